@@ -1,0 +1,28 @@
+# Shared build rules: one library per folder, sources found by glob so that a new
+# file needs no edit of a shared CMakeLists.txt.
+
+set(ARCOLUX_WARNINGS -Wall -Wextra)
+
+# arcolux_library(<target> [QT] [DEPS <targets>...])
+# Builds every *.cpp of the calling folder (not its subfolders) into <target>.
+function(arcolux_library target)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_compile_options(${target} PRIVATE ${ARCOLUX_WARNINGS})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ARG_QT)
+      target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    if(ARG_QT)
+      target_link_libraries(${target} INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets)
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or build-asan/ with ARCOLUX_SANITIZE=1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${ARCOLUX_SANITIZE:-0}" = "1" ]; then
+  preset=asan
+else
+  preset=default
+fi
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on Debian 12, only what is missing,
+# so that a second call returns at once.
+set -euo pipefail
+
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-image-formats-plugins libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath
+          fonts-dejavu-core fonts-liberation xvfb xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
