@@ -1,0 +1,63 @@
+#include "refractive/table_lookup.h"
+
+#include "refractive/cubic.h"
+
+namespace refractive {
+
+namespace {
+
+TablePoint point_in(std::span<const float> lambda, int row, double x)
+{
+    const double lo = lambda[row];
+    const double hi = lambda[row + 1];
+    return {row, (x - lo) / (hi - lo)};
+}
+
+bool holds(std::span<const float> lambda, int row, double x)
+{
+    return lambda[row] <= x && x <= lambda[row + 1];
+}
+
+}  // namespace
+
+std::optional<TablePoint> first_interval(std::span<const float> lambda, int first, int last, double x)
+{
+    for (int i = first; i < last; ++i)
+        if (holds(lambda, i, x))
+            return point_in(lambda, i, x);
+    return std::nullopt;
+}
+
+std::optional<TablePoint> last_interval(std::span<const float> lambda, int first, int last, double x)
+{
+    for (int i = last - 1; i >= first; --i)
+        if (holds(lambda, i, x))
+            return point_in(lambda, i, x);
+    return std::nullopt;
+}
+
+double interpolate_linear(std::span<const float> values, const TablePoint& at)
+{
+    const double v0 = values[at.row];
+    const double v1 = values[at.row + 1];
+    return (v1 - v0) * at.fraction + v0;
+}
+
+ComplexIndex interpolate_linear(const IndexTable& table, const TablePoint& at)
+{
+    return {interpolate_linear(table.n, at), interpolate_linear(table.k, at)};
+}
+
+std::optional<ComplexIndex> interpolate_cubic(const IndexTable& table, int a, double x)
+{
+    const auto& L = table.lambda;
+    const auto n = cubic_through(L[a], table.n[a], L[a + 1], table.n[a + 1], L[a + 2], table.n[a + 2],
+                                 L[a + 3], table.n[a + 3], x);
+    const auto k = cubic_through(L[a], table.k[a], L[a + 1], table.k[a + 1], L[a + 2], table.k[a + 2],
+                                 L[a + 3], table.k[a + 3], x);
+    if (!n || !k)
+        return std::nullopt;
+    return ComplexIndex{*n, *k};
+}
+
+}  // namespace refractive

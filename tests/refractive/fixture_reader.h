@@ -1,0 +1,36 @@
+#pragma once
+// Reads tests/fixtures/refractive/index_models.txt: lines "model inputs... : expected...".
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct ModelCase {
+    std::string model;
+    std::vector<std::string> inputs;
+    std::vector<double> expected;
+};
+
+inline std::vector<ModelCase> model_cases(const std::string& model)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/refractive/index_models.txt");
+    std::vector<ModelCase> cases;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        ModelCase c;
+        words >> c.model;
+        if (c.model != model)
+            continue;
+        std::string w;
+        while (words >> w && w != ":")
+            c.inputs.push_back(w);
+        while (words >> w)
+            c.expected.push_back(std::stod(w));
+        cases.push_back(c);
+    }
+    return cases;
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "refractive/rix_file.h"
+
+using namespace refractive;
+
+namespace {
+
+std::string fixture_path(const std::string& name)
+{
+    return std::string(ARCOLUX_FIXTURES) + "/refractive/" + name;
+}
+
+// The items of a file: split at commas and line ends, blanks around an item dropped, quotes
+// of a quoted item removed.
+std::vector<std::string> items_of(const std::string& name)
+{
+    std::ifstream in(fixture_path(name), std::ios::binary);
+    std::vector<std::string> items;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream parts(line);
+        std::string item;
+        while (std::getline(parts, item, ',')) {
+            const auto b = item.find_first_not_of(' ');
+            item = b == std::string::npos ? "" : item.substr(b, item.find_last_not_of(' ') - b + 1);
+            if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
+                item = item.substr(1, item.size() - 2);
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+std::variant<RixTable, RixError> read_fixture(const std::string& name)
+{
+    auto items = items_of(name);
+    size_t next = 0;
+    return read_rix([&]() -> std::optional<std::string> {
+        if (next >= items.size())
+            return std::nullopt;
+        return items[next++];
+    });
+}
+
+}  // namespace
+
+TEST(RixFile, GoodFiles)
+{
+    const struct {
+        const char* file;
+        const char* material;
+        int count;
+        float lambda1, lambdaN, n1, kN;
+    } cases[] = {
+        {"good-nm.rix", "Test water", 2, static_cast<float>(400.0f * 0.001), static_cast<float>(700.0f * 0.001), 1.33f, 0.0f},
+        {"good-real-um.rix", "Glass X", 4, 0.4f, 0.7f, 1.52f, 0.0f},
+        {"good-complex-m.rix", "Metal film", 3, static_cast<float>(5e-7f * 1e6), static_cast<float>(7e-7f * 1e6), 0.5f, 4.0f},
+    };
+    for (const auto& c : cases) {
+        const auto result = read_fixture(c.file);
+        ASSERT_TRUE(std::holds_alternative<RixTable>(result)) << c.file;
+        const auto& t = std::get<RixTable>(result);
+        EXPECT_EQ(t.material, c.material);
+        EXPECT_EQ(t.count, c.count);
+        ASSERT_EQ(t.lambda.size(), size_t(c.count + 1));
+        EXPECT_EQ(t.lambda[1], c.lambda1) << c.file;
+        EXPECT_EQ(t.lambda[c.count], c.lambdaN) << c.file;
+        EXPECT_EQ(t.lambda_min, c.lambda1);
+        EXPECT_EQ(t.lambda_max, c.lambdaN);
+        EXPECT_EQ(t.n[1], c.n1);
+        EXPECT_EQ(t.k[c.count], c.kN);
+    }
+    // Nanometres: 400 and 700 become 0.4 and 0.7 um (as 32-bit values).
+    const auto read_nm = read_fixture("good-nm.rix");
+    const auto& nm = std::get<RixTable>(read_nm);
+    EXPECT_NEAR(nm.lambda_min, 0.4, 1e-7);
+    EXPECT_NEAR(nm.lambda_max, 0.7, 1e-7);
+}
+
+TEST(RixFile, BadFilesAreRefusedWithTheirMessage)
+{
+    const std::string head = "Error in refractive index data file: /data/x.rix\r\r";
+    const struct {
+        const char* file;
+        RixFault fault;
+        std::string message;
+    } cases[] = {
+        {"bad-first-item.rix", RixFault::FirstItem,
+         head + "The first line of this file should be \"Arcolux 300\"\rbut it reads \"Arcolux 200\""},
+        {"bad-unit.rix", RixFault::Unit, head + "Line 14 must specify the units of wavelength (m or mm or um or nm)"},
+        {"bad-kind.rix", RixFault::Kind, head + "Line 15 must indicate whether the data is Complex or Real"},
+        {"bad-count-zero.rix", RixFault::Count, head + "Line 16 must give the number of rows of data (1 to 32767)"},
+        {"bad-count-large.rix", RixFault::Count, head + "Line 16 must give the number of rows of data (1 to 32767)"},
+        {"bad-short.rix", RixFault::Rows,
+         head + "The file ends before its last row of data, or a row holds something other than numbers"},
+        {"bad-not-number.rix", RixFault::Rows,
+         head + "The file ends before its last row of data, or a row holds something other than numbers"},
+        {"bad-not-ascending.rix", RixFault::NotAscending, head + "The wavelengths must be in ascending order"},
+    };
+    for (const auto& c : cases) {
+        const auto result = read_fixture(c.file);
+        ASSERT_TRUE(std::holds_alternative<RixError>(result)) << c.file;
+        const auto& e = std::get<RixError>(result);
+        EXPECT_EQ(e.fault, c.fault) << c.file;
+        EXPECT_EQ(rix_error_message(e, "/data/x.rix", false), c.message) << c.file;
+    }
+    // The medium's reader words a wrong first item in one line.
+    const auto read_bad = read_fixture("bad-first-item.rix");
+    const auto& e = std::get<RixError>(read_bad);
+    EXPECT_EQ(rix_error_message(e, "/data/x.rix", true), "Error in refractive index data file: /data/x.rix");
+}
+
+TEST(RixFile, RealFileReadsTwoNumbersPerRowAndACommentCommaCountsTwice)
+{
+    // The comment "Measured by, the lab" is items 2 and 3; the name is still item 13.
+    const auto read = read_fixture("good-real-um.rix");
+    const auto& t = std::get<RixTable>(read);
+    EXPECT_EQ(t.material, "Glass X");
+    for (int r = 1; r <= t.count; ++r)
+        EXPECT_EQ(t.k[r], 0.0f);
+    EXPECT_EQ(t.n[4], 1.507f);
+}

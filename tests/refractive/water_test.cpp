@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "fixture_reader.h"
+#include "refractive/water.h"
+#include "refractive/water_tables.h"
+
+using namespace refractive;
+
+namespace {
+
+double num(const std::string& s) { return std::stod(s); }
+
+// The temperature and density as the window keeps them: 32-bit values.
+double iapws_as_kept(const ModelCase& c)
+{
+    const float ratio = iapws_temperature_ratio(static_cast<float>(num(c.inputs[0])));
+    return iapws_index(num(c.inputs[2]), ratio, static_cast<float>(num(c.inputs[1])));
+}
+
+}  // namespace
+
+TEST(WaterIapws, MatchesHighPrecisionValuesWithItsInputsKeptAt32Bits)
+{
+    const auto kept = model_cases("iapws_f32");
+    const auto exact = model_cases("iapws_exact");
+    ASSERT_EQ(kept.size(), 6u);
+    ASSERT_EQ(exact.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const double n = iapws_as_kept(kept[i]);
+        EXPECT_NEAR(n, kept[i].expected[0], 2e-15) << kept[i].inputs[2];
+        // With the temperature ratio and density unrounded the index differs in its last
+        // digits: the rounding to 32 bits is part of the result.
+        EXPECT_GT(std::abs(n - exact[i].expected[0]), 1e-10) << kept[i].inputs[2];
+        EXPECT_NEAR(n, exact[i].expected[0], 2e-8);
+    }
+}
+
+TEST(WaterIapws, PublishedValues)
+{
+    // 20 C, 0.9982 g/cm3, sodium D line; the start-up water at 5 C at 0.55 um.
+    EXPECT_NEAR(iapws_index(0.589, iapws_temperature_ratio(20), 0.9982f), 1.33336, 5e-6);
+    EXPECT_NEAR(iapws_index(0.55, iapws_temperature_ratio(5), 0.9999638f), 1.33560, 5e-6);
+    EXPECT_EQ(iapws_temperature_ratio(5), static_cast<float>(278.15 / 273.15));
+}
+
+TEST(WaterKayeLaby, MatchesPolynomialWithNanometresAt32Bits)
+{
+    for (const auto& c : model_cases("kaye_laby_f32")) {
+        const float nm = static_cast<float>(num(c.inputs[0]) * 1000);
+        EXPECT_NEAR(kaye_laby_index(nm), c.expected[0], 2e-15) << c.inputs[0];
+    }
+    // 587.6 nm has no exact 32-bit form, and the index shows it.
+    const auto exact = model_cases("kaye_laby_exact");
+    const auto& c = exact.back();
+    ASSERT_EQ(c.inputs[0], "0.5876");
+    EXPECT_GT(std::abs(kaye_laby_index(static_cast<float>(587.6)) - c.expected[0]), 5e-10);
+    // Published points of the polynomial.
+    EXPECT_NEAR(kaye_laby_index(589.0f), 1.33300, 5e-6);
+    EXPECT_NEAR(kaye_laby_index(400.0f), 1.34316, 5e-6);
+    EXPECT_NEAR(kaye_laby_index(700.0f), 1.33015, 5e-6);
+}
+
+namespace {
+
+struct Tables {
+    std::array<float, kSegelsteinRows> segelstein_lambda{}, segelstein_n{}, segelstein_k{};
+    std::array<float, kRayRows> ray_lambda{}, ray_n{}, ray_k{};
+    Tables()
+    {
+        read_RIfile1(segelstein_lambda);
+        read_RIfile2(segelstein_n);
+        read_RIfile3(segelstein_k);
+        read_RIfile4(ray_lambda);
+        read_RIfile5(ray_n);
+        read_RIfile6(ray_k);
+    }
+    IndexTable segelstein() const { return {segelstein_lambda, segelstein_n, segelstein_k}; }
+    IndexTable ray() const { return {ray_lambda, ray_n, ray_k}; }
+};
+
+// The rows of a published data set as written in its text file, rounded to 32 bits.
+std::vector<std::array<float, 3>> data_set(const std::string& file)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/refractive/" + file);
+    std::vector<std::array<float, 3>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        double w, n, k;
+        words >> w >> n >> k;
+        rows.push_back({static_cast<float>(w), static_cast<float>(n), static_cast<float>(k)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(WaterTables, HoldEveryRowOfTheDataSets)
+{
+    const Tables t;
+    const struct {
+        const char* file;
+        IndexTable table;
+    } sets[] = {{"water-segelstein.txt", t.segelstein()}, {"water-ray.txt", t.ray()}};
+    for (const auto& s : sets) {
+        const auto rows = data_set(s.file);
+        ASSERT_EQ(rows.size(), s.table.lambda.size()) << s.file;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(s.table.lambda[i], rows[i][0]) << s.file << " row " << i;
+            EXPECT_EQ(s.table.n[i], rows[i][1]) << s.file << " row " << i;
+            EXPECT_EQ(s.table.k[i], rows[i][2]) << s.file << " row " << i;
+            if (i > 0) {
+                EXPECT_GT(s.table.lambda[i], s.table.lambda[i - 1]) << s.file << " row " << i;
+            }
+        }
+    }
+}
+
+TEST(WaterTables, TellingRows)
+{
+    const Tables t;
+    const struct {
+        IndexTable table;
+        int row;
+        float lambda, n, k;
+    } rows[] = {
+        {t.segelstein(), 0, 0.01f, 0.968416f, 0.001745f},
+        {t.segelstein(), 150, 0.5f, 1.339430f, 9.243e-10f},
+        {t.segelstein(), 250, 1.0f, 1.321695f, 3.0e-6f},
+        {t.segelstein(), 462, 2.999f, 1.352917f, 0.2721f},
+        {t.segelstein(), 602, 10.0f, 1.193164f, 0.05079f},
+        {t.segelstein(), 1260, 10000000.0f, 8.848600f, 0.006931f},
+        {t.ray(), 0, 0.2f, 1.396f, 1.1e-7f},
+        {t.ray(), 7, 0.55f, 1.333f, 1.96e-9f},
+        {t.ray(), 19, 3.0f, 1.371f, 0.272f},
+        {t.ray(), 40, 10.0f, 1.218f, 0.0508f},
+        {t.ray(), 89, 30000.0f, 7.682f, 2.51f},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.table.lambda[r.row], r.lambda) << r.row;
+        EXPECT_EQ(r.table.n[r.row], r.n) << r.row;
+        EXPECT_EQ(r.table.k[r.row], r.k) << r.row;
+    }
+}
+
+TEST(WaterTables, LinearInterpolationAtAndBetweenRows)
+{
+    const Tables t;
+    for (const auto& [model, table] : {std::pair{"segelstein", t.segelstein()}, std::pair{"ray", t.ray()}}) {
+        const auto cases = model_cases(model);
+        ASSERT_GE(cases.size(), 6u);
+        for (const auto& c : cases) {
+            const double w = static_cast<float>(num(c.inputs[0]));
+            const auto at = water_table_point(table, w);
+            ASSERT_TRUE(at) << model << " " << c.inputs[0];
+            const ComplexIndex v = interpolate_linear(table, *at);
+            EXPECT_NEAR(v.n, c.expected[0], 1e-15) << model << " " << c.inputs[0];
+            EXPECT_NEAR(v.k, c.expected[1], 1e-15 + 1e-14 * c.expected[1]) << model << " " << c.inputs[0];
+        }
+    }
+}
+
+TEST(WaterTables, RowWavelengthGivesThatRowExactlyAndOutsideGivesNothing)
+{
+    const Tables t;
+    const auto at = water_table_point(t.segelstein(), t.segelstein_lambda[150]);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->row, 149);  // the first interval holding it ends there
+    EXPECT_EQ(at->fraction, 1.0);
+    EXPECT_EQ(interpolate_linear(t.segelstein(), *at).n, double(t.segelstein_n[150]));
+    EXPECT_FALSE(water_table_point(t.ray(), 0.19));
+    EXPECT_FALSE(water_table_point(t.ray(), 30001));
+    EXPECT_FALSE(water_table_point(t.segelstein(), 0.0099));
+    EXPECT_TRUE(water_table_point(t.ray(), 30000));
+}
