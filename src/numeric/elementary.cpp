@@ -1,0 +1,43 @@
+#include "numeric/elementary.h"
+
+#include <cmath>
+
+#include "numeric/constants.h"
+
+double ArcSin(double x)
+{
+    if (x >= 1)
+        return kHalfPi;
+    if (x <= -1)
+        return -kHalfPi;
+    return std::atan(x / std::sqrt(1 - x * x));
+}
+
+double ArcCos(double x)
+{
+    if (x >= 1)
+        return 0;
+    if (x <= -1)
+        return kPi;
+    if (x == 0)
+        return kHalfPi;
+    const double a = std::atan(std::sqrt(1 - x * x) / x);
+    return a < 0 ? a + kPi : a;
+}
+
+double RoundDecimals(double x, int n)
+{
+    const double scale = std::pow(10.0, n);
+    return std::floor(x * scale + 0.5) / scale;
+}
+
+double SafeLog10(double x)
+{
+    if (x > 1)
+        return std::log(x) / std::log(10.0);
+    if (x == 1)
+        return 0;
+    if (x < 1e-300)
+        return -300;
+    return -std::log(1 / x) / std::log(10.0);
+}
