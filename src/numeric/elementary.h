@@ -31,5 +31,11 @@ constexpr std::common_type_t<A, B> AMIN(A a, B b)
 // floor(x * 10^n + 0.5) / 10^n: halves always go up, towards plus infinity.
 double RoundDecimals(double x, int n);
 
+// The text of x with n decimals, as graph labels show it: values above 0.0001 rounded like
+// RoundDecimals and written with a blank for the sign (" 2.5", " 0") and a "0" before a leading
+// point ("0.25"); negative values with "-" ("-0.25"); 0 as "0"; 0 < x <= 0.0001 in the
+// "Scientific" format ("5.00E-05").
+std::string NumberText(double x, int n);
+
 // Decimal logarithm; -300 for arguments below 1e-300, zero and negatives included.
 double SafeLog10(double x);

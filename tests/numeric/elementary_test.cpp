@@ -62,6 +62,25 @@ TEST(Elementary, RoundDecimalsSendsHalvesUp)
     EXPECT_DOUBLE_EQ(RoundDecimals(static_cast<float>(0.1f), 3), 0.1);
 }
 
+TEST(Elementary, NumberTextForGraphLabels)
+{
+    struct Case {
+        double x;
+        int n;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 4, "0"},          {0.00005, 4, "5.00E-05"}, {0.0001, 4, "1.00E-04"},
+        {0.00012, 4, "0.0001"}, {0.25, 2, "0.25"},     {2.54, 1, " 2.5"},
+        {0.001, 2, " 0"},     {0.123456789, 6, "0.123457"}, {-2.54, 1, "-2.5"},
+        {-0.25, 2, "-0.25"},  {0.0000123, 2, "1.23E-05"}, {-2.55, 1, "-2.6"},
+        {1234.5678, 2, " 1234.57"}, {3, 6, " 3"},       {2.0 / 3, 6, "0.666667"},
+        {-1e6, 0, "-1000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberText(c.x, c.n), c.text) << c.x << " " << c.n;
+}
+
 TEST(Elementary, SafeLog10)
 {
     struct Case {
