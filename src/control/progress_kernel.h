@@ -1,0 +1,51 @@
+#pragma once
+// How much of a running calculation is done, from the loop counters that the calculation
+// routines keep current, and whether the display has to be drawn again.
+
+#include <cstdint>
+#include <string>
+
+namespace control {
+
+struct ProgressCounters {
+    std::int16_t graphType = 1;
+    std::int16_t calcMethod = 1;
+    bool sizeDistribution = false; // optDisp selected
+    bool gaussianBeam = false;     // mnuGaussian checked
+    float xScanFraction = 0;
+    double progressDone = 0;
+    double progressTotal = 0;
+    std::int32_t loopIndexN = 0;
+    std::int32_t termCount = 0;
+    std::int32_t angleIndex = 0;
+    std::int32_t angleCountFull = 0;
+    std::int32_t sampleIndex = 0;
+    std::int16_t numberSamples = 0;
+    std::int16_t wavelengthIndex = 1;
+    std::int16_t wavelengthCount = 1;
+    float previousPercent = 0; // ProgressPercent before this call
+    float shownPercent = 0;    // ProgressShown
+};
+
+struct ProgressStep {
+    bool computed = false; // false: graph types that draw their own progress; nothing changes
+    float percent = 0;     // the new ProgressPercent
+    bool redraw = false;
+    float shown = 0;       // the percentage the display shows after this step (ProgressShown)
+    std::string text;      // "NN% complete" when redrawn
+    double barRight = 0;   // right end of the bar in twips when redrawn
+};
+
+ProgressStep progressStep(const ProgressCounters& c);
+
+// The progress box's text for a percentage: the number in its shortest form, "% complete".
+std::string progressText(double percent);
+
+// The bar runs from x = 12000 twips, 30 twips per percent, between y = 1900 and 2000.
+inline constexpr double kProgressBarLeft = 12000;
+inline constexpr double kProgressBarTop = 1900;
+inline constexpr double kProgressBarBottom = 2000;
+inline constexpr double kProgressBarRight = 15000;
+inline constexpr std::uint32_t kProgressBarColour = 0xC0FF00;
+
+} // namespace control

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "control/array_sizing.h"
+
+using control::ArraySizingInputs;
+using control::Bounds2;
+using control::sizeResultArrays;
+
+namespace {
+
+ArraySizingInputs angleGraph(double from, double to, double step)
+{
+    ArraySizingInputs in;
+    in.graphType = 1;
+    in.xMinBox = from;
+    in.xMaxBox = to;
+    in.stepBox = step;
+    return in;
+}
+
+} // namespace
+
+TEST(ArraySizing, AngleGraphAtHundredthDegreeKeepsTheStandardBounds)
+{
+    const auto s = sizeResultArrays(angleGraph(0, 180, 0.01));
+    EXPECT_EQ(s.perPoint, 18001);
+    EXPECT_EQ(s.angular, 9001);
+    EXPECT_EQ(s.sunDisc, 25);
+    EXPECT_EQ(s.amplitude, 18001);
+    EXPECT_FALSE(s.partialPairs);
+    EXPECT_FALSE(s.storedPairs);
+    EXPECT_EQ(s.image, (Bounds2{1, 1}));
+    EXPECT_EQ(s.stepValues, (Bounds2{1, 1}));
+    EXPECT_EQ(s.waveIntensity, (Bounds2{7, 18001}));
+}
+
+TEST(ArraySizing, FinerAngleStepsGrowEveryAngleIndexedArray)
+{
+    const auto s = sizeResultArrays(angleGraph(0, 180, 0.005));
+    EXPECT_EQ(s.perPoint, 36001);
+    EXPECT_EQ(s.amplitude, 36001);
+    EXPECT_EQ(s.partialPairs, 36001);
+    EXPECT_EQ(s.storedPairs, 36001);
+    EXPECT_EQ(s.angular, 18001);
+    EXPECT_EQ(s.sunDisc, 51);
+}
+
+TEST(ArraySizing, ExactlyTheStandardStepCountTakesTheGrowingBranch)
+{
+    const auto s = sizeResultArrays(angleGraph(0, 18001, 1));
+    EXPECT_EQ(s.perPoint, 18002);
+    EXPECT_EQ(s.temp1, 18001);
+}
+
+// A short range at a fine step still writes at the grid's own indices, up to 180 degrees.
+TEST(ArraySizing, ShortRangeAtAFineStepReachesTheHighestAngleIndex)
+{
+    const auto s = sizeResultArrays(angleGraph(170, 180, 0.005));
+    EXPECT_EQ(s.perPoint, 36001);
+    EXPECT_EQ(s.amplitude, 36001);
+    EXPECT_EQ(s.angular, 18001);
+    EXPECT_EQ(s.sunDisc, 51);
+    EXPECT_EQ(s.waveIntensity, (Bounds2{7, 36001}));
+}
+
+TEST(ArraySizing, LeeDiagramIndicesAndImage)
+{
+    ArraySizingInputs in = angleGraph(137, 145, 0.05);
+    in.graphType = 20;
+    in.radiusStepsBox = 10;
+    const auto s = sizeResultArrays(in);
+    EXPECT_EQ(s.firstPointIndex, 2741);
+    EXPECT_EQ(s.lastPointIndex, 2901);
+    EXPECT_EQ(s.sunDiscSteps, 5);
+    EXPECT_EQ(s.firstCalcIndex, 2736);
+    EXPECT_EQ(s.lastCalcIndex, 2906);
+    EXPECT_DOUBLE_EQ(*s.anglePoints, 3601);
+    EXPECT_EQ(s.mapParamSteps, 10.0f);
+    EXPECT_EQ(s.image, (Bounds2{171, 10}));
+    EXPECT_EQ(s.stepValues, (Bounds2{10, 3}));
+    EXPECT_EQ(s.perPoint, 18001);
+}
+
+TEST(ArraySizing, PictureRangesAreClampedToTheGrid)
+{
+    ArraySizingInputs in = angleGraph(0, 180, 0.05);
+    in.graphType = 22;
+    in.mapStepsBox = 20;
+    const auto s = sizeResultArrays(in);
+    EXPECT_EQ(s.firstCalcIndex, 1);
+    EXPECT_EQ(s.lastCalcIndex, 3601);
+    EXPECT_EQ(s.image, (Bounds2{3601, 20}));
+    EXPECT_FALSE(s.perPoint);
+}
+
+TEST(ArraySizing, ScansOverXCountPointsOrLogarithmicSteps)
+{
+    ArraySizingInputs in;
+    in.graphType = 11;
+    in.xMinBox = 1;
+    in.xMaxBox = 100;
+    in.stepBox = 20;
+    in.logarithmicXSteps = true;
+    auto s = sizeResultArrays(in);
+    EXPECT_EQ(s.partialPairs, 21);
+    EXPECT_EQ(s.perPoint, 18001);
+    EXPECT_FALSE(s.amplitude);
+
+    in.logarithmicXSteps = false;
+    in.stepBox = 0.001;
+    in.xMinBox = 0;
+    in.xMaxBox = 20;
+    s = sizeResultArrays(in);
+    EXPECT_EQ(s.perPoint, 20001);
+    EXPECT_EQ(s.partialPairs, 20001);
+
+    in.graphType = 13;
+    s = sizeResultArrays(in);
+    EXPECT_EQ(s.perPoint, 18001);
+}
+
+TEST(ArraySizing, ImpulseResponseOfEfficienciesHoldsEveryTransformPoint)
+{
+    ArraySizingInputs in;
+    in.graphType = 15;
+    in.graphSubtype = 13;
+    in.xMinBox = 0.4;
+    in.xMaxBox = 0.8;
+    in.stepBox = 0.01;
+    in.fftPoints = 131072;
+    const auto s = sizeResultArrays(in);
+    EXPECT_EQ(s.transformInputs, 131072);
+    EXPECT_EQ(s.image, (Bounds2{1, 1}));
+    EXPECT_GE(*s.perPoint, 131072);
+}
+
+TEST(ArraySizing, HeiligenscheinReachesOneUnitPastTheWindowWithAllRows)
+{
+    ArraySizingInputs in = angleGraph(170, 180, 0.1);
+    in.calcMethod = 16;
+    in.xStep = 0.1;
+    in.lastCalcIndex = 1802;
+    const auto s = sizeResultArrays(in);
+    EXPECT_DOUBLE_EQ(s.temp1, 1813);
+    EXPECT_EQ(s.perPoint, 18001); // never below what the angle graph needs
+    EXPECT_EQ(s.waveIntensity.first, 7);
+    EXPECT_EQ(s.waveIntensityUnpol, s.waveIntensity);
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "control/progress_kernel.h"
+
+using control::ProgressCounters;
+using control::progressStep;
+
+namespace {
+
+ProgressCounters mieTerms(int n, int count)
+{
+    ProgressCounters c;
+    c.calcMethod = 1;
+    c.loopIndexN = n;
+    c.termCount = count;
+    return c;
+}
+
+} // namespace
+
+TEST(Progress, FirstRedrawAtTwoPercentThenEveryTwoPoints)
+{
+    float shown = 0;
+    std::vector<int> redrawnAt;
+    for (int n = 0; n <= 10; ++n) {
+        auto c = mieTerms(n, 100);
+        c.shownPercent = shown;
+        const auto s = progressStep(c);
+        if (s.redraw)
+            redrawnAt.push_back(n);
+        shown = s.shown;
+    }
+    EXPECT_EQ(redrawnAt, (std::vector<int>{2, 4, 6, 8, 10}));
+}
+
+TEST(Progress, TextAndBar)
+{
+    auto s = progressStep(mieTerms(45, 100));
+    ASSERT_TRUE(s.redraw);
+    EXPECT_EQ(s.text, "45% complete");
+    EXPECT_DOUBLE_EQ(s.barRight, 12000 + 30 * 45);
+
+    ProgressCounters debye;
+    debye.calcMethod = 2;
+    debye.progressDone = 1;
+    debye.progressTotal = 400;
+    s = progressStep(debye);
+    ASSERT_TRUE(s.redraw);
+    EXPECT_EQ(s.text, "0.25% complete");
+    EXPECT_DOUBLE_EQ(s.barRight, 12007.5);
+}
+
+TEST(Progress, OneRadiusNeverShowsMoreThanAHundred)
+{
+    auto c = mieTerms(101, 100);
+    EXPECT_FALSE(progressStep(c).redraw);
+    ProgressCounters scan;
+    scan.graphType = 11;
+    scan.xScanFraction = 1.2f;
+    scan.shownPercent = 100;
+    const auto s = progressStep(scan);
+    EXPECT_TRUE(s.redraw);
+    EXPECT_EQ(s.text, "120% complete");
+}
+
+TEST(Progress, PercentageByRow)
+{
+    struct Row {
+        const char* what;
+        ProgressCounters c;
+        float percent;
+    };
+    auto make = [](auto f) {
+        ProgressCounters c;
+        f(c);
+        return c;
+    };
+    const Row rows[] = {
+        {"x scan", make([](auto& c) { c.graphType = 14; c.xScanFraction = 0.257f; }), 25},
+        {"distribution, Mie", make([](auto& c) {
+             c.sizeDistribution = true; c.numberSamples = 5; c.sampleIndex = 3;
+             c.loopIndexN = 50; c.termCount = 100; c.wavelengthIndex = 2; c.wavelengthCount = 2; }), 75},
+        {"distribution, other", make([](auto& c) {
+             c.calcMethod = 5; c.sizeDistribution = true; c.numberSamples = 50; c.sampleIndex = 50;
+             c.wavelengthIndex = 2000; c.wavelengthCount = 2000; }), 100},
+        {"done steps, one wavelength", make([](auto& c) {
+             c.calcMethod = 6; c.progressDone = 1; c.progressTotal = 3; }), 100.0f / 3.0f},
+        {"done steps, wavelengths", make([](auto& c) {
+             c.calcMethod = 5; c.progressDone = 1; c.progressTotal = 2; c.wavelengthIndex = 2; c.wavelengthCount = 4; }), 37.5f},
+        {"Mie, wavelengths", make([](auto& c) {
+             c.loopIndexN = 50; c.termCount = 100; c.wavelengthIndex = 3; c.wavelengthCount = 4; }), 62},
+        {"Mie, beam", make([](auto& c) {
+             c.gaussianBeam = true; c.angleIndex = 90; c.angleCountFull = 181; }), 49},
+        {"inhomogeneous", make([](auto& c) {
+             c.calcMethod = 17; c.progressDone = 30; c.termCount = 40; }), 75},
+        {"no counters", make([](auto& c) { c.calcMethod = 3; c.previousPercent = 12; }), 12},
+    };
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(progressStep(row.c).percent, row.percent) << row.what;
+}
+
+TEST(Progress, PicturesDrawTheirOwnProgress)
+{
+    for (int gt : {19, 22, 26}) {
+        ProgressCounters c = mieTerms(50, 100);
+        c.graphType = static_cast<std::int16_t>(gt);
+        c.previousPercent = 7;
+        const auto s = progressStep(c);
+        EXPECT_FALSE(s.computed) << gt;
+        EXPECT_FALSE(s.redraw) << gt;
+        EXPECT_EQ(s.percent, 7.0f) << gt;
+    }
+}
