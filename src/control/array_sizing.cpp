@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/numbers.h"
+
 namespace control {
 
 namespace {
@@ -13,14 +15,7 @@ namespace {
 // rather than left undefined; the input checks refuse such steps before a run.
 std::int32_t rounded(double v)
 {
-    if (std::isnan(v))
-        return 0;
-    const double r = std::nearbyint(v);
-    if (r >= std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (r <= std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(r);
+    return toInt32(v).value_or(std::isnan(v) || v < 0 ? 0 : std::numeric_limits<std::int32_t>::max());
 }
 
 bool usesAngleGridOfMaps(int gt) { return gt >= 19 && !(gt >= 26 && gt <= 28); }
@@ -113,7 +108,8 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.temp1 = (in.xMaxBox - in.xMinBox) / step;
         const std::int32_t highest = highestAngleIndex(step);
         const std::int32_t highestHalf = rounded(90.0 / step + 1.0);
-        const std::int32_t sunBound = rounded(0.25 / step + 1.0);
+        // The sun-disc weights run from 0 to the number of steps across the sun's radius.
+        const auto sunBound = static_cast<std::int32_t>(std::floor(0.25 / step));
         if (out.temp1 < kStandardAngleBound) {
             out.perPoint = std::max(kStandardAngleBound, highest);
             out.sunDisc = std::max<std::int32_t>(25, sunBound);

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "platform/core/numbers.h"
+
 namespace control {
 
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 
-std::int32_t rounded(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+std::int32_t rounded(double v) { return toInt32(v).value_or(0); }
 
 template <typename T>
 double at(const std::vector<T>& v, std::int64_t i)
@@ -156,11 +158,11 @@ std::optional<std::string> longCalculationQuestion(double seconds)
     const std::int64_t minutes = rounded((seconds - hours * 3600.0) / 60.0);
     std::string line;
     if (hours < 1)
-        line = "Expected duration is " + std::to_string(minutes) + " minutes";
+        line = "Expected duration is " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";
     else if (hours == 1)
-        line = "Expected duration is 1 hour " + std::to_string(minutes) + " minutes";
+        line = "Expected duration is 1 hour " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";
     else
-        line = "Expected duration is " + std::to_string(hours) + " hours " + std::to_string(minutes) + " minutes";
+        line = "Expected duration is " + plainText(static_cast<std::int32_t>(hours)) + " hours " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";
     return line + "\rwith 600 MHz Pentium\r\rDo you want to continue ?";
 }
 

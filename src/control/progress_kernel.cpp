@@ -1,7 +1,8 @@
 #include "control/progress_kernel.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/numbers.h"
 
 namespace control {
 
@@ -25,9 +26,7 @@ bool methodCountsDoneSteps(int m)
 
 std::string progressText(double percent)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, percent);
-    return std::string(buffer, result.ptr) + "% complete";
+    return plainText(percent) + "% complete";
 }
 
 ProgressStep progressStep(const ProgressCounters& c)

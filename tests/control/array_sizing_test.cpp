@@ -59,7 +59,7 @@ TEST(ArraySizing, ShortRangeAtAFineStepReachesTheHighestAngleIndex)
     EXPECT_EQ(s.perPoint, 36001);
     EXPECT_EQ(s.amplitude, 36001);
     EXPECT_EQ(s.angular, 18001);
-    EXPECT_EQ(s.sunDisc, 51);
+    EXPECT_EQ(s.sunDisc, 50);
     EXPECT_EQ(s.waveIntensity, (Bounds2{7, 36001}));
 }
 
