@@ -1,0 +1,108 @@
+#include "graph/axis_titles.h"
+
+#include <initializer_list>
+
+namespace graph {
+
+namespace {
+
+const char* const kMicro = "\xC2\xB5";  // the micro sign
+
+bool oneOf(int v, std::initializer_list<int> set)
+{
+    for (int x : set)
+        if (x == v)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string xAxisTitle(int type, int sub, bool fourier)
+{
+    const std::string radius = std::string("Radius (") + kMicro + "m)";
+    const std::string diameter = std::string("Diameter (") + kMicro + "m)";
+    // Rows are tested in order and the last match wins.
+    std::string t;
+    if (type == 1)
+        t = fourier ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
+    if (type == 10 || type == 15)
+        t = fourier ? "Frequency (1/nm)" : "Wavelength (nm)";
+    if (type == 11) {
+        if (sub == 1)
+            t = radius;
+        if (sub == 2)
+            t = "Size parameter x";
+        if (sub == 3)
+            t = diameter;
+        if ((sub == 1 || sub == 3) && fourier)
+            t = std::string("Frequency (1/") + kMicro + "m)";
+    }
+    if (type == 12)
+        t = "Refractive index";
+    if (type == 13)
+        t = "Convergence";
+    if (type == 14) {
+        if (oneOf(sub, {1, 2, 7, 10}))
+            t = radius;
+        if (oneOf(sub, {3, 4, 9, 12}))
+            t = "Size parameter x";
+        if (oneOf(sub, {5, 6, 8, 11}))
+            t = diameter;
+    }
+    if (type == 16 || type == 17) {
+        if (sub == 1)
+            t = radius;
+        if (sub == 2)
+            t = "Size parameter x";
+        if (sub == 3)
+            t = "Wavelength (nm)";
+    }
+    if (type == 18) {
+        if (sub == 1)
+            t = radius;
+        if (sub == 2)
+            t = diameter;
+        if (sub == 3)
+            t = "Wavelength (nm)";
+    }
+    return t;
+}
+
+std::vector<TitlePiece> yAxisTitle(int type, int sub, double top, double bottom,
+                                   const YTitleOptions& o)
+{
+    const double mid = (top + bottom) / 2;
+    const bool efficiency = type == 14 || type == 15;
+    if (efficiency && (sub == 2 || sub == 4))
+        return {{"Area (sq m)", 50, top - 500}};
+    if (efficiency && oneOf(sub, {7, 8, 9}))
+        return {{"Qback", 30, mid, false, true}};
+    if (efficiency && oneOf(sub, {10, 11, 12}))
+        return {{"Qradar", 30, mid, false, true}};
+    if (type == 16)
+        return {{"Asymmetry", 50, top - 600}, {"Parameter", 50, top - 400}};
+    if (type == 17)
+        return {{"Albedo", 50, top - 600}};
+    if (type == 18)
+        return {{"Power (W)", 50, top - 600}};
+    if (type == 1 && sub == 3) {
+        TitlePiece sup{"2", 770, top - 530};
+        sup.font = "Small Fonts";
+        sup.size = 7;
+        return {{"Watts/m", 140, top - 480}, sup};
+    }
+    const bool intensityLike = (type == 1 && sub == 1) || (type == 10 && sub == 1) ||
+                               type == 11 || type == 12;
+    if (!intensityLike)
+        return {};
+    if (!o.keepYLimits)
+        return {{o.amplitude ? " Amplitude" : " Intensity", 50, top - 600, true}};
+    if (o.intPol)
+        return {{"Degree of linear polarisation", 50, top - 350}};
+    if (o.ampPhase)
+        return {{"Phase angle", 50, top - 350}};
+    return {};
+}
+
+}  // namespace graph

@@ -1,0 +1,282 @@
+#include "graph/series_layout.h"
+
+#include <cmath>
+
+#include "platform/core/numbers.h"
+
+namespace graph {
+
+namespace {
+
+// Graph families whose x values may run in geometric steps.
+bool allowsLogSteps(int graphType)
+{
+    return graphType == 10 || graphType == 11 || (graphType >= 14 && graphType <= 18);
+}
+
+long rounded(double v)
+{
+    return static_cast<long>(wholeNumber(v, Rounding::HalfEven));
+}
+
+double valueAt(const std::vector<double>& values, long j)
+{
+    if (j < 0 || j >= static_cast<long>(values.size()))
+        return std::nan("");
+    return values[static_cast<std::size_t>(j)];
+}
+
+// Base of geometric steps: the x minimum box when the axis starts at 0, else the calculation's
+// first x.
+double logStepBase(double xmin, const SeriesSettings& s)
+{
+    return xmin == 0 ? s.xMinBox : s.calcXMin;
+}
+
+}  // namespace
+
+IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const SeriesSettings& s)
+{
+    IndexRange r;
+    r.angleCount = angleCount;
+    r.anglePoints = 0;
+    if (s.graphType < 10) {
+        if (s.planeWave) {
+            r.angleCount = rounded(90 / s.step + 1);
+            const double n1 = static_cast<double>(r.angleCount - 1);
+            r.first = 2 * n1 * xmin / 180 + 1;
+            r.last = 2 * n1 * xmax / 180 + 1;
+            r.anglePoints = 2.0 * static_cast<double>(r.angleCount) - 1;
+        } else {
+            r.first = (xmin - s.calcXMin) / s.calcXStep + 1;
+            r.last = (xmax - s.calcXMin) / s.calcXStep + 1;
+        }
+    } else if (s.graphType < 30) {
+        r.first = std::floor((xmin - s.calcXMin) / s.step + 1.0001);
+        r.last = std::floor((xmax - s.calcXMin) / s.step + 1.0001);
+        r.anglePoints = r.last;
+    } else {
+        r.first = std::floor(xmin - s.calcXMin + 1.0001);
+        r.last = std::floor(xmax - s.calcXMin + 1.0001);
+        r.anglePoints = r.last;
+    }
+    if (s.logSteps && allowsLogSteps(s.graphType)) {
+        r.first = 1;
+        r.anglePoints = s.step + 1;
+        r.last = r.anglePoints;
+    }
+    if (s.fourier) {
+        const double pts = static_cast<double>(s.fourierPoints);
+        r.first = xmin * s.step * pts;
+        r.last = xmax * s.step * pts;
+        r.anglePoints = pts;
+    }
+    return r;
+}
+
+double averagingWidth(const SeriesSettings& s)
+{
+    if (!s.average)
+        return 1;
+    const double w = s.averageWidth / s.step;
+    return w > 0 && std::isfinite(w) ? w : 0;
+}
+
+double seriesValue(const std::vector<double>& values, long n, double first, double last,
+                   double anglePoints, const SeriesSettings& s)
+{
+    const auto stored = [&](long j) {
+        // The Fourier display reads negative frequencies from the upper half of the transform.
+        if (s.fourier && j < 0)
+            j += s.fourierPoints;
+        return valueAt(values, j);
+    };
+
+    double y = stored(n);
+    const double w = averagingWidth(s);
+    if (s.average) {
+        double sum = 0;
+        long count = 0;
+        for (long j = rounded(n - w / 2); j <= rounded(n + w / 2); ++j) {
+            if (j >= first && j <= last) {
+                sum += stored(j);
+                ++count;
+            }
+        }
+        if (count > 0)
+            y = sum / static_cast<double>(count);
+    }
+
+    if (s.sun && s.graphType < 10) {
+        const long p = static_cast<long>(anglePoints);
+        double sum = y;
+        for (int j = 1; j <= s.sunDiscSteps; ++j) {
+            long a = n + j;
+            if (a > p && s.calcMethod != 16)
+                a = 2 * p - a;  // reflected at 180 degrees
+            long b = n - j;
+            if (b < 1)
+                b = 2 - b;  // reflected at 0 degrees
+            const double weight = j < static_cast<int>(s.sunDiscWeights.size())
+                                      ? s.sunDiscWeights[static_cast<std::size_t>(j)]
+                                      : 0;
+            sum += weight * (valueAt(values, a) + valueAt(values, b));
+        }
+        y = sum / s.sunDiscWeightSum;
+    }
+    return y;
+}
+
+double cubicThroughFour(double y1, double y2, double y3, double y4, double t)
+{
+    return y1 * (-t * (t - 1) * (t - 2) / 6) + y2 * ((t + 1) * (t - 1) * (t - 2) / 2) -
+           y3 * ((t + 1) * t * (t - 2) / 2) + y4 * ((t + 1) * t * (t - 1) / 6);
+}
+
+SeriesLayout seriesLayout(long angleCount, const std::vector<double>& values, const PlotRect& r,
+                          double xmin, double xmax, double ymin, double ymax,
+                          const SeriesSettings& s)
+{
+    SeriesLayout out;
+    const IndexRange range = seriesIndexRange(angleCount, xmin, xmax, s);
+    out.angleCount = range.angleCount;
+    out.first = range.first;
+    out.last = range.last;
+    out.anglePoints = range.anglePoints;
+    out.logStepRatio = s.logStepRatio;
+
+    const bool logSteps = s.logSteps && allowsLogSteps(s.graphType);
+    const double base = logStepBase(xmin, s);
+    if (logSteps && !s.logX)
+        out.logStepRatio = std::pow(s.calcXMax / base, 1 / s.step);
+    if (s.fourier && out.last != out.first)
+        out.logStepRatio = (xmax - xmin) / (out.last - out.first);
+    if (s.fourier)
+        out.angleCount = s.fourierPoints;
+
+    const bool logY = s.logY && !s.keepYLimits;
+    const long firstN = rounded(out.first);
+    const long lastN = rounded(out.last);
+
+    // Straight pieces: the previous point, unset at the start and after a point that cannot be
+    // placed (a value outside the stored series or an undefined position).
+    bool havePrev = false;
+    double prevX = 0, prevY = 0;
+    // Cubic interpolation: the last four screen points and the previous sub-point.
+    double px[4] = {}, py[4] = {};
+    int held = 0;
+    bool haveSub = false;
+    double subX = 0, subY = 0;
+
+    const auto inside = [&](double x, double y) {
+        return y >= r.top && y <= r.bottom && x >= r.left && x <= r.right;
+    };
+    const auto marker = [&](double x, double y) {
+        if (s.curveComponent == 1 || s.curveComponent == 2)
+            out.markers.push_back({x, y, s.curveComponent});
+    };
+    // One cubic piece: eleven sub-points from t0 in steps of 0.1, joined by lines except where a
+    // sub-point lies beyond the top or bottom edge.
+    const auto cubicPiece = [&](double t0) {
+        double t = t0;
+        for (int k = 0; k < 11; ++k, t += 0.1) {
+            const double x = px[1] + t * (px[2] - px[1]);
+            const double y = cubicThroughFour(py[0], py[1], py[2], py[3], t);
+            const bool outside = y < r.top || y > r.bottom || subY < r.top || subY > r.bottom;
+            if (haveSub && !outside)
+                out.pieces.push_back({subX, subY, x, y});
+            haveSub = true;
+            subX = x;
+            subY = y;
+        }
+    };
+
+    for (long n = firstN; n <= lastN; ++n) {
+        const double fromFirst = static_cast<double>(n) - out.first;
+        double x = xmin + fromFirst * s.step;
+        if (logSteps) {
+            x = (s.logX ? s.calcXMin : base) * std::pow(out.logStepRatio, static_cast<double>(n - 1));
+            if (!s.logX && x > xmax)
+                x = xmax;
+        } else if (!s.logX && s.graphType >= 30) {
+            x = xmin + fromFirst;
+        } else if (!s.logX && s.fourier) {
+            x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;
+        }
+        const double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
+
+        double y = seriesValue(values, n, out.first, out.last, out.anglePoints, s);
+        double Y;
+        if (logY) {
+            if (y <= 1e-300)
+                y = ymin;
+            if (y > ymax)
+                y = ymax;
+            Y = mapLogY(y, r, ymin, ymax);
+        } else {
+            Y = mapLinearY(y, r, ymin, ymax);
+        }
+
+        if (!std::isfinite(X) || !std::isfinite(Y)) {
+            havePrev = false;
+            held = 0;
+            haveSub = false;
+            continue;
+        }
+
+        if (s.interpolate) {
+            if (held < 3) {
+                px[held] = X;
+                py[held] = Y;
+                ++held;
+                continue;
+            }
+            px[3] = X;
+            py[3] = Y;
+            if (held == 3) {
+                cubicPiece(-1);
+                held = 4;
+            }
+            cubicPiece(0);
+            if (n == lastN)
+                cubicPiece(1);
+            for (int k = 0; k < 3; ++k) {
+                px[k] = px[k + 1];
+                py[k] = py[k + 1];
+            }
+            continue;
+        }
+
+        double x0 = X, y0 = Y, x1 = X, y1 = Y;
+        bool drawn = true;
+        if (havePrev) {
+            x0 = prevX;
+            y0 = prevY;
+            if ((y0 < r.top && y1 < r.top) || (y0 > r.bottom && y1 > r.bottom)) {
+                drawn = false;
+            } else if (y1 != y0) {
+                const double ox0 = x0, oy0 = y0, ox1 = x1, oy1 = y1;
+                const auto at = [&](double edge) { return ox0 + (ox1 - ox0) * (edge - oy0) / (oy1 - oy0); };
+                if (oy0 < r.top) { x0 = at(r.top); y0 = r.top; }
+                if (oy1 < r.top) { x1 = at(r.top); y1 = r.top; }
+                if (oy0 > r.bottom) { x0 = at(r.bottom); y0 = r.bottom; }
+                if (oy1 > r.bottom) { x1 = at(r.bottom); y1 = r.bottom; }
+            }
+        }
+        if (drawn && y0 <= r.bottom && y1 <= r.bottom && x0 >= r.left && x1 <= r.right) {
+            if (s.markers) {
+                marker(x0, y0);
+                if (n == lastN && inside(X, Y))
+                    marker(X, Y);
+            } else {
+                out.pieces.push_back({x0, y0, x1, y1});
+            }
+        }
+        havePrev = true;
+        prevX = X;
+        prevY = Y;
+    }
+    return out;
+}
+
+}  // namespace graph

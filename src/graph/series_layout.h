@@ -1,0 +1,84 @@
+#pragma once
+// Which stored points of a series belong to the displayed x range, their x and y values (with the
+// optional running average and sun-disc smoothing) and the straight pieces, markers or cubic
+// sub-pieces that draw them into the plot rectangle. No window: the drawing routine only draws
+// what this returns.
+
+#include <vector>
+
+#include "graph/axis_layout.h"
+
+namespace graph {
+
+struct SeriesSettings {
+    int graphType = 1;
+    bool planeWave = true;
+    double step = 1;          // the number in the step box: x step, or the number of log steps
+    double calcXMin = 0;      // x range and step of the stored calculation
+    double calcXMax = 180;
+    double calcXStep = 1;
+    bool logSteps = false;    // x values in geometric steps
+    double logStepRatio = 1;  // their ratio, as the calculation left it
+    double xMinBox = 0;       // the number in the x minimum box (base of log steps from 0)
+    bool logX = false;
+    bool logY = false;
+    bool keepYLimits = false;  // lower panel: always a linear y scale
+    bool average = false;
+    double averageWidth = 0;   // in x units
+    bool sun = false;
+    int sunDiscSteps = 0;
+    std::vector<double> sunDiscWeights;  // used from index 1
+    double sunDiscWeightSum = 1;
+    int calcMethod = 0;
+    bool interpolate = false;
+    bool markers = false;
+    int curveComponent = 1;    // 1 perpendicular (circles), 2 parallel (crosses), 3 none
+    bool fourier = false;
+    long fourierPoints = 0;
+};
+
+struct ScreenPiece {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+struct ScreenMarker {
+    double x = 0, y = 0;
+    int kind = 1;  // 1 circle of radius 70, 2 diagonal cross of half-size 70
+};
+
+struct SeriesLayout {
+    long angleCount = 0;   // the argument N as rewritten (plane-wave angle graphs, Fourier)
+    double first = 0;      // first and last point index of the displayed range
+    double last = 0;
+    double anglePoints = 0;  // point count used for the reflection at the upper end
+    double logStepRatio = 1;
+    std::vector<ScreenPiece> pieces;
+    std::vector<ScreenMarker> markers;
+};
+
+// The index range of the displayed x range. angleCount is the argument N (angles from 0 to 90
+// degrees of the stored grid), which plane-wave angle graphs rewrite.
+struct IndexRange {
+    long angleCount = 0;
+    double first = 0, last = 0, anglePoints = 0;
+};
+IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const SeriesSettings& s);
+
+// Width in points of the running average; 0 .. 1 leaves values unchanged, negative widths count
+// as 0.
+double averagingWidth(const SeriesSettings& s);
+
+// The y value of point n: the stored value, or the mean over the averaging window cut to
+// first .. last (the point's own value when that window holds no stored point), then smoothed
+// over the sun's disc with the ends of the angle range mirrored. NaN when n lies outside values.
+double seriesValue(const std::vector<double>& values, long n, double first, double last,
+                   double anglePoints, const SeriesSettings& s);
+
+// The Lagrange cubic through (-1, y1), (0, y2), (1, y3), (2, y4) at t.
+double cubicThroughFour(double y1, double y2, double y3, double y4, double t);
+
+// Values are indexed by point index (element 0 unused).
+SeriesLayout seriesLayout(long angleCount, const std::vector<double>& values, const PlotRect& r,
+                          double xmin, double xmax, double ymin, double ymax,
+                          const SeriesSettings& s);
+
+}  // namespace graph

@@ -1,0 +1,74 @@
+// Axis titles by graph type.
+
+#include <gtest/gtest.h>
+
+#include "graph/axis_titles.h"
+
+using namespace graph;
+
+TEST(GraphTitles, XTitleLastMatchingRowWins)
+{
+    struct Case {
+        int type, sub;
+        bool fourier;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, 1, false, "Scattering angle (deg.)"},
+        {1, 1, true, "Frequency (1/deg.)"},
+        {10, 1, false, "Wavelength (nm)"},
+        {15, 3, true, "Frequency (1/nm)"},
+        {11, 1, false, "Radius (\xC2\xB5m)"},
+        {11, 2, true, "Size parameter x"},
+        {11, 3, true, "Frequency (1/\xC2\xB5m)"},
+        {12, 1, true, "Refractive index"},
+        {13, 1, false, "Convergence"},
+        {14, 1, false, "Radius (\xC2\xB5m)"},
+        {14, 7, false, "Radius (\xC2\xB5m)"},
+        {14, 12, false, "Size parameter x"},
+        {14, 8, false, "Diameter (\xC2\xB5m)"},
+        {16, 3, false, "Wavelength (nm)"},
+        {18, 2, false, "Diameter (\xC2\xB5m)"},
+        {20, 1, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xAxisTitle(c.type, c.sub, c.fourier), c.title) << c.type << "/" << c.sub;
+}
+
+TEST(GraphTitles, YTitlesWithTheirPlaces)
+{
+    const double top = 3400, bottom = 9800;
+    auto t = yAxisTitle(14, 7, top, bottom, {});
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Qback");
+    EXPECT_TRUE(t[0].bold);
+    EXPECT_EQ(t[0].x, 30);
+    EXPECT_EQ(t[0].y, 6600);
+    EXPECT_TRUE(yAxisTitle(14, 1, top, bottom, {}).empty());
+
+    t = yAxisTitle(1, 1, top, bottom, {});
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, " Intensity");
+    EXPECT_TRUE(t[0].newLineFirst);
+    EXPECT_EQ(t[0].y, 2800);
+
+    YTitleOptions lower;
+    lower.keepYLimits = true;
+    lower.ampPhase = true;
+    t = yAxisTitle(1, 1, top, bottom, lower);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Phase angle");
+    EXPECT_EQ(t[0].y, 3050);
+
+    t = yAxisTitle(16, 1, top, bottom, {});
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1].text, "Parameter");
+    EXPECT_EQ(t[1].y, 3000);
+
+    t = yAxisTitle(1, 3, top, bottom, {});
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, "Watts/m");
+    EXPECT_EQ(t[1].font, "Small Fonts");
+    EXPECT_EQ(t[1].x, 770);
+    EXPECT_EQ(t[1].y, 2870);
+}

@@ -1,0 +1,197 @@
+// Placing a stored series on the graph: index ranges, averaging windows, the sun's disc, clipping
+// at the edges, markers and cubic interpolation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graph/series_layout.h"
+
+using namespace graph;
+
+namespace {
+
+const PlotRect kRect{1000, 15000, 3400, 9800};
+
+// Values j^2 at index j (element 0 unused).
+std::vector<double> squares(int count)
+{
+    std::vector<double> v(static_cast<std::size_t>(count) + 1);
+    for (int j = 0; j <= count; ++j)
+        v[static_cast<std::size_t>(j)] = double(j) * j;
+    return v;
+}
+
+}  // namespace
+
+TEST(GraphSeries, PlaneWaveAngleRange)
+{
+    SeriesSettings s;
+    s.step = 0.1;
+    const IndexRange r = seriesIndexRange(0, 130, 150, s);
+    EXPECT_EQ(r.angleCount, 901);
+    EXPECT_NEAR(r.first, 1301, 1e-9);
+    EXPECT_NEAR(r.last, 1501, 1e-9);
+    EXPECT_EQ(r.anglePoints, 1801);
+}
+
+TEST(GraphSeries, ScanAndLogarithmicStepRanges)
+{
+    SeriesSettings s;
+    s.graphType = 11;
+    s.step = 0.5;
+    s.calcXMin = 1;
+    IndexRange r = seriesIndexRange(0, 2, 4, s);
+    EXPECT_EQ(r.first, 3);
+    EXPECT_EQ(r.last, 7);
+    EXPECT_EQ(r.anglePoints, 7);
+    s.logSteps = true;
+    s.step = 40;
+    r = seriesIndexRange(0, 2, 4, s);
+    EXPECT_EQ(r.first, 1);
+    EXPECT_EQ(r.last, 41);
+}
+
+TEST(GraphSeries, AveragingWindowsRoundHalvesToEven)
+{
+    SeriesSettings s;
+    s.graphType = 11;
+    s.step = 1;
+    s.average = true;
+    s.averageWidth = 5;
+    const auto v = squares(30);
+    // n = 10: window 8 .. 12; n = 11: 8.5 and 13.5 round to 8 and 14.
+    EXPECT_DOUBLE_EQ(seriesValue(v, 10, 1, 30, 30, s), (64 + 81 + 100 + 121 + 144) / 5.0);
+    EXPECT_DOUBLE_EQ(seriesValue(v, 11, 1, 30, 30, s),
+                     (64 + 81 + 100 + 121 + 144 + 169 + 196) / 7.0);
+    // Near the end the window is cut to the displayed range.
+    EXPECT_DOUBLE_EQ(seriesValue(v, 30, 1, 30, 30, s), (784 + 841 + 900) / 3.0);
+
+    s.averageWidth = 1;  // one step: even points keep their value, odd ones average three
+    EXPECT_DOUBLE_EQ(seriesValue(v, 4, 1, 30, 30, s), 16);
+    EXPECT_DOUBLE_EQ(seriesValue(v, 3, 1, 30, 30, s), (4 + 9 + 16) / 3.0);
+    s.averageWidth = -3;  // a negative width changes nothing
+    EXPECT_DOUBLE_EQ(seriesValue(v, 3, 1, 30, 30, s), 9);
+    // A window that holds no displayed point keeps the point's own value.
+    s.averageWidth = 1;
+    EXPECT_DOUBLE_EQ(seriesValue(v, 3, 3.6, 3.9, 30, s), 9);
+}
+
+TEST(GraphSeries, SunDiscMirrorsAtBothEndsOfTheAngleRange)
+{
+    SeriesSettings s;
+    s.sun = true;
+    s.sunDiscSteps = 2;
+    s.sunDiscWeights = {0, 1, 0.5};
+    s.sunDiscWeightSum = 1 + 2 * 1.5;
+    const auto v = squares(9);  // P = 9 points
+    // n = 1: neighbours 2, 3 above and, mirrored at 0 degrees, 2, 3 below.
+    EXPECT_DOUBLE_EQ(seriesValue(v, 1, 1, 9, 9, s), (1 + 1 * (4 + 4) + 0.5 * (9 + 9)) / 4);
+    // n = 9: neighbours 10, 11 mirror to 8, 7.
+    EXPECT_DOUBLE_EQ(seriesValue(v, 9, 1, 9, 9, s), (81 + 1 * (64 + 64) + 0.5 * (49 + 49)) / 4);
+    s.calcMethod = 16;  // angles to 360 degrees: no mirror at the upper end
+    EXPECT_TRUE(std::isnan(seriesValue(v, 9, 1, 9, 9, s)));
+}
+
+TEST(GraphSeries, CubicThroughFourPointsReproducesACubic)
+{
+    // y = t^3 at t = -1, 0, 1, 2.
+    for (double t : {-1.0, -0.3, 0.0, 0.5, 1.0, 1.7, 2.0})
+        EXPECT_NEAR(cubicThroughFour(-1, 0, 1, 8, t), t * t * t, 1e-12) << t;
+}
+
+TEST(GraphSeries, ScreenPointsOfAnAngleCurve)
+{
+    SeriesSettings s;
+    s.step = 45;  // N = 3: points at 0, 45, 90, 135, 180 degrees
+    const std::vector<double> v{0, 0, 0.25, 0.5, 0.75, 1};
+    const SeriesLayout l = seriesLayout(3, v, kRect, 0, 180, 0, 1, s);
+    ASSERT_EQ(l.pieces.size(), 5u);  // the first point is a piece of length zero
+    EXPECT_DOUBLE_EQ(l.pieces[0].x0, 1000);
+    EXPECT_DOUBLE_EQ(l.pieces[0].y0, 9800);
+    EXPECT_DOUBLE_EQ(l.pieces[2].x1, 8000);
+    EXPECT_DOUBLE_EQ(l.pieces[2].y1, 6600);
+    EXPECT_DOUBLE_EQ(l.pieces[4].x1, 15000);
+    EXPECT_DOUBLE_EQ(l.pieces[4].y1, 3400);
+}
+
+TEST(GraphSeries, LinearCurveIsCutAtTheTopEdge)
+{
+    SeriesSettings s;
+    s.step = 45;
+    // 0.5, 1.5, 1.5, 0.5 ...: the piece from 45 to 90 degrees leaves through the top at its
+    // middle, the piece 90..135 lies wholly above and is not drawn.
+    const std::vector<double> v{0, 0.5, 0.5, 1.5, 1.5, 0.5};
+    const SeriesLayout l = seriesLayout(3, v, kRect, 0, 180, 0, 1, s);
+    ASSERT_EQ(l.pieces.size(), 4u);
+    EXPECT_DOUBLE_EQ(l.pieces[2].x1, 4500 + 3500 * 0.5);
+    EXPECT_DOUBLE_EQ(l.pieces[2].y1, 3400);
+    EXPECT_DOUBLE_EQ(l.pieces[3].x0, 11500 + 3500 * 0.5);
+    EXPECT_DOUBLE_EQ(l.pieces[3].y0, 3400);
+}
+
+TEST(GraphSeries, LogarithmicCurveSitsZerosOnTheBottomEdge)
+{
+    SeriesSettings s;
+    s.step = 45;
+    s.logY = true;
+    const std::vector<double> v{0, 10, 0, -1, 100, 1000};
+    const SeriesLayout l = seriesLayout(3, v, kRect, 0, 180, 1, 100, s);
+    ASSERT_EQ(l.pieces.size(), 5u);
+    EXPECT_DOUBLE_EQ(l.pieces[1].y1, 9800);  // 0 drawn at the lower limit
+    EXPECT_DOUBLE_EQ(l.pieces[2].y1, 9800);  // negative likewise
+    EXPECT_DOUBLE_EQ(l.pieces[4].y1, 3400);  // above the upper limit: held at it
+    EXPECT_NEAR(l.pieces[0].y0, 6600, 1e-9);
+    for (const auto& p : l.pieces)
+        EXPECT_TRUE(std::isfinite(p.x0) && std::isfinite(p.y0) && std::isfinite(p.x1) &&
+                    std::isfinite(p.y1));
+}
+
+TEST(GraphSeries, UndefinedValuesLiftThePen)
+{
+    SeriesSettings s;
+    s.step = 45;
+    const std::vector<double> v{0, 0.5, 0.5, std::nan(""), 0.5, 0.5};
+    const SeriesLayout l = seriesLayout(3, v, kRect, 0, 180, 0, 1, s);
+    for (const auto& p : l.pieces) {
+        EXPECT_TRUE(std::isfinite(p.y0) && std::isfinite(p.y1));
+        EXPECT_FALSE(p.x0 < 8000 && p.x1 > 8000);  // nothing spans the gap at 90 degrees
+    }
+}
+
+TEST(GraphSeries, MarkersByComponent)
+{
+    SeriesSettings s;
+    s.step = 45;
+    s.markers = true;
+    const std::vector<double> v{0, 0.2, 0.4, 0.6, 0.8, 0.9};
+    SeriesLayout l = seriesLayout(3, v, kRect, 0, 180, 0, 1, s);
+    EXPECT_TRUE(l.pieces.empty());
+    // A marker at the start of each piece (the first point twice) and one at the last point.
+    ASSERT_EQ(l.markers.size(), 6u);
+    EXPECT_EQ(l.markers[0].kind, 1);
+    EXPECT_DOUBLE_EQ(l.markers.back().x, 15000);
+    s.curveComponent = 2;
+    EXPECT_EQ(seriesLayout(3, v, kRect, 0, 180, 0, 1, s).markers[0].kind, 2);
+    s.curveComponent = 3;
+    EXPECT_TRUE(seriesLayout(3, v, kRect, 0, 180, 0, 1, s).markers.empty());
+}
+
+TEST(GraphSeries, CubicInterpolationOfFourPointsDrawsAllThreePieces)
+{
+    SeriesSettings s;
+    s.graphType = 11;
+    s.step = 1;
+    s.calcXMin = 1;
+    s.interpolate = true;
+    const std::vector<double> v{0, 0.1, 0.4, 0.9, 0.3};
+    const SeriesLayout l = seriesLayout(0, v, kRect, 1, 4, 0, 1, s);
+    // Three pieces of eleven sub-points, chained: 10 + 11 + 11 lines.
+    ASSERT_EQ(l.pieces.size(), 32u);
+    EXPECT_NEAR(l.pieces.front().x0, 1000, 1e-9);
+    EXPECT_NEAR(l.pieces.front().y0, mapLinearY(0.1, kRect, 0, 1), 1e-9);
+    EXPECT_NEAR(l.pieces.back().x1, 15000, 1e-6);
+    EXPECT_NEAR(l.pieces.back().y1, mapLinearY(0.3, kRect, 0, 1), 1e-6);
+    const std::vector<double> three{0, 0.1, 0.4, 0.9};
+    EXPECT_TRUE(seriesLayout(0, three, kRect, 1, 3, 0, 1, s).pieces.empty());
+}
