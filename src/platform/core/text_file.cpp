@@ -1,0 +1,253 @@
+#include "platform/core/text_file.h"
+
+#include <iterator>
+
+#include "platform/core/codepage.h"
+#include "platform/core/numbers.h"
+
+// ---- TextFileWriter ------------------------------------------------------------------------
+
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path)
+{
+    out_.open(path, std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc));
+    if (!out_)
+        error_ = "cannot open " + path + " for writing";
+}
+
+TextFileWriter::~TextFileWriter() { close(); }
+
+void TextFileWriter::put(std::string_view utf8)
+{
+    if (!ok())
+        return;
+    const std::string bytes = utf8ToWindows1252(utf8);
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out_)
+        error_ = "cannot write to " + path_;
+}
+
+TextFileWriter& TextFileWriter::text(std::string_view item)
+{
+    put(item);
+    column_ += static_cast<int>(utf8Length(item));
+    lineOpen_ = true;
+    return *this;
+}
+
+TextFileWriter& TextFileWriter::number(double value) { return text(signedText(value) + " "); }
+TextFileWriter& TextFileWriter::number(float value) { return text(signedText(value) + " "); }
+TextFileWriter& TextFileWriter::number(std::int32_t value) { return text(signedText(value) + " "); }
+TextFileWriter& TextFileWriter::number(std::int16_t value) { return text(signedText(value) + " "); }
+
+TextFileWriter& TextFileWriter::zone()
+{
+    const int next = (column_ / ZoneWidth + 1) * ZoneWidth;
+    return text(std::string(static_cast<std::size_t>(next - column_), ' '));
+}
+
+TextFileWriter& TextFileWriter::endLine()
+{
+    put("\r\n");
+    column_ = 0;
+    lineOpen_ = false;
+    return *this;
+}
+
+TextFileWriter& TextFileWriter::line(std::string_view text)
+{
+    this->text(text);
+    return endLine();
+}
+
+TextFileWriter& TextFileWriter::quotedLine(std::initializer_list<QuotedItem> items)
+{
+    bool first = true;
+    for (const QuotedItem& item : items) {
+        if (!first)
+            text(",");
+        first = false;
+        std::visit(
+            [this](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string_view>)
+                    text("\"" + std::string(v) + "\"");
+                else
+                    text(plainText(v));
+            },
+            item);
+    }
+    return endLine();
+}
+
+bool TextFileWriter::close()
+{
+    if (out_.is_open()) {
+        out_.close();
+        if (!out_ && ok())
+            error_ = "cannot write to " + path_;
+    }
+    return ok();
+}
+
+// ---- TextFileReader ------------------------------------------------------------------------
+
+std::string TextFileError::text() const
+{
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+}
+
+TextFileReader::TextFileReader(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error_ = {0, 0, "cannot open " + path};
+        return;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error_ = {0, 0, "cannot read " + path};
+        return;
+    }
+    text_ = windows1252ToUtf8(bytes);
+}
+
+TextFileReader TextFileReader::fromBytes(std::string_view bytes)
+{
+    TextFileReader r;
+    r.text_ = windows1252ToUtf8(bytes);
+    return r;
+}
+
+void TextFileReader::fail(std::size_t at, std::string message)
+{
+    if (!ok())
+        return;
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < at && i < text_.size(); ++i)
+        if (text_[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    const std::size_t end = std::min(at, text_.size());
+    error_ = {line, static_cast<int>(utf8Length(std::string_view(text_).substr(lineStart, end - lineStart))) + 1,
+              std::move(message)};
+    pos_ = text_.size();
+}
+
+bool TextFileReader::atLineEnd() const
+{
+    return pos_ < text_.size() &&
+           (text_[pos_] == '\n' || (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n'));
+}
+
+void TextFileReader::takeLineEnd()
+{
+    if (text_[pos_] == '\r')
+        ++pos_;
+    ++pos_;
+}
+
+void TextFileReader::skipBlanks()
+{
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t'))
+        ++pos_;
+}
+
+bool TextFileReader::startItem()
+{
+    if (!ok())
+        return false;
+    if (atEnd()) {
+        fail(pos_, "input past the end of the file");
+        return false;
+    }
+    skipBlanks();
+    return true;
+}
+
+void TextFileReader::finishItem()
+{
+    skipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == ',')
+        ++pos_;
+    else if (atLineEnd())
+        takeLineEnd();
+}
+
+std::string TextFileReader::quotedItem()
+{
+    const std::size_t open = pos_++;
+    std::size_t i = pos_;
+    while (i < text_.size() && text_[i] != '"' && text_[i] != '\n')
+        ++i;
+    if (i >= text_.size() || text_[i] != '"') {
+        fail(open, "missing closing quote");
+        return {};
+    }
+    std::string item = text_.substr(pos_, i - pos_);
+    pos_ = i + 1;
+    // Anything between the closing quote and the next comma or line end is not part of it.
+    while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd())
+        ++pos_;
+    finishItem();
+    return item;
+}
+
+std::string TextFileReader::readText()
+{
+    if (!startItem())
+        return {};
+    if (pos_ < text_.size() && text_[pos_] == '"')
+        return quotedItem();
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd())
+        ++pos_;
+    std::size_t end = pos_;
+    while (end > start && (text_[end - 1] == ' ' || text_[end - 1] == '\t'))
+        --end;
+    std::string item = text_.substr(start, end - start);
+    finishItem();
+    return item;
+}
+
+double TextFileReader::readNumber()
+{
+    if (!startItem())
+        return 0.0;
+    const std::size_t start = pos_;
+    std::string item;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        item = quotedItem();
+    } else {
+        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' &&
+               text_[pos_] != '\t' && !atLineEnd())
+            ++pos_;
+        item = text_.substr(start, pos_ - start);
+        finishItem();
+    }
+    if (!ok())
+        return 0.0;
+    const LeadingNumber n = leadingNumber(item);
+    if (!n.finite) {
+        fail(start, "number out of range");
+        return 0.0;
+    }
+    return n.value;
+}
+
+std::string TextFileReader::readLine()
+{
+    if (!ok())
+        return {};
+    if (atEnd()) {
+        fail(pos_, "input past the end of the file");
+        return {};
+    }
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !atLineEnd())
+        ++pos_;
+    std::string line = text_.substr(start, pos_ - start);
+    if (pos_ < text_.size())
+        takeLineEnd();
+    return line;
+}
