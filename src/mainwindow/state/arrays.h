@@ -1,0 +1,66 @@
+#pragma once
+// The window-level arrays: every lower bound is 0 and the upper bound is given; sizing an
+// array again discards its contents and sets every element to 0.
+
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+template <typename T>
+class Array1 {
+public:
+    // Bounds 0 .. upper; an upper bound below 0 leaves the array empty.
+    void redim(std::int32_t upper)
+    {
+        v_.assign(upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1, T{});
+    }
+    std::int32_t upper() const { return static_cast<std::int32_t>(v_.size()) - 1; }
+    bool contains(std::int64_t i) const { return i >= 0 && i < static_cast<std::int64_t>(v_.size()); }
+
+    T& operator[](std::int32_t i)
+    {
+        assert(contains(i));
+        return v_[static_cast<std::size_t>(i)];
+    }
+    const T& operator[](std::int32_t i) const
+    {
+        assert(contains(i));
+        return v_[static_cast<std::size_t>(i)];
+    }
+    T* data() { return v_.data(); }
+    const T* data() const { return v_.data(); }
+
+private:
+    std::vector<T> v_;
+};
+
+template <typename T>
+class Array2 {
+public:
+    // Bounds (0 .. upper1, 0 .. upper2).
+    void redim(std::int32_t upper1, std::int32_t upper2)
+    {
+        n1_ = upper1 < 0 ? 0 : upper1 + 1;
+        n2_ = upper2 < 0 ? 0 : upper2 + 1;
+        v_.assign(static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_), T{});
+    }
+    std::int32_t upper1() const { return n1_ - 1; }
+    std::int32_t upper2() const { return n2_ - 1; }
+    bool contains(std::int64_t i, std::int64_t j) const { return i >= 0 && i < n1_ && j >= 0 && j < n2_; }
+
+    T& operator()(std::int32_t i, std::int32_t j)
+    {
+        assert(contains(i, j));
+        return v_[static_cast<std::size_t>(i) * static_cast<std::size_t>(n2_) + static_cast<std::size_t>(j)];
+    }
+    const T& operator()(std::int32_t i, std::int32_t j) const
+    {
+        assert(contains(i, j));
+        return v_[static_cast<std::size_t>(i) * static_cast<std::size_t>(n2_) + static_cast<std::size_t>(j)];
+    }
+
+private:
+    std::int32_t n1_ = 0;
+    std::int32_t n2_ = 0;
+    std::vector<T> v_;
+};

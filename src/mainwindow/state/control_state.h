@@ -1,0 +1,114 @@
+#pragma once
+// Window-level values of calculation control: the run state and the flags of the calculation
+// commands, the method code, the limits and angle window of the stored results, the shared
+// loop counters through which the routines show their progress and through which Stop ends
+// them, and the result arrays with their sizes.
+
+#include <cstdint>
+#include <string>
+
+#include "mainwindow/state/arrays.h"
+
+// Run states.
+enum : std::int16_t {
+    kRunNoPlot = 0,
+    kRunNewPlot = 1,   // new plot, and idle after a run
+    kRunOverplot = 2,  // keep axes and curves, draw over them
+    kRunReplot = 3,    // redraw from the stored arrays
+    kRunStop = 4,      // stop requested, or a fatal condition: every loop ends at its next test
+};
+
+struct ControlState {
+    // ---- Run state and the flags of the commands.
+    std::int16_t RunState = kRunNoPlot;
+    std::int16_t InputError = 0;        // 1: inputs refused or run declined
+    std::int16_t InputsChanged = 0;     // 1: an input changed since the last graph
+    std::int16_t LoadingFile = 0;       // 1 while a result or batch file is read
+    std::int16_t OverplotFromFile = 0;  // 1 while a result file is drawn over the graph
+    std::int16_t SimulationCapture = 0;
+    // True from the moment New plot or Overplot locks the window for a run until it unlocks
+    // it: redraws asked for in between (menus stay usable during a run) wait for the end.
+    bool CalculationRunning = false;
+    bool ReplotDeferred = false;
+
+    // ---- Method.
+    std::int16_t CalcMethod = 0;
+    std::int16_t CalcVariant = 0;
+
+    // ---- Limits of the graph and of the stored calculation.
+    double XMin = 0, XMax = 0, CalcXMin = 0, CalcXMax = 0, XStep = 0;
+    double YMin = 0, YMax = 0;
+    double DataMin = 0, DataMax = 0, AutoYMin = 0, AutoYMax = 0;
+    double PlotStep = 0;   // the step of cboStep, degrees for angle grids
+    double MapXStep = 0;   // inner steps of the maps over two parameters
+    std::int16_t PrevGraphType = 0, PrevGraphSubtype = 0;
+    std::int16_t CurveMode = 0;
+
+    // ---- Angle grid and windows.
+    std::int32_t AngleCount = 0;      // angles over 0..90 degrees
+    std::int32_t AngleCountFull = 0;  // 2 * AngleCount - 1
+    std::int32_t AngleIndex = 0;
+    double AnglePoints = 0;
+    double AngleStep = 0;             // radians
+    double Theta = 0;
+    std::int32_t FixedAngleIndex = 0; // 32 bits: fine grids near 180 degrees pass 32767
+    std::int32_t FirstPointIndex = 0, LastPointIndex = 0;
+    std::int32_t FirstCalcIndex = 0, LastCalcIndex = 0;
+    std::int16_t SunDiscSteps = 0;
+
+    // ---- Shared loop counters and progress.
+    std::int32_t LoopIndexN = 0;
+    std::int32_t TermCount = 0;
+    std::int32_t SampleIndex = 0;
+    std::int32_t SampleStart = 0;
+    std::int32_t StepIndex = 0;
+    std::int32_t StepIndex2 = 0;
+    double XPointIndex = 0;
+    float XScanFraction = 0;
+    double ProgressDone = 0;
+    double ProgressTotal = 0;
+    float ProgressPercent = 0;
+    float ProgressShown = 0;
+    std::int16_t WavelengthIndex = 0;
+    std::int16_t WavelengthCount = 1;
+    std::int16_t SavedSampleIndex = 0;
+    std::int16_t SavedSampleIndex2 = 0;
+
+    // ---- Second parameter of maps and Lee diagrams.
+    float MapParamMin = 0, MapParamMax = 0, MapParamSteps = 0, LogStepRatio = 0;
+
+    // ---- The inputs of the run as the driver read them.
+    double Wavelength = 0;
+    double Radius = 0;
+    double SizeParameter = 0;
+    double RelIndexRe = 0, RelIndexIm = 0;
+    float RunStartTime = 0;  // seconds since midnight at the start of the run
+
+    // ---- Results of the last calculation that the commands reset.
+    double Qsca = 0;
+
+    // ---- Scratch values and texts shared by many routines.
+    double Temp1 = 0, Temp2 = 0, Temp3 = 0, Temp4 = 0, Temp5 = 0, Temp6 = 0, Temp7 = 0, Temp8 = 0;
+    double Temp17 = 0;
+    std::string TempText;
+    std::string TempText2;  // the answer of the last question, as the text of its code
+    std::int16_t DurationMinutes = 0;
+};
+
+// The result arrays, sized for each calculation.
+struct ResultArrays {
+    // Per point (angle or x value).
+    Array1<double> XValues, IntensityPerp, IntensityPara, IntensityUnpol, PlotPerp, PlotPara, PlotUnpol;
+    // Per angle of the half-range grid.
+    Array1<double> AngleCos, AngularPi, AngularPi0, AngularPi1, AngularTau;
+    Array1<double> SunDiscWeights;
+    // Complex values per point: (0, j) real part, (1, j) imaginary part.
+    Array2<double> AmplitudeS1, AmplitudeS2, PartialS1, PartialS2, StoredPairA, StoredPairB;
+    // Image data of Lee diagrams and maps (angle position, step). The impulse response of
+    // the efficiencies uses the first four as transform inputs of one dimension: (0 To n, 0).
+    Array2<float> LeeComp1Perp, LeeComp1Para, LeeComp2Perp, LeeComp2Para, LeeComp3Perp, LeeComp3Para;
+    Array2<float> LeeOut1Perp, LeeOut1Para, LeeOut2Perp, LeeOut2Para, LeeOut3Perp, LeeOut3Para;
+    Array2<float> LeeStepValues;
+    // Per wavelength (or colour row) and angle.
+    Array2<double> WaveIntensityPerp, WaveIntensityPara, WaveIntensityUnpol;
+};
