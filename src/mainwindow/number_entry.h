@@ -1,0 +1,124 @@
+#pragma once
+// Tidying and judging the number typed into one entry box (a text box or an editable
+// list). The entry is tidied in the box itself, so each write below counts as an edit of
+// the box and runs its change handler before the judging goes on.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/numbers.h"
+
+namespace number_entry {
+
+// Sign rules a caller can ask for in the error flag.
+enum SignRule : std::int16_t {
+    Positive = 100,    // greater than 0
+    NotNegative = 101, // at least 0
+    NotPositive = 102, // at most 0
+    Negative = 103,    // less than 0
+};
+
+struct Conditions {
+    bool refuseNegative = false; // mode 1 under a plane wave: every negative entry is refused
+    bool count16 = false;        // the value is stored as a 16-bit count: above 32767 is refused
+};
+
+inline bool beginsWith(const std::string& s, char c) { return !s.empty() && s.front() == c; }
+
+// Box: std::string text() const; void setText(const std::string&); void setBackColor(std::int32_t).
+// Returns true when the entry is accepted; value is then the value of the box's final text.
+// On a refusal the box is red and value is left as it was when the refusal came before the
+// value was read.
+template <class Box>
+bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& conditions)
+{
+    constexpr std::int32_t white = 16777215;
+    constexpr std::int32_t red = 255;
+    auto refuse = [&] {
+        box.setBackColor(red);
+        return false;
+    };
+
+    std::string s = box.text();
+    box.setBackColor(white);
+    if (beginsWith(s, '+'))
+        s.erase(0, 1);
+    if (beginsWith(s, ' '))
+        s.erase(0, s.find_first_not_of(' '));
+    box.setText(s);
+
+    const bool negative = beginsWith(s, '-');
+    if (negative)
+        s.erase(0, 1);
+    // Leading zeros go, one at a time; "00" (and so "000") is no number.
+    do {
+        if (s == "00")
+            return refuse();
+        if (beginsWith(s, '0') && s.size() > 1)
+            s.erase(0, 1);
+        if (!beginsWith(s, '.') && !beginsWith(s, ',')) {
+            box.setText(negative ? "-" + s : s);
+            if (negative && conditions.refuseNegative)
+                return refuse();
+        }
+    } while (beginsWith(s, '0') && s.size() > 1);
+    // A negative fraction such as -0.5 or -.5 never reaches the check above.
+    if (negative && conditions.refuseNegative)
+        return refuse();
+
+    if (negative)
+        s = "-" + s;
+    if (const auto comma = s.find(','); comma != std::string::npos) {
+        s[comma] = '.';
+        box.setText(s);
+    }
+
+    // A text whose value does not survive a round trip through its printed form must be a
+    // number in exponent notation; refuse it when it is not a well-formed one.
+    auto unsignedPrinted = [](double v) {
+        std::string t = signedText(v);
+        return beginsWith(t, ' ') ? t.substr(1) : t;
+    };
+    const std::string t = unsignedPrinted(textValue(box.text()));
+    if (signedText(textValue(t)) != signedText(textValue(s))) {
+        const auto e = s.find('e');
+        const auto E = s.find('E');
+        const std::size_t ePos = e == std::string::npos ? 0 : e + 1; // 1-based, 0 when absent
+        const std::size_t EPos = E == std::string::npos ? 0 : E + 1;
+        if (ePos + EPos == 0 || ePos + EPos == 1 || ePos + EPos == s.size())
+            return refuse();
+        const std::size_t letter = (ePos != 0 && EPos != 0) ? EPos : (ePos != 0 ? ePos : EPos);
+        std::string mantissa = s;
+        mantissa.erase(letter - 1, 1);
+        int points = 0;
+        for (char c : mantissa) {
+            if (c == '.')
+                ++points;
+            else if (!(c >= '0' && c <= '9') && c != '-')
+                return refuse();
+        }
+        if (points > 1)
+            return refuse();
+        const std::size_t pointCheckAt = ePos != 0 ? ePos : EPos;
+        const auto point = s.find('.');
+        if (point != std::string::npos && point + 1 > pointCheckAt)
+            return refuse();
+        if (beginsWith(s, '-') && letter == 2)
+            return refuse();
+    }
+
+    const auto finite = finiteTextValue(box.text());
+    if (!finite)
+        return refuse(); // "1e999" names no number the program can hold
+    if (conditions.count16 && *finite > 32767.0)
+        return refuse();
+    value = *finite;
+
+    const bool broken = (signRule == Positive && value <= 0) || (signRule == NotNegative && value < 0) ||
+                        (signRule == NotPositive && value > 0) || (signRule == Negative && value >= 0);
+    if (broken)
+        return refuse();
+    return true;
+}
+
+} // namespace number_entry

@@ -1,0 +1,127 @@
+// Tidying and judging a typed number, on a stand-in box that records every write (each
+// write of the real box runs its change handler).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/number_entry.h"
+
+namespace {
+
+struct FakeBox {
+    explicit FakeBox(std::string typed) : value(std::move(typed)) {}
+    std::string value;
+    std::int64_t colour = -1;
+    std::vector<std::string> writes;
+    std::string text() const { return value; }
+    void setText(const std::string& s)
+    {
+        if (s != value)
+            writes.push_back(s);
+        value = s;
+    }
+    void setBackColor(std::int64_t c) { colour = c; }
+};
+
+constexpr std::int64_t kWhite = 16777215;
+constexpr std::int64_t kRed = 255;
+
+struct Case {
+    const char* typed;
+    bool refuseNegative; // mode 1 under a plane wave
+    std::int16_t rule;
+    bool accepted;
+    const char* shown; // the box's text afterwards
+    double value;      // when accepted
+};
+
+TEST(NumberEntry, TidiesAndJudges)
+{
+    const Case cases[] = {
+        {"+5", false, 0, true, "5", 5},
+        {"  5", false, 0, true, "5", 5},
+        {" +5", false, 0, true, "+5", 5},
+        {"+-5", false, 0, true, "-5", -5},
+        {" -5", false, 0, true, "-5", -5},
+        {"-5", true, 0, false, "-5", 0},
+        {"-05", true, 0, false, "-5", 0},
+        {"-5", false, 0, true, "-5", -5},
+        {"00", false, 0, false, "00", 0},
+        {"000", false, 0, false, "00", 0},
+        {"0", false, 0, true, "0", 0},
+        {"0.00", false, 0, true, "0.00", 0},
+        {"00.5", false, 0, true, "0.5", 0.5},
+        {"007", false, 0, true, "7", 7},
+        {"0,5", false, 0, true, ".5", 0.5},
+        {"1,5e3", false, 0, true, "1.5e3", 1500},
+        {"", false, 0, true, "", 0},
+        {"abc", false, 0, true, "abc", 0},
+        {"", false, number_entry::Positive, false, "", 0},
+        {"abc", false, number_entry::Positive, false, "abc", 0},
+        {"5abc", false, 0, true, "5abc", 5},
+        // sign rules
+        {"0", false, number_entry::Positive, false, "0", 0},
+        {"0", false, number_entry::NotNegative, true, "0", 0},
+        {"-1", false, number_entry::NotNegative, false, "-1", 0},
+        {"0", false, number_entry::NotPositive, true, "0", 0},
+        {"2", false, number_entry::NotPositive, false, "2", 0},
+        {"0", false, number_entry::Negative, false, "0", 0},
+        {"-2", false, number_entry::Negative, true, "-2", -2},
+        // every negative value is refused where negatives are refused
+        {"-0.5", true, 0, false, "-0.5", 0},
+        {"-.5", true, 0, false, "-.5", 0},
+        {"-0.5", false, 0, true, "-0.5", -0.5},
+        // a number too large for the program is no number
+        {"1e999", false, 0, false, "1e999", 0},
+        {"-1E400", false, 0, false, "-1E400", 0},
+    };
+    for (const auto& c : cases) {
+        FakeBox box{c.typed};
+        double value = 12345;
+        number_entry::Conditions conditions;
+        conditions.refuseNegative = c.refuseNegative;
+        const bool accepted = number_entry::judge(box, value, c.rule, conditions);
+        EXPECT_EQ(accepted, c.accepted) << '"' << c.typed << '"';
+        EXPECT_EQ(box.value, c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(box.colour, c.accepted ? kWhite : kRed) << '"' << c.typed << '"';
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.typed << '"';
+        }
+    }
+}
+
+TEST(NumberEntry, RefusalBeforeReadingLeavesTheValue)
+{
+    FakeBox box{"00"};
+    double value = 1; // the mode on entry
+    EXPECT_FALSE(number_entry::judge(box, value, 0, {}));
+    EXPECT_EQ(value, 1);
+}
+
+TEST(NumberEntry, SixteenBitCountsStopAt32767)
+{
+    number_entry::Conditions count;
+    count.count16 = true;
+    const std::pair<const char*, bool> cases[] = {{"32767", true}, {"32768", false}, {"40000", false}, {"1e6", false}};
+    for (const auto& [typed, accepted] : cases) {
+        FakeBox box{typed};
+        double value = 0;
+        EXPECT_EQ(number_entry::judge(box, value, 0, count), accepted) << typed;
+    }
+    FakeBox plain{"40000"};
+    double value = 0;
+    EXPECT_TRUE(number_entry::judge(plain, value, 0, {}));
+    EXPECT_EQ(value, 40000);
+}
+
+TEST(NumberEntry, EachTidyingStepIsWrittenToTheBox)
+{
+    FakeBox box{"+007"};
+    double value = 0;
+    EXPECT_TRUE(number_entry::judge(box, value, 0, {}));
+    const std::vector<std::string> expected{"007", "07", "7"};
+    EXPECT_EQ(box.writes, expected);
+}
+
+} // namespace
