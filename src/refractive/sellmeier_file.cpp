@@ -1,0 +1,43 @@
+#include "refractive/sellmeier_file.h"
+
+#include <filesystem>
+
+#include "platform/core/text_file.h"
+
+namespace refractive {
+
+SellmeierFile readSellmeierFile(const std::string& path)
+{
+    SellmeierFile result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return result;
+    TextFileReader in(path);
+    if (!in.ok() || in.readText() != kSellmeierHeader)
+        return result;
+    in.readText(); // the line that tells people not to edit the file
+    if (!(in.readNumber() > 3999))
+        return result;
+    const double count = in.readNumber();
+    if (!in.ok() || count < 0 || count > 32767)
+        return result;
+    const int n = static_cast<int>(count + 0.5);
+    std::vector<SellmeierMaterial> materials;
+    materials.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        SellmeierMaterial m;
+        in.readText(); // the empty line that opens a record
+        m.name = in.readText();
+        auto& c = m.coefficients;
+        for (double* v : {&c.B1, &c.B2, &c.B3, &c.C1, &c.C2, &c.C3, &m.lambdaMin, &m.lambdaMax})
+            *v = in.readNumber();
+        if (!in.ok())
+            return result;
+        materials.push_back(std::move(m));
+    }
+    result.ok = true;
+    result.materials = std::move(materials);
+    return result;
+}
+
+} // namespace refractive

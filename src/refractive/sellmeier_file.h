@@ -1,0 +1,32 @@
+#pragma once
+// The materials file of the Sellmeier equation ("Dispersion.rxi" beside the program):
+// a header line, one further line, the format version (above 3999), the number N of
+// materials, then N records of an empty line, the name and eight numbers (B1, B2, B3,
+// C1, C2, C3, the lowest and the highest wavelength of the range in micrometres).
+
+#include <string>
+#include <vector>
+
+#include "refractive/formulas.h"
+
+namespace refractive {
+
+inline constexpr const char* kSellmeierHeader = "Arcolux: Coefficients for Sellmeier equation";
+
+struct SellmeierMaterial {
+    std::string name;
+    SellmeierCoefficients coefficients;
+    double lambdaMin = 0, lambdaMax = 0; // both 0: no range
+};
+
+struct SellmeierFile {
+    bool ok = false; // false: missing, unreadable or malformed; materials is then empty
+    std::vector<SellmeierMaterial> materials;
+};
+
+// Reads the whole file. A file that cannot be opened, has another header, a version of
+// 3999 or less, a count that is negative or beyond 16 bits, or ends before the last
+// record gives ok == false and no materials: nothing half-read is handed on.
+SellmeierFile readSellmeierFile(const std::string& path);
+
+} // namespace refractive

@@ -1,0 +1,87 @@
+// The materials file the program ships, and the ways a materials file can be broken.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "refractive/sellmeier_file.h"
+
+namespace {
+
+std::string shipped() { return std::string(ARCOLUX_DATA_DIR) + "/Dispersion.rxi"; }
+
+TEST(SellmeierFile, ShippedMaterialsGiveTheirCataloguedIndices)
+{
+    const auto file = refractive::readSellmeierFile(shipped());
+    ASSERT_TRUE(file.ok);
+    // Refractive index at the helium d line, 587.56 nm, as catalogued for each material.
+    struct Case {
+        const char* name;
+        double nd;
+    };
+    const Case cases[] = {{"Schott BK7", 1.5168},   {"Fused silica", 1.4585},
+                          {"Schott SF11", 1.78472}, {"Schott F2", 1.62004},
+                          {"Sapphire (ordinary ray)", 1.7682}, {"Calcium fluoride", 1.43385},
+                          {"Magnesium fluoride (ordinary ray)", 1.3777}};
+    ASSERT_EQ(file.materials.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& m = file.materials[i];
+        EXPECT_EQ(m.name, cases[i].name);
+        const auto n = refractive::sellmeier_index(m.coefficients, 0.5875618);
+        ASSERT_TRUE(n.has_value()) << m.name;
+        EXPECT_NEAR(*n, cases[i].nd, 2e-4) << m.name;
+        EXPECT_GT(m.lambdaMax, m.lambdaMin);
+    }
+}
+
+TEST(SellmeierFile, BackupHoldsTheSameMaterials)
+{
+    const auto a = refractive::readSellmeierFile(shipped());
+    const auto b = refractive::readSellmeierFile(std::string(ARCOLUX_DATA_DIR) + "/DispersionBackup.rxi");
+    ASSERT_TRUE(b.ok);
+    ASSERT_EQ(a.materials.size(), b.materials.size());
+    for (std::size_t i = 0; i < a.materials.size(); ++i)
+        EXPECT_EQ(a.materials[i].name, b.materials[i].name);
+}
+
+class BrokenFiles : public ::testing::Test {
+protected:
+    std::string path = (std::filesystem::temp_directory_path() / "arcolux_sellmeier_test.rxi").string();
+    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    void TearDown() override { std::filesystem::remove(path); }
+};
+
+TEST_F(BrokenFiles, RefusedWholeOrAcceptedWhole)
+{
+    const std::string head = "Arcolux: Coefficients for Sellmeier equation\r\n**** Machine-generated file\r\n";
+    struct Case {
+        std::string text;
+        bool ok;
+        std::size_t materials;
+    };
+    const Case cases[] = {
+        {head + "4000\r\n1\r\n\r\nA\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0.3\r\n2.5\r\n", true, 1},
+        {head + "4000\r\n0\r\n", true, 0},
+        {head + "3999\r\n1\r\n\r\nA\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0\r\n0\r\n", false, 0},
+        {"arcolux: coefficients for sellmeier equation\r\nx\r\n4000\r\n0\r\n", false, 0},
+        {head + "4000\r\n2\r\n\r\nA\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0\r\n0\r\n", false, 0}, // short
+        {head + "4000\r\n40000\r\n", false, 0},
+        {head + "4000\r\n-1\r\n", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        write(c.text);
+        const auto file = refractive::readSellmeierFile(path);
+        EXPECT_EQ(file.ok, c.ok) << c.text;
+        EXPECT_EQ(file.materials.size(), c.materials) << c.text;
+    }
+}
+
+TEST_F(BrokenFiles, MissingFileIsRefused)
+{
+    std::filesystem::remove(path);
+    EXPECT_FALSE(refractive::readSellmeierFile(path).ok);
+}
+
+} // namespace
