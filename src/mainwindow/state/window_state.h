@@ -5,5 +5,6 @@
 // state.AmplitudeS1. Form1 owns the one instance.
 
 #include "mainwindow/state/control_state.h"
+#include "mainwindow/state/graph_state.h"
 
-struct WindowState : ControlState, ResultArrays {};
+struct WindowState : ControlState, ResultArrays, GraphState {};
