@@ -37,6 +37,8 @@ def airy():
            float(zeta5) + 1e-9, 4, 5, 6, 8, 10, 15, 20, 30, 50, 80, 100]
     xs += [-1e-8, -0.5, -1, -1.5, -2, -2.5, -3, -3.5, float(-zeta5), float(-zeta5) - 1e-9,
            -4, -5, -6, -7.5, -10, -15, -20, -30, -50, -80, -100, -200]
+    # and a dense grid over -60 .. 60 that crosses every range
+    xs += [round(-60 + 0.37 * i, 2) for i in range(325)]
     rows = []
     for x in xs:
         xm = mp.mpf(x)
