@@ -4,6 +4,7 @@
 
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
+#include "numeric/recurrence_scaling.h"
 #include "numeric/start_orders.h"
 
 namespace {
@@ -26,13 +27,10 @@ double HankelSeries(const double (&c)[4], double y)
 }
 
 // Miller's backward recurrence from order m, normalised by J0 + 2 J2 + 2 J4 + ... = 1, with the
-// Neumann series for Y0 and Y1. The unnormalised values grow by about 2(k + 1)/x per step; for
-// tiny x they would leave the double range, so every running value is scaled down together
-// when they grow too large (the neglected orders then underflow to 0, as they should).
+// Neumann series for Y0 and Y1. For tiny x the running values are scaled down when they grow
+// too large (the neglected orders then underflow to 0, as they should).
 void BackwardRecurrence(int m, int nm, double x, std::vector<double>& BJ, std::vector<double>& BY)
 {
-    constexpr double kRescaleAbove = 1e250;
-    constexpr double kRescaleBy = 1e-250;
     double bs = 0, su = 0, sv = 0;
     double f2 = 0, f1 = 1e-100, f = 0;
     for (int k = m; k >= 0; --k) {
@@ -48,15 +46,10 @@ void BackwardRecurrence(int m, int nm, double x, std::vector<double>& BJ, std::v
         }
         f2 = f1;
         f1 = f;
-        if (std::fabs(f) > kRescaleAbove) {
-            f *= kRescaleBy;
-            f1 *= kRescaleBy;
-            f2 *= kRescaleBy;
-            bs *= kRescaleBy;
-            su *= kRescaleBy;
-            sv *= kRescaleBy;
+        if (std::fabs(f) > kRecurrenceRescaleAbove) {
+            ScaleRecurrence(f, f1, f2, bs, su, sv);
             for (int j = k; j <= nm; ++j)
-                BJ[j] *= kRescaleBy;
+                ScaleRecurrence(BJ[j]);
         }
     }
     const double s0 = bs + f;

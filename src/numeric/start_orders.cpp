@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/elementary.h"
+#include "numeric/recurrence_scaling.h"
 
 double envj(double n, double x)
 {
@@ -86,10 +87,6 @@ int BesselI(int n, double zRe, double zIm, std::vector<ComplexPair>& values)
         m = static_cast<int>(std::nearbyint(StartOrderForPrecision(a0, nm, 15)));
     values.assign(static_cast<std::size_t>(nm) + 1, ComplexPair{});
 
-    // Unnormalised values grow by about 2(k + 1)/|z| per step; for tiny |z| they would leave
-    // the double range, so everything is scaled down together when they grow too large.
-    constexpr double kRescaleAbove = 1e250;
-    constexpr double kRescaleBy = 1e-250;
     double f2Re = 0, f2Im = 0;       // order k + 2
     double f1Re = 1e-100, f1Im = 0;  // order k + 1
     double sRe = 0, sIm = 0;
@@ -108,19 +105,10 @@ int BesselI(int n, double zRe, double zIm, std::vector<ComplexPair>& values)
         f2Im = f1Im;
         f1Re = fRe;
         f1Im = fIm;
-        if (std::fabs(fRe) > kRescaleAbove || std::fabs(fIm) > kRescaleAbove) {
-            f1Re *= kRescaleBy;
-            f1Im *= kRescaleBy;
-            f2Re *= kRescaleBy;
-            f2Im *= kRescaleBy;
-            fRe *= kRescaleBy;
-            fIm *= kRescaleBy;
-            sRe *= kRescaleBy;
-            sIm *= kRescaleBy;
-            for (int j = k; j <= nm; ++j) {
-                values[j].re *= kRescaleBy;
-                values[j].im *= kRescaleBy;
-            }
+        if (std::fabs(fRe) > kRecurrenceRescaleAbove || std::fabs(fIm) > kRecurrenceRescaleAbove) {
+            ScaleRecurrence(f1Re, f1Im, f2Re, f2Im, fRe, fIm, sRe, sIm);
+            for (int j = k; j <= nm; ++j)
+                ScaleRecurrence(values[j].re, values[j].im);
         }
     }
     double eRe, eIm, dRe, dIm, cRe, cIm;
