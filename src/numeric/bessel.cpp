@@ -99,7 +99,7 @@ void BesselJYn(int n, double x, int& NM, std::vector<double>& BJ, std::vector<do
         DJ[1] = 0.5;
         return;
     }
-    if (x < 300 || n > static_cast<int>(std::floor(0.9 * x))) {
+    if (x < 300 || n > std::floor(0.9 * x)) {
         if (n == 0)
             NM = 1;
         int m = static_cast<int>(std::nearbyint(StartOrderForMagnitude(x, 200)));

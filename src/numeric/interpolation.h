@@ -2,6 +2,10 @@
 // The cubic through four points: interpolation, and the turning point of four equally spaced
 // samples.
 
+// What the caller of Lagrange4 shows (with an OK button) when it fails.
+inline constexpr const char* kLagrange4FailureMessage = "All x values must be different";
+inline constexpr const char* kLagrange4FailureTitle = "Error in input data";
+
 // Sets result to the value at x of the Lagrange cubic through (x1, y1) .. (x4, y4). The
 // abscissae need not be sorted or equally spaced; x may lie outside them. Returns false, and
 // leaves result unchanged, when two abscissae are equal: they can come from a user's data file,
