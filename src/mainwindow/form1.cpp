@@ -1,6 +1,38 @@
 #include "mainwindow/form1.h"
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include "platform/environment.h"
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent)
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent), surface_(new tk::Canvas(this)), keys_(new tk::KeyPreview(this))
 {
     setWindowTitle("Arcolux");
+    setCentralWidget(surface_);
+    menuBar();   // the bar exists from the start; the menus are added by their owners
+    // The drawing is kept for the whole screen, so that what start-up draws before the
+    // window has its final size is not cut.
+    const tk::ScreenInfo s = tk::screen();
+    surface_->setMinimumImageSize(int(s.widthTwips / s.twipsPerPixelX),
+                                  int(s.heightTwips / s.twipsPerPixelY));
+    surface_->cls();
+}
+
+Form1::~Form1() = default;
+
+void Form1::unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    if (onUnload)
+        onUnload();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    unload();
+    event->accept();
 }

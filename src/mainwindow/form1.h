@@ -1,9 +1,52 @@
 #pragma once
+#include <functional>
 #include <QMainWindow>
+#include "platform/canvas.h"
+#include "platform/keys.h"
 
-// The main window. Its controls, menus and handlers are added by the subsystems that own them.
-class Form1 : public QMainWindow {
+#if __has_include("mainwindow/state/window_state.h")
+#include "mainwindow/state/window_state.h"
+#else
+struct WindowState {};
+#endif
+
+// The main window. Its client area is its drawing surface: the graph is drawn on it in
+// twips and the controls stand on it. Its controls, menus and handlers are added by the
+// subsystems that own them:
+// - controls and menu items are members (tk::TextBox, tk::ComboBox, tk::MenuItem, ...),
+//   declared below in the order they are created, a frame before the controls it holds;
+//   the constructor puts each at its place in twips with place(client() or a frame's
+//   container(), left, top, width, height) and connects its handlers;
+// - the routines and handlers are free functions taking the window first, named as the
+//   program names them (void cmdNewPlot_Click(Form1& f)), declared in the owning
+//   subsystem's header.
+class Form1 : public QMainWindow, public WindowState {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The window's own drawing surface, which is also the container of its controls.
+    tk::Canvas& surface() { return *surface_; }
+    QWidget* client() { return surface_; }
+
+    // Every key press of the window, whichever control has the focus (key code and shift
+    // state as in platform/keys.h).
+    std::function<void(int keyCode, int shift)>& onKeyDown() { return keys_->onKeyDown; }
+
+    // Runs when the window is closed, before the program ends.
+    std::function<void()> onUnload;
+
+    // Ends the program: runs onUnload, closes the window and leaves the event loop.
+    void unload();
+
+    // ---- Controls and menus (filled in by the subsystems that own them).
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    tk::Canvas* surface_;
+    tk::KeyPreview* keys_;
+    bool unloading_ = false;
 };

@@ -1,0 +1,436 @@
+#include "platform/canvas.h"
+#include "platform/environment.h"
+#include "platform/fonts.h"
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+// Dash patterns of one-pixel lines, in pixels: on, off.
+constexpr int kDashOn = 18, kDashOff = 6;
+constexpr int kDotOn = 3, kDotOff = 3;
+
+// Coordinates far outside any image are held here before they are rounded to pixels.
+constexpr double kFar = 1.0e6;
+
+QRgb rgbOf(Colour c) { return toQColor(c).rgb() | 0xFF000000u; }
+
+int roundPixel(double p)
+{
+    if (!(p > -kFar)) return int(-kFar);   // also catches NaN
+    if (p > kFar) return int(kFar);
+    return int(std::floor(p + 0.5));
+}
+
+const QImage& measuringDevice()
+{
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    return device;
+}
+
+// Cuts the segment (x0,y0)-(x1,y1) to the box [xmin,xmax] x [ymin,ymax] (Liang-Barsky).
+// Returns false when nothing of it lies inside; `endCut` says whether the end moved.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1,
+                 double xmin, double ymin, double xmax, double ymax, bool& endCut)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    endCut = t1 < 1;
+    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = nx0;
+    y0 = ny0;
+    return true;
+}
+
+} // namespace
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// ---- scale
+
+int Canvas::toPixelX(double x) const
+{
+    return roundPixel(scaleMode_ == ScaleMode::Twips ? x / kTwipsPerPixel : x);
+}
+
+int Canvas::toPixelY(double y) const { return toPixelX(y); }
+
+double Canvas::fromPixels(double p) const
+{
+    return scaleMode_ == ScaleMode::Twips ? p * kTwipsPerPixel : p;
+}
+
+double Canvas::scaleWidth() const { return fromPixels(width()); }
+double Canvas::scaleHeight() const { return fromPixels(height()); }
+
+// ---- image
+
+void Canvas::setMinimumImageSize(int width, int height)
+{
+    minWidth_ = width;
+    minHeight_ = height;
+    ensureImage(this->width(), this->height());
+}
+
+void Canvas::ensureImage(int w, int h)
+{
+    w = std::max({w, minWidth_, 1});
+    h = std::max({h, minHeight_, 1});
+    if (!image_.isNull() && image_.width() >= w && image_.height() >= h)
+        return;
+    w = std::max(w, image_.width());
+    h = std::max(h, image_.height());
+    QImage grown(w, h, QImage::Format_RGB32);
+    grown.fill(rgbOf(backColor_));
+    if (!image_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+}
+
+void Canvas::setBackColor(Colour c)
+{
+    if (c == backColor_)
+        return;
+    backColor_ = c;
+    cls();
+}
+
+void Canvas::cls()
+{
+    ensureImage(width(), height());
+    image_.fill(rgbOf(backColor_));
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
+    currentX_ = currentY_ = 0;
+    update();
+}
+
+void Canvas::setPicture(const QImage& picture)
+{
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    image_ = QImage();
+    minWidth_ = std::max(minWidth_, 0);
+    ensureImage(std::max(width(), picture_.width()), std::max(height(), picture_.height()));
+    cls();
+}
+
+bool Canvas::loadPicture(const QString& path)
+{
+    QImage img;
+    if (!img.load(path))
+        return false;
+    setPicture(img);
+    return true;
+}
+
+bool Canvas::savePicture(const QString& path) const
+{
+    const_cast<Canvas*>(this)->ensureImage(width(), height());
+    return image_.save(path, "BMP");
+}
+
+bool Canvas::save(const QString& path) const
+{
+    const_cast<Canvas*>(this)->ensureImage(width(), height());
+    return image_.save(path);
+}
+
+// ---- pixels
+
+void Canvas::plot(int x, int y, QRgb colour)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    QRgb* px = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
+    switch (drawMode_) {
+    case Invert: *px = ~*px | 0xFF000000u; break;
+    case XorPen: *px = (*px ^ colour) | 0xFF000000u; break;
+    default: *px = colour; break;
+    }
+}
+
+void Canvas::pixelLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint)
+{
+    int on = 0, off = 0;
+    if (drawStyle_ == Dash) { on = kDashOn; off = kDashOff; }
+    else if (drawStyle_ == Dot) { on = kDotOn; off = kDotOff; }
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        const bool last = x0 == x1 && y0 == y1;
+        if (last && !lastPoint)
+            break;
+        if (on == 0 || patternPos_ < on)
+            plot(x0, y0, colour);
+        if (on)
+            patternPos_ = (patternPos_ + 1) % (on + off);
+        if (last)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+void Canvas::styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint)
+{
+    if (drawWidth_ <= 1) {
+        pixelLine(x0, y0, x1, y1, colour, lastPoint);
+        return;
+    }
+    // Wide lines: solid, with round ends, as the toolkit draws them.
+    QPainter p(&image_);
+    if (drawMode_ == Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    else if (drawMode_ == XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(QPen(QColor::fromRgb(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(x0, y0, x1, y1);
+}
+
+void Canvas::fillRect(int x0, int y0, int x1, int y1, QRgb colour)
+{
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, image_.width() - 1);
+    y1 = std::min(y1, image_.height() - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            plot(x, y, colour);
+}
+
+// ---- figures
+
+void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor_); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, Colour c)
+{
+    ensureImage(width(), height());
+    currentX_ = x2;
+    currentY_ = y2;
+    double px0 = scaleMode_ == ScaleMode::Twips ? x1 / kTwipsPerPixel : x1;
+    double py0 = scaleMode_ == ScaleMode::Twips ? y1 / kTwipsPerPixel : y1;
+    double px1 = scaleMode_ == ScaleMode::Twips ? x2 / kTwipsPerPixel : x2;
+    double py1 = scaleMode_ == ScaleMode::Twips ? y2 / kTwipsPerPixel : y2;
+    bool endCut = false;
+    const double m = drawWidth_ + 2;
+    if (!clipSegment(px0, py0, px1, py1, -m, -m, image_.width() + m, image_.height() + m, endCut))
+        return;
+    const int ix0 = roundPixel(px0), iy0 = roundPixel(py0);
+    const int ix1 = roundPixel(px1), iy1 = roundPixel(py1);
+    // A line that goes on from where the last one ended keeps the dash pattern going.
+    if (ix0 != lastEndX_ || iy0 != lastEndY_)
+        patternPos_ = 0;
+    lastEndX_ = ix1;
+    lastEndY_ = iy1;
+    styledLine(ix0, iy0, ix1, iy1, rgbOf(c), endCut);
+    update();
+}
+
+void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, foreColor_); }
+
+void Canvas::box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, foreColor_); }
+
+void Canvas::box(double x1, double y1, double x2, double y2, Colour c)
+{
+    ensureImage(width(), height());
+    currentX_ = x2;
+    currentY_ = y2;
+    int ax = toPixelX(x1), ay = toPixelY(y1), bx = toPixelX(x2), by = toPixelY(y2);
+    if (ax > bx) std::swap(ax, bx);
+    if (ay > by) std::swap(ay, by);
+    if (fillStyle_ == FillSolid && bx - ax > 1 && by - ay > 1)
+        fillRect(ax + 1, ay + 1, bx - 1, by - 1, rgbOf(fillColor_));
+    const QRgb rgb = rgbOf(c);
+    if (drawWidth_ > 1) {
+        QPainter p(&image_);
+        if (drawMode_ == Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        else if (drawMode_ == XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.setPen(QPen(QColor::fromRgb(rgb), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(ax, ay, bx - ax, by - ay);
+    } else {
+        // Each pixel of the outline once, so that an inverted box drawn twice disappears.
+        patternPos_ = 0;
+        pixelLine(ax, ay, bx, ay, rgb, true);
+        if (by > ay) {
+            if (by - ay > 1) {
+                pixelLine(bx, ay + 1, bx, by - 1, rgb, true);
+                if (bx > ax)
+                    pixelLine(ax, ay + 1, ax, by - 1, rgb, true);
+            }
+            pixelLine(bx, by, ax, by, rgb, true);
+        }
+    }
+    update();
+}
+
+void Canvas::fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y2, foreColor_); }
+
+void Canvas::fillBox(double x1, double y1, double x2, double y2, Colour c)
+{
+    ensureImage(width(), height());
+    currentX_ = x2;
+    currentY_ = y2;
+    fillRect(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), rgbOf(c));
+    update();
+}
+
+void Canvas::pset(double x, double y) { pset(x, y, foreColor_); }
+
+void Canvas::pset(double x, double y, Colour c)
+{
+    ensureImage(width(), height());
+    currentX_ = x;
+    currentY_ = y;
+    const int px = toPixelX(x), py = toPixelY(y);
+    if (drawWidth_ <= 1) {
+        plot(px, py, rgbOf(c));
+    } else {
+        const int r = drawWidth_ / 2;
+        fillRect(px - r, py - r, px - r + drawWidth_ - 1, py - r + drawWidth_ - 1, rgbOf(c));
+    }
+    update();
+}
+
+int64_t Canvas::point(double x, double y) const
+{
+    const int px = toPixelX(x), py = toPixelY(y);
+    if (image_.isNull() || px < 0 || py < 0 || px >= image_.width() || py >= image_.height())
+        return -1;
+    return fromQColor(QColor::fromRgb(image_.pixel(px, py)));
+}
+
+void Canvas::circle(double x, double y, double radius) { circle(x, y, radius, foreColor_); }
+
+void Canvas::circle(double x, double y, double radius, Colour c)
+{
+    ensureImage(width(), height());
+    currentX_ = x;
+    currentY_ = y;
+    const double px = scaleMode_ == ScaleMode::Twips ? x / kTwipsPerPixel : x;
+    const double py = scaleMode_ == ScaleMode::Twips ? y / kTwipsPerPixel : y;
+    const double r = std::abs(scaleMode_ == ScaleMode::Twips ? radius / kTwipsPerPixel : radius);
+    if (!(std::abs(px) < kFar && std::abs(py) < kFar && r < kFar))
+        return;
+    QPainter p(&image_);
+    if (drawMode_ == Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    else if (drawMode_ == XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    Qt::PenStyle style = Qt::SolidLine;
+    if (drawWidth_ <= 1 && drawStyle_ == Dash) style = Qt::DashLine;
+    if (drawWidth_ <= 1 && drawStyle_ == Dot) style = Qt::DotLine;
+    p.setPen(QPen(toQColor(c), drawWidth_ <= 1 ? 0 : drawWidth_, style));
+    p.setBrush(fillStyle_ == FillSolid ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QPointF(std::floor(px + 0.5), std::floor(py + 0.5)), r, r);
+    update();
+}
+
+// ---- text
+
+QFont Canvas::currentFont() const { return mappedFont(fontName_, fontSize_, fontBold_); }
+
+double Canvas::textWidth(const QString& text) const
+{
+    const QFontMetricsF fm(currentFont(), &measuringDevice());
+    return fromPixels(fm.horizontalAdvance(text));
+}
+
+double Canvas::textHeight(const QString&) const
+{
+    const QFontMetricsF fm(currentFont(), &measuringDevice());
+    return fromPixels(std::ceil(fm.height()));
+}
+
+void Canvas::drawText(const QString& text)
+{
+    ensureImage(width(), height());
+    const QFont font = currentFont();
+    const QFontMetricsF fm(font, &measuringDevice());
+    const double px = scaleMode_ == ScaleMode::Twips ? currentX_ / kTwipsPerPixel : currentX_;
+    const double py = scaleMode_ == ScaleMode::Twips ? currentY_ / kTwipsPerPixel : currentY_;
+    if (!(std::abs(px) < kFar && std::abs(py) < kFar))
+        return;
+    QPainter p(&image_);
+    p.setFont(font);
+    p.setPen(toQColor(foreColor_));
+    p.drawText(QPointF(std::floor(px + 0.5), std::floor(py + 0.5) + fm.ascent()), text);
+    update();
+}
+
+void Canvas::print(const QString& text)
+{
+    if (!text.isEmpty())
+        drawText(text);
+    currentX_ = 0;
+    currentY_ += textHeight();
+}
+
+void Canvas::printInline(const QString& text)
+{
+    drawText(text);
+    currentX_ += textWidth(text);
+}
+
+// ---- widget
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(backColor_));
+    p.drawImage(0, 0, image_);
+}
+
+void Canvas::resizeEvent(QResizeEvent*) { ensureImage(width(), height()); }
+
+void Canvas::mouseEvent(QMouseEvent* e, const std::function<void(int, int, double, double)>& handler)
+{
+    if (!handler)
+        return;
+    const Qt::MouseButtons b = e->type() == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button());
+    int button = 0;
+    if (b & Qt::LeftButton) button |= 1;
+    if (b & Qt::RightButton) button |= 2;
+    if (b & Qt::MiddleButton) button |= 4;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPointF pos = e->position();
+    handler(button, shift, fromPixels(pos.x()), fromPixels(pos.y()));
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) { mouseEvent(e, onMouseDown); }
+void Canvas::mouseMoveEvent(QMouseEvent* e) { mouseEvent(e, onMouseMove); }
+void Canvas::mouseReleaseEvent(QMouseEvent* e) { mouseEvent(e, onMouseUp); }
+
+} // namespace tk

@@ -1,0 +1,155 @@
+#pragma once
+#include <functional>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include "platform/colour.h"
+
+namespace tk {
+
+// A drawing surface with persistent drawing: everything drawn goes into an image that the
+// widget shows, so drawings survive being covered without any repaint code. Coordinates are
+// in twips (15 per pixel) or, when set so, in pixels; y grows downwards.
+//
+// Drawing uses the surface's state as the window code sets it: ForeColor for lines, points,
+// circles and text; DrawWidth (pixels), DrawStyle (solid, dash, dot: only at width 1),
+// DrawMode (copy, invert, exclusive-or); FillStyle and FillColor for the inside of circles
+// and boxes; the font; CurrentX and CurrentY, the position of the next text, moved by
+// every figure drawn.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    enum DrawStyle { Solid = 0, Dash = 1, Dot = 2 };
+    enum DrawMode { Invert = 6, XorPen = 7, CopyPen = 13 };
+    enum FillStyle { FillSolid = 0, FillTransparent = 1 };
+    enum class ScaleMode { Twips, Pixels };
+
+    explicit Canvas(QWidget* parent = nullptr);
+
+    // ---- scale
+    void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+    ScaleMode scaleMode() const { return scaleMode_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // ---- state
+    Colour foreColor() const { return foreColor_; }
+    void setForeColor(Colour c) { foreColor_ = c; }
+    Colour backColor() const { return backColor_; }
+    // A new background colour clears the drawing; setting the same colour again does not.
+    void setBackColor(Colour c);
+    Colour fillColor() const { return fillColor_; }
+    void setFillColor(Colour c) { fillColor_ = c; }
+    int fillStyle() const { return fillStyle_; }
+    void setFillStyle(int s) { fillStyle_ = s; }
+    int drawStyle() const { return drawStyle_; }
+    void setDrawStyle(int s) { drawStyle_ = s; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+    int drawMode() const { return drawMode_; }
+    void setDrawMode(int m) { drawMode_ = m; }
+
+    QString fontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool b) { fontBold_ = b; }
+
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+
+    // ---- drawing
+    // Clears the drawing to the background colour (or back to the picture) and moves the
+    // text position to (0, 0).
+    void cls();
+    // A line; its last point is not drawn, so that joined lines meet without overlap.
+    // CurrentX and CurrentY move to the end point.
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, Colour c);
+    void lineTo(double x2, double y2);   // from (CurrentX, CurrentY)
+    // A rectangle outline, inside filled by FillStyle/FillColor.
+    void box(double x1, double y1, double x2, double y2);
+    void box(double x1, double y1, double x2, double y2, Colour c);
+    // A rectangle filled with the line colour.
+    void fillBox(double x1, double y1, double x2, double y2);
+    void fillBox(double x1, double y1, double x2, double y2, Colour c);
+    void pset(double x, double y);
+    void pset(double x, double y, Colour c);
+    // The colour at a point, or -1 outside the drawing.
+    int64_t point(double x, double y) const;
+    void circle(double x, double y, double radius);
+    void circle(double x, double y, double radius, Colour c);
+
+    // ---- text: placed by its top-left corner at (CurrentX, CurrentY)
+    // Prints and starts a new line: CurrentX back to 0, CurrentY down by the text height.
+    void print(const QString& text);
+    // Prints and stays on the line: CurrentX moves past the text.
+    void printInline(const QString& text);
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("Ag")) const;
+
+    // ---- picture and image
+    // The picture under the drawing; assigning one discards the drawing. The drawing image
+    // takes the picture's size.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    bool loadPicture(const QString& path);
+    const QImage& image() const { return image_; }
+    // Saves the drawing: BMP for savePicture, else by the file name's extension.
+    bool savePicture(const QString& path) const;
+    bool save(const QString& path) const;
+    // The drawing image is never smaller than this, in pixels (a window draws at start-up
+    // before it has its final size).
+    void setMinimumImageSize(int width, int height);
+
+    // ---- mouse: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; position
+    // in the surface's scale.
+    std::function<void(int button, int shift, double x, double y)> onMouseDown;
+    std::function<void(int button, int shift, double x, double y)> onMouseMove;
+    std::function<void(int button, int shift, double x, double y)> onMouseUp;
+
+    // Pixel of a coordinate in the current scale.
+    int toPixelX(double x) const;
+    int toPixelY(double y) const;
+    double fromPixels(double p) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void ensureImage(int w, int h);
+    void plot(int x, int y, QRgb colour);
+    void pixelLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);
+    void styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);
+    void fillRect(int x0, int y0, int x1, int y1, QRgb colour);
+    void drawText(const QString& text);
+    QFont currentFont() const;
+    void mouseEvent(QMouseEvent* e, const std::function<void(int, int, double, double)>& handler);
+
+    QImage image_;
+    QImage picture_;
+    int minWidth_ = 0, minHeight_ = 0;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    Colour foreColor_ = kBlack;
+    Colour backColor_ = kButtonFace;
+    Colour fillColor_ = kBlack;
+    int fillStyle_ = FillTransparent;
+    int drawStyle_ = Solid;
+    int drawWidth_ = 1;
+    int drawMode_ = CopyPen;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8;
+    bool fontBold_ = false;
+    double currentX_ = 0, currentY_ = 0;
+    int patternPos_ = 0;   // position in the dash pattern, carried along joined lines
+    int lastEndX_ = -1000000000, lastEndY_ = -1000000000;
+};
+
+} // namespace tk

@@ -1,0 +1,509 @@
+#include "platform/controls.h"
+#include "platform/environment.h"
+#include "platform/fonts.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace tk {
+
+namespace {
+
+const char* const kControlProperty = "tkControl";
+
+QString displayText(const QString& logical)
+{
+    QString t = logical;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    return t;
+}
+
+void run(const std::function<void()>& handler)
+{
+    if (handler)
+        handler();
+}
+
+} // namespace
+
+// ---- Control
+
+Control::Control(QWidget* w) : widget_(w)
+{
+    w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
+    w->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8, false));
+    if (w->parentWidget())
+        w->setVisible(true);
+}
+
+Control::~Control()
+{
+    if (widget_) {
+        widget_->setProperty(kControlProperty, QVariant());
+        delete widget_.data();
+    }
+}
+
+void Control::place(QWidget* container, double left, double top, double width, double height)
+{
+    if (container && widget_->parentWidget() != container) {
+        widget_->setParent(container);
+        widget_->setVisible(visible_);
+    }
+    move(left, top, width, height);
+}
+
+void Control::move(double left, double top, double width, double height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    widget_->setGeometry(twipsToPixels(left), twipsToPixels(top),
+                         std::max(0, twipsToPixels(width)), std::max(0, twipsToPixels(height)));
+}
+
+void Control::setVisible(bool v)
+{
+    visible_ = v;
+    // A control not yet put into a window would become a window of its own if shown.
+    if (widget_->parentWidget())
+        widget_->setVisible(v);
+}
+bool Control::seen() const { return widget_->isVisible(); }
+
+bool Control::enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+void Control::setEnabled(bool v) { widget_->setEnabled(v); }
+
+bool Control::userCanAct() const { return widget_->isVisible() && widget_->isEnabled(); }
+
+void Control::setBackColor(Colour c)
+{
+    backColor_ = c;
+    QPalette pal = widget_->palette();
+    const QColor q = toQColor(c);
+    pal.setColor(QPalette::Base, q);
+    pal.setColor(QPalette::Window, q);
+    pal.setColor(QPalette::Button, q);
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(true);
+}
+
+void Control::setForeColor(Colour c)
+{
+    foreColor_ = c;
+    QPalette pal = widget_->palette();
+    const QColor q = toQColor(c);
+    pal.setColor(QPalette::Text, q);
+    pal.setColor(QPalette::WindowText, q);
+    pal.setColor(QPalette::ButtonText, q);
+    widget_->setPalette(pal);
+}
+
+QString Control::toolTipText() const { return widget_->toolTip(); }
+void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
+void Control::setFocus() { widget_->setFocus(); }
+
+void Control::setFont(const QString& name, double points, bool bold)
+{
+    widget_->setFont(mappedFont(name, points, bold));
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container))
+{
+    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
+}
+
+QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
+
+QString TextBox::text() const { return edit()->text(); }
+
+void TextBox::setText(const QString& text)
+{
+    if (edit()->text() == text)
+        return;
+    {
+        const QSignalBlocker block(edit());
+        edit()->setText(text);
+    }
+    run(onChange);
+}
+
+bool TextBox::locked() const { return edit()->isReadOnly(); }
+void TextBox::setLocked(bool v) { edit()->setReadOnly(v); }
+
+void TextBox::userType(const QString& text)
+{
+    if (!userCanAct() || locked())
+        return;
+    edit()->setFocus();
+    edit()->selectAll();
+    if (text.isEmpty()) {
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(edit(), &del);
+        return;
+    }
+    for (const QChar ch : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit(), &key);
+    }
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget* container, Style style) : Control(new QComboBox(container)), style_(style)
+{
+    QComboBox* c = combo();
+    c->setEditable(style == Style::Editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(20);
+    c->setCurrentIndex(-1);
+    QObject::connect(c, &QComboBox::activated, [this](int index) {
+        if (index == index_)
+            return;
+        index_ = index;
+        run(onClick);
+    });
+    if (c->lineEdit())
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
+            index_ = combo()->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            run(onChange);
+        });
+}
+
+QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
+
+// Shows entry `index` (or none) without any handler; an editable box keeps its text.
+void ComboBox::selectQuietly(int index)
+{
+    QComboBox* c = combo();
+    const QSignalBlocker block(c);
+    const QString keep = c->currentText();
+    c->setCurrentIndex(index);
+    if (style_ == Style::Editable && index < 0)
+        c->setEditText(keep);
+}
+
+void ComboBox::addItem(const QString& text) { addItem(text, listCount()); }
+
+void ComboBox::addItem(const QString& text, int index)
+{
+    QComboBox* c = combo();
+    const QString keep = c->currentText();
+    {
+        const QSignalBlocker block(c);
+        c->insertItem(index, text);
+    }
+    if (index_ >= index && index_ >= 0)
+        ++index_;
+    selectQuietly(index_);
+    if (style_ == Style::Editable) {
+        const QSignalBlocker block(c);
+        c->setEditText(keep);
+    }
+}
+
+void ComboBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    QComboBox* c = combo();
+    const QString keep = c->currentText();
+    {
+        const QSignalBlocker block(c);
+        c->removeItem(index);
+    }
+    if (index_ == index)
+        index_ = -1;
+    else if (index_ > index)
+        --index_;
+    selectQuietly(index_);
+    if (style_ == Style::Editable && index_ < 0) {
+        const QSignalBlocker block(c);
+        c->setEditText(keep);
+    }
+}
+
+void ComboBox::clear()
+{
+    const QSignalBlocker block(combo());
+    combo()->clear();
+    index_ = -1;
+    if (style_ == Style::Editable)
+        combo()->setEditText(QString());
+}
+
+int ComboBox::listCount() const { return combo()->count(); }
+QString ComboBox::list(int index) const { return combo()->itemText(index); }
+
+QStringList ComboBox::items() const
+{
+    QStringList out;
+    for (int i = 0; i < listCount(); ++i)
+        out << list(i);
+    return out;
+}
+
+int ComboBox::listIndex() const { return index_; }
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= listCount())
+        return;
+    if (index == index_)
+        return;
+    index_ = index;
+    selectQuietly(index);
+    if (index < 0 && style_ == Style::Editable) {
+        const QSignalBlocker block(combo());
+        combo()->setEditText(QString());
+    }
+    run(onClick);
+}
+
+QString ComboBox::text() const
+{
+    if (style_ == Style::ListOnly)
+        return index_ >= 0 ? list(index_) : QString();
+    return combo()->currentText();
+}
+
+bool ComboBox::setText(const QString& text)
+{
+    const int match = combo()->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (style_ == Style::ListOnly) {
+        if (match < 0)
+            return false;
+        setListIndex(match);
+        return true;
+    }
+    if (combo()->currentText() == text)
+        return true;
+    index_ = match;
+    {
+        const QSignalBlocker block(combo());
+        combo()->setCurrentIndex(match);
+        combo()->setEditText(text);
+    }
+    run(onChange);
+    return true;
+}
+
+void ComboBox::userSelect(int index)
+{
+    if (!userCanAct() || index < 0 || index >= listCount())
+        return;
+    {
+        const QSignalBlocker block(combo());
+        combo()->setCurrentIndex(index);
+    }
+    emit combo()->activated(index);
+}
+
+void ComboBox::userType(const QString& text)
+{
+    if (!userCanAct() || style_ != Style::Editable)
+        return;
+    QLineEdit* e = combo()->lineEdit();
+    e->setFocus();
+    e->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(e, &key);
+    }
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(QWidget* container, const QString& caption) : Control(new QCheckBox(caption, container))
+{
+    QObject::connect(box(), &QCheckBox::clicked, [this](bool checked) {
+        value_ = checked ? 1 : 0;
+        run(onClick);
+    });
+}
+
+QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
+
+void CheckBox::setValue(int v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
+    {
+        const QSignalBlocker block(box());
+        box()->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    }
+    run(onClick);
+}
+
+QString CheckBox::caption() const { return box()->text(); }
+void CheckBox::setCaption(const QString& caption) { box()->setText(caption); }
+
+void CheckBox::userClick()
+{
+    if (userCanAct())
+        box()->click();
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(QWidget* container, const QString& caption)
+    : Control(new QRadioButton(caption, container))
+{
+    button()->setAutoExclusive(false);
+    QObject::connect(button(), &QRadioButton::clicked, [this](bool) {
+        {
+            const QSignalBlocker block(button());
+            button()->setChecked(true);
+        }
+        if (value_)
+            return;
+        value_ = true;
+        clearSiblings();
+        run(onClick);
+    });
+}
+
+QRadioButton* OptionButton::button() const { return static_cast<QRadioButton*>(widget()); }
+
+void OptionButton::clearSiblings()
+{
+    QWidget* parent = widget()->parentWidget();
+    if (!parent)
+        return;
+    for (QRadioButton* other : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other == button())
+            continue;
+        const QVariant p = other->property(kControlProperty);
+        if (!p.isValid())
+            continue;
+        auto* sibling = reinterpret_cast<OptionButton*>(p.value<quintptr>());
+        sibling->value_ = false;
+        const QSignalBlocker block(other);
+        other->setChecked(false);
+    }
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
+    {
+        const QSignalBlocker block(button());
+        button()->setChecked(v);
+    }
+    if (v) {
+        clearSiblings();
+        run(onClick);
+    }
+}
+
+QString OptionButton::caption() const { return button()->text(); }
+void OptionButton::setCaption(const QString& caption) { button()->setText(caption); }
+
+void OptionButton::userClick()
+{
+    if (userCanAct())
+        button()->click();
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget* container, const QString& caption)
+    : Control(new QPushButton(caption, container))
+{
+    button()->setAutoDefault(false);
+    QObject::connect(button(), &QPushButton::clicked, [this](bool) { run(onClick); });
+}
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+
+QString CommandButton::caption() const { return button()->text(); }
+void CommandButton::setCaption(const QString& caption) { button()->setText(caption); }
+
+void CommandButton::setDefault(bool v)
+{
+    if (v) {
+        // One default button per window.
+        QWidget* window = widget()->window();
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            const QVariant p = b->property(kControlProperty);
+            if (b == button() || !p.isValid())
+                continue;
+            auto* other = reinterpret_cast<CommandButton*>(p.value<quintptr>());
+            other->default_ = false;
+            b->setDefault(false);
+        }
+    }
+    default_ = v;
+    button()->setDefault(v);
+}
+
+void CommandButton::click() { run(onClick); }
+
+void CommandButton::userClick()
+{
+    if (userCanAct())
+        button()->click();
+}
+
+CommandButton* defaultButtonOf(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        const QVariant p = b->property(kControlProperty);
+        if (!p.isValid())
+            continue;
+        auto* c = reinterpret_cast<CommandButton*>(p.value<quintptr>());
+        if (c->isDefault() && b->isVisible() && b->isEnabled())
+            return c;
+    }
+    return nullptr;
+}
+
+// ---- Label
+
+Label::Label(QWidget* container, const QString& caption) : Control(new QLabel(container))
+{
+    label()->setTextFormat(Qt::PlainText);
+    label()->setWordWrap(true);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCaption(caption);
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    label()->setText(displayText(caption));
+}
+
+void Label::setAlignment(int alignment)
+{
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    label()->setAlignment(h | Qt::AlignTop);
+}
+
+// ---- Frame
+
+Frame::Frame(QWidget* container, const QString& caption) : Control(new QGroupBox(caption, container)) {}
+
+QGroupBox* Frame::group() const { return static_cast<QGroupBox*>(widget()); }
+QString Frame::caption() const { return group()->title(); }
+void Frame::setCaption(const QString& caption) { group()->setTitle(caption); }
+
+} // namespace tk

@@ -1,0 +1,237 @@
+#pragma once
+#include <functional>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include "platform/colour.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace tk {
+
+// The controls of a window, with the habits the window code relies on:
+// - writing a text, a list index or a value from code runs the control's Change or Click
+//   handler at once, as the user's edit would; writing the value it already has runs nothing;
+// - captions, colours, tool tips, positions, sizes, Enabled and Visible run nothing;
+// - visible() and enabled() are the control's own flags: a control in a hidden frame keeps
+//   visible() == true; seen() says whether it is actually on screen;
+// - positions and sizes are in twips, relative to the control's container (the window's
+//   client area, a frame or a picture box).
+// Each control is a small object owning its Qt widget; handlers are plain functions set by
+// the window code. The user* functions act as the user would (tests use them): they do
+// nothing when the control is disabled or not seen.
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    QWidget* widget() const { return widget_; }
+
+    // Puts the control into `container` at a position and size in twips.
+    void place(QWidget* container, double left, double top, double width, double height);
+    void move(double left, double top, double width, double height);
+
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setLeft(double v) { move(v, top_, width_, height_); }
+    void setTop(double v) { move(left_, v, width_, height_); }
+    void setWidth(double v) { move(left_, top_, v, height_); }
+    void setHeight(double v) { move(left_, top_, width_, v); }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool seen() const;
+
+    bool enabled() const;
+    void setEnabled(bool v);
+
+    Colour backColor() const { return backColor_; }
+    virtual void setBackColor(Colour c);
+    Colour foreColor() const { return foreColor_; }
+    void setForeColor(Colour c);
+
+    QString toolTipText() const;
+    void setToolTipText(const QString& text);
+
+    void setFocus();
+
+    // Font of the control's text: a font name as the window code knows it, size in points.
+    void setFont(const QString& name, double points, bool bold = false);
+
+protected:
+    explicit Control(QWidget* w);
+    // Whether a user could act on the control now.
+    bool userCanAct() const;
+
+private:
+    QPointer<QWidget> widget_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    Colour backColor_ = kWhite;
+    Colour foreColor_ = kBlack;
+};
+
+// A one-line text box. Change runs on every change of its text.
+class TextBox : public Control {
+public:
+    explicit TextBox(QWidget* container = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    bool locked() const;
+    void setLocked(bool v);
+
+    std::function<void()> onChange;
+
+    // Replaces the whole text by typing `text` key by key (Change runs per key).
+    void userType(const QString& text);
+
+private:
+    QLineEdit* edit() const;
+};
+
+// A combo box: list-only (the text is always one of the entries, or empty) or editable
+// (the user may type any text). Click runs when the selected entry changes (the user picks
+// one, or the code sets listIndex or, for a list-only box, the text); Change runs when the
+// text of an editable box changes by typing or by a write of its text.
+class ComboBox : public Control {
+public:
+    enum class Style { Editable, ListOnly };
+    explicit ComboBox(QWidget* container = nullptr, Style style = Style::Editable);
+
+    Style style() const { return style_; }
+
+    void addItem(const QString& text);
+    void addItem(const QString& text, int index);
+    void removeItem(int index);
+    void clear();
+    int listCount() const;
+    QString list(int index) const;
+    QStringList items() const;
+
+    int listIndex() const;
+    void setListIndex(int index);
+
+    QString text() const;
+    // Editable: the text becomes `text` (Change). List-only: selects the entry with exactly
+    // this text (Click); a text that is no entry changes nothing and returns false.
+    bool setText(const QString& text);
+
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+
+    void userSelect(int index);
+    void userType(const QString& text);   // editable boxes only
+
+private:
+    QComboBox* combo() const;
+    void selectQuietly(int index);
+    Style style_;
+    int index_ = -1;
+};
+
+// A check box with value 0 (clear) or 1 (ticked). Click runs when the value changes.
+class CheckBox : public Control {
+public:
+    explicit CheckBox(QWidget* container = nullptr, const QString& caption = QString());
+
+    int value() const { return value_; }
+    void setValue(int v);
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    std::function<void()> onClick;
+    void userClick();
+
+private:
+    QCheckBox* box() const;
+    int value_ = 0;
+};
+
+// An option button. Selecting it clears the other option buttons of its container; Click runs
+// when it becomes selected (from code or by the user). Clearing it from code runs nothing.
+class OptionButton : public Control {
+public:
+    explicit OptionButton(QWidget* container = nullptr, const QString& caption = QString());
+
+    bool value() const { return value_; }
+    void setValue(bool v);
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    std::function<void()> onClick;
+    void userClick();
+
+private:
+    QRadioButton* button() const;
+    void clearSiblings();
+    bool value_ = false;
+};
+
+// A command button. click() runs its Click handler as code would; userClick() as a user would.
+class CommandButton : public Control {
+public:
+    explicit CommandButton(QWidget* container = nullptr, const QString& caption = QString());
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    // The default button of its window is the one the Enter key presses.
+    bool isDefault() const { return default_; }
+    void setDefault(bool v);
+
+    std::function<void()> onClick;
+    void click();
+    void userClick();
+
+private:
+    QPushButton* button() const;
+    bool default_ = false;
+};
+
+// A label. Its caption may hold several lines separated by character 13.
+class Label : public Control {
+public:
+    explicit Label(QWidget* container = nullptr, const QString& caption = QString());
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Alignment of the text: 0 left, 1 right, 2 centre.
+    void setAlignment(int alignment);
+
+private:
+    QLabel* label() const;
+    QString caption_;
+};
+
+// A frame: a captioned container of other controls.
+class Frame : public Control {
+public:
+    explicit Frame(QWidget* container = nullptr, const QString& caption = QString());
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    // The widget to place the frame's controls in.
+    QWidget* container() const { return widget(); }
+
+private:
+    QGroupBox* group() const;
+};
+
+// Every control of a window whose default flag is set and who can be pressed now, or null.
+CommandButton* defaultButtonOf(QWidget* window);
+
+} // namespace tk

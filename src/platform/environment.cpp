@@ -1,0 +1,97 @@
+#include "platform/environment.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace tk {
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+
+namespace {
+
+int fixedScreenWidth = 0;
+int fixedScreenHeight = 0;
+QString fixedProgramFolder;
+std::function<void(QWidget*, HelpCommand)> helpHandler;
+MousePointer currentPointer = MousePointer::Default;
+int beeps = 0;
+
+} // namespace
+
+ScreenInfo screen()
+{
+    ScreenInfo s;
+    int w = fixedScreenWidth, h = fixedScreenHeight;
+    if (w <= 0) {
+        const QScreen* qs = QGuiApplication::primaryScreen();
+        if (qs) {
+            const QSize size = qs->size();
+            w = size.width();
+            h = size.height();
+            const double dpiX = qs->logicalDotsPerInchX();
+            const double dpiY = qs->logicalDotsPerInchY();
+            if (dpiX > 0) s.twipsPerPixelX = kTwipsPerInch / dpiX;
+            if (dpiY > 0) s.twipsPerPixelY = kTwipsPerInch / dpiY;
+        }
+    }
+    s.widthTwips = w * s.twipsPerPixelX;
+    s.heightTwips = h * s.twipsPerPixelY;
+    return s;
+}
+
+void setScreenSize(int widthPixels, int heightPixels)
+{
+    fixedScreenWidth = widthPixels;
+    fixedScreenHeight = heightPixels;
+}
+
+QString programFolder()
+{
+    if (!fixedProgramFolder.isEmpty())
+        return fixedProgramFolder;
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString& folder) { fixedProgramFolder = folder; }
+
+void showHelp(QWidget* owner, HelpCommand command)
+{
+    if (helpHandler)
+        helpHandler(owner, command);
+}
+
+void setHelpHandler(std::function<void(QWidget*, HelpCommand)> handler)
+{
+    helpHandler = std::move(handler);
+}
+
+void setMousePointer(MousePointer pointer)
+{
+    if (pointer == currentPointer)
+        return;
+    if (currentPointer != MousePointer::Default)
+        QGuiApplication::restoreOverrideCursor();
+    if (pointer == MousePointer::Hourglass)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    currentPointer = pointer;
+}
+
+MousePointer mousePointer() { return currentPointer; }
+
+void Beep()
+{
+    ++beeps;
+    QApplication::beep();
+}
+
+int beepCount() { return beeps; }
+
+} // namespace tk

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <QString>
+
+class QWidget;
+
+namespace tk {
+
+// ---- Twips: 1440 per inch; the window code measures positions and sizes in them.
+constexpr int kTwipsPerInch = 1440;
+constexpr int kTwipsPerPixel = 15;   // at 96 pixels per inch
+
+// Nearest whole pixel of a twips value, and back.
+int twipsToPixels(double twips);
+double pixelsToTwips(double pixels);
+
+// ---- Screen size, in twips, with the twips per pixel in both directions.
+struct ScreenInfo {
+    double widthTwips = 0;
+    double heightTwips = 0;
+    double twipsPerPixelX = kTwipsPerPixel;
+    double twipsPerPixelY = kTwipsPerPixel;
+};
+
+// The primary screen as the program sees it, or the one fixed by setScreenSize.
+ScreenInfo screen();
+
+// Fixes the screen to width x height pixels (tests: Qt's offscreen screen is 800 x 600,
+// the program is laid out for 1024 x 768 or more). Zero width goes back to the real screen.
+void setScreenSize(int widthPixels, int heightPixels);
+
+// ---- The folder the program runs from (its shipped files lie there).
+QString programFolder();
+// Tests point the program at another folder; an empty text goes back to the real one.
+void setProgramFolder(const QString& folder);
+
+// ---- Help: our own pages, shown in a help window. The window is installed by the
+// main window; until then a request does nothing.
+enum class HelpCommand { Contents = 3, Finder = 11 };
+void showHelp(QWidget* owner, HelpCommand command);
+void setHelpHandler(std::function<void(QWidget* owner, HelpCommand command)> handler);
+
+// ---- Mouse pointer of the whole program: the hourglass while a calculation runs.
+enum class MousePointer { Default = 0, Hourglass = 11 };
+void setMousePointer(MousePointer pointer);
+MousePointer mousePointer();
+
+// ---- The system beep; counted, so that tests can see that it sounded.
+void Beep();
+int beepCount();
+
+} // namespace tk

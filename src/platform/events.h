@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+namespace tk {
+
+// Lets pending window events run, as a long loop does at its fixed points. The queue is
+// processed at most once every few tens of milliseconds: a loop that pumps once per
+// series term pays only a clock reading for the other calls.
+void DoEvents();
+
+// Called at every DoEvents, before the throttle decides (tests use it, for example, to
+// press Stop at the n-th pump). An empty function removes the hook.
+void setDoEventsHook(std::function<void()> hook);
+
+// Milliseconds between two real passes of the event queue.
+constexpr int kDoEventsIntervalMs = 30;
+
+} // namespace tk

@@ -1,0 +1,102 @@
+#include "platform/menu.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+
+namespace tk {
+
+MenuItem::MenuItem(QMenuBar* bar, const QString& caption)
+{
+    menu_ = new QMenu(caption, bar);
+    action_ = menu_->menuAction();
+    bar->addAction(action_);
+    setUp();
+}
+
+MenuItem::MenuItem(MenuItem& parent, const QString& caption) : parent_(&parent)
+{
+    QMenu* host = parent.submenu();
+    if (caption == QLatin1String("-")) {
+        action_ = host->addSeparator();
+    } else {
+        action_ = new QAction(caption, host);
+        host->addAction(action_);
+    }
+    setUp();
+}
+
+void MenuItem::setUp()
+{
+    QObject::connect(action_, &QAction::triggered, [this](bool) {
+        // The toolkit does not tick an item on a click: put the tick back as it was.
+        if (action_->isCheckable()) {
+            const QSignalBlocker block(action_);
+            action_->setChecked(checked_);
+        }
+        if (onClick)
+            onClick();
+    });
+}
+
+MenuItem::~MenuItem()
+{
+    // An item of the bar is its menu's own action; a nested item owns its action.
+    if (parent_ && action_)
+        delete action_.data();
+    if (menu_)
+        delete menu_.data();
+}
+
+QMenu* MenuItem::submenu()
+{
+    if (!menu_) {
+        // The first child turns this item into a submenu.
+        menu_ = new QMenu(action_->text(), qobject_cast<QWidget*>(action_->parent()));
+        action_->setMenu(menu_.data());
+    }
+    return menu_;
+}
+
+QString MenuItem::caption() const { return action_->text(); }
+
+void MenuItem::setCaption(const QString& caption)
+{
+    action_->setText(caption);
+    if (menu_)
+        menu_->setTitle(caption);
+}
+
+void MenuItem::setChecked(bool v)
+{
+    checked_ = v;
+    const QSignalBlocker block(action_);
+    if (v)
+        action_->setCheckable(true);
+    if (action_->isCheckable())
+        action_->setChecked(v);
+}
+
+bool MenuItem::enabled() const { return action_->isEnabled(); }
+void MenuItem::setEnabled(bool v) { action_->setEnabled(v); }
+
+bool MenuItem::visible() const { return action_->isVisible(); }
+void MenuItem::setVisible(bool v) { action_->setVisible(v); }
+
+void MenuItem::setShortcut(const QString& keys) { action_->setShortcut(QKeySequence(keys)); }
+
+void MenuItem::click()
+{
+    if (onClick)
+        onClick();
+}
+
+void MenuItem::userClick()
+{
+    for (const MenuItem* m = this; m; m = m->parent_)
+        if (!m->enabled() || !m->visible())
+            return;
+    action_->trigger();
+}
+
+} // namespace tk

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace tk {
+
+// A menu item of the menu bar or of another item's submenu. The tick (checked), caption,
+// Enabled and Visible run nothing when written, and a click does not tick the item by
+// itself: the Click handler sets the tick when it wants one. visible() is the item's own
+// flag (an item of a hidden menu keeps visible() == true). A caption of "-" makes a
+// separator line.
+class MenuItem {
+public:
+    MenuItem(QMenuBar* bar, const QString& caption);
+    MenuItem(MenuItem& parent, const QString& caption);
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+    ~MenuItem();
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    bool checked() const { return checked_; }
+    void setChecked(bool v);
+
+    bool enabled() const;
+    void setEnabled(bool v);
+
+    bool visible() const;
+    void setVisible(bool v);
+
+    void setShortcut(const QString& keys);
+
+    std::function<void()> onClick;
+
+    // Runs the Click handler as code would.
+    void click();
+    // Clicks the item as a user would: only when it, and every menu above it, is enabled
+    // and visible.
+    void userClick();
+
+    QAction* action() const { return action_; }
+    QMenu* submenu();
+
+private:
+    void setUp();
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+    MenuItem* parent_ = nullptr;
+    bool checked_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,89 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tk {
+
+// ---- Message boxes. A prompt keeps its carriage returns (character 13) as the window code
+// wrote them; they are shown as line breaks.
+enum MsgBoxStyle : int {
+    OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    IconCritical = 16, IconQuestion = 32, IconExclamation = 48, IconInformation = 64,
+    DefaultButton2 = 256, DefaultButton3 = 512,
+};
+enum MsgBoxResult : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The title shown when a box names none.
+inline const QString kProgramTitle = QStringLiteral("Arcolux");
+
+MsgBoxResult MsgBox(const QString& prompt, int style = OkOnly, const QString& title = QString());
+
+// ---- Modal dialogs: the caller waits until the dialog is hidden.
+void showModal(QWidget& dialog);
+
+// ---- Common file dialogs. An empty text means the user cancelled.
+QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filter,
+                       const QString& folder = QString());
+QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filter,
+                       const QString& folder = QString(), const QString& fileName = QString());
+
+// ---- Scripted user: in tests every box, modal dialog and file dialog is answered from a
+// queue of expectations, in order. Anything not expected is reported through the failure
+// function and answered without waiting (Cancel, No or OK for a box, cancel for a file
+// dialog, closed for a dialog).
+struct ShownMessage {
+    QString prompt;
+    QString title;
+    int style = OkOnly;
+};
+
+class UiScript {
+public:
+    // A box with this title (and, when given, this prompt) is answered with `answer`.
+    void expectMessage(const QString& title, MsgBoxResult answer = Ok);
+    void expectMessage(const QString& title, const QString& prompt, MsgBoxResult answer);
+    // The modal dialog with this object name runs `action` while it is shown; the action
+    // plays the user (sets controls, clicks OK), which must hide the dialog.
+    void expectDialog(const QString& name, std::function<void(QWidget& dialog)> action);
+    // The next file dialog of this kind returns `path` (empty: the user cancels).
+    void expectOpenFile(const QString& path);
+    void expectSaveFile(const QString& path);
+
+    // Expectations not yet met, one line each.
+    QStringList pending() const;
+    // Every message box shown since the last clear, in order.
+    const std::vector<ShownMessage>& shown() const { return shown_; }
+    void clear();
+
+    // Used by the services above.
+    struct Expectation {
+        enum Kind { Message, Dialog, OpenFile, SaveFile } kind;
+        QString title;                   // box title or dialog name
+        std::optional<QString> prompt;
+        MsgBoxResult answer = Ok;
+        std::function<void(QWidget&)> action;
+        QString path;
+        QString describe() const;
+    };
+    std::optional<Expectation> take(Expectation::Kind kind, const QString& title,
+                                    const QString& prompt, const QString& what);
+    void recordShown(ShownMessage m) { shown_.push_back(std::move(m)); }
+
+private:
+    std::deque<Expectation> queue_;
+    std::vector<ShownMessage> shown_;
+};
+
+// Switches every box and dialog to the script; `failure` reports what was not expected.
+void useScriptedUi(std::function<void(const std::string&)> failure);
+bool scriptedUi();
+UiScript& uiScript();
+
+} // namespace tk

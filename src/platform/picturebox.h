@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/canvas.h"
+#include "platform/controls.h"
+
+namespace tk {
+
+// A picture box: a control holding a drawing surface (and, when assigned, a picture).
+class PictureBox : public Control {
+public:
+    explicit PictureBox(QWidget* container = nullptr);
+
+    Canvas& canvas() const { return *static_cast<Canvas*>(widget()); }
+
+    // Loads a picture file (JPEG, PNG, BMP); with autoSize the box takes the picture's size.
+    bool loadPicture(const QString& path);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool v) { autoSize_ = v; }
+
+    // The background colour of the box is its surface's.
+    void setBackColor(Colour c) override;
+
+private:
+    bool autoSize_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/picturebox.h"
+
+namespace {
+
+// A 640 x 480 pixel surface on white, saved and read back as the tests look at it.
+struct Surface {
+    tk::Canvas canvas;
+    QTemporaryDir dir;
+    Surface()
+    {
+        canvas.resize(640, 480);
+        canvas.setBackColor(tk::kWhite);
+    }
+    QImage saved(const char* name = "drawing.png")
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(canvas.save(path));
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+const QRgb white = qRgb(255, 255, 255);
+
+} // namespace
+
+TEST(Canvas, ScaleIsInTwipsAtFifteenPerPixel)
+{
+    Surface s;
+    EXPECT_EQ(s.canvas.scaleWidth(), 9600);
+    EXPECT_EQ(s.canvas.scaleHeight(), 7200);
+    s.canvas.setScaleMode(tk::Canvas::ScaleMode::Pixels);
+    EXPECT_EQ(s.canvas.scaleWidth(), 640);
+}
+
+TEST(Canvas, LineEndpointsInTwipsLandOnTheirPixelsAndTheLastPointIsLeftOut)
+{
+    Surface s;
+    s.canvas.setForeColor(0x0000FF);                     // red
+    s.canvas.line(1500, 3000, 4500, 3000);               // pixels (100,200) to (300,200)
+    s.canvas.setForeColor(0xFF0000);                     // blue
+    s.canvas.line(7500, 1500, 7500, 3000);               // pixels (500,100) to (500,200)
+    const QImage img = s.saved();
+    EXPECT_EQ(img.pixel(100, 200), rgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(299, 200), rgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(300, 200), white);
+    EXPECT_EQ(img.pixel(99, 200), white);
+    EXPECT_EQ(img.pixel(200, 199), white);
+    EXPECT_EQ(img.pixel(500, 100), rgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(500, 199), rgb(0, 0, 255));
+    EXPECT_EQ(s.canvas.currentX(), 7500);
+    EXPECT_EQ(s.canvas.currentY(), 3000);
+}
+
+TEST(Canvas, ColoursAreBlueGreenRedIntegers)
+{
+    struct Case { tk::Colour colour; QRgb expected; };
+    const Case cases[] = {
+        {255, rgb(255, 0, 0)},
+        {65535, rgb(255, 255, 0)},
+        {0xE0FFFF, rgb(255, 255, 224)},
+        {tk::RGB(200, 100, 50), rgb(200, 100, 50)},
+        {0xC0FF00, rgb(0, 255, 192)},
+    };
+    Surface s;
+    int y = 15;
+    for (const Case& c : cases) {
+        s.canvas.pset(15, y, c.colour);
+        y += 15;
+    }
+    const QImage img = s.saved();
+    y = 1;
+    for (const Case& c : cases) {
+        EXPECT_EQ(img.pixel(1, y), c.expected) << "colour " << c.colour;
+        EXPECT_EQ(s.canvas.point(15, 15 * y), int64_t(c.colour));
+        ++y;
+    }
+}
+
+TEST(Canvas, InvertModeDrawnTwiceRestoresThePicture)
+{
+    Surface s;
+    s.canvas.fillBox(0, 0, 3000, 3000, 0x336699);
+    s.canvas.setDrawMode(tk::Canvas::Invert);
+    // A cross as a mark: two lines through the same centre.
+    auto cross = [&] {
+        s.canvas.line(1500 - 120, 1500, 1500 + 120, 1500);
+        s.canvas.line(1500, 1500 + 120, 1500, 1500 - 120);
+    };
+    const QImage before = s.saved("before.png");
+    cross();
+    const QImage once = s.saved("once.png");
+    EXPECT_EQ(once.pixel(95, 100), qRgb(0xFF - 0x99, 0xFF - 0x66, 0xFF - 0x33));
+    EXPECT_EQ(once.pixel(100, 95), qRgb(0xFF - 0x99, 0xFF - 0x66, 0xFF - 0x33));
+    cross();
+    EXPECT_EQ(s.saved("twice.png"), before);
+}
+
+TEST(Canvas, XorPenCombinesThePenWithThePixel)
+{
+    Surface s;
+    s.canvas.setDrawMode(tk::Canvas::XorPen);
+    s.canvas.line(0, 150, 1500, 150, 0x00FFFF);   // yellow pen on white leaves blue
+    const QImage img = s.saved();
+    EXPECT_EQ(img.pixel(50, 10), rgb(0, 0, 255));
+    s.canvas.line(0, 150, 1500, 150, 0x00FFFF);
+    EXPECT_EQ(s.saved("again.png").pixel(50, 10), white);
+}
+
+TEST(Canvas, BoxOutlineFilledBoxAndCls)
+{
+    Surface s;
+    s.canvas.box(1500, 1500, 3000, 2250, 0);           // pixels (100,100)-(200,150)
+    s.canvas.fillBox(4500, 1500, 6000, 2250, 0x00FF00);
+    QImage img = s.saved();
+    EXPECT_EQ(img.pixel(100, 100), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(200, 150), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(150, 125), white);              // outline only
+    EXPECT_EQ(img.pixel(300, 100), rgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(400, 150), rgb(0, 255, 0));
+    EXPECT_EQ(img.pixel(401, 150), white);
+
+    s.canvas.setFillStyle(tk::Canvas::FillSolid);
+    s.canvas.setFillColor(0xFF0000);
+    s.canvas.box(1500, 4500, 3000, 6000, 0);
+    EXPECT_EQ(s.saved("filled.png").pixel(150, 350), rgb(0, 0, 255));
+
+    s.canvas.setBackColor(0x808080);                  // a new background clears
+    s.canvas.setCurrentX(100);
+    img = s.saved("cleared.png");
+    EXPECT_EQ(img.pixel(100, 100), rgb(128, 128, 128));
+    s.canvas.pset(0, 0, 0);
+    s.canvas.setBackColor(0x808080);                  // the same background keeps the drawing
+    EXPECT_EQ(s.saved("kept.png").pixel(0, 0), rgb(0, 0, 0));
+}
+
+TEST(Canvas, CircleOfRadiusInTwipsWithOptionalFill)
+{
+    Surface s;
+    s.canvas.circle(4500, 3000, 1500, 0);              // centre (300,200), radius 100 px
+    QImage img = s.saved();
+    EXPECT_EQ(img.pixel(400, 200), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(300, 100), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(300, 200), white);
+    EXPECT_EQ(img.pixel(405, 200), white);
+
+    s.canvas.setFillStyle(tk::Canvas::FillSolid);
+    s.canvas.setFillColor(0xE0FFFF);
+    s.canvas.circle(4500, 3000, 750, 0);
+    EXPECT_EQ(s.saved("disc.png").pixel(300, 200), rgb(255, 255, 224));
+}
+
+TEST(Canvas, DottedAndDashedLinesLeaveGaps)
+{
+    Surface s;
+    auto drawn = [&](int style) {
+        s.canvas.cls();
+        s.canvas.setDrawStyle(style);
+        s.canvas.line(0, 1500, 9000, 1500, 0);   // 600 pixels
+        const QImage img = s.saved();
+        int n = 0;
+        for (int x = 0; x < 600; ++x)
+            n += img.pixel(x, 100) == rgb(0, 0, 0);
+        return n;
+    };
+    EXPECT_EQ(drawn(tk::Canvas::Solid), 600);
+    const int dash = drawn(tk::Canvas::Dash);
+    const int dot = drawn(tk::Canvas::Dot);
+    EXPECT_GT(dash, 300);
+    EXPECT_LT(dash, 600);
+    EXPECT_GT(dot, 100);
+    EXPECT_LT(dot, dash);
+}
+
+TEST(Canvas, WideLinesAreWider)
+{
+    Surface s;
+    s.canvas.setDrawWidth(3);
+    s.canvas.line(1500, 1500, 4500, 1500, 0);
+    const QImage img = s.saved();
+    EXPECT_EQ(img.pixel(200, 99), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(200, 101), rgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(200, 103), white);
+}
+
+TEST(Canvas, PrintMovesTheTextPositionAsTheToolkitDoes)
+{
+    Surface s;
+    s.canvas.setCurrentX(1500);
+    s.canvas.setCurrentY(1500);
+    const double w = s.canvas.textWidth("Radius");
+    const double h = s.canvas.textHeight();
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    s.canvas.printInline("Radius");
+    EXPECT_DOUBLE_EQ(s.canvas.currentX(), 1500 + w);
+    EXPECT_EQ(s.canvas.currentY(), 1500);
+    s.canvas.print(" 5 ");
+    EXPECT_EQ(s.canvas.currentX(), 0);
+    EXPECT_DOUBLE_EQ(s.canvas.currentY(), 1500 + h);
+
+    // The text stands right of and below its top-left corner, in the drawing colour.
+    const QImage img = s.saved();
+    int dark = 0;
+    for (int y = 100; y < 100 + int(h / 15); ++y)
+        for (int x = 100; x < 100 + int(w / 15); ++x)
+            dark += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 10);
+    for (int x = 0; x < 640; ++x)
+        EXPECT_EQ(img.pixel(x, 99), white);
+}
+
+TEST(Canvas, TextMeasuresGrowWithSizeAndBoldness)
+{
+    tk::Canvas c;
+    c.setFontName("MS Sans Serif");
+    c.setFontSize(8);
+    const double w8 = c.textWidth("Intensity");
+    const double h8 = c.textHeight();
+    c.setFontSize(16);
+    EXPECT_GT(c.textWidth("Intensity"), 1.7 * w8);
+    EXPECT_GT(c.textHeight(), 1.7 * h8);
+    c.setFontSize(8);
+    c.setFontBold(true);
+    EXPECT_GT(c.textWidth("Intensity"), w8);
+    // The font name reads back as the window code wrote it.
+    EXPECT_EQ(c.fontName(), "MS Sans Serif");
+}
+
+TEST(Fonts, NamesMapToInstalledFamilies)
+{
+    struct Case { const char* name; const char* family; };
+    const Case cases[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Small Fonts", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tk::installedFamily(c.name), c.family);
+        // The family is really installed: the font resolves to it.
+        EXPECT_EQ(QFontInfo(tk::mappedFont(c.name, 8, false)).family(), c.family) << c.name;
+    }
+    // 8 points at 96 pixels per inch.
+    EXPECT_EQ(tk::mappedFont("Arial", 8, false).pixelSize(), 11);
+}
+
+TEST(Canvas, SavedBitmapReadsBackAsDrawn)
+{
+    Surface s;
+    s.canvas.line(0, 0, 3000, 3000, 0x0000FF);
+    const QString bmp = s.dir.filePath("drawing.bmp");
+    ASSERT_TRUE(s.canvas.savePicture(bmp));
+    QFile f(bmp);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    EXPECT_EQ(QImage(bmp).convertToFormat(QImage::Format_RGB32), s.saved());
+}
+
+TEST(PictureBox, PictureUnderTheDrawingAndPixelScale)
+{
+    QTemporaryDir dir;
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(qRgb(10, 20, 30));
+    const QString path = dir.filePath("photo.png");
+    ASSERT_TRUE(photo.save(path));
+
+    QWidget top;
+    tk::PictureBox pic(&top);
+    pic.setAutoSize(true);
+    pic.canvas().setScaleMode(tk::Canvas::ScaleMode::Pixels);
+    ASSERT_TRUE(pic.loadPicture(path));
+    EXPECT_EQ(pic.width(), 40 * 15);
+    EXPECT_EQ(pic.canvas().point(5, 5), int64_t(tk::RGB(10, 20, 30)));
+    pic.canvas().pset(5, 5, 0);
+    EXPECT_EQ(pic.canvas().point(5, 5), 0);
+    pic.canvas().cls();                               // back to the picture
+    EXPECT_EQ(pic.canvas().point(5, 5), int64_t(tk::RGB(10, 20, 30)));
+    EXPECT_EQ(pic.canvas().point(-1, 5), -1);
+}

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+#include <QWidget>
+#include "platform/controls.h"
+#include "platform/menu.h"
+#include <QMainWindow>
+#include <QMenuBar>
+#include "support/ui_test.h"
+
+namespace {
+
+// A shown window with a client area to put controls on.
+struct Window {
+    QWidget top;
+    Window()
+    {
+        top.resize(800, 600);
+        top.show();
+    }
+};
+
+} // namespace
+
+TEST(TextBox, CodeWriteRunsChangeOnceAndSameTextRunsNothing)
+{
+    Window w;
+    tk::TextBox txt(&w.top);
+    int changes = 0;
+    QString seenInHandler;
+    txt.onChange = [&] { ++changes; seenInHandler = txt.text(); };
+
+    txt.setText("0.65");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(seenInHandler, "0.65");   // the handler sees the new text
+
+    txt.setText("0.65");
+    EXPECT_EQ(changes, 1);
+
+    txt.setText("");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(TextBox, TypingRunsChangePerKey)
+{
+    Window w;
+    tk::TextBox txt(&w.top);
+    txt.setText("1");
+    QStringList texts;
+    txt.onChange = [&] { texts << txt.text(); };
+    txt.userType("25");
+    EXPECT_EQ(texts, (QStringList{"2", "25"}));
+}
+
+TEST(TextBox, CaptionColourPositionEnabledVisibleRunNothing)
+{
+    Window w;
+    tk::TextBox txt(&w.top);
+    int changes = 0;
+    txt.onChange = [&] { ++changes; };
+    txt.setBackColor(65535);
+    txt.setForeColor(255);
+    txt.move(1500, 300, 1200, 285);
+    txt.setEnabled(false);
+    txt.setVisible(false);
+    txt.setToolTipText("tip");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(txt.backColor(), 65535u);
+    EXPECT_EQ(txt.left(), 1500);
+    // 1500 twips at 15 twips per pixel
+    EXPECT_EQ(txt.widget()->x(), 100);
+    EXPECT_EQ(txt.widget()->width(), 80);
+}
+
+TEST(Frame, ChildOfHiddenFrameKeepsItsOwnVisibleFlag)
+{
+    Window w;
+    tk::Frame frame(&w.top, "Light");
+    tk::TextBox txt(frame.container());
+    tk::CheckBox chk;   // not yet put anywhere
+    frame.setVisible(false);
+    chk.place(frame.container(), 100, 100, 1000, 255);
+
+    EXPECT_FALSE(frame.visible());
+    EXPECT_TRUE(txt.visible());
+    EXPECT_FALSE(txt.seen());
+    EXPECT_TRUE(chk.visible());
+    EXPECT_FALSE(chk.seen());
+
+    frame.setVisible(true);
+    EXPECT_TRUE(txt.seen());
+    EXPECT_TRUE(chk.seen());
+
+    txt.setVisible(false);
+    EXPECT_FALSE(txt.visible());
+    EXPECT_FALSE(txt.seen());
+}
+
+TEST(Frame, ChildOfDisabledFrameKeepsItsOwnEnabledFlagButCannotBeClicked)
+{
+    Window w;
+    tk::Frame frame(&w.top);
+    tk::CheckBox chk(frame.container());
+    int clicks = 0;
+    chk.onClick = [&] { ++clicks; };
+    frame.setEnabled(false);
+    EXPECT_TRUE(chk.enabled());
+    chk.userClick();
+    EXPECT_EQ(clicks, 0);
+    frame.setEnabled(true);
+    chk.userClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(chk.value(), 1);
+}
+
+TEST(ComboBox, ListOnlyTextSelectsEntryAndRunsClick)
+{
+    Window w;
+    tk::ComboBox cbo(&w.top, tk::ComboBox::Style::ListOnly);
+    int clicks = 0, changes = 0;
+    cbo.onClick = [&] { ++clicks; };
+    cbo.onChange = [&] { ++changes; };
+    cbo.addItem("Perpendicular");
+    cbo.addItem("Parallel");
+    cbo.addItem("Both");
+    // Filling the list selects nothing and runs nothing.
+    EXPECT_EQ(cbo.listIndex(), -1);
+    EXPECT_EQ(cbo.text(), "");
+    EXPECT_EQ(clicks, 0);
+
+    EXPECT_TRUE(cbo.setText("Both"));
+    EXPECT_EQ(cbo.listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_TRUE(cbo.setText("Both"));
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_FALSE(cbo.setText("Unknown"));
+    EXPECT_EQ(cbo.text(), "Both");
+
+    cbo.setListIndex(0);
+    EXPECT_EQ(cbo.text(), "Perpendicular");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(changes, 0);
+
+    cbo.userSelect(1);
+    EXPECT_EQ(cbo.text(), "Parallel");
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(ComboBox, EditableTextWriteRunsChangeAndKeepsEntries)
+{
+    Window w;
+    tk::ComboBox cbo(&w.top);
+    int clicks = 0, changes = 0;
+    cbo.onClick = [&] { ++clicks; };
+    cbo.onChange = [&] { ++changes; };
+    cbo.setText("Automatic");
+    EXPECT_EQ(changes, 1);
+    cbo.addItem("0.1");
+    cbo.addItem("1");
+    EXPECT_EQ(cbo.text(), "Automatic");   // adding entries keeps the typed text
+    EXPECT_EQ(cbo.listIndex(), -1);
+
+    cbo.setText("1");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(cbo.listIndex(), 1);
+    cbo.setText("1");
+    EXPECT_EQ(changes, 2);
+
+    cbo.setListIndex(0);
+    EXPECT_EQ(cbo.text(), "0.1");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 2);
+
+    cbo.userType("7");
+    EXPECT_EQ(cbo.text(), "7");
+    EXPECT_EQ(cbo.listIndex(), -1);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(cbo.listCount(), 2);
+}
+
+TEST(CheckBox, ValueWriteRunsClickOnlyOnChange)
+{
+    Window w;
+    tk::CheckBox chk(&w.top, "Components");
+    int clicks = 0;
+    chk.onClick = [&] { ++clicks; };
+    chk.setValue(1);
+    chk.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    chk.setValue(0);
+    EXPECT_EQ(clicks, 2);
+    chk.setCaption("Other");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(OptionButton, SelectingClearsTheOthersOfItsContainer)
+{
+    Window w;
+    tk::Frame frame(&w.top);
+    tk::OptionButton optLinear(frame.container(), "Linear");
+    tk::OptionButton optLog(frame.container(), "Log");
+    tk::OptionButton elsewhere(&w.top, "Elsewhere");
+    int linearClicks = 0, logClicks = 0;
+    optLinear.onClick = [&] { ++linearClicks; };
+    optLog.onClick = [&] { ++logClicks; };
+    elsewhere.setValue(true);
+
+    optLinear.setValue(true);
+    EXPECT_EQ(linearClicks, 1);
+    optLinear.setValue(true);     // already selected: nothing
+    EXPECT_EQ(linearClicks, 1);
+
+    optLog.setValue(true);
+    EXPECT_EQ(logClicks, 1);
+    EXPECT_FALSE(optLinear.value());
+    EXPECT_TRUE(elsewhere.value());   // another container is another group
+
+    optLog.setValue(false);           // clearing runs nothing and leaves none selected
+    EXPECT_EQ(logClicks, 1);
+    EXPECT_FALSE(optLinear.value());
+
+    optLinear.userClick();
+    EXPECT_EQ(linearClicks, 2);
+    EXPECT_TRUE(optLinear.value());
+    optLinear.userClick();            // clicking the selected one leaves it selected
+    EXPECT_TRUE(optLinear.value());
+    EXPECT_EQ(linearClicks, 2);
+}
+
+TEST(CommandButton, UserClickOnlyWhenEnabledAndSeen)
+{
+    Window w;
+    tk::CommandButton cmd(&w.top, "New plot");
+    int clicks = 0;
+    cmd.onClick = [&] { ++clicks; };
+    cmd.setEnabled(false);
+    cmd.userClick();
+    EXPECT_EQ(clicks, 0);
+    cmd.click();                      // code may run the handler anyway
+    EXPECT_EQ(clicks, 1);
+    cmd.setEnabled(true);
+    cmd.setVisible(false);
+    cmd.userClick();
+    EXPECT_EQ(clicks, 1);
+    cmd.setVisible(true);
+    cmd.userClick();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Label, CaptionKeepsCarriageReturnAndShowsLineBreak)
+{
+    Window w;
+    tk::Label lbl(&w.top, QString("Radius") + QChar(13) + "Wavelength");
+    EXPECT_EQ(lbl.caption(), QString("Radius") + QChar(13) + "Wavelength");
+}
+
+TEST(MenuItem, ClickDoesNotTickAndTickRunsNothing)
+{
+    QMainWindow win;
+    tk::MenuItem mnuOptions(win.menuBar(), "&Options");
+    tk::MenuItem mnuAverage(mnuOptions, "Average");
+    tk::MenuItem mnuInterpolate(mnuOptions, "Interpolate");
+    win.show();
+    int clicks = 0;
+    mnuAverage.onClick = [&] { ++clicks; };
+
+    mnuAverage.userClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(mnuAverage.checked());
+    EXPECT_FALSE(mnuAverage.action()->isChecked());
+
+    mnuAverage.setChecked(true);
+    EXPECT_EQ(clicks, 1);
+    mnuAverage.userClick();           // a ticked item stays ticked: the handler decides
+    EXPECT_TRUE(mnuAverage.checked());
+    EXPECT_TRUE(mnuAverage.action()->isChecked());
+    EXPECT_EQ(clicks, 2);
+
+    mnuAverage.setCaption("Averaging");
+    mnuAverage.setEnabled(false);
+    EXPECT_EQ(clicks, 2);
+    mnuAverage.userClick();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(MenuItem, ItemOfHiddenMenuKeepsItsVisibleFlagButCannotBeClicked)
+{
+    QMainWindow win;
+    tk::MenuItem mnuHidden(win.menuBar(), "Hidden");
+    tk::MenuItem mnuSecret(mnuHidden, "Secret");
+    int clicks = 0;
+    mnuSecret.onClick = [&] { ++clicks; };
+    mnuHidden.setVisible(false);
+    EXPECT_FALSE(mnuHidden.visible());
+    EXPECT_TRUE(mnuSecret.visible());
+    mnuSecret.userClick();
+    EXPECT_EQ(clicks, 0);
+    mnuHidden.setVisible(true);
+    mnuSecret.userClick();
+    EXPECT_EQ(clicks, 1);
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <QMenuBar>
+#include "mainwindow/form1.h"
+#include "platform/controls.h"
+#include "platform/environment.h"
+#include "platform/keys.h"
+#include "support/ui_test.h"
+
+class FormShell : public UiTest {};
+
+TEST_F(FormShell, ControlsStandOnTheDrawingSurfaceAtTwipsPositions)
+{
+    Form1 form;
+    tk::CommandButton cmdNewPlot;
+    cmdNewPlot.place(form.client(), 1200, 600, 1500, 375);
+    form.show();
+    EXPECT_TRUE(cmdNewPlot.seen());
+    EXPECT_EQ(cmdNewPlot.widget()->parentWidget(), &form.surface());
+    EXPECT_EQ(cmdNewPlot.widget()->geometry(), QRect(80, 40, 100, 25));
+    EXPECT_NE(form.menuBar(), nullptr);
+}
+
+TEST_F(FormShell, DrawingStartsBeforeTheWindowIsShownAndCoversTheScreen)
+{
+    tk::setScreenSize(1024, 768);
+    Form1 form;
+    form.surface().line(0, 11000, 15300, 11000, 0x0000FF);   // near the bottom right
+    EXPECT_EQ(form.surface().point(15000, 11000), int64_t(0x0000FF));
+}
+
+TEST_F(FormShell, KeysReachTheWindowAndEnterPressesTheDefaultButton)
+{
+    Form1 form;
+    tk::TextBox txtLambda;
+    tk::CommandButton cmdNewPlot, cmdReplot;
+    txtLambda.place(form.client(), 0, 0, 1000, 285);
+    cmdNewPlot.place(form.client(), 0, 600, 1000, 375);
+    cmdReplot.place(form.client(), 0, 1200, 1000, 375);
+    form.show();
+    std::vector<std::pair<int, int>> keys;
+    form.onKeyDown() = [&](int code, int shift) { keys.emplace_back(code, shift); };
+    int newPlots = 0, replots = 0;
+    cmdNewPlot.onClick = [&] { ++newPlots; };
+    cmdReplot.onClick = [&] { ++replots; };
+    cmdNewPlot.setDefault(true);
+    cmdReplot.setDefault(true);          // one default per window
+    EXPECT_FALSE(cmdNewPlot.isDefault());
+
+    txtLambda.setFocus();
+    tk::KeyPreview::userKey(&form, Qt::Key_F11);
+    tk::KeyPreview::userKey(&form, Qt::Key_Return);
+    tk::KeyPreview::userKey(&form, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{122, 0}, {13, 0}, {65, 1}}));
+    EXPECT_EQ(replots, 1);
+    EXPECT_EQ(newPlots, 0);
+}
+
+TEST_F(FormShell, ClosingRunsUnload)
+{
+    Form1 form;
+    form.show();
+    int unloads = 0;
+    form.onUnload = [&] { ++unloads; };
+    form.close();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(form.isVisible());
+}

@@ -1,0 +1,34 @@
+#include "support/ui_test.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+
+namespace {
+
+// Between tests: no script left over, no hook, the real screen and folder.
+class ResetToolkit : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        tk::uiScript().clear();
+        tk::setDoEventsHook({});
+        tk::setScreenSize(0, 0);
+        tk::setProgramFolder(QString());
+        tk::setHelpHandler({});
+        tk::setMousePointer(tk::MousePointer::Default);
+    }
+};
+
+} // namespace
+
+void installScriptedUi()
+{
+    tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetToolkit);
+}
+
+void UiTest::TearDown()
+{
+    const QStringList left = tk::uiScript().pending();
+    EXPECT_TRUE(left.isEmpty()) << "Expected but never shown:\n  "
+                                << left.join(QStringLiteral("\n  ")).toStdString();
+    tk::uiScript().clear();
+}
