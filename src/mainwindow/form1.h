@@ -4,11 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/keys.h"
 
-#if __has_include("mainwindow/state/window_state.h")
 #include "mainwindow/state/window_state.h"
-#else
-struct WindowState {};
-#endif
 
 // The main window. Its client area is its drawing surface: the graph is drawn on it in
 // twips and the controls stand on it. Its controls, menus and handlers are added by the
