@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "refractive/cubic.h"
+#include "numeric/interpolation.h"
 
 namespace refractive {
 
@@ -58,8 +58,11 @@ std::optional<double> dielectric_medium_index(double e1)
 
 std::optional<double> user_table_index(const float (&lambda)[4], const float (&index)[4], double wavelength)
 {
-    return cubic_through(lambda[0], index[0], lambda[1], index[1], lambda[2], index[2], lambda[3],
-                         index[3], wavelength);
+    double n = 0;
+    if (!Lagrange4(lambda[0], index[0], lambda[1], index[1], lambda[2], index[2], lambda[3], index[3],
+                   wavelength, n))
+        return std::nullopt;
+    return n;
 }
 
 }  // namespace refractive

@@ -1,7 +1,10 @@
 #include "refractive/rix_file.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
+
+#include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
 
 namespace refractive {
 
@@ -9,29 +12,24 @@ namespace {
 
 constexpr int kMaxRows = 32767;
 
-std::string trimmed(const std::string& s)
+// The next item, or nothing past the end of the file.
+std::optional<std::string> next_item(TextFileReader& file)
 {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    std::string item = file.readText();
+    if (!file.ok())
+        return std::nullopt;
+    return item;
 }
 
-// The whole item as a number ("." the decimal sign), or nothing.
+// The whole item as a number, or nothing: a row must hold numbers and nothing else.
 std::optional<double> number(const std::optional<std::string>& item)
 {
     if (!item)
         return std::nullopt;
-    std::string t = trimmed(*item);
-    if (!t.empty() && t[0] == '+')
-        t.erase(0, 1);
-    double v = 0;
-    const char* end = t.data() + t.size();
-    const auto [p, ec] = std::from_chars(t.data(), end, v);
-    if (t.empty() || ec != std::errc() || p != end || !std::isfinite(v))
+    const LeadingNumber n = leadingNumber(*item);
+    if (n.length == 0 || n.length != item->size() || !n.finite)
         return std::nullopt;
-    return v;
+    return n.value;
 }
 
 std::optional<double> unit_factor(const std::string& unit)
@@ -49,24 +47,24 @@ std::optional<double> unit_factor(const std::string& unit)
 
 }  // namespace
 
-std::variant<RixTable, RixError> read_rix(const ItemSource& next_item)
+std::variant<RixTable, RixError> read_rix(TextFileReader& file)
 {
-    const std::string first = next_item().value_or("");
+    const std::string first = next_item(file).value_or("");
     if (first != "Arcolux 300")
         return RixError{RixFault::FirstItem, first};
     for (int i = 2; i <= 12; ++i)
-        next_item();
+        next_item(file);
     RixTable table;
-    table.material = next_item().value_or("");
-    const auto factor = unit_factor(next_item().value_or(""));
+    table.material = next_item(file).value_or("");
+    const auto factor = unit_factor(next_item(file).value_or(""));
     if (!factor)
         return RixError{RixFault::Unit, {}};
-    const std::string kind = next_item().value_or("");
+    const std::string kind = next_item(file).value_or("");
     if (kind != "Complex" && kind != "Real")
         return RixError{RixFault::Kind, {}};
     const bool complex = kind == "Complex";
 
-    const auto count = number(next_item());
+    const auto count = number(next_item(file));
     if (!count || *count != std::floor(*count) || *count < 1 || *count > kMaxRows)
         return RixError{RixFault::Count, {}};
     table.count = static_cast<int>(*count);
@@ -74,9 +72,9 @@ std::variant<RixTable, RixError> read_rix(const ItemSource& next_item)
     table.n.assign(table.count + 1, 0.0f);
     table.k.assign(table.count + 1, 0.0f);
     for (int row = 1; row <= table.count; ++row) {
-        const auto w = number(next_item());
-        const auto n = number(next_item());
-        const auto k = complex ? number(next_item()) : std::optional<double>(0.0);
+        const auto w = number(next_item(file));
+        const auto n = number(next_item(file));
+        const auto k = complex ? number(next_item(file)) : std::optional<double>(0.0);
         if (!w || !n || !k)
             return RixError{RixFault::Rows, {}};
         table.lambda[row] = static_cast<float>(static_cast<float>(*w) * *factor);

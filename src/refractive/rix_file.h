@@ -11,11 +11,11 @@
 // A file is taken whole or not at all: the reader fills a new table and the caller switches
 // to it only when every item was good.
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+class TextFileReader;
 
 namespace refractive {
 
@@ -45,10 +45,7 @@ struct RixError {
     std::string first_item;  // what item 1 reads, for the message
 };
 
-// Next item of the file, or nothing at its end.
-using ItemSource = std::function<std::optional<std::string>()>;
-
-std::variant<RixTable, RixError> read_rix(const ItemSource& next_item);
+std::variant<RixTable, RixError> read_rix(TextFileReader& file);
 
 // The message for a refused file at path; a medium's file with a wrong first item gets the
 // one-line form.

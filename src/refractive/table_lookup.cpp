@@ -1,6 +1,6 @@
 #include "refractive/table_lookup.h"
 
-#include "refractive/cubic.h"
+#include "numeric/interpolation.h"
 
 namespace refractive {
 
@@ -51,13 +51,13 @@ ComplexIndex interpolate_linear(const IndexTable& table, const TablePoint& at)
 std::optional<ComplexIndex> interpolate_cubic(const IndexTable& table, int a, double x)
 {
     const auto& L = table.lambda;
-    const auto n = cubic_through(L[a], table.n[a], L[a + 1], table.n[a + 1], L[a + 2], table.n[a + 2],
-                                 L[a + 3], table.n[a + 3], x);
-    const auto k = cubic_through(L[a], table.k[a], L[a + 1], table.k[a + 1], L[a + 2], table.k[a + 2],
-                                 L[a + 3], table.k[a + 3], x);
-    if (!n || !k)
+    const auto cubic = [&](std::span<const float> v, double& result) {
+        return Lagrange4(L[a], v[a], L[a + 1], v[a + 1], L[a + 2], v[a + 2], L[a + 3], v[a + 3], x, result);
+    };
+    ComplexIndex value;
+    if (!cubic(table.n, value.n) || !cubic(table.k, value.k))
         return std::nullopt;
-    return ComplexIndex{*n, *k};
+    return value;
 }
 
 }  // namespace refractive

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/text_file.h"
 #include "refractive/rix_file.h"
 
 using namespace refractive;
@@ -14,38 +12,10 @@ std::string fixture_path(const std::string& name)
     return std::string(ARCOLUX_FIXTURES) + "/refractive/" + name;
 }
 
-// The items of a file: split at commas and line ends, blanks around an item dropped, quotes
-// of a quoted item removed.
-std::vector<std::string> items_of(const std::string& name)
-{
-    std::ifstream in(fixture_path(name), std::ios::binary);
-    std::vector<std::string> items;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::istringstream parts(line);
-        std::string item;
-        while (std::getline(parts, item, ',')) {
-            const auto b = item.find_first_not_of(' ');
-            item = b == std::string::npos ? "" : item.substr(b, item.find_last_not_of(' ') - b + 1);
-            if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
-                item = item.substr(1, item.size() - 2);
-            items.push_back(item);
-        }
-    }
-    return items;
-}
-
 std::variant<RixTable, RixError> read_fixture(const std::string& name)
 {
-    auto items = items_of(name);
-    size_t next = 0;
-    return read_rix([&]() -> std::optional<std::string> {
-        if (next >= items.size())
-            return std::nullopt;
-        return items[next++];
-    });
+    TextFileReader file(fixture_path(name));
+    return read_rix(file);
 }
 
 }  // namespace
