@@ -195,3 +195,56 @@ TEST(GraphSeries, CubicInterpolationOfFourPointsDrawsAllThreePieces)
     const std::vector<double> three{0, 0.1, 0.4, 0.9};
     EXPECT_TRUE(seriesLayout(0, three, kRect, 1, 3, 0, 1, s).pieces.empty());
 }
+
+#include "graph/display_plan.h"
+
+TEST(GraphDisplay, DisplayedIndexOfStoredGrids)
+{
+    DisplayRangeSettings s;
+    s.angleCount = 901;  // 0.1 degree steps
+    EXPECT_NEAR(displayIndex(130, s), 1301, 1e-9);
+    EXPECT_NEAR(displayIndex(180, s), 1801, 1e-9);
+    s.graphType = 11;
+    s.calcXMin = 1;
+    s.step = 0.5;
+    EXPECT_NEAR(displayIndex(3, s), 5, 1e-12);
+    s.logSteps = true;
+    s.calcXMax = 100;
+    s.step = 40;  // 40 geometric steps from 1 to 100: x = 10 is point 21
+    EXPECT_NEAR(displayIndex(10, s), 21, 1e-12);
+}
+
+TEST(GraphDisplay, ExtremesOverTheDisplayedRange)
+{
+    const std::vector<double> v{0, 5, -2, 9, 3, 7};
+    Extremes e = seriesExtremes(v, 2, 4, 1e30);
+    EXPECT_EQ(e.max, 9);
+    EXPECT_EQ(e.min, -2);
+    e = seriesExtremes(v, 4.5, 5.5, 1e30);  // 4 .. 6 rounded halves to even; 6 is not stored
+    EXPECT_EQ(e.max, 7);
+    EXPECT_EQ(e.min, 3);
+    e = seriesExtremes(v, 5, 3, 1e31);  // empty range: the start values
+    EXPECT_EQ(e.max, 0);
+    EXPECT_EQ(e.min, 1e31);
+}
+
+TEST(GraphDisplay, CurvesByPolarisationChoice)
+{
+    const auto order = [](const std::vector<CurveBlock>& b) {
+        std::vector<int> v;
+        for (const auto& x : b)
+            v.push_back(x.series);
+        return v;
+    };
+    EXPECT_EQ(order(curveBlocks("Both", 0, 1, 0)), (std::vector<int>{2, 1}));
+    EXPECT_EQ(curveBlocks("Both", 0, 1, 0)[0].shade, CurveShade::Darker);
+    EXPECT_EQ(order(curveBlocks("Both", 2, 1, 0.1)), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(curveBlocks("Both", 2, 1, 0.1)[1].shade, CurveShade::Black);
+    EXPECT_EQ(order(curveBlocks("Unpolarised", 2, 1, 0.1)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(order(curveBlocks("All 3", 0, 1, 0)), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(order(curveBlocks("Parallel", 0, 14, 0)), (std::vector<int>{1}));
+    const auto par = curveBlocks("Parallel", 0, 1, 0);
+    EXPECT_EQ(order(par), (std::vector<int>{2}));
+    EXPECT_EQ(par[0].shade, CurveShade::LineColour);
+    EXPECT_TRUE(par[0].polarisationPanel);
+}

@@ -1,0 +1,60 @@
+#include "graph/display_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/elementary.h"
+#include "platform/core/numbers.h"
+
+namespace graph {
+
+double displayIndex(double x, const DisplayRangeSettings& s)
+{
+    if (s.graphType < 10) {
+        if (s.planeWave)
+            return 2.0 * static_cast<double>(s.angleCount - 1) * x / 180 + 1;
+        return (x - s.calcXMin) / s.calcXStep + 1;
+    }
+    if (s.logSteps)
+        return SafeLog10(x / s.calcXMin) / SafeLog10(s.calcXMax / s.calcXMin) * s.step + 1;
+    return (x - s.calcXMin) / s.step + 1;
+}
+
+Extremes seriesExtremes(const std::vector<double>& values, double first, double last,
+                        double minStart)
+{
+    Extremes e{0, minStart};
+    const double from = wholeNumber(first, Rounding::HalfEven);
+    const double to = wholeNumber(last, Rounding::HalfEven);
+    if (!std::isfinite(from) || !std::isfinite(to))
+        return e;
+    const double n = static_cast<double>(values.size());
+    for (double i = std::max(from, 0.0); i <= to && i < n; ++i) {
+        const double v = values[static_cast<std::size_t>(i)];
+        e.max = AMAX(e.max, v);
+        e.min = AMIN(e.min, v);
+    }
+    return e;
+}
+
+std::vector<CurveBlock> curveBlocks(const std::string& pol, int curveMode, int graphType,
+                                    double relIndexIm)
+{
+    if ((relIndexIm == 0 && graphType >= 14 && graphType <= 16) || graphType == 17)
+        return {{1, 1, CurveShade::LineColour, true}};
+    const bool all3 = pol == "All 3";
+    const bool both = pol == "Both";
+    const bool absorbing = curveMode == 2;
+    std::vector<CurveBlock> blocks;
+    if (all3 || both || pol == "Parallel" || absorbing)
+        blocks.push_back({2, 2, (all3 || both || absorbing) ? CurveShade::Darker : CurveShade::LineColour,
+                          pol == "Parallel"});
+    if (all3 || pol == "Unpolarised" || absorbing)
+        blocks.push_back({3, 3, (all3 || both || absorbing) ? CurveShade::Black : CurveShade::LineColour,
+                          pol == "Unpolarised"});
+    if (all3 || both || pol == "Perpendicular")
+        blocks.push_back({1, 1, CurveShade::LineColour, true});
+    return blocks;
+}
+
+}  // namespace graph

@@ -1,0 +1,42 @@
+#pragma once
+// The pure decisions of drawing stored results: which stored points fall in the displayed x
+// range, their extremes, and which of the three series are drawn in which colour.
+
+#include <string>
+#include <vector>
+
+namespace graph {
+
+struct DisplayRangeSettings {
+    int graphType = 1;
+    bool planeWave = true;
+    long angleCount = 0;     // angles from 0 to 90 degrees of the stored grid
+    double calcXMin = 0, calcXMax = 180, calcXStep = 1;
+    double step = 1;         // the number in the step box
+    bool logSteps = false;
+};
+// Point index of x in the stored results (not rounded).
+double displayIndex(double x, const DisplayRangeSettings& s);
+
+// Largest and smallest value over the indices first .. last (rounded halves to even); the maximum
+// starts at 0 and the minimum at the given start value, and indices outside the series are
+// passed over.
+struct Extremes {
+    double max = 0, min = 0;
+};
+Extremes seriesExtremes(const std::vector<double>& values, double first, double last,
+                        double minStart);
+
+// The curves of one display, in drawing order: the second series first, then the third, then the
+// first on top.
+enum class CurveShade { LineColour, Darker, Black };
+struct CurveBlock {
+    int series = 1;     // 1, 2 or 3
+    int component = 1;  // the curve component: 1 perpendicular, 2 parallel, 3 unpolarised
+    CurveShade shade = CurveShade::LineColour;
+    bool polarisationPanel = false;  // draws the degree of polarisation in the lower panel
+};
+std::vector<CurveBlock> curveBlocks(const std::string& polarisation, int curveMode, int graphType,
+                                    double relIndexIm);
+
+}  // namespace graph
