@@ -3,6 +3,7 @@
 // array again discards its contents and sets every element to 0.
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     }
     T* data() { return v_.data(); }
     const T* data() const { return v_.data(); }
+    bool empty() const { return v_.empty(); }  // never sized (or sized below 0)
+    std::size_t size() const { return v_.size(); }
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
 
 private:
     std::vector<T> v_;
@@ -47,6 +54,7 @@ public:
     std::int32_t upper1() const { return n1_ - 1; }
     std::int32_t upper2() const { return n2_ - 1; }
     bool contains(std::int64_t i, std::int64_t j) const { return i >= 0 && i < n1_ && j >= 0 && j < n2_; }
+    bool empty() const { return v_.empty(); }
 
     T& operator()(std::int32_t i, std::int32_t j)
     {

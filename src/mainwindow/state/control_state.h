@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// Last index of the angle-indexed arrays at start-up: 180 degrees on the 0.01-degree grid
+// whose point index starts at 1.
+inline constexpr std::int32_t kStartPointLast = 18001;
+
 #include "mainwindow/state/arrays.h"
 
 // Run states.
@@ -74,8 +78,11 @@ struct ControlState {
     std::int16_t SavedSampleIndex = 0;
     std::int16_t SavedSampleIndex2 = 0;
 
-    // ---- Second parameter of maps and Lee diagrams.
+    // ---- Second parameter of maps and Lee diagrams, and the step loop of maps.
     float MapParamMin = 0, MapParamMax = 0, MapParamSteps = 0, LogStepRatio = 0;
+    std::int32_t StepIndexFirst = 0, StepCount3 = 0;  // first and last value of StepIndex
+    double MapXmin = 0, MapXmax = 0, MapXFactor = 0;  // inner range and factor of maps
+    double MapValueMax = 0;                           // top of the false-colour scale
 
     // ---- The inputs of the run as the driver read them.
     double Wavelength = 0;
@@ -83,20 +90,45 @@ struct ControlState {
     double SizeParameter = 0;
     double RelIndexRe = 0, RelIndexIm = 0;
     float RunStartTime = 0;  // seconds since midnight at the start of the run
+    double MediumWaveNumber = 0;    // 2 pi n_medium / lambda per metre, or 1
+    double MediumWaveNumberSq = 0;  // divisor of the results
+    double ContourIndexMin = 0, ContourIndexMax = 0, ContourIndexStep = 0;  // two-angle contour
 
-    // ---- Results of the last calculation that the commands reset.
-    double Qsca = 0;
+    // ---- Results of the angle graphs beside the arrays.
+    double ScatteredPower = 0, BackscatteredPower = 0;  // watts
+    double PhaseFunctionNorm = 0;
 
     // ---- Scratch values and texts shared by many routines.
     double Temp1 = 0, Temp2 = 0, Temp3 = 0, Temp4 = 0, Temp5 = 0, Temp6 = 0, Temp7 = 0, Temp8 = 0;
-    double Temp17 = 0;
+    double Temp9 = 0, Temp10 = 0, Temp11 = 0, Temp12 = 0, Temp13 = 0, Temp14 = 0, Temp15 = 0;
+    double Temp16 = 0, Temp17 = 0, Temp18 = 0, Temp19 = 0;
     std::string TempText;
     std::string TempText2;  // the answer of the last question, as the text of its code
     std::int16_t DurationMinutes = 0;
 };
 
-// The result arrays, sized for each calculation.
+// The result arrays, sized for each calculation. They start with the sizes of an angle graph
+// at the 0.01-degree step; the amplitude pairs of partial and stored calculations likewise,
+// so that no routine meets an array that was never sized.
 struct ResultArrays {
+    ResultArrays()
+    {
+        for (auto* a : {&XValues, &IntensityPerp, &IntensityPara, &IntensityUnpol, &PlotPerp,
+                        &PlotPara, &PlotUnpol})
+            a->redim(kStartPointLast);
+        for (auto* a : {&AngleCos, &AngularPi, &AngularPi0, &AngularPi1, &AngularTau})
+            a->redim(9001);
+        SunDiscWeights.redim(25);
+        for (auto* a : {&AmplitudeS1, &AmplitudeS2, &PartialS1, &PartialS2, &StoredPairA, &StoredPairB})
+            a->redim(1, kStartPointLast);
+        for (auto* a : {&LeeComp1Perp, &LeeComp1Para, &LeeComp2Perp, &LeeComp2Para, &LeeComp3Perp,
+                        &LeeComp3Para, &LeeOut1Perp, &LeeOut1Para, &LeeOut2Perp, &LeeOut2Para,
+                        &LeeOut3Perp, &LeeOut3Para, &LeeStepValues})
+            a->redim(1, 1);
+        for (auto* a : {&WaveIntensityPerp, &WaveIntensityPara, &WaveIntensityUnpol})
+            a->redim(7, kStartPointLast);
+    }
+
     // Per point (angle or x value).
     Array1<double> XValues, IntensityPerp, IntensityPara, IntensityUnpol, PlotPerp, PlotPara, PlotUnpol;
     // Per angle of the half-range grid.
@@ -111,4 +143,7 @@ struct ResultArrays {
     Array2<float> LeeStepValues;
     // Per wavelength (or colour row) and angle.
     Array2<double> WaveIntensityPerp, WaveIntensityPara, WaveIntensityUnpol;
+    // Results of two-parameter runs (maps, two-angle contour graph): (StepIndex, StepIndex2),
+    // from S1 and from S2.
+    Array2<double> MapResultA, MapResultB;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/text_file.h"
 
 #include <iterator>
+#include <type_traits>
 
 #include "platform/core/codepage.h"
 #include "platform/core/numbers.h"

@@ -1,0 +1,18 @@
+#pragma once
+// Window-level values of the time domain: the FFT arrays and the impulse response.
+
+#include <cstdint>
+
+#include "mainwindow/state/arrays.h"
+
+struct TimeDomainState {
+    std::int32_t FFTPoints = 0;      // N of the N-point transform
+    std::int32_t FFTHalfLength = 0;  // FFTPoints / 2: shift that puts time zero in the middle
+    Array1<double> FFTRealIn, FFTImagIn, FFTRealOut, FFTImagOut;
+    Array1<double> PulseRealOut, PulseImagOut;  // spectrum of the incident pulse
+    // First and last frequency sample of the displayed window. 32-bit: with large transforms
+    // the indices pass 32767.
+    std::int32_t TimeIndexFirst = 0, TimeIndexLast = 0;
+    std::int16_t ImpulseState = 0;   // 0 no usable pulse, 1 pulse ready, 2 angle-time map done
+    float SampleIntervalFs = 0;      // time between samples, fs
+};

@@ -1,0 +1,117 @@
+// The window-level variables: names, widths and the array sizes the window starts with.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include <string>
+#include <type_traits>
+
+#include "mainwindow/state/window_state.h"
+
+namespace {
+
+// Widths as the program's variables are declared: 16-bit Integer, 32-bit Long, Single
+// (float) and Double. A name in two groups would make these ambiguous and fail to compile.
+#define WIDTH(name, type) static_assert(std::is_same_v<decltype(WindowState::name), type>, #name)
+WIDTH(RunState, std::int16_t);
+WIDTH(GraphType, std::int16_t);
+WIDTH(GraphSubtype, std::int16_t);
+WIDTH(CalcMethod, std::int16_t);
+WIDTH(SaveType, std::int16_t);
+WIDTH(LoadingFile, std::int16_t);
+WIDTH(InputsChanged, std::int16_t);
+WIDTH(InputError, std::int16_t);
+WIDTH(ExpertMode, std::int16_t);
+WIDTH(NumberSamples, std::int16_t);
+WIDTH(WavelengthCount, std::int16_t);
+WIDTH(ScaleExponent, std::int16_t);
+WIDTH(KeepYLimits, std::int16_t);
+WIDTH(RIFileCount1, std::int16_t);
+WIDTH(NStop, std::int32_t);
+WIDTH(TermCountLimit, std::int32_t);
+WIDTH(LoopIndexN, std::int32_t);
+WIDTH(AngleCount, std::int32_t);
+WIDTH(AngleIndex, std::int32_t);
+WIDTH(RayOrderMax, std::int32_t);
+WIDTH(FirstCalcIndex, std::int32_t);
+WIDTH(SizeFileCount, std::int32_t);
+WIDTH(FFTPoints, std::int32_t);
+WIDTH(FixedAngleIndex, std::int32_t);  // widened: indices pass 32767
+WIDTH(TimeIndexFirst, std::int32_t);   // widened: indices pass 32767
+WIDTH(Temperature, float);
+WIDTH(LookupWavelength, float);
+WIDTH(PlotBottom, float);
+WIDTH(LambdaMin, float);
+WIDTH(MapParamSteps, float);
+WIDTH(ProgressPercent, float);
+WIDTH(CoreRadius, float);
+WIDTH(CurveColour, float);
+WIDTH(Wavelength, double);
+WIDTH(AnglePoints, double);
+WIDTH(XPointIndex, double);
+WIDTH(Temp19, double);
+WIDTH(SphereMaterial, std::string);
+WIDTH(TempText2, std::string);
+#undef WIDTH
+static_assert(std::is_same_v<decltype(WindowState::RayOrderFlags), Array1<std::int16_t>>);
+static_assert(std::is_same_v<decltype(WindowState::Wavelengths)::value_type, float>);
+static_assert(std::tuple_size_v<decltype(WindowState::SegelsteinLambda)> == 1261);
+static_assert(std::tuple_size_v<decltype(WindowState::DistSampleTable)> == 51);
+static_assert(std::tuple_size_v<decltype(WindowState::SpectrumWeight)> == 2002);
+
+TEST(WindowState, StartsWithTheStartUpArraySizesAndZeros)
+{
+    auto w = std::make_unique<WindowState>();
+    for (const auto* v : {&w->XValues, &w->IntensityPerp, &w->IntensityPara, &w->IntensityUnpol,
+                          &w->PlotPerp, &w->PlotPara, &w->PlotUnpol}) {
+        ASSERT_EQ(v->upper(), 18001);
+        EXPECT_EQ((*v)[18001], 0.0);
+    }
+    for (const auto* a : {&w->WaveIntensityPerp, &w->WaveIntensityPara, &w->WaveIntensityUnpol}) {
+        EXPECT_EQ(a->upper1(), 7);
+        EXPECT_EQ(a->upper2(), 18001);
+    }
+    for (const auto* a : {&w->AmplitudeS1, &w->AmplitudeS2, &w->PartialS1, &w->StoredPairB}) {
+        EXPECT_EQ(a->upper1(), 1);  // 0 real, 1 imaginary
+        EXPECT_EQ(a->upper2(), 18001);
+    }
+    EXPECT_EQ(w->AngleCos.upper(), 9001);
+    EXPECT_EQ(w->AngularTau.upper(), 9001);
+    EXPECT_EQ(w->SunDiscWeights.upper(), 25);
+    EXPECT_EQ(w->RayOrderFlags.upper(), 50);
+    EXPECT_EQ(w->GoldIndex.upper1(), 2);
+    EXPECT_EQ(w->GoldIndex.upper2(), 49);
+    EXPECT_EQ(w->LeeComp3Para.upper1(), 1);
+    EXPECT_TRUE(w->Jnnx.empty());  // sized by each Debye calculation
+    EXPECT_TRUE(w->FFTRealIn.empty());
+    EXPECT_EQ(w->NStop, 0);
+    EXPECT_EQ(w->Temp19, 0.0);
+    EXPECT_TRUE(w->MediumName.empty());
+}
+
+TEST(WindowState, ArraysAreSizedByTheirLastIndexAndClearedBySizing)
+{
+    Array2<double> a;
+    EXPECT_TRUE(a.empty());
+    a.redim(1, 3);
+    a(1, 3) = 5.0;
+    a.redim(2, 4);  // (0 To 2, 0 To 4)
+    EXPECT_EQ(a.upper1(), 2);
+    EXPECT_EQ(a.upper2(), 4);
+    EXPECT_EQ(a(1, 3), 0.0);
+    a.redim(0, 0);  // one element
+    EXPECT_TRUE(a.contains(0, 0));
+    EXPECT_FALSE(a.contains(0, 1));
+
+    Array1<float> v;
+    v.redim(2);
+    v[2] = 7;
+    v.redim(0);
+    EXPECT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], 0.0f);
+    v.redim(-1);  // below 0: empty
+    EXPECT_TRUE(v.empty());
+}
+
+}  // namespace
