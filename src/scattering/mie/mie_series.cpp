@@ -1,0 +1,207 @@
+#include "scattering/mie/mie_series.h"
+
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "scattering/mie/series_length.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// D_n(m x) for n = 0 .. start by the downward recurrence D_(n-1) = n/(mx) - 1/(D_n + n/(mx))
+// from D_start = 0. For a real index the recurrence runs in real arithmetic.
+void LogDerivativeDown(double x, Complex m, std::int32_t start, std::vector<Complex>& d)
+{
+    d.assign(static_cast<size_t>(start) + 1, Complex(0, 0));
+    if (m.imag() == 0) {
+        const double mx = m.real() * x;
+        double dn = 0;
+        for (std::int32_t n = start; n >= 1; --n) {
+            const double q = n / mx;
+            dn = q - 1 / (dn + q);
+            d[n - 1] = Complex(dn, 0);
+        }
+        return;
+    }
+    // std::complex in place of the pair helpers: the same operations, and the reciprocal
+    // below is conj / |.|^2 as the helpers form it.
+    const Complex inverseMx = 1.0 / (m * x);
+    double dr = 0, di = 0;
+    for (std::int32_t n = start; n >= 1; --n) {
+        const double qr = n * inverseMx.real(), qi = n * inverseMx.imag();
+        const double sr = dr + qr, si = di + qi;
+        const double s2 = sr * sr + si * si;
+        dr = qr - sr / s2;
+        di = qi + si / s2;
+        d[n - 1] = Complex(dr, di);
+    }
+}
+
+// (num) / (den) for a real-index term: num real, den = (num, -c).
+inline Complex RealQuotient(double num, double c)
+{
+    const double s = num * num + c * c;
+    return Complex(num * num / s, num * c / s);
+}
+
+} // namespace
+
+MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t nang, bool convergence)
+{
+    const SeriesLength len = MieSeriesLength(x, std::abs(m * x), convergence);
+    MieSeriesInput in;
+    in.x = x;
+    in.m = m;
+    in.nang = nang < 2 ? 2 : nang;
+    in.jMin = 1;
+    in.jMax = 2 * in.nang - 1;
+    in.termCount = len.termCount;
+    in.logDerivativeTop = len.nMx;
+    return in;
+}
+
+MieSeriesResult MieSeries(const MieSeriesInput& in, TermHook hook)
+{
+    MieSeriesResult r;
+    const double x = in.x;
+    const Complex m = in.m;
+    const std::int32_t nang = in.nang < 2 ? 2 : in.nang;
+    const std::int32_t full = 2 * nang - 1;
+    const std::int32_t terms = in.termCount;
+    const bool realIndex = m.imag() == 0;
+
+    r.s1.assign(static_cast<size_t>(full) + 1, Complex(0, 0));
+    r.s2.assign(static_cast<size_t>(full) + 1, Complex(0, 0));
+    r.angleCos.assign(static_cast<size_t>(nang) + 1, 0.0);
+    r.angularPi = r.angleCos;
+    r.angularTau = r.angleCos;
+    r.angularPi0 = r.angleCos;
+    r.angularPi1 = r.angleCos;
+    if (in.trackIndex > 0) {
+        r.trackPerp.assign(static_cast<size_t>(terms) + 1, 0.0);
+        r.trackPara.assign(static_cast<size_t>(terms) + 1, 0.0);
+    }
+
+    const double step = kHalfPi / (nang - 1);
+    for (std::int32_t j = 1; j <= nang; ++j) {
+        r.angleCos[j] = std::cos((j - 1) * step);
+        r.angularPi0[j] = 0;
+        r.angularPi1[j] = 1;
+    }
+
+    const std::int32_t start =
+        LogDerivativeStart(terms > in.logDerivativeTop ? terms : in.logDerivativeTop, std::abs(m * x));
+    LogDerivativeDown(x, m, start, r.logDerivative);
+
+    double psiPrev = std::cos(x), psiCur = std::sin(x); // psi(n-2), psi(n-1)
+    double chiPrev = -std::sin(x), chiCur = std::cos(x);
+    Complex a(0, 0), b(0, 0), aPrev, bPrev;
+    double qsca = 0, g = 0;
+    double altSign = -1;
+    // chi_n so large that its square would leave the double range: the remaining terms are
+    // below 1e-140 and are taken as zero.
+    bool beyond = false;
+
+    const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
+    const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
+    double* s1 = reinterpret_cast<double*>(r.s1.data());
+    double* s2 = reinterpret_cast<double*>(r.s2.data());
+    const double* mu = r.angleCos.data();
+    double* pi0 = r.angularPi0.data();
+    double* pi1 = r.angularPi1.data();
+    double* piN = r.angularPi.data();
+    double* tauN = r.angularTau.data();
+
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        const double fn = (2.0 * n + 1) / (static_cast<double>(n) * (n + 1));
+        const double psi = (2.0 * n - 1) * psiCur / x - psiPrev;
+        const double chi = (2.0 * n - 1) * chiCur / x - chiPrev;
+        if (n > 1) {
+            aPrev = a;
+            bPrev = b;
+        }
+        beyond = beyond || !(std::fabs(chi) < 1e140);
+        if (beyond) {
+            // Far beyond the sphere's edge (only the long sums of the convergence graph get
+            // here): the coefficients are below any representable contribution.
+            a = b = Complex(0, 0);
+        } else if (realIndex) {
+            const double dn = r.logDerivative[n].real();
+            const double A = dn / m.real() + n / x;
+            const double B = dn * m.real() + n / x;
+            a = RealQuotient(A * psi - psiCur, A * chi - chiCur);
+            b = RealQuotient(B * psi - psiCur, B * chi - chiCur);
+        } else {
+            const Complex dn = r.logDerivative[n];
+            const Complex A = dn / m + n / x;
+            const Complex B = m * dn + n / x;
+            const Complex xi(psi, -chi), xiPrev(psiCur, -chiCur);
+            a = (A * psi - psiCur) / (A * xi - xiPrev);
+            b = (B * psi - psiCur) / (B * xi - xiPrev);
+        }
+        qsca += (2.0 * n + 1) * (std::norm(a) + std::norm(b));
+        g += fn * (a.real() * b.real() + a.imag() * b.imag());
+        if (n > 1)
+            g += ((n - 1.0) * (n + 1) / n) * (aPrev.real() * a.real() + aPrev.imag() * a.imag() +
+                                              bPrev.real() * b.real() + bPrev.imag() * b.imag());
+
+        const double ar = fn * a.real(), ai = fn * a.imag(), br = fn * b.real(), bi = fn * b.imag();
+        altSign = -altSign;
+        const double mr = altSign * ar, mi = altSign * ai, nr = altSign * br, ni = altSign * bi;
+        for (std::int32_t j = 1; j <= nang; ++j) {
+            const double p = pi1[j];
+            const double t = n * mu[j] * p - (n + 1) * pi0[j];
+            piN[j] = p;
+            tauN[j] = t;
+            if (j >= jLo && j <= jHi) {
+                s1[2 * j] += ar * p + br * t;
+                s1[2 * j + 1] += ai * p + bi * t;
+                s2[2 * j] += ar * t + br * p;
+                s2[2 * j + 1] += ai * t + bi * p;
+            }
+            if (j < nang) {
+                const std::int32_t jj = 2 * nang - j;
+                s1[2 * jj] += mr * p - nr * t;
+                s1[2 * jj + 1] += mi * p - ni * t;
+                s2[2 * jj] += nr * p - mr * t;
+                s2[2 * jj + 1] += ni * p - mi * t;
+            }
+        }
+        if (in.trackIndex > 0) {
+            r.trackPerp[n] = std::norm(r.s1[in.trackIndex]);
+            r.trackPara[n] = std::norm(r.s2[in.trackIndex]);
+        }
+        r.lastTerm = n;
+        r.psiLast = psi;
+        if (!hook(n)) {
+            r.qsca = qsca;
+            r.g = g;
+            r.complete = false;
+            return r;
+        }
+        psiPrev = psiCur;
+        psiCur = psi;
+        chiPrev = chiCur;
+        chiCur = chi;
+        for (std::int32_t j = 1; j <= nang; ++j) {
+            const double p = piN[j];
+            pi1[j] = ((2.0 * n + 1) * mu[j] * p - (n + 1) * pi0[j]) / n;
+            pi0[j] = p;
+        }
+    }
+
+    r.logDerivative.resize(static_cast<size_t>(in.logDerivativeTop) + 1);
+    if (in.divideBySize)
+        for (std::int32_t j = 1; j <= full; ++j) {
+            r.s1[j] /= x;
+            r.s2[j] /= x;
+        }
+    r.g = 2 * g / qsca;
+    r.qsca = 2 / (x * x) * qsca;
+    r.qext = 4 / (x * x) * r.s1[1].real();
+    const double back = std::abs(r.s1[full]);
+    r.qback = back * back / (kPi * x * x);
+    r.complete = true;
+    return r;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The Mie series for a plane wave on a homogeneous sphere: complex amplitudes S1 and S2 on the
+// angle grid, efficiencies and the asymmetry parameter.
+//
+// Angle grid: NANG angles from 0 to 90 degrees, index J = 1 .. NANG at theta_J = (J - 1) step,
+// step = (pi/2) / (NANG - 1); index 2 NANG - J is 180 degrees - theta_J. Index 0 is never
+// written. An absorbing sphere has Im m > 0.
+
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "scattering/mie/term_hook.h"
+
+struct MieSeriesInput {
+    double x = 0;                   // size parameter
+    std::complex<double> m;         // relative refractive index
+    std::int32_t nang = 2;          // angles from 0 to 90 degrees inclusive (at least 2)
+    std::int32_t jMin = 1;          // window of the forward half (the mirrored half is
+    std::int32_t jMax = 0;          //   always summed over all its angles)
+    std::int32_t termCount = 0;     // terms summed
+    std::int32_t logDerivativeTop = 0; // highest order of D_n kept in the result
+    std::int32_t trackIndex = 0;    // angle index whose running |S1|^2, |S2|^2 are recorded per
+                                    //   term (0: none)
+    bool divideBySize = false;      // divide the amplitudes by x before the efficiencies
+};
+
+struct MieSeriesResult {
+    std::vector<std::complex<double>> s1, s2; // angle indices 0 .. 2 NANG - 1
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+    // False when the hook stopped the series: the amplitudes hold the partial sums, qsca and g
+    // the raw running sums, qext and qback are not formed.
+    bool complete = false;
+    std::int32_t lastTerm = 0;
+
+    std::vector<std::complex<double>> logDerivative; // D_n(m x), n = 0 .. logDerivativeTop
+    // Per angle index 0 .. NANG: cos theta, and pi_n, pi_(n-1), pi_(n+1), tau_n of the last term.
+    std::vector<double> angleCos, angularPi, angularPi0, angularPi1, angularTau;
+    double psiLast = 0;                   // psi_n(x) of the last term
+    std::vector<double> trackPerp, trackPara; // per term 1 .. termCount (index 0 unused)
+};
+
+// The input for the whole angle range 0 .. 180 degrees with the program's term counts (the
+// window-level series length of MieSeriesLength); NANG below 2 counts as 2.
+MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t nang, bool convergence = false);
+
+// Sums the series. The hook runs after each term's sums (with the term number) and may stop
+// the series there. The logarithmic derivative starts far enough up to be exact to rounding.
+MieSeriesResult MieSeries(const MieSeriesInput& in, TermHook hook = {});

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "reference_cases.h"
+
+
+TEST(MieSeriesLength, TermCountsOfTheKnownCases)
+{
+    struct Case {
+        double x, absMx;
+        bool convergence;
+        std::int32_t nStop, nMx, termCount;
+    };
+    const Case cases[] = {
+        {10, 13.3, false, 39, 59, 39},
+        {10, 13.3, true, 39, 47, 47},
+        {1, 1.33, false, 25, 45, 25},
+        {1000, 1330, false, 1060, 1350, 1060},
+        {1000, 1330, true, 1060, 1272, 1272},
+    };
+    for (const Case& c : cases) {
+        const SeriesLength s = MieSeriesLength(c.x, c.absMx, c.convergence);
+        EXPECT_EQ(s.nStop, c.nStop) << c.x;
+        EXPECT_EQ(s.nMx, c.nMx) << c.x;
+        EXPECT_EQ(s.termCount, c.termCount) << c.x;
+        EXPECT_FALSE(s.tooLong);
+    }
+    // |m x| of exactly the limit passes the first test but the start order lies 20 above it.
+    EXPECT_TRUE(MieSeriesLength(150000, 200000, false).tooLong);
+    EXPECT_FALSE(MieSeriesLength(150000, 199980, false).tooLong);
+}
+
+TEST(MieSeriesLength, DebyeTermCounts)
+{
+    EXPECT_EQ(DebyeSeriesLength(10, 13.3, false).nStop, 21);
+    const SeriesLength s = DebyeSeriesLength(100, 133, false);
+    EXPECT_EQ(s.nStop, 121);
+    EXPECT_EQ(s.nMx, 148);
+    EXPECT_EQ(DebyeSeriesLength(100, 133, true).termCount, 145);
+}
+
+// Bohren and Huffman's sample case (m = 1.55, radius 0.525, wavelength 0.6328) and the
+// published test cases of the standard Mie codes, clear and absorbing.
+TEST(MieSeries, PublishedEfficiencies)
+{
+    struct Case {
+        double x;
+        std::complex<double> m;
+        double qext, qsca, g, tolerance;
+    };
+    const double bh = 2 * 3.14159265358979323846 * 0.525 / 0.6328;
+    const Case cases[] = {
+        {bh, {1.55, 0}, 3.10543, 3.10543, 0.63314, 2e-5},
+        {10, {1.5, 0}, 2.881999, 2.881999, 0.7429129, 1e-6},
+        {1, {1.5, 1}, 2.336321, 0.6634538, 0.1921364, 1e-6},
+        {10, {0.75, 0}, 2.232265, 2.232265, 0.8964726, 1e-6},
+        {100, {1.33, 0.01}, 2.0922667531, 1.1356051198, 0.9655404919, 1e-9},
+        {3, {1.55, 0}, 3.7022013475, 3.7022013475, 0.7078636531, 1e-9},
+    };
+    for (const Case& c : cases) {
+        const MieSeriesResult r = MieSeries(FullRangeMieInput(c.x, c.m, 10));
+        ASSERT_TRUE(r.complete);
+        EXPECT_NEAR(r.qext / c.qext, 1, c.tolerance) << c.x << " " << c.m;
+        EXPECT_NEAR(r.qsca / c.qsca, 1, c.tolerance) << c.x << " " << c.m;
+        EXPECT_NEAR(r.g / c.g, 1, c.tolerance) << c.x << " " << c.m;
+    }
+    // Their backscattering efficiency is 4 |S1(180)|^2 / x^2, 4 pi times the one formed here.
+    const MieSeriesResult r = MieSeries(FullRangeMieInput(bh, {1.55, 0}, 10));
+    EXPECT_NEAR(4 * std::norm(r.s1[19]) / (bh * bh), 2.92534, 2e-5);
+    EXPECT_NEAR(4 * kPi * r.qback, 2.92534, 2e-5);
+}
+
+class MieReference : public testing::TestWithParam<const char*> {};
+
+TEST_P(MieReference, AmplitudesAndEfficiencies)
+{
+    const ReferenceCase ref = ReadReferenceCase(GetParam());
+    ASSERT_FALSE(ref.angles.empty());
+    const MieSeriesResult r = MieSeries(FullRangeMieInput(ref.x, ref.m, ref.nang));
+    ASSERT_TRUE(r.complete);
+    const double forward = std::abs(ref.angles.front().s1);
+    for (const ReferenceAngle& a : ref.angles) {
+        // Each amplitude to 1e-9 of itself; near a deep minimum the sum of terms of the size of
+        // the forward amplitude leaves some 1e-13 of that in absolute terms.
+        const double tol1 = 1e-9 * std::abs(a.s1) + 1e-12 * forward;
+        const double tol2 = 1e-9 * std::abs(a.s2) + 1e-12 * forward;
+        EXPECT_LE(std::abs(r.s1[a.j] - a.s1), tol1) << GetParam() << " J=" << a.j;
+        EXPECT_LE(std::abs(r.s2[a.j] - a.s2), tol2) << GetParam() << " J=" << a.j;
+    }
+    EXPECT_NEAR(r.qext / ref.qext, 1, 1e-9);
+    EXPECT_NEAR(r.qsca / ref.qsca, 1, 1e-9);
+    EXPECT_NEAR(r.qback / ref.qback, 1, 1e-8);
+    EXPECT_NEAR(r.g / ref.g, 1, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, MieReference,
+    testing::Values("mie_x0.1_m1.33.txt", "mie_x0.1_m1.5+0.1i.txt", "mie_x0.1_m0.75.txt",
+                    "mie_x10_m1.33.txt", "mie_x10_m1.5+0.1i.txt", "mie_x10_m0.75.txt",
+                    "mie_x1000_m1.33.txt", "mie_x1000_m1.5+0.1i.txt", "mie_x1000_m0.75.txt",
+                    "mie_x2000_m1.33.txt", "mie_x10000_m1.33.txt"));
+
+// The glory of large water drops: the logarithmic derivative must be settled when the terms
+// near |m x| are summed.
+TEST(MieSeries, GloryOfLargeDrops)
+{
+    EXPECT_NEAR(std::abs(MieSeries(FullRangeMieInput(2000, {1.33, 0}, 2)).s1[3]), 1721.8, 0.05);
+    EXPECT_NEAR(std::abs(MieSeries(FullRangeMieInput(10000, {1.33, 0}, 2)).s1[3]), 7460.3, 0.05);
+}
+
+TEST(MieSeries, SmallestGridHasThreeAngles)
+{
+    MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 1);
+    in.jMax = 3;
+    const MieSeriesResult one = MieSeries(in);
+    const MieSeriesResult two = MieSeries(FullRangeMieInput(10, {1.33, 0}, 2));
+    ASSERT_EQ(one.s1.size(), 4u);
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(one.s1[j], two.s1[j]);
+    EXPECT_NEAR(two.s1[1].real(), 55.163717754615461, 1e-9);
+}
+
+TEST(MieSeries, ForwardWindowAndMirroredHalf)
+{
+    MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 19);
+    const MieSeriesResult full = MieSeries(in);
+    in.jMin = in.jMax = 25; // above NANG: no forward angle is summed
+    const MieSeriesResult one = MieSeries(in);
+    for (int j = 1; j <= 19; ++j)
+        EXPECT_EQ(one.s1[j], std::complex<double>(0, 0)) << j;
+    for (int j = 20; j <= 37; ++j)
+        EXPECT_EQ(one.s1[j], full.s1[j]) << j;
+    EXPECT_EQ(one.qext, 0);
+    EXPECT_EQ(one.qback, full.qback);
+    in.jMin = 3;
+    in.jMax = 5;
+    const MieSeriesResult some = MieSeries(in);
+    EXPECT_EQ(some.s2[4], full.s2[4]);
+    EXPECT_EQ(some.s2[6], std::complex<double>(0, 0));
+}
+
+TEST(MieSeries, SizeOptionDividesTheAmplitudes)
+{
+    MieSeriesInput in = FullRangeMieInput(10, {1.5, 0.1}, 10);
+    const MieSeriesResult plain = MieSeries(in);
+    in.divideBySize = true;
+    const MieSeriesResult sized = MieSeries(in);
+    EXPECT_DOUBLE_EQ(sized.s1[5].real(), plain.s1[5].real() / 10);
+    EXPECT_DOUBLE_EQ(sized.qext, plain.qext / 10);
+    EXPECT_DOUBLE_EQ(sized.qback, plain.qback / 100);
+    EXPECT_EQ(sized.qsca, plain.qsca);
+    EXPECT_EQ(sized.g, plain.g);
+}
+
+TEST(MieSeries, StopEndsAfterTheTermsSums)
+{
+    MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 10);
+    int calls = 0;
+    auto stopAtThird = [&](std::int32_t n) {
+        ++calls;
+        return n < 3;
+    };
+    const MieSeriesResult r = MieSeries(in, TermHook::Of(stopAtThird));
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.lastTerm, 3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(r.qext, 0);
+    // The raw running sum of (2n + 1)(|a_n|^2 + |b_n|^2) over three terms.
+    in.termCount = 3;
+    const MieSeriesResult three = MieSeries(in);
+    EXPECT_DOUBLE_EQ(r.qsca, three.qsca * 100 / 2);
+    EXPECT_EQ(r.s1[7], three.s1[7]);
+}
+
+TEST(MieSeries, ConvergenceTrackRecordsPartialSums)
+{
+    MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 19, true);
+    in.trackIndex = 37;
+    const MieSeriesResult r = MieSeries(in);
+    ASSERT_EQ(r.trackPerp.size(), 48u);
+    EXPECT_DOUBLE_EQ(r.trackPerp[47], std::norm(r.s1[37]));
+    EXPECT_DOUBLE_EQ(r.trackPara[47], std::norm(r.s2[37]));
+    // The terms past NStop add nothing visible.
+    EXPECT_NEAR(r.trackPerp[39] / r.trackPerp[47], 1, 1e-12);
+}
+
+// The convergence graph runs 1.2 NStop terms; for a large drop chi_n leaves the double range
+// before the end, and the terms there are zero instead of NaN.
+TEST(MieSeries, LongConvergenceRunStaysFinite)
+{
+    MieSeriesInput in = FullRangeMieInput(10000, {1.33, 0}, 2, true);
+    in.trackIndex = 3;
+    const MieSeriesResult r = MieSeries(in);
+    ASSERT_EQ(in.termCount, 12127);
+    EXPECT_NEAR(std::abs(r.s1[3]), 7460.3, 0.05);
+    EXPECT_TRUE(std::isfinite(r.trackPerp[in.termCount]));
+    EXPECT_NEAR(r.qsca, 2.0041148222385811, 1e-9);
+}
