@@ -36,3 +36,10 @@ void Form1::closeEvent(QCloseEvent* event)
     unload();
     event->accept();
 }
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (onResize)
+        onResize();
+}

@@ -32,6 +32,8 @@ public:
 
     // Runs when the window is closed, before the program ends.
     std::function<void()> onUnload;
+    // Runs whenever the window changes size (its outer size: tk::windowWidth(*this)).
+    std::function<void()> onResize;
 
     // Ends the program: runs onUnload, closes the window and leaves the event loop.
     void unload();
@@ -40,6 +42,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     tk::Canvas* surface_;

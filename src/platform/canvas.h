@@ -4,8 +4,17 @@
 #include <QString>
 #include <QWidget>
 #include "platform/colour.h"
+#include "platform/core/numbers.h"
 
 namespace tk {
+
+// A number as printing puts it on a drawing: a blank (or "-") in the place of the sign, the
+// digits, and a blank after it (" 5 ", "-2.5 ", " .25 "). The type decides the digits.
+template <class T>
+QString printedNumber(T value)
+{
+    return QString::fromStdString(signedText(value)) + QLatin1Char(' ');
+}
 
 // A drawing surface with persistent drawing: everything drawn goes into an image that the
 // widget shows, so drawings survive being covered without any repaint code. Coordinates are

@@ -119,9 +119,37 @@ void Control::setFont(const QString& name, double points, bool bold)
 
 // ---- TextBox
 
+namespace {
+
+// Hands each typed character to a text box's KeyPress handler before the box sees it.
+class KeyPressFilter : public QObject {
+public:
+    KeyPressFilter(QObject* parent, std::function<void(int&)>& handler) : QObject(parent), handler_(handler) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !handler_)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        int code = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = 13;
+        else if (key->key() == Qt::Key_Backspace) code = 8;
+        else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32) code = key->text().at(0).unicode();
+        if (code == 0)
+            return false;
+        handler_(code);
+        return code == 0;   // the handler dropped the key
+    }
+private:
+    std::function<void(int&)>& handler_;
+};
+
+} // namespace
+
 TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container))
 {
     QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
+    keyFilter_ = new KeyPressFilter(edit(), onKeyPress);
+    edit()->installEventFilter(keyFilter_);
 }
 
 QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
@@ -459,7 +487,9 @@ void CommandButton::userClick()
         button()->click();
 }
 
-CommandButton* defaultButtonOf(QWidget* window)
+namespace {
+
+CommandButton* findButton(QWidget* window, bool (CommandButton::*flag)() const)
 {
     if (!window)
         return nullptr;
@@ -468,11 +498,16 @@ CommandButton* defaultButtonOf(QWidget* window)
         if (!p.isValid())
             continue;
         auto* c = reinterpret_cast<CommandButton*>(p.value<quintptr>());
-        if (c->isDefault() && b->isVisible() && b->isEnabled())
+        if ((c->*flag)() && b->isVisible() && b->isEnabled())
             return c;
     }
     return nullptr;
 }
+
+} // namespace
+
+CommandButton* defaultButtonOf(QWidget* window) { return findButton(window, &CommandButton::isDefault); }
+CommandButton* cancelButtonOf(QWidget* window) { return findButton(window, &CommandButton::isCancel); }
 
 // ---- Label
 

@@ -93,12 +93,16 @@ public:
     void setLocked(bool v);
 
     std::function<void()> onChange;
+    // Runs for every character the user types, before it enters the text; setting the
+    // character code to 0 drops the key.
+    std::function<void(int& keyAscii)> onKeyPress;
 
-    // Replaces the whole text by typing `text` key by key (Change runs per key).
+    // Replaces the whole text by typing `text` key by key (KeyPress and Change run per key).
     void userType(const QString& text);
 
 private:
     QLineEdit* edit() const;
+    QObject* keyFilter_ = nullptr;
 };
 
 // A combo box: list-only (the text is always one of the entries, or empty) or editable
@@ -190,6 +194,9 @@ public:
     // The default button of its window is the one the Enter key presses.
     bool isDefault() const { return default_; }
     void setDefault(bool v);
+    // The cancel button of its window is the one the Escape key presses.
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool v) { cancel_ = v; }
 
     std::function<void()> onClick;
     void click();
@@ -198,6 +205,7 @@ public:
 private:
     QPushButton* button() const;
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 // A label. Its caption may hold several lines separated by character 13.
@@ -231,7 +239,8 @@ private:
     QGroupBox* group() const;
 };
 
-// Every control of a window whose default flag is set and who can be pressed now, or null.
+// The default (Enter) or cancel (Escape) button of a window if it can be pressed now, or null.
 CommandButton* defaultButtonOf(QWidget* window);
+CommandButton* cancelButtonOf(QWidget* window);
 
 } // namespace tk

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace tk {
@@ -51,6 +52,39 @@ void setScreenSize(int widthPixels, int heightPixels)
 {
     fixedScreenWidth = widthPixels;
     fixedScreenHeight = heightPixels;
+}
+
+namespace {
+
+// Width and height the window frame adds around the client area (0 before it is shown).
+QSize frameExtra(const QWidget& w)
+{
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return {outer.width() - inner.width(), outer.height() - inner.height()};
+}
+
+} // namespace
+
+double windowWidth(const QWidget& window)
+{
+    return pixelsToTwips(window.frameGeometry().width());
+}
+
+double windowHeight(const QWidget& window)
+{
+    return pixelsToTwips(window.frameGeometry().height());
+}
+
+void setWindowSize(QWidget& window, double width, double height)
+{
+    const QSize extra = frameExtra(window);
+    window.resize(std::max(1, twipsToPixels(width) - extra.width()),
+                  std::max(1, twipsToPixels(height) - extra.height()));
+}
+
+void setWindowPosition(QWidget& window, double left, double top)
+{
+    window.move(twipsToPixels(left), twipsToPixels(top));
 }
 
 QString programFolder()

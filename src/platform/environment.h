@@ -29,6 +29,12 @@ ScreenInfo screen();
 // the program is laid out for 1024 x 768 or more). Zero width goes back to the real screen.
 void setScreenSize(int widthPixels, int heightPixels);
 
+// ---- Outer size and position of a window, in twips (frame included once it is shown).
+double windowWidth(const QWidget& window);
+double windowHeight(const QWidget& window);
+void setWindowSize(QWidget& window, double width, double height);
+void setWindowPosition(QWidget& window, double left, double top);
+
 // ---- The folder the program runs from (its shipped files lie there).
 QString programFolder();
 // Tests point the program at another folder; an empty text goes back to the real one.

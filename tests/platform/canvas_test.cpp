@@ -284,3 +284,11 @@ TEST(PictureBox, PictureUnderTheDrawingAndPixelScale)
     EXPECT_EQ(pic.canvas().point(5, 5), int64_t(tk::RGB(10, 20, 30)));
     EXPECT_EQ(pic.canvas().point(-1, 5), -1);
 }
+
+TEST(Canvas, NumbersArePrintedWithSignPlaceAndTrailingBlank)
+{
+    EXPECT_EQ(tk::printedNumber(5.0), " 5 ");
+    EXPECT_EQ(tk::printedNumber(-2.5), "-2.5 ");
+    EXPECT_EQ(tk::printedNumber(0.25), " .25 ");
+    EXPECT_EQ(tk::printedNumber(int16_t(1024)), " 1024 ");
+}

@@ -299,3 +299,23 @@ TEST(MenuItem, ItemOfHiddenMenuKeepsItsVisibleFlagButCannotBeClicked)
     mnuSecret.userClick();
     EXPECT_EQ(clicks, 1);
 }
+
+TEST(TextBox, KeyPressSeesEachTypedCharacterAndMayDropIt)
+{
+    Window w;
+    tk::TextBox txt(&w.top);
+    QString pressed;
+    int changes = 0;
+    txt.onChange = [&] { ++changes; };
+    txt.onKeyPress = [&](int& key) {
+        pressed += QChar(key);
+        if (key == 'x')
+            key = 0;
+    };
+    txt.userType("1x5");
+    EXPECT_EQ(pressed, "1x5");
+    EXPECT_EQ(txt.text(), "15");
+    EXPECT_EQ(changes, 2);
+    txt.setText("7");          // a write from code is no key press
+    EXPECT_EQ(pressed, "1x5");
+}

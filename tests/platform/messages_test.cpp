@@ -3,6 +3,8 @@
 #include <QDialog>
 #include "platform/controls.h"
 #include "platform/messages.h"
+#include "platform/dialog.h"
+#include "platform/keys.h"
 #include "support/ui_test.h"
 
 class Messages : public UiTest {};
@@ -79,4 +81,53 @@ TEST_F(Messages, FileDialogsReturnTheScriptedPathOrCancel)
     EXPECT_EQ(tk::OpenFileDialog(nullptr, "Open", "Results (*.mie)"), "/tmp/a.mie");
     EXPECT_EQ(tk::SaveFileDialog(nullptr, "Save", "Results (*.mie)"), "");
     EXPECT_NONFATAL_FAILURE(tk::OpenFileDialog(nullptr, "Open", "*.mie"), "Unexpected open-file dialog");
+}
+
+namespace {
+
+// A dialog as the program writes one: its controls and handlers are members.
+class dlogSample : public tk::Dialog {
+public:
+    tk::TextBox txtValue{client()};
+    tk::CommandButton OKButton{client(), "OK"};
+    int loads = 0;
+    dlogSample() : tk::Dialog("dlogSample")
+    {
+        ++loads;
+        OKButton.onClick = [this] { OKButton_Click(); };
+    }
+    void OKButton_Click() { hide(); }
+};
+
+} // namespace
+
+TEST_F(Messages, DialogInstanceIsCreatedOnFirstUseAndKeepsItsValuesWhenHidden)
+{
+    tk::Instance<dlogSample> dlog([] { return std::make_unique<dlogSample>(); });
+    EXPECT_FALSE(dlog.created());
+    script().expectDialog("dlogSample", [&](QWidget&) {
+        dlog().txtValue.userType("3");
+        dlog().OKButton.userClick();
+    });
+    dlog().showModal();
+    EXPECT_FALSE(dlog().isVisible());
+    EXPECT_EQ(dlog().txtValue.text(), "3");
+    EXPECT_EQ(dlog().loads, 1);
+}
+
+TEST_F(Messages, EnterAndEscapePressTheDialogsDefaultAndCancelButtons)
+{
+    dlogSample dlg;
+    tk::CommandButton CancelButton(dlg.client(), "Cancel");
+    int oks = 0, cancels = 0;
+    dlg.OKButton.onClick = [&] { ++oks; dlg.hide(); };
+    CancelButton.onClick = [&] { ++cancels; dlg.hide(); };
+    dlg.OKButton.setDefault(true);
+    CancelButton.setCancel(true);
+    script().expectDialog("dlogSample", [&](QWidget& d) { tk::KeyPreview::userKey(&d, Qt::Key_Escape); });
+    script().expectDialog("dlogSample", [&](QWidget& d) { tk::KeyPreview::userKey(&d, Qt::Key_Return); });
+    dlg.showModal();
+    dlg.showModal();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 1);
 }

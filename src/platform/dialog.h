@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <QDialog>
+#include "platform/canvas.h"
+
+namespace tk {
+
+// A dialog or secondary window of the program. Its object name is its name in the program
+// (the scripted user finds it by that name); its client area is a drawing surface on which
+// its controls stand. Closing it hides it: it keeps its controls' values for the next
+// showing and for the code that reads them after it closed.
+class Dialog : public QDialog {
+    Q_OBJECT
+public:
+    Dialog(const QString& name, QWidget* owner = nullptr);
+
+    Canvas& surface() { return *surface_; }
+    QWidget* client() { return surface_; }
+
+    // Shows the dialog and returns when it is hidden again.
+    void showModal();
+    // Shows it and returns at once.
+    void showModeless();
+
+    // Size of the whole dialog in twips.
+    void setSize(double width, double height);
+
+    std::function<void(int keyCode, int shift)> onKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Canvas* surface_;
+};
+
+// The one instance of a window, created by `make` the first time it is used (its set-up runs
+// then) and kept until its owner goes.
+template <class T>
+class Instance {
+public:
+    explicit Instance(std::function<std::unique_ptr<T>()> make) : make_(std::move(make)) {}
+    T& operator()()
+    {
+        if (!object_)
+            object_ = make_();
+        return *object_;
+    }
+    bool created() const { return object_ != nullptr; }
+
+private:
+    std::function<std::unique_ptr<T>()> make_;
+    std::unique_ptr<T> object_;
+};
+
+} // namespace tk
