@@ -20,7 +20,7 @@ double displayIndex(double x, const DisplayRangeSettings& s)
     return (x - s.calcXMin) / s.step + 1;
 }
 
-Extremes seriesExtremes(const std::vector<double>& values, double first, double last,
+Extremes seriesExtremes(std::span<const double> values, double first, double last,
                         double minStart)
 {
     Extremes e{0, minStart};

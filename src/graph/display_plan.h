@@ -3,6 +3,7 @@
 // range, their extremes, and which of the three series are drawn in which colour.
 
 #include <string>
+#include <span>
 #include <vector>
 
 namespace graph {
@@ -24,7 +25,7 @@ double displayIndex(double x, const DisplayRangeSettings& s);
 struct Extremes {
     double max = 0, min = 0;
 };
-Extremes seriesExtremes(const std::vector<double>& values, double first, double last,
+Extremes seriesExtremes(std::span<const double> values, double first, double last,
                         double minStart);
 
 // The curves of one display, in drawing order: the second series first, then the third, then the

@@ -19,7 +19,7 @@ long rounded(double v)
     return static_cast<long>(wholeNumber(v, Rounding::HalfEven));
 }
 
-double valueAt(const std::vector<double>& values, long j)
+double valueAt(std::span<const double> values, long j)
 {
     if (j < 0 || j >= static_cast<long>(values.size()))
         return std::nan("");
@@ -82,7 +82,7 @@ double averagingWidth(const SeriesSettings& s)
     return w > 0 && std::isfinite(w) ? w : 0;
 }
 
-double seriesValue(const std::vector<double>& values, long n, double first, double last,
+double seriesValue(std::span<const double> values, long n, double first, double last,
                    double anglePoints, const SeriesSettings& s)
 {
     const auto stored = [&](long j) {
@@ -133,7 +133,7 @@ double cubicThroughFour(double y1, double y2, double y3, double y4, double t)
            y3 * ((t + 1) * t * (t - 2) / 2) + y4 * ((t + 1) * t * (t - 1) / 6);
 }
 
-SeriesLayout seriesLayout(long angleCount, const std::vector<double>& values, const PlotRect& r,
+SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,
                           const SeriesSettings& s)
 {

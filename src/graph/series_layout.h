@@ -4,6 +4,7 @@
 // sub-pieces that draw them into the plot rectangle. No window: the drawing routine only draws
 // what this returns.
 
+#include <span>
 #include <vector>
 
 #include "graph/axis_layout.h"
@@ -27,7 +28,7 @@ struct SeriesSettings {
     double averageWidth = 0;   // in x units
     bool sun = false;
     int sunDiscSteps = 0;
-    std::vector<double> sunDiscWeights;  // used from index 1
+    std::span<const double> sunDiscWeights;  // used from index 1
     double sunDiscWeightSum = 1;
     int calcMethod = 0;
     bool interpolate = false;
@@ -70,14 +71,14 @@ double averagingWidth(const SeriesSettings& s);
 // The y value of point n: the stored value, or the mean over the averaging window cut to
 // first .. last (the point's own value when that window holds no stored point), then smoothed
 // over the sun's disc with the ends of the angle range mirrored. NaN when n lies outside values.
-double seriesValue(const std::vector<double>& values, long n, double first, double last,
+double seriesValue(std::span<const double> values, long n, double first, double last,
                    double anglePoints, const SeriesSettings& s);
 
 // The Lagrange cubic through (-1, y1), (0, y2), (1, y3), (2, y4) at t.
 double cubicThroughFour(double y1, double y2, double y3, double y4, double t);
 
 // Values are indexed by point index (element 0 unused).
-SeriesLayout seriesLayout(long angleCount, const std::vector<double>& values, const PlotRect& r,
+SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,
                           const SeriesSettings& s);
 

@@ -82,7 +82,8 @@ TEST(GraphSeries, SunDiscMirrorsAtBothEndsOfTheAngleRange)
     SeriesSettings s;
     s.sun = true;
     s.sunDiscSteps = 2;
-    s.sunDiscWeights = {0, 1, 0.5};
+    const std::vector<double> weights{0, 1, 0.5};
+    s.sunDiscWeights = weights;
     s.sunDiscWeightSum = 1 + 2 * 1.5;
     const auto v = squares(9);  // P = 9 points
     // n = 1: neighbours 2, 3 above and, mirrored at 0 degrees, 2, 3 below.
