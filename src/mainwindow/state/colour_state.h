@@ -13,6 +13,8 @@ struct ColourState {
     std::array<float, SpectrumLast + 1> SpectrumWeight{};  // relative source intensity
     std::array<double, SpectrumLast + 1> RedWeights{}, GreenWeights{}, BlueWeights{};  // 0..1
     double ColourRed = 0, ColourGreen = 0, ColourBlue = 0;  // 0..255, colour of a wavelength
+    std::array<float, SpectrumLast + 1> WavelengthColour{};  // display colour (RGB) of each wavelength
+    double SunDiscWeightSum = 1;  // 1 + twice the sum of the sun-disc weights
 
     // Colour maxima and white-light extremes.
     double ColourComponentMax = 0, AutoMaxPar = 0;

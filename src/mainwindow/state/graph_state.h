@@ -26,9 +26,6 @@ struct GraphState {
     // The value and screen position of the point or grid line being drawn, and the start of the
     // next line piece (PrevScreenX = 0: none).
     double PlotX = 0, ScreenX = 0, ScreenY = 0, PrevScreenX = 0, PrevScreenY = 0;
-    // First and last displayed point index.
-    double FirstShownIndex = 0, LastShownIndex = 0;
-
     // The darker shade of the line colour; the component being drawn (1 perpendicular,
     // 2 parallel, 3 unpolarised).
     float CurveColour = 0;

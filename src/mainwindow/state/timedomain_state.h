@@ -8,6 +8,7 @@
 struct TimeDomainState {
     std::int32_t FFTPoints = 0;      // N of the N-point transform
     std::int32_t FFTHalfLength = 0;  // FFTPoints / 2: shift that puts time zero in the middle
+    std::int32_t FFTPlotPoints = 0;  // points of the Fourier analysis of angular curves
     Array1<double> FFTRealIn, FFTImagIn, FFTRealOut, FFTImagOut;
     Array1<double> PulseRealOut, PulseImagOut;  // spectrum of the incident pulse
     // First and last frequency sample of the displayed window. 32-bit: with large transforms
