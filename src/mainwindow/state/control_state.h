@@ -33,7 +33,7 @@ struct ControlState {
     // True from the moment New plot or Overplot locks the window for a run until it unlocks
     // it: redraws asked for in between (menus stay usable during a run) wait for the end.
     bool CalculationRunning = false;
-    bool ReplotDeferred = false;
+    bool ReplotRunning = false;  // likewise while Replot lets pending events run
 
     // ---- Method.
     std::int16_t CalcMethod = 0;

@@ -9,5 +9,6 @@ struct MainWindowState {
     std::int16_t GraphSubtype = 0;      // variant within the family
     std::int16_t ExpertMode = 0;        // 2 once the hidden key sequence was typed
     std::int16_t ExpertKeyState = 0;    // progress of the hidden key sequence (0, 1, 2)
+    std::int16_t YLogDefault = 0;       // 1: the logarithmic y scale is the one to come back to
     float LambdaMin = 0, LambdaMax = 0; // wavelength band of white-light calculations, um
 };
