@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <QMainWindow>
 #include "platform/canvas.h"
 #include "platform/keys.h"
@@ -38,6 +42,18 @@ public:
     // Ends the program: runs onUnload, closes the window and leaves the event loop.
     void unload();
 
+    // The window's dialog of class D (constructed with the window as D(Form1&)): created on
+    // first use and kept for the window's life, hidden rather than destroyed when it closes,
+    // so that its controls keep what was last entered.
+    template <class D>
+    D& dialog()
+    {
+        auto& d = dialogs_[std::type_index(typeid(D))];
+        if (!d)
+            d.reset(new D(*this));
+        return static_cast<D&>(*d);
+    }
+
     // ---- Controls and menus (filled in by the subsystems that own them).
 
 protected:
@@ -48,4 +64,5 @@ private:
     tk::Canvas* surface_;
     tk::KeyPreview* keys_;
     bool unloading_ = false;
+    std::unordered_map<std::type_index, std::unique_ptr<QWidget>> dialogs_;
 };

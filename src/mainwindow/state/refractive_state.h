@@ -47,7 +47,9 @@ struct RefractiveState {
     // Refractive-index data files of the sphere (1) and of the medium (2): rows 1..N.
     std::int16_t RIFileCount1 = 0, RIFileCount2 = 0;  // N
     Array1<float> RIFileLambda1, RIFileLambda2;  // um
-    Array2<float> RIFileIndex1, RIFileIndex2;        // (row, 0) n, (row, 1) k
+    // (0, row) n, (1, row) k: component first, as the metal tables, so that each column lies
+    // in one piece for the look-ups.
+    Array2<float> RIFileIndex1, RIFileIndex2;
     float RIFileLambdaMin1 = 0, RIFileLambdaMax1 = 0;
     float RIFileLambdaMin2 = 0, RIFileLambdaMax2 = 0;
 };

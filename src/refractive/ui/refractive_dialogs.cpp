@@ -1,0 +1,219 @@
+#include "refractive/ui/refractive_dialogs.h"
+
+#include "mainwindow/form1.h"
+
+namespace {
+
+// A dialog window of the main window with its object name (the name the scripted user
+// knows it by) and title.
+void setUpDialog(QDialog& d, const char* name, const QString& title, double widthTwips, double heightTwips)
+{
+    d.setObjectName(name);
+    d.setWindowTitle(title);
+    d.setModal(true);
+    d.resize(int(widthTwips / 15), int(heightTwips / 15));
+}
+
+// Places the controls of a dialog one under the other, a label beside its box.
+class Rows {
+public:
+    explicit Rows(QWidget* dialog) : dialog_(dialog) {}
+    void add(tk::Control& c, double width = 1500, double height = 285)
+    {
+        c.place(dialog_, 120, top_, width, height);
+        top_ += height + 90;
+    }
+    void button(tk::CommandButton& b, const QString& caption)
+    {
+        b.setCaption(caption);
+        add(b, 1200, 375);
+    }
+    void pair(tk::Control& label, tk::Control& box, double labelWidth = 2400)
+    {
+        label.place(dialog_, 120, top_, labelWidth, 285);
+        box.place(dialog_, 240 + labelWidth, top_, 1500, 285);
+        top_ += 375;
+    }
+
+private:
+    QWidget* dialog_;
+    double top_ = 120;
+};
+
+void setTexts(std::initializer_list<std::pair<tk::TextBox*, const char*>> boxes)
+{
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+}
+
+// A user-table dialog: its name box, the heads and the glass table it holds at start, then
+// its two buttons.
+void userTable(QDialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButton& cancel, tk::CommandButton& ok)
+{
+    Rows rows(&d);
+    name.setText("Glass");
+    name.setToolTipText("Insert name of medium");
+    rows.add(name, 2400);
+    t.Label2.setCaption("Enter refractive index of medium at 4 different wavelengths");
+    rows.add(t.Label2, 4200);
+    t.lblRI1.setCaption("Wavelength (um)");
+    t.Label1.setCaption("Refractive index");
+    rows.pair(t.lblRI1, t.Label1, 1500);
+    for (auto [l, n, wl, ri] : {std::tuple{&t.txtRI_lambda1_1, &t.txtRI_1_1, "0.43584", "1.5301"},
+                                std::tuple{&t.txtRI_lambda1_2, &t.txtRI_1_2, "0.47998", "1.5258"},
+                                std::tuple{&t.txtRI_lambda1_3, &t.txtRI_1_3, "0.58756", "1.5192"},
+                                std::tuple{&t.txtRI_lambda1_4, &t.txtRI_1_4, "0.70652", "1.515"}}) {
+        l->setText(wl);
+        n->setText(ri);
+        rows.pair(*l, *n, 1500);
+    }
+    rows.button(cancel, "Cancel");
+    rows.button(ok, "OK");
+}
+
+// A dialog of a built-in water table: the complex choice, what it uses, OK.
+void tableModel(QDialog& d, tk::CheckBox& complex, tk::Label& label, tk::CommandButton& ok, const QString& whose)
+{
+    Rows rows(&d);
+    complex.setCaption("Complex values of refractive index?");
+    rows.add(complex, 3600);
+    label.setCaption(whose + " data will be used to calculate the refractive index of water");
+    rows.add(label, 4700);
+    rows.button(ok, "OK");
+}
+
+}  // namespace
+
+dlogTemp::dlogTemp(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogTemp", "Water properties", 4500, 2200);
+    Rows rows(this);
+    Label1.setCaption("Temperature (deg C)");
+    Label2.setCaption("Density (kg/m3)");
+    rows.pair(Label1, txtTemp);
+    rows.pair(Label2, txtDensity);
+    setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
+    chkRI_Complex.setCaption("Complex values of refractive index?");
+    chkRI_Complex.setValue(1);
+    rows.add(chkRI_Complex, 3600);
+    rows.button(OKButton, "OK");
+}
+
+dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogTemp2", "Water (medium)", 4500, 1800);
+    Rows rows(this);
+    Label1.setCaption("Temperature (deg C)");
+    Label2.setCaption("Density (kg/m3)");
+    rows.pair(Label1, txtTemp);
+    rows.pair(Label2, txtDensity);
+    setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
+    rows.button(OKButton, "OK");
+}
+
+dlogAir::dlogAir(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogAir", "Air", 4000, 1200);
+    Rows rows(this);
+    Label1.setCaption("Temperature (C)");
+    rows.pair(Label1, txtAirTemp, 1800);
+    txtAirTemp.setText("5");
+    rows.button(OKButton, "OK");
+}
+
+dlogRI_User1::dlogRI_User1(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogRI_User1", "User-defined sphere", 4500, 3600);
+    userTable(*this, *this, txtMaterial1, CancelButton, OKButton);
+}
+
+dlogRI_User2::dlogRI_User2(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogRI_User2", "User-defined medium", 4500, 3600);
+    userTable(*this, *this, txtMaterial2, cmdCancel, OKButton);
+}
+
+dlogSegelstein::dlogSegelstein(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogSegelstein", "Water: refractive index", 5000, 1600);
+    tableModel(*this, chkRI_Complex, Label1, OKButton, "Segelstein's");
+}
+
+dlogRay::dlogRay(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogRay", "Water: Refractive index", 5000, 1600);
+    tableModel(*this, chkRI_Complex, Label1, OKButton, "Ray's");
+}
+
+dlogDielectric::dlogDielectric(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogDielectric", "Dielectric function for sphere", 4500, 1600);
+    Rows rows(this);
+    Label1.setCaption("Complex dielectric function");
+    rows.add(Label1, 3000);
+    rows.pair(txtDFreal, txtDFimag, 1500);
+    setTexts({{&txtDFreal, "1.775744"}, {&txtDFimag, "4.6906E-08"}});
+    rows.button(OKButton, "OK");
+}
+
+dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogDielectric2", "Dielectric function for surrounding medium", 4500, 1600);
+    Rows rows(this);
+    Label1.setCaption("Real part of dielectric function");
+    rows.add(Label1, 3000);
+    txtDFreal2.setText("1");
+    rows.add(txtDFreal2);
+    rows.button(OKButton, "OK");
+}
+
+dlogRI_Formula::dlogRI_Formula(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogRI_Formula", "Constants for Sellmeier equation", 5000, 5600);
+    Rows rows(this);
+    Label1.setCaption("Material");
+    rows.pair(Label1, cboMaterial, 1200);
+    cboMaterial.setText("Schott BK7");
+    for (auto [label, box, caption, text] :
+         {std::tuple{&Label2, &txtB1, "B1", "1.03961212E+00"}, std::tuple{&Label3, &txtB2, "B2", "2.31792344E-01"},
+          std::tuple{&Label4, &txtB3, "B3", "1.01046945E+00"}, std::tuple{&Label5, &txtC1, "C1", "6.00069867E-03"},
+          std::tuple{&Label6, &txtC2, "C2", "2.00179144E-02"}, std::tuple{&Label7, &txtC3, "C3", "1.03560653E+02"}}) {
+        label->setCaption(caption);
+        box->setText(text);
+        rows.pair(*label, *box, 1200);
+    }
+    Frame1.setCaption("Wavelength range");
+    Frame1.setToolTipText("Click to enable this feature");
+    rows.add(Frame1, 4500, 1300);
+    Label8.setCaption("Minimum");
+    Label8.place(Frame1.container(), 120, 300, 900, 285);
+    txtLambdaMin.place(Frame1.container(), 1080, 300, 900, 285);
+    Label9.setCaption("Maximum");
+    Label9.place(Frame1.container(), 2100, 300, 900, 285);
+    txtLambdaMax.place(Frame1.container(), 3060, 300, 900, 285);
+    setTexts({{&txtLambdaMin, "0"}, {&txtLambdaMax, "0"}});
+    chkIgnore.setCaption("Ignore warnings?");
+    chkIgnore.place(Frame1.container(), 120, 750, 2400, 285);
+    for (tk::Control* c : {static_cast<tk::Control*>(&Label8), static_cast<tk::Control*>(&txtLambdaMin),
+                           static_cast<tk::Control*>(&Label9), static_cast<tk::Control*>(&txtLambdaMax),
+                           static_cast<tk::Control*>(&chkIgnore)})
+        c->setEnabled(false);
+    cmdSave.setCaption("Add item");
+    cmdSave.setEnabled(false);
+    rows.add(cmdSave, 1200, 375);
+    rows.button(cmdRemove, "Remove item");
+    rows.button(cmdRestore, "Restore");
+    rows.button(OKButton, "OK");
+}
+
+dlogCoatedSphere::dlogCoatedSphere(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogCoatedSphere", "Coated sphere", 5730, 2985);
+    txtRIcore.place(this, 3240, 480, 735, 285);
+    txtRIcore.setText("1.5");
+    txtRIshell.place(this, 3240, 1080, 735, 285);
+    txtRIshell.setText("1.3333");
+    txtRImedium.place(this, 3240, 1680, 735, 285);
+    txtRImedium.setText("1");
+    txtRImedium.setVisible(false);
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The dialogs whose controls the refractive-index calculation reads each time it runs: the
+// water, air, user-table, dielectric-function and Sellmeier dialogs, and the layer indices of
+// the coated-sphere dialog. Each holds its controls with their design state; the window owns
+// one of each (Form1::dialog), created on first use and hidden when closed, so the controls
+// keep what was last entered.
+
+#include <QDialog>
+#include <initializer_list>
+#include <tuple>
+
+#include "platform/controls.h"
+
+class Form1;
+
+// Water of the sphere.
+class dlogTemp : public QDialog {
+public:
+    explicit dlogTemp(Form1& f);
+    tk::Label Label1;
+    tk::TextBox txtTemp;
+    tk::Label Label2;
+    tk::TextBox txtDensity;
+    tk::CheckBox chkRI_Complex;
+    tk::CommandButton OKButton;
+};
+
+// Water as the medium.
+class dlogTemp2 : public QDialog {
+public:
+    explicit dlogTemp2(Form1& f);
+    tk::Label Label1;
+    tk::TextBox txtTemp;
+    tk::Label Label2;
+    tk::TextBox txtDensity;
+    tk::CommandButton OKButton;
+};
+
+class dlogAir : public QDialog {
+public:
+    explicit dlogAir(Form1& f);
+    tk::Label Label1;
+    tk::TextBox txtAirTemp;
+    tk::CommandButton OKButton;
+};
+
+// The four rows of (wavelength, index) pairs that the two user-table dialogs share.
+struct UserTableRows {
+    tk::Label Label2;
+    tk::Label lblRI1;
+    tk::Label Label1;
+    tk::TextBox txtRI_lambda1_1, txtRI_lambda1_2, txtRI_lambda1_3, txtRI_lambda1_4;
+    tk::TextBox txtRI_1_1, txtRI_1_2, txtRI_1_3, txtRI_1_4;
+};
+
+// Four (wavelength, index) pairs of the sphere.
+class dlogRI_User1 : public QDialog, public UserTableRows {
+public:
+    explicit dlogRI_User1(Form1& f);
+    tk::TextBox txtMaterial1;
+    tk::CommandButton CancelButton;
+    tk::CommandButton OKButton;
+};
+
+// Four (wavelength, index) pairs of the medium.
+class dlogRI_User2 : public QDialog, public UserTableRows {
+public:
+    explicit dlogRI_User2(Form1& f);
+    tk::TextBox txtMaterial2;
+    tk::CommandButton cmdCancel;
+    tk::CommandButton OKButton;
+};
+
+class dlogSegelstein : public QDialog {
+public:
+    explicit dlogSegelstein(Form1& f);
+    tk::CheckBox chkRI_Complex;
+    tk::Label Label1;
+    tk::CommandButton OKButton;
+};
+
+class dlogRay : public QDialog {
+public:
+    explicit dlogRay(Form1& f);
+    tk::CheckBox chkRI_Complex;
+    tk::Label Label1;
+    tk::CommandButton OKButton;
+};
+
+// Dielectric function of the sphere.
+class dlogDielectric : public QDialog {
+public:
+    explicit dlogDielectric(Form1& f);
+    tk::Label Label1;
+    tk::TextBox txtDFreal;
+    tk::TextBox txtDFimag;
+    tk::CommandButton OKButton;
+};
+
+// Dielectric function of the medium.
+class dlogDielectric2 : public QDialog {
+public:
+    explicit dlogDielectric2(Form1& f);
+    tk::Label Label1;
+    tk::TextBox txtDFreal2;
+    tk::CommandButton OKButton;
+};
+
+// Coefficients and wavelength range of the Sellmeier equation.
+class dlogRI_Formula : public QDialog {
+public:
+    explicit dlogRI_Formula(Form1& f);
+    tk::Label Label1;
+    tk::ComboBox cboMaterial;
+    tk::Label Label2, Label3, Label4, Label5, Label6, Label7;
+    tk::TextBox txtB1, txtB2, txtB3, txtC1, txtC2, txtC3;
+    tk::Frame Frame1;
+    tk::Label Label8;
+    tk::TextBox txtLambdaMin;
+    tk::Label Label9;
+    tk::TextBox txtLambdaMax;
+    tk::CheckBox chkIgnore;
+    tk::CommandButton cmdSave;
+    tk::CommandButton cmdRemove;
+    tk::CommandButton cmdRestore;
+    tk::CommandButton OKButton;
+};
+
+// The layer indices of a coated sphere, for layers of the material "Fixed".
+class dlogCoatedSphere : public QDialog {
+public:
+    explicit dlogCoatedSphere(Form1& f);
+    tk::TextBox txtRIcore;
+    tk::TextBox txtRIshell;
+    tk::TextBox txtRImedium;
+};
