@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     DebyeSeriesResult r;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeat; ++i)
-        r = DebyeSeries(in);
+        r = SumDebyeSeries(in);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "%.6f s per call (%d terms, %d angles)\n", spent.count() / repeat, in.termCount,
                  2 * nang - 1);

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     MieSeriesResult r;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < (repeat < 1 ? 1 : repeat); ++i)
-        r = MieSeries(in);
+        r = SumMieSeries(in);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "%.6f s per call (%d terms, %d angles)\n", spent.count() / (repeat < 1 ? 1 : repeat),
                  in.termCount, 2 * nang - 1);

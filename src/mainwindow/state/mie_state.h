@@ -20,6 +20,11 @@ struct MieState {
     std::array<double, 2> ComplexMX{};  // m x as (re, im)
     double AbsMX = 0;                   // |m x|
 
+    // Plane-wave series: the logarithmic derivative D_n(m x), (n, part) for n = 0 .. NMx, and
+    // psi_n(x) of the last term.
+    Array2<double> LogDerivative;
+    double Psi = 0;
+
     // Loop variables of the series.
     double OrderN = 0;                  // the order n as a real
     std::int32_t MirrorAngleIndex = 0;  // JJ = 2 NANG - J, the supplementary angle
@@ -34,6 +39,16 @@ struct MieState {
     Array1<std::int16_t> RayOrderFlags; // 1 = order selected; indices 0 .. at least 50
     std::int32_t RayOrderCount = 0;     // number of selected orders (0 = none)
     std::int32_t RayOrderMax = 0;       // highest order the loops visit
+
+    // Debye series: m x, 1/(m x)^2, the last j_n(m x) of the continued fraction, the partial
+    // waves summed and the clock marks of its stages (seconds since midnight).
+    double Xp1 = 0, Xp2 = 0;
+    double InvMXSqRe = 0, InvMXSqIm = 0;
+    std::array<double, 2> LentzResult{};
+    std::int32_t PartialWaveMin = 0, PartialWaveMax = 0;
+    double TimerStart = 0, TimerBessel = 0, TimerBeamCoeffs = 0, TimerRiccati = 0, TimerScattering = 0;
+    // -2 times the terms a_n and b_n of the last ray order, (n, part).
+    Array2<double> An2, Bn2;
 
     // Debye series: its functions of m x are stored divided by ScaleFactor = 10^ScaleExponent.
     std::int16_t ScaleExponent = 0;

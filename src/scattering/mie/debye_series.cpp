@@ -237,7 +237,7 @@ DebyeSeriesInput FullRangeDebyeInput(double x, Complex m, std::int32_t nang, std
     return in;
 }
 
-DebyeSeriesResult DebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hooks)
+DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hooks)
 {
     DebyeSeriesResult r;
     const double x = in.x;
@@ -270,6 +270,7 @@ DebyeSeriesResult DebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hook
     }
 
     FunctionsOfX(x, top, r);
+    hooks.stage(kDebyeFunctionsOfX);
     if (m.imag() != 0 || m.real() < 1) {
         if (!FunctionsOfComplexMx(z, top, in.recursion, hooks.mxOrder, r)) {
             r.status = DebyeStatus::Abandoned;
@@ -278,6 +279,7 @@ DebyeSeriesResult DebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hook
     } else {
         FunctionsOfRealMx(z.real(), top, r);
     }
+    hooks.stage(kDebyeFunctionsOfMx);
 
     r.partialMin = in.partialMin < 0 ? 0 : (in.partialMin > top ? top + 1 : in.partialMin);
     r.partialMax = in.partialMax > top ? top : (in.partialMax < 0 ? -1 : in.partialMax);
@@ -324,6 +326,7 @@ DebyeSeriesResult DebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hook
                 cb[n] = cn * r.bn2[n];
             }
         }
+        hooks.stage(kDebyeCoefficients);
 
         for (std::int32_t j = 1; j <= nang; ++j) {
             const double mu = std::cos((j - 1) * step);

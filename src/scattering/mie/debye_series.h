@@ -29,7 +29,13 @@ struct DebyeSeriesInput {
     bool convergence = false;           // record 4 |a_n^(p)|^2 and 4 |b_n^(p)|^2 per n
 };
 
+// Stages reported through DebyeHooks::stage.
+inline constexpr std::int32_t kDebyeFunctionsOfX = 1;  // the functions of x are done
+inline constexpr std::int32_t kDebyeFunctionsOfMx = 2; // those of m x too: the sums begin
+inline constexpr std::int32_t kDebyeCoefficients = 3;  // the terms of a ray order are formed
+
 struct DebyeHooks {
+    TermHook stage;      // at the end of each stage above (its return value is not used)
     TermHook mxOrder;    // after the functions of m x of each order n (complex argument only)
     TermHook orderStart; // before the angle sums of each selected ray order p
     TermHook angleDone;  // after each angle index summed (the count of angle sums so far)
@@ -71,4 +77,4 @@ struct DebyeSeriesResult {
 DebyeSeriesInput FullRangeDebyeInput(double x, std::complex<double> m, std::int32_t nang,
                                      std::int32_t termCount, std::int32_t orders);
 
-DebyeSeriesResult DebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hooks = {});
+DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& hooks = {});

@@ -61,7 +61,7 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
     return in;
 }
 
-MieSeriesResult MieSeries(const MieSeriesInput& in, TermHook hook)
+MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
 {
     MieSeriesResult r;
     const double x = in.x;

@@ -46,4 +46,4 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
 
 // Sums the series. The hook runs after each term's sums (with the term number) and may stop
 // the series there. The logarithmic derivative starts far enough up to be exact to rounding.
-MieSeriesResult MieSeries(const MieSeriesInput& in, TermHook hook = {});
+MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook = {});

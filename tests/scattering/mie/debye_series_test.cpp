@@ -33,7 +33,7 @@ TEST_P(DebyeReference, SingleOrderAmplitudes)
     const ReferenceCase ref = ReadReferenceCase(GetParam().file);
     ASSERT_FALSE(ref.angles.empty());
     const auto terms = static_cast<std::int32_t>(ref.x + 10 * std::cbrt(ref.x) + 30);
-    const DebyeSeriesResult r = DebyeSeries(Debye(ref.x, ref.m, ref.nang, terms, GetParam().p, true));
+    const DebyeSeriesResult r = SumDebyeSeries(Debye(ref.x, ref.m, ref.nang, terms, GetParam().p, true));
     ASSERT_EQ(r.status, DebyeStatus::Complete);
     double largest = 0;
     for (const ReferenceAngle& a : ref.angles)
@@ -74,8 +74,8 @@ TEST(DebyeSeries, SumOverOrdersIsTheMieSeries)
         const std::int32_t terms = MieSeriesLength(c.x, std::abs(c.m * c.x), false).nStop;
         MieSeriesInput mieInput = FullRangeMieInput(c.x, c.m, 19);
         mieInput.termCount = terms;
-        const MieSeriesResult mie = MieSeries(mieInput);
-        const DebyeSeriesResult debye = DebyeSeries(Debye(c.x, c.m, 19, terms, c.orders, false));
+        const MieSeriesResult mie = SumMieSeries(mieInput);
+        const DebyeSeriesResult debye = SumDebyeSeries(Debye(c.x, c.m, 19, terms, c.orders, false));
         const double scale = std::abs(mie.s1[1]);
         for (int j = 1; j <= 37; ++j) {
             EXPECT_NEAR(std::abs(debye.s1[j] - mie.s1[j]) / scale, 0, c.tolerance) << c.m << " J=" << j;
@@ -87,13 +87,13 @@ TEST(DebyeSeries, SumOverOrdersIsTheMieSeries)
 TEST(DebyeSeries, PartialWaveRanges)
 {
     const DebyeSeriesInput full = Debye(10, {1.33, 0}, 10, 21, 2, true);
-    const DebyeSeriesResult all = DebyeSeries(full);
+    const DebyeSeriesResult all = SumDebyeSeries(full);
     // Two ranges that meet add up to the whole, with an odd and an even start.
     for (const std::int32_t split : {4, 7}) {
         DebyeSeriesInput low = full, high = full;
         low.partialMax = split;
         high.partialMin = split + 1;
-        const DebyeSeriesResult a = DebyeSeries(low), b = DebyeSeries(high);
+        const DebyeSeriesResult a = SumDebyeSeries(low), b = SumDebyeSeries(high);
         for (int j = 1; j <= 19; ++j) {
             EXPECT_NEAR(std::abs(a.s1[j] + b.s1[j] - all.s1[j]), 0, 1e-12) << j;
             EXPECT_NEAR(std::abs(a.s2[j] + b.s2[j] - all.s2[j]), 0, 1e-12) << j;
@@ -103,7 +103,7 @@ TEST(DebyeSeries, PartialWaveRanges)
     DebyeSeriesInput wide = full;
     wide.partialMin = -40;
     wide.partialMax = 100000;
-    const DebyeSeriesResult clamped = DebyeSeries(wide);
+    const DebyeSeriesResult clamped = SumDebyeSeries(wide);
     EXPECT_EQ(clamped.partialMin, 0);
     EXPECT_EQ(clamped.partialMax, 21);
     EXPECT_EQ(clamped.s1[12], all.s1[12]);
@@ -114,7 +114,7 @@ TEST(DebyeSeries, PartialWaveRanges)
     auto count = [&](std::int32_t) { return ++sums, true; };
     DebyeHooks hooks;
     hooks.angleDone = TermHook::Of(count);
-    const DebyeSeriesResult none = DebyeSeries(empty, hooks);
+    const DebyeSeriesResult none = SumDebyeSeries(empty, hooks);
     EXPECT_EQ(none.s1[12], std::complex<double>(0, 0));
     EXPECT_EQ(sums, 19);
 }
@@ -122,20 +122,20 @@ TEST(DebyeSeries, PartialWaveRanges)
 TEST(DebyeSeries, AngleWindowAndNinetyDegrees)
 {
     DebyeSeriesInput in = Debye(10, {1.33, 0}, 10, 21, 0, true);
-    const DebyeSeriesResult all = DebyeSeries(in);
+    const DebyeSeriesResult all = SumDebyeSeries(in);
     in.jMin = in.jMax = 15; // a mirrored index alone
     int sums = 0;
     auto count = [&](std::int32_t) { return ++sums, true; };
     DebyeHooks hooks;
     hooks.angleDone = TermHook::Of(count);
-    const DebyeSeriesResult one = DebyeSeries(in, hooks);
+    const DebyeSeriesResult one = SumDebyeSeries(in, hooks);
     EXPECT_EQ(sums, 1);
     EXPECT_EQ(one.s1[15], all.s1[15]);
     EXPECT_EQ(one.s1[5], std::complex<double>(0, 0));
     EXPECT_EQ(one.s1[1], std::complex<double>(0, 0));
     in.jMin = in.jMax = 10; // 90 degrees is summed once
     sums = 0;
-    DebyeSeries(in, hooks);
+    SumDebyeSeries(in, hooks);
     EXPECT_EQ(sums, 1);
 }
 
@@ -148,7 +148,7 @@ TEST(DebyeSeries, StopDuringTheAngleSumsSkipsTheLaterOrders)
     DebyeHooks hooks;
     hooks.orderStart = TermHook::Of(order);
     hooks.angleDone = TermHook::Of(stopAtFifth);
-    const DebyeSeriesResult r = DebyeSeries(in, hooks);
+    const DebyeSeriesResult r = SumDebyeSeries(in, hooks);
     EXPECT_EQ(r.status, DebyeStatus::Stopped);
     EXPECT_EQ(r.s1[4], std::complex<double>(0, 0)); // the fifth sum was the mirror of J = 3
     EXPECT_NE(r.s1[3], std::complex<double>(0, 0));
@@ -161,7 +161,7 @@ TEST(DebyeSeries, StopDuringTheFunctionsOfMxAbandonsTheCall)
     auto stopAtTenth = [&](std::int32_t n) { return n < 10; };
     DebyeHooks hooks;
     hooks.mxOrder = TermHook::Of(stopAtTenth);
-    const DebyeSeriesResult r = DebyeSeries(in, hooks);
+    const DebyeSeriesResult r = SumDebyeSeries(in, hooks);
     EXPECT_EQ(r.status, DebyeStatus::Abandoned);
     EXPECT_EQ(r.s1[1], std::complex<double>(0, 0));
 }
@@ -169,24 +169,24 @@ TEST(DebyeSeries, StopDuringTheFunctionsOfMxAbandonsTheCall)
 TEST(DebyeSeries, ScalingOfTheFunctionsOfMx)
 {
     // A clear sphere with m >= 1 takes the real branch; m below 1 the scaled complex one.
-    const DebyeSeriesResult clear = DebyeSeries(Debye(10, {1.33, 0}, 4, 21, 0, true));
+    const DebyeSeriesResult clear = SumDebyeSeries(Debye(10, {1.33, 0}, 4, 21, 0, true));
     EXPECT_EQ(clear.scaleExponent, 0);
     EXPECT_EQ(clear.scaleFactor, 1);
     EXPECT_EQ(clear.zeta2nx[7], std::conj(clear.zeta1nx[7]));
     // sin(7.5) = 0.938: both parts below 1 give the exponent -1 and functions ten times too big.
-    const DebyeSeriesResult low = DebyeSeries(Debye(10, {0.75, 0}, 4, 21, 0, true));
+    const DebyeSeriesResult low = SumDebyeSeries(Debye(10, {0.75, 0}, 4, 21, 0, true));
     EXPECT_EQ(low.scaleExponent, -1);
     EXPECT_NEAR(low.psinx[0].real(), 10 * std::sin(7.5), 1e-14);
     // x Im m = 50: |sin(m x)| ~ e^50 / 2 = 2.6e21.
-    const DebyeSeriesResult absorbing = DebyeSeries(Debye(100, {1.5, 0.5}, 4, 121, 1, true));
+    const DebyeSeriesResult absorbing = SumDebyeSeries(Debye(100, {1.5, 0.5}, 4, 121, 1, true));
     EXPECT_EQ(absorbing.scaleExponent, 21);
 }
 
 TEST(DebyeSeries, StrongAbsorptionIsRefused)
 {
-    const DebyeSeriesResult r = DebyeSeries(Debye(2000, {1.33, 0.36}, 4, 2000, 2, false));
+    const DebyeSeriesResult r = SumDebyeSeries(Debye(2000, {1.33, 0.36}, 4, 2000, 2, false));
     EXPECT_EQ(r.status, DebyeStatus::Refused);
-    const DebyeSeriesResult near = DebyeSeries(Debye(2000, {1.33, 0.35}, 4, 2000, 2, false));
+    const DebyeSeriesResult near = SumDebyeSeries(Debye(2000, {1.33, 0.35}, 4, 2000, 2, false));
     EXPECT_EQ(near.status, DebyeStatus::Complete);
     EXPECT_TRUE(std::isfinite(near.s1[1].real()));
 }
@@ -197,7 +197,7 @@ TEST(DebyeSeries, UnderflowOfJnOfMx)
 {
     const double x = 6000;
     const std::int32_t terms = DebyeSeriesLength(x, 0.75 * x, false).nStop;
-    const DebyeSeriesResult r = DebyeSeries(Debye(x, {0.75, 0}, 4, terms, 0, true));
+    const DebyeSeriesResult r = SumDebyeSeries(Debye(x, {0.75, 0}, 4, terms, 0, true));
     ASSERT_EQ(r.status, DebyeStatus::Complete);
     EXPECT_EQ(r.jnnx[terms], std::complex<double>(0, 0));
     for (int j = 1; j <= 7; ++j)

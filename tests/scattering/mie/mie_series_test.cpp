@@ -62,14 +62,14 @@ TEST(MieSeries, PublishedEfficiencies)
         {3, {1.55, 0}, 3.7022013475, 3.7022013475, 0.7078636531, 1e-9},
     };
     for (const Case& c : cases) {
-        const MieSeriesResult r = MieSeries(FullRangeMieInput(c.x, c.m, 10));
+        const MieSeriesResult r = SumMieSeries(FullRangeMieInput(c.x, c.m, 10));
         ASSERT_TRUE(r.complete);
         EXPECT_NEAR(r.qext / c.qext, 1, c.tolerance) << c.x << " " << c.m;
         EXPECT_NEAR(r.qsca / c.qsca, 1, c.tolerance) << c.x << " " << c.m;
         EXPECT_NEAR(r.g / c.g, 1, c.tolerance) << c.x << " " << c.m;
     }
     // Their backscattering efficiency is 4 |S1(180)|^2 / x^2, 4 pi times the one formed here.
-    const MieSeriesResult r = MieSeries(FullRangeMieInput(bh, {1.55, 0}, 10));
+    const MieSeriesResult r = SumMieSeries(FullRangeMieInput(bh, {1.55, 0}, 10));
     EXPECT_NEAR(4 * std::norm(r.s1[19]) / (bh * bh), 2.92534, 2e-5);
     EXPECT_NEAR(4 * kPi * r.qback, 2.92534, 2e-5);
 }
@@ -80,7 +80,7 @@ TEST_P(MieReference, AmplitudesAndEfficiencies)
 {
     const ReferenceCase ref = ReadReferenceCase(GetParam());
     ASSERT_FALSE(ref.angles.empty());
-    const MieSeriesResult r = MieSeries(FullRangeMieInput(ref.x, ref.m, ref.nang));
+    const MieSeriesResult r = SumMieSeries(FullRangeMieInput(ref.x, ref.m, ref.nang));
     ASSERT_TRUE(r.complete);
     const double forward = std::abs(ref.angles.front().s1);
     for (const ReferenceAngle& a : ref.angles) {
@@ -108,16 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
 // near |m x| are summed.
 TEST(MieSeries, GloryOfLargeDrops)
 {
-    EXPECT_NEAR(std::abs(MieSeries(FullRangeMieInput(2000, {1.33, 0}, 2)).s1[3]), 1721.8, 0.05);
-    EXPECT_NEAR(std::abs(MieSeries(FullRangeMieInput(10000, {1.33, 0}, 2)).s1[3]), 7460.3, 0.05);
+    EXPECT_NEAR(std::abs(SumMieSeries(FullRangeMieInput(2000, {1.33, 0}, 2)).s1[3]), 1721.8, 0.05);
+    EXPECT_NEAR(std::abs(SumMieSeries(FullRangeMieInput(10000, {1.33, 0}, 2)).s1[3]), 7460.3, 0.05);
 }
 
 TEST(MieSeries, SmallestGridHasThreeAngles)
 {
     MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 1);
     in.jMax = 3;
-    const MieSeriesResult one = MieSeries(in);
-    const MieSeriesResult two = MieSeries(FullRangeMieInput(10, {1.33, 0}, 2));
+    const MieSeriesResult one = SumMieSeries(in);
+    const MieSeriesResult two = SumMieSeries(FullRangeMieInput(10, {1.33, 0}, 2));
     ASSERT_EQ(one.s1.size(), 4u);
     for (int j = 1; j <= 3; ++j)
         EXPECT_EQ(one.s1[j], two.s1[j]);
@@ -127,9 +127,9 @@ TEST(MieSeries, SmallestGridHasThreeAngles)
 TEST(MieSeries, ForwardWindowAndMirroredHalf)
 {
     MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 19);
-    const MieSeriesResult full = MieSeries(in);
+    const MieSeriesResult full = SumMieSeries(in);
     in.jMin = in.jMax = 25; // above NANG: no forward angle is summed
-    const MieSeriesResult one = MieSeries(in);
+    const MieSeriesResult one = SumMieSeries(in);
     for (int j = 1; j <= 19; ++j)
         EXPECT_EQ(one.s1[j], std::complex<double>(0, 0)) << j;
     for (int j = 20; j <= 37; ++j)
@@ -138,7 +138,7 @@ TEST(MieSeries, ForwardWindowAndMirroredHalf)
     EXPECT_EQ(one.qback, full.qback);
     in.jMin = 3;
     in.jMax = 5;
-    const MieSeriesResult some = MieSeries(in);
+    const MieSeriesResult some = SumMieSeries(in);
     EXPECT_EQ(some.s2[4], full.s2[4]);
     EXPECT_EQ(some.s2[6], std::complex<double>(0, 0));
 }
@@ -146,9 +146,9 @@ TEST(MieSeries, ForwardWindowAndMirroredHalf)
 TEST(MieSeries, SizeOptionDividesTheAmplitudes)
 {
     MieSeriesInput in = FullRangeMieInput(10, {1.5, 0.1}, 10);
-    const MieSeriesResult plain = MieSeries(in);
+    const MieSeriesResult plain = SumMieSeries(in);
     in.divideBySize = true;
-    const MieSeriesResult sized = MieSeries(in);
+    const MieSeriesResult sized = SumMieSeries(in);
     EXPECT_DOUBLE_EQ(sized.s1[5].real(), plain.s1[5].real() / 10);
     EXPECT_DOUBLE_EQ(sized.qext, plain.qext / 10);
     EXPECT_DOUBLE_EQ(sized.qback, plain.qback / 100);
@@ -164,14 +164,14 @@ TEST(MieSeries, StopEndsAfterTheTermsSums)
         ++calls;
         return n < 3;
     };
-    const MieSeriesResult r = MieSeries(in, TermHook::Of(stopAtThird));
+    const MieSeriesResult r = SumMieSeries(in, TermHook::Of(stopAtThird));
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.lastTerm, 3);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(r.qext, 0);
     // The raw running sum of (2n + 1)(|a_n|^2 + |b_n|^2) over three terms.
     in.termCount = 3;
-    const MieSeriesResult three = MieSeries(in);
+    const MieSeriesResult three = SumMieSeries(in);
     EXPECT_DOUBLE_EQ(r.qsca, three.qsca * 100 / 2);
     EXPECT_EQ(r.s1[7], three.s1[7]);
 }
@@ -180,7 +180,7 @@ TEST(MieSeries, ConvergenceTrackRecordsPartialSums)
 {
     MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 19, true);
     in.trackIndex = 37;
-    const MieSeriesResult r = MieSeries(in);
+    const MieSeriesResult r = SumMieSeries(in);
     ASSERT_EQ(r.trackPerp.size(), 48u);
     EXPECT_DOUBLE_EQ(r.trackPerp[47], std::norm(r.s1[37]));
     EXPECT_DOUBLE_EQ(r.trackPara[47], std::norm(r.s2[37]));
@@ -194,7 +194,7 @@ TEST(MieSeries, LongConvergenceRunStaysFinite)
 {
     MieSeriesInput in = FullRangeMieInput(10000, {1.33, 0}, 2, true);
     in.trackIndex = 3;
-    const MieSeriesResult r = MieSeries(in);
+    const MieSeriesResult r = SumMieSeries(in);
     ASSERT_EQ(in.termCount, 12127);
     EXPECT_NEAR(std::abs(r.s1[3]), 7460.3, 0.05);
     EXPECT_TRUE(std::isfinite(r.trackPerp[in.termCount]));
