@@ -88,7 +88,8 @@ def main():
            "# model inputs... : expected values"]
     # Water, IAPWS: temperature ratio and density kept as 32-bit values by the program.
     for t, rho, w in [("20", "0.9982", "0.589"), ("5", "0.9999638", "0.55"), ("5", "0.99996382125", "0.65"),
-                      ("0", "0.99984", "0.2265"), ("25", "0.99705", "1.5"), ("20", "0.9982", "0.5")]:
+                      ("0", "0.99984", "0.2265"), ("25", "0.99705", "1.5"), ("20", "0.9982", "0.5"),
+                      ("5", "0.99996382125", "0.5")]:
         Tf = f32((f32(t) + mpf("273.15")) / mpf("273.15"))
         Te = (mpf(t) + mpf("273.15")) / mpf("273.15")
         line(out, "iapws_f32", t, rho, w, ":", iapws(w, Tf, f32(rho)))
@@ -103,7 +104,7 @@ def main():
     for w in ["0.5876", "0.58756", "0.48613", "0.65627"]:
         line(out, "sellmeier_bk7", w, ":", sellmeier(w, B, C))
     # Air; the temperature is a 32-bit value (whole degrees here, so exact).
-    for t, w in [("15", "0.55"), ("0", "0.5"), ("5", "0.65")]:
+    for t, w in [("15", "0.55"), ("0", "0.5"), ("5", "0.65"), ("15", "0.589")]:
         line(out, "air", t, w, ":", air(w, t))
     # n and k from a dielectric function.
     for e1, e2 in [("-10", "1"), ("1.775744", "4.6906E-08"), ("2.25", "0"), ("-4", "0.5")]:

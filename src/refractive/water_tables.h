@@ -1,9 +1,9 @@
 #pragma once
 // The built-in water tables: complex refractive index of liquid water from two published
-// data sets, compiled into the program as 32-bit values. The six fill routines copy one
-// column each into the window's arrays at start-up; no file is read.
+// data sets, compiled into the program as 32-bit values (tools/gen_water_tables.py writes
+// them). Start-up copies them into the window's arrays; no file is read.
 
-#include <span>
+#include "refractive/table_lookup.h"
 
 namespace refractive {
 
@@ -19,12 +19,11 @@ extern const float kRayN[kRayRows];
 extern const float kRayK[kRayRows];
 }  // namespace water_data
 
-}  // namespace refractive
+inline IndexTable segelstein_table()
+{
+    return {water_data::kSegelsteinLambda, water_data::kSegelsteinN, water_data::kSegelsteinK};
+}
 
-// Each fills every element of its array, from index 0 upwards.
-void read_RIfile1(std::span<float, refractive::kSegelsteinRows> SegelsteinLambda);
-void read_RIfile2(std::span<float, refractive::kSegelsteinRows> SegelsteinN);
-void read_RIfile3(std::span<float, refractive::kSegelsteinRows> SegelsteinK);
-void read_RIfile4(std::span<float, refractive::kRayRows> RayLambda);
-void read_RIfile5(std::span<float, refractive::kRayRows> RayN);
-void read_RIfile6(std::span<float, refractive::kRayRows> RayK);
+inline IndexTable ray_table() { return {water_data::kRayLambda, water_data::kRayN, water_data::kRayK}; }
+
+}  // namespace refractive

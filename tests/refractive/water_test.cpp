@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -28,7 +27,7 @@ TEST(WaterIapws, MatchesHighPrecisionValuesWithItsInputsKeptAt32Bits)
 {
     const auto kept = model_cases("iapws_f32");
     const auto exact = model_cases("iapws_exact");
-    ASSERT_EQ(kept.size(), 6u);
+    ASSERT_EQ(kept.size(), 7u);
     ASSERT_EQ(exact.size(), kept.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         const double n = iapws_as_kept(kept[i]);
@@ -68,19 +67,10 @@ TEST(WaterKayeLaby, MatchesPolynomialWithNanometresAt32Bits)
 namespace {
 
 struct Tables {
-    std::array<float, kSegelsteinRows> segelstein_lambda{}, segelstein_n{}, segelstein_k{};
-    std::array<float, kRayRows> ray_lambda{}, ray_n{}, ray_k{};
-    Tables()
-    {
-        read_RIfile1(segelstein_lambda);
-        read_RIfile2(segelstein_n);
-        read_RIfile3(segelstein_k);
-        read_RIfile4(ray_lambda);
-        read_RIfile5(ray_n);
-        read_RIfile6(ray_k);
-    }
-    IndexTable segelstein() const { return {segelstein_lambda, segelstein_n, segelstein_k}; }
-    IndexTable ray() const { return {ray_lambda, ray_n, ray_k}; }
+    IndexTable segelstein() const { return segelstein_table(); }
+    IndexTable ray() const { return ray_table(); }
+    float segelstein_lambda(int row) const { return water_data::kSegelsteinLambda[row]; }
+    float segelstein_n(int row) const { return water_data::kSegelsteinN[row]; }
 };
 
 // The rows of a published data set as written in its text file, rounded to 32 bits.
@@ -170,11 +160,11 @@ TEST(WaterTables, LinearInterpolationAtAndBetweenRows)
 TEST(WaterTables, RowWavelengthGivesThatRowExactlyAndOutsideGivesNothing)
 {
     const Tables t;
-    const auto at = water_table_point(t.segelstein(), t.segelstein_lambda[150]);
+    const auto at = water_table_point(t.segelstein(), t.segelstein_lambda(150));
     ASSERT_TRUE(at);
     EXPECT_EQ(at->row, 149);  // the first interval holding it ends there
     EXPECT_EQ(at->fraction, 1.0);
-    EXPECT_EQ(interpolate_linear(t.segelstein(), *at).n, double(t.segelstein_n[150]));
+    EXPECT_EQ(interpolate_linear(t.segelstein(), *at).n, double(t.segelstein_n(150)));
     EXPECT_FALSE(water_table_point(t.ray(), 0.19));
     EXPECT_FALSE(water_table_point(t.ray(), 30001));
     EXPECT_FALSE(water_table_point(t.segelstein(), 0.0099));
