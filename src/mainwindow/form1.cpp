@@ -1,6 +1,5 @@
 #include "mainwindow/form1.h"
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include "platform/environment.h"
 
@@ -28,7 +27,7 @@ void Form1::unload()
     if (onUnload)
         onUnload();
     hide();
-    QCoreApplication::exit(0);
+    tk::endProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -23,6 +23,8 @@ int fixedScreenHeight = 0;
 QString fixedProgramFolder;
 std::function<void(QWidget*, HelpCommand)> helpHandler;
 MousePointer currentPointer = MousePointer::Default;
+bool endAsked = false;
+std::function<void()> endAction;
 int beeps = 0;
 
 } // namespace
@@ -119,6 +121,24 @@ void setMousePointer(MousePointer pointer)
 }
 
 MousePointer mousePointer() { return currentPointer; }
+
+void endProgram()
+{
+    endAsked = true;
+    if (endAction) {
+        endAction();
+        return;
+    }
+    // Queued, so that an end asked for during start-up, before the event loop runs, is
+    // carried out as soon as it does.
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                  Qt::QueuedConnection);
+}
+
+bool endRequested() { return endAsked; }
+void setEndProgramAction(std::function<void()> action) { endAction = std::move(action); }
+void clearEndRequest() { endAsked = false; }
 
 void Beep()
 {

@@ -25,7 +25,7 @@ struct ScreenInfo {
 // The primary screen as the program sees it, or the one fixed by setScreenSize.
 ScreenInfo screen();
 
-// Fixes the screen to width x height pixels (tests: Qt's offscreen screen is 800 x 600,
+// Fixes the screen to width x height pixels (tests: Qt's offscreen screen is 800 pixels wide,
 // the program is laid out for 1024 x 768 or more). Zero width goes back to the real screen.
 void setScreenSize(int widthPixels, int heightPixels);
 
@@ -50,6 +50,13 @@ void setHelpHandler(std::function<void(QWidget* owner, HelpCommand command)> han
 enum class MousePointer { Default = 0, Hourglass = 11 };
 void setMousePointer(MousePointer pointer);
 MousePointer mousePointer();
+
+// ---- End of the program: leaves the event loop once it runs (also when asked before it
+// started, during start-up). Tests replace the action; endRequested() says it was asked.
+void endProgram();
+bool endRequested();
+void setEndProgramAction(std::function<void()> action);   // empty: the real end
+void clearEndRequest();
 
 // ---- The system beep; counted, so that tests can see that it sounded.
 void Beep();

@@ -61,7 +61,9 @@ TEST_F(FormShell, ClosingRunsUnload)
     form.show();
     int unloads = 0;
     form.onUnload = [&] { ++unloads; };
+    EXPECT_FALSE(tk::endRequested());
     form.close();
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(tk::endRequested());
 }

@@ -14,6 +14,7 @@ class ResetToolkit : public ::testing::EmptyTestEventListener {
         tk::setProgramFolder(QString());
         tk::setHelpHandler({});
         tk::setMousePointer(tk::MousePointer::Default);
+        tk::clearEndRequest();
     }
 };
 
@@ -22,6 +23,8 @@ class ResetToolkit : public ::testing::EmptyTestEventListener {
 void installScriptedUi()
 {
     tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+    // A test that ends the program only records it (tk::endRequested()).
+    tk::setEndProgramAction([] {});
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetToolkit);
 }
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include "platform/environment.h"
+#include "support/ui_test.h"
+
+class Environment : public UiTest {};
+
+TEST_F(Environment, ScreenInTwipsFromTheRealOrTheFixedSize)
+{
+    // Qt's offscreen screen: 96 pixels per inch, 800 pixels wide (and 600 or 800 high,
+    // depending on the Qt version).
+    const tk::ScreenInfo real = tk::screen();
+    const QSize pixels = QGuiApplication::primaryScreen()->size();
+    EXPECT_DOUBLE_EQ(real.twipsPerPixelX, 15);
+    EXPECT_DOUBLE_EQ(real.twipsPerPixelY, 15);
+    EXPECT_DOUBLE_EQ(real.widthTwips, 800 * 15);
+    EXPECT_DOUBLE_EQ(real.heightTwips, pixels.height() * 15);
+
+    tk::setScreenSize(1024, 768);
+    EXPECT_DOUBLE_EQ(tk::screen().widthTwips, 15360);
+    EXPECT_DOUBLE_EQ(tk::screen().heightTwips, 11520);
+}
+
+TEST_F(Environment, TwipsRoundToTheNearestPixel)
+{
+    struct Case { double twips; int pixels; };
+    const Case cases[] = {{0, 0}, {15, 1}, {22, 1}, {23, 2}, {1000, 67}, {15360, 1024}, {-30, -2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(tk::twipsToPixels(c.twips), c.pixels) << c.twips;
+}
+
+TEST_F(Environment, WindowSizeInTwips)
+{
+    QWidget w;
+    tk::setWindowSize(w, 15360, 11520);
+    EXPECT_DOUBLE_EQ(tk::windowWidth(w), 15360);
+    EXPECT_DOUBLE_EQ(tk::windowHeight(w), 11520);
+}
+
+TEST_F(Environment, HelpGoesToTheInstalledHelpWindow)
+{
+    std::vector<tk::HelpCommand> asked;
+    tk::showHelp(nullptr, tk::HelpCommand::Contents);   // nothing installed: nothing happens
+    tk::setHelpHandler([&](QWidget*, tk::HelpCommand c) { asked.push_back(c); });
+    tk::showHelp(nullptr, tk::HelpCommand::Finder);
+    tk::showHelp(nullptr, tk::HelpCommand::Contents);
+    EXPECT_EQ(asked, (std::vector<tk::HelpCommand>{tk::HelpCommand::Finder, tk::HelpCommand::Contents}));
+}
+
+TEST_F(Environment, HourglassIsOneOverrideCursorHoweverOftenSet)
+{
+    tk::setMousePointer(tk::MousePointer::Hourglass);
+    tk::setMousePointer(tk::MousePointer::Hourglass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    tk::setMousePointer(tk::MousePointer::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
+}
+
+TEST_F(Environment, ProgramFolderCanBeFixed)
+{
+    tk::setProgramFolder("/some/folder");
+    EXPECT_EQ(tk::programFolder(), "/some/folder");
+    tk::setProgramFolder(QString());
+    EXPECT_EQ(tk::programFolder(), QCoreApplication::applicationDirPath());
+}
