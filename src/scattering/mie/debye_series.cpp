@@ -191,7 +191,11 @@ void SurfaceCoefficients(Complex m, Complex z, std::int32_t top, DebyeSeriesResu
         const Complex w1 = r.zeta1nx[n], dw1 = r.dzeta1nx[n], w2 = r.zeta2nx[n], dw2 = r.dzeta2nx[n];
         SurfaceSet mSet = Surface(m, true, z1, dz1, z2, dz2, w1, dw1, w2, dw2, sf);
         SurfaceSet eSet = Surface(m, false, z1, dz1, z2, dz2, w1, dw1, w2, dw2, sf);
-        if (!Finite(mSet.r11) || !Finite(mSet.r22) || !Finite(eSet.r11) || !Finite(eSet.r22)) {
+        if (!Finite(z1) || !Finite(dz1)) {
+            // Far beyond the sphere's edge (the long runs of the convergence graph): the
+            // functions of x have overflowed, and the wave does not reach the sphere.
+            mSet = eSet = SurfaceSet{Complex(1, 0), Complex(1, 0), Complex(0, 0), Complex(0, 0)};
+        } else if (!Finite(mSet.r11) || !Finite(mSet.r22) || !Finite(eSet.r11) || !Finite(eSet.r22)) {
             if (ratio.empty())
                 RatiosOfY(z, top, ratio);
             const Complex g = n >= 1 ? ratio[n] - (1.0 * n) / z : Complex(0, 0);

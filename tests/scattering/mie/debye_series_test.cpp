@@ -220,3 +220,18 @@ TEST(DebyeSeries, UnderflowOfJnOfMx)
     }
     EXPECT_EQ(rows, 6);
 }
+
+// The convergence graph runs 1.2 NStop partial waves; at large x the functions of x overflow
+// before the end, and those waves add nothing instead of NaN.
+TEST(DebyeSeries, LongConvergenceRunStaysFinite)
+{
+    const double x = 10000;
+    const std::int32_t terms = DebyeSeriesLength(x, 1.33 * x, true).termCount;
+    DebyeSeriesInput in = Debye(x, {1.33, 0}, 2, terms, 2, false);
+    in.convergence = true;
+    const DebyeSeriesResult r = SumDebyeSeries(in);
+    ASSERT_EQ(r.status, DebyeStatus::Complete);
+    EXPECT_EQ(r.convPerp[terms], 0);
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_TRUE(std::isfinite(std::abs(r.s1[j])) && std::isfinite(std::abs(r.s2[j]))) << j;
+}
