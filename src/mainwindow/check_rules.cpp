@@ -1,0 +1,103 @@
+#include "mainwindow/check_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numeric/elementary.h"
+#include "platform/core/numbers.h"
+
+namespace check_rules {
+
+namespace {
+
+// floor(k / r) clamped to [low, high], the upper clamp first and on the real quotient, so a
+// tiny or zero radius gives the upper bound.
+double adaptiveCount(double k, double radiusUm, double high, double low)
+{
+    double n = std::floor(k / radiusUm);
+    if (std::isnan(n))
+        n = high;
+    n = std::min(n, high);
+    return std::max(n, low);
+}
+
+std::int16_t saturated16(double n)
+{
+    if (std::isnan(n))
+        return 0;
+    return static_cast<std::int16_t>(std::clamp(n, -32768.0, 32767.0));
+}
+
+} // namespace
+
+bool isNamedWavelengthChoice(std::string_view text)
+{
+    return text == "RGB" || text == "High" || text == "Med." || text == "Low";
+}
+
+std::int16_t wavelengthCountFor(std::string_view text, double radiusUm)
+{
+    if (text == "RGB")
+        return 3;
+    if (text == "High")
+        return saturated16(adaptiveCount(6000, radiusUm, 1000, 30));
+    if (text == "Med.")
+        return saturated16(adaptiveCount(3000, radiusUm, 300, 10));
+    if (text == "Low")
+        return saturated16(adaptiveCount(1000, radiusUm, 100, 7));
+    return saturated16(wholeNumber(textValue(text), Rounding::HalfEven));
+}
+
+float single(double value)
+{
+    if (const auto s = toSingle(value))
+        return *s;
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
+
+bool bandWithin(float min, float max, float lower, float upper)
+{
+    return lower <= min && max <= upper;
+}
+
+bool isSubMultipleOf90(double step)
+{
+    const double q = 90.0 / step;
+    return q - std::trunc(q) <= 0.001;
+}
+
+LeeRadiusGrid leeRadiusGrid(double smallest, double largest, double steps)
+{
+    LeeRadiusGrid g;
+    g.steps = single(steps);
+    g.ratio = single(std::pow(largest / smallest, 1.0 / static_cast<double>(g.steps)));
+    return g;
+}
+
+DeviationVerdict leeDeviationVerdict(float relativeSD, const LeeRadiusGrid& grid)
+{
+    const float spread = single(3.0 * static_cast<double>(relativeSD) / (static_cast<double>(grid.ratio) - 1.0));
+    if (spread > grid.steps / 3.0f)
+        return DeviationVerdict::TooLarge;
+    if (spread < 3.0f)
+        return DeviationVerdict::TooSmall;
+    return DeviationVerdict::Accepted;
+}
+
+std::string leastDeviationText(const LeeRadiusGrid& grid)
+{
+    return signedText(RoundDecimals((static_cast<double>(grid.ratio) - 1.0 + 0.001) * 100.0, 1));
+}
+
+std::string dataFileBandPrompt(float lowUm, float highUm, const std::string& name)
+{
+    const float lowNm = lowUm * 1000.0f;
+    const float highNm = highUm * 1000.0f;
+    return "Values for refractive index of " + name + " are valid only for the band " + signedText(lowNm) +
+           " - " + signedText(highNm) + " nm (" + signedText(lowUm) + " - " + signedText(highUm) + " \u00B5m)";
+}
+
+} // namespace check_rules

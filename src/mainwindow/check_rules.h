@@ -1,0 +1,52 @@
+#pragma once
+// The arithmetic of the input checks, apart from the window: wavelength counts, band edges
+// in single precision, the angle-step rule, the radius grid of a Lee diagram and the texts
+// that carry numbers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace check_rules {
+
+// The number of wavelengths a calculation runs for the text of the "Number of wavelengths"
+// box: "RGB" is 3; "High", "Med." and "Low" follow the radius (um), fewer for larger drops,
+// within fixed bounds; any other text is its leading number rounded halves to even. The count
+// is held in 16 bits: a larger number gives 32767 (still refused by the 2000-colour limit).
+std::int16_t wavelengthCountFor(std::string_view text, double radiusUm);
+
+// True for the texts that name a count instead of giving one.
+bool isNamedWavelengthChoice(std::string_view text);
+
+// A double as the single-precision value the band checks compare (beyond the single range:
+// plus or minus infinity).
+float single(double value);
+
+// lower <= min and max <= upper, all in single precision.
+bool bandWithin(float min, float max, float lower, float upper);
+
+// 90 degrees divided by the step leaves (within 0.001) a whole number.
+bool isSubMultipleOf90(double step);
+
+// The radius grid of the coming Lee diagram: `steps` geometric steps from the smallest to the
+// largest radius, ratio (largest / smallest)^(1 / steps), in single precision.
+struct LeeRadiusGrid {
+    float steps = 0;
+    float ratio = 0;
+};
+LeeRadiusGrid leeRadiusGrid(double smallest, double largest, double steps);
+
+// Judges the relative standard deviation of a log-normal distribution against that grid: it
+// must span at least one radius step, and three deviations must fit in a third of the grid.
+// Needs ratio > 1.
+enum class DeviationVerdict { Accepted, TooLarge, TooSmall };
+DeviationVerdict leeDeviationVerdict(float relativeSD, const LeeRadiusGrid& grid);
+
+// The least standard deviation (in %) for the grid, as the refusal names it: one decimal,
+// a blank for the sign and no zero before the point (" 5.2", " .5").
+std::string leastDeviationText(const LeeRadiusGrid& grid);
+
+// The refusal of a wavelength outside the table of a refractive-index data file, for the
+// band [lowUm, highUm] and the material `name` (UTF-8, with the micro sign).
+std::string dataFileBandPrompt(float lowUm, float highUm, const std::string& name);
+
+} // namespace check_rules

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "mainwindow/check_rules.h"
+
+using namespace check_rules;
+
+TEST(CheckRules, WavelengthCountOfEveryKindOfText)
+{
+    struct Case {
+        const char* text;
+        double radius;
+        int count;
+    } cases[] = {
+        // The adaptive choices at the four radii of the colour calculation's own table.
+        {"High", 0.5, 1000}, {"High", 10, 600}, {"High", 100, 60}, {"High", 1000, 30},
+        {"Med.", 0.5, 300},  {"Med.", 10, 300}, {"Med.", 100, 30}, {"Med.", 1000, 10},
+        {"Low", 0.5, 100},   {"Low", 10, 100},  {"Low", 100, 10},  {"Low", 1000, 7},
+        // Clamps: 6000 / 3 = 2000 down to 1000; 6000 / 250 = 24 up to 30; floor(6000 / 7) = 857;
+        // floor(1000 / 142.9) = 6 up to 7; the huge quotient of a tiny radius clamps as a real.
+        {"High", 3, 1000}, {"High", 250, 30}, {"High", 7, 857}, {"Low", 142.9, 7}, {"High", 0.1, 1000},
+        {"High", 0, 1000},
+        {"RGB", 10, 3},
+        // Typed counts: halves to even, a leading number, no number at all.
+        {"1", 10, 1}, {"12.5", 10, 12}, {"13.5", 10, 14}, {"25abc", 10, 25}, {"", 10, 0}, {"Automatic", 10, 0},
+        {"2000", 10, 2000}, {"2001", 10, 2001},
+        // Beyond 16 bits the count saturates, so that the colour limit still refuses it.
+        {"40000", 10, 32767}, {"1e9", 10, 32767},
+        // The words are compared exactly.
+        {"rgb", 10, 0}, {"high", 10, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wavelengthCountFor(c.text, c.radius), c.count) << c.text << " r=" << c.radius;
+}
+
+TEST(CheckRules, BandEdgesCompareInSinglePrecision)
+{
+    // 380 and 700 nm entered in a band box and divided by 1000 land exactly on the single
+    // values of the constants 0.38 and 0.7.
+    EXPECT_TRUE(bandWithin(single(380.0 / 1000), single(700.0 / 1000), 0.38f, 0.7f));
+    EXPECT_FALSE(bandWithin(single(379.99 / 1000), single(700.0 / 1000), 0.38f, 0.7f));
+    EXPECT_FALSE(bandWithin(single(380.0 / 1000), single(700.01 / 1000), 0.38f, 0.7f));
+    EXPECT_TRUE(bandWithin(single(350.0 / 1000), single(1000.0 / 1000), 0.35f, 1.0f));
+    // A file whose table starts at 0.3 um accepts a typed 0.3.
+    EXPECT_TRUE(bandWithin(single(0.3), single(0.3), 0.3f, 0.8f));
+    // Beyond the single range the value becomes infinite and so lies outside every band.
+    EXPECT_EQ(single(1e300), std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(bandWithin(0.5f, single(1e300), 0.2f, 1e7f));
+}
+
+TEST(CheckRules, AngleStepMustDivideNinetyDegrees)
+{
+    for (double ok : {0.01, 0.05, 0.1, 0.25, 0.3, 1.0, 3.0, 90.0})
+        EXPECT_TRUE(isSubMultipleOf90(ok)) << ok;
+    for (double bad : {0.7, 7.0, 0.35, 4.0})
+        EXPECT_FALSE(isSubMultipleOf90(bad)) << bad;
+}
+
+TEST(CheckRules, LeeDiagramDeviationAgainstTheComingRadiusGrid)
+{
+    // 5 to 20 um in 400 steps: q = 4^(1/400) = 1.0034717...; the deviation must be at least
+    // q - 1 and at most 400 (q - 1) / 9 = 0.15432.
+    const LeeRadiusGrid fine = leeRadiusGrid(5, 20, 400);
+    EXPECT_FLOAT_EQ(fine.steps, 400.0f);
+    EXPECT_NEAR(fine.ratio, std::pow(4.0, 1.0 / 400), 1e-7);
+    EXPECT_EQ(leeDeviationVerdict(0.05f, fine), DeviationVerdict::Accepted);
+    EXPECT_EQ(leeDeviationVerdict(0.0035f, fine), DeviationVerdict::Accepted);
+    EXPECT_EQ(leeDeviationVerdict(0.0034f, fine), DeviationVerdict::TooSmall);
+    EXPECT_EQ(leeDeviationVerdict(0.154f, fine), DeviationVerdict::Accepted);
+    EXPECT_EQ(leeDeviationVerdict(0.155f, fine), DeviationVerdict::TooLarge);
+    EXPECT_EQ(leastDeviationText(fine), " .4");
+
+    // q = 1.051 names 5.2 % as the least deviation.
+    LeeRadiusGrid g;
+    g.steps = 40;
+    g.ratio = 1.051f;
+    EXPECT_EQ(leastDeviationText(g), " 5.2");
+}
+
+TEST(CheckRules, DataFilePromptNamesTheBandInNanometresAndMicrometres)
+{
+    EXPECT_EQ(dataFileBandPrompt(0.3f, 0.8f, "Glass"),
+              "Values for refractive index of Glass are valid only for the band  300 -  800 nm ( .3 -  .8 \u00B5m)");
+    EXPECT_EQ(dataFileBandPrompt(0.2f, 12.5f, "Ice"),
+              "Values for refractive index of Ice are valid only for the band  200 -  12500 nm ( .2 -  12.5 \u00B5m)");
+}
