@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -535,7 +536,42 @@ void Label::setAlignment(int alignment)
 
 // ---- Frame
 
-Frame::Frame(QWidget* container, const QString& caption) : Control(new QGroupBox(caption, container)) {}
+namespace {
+
+// Turns a press and release of the left button on a frame into its Click.
+class FrameClickFilter : public QObject {
+public:
+    FrameClickFilter(QObject* parent, std::function<void()>& handler) : QObject(parent), handler_(handler) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            run(handler_);
+        return false;
+    }
+private:
+    std::function<void()>& handler_;
+};
+
+} // namespace
+
+Frame::Frame(QWidget* container, const QString& caption) : Control(new QGroupBox(caption, container))
+{
+    group()->installEventFilter(new FrameClickFilter(group(), onClick));
+}
+
+void Frame::userClick()
+{
+    if (!userCanAct())
+        return;
+    const QPointF at(2, group()->height() - 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, group()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, group()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(group(), &press);
+    QApplication::sendEvent(group(), &release);
+}
 
 QGroupBox* Frame::group() const { return static_cast<QGroupBox*>(widget()); }
 QString Frame::caption() const { return group()->title(); }

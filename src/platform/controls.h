@@ -235,6 +235,10 @@ public:
     // The widget to place the frame's controls in.
     QWidget* container() const { return widget(); }
 
+    // A click on the frame itself (not on one of its controls).
+    std::function<void()> onClick;
+    void userClick();
+
 private:
     QGroupBox* group() const;
 };

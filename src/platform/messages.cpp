@@ -1,4 +1,5 @@
 #include "platform/messages.h"
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -47,7 +48,7 @@ MsgBoxResult cautiousAnswer(int style)
 
 MsgBoxResult realMessageBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box;
+    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(shownText(prompt));
     switch (style & 0x70) {

@@ -319,3 +319,17 @@ TEST(TextBox, KeyPressSeesEachTypedCharacterAndMayDropIt)
     txt.setText("7");          // a write from code is no key press
     EXPECT_EQ(pressed, "1x5");
 }
+
+TEST(Frame, ClickOnTheFrameRunsItsClick)
+{
+    Window w;
+    tk::Frame Frame1(&w.top, "Band");
+    Frame1.move(0, 0, 3000, 1500);
+    int clicks = 0;
+    Frame1.onClick = [&] { ++clicks; };
+    Frame1.userClick();
+    EXPECT_EQ(clicks, 1);
+    Frame1.setEnabled(false);
+    Frame1.userClick();
+    EXPECT_EQ(clicks, 1);
+}
