@@ -105,13 +105,35 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
 
     const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
     const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
-    double* s1 = reinterpret_cast<double*>(r.s1.data());
-    double* s2 = reinterpret_cast<double*>(r.s2.data());
+    // The sums are kept per half and per part in plain arrays, so that the angle loops run
+    // without branches; the mirrored half is indexed by J (its angle is 180 degrees - theta_J).
+    // Index NANG of the mirrored half is written and never used (90 degrees is summed once).
+    std::vector<double> sums(static_cast<size_t>(8) * (nang + 1), 0.0);
+    double* f1r = sums.data();
+    double* f1i = f1r + (nang + 1);
+    double* f2r = f1i + (nang + 1);
+    double* f2i = f2r + (nang + 1);
+    double* b1r = f2i + (nang + 1);
+    double* b1i = b1r + (nang + 1);
+    double* b2r = b1i + (nang + 1);
+    double* b2i = b2r + (nang + 1);
     const double* mu = r.angleCos.data();
     double* pi0 = r.angularPi0.data();
     double* pi1 = r.angularPi1.data();
     double* piN = r.angularPi.data();
     double* tauN = r.angularTau.data();
+    const auto amplitude = [&](std::int32_t k, int which) {
+        if (k <= nang)
+            return which == 1 ? Complex(f1r[k], f1i[k]) : Complex(f2r[k], f2i[k]);
+        const std::int32_t j = 2 * nang - k;
+        return which == 1 ? Complex(b1r[j], b1i[j]) : Complex(b2r[j], b2i[j]);
+    };
+    const auto gather = [&] {
+        for (std::int32_t k = 1; k <= full; ++k) {
+            r.s1[k] = amplitude(k, 1);
+            r.s2[k] = amplitude(k, 2);
+        }
+    };
 
     for (std::int32_t n = 1; n <= terms; ++n) {
         const double fn = (2.0 * n + 1) / (static_cast<double>(n) * (n + 1));
@@ -154,27 +176,26 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
             const double t = n * mu[j] * p - (n + 1) * pi0[j];
             piN[j] = p;
             tauN[j] = t;
-            if (j >= jLo && j <= jHi) {
-                s1[2 * j] += ar * p + br * t;
-                s1[2 * j + 1] += ai * p + bi * t;
-                s2[2 * j] += ar * t + br * p;
-                s2[2 * j + 1] += ai * t + bi * p;
-            }
-            if (j < nang) {
-                const std::int32_t jj = 2 * nang - j;
-                s1[2 * jj] += mr * p - nr * t;
-                s1[2 * jj + 1] += mi * p - ni * t;
-                s2[2 * jj] += nr * p - mr * t;
-                s2[2 * jj + 1] += ni * p - mi * t;
-            }
+            b1r[j] += mr * p - nr * t;
+            b1i[j] += mi * p - ni * t;
+            b2r[j] += nr * p - mr * t;
+            b2i[j] += ni * p - mi * t;
+        }
+        for (std::int32_t j = jLo; j <= jHi; ++j) {
+            const double p = piN[j], t = tauN[j];
+            f1r[j] += ar * p + br * t;
+            f1i[j] += ai * p + bi * t;
+            f2r[j] += ar * t + br * p;
+            f2i[j] += ai * t + bi * p;
         }
         if (in.trackIndex > 0) {
-            r.trackPerp[n] = std::norm(r.s1[in.trackIndex]);
-            r.trackPara[n] = std::norm(r.s2[in.trackIndex]);
+            r.trackPerp[n] = std::norm(amplitude(in.trackIndex, 1));
+            r.trackPara[n] = std::norm(amplitude(in.trackIndex, 2));
         }
         r.lastTerm = n;
         r.psiLast = psi;
         if (!hook(n)) {
+            gather();
             r.qsca = qsca;
             r.g = g;
             r.complete = false;
@@ -192,6 +213,7 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     }
 
     r.logDerivative.resize(static_cast<size_t>(in.logDerivativeTop) + 1);
+    gather();
     if (in.divideBySize)
         for (std::int32_t j = 1; j <= full; ++j) {
             r.s1[j] /= x;
