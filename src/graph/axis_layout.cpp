@@ -98,6 +98,25 @@ TickSteps GridxStep(double xmin, double xmax)
     return t;
 }
 
+TickRow tickRow(double first, double last, double step, double axisMin, double axisMax,
+                double screenLeft, double screenRight, bool logarithmic)
+{
+    TickRow row;
+    const double q = first / step;
+    row.firstMultiple = std::floor(q) != q ? std::floor(q) : first;
+    if (!(step > 0) || !std::isfinite(step) || (last - first) / step > 1e6)
+        return row;
+    const PlotRect r{screenLeft, screenRight, 0, 0};
+    for (double x = first; x <= last; x += step) {
+        if (x < axisMin || x > axisMax)
+            continue;
+        const double sx = logarithmic ? mapLogX(x, r, axisMin, axisMax) : mapLinearX(x, r, axisMin, axisMax);
+        if (std::isfinite(sx))
+            row.screenX.push_back(sx);
+    }
+    return row;
+}
+
 double linearXAxisStart(double xmin, double xmax, int graphType)
 {
     if (xmin != 0 && graphType != 16 && xmin < 0.1 && xmax / xmin > 10)

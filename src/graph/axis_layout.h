@@ -33,6 +33,17 @@ struct TickSteps {
 };
 TickSteps GridxStep(double xmin, double xmax);
 
+// A row of tick marks along a map or distribution axis: the screen x of every value first,
+// first + step, ... up to last that lies within axisMin .. axisMax, placed linearly or
+// logarithmically between screenLeft and screenRight.
+struct TickRow {
+    std::vector<double> screenX;
+    double firstMultiple = 0;  // first / step rounded down when first is not a multiple of step,
+                               // else first itself
+};
+TickRow tickRow(double first, double last, double step, double axisMin, double axisMax,
+                double screenLeft, double screenRight, bool logarithmic);
+
 // ---- linear x axis ----------------------------------------------------------------------------
 
 // The lower end of a linear x axis: 0 for a range that starts just above 0 and spans more than a

@@ -325,3 +325,21 @@ TEST(GraphLogY, UpperEndLabelAboveTheTopForAnUnevenMaximum)
     EXPECT_NEAR(end.value, 1000, 1e-9);
     EXPECT_LT(end.screenY, kLarge.top);
 }
+
+TEST(GraphTickRow, TicksOnlyWithinTheAxisRange)
+{
+    // Ticks every 0.5 from 0 on an axis from 1 to 3 drawn between 1000 and 5000 twips.
+    TickRow row = tickRow(0, 4, 0.5, 1, 3, 1000, 5000, false);
+    ASSERT_EQ(row.screenX.size(), 5u);
+    EXPECT_DOUBLE_EQ(row.screenX.front(), 1000);
+    EXPECT_DOUBLE_EQ(row.screenX[1], 2000);
+    EXPECT_DOUBLE_EQ(row.screenX.back(), 5000);
+    EXPECT_EQ(row.firstMultiple, 0);
+    // Logarithmic: decades 1, 10, 100 of an axis from 1 to 100 at the ends and the middle.
+    row = tickRow(1, 100, 1, 1, 100, 1000, 5000, true);
+    EXPECT_EQ(row.screenX.size(), 100u);
+    EXPECT_NEAR(row.screenX[9], 3000, 1e-9);
+    // A first value that is not a multiple of the step leaves the whole part of the quotient.
+    EXPECT_EQ(tickRow(2.5, 10, 2, 0, 10, 0, 1, false).firstMultiple, 1);
+    EXPECT_EQ(tickRow(4, 10, 2, 0, 10, 0, 1, false).firstMultiple, 4);
+}
