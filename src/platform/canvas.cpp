@@ -74,9 +74,19 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
 
 // ---- scale
 
-int Canvas::toPixelX(double x) const
+double Canvas::toPixelF(double v) const
 {
-    return roundPixel(scaleMode_ == ScaleMode::Twips ? x / kTwipsPerPixel : x);
+    return scaleMode_ == ScaleMode::Twips ? v / kTwipsPerPixel : v;
+}
+
+int Canvas::toPixelX(double x) const { return roundPixel(toPixelF(x)); }
+
+void Canvas::applyDrawMode(QPainter& p) const
+{
+    if (drawMode_ == Invert)
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    else if (drawMode_ == XorPen)
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 
 int Canvas::toPixelY(double y) const { return toPixelX(y); }
@@ -211,8 +221,7 @@ void Canvas::styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPo
     }
     // Wide lines: solid, with round ends, as the toolkit draws them.
     QPainter p(&image_);
-    if (drawMode_ == Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    else if (drawMode_ == XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    applyDrawMode(p);
     p.setPen(QPen(QColor::fromRgb(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(x0, y0, x1, y1);
 }
@@ -239,10 +248,10 @@ void Canvas::line(double x1, double y1, double x2, double y2, Colour c)
     ensureImage(width(), height());
     currentX_ = x2;
     currentY_ = y2;
-    double px0 = scaleMode_ == ScaleMode::Twips ? x1 / kTwipsPerPixel : x1;
-    double py0 = scaleMode_ == ScaleMode::Twips ? y1 / kTwipsPerPixel : y1;
-    double px1 = scaleMode_ == ScaleMode::Twips ? x2 / kTwipsPerPixel : x2;
-    double py1 = scaleMode_ == ScaleMode::Twips ? y2 / kTwipsPerPixel : y2;
+    double px0 = toPixelF(x1);
+    double py0 = toPixelF(y1);
+    double px1 = toPixelF(x2);
+    double py1 = toPixelF(y2);
     bool endCut = false;
     const double m = drawWidth_ + 2;
     if (!clipSegment(px0, py0, px1, py1, -m, -m, image_.width() + m, image_.height() + m, endCut))
@@ -275,8 +284,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, Colour c)
     const QRgb rgb = rgbOf(c);
     if (drawWidth_ > 1) {
         QPainter p(&image_);
-        if (drawMode_ == Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
-        else if (drawMode_ == XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        applyDrawMode(p);
         p.setPen(QPen(QColor::fromRgb(rgb), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.drawRect(ax, ay, bx - ax, by - ay);
     } else {
@@ -338,14 +346,13 @@ void Canvas::circle(double x, double y, double radius, Colour c)
     ensureImage(width(), height());
     currentX_ = x;
     currentY_ = y;
-    const double px = scaleMode_ == ScaleMode::Twips ? x / kTwipsPerPixel : x;
-    const double py = scaleMode_ == ScaleMode::Twips ? y / kTwipsPerPixel : y;
-    const double r = std::abs(scaleMode_ == ScaleMode::Twips ? radius / kTwipsPerPixel : radius);
+    const double px = toPixelF(x);
+    const double py = toPixelF(y);
+    const double r = std::abs(toPixelF(radius));
     if (!(std::abs(px) < kFar && std::abs(py) < kFar && r < kFar))
         return;
     QPainter p(&image_);
-    if (drawMode_ == Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    else if (drawMode_ == XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    applyDrawMode(p);
     Qt::PenStyle style = Qt::SolidLine;
     if (drawWidth_ <= 1 && drawStyle_ == Dash) style = Qt::DashLine;
     if (drawWidth_ <= 1 && drawStyle_ == Dot) style = Qt::DotLine;
@@ -376,8 +383,8 @@ void Canvas::drawText(const QString& text)
     ensureImage(width(), height());
     const QFont font = currentFont();
     const QFontMetricsF fm(font, &measuringDevice());
-    const double px = scaleMode_ == ScaleMode::Twips ? currentX_ / kTwipsPerPixel : currentX_;
-    const double py = scaleMode_ == ScaleMode::Twips ? currentY_ / kTwipsPerPixel : currentY_;
+    const double px = toPixelF(currentX_);
+    const double py = toPixelF(currentY_);
     if (!(std::abs(px) < kFar && std::abs(py) < kFar))
         return;
     QPainter p(&image_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 #include "platform/colour.h"
@@ -133,6 +134,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    double toPixelF(double v) const;
+    void applyDrawMode(QPainter& p) const;
     void ensureImage(int w, int h);
     void plot(int x, int y, QRgb colour);
     void pixelLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);

@@ -33,6 +33,19 @@ void run(const std::function<void()>& handler)
         handler();
 }
 
+// Lets a control look at its widget's events first; returning true swallows the event.
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* w, std::function<bool(QEvent*)> hook) : QObject(w), hook_(std::move(hook))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return hook_(e); }
+
+private:
+    std::function<bool(QEvent*)> hook_;
+};
+
 } // namespace
 
 // ---- Control
@@ -120,15 +133,12 @@ void Control::setFont(const QString& name, double points, bool bold)
 
 // ---- TextBox
 
-namespace {
-
-// Hands each typed character to a text box's KeyPress handler before the box sees it.
-class KeyPressFilter : public QObject {
-public:
-    KeyPressFilter(QObject* parent, std::function<void(int&)>& handler) : QObject(parent), handler_(handler) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || !handler_)
+TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container))
+{
+    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
+    // Each typed character goes to KeyPress before the box sees it.
+    new EventHook(edit(), [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !onKeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(e);
         int code = 0;
@@ -137,20 +147,9 @@ public:
         else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32) code = key->text().at(0).unicode();
         if (code == 0)
             return false;
-        handler_(code);
+        onKeyPress(code);
         return code == 0;   // the handler dropped the key
-    }
-private:
-    std::function<void(int&)>& handler_;
-};
-
-} // namespace
-
-TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container))
-{
-    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
-    keyFilter_ = new KeyPressFilter(edit(), onKeyPress);
-    edit()->installEventFilter(keyFilter_);
+    });
 }
 
 QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
@@ -352,9 +351,26 @@ void ComboBox::userType(const QString& text)
     }
 }
 
+// ---- Buttons
+
+ButtonControl::ButtonControl(QAbstractButton* b) : Control(b) {}
+
+QString ButtonControl::caption() const { return static_cast<QAbstractButton*>(widget())->text(); }
+
+void ButtonControl::setCaption(const QString& caption)
+{
+    static_cast<QAbstractButton*>(widget())->setText(caption);
+}
+
+void ButtonControl::userClick()
+{
+    if (userCanAct())
+        static_cast<QAbstractButton*>(widget())->click();
+}
+
 // ---- CheckBox
 
-CheckBox::CheckBox(QWidget* container, const QString& caption) : Control(new QCheckBox(caption, container))
+CheckBox::CheckBox(QWidget* container, const QString& caption) : ButtonControl(new QCheckBox(caption, container))
 {
     QObject::connect(box(), &QCheckBox::clicked, [this](bool checked) {
         value_ = checked ? 1 : 0;
@@ -376,19 +392,11 @@ void CheckBox::setValue(int v)
     run(onClick);
 }
 
-QString CheckBox::caption() const { return box()->text(); }
-void CheckBox::setCaption(const QString& caption) { box()->setText(caption); }
-
-void CheckBox::userClick()
-{
-    if (userCanAct())
-        box()->click();
-}
 
 // ---- OptionButton
 
 OptionButton::OptionButton(QWidget* container, const QString& caption)
-    : Control(new QRadioButton(caption, container))
+    : ButtonControl(new QRadioButton(caption, container))
 {
     button()->setAutoExclusive(false);
     QObject::connect(button(), &QRadioButton::clicked, [this](bool) {
@@ -439,19 +447,11 @@ void OptionButton::setValue(bool v)
     }
 }
 
-QString OptionButton::caption() const { return button()->text(); }
-void OptionButton::setCaption(const QString& caption) { button()->setText(caption); }
-
-void OptionButton::userClick()
-{
-    if (userCanAct())
-        button()->click();
-}
 
 // ---- CommandButton
 
 CommandButton::CommandButton(QWidget* container, const QString& caption)
-    : Control(new QPushButton(caption, container))
+    : ButtonControl(new QPushButton(caption, container))
 {
     button()->setAutoDefault(false);
     QObject::connect(button(), &QPushButton::clicked, [this](bool) { run(onClick); });
@@ -459,8 +459,6 @@ CommandButton::CommandButton(QWidget* container, const QString& caption)
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
 
-QString CommandButton::caption() const { return button()->text(); }
-void CommandButton::setCaption(const QString& caption) { button()->setText(caption); }
 
 void CommandButton::setDefault(bool v)
 {
@@ -481,12 +479,6 @@ void CommandButton::setDefault(bool v)
 }
 
 void CommandButton::click() { run(onClick); }
-
-void CommandButton::userClick()
-{
-    if (userCanAct())
-        button()->click();
-}
 
 namespace {
 
@@ -536,28 +528,14 @@ void Label::setAlignment(int alignment)
 
 // ---- Frame
 
-namespace {
-
-// Turns a press and release of the left button on a frame into its Click.
-class FrameClickFilter : public QObject {
-public:
-    FrameClickFilter(QObject* parent, std::function<void()>& handler) : QObject(parent), handler_(handler) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            run(handler_);
-        return false;
-    }
-private:
-    std::function<void()>& handler_;
-};
-
-} // namespace
-
 Frame::Frame(QWidget* container, const QString& caption) : Control(new QGroupBox(caption, container))
 {
-    group()->installEventFilter(new FrameClickFilter(group(), onClick));
+    new EventHook(group(), [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            run(onClick);
+        return false;
+    });
 }
 
 void Frame::userClick()

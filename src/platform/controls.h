@@ -5,6 +5,7 @@
 #include <QStringList>
 #include "platform/colour.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -102,7 +103,6 @@ public:
 
 private:
     QLineEdit* edit() const;
-    QObject* keyFilter_ = nullptr;
 };
 
 // A combo box: list-only (the text is always one of the entries, or empty) or editable
@@ -145,18 +145,27 @@ private:
     int index_ = -1;
 };
 
+// What check boxes, option buttons and command buttons share: a caption and a Click.
+class ButtonControl : public Control {
+public:
+    QString caption() const;
+    void setCaption(const QString& caption);
+
+    std::function<void()> onClick;
+    // Clicks the button as a user would.
+    void userClick();
+
+protected:
+    explicit ButtonControl(QAbstractButton* b);
+};
+
 // A check box with value 0 (clear) or 1 (ticked). Click runs when the value changes.
-class CheckBox : public Control {
+class CheckBox : public ButtonControl {
 public:
     explicit CheckBox(QWidget* container = nullptr, const QString& caption = QString());
 
     int value() const { return value_; }
     void setValue(int v);
-    QString caption() const;
-    void setCaption(const QString& caption);
-
-    std::function<void()> onClick;
-    void userClick();
 
 private:
     QCheckBox* box() const;
@@ -165,17 +174,12 @@ private:
 
 // An option button. Selecting it clears the other option buttons of its container; Click runs
 // when it becomes selected (from code or by the user). Clearing it from code runs nothing.
-class OptionButton : public Control {
+class OptionButton : public ButtonControl {
 public:
     explicit OptionButton(QWidget* container = nullptr, const QString& caption = QString());
 
     bool value() const { return value_; }
     void setValue(bool v);
-    QString caption() const;
-    void setCaption(const QString& caption);
-
-    std::function<void()> onClick;
-    void userClick();
 
 private:
     QRadioButton* button() const;
@@ -183,13 +187,10 @@ private:
     bool value_ = false;
 };
 
-// A command button. click() runs its Click handler as code would; userClick() as a user would.
-class CommandButton : public Control {
+// A command button.
+class CommandButton : public ButtonControl {
 public:
     explicit CommandButton(QWidget* container = nullptr, const QString& caption = QString());
-
-    QString caption() const;
-    void setCaption(const QString& caption);
 
     // The default button of its window is the one the Enter key presses.
     bool isDefault() const { return default_; }
@@ -198,9 +199,8 @@ public:
     bool isCancel() const { return cancel_; }
     void setCancel(bool v) { cancel_ = v; }
 
-    std::function<void()> onClick;
+    // Runs the Click handler as code would.
     void click();
-    void userClick();
 
 private:
     QPushButton* button() const;

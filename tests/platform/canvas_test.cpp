@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
+#include <functional>
+#include <vector>
 #include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -101,6 +103,32 @@ TEST(Canvas, InvertModeDrawnTwiceRestoresThePicture)
     EXPECT_EQ(once.pixel(100, 95), qRgb(0xFF - 0x99, 0xFF - 0x66, 0xFF - 0x33));
     cross();
     EXPECT_EQ(s.saved("twice.png"), before);
+}
+
+TEST(Canvas, EveryFigureDrawnTwiceInInvertOrXorModeDisappears)
+{
+    const std::vector<std::pair<const char*, std::function<void(tk::Canvas&)>>> figures = {
+        {"line", [](tk::Canvas& c) { c.line(100, 200, 3000, 2500); }},
+        {"dotted line", [](tk::Canvas& c) { c.setDrawStyle(tk::Canvas::Dot); c.line(100, 200, 3000, 2500); }},
+        {"wide line", [](tk::Canvas& c) { c.setDrawWidth(3); c.line(100, 200, 3000, 2500); }},
+        {"box", [](tk::Canvas& c) { c.box(300, 300, 2000, 1500); }},
+        {"filled box", [](tk::Canvas& c) { c.fillBox(300, 300, 2000, 1500); }},
+        {"circle", [](tk::Canvas& c) { c.circle(1500, 1500, 900); }},
+        {"point", [](tk::Canvas& c) { c.pset(1500, 1500); }},
+    };
+    for (int mode : {int(tk::Canvas::Invert), int(tk::Canvas::XorPen)}) {
+        for (const auto& [name, draw] : figures) {
+            Surface s;
+            s.canvas.fillBox(0, 0, 4500, 4500, 0x336699);
+            const QImage before = s.saved("before.png");
+            s.canvas.setDrawMode(mode);
+            s.canvas.setForeColor(0x00C0FF);
+            draw(s.canvas);
+            EXPECT_NE(s.saved("once.png"), before) << name << " in mode " << mode;
+            draw(s.canvas);
+            EXPECT_EQ(s.saved("twice.png"), before) << name << " in mode " << mode;
+        }
+    }
 }
 
 TEST(Canvas, XorPenCombinesThePenWithThePixel)
