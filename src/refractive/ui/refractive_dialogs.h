@@ -1,7 +1,6 @@
 #pragma once
 // The dialogs whose controls the refractive-index calculation reads each time it runs: the
-// water, air, user-table, dielectric-function and Sellmeier dialogs, and the layer indices of
-// the coated-sphere dialog. Each holds its controls with their design state; the window owns
+// water (medium and tables), air, user-table and dielectric-function dialogs. Each holds its controls with their design state; the window owns
 // one of each (Form1::dialog), created on first use and hidden when closed, so the controls
 // keep what was last entered.
 
@@ -12,18 +11,6 @@
 #include "platform/controls.h"
 
 class Form1;
-
-// Water of the sphere.
-class dlogTemp : public QDialog {
-public:
-    explicit dlogTemp(Form1& f);
-    tk::Label Label1;
-    tk::TextBox txtTemp;
-    tk::Label Label2;
-    tk::TextBox txtDensity;
-    tk::CheckBox chkRI_Complex;
-    tk::CommandButton OKButton;
-};
 
 // Water as the medium.
 class dlogTemp2 : public QDialog {
@@ -106,31 +93,3 @@ public:
     tk::CommandButton OKButton;
 };
 
-// Coefficients and wavelength range of the Sellmeier equation.
-class dlogRI_Formula : public QDialog {
-public:
-    explicit dlogRI_Formula(Form1& f);
-    tk::Label Label1;
-    tk::ComboBox cboMaterial;
-    tk::Label Label2, Label3, Label4, Label5, Label6, Label7;
-    tk::TextBox txtB1, txtB2, txtB3, txtC1, txtC2, txtC3;
-    tk::Frame Frame1;
-    tk::Label Label8;
-    tk::TextBox txtLambdaMin;
-    tk::Label Label9;
-    tk::TextBox txtLambdaMax;
-    tk::CheckBox chkIgnore;
-    tk::CommandButton cmdSave;
-    tk::CommandButton cmdRemove;
-    tk::CommandButton cmdRestore;
-    tk::CommandButton OKButton;
-};
-
-// The layer indices of a coated sphere, for layers of the material "Fixed".
-class dlogCoatedSphere : public QDialog {
-public:
-    explicit dlogCoatedSphere(Form1& f);
-    tk::TextBox txtRIcore;
-    tk::TextBox txtRIshell;
-    tk::TextBox txtRImedium;
-};
