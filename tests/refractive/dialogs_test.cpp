@@ -9,14 +9,15 @@ class RefractiveDialogs : public UiTest {};
 TEST_F(RefractiveDialogs, CreatedOnFirstUseAndKeptWithTheirValues)
 {
     Form1 f;
-    dlogTemp2& d = f.dialog<dlogTemp2>();
-    EXPECT_EQ(&d, &f.dialog<dlogTemp2>());
-    EXPECT_EQ(d.objectName(), "dlogTemp2");
+    dlogTemp& d = f.dialog<dlogTemp>();
+    EXPECT_EQ(&d, &f.dialog<dlogTemp>());
+    EXPECT_EQ(d.objectName(), "dlogTemp");
     EXPECT_EQ(d.txtTemp.text(), "5");
+    EXPECT_EQ(d.chkRI_Complex.value(), 1);
     d.txtTemp.setText("20");
     d.hide();
-    EXPECT_EQ(f.dialog<dlogTemp2>().txtTemp.text(), "20");
+    EXPECT_EQ(f.dialog<dlogTemp>().txtTemp.text(), "20");
     // Each dialog is its own.
-    EXPECT_EQ(f.dialog<dlogAir>().txtAirTemp.text(), "5");
+    EXPECT_EQ(f.dialog<dlogTemp2>().txtTemp.text(), "5");
     EXPECT_EQ(f.dialog<dlogSegelstein>().chkRI_Complex.value(), 0);
 }

@@ -84,6 +84,21 @@ void tableModel(QDialog& d, tk::CheckBox& complex, tk::Label& label, tk::Command
 
 }  // namespace
 
+dlogTemp::dlogTemp(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogTemp", "Water properties", 4500, 2200);
+    Rows rows(this);
+    Label1.setCaption("Temperature (deg C)");
+    Label2.setCaption("Density (kg/m3)");
+    rows.pair(Label1, txtTemp);
+    rows.pair(Label2, txtDensity);
+    setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
+    chkRI_Complex.setCaption("Complex values of refractive index?");
+    chkRI_Complex.setValue(1);
+    rows.add(chkRI_Complex, 3600);
+    rows.button(OKButton, "OK");
+}
+
 dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f)
 {
     setUpDialog(*this, "dlogTemp2", "Water (medium)", 4500, 1800);
@@ -149,5 +164,44 @@ dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f)
     rows.add(Label1, 3000);
     txtDFreal2.setText("1");
     rows.add(txtDFreal2);
+    rows.button(OKButton, "OK");
+}
+
+dlogRI_Formula::dlogRI_Formula(Form1& f) : QDialog(&f)
+{
+    setUpDialog(*this, "dlogRI_Formula", "Constants for Sellmeier equation", 5000, 5600);
+    Rows rows(this);
+    Label1.setCaption("Material");
+    rows.pair(Label1, cboMaterial, 1200);
+    cboMaterial.setText("Schott BK7");
+    for (auto [label, box, caption, text] :
+         {std::tuple{&Label2, &txtB1, "B1", "1.03961212E+00"}, std::tuple{&Label3, &txtB2, "B2", "2.31792344E-01"},
+          std::tuple{&Label4, &txtB3, "B3", "1.01046945E+00"}, std::tuple{&Label5, &txtC1, "C1", "6.00069867E-03"},
+          std::tuple{&Label6, &txtC2, "C2", "2.00179144E-02"}, std::tuple{&Label7, &txtC3, "C3", "1.03560653E+02"}}) {
+        label->setCaption(caption);
+        box->setText(text);
+        rows.pair(*label, *box, 1200);
+    }
+    Frame1.setCaption("Wavelength range");
+    Frame1.setToolTipText("Click to enable this feature");
+    rows.add(Frame1, 4500, 1300);
+    Label8.setCaption("Minimum");
+    Label8.place(Frame1.container(), 120, 300, 900, 285);
+    txtLambdaMin.place(Frame1.container(), 1080, 300, 900, 285);
+    Label9.setCaption("Maximum");
+    Label9.place(Frame1.container(), 2100, 300, 900, 285);
+    txtLambdaMax.place(Frame1.container(), 3060, 300, 900, 285);
+    setTexts({{&txtLambdaMin, "0"}, {&txtLambdaMax, "0"}});
+    chkIgnore.setCaption("Ignore warnings?");
+    chkIgnore.place(Frame1.container(), 120, 750, 2400, 285);
+    for (tk::Control* c : {static_cast<tk::Control*>(&Label8), static_cast<tk::Control*>(&txtLambdaMin),
+                           static_cast<tk::Control*>(&Label9), static_cast<tk::Control*>(&txtLambdaMax),
+                           static_cast<tk::Control*>(&chkIgnore)})
+        c->setEnabled(false);
+    cmdSave.setCaption("Add item");
+    cmdSave.setEnabled(false);
+    rows.add(cmdSave, 1200, 375);
+    rows.button(cmdRemove, "Remove item");
+    rows.button(cmdRestore, "Restore");
     rows.button(OKButton, "OK");
 }

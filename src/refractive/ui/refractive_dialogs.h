@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs whose controls the refractive-index calculation reads each time it runs: the
-// water (medium and tables), air, user-table and dielectric-function dialogs. Each holds its controls with their design state; the window owns
+// water, air, user-table, dielectric-function and Sellmeier dialogs, and the layer indices of
+// the coated-sphere dialog. Each holds its controls with their design state; the window owns
 // one of each (Form1::dialog), created on first use and hidden when closed, so the controls
 // keep what was last entered.
 
@@ -11,6 +12,18 @@
 #include "platform/controls.h"
 
 class Form1;
+
+// Water of the sphere.
+class dlogTemp : public QDialog {
+public:
+    explicit dlogTemp(Form1& f);
+    tk::Label Label1;
+    tk::TextBox txtTemp;
+    tk::Label Label2;
+    tk::TextBox txtDensity;
+    tk::CheckBox chkRI_Complex;
+    tk::CommandButton OKButton;
+};
 
 // Water as the medium.
 class dlogTemp2 : public QDialog {
@@ -93,3 +106,22 @@ public:
     tk::CommandButton OKButton;
 };
 
+// Coefficients and wavelength range of the Sellmeier equation.
+class dlogRI_Formula : public QDialog {
+public:
+    explicit dlogRI_Formula(Form1& f);
+    tk::Label Label1;
+    tk::ComboBox cboMaterial;
+    tk::Label Label2, Label3, Label4, Label5, Label6, Label7;
+    tk::TextBox txtB1, txtB2, txtB3, txtC1, txtC2, txtC3;
+    tk::Frame Frame1;
+    tk::Label Label8;
+    tk::TextBox txtLambdaMin;
+    tk::Label Label9;
+    tk::TextBox txtLambdaMax;
+    tk::CheckBox chkIgnore;
+    tk::CommandButton cmdSave;
+    tk::CommandButton cmdRemove;
+    tk::CommandButton cmdRestore;
+    tk::CommandButton OKButton;
+};
