@@ -50,7 +50,7 @@ private:
 
 // ---- Control
 
-Control::Control(QWidget* w) : widget_(w)
+Control::Control(QWidget* w, Colour back) : widget_(w), backColor_(back)
 {
     w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
     w->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8, false));
@@ -133,7 +133,7 @@ void Control::setFont(const QString& name, double points, bool bold)
 
 // ---- TextBox
 
-TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container))
+TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container), kWhite)
 {
     QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
     // Each typed character goes to KeyPress before the box sees it.
@@ -189,10 +189,14 @@ void TextBox::userType(const QString& text)
 
 // ---- ComboBox
 
-ComboBox::ComboBox(QWidget* container, Style style) : Control(new QComboBox(container)), style_(style)
+ComboBox::ComboBox(QWidget* container, Style style)
+    : Control(new QComboBox(container), kWhite), style_(style)
 {
     QComboBox* c = combo();
     c->setEditable(style == Style::Editable);
+    // The typed text stays as typed: no completion from the entries, no new entries.
+    if (style == Style::Editable)
+        c->setCompleter(nullptr);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(20);
     c->setCurrentIndex(-1);
@@ -353,7 +357,7 @@ void ComboBox::userType(const QString& text)
 
 // ---- Buttons
 
-ButtonControl::ButtonControl(QAbstractButton* b) : Control(b) {}
+ButtonControl::ButtonControl(QAbstractButton* b) : Control(b, kButtonFace) {}
 
 QString ButtonControl::caption() const { return static_cast<QAbstractButton*>(widget())->text(); }
 
@@ -504,7 +508,7 @@ CommandButton* cancelButtonOf(QWidget* window) { return findButton(window, &Comm
 
 // ---- Label
 
-Label::Label(QWidget* container, const QString& caption) : Control(new QLabel(container))
+Label::Label(QWidget* container, const QString& caption) : Control(new QLabel(container), kButtonFace)
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setWordWrap(true);
@@ -528,7 +532,8 @@ void Label::setAlignment(int alignment)
 
 // ---- Frame
 
-Frame::Frame(QWidget* container, const QString& caption) : Control(new QGroupBox(caption, container))
+Frame::Frame(QWidget* container, const QString& caption)
+    : Control(new QGroupBox(caption, container), kButtonFace)
 {
     new EventHook(group(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease

@@ -70,7 +70,9 @@ public:
     void setFont(const QString& name, double points, bool bold = false);
 
 protected:
-    explicit Control(QWidget* w);
+    // `back` is the control's background colour as it starts (text and list boxes white,
+    // the others the button face).
+    Control(QWidget* w, Colour back);
     // Whether a user could act on the control now.
     bool userCanAct() const;
 

@@ -3,7 +3,7 @@
 
 namespace tk {
 
-PictureBox::PictureBox(QWidget* container) : Control(new Canvas(container)) {}
+PictureBox::PictureBox(QWidget* container) : Control(new Canvas(container), kButtonFace) {}
 
 bool PictureBox::loadPicture(const QString& path)
 {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include "platform/controls.h"
 #include "platform/menu.h"
@@ -332,4 +334,33 @@ TEST(Frame, ClickOnTheFrameRunsItsClick)
     Frame1.setEnabled(false);
     Frame1.userClick();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ComboBox, TypingIsNotCompletedAndEnterRunsNoClick)
+{
+    Window w;
+    tk::ComboBox cbo(&w.top);
+    cbo.addItem("10");
+    cbo.addItem("100");
+    int clicks = 0;
+    cbo.onClick = [&] { ++clicks; };
+    cbo.userType("1");
+    EXPECT_EQ(cbo.text(), "1");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cbo.widget()->focusWidget() ? cbo.widget()->focusWidget() : cbo.widget(), &enter);
+    cbo.userType("10");
+    QApplication::sendEvent(cbo.widget()->focusWidget() ? cbo.widget()->focusWidget() : cbo.widget(), &enter);
+    EXPECT_EQ(cbo.text(), "10");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(cbo.listCount(), 2);
+}
+
+TEST(Control, BackgroundStartsWhiteForBoxesAndButtonFaceForTheOthers)
+{
+    Window w;
+    EXPECT_EQ(tk::TextBox(&w.top).backColor(), tk::kWhite);
+    EXPECT_EQ(tk::ComboBox(&w.top).backColor(), tk::kWhite);
+    EXPECT_EQ(tk::OptionButton(&w.top).backColor(), tk::kButtonFace);
+    EXPECT_EQ(tk::Label(&w.top).backColor(), tk::kButtonFace);
+    EXPECT_EQ(tk::Frame(&w.top).backColor(), tk::kButtonFace);
 }
