@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 #include <QDialog>
+#include <QMessageBox>
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/dialog.h"
@@ -130,4 +131,10 @@ TEST_F(Messages, EnterAndEscapePressTheDialogsDefaultAndCancelButtons)
     dlg.showModal();
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(oks, 1);
+}
+
+TEST_F(Messages, AModalLoopRunDirectlyFailsTheTestInsteadOfWaiting)
+{
+    EXPECT_NONFATAL_FAILURE(QMessageBox::information(nullptr, "Direct", "Not through the service"),
+                            "A modal window ran its own event loop");
 }

@@ -1,4 +1,8 @@
 #include "support/ui_test.h"
+#include <QApplication>
+#include <QDialog>
+#include <QThread>
+#include <QTimer>
 #include "platform/environment.h"
 #include "platform/events.h"
 
@@ -18,10 +22,35 @@ class ResetToolkit : public ::testing::EmptyTestEventListener {
     }
 };
 
+// Window code that runs a modal window itself (QDialog::exec, QMessageBox::warning, ...)
+// instead of going through the scripted services would wait for a person: inside such a
+// loop this watchdog fails the test and closes the window.
+void watchForModalLoops()
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(100);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        ADD_FAILURE() << "A modal window ran its own event loop (\"" << modal->windowTitle().toStdString()
+                      << "\", " << modal->metaObject()->className()
+                      << "); show it through tk::MsgBox or tk::showModal";
+        if (auto* d = qobject_cast<QDialog*>(modal))
+            d->reject();
+        else
+            modal->close();
+    });
+    timer->start();
+}
+
 } // namespace
 
 void installScriptedUi()
 {
+    watchForModalLoops();
     tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
     // A test that ends the program only records it (tk::endRequested()).
     tk::setEndProgramAction([] {});
