@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <QDialog>
 #include "platform/canvas.h"
 
@@ -33,25 +32,6 @@ protected:
 
 private:
     Canvas* surface_;
-};
-
-// The one instance of a window, created by `make` the first time it is used (its set-up runs
-// then) and kept until its owner goes.
-template <class T>
-class Instance {
-public:
-    explicit Instance(std::function<std::unique_ptr<T>()> make) : make_(std::move(make)) {}
-    T& operator()()
-    {
-        if (!object_)
-            object_ = make_();
-        return *object_;
-    }
-    bool created() const { return object_ != nullptr; }
-
-private:
-    std::function<std::unique_ptr<T>()> make_;
-    std::unique_ptr<T> object_;
 };
 
 } // namespace tk

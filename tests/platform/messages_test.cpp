@@ -91,10 +91,8 @@ class dlogSample : public tk::Dialog {
 public:
     tk::TextBox txtValue{client()};
     tk::CommandButton OKButton{client(), "OK"};
-    int loads = 0;
     dlogSample() : tk::Dialog("dlogSample")
     {
-        ++loads;
         OKButton.onClick = [this] { OKButton_Click(); };
     }
     void OKButton_Click() { hide(); }
@@ -102,18 +100,16 @@ public:
 
 } // namespace
 
-TEST_F(Messages, DialogInstanceIsCreatedOnFirstUseAndKeepsItsValuesWhenHidden)
+TEST_F(Messages, DialogKeepsItsValuesWhenHidden)
 {
-    tk::Instance<dlogSample> dlog([] { return std::make_unique<dlogSample>(); });
-    EXPECT_FALSE(dlog.created());
+    dlogSample dlog;
     script().expectDialog("dlogSample", [&](QWidget&) {
-        dlog().txtValue.userType("3");
-        dlog().OKButton.userClick();
+        dlog.txtValue.userType("3");
+        dlog.OKButton.userClick();
     });
-    dlog().showModal();
-    EXPECT_FALSE(dlog().isVisible());
-    EXPECT_EQ(dlog().txtValue.text(), "3");
-    EXPECT_EQ(dlog().loads, 1);
+    dlog.showModal();
+    EXPECT_FALSE(dlog.isVisible());
+    EXPECT_EQ(dlog.txtValue.text(), "3");
 }
 
 TEST_F(Messages, EnterAndEscapePressTheDialogsDefaultAndCancelButtons)
