@@ -77,8 +77,13 @@ void MenuItem::setChecked(bool v)
         action_->setChecked(v);
 }
 
-bool MenuItem::enabled() const { return action_->isEnabled(); }
-void MenuItem::setEnabled(bool v) { action_->setEnabled(v); }
+// Qt disables an action while it is hidden; the item keeps its own Enabled flag apart.
+bool MenuItem::enabled() const { return enabled_; }
+void MenuItem::setEnabled(bool v)
+{
+    enabled_ = v;
+    action_->setEnabled(v);
+}
 
 bool MenuItem::visible() const { return action_->isVisible(); }
 void MenuItem::setVisible(bool v) { action_->setVisible(v); }

@@ -53,6 +53,7 @@ private:
     QPointer<QMenu> menu_;
     MenuItem* parent_ = nullptr;
     bool checked_ = false;
+    bool enabled_ = true;
 };
 
 } // namespace tk

@@ -364,3 +364,20 @@ TEST(Control, BackgroundStartsWhiteForBoxesAndButtonFaceForTheOthers)
     EXPECT_EQ(tk::Label(&w.top).backColor(), tk::kButtonFace);
     EXPECT_EQ(tk::Frame(&w.top).backColor(), tk::kButtonFace);
 }
+
+TEST(MenuItem, HiddenItemKeepsItsEnabledFlag)
+{
+    QMainWindow win;
+    tk::MenuItem mnuGraph(win.menuBar(), "Graph size");
+    tk::MenuItem mnuSizeVariable(mnuGraph, "Variable");
+    tk::MenuItem mnuVLarge(mnuGraph, "Very large");
+    mnuSizeVariable.setVisible(false);
+    mnuVLarge.setVisible(false);
+    mnuVLarge.setEnabled(false);
+    EXPECT_TRUE(mnuSizeVariable.enabled());
+    EXPECT_FALSE(mnuVLarge.enabled());
+    mnuSizeVariable.setVisible(true);
+    mnuVLarge.setVisible(true);
+    EXPECT_TRUE(mnuSizeVariable.enabled());
+    EXPECT_FALSE(mnuVLarge.enabled());
+}
