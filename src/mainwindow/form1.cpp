@@ -1,20 +1,23 @@
 #include "mainwindow/form1.h"
 #include <QCloseEvent>
 #include <QMenuBar>
+#include "mainwindow/startup.h"
 #include "platform/environment.h"
 
 Form1::Form1(QWidget* parent)
-    : QMainWindow(parent), surface_(new tk::Canvas(this)), keys_(new tk::KeyPreview(this))
+    : QMainWindow(parent), Form1Controls(menuBar()), surface_(new tk::Canvas(this)),
+      keys_(new tk::KeyPreview(this))
 {
     setWindowTitle("Arcolux");
     setCentralWidget(surface_);
-    menuBar();   // the bar exists from the start; the menus are added by their owners
     // The drawing is kept for the whole screen, so that what start-up draws before the
     // window has its final size is not cut.
     const tk::ScreenInfo s = tk::screen();
     surface_->setMinimumImageSize(int(s.widthTwips / s.twipsPerPixelX),
                                   int(s.heightTwips / s.twipsPerPixelY));
     surface_->cls();
+    layOutForm1(*surface_, *this);
+    connectForm1Handlers(*this);
 }
 
 Form1::~Form1() = default;

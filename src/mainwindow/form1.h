@@ -8,19 +8,21 @@
 #include "platform/canvas.h"
 #include "platform/keys.h"
 
+#include "mainwindow/form1_controls.h"
 #include "mainwindow/state/window_state.h"
 
 // The main window. Its client area is its drawing surface: the graph is drawn on it in
 // twips and the controls stand on it. Its controls, menus and handlers are added by the
 // subsystems that own them:
 // - controls and menu items are members (tk::TextBox, tk::ComboBox, tk::MenuItem, ...),
-//   declared below in the order they are created, a frame before the controls it holds;
-//   the constructor puts each at its place in twips with place(client() or a frame's
-//   container(), left, top, width, height) and connects its handlers;
+//   declared in Form1Controls (form1_controls.h) in the order they are created, a frame
+//   before the controls it holds; layOutForm1 (form1_design.cpp) puts each at its place in
+//   twips with its design state, and connectForm1Handlers (startup.cpp) connects the
+//   handlers;
 // - the routines and handlers are free functions taking the window first, named as the
 //   program names them (void cmdNewPlot_Click(Form1& f)), declared in the owning
 //   subsystem's header.
-class Form1 : public QMainWindow, public WindowState {
+class Form1 : public QMainWindow, public WindowState, public Form1Controls {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -53,8 +55,6 @@ public:
             d.reset(new D(*this));
         return static_cast<D&>(*d);
     }
-
-    // ---- Controls and menus (filled in by the subsystems that own them).
 
 protected:
     void closeEvent(QCloseEvent* event) override;

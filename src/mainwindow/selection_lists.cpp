@@ -170,4 +170,25 @@ const Entries& rayPathClasses()
     return e;
 }
 
+namespace {
+
+long binomial(long n, long r)
+{
+    if (r < 0 || r > n)
+        return 0;
+    long c = 1;
+    for (long i = 1; i <= r; ++i)
+        c = c * (n - r + i) / i;
+    return c;
+}
+
+} // namespace
+
+long rayPathDegeneracy(int n, int a, int b)
+{
+    const int k = a / 2;
+    const int m = (b - n - 1) / 2 + k;
+    return m == 0 ? 1 : binomial(k, m) * binomial(b - 1, m - 1);
+}
+
 } // namespace lists

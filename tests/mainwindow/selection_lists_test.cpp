@@ -96,16 +96,6 @@ std::map<std::tuple<int, int, int>, long> enumeratePaths(int maxN)
     return classes;
 }
 
-long choose(long n, long r)
-{
-    if (r < 0 || r > n)
-        return 0;
-    long c = 1;
-    for (long i = 1; i <= r; ++i)
-        c = c * (n - r + i) / i;
-    return c;
-}
-
 TEST(SelectionLists, RayPathClassesAreExactlyThePathsThroughACoatedSphere)
 {
     const auto paths = enumeratePaths(12);
@@ -117,11 +107,7 @@ TEST(SelectionLists, RayPathClassesAreExactlyThePathsThroughACoatedSphere)
         EXPECT_TRUE(fromList.insert({n, a, b}).second) << "twice: " << e[i];
         const auto found = paths.find({n, a, b});
         ASSERT_NE(found, paths.end()) << e[i];
-        // The number of distinct paths of a class.
-        const int k = a / 2;
-        const int m = (b - n - 1) / 2 + k;
-        const long degeneracy = m == 0 ? 1 : choose(k, m) * choose(b - 1, m - 1);
-        EXPECT_EQ(found->second, degeneracy) << e[i];
+        EXPECT_EQ(found->second, lists::rayPathDegeneracy(n, a, b)) << e[i];
     }
     EXPECT_EQ(fromList.size(), paths.size());
 }

@@ -1,8 +1,12 @@
 #pragma once
-// Window-level values of the main window itself: graph-type codes, expert mode and the
-// wavelength band.
+// Window-level values of the main window itself: graph-type codes, the screen, the hidden
+// key sequences, the wavelength band, the files read so far, the surface-wave orders, the
+// y-scale choice of a re-enabled scale and the built-in solar spectra.
 
+#include <array>
 #include <cstdint>
+
+#include "mainwindow/state/solar_spectra.h"
 
 struct MainWindowState {
     std::int16_t GraphType = 0;         // graph family (1 angle graphs ... 33 volume graphs)
@@ -11,4 +15,26 @@ struct MainWindowState {
     std::int16_t ExpertKeyState = 0;    // progress of the hidden key sequence (0, 1, 2)
     std::int16_t YLogDefault = 0;       // 1: the logarithmic y scale is the one to come back to
     float LambdaMin = 0, LambdaMax = 0; // wavelength band of white-light calculations, um
+
+    // Screen size in pixels, rounded from twips.
+    std::int16_t ScreenWidthPx = 0;
+    std::int16_t ScreenHeightPx = 0;
+
+    // The four key codes of the hidden expert sequence, the position reached in it, and
+    // whether the first key of the Special pair has been pressed.
+    std::array<std::int16_t, 4> ExpertKeyCodes{};
+    std::int16_t ExpertKeyPos = 0;
+    std::int16_t SpecialKeyArmed = 0;
+
+    // 1 once a size-distribution file or a spectrum file has been read.
+    std::int16_t SizeDistFileLoaded = 0;
+    std::int16_t SpectrumFileLoaded = 0;
+
+    // Lowest and highest order of the surface-wave sum.
+    std::int16_t QMin = 0, QMax = 0;
+
+    // 1 while the sample lists hold the extra counts "100", "200" and "500".
+    std::int16_t MultiModalN = 0;
+
+    SolarSpectra Spectra;
 };

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "platform/controls.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 
 class Form1;
 

@@ -1,0 +1,30 @@
+#include "distributions/ui/dlogMultiModal.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/pending_routines.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
+
+dlogMultiModal::dlogMultiModal(Form1& f) : QDialog(&f), f_(f)
+{
+    dialog(*this, "dlogMultiModal", "Multimodal distribution", 5400, 2700);
+    for (int i = 0; i < 3; ++i) {
+        Label1[i].place(this, 120 + 1680 * i, 120, 1575, 255);
+        Label2[i].place(this, 120 + 1680 * i, 840, 1575, 255);
+    }
+    label(Label3, this, 120, 1620, 1575, 255, "Number of samples");
+    editable(cboN, this, 1800, 1560, 975);
+    button(OKButton, this, 3960, 1560, 1095, "OK");
+    cboN.onChange = [this] { cboN_Change(); };
+    cboN.onClick = [this] { cboN_Click(); };
+    OKButton.onClick = [this] { hide(); };
+}
+
+void dlogMultiModal::cboN_Change()
+{
+    f_.cboN.setText(cboN.text());
+    ::cboN_Change(f_);
+}
+
+void dlogMultiModal::cboN_Click() { cboN_Change(); }

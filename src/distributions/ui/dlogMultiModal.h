@@ -1,0 +1,27 @@
+#pragma once
+// The multimodal-distribution dialog: the sample count of a multimodal size distribution and
+// the captions of its radius and standard-deviation columns.
+#include <QDialog>
+
+#include "platform/controls.h"
+
+class Form1;
+
+class dlogMultiModal : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogMultiModal(Form1& f);
+
+    tk::Label Label1[3];
+    tk::Label Label2[3];
+    tk::Label Label3;
+    tk::ComboBox cboN;
+    tk::CommandButton OKButton;
+
+    // Passes the chosen count to the main window's sample list.
+    void cboN_Change();
+    void cboN_Click();
+
+private:
+    Form1& f_;
+};

@@ -1,0 +1,15 @@
+#include "graph/dlogAverage.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
+
+dlogAverage::dlogAverage(Form1& f) : QDialog(&f)
+{
+    dialog(*this, "dlogAverage", "Average", 3600, 1800);
+    label(Label1, this, 120, 180, 1575, 255, "Width");
+    text(txtAverage, this, 1800, 120, 975, "5");
+    button(OKButton, this, 1200, 1080, 1095, "OK");
+    OKButton.onClick = [this] { hide(); };
+}

@@ -1,0 +1,107 @@
+#include "mainwindow/commands.h"
+
+#include "colour/ui/dlogSpectrumBand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/pending_routines.h"
+#include "platform/core/numbers.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "simulation/ui/Form2.h"
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+
+// Ticks one of the three size units, clears the other two and names the unit above the
+// size box. The number in the box is not converted.
+void chooseSizeUnit(Form1& f, tk::MenuItem& unit, const QString& caption)
+{
+    if (unit.checked())
+        return;
+    for (tk::MenuItem* item : {&f.mnuRadius, &f.mnuDiameter, &f.mnuRadiusX})
+        item->setChecked(item == &unit);
+    f.Label7.setCaption(caption);
+}
+
+void toggle(tk::MenuItem& item) { item.setChecked(!item.checked()); }
+
+} // namespace
+
+void cmdDefault_Click(Form1& f)
+{
+    auto& band = f.dialog<dlogSpectrumBand>();
+    band.txtSpectrumMin.setText("380");
+    band.txtSpectrumMax.setText("700");
+    mnuSpectrumBand_Click(f);
+    f.dialog<dlogTemp>().txtTemp.setText("5");
+    mnuRI_IAPWS_Click(f);
+    mnuRI_Vacuum2_Click(f);
+    mnuSpectrumLee_Click(f);
+    f.cboWave.setText("1");
+    f.txtLambda.setText(QString::fromStdString(plainText(0.65)));
+    if (!f.mnuRadius.checked())
+        mnuRadius_Click(f);
+    f.txtRadius.setText("10");
+    mnuTrueColour_Click(f);
+    mnuPhoto_Click(f);
+    if (f.mnuNormalised.checked())
+        mnuNormalised_Click(f);
+    if (f.OverplotFromFile == 1)
+        mnuOverplot_Click(f);
+    if (f.mnuInterpolate.checked())
+        mnuInterpolate_Click(f);
+    if (f.mnuAverage.checked())
+        mnuAverage_Click(f);
+    f.cboPol.setText("Both");
+}
+
+void mnuAbout_Click(Form1&)
+{
+    const QString CR = QStringLiteral("\r");
+    tk::MsgBox("Arcolux, by the Arcolux developers" + CR + "2 January 2014" + CR + CR +
+                   "Contact: arcolux@example.org",
+               tk::OkOnly | tk::IconInformation, "Arcolux v4.3.05");
+}
+
+void mnuHelp1_Click(Form1& f) { tk::showHelp(&f, tk::HelpCommand::Contents); }
+
+void mnuHelpContents_Click(Form1& f) { tk::showHelp(&f, tk::HelpCommand::Finder); }
+
+void cmdInfo_Click(Form1& f)
+{
+    if (f.Frame6.visible()) {
+        f.Frame6.setVisible(false);
+        f.cmdInfo.setCaption("Information ON");
+    } else {
+        f.Frame6.setVisible(true);
+        f.cmdInfo.setCaption("Information OFF");
+    }
+}
+
+void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadius, "Radius (" + kMicro + "m)"); }
+
+void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, f.mnuDiameter, "Diameter (" + kMicro + "m)"); }
+
+void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadiusX, "Size parameter x"); }
+
+void mnuWindowSimulation_Click(Form1& f)
+{
+    auto& simulation = f.dialog<Form2>();
+    if (!simulation.isVisible())
+        simulation.txtX1.setBackColor(0xFF00);
+    if (f.GraphType < 10)
+        cmdSimulation_Click(f);
+    simulation.show();
+    simulation.Picture1.setVisible(true);
+    f.showMinimized();
+    simulation.showMaximized();
+}
+
+void mnuKeepParameters_Click(Form1& f) { toggle(f.mnuKeepParameters); }
+
+void mnuS1S2_Click(Form1& f) { toggle(f.mnuS1S2); }
+
+void mnuShowData_Click(Form1& f) { toggle(f.mnuShowData); }
+
+void mnuSize_Click(Form1& f) { toggle(f.mnuSize); }

@@ -1,0 +1,226 @@
+// The main window as it is designed: every control with its caption, place (in twips,
+// relative to its frame or to the window's client area) and first visibility, and the menu
+// items with their ticks, shortcuts and hidden or disabled items.
+#include <QWidget>
+
+#include "mainwindow/form1_controls.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+
+void hide(std::initializer_list<tk::Control*> controls)
+{
+    for (auto* c : controls)
+        c->setVisible(false);
+}
+
+void layOutControls(QWidget* w, Form1Controls& c)
+{
+    // Top row: what to plot and how, and the inputs some graphs and methods add.
+    listOnly(c.cboGraph, w, 120, 60, 3015);
+    c.cboGraph.setToolTipText("Select type of graph");
+    listOnly(c.cboType, w, 3240, 60, 1335);
+    c.cboType.setToolTipText("Select calculation method");
+    editable(c.cboRays, w, 4680, 60, 735, "0");
+    c.cboRays.setToolTipText("Enter the value of p");
+    label(c.Label19, w, 5520, 90, 1095, 255, "Scattering angle");
+    text(c.txtAngle, w, 6660, 75, 735, "0");
+    label(c.lblQminQmax, w, 7500, 90, 1095, 255, "Jmin     Jmax");
+    editable(c.cboQmin, w, 8640, 60, 615, "1");
+    editable(c.cboQmax, w, 9300, 60, 615, "10");
+    label(c.lblSWFactor, w, 10020, 90, 555, 255, "Factor");
+    text(c.txtSWAmp, w, 10620, 75, 615, "1");
+
+    // Frame2: the range of the horizontal axis.
+    frame(c.Frame2, w, 120, 480, 1815, 2280, "Angle scale");
+    QWidget* f2 = c.Frame2.container();
+    label(c.Label3, f2, 120, 240, 1575, 225, "Minimum angle");
+    text(c.txtXmin, f2, 120, 465, 1095);
+    label(c.Label2, f2, 120, 840, 1575, 225, "Maximum angle");
+    text(c.txtXmax, f2, 120, 1065, 1095);
+    label(c.Label5, f2, 120, 1440, 1575, 225, "Angular resolution");
+    editable(c.cboStep, f2, 120, 1650, 1095);
+
+    // Frame1: the vertical axis.
+    frame(c.Frame1, w, 2040, 480, 1575, 2280, "Intensity scale");
+    QWidget* f1 = c.Frame1.container();
+    label(c.Label15, f1, 120, 240, 1335, 225, "Maximum");
+    editable(c.cboYmax, f1, 120, 465, 1335);
+    label(c.Label16, f1, 120, 840, 1335, 225, "Minimum");
+    editable(c.cboYmin, f1, 120, 1065, 1335);
+    option(c.optLinear, f1, 120, 1440, 1335, "Linear");
+    option(c.OptLog, f1, 120, 1680, 1335, "Logarithmic");
+    c.optLinear.setValue(true);
+
+    // Frame3: one drop size or a distribution of sizes.
+    frame(c.Frame3, w, 3720, 480, 3315, 2280, "Drop size");
+    QWidget* f3 = c.Frame3.container();
+    label(c.Label7, f3, 120, 350, 975, 225, "Radius (" + kMicro + "m)");
+    text(c.txtRadius, f3, 120, 600, 855);
+    label(c.Label24, f3, 1140, 350, 975, 225, "Maximum radius");
+    text(c.txtRmax, f3, 1140, 600, 855);
+    label(c.Label11, f3, 120, 1140, 975, 225, "Std Dev %");
+    editable(c.cboSD, f3, 120, 1365, 855, "1");
+    label(c.Label13, f3, 1140, 1140, 975, 225, "N");
+    editable(c.cboN, f3, 1140, 1365, 855);
+    c.cboN.setToolTipText("Number of samples to approximate statistical distribution");
+    label(c.Label25, f3, 2160, 1140, 975, 225, "No. of steps");
+    text(c.txtRstep, f3, 2160, 1365, 855);
+    option(c.optMono, f3, 1800, 240, 1455, "Monodisperse");
+    option(c.optDisp, f3, 1800, 480, 1455, "Disperse");
+    listOnly(c.cboDistrib, f3, 1800, 780, 1335);
+    c.cboDistrib.setToolTipText("Select type of statistical distribution");
+    c.optMono.setValue(true);
+
+    // Frame4: the light and the refractive indices.
+    frame(c.Frame4, w, 7080, 480, 4455, 2280, "Light");
+    QWidget* f4 = c.Frame4.container();
+    label(c.Label6, f4, 120, 240, 2295, 225, "Wavelength in vacuo");
+    text(c.txtLambda, f4, 120, 465, 1095);
+    label(c.Label4, f4, 1320, 465, 1095, 285, QString());
+    c.Label4.setToolTipText("Colour of specified wavelength");
+    label(c.Label8, f4, 120, 840, 2295, 225, "Refractive index (sphere)");
+    label(c.Label9, f4, 120, 1065, 1095, 225, "Real");
+    label(c.Label10, f4, 1320, 1065, 1095, 225, "Imaginary");
+    text(c.txtRefractReal, f4, 120, 1290, 1095);
+    text(c.txtRefractImag, f4, 1320, 1290, 1095);
+    label(c.Label14, f4, 120, 1650, 2295, 225, "Refractive index (medium)");
+    text(c.txtRefractMedium, f4, 120, 1875, 1095);
+    label(c.Label27, f4, 2520, 240, 1815, 225, "Number of wavelengths");
+    editable(c.cboWave, f4, 2520, 465, 1095);
+    label(c.Label12, f4, 2520, 840, 1815, 225, "Polarisation");
+    listOnly(c.cboPol, f4, 2520, 1065, 1455);
+    check(c.chkComponents, f4, 2520, 1440, 1815, 255, "Show components");
+
+    // Frame5 and Frame8: light source and horizontal scale, below the light.
+    frame(c.Frame5, w, 7440, 2790, 1455, 555, "Light source");
+    option(c.optSun, c.Frame5.container(), 60, 240, 615, "Sun");
+    option(c.optPoint, c.Frame5.container(), 660, 240, 735, "Point");
+    c.optPoint.setValue(true);
+    frame(c.Frame8, w, 9000, 2790, 2175, 555, "Horizontal scale");
+    option(c.OptXLinear, c.Frame8.container(), 120, 240, 855, "Linear");
+    option(c.optXLog, c.Frame8.container(), 1020, 240, 1095, "Logarithmic");
+    c.OptXLinear.setValue(true);
+
+    // Frame9: the second parameter of maps (laid out over Frame3 when shown).
+    frame(c.Frame9, w, 4920, 480, 1935, 2280, "Refractive index sphere");
+    QWidget* f9 = c.Frame9.container();
+    label(c.Label32, f9, 120, 240, 1695, 225, "Real part");
+    text(c.txtF9_min, f9, 120, 465, 795);
+    text(c.txtF9_max, f9, 1020, 465, 795);
+    label(c.Label35, f9, 120, 840, 1695, 225, "Step size");
+    text(c.txtF9_step, f9, 120, 1065, 795);
+    label(c.Label30, f9, 120, 1440, 1695, 225, "Imaginary part");
+    text(c.txtF9_fixed, f9, 120, 1665, 795);
+
+    // Command buttons.
+    button(c.cmdNewPlot, w, 120, 2880, 1095, "New plot");
+    button(c.cmdOverPlot, w, 1320, 2880, 1095, "Overplot");
+    button(c.cmdReplot, w, 2520, 2880, 1095, "Replot");
+    button(c.cmdDefault, w, 3720, 2880, 1455, "Restore defaults");
+    c.cmdDefault.setToolTipText("Reset parameters to start-up condition");
+    button(c.cmdSimulation, w, 5280, 2880, 1095, "Simulation");
+    button(c.cmdExit, w, 6480, 2880, 855, "Exit");
+    text(c.txtProgress, w, 9600, 2355, 1695); // over the free corner of the light frame
+
+    // Colour images: brightness and normalisation, beside the information frame, which is
+    // shorter for them.
+    label(c.Label18, w, 11760, 2100, 1095, 255, "Brightness");
+    editable(c.cboBright, w, 12960, 2070, 1095, "1");
+    label(c.Label26, w, 11760, 2520, 1095, 255, "Lee diagram");
+    listOnly(c.cboLee, w, 12960, 2490, 1455);
+    label(c.Label21, w, 11760, 3000, 1575, 255, "Perpendicular polarisation");
+
+    // Frame6: what the graph on screen was calculated for.
+    frame(c.Frame6, w, 11760, 120, 3375, 2775, "Information");
+    QWidget* f6 = c.Frame6.container();
+    label(c.lblSphere, f6, 120, 240, 3135, 225, QString());
+    label(c.lblRI_Medium, f6, 120, 480, 3135, 225, QString());
+    label(c.lblSpectrum, f6, 120, 720, 1455, 225, QString());
+    label(c.lblSpectrumBand, f6, 1680, 720, 1575, 225, QString());
+    label(c.lblCubic, f6, 120, 960, 1455, 225, QString());
+    label(c.lblAverage, f6, 1680, 960, 1575, 225, QString());
+    label(c.lblWatts, f6, 120, 1200, 3135, 225, QString());
+    label(c.lblDistance, f6, 120, 1440, 3135, 225, QString());
+    label(c.lblDebyeRays, f6, 120, 1680, 3135, 945, QString());
+    button(c.cmdInfo, w, 13440, 2970, 1695, "Information ON");
+
+    label(c.lblLogo, w, 1500, 9300, 1095, 255, "Arcolux");
+
+    // The colour images of Lee diagrams and maps: three panels side by side, in three sets.
+    tk::PictureBox* pictures[3][3] = {{&c.Picture1, &c.Picture2, &c.Picture3},
+                                      {&c.Picture1a, &c.Picture2a, &c.Picture3a},
+                                      {&c.Picture1b, &c.Picture2b, &c.Picture3b}};
+    for (auto& set : pictures)
+        for (int i = 0; i < 3; ++i)
+            set[i]->place(w, 1000 + 5000 * i, 3400, 4800, 6400);
+    for (auto& set : pictures)
+        for (auto* picture : set)
+            picture->setVisible(false);
+
+    hide({&c.cboRays, &c.Label19, &c.txtAngle, &c.Label18, &c.cboBright, &c.lblQminQmax, &c.cboQmin, &c.cboQmax,
+          &c.lblSWFactor, &c.txtSWAmp, &c.txtRmax, &c.Label24, &c.txtRstep, &c.Label25, &c.chkComponents, &c.Frame8,
+          &c.Frame9, &c.cmdOverPlot, &c.cmdReplot, &c.txtProgress, &c.Label26, &c.cboLee, &c.Label21, &c.Frame6});
+    c.cmdOverPlot.setEnabled(false);
+    c.cmdReplot.setEnabled(false);
+}
+
+void setMenuDesign(Form1Controls& c)
+{
+    auto tick = [](tk::MenuItem& m) { m.setChecked(true); };
+    auto hideItem = [](tk::MenuItem& m) { m.setVisible(false); };
+    auto disable = [](tk::MenuItem& m) { m.setEnabled(false); };
+
+    c.mnuSave.setShortcut("Ctrl+S");
+    c.mnuSaveText.setShortcut("Ctrl+T");
+    c.mnuExit.setShortcut("Ctrl+X");
+
+    hideItem(c.mnuSizeVariable);
+    hideItem(c.mnuVLarge);
+    disable(c.mnuVLarge);
+    tick(c.mnuLarge);
+    hideItem(c.mnuSizeSpecial);
+    disable(c.mnuSizeSpecial);
+    tick(c.mnuTrueColour);
+    hideItem(c.mnuFalseColours);
+    tick(c.mnuDefault);
+    tick(c.mnuPhoto);
+
+    tick(c.mnuRI_IAPWS);
+    tick(c.mnuRI_Vacuum2);
+    tick(c.mnuPlaneWave);
+    hideItem(c.mnuMultBeams);
+    hideItem(c.mnuCentralBeam);
+    hideItem(c.mnuTopHat);
+    tick(c.mnuSpectrumLee);
+    tick(c.mnuSpectrumBand);
+    tick(c.mnuRadius);
+    hideItem(c.mnuSurfaceWave);
+    tick(c.mnuSurfaceBoth);
+    hideItem(c.mnuSWPhase);
+    tick(c.mnuKhare);
+    hideItem(c.mnuSW_Exp);
+    hideItem(c.mnuHidden);
+    disable(c.mnuHidden);
+    tick(c.mnuInvWavelength);
+    tick(c.mnuSolid);
+    hideItem(c.mnuSpecial);
+    disable(c.mnuSpecial);
+    tick(c.mnuGammaA);
+
+    disable(c.mnuWindowSimulation);
+
+    c.mnuHelp1.setShortcut("F1");
+}
+
+} // namespace
+
+void layOutForm1(QWidget& client, Form1Controls& c)
+{
+    layOutControls(&client, c);
+    setMenuDesign(c);
+}

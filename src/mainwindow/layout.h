@@ -1,0 +1,72 @@
+#pragma once
+// Placing a control of a window or dialog in one call: its container, place in twips
+// (the height of a one-line box is fixed) and its design caption or text.
+#include <QString>
+
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/environment.h"
+
+namespace layout {
+
+inline void label(tk::Label& x, QWidget* in, double l, double t, double w, double h, const QString& caption)
+{
+    x.place(in, l, t, w, h);
+    x.setCaption(caption);
+}
+
+inline void text(tk::TextBox& x, QWidget* in, double l, double t, double w, const QString& value = QString())
+{
+    x.place(in, l, t, w, 285);
+    x.setText(value);
+}
+
+inline void editable(tk::ComboBox& x, QWidget* in, double l, double t, double w, const QString& value = QString())
+{
+    x.place(in, l, t, w, 315);
+    x.setText(value);
+}
+
+inline void listOnly(tk::ComboBox& x, QWidget* in, double l, double t, double w)
+{
+    x.place(in, l, t, w, 315);
+}
+
+inline void option(tk::OptionButton& x, QWidget* in, double l, double t, double w, const QString& caption)
+{
+    x.place(in, l, t, w, 255);
+    x.setCaption(caption);
+}
+
+inline void check(tk::CheckBox& x, QWidget* in, double l, double t, double w, double h, const QString& caption)
+{
+    x.place(in, l, t, w, h);
+    x.setCaption(caption);
+}
+
+inline void button(tk::CommandButton& x, QWidget* in, double l, double t, double w, const QString& caption)
+{
+    x.place(in, l, t, w, 375);
+    x.setCaption(caption);
+}
+
+inline void frame(tk::Frame& x, QWidget* in, double l, double t, double w, double h, const QString& caption)
+{
+    x.place(in, l, t, w, h);
+    x.setCaption(caption);
+}
+
+} // namespace layout
+
+namespace layout {
+
+// A dialog's name (by which tests and the scripted user know it), caption and size in twips.
+inline void dialog(QWidget& d, const QString& name, const QString& caption, double width, double height)
+{
+    d.setObjectName(name);
+    d.setWindowTitle(caption);
+    d.resize(tk::twipsToPixels(width), tk::twipsToPixels(height));
+}
+
+} // namespace layout

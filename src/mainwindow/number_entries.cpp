@@ -1,0 +1,155 @@
+#include "mainwindow/number_entries.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/number_entry.h"
+#include "mainwindow/pending_routines.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr tk::Colour kYellow = 65535;
+constexpr tk::Colour kWhite = 16777215;
+
+// A number box as the judging sees it: its text in UTF-8 and its back colour.
+template <class Box>
+struct EntryBox {
+    Box& box;
+    std::string text() const { return box.text().toStdString(); }
+    void setText(const std::string& s) { box.setText(QString::fromStdString(s)); }
+    void setBackColor(tk::Colour c) { box.setBackColor(c); }
+};
+
+template <class Box>
+void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
+{
+    const std::int16_t signRule = errorFlag;
+    errorFlag = 0;
+    number_entry::Conditions conditions;
+    conditions.refuseNegative = value == 1 && f.mnuPlaneWave.checked();
+    // Counts the window keeps in 16 bits must not overflow when they are read.
+    conditions.count16 = static_cast<const void*>(&box) == &f.cboWave ||
+                         static_cast<const void*>(&box) == &f.cboQmin ||
+                         static_cast<const void*>(&box) == &f.cboQmax;
+    EntryBox<Box> entry{box};
+    if (!number_entry::judge(entry, value, signRule, conditions)) {
+        tk::MsgBox("    The red highlighted data entry is incorrect.    ", tk::OkOnly, "Input error");
+        errorFlag = 1;
+    }
+}
+
+void indexBoxChanged(Form1& f, tk::TextBox& box)
+{
+    if (f.LoadingFile != 0)
+        return;
+    box.setBackColor(kYellow);
+    f.InputsChanged = 1;
+    f.cmdOverPlot.setEnabled(true);
+    f.cmdReplot.setVisible(false);
+    f.cmdNewPlot.setDefault(true);
+    f.Qsca = 0;
+}
+
+void rangeBoxChanged(Form1& f, tk::TextBox& box)
+{
+    box.setBackColor(kYellow);
+    f.InputsChanged = 1;
+    f.cmdOverPlot.setEnabled(true);
+    f.cmdReplot.setEnabled(false);
+}
+
+// A new x limit inside the range of the results in memory needs only a redraw.
+void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
+{
+    if (f.LoadingFile == 1)
+        return;
+    f.cmdOverPlot.setVisible(false);
+    const bool map = f.GraphType >= 26 && f.GraphType <= 29;
+    if (map || f.InputsChanged == 1 || outsideResults) {
+        f.cmdReplot.setEnabled(false);
+        f.cmdReplot.setVisible(false);
+        f.cmdNewPlot.setDefault(true);
+    } else {
+        offerReplot(f);
+        box.setBackColor(kYellow);
+    }
+}
+
+double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
+
+} // namespace
+
+void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag)
+{
+    judgeEntry(f, box, value, errorFlag);
+}
+
+void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag)
+{
+    judgeEntry(f, box, value, errorFlag);
+}
+
+void offerReplot(Form1& f)
+{
+    f.cmdReplot.setVisible(true);
+    f.cmdReplot.setEnabled(true);
+    f.cmdReplot.setDefault(true);
+}
+
+void offerNewPlot(Form1& f)
+{
+    f.cmdNewPlot.setDefault(true);
+    f.cmdReplot.setEnabled(false);
+    f.cmdReplot.setVisible(false);
+}
+
+void txtAngle_Change(Form1& f)
+{
+    f.txtAngle.setBackColor(kYellow);
+    f.cmdOverPlot.setEnabled(true);
+    if (f.mnuMieGConv.checked()) {
+        f.InputsChanged = 0;
+        offerReplot(f);
+    } else {
+        f.InputsChanged = 1;
+    }
+}
+
+void txtF9_min_Change(Form1& f)
+{
+    f.txtF9_min.setBackColor(kWhite);
+    f.txtF9_max.setBackColor(kWhite);
+    if (f.GraphType == 19 && f.InputsChanged == 0)
+        offerReplot(f);
+}
+
+void txtF9_max_Change(Form1& f) { txtF9_min_Change(f); }
+
+void txtF9_step_Change(Form1& f) { f.txtF9_step.setBackColor(kWhite); }
+
+void txtF9_fixed_Change(Form1& f) { f.txtF9_fixed.setBackColor(kWhite); }
+
+void txtRefractMedium_Change(Form1& f) { indexBoxChanged(f, f.txtRefractMedium); }
+
+void txtRefractReal_Change(Form1& f) { indexBoxChanged(f, f.txtRefractReal); }
+
+void txtRefractImag_Change(Form1& f) { indexBoxChanged(f, f.txtRefractImag); }
+
+void txtRadius_Change(Form1& f)
+{
+    f.InputsChanged = 1;
+    f.cmdOverPlot.setEnabled(true);
+    f.cmdReplot.setVisible(false);
+    f.cmdNewPlot.setDefault(true);
+    f.Qsca = 0;
+    if (f.optDisp.value() && valueOf(f.txtRadius) > 0)
+        DistDisplay(f);
+}
+
+void txtRmax_Change(Form1& f) { rangeBoxChanged(f, f.txtRmax); }
+
+void txtRstep_Change(Form1& f) { rangeBoxChanged(f, f.txtRstep); }
+
+void txtXmin_Change(Form1& f) { xLimitChanged(f, f.txtXmin, valueOf(f.txtXmin) < f.CalcXMin); }
+
+void txtXmax_Change(Form1& f) { xLimitChanged(f, f.txtXmax, valueOf(f.txtXmax) > f.CalcXMax); }

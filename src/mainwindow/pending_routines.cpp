@@ -1,0 +1,55 @@
+// Do-nothing stand-ins for the routines of pending_routines.h that no part provides yet.
+#include "mainwindow/pending_routines.h"
+
+#if !__has_include("control/commands.h")
+void cmdNewPlot_Click(Form1&) {}
+void cmdOverPlot_Click(Form1&) {}
+void cmdReplot_Click(Form1&) {}
+void Array_Size(Form1&) {}
+#endif
+
+void cboGraph_Click(Form1&) {}
+void cboType_click(Form1&) {}
+void Grid(Form1&, float&, float&, float&, float&, double&, double&, double&, double&) {}
+void optLinear_Click(Form1&) {}
+void optLog_Click(Form1&) {}
+void optXLinear_Click(Form1&) {}
+void optXLog_Click(Form1&) {}
+void cboPol_Click(Form1&) {}
+void cboStep_Change(Form1&) {}
+void cboYmin_Change(Form1&) {}
+void cboYmax_Change(Form1&) {}
+void chkComponents_Click(Form1&) {}
+void mnuDefault_Click(Form1&) {}
+void mnuLarge_Click(Form1&) {}
+void mnuVLarge_Click(Form1&) {}
+void mnuLogoPositionBL_Click(Form1&) {}
+void mnuTrueColour_Click(Form1&) {}
+void mnuInterpolate_Click(Form1&) {}
+void mnuAverage_Click(Form1&) {}
+void txtLambda_change(Form1&) {}
+void mnuRI_IAPWS_Click(Form1&) {}
+void mnuRI_Vacuum2_Click(Form1&) {}
+void read_RIfile1(Form1&) {}
+void read_RIfile2(Form1&) {}
+void read_RIfile3(Form1&) {}
+void read_RIfile4(Form1&) {}
+void read_RIfile5(Form1&) {}
+void read_RIfile6(Form1&) {}
+void lambdaN(Form1&) {}
+void cboWave_change(Form1&) {}
+void mnuSpectrumBand_Click(Form1&) {}
+void mnuSpectrumLee_Click(Form1&) {}
+void mnuPhoto_Click(Form1&) {}
+void mnuNormalised_Click(Form1&) {}
+void optSun_Click(Form1&) {}
+void optPoint_Click(Form1&) {}
+void cboDistrib_Click(Form1&) {}
+void cboN_Click(Form1&) {}
+void cboN_Change(Form1&) {}
+void optMono_Click(Form1&) {}
+void DistDisplay(Form1&) {}
+void cborays_Click(Form1&) {}
+void cboLee_Click(Form1&) {}
+void cmdSimulation_Click(Form1&) {}
+void mnuOverplot_Click(Form1&) {}

@@ -1,0 +1,80 @@
+#pragma once
+// Routines of other parts of the program that the main window's start-up, Restore defaults
+// and window commands run, and handlers of the main window's controls that other parts
+// provide. Until a part provides its routine, a do-nothing stand-in in
+// pending_routines.cpp takes its place: the part that writes the routine removes the
+// stand-in and its declaration here (the linker names any stand-in left behind).
+
+class Form1;
+
+// ---- Calculation control.
+#if __has_include("control/commands.h")
+#include "control/commands.h"
+#else
+void cmdNewPlot_Click(Form1& f);
+void cmdOverPlot_Click(Form1& f);
+void cmdReplot_Click(Form1& f);
+void Array_Size(Form1& f);
+#endif
+
+// ---- Graph-type and method selection.
+void cboGraph_Click(Form1& f);
+void cboType_click(Form1& f);
+
+// ---- Graph drawing.
+void Grid(Form1& f, float& plotLeft, float& plotRight, float& plotTop, float& plotBottom, double& xMin,
+          double& xMax, double& yMin, double& yMax);
+void optLinear_Click(Form1& f);
+void optLog_Click(Form1& f);
+void optXLinear_Click(Form1& f);
+void optXLog_Click(Form1& f);
+void cboPol_Click(Form1& f);
+void cboStep_Change(Form1& f);
+void cboYmin_Change(Form1& f);
+void cboYmax_Change(Form1& f);
+void chkComponents_Click(Form1& f);
+void mnuDefault_Click(Form1& f);
+void mnuLarge_Click(Form1& f);
+void mnuVLarge_Click(Form1& f);
+void mnuLogoPositionBL_Click(Form1& f);
+void mnuTrueColour_Click(Form1& f);
+void mnuInterpolate_Click(Form1& f);
+void mnuAverage_Click(Form1& f);
+
+// ---- Refractive index.
+void txtLambda_change(Form1& f);
+void mnuRI_IAPWS_Click(Form1& f);
+void mnuRI_Vacuum2_Click(Form1& f);
+void read_RIfile1(Form1& f);
+void read_RIfile2(Form1& f);
+void read_RIfile3(Form1& f);
+void read_RIfile4(Form1& f);
+void read_RIfile5(Form1& f);
+void read_RIfile6(Form1& f);
+
+// ---- Colour and spectra.
+void lambdaN(Form1& f);
+void cboWave_change(Form1& f);
+void mnuSpectrumBand_Click(Form1& f);
+void mnuSpectrumLee_Click(Form1& f);
+void mnuPhoto_Click(Form1& f);
+void mnuNormalised_Click(Form1& f);
+void optSun_Click(Form1& f);
+void optPoint_Click(Form1& f);
+
+// ---- Size distributions.
+void cboDistrib_Click(Form1& f);
+void cboN_Click(Form1& f);
+void cboN_Change(Form1& f);
+void optMono_Click(Form1& f);
+void DistDisplay(Form1& f);
+
+// ---- Mie and Debye series.
+void cborays_Click(Form1& f);
+
+// ---- Lee diagrams and the sky simulation.
+void cboLee_Click(Form1& f);
+void cmdSimulation_Click(Form1& f);
+
+// ---- Result files.
+void mnuOverplot_Click(Form1& f);

@@ -1,0 +1,431 @@
+#include "mainwindow/startup.h"
+
+#include <cmath>
+#include <QLocale>
+
+#include "colour/ui/dlogSpectrumBand.h"
+#include "distributions/ui/dlogMultiModal.h"
+#include "graph/dlogAverage.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/help_window.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/number_entries.h"
+#include "mainwindow/pending_routines.h"
+#include "mainwindow/selection_lists.h"
+#include "platform/core/numbers.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "refractive/metal_tables.h"
+#include "refractive/sellmeier_file.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "simulation/ui/Form2.h"
+#include "timedomain/ui/dlogFFT.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString kMicro = QString(QChar(0xB5));
+const QString kDegree = QString(QChar(0xB0));
+const QString kDiameter = QString(QChar(0xD8));
+
+// Width and height of the borders and title bar around a window, in pixels.
+constexpr int kFrameWidthPx = 8;
+constexpr int kFrameHeightPx = 34;
+
+// The four keys of the hidden expert sequence (key codes of platform/keys.h): E, X, P, T.
+constexpr std::int16_t kExpertKeys[4] = {69, 88, 80, 84};
+
+void addEntries(tk::ComboBox& list, const lists::Entries& entries)
+{
+    for (const auto& e : entries)
+        list.addItem(QString::fromStdString(e));
+}
+
+void screenCheck(Form1& f)
+{
+    const tk::ScreenInfo s = tk::screen();
+    f.ScreenWidthPx = static_cast<std::int16_t>(std::lround(s.widthTwips / s.twipsPerPixelX));
+    f.ScreenHeightPx = static_cast<std::int16_t>(std::lround(s.heightTwips / s.twipsPerPixelY));
+    const QString w = QString::number(f.ScreenWidthPx);
+    const QString h = QString::number(f.ScreenHeightPx);
+    const QString designed =
+        "Arcolux has been designed for displays with 1024 x 768 pixels (or higher resolution).";
+    if (f.ScreenWidthPx >= 1024)
+        return;
+    if (f.ScreenWidthPx < 800 || f.ScreenHeightPx < 600) {
+        tk::MsgBox(designed + CR + CR + "Your " + w + " x " + h + " display is not usable.  Sorry!" + CR + CR +
+                       "The basic features of Arcolux will work on 800 x 600 displays, but much better "
+                       "results will be achieved with 1024 x 768 displays.",
+                   tk::OkOnly, "Screen resolution problem");
+        return;
+    }
+    tk::MsgBox(designed + CR + CR + "The basic features of Arcolux will work on your " + w + " x " + h +
+                   " display, but much better results will be achieved with 1024 x 768 displays.",
+               tk::OkOnly, "Screen resolution warning");
+    f.mnuDataVisible.setVisible(false);
+}
+
+void sizeArraysAndFillTables(Form1& f)
+{
+    for (auto* a : {&f.WaveIntensityUnpol, &f.WaveIntensityPerp, &f.WaveIntensityPara})
+        a->redim(7, 18001);
+    f.SunDiscWeights.redim(25);
+    f.RayOrderFlags.redim(50);
+    fillSolarSpectra(f.Spectra);
+    lambdaN(f);
+    namespace md = refractive::metal_data;
+    for (int r = 1; r <= refractive::kMetalRows; ++r) {
+        f.MetalLambda[r] = md::kMetalLambda[r];
+        f.GoldIndex(0, r) = md::kGoldN[r];
+        f.GoldIndex(1, r) = md::kGoldK[r];
+        f.SilverIndex(0, r) = md::kSilverN[r];
+        f.SilverIndex(1, r) = md::kSilverK[r];
+        f.CopperIndex(0, r) = md::kCopperN[r];
+        f.CopperIndex(1, r) = md::kCopperK[r];
+    }
+}
+
+// Numbers typed and shown use "." as the decimal sign. A locale that writes 0.1 otherwise
+// would make every entry read wrongly, so the program explains and ends.
+bool decimalSignIsPoint(Form1& f)
+{
+    f.cboStep.setText(QLocale().toString(0.1));
+    if (textValue(f.cboStep.text().toStdString()) == 0.1)
+        return true;
+    tk::MsgBox("Arcolux assumes that numbers will be entered in the form \"1.25\", not \"1,25\"" + CR + CR +
+                   "To overcome this problem in Windows 2000, you should select \"Settings\" from the Start menu, "
+                   "followed by \"Control Panel\", \"Regional options\" and then under \"Numbers\" select \".\" as "
+                   "the \"Decimal symbol\"" +
+                   CR + CR +
+                   "To overcome this problem in Windows XP, you should select \"Settings\" from the Start menu, "
+                   "followed by \"Control Panel\", \"Regional options\", \"Customise\" and then select \".\" as "
+                   "the \"Decimal symbol\"" +
+                   CR + CR +
+                   "To overcome this problem in Windows Vista or 7, you should select \"Settings\" from the Start "
+                   "menu, followed by \"Control Panel\" and \"Regional and language options\". Under the "
+                   "\"Formats\" tab, you should select \"Customize this format\" and and then select \".\" as the "
+                   "\"Decimal symbol\"",
+               tk::OkOnly, "Microsoft Windows: problem with International Settings");
+    return false;
+}
+
+// The names of the materials of the Sellmeier equation go into the dialog's list. A file
+// that is missing or broken leaves the list empty, with one message.
+void readMaterialNames(Form1& f)
+{
+    auto& list = f.dialog<dlogRI_Formula>().cboMaterial;
+    const QString path = sellmeierFilePath();
+    const auto file = refractive::readSellmeierFile(path.toStdString());
+    if (!file.ok) {
+        tk::MsgBox("Error in data file: " + path, tk::OkOnly, tk::kProgramTitle);
+        return;
+    }
+    for (const auto& m : file.materials)
+        list.addItem(QString::fromStdString(m.name));
+}
+
+void fillFirstLists(Form1& f)
+{
+    addEntries(f.cboYmax, lists::amplitudeLimits());
+    addEntries(f.cboWave, lists::wavelengthCounts());
+    f.cboWave.setText("1");
+    addEntries(f.cboGraph, lists::graphTypes());
+    f.cboGraph.setListIndex(0);
+    addEntries(f.cboYmin, lists::amplitudeLimits());
+    addEntries(f.cboStep, lists::steps());
+    addEntries(f.cboPol, lists::polarisations());
+    f.cboPol.setListIndex(2);
+    addEntries(f.cboSD, lists::standardDeviations());
+    addEntries(f.cboN, lists::sampleCounts());
+    f.cboN.setListIndex(3);
+    auto& multiModal = f.dialog<dlogMultiModal>();
+    addEntries(multiModal.cboN, lists::sampleCounts());
+    multiModal.cboN.setListIndex(3);
+    addEntries(f.cboDistrib, lists::distributions());
+    f.cboDistrib.setListIndex(0);
+}
+
+void fillSecondLists(Form1& f)
+{
+    addEntries(f.cboBright, lists::brightness());
+    addEntries(f.cboLee, lists::leeNormalisation());
+    f.cboLee.setEnabled(false);
+    f.cboLee.setListIndex(0);
+    addEntries(f.cboType, lists::methods());
+    f.cboType.setListIndex(0);
+    addEntries(f.cboRays, lists::rayOrders());
+}
+
+void fillDialogLists(Form1& f)
+{
+    auto& fft = f.dialog<dlogFFT>();
+    addEntries(fft.cboFFT, lists::fftSizes());
+    fft.cboFFT.setListIndex(5);
+
+    auto& timePlot = f.dialog<dlogTimePlot>();
+    addEntries(timePlot.cboStep, lists::timePlotSteps());
+    timePlot.cboStep.setListIndex(0);
+
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    addEntries(coated.cboRays, lists::coatedRayPaths());
+    for (auto* list : {&coated.cboP, &coated.cboQ})
+        addEntries(*list, lists::counts(0, 6));
+    for (auto* list : {&coated.cboR, &coated.cboA, &coated.cboB})
+        addEntries(*list, lists::counts(0, 8));
+    coated.cboR.setText("1");
+    coated.cboA.setText("2");
+    coated.cboB.setText("2");
+    addEntries(coated.cboRAB, lists::rayPathClasses());
+    coated.cboRAB.setListIndex(3);
+    addEntries(coated.cboMin, lists::counts(0, 12));
+    coated.cboMin.setListIndex(0);
+    addEntries(coated.cboMax, lists::counts(0, 12));
+    coated.cboMax.setListIndex(7);
+    for (auto* list : {&coated.cboRIcore, &coated.cboRIshell, &coated.cboRImedium}) {
+        addEntries(*list, lists::coatedMaterials());
+        list->setListIndex(0);
+    }
+}
+
+} // namespace
+
+QString sellmeierFilePath() { return tk::programFolder() + "/Dispersion.rxi"; }
+
+bool Form_Load(Form1& f)
+{
+    f.InputsChanged = 1;
+    screenCheck(f);
+    sizeArraysAndFillTables(f);
+    f.surface().setBackColor(tk::kWhite);
+    read_RIfile1(f);
+    read_RIfile2(f);
+    read_RIfile3(f);
+    read_RIfile4(f);
+    read_RIfile5(f);
+    read_RIfile6(f);
+
+    f.GraphType = 1;
+    f.CalcMethod = 1;
+    f.InputsChanged = 1;
+    f.SpectrumFileLoaded = 0;
+    f.SpecialKeyArmed = 0;
+    f.SizeDistFileLoaded = 0;
+    f.ExpertKeyPos = 0;
+
+    f.OptLog.setValue(true);
+    f.YLogDefault = 1;
+    if (f.optMono.value()) {
+        for (tk::Control* c : {static_cast<tk::Control*>(&f.Label11), static_cast<tk::Control*>(&f.Label13),
+                               static_cast<tk::Control*>(&f.cboSD), static_cast<tk::Control*>(&f.cboN)})
+            c->setVisible(false);
+    }
+
+    f.TemperatureRatio = static_cast<float>(278.15 / 273.15);
+    f.LambdaMin = 0.38f;
+    f.LambdaMax = 0.7f;
+    f.Temperature = 5;
+    f.WaterDensity = 0.9999638f;
+
+    f.txtRefractMedium.setText("1");
+    f.txtRadius.setText("10");
+    f.txtProgress.setVisible(false);
+    f.txtProgress.setText("0");
+    f.lblDistance.setCaption(QString());
+    f.lblWatts.setCaption(QString());
+    f.cboYmax.setText("Automatic");
+    f.cboYmin.setText("Automatic");
+    f.YMin = 10;
+    f.YMax = 100000;
+    f.AutoYMin = f.YMin;
+    f.AutoYMax = f.YMax;
+
+    if (!decimalSignIsPoint(f))
+        return false;
+
+    fillFirstLists(f);
+    readMaterialNames(f);
+    fillSecondLists(f);
+
+    f.OptXLinear.setValue(true);
+    f.mnuMajorGridX.setChecked(true);
+    f.mnuMajorGridY.setChecked(true);
+    f.mnuMinorGridX.setChecked(false);
+    f.mnuMinorGridY.setChecked(false);
+    f.mnuMinorGridX.setEnabled(false);
+    for (tk::CommandButton* b : {&f.cmdReplot, &f.cmdOverPlot}) {
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
+    f.cmdNewPlot.setEnabled(true);
+    f.cmdNewPlot.setDefault(true);
+    f.txtRmax.setVisible(false);
+    f.GraphType = 1;
+    f.GraphSubtype = 1;
+    f.XMax = textValue(f.txtXmax.text().toStdString());
+    for (tk::ComboBox* c : {&f.cboYmax, &f.cboYmin, &f.cboStep, &f.cboPol})
+        c->setBackColor(tk::kWhite);
+    f.txtProgress.setText("0% complete");
+
+    mnuDefault_Click(f);
+    f.dialog<Form2>().txtX1.setBackColor(0xFF00);
+    if (f.cboYmin.text() == "Automatic")
+        f.DataMin = 0.1;
+    f.surface().cls();
+
+    const tk::ScreenInfo screen = tk::screen();
+    f.SphereMaterial = " Water";
+    f.MediumName = "a vacuum ";
+    f.PlotLeft = 1000;
+    f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
+    f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
+    if (f.ScreenWidthPx > 1024) {
+        f.mnuVLarge.setEnabled(true);
+        f.mnuVLarge.setVisible(true);
+        f.mnuSizeVariable.setVisible(true);
+        f.mnuSizeVariable.setChecked(false);
+        f.Frame6.setLeft(tk::pixelsToTwips(f.width()) > 19850 ? 16000 : 11760);
+    } else {
+        // 15360 x 11520 twips is the whole window with its title bar and borders: the
+        // window inside them is smaller by a typical frame.
+        f.resize(tk::twipsToPixels(15360) - kFrameWidthPx, tk::twipsToPixels(11520) - kFrameHeightPx);
+        mnuLarge_Click(f);
+    }
+    f.ColourPlotBackground = 0;
+    f.GraphBackground = 0xE0FFFF;
+
+    f.mnuRI_IAPWS.setCaption("IAPWS 5C Complex");
+    f.lblSphere.setCaption("Sphere: Water (IAPWS 5C Complex)");
+    f.lblRI_Medium.setCaption("Medium: Vacuum");
+    f.lblSpectrum.setCaption("Sun (Lee)");
+    f.lblSpectrumBand.setCaption("380 - 700 nm band");
+    for (int i = 0; i < 4; ++i)
+        f.ExpertKeyCodes[i] = kExpertKeys[i];
+    Array_Size(f);
+    f.mnuAverage.setCaption("Average  " + f.dialog<dlogAverage>().txtAverage.text());
+    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    f.SimulationCapture = 0;
+    // Every key reaches the window's key handler whichever control has the focus, and the
+    // drawing persists: both are properties of the window and its surface.
+
+    txtLambda_change(f);
+    Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
+    cmdNewPlot_Click(f);
+
+    f.QMin = 1;
+    f.QMax = 10;
+    addEntries(f.cboQmax, lists::surfaceWaveOrders());
+    addEntries(f.cboQmin, lists::surfaceWaveOrders());
+    f.mnuDrawWidth1.setChecked(true);
+    mnuLogoPositionBL_Click(f);
+    fillDialogLists(f);
+
+    auto& multiModal = f.dialog<dlogMultiModal>();
+    for (int i = 0; i < 3; ++i) {
+        multiModal.Label1[i].setCaption("Radius (" + kMicro + "m)");
+        multiModal.Label2[i].setCaption("Standard deviation (%)");
+    }
+    f.Frame2.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    f.Label6.setCaption("Wavelength (" + kMicro + "m) in vacuo");
+    f.dialog<dlogGaussianBeam>().Label4.setCaption("Tilt " + kDiameter + kDegree);
+
+    for (tk::TextBox* box : {&f.txtLambda, &f.txtRadius, &f.txtRefractReal, &f.txtRefractImag})
+        box->setBackColor(tk::kWhite);
+    f.InputsChanged = 0;
+    if (f.ScreenWidthPx > 1024)
+        mnuVLarge_Click(f);
+    cmdInfo_Click(f);
+    return true;
+}
+
+void Form_Unload(Form1& f) { f.unload(); }
+
+void cmdExit_Click(Form1& f) { f.unload(); }
+
+void mnuExit_Click(Form1& f) { f.unload(); }
+
+void connectForm1Handlers(Form1& f)
+{
+    auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
+
+    // Lists.
+    on(f.cboGraph.onClick, cboGraph_Click);
+    on(f.cboType.onClick, cboType_click);
+    on(f.cboRays.onClick, cborays_Click);
+    on(f.cboPol.onClick, cboPol_Click);
+    on(f.cboWave.onChange, cboWave_change);
+    on(f.cboStep.onChange, cboStep_Change);
+    on(f.cboYmin.onChange, cboYmin_Change);
+    on(f.cboYmax.onChange, cboYmax_Change);
+    on(f.cboN.onClick, cboN_Click);
+    on(f.cboN.onChange, cboN_Change);
+    on(f.cboDistrib.onClick, cboDistrib_Click);
+    on(f.cboLee.onClick, cboLee_Click);
+
+    // Number boxes.
+    on(f.txtLambda.onChange, txtLambda_change);
+    on(f.txtAngle.onChange, txtAngle_Change);
+    on(f.txtF9_min.onChange, txtF9_min_Change);
+    on(f.txtF9_max.onChange, txtF9_max_Change);
+    on(f.txtF9_step.onChange, txtF9_step_Change);
+    on(f.txtF9_fixed.onChange, txtF9_fixed_Change);
+    on(f.txtRefractMedium.onChange, txtRefractMedium_Change);
+    on(f.txtRefractReal.onChange, txtRefractReal_Change);
+    on(f.txtRefractImag.onChange, txtRefractImag_Change);
+    on(f.txtRadius.onChange, txtRadius_Change);
+    on(f.txtRmax.onChange, txtRmax_Change);
+    on(f.txtRstep.onChange, txtRstep_Change);
+    on(f.txtXmin.onChange, txtXmin_Change);
+    on(f.txtXmax.onChange, txtXmax_Change);
+
+    // Options and check boxes.
+    on(f.optLinear.onClick, optLinear_Click);
+    on(f.OptLog.onClick, optLog_Click);
+    on(f.OptXLinear.onClick, optXLinear_Click);
+    on(f.optXLog.onClick, optXLog_Click);
+    on(f.optMono.onClick, optMono_Click);
+    on(f.optSun.onClick, optSun_Click);
+    on(f.optPoint.onClick, optPoint_Click);
+    on(f.chkComponents.onClick, chkComponents_Click);
+
+    // Buttons.
+    on(f.cmdNewPlot.onClick, cmdNewPlot_Click);
+    on(f.cmdOverPlot.onClick, cmdOverPlot_Click);
+    on(f.cmdReplot.onClick, cmdReplot_Click);
+    on(f.cmdDefault.onClick, cmdDefault_Click);
+    on(f.cmdExit.onClick, cmdExit_Click);
+    on(f.cmdInfo.onClick, cmdInfo_Click);
+    on(f.cmdSimulation.onClick, cmdSimulation_Click);
+
+    // Menus.
+    on(f.mnuExit.onClick, mnuExit_Click);
+    on(f.mnuOverplot.onClick, mnuOverplot_Click);
+    on(f.mnuLarge.onClick, mnuLarge_Click);
+    on(f.mnuVLarge.onClick, mnuVLarge_Click);
+    on(f.mnuTrueColour.onClick, mnuTrueColour_Click);
+    on(f.mnuDefault.onClick, mnuDefault_Click);
+    on(f.mnuPhoto.onClick, mnuPhoto_Click);
+    on(f.mnuLogoPositionBL.onClick, mnuLogoPositionBL_Click);
+    on(f.mnuRI_IAPWS.onClick, mnuRI_IAPWS_Click);
+    on(f.mnuRI_Vacuum2.onClick, mnuRI_Vacuum2_Click);
+    on(f.mnuSpectrumLee.onClick, mnuSpectrumLee_Click);
+    on(f.mnuSpectrumBand.onClick, mnuSpectrumBand_Click);
+    on(f.mnuRadius.onClick, mnuRadius_Click);
+    on(f.mnuDiameter.onClick, mnuDiameter_Click);
+    on(f.mnuRadiusX.onClick, mnuRadiusX_Click);
+    on(f.mnuNormalised.onClick, mnuNormalised_Click);
+    on(f.mnuKeepParameters.onClick, mnuKeepParameters_Click);
+    on(f.mnuInterpolate.onClick, mnuInterpolate_Click);
+    on(f.mnuAverage.onClick, mnuAverage_Click);
+    on(f.mnuS1S2.onClick, mnuS1S2_Click);
+    on(f.mnuSize.onClick, mnuSize_Click);
+    on(f.mnuShowData.onClick, mnuShowData_Click);
+    on(f.mnuWindowSimulation.onClick, mnuWindowSimulation_Click);
+    on(f.mnuHelp1.onClick, mnuHelp1_Click);
+    on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
+    on(f.mnuAbout.onClick, mnuAbout_Click);
+
+    installHelpWindow(&f);
+}

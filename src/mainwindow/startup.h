@@ -1,0 +1,22 @@
+#pragma once
+// Start-up of the main window, the lists it fills, and the ways the program ends.
+
+#include <QString>
+
+class Form1;
+
+// Connects the handlers of the main window's controls and menu items.
+void connectForm1Handlers(Form1& f);
+
+// Brings the window into its first working state and draws the first graph. Returns false
+// when the program must end at once (numbers are not written with "." as decimal sign):
+// the window is then never shown.
+bool Form_Load(Form1& f);
+
+// The three ways the program ends: closing the window, the Exit button, File > Exit.
+void Form_Unload(Form1& f);
+void cmdExit_Click(Form1& f);
+void mnuExit_Click(Form1& f);
+
+// The materials file of the Sellmeier equation beside the program.
+QString sellmeierFilePath();

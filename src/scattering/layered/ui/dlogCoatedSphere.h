@@ -1,0 +1,55 @@
+#pragma once
+// The coated-sphere dialog: ray paths, orders and materials of a sphere with a core.
+#include <QDialog>
+
+#include "platform/controls.h"
+
+class Form1;
+
+class dlogCoatedSphere : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogCoatedSphere(Form1& f);
+
+    tk::Frame Frame1;      // the ray paths
+    tk::OptionButton optRays;
+    tk::ComboBox cboRays;
+    tk::OptionButton optPQ;
+    tk::Label Label1;
+    tk::ComboBox cboP;
+    tk::ComboBox cboQ;
+    tk::OptionButton optRAB;
+    tk::Label Label2;
+    tk::ComboBox cboRAB;
+    tk::ComboBox cboR;
+    tk::ComboBox cboA;
+    tk::ComboBox cboB;
+    tk::TextBox txtDegen;
+    tk::CheckBox chkMult;
+    tk::ComboBox cboMin;
+    tk::ComboBox cboMax;
+    tk::Frame Frame3;      // the materials
+    tk::Label Label3;
+    tk::ComboBox cboRIcore;
+    tk::TextBox txtRIcore;
+    tk::Label Label4;
+    tk::ComboBox cboRIshell;
+    tk::TextBox txtRIshell;
+    tk::Label Label5;
+    tk::ComboBox cboRImedium;
+    tk::TextBox txtRImedium;
+    tk::CommandButton OKButton;
+
+    // The class N-A-B chosen in cboRAB goes into cboR, cboA and cboB.
+    void cboRAB_Click();
+    // The number of distinct ray paths of the class in cboR, cboA and cboB.
+    void Degeneracy();
+    // The highest N follows the lowest when it would fall below it.
+    void cboMin_Click();
+    void cboRIcore_Click();
+    void cboRIshell_Click();
+    void cboRImedium_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

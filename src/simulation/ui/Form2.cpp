@@ -1,0 +1,14 @@
+#include "simulation/ui/Form2.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
+
+Form2::Form2(Form1& f) : QWidget(&f, Qt::Window)
+{
+    dialog(*this, "Form2", "Simulation", 12000, 9000);
+    Picture1.place(this, 120, 600, 11700, 8200);
+    text(txtX1, this, 120, 120, 975);
+    txtX1.setBackColor(0xFF00);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The simulation window: how the scattered light looks in the sky.
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/picturebox.h"
+
+class Form1;
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(Form1& f);
+
+    tk::PictureBox Picture1;
+    tk::TextBox txtX1; // green until the window has been prepared for the current graph
+};

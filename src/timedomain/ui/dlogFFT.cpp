@@ -1,0 +1,42 @@
+#include "timedomain/ui/dlogFFT.h"
+
+#include <QCloseEvent>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
+
+dlogFFT::dlogFFT(Form1& f) : QDialog(&f), f_(f)
+{
+    dialog(*this, "dlogFFT", "FFT", 4200, 1800);
+    label(Label2, this, 120, 180, 1695, 255, "Number of points");
+    editable(cboFFT, this, 1920, 120, 1215);
+    button(OKButton, this, 840, 1080, 1095, "OK");
+    button(CancelButton, this, 2160, 1080, 1095, "Cancel");
+    OKButton.onClick = [this] { hide(); };
+    CancelButton.onClick = [this] { CancelButton_Click(); };
+    Form_Load();
+}
+
+void dlogFFT::Form_Load()
+{
+    OKButton.setEnabled(true);
+    OKButton.setDefault(true);
+}
+
+void dlogFFT::CancelButton_Click() { hide(); }
+
+void dlogFFT::Form_Unload()
+{
+    hide();
+    OKButton.setDefault(true);
+    f_.mnuFFT.setChecked(false);
+    CancelButton_Click();
+}
+
+void dlogFFT::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->ignore();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The FFT dialog: the number N of points of the transform of the angular curves.
+#include <QDialog>
+
+#include "platform/controls.h"
+
+class Form1;
+
+class dlogFFT : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogFFT(Form1& f);
+
+    tk::Label Label2;
+    tk::ComboBox cboFFT;
+    tk::CommandButton OKButton;
+    tk::CommandButton CancelButton;
+
+    void Form_Load();
+    void Form_Unload();
+    void CancelButton_Click();
+
+protected:
+    // The close box hides the dialog like its own buttons do, so that the list keeps its
+    // entries for the next use.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form1& f_;
+};

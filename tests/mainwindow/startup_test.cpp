@@ -1,0 +1,353 @@
+// Start-up of the main window on a 1024 x 768 screen: lists, captions, menu ticks and
+// start-up values, compared with the tables the window is designed to.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+#include <fstream>
+
+#include "distributions/ui/dlogMultiModal.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/selection_lists.h"
+#include "mainwindow/startup.h"
+#include "platform/environment.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "simulation/ui/Form2.h"
+#include "support/ui_test.h"
+#include "timedomain/ui/dlogFFT.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+const QString kDegree = QString(QChar(0xB0));
+
+QStringList toQt(const lists::Entries& e)
+{
+    QStringList l;
+    for (const auto& s : e)
+        l << QString::fromStdString(s);
+    return l;
+}
+
+class StartUp : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    }
+    // Starts the window; false when start-up ended the program.
+    bool start(Form1& f) { return Form_Load(f); }
+};
+
+TEST_F(StartUp, ListsHoldTheirEntriesInOrder)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    using Style = tk::ComboBox::Style;
+    struct Case {
+        const char* name;
+        tk::ComboBox& list;
+        QStringList entries;
+        Style style;
+        QString text;
+    };
+    const Case cases[] = {
+        {"cboGraph", f.cboGraph, toQt(lists::graphTypes()), Style::ListOnly, "Intensity v. scattering angle"},
+        {"cboType", f.cboType, {"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young",
+                                "Young mod", "Young + Airy", "Surface wave", "Coated sphere"},
+         Style::ListOnly, "Mie"},
+        {"cboRays", f.cboRays, toQt(lists::rayOrders()), Style::Editable, "0"},
+        {"cboPol", f.cboPol, {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"}, Style::ListOnly, "Both"},
+        {"cboWave", f.cboWave, {"1", "3", "7", "10", "15", "30", "60", "100", "200", "300", "500", "1000", "2000",
+                                "RGB", "High", "Med.", "Low"},
+         Style::Editable, "1"},
+        {"cboStep", f.cboStep, {"10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"}, Style::Editable,
+         "0.1"},
+        {"cboYmax", f.cboYmax, toQt(lists::amplitudeLimits()), Style::Editable, "Automatic"},
+        {"cboYmin", f.cboYmin, toQt(lists::amplitudeLimits()), Style::Editable, "Automatic"},
+        {"cboBright", f.cboBright, toQt(lists::brightness()), Style::Editable, "1"},
+        {"cboLee", f.cboLee, {"Normalised", "Absolute"}, Style::ListOnly, "Normalised"},
+        {"cboDistrib", f.cboDistrib, {"Normal", "Log-normal", "Multimodal", "Gamma", "Cumulus cloud", "Haze",
+                                      "Special"},
+         Style::ListOnly, "Normal"},
+        {"cboSD", f.cboSD, toQt(lists::standardDeviations()), Style::Editable, "1"},
+        {"cboN", f.cboN, {"5", "10", "20", "50"}, Style::Editable, "50"},
+        {"cboQmin", f.cboQmin, {"1", "2", "3", "4", "5", "10", "15", "20", "25"}, Style::Editable, "1"},
+        {"cboQmax", f.cboQmax, {"1", "2", "3", "4", "5", "10", "15", "20", "25"}, Style::Editable, "10"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.list.items(), c.entries) << c.name;
+        EXPECT_EQ(c.list.style(), c.style) << c.name;
+        EXPECT_EQ(c.list.text(), c.text) << c.name;
+    }
+    EXPECT_EQ(f.cboGraph.listCount(), 49);
+    EXPECT_EQ(f.cboRays.listIndex(), -1); // "0" is its own text, no entry is chosen
+    EXPECT_FALSE(f.cboLee.enabled());
+    EXPECT_EQ(f.cboGraph.toolTipText(), "Select type of graph");
+    EXPECT_EQ(f.cboType.toolTipText(), "Select calculation method");
+    EXPECT_EQ(f.cboRays.toolTipText(), "Enter the value of p");
+    EXPECT_EQ(f.cboDistrib.toolTipText(), "Select type of statistical distribution");
+    EXPECT_EQ(f.cboN.toolTipText(), "Number of samples to approximate statistical distribution");
+}
+
+TEST_F(StartUp, DialogListsAreFilled)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    const auto& multi = f.dialog<dlogMultiModal>();
+    EXPECT_EQ(multi.cboN.items(), QStringList({"5", "10", "20", "50"}));
+    EXPECT_EQ(multi.cboN.text(), "50");
+    const auto& fft = f.dialog<dlogFFT>();
+    EXPECT_EQ(fft.cboFFT.items(), toQt(lists::fftSizes()));
+    EXPECT_EQ(fft.cboFFT.text(), "2048");
+    EXPECT_EQ(f.dialog<dlogTimePlot>().cboStep.text(), "0.1");
+
+    const auto& c = f.dialog<dlogCoatedSphere>();
+    EXPECT_EQ(c.cboRays.items(), toQt(lists::coatedRayPaths()));
+    EXPECT_EQ(c.cboRays.text(), "p1r1");
+    EXPECT_EQ(c.cboRays.listIndex(), -1);
+    EXPECT_EQ(c.cboP.text(), "1");
+    EXPECT_EQ(c.cboQ.items(), toQt(lists::counts(0, 6)));
+    EXPECT_EQ(c.cboR.items(), toQt(lists::counts(0, 8)));
+    struct Shown {
+        const tk::ComboBox& list;
+        const char* text;
+    };
+    for (const auto& s : {Shown{c.cboR, "1"}, Shown{c.cboA, "2"}, Shown{c.cboB, "2"}, Shown{c.cboMin, "0"},
+                          Shown{c.cboMax, "7"}, Shown{c.cboRIcore, "Fixed"}, Shown{c.cboRIshell, "Fixed"},
+                          Shown{c.cboRImedium, "Fixed"}, Shown{c.cboRAB, "1-2-2"}})
+        EXPECT_EQ(s.list.text(), s.text);
+    EXPECT_EQ(c.cboRAB.listCount(), 259);
+    EXPECT_TRUE(c.optRAB.value());
+    EXPECT_TRUE(c.txtDegen.visible());
+    EXPECT_EQ(c.txtDegen.text(), "1");
+    EXPECT_TRUE(c.txtRImedium.visible());
+    EXPECT_EQ(c.cboRIcore.items(), QStringList({"Fixed", "Glass", "Water", "Vacuum"}));
+}
+
+TEST_F(StartUp, StartValuesAndCaptions)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    EXPECT_EQ(f.GraphType, 1);
+    EXPECT_EQ(f.GraphSubtype, 1);
+    EXPECT_EQ(f.CalcMethod, 1);
+    EXPECT_EQ(f.InputsChanged, 0);
+    EXPECT_EQ(f.ScreenWidthPx, 1024);
+    EXPECT_EQ(f.ScreenHeightPx, 768);
+    EXPECT_FLOAT_EQ(f.Temperature, 5);
+    EXPECT_FLOAT_EQ(f.TemperatureRatio, float(278.15 / 273.15));
+    EXPECT_FLOAT_EQ(f.WaterDensity, 0.9999638f);
+    EXPECT_FLOAT_EQ(f.LambdaMin, 0.38f);
+    EXPECT_FLOAT_EQ(f.LambdaMax, 0.7f);
+    EXPECT_EQ(f.YMin, 10);
+    EXPECT_EQ(f.YMax, 100000);
+    EXPECT_EQ(f.AutoYMin, 10);
+    EXPECT_EQ(f.AutoYMax, 100000);
+    EXPECT_EQ(f.DataMin, 0.1);
+    EXPECT_EQ(f.SphereMaterial, " Water");
+    EXPECT_EQ(f.MediumName, "a vacuum ");
+    EXPECT_EQ(f.PlotLeft, 1000);
+    EXPECT_EQ(f.QMin, 1);
+    EXPECT_EQ(f.QMax, 10);
+    EXPECT_EQ(f.YLogDefault, 1);
+    EXPECT_EQ(f.SimulationCapture, 0);
+    EXPECT_EQ(f.WaveIntensityUnpol.upper1(), 7);
+    EXPECT_EQ(f.WaveIntensityPara.upper2(), 18001);
+    EXPECT_EQ(f.RayOrderFlags.upper(), 50);
+    EXPECT_FLOAT_EQ(f.Spectra.SunLeeSpectrum[0], 0.46f);
+    EXPECT_FLOAT_EQ(f.MetalLambda[49], 1.93749f);
+    EXPECT_FLOAT_EQ(f.CopperIndex(1, 49), 13.43f);
+
+    struct Text {
+        const char* name;
+        QString actual, expected;
+    };
+    const Text texts[] = {
+        {"txtRefractMedium", f.txtRefractMedium.text(), "1"},
+        {"txtRadius", f.txtRadius.text(), "10"},
+        {"txtProgress", f.txtProgress.text(), "0% complete"},
+        {"lblDistance", f.lblDistance.caption(), ""},
+        {"lblWatts", f.lblWatts.caption(), ""},
+        {"mnuRI_IAPWS", f.mnuRI_IAPWS.caption(), "IAPWS 5C Complex"},
+        {"lblSphere", f.lblSphere.caption(), "Sphere: Water (IAPWS 5C Complex)"},
+        {"lblRI_Medium", f.lblRI_Medium.caption(), "Medium: Vacuum"},
+        {"lblSpectrum", f.lblSpectrum.caption(), "Sun (Lee)"},
+        {"lblSpectrumBand", f.lblSpectrumBand.caption(), "380 - 700 nm band"},
+        {"lblDebyeRays", f.lblDebyeRays.caption(), "Mie (plane wave)"},
+        {"mnuAverage", f.mnuAverage.caption(), "Average  5"},
+        {"cmdInfo", f.cmdInfo.caption(), "Information OFF"},
+        {"Label6", f.Label6.caption(), "Wavelength (" + kMicro + "m) in vacuo"},
+        {"Label7", f.Label7.caption(), "Radius (" + kMicro + "m)"},
+        {"Frame2 tip", f.Frame2.toolTipText(), "Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree},
+        {"dlogGaussianBeam.Label4", f.dialog<dlogGaussianBeam>().Label4.caption(), "Tilt " + QString(QChar(0xD8)) + kDegree},
+        {"dlogMultiModal.Label1(2)", f.dialog<dlogMultiModal>().Label1[2].caption(), "Radius (" + kMicro + "m)"},
+        {"dlogMultiModal.Label2(0)", f.dialog<dlogMultiModal>().Label2[0].caption(), "Standard deviation (%)"},
+        {"cmdDefault tip", f.cmdDefault.toolTipText(), "Reset parameters to start-up condition"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.actual, t.expected) << t.name;
+
+    EXPECT_TRUE(f.OptLog.value());
+    EXPECT_TRUE(f.OptXLinear.value());
+    EXPECT_TRUE(f.optMono.value());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_TRUE(f.cmdNewPlot.isDefault());
+    for (const tk::Control* hidden : {static_cast<const tk::Control*>(&f.txtRmax), static_cast<const tk::Control*>(&f.Label11),
+                                      static_cast<const tk::Control*>(&f.Label13), static_cast<const tk::Control*>(&f.cboSD),
+                                      static_cast<const tk::Control*>(&f.cboN), static_cast<const tk::Control*>(&f.txtProgress),
+                                      static_cast<const tk::Control*>(&f.cmdReplot), static_cast<const tk::Control*>(&f.cmdOverPlot)})
+        EXPECT_FALSE(hidden->visible());
+    EXPECT_FALSE(f.cmdReplot.enabled());
+    EXPECT_FALSE(f.cmdOverPlot.enabled());
+    EXPECT_TRUE(f.Frame6.visible());
+    for (const tk::Control* white : {static_cast<const tk::Control*>(&f.txtLambda), static_cast<const tk::Control*>(&f.txtRadius),
+                                     static_cast<const tk::Control*>(&f.txtRefractReal), static_cast<const tk::Control*>(&f.txtRefractImag),
+                                     static_cast<const tk::Control*>(&f.cboYmax), static_cast<const tk::Control*>(&f.cboYmin),
+                                     static_cast<const tk::Control*>(&f.cboStep), static_cast<const tk::Control*>(&f.cboPol)})
+        EXPECT_EQ(white->backColor(), tk::kWhite);
+    EXPECT_EQ(f.dialog<Form2>().txtX1.backColor(), tk::Colour(0xFF00));
+    EXPECT_FALSE(f.dialog<Form2>().isVisible());
+}
+
+struct MenuRow {
+    const char* name;
+    tk::MenuItem Form1::*item;
+    const char* caption;
+    bool checked, visible, enabled;
+    const char* shortcut;
+};
+
+TEST_F(StartUp, MenuItemsAfterStartUp)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    const MenuRow rows[] = {
+        {"mnuFile", &Form1::mnuFile, "&File", false, true, true, ""},
+        {"mnuSave", &Form1::mnuSave, "Save results as ...", false, true, true, "Ctrl+S"},
+        {"mnuSaveText", &Form1::mnuSaveText, "Save numerical results as text file", false, true, true, "Ctrl+T"},
+        {"mnuBatchFile", &Form1::mnuBatchFile, "Batch file .....", false, true, true, ""},
+        {"mnuExit", &Form1::mnuExit, "Exit", false, true, true, "Ctrl+X"},
+        {"mnuSizeVariable", &Form1::mnuSizeVariable, "Variable", false, false, true, ""},
+        {"mnuVLarge", &Form1::mnuVLarge, "Very large", false, false, false, ""},
+        {"mnuLarge", &Form1::mnuLarge, "Large", true, true, true, ""},
+        {"mnuSizeSpecial", &Form1::mnuSizeSpecial, "Special", false, false, false, ""},
+        {"mnuTrueColour", &Form1::mnuTrueColour, "True colour", true, true, true, ""},
+        {"mnuFalseColours", &Form1::mnuFalseColours, "False colours", false, false, true, ""},
+        {"mnuDefault", &Form1::mnuDefault, "Default", true, true, true, ""},
+        {"mnuMajorGridX", &Form1::mnuMajorGridX, "Major grid lines X-axis", true, true, true, ""},
+        {"mnuMinorGridX", &Form1::mnuMinorGridX, "Minor grid lines X-axis", false, true, false, ""},
+        {"mnuMajorGridY", &Form1::mnuMajorGridY, "Major grid lines Y-axis", true, true, true, ""},
+        {"mnuMinorGridY", &Form1::mnuMinorGridY, "Minor grid lines Y-axis", false, true, true, ""},
+        {"mnuPhoto", &Form1::mnuPhoto, "Photo", true, true, true, ""},
+        {"mnuDataVisible", &Form1::mnuDataVisible, "Visible data", false, true, true, ""},
+        {"mnuRI_IAPWS", &Form1::mnuRI_IAPWS, "IAPWS 5C Complex", true, true, true, ""},
+        {"mnuRI_Vacuum2", &Form1::mnuRI_Vacuum2, "Vacuum", true, true, true, ""},
+        {"mnuPlaneWave", &Form1::mnuPlaneWave, "Plane wave", true, true, true, ""},
+        {"mnuMultBeams", &Form1::mnuMultBeams, "Multiple beams", false, false, true, ""},
+        {"mnuCentralBeam", &Form1::mnuCentralBeam, "Central beam", false, false, true, ""},
+        {"mnuTopHat", &Form1::mnuTopHat, "Top hat beam", false, false, true, ""},
+        {"mnuSpectrumLee", &Form1::mnuSpectrumLee, "Sun (Lee)", true, true, true, ""},
+        {"mnuSpectrumBand", &Form1::mnuSpectrumBand, "380 - 700 nm band", true, true, true, ""},
+        {"mnuRadius", &Form1::mnuRadius, "Radius", true, true, true, ""},
+        {"mnuDiameter", &Form1::mnuDiameter, "Diameter", false, true, true, ""},
+        {"mnuRadiusX", &Form1::mnuRadiusX, "Size parameter x", false, true, true, ""},
+        {"mnuKeepParameters", &Form1::mnuKeepParameters, "Keep parameters", false, true, true, ""},
+        {"mnuSurfaceWave", &Form1::mnuSurfaceWave, "Surface wave", false, false, true, ""},
+        {"mnuSurfaceBoth", &Form1::mnuSurfaceBoth, "Short + long paths", true, true, true, ""},
+        {"mnuSWPhase", &Form1::mnuSWPhase, "Phase correction", false, false, true, ""},
+        {"mnuKhare", &Form1::mnuKhare, "Khare", true, true, true, ""},
+        {"mnuSW_Exp", &Form1::mnuSW_Exp, "Exponential", false, false, true, ""},
+        {"mnuFFT", &Form1::mnuFFT, "FFT", false, true, true, ""},
+        {"mnuHidden", &Form1::mnuHidden, "Hidden", false, false, false, ""},
+        {"mnuInvWavelength", &Form1::mnuInvWavelength, "Inverse Wavelength", true, true, true, ""},
+        {"mnuS1S2", &Form1::mnuS1S2, "S1 + S2", false, true, true, ""},
+        {"mnuSolid", &Form1::mnuSolid, "Solid", true, true, true, ""},
+        {"mnuDrawWidth1", &Form1::mnuDrawWidth1, "1", true, true, true, ""},
+        {"mnuSpecial", &Form1::mnuSpecial, "Special", false, false, false, ""},
+        {"mnuSize", &Form1::mnuSize, "Size", false, true, true, ""},
+        {"mnuGammaA", &Form1::mnuGammaA, "Individual RGB", true, true, true, ""},
+        {"mnuShowData", &Form1::mnuShowData, "Show data", false, true, true, ""},
+        {"mnuWindow", &Form1::mnuWindow, "Window", false, true, true, ""},
+        {"mnuWindowSimulation", &Form1::mnuWindowSimulation, "Simulation", false, true, false, ""},
+        {"mnuHelp1", &Form1::mnuHelp1, "Introduction", false, true, true, "F1"},
+        {"mnuHelpContents", &Form1::mnuHelpContents, "Contents", false, true, true, ""},
+        {"mnuAbout", &Form1::mnuAbout, "About", false, true, true, ""},
+    };
+    for (const auto& r : rows) {
+        const tk::MenuItem& m = f.*(r.item);
+        EXPECT_EQ(m.caption(), r.caption) << r.name;
+        EXPECT_EQ(m.checked(), r.checked) << r.name;
+        EXPECT_EQ(m.visible(), r.visible) << r.name;
+        EXPECT_EQ(m.enabled(), r.enabled) << r.name;
+        EXPECT_EQ(m.action()->shortcut().toString(), r.shortcut) << r.name;
+    }
+}
+
+TEST_F(StartUp, MenuBarInOrder)
+{
+    Form1 f;
+    QStringList titles;
+    for (QAction* a : f.menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Advanced", "Window", "&Help"}));
+    QStringList view;
+    for (QAction* a : f.mnuView.action()->menu()->actions())
+        view << a->text();
+    EXPECT_EQ(view, QStringList({"Graph size", "Polar plot", "Plot line colours", "Background colour",
+                                 "Major grid lines X-axis", "Minor grid lines X-axis", "Major grid lines Y-axis",
+                                 "Minor grid lines Y-axis", "Saturation", "Visible data"}));
+}
+
+TEST_F(StartUp, MaterialNamesComeFromTheMaterialsFile)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    const QStringList names = f.dialog<dlogRI_Formula>().cboMaterial.items();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.front(), "Schott BK7");
+    EXPECT_TRUE(names.contains("Fused silica"));
+}
+
+TEST_F(StartUp, WindowFitsTheScreen)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    f.show();
+    EXPECT_LE(f.frameGeometry().width(), 1024);
+    EXPECT_LE(f.frameGeometry().height(), 768);
+    // Every control stands inside the window's client area (or its frame).
+    for (const auto& widget : f.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->property("tkControl").isValid() || widget->isHidden())
+            continue;
+        EXPECT_LE(widget->geometry().right(), f.client()->width()) << widget->metaObject()->className();
+        EXPECT_LE(widget->geometry().bottom(), f.client()->height()) << widget->metaObject()->className();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The started window as an image in the test's working folder, to look at.
+TEST_F(StartUp, SavesAPictureOfTheStartedWindow)
+{
+    Form1 f;
+    ASSERT_TRUE(start(f));
+    f.show();
+    QApplication::processEvents();
+    const QPixmap picture = f.grab();
+    EXPECT_EQ(picture.width(), f.width());
+    EXPECT_TRUE(picture.save("mainwindow_started.png"));
+}
+
+} // namespace
