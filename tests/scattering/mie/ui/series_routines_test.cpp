@@ -302,3 +302,21 @@ TEST_F(SeriesRoutines, GaussianBeamIsHandedOver)
     EXPECT_EQ(f->lblDebyeRays.caption(), "Debye series");
     EXPECT_EQ(f->RunState, kRunStop);
 }
+
+TEST_F(SeriesRoutines, DebyeStopDuringTheFunctionsOfMx)
+{
+    SelectOrders(2, false);
+    f->txtRefractImag.setText("0.1");
+    f->Qext = 7;
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3)
+            f->RunState = kRunStop;
+    });
+    std::int32_t nang = 4;
+    Debye(10, 1.5, 0.1, nang, 1, 7);
+    EXPECT_EQ(pumps, 3); // the call ends at the stop
+    EXPECT_EQ(f->RunState, kRunStop);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
+    EXPECT_EQ(f->Qext, 7);
+}
