@@ -81,6 +81,10 @@ void gaussianBeamEstimate(const DurationInputs& in, double r, DurationEstimate& 
 
 void angleGraphEstimate(const DurationInputs& in, DurationEstimate& out)
 {
+    // A step, wavelength or radius that is not positive is refused by the input checks;
+    // there is nothing to estimate for it.
+    if (!(in.stepBox > 0) || !(in.lambdaBox > 0) || !(in.radiusBox > 0))
+        return;
     const double r = modelRadius(in);
     const double span = in.xMaxBox - in.xMinBox;
     const double step = in.stepBox;
@@ -147,6 +151,8 @@ DurationEstimate estimateDuration(const DurationInputs& in)
         leeDiagramEstimate(in, out);
     if (in.calcMethod == 2 && in.rayOrderCount)
         out.seconds *= in.rayOrderCount();
+    if (!std::isfinite(out.seconds))
+        out.seconds = 0;
     return out;
 }
 

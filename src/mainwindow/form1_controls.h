@@ -39,6 +39,7 @@ public:
     tk::CommandButton cmdDefault;
     tk::CommandButton cmdExit;
     tk::CommandButton cmdSimulation;
+    tk::CommandButton cmdStop;
     tk::CommandButton cmdInfo;
     tk::TextBox txtProgress;
     tk::Label lblLogo;

@@ -125,6 +125,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     c.cmdDefault.setToolTipText("Reset parameters to start-up condition");
     button(c.cmdSimulation, w, 5280, 2880, 1095, "Simulation");
     button(c.cmdExit, w, 6480, 2880, 855, "Exit");
+    button(c.cmdStop, w, 7440, 2880, 855, "Stop"); // shown while a calculation runs
     text(c.txtProgress, w, 9600, 2355, 1695); // over the free corner of the light frame
 
     // Colour images: brightness and normalisation, beside the information frame, which is
@@ -167,6 +168,8 @@ void layOutControls(QWidget* w, Form1Controls& c)
           &c.Frame9, &c.cmdOverPlot, &c.cmdReplot, &c.txtProgress, &c.Label26, &c.cboLee, &c.Label21, &c.Frame6});
     c.cmdOverPlot.setEnabled(false);
     c.cmdReplot.setEnabled(false);
+    c.cmdStop.setVisible(false);
+    c.cmdStop.setEnabled(false);
 }
 
 void setMenuDesign(Form1Controls& c)

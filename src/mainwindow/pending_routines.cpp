@@ -1,13 +1,6 @@
 // Do-nothing stand-ins for the routines of pending_routines.h that no part provides yet.
 #include "mainwindow/pending_routines.h"
 
-#if !__has_include("control/commands.h")
-void cmdNewPlot_Click(Form1&) {}
-void cmdOverPlot_Click(Form1&) {}
-void cmdReplot_Click(Form1&) {}
-void Array_Size(Form1&) {}
-#endif
-
 void cboGraph_Click(Form1&) {}
 void cboType_click(Form1&) {}
 void Grid(Form1&, float&, float&, float&, float&, double&, double&, double&, double&) {}
@@ -30,6 +23,12 @@ void mnuAverage_Click(Form1&) {}
 void txtLambda_change(Form1&) {}
 void mnuRI_IAPWS_Click(Form1&) {}
 void mnuRI_Vacuum2_Click(Form1&) {}
+void read_RIfile1(Form1&) {}
+void read_RIfile2(Form1&) {}
+void read_RIfile3(Form1&) {}
+void read_RIfile4(Form1&) {}
+void read_RIfile5(Form1&) {}
+void read_RIfile6(Form1&) {}
 void lambdaN(Form1&) {}
 void cboWave_change(Form1&) {}
 void mnuSpectrumBand_Click(Form1&) {}

@@ -394,6 +394,7 @@ void connectForm1Handlers(Form1& f)
     on(f.cmdNewPlot.onClick, cmdNewPlot_Click);
     on(f.cmdOverPlot.onClick, cmdOverPlot_Click);
     on(f.cmdReplot.onClick, cmdReplot_Click);
+    on(f.cmdStop.onClick, cmdStop_Click);
     on(f.cmdDefault.onClick, cmdDefault_Click);
     on(f.cmdExit.onClick, cmdExit_Click);
     on(f.cmdInfo.onClick, cmdInfo_Click);
@@ -402,6 +403,8 @@ void connectForm1Handlers(Form1& f)
     // Menus.
     on(f.mnuExit.onClick, mnuExit_Click);
     on(f.mnuOverplot.onClick, mnuOverplot_Click);
+    on(f.mnuConstantVolume.onClick, mnuConstantVolume_Click);
+    on(f.mnuMapNormalise.onClick, mnuMapNormalise_Click);
     on(f.mnuLarge.onClick, mnuLarge_Click);
     on(f.mnuVLarge.onClick, mnuVLarge_Click);
     on(f.mnuTrueColour.onClick, mnuTrueColour_Click);

@@ -86,6 +86,13 @@ TEST(Duration, LeeDiagramSumsItsRadiusSteps)
     EXPECT_NEAR(*e.lastRadius, 100.00002075824435, 1e-9);
 }
 
+TEST(Duration, InputsTheChecksRefuseGiveNoEstimate)
+{
+    EXPECT_EQ(estimateDuration(angleGraph(1, 10, 0, 0.65)).seconds, 0);
+    EXPECT_EQ(estimateDuration(angleGraph(1, 10, 0.1, 0)).seconds, 0);
+    EXPECT_EQ(estimateDuration(angleGraph(2, 0, 0.1, 0.65)).seconds, 0);
+}
+
 TEST(Duration, OtherGraphTypesTakeNoTime)
 {
     auto in = angleGraph(1, 1000, 0.01, 0.3);

@@ -91,7 +91,7 @@ TEST_F(StartUp, ListsHoldTheirEntriesInOrder)
     }
     EXPECT_EQ(f.cboGraph.listCount(), 49);
     EXPECT_EQ(f.cboRays.listIndex(), -1); // "0" is its own text, no entry is chosen
-    EXPECT_FALSE(f.cboLee.enabled());
+    EXPECT_TRUE(f.cboLee.enabled()); // unlocked by the start-up New plot
     EXPECT_EQ(f.cboGraph.toolTipText(), "Select type of graph");
     EXPECT_EQ(f.cboType.toolTipText(), "Select calculation method");
     EXPECT_EQ(f.cboRays.toolTipText(), "Enter the value of p");
@@ -153,7 +153,7 @@ TEST_F(StartUp, StartValuesAndCaptions)
     EXPECT_EQ(f.YMax, 100000);
     EXPECT_EQ(f.AutoYMin, 10);
     EXPECT_EQ(f.AutoYMax, 100000);
-    EXPECT_EQ(f.DataMin, 0.1);
+    EXPECT_EQ(f.DataMin, 10); // the start-up New plot takes the automatic lower limit
     EXPECT_EQ(f.SphereMaterial, " Water");
     EXPECT_EQ(f.MediumName, "a vacuum ");
     EXPECT_EQ(f.PlotLeft, 1000);
@@ -205,10 +205,11 @@ TEST_F(StartUp, StartValuesAndCaptions)
     for (const tk::Control* hidden : {static_cast<const tk::Control*>(&f.txtRmax), static_cast<const tk::Control*>(&f.Label11),
                                       static_cast<const tk::Control*>(&f.Label13), static_cast<const tk::Control*>(&f.cboSD),
                                       static_cast<const tk::Control*>(&f.cboN), static_cast<const tk::Control*>(&f.txtProgress),
-                                      static_cast<const tk::Control*>(&f.cmdReplot), static_cast<const tk::Control*>(&f.cmdOverPlot)})
+                                      static_cast<const tk::Control*>(&f.cmdReplot), static_cast<const tk::Control*>(&f.cmdStop)})
         EXPECT_FALSE(hidden->visible());
-    EXPECT_FALSE(f.cmdReplot.enabled());
-    EXPECT_FALSE(f.cmdOverPlot.enabled());
+    // After the start-up New plot of one wavelength, Overplot is offered.
+    EXPECT_TRUE(f.cmdOverPlot.visible());
+    EXPECT_TRUE(f.cmdOverPlot.enabled());
     EXPECT_TRUE(f.Frame6.visible());
     for (const tk::Control* white : {static_cast<const tk::Control*>(&f.txtLambda), static_cast<const tk::Control*>(&f.txtRadius),
                                      static_cast<const tk::Control*>(&f.txtRefractReal), static_cast<const tk::Control*>(&f.txtRefractImag),

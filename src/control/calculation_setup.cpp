@@ -1,0 +1,195 @@
+// Before a run: the method code, the sizes of the result arrays, the angle grid of a fixed
+// angle, and the estimate of a long run.
+#include "control/angle_grid.h"
+#include "control/array_sizing.h"
+#include "control/commands.h"
+#include "control/duration_estimate.h"
+#include "control/form_access.h"
+#include "control/method_codes.h"
+#include "control/services.h"
+#include "platform/messages.h"
+
+using namespace control;
+
+void TypeCalc(Form1& f)
+{
+    auto& s = st(f);
+    if (f.cboType.backColor() == tk::kRed)
+        f.cboType.setBackColor(tk::kWhite);
+    s.CalcMethod = 0;
+    if (const auto m = methodCodeFromName(f.cboType.text().toStdString())) {
+        s.CalcMethod = m->code;
+        if (m->variant)
+            s.CalcVariant = *m->variant;
+        return;
+    }
+    f.cboType.setBackColor(tk::kRed);
+    tk::MsgBox("Unknown calculation method", tk::OkOnly, "Error");
+}
+
+void Array_Size(Form1& f)
+{
+    auto& s = st(f);
+    ArraySizingInputs in;
+    in.graphType = s.GraphType;
+    in.graphSubtype = s.GraphSubtype;
+    in.calcMethod = s.CalcMethod;
+    in.angleCount = s.AngleCount;
+    in.fftPoints = s.FFTPoints;
+    in.xStep = s.XStep;
+    in.lastCalcIndex = s.LastCalcIndex;
+    in.currentMapParamSteps = s.MapParamSteps;
+    in.xMinBox = valueOf(f.txtXmin);
+    in.xMaxBox = valueOf(f.txtXmax);
+    in.stepBox = valueOf(f.cboStep);
+    in.radiusStepsBox = valueOf(f.txtRstep);
+    in.mapStepsBox = valueOf(f.txtF9_step);
+    in.logarithmicXSteps = f.mnuXStepLog.checked();
+    in.colourComponents = f.chkComponents.value() == 1;
+    const ArraySizing z = sizeResultArrays(in);
+
+    auto set = [](auto& target, const auto& value) {
+        if (value)
+            target = *value;
+    };
+    set(s.XMin, z.xMin);
+    set(s.XMax, z.xMax);
+    set(s.PlotStep, z.plotStep);
+    set(s.MapXStep, z.mapXStep);
+    set(s.AnglePoints, z.anglePoints);
+    set(s.FirstPointIndex, z.firstPointIndex);
+    set(s.LastPointIndex, z.lastPointIndex);
+    set(s.FirstCalcIndex, z.firstCalcIndex);
+    set(s.LastCalcIndex, z.lastCalcIndex);
+    set(s.SunDiscSteps, z.sunDiscSteps);
+    set(s.MapParamSteps, z.mapParamSteps);
+    set(s.Temp2, z.temp2);
+    set(s.Temp8, z.temp8);
+    s.Temp1 = z.temp1;
+
+    auto size1 = [](const std::optional<std::int32_t>& upper, auto&... arrays) {
+        if (upper)
+            (arrays.redim(*upper), ...);
+    };
+    size1(z.perPoint, s.XValues, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, s.PlotPerp, s.PlotPara,
+          s.PlotUnpol);
+    size1(z.angular, s.AngleCos, s.AngularPi, s.AngularPi0, s.AngularPi1, s.AngularTau);
+    size1(z.sunDisc, s.SunDiscWeights);
+    auto pairs = [](const std::optional<std::int32_t>& upper, auto&... arrays) {
+        if (upper)
+            (arrays.redim(1, *upper), ...);
+    };
+    pairs(z.amplitude, s.AmplitudeS1, s.AmplitudeS2);
+    pairs(z.partialPairs, s.PartialS1, s.PartialS2);
+    pairs(z.storedPairs, s.StoredPairA, s.StoredPairB);
+    auto size2 = [](const std::optional<Bounds2>& b, auto&... arrays) {
+        if (b)
+            (arrays.redim(b->first, b->second), ...);
+    };
+    size2(z.image, s.LeeComp1Perp, s.LeeComp1Para, s.LeeComp2Perp, s.LeeComp2Para, s.LeeComp3Perp, s.LeeComp3Para,
+          s.LeeOut1Perp, s.LeeOut1Para, s.LeeOut2Perp, s.LeeOut2Para, s.LeeOut3Perp, s.LeeOut3Para);
+    if (z.transformInputs) {
+        // The transform inputs of the efficiencies' impulse response: one column each.
+        for (auto* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para})
+            a->redim(*z.transformInputs, 0);
+    }
+    size2(z.stepValues, s.LeeStepValues);
+    size2(std::optional<Bounds2>(z.waveIntensity), s.WaveIntensityPerp, s.WaveIntensityPara);
+    size2(z.waveIntensityUnpol, s.WaveIntensityUnpol);
+}
+
+bool AngleDelta(Form1& f)
+{
+    auto& s = st(f);
+    s.Temp1 = valueOf(f.txtAngle);
+    const auto fit = alignAngleGrid(s.Temp1);
+    if (!fit) {
+        f.txtAngle.setBackColor(tk::kRed);
+        tk::MsgBox("No angle grid holds the scattering angle " + f.txtAngle.text() +
+                       " degrees.\rPlease type an angle with fewer decimals.",
+                   tk::OkOnly, "Input error");
+        return false;
+    }
+    s.LoopIndexN = fit->divisions;
+    s.Temp2 = 90.0 / fit->divisions;
+    s.Temp3 = s.Temp1 / s.Temp2;
+    s.FixedAngleIndex = fit->fixedAngleIndex;
+    s.AngleCount = fit->angleCount;
+    return true;
+}
+
+void Duration(Form1& f)
+{
+    if (f.mnuBatchFile.checked())
+        return;
+    auto& s = st(f);
+    auto& svc = services();
+    DurationInputs in;
+    in.graphType = s.GraphType;
+    in.calcMethod = s.CalcMethod;
+    in.planeWave = f.mnuPlaneWave.checked();
+    in.gaussianBeam = f.mnuGaussian.checked();
+    in.sizeDistribution = f.optDisp.value();
+    in.xMinBox = valueOf(f.txtXmin);
+    in.xMaxBox = valueOf(f.txtXmax);
+    in.stepBox = valueOf(f.cboStep);
+    in.radiusBox = valueOf(f.txtRadius);
+    in.lambdaBox = valueOf(f.txtLambda);
+    in.radiusMaxBox = valueOf(f.txtRmax);
+    in.radiusStepsBox = valueOf(f.txtRstep);
+    in.samplesBox = valueOf(f.cboN);
+    in.radiusUnit = f.mnuDiameter.checked() ? RadiusUnit::Diameter
+                    : f.mnuRadiusX.checked() ? RadiusUnit::SizeParameter
+                                              : RadiusUnit::Radius;
+    in.refractMedium = s.RefractMedium;
+    in.radius = s.Radius;
+    in.wavelength = s.Wavelength;
+    in.distribution = f.cboDistrib.text().toStdString();
+    in.relativeSD = s.RelativeSD;
+    in.numberSamples = s.NumberSamples;
+    in.distSampleTable.assign(s.DistSampleTable.begin(), s.DistSampleTable.end());
+    auto copy = [](const auto& array, auto& into) { into.assign(array.data(), array.data() + array.upper() + 1); };
+    copy(s.SampleRadius, in.sampleRadius);
+    copy(s.DistFileRadius, in.distFileRadius);
+    copy(s.DistFileMidRadius, in.distFileMidRadius);
+    in.distFileUniform = s.DistFileUniform;
+    in.sizeFileCount = s.SizeFileCount;
+    // The beam's centre, width and tilt and whether its orders were fixed by the user.
+    svc.durationDetails(f, in);
+    // The wavelength count first, as the angle-graph estimate needs it current.
+    svc.NumberWavelengths(f);
+    in.wavelengthCount = s.WavelengthCount;
+    in.wavelengthCountFor = [&](double radius) {
+        s.Radius = radius;
+        svc.NumberWavelengths(f);
+        return s.WavelengthCount;
+    };
+    in.rayOrderCount = [&] { return svc.RaysCheck(f); };
+
+    const DurationEstimate e = estimateDuration(in);
+    s.Temp3 = e.seconds;
+    s.WavelengthCount = e.wavelengthCount;
+    if (e.lmax) {
+        s.Lmax = *e.lmax;
+        s.Mmax = *e.mmax;
+    }
+    if (e.mapParamMin) {
+        s.MapParamMin = *e.mapParamMin;
+        s.MapParamMax = *e.mapParamMax;
+        s.MapParamSteps = *e.mapParamSteps;
+        s.LogStepRatio = *e.logStepRatio;
+    }
+    if (e.lastRadius)
+        s.Radius = *e.lastRadius;
+
+    const auto question = longCalculationQuestion(e.seconds);
+    if (!question || svc.writingBatchResults(f))
+        return;
+    s.TempText = *question;
+    const auto hours = std::floor(e.seconds / 3600.0);
+    s.DurationMinutes = toInt16((e.seconds - hours * 3600.0) / 60.0).value_or(0);
+    const int answer = tk::MsgBox(qs(s.TempText), tk::YesNo, "Long calculation !");
+    s.TempText2 = plainText(static_cast<std::int16_t>(answer));
+    if (answer == tk::No)
+        s.InputError = 1;
+}

@@ -1,0 +1,281 @@
+// The calculation commands: New plot, Overplot and Stop, and two menu toggles read by the
+// calculations.
+#include <algorithm>
+
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/services.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+
+using namespace control;
+
+namespace {
+
+void pulseShapeProblem()
+{
+    tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
+}
+
+// The run itself: lock, mark the calculation as running, run, unlock. The mark keeps redraws
+// and further runs out while the calculation lets pending events run.
+template <typename Run>
+void runLocked(Form1& f, Run run)
+{
+    auto& s = st(f);
+    LockON(f);
+    s.CalculationRunning = true;
+    run();
+    s.CalculationRunning = false;
+}
+
+// After a run, whatever road it took: the progress display and Stop are put away (a road
+// that returns early, such as a stopped wavelength loop, leaves them shown), and a stop
+// request does not outlive the command that it stopped.
+void endRun(Form1& f)
+{
+    auto& s = st(f);
+    f.txtProgress.setVisible(false);
+    f.cmdStop.setVisible(false);
+    f.cmdStop.setEnabled(false);
+    if (s.RunState == kRunStop)
+        s.RunState = kRunNewPlot;
+}
+
+// The three panels of maps and Lee diagrams, with their axes and captions.
+void layOutMapPanels(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    auto& canvas = surface(f);
+    const double xmin = valueOf(f.txtXmin);
+    const double xmax = valueOf(f.txtXmax);
+    const double w = s.MapPanelWidth;
+    for (int k = 0; k < 3; ++k)
+        svc.DrawMapAxes(f, s.PlotLeft + k * w, (k + 1) * w, s.PlotTop, s.PlotBottom, s.MapParamMin, s.MapParamMax,
+                        xmin, xmax);
+    tk::PictureBox* pictures[] = {&f.Picture1, &f.Picture2, &f.Picture3};
+    const bool hidePictures = s.GraphType >= 26 && s.GraphType <= 28;
+    for (int k = 0; k < 3; ++k) {
+        pictures[k]->setLeft(s.PlotLeft + k * w - 700);
+        pictures[k]->setTop((s.PlotTop + s.PlotBottom) / 2 - 1000);
+        pictures[k]->setVisible(!hidePictures);
+    }
+    const bool efficiencies = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
+    const QString captions[3] = {efficiencies ? "Qext" : "Perpendicular polarisation",
+                                 efficiencies ? "Qsca" : "Parallel polarisation",
+                                 efficiencies ? "Qabs" : "Unpolarised"};
+    for (int k = 0; k < 3; ++k) {
+        const double centre = (s.PlotLeft + w) / 2 + k * w;
+        canvas.setCurrentX(centre - canvas.textWidth(captions[k]) / 2);
+        canvas.setCurrentY(3100);
+        canvas.print(captions[k]);
+    }
+}
+
+// One driver run per radius or refractive-index step of a Lee diagram.
+void leeDiagramSteps(Form1& f)
+{
+    auto& s = st(f);
+    auto& canvas = surface(f);
+    const std::int32_t last = toInt32(s.MapParamSteps).value_or(0);
+    for (s.StepIndex = 0; s.StepIndex <= last; ++s.StepIndex) {
+        if (s.RunState == kRunStop) {
+            s.StepIndex = last;
+            continue;
+        }
+        if (s.GraphSubtype == 1) {
+            s.Radius = s.MapParamMin * std::pow(static_cast<double>(s.LogStepRatio), s.StepIndex);
+        } else if (s.GraphSubtype == 2) {
+            s.RefractReal = s.MapParamMin + (static_cast<double>(s.MapParamMax) - s.MapParamMin) * s.StepIndex /
+                                                 s.MapParamSteps;
+            f.txtRefractReal.setText(qs(plainText(s.RefractReal)));
+            s.RelRefractImag = valueOf(f.txtRefractImag);
+            s.RefractMedium = valueOf(f.txtRefractMedium);
+        }
+        canvas.setForeColor(tk::kButtonFace);
+        canvas.fillBox(9200, 950, 13000, 1250);
+        canvas.setForeColor(tk::kBlack);
+        if (s.GraphSubtype == 1) {
+            canvas.setCurrentX(9200);
+            canvas.setCurrentY(950);
+            canvas.print("Step: " + qs(signedText(s.StepIndex)) + "   Radius = " +
+                         qs(formatNumber(s.Radius, "#,##0.####")));
+        }
+        s.WavelengthIndex = 1;
+        Overplot(f);
+    }
+}
+
+} // namespace
+
+bool CalculationIsRunning(const Form1& f) { return st(f).CalculationRunning; }
+
+void cmdNewPlot_Click(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (s.CalculationRunning)
+        return;
+    // A stop request left over from an earlier command (a stopped wavelength loop returns
+    // without the common tail; the ray-order list refuses an empty choice with a stop) must
+    // not end this run before it starts.
+    if (s.RunState == kRunStop)
+        s.RunState = kRunNewPlot;
+    // Likewise a refusal or a declined long run of the last press: this press is checked anew.
+    s.InputError = 0;
+
+    s.InputsChanged = 1;
+    s.Qsca = 0;
+    s.SimulationCapture = 0;
+    f.cmdSimulation.setVisible(false);
+    s.OverplotFromFile = 0;
+    s.XMin = valueOf(f.txtXmin);
+    s.XMax = valueOf(f.txtXmax);
+    s.CalcXMin = s.XMin;
+    s.CalcXMax = s.XMax;
+
+    auto finish = [&] {
+        LockOFF(f);
+        tk::Beep();
+        s.InputsChanged = 0;
+    };
+    if (s.GraphType == 19 && s.ImpulseState == 0) {
+        pulseShapeProblem();
+        return finish();
+    }
+    double xmin = valueOf(f.txtXmin);
+    double xmax = valueOf(f.txtXmax);
+    svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
+    if (s.CalcMethod == 0 || s.RunState == kRunStop)
+        return finish();
+    if (f.txtLambda.backColor() == tk::kRed)
+        s.InputError = 1;
+    if (s.InputError == 1) {
+        s.InputError = 0;
+        return finish();
+    }
+    svc.NumberWavelengths(f);
+    TypeCalc(f);
+    // A method name no longer known (TypeCalc has said so) has nothing to compute.
+    if (s.CalcMethod == 0)
+        return finish();
+    s.TempText2 = plainText(std::int16_t{0});  // no answer yet
+    if (s.CalcMethod < 3)
+        Duration(f);
+    if (s.InputError == 1)
+        return finish();
+
+    runLocked(f, [&] {
+        s.RunState = kRunNewPlot;
+        const int gt = s.GraphType;
+        if (gt >= 19 && gt <= 29) {
+            surface(f).cls();
+            s.InputsChanged = 1;
+            if (gt == 20) {
+                s.MapParamMin = static_cast<float>(valueOf(f.txtRadius));
+                s.MapParamMax = static_cast<float>(valueOf(f.txtRmax));
+                if (s.GraphSubtype == 2)
+                    s.Radius = valueOf(f.txtAngle);
+            } else if (gt >= 22 && gt <= 28) {
+                const double lowest = valueOf(f.txtF9_min);
+                s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
+                s.MapParamMax = static_cast<float>(valueOf(f.txtF9_max));
+            } else if (gt == 19) {
+                s.MapParamMin = s.TimeIndexFirst;
+                s.MapParamMax = s.TimeIndexLast;
+            }
+            layOutMapPanels(f);
+            if (gt == 19 || (gt >= 22 && gt <= 28)) {
+                Overplot(f);
+            } else {
+                s.MapParamSteps = static_cast<float>(valueOf(f.txtRstep));
+                s.LogStepRatio = static_cast<float>(
+                    std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
+                Array_Size(f);
+                if (gt == 20)
+                    leeDiagramSteps(f);
+                s.LoadingFile = 0;
+            }
+        } else {
+            for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})
+                p->setVisible(false);
+            s.WavelengthIndex = 1;
+            Overplot(f);
+            f.cmdOverPlot.setVisible(s.WavelengthCount == 1);
+            if (gt < 10)
+                s.RunState = kRunNewPlot;
+        }
+        endRun(f);
+    });
+    finish();
+}
+
+void cmdOverPlot_Click(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (s.CalculationRunning)
+        return;
+    const std::int16_t previousError = s.InputError;
+    s.RunState = kRunOverplot;
+    s.SimulationCapture = 0;
+    if (previousError == 1)
+        s.InputError = 0;
+    [&] {
+        if (s.GraphType == 19 && s.ImpulseState == 0)
+            return pulseShapeProblem();
+        svc.NumberWavelengths(f);
+        TypeCalc(f);
+        double xmin = valueOf(f.txtXmin);
+        double xmax = valueOf(f.txtXmax);
+        svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
+        if (s.InputError == 1)
+            return;
+        if (f.mnuPlaneWave.checked() && s.CalcMethod < 3)
+            Duration(f);
+        if (s.InputError == 1)
+            return;
+        runLocked(f, [&] {
+            Overplot(f);
+            endRun(f);
+        });
+        surface(f).setForeColor(tk::kBlack);
+        LockOFF(f);
+        svc.PolarLabel(f);
+        if (s.WavelengthCount == 1)
+            f.cmdOverPlot.setVisible(true);
+    }();
+    s.RunState = kRunNewPlot;
+    s.InputsChanged = 0;
+    LockOFF(f);
+    if (s.GraphType == 1 && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
+        f.cmdSimulation.setVisible(true);
+        f.cmdSimulation.setEnabled(true);
+    }
+}
+
+void cmdStop_Click(Form1& f)
+{
+    auto& s = st(f);
+    const int answer =
+        tk::MsgBox("Do you want to stop the calculation?", tk::YesNo, "Calculation in progress!");
+    s.TempText2 = plainText(static_cast<std::int16_t>(answer));
+    if (answer != tk::Yes)
+        return;
+    s.RunState = kRunStop;
+    s.LoopIndexN = s.TermCount;
+    s.AngleIndex = s.AngleCount;
+}
+
+void mnuConstantVolume_Click(Form1& f) { f.mnuConstantVolume.setChecked(!f.mnuConstantVolume.checked()); }
+
+void mnuMapNormalise_Click(Form1& f)
+{
+    const bool checked = !f.mnuMapNormalise.checked();
+    f.mnuMapNormalise.setChecked(checked);
+    if (!checked) {
+        f.cmdReplot.setVisible(true);
+        f.cmdReplot.setEnabled(true);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The calculation commands of the main window and the routines that prepare, watch and
+// finish a run.
+
+#include <cstdint>
+
+class Form1;
+
+// ---- Commands (click handlers).
+void cmdNewPlot_Click(Form1& f);
+void cmdOverPlot_Click(Form1& f);
+void cmdStop_Click(Form1& f);
+void cmdReplot_Click(Form1& f);
+void mnuConstantVolume_Click(Form1& f);
+void mnuMapNormalise_Click(Form1& f);
+
+// ---- The calculation driver: computes the results of the current settings and draws them.
+void Overplot(Form1& f);
+
+// ---- Before and during a run.
+void TypeCalc(Form1& f);
+void Array_Size(Form1& f);
+// Finds the angle grid that holds the angle of txtAngle. When none does, the box turns red,
+// a message says so and the result is false: the caller must not compute.
+bool AngleDelta(Form1& f);
+void Duration(Form1& f);
+void Progress(Form1& f);
+void LockON(Form1& f);
+void LockOFF(Form1& f);
+
+// True while New plot or Overplot runs a calculation (between locking and unlocking the
+// window). Handlers that redraw or start work of their own do nothing meanwhile: the menus
+// stay usable during a run, and only Stop may act on it.
+bool CalculationIsRunning(const Form1& f);

@@ -1,0 +1,267 @@
+// The calculation driver: preparation, the inputs of the run, the fork by graph type into
+// the roads that compute, and the final drawing with the common tail.
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/services.h"
+#include "platform/core/clock.h"
+#include "platform/environment.h"
+
+using namespace control;
+
+namespace {
+
+// Preparation, for every graph type. False when a result or batch file is being read: the
+// driver then returns at once.
+bool prepare(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    svc.resetSeriesWorkArrays(f);
+    s.Temp17 = 0;
+    if (f.mnuFFT.checked())
+        svc.mnuFFT_Click(f);
+    if (s.RefractMedium == 0)
+        s.RefractMedium = 1;
+    s.CurveMode = 0;
+    s.PrevGraphType = s.GraphType;
+    s.PrevGraphSubtype = s.GraphSubtype;
+    auto& canvas = surface(f);
+    if (f.optDisp.value()) {
+        // The place where the size distribution is drawn.
+        canvas.setForeColor(tk::kButtonFace);
+        canvas.fillBox(12000, 0, 15600, 2700);
+    }
+    if (s.CalcMethod == 13) {
+        f.setWindowTitle("Coated sphere");
+        svc.coatedSphereCaptions(f);
+    }
+    if (s.LoadingFile == 1) {
+        f.cmdReplot.setEnabled(false);
+        f.cmdReplot.setVisible(false);
+        return false;
+    }
+    if (s.OverplotFromFile == 1 || s.RunState == kRunOverplot) {
+        // Overplotting keeps the axes and limits of the graph underneath.
+        s.RunState = kRunOverplot;
+    } else {
+        s.XMin = valueOf(f.txtXmin);
+        s.XMax = valueOf(f.txtXmax);
+        s.CalcXMin = s.XMin;
+        s.CalcXMax = s.XMax;
+        s.XStep = valueOf(f.cboStep);
+        if (f.cboYmin.text() != "Automatic")
+            s.YMin = valueOf(f.cboYmin);
+        if (f.cboYmax.text() != "Automatic")
+            s.YMax = valueOf(f.cboYmax);
+    }
+    canvas.setForeColor(tk::kWhite);
+    canvas.fillBox(12000, 1900, 15000, 2000);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = 0;
+    s.ProgressPercent = 0;
+    if (s.GraphType < 19)
+        Array_Size(f);
+    return true;
+}
+
+// The run's inputs, and the display of a running calculation.
+void readInputs(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    s.SavedSampleIndex2 = 1;
+    s.SavedSampleIndex = 1;
+    s.DataMin = s.AutoYMin;
+    s.DataMax = s.AutoYMax;
+    s.CalcXMin = s.XMin;
+    s.CalcXMax = s.XMax;
+    surface(f).setForeColor(tk::kBlack);
+    if (f.Frame6.visible() && f.width() * tk::kTwipsPerPixel <= 15825)
+        svc.cmdInfo_Click(f);
+    s.LoopIndexN = 0;
+    if (s.CalcMethod == 3 || s.CalcMethod == 4) {
+        f.txtProgress.setVisible(false);
+    } else {
+        f.txtProgress.setText("0% complete");
+        f.txtProgress.setVisible(true);
+    }
+    f.cmdStop.setVisible(true);
+    f.cmdStop.setEnabled(true);
+    f.cmdStop.setDefault(true);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtLambda, &f.txtRadius, &f.txtRefractReal,
+                                                               &f.txtRefractImag, &f.txtRefractMedium, &f.cboStep})
+        c->setBackColor(tk::kWhite);
+    f.optMono.setBackColor(tk::kButtonFace);
+    f.optDisp.setBackColor(tk::kButtonFace);
+
+    s.Wavelength = valueOf(f.txtLambda);
+    if (s.CalcMethod != 13 && s.CalcMethod != 17) {
+        svc.RefRel(f, s.Wavelength);
+        s.RefractMedium = valueOf(f.txtRefractMedium);
+        s.RelIndexRe = valueOf(f.txtRefractReal) / s.RefractMedium;
+        s.RelIndexIm = valueOf(f.txtRefractImag) / s.RefractMedium;
+    }
+    if (s.GraphType < 20) {
+        const double box = valueOf(f.txtRadius);
+        if (f.mnuRadius.checked())
+            s.Radius = box;
+        if (f.mnuDiameter.checked())
+            s.Radius = box / 2;
+        if (f.mnuRadiusX.checked())
+            s.Radius = box * s.Wavelength / (s.RefractMedium * 6.28318530717958);
+    }
+    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+}
+
+// The final drawing of white-light angle graphs and Lee diagrams.
+void drawWhiteLight(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (f.cboYmax.text() == "Automatic") {
+        s.AutoYMax = std::max(s.ColourComponentMax, s.AutoMaxPar);
+        s.DataMax = s.AutoYMax;
+        svc.GridYmax(f, s.DataMax, s.YMax);
+    } else if (s.OverplotFromFile != 1) {
+        s.YMax = valueOf(f.cboYmax);
+    }
+    if (f.cboYmin.text() == "Automatic") {
+        s.DataMin = std::min(s.AutoMinPerp, s.AutoMinPar);
+        s.AutoYMin = s.DataMin;
+        svc.GridYmin(f, s.DataMin, s.YMin);
+    } else if (s.OverplotFromFile != 1) {
+        s.YMin = valueOf(f.cboYmin);
+    }
+    if (s.GraphType == 20) {
+        svc.PlotBow(f);
+        return;
+    }
+    if (s.RunState != kRunOverplot) {
+        surface(f).cls();
+        svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
+    }
+    svc.PlotNColour(f);
+}
+
+enum class TailEntry { Full, StopTest };
+
+void commonTail(Form1& f, TailEntry entry)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    auto& canvas = surface(f);
+    if (entry == TailEntry::Full) {
+        svc.VisibleData(f);
+        if (s.GraphType == 20) {
+            f.optMono.setVisible(true);
+            f.optDisp.setVisible(true);
+            svc.LogoLee(f);
+        }
+        canvas.setForeColor(tk::kButtonFace);
+        if (!f.mnuPolarPlot.checked()) {
+            // The elapsed time at the lower right of the graph.
+            const double x = 0.95 * s.PlotRight;
+            canvas.fillBox(x, s.PlotBottom + 400, x + 1000, s.PlotBottom + 1000);
+            canvas.setCurrentX(x);
+            canvas.setCurrentY(s.PlotBottom + 750);
+            canvas.setForeColor(tk::kRed);
+            double elapsed = currentClock().secondsSinceMidnight() - s.RunStartTime;
+            while (elapsed < 0)
+                elapsed += 86400;
+            canvas.print(qs(formatNumber(elapsed, "#0.##")));
+        }
+        canvas.setForeColor(tk::kBlack);
+    }
+    if (s.RunState == kRunStop)
+        canvas.cls();
+    if (s.GraphType == 10)
+        f.mnuIntPol.setEnabled(true);
+    f.txtProgress.setVisible(false);
+    f.txtProgress.setText("0% complete");
+    f.cmdStop.setVisible(false);
+    f.cmdStop.setEnabled(false);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(12000, 1900, 15000, 2000);
+    canvas.setForeColor(tk::kBlack);
+    f.cmdOverPlot.setEnabled(false);
+    f.cmdNewPlot.setDefault(true);
+    f.cboYmax.setBackColor(tk::kWhite);
+    f.cboYmin.setBackColor(tk::kWhite);
+    f.OptLog.setBackColor(tk::kButtonFace);
+    f.optLinear.setBackColor(tk::kButtonFace);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboStep, &f.txtXmin, &f.txtXmax, &f.txtRadius,
+                                                               &f.txtRmax, &f.txtRstep})
+        c->setBackColor(tk::kWhite);
+    f.optMono.setBackColor(tk::kButtonFace);
+    f.optDisp.setBackColor(tk::kButtonFace);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtLambda, &f.txtRefractReal, &f.txtRefractImag,
+                                                               &f.cboPol})
+        c->setBackColor(tk::kWhite);
+    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked())
+        svc.PolarLabel(f);
+    f.cboWave.setBackColor(tk::kWhite);
+    const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
+    if (s.CalcMethod == 1)
+        f.setWindowTitle("Mie scattering:  " + names);
+    else if (s.CalcMethod == 3)
+        f.setWindowTitle("Rayleigh scattering:  " + names);
+    else if (s.CalcMethod == 4)
+        f.setWindowTitle("Diffraction:  " + names);
+    svc.VisibleData(f);
+    if (f.optDisp.value())
+        svc.DistDisplay(f);
+    s.RunState = kRunNewPlot;
+}
+
+void finishRoad(Form1& f, RoadEnd end)
+{
+    switch (end) {
+    case RoadEnd::CommonTail:
+        return commonTail(f, TailEntry::Full);
+    case RoadEnd::StopTest:
+        return commonTail(f, TailEntry::StopTest);
+    case RoadEnd::WhiteLight:
+        drawWhiteLight(f);
+        return commonTail(f, TailEntry::Full);
+    case RoadEnd::Return:
+        return;
+    }
+}
+
+} // namespace
+
+void Overplot(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (!prepare(f))
+        return;
+    readInputs(f);
+    const int gt = s.GraphType;
+    if (gt == 1 && s.GraphSubtype == 5) {
+        svc.contourGraph(f);
+        f.txtProgress.setVisible(false);
+        f.cmdStop.setVisible(false);
+        f.cmdStop.setEnabled(false);
+        return;
+    }
+    if (gt < 10 || gt == 20 || (gt >= 22 && gt <= 25)) {
+        if (gt == 22 || gt == 23 || gt == 25)
+            s.Radius = valueOf(f.txtAngle);
+        return finishRoad(f, svc.angleRoad(f));
+    }
+    if (gt == 19 || (gt >= 26 && gt <= 28)) {
+        svc.Overplot_Map(f);
+        return commonTail(f, TailEntry::Full);
+    }
+    if (gt >= 30 && gt <= 33) {
+        svc.Volume1(f);
+        f.txtProgress.setVisible(false);
+        f.cmdStop.setVisible(false);
+        f.cmdStop.setEnabled(false);
+        return;
+    }
+    if (gt == 10 && s.GraphSubtype == 10)
+        return finishRoad(f, svc.debyeAnalysis(f));
+    finishRoad(f, svc.xScanRoad(f));
+}

@@ -1,0 +1,301 @@
+// Replot: draws the results kept from the last calculation again with the current display
+// options, without calculating; a range outside the calculated one runs New plot instead.
+#include <algorithm>
+
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/services.h"
+#include "numeric/elementary.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+
+using namespace control;
+
+namespace {
+
+std::int32_t rounded(double v) { return toInt32(v).value_or(0); }
+
+QString graphTitle(const WindowState& s, bool gaussian)
+{
+    const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
+    const bool shortTitle = s.GraphType == 12 || s.GraphType == 22 || s.GraphType == 23;
+    switch (s.CalcMethod) {
+    case 1:
+        if (shortTitle)
+            return "Mie scattering";
+        return (gaussian ? "Mie scattering (Gaussian beam):  " : "Mie scattering:  ") + names;
+    case 2: return "Debye series (p =";
+    case 3: return shortTitle ? QString("Rayleigh") : "Rayleigh:  " + names;
+    case 4: return shortTitle ? QString("Diffraction") : "Diffraction:  " + names;
+    case 5: return "Airy theory (p =";
+    case 6: return "Geometric Optics: Descartes (p =";
+    case 7: return "Ray tracing: Young (p =";
+    case 8: return "Ray tracing: Young mod. (p =";
+    case 9: return "Ray tracing: Huygens (p =";
+    default: return qs(s.TempText);
+    }
+}
+
+// Which displayed and calculated point indices the range to show covers.
+void pointIndices(Form1& f)
+{
+    auto& s = st(f);
+    const double step = valueOf(f.cboStep);
+    if (s.GraphType >= 10) {
+        if (f.mnuXStepLog.checked()) {
+            const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
+            s.FirstPointIndex = rounded(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
+            s.LastPointIndex = rounded(step * SafeLog10(s.XMax / s.CalcXMin) / span + 1);
+        } else {
+            s.FirstPointIndex = rounded((s.XMin - s.CalcXMin) / step + 1);
+            s.LastPointIndex = rounded((s.XMax - s.CalcXMin) / step + 1);
+            if (s.GraphType == 15 && s.GraphSubtype == 13) {
+                s.XMin = valueOf(f.txtF9_min);
+                s.XMax = valueOf(f.txtF9_max);
+                s.FirstPointIndex = rounded(s.XMin / s.SampleIntervalFs);
+                s.LastPointIndex = rounded(s.XMax / s.SampleIntervalFs);
+            }
+        }
+        return;
+    }
+    if (f.mnuPlaneWave.checked()) {
+        s.FirstPointIndex = rounded(s.XMin / step + 1);
+        s.LastPointIndex = rounded(s.XMax / step + 1);
+    } else {
+        s.FirstPointIndex = rounded((s.XMin - s.CalcXMin) / s.XStep + 1);
+        s.LastPointIndex = rounded((s.XMax - s.CalcXMin) / s.XStep + 1);
+    }
+    s.FirstCalcIndex = std::max<std::int32_t>(s.FirstPointIndex - s.SunDiscSteps, 1);
+    s.LastCalcIndex = s.LastPointIndex + s.SunDiscSteps;
+    if (s.CalcMethod != 16 && s.LastCalcIndex > s.AnglePoints)
+        s.LastCalcIndex = rounded(s.AnglePoints);
+}
+
+// White light: the totals over the wavelengths per angle, their extremes and the colours.
+void replotSeveralWavelengths(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (f.cboWave.text() == "RGB")
+        s.WavelengthCount = 3;
+    f.cmdOverPlot.setVisible(false);
+    s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = s.MapValueMax = 0;
+    s.Temp6 = 0;
+    double minPerp = 1e30, minPara = 1e31, maxPerp = 0, maxPara = 0;
+    for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a) {
+        s.WaveIntensityPerp(0, a) = 0;
+        s.WaveIntensityPara(0, a) = 0;
+    }
+    s.FirstPointIndex = rounded(valueOf(f.txtXmin) / valueOf(f.cboStep) + 1);
+    s.LastPointIndex = rounded(valueOf(f.txtXmax) / valueOf(f.cboStep) + 1);
+    for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
+        const std::int32_t a = s.AngleIndex;
+        tk::DoEvents();
+        if (s.WavelengthCount <= 7) {
+            for (s.WavelengthIndex = 1; s.WavelengthIndex <= s.WavelengthCount; ++s.WavelengthIndex) {
+                const std::int16_t j = s.WavelengthIndex;
+                s.IntensityPerp[a] = s.WaveIntensityPerp(j, a);
+                s.IntensityPara[a] = s.WaveIntensityPara(j, a);
+                s.IntensityUnpol[a] = (s.IntensityPerp[a] + s.IntensityPara[a]) / 2;
+                s.WaveIntensityPerp(0, a) += s.IntensityPerp[a];
+                s.WaveIntensityPara(0, a) += s.IntensityPara[a];
+                minPerp = std::min(minPerp, s.IntensityPerp[a]);
+                minPara = std::min(minPara, s.IntensityPara[a]);
+                maxPerp = std::max(maxPerp, s.IntensityPerp[a]);
+                maxPara = std::max(maxPara, s.IntensityPara[a]);
+            }
+        } else {
+            for (auto* w : {&s.WaveIntensityPerp, &s.WaveIntensityPara})
+                (*w)(0, a) = (*w)(1, a) + (*w)(2, a) + (*w)(3, a);
+            minPerp = std::min(minPerp, s.WaveIntensityPerp(0, a));
+            minPara = std::min(minPara, s.WaveIntensityPara(0, a));
+            maxPerp = std::max(maxPerp, s.WaveIntensityPerp(0, a));
+            maxPara = std::max(maxPara, s.WaveIntensityPara(0, a));
+        }
+        if (a >= s.FirstPointIndex && a <= s.LastPointIndex)
+            svc.PlotN(f);
+    }
+    s.DataMin = std::min(minPerp, minPara);
+    s.DataMax = std::max(maxPerp, maxPara);
+    if (s.OverplotFromFile != 1) {
+        svc.GridYmax(f, s.DataMax, s.YMax);
+        svc.GridYmin(f, s.DataMin, s.YMin);
+        svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
+    }
+    svc.PlotNColour(f);
+}
+
+void replotOneWavelength(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (f.cboYmin.text() == "Automatic")
+        s.YMin = s.AutoYMin;
+    if (f.cboYmax.text() == "Automatic")
+        s.YMax = s.AutoYMax;
+    if (s.OverplotFromFile != 1 && f.optDisp.value()) {
+        surface(f).cls();
+        svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
+    }
+    if (s.GraphType >= 10)
+        s.Temp17 = 3;
+    svc.replotSingleWavelength(f);
+}
+
+// The drawing after the gates: the indices of the range to show, then the curves. False when
+// the range was not calculated and New plot has been run instead.
+bool redraw(Form1& f, bool straightToDrawing)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (!straightToDrawing) {
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboYmax, &f.cboYmin,
+                                                                   &f.cboPol})
+            c->setBackColor(tk::kWhite);
+        f.cmdOverPlot.setEnabled(true);
+        tk::setMousePointer(tk::MousePointer::Hourglass);
+        s.XMin = valueOf(f.txtXmin);
+        s.XMax = valueOf(f.txtXmax);
+        if (f.cboYmin.text() != "Automatic")
+            s.YMin = valueOf(f.cboYmin);
+        if (f.cboYmax.text() != "Automatic")
+            s.YMax = valueOf(f.cboYmax);
+        svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
+        if (s.InputError == 1 && s.LoadingFile != 1) {
+            s.InputError = 0;
+            return true;
+        }
+        if (s.GraphType == 10 && s.GraphSubtype == 2) {
+            svc.Mueller(f);
+            return true;
+        }
+        pointIndices(f);
+        if (s.XMin < s.CalcXMin || s.XMax > s.CalcXMax) {
+            cmdNewPlot_Click(f);
+            return false;
+        }
+    }
+    if (s.WavelengthCount > 1)
+        replotSeveralWavelengths(f);
+    else
+        replotOneWavelength(f);
+    return true;
+}
+
+void finish(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    LockOFF(f);
+    svc.PolarLabel(f);
+    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked())
+        svc.VisibleData(f);
+    f.cmdReplot.setEnabled(false);
+    f.cmdReplot.setVisible(false);
+    s.RunState = kRunNewPlot;
+    if (f.optDisp.value())
+        svc.DistDisplay(f);
+    if (s.GraphType != 20)
+        s.LoadingFile = 0;
+    s.InputsChanged = 0;
+    f.cboLee.setEnabled(true);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboGraph, &f.txtRefractReal, &f.txtRefractImag,
+                                                               &f.txtRefractMedium})
+        c->setBackColor(tk::kWhite);
+}
+
+void replot(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (f.mnuSizeVariable.checked()) {
+        const double inner = surface(f).width() * tk::kTwipsPerPixel;
+        if (0.9 * tk::screen().widthTwips > inner)
+            s.PlotRight = static_cast<float>(inner - 500);
+    }
+    s.SimulationCapture = 0;
+    s.PrevGraphType = s.GraphType;
+    s.PrevGraphSubtype = s.GraphSubtype;
+    if (s.GraphType == 19 && s.ImpulseState == 0) {
+        tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
+        return;
+    }
+    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked()) {
+        svc.replotConvergenceMaps(f, f.mnuMieGConv2.checked() && !f.mnuMieGConv.checked());
+        return finish(f);
+    }
+    if (s.OverplotFromFile == 1 && s.LoadingFile == 0)
+        svc.mnuOverplot_Click(f);
+    if (f.optDisp.value())
+        svc.DistDisplay(f);
+    s.TempText = graphTitle(s, f.mnuGaussian.checked()).toStdString();
+    if (s.CalcMethod == 2 || s.CalcMethod >= 5)
+        svc.RaysCheck(f);
+    if (s.GraphType >= 19) {
+        svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
+        if (s.InputError == 1) {
+            s.InputError = 0;
+            return finish(f);
+        }
+    }
+    LockON(f);
+    if (s.GraphType == 10 && s.GraphSubtype == 10) {
+        svc.replotDebyeAnalysis(f);
+        return finish(f);
+    }
+    if (s.GraphType >= 19 && s.GraphType <= 29) {
+        svc.PlotLee(f);
+        return finish(f);
+    }
+    for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})
+        p->setVisible(false);
+    if (s.InputsChanged == 1) {
+        // The stored results no longer match the inputs: only New plot can show them.
+        f.cmdReplot.setEnabled(false);
+        f.cmdReplot.setVisible(false);
+        LockOFF(f);
+        return;
+    }
+    if (s.GraphType < 10 || s.GraphType == 20) {
+        if (f.mnuPlaneWave.checked()) {
+            s.AngleCount = rounded(90 / valueOf(f.cboStep) + 1);
+            s.AnglePoints = 2.0 * s.AngleCount - 1;
+        } else {
+            s.AnglePoints = (s.CalcXMax - s.CalcXMin) / s.XStep;
+        }
+        svc.SunCorrection(f);
+    }
+    bool straightToDrawing = false;
+    if (s.LoadingFile == 1 && s.OverplotFromFile == 1) {
+        s.RunState = kRunOverplot;
+        straightToDrawing = true;
+    } else if (s.LoadingFile != 1) {
+        s.RunState = kRunReplot;
+        // These inputs change the layout of the stored arrays.
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboWave, &f.cboStep, &f.txtRadius}) {
+            if (c->backColor() == tk::kYellow) {
+                // Unlocking whitens the inputs: the mark comes after it, so that it shows.
+                LockOFF(f);
+                c->setBackColor(tk::kRed);
+                return;
+            }
+        }
+    }
+    if (redraw(f, straightToDrawing))
+        finish(f);
+}
+
+} // namespace
+
+void cmdReplot_Click(Form1& f)
+{
+    auto& s = st(f);
+    // A display option chosen from a menu while a calculation or another redraw runs: the
+    // running work draws with the options as they are when it gets there.
+    if (s.CalculationRunning || s.ReplotRunning)
+        return;
+    s.ReplotRunning = true;
+    replot(f);
+    s.ReplotRunning = false;
+}

@@ -1,0 +1,97 @@
+#include "control/services.h"
+
+#include "control/form_access.h"
+#include "mainwindow/commands.h"
+#include "platform/messages.h"
+
+namespace control {
+
+namespace {
+
+// A road whose routines are not part of the program yet: say so, and end the run as a
+// stopped one (the graph area is cleared, the window unlocked).
+RoadEnd refuseRoad(Form1& f)
+{
+    tk::MsgBox("Calculations for this graph type are not available in this version.", tk::OkOnly,
+               "Option not available");
+    st(f).RunState = kRunStop;
+    return RoadEnd::StopTest;
+}
+
+Services defaults()
+{
+    Services s;
+    s.CheckInput = [](Form1& f, double& xmin, double& xmax, double& ymin, double& ymax, std::int16_t&) {
+        const auto& state = st(f);
+        if (state.RunState == kRunOverplot || state.OverplotFromFile == 1)
+            return;
+        xmin = valueOf(f.txtXmin);
+        xmax = valueOf(f.txtXmax);
+        if (f.cboYmin.text() != "Automatic")
+            ymin = valueOf(f.cboYmin);
+        if (f.cboYmax.text() != "Automatic")
+            ymax = valueOf(f.cboYmax);
+    };
+    s.cmdInfo_Click = ::cmdInfo_Click;
+    s.RefRel = [](Form1&, double&) {};
+    s.coatedSphereCaptions = [](Form1&) {};
+    s.resetSeriesWorkArrays = [](Form1&) {};
+    s.RaysCheck = [](Form1&) { return std::int32_t{1}; };
+    // One wavelength unless the list holds a count.
+    s.NumberWavelengths = [](Form1& f) {
+        const QString text = f.cboWave.text();
+        const std::int16_t n = toInt16(text == "RGB" ? 3.0 : valueOf(text)).value_or(1);
+        st(f).WavelengthCount = n > 0 ? n : std::int16_t{1};
+    };
+    s.SunCorrection = [](Form1&) {};
+    s.PlotN = [](Form1&) {};
+    s.PlotNColour = [](Form1&) {};
+    s.PlotBow = [](Form1&) {};
+    s.Grid = [](Form1&, double, double, double, double, double, double, double, double) {};
+    s.GridYmax = [](Form1&, double&, double&) {};
+    s.GridYmin = [](Form1&, double&, double&) {};
+    s.Display = [](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) {};
+    s.PolarLabel = [](Form1&) {};
+    s.VisibleData = [](Form1&) {};
+    s.LogoLee = [](Form1&) {};
+    s.DrawMapAxes = [](Form1&, double, double, double, double, double, double, double, double) {};
+    s.DistDisplay = [](Form1&) {};
+    s.mnuOverplot_Click = [](Form1&) {};
+    s.writingBatchResults = [](Form1&) { return false; };
+    s.mnuFFT_Click = [](Form1& f) { f.mnuFFT.setChecked(false); };
+    s.FFTcalc = [](Form1&) {};
+    s.Mueller = [](Form1&) {};
+    s.PlotLee = [](Form1&) {};
+    s.replotConvergenceMaps = [](Form1&, bool) {};
+    s.replotDebyeAnalysis = [](Form1&) {};
+    s.replotSingleWavelength = [](Form1& f) {
+        auto& state = st(f);
+        services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
+    };
+    s.durationDetails = [](Form1&, DurationInputs&) {};
+    // Angle graphs of one wavelength draw nothing until their routines are in place; white
+    // light, Lee diagrams and angle maps are refused.
+    s.angleRoad = [](Form1& f) {
+        if (st(f).WavelengthCount > 1 || st(f).GraphType >= 20)
+            return refuseRoad(f);
+        return RoadEnd::CommonTail;
+    };
+    s.xScanRoad = refuseRoad;
+    s.contourGraph = [](Form1& f) { refuseRoad(f); };
+    s.debyeAnalysis = refuseRoad;
+    s.Overplot_Map = [](Form1& f) { refuseRoad(f); };
+    s.Volume1 = [](Form1& f) { refuseRoad(f); };
+    return s;
+}
+
+} // namespace
+
+Services& services()
+{
+    static Services table = defaults();
+    return table;
+}
+
+void resetServices() { services() = defaults(); }
+
+} // namespace control

@@ -1,0 +1,98 @@
+#pragma once
+// What the calculation commands and the driver use of the other subsystems, reached through
+// one table so that each subsystem plugs in its routine when it exists. Until then a drawing
+// service does nothing, and a road of the driver refuses with a message: the run then ends
+// like a stopped one.
+
+#include <cstdint>
+#include <functional>
+
+#include "control/duration_estimate.h"
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+namespace control {
+
+// How a road of the driver ends.
+enum class RoadEnd {
+    CommonTail,  // the whole common tail (results block first)
+    StopTest,    // the common tail from its stop test (the window is cleared when stopped)
+    WhiteLight,  // the final drawing of white-light graphs and Lee diagrams, then the tail
+    Return,      // the driver returns at once (a stop inside the wavelength loop)
+};
+
+struct Services {
+    // ---- Main window.
+    // Checks every input before a run; shows its own message, marks the box and sets
+    // `error` to 1 when it refuses. Unless overplotting it also takes the x range from
+    // txtXmin and txtXmax and the y limits from the y boxes that do not read "Automatic".
+    std::function<void(Form1&, double& xmin, double& xmax, double& ymin, double& ymax, std::int16_t& error)>
+        CheckInput;
+    std::function<void(Form1&)> cmdInfo_Click;
+
+    // ---- Refractive index: indices of sphere and medium for a wavelength, written to the
+    // index boxes.
+    std::function<void(Form1&, double& wavelength)> RefRel;
+    // The captions and layer indices of the coated sphere at the start of a run.
+    std::function<void(Form1&)> coatedSphereCaptions;
+
+    // ---- Mie and Debye series.
+    std::function<void(Form1&)> resetSeriesWorkArrays;
+    std::function<std::int32_t(Form1&)> RaysCheck;  // the number of selected ray orders
+
+    // ---- Colour and spectra.
+    std::function<void(Form1&)> NumberWavelengths;
+    std::function<void(Form1&)> SunCorrection;
+    std::function<void(Form1&)> PlotN;
+    std::function<void(Form1&)> PlotNColour;
+    std::function<void(Form1&)> PlotBow;
+
+    // ---- Graph drawing.
+    std::function<void(Form1&, double left, double right, double top, double bottom, double xMin, double xMax,
+                       double yMin, double yMax)>
+        Grid;
+    std::function<void(Form1&, double& dataMax, double& yMax)> GridYmax;
+    std::function<void(Form1&, double& dataMin, double& yMin)> GridYmin;
+    std::function<void(Form1&, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol)> Display;
+    std::function<void(Form1&)> PolarLabel;
+    std::function<void(Form1&)> VisibleData;
+    std::function<void(Form1&)> LogoLee;
+    std::function<void(Form1&, double left, double width, double top, double bottom, double pMin, double pMax,
+                       double xMin, double xMax)>
+        DrawMapAxes;
+
+    // ---- Size distributions, files, time domain, special models, Lee diagrams.
+    std::function<void(Form1&)> DistDisplay;
+    std::function<void(Form1&)> mnuOverplot_Click;
+    std::function<bool(Form1&)> writingBatchResults;  // a batch result file is being written
+    std::function<void(Form1&)> mnuFFT_Click;
+    std::function<void(Form1&)> FFTcalc;
+    std::function<void(Form1&)> Mueller;
+    std::function<void(Form1&)> PlotLee;
+    // Replot of the Gaussian-beam convergence maps (false: "L v M", true: "Angle v M").
+    std::function<void(Form1&, bool angleVersusM)> replotConvergenceMaps;
+    // Replot of the Debye-analysis graph.
+    std::function<void(Form1&)> replotDebyeAnalysis;
+    // Replot of one wavelength's curves for the current graph type and its variants.
+    std::function<void(Form1&)> replotSingleWavelength;
+
+    // ---- The duration estimate of a Gaussian beam: the beam's centre, width and tilt from
+    // the beam dialog, and whether the user fixed its orders.
+    std::function<void(Form1&, DurationInputs&)> durationDetails;
+
+    // ---- Roads of the driver.
+    std::function<RoadEnd(Form1&)> angleRoad;      // graph types below 10, 20 and 22 to 25
+    std::function<RoadEnd(Form1&)> xScanRoad;      // graph types 10 to 18
+    std::function<void(Form1&)> contourGraph;      // graph type 1 subtype 5
+    std::function<RoadEnd(Form1&)> debyeAnalysis;  // graph type 10 subtype 10
+    std::function<void(Form1&)> Overplot_Map;      // graph types 19 and 22 to 28
+    std::function<void(Form1&)> Volume1;           // graph types 30 to 33
+};
+
+// The one table of the program. Its defaults are in place from the start.
+Services& services();
+// Puts every entry back to its default (tests that replace entries call it when done).
+void resetServices();
+
+} // namespace control

@@ -1,0 +1,421 @@
+// New plot, Overplot, Stop and Replot driven headless on the real window, with a stand-in for
+// the scattering routine of the angle road: a loop over series terms that lets pending
+// events run and shows its progress at every term, as the real routines do.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "support/ui_test.h"
+
+using control::RoadEnd;
+using control::services;
+
+namespace {
+
+struct SeenDuringRun {
+    bool newPlotEnabled = true;
+    bool typeEnabled = true;
+    bool radiusEnabled = true;
+    bool stopVisible = false;
+    bool stopEnabled = false;
+    bool stopIsDefault = false;
+    bool progressVisible = false;
+    tk::MousePointer pointer = tk::MousePointer::Default;
+    std::int16_t runState = 0;
+    QString progressAtHalf;
+};
+
+class CalculationCommandsTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        control::resetServices();
+        form = std::make_unique<Form1>();
+        Form1& f = *form;
+        f.show();
+        f.GraphType = 1;
+        f.GraphSubtype = 1;
+        if (f.cboType.listCount() == 0)
+            f.cboType.addItem("Mie");
+        f.cboType.setText("Mie");
+        TypeCalc(f);
+        f.mnuPlaneWave.setChecked(true);
+        f.mnuRadius.setChecked(true);
+        f.txtXmin.setText("0");
+        f.txtXmax.setText("180");
+        f.cboStep.setText("1");
+        f.txtRadius.setText("10");
+        f.txtLambda.setText("0.65");
+        f.txtLambda.setBackColor(tk::kWhite);
+        f.txtRefractReal.setText("1.33");
+        f.txtRefractImag.setText("0");
+        f.txtRefractMedium.setText("1");
+        f.cboWave.setText("1");
+        services().angleRoad = [this](Form1& w) { return stubMethod(w); };
+        services().Display = [this](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
+    }
+
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        control::resetServices();
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    // The stand-in scattering routine.
+    RoadEnd stubMethod(Form1& f)
+    {
+        ++runs;
+        terms = 0;
+        f.TermCount = 100;
+        for (f.LoopIndexN = 1; f.LoopIndexN <= f.TermCount; ++f.LoopIndexN) {
+            tk::DoEvents();
+            Progress(f);
+            ++terms;
+            if (f.LoopIndexN == 50) {
+                seen.newPlotEnabled = f.cmdNewPlot.enabled();
+                seen.typeEnabled = f.cboType.enabled();
+                seen.radiusEnabled = f.txtRadius.enabled();
+                seen.stopVisible = f.cmdStop.visible();
+                seen.stopEnabled = f.cmdStop.enabled();
+                seen.stopIsDefault = f.cmdStop.isDefault();
+                seen.progressVisible = f.txtProgress.visible();
+                seen.pointer = tk::mousePointer();
+                seen.runState = f.RunState;
+                seen.progressAtHalf = f.txtProgress.text();
+            }
+        }
+        if (onRoadEnd)
+            return onRoadEnd(f);
+        return f.RunState == 4 ? RoadEnd::StopTest : RoadEnd::CommonTail;
+    }
+
+    void pressStopAtPump(int n, tk::MsgBoxResult answer)
+    {
+        pumps = 0;
+        tk::setDoEventsHook([this, n, answer] {
+            if (++pumps != n)
+                return;
+            script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", answer);
+            form->cmdStop.userClick();
+        });
+    }
+
+    std::unique_ptr<Form1> form;
+    SeenDuringRun seen;
+    std::function<RoadEnd(Form1&)> onRoadEnd;
+    int runs = 0;
+    int terms = 0;
+    int pumps = 0;
+    int displays = 0;
+};
+
+} // namespace
+
+TEST_F(CalculationCommandsTest, NewPlotLocksShowsProgressRunsTheRoadAndUnlocks)
+{
+    Form1& f = *form;
+    const int beeps = tk::beepCount();
+    cmdNewPlot_Click(f);
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(terms, 100);
+    EXPECT_FALSE(seen.newPlotEnabled);
+    EXPECT_FALSE(seen.typeEnabled);
+    EXPECT_FALSE(seen.radiusEnabled);
+    EXPECT_TRUE(seen.stopVisible);
+    EXPECT_TRUE(seen.stopEnabled);
+    EXPECT_TRUE(seen.stopIsDefault);
+    EXPECT_TRUE(seen.progressVisible);
+    EXPECT_EQ(seen.pointer, tk::MousePointer::Hourglass);
+    EXPECT_EQ(seen.runState, 1);
+    EXPECT_EQ(seen.progressAtHalf, "50% complete");
+
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_TRUE(f.cmdNewPlot.isDefault());
+    EXPECT_TRUE(f.cboType.enabled());
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_FALSE(f.txtProgress.visible());
+    EXPECT_EQ(f.txtProgress.text(), "0% complete");
+    EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_EQ(f.InputsChanged, 0);
+    EXPECT_EQ(tk::beepCount(), beeps + 1);
+    EXPECT_TRUE(f.cmdOverPlot.visible());
+    EXPECT_EQ(f.windowTitle().left(17), "Mie scattering:  ");
+}
+
+TEST_F(CalculationCommandsTest, StopAnsweredYesEndsTheLoopAndTheNextNewPlotRunsNormally)
+{
+    Form1& f = *form;
+    pressStopAtPump(10, tk::Yes);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(terms, 10);
+    EXPECT_EQ(f.TempText2, "6");
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+
+    tk::setDoEventsHook({});
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(terms, 100);
+}
+
+TEST_F(CalculationCommandsTest, StopAnsweredNoLeavesTheRunGoing)
+{
+    Form1& f = *form;
+    pressStopAtPump(10, tk::No);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(terms, 100);
+    EXPECT_EQ(f.TempText2, "7");
+    EXPECT_EQ(f.RunState, 1);
+}
+
+// A road that returns at once after a stop (the wavelength loop does) skips the common tail.
+TEST_F(CalculationCommandsTest, ARoadThatReturnsAfterAStopLeavesNoStaleState)
+{
+    Form1& f = *form;
+    onRoadEnd = [](Form1&) { return RoadEnd::Return; };
+    pressStopAtPump(3, tk::Yes);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(terms, 3);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_FALSE(f.txtProgress.visible());
+    EXPECT_EQ(f.RunState, 1);
+
+    tk::setDoEventsHook({});
+    onRoadEnd = nullptr;
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(terms, 100);
+}
+
+// A refusal while idle (the ray-order list sets the stop state with "No rays selected").
+TEST_F(CalculationCommandsTest, NewPlotClearsAStopStateLeftWhileIdle)
+{
+    Form1& f = *form;
+    f.RunState = 4;
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(terms, 100);
+}
+
+TEST_F(CalculationCommandsTest, RedrawsAndNewPlotsAskedForDuringARunDoNothing)
+{
+    Form1& f = *form;
+    bool lockedAfterReplot = false;
+    int runsInside = 0;
+    onRoadEnd = [&](Form1& w) {
+        cmdReplot_Click(w);
+        cmdNewPlot_Click(w);
+        runsInside = runs;
+        lockedAfterReplot = !w.cmdNewPlot.enabled() && !w.txtRadius.enabled();
+        return RoadEnd::CommonTail;
+    };
+    cmdNewPlot_Click(f);
+    EXPECT_TRUE(lockedAfterReplot);
+    EXPECT_EQ(runsInside, 1);
+    EXPECT_EQ(displays, 0);
+    EXPECT_EQ(f.RunState, 1);
+}
+
+TEST_F(CalculationCommandsTest, OverplotKeepsTheLimitsOfTheGraphUnderneath)
+{
+    Form1& f = *form;
+    f.cboYmax.setText("5");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.XMin, 0);
+    EXPECT_EQ(f.XMax, 180);
+    EXPECT_EQ(f.YMax, 5);
+
+    f.txtXmin.setText("20");
+    f.txtXmax.setText("40");
+    f.cboYmax.setText("50");
+    cmdOverPlot_Click(f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(seen.runState, 2);
+    EXPECT_EQ(f.XMin, 0);
+    EXPECT_EQ(f.XMax, 180);
+    EXPECT_EQ(f.CalcXMax, 180);
+    EXPECT_EQ(f.YMax, 5);
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+TEST_F(CalculationCommandsTest, ReplotRedrawsWithoutComputing)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    f.txtXmin.setText("10");
+    f.txtXmax.setText("100");
+    cmdReplot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(displays, 1);
+    EXPECT_EQ(f.XMin, 10);
+    EXPECT_EQ(f.FirstPointIndex, 11);
+    EXPECT_EQ(f.LastPointIndex, 101);
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_FALSE(f.cmdReplot.visible());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+TEST_F(CalculationCommandsTest, ReplotIsRefusedWhileInputsChanged)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    f.InputsChanged = 1;
+    cmdReplot_Click(f);
+    EXPECT_EQ(displays, 0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(f.cmdReplot.visible());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+TEST_F(CalculationCommandsTest, ReplotAfterAChangedLayoutInputMarksItRed)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    f.cboStep.setBackColor(tk::kYellow);
+    cmdReplot_Click(f);
+    EXPECT_EQ(displays, 0);
+    EXPECT_EQ(f.cboStep.backColor(), tk::kRed);
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+TEST_F(CalculationCommandsTest, ReplotBeyondTheCalculatedRangeCalculatesAgain)
+{
+    Form1& f = *form;
+    f.txtXmax.setText("90");
+    cmdNewPlot_Click(f);
+    f.txtXmax.setText("120");
+    cmdReplot_Click(f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(f.CalcXMax, 120);
+}
+
+TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
+{
+    Form1& f = *form;
+    f.txtRadius.setText("1000");
+    f.cboStep.setText("0.01");
+    f.txtLambda.setText("0.3");
+    f.txtLambda.setBackColor(tk::kWhite);
+    script().expectMessage("Long calculation !",
+                           "Expected duration is 34 minutes\rwith 600 MHz Pentium\r\rDo you want to continue ?",
+                           tk::No);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(f.TempText2, "7");
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
+
+    script().expectMessage("Long calculation !", tk::Yes);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed)
+{
+    Form1& f = *form;
+    f.cboType.addItem("mie");
+    f.cboType.setText("mie");
+    script().expectMessage("Error", "Unknown calculation method", tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(f.cboType.backColor(), tk::kRed);
+}
+
+TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
+{
+    Form1& f = *form;
+    f.GraphType = 11;
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
+{
+    Form1& f = *form;
+    struct Case {
+        std::int16_t graphType;
+        std::int16_t wavelengths;
+        bool wave, bright, overplot;
+    };
+    const Case cases[] = {{1, 1, true, false, true}, {1, 3, true, true, false}, {20, 1, true, true, false},
+                          {22, 1, false, true, false}};
+    for (const auto& c : cases) {
+        f.GraphType = c.graphType;
+        f.WavelengthCount = c.wavelengths;
+        LockON(f);
+        EXPECT_FALSE(f.cboBright.enabled());
+        LockON(f);
+        LockOFF(f);
+        EXPECT_EQ(f.cboWave.enabled(), c.wave) << c.graphType;
+        EXPECT_EQ(f.cboBright.enabled(), c.bright) << c.graphType;
+        EXPECT_EQ(f.cmdOverPlot.visible(), c.overplot) << c.graphType;
+        EXPECT_TRUE(f.cmdNewPlot.enabled());
+        EXPECT_TRUE(f.cmdNewPlot.isDefault());
+    }
+    f.CalcMethod = 11;
+    LockOFF(f);
+    EXPECT_EQ(f.cmdSimulation.top(), 970);
+    f.CalcMethod = 1;
+    LockOFF(f);
+    EXPECT_EQ(f.cmdSimulation.top(), 1350);
+}
+
+TEST_F(CalculationCommandsTest, AnAngleNoGridHoldsIsRefusedWithAMessage)
+{
+    Form1& f = *form;
+    f.txtAngle.setText("137.5");
+    EXPECT_TRUE(AngleDelta(f));
+    EXPECT_EQ(f.AngleCount, 37);
+    EXPECT_EQ(f.FixedAngleIndex, 56);
+    f.txtAngle.setText("0.001");
+    script().expectMessage("Input error", tk::Ok);
+    EXPECT_FALSE(AngleDelta(f));
+    EXPECT_EQ(f.txtAngle.backColor(), tk::kRed);
+    EXPECT_EQ(f.AngleCount, 37);
+}
+
+TEST_F(CalculationCommandsTest, ProgressShowsThePercentageAndDrawsTheBar)
+{
+    Form1& f = *form;
+    f.TermCount = 100;
+    f.LoopIndexN = 45;
+    f.ProgressShown = 0;
+    Progress(f);
+    EXPECT_EQ(f.txtProgress.text(), "45% complete");
+    EXPECT_EQ(f.ProgressShown, 45.0f);
+    EXPECT_EQ(f.surface().point(12000 + 30 * 44, 1950), 0xC0FF00);
+    EXPECT_NE(f.surface().point(12000 + 30 * 46, 1950), 0xC0FF00);
+    f.LoopIndexN = 46;
+    Progress(f);
+    EXPECT_EQ(f.txtProgress.text(), "45% complete");
+}
+
+TEST_F(CalculationCommandsTest, MapNormaliseOffersReplotWhenItsMarkIsRemoved)
+{
+    Form1& f = *form;
+    f.mnuMapNormalise.setChecked(true);
+    mnuMapNormalise_Click(f);
+    EXPECT_FALSE(f.mnuMapNormalise.checked());
+    EXPECT_TRUE(f.cmdReplot.visible());
+    EXPECT_TRUE(f.cmdReplot.enabled());
+    const bool volume = f.mnuConstantVolume.checked();
+    mnuConstantVolume_Click(f);
+    EXPECT_NE(f.mnuConstantVolume.checked(), volume);
+    EXPECT_EQ(runs, 0);
+}
