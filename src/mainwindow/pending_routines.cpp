@@ -23,12 +23,6 @@ void mnuAverage_Click(Form1&) {}
 void txtLambda_change(Form1&) {}
 void mnuRI_IAPWS_Click(Form1&) {}
 void mnuRI_Vacuum2_Click(Form1&) {}
-void read_RIfile1(Form1&) {}
-void read_RIfile2(Form1&) {}
-void read_RIfile3(Form1&) {}
-void read_RIfile4(Form1&) {}
-void read_RIfile5(Form1&) {}
-void read_RIfile6(Form1&) {}
 void lambdaN(Form1&) {}
 void cboWave_change(Form1&) {}
 void mnuSpectrumBand_Click(Form1&) {}

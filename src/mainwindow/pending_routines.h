@@ -35,15 +35,10 @@ void mnuInterpolate_Click(Form1& f);
 void mnuAverage_Click(Form1& f);
 
 // ---- Refractive index.
+#include "refractive/ui/water_tables_window.h"
 void txtLambda_change(Form1& f);
 void mnuRI_IAPWS_Click(Form1& f);
 void mnuRI_Vacuum2_Click(Form1& f);
-void read_RIfile1(Form1& f);
-void read_RIfile2(Form1& f);
-void read_RIfile3(Form1& f);
-void read_RIfile4(Form1& f);
-void read_RIfile5(Form1& f);
-void read_RIfile6(Form1& f);
 
 // ---- Colour and spectra.
 void lambdaN(Form1& f);

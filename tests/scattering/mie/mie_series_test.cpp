@@ -200,3 +200,19 @@ TEST(MieSeries, LongConvergenceRunStaysFinite)
     EXPECT_TRUE(std::isfinite(r.trackPerp[in.termCount]));
     EXPECT_NEAR(r.qsca, 2.0041148222385811, 1e-9);
 }
+
+// The convergence graph of a large drop runs round(1.2 NStop) = 1272 terms, fewer than
+// |m x| = 1330: the logarithmic derivative must still start above |m x|.
+TEST(MieSeries, ConvergenceRunBelowAbsMx)
+{
+    const ReferenceCase ref = ReadReferenceCase("mie_x1000_m1.33.txt");
+    MieSeriesInput in = FullRangeMieInput(1000, {1.33, 0}, ref.nang, true);
+    ASSERT_EQ(in.termCount, 1272);
+    ASSERT_EQ(in.logDerivativeTop, 1272);
+    in.trackIndex = 2 * ref.nang - 1;
+    const MieSeriesResult r = SumMieSeries(in);
+    const std::complex<double> back = ref.angles.back().s1;
+    ASSERT_EQ(ref.angles.back().j, in.trackIndex);
+    EXPECT_NEAR(std::abs(r.s1[in.trackIndex] - back) / std::abs(back), 0, 1e-9);
+    EXPECT_NEAR(r.trackPerp[1060] / std::norm(back), 1, 1e-9);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The refractive indices of every calculation: RefRel evaluates the sources of sphere and
+// medium chosen in the refractive-index menus for one wavelength, forms the relative index
+// and shows the indices in the main window's boxes; RIcoat gives the index of one layer of a
+// coated sphere; ReadRefIndex1 and ReadRefIndex2 load a sphere's or a medium's data file.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QString>
+
+class Form1;
+
+// Re(m) of the relative index m = (n + ik) / n_medium at a vacuum wavelength (um); Im(m) is
+// left in RelRefractImag. Nothing when there is no index to give: the coated and
+// inhomogeneous spheres, whose layers have their own, and a refusal (an undefined sphere or
+// medium index, a model with no value at this wavelength). A refusal shows one message and,
+// during a calculation, stops it (RunState 4); later refusals of the same run show nothing.
+std::optional<double> RefRel(Form1& f, double wavelength);
+
+// The real index of layer 1 (core), 2 (coating) or 3 (medium) of a coated sphere of the
+// named material at a vacuum wavelength (um), into result; a metal's k goes to RefractImag.
+// A name that is not a material, or a wavelength outside a metal's table, leaves result as
+// it was.
+void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result);
+void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, float& result);
+
+// Reads the data file at path into the sphere's (1) or the medium's (2) table. A file that
+// is not good in every item is refused with its message and changes nothing: the table,
+// its count and range and the material's name stay as they were. True when read.
+bool LoadRefractiveIndexFile(Form1& f, int which, const std::string& path);
+
+// "Data from file ..." of the sphere (1) and of the medium (2): asks for a .rix file, reads it
+// and recomputes the indices for the wavelength in txtLambda. False when the user cancelled
+// or the file was refused: then nothing changed, and the caller can leave the source that
+// was chosen before.
+bool ReadRefIndex1(Form1& f);
+bool ReadRefIndex2(Form1& f);

@@ -1,0 +1,74 @@
+#include "scattering/mie/ui/dlog_partial.h"
+
+#include <cmath>
+
+#include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
+
+dlogPartial::dlogPartial(Form1& owner)
+    : tk::Dialog("dlogPartial", &owner), optFull(client(), "Full"), optPartial(client(), "Partial"),
+      lblMin0(client(), "Minimum"), txtMin(client()), lblMin1(client(), "Maximum"), txtMax(client()),
+      OKButton(client(), "OK"), CancelButton(client(), "Cancel")
+{
+    setWindowTitle("Full or partial wave");
+    setSize(3720, 2610);
+    optFull.place(client(), 240, 240, 1215, 255);
+    optPartial.place(client(), 240, 600, 1215, 255);
+    lblMin0.place(client(), 1680, 240, 855, 255);
+    txtMin.place(client(), 2640, 240, 735, 285);
+    lblMin1.place(client(), 1680, 600, 855, 255);
+    txtMax.place(client(), 2640, 600, 735, 285);
+    OKButton.place(client(), 480, 1320, 1215, 375);
+    CancelButton.place(client(), 1920, 1320, 1215, 375);
+    OKButton.setDefault(true);
+    CancelButton.setCancel(true);
+
+    optFull.setValue(true);
+    txtMin.setText("0.2");
+    txtMax.setText("0.4");
+    txtMin.setEnabled(false);
+    txtMax.setEnabled(false);
+
+    optFull.onClick = [this] { optFull_Click(); };
+    optPartial.onClick = [this] { optPartial_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
+    CancelButton.onClick = [this] { hide(); };
+}
+
+void dlogPartial::optFull_Click()
+{
+    txtMin.setEnabled(false);
+    txtMax.setEnabled(false);
+}
+
+void dlogPartial::optPartial_Click()
+{
+    txtMin.setEnabled(true);
+    txtMax.setEnabled(true);
+}
+
+void dlogPartial::OKButton_Click() { hide(); }
+
+namespace {
+
+std::int32_t WholeOrder(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r > -1))
+        return -1;
+    return r < 2147483647.0 ? static_cast<std::int32_t>(r) : 2147483647;
+}
+
+} // namespace
+
+void PartialWaveRange(Form1& f, double x, std::int32_t termCount, std::int32_t& first, std::int32_t& last)
+{
+    dlogPartial& d = f.dialog<dlogPartial>();
+    if (d.optFull.value()) {
+        first = 0;
+        last = termCount;
+        return;
+    }
+    first = WholeOrder(textValue(d.txtMin.text().toStdString()) * x);
+    last = WholeOrder(textValue(d.txtMax.text().toStdString()) * x);
+}

@@ -1,0 +1,395 @@
+#include "scattering/mie/ui/series_routines.h"
+
+#include <cmath>
+#include <complex>
+
+#include "mainwindow/form1.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
+#include "platform/core/clock.h"
+#include "platform/core/numbers.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "scattering/mie/debye_series.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "scattering/mie/ui/dlog_partial.h"
+#include "scattering/mie/ui/series_seams.h"
+
+namespace {
+
+constexpr std::int16_t kConvergenceGraph = 13;
+
+void TermLimitError(Form1& f, const char* title)
+{
+    tk::MsgBox("Reduce radius or increase wavelength", tk::OkOnly, title);
+    f.RunState = kRunStop;
+}
+
+// The polydisperse loop's counters, put back for the progress display.
+void RestoreSampleCounters(Form1& f)
+{
+    f.SampleIndex = f.SavedSampleIndex;
+    f.SampleStart = f.SavedSampleIndex2;
+    if (f.cboDistrib.text() != "Special")
+        f.NumberSamples = toInt16(textValue(f.cboN.text().toStdString())).value_or(0);
+    else
+        f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
+}
+
+void WindowCaption(Form1& f)
+{
+    const std::string place = f.SphereMaterial + " in " + f.MediumName;
+    const QString type = f.cboType.text();
+    if (type == "Mie") {
+        const std::int16_t t = f.GraphType;
+        const bool indexScan = t == 12 || t == 22 || t == 23 || t == 26 || t == 27 || t == 28;
+        f.TempText = indexScan || f.UserSphereRI == 1 ? "Mie scattering" : "Mie scattering:  " + place;
+        f.setWindowTitle(QString::fromStdString(f.TempText));
+    }
+    if (f.cboRays.text() == "0" && type == "Debye") {
+        f.TempText = "Debye series (p = 0):  " + place;
+        f.setWindowTitle(QString::fromStdString(f.TempText));
+    }
+}
+
+// The convergence arrays hold one entry per term: they are made large enough for the run
+// (they are sized for the graph's points before it, which a long series may pass).
+void SizeConvergenceArrays(Form1& f, std::int32_t last)
+{
+    for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+        if (a->upper() < last)
+            a->redim(last);
+}
+
+void CopyAmplitudes(const std::vector<std::complex<double>>& from, Array2<double>& to)
+{
+    for (std::int32_t j = 1; j < static_cast<std::int32_t>(from.size()); ++j) {
+        to(0, j) = from[j].real();
+        to(1, j) = from[j].imag();
+    }
+}
+
+void CopyReal(const std::vector<double>& from, Array1<double>& to)
+{
+    to.redim(static_cast<std::int32_t>(from.size()) - 1);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(from.size()); ++i)
+        to[i] = from[i];
+}
+
+// Per-order complex values as (n, part) with part 2 unused.
+void CopyComplex(const std::vector<std::complex<double>>& from, Array2<double>& to)
+{
+    to.redim(static_cast<std::int32_t>(from.size()) - 1, 2);
+    for (std::int32_t n = 0; n < static_cast<std::int32_t>(from.size()); ++n) {
+        to(n, 0) = from[n].real();
+        to(n, 1) = from[n].imag();
+    }
+}
+
+// m x, the term counts and the limit test of either series; false after the term-limit
+// message. The plane-wave series sets its counts (and shows the convergence graph's term
+// count) before its limit test, the Debye series the term count only after it.
+bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
+{
+    const char* title = debye ? "Error" : "Error in BHMIE sub-routine";
+    f.TermCountLimit = kTermCountLimit;
+    f.ComplexMX = {x * mRe, x * mIm};
+    ComplexAbs(f.ComplexMX[0], f.ComplexMX[1], f.AbsMX);
+    if (f.AbsMX > f.TermCountLimit) {
+        TermLimitError(f, title);
+        return false;
+    }
+    const bool convergence = f.GraphType == kConvergenceGraph;
+    const SeriesLength len = debye ? DebyeSeriesLength(x, f.AbsMX, convergence) : MieSeriesLength(x, f.AbsMX, convergence);
+    f.NStop = len.nStop;
+    f.NMx = len.nMx;
+    if (debye && len.tooLong) {
+        TermLimitError(f, title);
+        return false;
+    }
+    f.TermCount = len.termCount;
+    if (convergence)
+        f.txtXmax.setText(QString::number(f.TermCount));
+    if (len.tooLong) {
+        TermLimitError(f, title);
+        return false;
+    }
+    return true;
+}
+
+double NowSeconds()
+{
+    return currentClock().secondsSinceMidnight();
+}
+
+} // namespace
+
+void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+           Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+           std::int32_t Jmax)
+{
+    if (f.mnuGaussian.checked()) {
+        MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+        return;
+    }
+    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    if (f.RunState == kRunStop)
+        return;
+    WindowCaption(f);
+
+    if (NANG < 2)
+        NANG = 2;
+    S1.redim(1, 2 * NANG - 1);
+    S2.redim(1, 2 * NANG - 1);
+    for (auto* a : {&f.AngleCos, &f.AngularPi, &f.AngularPi0, &f.AngularPi1, &f.AngularTau})
+        a->redim(NANG);
+    f.PlotStep = x;
+    if (!SeriesCounts(f, x, mRe, mIm, false))
+        return;
+    const bool convergence = f.GraphType == kConvergenceGraph;
+    f.AngleStep = kHalfPi / (NANG - 1);
+    f.Theta = (NANG - 1) * f.AngleStep;
+    f.AngleCountFull = f.NMx - 1;
+
+    tk::DoEvents();
+    Qsca = 0;
+    g = 0;
+    f.AltSign = -1;
+    tk::DoEvents();
+    RestoreSampleCounters(f);
+
+    MieSeriesInput in;
+    in.x = x;
+    in.m = {mRe, mIm};
+    in.nang = NANG;
+    in.jMin = Jmin;
+    in.jMax = Jmax;
+    in.termCount = f.TermCount;
+    in.logDerivativeTop = f.NMx;
+    in.trackIndex = convergence ? f.FixedAngleIndex : 0;
+    in.divideBySize = f.mnuSize.checked();
+    // Progress and the event pump once per term; Stop (RunState 4) makes that term the last.
+    auto term = [&f](std::int32_t n) {
+        f.LoopIndexN = n;
+        Progress(f);
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    const MieSeriesResult r = SumMieSeries(in, TermHook::Of(term));
+
+    CopyAmplitudes(r.s1, S1);
+    CopyAmplitudes(r.s2, S2);
+    CopyReal(r.angleCos, f.AngleCos);
+    CopyReal(r.angularPi, f.AngularPi);
+    CopyReal(r.angularPi0, f.AngularPi0);
+    CopyReal(r.angularPi1, f.AngularPi1);
+    CopyReal(r.angularTau, f.AngularTau);
+    f.LogDerivative.redim(static_cast<std::int32_t>(r.logDerivative.size()) - 1, 1);
+    for (std::int32_t n = 0; n < static_cast<std::int32_t>(r.logDerivative.size()); ++n) {
+        f.LogDerivative(n, 0) = r.logDerivative[n].real();
+        f.LogDerivative(n, 1) = r.logDerivative[n].imag();
+    }
+    f.OrderN = r.lastTerm;
+    f.AltSign = (r.lastTerm % 2 == 1) ? 1 : -1;
+    f.Psi = r.psiLast;
+    if (convergence) {
+        SizeConvergenceArrays(f, f.TermCount);
+        for (std::int32_t n = 1; n <= r.lastTerm; ++n) {
+            f.IntensityPerp[n] = r.trackPerp[n];
+            f.IntensityPara[n] = r.trackPara[n];
+            f.IntensityUnpol[n] = (r.trackPerp[n] + r.trackPara[n]) / 2;
+        }
+    }
+    if (!r.complete) {
+        // Stopped: the amplitudes hold the partial sums, Qsca and g the raw running sums.
+        Qsca = r.qsca;
+        g = r.g;
+        return;
+    }
+    f.LoopIndexN = 0;
+    g = r.g;
+    Qsca = r.qsca;
+    Qext = r.qext;
+    f.Temp1 = std::abs(r.s1[2 * NANG - 1]);
+    Qback = r.qback;
+}
+
+void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                 Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                 std::int32_t Jmin, std::int32_t Jmax)
+{
+    if (f.mnuGaussian.checked()) {
+        DebyeGaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
+        return;
+    }
+    if (f.cboRays.text() == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = 1;
+        BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+        f.CalcMethod = 2;
+        return;
+    }
+
+    if (!SeriesCounts(f, x, mRe, mIm, true))
+        return;
+    const bool convergence = f.GraphType == kConvergenceGraph;
+
+    if (NANG < 2)
+        NANG = 2;
+    f.AngleCountFull = 2 * NANG - 1;
+    S1.redim(1, 2 * NANG - 1);
+    S2.redim(1, 2 * NANG - 1);
+    for (auto* a : {&f.AngleCos, &f.AngularPi, &f.AngularTau})
+        a->redim(NANG);
+    const std::int32_t top = f.TermCount;
+    for (auto* a : {&f.Jnx, &f.Ynx, &f.Psix})
+        a->redim(top);
+    for (auto* a : {&f.Jnnx, &f.Ynnx, &f.Psinx, &f.Zeta1x, &f.Zeta1nx, &f.DZeta1x, &f.DZeta1nx, &f.Zeta2x,
+                    &f.Zeta2nx, &f.DZeta2x, &f.DZeta2nx, &f.R11m, &f.R11e, &f.R22m, &f.R22e, &f.T12m,
+                    &f.T12e, &f.T21m, &f.T21e, &f.An2, &f.Bn2})
+        a->redim(top, 2);
+    f.AngularPi0.redim(top);
+
+    RaysCheck(f);
+    if (f.cboRays.text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return;
+    }
+    f.AngleStep = kHalfPi / (NANG - 1);
+    f.Xp1 = x * mRe;
+    f.Xp2 = x * mIm;
+
+    DebyeSeriesInput in;
+    in.x = x;
+    in.m = {mRe, mIm};
+    in.nang = NANG;
+    in.jMin = Jmin;
+    in.jMax = Jmax;
+    in.termCount = top;
+    in.rayFlags.assign(f.RayOrderFlags.begin(), f.RayOrderFlags.end());
+    in.rayOrderMax = f.RayOrderMax;
+    PartialWaveRange(f, x, top, in.partialMin, in.partialMax);
+    in.recursion = f.mnuDebyeRecursion.checked();
+    in.convergence = convergence;
+
+    DebyeHooks hooks;
+    auto stage = [&f](std::int32_t s) {
+        if (s == kDebyeFunctionsOfX) {
+            f.TimerBessel = NowSeconds();
+        } else if (s == kDebyeFunctionsOfMx) {
+            f.TimerBeamCoeffs = NowSeconds();
+            RestoreSampleCounters(f);
+            f.ProgressDone = 0;
+        } else {
+            f.TimerRiccati = NowSeconds();
+        }
+        return true;
+    };
+    auto mxOrder = [&f](std::int32_t) {
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    auto order = [&f](std::int32_t p) {
+        f.RayOrder = p;
+        if (f.mnuDataVisible.checked()) {
+            // The order being summed, in red, below the graph.
+            tk::Canvas& c = f.surface();
+            c.setForeColor(255);
+            c.fillBox(4000, f.PlotBottom + 1200, 5000, f.PlotBottom + 1400, 255);
+            c.setForeColor(0);
+            c.setCurrentX(4000);
+            c.setCurrentY(f.PlotBottom + 1200);
+            c.print(QString::fromStdString(signedText(p)));
+        }
+        return true;
+    };
+    auto angle = [&f](std::int32_t) {
+        f.ProgressDone = f.ProgressDone + 1;
+        Progress(f);
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    hooks.stage = TermHook::Of(stage);
+    hooks.mxOrder = TermHook::Of(mxOrder);
+    hooks.orderStart = TermHook::Of(order);
+    hooks.angleDone = TermHook::Of(angle);
+    f.ProgressTotal = static_cast<double>(Jmax - Jmin + 1) * f.RayOrderCount;
+    f.TimerStart = NowSeconds();
+    const DebyeSeriesResult r = SumDebyeSeries(in, hooks);
+
+    if (r.status == DebyeStatus::Refused) {
+        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return;
+    }
+    if (r.status == DebyeStatus::Abandoned)
+        return;
+
+    f.ScaleExponent = r.scaleExponent;
+    f.ScaleFactor = r.scaleFactor;
+    f.InvMXSqRe = r.inverseMxSquared.real();
+    f.InvMXSqIm = r.inverseMxSquared.imag();
+    f.LentzResult = {r.lentzResult.real(), r.lentzResult.imag()};
+    f.AngleIndex = top + 1;
+    CopyReal(r.jnx, f.Jnx);
+    CopyReal(r.ynx, f.Ynx);
+    CopyReal(r.psix, f.Psix);
+    CopyComplex(r.jnnx, f.Jnnx);
+    CopyComplex(r.ynnx, f.Ynnx);
+    CopyComplex(r.psinx, f.Psinx);
+    CopyComplex(r.zeta1x, f.Zeta1x);
+    CopyComplex(r.zeta1nx, f.Zeta1nx);
+    CopyComplex(r.dzeta1x, f.DZeta1x);
+    CopyComplex(r.dzeta1nx, f.DZeta1nx);
+    CopyComplex(r.zeta2x, f.Zeta2x);
+    CopyComplex(r.zeta2nx, f.Zeta2nx);
+    CopyComplex(r.dzeta2x, f.DZeta2x);
+    CopyComplex(r.dzeta2nx, f.DZeta2nx);
+    if (r.lastRayOrder >= 0) {
+        for (auto [from, to] : {std::pair{&r.r11m, &f.R11m}, {&r.r11e, &f.R11e}, {&r.r22m, &f.R22m},
+                                {&r.r22e, &f.R22e}, {&r.t12m, &f.T12m}, {&r.t12e, &f.T12e},
+                                {&r.t21m, &f.T21m}, {&r.t21e, &f.T21e}, {&r.an2, &f.An2}, {&r.bn2, &f.Bn2}})
+            CopyComplex(*from, *to);
+    }
+    f.PartialWaveMin = r.partialMin;
+    f.PartialWaveMax = r.partialMax;
+    CopyReal(r.angleCos, f.AngleCos);
+    CopyReal(r.angularPi, f.AngularPi);
+    CopyReal(r.angularTau, f.AngularTau);
+    CopyReal(r.angularPi0, f.AngularPi0);
+    CopyAmplitudes(r.s1, S1);
+    CopyAmplitudes(r.s2, S2);
+    if (convergence && r.lastRayOrder >= 0) {
+        SizeConvergenceArrays(f, top);
+        for (std::int32_t n = 0; n <= top; ++n) {
+            f.IntensityPerp[n] = r.convPerp[n];
+            f.IntensityPara[n] = r.convPara[n];
+            f.IntensityUnpol[n] = (r.convPara[n] + r.convPerp[n]) / 2;
+        }
+    }
+
+    // Efficiencies of a clear sphere from the forward amplitude.
+    if (textValue(f.txtRefractImag.text().toStdString()) == 0) {
+        Qext = S1(0, 1) * (4 / (x * x));
+        Qsca = Qext;
+        f.Qabs = 0;
+    }
+
+    if (f.mnuSWsub.checked()) {
+        const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
+        f.PartialS1.redim(1, points);
+        f.PartialS2.redim(1, points);
+        f.CalcMethod = 8;
+        GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
+        f.CalcMethod = 2;
+        for (std::int32_t j = f.FirstCalcIndex; j <= f.LastCalcIndex; ++j)
+            for (std::int32_t k = 0; k <= 1; ++k)
+                if (S1.contains(k, j) && f.PartialS1.contains(k, j)) {
+                    S1(k, j) -= f.PartialS1(k, j);
+                    S2(k, j) -= f.PartialS2(k, j);
+                }
+    }
+    f.TimerScattering = NowSeconds();
+}

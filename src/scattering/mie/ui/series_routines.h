@@ -1,0 +1,23 @@
+#pragma once
+// The plane-wave Mie series and the Debye series as the window runs them: the series kernels
+// with their window-level effects (captions, term counts, per-angle and per-order arrays,
+// convergence data, progress, the event pump and Stop).
+//
+// Both take the drivers' twelve arguments: size parameter, relative index, the number of
+// angles from 0 to 90 degrees (raised to 2 in the caller's variable when below), the
+// amplitude arrays S1 and S2 ((part, angle index), re-dimensioned here), the efficiencies, the
+// asymmetry parameter and the first and last angle index of the window.
+
+#include <cstdint>
+
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+           Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+           std::int32_t Jmax);
+
+void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                 Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                 std::int32_t Jmin, std::int32_t Jmax);

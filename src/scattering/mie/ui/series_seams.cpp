@@ -1,0 +1,42 @@
+#include "scattering/mie/ui/series_seams.h"
+
+#include "mainwindow/form1.h"
+#include "platform/messages.h"
+
+namespace {
+
+// The beam and ray-optics methods are not in this version: the call is refused and the run
+// ends, rather than leaving the amplitudes of the last calculation to be drawn.
+void NotAvailable(Form1& f, const char* what)
+{
+    tk::MsgBox(QString(what) + " is not available in this version", tk::OkOnly, "Error");
+    f.RunState = kRunStop;
+}
+
+} // namespace
+
+#if !__has_include("control/commands.h")
+void Progress(Form1&) {}
+#endif
+
+void MIE_Gaussian(Form1& f, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&, double&,
+                  double&, double&, double&, std::int32_t, std::int32_t)
+{
+    NotAvailable(f, "Gaussian-beam illumination");
+}
+
+void DebyeGaussian(Form1& f, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&, double&,
+                   double&, double&, double&, std::int32_t, std::int32_t)
+{
+    NotAvailable(f, "Gaussian-beam illumination");
+}
+
+void GO2(Form1& f, double, std::int32_t&, Array2<double>&, Array2<double>&, double&, double&, double&, double&,
+         std::int32_t, std::int32_t)
+{
+    NotAvailable(f, "Surface wave subtraction");
+}
+
+void RaysCheck(Form1&) {}
+
+bool RayStepModeChecked(Form1&) { return false; }

@@ -1,0 +1,35 @@
+#pragma once
+// Routines of other parts that the series call, with stand-ins in series_seams.cpp until those
+// parts provide them; the part that writes one removes its stand-in (the linker names any
+// stand-in left beside the real routine).
+
+#include <cstdint>
+
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+// ---- Calculation control.
+#if __has_include("control/commands.h")
+#include "control/commands.h"
+#else
+void Progress(Form1& f);
+#endif
+
+// ---- Shaped beams: the series for a Gaussian beam, with the plane-wave series' arguments.
+void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                  std::int32_t Jmin, std::int32_t Jmax);
+void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                   std::int32_t first, std::int32_t last);
+
+// ---- Ray optics: the geometrical-optics amplitudes of the selected ray orders, added into S1
+// and S2 over the angle indices first .. last.
+void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
+
+// ---- Ray-order selection: sets RayOrderFlags, RayOrderCount and RayOrderMax from cboRays or
+// from the ray-order dialog; and whether that dialog's step box (chkMultStep) is ticked.
+void RaysCheck(Form1& f);
+bool RayStepModeChecked(Form1& f);

@@ -1,0 +1,31 @@
+#pragma once
+// A started main window on a 1024 x 768 screen, with the program's shipped files.
+#include <memory>
+#include <ostream>
+#include <QString>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "platform/environment.h"
+#include "support/ui_test.h"
+
+class StartedWindow : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        UiTest::TearDown();
+    }
+    std::unique_ptr<Form1> f;
+};
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

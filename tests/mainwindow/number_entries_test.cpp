@@ -1,0 +1,122 @@
+// The number boxes of the main window: what an edit records and offers, and how a refused
+// entry is shown.
+#include <gtest/gtest.h>
+
+#include "main_window_fixture.h"
+#include "mainwindow/number_entries.h"
+
+namespace {
+
+constexpr tk::Colour kYellow = 65535;
+constexpr tk::Colour kRed = 255;
+
+class NumberEntries : public StartedWindow {};
+
+TEST_F(NumberEntries, TypingAnInputTurnsItsBoxYellowAndOffersNewPlot)
+{
+    struct Case {
+        const char* name;
+        tk::TextBox Form1::*box;
+        bool turnsYellow;
+    };
+    const Case cases[] = {
+        {"txtRefractReal", &Form1::txtRefractReal, true},
+        {"txtRefractImag", &Form1::txtRefractImag, true},
+        {"txtRefractMedium", &Form1::txtRefractMedium, true},
+        {"txtRadius", &Form1::txtRadius, false}, // keeps its colour
+    };
+    for (const auto& c : cases) {
+        tk::TextBox& box = (*f).*(c.box);
+        box.setBackColor(tk::kWhite);
+        f->InputsChanged = 0;
+        f->Qsca = 2.1;
+        offerReplot(*f);
+        box.setText("1.5");
+        EXPECT_EQ(box.backColor(), c.turnsYellow ? kYellow : tk::kWhite) << c.name;
+        EXPECT_EQ(f->InputsChanged, 1) << c.name;
+        EXPECT_EQ(f->Qsca, 0) << c.name;
+        EXPECT_FALSE(f->cmdReplot.visible()) << c.name;
+        EXPECT_TRUE(f->cmdOverPlot.enabled()) << c.name;
+        EXPECT_TRUE(f->cmdNewPlot.isDefault()) << c.name;
+    }
+}
+
+TEST_F(NumberEntries, IndexBoxesIgnoreEditsWhileAFileIsRead)
+{
+    f->LoadingFile = 1;
+    f->txtRefractReal.setBackColor(tk::kWhite);
+    f->txtRefractReal.setText("1.6");
+    EXPECT_EQ(f->txtRefractReal.backColor(), tk::kWhite);
+    EXPECT_EQ(f->InputsChanged, 0);
+    f->LoadingFile = 0;
+}
+
+TEST_F(NumberEntries, AnXLimitInsideTheResultsIsAnsweredByReplot)
+{
+    f->CalcXMin = 0;
+    f->CalcXMax = 180;
+    f->InputsChanged = 0;
+    f->txtXmax.userType("150");
+    EXPECT_EQ(f->txtXmax.backColor(), kYellow);
+    EXPECT_TRUE(f->cmdReplot.visible());
+    EXPECT_TRUE(f->cmdReplot.isDefault());
+    EXPECT_FALSE(f->cmdOverPlot.visible());
+
+    f->txtXmax.setBackColor(tk::kWhite);
+    f->txtXmax.setText("190");
+    EXPECT_EQ(f->txtXmax.backColor(), tk::kWhite);
+    EXPECT_FALSE(f->cmdReplot.visible());
+    EXPECT_TRUE(f->cmdNewPlot.isDefault());
+}
+
+TEST_F(NumberEntries, RefusedEntryIsRedWithOneMessage)
+{
+    const QString prompt = "    The red highlighted data entry is incorrect.    ";
+    struct Case {
+        const char* typed;
+        double mode;
+        std::int16_t rule;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"000", 0, 0, true},       {"-0.5", 1, 0, true}, {"-0.5", 0, 0, false},
+        {"1e999", 0, 0, true},     {"0", 0, 100, true},  {"0,65", 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        script().clear();
+        if (c.refused)
+            script().expectMessage("Input error", prompt, tk::Ok);
+        f->txtLambda.setText(c.typed);
+        double value = c.mode;
+        std::int16_t flag = c.rule;
+        getval(*f, f->txtLambda, value, flag);
+        EXPECT_EQ(flag, c.refused ? 1 : 0) << c.typed;
+        EXPECT_EQ(f->txtLambda.backColor(), c.refused ? kRed : tk::kWhite) << c.typed;
+        EXPECT_EQ(script().shown().size(), c.refused ? 1u : 0u) << c.typed;
+    }
+    EXPECT_EQ(f->txtLambda.text(), ".65");
+}
+
+TEST_F(NumberEntries, NegativesAreRefusedOnlyUnderAPlaneWave)
+{
+    f->txtRadius.setText("-.5");
+    f->mnuPlaneWave.setChecked(false);
+    double value = 1;
+    std::int16_t flag = 0;
+    getval(*f, f->txtRadius, value, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(value, -0.5);
+}
+
+TEST_F(NumberEntries, AWavelengthCountBeyond16BitsIsRefused)
+{
+    script().expectMessage("Input error", tk::Ok);
+    f->cboWave.setText("40000");
+    double value = 0;
+    std::int16_t flag = 0;
+    getval(*f, f->cboWave, value, flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(f->cboWave.backColor(), kRed);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Start-up on screens of every size, with a decimal comma, and with a materials file that
+// is missing or broken; and dialogs closed by their close box.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "main_window_fixture.h"
+#include "mainwindow/startup.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "timedomain/ui/dlogFFT.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+
+namespace {
+
+class StartUpCases : public UiTest {
+protected:
+    void SetUp() override { tk::setProgramFolder(ARCOLUX_DATA_DIR); }
+};
+
+TEST_F(StartUpCases, ScreenCheck)
+{
+    struct Case {
+        int width, height;
+        const char* title; // empty: no message
+        bool dataVisible;
+    };
+    const Case cases[] = {
+        {1024, 768, "", true},
+        {1024, 599, "", true},
+        {1280, 1024, "", true},
+        {1023, 768, "Screen resolution warning", false},
+        {800, 600, "Screen resolution warning", false},
+        {799, 600, "Screen resolution problem", true},
+        {800, 599, "Screen resolution problem", true},
+    };
+    const QString CR = "\r";
+    for (const auto& c : cases) {
+        script().clear();
+        tk::setScreenSize(c.width, c.height);
+        const QString size = QString::number(c.width) + " x " + QString::number(c.height);
+        const QString first = "Arcolux has been designed for displays with 1024 x 768 pixels (or higher resolution).";
+        if (QString(c.title) == "Screen resolution warning")
+            script().expectMessage(c.title,
+                                   first + CR + CR + "The basic features of Arcolux will work on your " + size +
+                                       " display, but much better results will be achieved with 1024 x 768 displays.",
+                                   tk::Ok);
+        else if (QString(c.title) == "Screen resolution problem")
+            script().expectMessage(c.title,
+                                   first + CR + CR + "Your " + size + " display is not usable.  Sorry!" + CR + CR +
+                                       "The basic features of Arcolux will work on 800 x 600 displays, but much "
+                                       "better results will be achieved with 1024 x 768 displays.",
+                                   tk::Ok);
+        Form1 f;
+        ASSERT_TRUE(Form_Load(f));
+        EXPECT_EQ(script().shown().size(), QString(c.title).isEmpty() ? 0u : 1u) << c.width << "x" << c.height;
+        EXPECT_TRUE(script().pending().isEmpty()) << c.width << "x" << c.height;
+        EXPECT_EQ(f.mnuDataVisible.visible(), c.dataVisible) << c.width << "x" << c.height;
+        // Wider screens get the very large graph, with its size items shown.
+        EXPECT_EQ(f.mnuVLarge.visible(), c.width > 1024);
+        EXPECT_EQ(f.mnuSizeVariable.visible(), c.width > 1024);
+        EXPECT_FALSE(f.mnuSizeVariable.checked());
+    }
+}
+
+TEST_F(StartUpCases, ADecimalCommaEndsTheProgramBeforeAnyList)
+{
+    tk::setScreenSize(1024, 768);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    script().expectMessage("Microsoft Windows: problem with International Settings", tk::Ok);
+    Form1 f;
+    const bool started = Form_Load(f);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_FALSE(started);
+    EXPECT_EQ(f.cboGraph.listCount(), 0);
+    EXPECT_EQ(f.cboYmax.listCount(), 0);
+    ASSERT_EQ(script().shown().size(), 1u);
+    const QString prompt = script().shown().front().prompt;
+    EXPECT_TRUE(prompt.startsWith("Arcolux assumes that numbers will be entered in the form \"1.25\", not \"1,25\"\r\r"));
+    EXPECT_TRUE(prompt.endsWith("\"Customize this format\" and and then select \".\" as the \"Decimal symbol\""));
+    EXPECT_EQ(prompt.count("\r\r"), 3);
+}
+
+class MaterialsFile : public UiTest {
+protected:
+    QTemporaryDir folder;
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(folder.path());
+    }
+    void write(const QByteArray& bytes)
+    {
+        QFile out(QDir(folder.path()).filePath("Dispersion.rxi"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QString path() const { return tk::programFolder() + "/Dispersion.rxi"; }
+};
+
+TEST_F(MaterialsFile, CasesOfTheFile)
+{
+    const QByteArray head = "Arcolux: Coefficients for Sellmeier equation\r\n**** Machine-generated file: do NOT edit\r\n";
+    const QByteArray record = "\r\nGlass A\r\n1\r\n0.2\r\n1\r\n0.006\r\n0.02\r\n100\r\n0.3\r\n2.5\r\n";
+    struct Case {
+        const char* name;
+        bool present;
+        QByteArray bytes;
+        bool message;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"version 4000", true, head + "4000\r\n1\r\n" + record, false, {"Glass A"}},
+        {"no records", true, head + "4000\r\n0\r\n", false, {}},
+        {"version 3999", true, head + "3999\r\n1\r\n" + record, true, {}},
+        {"short", true, head + "4000\r\n2\r\n" + record, true, {}},
+        {"missing", false, {}, true, {}},
+    };
+    for (const auto& c : cases) {
+        script().clear();
+        QFile::remove(path());
+        if (c.present)
+            write(c.bytes);
+        if (c.message)
+            script().expectMessage("Arcolux", "Error in data file: " + path(), tk::Ok);
+        Form1 f;
+        ASSERT_TRUE(Form_Load(f)) << c.name;
+        EXPECT_EQ(f.dialog<dlogRI_Formula>().cboMaterial.items(), c.names) << c.name;
+        EXPECT_EQ(script().shown().size(), c.message ? 1u : 0u) << c.name;
+        // Start-up goes on to the end.
+        EXPECT_EQ(f.cmdInfo.caption(), "Information OFF") << c.name;
+    }
+}
+
+TEST_F(StartUpCases, DialogsClosedByTheirCloseBoxKeepTheirLists)
+{
+    tk::setScreenSize(1024, 768);
+    Form1 f;
+    ASSERT_TRUE(Form_Load(f));
+    f.mnuFFT.setChecked(true);
+    auto& fft = f.dialog<dlogFFT>();
+    fft.show();
+    fft.close();
+    EXPECT_FALSE(fft.isVisible());
+    EXPECT_FALSE(f.mnuFFT.checked());
+    EXPECT_EQ(&fft, &f.dialog<dlogFFT>());
+    EXPECT_EQ(f.dialog<dlogFFT>().cboFFT.listCount(), 12);
+
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    coated.show();
+    coated.close();
+    EXPECT_EQ(f.dialog<dlogCoatedSphere>().cboRAB.listCount(), 259);
+}
+
+} // namespace

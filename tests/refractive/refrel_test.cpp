@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "fixture_reader.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "platform/environment.h"
+#include "platform/colour.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refrel.h"
+#include "refractive/ui/water_tables_window.h"
+#include "support/ui_test.h"
+
+namespace {
+
+// A reference value of tests/fixtures/refractive/index_models.txt.
+double expected(const std::string& model, const std::vector<std::string>& inputs, int column = 0)
+{
+    for (const auto& c : model_cases(model))
+        if (c.inputs == inputs)
+            return c.expected[column];
+    ADD_FAILURE() << "no reference value " << model;
+    return 0;
+}
+
+std::vector<tk::MenuItem*> sphereItems(Form1& f)
+{
+    return {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray,   &f.mnuRI_KayeLaby, &f.mnuRI_Vacuum1,
+            &f.mnuRI_Air1,  &f.mnuRI_User1,      &f.mnuRI_File1, &f.mnuRI_Au,       &f.mnuRI_Ag,
+            &f.mnuRI_Cu,    &f.mnuRI_Fixed1,     &f.mnuRI_Perm1, &f.mnuRI_Formula};
+}
+
+std::vector<tk::MenuItem*> mediumItems(Form1& f)
+{
+    return {&f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2, &f.mnuRI_Vacuum2, &f.mnuRI_Air2,
+            &f.mnuRI_User2,  &f.mnuRI_File2,       &f.mnuRI_Fixed2,  &f.mnuRI_Perm2};
+}
+
+// The window with the built-in water tables filled and one item of each submenu checked.
+struct Window {
+    Form1 f;
+    Window()
+    {
+        read_RIfile1(f);
+        read_RIfile2(f);
+        read_RIfile3(f);
+        read_RIfile4(f);
+        read_RIfile5(f);
+        read_RIfile6(f);
+        f.WavelengthCount = 1;
+        f.CalcMethod = 1;
+        choose(&f.mnuRI_IAPWS, &f.mnuRI_Vacuum2);
+    }
+    void choose(tk::MenuItem* sphere, tk::MenuItem* medium)
+    {
+        for (auto* item : sphereItems(f))
+            item->setChecked(item == sphere);
+        for (auto* item : mediumItems(f))
+            item->setChecked(item == medium);
+    }
+};
+
+}  // namespace
+
+class RefRelTest : public UiTest {};
+
+// One combination of sources: how it is set up, then what the boxes, the relative index and
+// the messages show.
+struct SourceCase {
+    const char* name;
+    double wavelength;
+    std::function<void(Window&)> setUp;
+    const char* real;
+    const char* imag;
+    const char* medium;
+    double mRe, mIm;            // expected relative index
+    double tolerance = 1e-15;
+    std::vector<const char*> messages{};  // titles of the boxes shown, in order
+};
+
+TEST_F(RefRelTest, SourceCombinations)
+{
+    const double startUpN = expected("iapws_f32", {"5", "0.99996382125", "0.65"});
+    const double goldN = expected("gold_linear", {"0.5"}), goldK = expected("gold_linear", {"0.5"}, 1);
+    const double air589 = expected("air", {"15", "0.589"});
+    const std::vector<SourceCase> cases = {
+        {"start-up: water by the formula at 5 C, complex, in vacuum",
+         0.65, [](Window&) {}, "1.3325704", "1.67E-08", "1", startUpN, 1.67e-8, 1e-10},
+        {"water by the formula, not complex, in vacuum",
+         0.5, [](Window& w) { w.f.dialog<dlogTemp>().chkRI_Complex.setValue(0); }, "1.3377224", "0", "1",
+         expected("iapws_f32", {"5", "0.99996382125", "0.5"}), 0},
+        {"gold in a typed medium of 1.33",
+         0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_Au, &w.f.mnuRI_Fixed2);
+             w.f.txtRefractMedium.setText("1.33");
+         },
+         "0.9728048", "1.8726771", "1.33", goldN / 1.33, goldK / 1.33},
+        {"Segelstein water, not complex, in Segelstein water",
+         0.5, [](Window& w) { w.choose(&w.f.mnuRI_Segelstein, &w.f.mnuRI_Segelstein2); }, "1.33943", "0",
+         "1.33943", 1, 0},
+        {"BK7 by the Sellmeier equation in vacuum",
+         0.5876, [](Window& w) { w.choose(&w.f.mnuRI_Formula, &w.f.mnuRI_Vacuum2); }, "1.5167984", "0", "1",
+         expected("sellmeier_bk7", {"0.5876"}), 0},
+        {"a typed absorbing sphere with negative k",
+         0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_Fixed1, &w.f.mnuRI_Vacuum2);
+             w.f.txtRefractReal.setText("1.5");
+             w.f.txtRefractImag.setText("-0.01");
+         },
+         "1.5", "-1.00E-02", "1", 1.5, -0.01, 1e-15, {"Refractive index error"}},
+        {"a dielectric function in a dielectric medium",
+         0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_Perm1, &w.f.mnuRI_Perm2);
+             w.f.dialog<dlogDielectric>().txtDFreal.setText("-10");
+             w.f.dialog<dlogDielectric>().txtDFimag.setText("1");
+             w.f.dialog<dlogDielectric2>().txtDFreal2.setText("2.25");
+         },
+         "0.1579171", "3.1662182", "1.5", expected("dielectric", {"-10", "1"}) / 1.5,
+         expected("dielectric", {"-10", "1"}, 1) / 1.5},
+        {"water by Kaye + Laby in air at 15 C",
+         0.589,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_KayeLaby, &w.f.mnuRI_Air2);
+             w.f.dialog<dlogAir>().txtAirTemp.setText("15");
+         },
+         "1.3330017", "0", "1.0002765", expected("kaye_laby_f32", {"0.589"}) / air589, 0},
+        {"the typed caption wins over the water formula",
+         0.65,
+         [](Window& w) {
+             w.f.lblSphere.setCaption("Sphere: Refractive index set by user");
+             w.f.txtRefractReal.setText("1.4");
+             w.f.txtRefractImag.setText("0.001");
+         },
+         "1.4", "0.001", "1", 1.4, 0.001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        c.setUp(w);
+        w.f.lblSphere.setForeColor(tk::kRed);
+        w.f.lblRI_Medium.setForeColor(tk::kRed);
+        w.f.UserSphereRI = 1;
+        for (const char* title : c.messages)
+            script().expectMessage(title);
+        const auto m = RefRel(w.f, c.wavelength);
+        ASSERT_TRUE(m);
+        EXPECT_NEAR(*m, c.mRe, c.tolerance);
+        EXPECT_NEAR(w.f.RelRefractImag, c.mIm, c.tolerance);
+        EXPECT_EQ(w.f.txtRefractReal.text(), c.real);
+        EXPECT_EQ(w.f.txtRefractImag.text(), c.imag);
+        EXPECT_EQ(w.f.txtRefractMedium.text(), c.medium);
+        EXPECT_EQ(w.f.lblSphere.foreColor(), tk::kBlack);
+        EXPECT_EQ(w.f.lblRI_Medium.foreColor(), tk::kBlack);
+        EXPECT_EQ(w.f.UserSphereRI, 0);
+        script().clear();
+    }
+}
+
+TEST_F(RefRelTest, UndefinedSphereIndexIsOneRefusalPerRun)
+{
+    Window w;
+    w.choose(&w.f.mnuRI_Ray, &w.f.mnuRI_Vacuum2);  // the Ray table starts at 0.2 um
+    w.f.txtRefractReal.setText("1.2");
+    // Outside a calculation: the message, nothing else changes.
+    w.f.RunState = kRunNewPlot;
+    script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
+    EXPECT_FALSE(RefRel(w.f, 0.1));
+    EXPECT_EQ(w.f.txtRefractReal.text(), "1.2");
+    EXPECT_EQ(w.f.RunState, kRunNewPlot);
+    // In a scan over wavelength: one message, and the run stops.
+    w.f.CalculationRunning = true;
+    script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
+    EXPECT_FALSE(RefRel(w.f, 0.1));
+    EXPECT_EQ(w.f.RunState, kRunStop);
+    EXPECT_FALSE(RefRel(w.f, 0.15));  // the next point: no second message
+    EXPECT_EQ(script().shown().size(), 2u);
+}
+
+TEST_F(RefRelTest, ModelsWithNoValueGiveOneClearMessageAndNoNumber)
+{
+    const struct {
+        const char* name;
+        double wavelength;
+        std::function<void(Window&)> setUp;
+        const char* title;
+        const char* prompt;
+    } cases[] = {
+        {"user table with two equal wavelengths", 0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_User1, &w.f.mnuRI_Vacuum2);
+             w.f.dialog<dlogRI_User1>().txtRI_lambda1_3.setText("0.47998");
+         },
+         "Error in input data", "All x values must be different"},
+        {"medium user table with two equal wavelengths", 0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_IAPWS, &w.f.mnuRI_User2);
+             w.f.dialog<dlogRI_User2>().txtRI_lambda1_4.setText("0.43584");
+         },
+         "Error in input data", "All x values must be different"},
+        {"Sellmeier below a pole", 0.49,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_Formula, &w.f.mnuRI_Vacuum2);
+             w.f.SphereMaterial = "Test glass";
+             w.f.dialog<dlogRI_Formula>().txtC1.setText("0.25");
+         },
+         "Refractive index calculations",
+         "The Sellmeier equation for Test glass gives no real refractive index at this wavelength"},
+        {"typed medium of 0", 0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_IAPWS, &w.f.mnuRI_Fixed2);
+             w.f.txtRefractMedium.setText("0");
+         },
+         "Refractive index error", "The refractive index of the medium must not be 0"},
+        {"negative dielectric function of the medium", 0.5,
+         [](Window& w) {
+             w.choose(&w.f.mnuRI_IAPWS, &w.f.mnuRI_Perm2);
+             w.f.dialog<dlogDielectric2>().txtDFreal2.setText("-2");
+         },
+         "Refractive index error", "The dielectric function of the medium must not be negative"},
+        {"no wavelength and a medium box of 0", 0,
+         [](Window& w) { w.f.txtRefractMedium.setText("0"); }, "Refractive index error",
+         "The refractive index of the medium must not be 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.f.txtRefractReal.setText("7");
+        c.setUp(w);
+        script().expectMessage(c.title, c.prompt, tk::Ok);
+        EXPECT_FALSE(RefRel(w.f, c.wavelength));
+        EXPECT_EQ(w.f.txtRefractReal.text(), "7");
+        EXPECT_EQ(script().shown().size(), 1u);
+        script().clear();
+    }
+}
+
+TEST_F(RefRelTest, SellmeierRangeWarningAndTheIndexStands)
+{
+    Window w;
+    w.choose(&w.f.mnuRI_Formula, &w.f.mnuRI_Vacuum2);
+    w.f.SphereMaterial = "Schott BK7";
+    auto& d = w.f.dialog<dlogRI_Formula>();
+    d.txtLambdaMin.setText("0.4");
+    d.txtLambdaMax.setText("0.7");
+    script().expectMessage("Refractive index calculations",
+                           "Wavelength is beyond the specified limits for\rthe Sellmeier equation for Schott BK7", tk::Ok);
+    const auto m = RefRel(w.f, 0.8);
+    ASSERT_TRUE(m);
+    EXPECT_GT(*m, 1.5);
+    d.chkIgnore.setValue(1);
+    EXPECT_TRUE(RefRel(w.f, 0.8));  // no second box
+    EXPECT_EQ(script().shown().size(), 1u);
+}
+
+TEST_F(RefRelTest, NoWavelengthOrLayeredSphereLeavesTheBoxes)
+{
+    Window w;
+    w.f.txtRefractReal.setText("1.5");
+    w.f.txtRefractImag.setText("0.2");
+    w.f.txtRefractMedium.setText("1.2");
+    const auto ratio = RefRel(w.f, 0);
+    ASSERT_TRUE(ratio);
+    EXPECT_DOUBLE_EQ(*ratio, 1.5 / 1.2);
+    w.f.CalcMethod = 13;
+    EXPECT_FALSE(RefRel(w.f, 0.65));
+    w.f.CalcMethod = 17;
+    EXPECT_FALSE(RefRel(w.f, 0.65));
+    EXPECT_EQ(w.f.txtRefractReal.text(), "1.5");
+    EXPECT_EQ(w.f.txtRefractImag.text(), "0.2");
+    EXPECT_EQ(w.f.txtRefractMedium.text(), "1.2");
+}
+
+TEST_F(RefRelTest, MediumWithoutValueKeepsTheLastOne)
+{
+    Window w;
+    w.choose(&w.f.mnuRI_Fixed1, &w.f.mnuRI_Segelstein2);
+    w.f.txtRefractReal.setText("1.5");
+    w.f.RefractMedium = 1.25;
+    const auto m = RefRel(w.f, 2e7);  // beyond the table's 10 m
+    ASSERT_TRUE(m);
+    EXPECT_EQ(w.f.RefractMedium, 1.25);
+    EXPECT_EQ(w.f.txtRefractMedium.text(), "1.25");
+}
+
+TEST_F(RefRelTest, CaptionsWrittenByTheModels)
+{
+    Window w;
+    w.choose(&w.f.mnuRI_Air1, &w.f.mnuRI_IAPWS2);
+    w.f.dialog<dlogAir>().txtAirTemp.setText("15");
+    w.f.dialog<dlogTemp2>().txtTemp.setText("20");
+    w.f.dialog<dlogTemp2>().txtDensity.setText("0.9982");
+    const auto m = RefRel(w.f, 0.589);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(w.f.mnuRI_Air1.caption(), "Air 15C");
+    EXPECT_EQ(w.f.mnuRI_IAPWS2.caption(), "Water 20C");
+    // The medium is evaluated last: its temperature is the one kept.
+    EXPECT_EQ(w.f.Temperature, 20.0f);
+    EXPECT_NEAR(w.f.RefractMedium, expected("iapws_f32", {"20", "0.9982", "0.589"}), 1e-15);
+    EXPECT_NEAR(*m, expected("air", {"15", "0.589"}) / w.f.RefractMedium, 1e-15);
+
+    w.choose(&w.f.mnuRI_User1, &w.f.mnuRI_Air2);
+    w.f.dialog<dlogRI_User1>().txtMaterial1.setText("Crown");
+    ASSERT_TRUE(RefRel(w.f, double(0.58756f)));  // the third wavelength of the table
+    EXPECT_EQ(w.f.lblSphere.caption(), "Sphere: Crown");
+    EXPECT_EQ(w.f.SphereMaterial, "Crown");
+    EXPECT_EQ(w.f.lblRI_Medium.caption(), "Medium: Air 15C");
+    EXPECT_EQ(w.f.RefractReal, double(1.5192f));
+    EXPECT_EQ(w.f.UserSphereLambda[3], 0.58756f);
+
+    w.choose(&w.f.mnuRI_Vacuum1, &w.f.mnuRI_Vacuum2);
+    ASSERT_TRUE(RefRel(w.f, 0.5));
+    EXPECT_EQ(w.f.lblRI_Medium.caption(), "Medium: Vacuum");
+    EXPECT_EQ(w.f.txtRefractReal.text(), "1");
+}
+
+TEST_F(RefRelTest, LayerIndicesOfACoatedSphere)
+{
+    Window w;
+    w.f.RefractImag = 0.5;
+    double r = 9;
+    RIcoat(w.f, 1, 0.5876, "Glass", r);
+    EXPECT_NEAR(r, expected("sellmeier_bk7", {"0.5876"}), 1e-15);
+    RIcoat(w.f, 1, 0.5, "Vacuum", r);
+    EXPECT_EQ(r, 1.0);
+    EXPECT_EQ(w.f.RefractImag, 0.5);  // untouched
+    w.f.dialog<dlogTemp>().txtTemp.setText("20");
+    RIcoat(w.f, 2, 0.55, "Water", r);
+    EXPECT_NEAR(r, expected("iapws_f32", {"5", "0.9999638", "0.55"}), 1e-15);
+    EXPECT_NEAR(r, 1.33560, 5e-6);
+    EXPECT_EQ(w.f.TemperatureRatio, static_cast<float>(278.15 / 273.15));
+    EXPECT_EQ(w.f.WaterDensity, 0.9999638f);
+    EXPECT_EQ(w.f.RefractImag, 0.0);
+    float layer = 0;
+    RIcoat(w.f, 1, 0.5, "Gold", layer);
+    EXPECT_EQ(layer, static_cast<float>(expected("gold_linear", {"0.5"})));
+    EXPECT_NEAR(w.f.RefractImag, expected("gold_linear", {"0.5"}, 1), 1e-14);
+    w.f.dialog<dlogCoatedSphere>().txtRIshell.setText("1.6");
+    RIcoat(w.f, 2, 0.5, "Fixed", r);
+    EXPECT_EQ(r, 1.6);
+    RIcoat(w.f, 1, 0.5, "glass", r);
+    EXPECT_EQ(r, 1.6);  // not a material: unchanged
+}
+
+TEST_F(RefRelTest, DataFileTakenWholeOrNotAtAll)
+{
+    Window w;
+    const std::string dir = std::string(ARCOLUX_FIXTURES) + "/refractive/";
+    w.choose(&w.f.mnuRI_File1, &w.f.mnuRI_Vacuum2);
+    // Before any file: no index, no crash.
+    script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
+    EXPECT_FALSE(RefRel(w.f, 0.55));
+
+    ASSERT_TRUE(LoadRefractiveIndexFile(w.f, 1, dir + "good-nm.rix"));
+    EXPECT_EQ(w.f.SphereMaterial, "Test water");
+    EXPECT_EQ(w.f.RIFileCount1, 2);
+    EXPECT_EQ(w.f.RIFileLambdaMin1, static_cast<float>(400.0f * 0.001));
+    const auto m = RefRel(w.f, 0.55);
+    ASSERT_TRUE(m);
+    const double f = (static_cast<float>(0.55) - w.f.RIFileLambda1[1]) /
+                     (double(w.f.RIFileLambda1[2]) - w.f.RIFileLambda1[1]);
+    EXPECT_NEAR(*m, (double(1.32f) - 1.33f) * f + 1.33f, 1e-15);
+
+    // A broken file: its message, and the table and name of the good one stay.
+    script().expectMessage("Arcolux", QString::fromStdString("Error in refractive index data file: " + dir +
+                                                             "bad-short.rix\r\rThe file ends before its last row of "
+                                                             "data, or a row holds something other than numbers"),
+                           tk::Ok);
+    EXPECT_FALSE(LoadRefractiveIndexFile(w.f, 1, dir + "bad-short.rix"));
+    EXPECT_EQ(w.f.SphereMaterial, "Test water");
+    EXPECT_EQ(w.f.RIFileCount1, 2);
+    EXPECT_EQ(*RefRel(w.f, 0.55), *m);
+
+    // The medium's file gives its n only; a wrong first item is told in one line.
+    w.choose(&w.f.mnuRI_Vacuum1, &w.f.mnuRI_File2);
+    ASSERT_TRUE(LoadRefractiveIndexFile(w.f, 2, dir + "good-real-um.rix"));
+    EXPECT_EQ(w.f.MediumName, "Glass X");
+    EXPECT_NEAR(*RefRel(w.f, 0.4), 1 / double(1.52f), 1e-15);
+    script().expectMessage("Arcolux", QString::fromStdString("Error in refractive index data file: " + dir +
+                                                             "bad-first-item.rix"),
+                           tk::Ok);
+    EXPECT_FALSE(LoadRefractiveIndexFile(w.f, 2, dir + "bad-first-item.rix"));
+    EXPECT_EQ(w.f.MediumName, "Glass X");
+}
+
+TEST_F(RefRelTest, DataFromFileAsksForTheFileAndKeepsTheOldTableOnCancelOrRefusal)
+{
+    Window w;
+    const QString dir = QString(ARCOLUX_FIXTURES) + "/refractive/";
+    script().expectOpenFile("");  // cancelled
+    EXPECT_FALSE(ReadRefIndex1(w.f));
+    EXPECT_EQ(w.f.RIFileCount1, 0);
+
+    w.f.txtLambda.setBackColor(tk::kRed);
+    script().expectOpenFile(dir + "good-complex-m.rix");
+    EXPECT_TRUE(ReadRefIndex1(w.f));
+    EXPECT_EQ(w.f.SphereMaterial, "Metal film");
+    EXPECT_EQ(w.f.RIFileCount1, 3);
+    EXPECT_EQ(w.f.RIFileLambdaMax1, static_cast<float>(7e-7f * 1e6));
+    EXPECT_EQ(w.f.txtLambda.backColor(), tk::kWhite);
+
+    script().expectOpenFile(dir + "bad-unit.rix");
+    script().expectMessage("Arcolux");
+    EXPECT_FALSE(ReadRefIndex2(w.f));
+    EXPECT_EQ(w.f.RIFileCount2, 0);
+    EXPECT_EQ(w.f.RIFileCount1, 3);
+}
+
+TEST_F(RefRelTest, StartUpFillsTheWaterTablesOfTheWindow)
+{
+    Window w;  // runs read_RIfile1 .. read_RIfile6
+    EXPECT_EQ(w.f.SegelsteinLambda[0], 0.01f);
+    EXPECT_EQ(w.f.SegelsteinLambda[1260], 10000000.0f);
+    EXPECT_EQ(w.f.SegelsteinN[1260], 8.8486f);
+    EXPECT_EQ(w.f.SegelsteinK[150], 9.243e-10f);
+    EXPECT_EQ(w.f.RayLambda[89], 30000.0f);
+    EXPECT_EQ(w.f.RayN[7], 1.333f);
+    EXPECT_EQ(w.f.RayK[0], 1.1e-7f);
+}
+
+TEST_F(RefRelTest, DefaultStartUpWaterAt5CComplexInVacuumAt065)
+{
+    tk::setScreenSize(1024, 768);
+    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    Form1 f;
+    ASSERT_TRUE(Form_Load(f));
+    EXPECT_TRUE(f.mnuRI_IAPWS.checked());
+    EXPECT_TRUE(f.mnuRI_Vacuum2.checked());
+    const auto m = RefRel(f, 0.65);
+    ASSERT_TRUE(m);
+    EXPECT_NEAR(*m, expected("iapws_f32", {"5", "0.99996382125", "0.65"}), 1e-15);
+    EXPECT_NEAR(f.RelRefractImag, 1.67e-8, 1e-10);
+    EXPECT_EQ(f.txtRefractReal.text(), "1.3325704");
+    EXPECT_EQ(f.txtRefractImag.text(), "1.67E-08");
+    EXPECT_EQ(f.txtRefractMedium.text(), "1");
+    EXPECT_EQ(f.lblSphere.foreColor(), tk::kBlack);
+    EXPECT_EQ(f.lblRI_Medium.foreColor(), tk::kBlack);
+    EXPECT_TRUE(script().shown().empty());
+}
