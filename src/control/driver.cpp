@@ -16,7 +16,13 @@ bool prepare(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    svc.resetSeriesWorkArrays(f);
+    // The series' work arrays of the last run: their routines size them again.
+    for (auto* a : {&s.Jnx, &s.Ynx, &s.Psix, &s.Chix})
+        a->redim(0);
+    for (auto* a : {&s.Jnnx, &s.Ynnx, &s.Psinx, &s.Chinx, &s.Zeta1x, &s.Zeta1nx, &s.DZeta1x, &s.DZeta1nx, &s.Zeta2x,
+                    &s.Zeta2nx, &s.DZeta2x, &s.DZeta2nx, &s.R11m, &s.R11e, &s.R22m, &s.R22e, &s.T12m, &s.T12e,
+                    &s.T21m, &s.T21e})
+        a->redim(0, 0);
     s.Temp17 = 0;
     if (f.mnuFFT.checked())
         svc.mnuFFT_Click(f);

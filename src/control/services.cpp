@@ -2,6 +2,9 @@
 
 #include "control/form_access.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/pending_routines.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/mie/ui/series_seams.h"
 #include "platform/messages.h"
 
 namespace control {
@@ -33,10 +36,12 @@ Services defaults()
             ymax = valueOf(f.cboYmax);
     };
     s.cmdInfo_Click = ::cmdInfo_Click;
-    s.RefRel = [](Form1&, double&) {};
+    s.RefRel = [](Form1& f, double& wavelength) { ::RefRel(f, wavelength); };
     s.coatedSphereCaptions = [](Form1&) {};
-    s.resetSeriesWorkArrays = [](Form1&) {};
-    s.RaysCheck = [](Form1&) { return std::int32_t{1}; };
+    s.RaysCheck = [](Form1& f) {
+        ::RaysCheck(f);
+        return f.RayOrderCount;
+    };
     // One wavelength unless the list holds a count.
     s.NumberWavelengths = [](Form1& f) {
         const QString text = f.cboWave.text();
@@ -47,7 +52,12 @@ Services defaults()
     s.PlotN = [](Form1&) {};
     s.PlotNColour = [](Form1&) {};
     s.PlotBow = [](Form1&) {};
-    s.Grid = [](Form1&, double, double, double, double, double, double, double, double) {};
+    s.Grid = [](Form1& f, double left, double right, double top, double bottom, double xMin, double xMax, double yMin,
+                double yMax) {
+        float l = static_cast<float>(left), r = static_cast<float>(right), t = static_cast<float>(top),
+              b = static_cast<float>(bottom);
+        ::Grid(f, l, r, t, b, xMin, xMax, yMin, yMax);
+    };
     s.GridYmax = [](Form1&, double&, double&) {};
     s.GridYmin = [](Form1&, double&, double&) {};
     s.Display = [](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) {};

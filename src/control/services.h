@@ -38,7 +38,6 @@ struct Services {
     std::function<void(Form1&)> coatedSphereCaptions;
 
     // ---- Mie and Debye series.
-    std::function<void(Form1&)> resetSeriesWorkArrays;
     std::function<std::int32_t(Form1&)> RaysCheck;  // the number of selected ray orders
 
     // ---- Colour and spectra.

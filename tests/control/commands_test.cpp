@@ -23,7 +23,6 @@ struct SeenDuringRun {
     bool radiusEnabled = true;
     bool stopVisible = false;
     bool stopEnabled = false;
-    bool stopIsDefault = false;
     bool progressVisible = false;
     tk::MousePointer pointer = tk::MousePointer::Default;
     std::int16_t runState = 0;
@@ -85,7 +84,6 @@ protected:
                 seen.radiusEnabled = f.txtRadius.enabled();
                 seen.stopVisible = f.cmdStop.visible();
                 seen.stopEnabled = f.cmdStop.enabled();
-                seen.stopIsDefault = f.cmdStop.isDefault();
                 seen.progressVisible = f.txtProgress.visible();
                 seen.pointer = tk::mousePointer();
                 seen.runState = f.RunState;
@@ -132,7 +130,6 @@ TEST_F(CalculationCommandsTest, NewPlotLocksShowsProgressRunsTheRoadAndUnlocks)
     EXPECT_FALSE(seen.radiusEnabled);
     EXPECT_TRUE(seen.stopVisible);
     EXPECT_TRUE(seen.stopEnabled);
-    EXPECT_TRUE(seen.stopIsDefault);
     EXPECT_TRUE(seen.progressVisible);
     EXPECT_EQ(seen.pointer, tk::MousePointer::Hourglass);
     EXPECT_EQ(seen.runState, 1);

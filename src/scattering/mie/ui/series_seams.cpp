@@ -15,10 +15,6 @@ void NotAvailable(Form1& f, const char* what)
 
 } // namespace
 
-#if !__has_include("control/commands.h")
-void Progress(Form1&) {}
-#endif
-
 void MIE_Gaussian(Form1& f, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&, double&,
                   double&, double&, double&, std::int32_t, std::int32_t)
 {

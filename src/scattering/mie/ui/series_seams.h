@@ -10,11 +10,7 @@
 class Form1;
 
 // ---- Calculation control.
-#if __has_include("control/commands.h")
 #include "control/commands.h"
-#else
-void Progress(Form1& f);
-#endif
 
 // ---- Shaped beams: the series for a Gaussian beam, with the plane-wave series' arguments.
 void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
