@@ -416,3 +416,62 @@ TEST_F(CalculationCommandsTest, MapNormaliseOffersReplotWhenItsMarkIsRemoved)
     EXPECT_NE(f.mnuConstantVolume.checked(), volume);
     EXPECT_EQ(runs, 0);
 }
+
+// A Lee diagram runs the driver once per radius step; a stop in a step keeps what the steps
+// before it drew and runs no further step.
+TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
+{
+    Form1& f = *form;
+    f.GraphType = 20;
+    f.GraphSubtype = 1;
+    f.txtXmin.setText("137");
+    f.txtXmax.setText("145");
+    f.cboStep.setText("0.05");
+    f.txtRadius.setText("10");
+    f.txtRmax.setText("100");
+    f.txtRstep.setText("4");
+    std::vector<double> radii;
+    onRoadEnd = [&](Form1& w) {
+        radii.push_back(w.Radius);
+        return w.RunState == 4 ? RoadEnd::Return : RoadEnd::CommonTail;
+    };
+    pumps = 0;
+    tk::setDoEventsHook([this] {
+        if (++pumps != 250)
+            return;
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        form->cmdStop.userClick();
+    });
+    cmdNewPlot_Click(f);
+    ASSERT_EQ(radii.size(), 3u);
+    EXPECT_FLOAT_EQ(radii[0], 10);
+    EXPECT_NEAR(radii[1], 10 * std::pow(10.0, 0.25), 1e-5);
+    EXPECT_EQ(f.StepIndex, 5);
+    EXPECT_EQ(f.FirstPointIndex, 2741);
+    EXPECT_EQ(f.LastCalcIndex, 2906);
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+TEST_F(CalculationCommandsTest, AMapFromZeroStartsJustAboveIt)
+{
+    Form1& f = *form;
+    f.GraphType = 24;
+    f.txtF9_min.setText("0");
+    f.txtF9_max.setText("2");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FLOAT_EQ(f.MapParamMin, 1e-12f);
+    EXPECT_FLOAT_EQ(f.MapParamMax, 2);
+}
+
+TEST_F(CalculationCommandsTest, OverplotIsOfferedForOneWavelengthOnly)
+{
+    Form1& f = *form;
+    services().NumberWavelengths = [](Form1& w) { w.WavelengthCount = 3; };
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(f.cmdOverPlot.visible());
+    EXPECT_TRUE(f.cboBright.enabled());
+}
