@@ -1,6 +1,7 @@
 #include "scattering/mie/debye_series.h"
 
 #include <cmath>
+#include <limits>
 
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
@@ -15,9 +16,11 @@ namespace {
 using Complex = std::complex<double>;
 constexpr Complex I(0, 1);
 
+// Zero or below the normal double range in both parts.
 bool Underflowed(Complex v)
 {
-    return std::fabs(v.real()) < 2.2250738585072014e-308 && std::fabs(v.imag()) < 2.2250738585072014e-308;
+    const double least = std::numeric_limits<double>::min();
+    return std::fabs(v.real()) < least && std::fabs(v.imag()) < least;
 }
 
 void FunctionsOfX(double x, std::int32_t top, DebyeSeriesResult& r)
