@@ -3,6 +3,9 @@
 #include "control/form_access.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
+#if __has_include("graph/graph_window.h")
+#include "graph/graph_window.h"
+#endif
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "platform/messages.h"
@@ -58,15 +61,23 @@ Services defaults()
               b = static_cast<float>(bottom);
         ::Grid(f, l, r, t, b, xMin, xMax, yMin, yMax);
     };
+#if __has_include("graph/graph_window.h")
+    s.GridYmax = [](Form1& f, double& dataMax, double& yMax) { ::GridYmax(f, dataMax, yMax); };
+    s.GridYmin = [](Form1& f, double& dataMin, double& yMin) { ::GridYmin(f, dataMin, yMin); };
+    s.Display = [](Form1& f, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol) {
+        ::Display(f, perp, para, unpol);
+    };
+#else
     s.GridYmax = [](Form1&, double&, double&) {};
     s.GridYmin = [](Form1&, double&, double&) {};
     s.Display = [](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) {};
+#endif
     s.PolarLabel = [](Form1&) {};
     s.VisibleData = [](Form1&) {};
     s.LogoLee = [](Form1&) {};
     s.DrawMapAxes = [](Form1&, double, double, double, double, double, double, double, double) {};
-    s.DistDisplay = [](Form1&) {};
-    s.mnuOverplot_Click = [](Form1&) {};
+    s.DistDisplay = ::DistDisplay;
+    s.mnuOverplot_Click = ::mnuOverplot_Click;
     s.writingBatchResults = [](Form1&) { return false; };
     s.mnuFFT_Click = [](Form1& f) { f.mnuFFT.setChecked(false); };
     s.FFTcalc = [](Form1&) {};
