@@ -78,7 +78,9 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     r.angularTau = r.angleCos;
     r.angularPi0 = r.angleCos;
     r.angularPi1 = r.angleCos;
-    if (in.trackIndex > 0) {
+    // An index outside the grid records nothing.
+    const bool track = in.trackIndex >= 1 && in.trackIndex <= full;
+    if (track) {
         r.trackPerp.assign(static_cast<size_t>(terms) + 1, 0.0);
         r.trackPara.assign(static_cast<size_t>(terms) + 1, 0.0);
     }
@@ -188,7 +190,7 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
             f2r[j] += ar * t + br * p;
             f2i[j] += ai * t + bi * p;
         }
-        if (in.trackIndex > 0) {
+        if (track) {
             r.trackPerp[n] = std::norm(amplitude(in.trackIndex, 1));
             r.trackPara[n] = std::norm(amplitude(in.trackIndex, 2));
         }

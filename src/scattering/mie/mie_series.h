@@ -21,7 +21,7 @@ struct MieSeriesInput {
     std::int32_t termCount = 0;     // terms summed
     std::int32_t logDerivativeTop = 0; // highest order of D_n kept in the result
     std::int32_t trackIndex = 0;    // angle index whose running |S1|^2, |S2|^2 are recorded per
-                                    //   term (0: none)
+                                    //   term (none when outside 1 .. 2 NANG - 1)
     bool divideBySize = false;      // divide the amplitudes by x before the efficiencies
 };
 

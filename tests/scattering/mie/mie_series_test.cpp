@@ -216,3 +216,14 @@ TEST(MieSeries, ConvergenceRunBelowAbsMx)
     EXPECT_NEAR(std::abs(r.s1[in.trackIndex] - back) / std::abs(back), 0, 1e-9);
     EXPECT_NEAR(r.trackPerp[1060] / std::norm(back), 1, 1e-9);
 }
+
+TEST(MieSeries, TrackIndexOutsideTheGridRecordsNothing)
+{
+    MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 10, true);
+    for (const std::int32_t k : {-1, 20, 100000}) {
+        in.trackIndex = k;
+        const MieSeriesResult r = SumMieSeries(in);
+        EXPECT_TRUE(r.complete);
+        EXPECT_TRUE(r.trackPerp.empty()) << k;
+    }
+}

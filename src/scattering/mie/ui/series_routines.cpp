@@ -193,7 +193,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     f.OrderN = r.lastTerm;
     f.AltSign = (r.lastTerm % 2 == 1) ? 1 : -1;
     f.Psi = r.psiLast;
-    if (convergence) {
+    if (convergence && !r.trackPerp.empty()) {
         SizeConvergenceArrays(f, f.TermCount);
         for (std::int32_t n = 1; n <= r.lastTerm; ++n) {
             f.IntensityPerp[n] = r.trackPerp[n];
