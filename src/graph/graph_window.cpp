@@ -1,0 +1,378 @@
+#include "graph/graph_window.h"
+
+#include <span>
+
+#include "graph/display_plan.h"
+#include "graph/graph_drawing.h"
+#include "graph/series_layout.h"
+#include "graph/y_limits.h"
+#include "mainwindow/form1.h"
+#include "numeric/elementary.h"
+#include "platform/core/numbers.h"
+#include "platform/events.h"
+
+namespace {
+
+using graph::PlotRect;
+
+std::span<const double> view(const Array1<double>& a)
+{
+    return {a.data(), static_cast<std::size_t>(a.upper() + 1)};
+}
+
+double number(const QString& text)
+{
+    return textValue(text.toStdString());
+}
+
+bool automatic(const tk::ComboBox& box)
+{
+    return box.text() == QStringLiteral("Automatic");
+}
+
+tk::Colour colourOf(float rgb)
+{
+    return static_cast<tk::Colour>(rgb);
+}
+
+graph::GraphSize graphSize(const Form1& f)
+{
+    if (f.mnuVLarge.checked())
+        return graph::GraphSize::VeryLarge;
+    if (f.mnuLarge.checked())
+        return graph::GraphSize::Large;
+    if (f.mnuMedium.checked())
+        return graph::GraphSize::Medium;
+    if (f.mnuSmall.checked())
+        return graph::GraphSize::Small;
+    return graph::GraphSize::Other;
+}
+
+graph::FrameOptions frameOptions(Form1& f)
+{
+    graph::FrameOptions o;
+    o.graphType = f.GraphType;
+    o.graphSubtype = f.GraphSubtype;
+    o.wavelengthCount = f.WavelengthCount;
+    o.runState = f.RunState;
+    o.keepYLimits = f.KeepYLimits != 0;
+    o.size = graphSize(f);
+    o.sizeSpecial = f.mnuSizeSpecial.checked();
+    o.background = f.mnuWhite.checked()   ? graph::Background::White
+                   : f.mnuBlack.checked() ? graph::Background::Black
+                   : f.mnuGrey.checked()  ? graph::Background::Grey
+                                          : graph::Background::Default;
+    o.polar = f.mnuPolarPlot.checked();
+    o.ampPhase = f.mnuAmpPhase.checked();
+    o.intPol = f.mnuIntPol.checked();
+    o.amplitude = f.mnuAmplitude.checked();
+    o.fourier = f.mnuFFT.checked();
+    o.majorGridX = f.mnuMajorGridX.checked();
+    o.minorGridX = f.mnuMinorGridX.checked();
+    o.majorGridY = f.mnuMajorGridY.checked();
+    o.minorGridY = f.mnuMinorGridY.checked();
+    o.xScaleChoice = f.Frame8.visible();
+    o.logX = f.optXLog.value();
+    o.logY = !f.optLinear.value();
+    o.graphBackground = colourOf(f.GraphBackground);
+    o.colourPlotBackground = colourOf(f.ColourPlotBackground);
+    o.logoColour = colourOf(f.LogoColour);
+    o.logoCorner = f.mnuLogoPositionTR.checked()   ? graph::LogoCorner::TopRight
+                   : f.mnuLogoPositionBR.checked() ? graph::LogoCorner::BottomRight
+                   : f.mnuLogoPositionTL.checked() ? graph::LogoCorner::TopLeft
+                                                   : graph::LogoCorner::BottomLeft;
+    o.hideLogo = f.mnuHideLogo.checked();
+    return o;
+}
+
+graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
+{
+    graph::YLimitOptions o;
+    o.logScale = f.OptLog.value();
+    o.polar = f.mnuPolarPlot.checked();
+    o.overplot = f.RunState == kRunOverplot;
+    o.keepLimits = f.KeepYLimits == 1;
+    o.automatic = automatic(box);
+    o.typed = number(box.text());
+    return o;
+}
+
+}  // namespace
+
+void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double& xmin,
+          double& xmax, double& ymin, double& ymax)
+{
+    // A graph without a choice of horizontal scale has a linear one.
+    if (!f.Frame8.visible() && !f.OptXLinear.value())
+        f.OptXLinear.setValue(true);
+    graph::FrameOptions o = frameOptions(f);
+    if (o.wavelengthCount != 1)
+        f.LogoColour = static_cast<float>(tk::RGB(100, 100, 100));
+
+    graph::FrameLimits lim{xmin, xmax, ymin, ymax, f.DataMin};
+    const PlotRect r{left, right, top, bottom};
+    const graph::LogoPlacement logo = graph::drawGraphFrame(f.surface(), r, lim, o);
+    xmin = lim.xmin;
+    ymin = lim.ymin;
+    f.DataMin = lim.dataMin;
+
+    f.lblLogo.setLeft(logo.left);
+    f.lblLogo.setTop(logo.top);
+    if (logo.sizeSet)
+        f.lblLogo.setFont(QStringLiteral("MS Sans Serif"), logo.fontSize);
+    f.lblLogo.setForeColor(logo.colour);
+    if (!o.polar)
+        f.lblLogo.setVisible(logo.visible);
+}
+
+void GridYmax(Form1& f, double& dataMax, double& yMax)
+{
+    yMax = graph::GridYmax(dataMax, yMax, f.AutoYMax, limitOptions(f, f.cboYmax));
+}
+
+void GridYmin(Form1& f, double& dataMin, double& yMin)
+{
+    yMin = graph::GridYmin(dataMin, yMin, f.YMax, f.AutoYMin, limitOptions(f, f.cboYmin));
+    f.AutoYMin = yMin;
+}
+
+void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, float& right,
+          float& top, float& bottom, double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    tk::DoEvents();
+    graph::SeriesSettings s;
+    s.graphType = f.GraphType;
+    s.planeWave = f.mnuPlaneWave.checked();
+    s.step = number(f.cboStep.text());
+    s.calcXMin = f.CalcXMin;
+    s.calcXMax = f.CalcXMax;
+    s.calcXStep = f.XStep;
+    s.logSteps = f.mnuXStepLog.checked();
+    s.logStepRatio = f.LogStepRatio;
+    s.xMinBox = number(f.txtXmin.text());
+    s.logX = !f.OptXLinear.value();
+    s.logY = f.OptLog.value();
+    s.keepYLimits = f.KeepYLimits != 0;
+    s.sun = f.optSun.value();
+    s.sunDiscSteps = f.SunDiscSteps;
+    s.sunDiscWeights = view(f.SunDiscWeights);
+    s.sunDiscWeightSum = f.SunDiscWeightSum;
+    s.calcMethod = f.CalcMethod;
+    s.interpolate = f.mnuInterpolate.checked();
+    s.markers = f.mnuDrawWidth0.checked();
+    s.curveComponent = f.CurveComponent;
+    s.fourier = f.mnuFFT.checked();
+    s.fourierPoints = f.FFTPlotPoints;
+
+    const PlotRect r{left, right, top, bottom};
+    const graph::SeriesLayout layout =
+        graph::seriesLayout(n, view(values), r, xmin, xmax, ymin, ymax, s);
+    if (s.graphType < 10 && s.planeWave)
+        n = static_cast<std::int32_t>(layout.angleCount);
+    if (s.fourier)
+        n = f.FFTPlotPoints;
+    f.Temp17 = layout.first;
+    f.Temp18 = layout.last;
+    f.AnglePoints = layout.anglePoints;
+    f.LogStepRatio = static_cast<float>(layout.logStepRatio);
+
+    graph::CurveStyle style;
+    style.lineStyle = f.mnuDash.checked() ? tk::Canvas::Dash : f.mnuDot.checked() ? tk::Canvas::Dot : tk::Canvas::Solid;
+    style.lineWidth = f.mnuDrawWidth2.checked() ? 2 : f.surface().drawWidth();
+    if (f.mnuDrawWidth1.checked())
+        style.lineWidth = 1;
+    style.graphType = f.GraphType;
+    // The polar forms of the plot draw on the polar grid, not into the rectangle.
+    if (f.mnuPolarPlot.checked())
+        return;
+    graph::drawSeries(f.surface(), r, layout, style);
+    if (!layout.pieces.empty()) {
+        f.PrevScreenX = layout.pieces.back().x0;
+        f.PrevScreenY = layout.pieces.back().y0;
+        f.ScreenX = layout.pieces.back().x1;
+        f.ScreenY = layout.pieces.back().y1;
+    }
+}
+
+void Display(Form1& f, const Array1<double>& first, const Array1<double>& second,
+             const Array1<double>& third)
+{
+    // 1. The x range of the window.
+    f.XMin = number(f.txtXmin.text());
+    f.XMax = number(f.txtXmax.text());
+    f.XStep = number(f.cboStep.text());
+    if (f.GraphType == 13)
+        f.CurveMode = 1;
+
+    // 2. The stored points it shows.
+    graph::DisplayRangeSettings rs;
+    rs.graphType = f.GraphType;
+    rs.planeWave = f.mnuPlaneWave.checked();
+    rs.angleCount = f.AngleCount;
+    rs.calcXMin = f.CalcXMin;
+    rs.calcXMax = f.CalcXMax;
+    rs.calcXStep = f.XStep;
+    rs.step = f.XStep;
+    rs.logSteps = f.mnuXStepLog.checked();
+    f.Temp17 = graph::displayIndex(f.XMin, rs);
+    f.Temp18 = graph::displayIndex(f.XMax, rs);
+
+    // 3. The y limits; 4. the frame.
+    const bool autoMax = automatic(f.cboYmax);
+    const bool autoMin = automatic(f.cboYmin);
+    const bool several = f.WavelengthCount != 1;
+    const bool intPol = f.mnuIntPol.checked();
+    // A run with one wavelength may not have set the wavelength index: it counts as the first.
+    const bool firstWavelength = f.WavelengthIndex <= 1;
+    bool frame = true;
+    if (f.RunState == kRunOverplot || f.OverplotFromFile == 1) {
+        frame = false;
+    } else if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
+        f.YMin = autoMin ? f.DataMin : number(f.cboYmin.text());
+        f.YMax = autoMax ? f.DataMax : number(f.cboYmax.text());
+        frame = false;
+    } else {
+        if (!(several && !intPol)) {
+            if (!autoMin)
+                f.YMin = number(f.cboYmin.text());
+            if (!autoMax)
+                f.YMax = number(f.cboYmax.text());
+            if (f.LoadingFile == 1) {
+                GridYmax(f, f.DataMax, f.YMax);
+                GridYmin(f, f.DataMin, f.YMin);
+            } else {
+                graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30);
+                graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31);
+                const bool singleCurve = f.GraphType == 17 ||
+                                         (f.GraphType == 14 && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
+                                         (f.GraphType == 15 && (f.GraphSubtype == 9 || f.GraphSubtype == 12));
+                if (singleCurve)
+                    b = a;
+                if (!autoMax) {
+                    a.max = b.max = 0;
+                }
+                if (!autoMin) {
+                    a.min = 1e30;
+                    b.min = 1e31;
+                }
+                if (autoMax && f.RunState != kRunOverplot && f.WavelengthCount == 1) {
+                    f.DataMax = AMAX(a.max, b.max);
+                    GridYmax(f, f.DataMax, f.YMax);
+                    if (f.KeepYLimits == 0) {
+                        f.SavedDataMax = f.DataMax;
+                        f.SavedYMax = f.YMax;
+                        f.AutoYMax = f.DataMax;
+                    }
+                }
+                if (autoMin && f.RunState != kRunOverplot) {
+                    f.DataMin = AMIN(a.min, b.min);
+                    GridYmin(f, f.DataMin, f.YMin);
+                }
+            }
+        }
+        if (several && f.WavelengthIndex > 1 && !intPol) {
+            f.YMin = f.AutoYMin;
+            frame = false;
+        }
+    }
+
+    float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
+    const bool runDraws = (f.RunState == kRunNewPlot && firstWavelength) || f.RunState == kRunReplot ||
+                          f.LoadingFile == 1 || f.GraphType >= 12;
+    const bool lowerPanel = f.KeepYLimits == 1 && !f.mnuPolarPlot.checked();
+    if (frame && runDraws) {
+        if (f.KeepYLimits == 0) {
+            Grid(f, left, right, top, bottom, f.XMin, f.XMax, f.YMin, f.YMax);
+            f.SavedYMin = f.YMin;
+            f.SavedYMax = f.YMax;
+        } else if (lowerPanel) {
+            if (f.mnuAmpPhase.checked()) {
+                double lo = 0, hi = 360;
+                Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            }
+            if (intPol) {
+                double lo = -1, hi = 1;
+                Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+                const double m = (f.PlotTop + f.PlotBottom) / 2.0;
+                f.surface().line(f.PlotLeft, m, f.PlotRight, m, tk::kBlack);
+            }
+            f.YMin = f.SavedYMin;
+            f.YMax = f.SavedYMax;
+        }
+    }
+
+    // 5. The curves, the first series last so that it lies on top.
+    const Array1<double>* series[] = {nullptr, &first, &second, &third};
+    const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
+    const std::string pol = f.cboPol.text().toStdString();
+    for (const graph::CurveBlock& b :
+         graph::curveBlocks(pol, f.CurveMode, f.GraphType, f.RelIndexIm)) {
+        if (several && !intPol) {
+            const int i = f.WavelengthIndex;
+            f.surface().setForeColor(i >= 0 && i < static_cast<int>(f.WavelengthColour.size())
+                                         ? colourOf(f.WavelengthColour[static_cast<std::size_t>(i)])
+                                         : tk::kBlack);
+        } else if (b.shade == graph::CurveShade::Black) {
+            f.surface().setForeColor(tk::kBlack);
+        } else {
+            LineColour(f);
+            if (b.shade == graph::CurveShade::Darker)
+                f.surface().setForeColor(colourOf(f.CurveColour));
+        }
+        f.CurveComponent = static_cast<std::int16_t>(b.component);
+        if (f.KeepYLimits == 0) {
+            Plot(f, f.AngleCount, *series[b.series], left, right, top, bottom, f.XMin, f.XMax,
+                 f.YMin, f.YMax);
+            f.SavedYMin = f.YMin;
+            f.SavedYMax = f.YMax;
+        }
+        if (lowerPanel) {
+            if (f.mnuAmpPhase.checked()) {
+                double lo = 0, hi = 360;
+                Plot(f, f.AngleCount, *phase[b.series], left, right, top, bottom, f.XMin, f.XMax,
+                     lo, hi);
+            }
+            if (intPol && b.polarisationPanel) {
+                double lo = -1, hi = 1;
+                Plot(f, f.AngleCount, f.PlotPerp, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            }
+            f.YMin = f.SavedYMin;
+            f.YMax = f.SavedYMax;
+        }
+    }
+}
+
+void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,
+                  double axisMax, double screenLeft, double screenRight, double y, double length)
+{
+    const bool logarithmic = f.GraphType == 20;
+    const graph::TickRow row =
+        graph::tickRow(first, last, step, axisMin, axisMax, screenLeft, screenRight, logarithmic);
+    f.Temp4 = row.firstMultiple;
+    for (const double x : row.screenX)
+        f.surface().line(x, y, x, y + length);
+}
+
+void LineColour(Form1& f)
+{
+    struct Item {
+        tk::MenuItem& item;
+        tk::Colour first, second;
+    };
+    const Item items[] = {
+        {f.mnuBlackLine, tk::RGB(0, 0, 0), tk::RGB(100, 100, 100)},
+        {f.mnuRedLine, tk::RGB(255, 0, 0), tk::RGB(128, 0, 0)},
+        {f.mnuGreenLine, tk::RGB(0, 255, 0), tk::RGB(0, 128, 0)},
+        {f.mnuBlueLine, tk::RGB(0, 0, 255), tk::RGB(0, 0, 128)},
+        {f.mnuGreyLine, tk::RGB(128, 128, 128), tk::RGB(40, 40, 40)},
+        {f.mnuCyanLine, tk::RGB(0, 255, 255), tk::RGB(0, 128, 128)},
+        {f.mnuMagentaLine, tk::RGB(255, 0, 255), tk::RGB(128, 0, 128)},
+        {f.mnuYellowLine, tk::RGB(255, 255, 0), tk::RGB(128, 128, 0)},
+    };
+    for (const Item& i : items) {
+        if (i.item.checked()) {
+            f.surface().setForeColor(i.first);
+            f.CurveColour = static_cast<float>(i.second);
+        }
+    }
+}

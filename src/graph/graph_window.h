@@ -1,0 +1,40 @@
+#pragma once
+// The graph routines of the main window: the frame of a graph, the automatic y limits, the plot of
+// one stored series and the display of stored results. They read the window's controls and
+// window-level values and draw on its surface.
+
+#include <cstdint>
+
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+// Draws the empty graph: background, axes, grid lines, labels, frame and titles. A linear x axis
+// may move xmin to 0 and a logarithmic y axis lifts ymin (and DataMin) from 0; the caller sees
+// both.
+void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double& xmin,
+          double& xmax, double& ymin, double& ymax);
+
+// Upper and lower y limit from the limit boxes or, for "Automatic", from the data extremes.
+void GridYmax(Form1& f, double& dataMax, double& yMax);
+void GridYmin(Form1& f, double& dataMin, double& yMin);
+
+// Draws one stored series (indexed by point, 1 = first point) into the plot rectangle in the
+// window's current drawing colour. Plane-wave angle graphs rewrite n.
+void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, float& right,
+          float& top, float& bottom, double& xmin, double& xmax, double& ymin, double& ymax);
+
+// Draws the stored results of a one-dimensional calculation: x range, y limits, frame and one
+// curve per polarisation component asked for.
+void Display(Form1& f, const Array1<double>& first, const Array1<double>& second,
+             const Array1<double>& third);
+
+// A row of tick marks from (x, y) to (x, y + length) for the values first, first + step, ...
+// up to last that lie within axisMin .. axisMax, on the axis drawn from screenLeft to
+// screenRight (logarithmic for Lee diagrams), in the current drawing colour.
+void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,
+                  double axisMax, double screenLeft, double screenRight, double y, double length);
+
+// The drawing colour of curves and the darker companion colour (CurveColour) from the checked
+// line-colour item.
+void LineColour(Form1& f);

@@ -1,0 +1,147 @@
+// The graph routines of the main window driven on a real window: the stored results of a Mie
+// calculation are displayed with automatic limits, the curves of the polarisation choice and
+// the logo placed by the frame.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "graph/axis_layout.h"
+#include "graph/graph_window.h"
+#include "mainwindow/form1.h"
+#include "platform/environment.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class GraphWindowTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        f = std::make_unique<Form1>();
+        Form1& w = *f;
+        w.mnuLarge.setChecked(true);
+        w.mnuPlaneWave.setChecked(true);
+        w.mnuRedLine.setChecked(true);
+        w.mnuSolid.setChecked(true);
+        w.mnuDrawWidth1.setChecked(true);
+        w.mnuLogoPositionBL.setChecked(true);
+        w.OptXLinear.setValue(true);
+        w.txtXmin.setText("0");
+        w.txtXmax.setText("180");
+        w.cboStep.setText("0.5");
+        w.cboYmax.setText("Automatic");
+        w.cboYmin.setText("Automatic");
+        for (const char* item : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
+            w.cboPol.addItem(item);
+        w.cboPol.setText("Both");
+        w.GraphType = 1;
+        w.GraphSubtype = 1;
+        w.RunState = kRunNewPlot;
+        w.WavelengthCount = 1;
+        w.WavelengthIndex = 1;
+        w.AngleCount = 181;
+        w.CalcXMin = 0;
+        w.CalcXMax = 180;
+        loadFixture();
+    }
+
+    void loadFixture()
+    {
+        std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/graph/mie_water_x30.txt");
+        std::string line;
+        int n = 0;
+        f->IntensityPerp.redim(361);
+        f->IntensityPara.redim(361);
+        f->IntensityUnpol.redim(361);
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream row(line);
+            double angle;
+            ++n;
+            row >> angle >> f->IntensityPerp[n] >> f->IntensityPara[n] >> f->IntensityUnpol[n];
+            maxPerpPara = std::max({maxPerpPara, f->IntensityPerp[n], f->IntensityPara[n]});
+            minPerpPara = std::min({minPerpPara, f->IntensityPerp[n], f->IntensityPara[n]});
+        }
+        ASSERT_EQ(n, 361);
+    }
+
+    void display() { Display(*f, f->IntensityPerp, f->IntensityPara, f->IntensityUnpol); }
+
+    tk::Colour at(double x, double y) { return static_cast<tk::Colour>(f->surface().point(x, y)); }
+
+    std::unique_ptr<Form1> f;
+    double maxPerpPara = 0, minPerpPara = 1e300;
+};
+
+}  // namespace
+
+TEST_F(GraphWindowTest, LinearDisplaySettlesLimitsAndDrawsBothComponents)
+{
+    f->optLinear.setValue(true);
+    display();
+    EXPECT_EQ(f->DataMax, maxPerpPara);
+    EXPECT_EQ(f->YMax, 200000);
+    EXPECT_EQ(f->YMin, 0);
+    EXPECT_EQ(f->AutoYMax, maxPerpPara);
+    EXPECT_EQ(f->Temp17, 1);
+    EXPECT_EQ(f->Temp18, 361);
+    // The perpendicular curve, drawn last, in the line colour through its point at 10 degrees.
+    const graph::PlotRect r{1000, 15000, 3400, 9800};
+    const double x10 = graph::mapLinearX(10, r, 0, 180);
+    EXPECT_EQ(at(x10, graph::mapLinearY(f->IntensityPerp[21], r, 0, 200000)), tk::RGB(255, 0, 0));
+    // The logo is placed by the frame: left 1080, top 3480, pale on the default background.
+    EXPECT_EQ(f->lblLogo.left(), 1080);
+    EXPECT_EQ(f->lblLogo.top(), 3480);
+    EXPECT_EQ(f->lblLogo.foreColor(), tk::RGB(200, 200, 200));
+}
+
+TEST_F(GraphWindowTest, LogarithmicDisplayOfAMieResultSavedAsPng)
+{
+    f->OptLog.setValue(true);
+    f->mnuMajorGridX.setChecked(true);
+    f->mnuMajorGridY.setChecked(true);
+    display();
+    EXPECT_EQ(f->YMax, 1e6);
+    EXPECT_NEAR(f->YMin, std::pow(10.0, std::floor(std::log10(minPerpPara))), 1e-12);
+    EXPECT_EQ(f->AutoYMin, f->YMin);
+    const graph::PlotRect r{1000, 15000, 3400, 9800};
+    const double x135 = graph::mapLinearX(135, r, 0, 180);
+    EXPECT_EQ(at(x135, graph::mapLogY(f->IntensityPerp[271], r, f->YMin, 1e6)), tk::RGB(255, 0, 0));
+    const QString path = QDir::temp().filePath("arcolux_display_log.png");
+    ASSERT_TRUE(f->surface().save(path));
+    std::printf("saved %s\n", path.toUtf8().constData());
+}
+
+TEST_F(GraphWindowTest, TypedLimitsAndOverplotKeepTheScale)
+{
+    f->optLinear.setValue(true);
+    f->cboYmax.setText("50");
+    display();
+    EXPECT_EQ(f->YMax, 50);
+    // An overplot keeps the limits and draws no new frame.
+    f->cboYmax.setText("Automatic");
+    f->RunState = kRunOverplot;
+    display();
+    EXPECT_EQ(f->YMax, 50);
+}
+
+TEST_F(GraphWindowTest, NoPositiveDataKeepsTheLimitsAndEnds)
+{
+    f->optLinear.setValue(true);
+    for (int n = 1; n <= 361; ++n)
+        f->IntensityPerp[n] = f->IntensityPara[n] = f->IntensityUnpol[n] = 0;
+    f->YMax = 7.5;
+    f->AutoYMax = 0;
+    display();
+    EXPECT_EQ(f->YMax, 7.5);
+    f->OptLog.setValue(true);
+    display();
+    EXPECT_EQ(f->YMax, 7.5);
+}
