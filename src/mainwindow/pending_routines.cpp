@@ -3,7 +3,6 @@
 
 void cboGraph_Click(Form1&) {}
 void cboType_click(Form1&) {}
-void Grid(Form1&, float&, float&, float&, float&, double&, double&, double&, double&) {}
 void optLinear_Click(Form1&) {}
 void optLog_Click(Form1&) {}
 void optXLinear_Click(Form1&) {}

@@ -15,8 +15,7 @@ void cboGraph_Click(Form1& f);
 void cboType_click(Form1& f);
 
 // ---- Graph drawing.
-void Grid(Form1& f, float& plotLeft, float& plotRight, float& plotTop, float& plotBottom, double& xMin,
-          double& xMax, double& yMin, double& yMax);
+#include "graph/graph_window.h"
 void optLinear_Click(Form1& f);
 void optLog_Click(Form1& f);
 void optXLinear_Click(Form1& f);
