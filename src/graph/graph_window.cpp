@@ -3,6 +3,7 @@
 #include <span>
 
 #include "graph/display_plan.h"
+#include "graph/dlogAverage.h"
 #include "graph/graph_drawing.h"
 #include "graph/series_layout.h"
 #include "graph/y_limits.h"
@@ -153,6 +154,9 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     s.logX = !f.OptXLinear.value();
     s.logY = f.OptLog.value();
     s.keepYLimits = f.KeepYLimits != 0;
+    s.average = f.mnuAverage.checked();
+    if (s.average)
+        s.averageWidth = number(f.dialog<dlogAverage>().txtAverage.text());
     s.sun = f.optSun.value();
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "graph/axis_layout.h"
+#include "graph/dlogAverage.h"
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
@@ -144,4 +145,21 @@ TEST_F(GraphWindowTest, NoPositiveDataKeepsTheLimitsAndEnds)
     f->OptLog.setValue(true);
     display();
     EXPECT_EQ(f->YMax, 7.5);
+}
+
+TEST_F(GraphWindowTest, AveragedCurvePassesThroughTheMeanOfItsWindow)
+{
+    f->optLinear.setValue(true);
+    f->cboYmax.setText("2000");
+    f->mnuAverage.setChecked(true);
+    f->dialog<dlogAverage>().txtAverage.setText("5");  // 5 degrees: 10 points of 0.5 degrees
+    display();
+    // At 40 degrees (point 81) the window runs over points 76 .. 86.
+    double sum = 0;
+    for (int j = 76; j <= 86; ++j)
+        sum += f->IntensityPerp[j];
+    const graph::PlotRect r{1000, 15000, 3400, 9800};
+    const double x = graph::mapLinearX(40, r, 0, 180);
+    EXPECT_EQ(at(x, graph::mapLinearY(sum / 11, r, 0, 2000)), tk::RGB(255, 0, 0));
+    EXPECT_NE(at(x, graph::mapLinearY(f->IntensityPerp[81], r, 0, 2000)), tk::RGB(255, 0, 0));
 }
