@@ -3,12 +3,43 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/services.h"
+#include "numeric/elementary.h"
 #include "platform/core/clock.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 
 using namespace control;
 
 namespace {
+
+// The radii, materials and indices of a coated sphere in the information frame; with one
+// wavelength the layer indices of materials other than "Fixed" are computed first.
+void coatedSphereCaptions(Form1& f)
+{
+    auto& s = st(f);
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    const QString micro = QString::fromUtf8("\xC2\xB5");
+    const QString shell = "Shell: r2 = " + coated.txtMantleRadius.text() + " " + micro + "m";
+    const QString core = "Core: r1 = " + coated.txtCoreRadius.text() + " " + micro + "m";
+    if (f.cboWave.text() != "1") {
+        f.lblSphere.setCaption(shell + "  " + coated.cboRIshell.text());
+        f.lblRI_Medium.setCaption(core + "  " + coated.cboRIcore.text());
+        return;
+    }
+    if (coated.cboRIcore.text() != "Fixed") {
+        RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.RefractReal);
+        s.RefractReal = RoundDecimals(s.RefractReal, 6);
+        coated.txtRIcore.setText(qs(plainText(s.RefractReal)));
+        RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.RefractMedium);
+        s.RefractMedium = RoundDecimals(s.RefractMedium, 6);
+        coated.txtRIshell.setText(qs(plainText(s.RefractMedium)));
+    }
+    s.Temp2 = RoundDecimals(valueOf(coated.txtRIshell), 6);
+    f.lblSphere.setCaption(shell + ", n2 = " + qs(signedText(s.Temp2)));
+    s.Temp1 = RoundDecimals(valueOf(coated.txtRIcore), 6);
+    f.lblRI_Medium.setCaption(core + ", n1 = " + qs(signedText(s.Temp1)));
+}
 
 // Preparation, for every graph type. False when a result or batch file is being read: the
 // driver then returns at once.
@@ -39,7 +70,7 @@ bool prepare(Form1& f)
     }
     if (s.CalcMethod == 13) {
         f.setWindowTitle("Coated sphere");
-        svc.coatedSphereCaptions(f);
+        coatedSphereCaptions(f);
     }
     if (s.LoadingFile == 1) {
         f.cmdReplot.setEnabled(false);

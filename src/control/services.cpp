@@ -40,7 +40,6 @@ Services defaults()
     };
     s.cmdInfo_Click = ::cmdInfo_Click;
     s.RefRel = [](Form1& f, double& wavelength) { ::RefRel(f, wavelength); };
-    s.coatedSphereCaptions = [](Form1&) {};
     s.RaysCheck = [](Form1& f) {
         ::RaysCheck(f);
         return f.RayOrderCount;

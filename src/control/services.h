@@ -34,8 +34,6 @@ struct Services {
     // ---- Refractive index: indices of sphere and medium for a wavelength, written to the
     // index boxes.
     std::function<void(Form1&, double& wavelength)> RefRel;
-    // The captions and layer indices of the coated sphere at the start of a run.
-    std::function<void(Form1&)> coatedSphereCaptions;
 
     // ---- Mie and Debye series.
     std::function<std::int32_t(Form1&)> RaysCheck;  // the number of selected ray orders

@@ -8,6 +8,7 @@
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "support/ui_test.h"
@@ -474,4 +475,32 @@ TEST_F(CalculationCommandsTest, OverplotIsOfferedForOneWavelengthOnly)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(f.cmdOverPlot.visible());
     EXPECT_TRUE(f.cboBright.enabled());
+}
+
+TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
+{
+    Form1& f = *form;
+    if (f.cboType.style() == tk::ComboBox::Style::ListOnly && f.cboType.items().indexOf("Coated sphere") < 0)
+        f.cboType.addItem("Coated sphere");
+    f.cboType.setText("Coated sphere");
+    TypeCalc(f);
+    ASSERT_EQ(f.CalcMethod, 13);
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    for (tk::ComboBox* material : {&coated.cboRIcore, &coated.cboRIshell}) {
+        if (material->items().indexOf("Fixed") < 0)
+            material->addItem("Fixed");
+        material->setText("Fixed");
+    }
+    coated.txtRIcore.setText("1.5");
+    coated.txtRIshell.setText("1.33333333");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(f.windowTitle(), "Coated sphere");
+    EXPECT_EQ(f.lblSphere.caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m, n2 =  1.333333"));
+    EXPECT_EQ(f.lblRI_Medium.caption(), QString::fromUtf8("Core: r1 = 7.5 \xC2\xB5m, n1 =  1.5"));
+
+    f.cboWave.addItem("RGB");
+    f.cboWave.setText("RGB");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.lblSphere.caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m  Fixed"));
 }

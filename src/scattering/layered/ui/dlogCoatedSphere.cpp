@@ -47,6 +47,10 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : QDialog(&f)
         text(*boxes[i], f3, 2760, 270 + 420 * i, 1095, values[i]);
     }
     txtRImedium.setVisible(false);
+    text(txtCoreRadius, f3, 4200, 270, 735, "7.5");
+    txtCoreRadius.setToolTipText("Radius of core");
+    text(txtMantleRadius, f3, 4200, 690, 735, "10");
+    txtMantleRadius.setToolTipText("Overall radius of sphere");
     button(OKButton, this, 2760, 4680, 1095, "OK");
     OKButton.onClick = [this] { hide(); };
 

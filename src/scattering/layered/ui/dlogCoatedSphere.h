@@ -38,6 +38,8 @@ public:
     tk::Label Label5;
     tk::ComboBox cboRImedium;
     tk::TextBox txtRImedium;
+    tk::TextBox txtCoreRadius;    // core radius r1, micrometres
+    tk::TextBox txtMantleRadius;  // overall radius r2 of core and coating, micrometres
     tk::CommandButton OKButton;
 
     // The class N-A-B chosen in cboRAB goes into cboR, cboA and cboB.
