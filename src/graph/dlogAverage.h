@@ -1,13 +1,12 @@
 #pragma once
 // The averaging dialog: the width of the running average of the series plot.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogAverage : public QDialog {
-    Q_OBJECT
+class dlogAverage : public tk::Dialog {
 public:
     explicit dlogAverage(Form1& f);
 

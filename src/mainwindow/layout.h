@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "platform/controls.h"
-#include "platform/environment.h"
 
 namespace layout {
 
@@ -59,14 +58,3 @@ inline void frame(tk::Frame& x, QWidget* in, double l, double t, double w, doubl
 
 } // namespace layout
 
-namespace layout {
-
-// A dialog's name (by which tests and the scripted user know it), caption and size in twips.
-inline void dialog(QWidget& d, const QString& name, const QString& caption, double width, double height)
-{
-    d.setObjectName(name);
-    d.setWindowTitle(caption);
-    d.resize(tk::twipsToPixels(width), tk::twipsToPixels(height));
-}
-
-} // namespace layout

@@ -339,7 +339,7 @@ TEST_F(StartUp, WindowFitsTheScreen)
 
 namespace {
 
-// The started window as an image in the test's working folder, to look at.
+// The started window as an image beside the test program, to look at.
 TEST_F(StartUp, SavesAPictureOfTheStartedWindow)
 {
     Form1 f;
@@ -348,7 +348,7 @@ TEST_F(StartUp, SavesAPictureOfTheStartedWindow)
     QApplication::processEvents();
     const QPixmap picture = f.grab();
     EXPECT_EQ(picture.width(), f.width());
-    EXPECT_TRUE(picture.save("mainwindow_started.png"));
+    EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/mainwindow_started.png"));
 }
 
 } // namespace

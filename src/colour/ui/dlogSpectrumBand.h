@@ -1,13 +1,12 @@
 #pragma once
 // The band dialog: the ends of the wavelength band of white-light calculations, in nm.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogSpectrumBand : public QDialog {
-    Q_OBJECT
+class dlogSpectrumBand : public tk::Dialog {
 public:
     explicit dlogSpectrumBand(Form1& f);
 

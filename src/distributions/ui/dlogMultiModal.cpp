@@ -6,16 +6,17 @@
 
 using namespace layout;
 
-dlogMultiModal::dlogMultiModal(Form1& f) : QDialog(&f), f_(f)
+dlogMultiModal::dlogMultiModal(Form1& f) : tk::Dialog("dlogMultiModal", &f), f_(f)
 {
-    dialog(*this, "dlogMultiModal", "Multimodal distribution", 5400, 2700);
+    setWindowTitle("Multimodal distribution");
+    setSize(5400, 2700);
     for (int i = 0; i < 3; ++i) {
-        Label1[i].place(this, 120 + 1680 * i, 120, 1575, 255);
-        Label2[i].place(this, 120 + 1680 * i, 840, 1575, 255);
+        Label1[i].place(client(), 120 + 1680 * i, 120, 1575, 255);
+        Label2[i].place(client(), 120 + 1680 * i, 840, 1575, 255);
     }
-    label(Label3, this, 120, 1620, 1575, 255, "Number of samples");
-    editable(cboN, this, 1800, 1560, 975);
-    button(OKButton, this, 3960, 1560, 1095, "OK");
+    label(Label3, client(), 120, 1620, 1575, 255, "Number of samples");
+    editable(cboN, client(), 1800, 1560, 975);
+    button(OKButton, client(), 3960, 1560, 1095, "OK");
     cboN.onChange = [this] { cboN_Change(); };
     cboN.onClick = [this] { cboN_Click(); };
     OKButton.onClick = [this] { hide(); };

@@ -1,14 +1,13 @@
 #pragma once
 // The multimodal-distribution dialog: the sample count of a multimodal size distribution and
 // the captions of its radius and standard-deviation columns.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogMultiModal : public QDialog {
-    Q_OBJECT
+class dlogMultiModal : public tk::Dialog {
 public:
     explicit dlogMultiModal(Form1& f);
 

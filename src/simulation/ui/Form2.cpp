@@ -5,10 +5,11 @@
 
 using namespace layout;
 
-Form2::Form2(Form1& f) : QWidget(&f, Qt::Window)
+Form2::Form2(Form1& f) : tk::Dialog("Form2", &f)
 {
-    dialog(*this, "Form2", "Simulation", 12000, 9000);
-    Picture1.place(this, 120, 600, 11700, 8200);
-    text(txtX1, this, 120, 120, 975);
+    setWindowTitle("Simulation");
+    setSize(12000, 9000);
+    Picture1.place(client(), 120, 600, 11700, 8200);
+    text(txtX1, client(), 120, 120, 975);
     txtX1.setBackColor(0xFF00);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The simulation window: how the scattered light looks in the sky.
-#include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 #include "platform/picturebox.h"
 
 class Form1;
 
-class Form2 : public QWidget {
-    Q_OBJECT
+class Form2 : public tk::Dialog {
 public:
     explicit Form2(Form1& f);
 

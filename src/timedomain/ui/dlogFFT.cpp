@@ -7,13 +7,14 @@
 
 using namespace layout;
 
-dlogFFT::dlogFFT(Form1& f) : QDialog(&f), f_(f)
+dlogFFT::dlogFFT(Form1& f) : tk::Dialog("dlogFFT", &f), f_(f)
 {
-    dialog(*this, "dlogFFT", "FFT", 4200, 1800);
-    label(Label2, this, 120, 180, 1695, 255, "Number of points");
-    editable(cboFFT, this, 1920, 120, 1215);
-    button(OKButton, this, 840, 1080, 1095, "OK");
-    button(CancelButton, this, 2160, 1080, 1095, "Cancel");
+    setWindowTitle("FFT");
+    setSize(4200, 1800);
+    label(Label2, client(), 120, 180, 1695, 255, "Number of points");
+    editable(cboFFT, client(), 1920, 120, 1215);
+    button(OKButton, client(), 840, 1080, 1095, "OK");
+    button(CancelButton, client(), 2160, 1080, 1095, "Cancel");
     OKButton.onClick = [this] { hide(); };
     CancelButton.onClick = [this] { CancelButton_Click(); };
     Form_Load();

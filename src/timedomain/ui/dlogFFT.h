@@ -1,13 +1,12 @@
 #pragma once
 // The FFT dialog: the number N of points of the transform of the angular curves.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogFFT : public QDialog {
-    Q_OBJECT
+class dlogFFT : public tk::Dialog {
 public:
     explicit dlogFFT(Form1& f);
 

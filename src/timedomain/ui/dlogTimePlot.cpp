@@ -5,11 +5,12 @@
 
 using namespace layout;
 
-dlogTimePlot::dlogTimePlot(Form1& f) : QDialog(&f)
+dlogTimePlot::dlogTimePlot(Form1& f) : tk::Dialog("dlogTimePlot", &f)
 {
-    dialog(*this, "dlogTimePlot", "Time plot", 3600, 1800);
-    label(Label1, this, 120, 180, 1575, 255, "Time marks (ps)");
-    editable(cboStep, this, 1800, 120, 1095);
-    button(OKButton, this, 1200, 1080, 1095, "OK");
+    setWindowTitle("Time plot");
+    setSize(3600, 1800);
+    label(Label1, client(), 120, 180, 1575, 255, "Time marks (ps)");
+    editable(cboStep, client(), 1800, 120, 1095);
+    button(OKButton, client(), 1200, 1080, 1095, "OK");
     OKButton.onClick = [this] { hide(); };
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The time-plot dialog: the marking interval of the time axis.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogTimePlot : public QDialog {
-    Q_OBJECT
+class dlogTimePlot : public tk::Dialog {
 public:
     explicit dlogTimePlot(Form1& f);
 

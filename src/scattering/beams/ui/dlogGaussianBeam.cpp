@@ -5,12 +5,13 @@
 
 using namespace layout;
 
-dlogGaussianBeam::dlogGaussianBeam(Form1& f) : QDialog(&f)
+dlogGaussianBeam::dlogGaussianBeam(Form1& f) : tk::Dialog("dlogGaussianBeam", &f)
 {
-    dialog(*this, "dlogGaussianBeam", "Gaussian beam", 4800, 2400);
-    label(Label4, this, 120, 180, 1095, 255, "Tilt");
-    text(txtPhi, this, 1320, 120, 975, "0");
-    check(chkLock, this, 120, 600, 4455, 255, "Use Lock's definition of polarisation?");
-    button(OKButton, this, 1800, 1560, 1095, "OK");
+    setWindowTitle("Gaussian beam");
+    setSize(4800, 2400);
+    label(Label4, client(), 120, 180, 1095, 255, "Tilt");
+    text(txtPhi, client(), 1320, 120, 975, "0");
+    check(chkLock, client(), 120, 600, 4455, 255, "Use Lock's definition of polarisation?");
+    button(OKButton, client(), 1800, 1560, 1095, "OK");
     OKButton.onClick = [this] { hide(); };
 }

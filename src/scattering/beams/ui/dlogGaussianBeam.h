@@ -1,13 +1,12 @@
 #pragma once
 // The beam dialog: centre, width and tilt of a Gaussian or top-hat beam.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogGaussianBeam : public QDialog {
-    Q_OBJECT
+class dlogGaussianBeam : public tk::Dialog {
 public:
     explicit dlogGaussianBeam(Form1& f);
 

@@ -10,10 +10,11 @@
 
 using namespace layout;
 
-dlogCoatedSphere::dlogCoatedSphere(Form1& f) : QDialog(&f)
+dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f)
 {
-    dialog(*this, "dlogCoatedSphere", "Coated sphere", 6600, 5400);
-    frame(Frame1, this, 120, 120, 6255, 2535, "Ray paths");
+    setWindowTitle("Coated sphere");
+    setSize(6600, 5400);
+    frame(Frame1, client(), 120, 120, 6255, 2535, "Ray paths");
     QWidget* f1 = Frame1.container();
     option(optRays, f1, 120, 300, 1335, "Ray path");
     editable(cboRays, f1, 1560, 270, 1215, "p1r1");
@@ -34,7 +35,7 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : QDialog(&f)
     editable(cboMin, f1, 1560, 2010, 735);
     editable(cboMax, f1, 2400, 2010, 735, "10");
 
-    frame(Frame3, this, 120, 2760, 6255, 1695, "Refractive index");
+    frame(Frame3, client(), 120, 2760, 6255, 1695, "Refractive index");
     QWidget* f3 = Frame3.container();
     tk::Label* captions[] = {&Label3, &Label4, &Label5};
     tk::ComboBox* materials[] = {&cboRIcore, &cboRIshell, &cboRImedium};
@@ -51,7 +52,7 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : QDialog(&f)
     txtCoreRadius.setToolTipText("Radius of core");
     text(txtMantleRadius, f3, 4200, 690, 735, "10");
     txtMantleRadius.setToolTipText("Overall radius of sphere");
-    button(OKButton, this, 2760, 4680, 1095, "OK");
+    button(OKButton, client(), 2760, 4680, 1095, "OK");
     OKButton.onClick = [this] { hide(); };
 
     cboRAB.onClick = [this] { cboRAB_Click(); };

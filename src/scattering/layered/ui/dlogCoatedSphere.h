@@ -1,13 +1,12 @@
 #pragma once
 // The coated-sphere dialog: ray paths, orders and materials of a sphere with a core.
-#include <QDialog>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 
 class Form1;
 
-class dlogCoatedSphere : public QDialog {
-    Q_OBJECT
+class dlogCoatedSphere : public tk::Dialog {
 public:
     explicit dlogCoatedSphere(Form1& f);
 
