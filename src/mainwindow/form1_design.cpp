@@ -36,7 +36,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     text(c.txtSWAmp, w, 10620, 75, 615, "1");
 
     // Frame2: the range of the horizontal axis.
-    frame(c.Frame2, w, 120, 480, 1815, 2280, "Angle scale");
+    frame(c.Frame2, w, 120, 480, 1815, 2100, "Angle scale");
     QWidget* f2 = c.Frame2.container();
     label(c.Label3, f2, 120, 240, 1575, 225, "Minimum angle");
     text(c.txtXmin, f2, 120, 465, 1095);
@@ -46,7 +46,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     editable(c.cboStep, f2, 120, 1650, 1095);
 
     // Frame1: the vertical axis.
-    frame(c.Frame1, w, 2040, 480, 1575, 2280, "Intensity scale");
+    frame(c.Frame1, w, 2040, 480, 1575, 2100, "Intensity scale");
     QWidget* f1 = c.Frame1.container();
     label(c.Label15, f1, 120, 240, 1335, 225, "Maximum");
     editable(c.cboYmax, f1, 120, 465, 1335);
@@ -57,7 +57,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     c.optLinear.setValue(true);
 
     // Frame3: one drop size or a distribution of sizes.
-    frame(c.Frame3, w, 3720, 480, 3315, 2280, "Drop size");
+    frame(c.Frame3, w, 3720, 480, 3315, 2100, "Drop size");
     QWidget* f3 = c.Frame3.container();
     label(c.Label7, f3, 120, 350, 975, 225, "Radius (" + kMicro + "m)");
     text(c.txtRadius, f3, 120, 600, 855);
@@ -77,7 +77,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     c.optMono.setValue(true);
 
     // Frame4: the light and the refractive indices.
-    frame(c.Frame4, w, 7080, 480, 4455, 2280, "Light");
+    frame(c.Frame4, w, 7080, 480, 4455, 2100, "Light");
     QWidget* f4 = c.Frame4.container();
     label(c.Label6, f4, 120, 240, 2295, 225, "Wavelength in vacuo");
     text(c.txtLambda, f4, 120, 465, 1095);
@@ -88,26 +88,26 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.Label10, f4, 1320, 1065, 1095, 225, "Imaginary");
     text(c.txtRefractReal, f4, 120, 1290, 1095);
     text(c.txtRefractImag, f4, 1320, 1290, 1095);
-    label(c.Label14, f4, 120, 1650, 2295, 225, "Refractive index (medium)");
-    text(c.txtRefractMedium, f4, 120, 1875, 1095);
+    label(c.Label14, f4, 120, 1710, 1935, 225, "Refractive index (medium)");
+    text(c.txtRefractMedium, f4, 2160, 1680, 975);
     label(c.Label27, f4, 2520, 240, 1815, 225, "Number of wavelengths");
     editable(c.cboWave, f4, 2520, 465, 1095);
     label(c.Label12, f4, 2520, 840, 1815, 225, "Polarisation");
     listOnly(c.cboPol, f4, 2520, 1065, 1455);
-    check(c.chkComponents, f4, 2520, 1440, 1815, 255, "Show components");
+    check(c.chkComponents, f4, 2520, 1395, 1815, 255, "Show components");
 
     // Frame5 and Frame8: light source and horizontal scale, below the light.
-    frame(c.Frame5, w, 7440, 2790, 1455, 555, "Light source");
-    option(c.optSun, c.Frame5.container(), 60, 240, 615, "Sun");
-    option(c.optPoint, c.Frame5.container(), 660, 240, 735, "Point");
+    frame(c.Frame5, w, 8040, 2610, 1455, 555, "Light source");
+    option(c.optSun, c.Frame5.container(), 60, 240, 645, "Sun");
+    option(c.optPoint, c.Frame5.container(), 720, 240, 675, "Point");
     c.optPoint.setValue(true);
-    frame(c.Frame8, w, 9000, 2790, 2175, 555, "Horizontal scale");
+    frame(c.Frame8, w, 9540, 2610, 2175, 555, "Horizontal scale");
     option(c.OptXLinear, c.Frame8.container(), 120, 240, 855, "Linear");
     option(c.optXLog, c.Frame8.container(), 1020, 240, 1095, "Logarithmic");
     c.OptXLinear.setValue(true);
 
     // Frame9: the second parameter of maps (laid out over Frame3 when shown).
-    frame(c.Frame9, w, 4920, 480, 1935, 2280, "Refractive index sphere");
+    frame(c.Frame9, w, 4920, 480, 1935, 2100, "Refractive index sphere");
     QWidget* f9 = c.Frame9.container();
     label(c.Label32, f9, 120, 240, 1695, 225, "Real part");
     text(c.txtF9_min, f9, 120, 465, 795);
@@ -118,15 +118,15 @@ void layOutControls(QWidget* w, Form1Controls& c)
     text(c.txtF9_fixed, f9, 120, 1665, 795);
 
     // Command buttons.
-    button(c.cmdNewPlot, w, 120, 2880, 1095, "New plot");
-    button(c.cmdOverPlot, w, 1320, 2880, 1095, "Overplot");
-    button(c.cmdReplot, w, 2520, 2880, 1095, "Replot");
-    button(c.cmdDefault, w, 3720, 2880, 1455, "Restore defaults");
+    button(c.cmdNewPlot, w, 120, 2640, 1095, "New plot");
+    button(c.cmdOverPlot, w, 1320, 2640, 1095, "Overplot");
+    button(c.cmdReplot, w, 2520, 2640, 1095, "Replot");
+    button(c.cmdDefault, w, 3720, 2640, 1455, "Restore defaults");
     c.cmdDefault.setToolTipText("Reset parameters to start-up condition");
-    button(c.cmdSimulation, w, 5280, 2880, 1095, "Simulation");
-    button(c.cmdExit, w, 6480, 2880, 855, "Exit");
-    button(c.cmdStop, w, 7440, 2880, 855, "Stop"); // shown while a calculation runs
-    text(c.txtProgress, w, 9600, 2355, 1695); // over the free corner of the light frame
+    button(c.cmdSimulation, w, 5280, 2640, 975, "Simulation");
+    button(c.cmdExit, w, 6360, 2640, 735, "Exit");
+    button(c.cmdStop, w, 7200, 2640, 735, "Stop"); // shown while a calculation runs
+    text(c.txtProgress, w, 3840, 2205, 1695); // over the free foot of the drop-size frame
 
     // Colour images: brightness and normalisation, beside the information frame, which is
     // shorter for them.
