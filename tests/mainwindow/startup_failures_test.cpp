@@ -155,3 +155,26 @@ TEST_F(StartUpCases, DialogsClosedByTheirCloseBoxKeepTheirLists)
 }
 
 } // namespace
+
+namespace {
+
+class CoatedSphereLayers : public StartedWindow {};
+
+// Schott's catalogue Sellmeier fit of BK7 gives n = 1.5145203 at 0.65 um.
+TEST_F(CoatedSphereLayers, AMaterialPutsItsIndexIntoTheBoxForOneWavelength)
+{
+    auto& d = f->dialog<dlogCoatedSphere>();
+    d.show();
+    f->txtLambda.setText("0.65");
+    d.cboRIcore.userSelect(1); // "Glass"
+    EXPECT_EQ(d.txtRIcore.text(), "1.51452");
+    d.cboRIcore.userSelect(0); // "Fixed"
+    EXPECT_TRUE(d.txtRIcore.visible());
+
+    f->cboWave.setText("RGB");
+    d.cboRIshell.userSelect(1);
+    EXPECT_FALSE(d.txtRIshell.visible());
+    d.hide();
+}
+
+} // namespace

@@ -5,12 +5,14 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_lists.h"
+#include "numeric/elementary.h"
+#include "refractive/ui/refrel.h"
 #include "platform/core/numbers.h"
 #include "mainwindow/layout.h"
 
 using namespace layout;
 
-dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f)
+dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f), f_(f)
 {
     setWindowTitle("Coated sphere");
     setSize(6600, 5400);
@@ -91,9 +93,23 @@ void dlogCoatedSphere::cboMin_Click()
         cboMax.setText(cboMin.text());
 }
 
-void dlogCoatedSphere::cboRIcore_Click() { txtRIcore.setVisible(cboRIcore.text() == "Fixed"); }
+void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, const tk::ComboBox& material, tk::TextBox& index)
+{
+    if (material.text() == "Fixed") {
+        index.setVisible(true);
+        return;
+    }
+    double n = 0;
+    RIcoat(f_, layer, textValue(f_.txtLambda.text().toStdString()), material.text(), n);
+    if (f_.cboWave.text() == "1")
+        index.setText(QString::fromStdString(plainText(RoundDecimals(n, 6))));
+    else
+        index.setVisible(false);
+}
 
-void dlogCoatedSphere::cboRIshell_Click() { txtRIshell.setVisible(cboRIshell.text() == "Fixed"); }
+void dlogCoatedSphere::cboRIcore_Click() { layerMaterialChosen(1, cboRIcore, txtRIcore); }
+
+void dlogCoatedSphere::cboRIshell_Click() { layerMaterialChosen(2, cboRIshell, txtRIshell); }
 
 void dlogCoatedSphere::cboRImedium_Click() { txtRImedium.setVisible(cboRImedium.text() == "Fixed"); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The coated-sphere dialog: ray paths, orders and materials of a sphere with a core.
 
+#include <cstdint>
+
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -47,10 +49,16 @@ public:
     void Degeneracy();
     // The highest N follows the lowest when it would fall below it.
     void cboMin_Click();
+    // "Fixed" shows the layer's index box; a material puts its index at the main window's
+    // wavelength into the box for one wavelength, and hides the box for several.
     void cboRIcore_Click();
     void cboRIshell_Click();
     void cboRImedium_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layerMaterialChosen(std::int16_t layer, const tk::ComboBox& material, tk::TextBox& index);
+    Form1& f_;
 };
