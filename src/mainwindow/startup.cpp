@@ -8,6 +8,7 @@
 #include "graph/dlogAverage.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/help_window.h"
+#include "mainwindow/hidden_keys.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "mainwindow/pending_routines.h"
@@ -34,9 +35,6 @@ const QString kDiameter = QString(QChar(0xD8));
 // Width and height of the borders and title bar around a window, in pixels.
 constexpr int kFrameWidthPx = 8;
 constexpr int kFrameHeightPx = 34;
-
-// The four keys of the hidden expert sequence (key codes of platform/keys.h): E, X, P, T.
-constexpr std::int16_t kExpertKeys[4] = {69, 88, 80, 84};
 
 void addEntries(tk::ComboBox& list, const lists::Entries& entries)
 {
@@ -301,8 +299,7 @@ bool Form_Load(Form1& f)
     f.lblRI_Medium.setCaption("Medium: Vacuum");
     f.lblSpectrum.setCaption("Sun (Lee)");
     f.lblSpectrumBand.setCaption("380 - 700 nm band");
-    for (int i = 0; i < 4; ++i)
-        f.ExpertKeyCodes[i] = kExpertKeys[i];
+    f.ExpertKeyCodes = selection::kExpertKeyCodes;
     Array_Size(f);
     f.mnuAverage.setCaption("Average  " + f.dialog<dlogAverage>().txtAverage.text());
     f.lblDebyeRays.setCaption("Mie (plane wave)");

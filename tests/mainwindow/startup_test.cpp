@@ -13,6 +13,7 @@
 
 #include "distributions/ui/dlogMultiModal.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hidden_keys.h"
 #include "mainwindow/selection_lists.h"
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
@@ -160,6 +161,7 @@ TEST_F(StartUp, StartValuesAndCaptions)
     EXPECT_EQ(f.QMin, 1);
     EXPECT_EQ(f.QMax, 10);
     EXPECT_EQ(f.YLogDefault, 1);
+    EXPECT_EQ(f.ExpertKeyCodes, selection::kExpertKeyCodes);
     EXPECT_EQ(f.SimulationCapture, 0);
     EXPECT_EQ(f.WaveIntensityUnpol.upper1(), 7);
     EXPECT_EQ(f.WaveIntensityPara.upper2(), 18001);
