@@ -1,5 +1,6 @@
 #include "platform/keys.h"
 #include "platform/controls.h"
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -35,6 +36,26 @@ int keyCodeOf(int k)
     }
 }
 
+namespace {
+
+// The enabled, visible menu action of `window` whose shortcut is this key, or null.
+QAction* shortcutAction(QWidget* window, const QKeyEvent& key)
+{
+    if (!window || key.key() == 0 || key.key() == Qt::Key_unknown)
+        return nullptr;
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (!a->isEnabled() || !a->isVisible())
+            continue;
+        for (const QKeySequence& s : a->shortcuts())
+            if (s == pressed)
+                return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
 {
     qApp->installEventFilter(this);
@@ -42,11 +63,21 @@ KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !window_)
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if ((event->type() != QEvent::KeyPress && !override) || !window_)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window_)
         return false;
+    if (override) {
+        // A control that wants the key for itself (a text box and Ctrl+X) must not keep it
+        // from the menu: leave the override unaccepted so that the shortcut runs.
+        if (shortcutAction(window_, *static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     // Key events are offered to every widget on their way up: take each once, at the
     // widget that receives it first.
     auto* key = static_cast<QKeyEvent*>(event);
@@ -78,6 +109,17 @@ void KeyPreview::userKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modif
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
+    // As the window system does: the focused control may claim the key first; otherwise a
+    // menu shortcut takes it.
+    QKeyEvent override(QEvent::ShortcutOverride, qtKey, modifiers);
+    override.ignore();
+    QApplication::sendEvent(target, &override);
+    if (!override.isAccepted()) {
+        if (QAction* a = shortcutAction(window, override)) {
+            a->trigger();
+            return;
+        }
+    }
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);

@@ -13,7 +13,8 @@ namespace tk {
 int keyCodeOf(int qtKey);
 
 // Gives a window every key press first, whichever of its controls has the focus, and lets
-// the Enter key press the window's default button.
+// the Enter key press the window's default button. A menu item's shortcut key works in every
+// control: it beats a text box's own use of the key (Ctrl+X is the menu's, not Cut).
 class KeyPreview : public QObject {
 public:
     explicit KeyPreview(QWidget* window);
@@ -21,7 +22,8 @@ public:
     // keyCode as above; shift: 1 Shift, 2 Ctrl, 4 Alt.
     std::function<void(int keyCode, int shift)> onKeyDown;
 
-    // The window receives a key press as the user would type it (tests use it).
+    // The window receives a key press as the user would type it (tests use it): a menu
+    // shortcut clicks its item, any other key goes to the control that has the focus.
     static void userKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 protected:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include "platform/menu.h"
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
 #include "platform/environment.h"
@@ -66,4 +69,35 @@ TEST_F(FormShell, ClosingRunsUnload)
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(tk::endRequested());
+}
+
+TEST_F(FormShell, MenuShortcutBeatsTheTextBoxUseOfTheKey)
+{
+    Form1 form;
+    tk::MenuItem mnuFile(form.menuBar(), "&File");
+    tk::MenuItem mnuExit(mnuFile, "E&xit");
+    mnuExit.setShortcut("Ctrl+X");
+    tk::TextBox txtLambda;
+    txtLambda.place(form.client(), 0, 0, 1000, 285);
+    form.show();
+    int exits = 0;
+    mnuExit.onClick = [&] { ++exits; };
+    txtLambda.setText("0.65");
+    txtLambda.setFocus();
+
+    // The text box would take Ctrl+X as Cut; the window leaves it to the menu.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_X, Qt::ControlModifier);
+    override.ignore();
+    QApplication::sendEvent(txtLambda.widget(), &override);
+    EXPECT_FALSE(override.isAccepted());
+
+    tk::KeyPreview::userKey(&form, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(txtLambda.text(), "0.65");
+
+    // A key that no menu claims still reaches the text box.
+    QKeyEvent home(QEvent::ShortcutOverride, Qt::Key_Home, Qt::NoModifier);
+    home.ignore();
+    QApplication::sendEvent(txtLambda.widget(), &home);
+    EXPECT_TRUE(home.isAccepted());
 }
