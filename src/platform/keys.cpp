@@ -1,5 +1,6 @@
 #include "platform/keys.h"
 #include "platform/controls.h"
+#include "platform/menu.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,14 +39,15 @@ int keyCodeOf(int k)
 
 namespace {
 
-// The enabled, visible menu action of `window` whose shortcut is this key, or null.
+// The enabled, visible menu item of `window` whose shortcut is this key, or null. (Controls
+// have actions of their own, a text box's Cut for one: only menu items count.)
 QAction* shortcutAction(QWidget* window, const QKeyEvent& key)
 {
     if (!window || key.key() == 0 || key.key() == Qt::Key_unknown)
         return nullptr;
     const QKeySequence pressed(key.keyCombination());
     for (QAction* a : window->findChildren<QAction*>()) {
-        if (!a->isEnabled() || !a->isVisible())
+        if (!a->property(kMenuItemProperty).toBool() || !a->isEnabled() || !a->isVisible())
             continue;
         for (const QKeySequence& s : a->shortcuts())
             if (s == pressed)

@@ -28,6 +28,7 @@ MenuItem::MenuItem(MenuItem& parent, const QString& caption) : parent_(&parent)
 
 void MenuItem::setUp()
 {
+    action_->setProperty(kMenuItemProperty, true);
     QObject::connect(action_, &QAction::triggered, [this](bool) {
         // The toolkit does not tick an item on a click: put the tick back as it was.
         if (action_->isCheckable()) {

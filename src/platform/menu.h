@@ -9,6 +9,9 @@ class QMenuBar;
 
 namespace tk {
 
+// Marks the Qt actions that are menu items of the program.
+inline constexpr const char* kMenuItemProperty = "tkMenuItem";
+
 // A menu item of the menu bar or of another item's submenu. The tick (checked), caption,
 // Enabled and Visible run nothing when written, and a click does not tick the item by
 // itself: the Click handler sets the tick when it wants one. visible() is the item's own

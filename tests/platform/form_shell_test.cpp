@@ -73,12 +73,15 @@ TEST_F(FormShell, ClosingRunsUnload)
 
 TEST_F(FormShell, MenuShortcutBeatsTheTextBoxUseOfTheKey)
 {
-    Form1 form;
+    QMainWindow form;
+    auto* client = new QWidget(&form);
+    form.setCentralWidget(client);
+    tk::KeyPreview preview(&form);
     tk::MenuItem mnuFile(form.menuBar(), "&File");
     tk::MenuItem mnuExit(mnuFile, "E&xit");
     mnuExit.setShortcut("Ctrl+X");
     tk::TextBox txtLambda;
-    txtLambda.place(form.client(), 0, 0, 1000, 285);
+    txtLambda.place(client, 0, 0, 1000, 285);
     form.show();
     int exits = 0;
     mnuExit.onClick = [&] { ++exits; };
