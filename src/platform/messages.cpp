@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 #include <QApplication>
+#include <QGuiApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -80,7 +82,13 @@ MsgBoxResult realMessageBox(const QString& prompt, int style, const QString& tit
     if (def >= buttons.size())
         def = 0;
     box.setDefaultButton(buttons[def].qt);
+    // The user answers with the ordinary pointer, also while a calculation shows the hourglass.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int clicked = box.exec();
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
     for (const auto& b : buttons)
         if (b.qt == clicked)
             return b.answer;
