@@ -1,5 +1,7 @@
 // The calculation driver: preparation, the inputs of the run, the fork by graph type into
 // the roads that compute, and the final drawing with the common tail.
+#include <cmath>
+
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/services.h"
@@ -8,6 +10,7 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
+#include "platform/messages.h"
 
 using namespace control;
 
@@ -101,8 +104,9 @@ bool prepare(Form1& f)
     return true;
 }
 
-// The run's inputs, and the display of a running calculation.
-void readInputs(Form1& f)
+// The run's inputs, and the display of a running calculation. False when the refractive
+// index is refused (its message is shown and the run is stopped): nothing is computed.
+bool readInputs(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
@@ -133,8 +137,14 @@ void readInputs(Form1& f)
 
     s.Wavelength = valueOf(f.txtLambda);
     if (s.CalcMethod != 13 && s.CalcMethod != 17) {
-        svc.RefRel(f, s.Wavelength);
+        if (!svc.RefRel(f, s.Wavelength))
+            return false;
         s.RefractMedium = valueOf(f.txtRefractMedium);
+        if (s.RefractMedium == 0 || !std::isfinite(s.RefractMedium)) {
+            tk::MsgBox("The refractive index of the medium must not be 0", tk::OkOnly, "Refractive index error");
+            s.RunState = kRunStop;
+            return false;
+        }
         s.RelIndexRe = valueOf(f.txtRefractReal) / s.RefractMedium;
         s.RelIndexIm = valueOf(f.txtRefractImag) / s.RefractMedium;
     }
@@ -148,6 +158,7 @@ void readInputs(Form1& f)
             s.Radius = box * s.Wavelength / (s.RefractMedium * 6.28318530717958);
     }
     s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    return true;
 }
 
 // The final drawing of white-light angle graphs and Lee diagrams.
@@ -273,7 +284,8 @@ void Overplot(Form1& f)
     auto& svc = services();
     if (!prepare(f))
         return;
-    readInputs(f);
+    if (!readInputs(f))
+        return commonTail(f, TailEntry::StopTest);
     const int gt = s.GraphType;
     if (gt == 1 && s.GraphSubtype == 5) {
         svc.contourGraph(f);

@@ -167,7 +167,8 @@ bool redraw(Form1& f, bool straightToDrawing)
             return true;
         }
         if (s.GraphType == 10 && s.GraphSubtype == 2) {
-            svc.Mueller(f);
+            if (svc.Mueller)
+                svc.Mueller(f);
             return true;
         }
         pointIndices(f);

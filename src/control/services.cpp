@@ -1,5 +1,8 @@
 #include "control/services.h"
 
+#include <cmath>
+
+#include "control/angle_graphs.h"
 #include "control/form_access.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
@@ -39,7 +42,7 @@ Services defaults()
             ymax = valueOf(f.cboYmax);
     };
     s.cmdInfo_Click = ::cmdInfo_Click;
-    s.RefRel = [](Form1& f, double& wavelength) { ::RefRel(f, wavelength); };
+    s.RefRel = [](Form1& f, double wavelength) { return ::RefRel(f, wavelength); };
     s.RaysCheck = [](Form1& f) {
         ::RaysCheck(f);
         return f.RayOrderCount;
@@ -50,7 +53,14 @@ Services defaults()
         const std::int16_t n = toInt16(text == "RGB" ? 3.0 : valueOf(text)).value_or(1);
         st(f).WavelengthCount = n > 0 ? n : std::int16_t{1};
     };
-    s.SunCorrection = [](Form1&) {};
+    // The sun-disc margin of the angle window; the weights across the disc stay as they are.
+    s.SunCorrection = [](Form1& f) {
+        auto& state = st(f);
+        state.PlotStep = valueOf(f.cboStep);
+        state.SunDiscSteps = state.PlotStep > 0
+                                 ? toInt16(std::floor(0.25 / state.PlotStep)).value_or(std::int16_t{0})
+                                 : std::int16_t{0};
+    };
     s.PlotN = [](Form1&) {};
     s.PlotNColour = [](Form1&) {};
     s.PlotBow = [](Form1&) {};
@@ -80,7 +90,6 @@ Services defaults()
     s.writingBatchResults = [](Form1&) { return false; };
     s.mnuFFT_Click = [](Form1& f) { f.mnuFFT.setChecked(false); };
     s.FFTcalc = [](Form1&) {};
-    s.Mueller = [](Form1&) {};
     s.PlotLee = [](Form1&) {};
     s.replotConvergenceMaps = [](Form1&, bool) {};
     s.replotDebyeAnalysis = [](Form1&) {};
@@ -89,13 +98,7 @@ Services defaults()
         services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };
     s.durationDetails = [](Form1&, DurationInputs&) {};
-    // Angle graphs of one wavelength draw nothing until their routines are in place; white
-    // light, Lee diagrams and angle maps are refused.
-    s.angleRoad = [](Form1& f) {
-        if (st(f).WavelengthCount > 1 || st(f).GraphType >= 20)
-            return refuseRoad(f);
-        return RoadEnd::CommonTail;
-    };
+    s.angleRoad = angleGraphRoad;
     s.xScanRoad = refuseRoad;
     s.contourGraph = [](Form1& f) { refuseRoad(f); };
     s.debyeAnalysis = refuseRoad;

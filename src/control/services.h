@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "control/duration_estimate.h"
 #include "mainwindow/state/arrays.h"
@@ -32,8 +33,8 @@ struct Services {
     std::function<void(Form1&)> cmdInfo_Click;
 
     // ---- Refractive index: indices of sphere and medium for a wavelength, written to the
-    // index boxes.
-    std::function<void(Form1&, double& wavelength)> RefRel;
+    // index boxes; Re(m), or nothing when refused (the run is then stopped).
+    std::function<std::optional<double>(Form1&, double wavelength)> RefRel;
 
     // ---- Mie and Debye series.
     std::function<std::int32_t(Form1&)> RaysCheck;  // the number of selected ray orders
@@ -65,7 +66,7 @@ struct Services {
     std::function<bool(Form1&)> writingBatchResults;  // a batch result file is being written
     std::function<void(Form1&)> mnuFFT_Click;
     std::function<void(Form1&)> FFTcalc;
-    std::function<void(Form1&)> Mueller;
+    std::function<void(Form1&)> Mueller;  // empty until the scattering matrix is in the program
     std::function<void(Form1&)> PlotLee;
     // Replot of the Gaussian-beam convergence maps (false: "L v M", true: "Angle v M").
     std::function<void(Form1&, bool angleVersusM)> replotConvergenceMaps;
@@ -77,6 +78,38 @@ struct Services {
     // ---- The duration estimate of a Gaussian beam: the beam's centre, width and tilt from
     // the beam dialog, and whether the user fixed its orders.
     std::function<void(Form1&, DurationInputs&)> durationDetails;
+
+    // ---- Scattering routines of the angle road beside the Mie and Debye series, by their
+    // argument sets. An entry stays empty until its subsystem provides the routine; the road
+    // refuses a method whose routine is empty before it computes anything.
+    using RoutineA = std::function<void(Form1&, double x, double mRe, double mIm, std::int32_t& nang,
+                                        Array2<double>& s1, Array2<double>& s2, double& qext, double& qsca,
+                                        double& qback, double& g, std::int32_t first, std::int32_t last)>;
+    using RoutineB = std::function<void(Form1&, double x, double radius, double wavelength, double mRe,
+                                        double mIm, std::int32_t& nang, Array2<double>& s1, Array2<double>& s2,
+                                        double& qext, double& qsca, double& qback, double& g, std::int32_t first,
+                                        std::int32_t last)>;
+    using RoutineC = std::function<void(Form1&, double x, std::int32_t& nang, Array2<double>& s1,
+                                        Array2<double>& s2, double& qext, double& qsca, double& qback, double& g,
+                                        std::int32_t first, std::int32_t last)>;
+    // Core radius and index, coating thickness and index, wavelength (micrometres).
+    using RoutineD = std::function<void(Form1&, float& coreRadius, float& coreIndex, float thickness,
+                                        float& shellIndex, double& wavelength, std::int32_t& nang,
+                                        Array2<double>& s1, Array2<double>& s2, double& qext, double& qsca,
+                                        double& qback, double& g, std::int32_t first, std::int32_t last)>;
+    using RoutineE = std::function<void(Form1&, double x, double wavelength, double mRe, Array2<double>& s1,
+                                        Array2<double>& s2, std::int32_t first, std::int32_t last)>;
+    using RoutineF = std::function<void(Form1&, double radius, std::int16_t layers, double wavelength,
+                                        Array2<double>& s1, Array2<double>& s2, std::int32_t first,
+                                        std::int32_t last)>;
+    RoutineA Rayleigh;
+    RoutineB Airy, Huygens, Aperture, SurfaceWave, vdh;
+    RoutineC Diffraction, GO;
+    RoutineD CoatedSphere;
+    RoutineE Heiligenschein;
+    RoutineF Inhomogeneous;
+    // The polydisperse calculation of an angle graph at one wavelength, drawing included.
+    std::function<void(Form1&)> DispCalc;
 
     // ---- Roads of the driver.
     std::function<RoadEnd(Form1&)> angleRoad;      // graph types below 10, 20 and 22 to 25

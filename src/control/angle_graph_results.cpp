@@ -1,0 +1,125 @@
+// The curves of an angle graph from the amplitudes of one calculation, and their drawing in the
+// variant of the graph type.
+#include "control/angle_graphs.h"
+#include "control/angle_results.h"
+#include "control/form_access.h"
+
+namespace control {
+
+namespace {
+
+// The measurement geometry of the irradiance and cross-section variants: the distance from the
+// sphere (metres) and the incident irradiance (W/m2). The incident-intensity dialog is not in
+// this version; these are its start values.
+struct Incident {
+    double distance = 1;
+    double irradiance = 1;
+};
+Incident incidentSettings(Form1&) { return {}; }
+
+// Intensities and the second set of curves over the computed window.
+void perAngleResults(Form1& f)
+{
+    auto& s = st(f);
+    const bool amplitude = f.mnuAmplitude.checked();
+    const bool phases = f.mnuAmpPhase.checked();
+    const std::int32_t last = std::min({s.LastCalcIndex, s.AmplitudeS1.upper2(), s.AmplitudeS2.upper2(),
+                                        s.IntensityPerp.upper(), s.PlotPerp.upper()});
+    for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= last; ++s.AngleIndex) {
+        const std::int32_t j = s.AngleIndex;
+        const AngleValues v = angleValues({s.AmplitudeS1(0, j), s.AmplitudeS1(1, j)},
+                                          {s.AmplitudeS2(0, j), s.AmplitudeS2(1, j)}, amplitude, phases);
+        s.IntensityPerp[j] = v.perp;
+        s.IntensityPara[j] = v.para;
+        s.IntensityUnpol[j] = v.unpol;
+        s.PlotPerp[j] = v.perp2;
+        s.PlotPara[j] = v.para2;
+        s.PlotUnpol[j] = v.unpol2;
+    }
+}
+
+CurvePairs curvePairs(WindowState& s)
+{
+    auto in = [](const Array1<double>& a) { return std::span<const double>(a.data(), a.size()); };
+    auto out = [](Array1<double>& a) { return std::span<double>(a.data(), a.size()); };
+    return {CurvePair{in(s.IntensityPerp), out(s.PlotPerp)}, CurvePair{in(s.IntensityPara), out(s.PlotPara)},
+            CurvePair{in(s.IntensityUnpol), out(s.PlotUnpol)}};
+}
+
+// The intensity above, the phases or the degree of polarisation below.
+void twoPanelGraph(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (s.RunState != kRunOverplot)
+        surface(f).cls();
+    const float top = s.PlotTop;
+    const float bottom = s.PlotBottom;
+    const TwoPanels panels = twoPanels(top, bottom);
+    s.PlotBottom = static_cast<float>(panels.upperBottom);
+    svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
+    s.SavedYMax = s.YMax;
+    s.SavedDataMax = s.DataMax;
+    s.PlotBottom = bottom;
+    s.PlotTop = static_cast<float>(panels.lowerTop);
+    s.KeepYLimits = 1;
+    svc.Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
+    s.KeepYLimits = 0;
+    s.PlotTop = top;
+    s.PlotBottom = bottom;
+    s.YMax = s.SavedYMax;
+    s.DataMax = s.SavedDataMax;
+}
+
+} // namespace
+
+void angleGraphResults(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    perAngleResults(f);
+
+    s.ScatteredPower = 0;
+    s.BackscatteredPower = 0;
+    if (s.GraphType != 1)
+        return;
+    const std::int32_t last = lastGridIndex(s.AngleCount, std::min(s.IntensityPerp.upper(), s.PlotPerp.upper()));
+    const CurvePairs pairs = curvePairs(s);
+    switch (s.GraphSubtype) {
+    case 1:
+        if ((!f.mnuIntPol.checked() && !f.mnuAmpPhase.checked()) || f.mnuPolarPlot.checked())
+            svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
+        else
+            twoPanelGraph(f);
+        return;
+    case 3: {
+        const Incident in = incidentSettings(f);
+        const PowerSums p =
+            irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
+        s.ScatteredPower = p.scattered;
+        s.BackscatteredPower = p.backscattered;
+        break;
+    }
+    case 2:
+        s.PhaseFunctionNorm = phaseFunctionCurves(pairs, last, s.AngleStep);
+        break;
+    case 4: {
+        const Incident in = incidentSettings(f);
+        s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
+        s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
+        crossSectionCurves(pairs, last, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
+        break;
+    }
+    case 6:
+        svc.Mueller(f);
+        return;
+    case 7:
+        cumulativeCurves(pairs, last, s.AngleStep);
+        break;
+    default:
+        return;
+    }
+    svc.Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
+}
+
+} // namespace control

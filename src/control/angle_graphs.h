@@ -1,0 +1,19 @@
+#pragma once
+// The angle road of the calculation driver: graphs against the scattering angle, the Lee
+// diagrams and the angle maps. It fixes the angle grid and the window of indices to compute,
+// chooses between the polydisperse, the several-wavelength and the single calculation, runs
+// the scattering routine of the method and turns its amplitudes into the graph's curves.
+
+#include "control/services.h"
+
+class Form1;
+
+namespace control {
+
+RoadEnd angleGraphRoad(Form1& f);
+
+// The curves of an angle graph from the amplitudes of one calculation, drawn as the graph
+// type's variant; ScatteredPower and BackscatteredPower for the irradiance variant.
+void angleGraphResults(Form1& f);
+
+} // namespace control

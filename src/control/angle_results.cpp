@@ -1,0 +1,167 @@
+#include "control/angle_results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
+#include "platform/core/numbers.h"
+
+namespace control {
+
+namespace {
+
+// Indices round to the nearest integer, halves to the even neighbour; a value beyond the
+// 32-bit range is held at its end (the input checks refuse the steps that give one).
+std::int32_t rounded(double v)
+{
+    return toInt32(v).value_or(std::isnan(v) || v < 0 ? 0 : std::numeric_limits<std::int32_t>::max());
+}
+
+void clearCurves(const CurvePairs& pairs, std::int32_t last)
+{
+    for (const auto& p : pairs)
+        std::fill(p.curve.begin() + 1, p.curve.begin() + last + 1, 0.0);
+}
+
+} // namespace
+
+AnglePointRange anglePointRange(double step, double xMin, double xMax, double calcXMin, bool planeWave,
+                                bool heiligenschein)
+{
+    AnglePointRange r;
+    r.angleCount = rounded(90.0 / step + 1.0);
+    if (planeWave) {
+        r.firstPoint = rounded(xMin / step + 1.0);
+        r.lastPoint = rounded(xMax / step + 1.0);
+        r.anglePoints = heiligenschein ? r.lastPoint + 100.0 : 2.0 * r.angleCount - 1.0;
+    } else {
+        r.firstPoint = 1;
+        r.lastPoint = rounded((xMax - calcXMin) / step + 1.0);
+        r.anglePoints = r.lastPoint;
+    }
+    return r;
+}
+
+AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, std::int32_t sunDiscSteps,
+                              double anglePoints)
+{
+    AngleWindow w;
+    w.first = std::max(firstPoint - sunDiscSteps, 1);
+    w.last = lastPoint + sunDiscSteps;
+    if (w.last > anglePoints)
+        w.last = rounded(anglePoints);
+    return w;
+}
+
+double mediumWaveNumber(double refractMedium, double wavelength)
+{
+    return (refractMedium * kTwoPi) / (wavelength * 1e-6);
+}
+
+std::int32_t lastGridIndex(std::int32_t angleCount, std::int32_t arraysUpper)
+{
+    return std::min(2 * angleCount - 1, arraysUpper);
+}
+
+AngleValues angleValues(std::complex<double> s1, std::complex<double> s2, bool amplitude, bool phases)
+{
+    AngleValues v;
+    ComplexAbs(s1.real(), s1.imag(), v.perp);
+    ComplexAbs(s2.real(), s2.imag(), v.para);
+    if (!amplitude) {
+        v.perp *= v.perp;
+        v.para *= v.para;
+    }
+    v.unpol = (v.para + v.perp) / 2;
+    if (phases) {
+        v.perp2 = ComplexPhase(s1.real(), s1.imag());
+        v.para2 = ComplexPhase(s2.real(), s2.imag());
+        v.unpol2 = ComplexPhase((s1.real() + s2.real()) / 2, (s1.imag() + s2.imag()) / 2);
+    } else if (v.perp != 0 || v.para != 0) {
+        v.perp2 = (v.perp - v.para) / (v.para + v.perp);
+    }
+    return v;
+}
+
+PowerSums irradianceCurves(const CurvePairs& pairs, std::int32_t last, std::int32_t angleCount, double angleStep,
+                           double i0, double distance, double waveNumberSq)
+{
+    PowerSums sums;
+    const double d2 = distance * distance;
+    if (d2 == 0 || waveNumberSq == 0) {
+        clearCurves(pairs, last);
+        return sums;
+    }
+    const double factor = (i0 / d2) / waveNumberSq;
+    const auto& unpol = pairs[2].curve;
+    for (std::int32_t j = 1; j <= last; ++j) {
+        for (const auto& p : pairs)
+            p.curve[j] = p.intensity[j] * factor;
+        if (j == 1)
+            continue;
+        const double ring =
+            kTwoPi * std::abs(std::cos((j - 0.5) * angleStep) - std::cos((j - 1.5) * angleStep));
+        sums.scattered += ring * unpol[j];
+        if (j > angleCount - 1)
+            sums.backscattered += ring * unpol[j];
+    }
+    sums.scattered *= d2;
+    sums.backscattered *= d2;
+    return sums;
+}
+
+double phaseFunctionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep)
+{
+    double sum = 0;
+    for (std::int32_t j = 1; j <= last; ++j)
+        sum += std::sin((j - 1) * angleStep) * pairs[2].intensity[j];
+    const double norm = (kPi / 2) * sum / last;
+    if (norm == 0) {
+        clearCurves(pairs, last);
+        return norm;
+    }
+    for (std::int32_t j = 1; j <= last; ++j)
+        for (const auto& p : pairs)
+            p.curve[j] = p.intensity[j] / norm;
+    return norm;
+}
+
+void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double i0, double distance,
+                        double waveNumberSq)
+{
+    const double d2 = distance * distance;
+    if (d2 == 0 || waveNumberSq == 0) {
+        clearCurves(pairs, last);
+        return;
+    }
+    const double factor = (i0 / d2) * kPi / waveNumberSq;
+    for (std::int32_t j = 1; j <= last; ++j) {
+        const double s = std::sin((j - 1) * angleStep);
+        for (const auto& p : pairs)
+            p.curve[j] = p.intensity[j] * factor * s;
+    }
+}
+
+void cumulativeCurves(const CurvePairs& pairs, std::int32_t last, double angleStep)
+{
+    for (const auto& p : pairs) {
+        double running = 0;
+        for (std::int32_t j = 1; j <= last; ++j) {
+            running += p.intensity[j] * std::sin((j - 1) * angleStep);
+            p.curve[j] = running;
+        }
+        // The running sum ends at the total.
+        const double total = running;
+        for (std::int32_t j = 1; j <= last; ++j)
+            p.curve[j] = total == 0 ? 0.0 : p.curve[j] / total;
+    }
+}
+
+TwoPanels twoPanels(double top, double bottom)
+{
+    return {top + 0.45 * (bottom - top), top + 0.55 * (bottom - top)};
+}
+
+} // namespace control

@@ -1,0 +1,209 @@
+#include "control/calculation_caption.h"
+
+#include <algorithm>
+
+#include "platform/core/numbers.h"
+
+namespace control {
+
+namespace {
+
+constexpr const char* kCR = "\r";
+constexpr const char* kDegree = "\u00B0";
+constexpr const char* kMicro = "\u00B5";
+constexpr const char* kSlashedO = "\u00D8";
+
+std::string number(double x) { return plainText(x); }
+
+// The centre, width and tilt of the beam.
+std::string beamLine(const CaptionInputs& in)
+{
+    return "x0 = " + in.beamX + "   y0 = " + in.beamY + "   z0 = " + in.beamZ + "   w0 = " + in.beamW + "  " +
+           kSlashedO + " = " + in.beamPhi + kDegree;
+}
+
+// The line under the beam line: the orders of the beam sums, or what the beam menus add.
+std::string extraLine(const CaptionInputs& in)
+{
+    if (in.beamOrdersFromDialog || in.dataVisible)
+        return "Lmax = " + signedText(in.lmax) + "  Mmax = " + signedText(in.mmax) + "  Mmax1 = " +
+               signedText(in.mmax1);
+    if (in.multBeams && in.centralBeam)
+        return "Multiple beams and Central beam";
+    if (in.centralBeam)
+        return "Central beam";
+    if (in.multBeams)
+        return "Multiple beams";
+    if (in.lock)
+        return "Lock's definition of polarisation";
+    return "";
+}
+
+std::string methodTitle(const CaptionInputs& in)
+{
+    switch (in.method) {
+    case 2: {
+        std::string t = "Debye series";
+        if (in.goDebye)
+            t = "Debye series - GO";
+        if (in.mieDebye)
+            t = "Mie - Debye series";
+        if (in.partialWaves)
+            t = "Debye series: " + in.partialMin + "x - " + in.partialMax + "x";
+        return t;
+    }
+    case 5: return "Airy theory";
+    case 6: return "Descartes";
+    case 7: return "Young";
+    case 8: return "Young mod.";
+    case 9: return "Huygens";
+    case 14: return "Young + Airy";
+    default: return "";
+    }
+}
+
+// The ray orders of the caption; a single or negative entry in the ray-order box also
+// becomes the selection.
+void appendOrders(const CaptionInputs& in, std::string& t, RayOrders& orders)
+{
+    if (in.rays != "Multiple") {
+        const std::int32_t q = toInt32(textValue(in.rays)).value_or(0);
+        orders.max = q;
+        if (q >= 0) {
+            if (orders.count == 1) {
+                t += in.rays + ")";
+                orders.flags.assign(static_cast<std::size_t>(std::max(q, 50)) + 1, 0);
+                orders.flags[static_cast<std::size_t>(q)] = 1;
+            }
+        } else {
+            const std::int32_t m = -q;
+            orders.max = m;
+            t += "0 to " + number(m) + ")";
+            if (m > 50)
+                orders.flags.assign(static_cast<std::size_t>(m) + 1, 0);
+            std::fill(orders.flags.begin(), orders.flags.begin() + m + 1, std::int16_t{1});
+            orders.count = m + 1;
+        }
+        return;
+    }
+    if (in.stepMode) {
+        t += ": Pmin = " + in.pMin + ", Pmax = " + in.pMax + ", Step = " + in.pStep;
+        return;
+    }
+    std::int32_t seen = 0;
+    const std::int32_t top = std::min<std::int32_t>(50, static_cast<std::int32_t>(orders.flags.size()) - 1);
+    for (std::int32_t p = 0; p <= top; ++p) {
+        if (orders.flags[static_cast<std::size_t>(p)] != 1)
+            continue;
+        ++seen;
+        t += " " + std::to_string(p) + (seen == orders.count ? ") " : ", ");
+    }
+}
+
+std::string profileWord(InhomProfile p)
+{
+    switch (p) {
+    case InhomProfile::Linear: return " (linear transition)";
+    case InhomProfile::Cosine: return " (sinusoidal transition)";
+    case InhomProfile::ModifiedLuneburg: return " (Mod. Luneburg)";
+    case InhomProfile::Exponential: return " (exponential)";
+    case InhomProfile::Polynomial: return " (polynomial)";
+    case InhomProfile::Luneburg: return " (Luneburg)";
+    case InhomProfile::ThreeLayer: return " (3-layer)";
+    case InhomProfile::None: break;
+    }
+    return "";
+}
+
+void inhomogeneousCaption(const CaptionInputs& in, Caption& c)
+{
+    const std::string word = profileWord(in.profile);
+    c.label = in.methodName + word + " " + in.layers;
+    c.title = in.methodName + word;
+    std::string sphere, medium;
+    const std::string um = std::string(" ") + kMicro + "m";
+    switch (in.profile) {
+    case InhomProfile::Linear:
+    case InhomProfile::Cosine:
+        sphere = "n1 = " + number(in.inhomN1) + " from r = 0 to r = " + number(in.inhomR1 * in.radius) + um;
+        medium = "n2 = " + number(in.inhomN2) + " from r = " + number(in.inhomR2 * in.radius) + um + " to r = " +
+                 number(in.radius) + um;
+        break;
+    case InhomProfile::Exponential: sphere = in.exponentialFormula; break;
+    case InhomProfile::Polynomial: sphere = in.polynomialFormula; break;
+    case InhomProfile::Luneburg: sphere = "B = " + in.luneburgB + ", C = " + in.luneburgC; break;
+    case InhomProfile::ModifiedLuneburg: sphere = "F = " + in.modifiedLuneburgF; break;
+    case InhomProfile::ThreeLayer:
+    case InhomProfile::None: break;
+    }
+    c.sphereText = sphere;
+    c.mediumText = medium;
+}
+
+} // namespace
+
+Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
+{
+    Caption c;
+    if (orders.flags.size() < 51)
+        orders.flags.resize(51, 0);
+    const std::string beam = beamLine(in);
+    if (in.method == 1) {
+        if (in.planeWave)
+            c.label = "Mie (plane wave)";
+        if (in.gaussian)
+            c.label = "Mie (Gaussian beam)" + std::string(kCR) + beam + kCR + extraLine(in);
+        return c;
+    }
+
+    std::string t = methodTitle(in);
+    std::string b, e;
+    if (in.method == 2 || in.method == 8) {
+        e = extraLine(in);
+        if (in.gaussian || in.topHat)
+            b = beam;
+        if (in.gaussian)
+            t += " (Gaussian beam)";
+        if (in.topHat)
+            t += " (Top hat)";
+    }
+    if (!in.stepMode)
+        t += " (p = ";
+    if (in.method == 11) {
+        if (in.surfaceBoth)
+            t = "Surface wave: short + long paths (p = ";
+        if (in.surfaceShort)
+            t = "Surface wave: short path (p = ";
+        if (in.surfaceLong)
+            t = "Surface wave: long path (p = ";
+    }
+    appendOrders(in, t, orders);
+    if (in.diffraction)
+        t += "+ Diffraction";
+    c.title = in.userSphereIndex ? t : t + " " + in.sphereMaterial + " in " + in.mediumName;
+
+    if (in.method == 13) {
+        if (in.coatedVariant == 1 || in.coatedVariant == 2) {
+            const std::string head = "Coated sphere " + std::to_string(in.coatedVariant);
+            if (!in.coatedDebye)
+                c.label = head;
+            else
+                c.label = head + ": Debye N = " + number(textValue(in.coatedN)) + ", A = " +
+                          number(textValue(in.coatedA)) + ", B = " + number(textValue(in.coatedB));
+        }
+        return c;
+    }
+    if (in.method == 17) {
+        inhomogeneousCaption(in, c);
+        return c;
+    }
+    if (in.method == 16)
+        t = "Heiligenschein (L = " + in.heiligenscheinDistance + ", gamma = " + in.heiligenscheinSlope + kDegree +
+            ")";
+    if (in.gaussian || in.topHat)
+        t += kCR + b + kCR + e;
+    c.label = t;
+    return c;
+}
+
+} // namespace control

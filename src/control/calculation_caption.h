@@ -1,0 +1,78 @@
+#pragma once
+// The caption that says which calculation the settings describe: the method with its ray
+// orders, beam and model parameters, for the label under the graph and the window title.
+// Composing it also turns the text of the ray-order box into the selected orders when that
+// text is a single order or a negative number (orders 0 to its magnitude).
+//
+// Texts are UTF-8; "\r" is the line break inside a label.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace control {
+
+enum class InhomProfile { None, Linear, Cosine, ModifiedLuneburg, Exponential, Polynomial, Luneburg, ThreeLayer };
+
+struct CaptionInputs {
+    std::int16_t method = 1;
+    std::string methodName;  // text of the method list
+    std::string rays;        // text of the ray-order box
+
+    // Illumination and display menus.
+    bool planeWave = true, gaussian = false, topHat = false, multBeams = false, centralBeam = false;
+    bool dataVisible = false, goDebye = false, mieDebye = false;
+    bool surfaceBoth = false, surfaceShort = false, surfaceLong = false;
+
+    // Beam dialog: centre, half-width, tilt; Lock's definition of polarisation.
+    std::string beamX, beamY, beamZ, beamW, beamPhi;
+    bool lock = false;
+    std::int32_t lmax = 0, mmax = 0, mmax1 = 0;
+    bool beamOrdersFromDialog = false;
+
+    // Ray-order dialog: step mode with its texts, diffraction added.
+    bool stepMode = false, diffraction = false;
+    std::string pMin, pMax, pStep;
+
+    // Partial waves of the Debye series.
+    bool partialWaves = false;
+    std::string partialMin, partialMax;
+
+    // Coated sphere.
+    bool coatedDebye = false;
+    std::string coatedN, coatedA, coatedB;
+    std::int16_t coatedVariant = 0;
+
+    // Heiligenschein.
+    std::string heiligenscheinDistance, heiligenscheinSlope;
+
+    // Inhomogeneous sphere.
+    InhomProfile profile = InhomProfile::None;
+    std::string layers, exponentialFormula, polynomialFormula, luneburgB, luneburgC, modifiedLuneburgF;
+    double inhomN1 = 0, inhomN2 = 0, inhomR1 = 0, inhomR2 = 0, radius = 0;
+
+    // Names for the title bar.
+    bool userSphereIndex = false;
+    std::string sphereMaterial, mediumName;
+};
+
+// The selected ray orders: a flag per order (indices 0 .. at least 50), their number and the
+// highest order the loops visit.
+struct RayOrders {
+    std::vector<std::int16_t> flags;
+    std::int32_t count = 0;
+    std::int32_t max = 0;
+};
+
+struct Caption {
+    std::optional<std::string> label;  // nothing: the label stays as it is
+    std::optional<std::string> title;  // nothing: the title bar stays as it is
+    // Inhomogeneous sphere: the profile texts of the sphere and medium labels.
+    std::optional<std::string> sphereText, mediumText;
+};
+
+// The caption of the settings; `orders` is updated as the ray-order box says.
+Caption composeCaption(const CaptionInputs& in, RayOrders& orders);
+
+} // namespace control

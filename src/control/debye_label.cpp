@@ -1,0 +1,103 @@
+#include "control/debye_label.h"
+
+#include <algorithm>
+
+#include "control/calculation_caption.h"
+#include "control/form_access.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlog_partial.h"
+#include "scattering/mie/ui/series_seams.h"
+
+using namespace control;
+
+namespace {
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+CaptionInputs captionInputs(Form1& f)
+{
+    auto& s = st(f);
+    CaptionInputs in;
+    in.method = s.CalcMethod;
+    in.methodName = text(f.cboType.text());
+    in.rays = text(f.cboRays.text());
+    in.planeWave = f.mnuPlaneWave.checked();
+    in.gaussian = f.mnuGaussian.checked();
+    in.topHat = f.mnuTopHat.checked();
+    in.multBeams = f.mnuMultBeams.checked();
+    in.centralBeam = f.mnuCentralBeam.checked();
+    in.dataVisible = f.mnuDataVisible.checked();
+    in.goDebye = f.mnuGODebye.checked();
+    in.mieDebye = f.mnuMieDebye.checked();
+    in.surfaceBoth = f.mnuSurfaceBoth.checked();
+    in.surfaceShort = f.mnuSurfaceShort.checked();
+    in.surfaceLong = f.mnuSurfaceLong.checked();
+
+    // The beam dialog holds the tilt and Lock's polarisation; its centre and width boxes are
+    // not in this version (their texts stay empty).
+    auto& beam = f.dialog<dlogGaussianBeam>();
+    in.beamPhi = text(beam.txtPhi.text());
+    in.lock = beam.chkLock.value() == 1;
+    in.lmax = s.Lmax;
+    in.mmax = s.Mmax;
+    in.mmax1 = s.Mmax1;
+    in.beamOrdersFromDialog = s.BeamOrdersFromDialog == 1;
+
+    // The ray-order dialog's step mode; its diffraction option and step texts are not in this
+    // version.
+    in.stepMode = RayStepModeChecked(f);
+
+    auto& partial = f.dialog<dlogPartial>();
+    in.partialWaves = partial.optPartial.value();
+    in.partialMin = text(partial.txtMin.text());
+    in.partialMax = text(partial.txtMax.text());
+
+    // The coated-sphere dialog: its class N, A, B (the Debye terms of the coated sphere are
+    // not in this version).
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    in.coatedN = text(coated.cboR.text());
+    in.coatedA = text(coated.cboA.text());
+    in.coatedB = text(coated.cboB.text());
+    in.coatedVariant = s.CoatedSphereVariant;
+
+    // The Heiligenschein and inhomogeneous-sphere dialogs are not in this version.
+    in.inhomN1 = s.InhomN1;
+    in.inhomN2 = s.InhomN2;
+    in.inhomR1 = s.InhomR1;
+    in.inhomR2 = s.InhomR2;
+    in.radius = s.Radius;
+
+    in.userSphereIndex = s.UserSphereRI == 1;
+    in.sphereMaterial = s.SphereMaterial;
+    in.mediumName = s.MediumName;
+    return in;
+}
+
+} // namespace
+
+void DebyeLabel(Form1& f)
+{
+    auto& s = st(f);
+    const CaptionInputs in = captionInputs(f);
+    RayOrders orders;
+    orders.flags.assign(s.RayOrderFlags.begin(), s.RayOrderFlags.end());
+    orders.count = s.RayOrderCount;
+    orders.max = s.RayOrderMax;
+    const Caption c = composeCaption(in, orders);
+
+    s.RayOrderFlags.redim(static_cast<std::int32_t>(orders.flags.size()) - 1);
+    std::copy(orders.flags.begin(), orders.flags.end(), s.RayOrderFlags.begin());
+    s.RayOrderCount = orders.count;
+    s.RayOrderMax = orders.max;
+    if (c.title)
+        f.setWindowTitle(qs(*c.title));
+    if (c.label)
+        f.lblDebyeRays.setCaption(qs(*c.label));
+    if (c.sphereText) {
+        f.lblSphere.setForeColor(tk::kBlack);
+        f.lblRI_Medium.setForeColor(tk::kBlack);
+        f.lblSphere.setCaption(qs(*c.sphereText));
+        f.lblRI_Medium.setCaption(qs(*c.mediumText));
+    }
+}

@@ -1,0 +1,219 @@
+// The calculation caption: the label and title for each method, ray-order form, beam and model,
+// and the ray orders that a single or negative entry of the ray-order box selects.
+#include <gtest/gtest.h>
+
+#include "control/calculation_caption.h"
+
+using namespace control;
+
+namespace {
+
+CaptionInputs debye(const std::string& rays)
+{
+    CaptionInputs in;
+    in.method = 2;
+    in.methodName = "Debye";
+    in.rays = rays;
+    in.sphereMaterial = "Water";
+    in.mediumName = "a vacuum";
+    return in;
+}
+
+RayOrders selected(std::initializer_list<int> ps)
+{
+    RayOrders r;
+    r.flags.assign(51, 0);
+    for (int p : ps)
+        r.flags[p] = 1;
+    r.count = static_cast<std::int32_t>(ps.size());
+    return r;
+}
+
+TEST(CalculationCaption, OrderForms)
+{
+    struct Case {
+        const char* name;
+        CaptionInputs in;
+        RayOrders orders;
+        std::string label;
+    };
+    CaptionInputs step = debye("Multiple");
+    step.stepMode = true;
+    step.pMin = "2";
+    step.pMax = "40";
+    step.pStep = "2";
+    CaptionInputs diffraction = debye("3");
+    diffraction.diffraction = true;
+    CaptionInputs young = debye("Multiple");
+    young.method = 8;
+    CaptionInputs rayleigh = debye("1");
+    rayleigh.method = 3;
+    CaptionInputs surface = debye("Multiple");
+    surface.method = 11;
+    surface.surfaceBoth = true;
+    surface.surfaceLong = true;
+    CaptionInputs surfaceNone = debye("2");
+    surfaceNone.method = 11;
+    CaptionInputs mieDebye = debye("0");
+    mieDebye.mieDebye = true;
+    mieDebye.goDebye = true;
+    CaptionInputs partial = debye("1");
+    partial.partialWaves = true;
+    partial.partialMin = "0.5";
+    partial.partialMax = "1.1";
+    CaptionInputs heiligenschein = debye("0");
+    heiligenschein.method = 16;
+    heiligenschein.heiligenscheinDistance = "20";
+    heiligenschein.heiligenscheinSlope = "5";
+
+    const Case cases[] = {
+        {"single order", debye("3"), selected({5}), "Debye series (p = 3)"},
+        {"single order with other counts", debye("3"), selected({1, 2}), "Debye series (p = "},
+        {"list of orders", debye("Multiple"), selected({0, 1, 2}), "Debye series (p =  0,  1,  2) "},
+        {"step mode", step, selected({}), "Debye series: Pmin = 2, Pmax = 40, Step = 2"},
+        {"diffraction", diffraction, selected({3}), "Debye series (p = 3)+ Diffraction"},
+        {"ray optics", young, selected({1, 7}), "Young mod. (p =  1,  7) "},
+        {"method without a title", rayleigh, selected({1}), " (p = 1)"},
+        {"surface wave, last item wins", surface, selected({2}), "Surface wave: long path (p =  2) "},
+        {"surface wave, no item", surfaceNone, selected({2}), " (p = 2)"},
+        {"Mie - Debye wins over GO", mieDebye, selected({0}), "Mie - Debye series (p = 0)"},
+        {"partial waves win", partial, selected({1}), "Debye series: 0.5x - 1.1x (p = 1)"},
+        {"Heiligenschein", heiligenschein, selected({0}), "Heiligenschein (L = 20, gamma = 5\u00B0)"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        const Caption out = composeCaption(c.in, c.orders);
+        ASSERT_TRUE(out.label);
+        EXPECT_EQ(*out.label, c.label);
+    }
+}
+
+TEST(CalculationCaption, SingleAndNegativeEntriesSelectOrders)
+{
+    RayOrders one = selected({5});
+    const Caption c = composeCaption(debye("3"), one);
+    EXPECT_EQ(*c.title, "Debye series (p = 3) Water in a vacuum");
+    ASSERT_EQ(one.flags.size(), 51u);
+    for (int p = 0; p <= 50; ++p)
+        EXPECT_EQ(one.flags[p], p == 3 ? 1 : 0) << p;
+    EXPECT_EQ(one.max, 3);
+    EXPECT_EQ(one.count, 1);
+
+    RayOrders many = selected({});
+    const Caption n = composeCaption(debye("-60"), many);
+    EXPECT_EQ(*n.label, "Debye series (p = 0 to 60)");
+    ASSERT_EQ(many.flags.size(), 61u);
+    EXPECT_EQ(many.count, 61);
+    EXPECT_EQ(many.max, 60);
+    for (int p = 0; p <= 60; ++p)
+        EXPECT_EQ(many.flags[p], 1) << p;
+
+    // An order above 50 makes room for itself.
+    RayOrders high = selected({4});
+    composeCaption(debye("70"), high);
+    ASSERT_EQ(high.flags.size(), 71u);
+    EXPECT_EQ(high.flags[70], 1);
+    EXPECT_EQ(high.flags[4], 0);
+}
+
+TEST(CalculationCaption, TitleBarAndMie)
+{
+    CaptionInputs typed = debye("2");
+    typed.userSphereIndex = true;
+    RayOrders o = selected({2});
+    EXPECT_EQ(*composeCaption(typed, o).title, "Debye series (p = 2)");
+
+    CaptionInputs mie = debye("2");
+    mie.method = 1;
+    RayOrders before = selected({1, 4});
+    const Caption plane = composeCaption(mie, before);
+    EXPECT_EQ(*plane.label, "Mie (plane wave)");
+    EXPECT_FALSE(plane.title);
+    EXPECT_EQ(before.count, 2);
+    EXPECT_EQ(before.flags[4], 1);
+
+    mie.planeWave = false;
+    mie.gaussian = true;
+    mie.beamX = "0";
+    mie.beamY = "1";
+    mie.beamZ = "2";
+    mie.beamW = "5";
+    mie.beamPhi = "10";
+    mie.dataVisible = true;
+    mie.lmax = 12;
+    mie.mmax = 3;
+    mie.mmax1 = 70;
+    EXPECT_EQ(*composeCaption(mie, before).label,
+              "Mie (Gaussian beam)\rx0 = 0   y0 = 1   z0 = 2   w0 = 5  \u00D8 = 10\u00B0\r"
+              "Lmax =  12  Mmax =  3  Mmax1 =  70");
+}
+
+TEST(CalculationCaption, BeamLinesOfTheDebyeSeries)
+{
+    CaptionInputs in = debye("1");
+    in.topHat = true;
+    in.beamX = "a";
+    in.beamY = "b";
+    in.beamZ = "c";
+    in.beamW = "w";
+    in.beamPhi = "p";
+    in.multBeams = true;
+    in.centralBeam = true;
+    RayOrders o = selected({1});
+    EXPECT_EQ(*composeCaption(in, o).label,
+              "Debye series (Top hat) (p = 1)\rx0 = a   y0 = b   z0 = c   w0 = w  \u00D8 = p\u00B0\r"
+              "Multiple beams and Central beam");
+    in.multBeams = false;
+    in.centralBeam = false;
+    in.lock = true;
+    EXPECT_EQ(composeCaption(in, o).label->substr(composeCaption(in, o).label->rfind('\r') + 1),
+              "Lock's definition of polarisation");
+}
+
+TEST(CalculationCaption, CoatedSphere)
+{
+    CaptionInputs in = debye("0");
+    in.method = 13;
+    in.coatedN = "2";
+    in.coatedA = "1";
+    in.coatedB = "0.50";
+    RayOrders o = selected({0});
+    in.coatedVariant = 1;
+    EXPECT_EQ(*composeCaption(in, o).label, "Coated sphere 1");
+    in.coatedVariant = 2;
+    in.coatedDebye = true;
+    EXPECT_EQ(*composeCaption(in, o).label, "Coated sphere 2: Debye N = 2, A = 1, B = 0.5");
+    in.coatedVariant = 0;
+    EXPECT_FALSE(composeCaption(in, o).label);
+}
+
+TEST(CalculationCaption, InhomogeneousSphere)
+{
+    CaptionInputs in = debye("0");
+    in.method = 17;
+    in.methodName = "Inhomogeneous sphere";
+    in.layers = "50";
+    in.profile = InhomProfile::Linear;
+    in.inhomN1 = 1.5;
+    in.inhomN2 = 1.33;
+    in.inhomR1 = 0.25;
+    in.inhomR2 = 0.75;
+    in.radius = 10;
+    RayOrders o = selected({0});
+    const Caption c = composeCaption(in, o);
+    EXPECT_EQ(*c.label, "Inhomogeneous sphere (linear transition) 50");
+    EXPECT_EQ(*c.title, "Inhomogeneous sphere (linear transition)");
+    EXPECT_EQ(*c.sphereText, "n1 = 1.5 from r = 0 to r = 2.5 \u00B5m");
+    EXPECT_EQ(*c.mediumText, "n2 = 1.33 from r = 7.5 \u00B5m to r = 10 \u00B5m");
+
+    in.profile = InhomProfile::Luneburg;
+    in.luneburgB = "2";
+    in.luneburgC = "1";
+    const Caption l = composeCaption(in, o);
+    EXPECT_EQ(*l.sphereText, "B = 2, C = 1");
+    EXPECT_EQ(*l.mediumText, "");
+    in.profile = InhomProfile::ThreeLayer;
+    EXPECT_EQ(*composeCaption(in, o).label, "Inhomogeneous sphere (3-layer) 50");
+}
+
+} // namespace
