@@ -1,0 +1,443 @@
+// The angle road driven by New plot on the real window: the Mie and Debye series over the angle
+// window against their reference amplitudes, the graph variants, the refusals before a run and
+// the calculation caption.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/debye_label.h"
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "numeric/constants.h"
+#include "platform/environment.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/dlog_partial.h"
+#include "support/ui_test.h"
+
+using control::services;
+
+namespace {
+
+// Reference amplitudes S1, S2 per angle index (index 0 unused) of a fixture in tests/fixtures/mie.
+struct Reference {
+    std::vector<std::complex<double>> s1{{0, 0}}, s2{{0, 0}};
+    double qsca = 0;
+};
+
+Reference readReference(const std::string& name)
+{
+    Reference r;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/mie/" + name);
+    EXPECT_TRUE(in.good()) << name;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("case", 0) == 0)
+            continue;
+        std::istringstream words(line);
+        if (line[0] == 'q') {
+            std::string q;
+            double qext;
+            words >> q >> qext >> r.qsca;
+            continue;
+        }
+        int j;
+        double theta, a, b, c, d;
+        words >> j >> theta >> a >> b >> c >> d;
+        r.s1.emplace_back(a, b);
+        r.s2.emplace_back(c, d);
+    }
+    return r;
+}
+
+class AngleRoadTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        control::resetServices();
+        form = std::make_unique<Form1>();
+        Form1& f = *form;
+        f.show();
+        f.GraphType = 1;
+        f.GraphSubtype = 1;
+        for (const char* name : {"Mie", "Debye", "Airy"})
+            if (f.cboType.items().indexOf(name) < 0)
+                f.cboType.addItem(name);
+        f.cboType.setText("Mie");
+        TypeCalc(f);
+        f.mnuPlaneWave.setChecked(true);
+        f.mnuInvWavelength.setChecked(true);
+        // x = 10 and m = 1.33 in a vacuum, on the 5-degree grid of the reference amplitudes.
+        f.mnuRadiusX.setChecked(true);
+        f.mnuRI_Fixed1.setChecked(true);
+        f.mnuRI_Fixed2.setChecked(true);
+        f.txtXmin.setText("0");
+        f.txtXmax.setText("180");
+        f.cboStep.setText("5");
+        f.txtRadius.setText("10");
+        f.txtLambda.setText("0.65");
+        f.txtLambda.setBackColor(tk::kWhite);
+        f.txtRefractReal.setText("1.33");
+        f.txtRefractImag.setText("0");
+        f.txtRefractMedium.setText("1");
+        f.cboWave.setText("1");
+        f.cboYmax.setText("Automatic");
+        f.cboYmin.setText("Automatic");
+    }
+
+    void TearDown() override
+    {
+        control::resetServices();
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    // Debye orders: the ray-order box and the selection it stands for.
+    void selectOrders(const QString& box, std::initializer_list<int> orders)
+    {
+        Form1& f = *form;
+        f.cboType.setText("Debye");
+        TypeCalc(f);
+        f.cboRays.setText(box);
+        f.RayOrderFlags.redim(50);
+        for (int p : orders)
+            f.RayOrderFlags[p] = 1;
+        f.RayOrderCount = static_cast<std::int32_t>(orders.size());
+        f.RayOrderMax = 50;
+    }
+
+    // |S|^2 of the amplitudes over every angle of the 5-degree grid, within 1e-8 of the largest.
+    void expectIntensities(const std::vector<std::complex<double>>& s1, const std::vector<std::complex<double>>& s2)
+    {
+        Form1& f = *form;
+        ASSERT_EQ(f.LastCalcIndex, 37);
+        double largest = 0;
+        for (std::int32_t j = 1; j <= 37; ++j)
+            largest = std::max({largest, std::norm(s1[j]), std::norm(s2[j])});
+        const double tolerance = 1e-8 * largest;
+        for (std::int32_t j = 1; j <= 37; ++j) {
+            const double perp = std::norm(s1[j]), para = std::norm(s2[j]);
+            EXPECT_NEAR(f.IntensityPerp[j], perp, tolerance) << j;
+            EXPECT_NEAR(f.IntensityPara[j], para, tolerance) << j;
+            EXPECT_NEAR(f.IntensityUnpol[j], (perp + para) / 2, tolerance) << j;
+        }
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(AngleRoadTest, MieIntensitiesOverTheWholeGrid)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.AngleCount, 19);
+    EXPECT_EQ(f.AnglePoints, 37);
+    EXPECT_NEAR(f.SizeParameter, 10, 1e-12);
+    expectIntensities(readReference("mie_x10_m1.33.txt").s1, readReference("mie_x10_m1.33.txt").s2);
+    // Degree of polarisation as the second set of curves.
+    const double perp = f.IntensityPerp[10], para = f.IntensityPara[10];
+    EXPECT_DOUBLE_EQ(f.PlotPerp[10], (perp - para) / (perp + para));
+    EXPECT_EQ(f.RunState, kRunNewPlot);
+    EXPECT_FALSE(f.cmdStop.visible());
+}
+
+TEST_F(AngleRoadTest, DebyeOrdersAloneAndTogether)
+{
+    Form1& f = *form;
+    const Reference p0 = readReference("debye_x10_m1.33_p0.txt");
+    const Reference p2 = readReference("debye_x10_m1.33_p2.txt");
+
+    selectOrders("0", {0});
+    cmdNewPlot_Click(f);
+    expectIntensities(p0.s1, p0.s2);
+
+    selectOrders("2", {2});
+    cmdNewPlot_Click(f);
+    expectIntensities(p2.s1, p2.s2);
+
+    selectOrders("Multiple", {0, 2});
+    cmdNewPlot_Click(f);
+    std::vector<std::complex<double>> s1(38), s2(38);
+    for (int j = 1; j <= 37; ++j) {
+        s1[j] = p0.s1[j] + p2.s1[j];
+        s2[j] = p0.s2[j] + p2.s2[j];
+    }
+    expectIntensities(s1, s2);
+}
+
+TEST_F(AngleRoadTest, MieMinusDebyeShowsWhatTheOrdersLeaveOut)
+{
+    Form1& f = *form;
+    const Reference mie = readReference("mie_x10_m1.33.txt");
+    const Reference p0 = readReference("debye_x10_m1.33_p0.txt");
+    selectOrders("0", {0});
+    f.mnuMieDebye.setChecked(true);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.CalcMethod, 2);
+    std::vector<std::complex<double>> s1(38), s2(38);
+    for (int j = 1; j <= 37; ++j) {
+        s1[j] = mie.s1[j] - p0.s1[j];
+        s2[j] = mie.s2[j] - p0.s2[j];
+    }
+    expectIntensities(s1, s2);
+}
+
+TEST_F(AngleRoadTest, ThePartOfTheRangeAndItsSunDiscMargin)
+{
+    Form1& f = *form;
+    f.cboStep.setText("0.1");
+    f.txtXmin.setText("130");
+    f.txtXmax.setText("145");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.AngleCount, 901);
+    EXPECT_EQ(f.AnglePoints, 1801);
+    EXPECT_EQ(f.FirstPointIndex, 1301);
+    EXPECT_EQ(f.LastPointIndex, 1451);
+    EXPECT_EQ(f.FirstCalcIndex, 1299);
+    EXPECT_EQ(f.LastCalcIndex, 1453);
+    EXPECT_EQ(f.IntensityPerp.upper(), 1801);
+    EXPECT_EQ(f.IntensityPerp[1298], 0);
+    EXPECT_EQ(f.IntensityPerp[1454], 0);
+
+    MieSeriesInput in;
+    in.x = f.SizeParameter;
+    in.m = {f.RelIndexRe, f.RelIndexIm};
+    in.nang = 901;
+    in.jMin = 1299;
+    in.jMax = 1453;
+    in.termCount = f.TermCount;
+    in.logDerivativeTop = f.NMx;
+    const MieSeriesResult r = SumMieSeries(in, {});
+    for (std::int32_t j = 1299; j <= 1453; ++j) {
+        EXPECT_DOUBLE_EQ(f.IntensityPerp[j], std::norm(r.s1[j])) << j;
+        EXPECT_DOUBLE_EQ(f.IntensityPara[j], std::norm(r.s2[j])) << j;
+    }
+}
+
+TEST_F(AngleRoadTest, ScatteredPowerIsTheIncidentIrradianceTimesTheCrossSection)
+{
+    Form1& f = *form;
+    f.cboStep.setText("0.1");
+    f.GraphSubtype = 3;
+    cmdNewPlot_Click(f);
+    // 1 W/m2 on a sphere of x = 10 at 0.65 um: Qsca times pi r^2, r in metres.
+    const double radius = 10 * 0.65e-6 / kTwoPi;
+    const double power = readReference("mie_x10_m1.33.txt").qsca * kPi * radius * radius;
+    EXPECT_NEAR(f.ScatteredPower, power, 1e-3 * power);
+    EXPECT_GT(f.BackscatteredPower, 0);
+    EXPECT_LT(f.BackscatteredPower, 0.1 * f.ScatteredPower);
+    const double k = kTwoPi / 0.65e-6;
+    EXPECT_NEAR(f.PlotUnpol[901], f.IntensityUnpol[901] / (k * k), 1e-12 * f.PlotUnpol[901]);
+}
+
+TEST_F(AngleRoadTest, TwoPanelsShareThePlotAreaAndGiveItBack)
+{
+    Form1& f = *form;
+    f.PlotTop = 3400;
+    f.PlotBottom = 9580;
+    f.mnuIntPol.setChecked(true);
+    struct Seen {
+        float top, bottom;
+        std::int16_t keep;
+        double first;
+    };
+    std::vector<Seen> seen;
+    services().Display = [&](Form1& w, Array1<double>& a, Array1<double>&, Array1<double>&) {
+        seen.push_back({w.PlotTop, w.PlotBottom, w.KeepYLimits, a[10]});
+        w.YMax = 100 + static_cast<double>(seen.size());
+    };
+    cmdNewPlot_Click(f);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].top, 3400);
+    EXPECT_EQ(seen[0].bottom, 6181);
+    EXPECT_EQ(seen[0].keep, 0);
+    EXPECT_EQ(seen[0].first, f.IntensityPerp[10]);
+    EXPECT_EQ(seen[1].top, 6799);
+    EXPECT_EQ(seen[1].bottom, 9580);
+    EXPECT_EQ(seen[1].keep, 1);
+    EXPECT_EQ(seen[1].first, f.PlotPerp[10]);
+    EXPECT_EQ(f.PlotTop, 3400);
+    EXPECT_EQ(f.PlotBottom, 9580);
+    EXPECT_EQ(f.KeepYLimits, 0);
+    EXPECT_EQ(f.YMax, 101);
+}
+
+TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
+{
+    Form1& f = *form;
+    // A stand-in routine of argument set A that fills its window with S1 = S2 = 1.
+    services().Rayleigh = [](Form1& w, double, double, double, std::int32_t& nang, Array2<double>& s1,
+                             Array2<double>& s2, double&, double&, double&, double&, std::int32_t first,
+                             std::int32_t last) {
+        w.AngleStep = kHalfPi / (nang - 1);
+        for (std::int32_t j = first; j <= last; ++j)
+            s1(0, j) = s2(0, j) = 1;
+    };
+    f.cboType.addItem("Rayleigh");
+    f.cboType.setText("Rayleigh");
+    TypeCalc(f);
+    f.mnuPlaneWave.setChecked(false);
+    f.cboStep.setText("0.1");
+    f.txtXmin.setText("30");
+    f.txtXmax.setText("60");
+    for (std::int16_t subtype : {2, 3, 4, 7}) {
+        f.GraphSubtype = subtype;
+        cmdNewPlot_Click(f);
+        EXPECT_EQ(f.AnglePoints, 301);
+        EXPECT_EQ(f.PlotUnpol.upper(), 301);
+    }
+    // The last variant, the cumulative distribution, ends at 1 on the last point computed.
+    EXPECT_DOUBLE_EQ(f.PlotUnpol[301], 1);
+}
+
+TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
+{
+    Form1& f = *form;
+    f.cboType.setText("Airy");
+    TypeCalc(f);
+    ASSERT_EQ(f.CalcMethod, 5);
+    f.IntensityPerp.redim(37);
+    f.IntensityPerp[5] = 42;  // a value of an earlier graph
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.RunState, kRunNewPlot);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_FALSE(f.txtProgress.visible());
+
+    f.cboType.setText("Mie");
+    TypeCalc(f);
+    f.GraphSubtype = 6;  // the scattering matrix
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+
+    f.GraphSubtype = 1;
+    f.WavelengthCount = 3;
+    f.cboWave.setText("3");
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+}
+
+TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
+{
+    Form1& f = *form;
+    f.txtRefractReal.setText("0");
+    script().expectMessage("Error", tk::Ok);  // "Help! RI of sphere undefined"
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.RunState, kRunNewPlot);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_EQ(f.TermCount, 0);  // no series ran
+    for (std::int32_t j = 0; j <= f.IntensityPerp.upper(); ++j)
+        ASSERT_EQ(f.IntensityPerp[j], 0) << j;
+
+    // The next run with a good index computes normally.
+    f.txtRefractReal.setText("1.33");
+    cmdNewPlot_Click(f);
+    EXPECT_GT(f.IntensityPerp[1], 0);
+}
+
+TEST_F(AngleRoadTest, TheDebyeSeriesAsksForItsPartialWavesInExpertMode)
+{
+    Form1& f = *form;
+    selectOrders("0", {0});
+    f.mnuHidden.setEnabled(true);
+    script().expectDialog("dlogPartial", [&](QWidget&) {
+        auto& d = f.dialog<dlogPartial>();
+        d.OKButton.userClick();
+    });
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 0)");
+    EXPECT_GT(f.IntensityPerp[1], 0);
+}
+
+TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)
+{
+    Form1& f = *form;
+    selectOrders("3", {5});
+    f.SphereMaterial = "Water";
+    f.MediumName = "a vacuum";
+    f.UserSphereRI = 0;
+    DebyeLabel(f);
+    EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 3)");
+    EXPECT_EQ(f.windowTitle(), "Debye series (p = 3) Water in a vacuum");
+    EXPECT_EQ(f.RayOrderFlags.upper(), 50);
+    EXPECT_EQ(f.RayOrderFlags[3], 1);
+    EXPECT_EQ(f.RayOrderFlags[5], 0);
+
+    f.cboRays.setText("-60");
+    DebyeLabel(f);
+    EXPECT_EQ(f.RayOrderCount, 61);
+    EXPECT_EQ(f.RayOrderFlags.upper(), 60);
+    EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 0 to 60)");
+}
+
+// The started window with its default inputs: the first graph is the Mie intensity of a water
+// drop of radius 10 um at 0.65 um over 0 to 180 degrees in steps of 0.1 degree.
+class StartedAngleGraph : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+        control::resetServices();
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+    }
+    void TearDown() override
+    {
+        control::resetServices();
+        f.reset();
+        UiTest::TearDown();
+    }
+    std::unique_ptr<Form1> f;
+};
+
+TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
+{
+    Form1& w = *f;
+    // The angle-graph layout's entries, where start-up has not written them.
+    if (w.txtXmax.text().isEmpty()) {
+        w.txtXmin.setText("0");
+        w.txtXmax.setText("180");
+        w.cboStep.setText("0.1");
+        w.txtLambda.setText("0.65");
+    }
+    w.txtLambda.setBackColor(tk::kWhite);
+    cmdNewPlot_Click(w);
+    EXPECT_EQ(w.AngleCount, 901);
+    EXPECT_EQ(w.AnglePoints, 1801);
+    EXPECT_EQ(w.FirstPointIndex, 1);
+    EXPECT_EQ(w.LastPointIndex, 1801);
+    EXPECT_EQ(w.FirstCalcIndex, 1);
+    EXPECT_EQ(w.LastCalcIndex, 1801);
+    EXPECT_NEAR(w.SizeParameter, 10 * kTwoPi / 0.65, 1e-9);
+
+    MieSeriesInput in;
+    in.x = w.SizeParameter;
+    in.m = {w.RelIndexRe, w.RelIndexIm};
+    in.nang = 901;
+    in.jMin = 1;
+    in.jMax = 1801;
+    in.termCount = w.TermCount;
+    in.logDerivativeTop = w.NMx;
+    const MieSeriesResult r = SumMieSeries(in, {});
+    for (std::int32_t j = 1; j <= 1801; ++j) {
+        ASSERT_DOUBLE_EQ(w.IntensityPerp[j], std::norm(r.s1[j])) << j;
+        ASSERT_DOUBLE_EQ(w.IntensityPara[j], std::norm(r.s2[j])) << j;
+        ASSERT_DOUBLE_EQ(w.IntensityUnpol[j], (std::norm(r.s1[j]) + std::norm(r.s2[j])) / 2) << j;
+    }
+    EXPECT_GT(w.IntensityPerp[1], 1000);
+    EXPECT_EQ(w.lblDebyeRays.caption(), "Mie (plane wave)");
+    // A picture of the window beside the test program, to look at.
+    EXPECT_TRUE(w.grab().save("angle_graph_default.png"));
+}
+
+} // namespace
