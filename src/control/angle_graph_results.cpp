@@ -17,21 +17,30 @@ struct Incident {
 };
 Incident incidentSettings(Form1&) { return {}; }
 
-// Intensities and the second set of curves over the computed window.
-void perAngleResults(Form1& f)
+// The window of angle indices computed, as far as the arrays reach.
+std::int32_t lastComputed(WindowState& s)
+{
+    return std::min({s.LastCalcIndex, s.AmplitudeS1.upper2(), s.AmplitudeS2.upper2(), s.IntensityPerp.upper(),
+                     s.PlotPerp.upper()});
+}
+
+// Intensities and the second set of curves over the computed window; with `intensities`
+// false only the second set, from the stored amplitudes.
+void perAngleResults(Form1& f, bool intensities)
 {
     auto& s = st(f);
     const bool amplitude = f.mnuAmplitude.checked();
     const bool phases = f.mnuAmpPhase.checked();
-    const std::int32_t last = std::min({s.LastCalcIndex, s.AmplitudeS1.upper2(), s.AmplitudeS2.upper2(),
-                                        s.IntensityPerp.upper(), s.PlotPerp.upper()});
+    const std::int32_t last = lastComputed(s);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= last; ++s.AngleIndex) {
         const std::int32_t j = s.AngleIndex;
         const AngleValues v = angleValues({s.AmplitudeS1(0, j), s.AmplitudeS1(1, j)},
                                           {s.AmplitudeS2(0, j), s.AmplitudeS2(1, j)}, amplitude, phases);
-        s.IntensityPerp[j] = v.perp;
-        s.IntensityPara[j] = v.para;
-        s.IntensityUnpol[j] = v.unpol;
+        if (intensities) {
+            s.IntensityPerp[j] = v.perp;
+            s.IntensityPara[j] = v.para;
+            s.IntensityUnpol[j] = v.unpol;
+        }
         s.PlotPerp[j] = v.perp2;
         s.PlotPara[j] = v.para2;
         s.PlotUnpol[j] = v.unpol2;
@@ -71,26 +80,23 @@ void twoPanelGraph(Form1& f)
     s.DataMax = s.SavedDataMax;
 }
 
-} // namespace
-
-void angleGraphResults(Form1& f)
+// The curves of the graph variant from the stored intensities, drawn.
+void drawAngleGraph(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    perAngleResults(f);
-
-    s.ScatteredPower = 0;
-    s.BackscatteredPower = 0;
-    if (s.GraphType != 1)
-        return;
     const std::int32_t last = lastGridIndex(s.AngleCount, std::min(s.IntensityPerp.upper(), s.PlotPerp.upper()));
     const CurvePairs pairs = curvePairs(s);
     switch (s.GraphSubtype) {
     case 1:
-        if ((!f.mnuIntPol.checked() && !f.mnuAmpPhase.checked()) || f.mnuPolarPlot.checked())
-            svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
-        else
+        if ((!f.mnuIntPol.checked() && !f.mnuAmpPhase.checked()) || f.mnuPolarPlot.checked()) {
+            if (f.mnuFFT.checked())
+                svc.FFTcalc(f);
+            else
+                svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
+        } else {
             twoPanelGraph(f);
+        }
         return;
     case 3: {
         const Incident in = incidentSettings(f);
@@ -120,6 +126,30 @@ void angleGraphResults(Form1& f)
         return;
     }
     svc.Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
+}
+
+} // namespace
+
+void angleGraphResults(Form1& f)
+{
+    auto& s = st(f);
+    perAngleResults(f, true);
+    s.ScatteredPower = 0;
+    s.BackscatteredPower = 0;
+    if (s.GraphType == 1)
+        drawAngleGraph(f);
+}
+
+void replotAngleGraph(Form1& f)
+{
+    auto& s = st(f);
+    if (s.GraphType != 1)
+        return;
+    if (s.GraphSubtype == 1 && (f.mnuIntPol.checked() || f.mnuAmpPhase.checked()))
+        perAngleResults(f, false);
+    if (s.GraphSubtype == 6 && !services().Mueller)
+        return;
+    drawAngleGraph(f);
 }
 
 } // namespace control

@@ -10,6 +10,8 @@
 #include "numeric/constants.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 
@@ -106,6 +108,19 @@ void prepareAngleGrid(Form1& f)
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
+
+    if (s.CalcMethod == 13) {
+        // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
+        // its amplitudes are not divided by a wave number.
+        auto& coated = f.dialog<dlogCoatedSphere>();
+        s.Wavelength = valueOf(f.txtLambda);
+        s.RefractMedium = valueOf(f.txtRefractMedium);
+        s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius));
+        s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius));
+        RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
+        RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
+        s.MediumWaveNumberSq = 1;
+    }
 }
 
 // The scattering routine of the method over the window, into the amplitude arrays.
@@ -156,8 +171,6 @@ void dispatch(Form1& f)
         return;
     }
     case 13:
-        // The layer radii and indices are read from the coated-sphere dialog, which comes with
-        // the routine, before it runs.
         svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex, s.Wavelength,
                          s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry,
                          s.FirstCalcIndex, s.LastCalcIndex);

@@ -16,4 +16,8 @@ RoadEnd angleGraphRoad(Form1& f);
 // type's variant; ScatteredPower and BackscatteredPower for the irradiance variant.
 void angleGraphResults(Form1& f);
 
+// Replot of an angle graph of one wavelength: the variant's curves again from the stored
+// intensities (and the second set of curves from the stored amplitudes), drawn.
+void replotAngleGraph(Form1& f);
+
 } // namespace control

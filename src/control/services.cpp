@@ -95,6 +95,8 @@ Services defaults()
     s.replotDebyeAnalysis = [](Form1&) {};
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);
+        if (state.GraphType == 1)
+            return replotAngleGraph(f);
         services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };
     s.durationDetails = [](Form1&, DurationInputs&) {};

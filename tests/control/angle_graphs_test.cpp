@@ -16,9 +16,12 @@
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
+#include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
+#include "platform/events.h"
 #include "platform/environment.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/ui_test.h"
 
@@ -68,7 +71,7 @@ protected:
         f.show();
         f.GraphType = 1;
         f.GraphSubtype = 1;
-        for (const char* name : {"Mie", "Debye", "Airy"})
+        for (const char* name : {"Mie", "Debye", "Airy", "Rayleigh", "Coated sphere"})
             if (f.cboType.items().indexOf(name) < 0)
                 f.cboType.addItem(name);
         f.cboType.setText("Mie");
@@ -281,7 +284,6 @@ TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
         for (std::int32_t j = first; j <= last; ++j)
             s1(0, j) = s2(0, j) = 1;
     };
-    f.cboType.addItem("Rayleigh");
     f.cboType.setText("Rayleigh");
     TypeCalc(f);
     f.mnuPlaneWave.setChecked(false);
@@ -376,6 +378,133 @@ TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)
     EXPECT_EQ(f.RayOrderCount, 61);
     EXPECT_EQ(f.RayOrderFlags.upper(), 60);
     EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 0 to 60)");
+}
+
+TEST_F(AngleRoadTest, VariantsOfTheGraphFromTheComputedWindowOnly)
+{
+    Form1& f = *form;
+    // The differential cross-section uses the wave number in the medium whatever the menus say.
+    f.mnuInvWavelength.setChecked(false);
+    f.GraphSubtype = 4;
+    cmdNewPlot_Click(f);
+    const double k = kTwoPi / 0.65e-6;
+    for (std::int32_t j : {2, 10, 19, 30}) {
+        const double expected = f.IntensityUnpol[j] * kPi / (k * k) * std::sin((j - 1) * 5 * kDegree);
+        EXPECT_NEAR(f.PlotUnpol[j], expected, 1e-12 * expected) << j;
+    }
+
+    // The phase function of a part of the range: the points outside the window are 0 and add
+    // nothing to the norm.
+    f.GraphSubtype = 2;
+    f.txtXmin.setText("60");
+    f.txtXmax.setText("120");
+    cmdNewPlot_Click(f);
+    ASSERT_EQ(f.FirstCalcIndex, 13);
+    ASSERT_EQ(f.LastCalcIndex, 25);
+    double sum = 0;
+    for (std::int32_t j = 13; j <= 25; ++j)
+        sum += std::sin((j - 1) * 5 * kDegree) * f.IntensityUnpol[j];
+    EXPECT_NEAR(f.PhaseFunctionNorm, kHalfPi * sum / 37, 1e-12 * f.PhaseFunctionNorm);
+    EXPECT_EQ(f.PlotUnpol[12], 0);
+    EXPECT_EQ(f.PlotUnpol[26], 0);
+    EXPECT_DOUBLE_EQ(f.PlotUnpol[20], f.IntensityUnpol[20] / f.PhaseFunctionNorm);
+}
+
+TEST_F(AngleRoadTest, ReplotDrawsTheVariantFromTheStoredIntensities)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    int displays = 0;
+    services().Display = [&](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
+    f.GraphSubtype = 7;
+    f.TermCount = 0;
+    services().replotSingleWavelength(f);
+    EXPECT_EQ(f.TermCount, 0);  // nothing computed
+    EXPECT_EQ(displays, 1);
+    EXPECT_EQ(f.PlotUnpol[37], 1);
+    EXPECT_GT(f.PlotUnpol[19], 0);
+    EXPECT_LT(f.PlotUnpol[19], 1);
+
+    // Intensity + Phase chosen after the calculation: the phases come from the stored amplitudes.
+    f.GraphSubtype = 1;
+    f.mnuAmpPhase.setChecked(true);
+    services().replotSingleWavelength(f);
+    EXPECT_EQ(displays, 3);
+    EXPECT_DOUBLE_EQ(f.PlotPerp[5], ComplexPhase(f.AmplitudeS1(0, 5), f.AmplitudeS1(1, 5)));
+}
+
+TEST_F(AngleRoadTest, AStopOrAConvergenceMapDrawsNothing)
+{
+    Form1& f = *form;
+    int displays = 0;
+    services().Display = [&](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
+    f.mnuMieGConv.setChecked(true);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(displays, 0);
+    EXPECT_NE(f.AmplitudeS1(0, 1), 0);  // computed
+    EXPECT_EQ(f.IntensityPerp[1], 0);   // but not turned into curves
+    f.mnuMieGConv.setChecked(false);
+
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3)
+            f.cmdStop.userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    cmdNewPlot_Click(f);
+    tk::setDoEventsHook({});
+    EXPECT_EQ(displays, 0);
+    EXPECT_EQ(f.IntensityPerp[1], 0);
+    EXPECT_EQ(f.RunState, kRunNewPlot);
+}
+
+TEST_F(AngleRoadTest, SizeDistributionsGoToTheirOwnCalculation)
+{
+    Form1& f = *form;
+    f.optDisp.setValue(true);
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+
+    int calls = 0;
+    services().DispCalc = [&](Form1& w) {
+        ++calls;
+        EXPECT_EQ(w.LastCalcIndex, 37);  // the window is set before it runs
+    };
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(f.TermCount, 0);  // no Mie series of one size
+}
+
+TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
+{
+    Form1& f = *form;
+    f.cboType.setText("Coated sphere");
+    TypeCalc(f);
+    ASSERT_EQ(f.CalcMethod, 13);
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    coated.cboRIcore.setText("Fixed");
+    coated.cboRIshell.setText("Fixed");
+    coated.txtRIcore.setText("1.5");
+    coated.txtRIshell.setText("1.33");
+    coated.txtCoreRadius.setText("7.5");
+    coated.txtMantleRadius.setText("10");
+    float thickness = 0;
+    services().CoatedSphere = [&](Form1& w, float& core, float& coreIndex, float shell, float& shellIndex,
+                                  double& wavelength, std::int32_t&, Array2<double>& s1, Array2<double>&, double&,
+                                  double&, double&, double&, std::int32_t first, std::int32_t last) {
+        EXPECT_EQ(core, 7.5f);
+        EXPECT_EQ(coreIndex, 1.5f);
+        EXPECT_EQ(shellIndex, 1.33f);
+        EXPECT_EQ(wavelength, 0.65);
+        EXPECT_EQ(w.MediumWaveNumberSq, 1);
+        thickness = shell;
+        w.AngleStep = kHalfPi / 18;
+        for (std::int32_t j = first; j <= last; ++j)
+            s1(0, j) = 2;
+    };
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(thickness, 2.5f);
+    EXPECT_EQ(f.IntensityPerp[20], 4);
 }
 
 // The started window with its default inputs: the first graph is the Mie intensity of a water
