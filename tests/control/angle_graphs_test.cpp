@@ -308,8 +308,11 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     ASSERT_EQ(f.CalcMethod, 5);
     f.IntensityPerp.redim(37);
     f.IntensityPerp[5] = 42;  // a value of an earlier graph
+    int displays = 0;
+    services().Display = [&](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
+    EXPECT_EQ(displays, 0);
     EXPECT_EQ(f.RunState, kRunNewPlot);
     EXPECT_FALSE(f.cmdStop.visible());
     EXPECT_FALSE(f.txtProgress.visible());
@@ -320,7 +323,15 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
 
+    // The comparison with geometrical optics needs its routine.
     f.GraphSubtype = 1;
+    selectOrders("0", {0});
+    f.mnuGODebye.setChecked(true);
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.TermCount, 0);
+    f.mnuGODebye.setChecked(false);
+
     f.WavelengthCount = 3;
     f.cboWave.setText("3");
     script().expectMessage("Option not available", tk::Ok);
@@ -343,6 +354,17 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
     f.txtRefractReal.setText("1.33");
     cmdNewPlot_Click(f);
     EXPECT_GT(f.IntensityPerp[1], 0);
+
+    // A medium box that reads 0 is never divided by, whatever gave the index.
+    services().RefRel = [](Form1& w, double) {
+        w.txtRefractMedium.setText("0");
+        return std::optional<double>(1.33);
+    };
+    f.TermCount = 0;
+    script().expectMessage("Refractive index error", tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(f.TermCount, 0);
+    EXPECT_EQ(f.RunState, kRunNewPlot);
 }
 
 TEST_F(AngleRoadTest, TheDebyeSeriesAsksForItsPartialWavesInExpertMode)
