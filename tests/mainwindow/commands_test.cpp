@@ -8,6 +8,7 @@
 #include "colour/ui/dlogSpectrumBand.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/help_window.h"
+#include "platform/keys.h"
 #include "main_window_fixture.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
@@ -170,6 +171,10 @@ TEST_F(Commands, EveryExitEndsTheProgramWithoutAQuestion)
         {"Exit button", [](Form1& w) { w.cmdExit.userClick(); }},
         {"File > Exit", [](Form1& w) { w.mnuExit.userClick(); }},
         {"close box", [](Form1& w) { w.close(); }},
+        {"Ctrl+X in a text box", [](Form1& w) {
+             w.txtRadius.setFocus();
+             tk::KeyPreview::userKey(&w, Qt::Key_X, Qt::ControlModifier);
+         }},
     };
     for (const auto& way : ways) {
         Form1 w;
