@@ -354,3 +354,40 @@ TEST_F(StartUp, SavesAPictureOfTheStartedWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The places the window's design fixes, in twips (left, top, width or height where given).
+TEST_F(StartUp, DesignedPlaces)
+{
+    Form1 f;
+    struct Place {
+        const char* name;
+        const tk::Control& control;
+        double left, top, width, height; // < 0: not fixed
+    };
+    const Place places[] = {
+        {"Label7", f.Label7, 120, 350, -1, -1},
+        {"txtRadius", f.txtRadius, 120, 600, 855, -1},
+        {"Frame9", f.Frame9, 4920, -1, 1935, -1},
+        {"Frame6", f.Frame6, 11760, -1, -1, 2775},
+        {"lblCubic", f.lblCubic, -1, 960, -1, -1},
+        {"lblWatts", f.lblWatts, -1, 1200, -1, -1},
+        {"lblDistance", f.lblDistance, -1, 1440, -1, -1},
+        {"lblDebyeRays", f.lblDebyeRays, -1, 1680, -1, 945},
+    };
+    for (const auto& p : places) {
+        const std::pair<double, double> fixed[] = {{p.left, p.control.left()},
+                                                   {p.top, p.control.top()},
+                                                   {p.width, p.control.width()},
+                                                   {p.height, p.control.height()}};
+        for (const auto& [designed, actual] : fixed)
+            EXPECT_TRUE(designed < 0 || actual == designed) << p.name << ": " << actual << " for " << designed;
+    }
+    // The radius box and its caption stand in the drop-size frame, the information labels
+    // in the information frame.
+    EXPECT_EQ(f.txtRadius.widget()->parentWidget(), f.Frame3.container());
+    EXPECT_EQ(f.lblDebyeRays.widget()->parentWidget(), f.Frame6.container());
+}
+
+} // namespace
