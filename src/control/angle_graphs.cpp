@@ -19,11 +19,13 @@ namespace control {
 
 namespace {
 
+// A refusal ends the run like a stop. New plot runs a Lee diagram once per step: there the road
+// returns with the stop still standing, so that the steps end with one message.
 RoadEnd refuse(Form1& f, const QString& what)
 {
     tk::MsgBox(what, tk::OkOnly, "Option not available");
     st(f).RunState = kRunStop;
-    return RoadEnd::StopTest;
+    return st(f).GraphType == 20 ? RoadEnd::Return : RoadEnd::StopTest;
 }
 
 // Whether the scattering routine of the method is in the program. Methods without a routine on

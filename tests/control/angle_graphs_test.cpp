@@ -529,6 +529,20 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
     EXPECT_EQ(f.IntensityPerp[20], 4);
 }
 
+TEST_F(AngleRoadTest, ALeeDiagramIsRefusedOnceForAllItsSteps)
+{
+    Form1& f = *form;
+    f.GraphType = 20;
+    f.GraphSubtype = 1;
+    f.txtRmax.setText("100");
+    f.txtRstep.setText("5");
+    script().expectMessage("Option not available", tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(script().shown().size(), 1u);
+    EXPECT_EQ(f.RunState, kRunNewPlot);
+    EXPECT_FALSE(f.cmdStop.visible());
+}
+
 // The started window with its default inputs: the first graph is the Mie intensity of a water
 // drop of radius 10 um at 0.65 um over 0 to 180 degrees in steps of 0.1 degree.
 class StartedAngleGraph : public UiTest {
@@ -592,3 +606,4 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
 }
 
 } // namespace
+
