@@ -1,0 +1,148 @@
+// endtoend_bench [REPEAT]
+// Times the program's main road as a user meets it, on an offscreen 1024 x 768 screen:
+//   1. start-up to the first graph: a new main window and its load handler, which ends with
+//      the first New plot (Mie, intensity against scattering angle, r = 10 um at 0.65 um);
+//   2. New plot for x = 1e4 at 0.1 degree steps through the window routines, against the bare
+//      Mie series for the same x, m and angles, and the share of the event pump and the
+//      progress display in the window's run;
+//   3. the Debye series for the orders p = 0..10 at x = 1e3 (0.1 degree steps), bare and
+//      through New plot.
+// Each figure is the best of REPEAT runs (default 3). Every question the program asks is
+// answered as a user who wants the calculation would (Yes to a long calculation).
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "numeric/constants.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "scattering/mie/debye_series.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double best(int repeat, const std::function<double()>& run)
+{
+    double t = 1e300;
+    for (int i = 0; i < repeat; ++i)
+        t = std::min(t, run());
+    return t;
+}
+
+// A started main window on a 1024 x 768 screen.
+std::unique_ptr<Form1> startedWindow()
+{
+    auto f = std::make_unique<Form1>();
+    if (!Form_Load(*f)) {
+        std::fprintf(stderr, "start-up ended the program\n");
+        std::exit(1);
+    }
+    return f;
+}
+
+// New plot as the user clicks it, answering Yes to the long-calculation question.
+double timedNewPlot(Form1& f)
+{
+    tk::uiScript().clear();
+    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
+    const double t = seconds([&] { cmdNewPlot_Click(f); });
+    tk::uiScript().clear();
+    return t;
+}
+
+// The radius (um) whose size parameter at the window's wavelength is x, in a vacuum.
+QString radiusFor(double x, double lambda)
+{
+    return QString::number(x * lambda / (2 * kPi), 'f', 6);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeat = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
+    // Unexpected boxes are answered at once (OK, No or Cancel) and only reported.
+    tk::useScriptedUi([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
+    tk::setEndProgramAction([] {});
+    tk::setScreenSize(1024, 768);
+    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+
+    // 1. Start-up to the first graph.
+    const double startup = best(repeat, [] {
+        std::unique_ptr<Form1> f;
+        const double t = seconds([&] { f = startedWindow(); });
+        return t;
+    });
+    std::printf("start-up to first graph:            %8.3f s\n", startup);
+
+    // 2. New plot for x = 1e4 at 0.1 degree steps.
+    auto f = startedWindow();
+    const double lambda = 0.65;
+    f->txtRadius.setText(radiusFor(1e4, lambda));
+    long long pumps = 0;
+    tk::setDoEventsHook([&pumps] { ++pumps; });
+    const double window = best(repeat, [&] {
+        pumps = 0;
+        return timedNewPlot(*f);
+    });
+    tk::setDoEventsHook({});
+    const double x = f->SizeParameter;
+    const std::complex<double> m(f->RelIndexRe, f->RelIndexIm);
+    const MieSeriesInput in = FullRangeMieInput(x, m, 901);
+    const double kernel = best(repeat, [&] { return seconds([&] { SumMieSeries(in); }); });
+    std::printf("New plot x = %.6g, m = %.6g%+.3gi, 0.1 deg: %8.3f s (Mie series alone %.3f s, %d terms)\n", x,
+                m.real(), m.imag(), window, kernel, in.termCount);
+
+    // The event pump and the progress display: their cost per call in the middle of a run,
+    // times the calls the run made.
+    const long long calls = 2000000;
+    f->RunState = 1;
+    f->TermCount = in.termCount;
+    const double perCall = seconds([&] {
+                               for (long long i = 0; i < calls; ++i) {
+                                   f->LoopIndexN = static_cast<std::int32_t>(i % in.termCount);
+                                   Progress(*f);
+                                   tk::DoEvents();
+                               }
+                           }) /
+                           calls;
+    const double pumpShare = perCall * static_cast<double>(pumps) / window;
+    std::printf("  event pump + progress: %lld calls, %.1f ns a call, %.2f %% of the run;"
+                " window beyond the series: %.2f %%\n",
+                pumps, perCall * 1e9, 100 * pumpShare, 100 * (window - kernel) / window);
+
+    // 3. The Debye series, p = 0..10, x = 1e3, 0.1 degree steps.
+    const double xd = 1e3;
+    const SeriesLength len = DebyeSeriesLength(xd, std::abs(m * xd), false);
+    const DebyeSeriesInput din = FullRangeDebyeInput(xd, m, 901, len.termCount, -10);
+    const double debye = best(repeat, [&] { return seconds([&] { SumDebyeSeries(din); }); });
+    f->txtRadius.setText(radiusFor(xd, lambda));
+    f->cboType.setText("Debye");
+    f->cboRays.setText("-10");
+    const double debyeWindow = best(repeat, [&] { return timedNewPlot(*f); });
+    std::printf("Debye series p = 0..10, x = 1e3, 0.1 deg: %8.3f s (New plot: %.3f s, %d terms)\n", debye,
+                debyeWindow, din.termCount);
+    return 0;
+}

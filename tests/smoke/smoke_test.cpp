@@ -1,0 +1,156 @@
+// A smoke run through the whole window: every graph type and every method with a New plot,
+// every menu item and every button a user can reach, then Restore defaults and a last New plot.
+// It passes when nothing crashes, hangs or runs a modal window of its own. Every box and
+// dialog is answered at once (OK, No or Cancel; dialogs closed), and a calculation still
+// running after a short while is stopped through its Stop button, as a user would.
+//
+// ./test runs it headless and, through tools/smoke.sh, once more on a real X display (xvfb).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "platform/menu.h"
+#include "support/ui_test.h"
+
+namespace {
+
+// The menu items a user can reach: enabled and visible, below menus that are too.
+void reachableItems(QMenu* menu, std::vector<QAction*>& items)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (a->menu())
+            reachableItems(a->menu(), items);
+        else if (a->property(tk::kMenuItemProperty).toBool())
+            items.push_back(a);
+    }
+}
+
+class Smoke : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The run answers whatever is asked; only what breaks the program fails it.
+        tk::useScriptedUi([this](const std::string& what) { asked.push_back(what); });
+        if (!qEnvironmentVariableIsSet("DISPLAY") || QGuiApplication::platformName() == "offscreen")
+            tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+        settle();
+        // A calculation that runs longer than a moment is stopped as a user would.
+        tk::setDoEventsHook([this] {
+            if (!f || !f->CalculationRunning || clock.elapsed() < kPatienceMs || stopping)
+                return;
+            if (!f->cmdStop.seen() || !f->cmdStop.enabled())
+                return;
+            stopping = true;
+            tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
+            f->cmdStop.userClick();
+        });
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        f.reset();
+        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+    }
+
+    // One user action; afterwards the window must be idle again.
+    void act(const QString& what, const std::function<void()>& action)
+    {
+        SCOPED_TRACE(what.toStdString());
+        clock.start();
+        stopping = false;
+        action();
+        settle();
+        tk::uiScript().clear();
+        EXPECT_FALSE(f->CalculationRunning) << what.toStdString();
+    }
+
+    void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    void newPlot(const QString& what)
+    {
+        act(what + ": New plot", [this] { f->cmdNewPlot.userClick(); });
+    }
+
+    static constexpr int kPatienceMs = 1500;
+    std::unique_ptr<Form1> f;
+    std::vector<std::string> asked;
+    QElapsedTimer clock;
+    bool stopping = false;
+};
+
+TEST_F(Smoke, EveryGraphTypeAndMethod)
+{
+    const QStringList graphs = f->cboGraph.items();
+    ASSERT_FALSE(graphs.isEmpty());
+    for (int i = 0; i < graphs.size(); ++i) {
+        act("graph " + graphs[i], [&] { f->cboGraph.userSelect(i); });
+        newPlot(graphs[i]);
+    }
+    act("first graph type", [&] { f->cboGraph.userSelect(0); });
+    const QStringList methods = f->cboType.items();
+    for (int i = 0; i < methods.size(); ++i) {
+        act("method " + methods[i], [&] { f->cboType.userSelect(i); });
+        newPlot(methods[i]);
+    }
+    act("Restore defaults", [&] { f->cmdDefault.userClick(); });
+    newPlot("defaults");
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Smoke, EveryMenuItemAndButton)
+{
+    std::vector<QAction*> items;
+    for (QAction* a : f->menuBar()->actions())
+        if (a->menu() && a->isVisible() && a->isEnabled())
+            reachableItems(a->menu(), items);
+    ASSERT_GT(items.size(), 50u);
+    for (QAction* a : items) {
+        const QString caption = a->text();
+        if (caption.contains("Exit"))
+            continue;  // ends the program: the last step below
+        if (!a->isEnabled() || !a->isVisible())
+            continue;  // an earlier item changed the menus
+        act("menu " + caption, [a] { a->trigger(); });
+        ASSERT_TRUE(f->isVisible()) << caption.toStdString();
+    }
+    newPlot("after the menus");
+
+    // Buttons of the main window, as they stand now.
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+        const QString caption = b->text();
+        if (caption.contains("Exit") || caption.contains("Stop") || !b->isVisible() || !b->isEnabled())
+            continue;
+        act("button " + caption, [b] { b->click(); });
+        ASSERT_TRUE(f->isVisible()) << caption.toStdString();
+    }
+    act("Restore defaults", [&] { f->cmdDefault.userClick(); });
+    newPlot("defaults");
+
+    act("Exit", [&] { f->cmdExit.userClick(); });
+    EXPECT_TRUE(tk::endRequested());
+}
+
+} // namespace

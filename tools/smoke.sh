@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The smoke run on a real X display: starts the main window under a virtual X server of
+# 1024 x 768 pixels and clicks through every graph type, method, menu item and button
+# (tests/smoke). Fails on a crash, a modal window of its own, or a hang (bounded time).
+# Usage: tools/smoke.sh [build directory]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+program="$build/tests/test_smoke"
+if ! command -v xvfb-run >/dev/null; then
+  echo "smoke: xvfb-run is not installed (tools/setup.sh installs it)" >&2
+  exit 1
+fi
+if [ ! -x "$program" ]; then
+  echo "smoke: $program is not built" >&2
+  exit 1
+fi
+echo "smoke: $program on a virtual X display"
+QT_QPA_PLATFORM=xcb timeout --kill-after=10 180 \
+  xvfb-run -a -s "-screen 0 1024x768x24" "$program" --gtest_brief=1
