@@ -21,6 +21,7 @@ void mnuInterpolate_Click(Form1&) {}
 void mnuAverage_Click(Form1&) {}
 void txtLambda_change(Form1&) {}
 void mnuRI_IAPWS_Click(Form1&) {}
+void mnuRI_Segelstein_Click(Form1&) {}
 void mnuRI_Vacuum2_Click(Form1&) {}
 void lambdaN(Form1&) {}
 void cboWave_change(Form1&) {}
@@ -36,6 +37,7 @@ void cboN_Change(Form1&) {}
 void optMono_Click(Form1&) {}
 void DistDisplay(Form1&) {}
 void cborays_Click(Form1&) {}
+void mnuPlaneWave_Click(Form1&) {}
 void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}
 void mnuOverplot_Click(Form1&) {}

@@ -37,6 +37,7 @@ void mnuAverage_Click(Form1& f);
 #include "refractive/ui/water_tables_window.h"
 void txtLambda_change(Form1& f);
 void mnuRI_IAPWS_Click(Form1& f);
+void mnuRI_Segelstein_Click(Form1& f);
 void mnuRI_Vacuum2_Click(Form1& f);
 
 // ---- Colour and spectra.
@@ -58,6 +59,9 @@ void DistDisplay(Form1& f);
 
 // ---- Mie and Debye series.
 void cborays_Click(Form1& f);
+
+// ---- Shaped beams.
+void mnuPlaneWave_Click(Form1& f);
 
 // ---- Lee diagrams and the sky simulation.
 void cboLee_Click(Form1& f);

@@ -16,4 +16,5 @@ struct TimeDomainState {
     std::int32_t TimeIndexFirst = 0, TimeIndexLast = 0;
     std::int16_t ImpulseState = 0;   // 0 no usable pulse, 1 pulse ready, 2 angle-time map done
     float SampleIntervalFs = 0;      // time between samples, fs
+    float TimeWindowFs = 0;          // length of the time window of the pulse, fs
 };

@@ -1,0 +1,1035 @@
+// The input checks, in the order they run. Each group applies only under its condition; the
+// first refusal ends the run (except the point count of graphs against a variable, which
+// refuses only when the run is over).
+//
+//  1  InputError := 0
+//  2  coated sphere: graph type, core radius below the overall radius
+//  3  Sellmeier material: band outside the material's range (warning, dialog shown)
+//  4  Gaussian and top-hat beams only with the methods that compute them
+//  5  imaginary index not negative
+//  6  method known
+//  7  logarithmic steps of scattered-power graphs: at least one step
+//  8  second parameter and x range of maps and the impulse response (one correction)
+//  9  standard deviation of a size distribution
+// 10  axis limits handed back to the caller (not during an overplot)
+// 11  polar plot
+// 12  cubic interpolation needs 1 or more than 7 wavelengths
+// 13  angle graphs and impulse response: variants for Mie only, monodisperse only, one
+//     wavelength only
+// 14  efficiency, asymmetry, albedo and power graphs for Mie and Debye only
+// 15  WavelengthCount of the coming calculation
+// 16  refractive-index models and sun spectra against the wavelength or band
+// 17  number entries, then the fixed scattering angle
+// 18  water and metal models over the wavelength axis
+// 19  step > 0; "Lee diagram" radius range; colours <= 2000; log-normal for Lee diagrams;
+//     complex index (Rayleigh, Airy); Debye series; Airy theory; diffraction; surface waves;
+//     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
+//     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
+//     graphs: step, angle range, amplitude limits, logarithmic step count.
+#include "mainwindow/check_input.h"
+
+#include <QString>
+
+#include "mainwindow/check_rules.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/number_entries.h"
+#include "mainwindow/number_entry.h"
+#include "mainwindow/pending_routines.h"
+#include "numeric/elementary.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+#include "colour/ui/dlogSpectrumBand.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/series_seams.h"
+
+namespace {
+
+using check_rules::single;
+
+constexpr tk::Colour kRed = 255;
+constexpr tk::Colour kWhite = 16777215;
+constexpr double kTwoPi = 6.28318530717958;
+const QString kCR = QString(QChar(13));
+const QString kMicro = QString(QChar(0xB5));
+
+template <class Box>
+double val(const Box& box)
+{
+    return textValue(box.text().toStdString());
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void mark(tk::Control& c) { c.setBackColor(kRed); }
+void clear(tk::Control& c) { c.setBackColor(kWhite); }
+
+// The radius in micrometres that the size box means in the chosen size unit.
+double radiusOfBox(Form1& f)
+{
+    const double v = val(f.txtRadius);
+    if (f.mnuDiameter.checked())
+        return v / 2;
+    if (f.mnuRadiusX.checked())
+        return v * val(f.txtLambda) / (kTwoPi * f.RefractMedium);
+    return v;
+}
+
+// The radius the wavelength count of the coming calculation follows: the size box, or the
+// middle of a size-distribution file's range.
+double radiusForCount(Form1& f)
+{
+    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && f.SizeFileCount > 0) {
+        const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
+        if (r.size() > static_cast<std::size_t>(f.SizeFileCount))
+            return (static_cast<double>(r[1]) + static_cast<double>(r[f.SizeFileCount])) / 2;
+    }
+    return radiusOfBox(f);
+}
+
+bool wavelengthGraph(std::int16_t type, std::int16_t subtype)
+{
+    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
+}
+
+bool rangeTestedGraph(std::int16_t type, std::int16_t subtype)
+{
+    return (type == 10 && subtype == 1) || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3) ||
+           type == 19;
+}
+
+class Checks {
+public:
+    Checks(Form1& f, double& xMin, double& xMax, double& yMin, double& yMax, std::int16_t& inputError)
+        : f(f), xMin(xMin), xMax(xMax), yMin(yMin), yMax(yMax), error(inputError)
+    {
+    }
+
+    void run()
+    {
+        error = 0;
+        count = check_rules::wavelengthCountFor(f.cboWave.text().toStdString(), radiusForCount(f));
+        if (coatedSphere())
+            return;
+        sellmeierRange();
+        if (beams() || negativeImaginaryIndex() || unknownMethod() || powerLogSteps() || secondParameter() ||
+            distributionDeviation())
+            return;
+        axisLimits();
+        if (polarPlot() || cubicInterpolation() || angleGraphVariants() || efficiencyGraphMethods())
+            return;
+        f.WavelengthCount = count;
+        if (refractiveIndexAndSpectrum() || numberEntries() || fixedAngle() || wavelengthAxis())
+            return;
+        if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
+            debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || sizeGraphs() || wavelengthGraphs())
+            return;
+        pointSource();
+        if (leeSteps() || leeDeviation() || variableGraphs() || sunDisc())
+            return;
+        rayleighWarning();
+        if (angleRange())
+            return;
+        amplitudeLimits();
+    }
+
+private:
+    Form1& f;
+    double& xMin;
+    double& xMax;
+    double& yMin;
+    double& yMax;
+    std::int16_t& error;
+    std::int16_t count = 0; // wavelengths of the coming calculation
+
+    bool refuse(const QString& prompt, const QString& title = QStringLiteral("Input error"))
+    {
+        tk::MsgBox(prompt, tk::OkOnly, title);
+        error = 1;
+        return true;
+    }
+    void tell(const QString& prompt, const QString& title) { tk::MsgBox(prompt, tk::OkOnly, title); }
+
+    bool logSteps() const { return f.mnuXStepLog.checked(); }
+    double step() const { return val(f.cboStep); }
+    bool planeWave() const { return f.mnuPlaneWave.checked(); }
+    bool expertMode() const { return f.mnuHidden.visible(); }
+    bool metalSphere() const { return f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked(); }
+    bool iapws() const { return f.mnuRI_IAPWS.checked() || f.mnuRI_IAPWS2.checked(); }
+    bool segelstein() const { return f.mnuRI_Segelstein.checked() || f.mnuRI_Segelstein2.checked(); }
+    // Points of the x axis: the span over the step, or the step count itself.
+    double pointCount(double lo, double hi) const { return logSteps() ? step() : (hi - lo) / step(); }
+
+    // ---- Coated sphere.
+    bool coatedSphere()
+    {
+        if (f.CalcMethod != 13)
+            return false;
+        if (f.GraphType != 1 && f.GraphType != 13 && f.GraphType != 19)
+            return refuse("Coated sphere calculations are not available for graph type " + kCR + f.cboGraph.text(),
+                          "Error");
+        auto& d = f.dialog<dlogCoatedSphere>();
+        if (val(d.txtMantleRadius) <= val(d.txtCoreRadius)) {
+            mark(d.txtCoreRadius);
+            d.show();
+            refuse("The radius of the core must be less than the radius of the overall particle");
+            clear(d.txtCoreRadius);
+            return true;
+        }
+        return false;
+    }
+
+    // ---- A Sellmeier material used beyond its stated range: warn, then let the user adjust the
+    // material in its dialog. The dialog is modal so that its coefficients cannot change while
+    // the calculation reads them.
+    void sellmeierRange()
+    {
+        if (!f.mnuRI_Formula.checked())
+            return;
+        auto& d = f.dialog<dlogRI_Formula>();
+        const double lo = val(d.txtLambdaMin);
+        const double hi = val(d.txtLambdaMax);
+        if (lo <= 0 || hi <= 0 || d.chkIgnore.value() != 0 || count <= 1)
+            return;
+        if (single(lo) > f.LambdaMin || single(hi) < f.LambdaMax) {
+            tell("Wavelength range is beyond the specified limits for mthe Sellmeier equation for " +
+                     q(f.SphereMaterial) + kCR + kCR +
+                     "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
+                 "Refractive index calculations");
+            tk::showModal(d);
+        }
+    }
+
+    // ---- Shaped beams: only the methods that compute them, named as such.
+    bool beams()
+    {
+        if (f.mnuGaussian.checked() && f.CalcMethod > 2 && f.CalcMethod != 8) {
+            tell("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
+                 "Error: Gaussian beam");
+            mnuPlaneWave_Click(f);
+            error = 1;
+            return true;
+        }
+        if (f.mnuTopHat.checked() && f.CalcMethod != 8) {
+            tell("Top hat beam calculations are available only for the Young mod calculation method",
+                 "Error: Top hat beam");
+            mnuPlaneWave_Click(f);
+            error = 1;
+            return true;
+        }
+        return false;
+    }
+
+    bool negativeImaginaryIndex()
+    {
+        if (val(f.txtRefractImag) >= 0)
+            return false;
+        mark(f.txtRefractImag);
+        tell("Imaginary value of RI must NOT be negative", "Input error");
+        f.txtRefractImag.setText("0");
+        clear(f.txtRefractImag);
+        error = 1;
+        return true;
+    }
+
+    bool unknownMethod()
+    {
+        if (f.CalcMethod != 0)
+            return false;
+        mark(f.cboType);
+        return refuse("Unknown calculation method", "Error");
+    }
+
+    bool powerLogSteps()
+    {
+        if (!(logSteps() && f.GraphType == 18 && step() < 1))
+            return false;
+        mark(f.cboStep);
+        return refuse("Number of steps must be 1 or more");
+    }
+
+    // ---- Second parameter and x range of maps and of the impulse response.
+    bool secondParameter()
+    {
+        const auto t = f.GraphType;
+        if (t != 19 && t != 26 && t != 27 && t != 28)
+            return false;
+        if (val(f.txtF9_max) <= val(f.txtF9_min)) {
+            mark(f.txtF9_min);
+            mark(f.txtF9_max);
+            return refuse("Minimum value must be less than maximum value");
+        }
+        if (t != 19 && val(f.txtF9_min) < 0) {
+            mark(f.txtF9_min);
+            return refuse("Value must be positive or zero");
+        }
+        if (val(f.txtF9_max) <= 0) {
+            mark(f.txtF9_max);
+            return refuse("Value must be positive");
+        }
+        if (val(f.txtF9_fixed) < 0) {
+            mark(f.txtF9_fixed);
+            return refuse("Value must be positive or zero");
+        }
+        if (t == 19 && f.TimeWindowFs > 0) {
+            const double window = RoundDecimals(f.TimeWindowFs, 2);
+            if (val(f.txtF9_max) > window) {
+                mark(f.txtF9_max);
+                tell("Value must not be greater than" + q(signedText(window)) + " fs", "Input error");
+                f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
+            }
+        }
+        if (!(t == 26 && f.GraphSubtype == 3) && val(f.txtF9_step) <= 1) {
+            mark(f.txtF9_step);
+            return refuse("Number of steps must be greater than 1");
+        }
+        if (val(f.txtXmax) <= val(f.txtXmin)) {
+            mark(f.txtXmin);
+            mark(f.txtXmax);
+            return refuse("Minimum value must be less than maximum value");
+        }
+        if (val(f.txtXmin) < 0 && planeWave() && t != 19) {
+            mark(f.txtXmin);
+            return refuse("Value must be positive or zero");
+        }
+        if (val(f.txtXmax) <= 0) {
+            mark(f.txtXmax);
+            return refuse("Value must be positive");
+        }
+        return false;
+    }
+
+    bool distributionDeviation()
+    {
+        if (!f.optDisp.value())
+            return false;
+        if (f.cboSD.backColor() == kRed)
+            return refuse("Reduce the standard deviation", "Normal distribution");
+        if (val(f.cboSD) <= 0)
+            return refuse("Modify the standard deviation");
+        return false;
+    }
+
+    void axisLimits()
+    {
+        if (f.OverplotFromFile != 0 || f.RunState == kRunOverplot)
+            return;
+        xMin = val(f.txtXmin);
+        xMax = val(f.txtXmax);
+        if (f.cboYmin.text() != "Automatic")
+            yMin = val(f.cboYmin);
+        if (f.cboYmax.text() != "Automatic")
+            yMax = val(f.cboYmax);
+    }
+
+    bool polarPlot()
+    {
+        if (!f.mnuPolarPlot.checked())
+            return false;
+        QString prompt;
+        if (f.mnuIntPol.checked())
+            prompt = "Polar plots are not available for graphs of Intensity and Polarisation";
+        else if (f.mnuAmpPhase.checked())
+            return false;
+        else if (count > 1)
+            prompt = "Polar plots are available only for" + kCR + " single wavelength calculations";
+        else if (planeWave()) {
+            if (xMin == 0 && xMax == 180)
+                return false;
+            prompt = "Polar plots are available only when scattering angles" + kCR +
+                     "cover entire range from 0 to 180 degrees";
+        } else {
+            if (!(f.CalcMethod < 3 && xMax - xMin != 360))
+                return false;
+            prompt = "Polar plots for Gaussian beams are available" + kCR + "only when scattering angles cover entire" +
+                     kCR + "range of 360 degrees";
+        }
+        tell(prompt, "Option not available");
+        f.mnuPolarPlot.setChecked(false);
+        error = 1;
+        return true;
+    }
+
+    bool cubicInterpolation()
+    {
+        if (!(f.mnuInterpolate.checked() && count > 1 && count <= 7))
+            return false;
+        tell("Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths", "Error");
+        f.mnuInterpolate.setChecked(false);
+        error = 1;
+        return true;
+    }
+
+    bool angleGraphVariants()
+    {
+        if (f.GraphType != 1 && f.GraphType != 19)
+            return false;
+        f.WavelengthCount = count;
+        if (count == 1 || count > 7) {
+            f.chkComponents.setValue(0);
+            f.chkComponents.setVisible(false);
+        }
+        const auto sub = f.GraphSubtype;
+        QString prompt;
+        if (f.CalcMethod != 1 && sub == 2) {
+            mark(f.cboGraph);
+            prompt = "This graph type is available only for Mie calculations";
+        } else if (f.optDisp.value() && sub == 6) {
+            prompt = "This graph type is available only for monodisperse calculations";
+        } else if (count > 1 && (sub == 2 || sub == 3 || sub == 6)) {
+            mark(f.cboWave);
+            prompt = "This graph type is available only for single wavelength calculations";
+        } else {
+            return false;
+        }
+        tell(prompt, "Error");
+        f.InputsChanged = 1;
+        error = 1;
+        return true;
+    }
+
+    bool efficiencyGraphMethods()
+    {
+        const auto m = f.CalcMethod;
+        if (m == 1 || m == 2 || m == 13 || f.GraphType < 14 || f.GraphType > 18 || expertMode())
+            return false;
+        mark(f.cboGraph);
+        tell("Selected graph type is available only for Mie and Debye calculations", "Error");
+        f.cboType.setText("Mie");
+        error = 1;
+        return true;
+    }
+
+    // ---- Refractive-index models and sun spectra against the wavelengths of the calculation.
+    QString dataFilePrompt(float lo, float hi, const std::string& name)
+    {
+        return q(check_rules::dataFileBandPrompt(lo, hi, name));
+    }
+    QString metalPrompt()
+    {
+        return "The values for refractive index of " + q(f.SphereMaterial) + " are valid only for the 188 - 1934 nm band";
+    }
+    QString metalTitle() { return "Refractive index of " + q(f.SphereMaterial); }
+    QString segelsteinPrompt()
+    {
+        return "Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMicro + "m - 1E7 " + kMicro + "m) band";
+    }
+
+    // The band boxes: the band dialog's with several wavelengths, else the x range.
+    tk::TextBox& bandMinBox()
+    {
+        return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMin : f.txtXmin;
+    }
+    tk::TextBox& bandMaxBox()
+    {
+        return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMax : f.txtXmax;
+    }
+    void setBand()
+    {
+        f.LambdaMax = single(val(bandMaxBox()) / 1000);
+        f.LambdaMin = single(val(bandMinBox()) / 1000);
+    }
+    // A band outside [lower, upper]: the message, the ends outside marked, the band dialog.
+    bool refuseBand(const QString& prompt, const QString& title, float lower, float upper, bool markFirst)
+    {
+        auto marks = [&] {
+            if (f.LambdaMin < lower)
+                mark(bandMinBox());
+            if (f.LambdaMax > upper)
+                mark(bandMaxBox());
+        };
+        if (markFirst)
+            marks();
+        tell(prompt, title);
+        if (!markFirst)
+            marks();
+        mnuSpectrumBand_Click(f);
+        error = 1;
+        return true;
+    }
+
+    bool refractiveIndexAndSpectrum()
+    {
+        const bool band = count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype);
+        if (band) {
+            if (bandFirstPass())
+                return true;
+        } else if (f.GraphType < 19 && singleWavelengthFirst()) {
+            return true;
+        }
+        return band ? bandSecondPass() : singleWavelengthSecond();
+    }
+
+    bool singleWavelengthFirst()
+    {
+        const double lambda = val(f.txtLambda);
+        if (f.mnuRI_File1.checked()) {
+            const float l = single(lambda);
+            if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
+                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+                              "Refractive index of " + q(f.SphereMaterial));
+        }
+        if (0.38 <= lambda && lambda <= 0.7)
+            return false;
+        const QString water = "Refractive index of water";
+        if (f.mnuRI_KayeLaby.checked()) {
+            mark(f.txtLambda);
+            return refuse("Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMicro +
+                              "m band",
+                          water);
+        }
+        if (f.mnuRI_Ray.checked() && !(0.2 <= lambda && lambda <= 30000)) {
+            mark(f.txtLambda);
+            return refuse("Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
+                              "m band",
+                          water);
+        }
+        if (iapws() && !(0.2 <= lambda && lambda <= 2)) {
+            mark(f.txtLambda);
+            return refuse("IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band",
+                          water);
+        }
+        if (metalSphere() && !(0.187878 <= lambda && lambda <= 1.93479)) {
+            mark(f.txtLambda);
+            return refuse(metalPrompt(), metalTitle());
+        }
+        return false;
+    }
+
+    bool bandFirstPass()
+    {
+        setBand();
+        if ((0.38f <= f.LambdaMin && f.LambdaMax <= 0.7f) || count <= 1)
+            return false;
+        const QString sun = "Spectrum of sunlight";
+        const QString water = "Refractive index of water";
+        if (f.mnuSpectrumLee.checked())
+            return refuseBand("Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sun, 0.38f, 0.7f,
+                              false);
+        if (f.mnuSpectrumWernand.checked()) {
+            if (check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.35f, 1.0f))
+                return false;
+            return refuseBand("Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, 0.35f, 1.0f,
+                              false);
+        }
+        if (f.mnuRI_File1.checked()) {
+            if (check_rules::bandWithin(f.LambdaMin, f.LambdaMax, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
+                return false;
+            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+                              "Refractive index of " + q(f.SphereMaterial), f.RIFileLambdaMin1, f.RIFileLambdaMax1, false);
+        }
+        if (iapws() && !check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.2f, 2.0f))
+            return refuseBand("IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band", water,
+                              0.2f, 2.0f, true);
+        if (f.mnuRI_Ray.checked()) {
+            if (check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.2f, 30000.0f))
+                return false;
+            return refuseBand("Ray's values for refractive index of water are valid only for the 0.2 " + kMicro +
+                                  "m - 0.03m band",
+                              water, 0.2f, 30000.0f, false);
+        }
+        if (f.mnuRI_KayeLaby.checked())
+            return refuseBand("Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
+                              water, 0.38f, 0.7f, false);
+        if (segelstein() && !check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.01f, 10000000.0f))
+            return refuseBand("Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band",
+                              water, 0.01f, 10000000.0f, false);
+        return false;
+    }
+
+    bool singleWavelengthSecond()
+    {
+        const double lambda = val(f.txtLambda);
+        if (segelstein() && !(0.01 <= lambda && lambda <= 10000000)) {
+            mark(f.txtLambda);
+            return refuse(segelsteinPrompt(), "Refractive index of water");
+        }
+        if (f.mnuRI_File2.checked()) {
+            const float l = single(lambda);
+            if (!(f.RIFileLambdaMin2 <= l && l <= f.RIFileLambdaMax2))
+                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+                              "Refractive index of " + q(f.MediumName));
+        }
+        return false;
+    }
+
+    bool bandSecondPass()
+    {
+        setBand();
+        if (!f.mnuRI_File2.checked() ||
+            check_rules::bandWithin(f.LambdaMin, f.LambdaMax, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
+            return false;
+        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName);
+        const QString title = "Refractive index of " + q(f.MediumName);
+        if (count >= 2)
+            return refuseBand(prompt, title, f.RIFileLambdaMin2, f.RIFileLambdaMax2, false);
+        return refuse(prompt, title);
+    }
+
+    // ---- Number entries. The size and the wavelength must be above 0 where the graph uses
+    // them: the calculation divides by both.
+    template <class Box>
+    bool entry(Box& box, double mode, std::int16_t signRule = 0)
+    {
+        double value = mode;
+        std::int16_t flag = signRule;
+        getval(f, box, value, flag);
+        if (flag == 1) {
+            error = 1;
+            return true;
+        }
+        return false;
+    }
+
+    bool numberEntries()
+    {
+        const bool oneWavelength = !(count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype));
+        const std::int16_t radiusRule = (f.GraphType != 11 && f.txtRadius.visible()) ? number_entry::Positive : 0;
+        const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == 2) ? number_entry::Positive : 0;
+        if (f.cboYmax.text() != "Automatic" && entry(f.cboYmax, 1))
+            return true;
+        if (f.cboYmin.text() != "Automatic" && f.GraphType != 14 && f.GraphType != 15 && entry(f.cboYmin, 1))
+            return true;
+        if (planeWave() && entry(f.txtXmin, 1))
+            return true;
+        return entry(f.txtXmax, 1) || entry(f.cboStep, 1) || entry(f.txtRadius, 1, radiusRule) ||
+               entry(f.txtLambda, 1, lambdaRule) || entry(f.txtRefractReal, 1) || entry(f.txtRefractImag, 0);
+    }
+
+    bool fixedAngle()
+    {
+        if (f.GraphType < 10 || f.GraphType > 18 || (f.GraphType == 18 && f.GraphSubtype == 3))
+            return false;
+        if (entry(f.txtAngle, 1))
+            return true;
+        const double theta = val(f.txtAngle);
+        if (theta < 0) {
+            mark(f.txtAngle);
+            return refuse("Scattering angle < 0");
+        }
+        if (theta > 180) {
+            mark(f.txtAngle);
+            return refuse("Scattering angle > 180");
+        }
+        return false;
+    }
+
+    bool wavelengthAxis()
+    {
+        if (!rangeTestedGraph(f.GraphType, f.GraphSubtype))
+            return false;
+        const bool impulse = f.GraphType == 19;
+        const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : val(f.txtXmin);
+        const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : val(f.txtXmax);
+        auto row = [&](double lower, double upper, bool markBoxes, const QString& prompt, const QString& title) {
+            if (x1 < lower) {
+                if (markBoxes)
+                    mark(f.txtXmin);
+                return refuse(prompt, title);
+            }
+            if (x2 > upper) {
+                if (markBoxes)
+                    mark(f.txtXmax);
+                return refuse(prompt, title);
+            }
+            return false;
+        };
+        const QString water = "Refractive index of water";
+        if (iapws() && row(200, 2000, !impulse,
+                           "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                           "Advanced -> Refractive index -> Sphere -> Water)",
+                           water))
+            return true;
+        if (segelstein() && row(10, 10000000000.0, true, segelsteinPrompt(), water))
+            return true;
+        return metalSphere() && row(188, 1934, true, metalPrompt(), metalTitle());
+    }
+
+    // ---- Ranges, steps, angles and scales, with the method limits among them.
+    bool stepPositive()
+    {
+        if (step() > 0)
+            return false;
+        mark(f.cboStep);
+        return refuse("Step size must be greater than zero");
+    }
+
+    bool leeRadiusRange()
+    {
+        if (f.cboGraph.text() != "Lee diagram")
+            return false;
+        if (entry(f.txtRmax, 1) || entry(f.txtRstep, 1))
+            return true;
+        if (val(f.txtRstep) <= 0) {
+            mark(f.txtRstep);
+            refuse("Number of steps not valid");
+            clear(f.txtRstep);
+            return true;
+        }
+        return radiusRangeRefused();
+    }
+    bool radiusRangeRefused()
+    {
+        if (val(f.txtRadius) < val(f.txtRmax))
+            return false;
+        mark(f.txtRmax);
+        mark(f.txtRadius);
+        return refuse("Minimum value >= Maximum value");
+    }
+
+    bool colourCount()
+    {
+        const std::string text = f.cboWave.text().toStdString();
+        if (check_rules::isNamedWavelengthChoice(text) || textValue(text) <= 2000)
+            return false;
+        mark(f.cboWave);
+        return refuse("Maximum number of colors = 2000");
+    }
+
+    bool leeDistribution()
+    {
+        if (!(f.optDisp.value() && f.GraphType == 20 && f.cboDistrib.text() != "Log-normal"))
+            return false;
+        mark(f.cboDistrib);
+        return refuse("Log-normal distribution must be used for Lee diagrams");
+    }
+
+    bool complexIndex()
+    {
+        if ((f.CalcMethod != 3 && f.CalcMethod != 5) || val(f.txtRefractImag) == 0)
+            return false;
+        mark(f.txtRefractImag);
+        tell("Complex values of refractive index are not valid for this calculation method", "Input error");
+        f.txtRefractImag.setText("0");
+        if (f.mnuRI_IAPWS.checked())
+            mnuRI_IAPWS_Click(f);
+        if (f.mnuRI_Segelstein.checked())
+            mnuRI_Segelstein_Click(f);
+        error = 1;
+        return true;
+    }
+
+    bool debyeSeries()
+    {
+        if (f.CalcMethod != 2)
+            return false;
+        if (f.cboRays.text().isEmpty()) {
+            mark(f.cboRays);
+            return refuse("Specify a value for p");
+        }
+        f.SizeParameter = val(f.txtRadius) * kTwoPi / val(f.txtLambda);
+        if (val(f.txtRefractImag) * f.SizeParameter > 100 && f.cboRays.text() != "0") {
+            mark(f.txtRefractImag);
+            return refuse("Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
+                          "imaginary value of the refractive index",
+                          "Debye series");
+        }
+        return false;
+    }
+
+    bool airyTheory()
+    {
+        if (f.CalcMethod != 5)
+            return false;
+        bool refused;
+        if (f.cboRays.text() != "Multiple") {
+            refused = val(f.cboRays) < 2;
+        } else {
+            RaysCheck(f);
+            refused = f.RayOrderFlags[0] == 1 || f.RayOrderFlags[1] == 1;
+        }
+        if (!refused)
+            return false;
+        mark(f.cboRays);
+        return refuse("Airy theory is valid only for p > 1");
+    }
+
+    bool diffraction()
+    {
+        if (f.CalcMethod != 4 || val(f.txtRefractReal) > 1)
+            return false;
+        mark(f.txtRefractReal);
+        return refuse("Refractive index must be greater than 1 for this calculation method");
+    }
+
+    bool surfaceWaves()
+    {
+        if (f.CalcMethod != 11)
+            return false;
+        const double jMin = val(f.cboQmin);
+        const double jMax = val(f.cboQmax);
+        if (jMin < 1) {
+            mark(f.cboQmin);
+            return refuse("Jmin must be >=1");
+        }
+        if (jMax < 1) {
+            mark(f.cboQmax);
+            return refuse("Jmax must be >=1");
+        }
+        if (jMin > jMax) {
+            mark(f.cboQmin);
+            mark(f.cboQmax);
+            return refuse("Jmin > Jmax");
+        }
+        if (jMin > 25) {
+            mark(f.cboQmin);
+            return refuse("Jmin must be <=25");
+        }
+        if (jMax > 25) {
+            mark(f.cboQmax);
+            return refuse("Jmax must be <=25");
+        }
+        if (val(f.cboRays) <= 0) {
+            mark(f.cboRays);
+            return refuse("Surface wave calculations are valid only for p > 0");
+        }
+        return false;
+    }
+
+    // Graphs against size or wavelength: range, step against the range, point count.
+    bool xScan(const QString& orderPrompt, const QString& positivePrompt, bool pointLimit)
+    {
+        const double lo = val(f.txtXmin);
+        const double hi = val(f.txtXmax);
+        if (lo >= hi) {
+            mark(f.txtXmin);
+            mark(f.txtXmax);
+            return refuse(orderPrompt);
+        }
+        if (lo <= 0) {
+            mark(f.txtXmin);
+            return refuse(positivePrompt);
+        }
+        if (!logSteps() && step() > 0.45 * (hi - lo)) {
+            mark(f.cboStep);
+            return refuse("Select a smaller step size");
+        }
+        if (pointLimit && !logSteps() && (hi - lo) / step() > 18000 && !expertMode()) {
+            mark(f.cboStep);
+            return refuse("Select a larger step size");
+        }
+        if (logSteps() && step() < 1) {
+            mark(f.cboStep);
+            return refuse("Number of steps must be >=1");
+        }
+        return false;
+    }
+
+    bool sizeGraphs()
+    {
+        if (f.GraphType != 11)
+            return false;
+        switch (f.GraphSubtype) {
+        case 1:
+            return xScan("Minimum value of radius must be less than maximum value", "Radius must be > 0", true);
+        case 2:
+            return xScan("Minimum value must be less than maximum value", "Size parameter x must be > 0", true);
+        default:
+            return xScan("Minimum value of diameter must be less than maximum value", "Diameter must be > 0", true);
+        }
+    }
+
+    bool wavelengthGraphs()
+    {
+        if (!(f.GraphType == 10 && f.GraphSubtype == 1))
+            return false;
+        return xScan("Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0", false);
+    }
+
+    void pointSource()
+    {
+        if (!(f.optSun.value() && f.GraphType >= 10 && f.GraphType <= 19))
+            return;
+        tell("Point source only for these calculations", "Input parameters");
+        f.optPoint.setValue(true);
+    }
+
+    bool leeSteps()
+    {
+        if (f.GraphType != 20)
+            return false;
+        if (val(f.txtRstep) > 400) {
+            mark(f.txtRstep);
+            refuse("Maximum number of steps = 400");
+            clear(f.txtRstep);
+            return true;
+        }
+        if (val(f.txtRstep) < 1) {
+            mark(f.txtRstep);
+            refuse("Number of steps must be 1 or more");
+            clear(f.txtRstep);
+            return true;
+        }
+        if (pointCount(xMin, xMax) > 1000) {
+            mark(f.cboStep);
+            return refuse("Increase the step size or reduce the maximum/minimum range");
+        }
+        return false;
+    }
+
+    // The deviation is judged on the radius grid of the diagram about to be drawn (from the
+    // size boxes), not on the grid of the last one; a grid without rising radii has no step
+    // to judge against and is refused as a range.
+    bool leeDeviation()
+    {
+        if (!(f.GraphType == 20 && f.optDisp.value()))
+            return false;
+        f.RelativeSD = single(val(f.cboSD) / 100);
+        if (radiusRangeRefused())
+            return true;
+        const auto grid = check_rules::leeRadiusGrid(val(f.txtRadius), val(f.txtRmax), val(f.txtRstep));
+        const auto verdict = check_rules::leeDeviationVerdict(f.RelativeSD, grid);
+        if (verdict == check_rules::DeviationVerdict::Accepted)
+            return false;
+        mark(f.cboSD);
+        if (verdict == check_rules::DeviationVerdict::TooLarge)
+            refuse("Reduce the Standard Deviation");
+        else
+            refuse("Increase the Standard Deviation to at least" + q(check_rules::leastDeviationText(grid)) + "%");
+        clear(f.cboSD);
+        return true;
+    }
+
+    bool variableGraphs()
+    {
+        const auto t = f.GraphType;
+        if (t < 10 || t > 18 || (t == 10 && f.GraphSubtype == 10))
+            return false;
+        if (xMin <= 0) {
+            mark(f.txtXmin);
+            return refuse("Value must be > 0");
+        }
+        if (xMax <= 0) {
+            mark(f.txtXmax);
+            return refuse("Value must be > 0");
+        }
+        if (xMin >= xMax) {
+            mark(f.txtXmin);
+            mark(f.txtXmax);
+            return refuse("Minimum value >= Maximum value");
+        }
+        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != 10) {
+            mark(f.cboStep);
+            refuse("Increase the step size or reduce the maximum/minimum range"); // refused when the run ends
+        }
+        return false;
+    }
+
+    bool sunDisc()
+    {
+        if (!(f.optSun.value() && step() >= 0.25))
+            return false;
+        mark(f.cboStep);
+        tell("Sun requires angular resolution < 0.25 degrees", "Input error");
+        f.optPoint.setValue(true);
+        clear(f.cboStep);
+        error = 1;
+        return true;
+    }
+
+    // A warning only: the angle and amplitude checks still follow.
+    void rayleighWarning()
+    {
+        if (f.CalcMethod != 3)
+            return;
+        const double r = radiusOfBox(f);
+        if (r > 0 && val(f.txtLambda) / r < 13)
+            tell("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
+    }
+
+    bool angleRange()
+    {
+        if (f.GraphType != 1)
+            return false;
+        if (step() <= 0) {
+            mark(f.cboStep);
+            return refuse("Step size must be greater than zero");
+        }
+        if (!check_rules::isSubMultipleOf90(step())) {
+            mark(f.cboStep);
+            return refuse("Must be a sub-multiple of 90 degrees");
+        }
+        if (planeWave()) {
+            const bool heiligenschein = f.CalcMethod == 16;
+            if (xMin < 0) {
+                mark(f.txtXmin);
+                return refuse("Minimum angle < 0 degrees");
+            }
+            if (xMin > 180 && !heiligenschein) {
+                mark(f.txtXmin);
+                return refuse("Minimum angle > 180 degrees");
+            }
+            if (xMax < 0) {
+                mark(f.txtXmax);
+                return refuse("Maximum angle < 0 degrees");
+            }
+            if (xMax > 180 && !heiligenschein) {
+                mark(f.txtXmax);
+                return refuse("Maximum angle > 180 degrees");
+            }
+        }
+        if (xMin > xMax) {
+            mark(f.txtXmin);
+            mark(f.txtXmax);
+            return refuse("Minimum angle > Maximum angle");
+        }
+        if (xMin == xMax) {
+            mark(f.txtXmin);
+            mark(f.txtXmax);
+            return refuse("Minimum angle = Maximum angle");
+        }
+        return false;
+    }
+
+    // Amplitude limits of angle graphs. A limit that reads "Automatic" is not compared: its
+    // value is only the last graph's.
+    void amplitudeLimits()
+    {
+        if (f.GraphType != 1)
+            return;
+        const bool autoMin = f.cboYmin.text() == "Automatic";
+        const bool autoMax = f.cboYmax.text() == "Automatic";
+        if (autoMin && autoMax)
+            return;
+        const bool logScale = f.OptLog.value();
+        if (!autoMin && logScale && yMin <= 0) {
+            mark(f.cboYmin);
+            if (f.LoadingFile == 0)
+                tell("Minimum amplitude <= 0 not valid for logarithmic scale", "Input error");
+            f.optLinear.setEnabled(true);
+            f.optLinear.setValue(true);
+            error = 1;
+            return;
+        }
+        if (autoMax)
+            return;
+        if (logScale && yMax <= 0) {
+            mark(f.cboYmax);
+            refuse("Maximum amplitude <= 0 not valid for logarithmic scale");
+            return;
+        }
+        if (!autoMin && yMin == yMax) {
+            mark(f.cboYmax);
+            mark(f.cboYmin);
+            refuse("Minimum amplitude = Maximum amplitude");
+            return;
+        }
+        if (!autoMin && yMin > yMax) {
+            mark(f.cboYmax);
+            mark(f.cboYmin);
+            refuse("Minimum amplitude > Maximum amplitude");
+            return;
+        }
+        if (logSteps() && step() < 1) {
+            mark(f.cboStep);
+            refuse("Number of steps must be >=1");
+        }
+    }
+};
+
+} // namespace
+
+void CheckInput(Form1& f, double& xMin, double& xMax, double& yMin, double& yMax, std::int16_t& InputError)
+{
+    Checks(f, xMin, xMax, yMin, yMax, InputError).run();
+}

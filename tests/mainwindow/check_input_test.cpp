@@ -1,0 +1,662 @@
+// The input checks driven on the real main window, headless: for each group one refused and
+// one accepted input (with the boundary values), the message and its title, which boxes turn
+// red, InputError, and that no later check runs after a refusal.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "colour/ui/dlogSpectrumBand.h"
+#include "mainwindow/check_input.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/selection_lists.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "platform/core/numbers.h"
+#include "platform/environment.h"
+#include "support/ui_test.h"
+
+namespace {
+
+constexpr tk::Colour kRed = 255;
+constexpr tk::Colour kWhite = 16777215;
+const QString kCR = QString(QChar(13));
+const QString kMicro = QString(QChar(0xB5));
+const QString kGetval = "    The red highlighted data entry is incorrect.    ";
+const QString kInput = "Input error";
+const QString kWater = "Refractive index of water";
+constexpr std::int16_t kNotReached = 99; // WavelengthCount before the count is set
+
+void fill(tk::ComboBox& box, const lists::Entries& entries)
+{
+    for (const auto& e : entries)
+        box.addItem(QString::fromStdString(e));
+}
+
+// The boxes whose colour every case watches.
+std::vector<tk::Control*> watched(Form1& f)
+{
+    return {&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin, &f.cboYmax, &f.txtRadius, &f.txtLambda,
+            &f.txtRefractReal, &f.txtRefractImag, &f.cboWave, &f.cboGraph, &f.cboType, &f.cboRays,
+            &f.cboSD, &f.cboDistrib, &f.txtRstep, &f.txtRmax, &f.txtAngle, &f.txtF9_min, &f.txtF9_max,
+            &f.txtF9_step, &f.txtF9_fixed, &f.cboQmin, &f.cboQmax};
+}
+
+// An angle graph of a drop by Mie theory that every check accepts.
+void ready(Form1& f)
+{
+    fill(f.cboGraph, lists::graphTypes());
+    fill(f.cboType, lists::methods());
+    fill(f.cboDistrib, lists::distributions());
+    f.GraphType = 1;
+    f.GraphSubtype = 1;
+    f.CalcMethod = 1;
+    f.RunState = 1;
+    for (auto [box, text] : {std::pair{&f.txtXmin, "0"}, {&f.txtXmax, "180"}, {&f.txtRadius, "10"},
+                             {&f.txtLambda, "0.65"}, {&f.txtRefractReal, "1.3333"}, {&f.txtRefractImag, "0"},
+                             {&f.txtRefractMedium, "1"}, {&f.txtAngle, "0"}, {&f.txtRmax, "20"},
+                             {&f.txtRstep, "400"}, {&f.txtF9_min, "1"}, {&f.txtF9_max, "10"}, {&f.txtF9_step, "5"},
+                             {&f.txtF9_fixed, "0"}})
+        box->setText(text);
+    for (auto [box, text] : {std::pair{&f.cboStep, "0.1"}, {&f.cboYmin, "Automatic"}, {&f.cboYmax, "Automatic"},
+                             {&f.cboWave, "1"}, {&f.cboRays, "0"}, {&f.cboSD, "5"}, {&f.cboQmin, "1"},
+                             {&f.cboQmax, "25"}})
+        box->setText(text);
+    // A sphere of fixed index in vacuum, lit by a flat spectrum.
+    f.mnuRI_IAPWS.setChecked(false);
+    f.mnuRI_Fixed1.setChecked(true);
+    f.mnuSpectrumLee.setChecked(false);
+    f.mnuSpectrumFlat.setChecked(true);
+    f.RefractMedium = 1;
+    f.WavelengthCount = kNotReached;
+    f.LambdaMin = 0.38f;
+    f.LambdaMax = 0.7f;
+    f.SphereMaterial = "Water";
+    f.MediumName = "a vacuum";
+    for (tk::Control* c : watched(f))
+        c->setBackColor(kWhite);
+}
+
+struct Shown {
+    QString title;
+    QString prompt;
+};
+
+using Set = std::function<void(Form1&)>;
+using Marks = std::function<std::vector<tk::Control*>(Form1&)>;
+using Then = std::function<void(Form1&)>;
+
+struct Case {
+    const char* name;
+    Set set;
+    std::vector<Shown> boxes; // every box the run shows, in order
+    int inputError;
+    Marks red = {};  // the boxes that end red (none when empty)
+    Then then = {};  // further checks of the window afterwards
+};
+
+class CheckInputTest : public UiTest {
+protected:
+    void SetUp() override { tk::setScreenSize(1024, 768); }
+
+    void walk(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Form1 f;
+            ready(f);
+            c.set(f);
+            script().clear();
+            for (const auto& b : c.boxes)
+                script().expectMessage(b.title, b.prompt, tk::Ok);
+            double xMin = textValue(f.txtXmin.text().toStdString());
+            double xMax = textValue(f.txtXmax.text().toStdString());
+            CheckInput(f, xMin, xMax, f.YMin, f.YMax, f.InputError);
+            EXPECT_EQ(f.InputError, c.inputError);
+            EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+            ASSERT_EQ(script().shown().size(), c.boxes.size());
+            const auto red = c.red ? c.red(f) : std::vector<tk::Control*>{};
+            for (tk::Control* box : watched(f)) {
+                const bool expected = std::find(red.begin(), red.end(), box) != red.end();
+                EXPECT_EQ(box->backColor() == kRed, expected) << "box " << (box - watched(f)[0]);
+            }
+            for (tk::Control* box : red)
+                EXPECT_EQ(box->backColor(), kRed);
+            if (c.then)
+                c.then(f);
+        }
+    }
+};
+
+Marks marks(std::function<std::vector<tk::Control*>(Form1&)> m) { return m; }
+Then countNotSet = [](Form1& f) { EXPECT_EQ(f.WavelengthCount, kNotReached); };
+// The count is set before the refractive-index checks.
+Then countNotSetAfter = [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 1); };
+
+TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
+{
+    std::vector<Case> cases = {
+        {"accepted angle graph", [](Form1&) {}, {}, 0, {}, [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 1); }},
+        // Coated sphere.
+        {"coated sphere, graph against wavelength",
+         [](Form1& f) {
+             f.CalcMethod = 13;
+             f.GraphType = 10;
+         },
+         {{"Error", "Coated sphere calculations are not available for graph type " + kCR}},
+         1, {}, countNotSet},
+        {"coated sphere, convergence graph", [](Form1& f) { f.CalcMethod = 13, f.GraphType = 13, f.txtXmin.setText("1"); },
+         {}, 0},
+        {"coated sphere, core as large as the drop",
+         [](Form1& f) {
+             f.CalcMethod = 13;
+             auto& d = f.dialog<dlogCoatedSphere>();
+             d.txtCoreRadius.setText("1");
+             d.txtMantleRadius.setText("1");
+         },
+         {{kInput, "The radius of the core must be less than the radius of the overall particle"}}, 1, {},
+         [](Form1& f) {
+             auto& d = f.dialog<dlogCoatedSphere>();
+             EXPECT_EQ(d.txtCoreRadius.backColor(), kWhite);
+             EXPECT_TRUE(d.isVisible());
+             countNotSet(f);
+         }},
+        // Beams.
+        {"Gaussian beam with Descartes",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuGaussian.setChecked(true);
+             f.CalcMethod = 6;
+         },
+         {{"Error: Gaussian beam",
+           "Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods"}},
+         1, {}, countNotSet},
+        {"Gaussian beam with Young mod",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuGaussian.setChecked(true);
+             f.CalcMethod = 8;
+         },
+         {}, 0},
+        {"top-hat beam with Debye",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuTopHat.setChecked(true);
+             f.CalcMethod = 2;
+         },
+         {{"Error: Top hat beam", "Top hat beam calculations are available only for the Young mod calculation method"}},
+         1, {}, countNotSet},
+        // Imaginary index and method.
+        {"negative imaginary index", [](Form1& f) { f.txtRefractImag.setText("-0.01"); },
+         {{kInput, "Imaginary value of RI must NOT be negative"}}, 1, {},
+         [](Form1& f) {
+             EXPECT_EQ(f.txtRefractImag.text(), "0");
+             EXPECT_EQ(f.txtRefractImag.backColor(), kWhite);
+         }},
+        {"unknown method", [](Form1& f) { f.CalcMethod = 0; }, {{"Error", "Unknown calculation method"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboType}; })},
+        // Logarithmic steps of power graphs.
+        {"power graph with half a step",
+         [](Form1& f) {
+             f.GraphType = 18;
+             f.mnuXStepLog.setChecked(true);
+             f.txtXmin.setText("90");
+             f.cboStep.setText("0.5");
+         },
+         {{kInput, "Number of steps must be 1 or more"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboStep}; })},
+        {"power graph with one step",
+         [](Form1& f) {
+             f.GraphType = 18;
+             f.mnuXStepLog.setChecked(true);
+             f.txtXmin.setText("90");
+             f.cboStep.setText("1");
+         },
+         {}, 0},
+        // Second parameter of maps and of the impulse response.
+        {"map with an empty parameter range",
+         [](Form1& f) {
+             f.GraphType = 26;
+             f.txtF9_max.setText("1");
+         },
+         {{kInput, "Minimum value must be less than maximum value"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max}; })},
+        {"map with a negative parameter",
+         [](Form1& f) {
+             f.GraphType = 26;
+             f.txtF9_min.setText("-5");
+         },
+         {{kInput, "Value must be positive or zero"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+        {"impulse response with a negative start", [](Form1& f) { f.GraphType = 19, f.txtF9_min.setText("-5"); }, {},
+         0},
+        {"map with one parameter step",
+         [](Form1& f) {
+             f.GraphType = 26;
+             f.txtF9_step.setText("1");
+         },
+         {{kInput, "Number of steps must be greater than 1"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+        {"map variant 3 with one parameter step",
+         [](Form1& f) {
+             f.GraphType = 26;
+             f.GraphSubtype = 3;
+             f.txtF9_step.setText("1");
+         },
+         {}, 0},
+        {"impulse response beyond the time window",
+         [](Form1& f) {
+             f.GraphType = 19;
+             f.TimeWindowFs = 1024;
+             f.txtF9_max.setText("2000");
+         },
+         {{kInput, "Value must not be greater than 1024 fs"}}, 0, {},
+         [](Form1& f) { EXPECT_EQ(f.txtF9_max.text(), "1023.99"); }},
+        // Size distribution.
+        {"deviation marked as too large",
+         [](Form1& f) {
+             f.optDisp.setValue(true);
+             f.cboSD.setBackColor(kRed);
+         },
+         {{"Normal distribution", "Reduce the standard deviation"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboSD}; })},
+        {"deviation of zero",
+         [](Form1& f) {
+             f.optDisp.setValue(true);
+             f.cboSD.setText("0");
+         },
+         {{kInput, "Modify the standard deviation"}}, 1},
+        {"disperse with a deviation", [](Form1& f) { f.optDisp.setValue(true); }, {}, 0},
+        // Polar plot.
+        {"polar plot short of 180 degrees",
+         [](Form1& f) {
+             f.mnuPolarPlot.setChecked(true);
+             f.txtXmax.setText("179");
+         },
+         {{"Option not available",
+           "Polar plots are available only when scattering angles" + kCR + "cover entire range from 0 to 180 degrees"}},
+         1, {}, [](Form1& f) { EXPECT_FALSE(f.mnuPolarPlot.checked()); }},
+        {"polar plot of intensity and phase",
+         [](Form1& f) {
+             f.mnuPolarPlot.setChecked(true);
+             f.mnuAmpPhase.setChecked(true);
+             f.txtXmax.setText("179");
+         },
+         {}, 0, {}, [](Form1& f) { EXPECT_TRUE(f.mnuPolarPlot.checked()); }},
+        {"polar plot in RGB, which is three wavelengths",
+         [](Form1& f) {
+             f.mnuPolarPlot.setChecked(true);
+             f.cboWave.setText("RGB");
+         },
+         {{"Option not available", "Polar plots are available only for" + kCR + " single wavelength calculations"}}, 1},
+        {"polar plot of intensity and polarisation",
+         [](Form1& f) {
+             f.mnuPolarPlot.setChecked(true);
+             f.mnuIntPol.setChecked(true);
+         },
+         {{"Option not available", "Polar plots are not available for graphs of Intensity and Polarisation"}}, 1},
+        // Cubic interpolation.
+        {"interpolation over RGB",
+         [](Form1& f) {
+             f.mnuInterpolate.setChecked(true);
+             f.cboWave.setText("RGB");
+         },
+         {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}}, 1, {},
+         [](Form1& f) { EXPECT_FALSE(f.mnuInterpolate.checked()); }},
+        {"interpolation over 7 wavelengths",
+         [](Form1& f) {
+             f.mnuInterpolate.setChecked(true);
+             f.cboWave.setText("7");
+         },
+         {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}}, 1},
+        {"interpolation over 10 wavelengths",
+         [](Form1& f) {
+             f.mnuInterpolate.setChecked(true);
+             f.cboWave.setText("10");
+         },
+         {}, 0, {}, [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 10); }},
+        // Angle-graph variants.
+        {"phase function by the Debye series",
+         [](Form1& f) {
+             f.GraphSubtype = 2;
+             f.CalcMethod = 2;
+         },
+         {{"Error", "This graph type is available only for Mie calculations"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboGraph}; }),
+         [](Form1& f) { EXPECT_EQ(f.InputsChanged, 1); }},
+        {"scattering matrix of a size distribution",
+         [](Form1& f) {
+             f.GraphSubtype = 6;
+             f.optDisp.setValue(true);
+         },
+         {{"Error", "This graph type is available only for monodisperse calculations"}}, 1},
+        {"Watts per square metre with the High choice",
+         [](Form1& f) {
+             f.GraphSubtype = 3;
+             f.cboWave.setText("High");
+         },
+         {{"Error", "This graph type is available only for single wavelength calculations"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        {"phase function by Mie theory", [](Form1& f) { f.GraphSubtype = 2; }, {}, 0},
+        // Efficiency graphs.
+        {"efficiencies by Airy theory",
+         [](Form1& f) {
+             f.GraphType = 14;
+             f.CalcMethod = 5;
+             f.cboRays.setText("2");
+             f.txtXmin.setText("1");
+             f.cboStep.setText("1");
+         },
+         {{"Error", "Selected graph type is available only for Mie and Debye calculations"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboGraph}; }),
+         [](Form1& f) {
+             EXPECT_EQ(f.cboType.text(), "Mie");
+             countNotSet(f);
+         }},
+        {"efficiencies by Airy theory in the expert mode",
+         [](Form1& f) {
+             f.GraphType = 14;
+             f.CalcMethod = 5;
+             f.mnuHidden.setVisible(true);
+             f.cboRays.setText("2");
+             f.txtXmin.setText("1");
+             f.cboStep.setText("1");
+         },
+         {}, 0},
+    };
+    walk(cases);
+}
+
+TEST_F(CheckInputTest, AxisLimitsReturnedExceptDuringAnOverplot)
+{
+    for (bool overplot : {false, true}) {
+        Form1 f;
+        ready(f);
+        f.txtXmin.setText("10");
+        f.txtXmax.setText("170");
+        f.cboYmax.setText("5");
+        f.RunState = overplot ? 2 : 1;
+        double xMin = 1, xMax = 2;
+        f.YMin = 3;
+        f.YMax = 4;
+        CheckInput(f, xMin, xMax, f.YMin, f.YMax, f.InputError);
+        EXPECT_EQ(f.InputError, 0);
+        EXPECT_EQ(xMin, overplot ? 1 : 10);
+        EXPECT_EQ(xMax, overplot ? 2 : 170);
+        EXPECT_EQ(f.YMin, 3); // "Automatic" keeps the last limit
+        EXPECT_EQ(f.YMax, overplot ? 4 : 5);
+    }
+}
+
+TEST_F(CheckInputTest, SellmeierMaterialBeyondItsRangeWarnsInAModalDialog)
+{
+    for (bool ignore : {false, true}) {
+        for (const char* count : {"10", "1"}) {
+            SCOPED_TRACE(std::string(count) + (ignore ? " ignored" : ""));
+            Form1 f;
+            ready(f);
+            f.mnuRI_Formula.setChecked(true);
+            f.SphereMaterial = "Schott BK7";
+            auto& d = f.dialog<dlogRI_Formula>();
+            d.txtLambdaMin.setText("0.4");
+            d.txtLambdaMax.setText("0.6");
+            d.chkIgnore.setValue(ignore ? 1 : 0);
+            f.cboWave.setText(count);
+            const bool warned = !ignore && QString(count) == "10";
+            bool shownModally = false;
+            if (warned) {
+                script().expectMessage("Refractive index calculations",
+                                       "Wavelength range is beyond the specified limits for mthe Sellmeier equation "
+                                       "for Schott BK7" +
+                                           kCR + kCR +
+                                           "Change the range of wavelengths or select \"Ignore warnings\" in next "
+                                           "dialog box",
+                                       tk::Ok);
+                script().expectDialog("dlogRI_Formula", [&](QWidget& w) {
+                    shownModally = true;
+                    w.hide();
+                });
+            }
+            double xMin = 0, xMax = 180;
+            CheckInput(f, xMin, xMax, f.YMin, f.YMax, f.InputError);
+            EXPECT_EQ(f.InputError, 0);
+            EXPECT_EQ(shownModally, warned);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_TRUE(script().pending().isEmpty());
+        }
+    }
+}
+
+
+Marks band(bool min, bool max)
+{
+    return [=](Form1& f) {
+        auto& d = f.dialog<dlogSpectrumBand>();
+        std::vector<tk::Control*> m;
+        if (min)
+            m.push_back(&d.txtSpectrumMin);
+        if (max)
+            m.push_back(&d.txtSpectrumMax);
+        return m;
+    };
+}
+
+// Many wavelengths over the band lo..hi nm of the band dialog.
+void bandOf(Form1& f, const char* lo, const char* hi)
+{
+    f.cboWave.setText("10");
+    auto& d = f.dialog<dlogSpectrumBand>();
+    d.txtSpectrumMin.setText(lo);
+    d.txtSpectrumMax.setText(hi);
+    d.txtSpectrumMin.setBackColor(kWhite);
+    d.txtSpectrumMax.setBackColor(kWhite);
+}
+
+// An intensity graph against wavelength over lo..hi nm.
+void wavelengthGraphOf(Form1& f, const char* lo, const char* hi)
+{
+    f.GraphType = 10;
+    f.txtXmin.setText(lo);
+    f.txtXmax.setText(hi);
+    f.cboStep.setText("1");
+}
+
+TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
+{
+    const QString kayeLaby =
+        "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMicro + "m band";
+    const QString metal = "The values for refractive index of Gold are valid only for the 188 - 1934 nm band";
+    const QString iapwsAxis = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                              "Advanced -> Refractive index -> Sphere -> Water)";
+    const QString segelstein =
+        "Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMicro + "m - 1E7 " + kMicro + "m) band";
+    auto gold = [](Form1& f) {
+        f.mnuRI_Au.setChecked(true);
+        f.SphereMaterial = "Gold";
+    };
+    std::vector<Case> cases = {
+        // One wavelength against the sphere's model.
+        {"Kaye & Laby at 0.7 um", [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.7"); }, {},
+         0},
+        {"Kaye & Laby at 0.71 um", [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.71"); },
+         {{kWater, kayeLaby}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"Ray at 0.19 um", [](Form1& f) { f.mnuRI_Ray.setChecked(true), f.txtLambda.setText("0.19"); },
+         {{kWater, "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
+                       "m band"}},
+         1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"IAPWS medium at 2.1 um", [](Form1& f) { f.mnuRI_IAPWS2.setChecked(true), f.txtLambda.setText("2.1"); },
+         {{kWater, "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"gold at 0.1879 um", [=](Form1& f) { gold(f), f.txtLambda.setText("0.1879"); }, {}, 0},
+        {"gold at 0.1878 um", [=](Form1& f) { gold(f), f.txtLambda.setText("0.1878"); },
+         {{"Refractive index of Gold", metal}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"gold at 1.9348 um", [=](Form1& f) { gold(f), f.txtLambda.setText("1.9348"); },
+         {{"Refractive index of Gold", metal}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"sphere file from 0.3 um at 0.3 um",
+         [](Form1& f) {
+             f.mnuRI_File1.setChecked(true);
+             f.RIFileLambdaMin1 = 0.3f, f.RIFileLambdaMax1 = 0.8f;
+             f.SphereMaterial = "Glass";
+             f.txtLambda.setText("0.3");
+         },
+         {}, 0},
+        {"sphere file from 0.3 um at 0.29 um",
+         [](Form1& f) {
+             f.mnuRI_File1.setChecked(true);
+             f.RIFileLambdaMin1 = 0.3f, f.RIFileLambdaMax1 = 0.8f;
+             f.SphereMaterial = "Glass";
+             f.txtLambda.setText("0.29");
+         },
+         {{"Refractive index of Glass", "Values for refractive index of Glass are valid only for the band  300 -  800 nm "
+                                        "( .3 -  .8 " + kMicro + "m)"}},
+         1, {}, countNotSetAfter},
+        {"map with Kaye & Laby at 0.9 um",
+         [](Form1& f) {
+             f.GraphType = 22;
+             f.mnuRI_KayeLaby.setChecked(true);
+             f.txtLambda.setText("0.9");
+         },
+         {}, 0},
+        {"map with Segelstein at 0.005 um",
+         [](Form1& f) {
+             f.GraphType = 22;
+             f.mnuRI_Segelstein.setChecked(true);
+             f.txtLambda.setText("0.005");
+         },
+         {{kWater, segelstein}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"medium file at 0.9 um",
+         [](Form1& f) {
+             f.mnuRI_File2.setChecked(true);
+             f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
+             f.MediumName = "Oil";
+             f.txtLambda.setText("0.9");
+         },
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
+                                      "-  .8 " + kMicro + "m)"}},
+         1},
+        // Many wavelengths: the band against the sun's spectrum and the models.
+        {"band 380-700 nm with the sun after Lee",
+         [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "380", "700"); }, {}, 0, {},
+         [](Form1& f) {
+             EXPECT_EQ(f.LambdaMin, 0.38f);
+             EXPECT_EQ(f.LambdaMax, 0.7f);
+         }},
+        {"band 350-1000 nm with the sun after Lee",
+         [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000"); },
+         {{"Spectrum of sunlight", "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band"}}, 1,
+         band(true, true)},
+        {"band 350-1000 nm with the sun after Wernand and Kaye & Laby",
+         [](Form1& f) {
+             f.mnuSpectrumWernand.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
+             bandOf(f, "350", "1000");
+         },
+         {}, 0},
+        {"band 340-1000 nm with the sun after Wernand",
+         [](Form1& f) { f.mnuSpectrumWernand.setChecked(true), bandOf(f, "340", "1000"); },
+         {{"Spectrum of sunlight", "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band"}}, 1,
+         band(true, false)},
+        {"band 300-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "300", "800"); }, {}, 0},
+        {"band 150-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "150", "800"); },
+         {{kWater, "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band"}},
+         1, band(true, false)},
+        {"band 150-2500 nm with IAPWS", [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), bandOf(f, "150", "2500"); },
+         {{kWater, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band"}}, 1,
+         band(true, true)},
+        {"band 300-800 nm with IAPWS and Kaye & Laby",
+         [](Form1& f) {
+             f.mnuRI_IAPWS2.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
+             bandOf(f, "300", "800");
+         },
+         {{kWater, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band"}}, 1,
+         band(true, true)},
+        {"band 5-800 nm with Segelstein", [](Form1& f) { f.mnuRI_Segelstein.setChecked(true), bandOf(f, "5", "800"); },
+         {{kWater, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band"}}, 1,
+         band(true, false)},
+        {"band 300-900 nm with a medium file",
+         [](Form1& f) {
+             f.mnuRI_File2.setChecked(true);
+             f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
+             f.MediumName = "Oil";
+             bandOf(f, "300", "900");
+         },
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
+                                      "-  .8 " + kMicro + "m)"}},
+         1, band(false, true)},
+        // The wavelength axis of graphs against wavelength.
+        {"graph against wavelength with IAPWS from 150 nm",
+         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "150", "700"); }, {{kWater, iapwsAxis}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+        {"graph against wavelength with IAPWS from 200 nm",
+         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "200", "700"); }, {}, 0, {},
+         [](Form1& f) {
+             EXPECT_EQ(f.LambdaMin, 0.2f);
+             EXPECT_EQ(f.LambdaMax, 0.7f);
+         }},
+        {"impulse response with IAPWS from 150 nm",
+         [](Form1& f) {
+             f.GraphType = 19;
+             f.mnuRI_IAPWS.setChecked(true);
+             f.LambdaMin = 0.15f;
+         },
+         {{kWater, iapwsAxis}}, 1},
+        {"graph against wavelength of gold from 187.9 nm", [=](Form1& f) { gold(f), wavelengthGraphOf(f, "187.9", "700"); },
+         {{"Refractive index of Gold", metal}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+        {"graph against wavelength of gold to 1934 nm", [=](Form1& f) { gold(f), wavelengthGraphOf(f, "188", "1934"); },
+         {}, 0},
+        {"graph against wavelength with a medium file, one wavelength",
+         [](Form1& f) {
+             f.mnuRI_File2.setChecked(true);
+             f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
+             f.MediumName = "Oil";
+             wavelengthGraphOf(f, "400", "900");
+         },
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
+                                      "-  .8 " + kMicro + "m)"}},
+         1},
+        // Number entries: the size and the wavelength must be above 0 where the graph uses them.
+        {"radius of 0", [](Form1& f) { f.txtRadius.setText("0"); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRadius}; })},
+        {"empty wavelength", [](Form1& f) { f.txtLambda.setText(""); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"graph against radius with the radius box at 0",
+         [](Form1& f) {
+             f.GraphType = 11;
+             f.txtRadius.setText("0");
+             f.txtXmin.setText("1");
+             f.txtXmax.setText("100");
+             f.cboStep.setText("1");
+         },
+         {}, 0},
+        {"graph against wavelength with the wavelength box empty",
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtLambda.setText(""); }, {}, 0},
+        {"negative x minimum under a plane wave", [](Form1& f) { f.txtXmin.setText("-10"); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+        {"malformed maximum amplitude", [](Form1& f) { f.cboYmax.setText("00"); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax}; })},
+        // The fixed angle of graphs against a variable.
+        {"scattering angle 180", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180"); }, {}, 0},
+        {"scattering angle 180.5", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180.5"); },
+         {{kInput, "Scattering angle > 180"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+        {"scattering angle below 0 with a beam",
+         [](Form1& f) {
+             wavelengthGraphOf(f, "400", "700");
+             f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
+             f.txtAngle.setText("-1");
+         },
+         {{kInput, "Scattering angle < 0"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+        {"scattered power against wavelength with any angle",
+         [](Form1& f) {
+             f.GraphType = 18, f.GraphSubtype = 3;
+             wavelengthGraphOf(f, "400", "700");
+             f.GraphType = 18;
+             f.txtAngle.setText("500");
+         },
+         {}, 0},
+    };
+    walk(cases);
+}
+
+} // namespace
