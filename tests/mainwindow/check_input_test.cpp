@@ -3,10 +3,13 @@
 // red, InputError, and that no later check runs after a refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "colour/ui/dlogSpectrumBand.h"
+#include "control/commands.h"
+#include "control/services.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_lists.h"
@@ -75,6 +78,10 @@ void ready(Form1& f)
     f.MediumName = "a vacuum";
     for (tk::Control* c : watched(f))
         c->setBackColor(kWhite);
+    // The cases choose the light source as a given: its own handler would check and redraw.
+    f.optSun.onClick = {};
+    // An input has changed, so that a selected option redraws nothing.
+    f.InputsChanged = 1;
 }
 
 struct Shown {
@@ -116,9 +123,10 @@ protected:
             EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
             ASSERT_EQ(script().shown().size(), c.boxes.size());
             const auto red = c.red ? c.red(f) : std::vector<tk::Control*>{};
-            for (tk::Control* box : watched(f)) {
-                const bool expected = std::find(red.begin(), red.end(), box) != red.end();
-                EXPECT_EQ(box->backColor() == kRed, expected) << "box " << (box - watched(f)[0]);
+            const auto boxes = watched(f);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const bool expected = std::find(red.begin(), red.end(), boxes[i]) != red.end();
+                EXPECT_EQ(boxes[i]->backColor() == kRed, expected) << "watched box " << i;
             }
             for (tk::Control* box : red)
                 EXPECT_EQ(box->backColor(), kRed);
@@ -657,6 +665,338 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {}, 0},
     };
     walk(cases);
+}
+
+// A graph of type `type` against a variable over lo..hi with the step `step`.
+void againstVariable(Form1& f, int type, int subtype, const char* lo, const char* hi, const char* step)
+{
+    f.GraphType = static_cast<std::int16_t>(type);
+    f.GraphSubtype = static_cast<std::int16_t>(subtype);
+    f.txtXmin.setText(lo);
+    f.txtXmax.setText(hi);
+    f.cboStep.setText(step);
+}
+
+// A Lee diagram against radius: 5 to 20 um in 400 steps, angles 178 to 180 degrees.
+void leeDiagram(Form1& f)
+{
+    f.GraphType = 20;
+    f.txtRadius.setText("5");
+    f.txtRmax.setText("20");
+    f.txtRstep.setText("400");
+    f.txtXmin.setText("178");
+    f.txtXmax.setText("180");
+    f.cboStep.setText("0.05");
+}
+
+void leeOfDistribution(Form1& f, const char* deviation)
+{
+    leeDiagram(f);
+    f.optDisp.setValue(true);
+    f.cboDistrib.setText("Log-normal");
+    f.cboSD.setText(deviation);
+}
+
+// Airy theory over the orders first..6 chosen in the ray-order dialog.
+void airyOrders(Form1& f, int first)
+{
+    f.CalcMethod = 5;
+    f.cboRays.setText("Multiple");
+    for (int p = first; p <= 6; ++p)
+        f.RayOrderFlags[p] = 1;
+}
+
+Marks only(tk::Control& (*pick)(Form1&))
+{
+    return [pick](Form1& f) { return std::vector<tk::Control*>{&pick(f)}; };
+}
+tk::Control& stepBox(Form1& f) { return f.cboStep; }
+tk::Control& xMinBox(Form1& f) { return f.txtXmin; }
+tk::Control& xMaxBox(Form1& f) { return f.txtXmax; }
+tk::Control& imagBox(Form1& f) { return f.txtRefractImag; }
+tk::Control& raysBox(Form1& f) { return f.cboRays; }
+// The refused index reads 0 afterwards, written as an edit of the box (which marks it edited).
+Then indexEditedToZero = [](Form1& f) {
+    EXPECT_EQ(f.txtRefractImag.text(), "0");
+    EXPECT_EQ(f.txtRefractImag.backColor(), tk::Colour{65535});
+};
+Marks both = [](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin, &f.txtXmax}; };
+Marks amplitudes = [](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax, &f.cboYmin}; };
+
+TEST_F(CheckInputTest, RangeStepAndMethodGroups)
+{
+    const QString stepSize = "Step size must be greater than zero";
+    const QString complex = "Complex values of refractive index are not valid for this calculation method";
+    const QString airy = "Airy theory is valid only for p > 1";
+    const Shown rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
+    std::vector<Case> cases = {
+        // A step of 0 or below, for every graph type.
+        {"angle map with a step of 0", [](Form1& f) { f.GraphType = 22, f.cboStep.setText("0"); }, {{kInput, stepSize}},
+         1, only(stepBox)},
+        {"impulse response with a step below 0",
+         [](Form1& f) {
+             f.GraphType = 19;
+             f.cboStep.setText("-0.5");
+         },
+         {{kInput, kGetval}}, 1, only(stepBox)},
+        {"graph against radius with an empty step", [](Form1& f) { againstVariable(f, 11, 1, "1", "100", ""); },
+         {{kInput, stepSize}}, 1, only(stepBox)},
+        {"Lee diagram with a step of 0", [](Form1& f) { leeDiagram(f), f.cboStep.setText("0"); }, {{kInput, stepSize}},
+         1, only(stepBox)},
+        // A radius range named by the text "Lee diagram".
+        {"Lee diagram by name without steps",
+         [](Form1& f) {
+             f.cboGraph.addItem("Lee diagram"); // a batch file can name the graph so
+             f.cboGraph.setText("Lee diagram");
+             leeDiagram(f);
+             f.txtRstep.setText("0");
+         },
+         {{kInput, "Number of steps not valid"}}, 1, {},
+         [](Form1& f) { EXPECT_EQ(f.txtRstep.backColor(), kWhite); }},
+        {"Lee diagram by name upside down",
+         [](Form1& f) {
+             f.cboGraph.addItem("Lee diagram");
+             f.cboGraph.setText("Lee diagram");
+             leeDiagram(f);
+             f.txtRmax.setText("5");
+         },
+         {{kInput, "Minimum value >= Maximum value"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+        // Colours.
+        {"2000 colours", [](Form1& f) { f.cboWave.setText("2000"); }, {}, 0},
+        {"2001 colours", [](Form1& f) { f.cboWave.setText("2001"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        {"40000 colours", [](Form1& f) { f.cboWave.setText("40000"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        {"Low colours", [](Form1& f) { f.cboWave.setText("Low"); }, {}, 0},
+        // Distribution of Lee diagrams.
+        {"Lee diagram of a normal distribution",
+         [](Form1& f) {
+             leeOfDistribution(f, "5");
+             f.cboDistrib.setText("Normal");
+         },
+         {{kInput, "Log-normal distribution must be used for Lee diagrams"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboDistrib}; })},
+        // Complex index.
+        {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.04"),
+                                                          f.txtRefractImag.setText("0.001"); },
+         {{kInput, complex}}, 1, {}, indexEditedToZero},
+        {"Airy with an imaginary index",
+         [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("2"), f.txtRefractImag.setText("0.001"); },
+         {{kInput, complex}}, 1, {}, indexEditedToZero},
+        // Debye series.
+        {"Debye series without p", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText(""); },
+         {{kInput, "Specify a value for p"}}, 1, only(raysBox)},
+        {"Debye series p 1 in a strong absorber", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText("1"),
+                                                               f.txtRefractImag.setText("1.1"); },
+         {{"Debye series", "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
+                           "imaginary value of the refractive index"}},
+         1, only(imagBox),
+         [](Form1& f) { EXPECT_NEAR(f.SizeParameter, 10 * 6.28318530717958 / 0.65, 1e-12); }},
+        {"Debye series p 0 in a strong absorber", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText("0"),
+                                                               f.txtRefractImag.setText("1.1"); },
+         {}, 0},
+        {"Debye series p 1 in a weak absorber", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText("1"),
+                                                             f.txtRefractImag.setText("1.03"); },
+         {}, 0},
+        // Airy theory.
+        {"Airy p 1", [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("1"); }, {{kInput, airy}}, 1, only(raysBox)},
+        {"Airy p 2", [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("2"); }, {}, 0},
+        {"Airy orders 1 to 6", [](Form1& f) { airyOrders(f, 1); }, {{kInput, airy}}, 1, only(raysBox)},
+        {"Airy orders 2 to 6", [](Form1& f) { airyOrders(f, 2); }, {}, 0},
+        // Diffraction.
+        {"diffraction by an index of 1", [](Form1& f) { f.CalcMethod = 4, f.txtRefractReal.setText("1"); },
+         {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
+        {"diffraction by an index of 1.0001", [](Form1& f) { f.CalcMethod = 4, f.txtRefractReal.setText("1.0001"); }, {},
+         0},
+        // Surface waves.
+        {"surface waves over terms 1 to 25", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"); }, {}, 0},
+        {"surface waves to term 26", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmax.setText("26"); },
+         {{kInput, "Jmax must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmax}; })},
+        {"surface waves from term 0", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("0"); },
+         {{kInput, "Jmin must be >=1"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
+        {"surface waves from term 5 to 3",
+         [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("5"), f.cboQmax.setText("3"); },
+         {{kInput, "Jmin > Jmax"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin, &f.cboQmax}; })},
+        {"surface waves of several orders", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("Multiple"); },
+         {{kInput, "Surface wave calculations are valid only for p > 0"}}, 1, only(raysBox)},
+        // Graphs against size.
+        {"graph against radius from 10 to 10", [](Form1& f) { againstVariable(f, 11, 1, "10", "10", "1"); },
+         {{kInput, "Minimum value of radius must be less than maximum value"}}, 1, both},
+        {"graph against size parameter from 0", [](Form1& f) { againstVariable(f, 11, 2, "0", "10", "1"); },
+         {{kInput, "Size parameter x must be > 0"}}, 1, only(xMinBox)},
+        {"graph against radius, step 0.45 of the range", [](Form1& f) { againstVariable(f, 11, 1, "1", "21", "9"); }, {},
+         0},
+        {"graph against radius, step above 0.45 of the range",
+         [](Form1& f) { againstVariable(f, 11, 1, "1", "21", "9.01"); }, {{kInput, "Select a smaller step size"}}, 1,
+         only(stepBox)},
+        {"graph against radius, 18000 points", [](Form1& f) { againstVariable(f, 11, 1, "0.5", "18000.5", "1"); }, {},
+         0},
+        {"graph against radius, 18001 points", [](Form1& f) { againstVariable(f, 11, 1, "0.5", "18001.5", "1"); },
+         {{kInput, "Select a larger step size"}}, 1, only(stepBox)},
+        {"graph against radius, 18001 points in the expert mode",
+         [](Form1& f) {
+             againstVariable(f, 11, 1, "0.5", "18001.5", "1");
+             f.mnuHidden.setVisible(true);
+         },
+         {}, 0},
+        {"graph against radius in half a logarithmic step",
+         [](Form1& f) {
+             againstVariable(f, 11, 1, "1", "100", "0.5");
+             f.mnuXStepLog.setChecked(true);
+         },
+         {{kInput, "Number of steps must be >=1"}}, 1, only(stepBox)},
+        // Graphs against wavelength.
+        {"graph against wavelength from 500 to 500", [](Form1& f) { againstVariable(f, 10, 1, "500", "500", "1"); },
+         {{kInput, "Minimum value of wavelength must be less than maximum value"}}, 1, both},
+        {"graph against wavelength, step above 0.45 of the range",
+         [](Form1& f) { againstVariable(f, 10, 1, "400", "500", "46"); }, {{kInput, "Select a smaller step size"}}, 1,
+         only(stepBox)},
+        // Point source for graphs against a variable.
+        {"sun for a graph against wavelength",
+         [](Form1& f) {
+             againstVariable(f, 10, 1, "400", "700", "1");
+             f.optSun.setValue(true);
+         },
+         {{"Input parameters", "Point source only for these calculations"}}, 0, {},
+         [](Form1& f) { EXPECT_TRUE(f.optPoint.value()); }},
+        // Steps of Lee diagrams.
+        {"Lee diagram in 400 steps", leeDiagram, {}, 0},
+        {"Lee diagram in 401 steps", [](Form1& f) { leeDiagram(f), f.txtRstep.setText("401"); },
+         {{kInput, "Maximum number of steps = 400"}}, 1, {}, [](Form1& f) { EXPECT_EQ(f.txtRstep.backColor(), kWhite); }},
+        {"Lee diagram in half a step", [](Form1& f) { leeDiagram(f), f.txtRstep.setText("0.5"); },
+         {{kInput, "Number of steps must be 1 or more"}}, 1},
+        {"Lee diagram over 1000 angles",
+         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("0"), f.txtXmax.setText("125"), f.cboStep.setText("0.125"); },
+         {}, 0},
+        {"Lee diagram over 1001 angles",
+         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("0"), f.txtXmax.setText("125.125"), f.cboStep.setText("0.125"); },
+         {{kInput, "Increase the step size or reduce the maximum/minimum range"}}, 1, only(stepBox)},
+        // Deviation of Lee diagrams, on the grid of the coming diagram (none drawn before).
+        {"Lee diagram with a deviation of 5 %", [](Form1& f) { leeOfDistribution(f, "5"); }, {}, 0, {},
+         [](Form1& f) { EXPECT_FLOAT_EQ(f.RelativeSD, 0.05f); }},
+        {"Lee diagram with a deviation of 0.3 %", [](Form1& f) { leeOfDistribution(f, "0.3"); },
+         {{kInput, "Increase the Standard Deviation to at least .4%"}}, 1, {},
+         [](Form1& f) { EXPECT_EQ(f.cboSD.backColor(), kWhite); }},
+        {"Lee diagram with a deviation of 20 %", [](Form1& f) { leeOfDistribution(f, "20"); },
+         {{kInput, "Reduce the Standard Deviation"}}, 1},
+        // Graphs against a variable.
+        {"graph against index from 0", [](Form1& f) { againstVariable(f, 12, 1, "0", "1.5", "0.01"); },
+         {{kInput, "Value must be > 0"}}, 1, only(xMinBox)},
+        {"graph against index from 1.5 to 1.4", [](Form1& f) { againstVariable(f, 12, 1, "1.5", "1.4", "0.01"); },
+         {{kInput, "Minimum value >= Maximum value"}}, 1, both},
+        {"graph against index over 20000 points: refused at the end, after the Rayleigh warning",
+         [](Form1& f) {
+             againstVariable(f, 12, 1, "1", "2", "0.00005");
+             f.CalcMethod = 3;
+         },
+         {{kInput, "Increase the step size or reduce the maximum/minimum range"}, rayleigh}, 1, only(stepBox)},
+        // Sun disc.
+        {"sun with a step of 0.25", [](Form1& f) { f.optSun.setValue(true), f.cboStep.setText("0.25"); },
+         {{kInput, "Sun requires angular resolution < 0.25 degrees"}}, 1, {},
+         [](Form1& f) {
+             EXPECT_TRUE(f.optPoint.value());
+             EXPECT_EQ(f.cboStep.backColor(), kWhite);
+         }},
+        {"sun with a step of 0.2", [](Form1& f) { f.optSun.setValue(true), f.cboStep.setText("0.2"); }, {}, 0},
+        // Rayleigh warning: it does not refuse, and the angle checks still follow.
+        {"Rayleigh, radius 0.04 um at 0.65 um", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.04"); }, {}, 0},
+        {"Rayleigh, radius 0.06 um at 0.65 um", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.06"); },
+         {rayleigh}, 0},
+        {"Rayleigh, diameter 0.12 um at 0.65 um",
+         [](Form1& f) { f.CalcMethod = 3, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
+                        f.txtRadius.setText("0.12"); },
+         {rayleigh}, 0},
+        {"Rayleigh, diameter 0.08 um at 0.65 um",
+         [](Form1& f) { f.CalcMethod = 3, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
+                        f.txtRadius.setText("0.08"); },
+         {}, 0},
+        {"Rayleigh over 0 to 190 degrees",
+         [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.06"), f.txtXmax.setText("190"); },
+         {rayleigh, {kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
+        // Angle graphs: step and range.
+        {"angle step 0.3", [](Form1& f) { f.cboStep.setText("0.3"); }, {}, 0},
+        {"angle step 0.7", [](Form1& f) { f.cboStep.setText("0.7"); },
+         {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
+        {"angle step 7", [](Form1& f) { f.cboStep.setText("7"); }, {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
+         only(stepBox)},
+        {"beam over -10 to 190 degrees",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
+             f.txtXmin.setText("-10"), f.txtXmax.setText("190");
+         },
+         {}, 0},
+        {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = 16, f.txtXmax.setText("360"); }, {}, 0},
+        {"Mie over 0 to 360 degrees", [](Form1& f) { f.txtXmax.setText("360"); },
+         {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
+        {"Mie from 181 degrees", [](Form1& f) { f.txtXmin.setText("181"), f.txtXmax.setText("182"); },
+         {{kInput, "Minimum angle > 180 degrees"}}, 1, only(xMinBox)},
+        {"angles from 90 to 10", [](Form1& f) { f.txtXmin.setText("90"), f.txtXmax.setText("10"); },
+         {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
+        {"angles from 90 to 90", [](Form1& f) { f.txtXmin.setText("90"), f.txtXmax.setText("90"); },
+         {{kInput, "Minimum angle = Maximum angle"}}, 1, both},
+        // Amplitude limits.
+        {"logarithmic scale from 0",
+         [](Form1& f) { f.OptLog.setValue(true), f.cboYmin.setText("0"), f.cboYmax.setText("10"); },
+         {{kInput, "Minimum amplitude <= 0 not valid for logarithmic scale"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmin}; }),
+         [](Form1& f) { EXPECT_TRUE(f.optLinear.value()); }},
+        {"logarithmic scale from 0 while a file is read",
+         [](Form1& f) {
+             f.OptLog.setValue(true), f.cboYmin.setText("0"), f.cboYmax.setText("10");
+             f.LoadingFile = 1;
+         },
+         {}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmin}; })},
+        {"logarithmic scale to 0", [](Form1& f) { f.OptLog.setValue(true), f.cboYmax.setText("0"); },
+         {{kInput, "Maximum amplitude <= 0 not valid for logarithmic scale"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax}; })},
+        {"logarithmic scale, both automatic", [](Form1& f) { f.OptLog.setValue(true), f.YMin = -1; }, {}, 0},
+        {"amplitudes 1 to 1", [](Form1& f) { f.cboYmin.setText("1"), f.cboYmax.setText("1"); },
+         {{kInput, "Minimum amplitude = Maximum amplitude"}}, 1, amplitudes},
+        {"amplitudes 2 to 1", [](Form1& f) { f.cboYmin.setText("2"), f.cboYmax.setText("1"); },
+         {{kInput, "Minimum amplitude > Maximum amplitude"}}, 1, amplitudes},
+        {"automatic minimum above a given maximum", [](Form1& f) { f.YMin = 5, f.cboYmax.setText("1"); }, {}, 0},
+        {"amplitudes 0.1 to 10 in half a logarithmic step",
+         [](Form1& f) {
+             f.cboYmin.setText("0.1"), f.cboYmax.setText("10");
+             f.mnuXStepLog.setChecked(true);
+             f.cboStep.setText("0.5");
+         },
+         {{kInput, "Number of steps must be >=1"}}, 1, only(stepBox)},
+    };
+    walk(cases);
+}
+
+// New plot with the checks in place: a refusal ends the command before anything is computed,
+// an accepted input runs the calculation.
+TEST_F(CheckInputTest, NewPlotComputesNothingAfterARefusal)
+{
+    struct Reset {
+        ~Reset() { control::resetServices(); }
+    } reset;
+    int runs = 0;
+    control::services().CheckInput = ::CheckInput;
+    control::services().angleRoad = [&](Form1&) {
+        ++runs;
+        return control::RoadEnd::CommonTail;
+    };
+    for (const char* step : {"0.7", "0.5"}) {
+        SCOPED_TRACE(step);
+        Form1 f;
+        ready(f);
+        f.cboType.setText("Mie");
+        f.cboStep.setText(step);
+        const bool refused = QString(step) == "0.7";
+        if (refused)
+            script().expectMessage(kInput, "Must be a sub-multiple of 90 degrees", tk::Ok);
+        runs = 0;
+        cmdNewPlot_Click(f);
+        EXPECT_EQ(runs, refused ? 0 : 1);
+        EXPECT_EQ(f.InputError, 0); // New plot takes the refusal back once it has ended the command
+        EXPECT_TRUE(script().pending().isEmpty());
+    }
 }
 
 } // namespace
