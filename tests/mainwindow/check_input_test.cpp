@@ -762,6 +762,13 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {{kInput, "Minimum value >= Maximum value"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+        {"Lee diagram by name from 5 to 20 um",
+         [](Form1& f) {
+             f.cboGraph.addItem("Lee diagram");
+             f.cboGraph.setText("Lee diagram");
+             leeDiagram(f);
+         },
+         {}, 0},
         // Colours.
         {"2000 colours", [](Form1& f) { f.cboWave.setText("2000"); }, {}, 0},
         {"2001 colours", [](Form1& f) { f.cboWave.setText("2001"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
@@ -816,6 +823,9 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          {{kInput, "Jmax must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmax}; })},
         {"surface waves from term 0", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("0"); },
          {{kInput, "Jmin must be >=1"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
+        {"surface waves from term 26 to 27",
+         [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("26"), f.cboQmax.setText("27"); },
+         {{kInput, "Jmin must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
         {"surface waves from term 5 to 3",
          [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("5"), f.cboQmax.setText("3"); },
          {{kInput, "Jmin > Jmax"}}, 1,
