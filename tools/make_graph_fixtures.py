@@ -5,6 +5,8 @@ relative index 1.333 and size parameter 30 in a plane wave, from 0 to 180 degree
 (S1 = sum (2n+1)/(n(n+1)) (a_n pi_n + b_n tau_n), S2 likewise with pi and tau swapped).
 
 Each data line: angle, |S1|^2, |S2|^2, (|S1|^2 + |S2|^2) / 2.
+Beside it, mie_water_x30_amplitudes.txt holds the amplitudes themselves at the same angles:
+angle, Re S1, Im S1, Re S2, Im S2.
 Run: python3 tools/make_graph_fixtures.py (takes a few seconds).
 """
 import os
@@ -57,6 +59,9 @@ def main():
     a, b = coefficients(M, X)
     out = os.path.join(os.path.dirname(__file__), "..", "tests", "fixtures", "graph",
                        "mie_water_x30.txt")
+    amp = open(out.replace(".txt", "_amplitudes.txt"), "w")
+    amp.write("# Mie amplitudes, m = 1.333, x = 30; made by tools/make_graph_fixtures.py (mpmath)\n")
+    amp.write("# angle_deg Re_S1 Im_S1 Re_S2 Im_S2\n")
     with open(out, "w") as f:
         f.write("# Mie intensities, m = 1.333, x = 30; made by tools/make_graph_fixtures.py (mpmath)\n")
         f.write("# angle_deg |S1|^2 |S2|^2 unpolarised\n")
@@ -65,9 +70,12 @@ def main():
             deg = k * STEP
             s1, s2 = amplitudes(a, b, deg * mp.pi / 180)
             i1, i2 = abs(s1) ** 2, abs(s2) ** 2
+            amp.write("%s %s %s %s %s\n" % (mp.nstr(deg, 6), mp.nstr(s1.real, 17), mp.nstr(s1.imag, 17),
+                                           mp.nstr(s2.real, 17), mp.nstr(s2.imag, 17)))
             f.write("%s %s %s %s\n" % (mp.nstr(deg, 6), mp.nstr(i1, 17), mp.nstr(i2, 17),
                                        mp.nstr((i1 + i2) / 2, 17)))
             k += 1
+    amp.close()
 
 
 if __name__ == "__main__":

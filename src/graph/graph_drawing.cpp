@@ -251,6 +251,20 @@ LogoPlacement drawGraphFrame(Canvas& c, const PlotRect& r, FrameLimits& lim,
 
     if (o.polar) {
         // The polar display draws its own grid; no axes, frame or titles here.
+        PolarGridOptions po;
+        po.centreX = o.polarCentreX;
+        po.centreY = o.polarCentreY;
+        po.radius = o.polarRadius;
+        po.ymin = lim.ymin;
+        po.ymax = lim.ymax;
+        po.linearRings = o.polarLinear;
+        po.logCaption = o.logY;
+        po.amplitude = o.ampPhase;
+        drawPolarGrid(c, polarGridLayout(po), grid, o.graphBackground);
+        if (o.sizeSpecial) {
+            c.setFontSize(24);
+            c.setFontBold(true);
+        }
         logo.colour = tk::RGB(100, 100, 100);
         logo.top = 3200;
         return logo;
@@ -327,9 +341,15 @@ void drawSeries(Canvas& c, const PlotRect& r, const SeriesLayout& layout, const 
             c.line(m.x + 70, m.y - 70, m.x - 70, m.y + 70);
         }
     }
+    for (const ScreenCircle& k : layout.circles)
+        c.circle(k.x, k.y, k.radius);
+    for (const PolarText& t : layout.labels)
+        printAt(c, t.x, t.y, t.text);
     c.setForeColor(kBlack);
     c.setDrawStyle(Canvas::Solid);
     c.setDrawWidth(1);
+    if (!style.frame)
+        return;
     c.line(r.left, r.bottom, r.right, r.bottom);
     if (style.graphType != 17)
         c.line(r.left, r.top, r.right, r.top);

@@ -4,6 +4,7 @@
 // these routines only place them on the surface with the fonts and colours of the graph.
 
 #include "graph/axis_layout.h"
+#include "graph/polar_layout.h"
 #include "graph/series_layout.h"
 #include "platform/colour.h"
 
@@ -41,6 +42,9 @@ struct FrameOptions {
     tk::Colour logoColour = tk::RGB(200, 200, 200);
     LogoCorner logoCorner = LogoCorner::BottomLeft;
     bool hideLogo = false;
+    // The polar circle: centre and radius, and whether its rings are linear.
+    double polarCentreX = 5200, polarCentreY = 6600, polarRadius = 3200;
+    bool polarLinear = false;
 };
 
 // Where the frame puts the logo label.
@@ -72,11 +76,16 @@ struct CurveStyle {
     int lineStyle = 0;  // 0 solid, 1 dashed, 2 dotted
     int lineWidth = 1;  // 1 or 2; markers keep the width they had
     int graphType = 1;  // graph type 17 leaves the top edge of the frame open
+    bool frame = true;  // the polar forms draw no frame over the curve
 };
 
 // Draws the pieces and markers of a series in the surface's current colour, then sets black,
 // solid and width 1 and draws the frame again over the curve.
 void drawSeries(tk::Canvas& c, const PlotRect& r, const SeriesLayout& layout,
                 const CurveStyle& style);
+
+// Draws the polar grid: discs filled with `fill` and outlined in the grid colour, the diameters,
+// the angle labels in black and the bold captions.
+void drawPolarGrid(tk::Canvas& c, const PolarGridLayout& g, tk::Colour grid, tk::Colour fill);
 
 }  // namespace graph

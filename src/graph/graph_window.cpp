@@ -1,6 +1,9 @@
 #include "graph/graph_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
+#include <vector>
 
 #include "graph/display_plan.h"
 #include "graph/dlogAverage.h"
@@ -83,6 +86,10 @@ graph::FrameOptions frameOptions(Form1& f)
                    : f.mnuLogoPositionTL.checked() ? graph::LogoCorner::TopLeft
                                                    : graph::LogoCorner::BottomLeft;
     o.hideLogo = f.mnuHideLogo.checked();
+    o.polarCentreX = f.PolarCentreX;
+    o.polarCentreY = f.PolarCentreY;
+    o.polarRadius = f.GraphScaleLength;
+    o.polarLinear = f.optLinear.value();
     return o;
 }
 
@@ -168,6 +175,44 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     s.fourier = f.mnuFFT.checked();
     s.fourierPoints = f.FFTPlotPoints;
 
+    // The polar forms: the scattering pattern on the disc, or the amplitudes in the complex
+    // plane.
+    std::vector<double> re, im;
+    if (f.mnuPolarPlot.checked()) {
+        graph::PolarMapping& m = s.polar;
+        m.form = f.mnuAmpPhase.checked() ? graph::PolarForm::ComplexPlane : graph::PolarForm::Intensity;
+        m.centreX = f.PolarCentreX;
+        m.centreY = f.PolarCentreY;
+        m.radius = f.GraphScaleLength;
+        m.planeWave = s.planeWave;
+        m.xmin = f.XMin;
+        m.xmax = f.XMax;
+        m.ymin = ymin;
+        m.ymax = ymax;
+        m.dataMax = f.DataMax;
+        if (m.form == graph::PolarForm::Intensity) {
+            m.logScale = f.OptLog.value() && f.KeepYLimits == 0;
+        } else {
+            m.logScale = f.OptLog.value();
+            m.amplitudeScale = std::sqrt(automatic(f.cboYmax) ? f.DataMax : ymax);
+            const std::int32_t last = std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2());
+            re.assign(static_cast<std::size_t>(std::max(last + 1, 0)), 0.0);
+            im.assign(re.size(), 0.0);
+            for (std::int32_t j = 0; j <= last; ++j) {
+                const std::size_t k = static_cast<std::size_t>(j);
+                switch (f.CurveComponent) {
+                case 1: re[k] = f.AmplitudeS1(0, j); im[k] = f.AmplitudeS1(1, j); break;
+                case 2: re[k] = f.AmplitudeS2(0, j); im[k] = f.AmplitudeS2(1, j); break;
+                default:
+                    re[k] = (f.AmplitudeS1(0, j) + f.AmplitudeS2(0, j)) / 2;
+                    im[k] = (f.AmplitudeS1(1, j) + f.AmplitudeS2(1, j)) / 2;
+                }
+            }
+            s.amplitudeRe = re;
+            s.amplitudeIm = im;
+        }
+    }
+
     const PlotRect r{left, right, top, bottom};
     const graph::SeriesLayout layout =
         graph::seriesLayout(n, view(values), r, xmin, xmax, ymin, ymax, s);
@@ -186,9 +231,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     if (f.mnuDrawWidth1.checked())
         style.lineWidth = 1;
     style.graphType = f.GraphType;
-    // The polar forms of the plot draw on the polar grid, not into the rectangle.
-    if (f.mnuPolarPlot.checked())
-        return;
+    style.frame = !f.mnuPolarPlot.checked();
     graph::drawSeries(f.surface(), r, layout, style);
     if (!layout.pieces.empty()) {
         f.PrevScreenX = layout.pieces.back().x0;

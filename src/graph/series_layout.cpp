@@ -33,6 +33,26 @@ double logStepBase(double xmin, const SeriesSettings& s)
     return xmin == 0 ? s.xMinBox : s.calcXMin;
 }
 
+// The complex-plane curve carries a tick every 10 points, a longer one and the angle every 100
+// points, and a small circle with the angle at its first point.
+void decorateComplexPlane(SeriesLayout& out, long n, long firstN, double prevX, double prevY, double x,
+                          double y, const SeriesSettings& s)
+{
+    const double angle = static_cast<double>(n - 1) * s.calcXStep + (s.planeWave ? 0 : s.calcXMin);
+    const auto label = [&] { out.labels.push_back({x - 100, y + 100, signedText(angle) + " "}); };
+    if (n == firstN) {
+        out.circles.push_back({x, y, 20});
+        label();
+    }
+    if ((n - 1) % 10 == 0) {
+        const bool hundredth = (n - 1) % 100 == 0;
+        for (const PolarLine& t : complexPlaneTicks(prevX, prevY, x, y, hundredth))
+            out.pieces.push_back({t.x0, t.y0, t.x1, t.y1});
+        if (hundredth)
+            label();
+    }
+}
+
 }  // namespace
 
 IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const SeriesSettings& s)
@@ -155,6 +175,9 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         out.angleCount = s.fourierPoints;
 
     const bool logY = s.logY && !s.keepYLimits;
+    const bool polar = s.polar.form != PolarForm::None;
+    const bool complexPlane = s.polar.form == PolarForm::ComplexPlane;
+    const bool mirror = s.polar.form == PolarForm::Intensity && s.polar.planeWave;
     const long firstN = rounded(out.first);
     const long lastN = rounded(out.last);
 
@@ -203,11 +226,21 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         } else if (!s.logX && s.fourier) {
             x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;
         }
-        const double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
+        double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
 
         double y = seriesValue(values, n, out.first, out.last, out.anglePoints, s);
         double Y;
-        if (logY) {
+        if (polar) {
+            PolarPoint p;
+            if (s.polar.form == PolarForm::Intensity) {
+                p = polarIntensityPoint(static_cast<double>(n), out.first, out.last, y, s.polar);
+            } else {
+                const double re = valueAt(s.amplitudeRe, n), im = valueAt(s.amplitudeIm, n);
+                p = complexPlanePoint(std::isnan(re) ? 0 : re, std::isnan(im) ? 0 : im, s.polar);
+            }
+            X = p.x;
+            Y = p.y;
+        } else if (logY) {
             if (y <= 1e-300)
                 y = ymin;
             if (y > ymax)
@@ -263,7 +296,17 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
                 if (oy1 > r.bottom) { x1 = at(r.bottom); y1 = r.bottom; }
             }
         }
-        if (drawn && y0 <= r.bottom && y1 <= r.bottom && x0 >= r.left && x1 <= r.right) {
+        if (polar) {
+            if (drawn) {
+                out.pieces.push_back({x0, y0, x1, y1});
+                if (mirror) {
+                    const double c2 = 2 * s.polar.centreY;
+                    out.pieces.push_back({x0, c2 - y0, x1, c2 - y1});
+                }
+            }
+            if (complexPlane)
+                decorateComplexPlane(out, n, firstN, x0, y0, x1, y1, s);
+        } else if (drawn && y0 <= r.bottom && y1 <= r.bottom && x0 >= r.left && x1 <= r.right) {
             if (s.markers) {
                 marker(x0, y0);
                 if (n == lastN && inside(X, Y))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/axis_layout.h"
+#include "graph/polar_layout.h"
 
 namespace graph {
 
@@ -36,6 +37,10 @@ struct SeriesSettings {
     int curveComponent = 1;    // 1 perpendicular (circles), 2 parallel (crosses), 3 none
     bool fourier = false;
     long fourierPoints = 0;
+    // The polar forms place the points on the disc instead of the rectangle; the complex-plane
+    // form reads the amplitude of the curve's component per point index.
+    PolarMapping polar;
+    std::span<const double> amplitudeRe, amplitudeIm;
 };
 
 struct ScreenPiece {
@@ -46,6 +51,10 @@ struct ScreenMarker {
     int kind = 1;  // 1 circle of radius 70, 2 diagonal cross of half-size 70
 };
 
+struct ScreenCircle {
+    double x = 0, y = 0, radius = 0;
+};
+
 struct SeriesLayout {
     long angleCount = 0;   // the argument N as rewritten (plane-wave angle graphs, Fourier)
     double first = 0;      // first and last point index of the displayed range
@@ -54,6 +63,10 @@ struct SeriesLayout {
     double logStepRatio = 1;
     std::vector<ScreenPiece> pieces;
     std::vector<ScreenMarker> markers;
+    // Decorations of the complex-plane form: the circle at the first point and the angle
+    // labels (text printed with its top-left corner at x, y).
+    std::vector<ScreenCircle> circles;
+    std::vector<PolarText> labels;
 };
 
 // The index range of the displayed x range. angleCount is the argument N (angles from 0 to 90

@@ -52,25 +52,45 @@ protected:
         loadFixture();
     }
 
-    void loadFixture()
+    // Reads the data rows of a fixture of tests/fixtures/graph: each row, after its angle, goes
+    // to `read` with its number 1, 2, ...
+    template <class Read>
+    void readRows(const char* name, Read read)
     {
-        std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/graph/mie_water_x30.txt");
+        std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/graph/" + name);
         std::string line;
         int n = 0;
-        f->IntensityPerp.redim(361);
-        f->IntensityPara.redim(361);
-        f->IntensityUnpol.redim(361);
         while (std::getline(in, line)) {
             if (line.empty() || line[0] == '#')
                 continue;
             std::istringstream row(line);
             double angle;
-            ++n;
-            row >> angle >> f->IntensityPerp[n] >> f->IntensityPara[n] >> f->IntensityUnpol[n];
-            maxPerpPara = std::max({maxPerpPara, f->IntensityPerp[n], f->IntensityPara[n]});
-            minPerpPara = std::min({minPerpPara, f->IntensityPerp[n], f->IntensityPara[n]});
+            row >> angle;
+            read(++n, row);
         }
         ASSERT_EQ(n, 361);
+    }
+
+    void loadFixture()
+    {
+        f->IntensityPerp.redim(361);
+        f->IntensityPara.redim(361);
+        f->IntensityUnpol.redim(361);
+        readRows("mie_water_x30.txt", [this](int n, std::istringstream& row) {
+            row >> f->IntensityPerp[n] >> f->IntensityPara[n] >> f->IntensityUnpol[n];
+            maxPerpPara = std::max({maxPerpPara, f->IntensityPerp[n], f->IntensityPara[n]});
+            minPerpPara = std::min({minPerpPara, f->IntensityPerp[n], f->IntensityPara[n]});
+        });
+    }
+
+    // The amplitudes of the same sphere (made with the intensities), point n at index n.
+    void loadAmplitudes()
+    {
+        f->AmplitudeS1.redim(1, 361);
+        f->AmplitudeS2.redim(1, 361);
+        readRows("mie_water_x30_amplitudes.txt", [this](int n, std::istringstream& row) {
+            row >> f->AmplitudeS1(0, n) >> f->AmplitudeS1(1, n) >> f->AmplitudeS2(0, n) >> f->AmplitudeS2(1, n);
+        });
     }
 
     void display() { Display(*f, f->IntensityPerp, f->IntensityPara, f->IntensityUnpol); }
@@ -162,4 +182,63 @@ TEST_F(GraphWindowTest, AveragedCurvePassesThroughTheMeanOfItsWindow)
     const double x = graph::mapLinearX(40, r, 0, 180);
     EXPECT_EQ(at(x, graph::mapLinearY(sum / 11, r, 0, 2000)), tk::RGB(255, 0, 0));
     EXPECT_NE(at(x, graph::mapLinearY(f->IntensityPerp[81], r, 0, 2000)), tk::RGB(255, 0, 0));
+}
+
+namespace {
+
+void savePicture(Form1& f, const char* name)
+{
+    const QString path = QDir::temp().filePath(name);
+    ASSERT_TRUE(f.surface().save(path));
+    std::printf("saved %s\n", path.toUtf8().constData());
+}
+
+}  // namespace
+
+TEST_F(GraphWindowTest, PolarPlotOfAMieResultOnItsGrid)
+{
+    f->OptLog.setValue(true);
+    f->mnuPolarPlot.setChecked(true);
+    f->cboPol.setText("Perpendicular");
+    display();
+    const double X = 5200, Y = 6600, R = 3200;
+    // The disc is filled with the graph background and its outer ring drawn in the grid colour.
+    EXPECT_EQ(at(X + 0.9 * R * std::cos(0.3), Y + 0.9 * R * std::sin(0.3) + 60), tk::RGB(255, 255, 224));
+    EXPECT_EQ(at(X, Y + R), tk::RGB(128, 255, 255));
+    // No rectangle: the plot frame's corner is not drawn.
+    EXPECT_NE(at(15000, 3400), tk::kBlack);
+    // The curve at 60 degrees (point 121) and its mirror image, on the logarithmic radius.
+    const double r60 = R * std::log(f->IntensityPerp[121] / f->YMin) / std::log(f->YMax / f->YMin);
+    const double x60 = X + r60 * std::cos(60 * 3.14159265358979 / 180);
+    const double dy = r60 * std::sin(60 * 3.14159265358979 / 180);
+    EXPECT_EQ(at(x60, Y + dy), tk::RGB(255, 0, 0));
+    EXPECT_EQ(at(x60, Y - dy), tk::RGB(255, 0, 0));
+    // The logo stays at the top of the polar display.
+    EXPECT_EQ(f->lblLogo.top(), 3200);
+    savePicture(*f, "arcolux_polar_mie.png");
+}
+
+TEST_F(GraphWindowTest, ComplexPlaneOfTheMieAmplitudes)
+{
+    loadAmplitudes();
+    f->optLinear.setValue(true);
+    f->mnuPolarPlot.setChecked(true);
+    f->mnuAmpPhase.setChecked(true);
+    f->cboPol.setText("Parallel");
+    display();
+    const double X = 5200, Y = 6600, R = 3200;
+    // Scale: the square root of the largest intensity lies on the outer circle.
+    const double s = std::sqrt(f->DataMax);
+    for (const int n : {41, 201, 321}) {
+        const double re = f->AmplitudeS2(0, n), im = f->AmplitudeS2(1, n);
+        const double a = std::hypot(re, im);
+        const double phi = std::atan2(im, re);
+        const double r = std::min(R * a / s, R);
+        EXPECT_EQ(at(X + r * std::cos(phi), Y + r * std::sin(phi)), tk::RGB(255, 0, 0)) << n;
+    }
+    // The first point (forward scattering, the largest amplitude) is marked by a small circle.
+    const double phi0 = std::atan2(f->AmplitudeS2(1, 1), f->AmplitudeS2(0, 1));
+    const double r0 = std::min(R * std::hypot(f->AmplitudeS2(0, 1), f->AmplitudeS2(1, 1)) / s, R);
+    EXPECT_EQ(at(X + r0 * std::cos(phi0), Y + r0 * std::sin(phi0) - 20), tk::RGB(255, 0, 0));
+    savePicture(*f, "arcolux_complex_plane_mie.png");
 }
