@@ -81,9 +81,9 @@ Services defaults()
     s.GridYmin = [](Form1&, double&, double&) {};
     s.Display = [](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) {};
 #endif
-    s.PolarLabel = [](Form1&) {};
-    s.VisibleData = [](Form1&) {};
-    s.LogoLee = [](Form1&) {};
+    s.PolarLabel = ::PolarLabel;
+    s.VisibleData = ::VisibleData;
+    s.LogoLee = ::LogoLee;
     s.DrawMapAxes = [](Form1&, double, double, double, double, double, double, double, double) {};
     s.DistDisplay = ::DistDisplay;
     s.mnuOverplot_Click = ::mnuOverplot_Click;

@@ -2,15 +2,38 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/number_entries.h"
 
 using namespace layout;
 
-dlogAverage::dlogAverage(Form1& f) : tk::Dialog("dlogAverage", &f)
+dlogAverage::dlogAverage(Form1& f) : tk::Dialog("dlogAverage", &f), f_(f)
 {
     setWindowTitle("Average");
     setSize(3600, 1800);
     label(Label1, client(), 120, 180, 1575, 255, "Width");
     text(txtAverage, client(), 1800, 120, 975, "5");
     button(OKButton, client(), 1200, 1080, 1095, "OK");
-    OKButton.onClick = [this] { hide(); };
+    txtAverage.onChange = [this] { txtAverage_Change(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
+}
+
+void dlogAverage::txtAverage_Change()
+{
+    OKButton.setDefault(true);
+}
+
+void dlogAverage::OKButton_Click()
+{
+    // The plot divides by the width: a width of 0 or less, or no number, is refused and the
+    // dialog stays open for a new one.
+    double value = 0;
+    std::int16_t mustBePositive = 100;
+    getval(f_, txtAverage, value, mustBePositive);
+    if (mustBePositive != 0)
+        return;
+    const QString width = txtAverage.text();
+    f_.mnuAverage.setCaption("Average over " + width + " units");
+    f_.lblAverage.setForeColor(tk::kRed);
+    f_.lblAverage.setCaption("Average ON:  " + width);
+    hide();
 }

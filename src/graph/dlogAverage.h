@@ -1,5 +1,6 @@
 #pragma once
-// The averaging dialog: the width of the running average of the series plot.
+// The averaging dialog: the width of the running average of the series plot, in units of the
+// x axis.
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -13,4 +14,10 @@ public:
     tk::Label Label1;
     tk::TextBox txtAverage;
     tk::CommandButton OKButton;
+
+    void txtAverage_Change();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };

@@ -7,10 +7,13 @@
 
 #include "graph/display_plan.h"
 #include "graph/dlogAverage.h"
+#include "graph/dlogPlotColour.h"
+#include "graph/line_colours.h"
 #include "graph/graph_drawing.h"
 #include "graph/series_layout.h"
 #include "graph/y_limits.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/pending_routines.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
@@ -52,7 +55,21 @@ graph::GraphSize graphSize(const Form1& f)
     return graph::GraphSize::Other;
 }
 
-graph::FrameOptions frameOptions(Form1& f)
+graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
+{
+    graph::YLimitOptions o;
+    o.logScale = f.OptLog.value();
+    o.polar = f.mnuPolarPlot.checked();
+    o.overplot = f.RunState == kRunOverplot;
+    o.keepLimits = f.KeepYLimits == 1;
+    o.automatic = automatic(box);
+    o.typed = number(box.text());
+    return o;
+}
+
+}  // namespace
+
+graph::FrameOptions graphFrameOptions(Form1& f)
 {
     graph::FrameOptions o;
     o.graphType = f.GraphType;
@@ -93,27 +110,13 @@ graph::FrameOptions frameOptions(Form1& f)
     return o;
 }
 
-graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
-{
-    graph::YLimitOptions o;
-    o.logScale = f.OptLog.value();
-    o.polar = f.mnuPolarPlot.checked();
-    o.overplot = f.RunState == kRunOverplot;
-    o.keepLimits = f.KeepYLimits == 1;
-    o.automatic = automatic(box);
-    o.typed = number(box.text());
-    return o;
-}
-
-}  // namespace
-
 void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double& xmin,
           double& xmax, double& ymin, double& ymax)
 {
     // A graph without a choice of horizontal scale has a linear one.
     if (!f.Frame8.visible() && !f.OptXLinear.value())
         f.OptXLinear.setValue(true);
-    graph::FrameOptions o = frameOptions(f);
+    graph::FrameOptions o = graphFrameOptions(f);
     if (o.wavelengthCount != 1)
         f.LogoColour = static_cast<float>(tk::RGB(100, 100, 100));
 
@@ -402,6 +405,16 @@ void GridLeeTicks(Form1& f, double first, double last, double step, double axisM
 
 void LineColour(Form1& f)
 {
+    // The items are tested in this order; the last checked one sets the colours. "False
+    // colours" (the maps) and no checked item leave both as they were.
+    const auto set = [&f](const graph::LineColours& c) {
+        f.surface().setForeColor(c.first);
+        f.CurveColour = static_cast<float>(c.second);
+    };
+    if (f.mnuTrueColour.checked()) {
+        colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
+        set(graph::lineColoursOf(f.ColourRed, f.ColourGreen, f.ColourBlue));
+    }
     struct Item {
         tk::MenuItem& item;
         tk::Colour first, second;
@@ -417,9 +430,21 @@ void LineColour(Form1& f)
         {f.mnuYellowLine, tk::RGB(255, 255, 0), tk::RGB(128, 128, 0)},
     };
     for (const Item& i : items) {
-        if (i.item.checked()) {
-            f.surface().setForeColor(i.first);
-            f.CurveColour = static_cast<float>(i.second);
+        if (i.item.checked())
+            set({i.first, i.second});
+    }
+    if (f.mnuMoreColours.checked()) {
+        // The colour button picked in the plot-colour dialog (loading the dialog picks one). An
+        // index that names no button (the box can be typed into) leaves the colours as they were.
+        dlogPlotColour& d = f.dialog<dlogPlotColour>();
+        const double index = wholeNumber(number(d.txtIndex.text()), Rounding::HalfEven);
+        if (index >= 0 && index <= 48) {
+            const tk::Colour c = d.cmdColour[static_cast<std::size_t>(index)].backColor();
+            const graph::Components k = graph::componentsOf(c);
+            f.ColourRed = k.red;
+            f.ColourGreen = k.green;
+            f.ColourBlue = k.blue;
+            set({c, graph::lineColoursOf(k.red, k.green, k.blue).second});
         }
     }
 }

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 
+#include "graph/graph_drawing.h"
 #include "mainwindow/state/arrays.h"
 
 class Form1;
+
+// The display options of the window's menus and values that the frame of a graph depends on.
+graph::FrameOptions graphFrameOptions(Form1& f);
 
 // Draws the empty graph: background, axes, grid lines, labels, frame and titles. A linear x axis
 // may move xmin to 0 and a logarithmic y axis lifts ymin (and DataMin) from 0; the caller sees

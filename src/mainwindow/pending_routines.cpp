@@ -3,26 +3,11 @@
 
 void cboGraph_Click(Form1&) {}
 void cboType_click(Form1&) {}
-void optLinear_Click(Form1&) {}
-void optLog_Click(Form1&) {}
-void optXLinear_Click(Form1&) {}
-void optXLog_Click(Form1&) {}
-void cboPol_Click(Form1&) {}
-void cboStep_Change(Form1&) {}
-void cboYmin_Change(Form1&) {}
-void cboYmax_Change(Form1&) {}
-void chkComponents_Click(Form1&) {}
-void mnuDefault_Click(Form1&) {}
-void mnuLarge_Click(Form1&) {}
-void mnuVLarge_Click(Form1&) {}
-void mnuLogoPositionBL_Click(Form1&) {}
-void mnuTrueColour_Click(Form1&) {}
-void mnuInterpolate_Click(Form1&) {}
-void mnuAverage_Click(Form1&) {}
 void txtLambda_change(Form1&) {}
 void mnuRI_IAPWS_Click(Form1&) {}
 void mnuRI_Segelstein_Click(Form1&) {}
 void mnuRI_Vacuum2_Click(Form1&) {}
+void colRGB2(double, double&, double&, double&) {}
 void lambdaN(Form1&) {}
 void cboWave_change(Form1&) {}
 void mnuSpectrumBand_Click(Form1&) {}

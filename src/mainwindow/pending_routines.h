@@ -15,23 +15,8 @@ void cboGraph_Click(Form1& f);
 void cboType_click(Form1& f);
 
 // ---- Graph drawing.
+#include "graph/display_options.h"
 #include "graph/graph_window.h"
-void optLinear_Click(Form1& f);
-void optLog_Click(Form1& f);
-void optXLinear_Click(Form1& f);
-void optXLog_Click(Form1& f);
-void cboPol_Click(Form1& f);
-void cboStep_Change(Form1& f);
-void cboYmin_Change(Form1& f);
-void cboYmax_Change(Form1& f);
-void chkComponents_Click(Form1& f);
-void mnuDefault_Click(Form1& f);
-void mnuLarge_Click(Form1& f);
-void mnuVLarge_Click(Form1& f);
-void mnuLogoPositionBL_Click(Form1& f);
-void mnuTrueColour_Click(Form1& f);
-void mnuInterpolate_Click(Form1& f);
-void mnuAverage_Click(Form1& f);
 
 // ---- Refractive index.
 #include "refractive/ui/water_tables_window.h"
@@ -41,6 +26,8 @@ void mnuRI_Segelstein_Click(Form1& f);
 void mnuRI_Vacuum2_Click(Form1& f);
 
 // ---- Colour and spectra.
+// The components (0 .. 255) of the colour that shows light of a wavelength (micrometres).
+void colRGB2(double wavelength, double& red, double& green, double& blue);
 void lambdaN(Form1& f);
 void cboWave_change(Form1& f);
 void mnuSpectrumBand_Click(Form1& f);

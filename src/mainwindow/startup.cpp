@@ -351,11 +351,7 @@ void connectForm1Handlers(Form1& f)
     on(f.cboGraph.onClick, cboGraph_Click);
     on(f.cboType.onClick, cboType_click);
     on(f.cboRays.onClick, cborays_Click);
-    on(f.cboPol.onClick, cboPol_Click);
     on(f.cboWave.onChange, cboWave_change);
-    on(f.cboStep.onChange, cboStep_Change);
-    on(f.cboYmin.onChange, cboYmin_Change);
-    on(f.cboYmax.onChange, cboYmax_Change);
     on(f.cboN.onClick, cboN_Click);
     on(f.cboN.onChange, cboN_Change);
     on(f.cboDistrib.onClick, cboDistrib_Click);
@@ -378,14 +374,9 @@ void connectForm1Handlers(Form1& f)
     on(f.txtXmax.onChange, txtXmax_Change);
 
     // Options and check boxes.
-    on(f.optLinear.onClick, optLinear_Click);
-    on(f.OptLog.onClick, optLog_Click);
-    on(f.OptXLinear.onClick, optXLinear_Click);
-    on(f.optXLog.onClick, optXLog_Click);
     on(f.optMono.onClick, optMono_Click);
     on(f.optSun.onClick, optSun_Click);
     on(f.optPoint.onClick, optPoint_Click);
-    on(f.chkComponents.onClick, chkComponents_Click);
 
     // Buttons.
     on(f.cmdNewPlot.onClick, cmdNewPlot_Click);
@@ -402,12 +393,7 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuOverplot.onClick, mnuOverplot_Click);
     on(f.mnuConstantVolume.onClick, mnuConstantVolume_Click);
     on(f.mnuMapNormalise.onClick, mnuMapNormalise_Click);
-    on(f.mnuLarge.onClick, mnuLarge_Click);
-    on(f.mnuVLarge.onClick, mnuVLarge_Click);
-    on(f.mnuTrueColour.onClick, mnuTrueColour_Click);
-    on(f.mnuDefault.onClick, mnuDefault_Click);
     on(f.mnuPhoto.onClick, mnuPhoto_Click);
-    on(f.mnuLogoPositionBL.onClick, mnuLogoPositionBL_Click);
     on(f.mnuRI_IAPWS.onClick, mnuRI_IAPWS_Click);
     on(f.mnuRI_Vacuum2.onClick, mnuRI_Vacuum2_Click);
     on(f.mnuSpectrumLee.onClick, mnuSpectrumLee_Click);
@@ -417,8 +403,6 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuRadiusX.onClick, mnuRadiusX_Click);
     on(f.mnuNormalised.onClick, mnuNormalised_Click);
     on(f.mnuKeepParameters.onClick, mnuKeepParameters_Click);
-    on(f.mnuInterpolate.onClick, mnuInterpolate_Click);
-    on(f.mnuAverage.onClick, mnuAverage_Click);
     on(f.mnuS1S2.onClick, mnuS1S2_Click);
     on(f.mnuSize.onClick, mnuSize_Click);
     on(f.mnuShowData.onClick, mnuShowData_Click);
@@ -427,5 +411,6 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
     on(f.mnuAbout.onClick, mnuAbout_Click);
 
+    connectDisplayOptionHandlers(f);
     installHelpWindow(&f);
 }

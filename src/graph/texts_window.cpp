@@ -1,0 +1,172 @@
+// The texts beside a graph: the legend strip, the printed results and the logo of map panels.
+#include <QString>
+
+#include "graph/display_options.h"
+#include "graph/graph_window.h"
+#include "graph/text_layout.h"
+#include "mainwindow/form1.h"
+
+namespace {
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void printAt(tk::Canvas& c, double x, double y, const std::string& text)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.print(q(text));
+}
+
+// The face of the window behind texts: white on the white background, else the controls' face.
+tk::Colour faceColour(Form1& f)
+{
+    return f.mnuWhite.checked() ? tk::kWhite : tk::kButtonFace;
+}
+
+void fill(tk::Canvas& c, const graph::TextBox& b, tk::Colour colour)
+{
+    c.setForeColor(colour);
+    c.fillBox(b.left, b.top, b.right, b.bottom);
+}
+
+double squaredModulus(const Array2<double>& s, std::int32_t j)
+{
+    if (s.upper1() < 1 || j < 0 || j > s.upper2())
+        return 0;
+    return s(0, j) * s(0, j) + s(1, j) * s(1, j);
+}
+
+}  // namespace
+
+void PolarLabel(Form1& f)
+{
+    tk::Canvas& c = f.surface();
+    const graph::FrameOptions o = graphFrameOptions(f);
+    graph::LegendInputs in;
+    in.graphType = f.GraphType;
+    in.graphSubtype = f.GraphSubtype;
+    in.wavelengthCount = f.WavelengthCount;
+    in.curveMode = f.CurveMode;
+    in.polarisation = f.cboPol.text().toStdString();
+    in.markers = f.mnuDrawWidth0.checked();
+    in.width2 = f.mnuDrawWidth2.checked();
+    in.size = o.size;
+    in.sizeSpecial = o.sizeSpecial;
+    const graph::LegendLayout l = graph::legendLayout(in);
+    if (!l.any) {
+        if (f.GraphType != 16 && f.GraphType != 17 && f.GraphType < 19)
+            c.setFontBold(false);
+        return;
+    }
+    fill(c, {1000, 2800, 15000, 3100}, faceColour(f));
+    c.setFontBold(true);
+    // The sample lines repeat the colours of the curves.
+    LineColour(f);
+    const tk::Colour first = c.foreColor();
+    const auto colour = [&](graph::LegendColour k) {
+        switch (k) {
+        case graph::LegendColour::First: return first;
+        case graph::LegendColour::Second: return static_cast<tk::Colour>(f.CurveColour);
+        default: return tk::kBlack;
+        }
+    };
+    for (const graph::LegendLine& s : l.lines) {
+        c.setDrawWidth(s.width);
+        c.line(s.x0, s.y0, s.x1, s.y1, colour(s.colour));
+    }
+    c.setDrawWidth(1);
+    for (const graph::LegendMarker& m : l.markers) {
+        if (m.circle) {
+            c.circle(m.x, m.y, 70, colour(m.colour));
+        } else {
+            c.line(m.x - 70, m.y - 70, m.x + 70, m.y + 70, colour(m.colour));
+            c.line(m.x + 70, m.y - 70, m.x - 70, m.y + 70, colour(m.colour));
+        }
+    }
+    c.setForeColor(tk::kBlack);
+    for (const graph::LegendText& t : l.texts)
+        printAt(c, t.x, t.y, t.text);
+    c.setFontBold(false);
+}
+
+void VisibleData(Form1& f)
+{
+    graph::PrintedValuesInputs in;
+    in.screenWidthPx = f.ScreenWidthPx;
+    in.graphType = f.GraphType;
+    in.graphSubtype = f.GraphSubtype;
+    in.calcMethod = f.CalcMethod;
+    in.disperse = f.optDisp.value();
+    in.sizeSpecial = f.mnuSizeSpecial.checked();
+    in.polar = f.mnuPolarPlot.checked();
+    in.dataVisible = f.mnuDataVisible.checked();
+    in.planeWave = f.mnuPlaneWave.checked();
+    in.gaussian = f.mnuGaussian.checked();
+    in.expert = f.mnuHidden.visible();
+    in.qsca = f.Qsca;
+    in.qext = f.Qext;
+    in.qback = f.Qback;
+    in.asymmetry = f.Asymmetry;
+    in.scatteredPower = f.ScatteredPower;
+    in.backscatteredPower = f.BackscatteredPower;
+    in.timerStart = f.TimerStart;
+    in.timerBessel = f.TimerBessel;
+    in.timerBeamCoeffs = f.TimerBeamCoeffs;
+    in.timerRiccati = f.TimerRiccati;
+    in.timerScattering = f.TimerScattering;
+    in.forwardIntensity = squaredModulus(f.AmplitudeS1, 1);
+    in.backwardIntensity = squaredModulus(f.AmplitudeS1, 2 * f.AngleCount - 1);
+    in.sizeParameter = f.SizeParameter;
+    in.plotLeft = f.PlotLeft;
+    in.plotRight = f.PlotRight;
+    in.plotBottom = f.PlotBottom;
+    const graph::PrintedValues p = graph::printedValues(in);
+    if (!p.shown)
+        return;
+    tk::Canvas& c = f.surface();
+    for (const graph::TextBox& b : p.clears)
+        fill(c, b, faceColour(f));
+    c.setForeColor(tk::kBlack);
+    for (const graph::TextBox& b : p.timeClears)
+        fill(c, b, tk::kButtonFace);
+    c.setForeColor(tk::kBlack);
+    for (const graph::PrintedLine& line : p.lines) {
+        c.setCurrentX(line.x);
+        if (line.y)
+            c.setCurrentY(*line.y);
+        c.print(q(line.text));
+    }
+}
+
+void LogoLee(Form1& f)
+{
+    const graph::FrameOptions o = graphFrameOptions(f);
+    graph::MapLogoInputs in;
+    in.graphType = f.GraphType;
+    in.wavelengthCount = f.WavelengthCount;
+    in.screenWidthPx = f.ScreenWidthPx;
+    in.size = o.size;
+    in.sizeSpecial = o.sizeSpecial;
+    in.hideLogo = o.hideLogo;
+    in.background = o.background;
+    in.corner = o.logoCorner;
+    in.plotLeft = f.PlotLeft;
+    in.plotTop = f.PlotTop;
+    in.plotBottom = f.PlotBottom;
+    in.panelWidth = f.MapPanelWidth;
+    const graph::MapLogo m = graph::mapLogo(in);
+    if (!m.applies)
+        return;
+    tk::Canvas& c = f.surface();
+    if (m.fontSize)
+        c.setFontSize(*m.fontSize);
+    c.setFontBold(false);
+    c.setForeColor(m.colour);
+    for (const graph::PolarText& p : m.places)
+        printAt(c, p.x, p.y, f.lblLogo.caption().toStdString());
+    c.setFontSize(m.endFontSize);
+    c.setForeColor(tk::kBlack);
+}
