@@ -1,0 +1,91 @@
+// The polar forms on the started program: a Mie angle graph calculated by New plot, then shown
+// as a polar pattern and in the complex plane by the menu items alone, without calculating again.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <cmath>
+#include <memory>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "platform/environment.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class PolarRoadTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+        control::resetServices();
+        form = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*form));
+        form->show();
+    }
+    void TearDown() override
+    {
+        control::resetServices();
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    tk::Colour at(double x, double y) { return static_cast<tk::Colour>(form->surface().point(x, y)); }
+
+    void save(const char* name)
+    {
+        const QString path = QDir::temp().filePath(name);
+        ASSERT_TRUE(form->surface().save(path));
+        std::printf("saved %s\n", path.toUtf8().constData());
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace
+
+TEST_F(PolarRoadTest, NewPlotThenPolarPatternAndComplexPlane)
+{
+    Form1& f = *form;
+    // A water drop of radius 10 micrometres in red light, from 0 to 180 degrees at 0.5 degrees.
+    f.mnuRI_Fixed1.setChecked(true);
+    f.mnuRI_Fixed2.setChecked(true);
+    f.txtRadius.setText("10");
+    f.txtLambda.setText("0.65");
+    f.txtRefractReal.setText("1.333");
+    f.txtRefractImag.setText("0");
+    f.txtRefractMedium.setText("1");
+    f.txtXmin.setText("0");
+    f.txtXmax.setText("180");
+    f.cboStep.setText("0.5");
+    f.cmdNewPlot.userClick();
+    ASSERT_EQ(f.XMin, 0);
+    ASSERT_EQ(f.XMax, 180);
+    ASSERT_GT(f.DataMax, 0);
+    // From here on a calculation would show as a new run of the angle road.
+    int calculations = 0;
+    control::services().angleRoad = [&](Form1&) {
+        ++calculations;
+        return control::RoadEnd::CommonTail;
+    };
+
+    f.mnuPolarPlot.userClick();
+    ASSERT_TRUE(f.mnuPolarPlot.checked());
+    const double X = f.PolarCentreX, Y = f.PolarCentreY, R = f.GraphScaleLength;
+    // The outer ring in the grid colour, the disc in the graph background.
+    EXPECT_EQ(at(X - R, Y), tk::RGB(128, 255, 255));
+    EXPECT_EQ(at(X, Y + R), tk::RGB(128, 255, 255));
+    save("arcolux_polar_road.png");
+
+    f.mnuAmpPhase.userClick();
+    ASSERT_TRUE(f.mnuAmpPhase.checked());
+    EXPECT_TRUE(f.mnuPolarPlot.checked());
+    save("arcolux_complex_plane_road.png");
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(f.RunState, kRunNewPlot);
+}
