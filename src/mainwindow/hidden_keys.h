@@ -9,7 +9,7 @@ namespace selection {
 
 // The expert sequence (key codes: letters as their upper-case characters). Start-up copies
 // it into the window's ExpertKeyCodes.
-inline constexpr std::array<std::int16_t, 4> kExpertKeyCodes{'Q', 'Z', 'X', 'J'};
+inline constexpr std::array<std::int16_t, 4> kExpertKeyCodes{'E', 'X', 'P', 'T'};
 // The Special pair, each key pressed with Shift alone.
 inline constexpr std::int16_t kSpecialFirstKey = 'K';
 inline constexpr std::int16_t kSpecialSecondKey = 'W';

@@ -1,8 +1,13 @@
 // Do-nothing stand-ins for the routines of pending_routines.h that no part provides yet.
 #include "mainwindow/pending_routines.h"
 
-void cboGraph_Click(Form1&) {}
-void cboType_click(Form1&) {}
+void mnuRI_Fixed1_Click(Form1&) {}
+void mnuRI_Fixed2_Click(Form1&) {}
+void mnuPlaneWave_Click(Form1&) {}
+void mnuGaussian_Click(Form1&) {}
+void mnuTopHat_Click(Form1&) {}
+void NonSpherical(Form1&) {}
+void CCF(Form1&) {}
 void txtLambda_change(Form1&) {}
 void mnuRI_IAPWS_Click(Form1&) {}
 void mnuRI_Segelstein_Click(Form1&) {}
@@ -22,7 +27,6 @@ void cboN_Change(Form1&) {}
 void optMono_Click(Form1&) {}
 void DistDisplay(Form1&) {}
 void cborays_Click(Form1&) {}
-void mnuPlaneWave_Click(Form1&) {}
 void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}
 void mnuOverplot_Click(Form1&) {}

@@ -10,10 +10,6 @@ class Form1;
 // ---- Calculation control.
 #include "control/commands.h"
 
-// ---- Graph-type and method selection.
-void cboGraph_Click(Form1& f);
-void cboType_click(Form1& f);
-
 // ---- Graph drawing.
 #include "graph/display_options.h"
 #include "graph/graph_window.h"
@@ -24,6 +20,8 @@ void txtLambda_change(Form1& f);
 void mnuRI_IAPWS_Click(Form1& f);
 void mnuRI_Segelstein_Click(Form1& f);
 void mnuRI_Vacuum2_Click(Form1& f);
+void mnuRI_Fixed1_Click(Form1& f);
+void mnuRI_Fixed2_Click(Form1& f);
 
 // ---- Colour and spectra.
 // The components (0 .. 255) of the colour that shows light of a wavelength (micrometres).
@@ -49,6 +47,14 @@ void cborays_Click(Form1& f);
 
 // ---- Shaped beams.
 void mnuPlaneWave_Click(Form1& f);
+void mnuGaussian_Click(Form1& f);
+void mnuTopHat_Click(Form1& f);
+
+// ---- Special models.
+void NonSpherical(Form1& f);
+
+// ---- Time domain.
+void CCF(Form1& f);
 
 // ---- Lee diagrams and the sky simulation.
 void cboLee_Click(Form1& f);

@@ -12,6 +12,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "mainwindow/pending_routines.h"
+#include "mainwindow/selection.h"
 #include "mainwindow/selection_lists.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
@@ -350,6 +351,10 @@ void connectForm1Handlers(Form1& f)
     // Lists.
     on(f.cboGraph.onClick, cboGraph_Click);
     on(f.cboType.onClick, cboType_click);
+    f.onKeyDown() = [&f](int keyCode, int shift) { Form_KeyDown(f, keyCode, shift); };
+    f.surface().onMouseDown = [&f](int button, int shift, double x, double y) {
+        Form_MouseDown(f, button, shift, x, y);
+    };
     on(f.cboRays.onClick, cborays_Click);
     on(f.cboWave.onChange, cboWave_change);
     on(f.cboN.onClick, cboN_Click);

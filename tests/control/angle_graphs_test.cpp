@@ -500,6 +500,7 @@ TEST_F(AngleRoadTest, SizeDistributionsGoToTheirOwnCalculation)
 TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
 {
     Form1& f = *form;
+    script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });  // the method asks for its layers
     f.cboType.setText("Coated sphere");
     TypeCalc(f);
     ASSERT_EQ(f.CalcMethod, 13);

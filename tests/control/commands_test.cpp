@@ -325,8 +325,9 @@ TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed
 {
     Form1& f = *form;
     f.cboType.addItem("mie");
-    f.cboType.setText("mie");
+    // Choosing the text names no method: the method selection says so at once.
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
+    f.cboType.setText("mie");
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(f.cboType.backColor(), tk::kRed);
@@ -482,6 +483,8 @@ TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
     Form1& f = *form;
     if (f.cboType.style() == tk::ComboBox::Style::ListOnly && f.cboType.items().indexOf("Coated sphere") < 0)
         f.cboType.addItem("Coated sphere");
+    // Choosing the method asks for the layers first.
+    script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
     f.cboType.setText("Coated sphere");
     TypeCalc(f);
     ASSERT_EQ(f.CalcMethod, 13);

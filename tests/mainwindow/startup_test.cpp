@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hidden_keys.h"
@@ -137,8 +138,15 @@ TEST_F(StartUp, DialogListsAreFilled)
 
 TEST_F(StartUp, StartValuesAndCaptions)
 {
+    // The values start-up itself gives: its first New plot is refused here, so that no
+    // calculation changes the scaling values afterwards.
+    control::services().CheckInput = [](Form1&, double&, double&, double&, double&, std::int16_t& error) {
+        error = 1;
+    };
     Form1 f;
-    ASSERT_TRUE(start(f));
+    const bool started = start(f);
+    control::resetServices();
+    ASSERT_TRUE(started);
     EXPECT_EQ(f.GraphType, 1);
     EXPECT_EQ(f.GraphSubtype, 1);
     EXPECT_EQ(f.CalcMethod, 1);
@@ -154,7 +162,7 @@ TEST_F(StartUp, StartValuesAndCaptions)
     EXPECT_EQ(f.YMax, 100000);
     EXPECT_EQ(f.AutoYMin, 10);
     EXPECT_EQ(f.AutoYMax, 100000);
-    EXPECT_EQ(f.DataMin, 10); // the start-up New plot takes the automatic lower limit
+    EXPECT_EQ(f.DataMin, 0.1);
     EXPECT_EQ(f.SphereMaterial, " Water");
     EXPECT_EQ(f.MediumName, "a vacuum ");
     EXPECT_EQ(f.PlotLeft, 1000);
@@ -272,7 +280,9 @@ TEST_F(StartUp, MenuItemsAfterStartUp)
         {"mnuSW_Exp", &Form1::mnuSW_Exp, "Exponential", false, false, true, ""},
         {"mnuFFT", &Form1::mnuFFT, "FFT", false, true, true, ""},
         {"mnuHidden", &Form1::mnuHidden, "Hidden", false, false, false, ""},
-        {"mnuInvWavelength", &Form1::mnuInvWavelength, "Inverse Wavelength", true, true, true, ""},
+        // Ticked as designed, then cleared by the choice of the first graph type with one
+        // wavelength.
+        {"mnuInvWavelength", &Form1::mnuInvWavelength, "Inverse Wavelength", false, true, true, ""},
         {"mnuS1S2", &Form1::mnuS1S2, "S1 + S2", false, true, true, ""},
         {"mnuSolid", &Form1::mnuSolid, "Solid", true, true, true, ""},
         {"mnuDrawWidth1", &Form1::mnuDrawWidth1, "1", true, true, true, ""},

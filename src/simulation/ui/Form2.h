@@ -13,4 +13,7 @@ public:
 
     tk::PictureBox Picture1;
     tk::TextBox txtX1; // green until the window has been prepared for the current graph
+    tk::CommandButton cmdSimLee;  // offered in the expert mode
+    tk::CommandButton cmdAnalyse; // offered in the expert mode
+    tk::TextBox txtN1;            // offered in the expert mode
 };

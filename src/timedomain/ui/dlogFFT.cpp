@@ -13,6 +13,12 @@ dlogFFT::dlogFFT(Form1& f) : tk::Dialog("dlogFFT", &f), f_(f)
     setSize(4200, 1800);
     label(Label2, client(), 120, 180, 1695, 255, "Number of points");
     editable(cboFFT, client(), 1920, 120, 1215);
+    check(chkSqrt, client(), 120, 600, 1095, 255, "Sqrt");
+    label(Label1[0], client(), 1320, 630, 495, 255, "Fmin");
+    text(txtFmin, client(), 1920, 600, 735);
+    for (tk::Control* c : {static_cast<tk::Control*>(&chkSqrt), static_cast<tk::Control*>(&txtFmin),
+                           static_cast<tk::Control*>(&Label1[0])})
+        c->setVisible(false);
     button(OKButton, client(), 840, 1080, 1095, "OK");
     button(CancelButton, client(), 2160, 1080, 1095, "Cancel");
     OKButton.onClick = [this] { hide(); };

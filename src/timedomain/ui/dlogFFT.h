@@ -12,6 +12,11 @@ public:
 
     tk::Label Label2;
     tk::ComboBox cboFFT;
+    // Offered in the expert mode: the square-root option and the lowest frequency with its
+    // caption (element 0 of the label array).
+    tk::CheckBox chkSqrt;
+    tk::TextBox txtFmin;
+    tk::Label Label1[1];
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
 

@@ -12,5 +12,7 @@ public:
 
     tk::Label Label1;
     tk::ComboBox cboStep;
+    tk::CheckBox chkValues;  // enabled in the expert mode
+    tk::CommandButton cmdSW; // offered in the expert mode
     tk::CommandButton OKButton;
 };

@@ -30,6 +30,7 @@ public:
     tk::ComboBox cboMin;
     tk::ComboBox cboMax;
     tk::Frame Frame3;      // the materials
+    tk::Frame Frame2;      // the Debye terms, below the dialog's lower edge until the expert mode
     tk::Label Label3;
     tk::ComboBox cboRIcore;
     tk::TextBox txtRIcore;

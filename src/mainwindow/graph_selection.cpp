@@ -1,0 +1,292 @@
+// The choice of a graph type: the window is reset, the codes are taken from the list's text,
+// the layout steps of the families run in their order, and the steps common to every type
+// leave New plot as the next command. Nothing is calculated here; only a change between two
+// angle graphs may redraw the stored results at once.
+#include "mainwindow/selection.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/graph_type_codes.h"
+#include "mainwindow/selection_helpers.h"
+#include "mainwindow/selection_services.h"
+#include "graph/dlogIncident.h"
+#include "control/dlogTwoAngle.h"
+#include "platform/messages.h"
+
+using namespace selection;
+
+namespace {
+
+const char* const kWatts = "Watts/sq. m. v. scattering angle";
+const char* const kCrossSection = "Differential cross-section v. angle";
+const char* const kContour = "Contour 2-angle";
+const char* const kCpdf = "CPDF";
+
+void resetWindow(Form1& f)
+{
+    f.surface().setForeColor(tk::kButtonFace);
+    f.surface().fillBox(9000, 450, 12000, 2000);
+    f.cboGraph.setBackColor(tk::kYellow);
+    f.mnuRadiusDiameter.setEnabled(true);
+    f.mnuRadiusDiameter.setVisible(true);
+    f.mnuDiameter.setVisible(true);
+    f.mnuRadius.setVisible(true);
+    f.mnuRadiusX.setVisible(false);
+    hide({&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture1a, &f.Picture2a, &f.Picture3a, &f.Picture1b,
+          &f.Picture2b, &f.Picture3b});
+    f.mnuConstantVolume.setChecked(false);
+    f.mnuInvWavelength.setChecked(false);
+    hideAndClear(f.mnuAmpPhase);
+    hideAndClear(f.mnuIntPol);
+    f.MediumWaveNumber = 1.0;
+    f.MediumWaveNumberSq = 1.0;
+    f.OptXLinear.setValue(true);
+}
+
+// Watts per square metre and cross-sections need the wave number in the medium (and, with
+// the radius, the size parameter). Without a wavelength nothing can be computed: the values
+// of the last graph stay until New plot refuses the empty wavelength.
+void physicalScaling(Form1& f, bool withRadius)
+{
+    const double radius = valueOf(f.txtRadius.text());
+    const double wavelength = valueOf(f.txtLambda.text());
+    const double medium = valueOf(f.txtRefractMedium.text());
+    const auto s = selection::physicalScaling(withRadius ? std::optional<double>(radius) : std::nullopt,
+                                              wavelength, medium);
+    if (!s)
+        return;
+    if (withRadius)
+        f.Radius = radius;
+    f.Wavelength = wavelength;
+    f.RefractMedium = medium;
+    if (s->sizeParameter)
+        f.SizeParameter = *s->sizeParameter;
+    f.MediumWaveNumber = s->mediumWaveNumber;
+    f.MediumWaveNumberSq = s->mediumWaveNumberSq;
+}
+
+void showIncidentDialog(Form1& f)
+{
+    dlogIncident& d = f.dialog<dlogIncident>();
+    tk::showModal(d);
+    f.lblDistance.setCaption("Distance = " + d.txtDistance.text() + " m");
+}
+
+void showSizeParameterUnitForOneWavelength(Form1& f)
+{
+    if (f.cboWave.text() == "1")
+        f.mnuRadiusX.setVisible(true);
+}
+
+// The codes of the chosen text, then what some rows do besides.
+void applyCodeTable(Form1& f)
+{
+    const QString text = f.cboGraph.text();
+    applyGraphTypeText(text.toStdString(), f.GraphType, f.GraphSubtype);
+
+    if (text == "Intensity v. scattering angle") {
+        f.mnuInvWavelength.setChecked(f.WavelengthCount != 1);
+        f.mnuAmpPhase.setVisible(true);
+        f.mnuIntPol.setVisible(true);
+        showSizeParameterUnitForOneWavelength(f);
+    }
+    if (text == "Phase function")
+        showSizeParameterUnitForOneWavelength(f);
+    if (text == kWatts) {
+        showIncidentDialog(f);
+        f.mnuInvWavelength.setChecked(true);
+        showSizeParameterUnitForOneWavelength(f);
+        physicalScaling(f, true);
+    } else {
+        f.lblWatts.setCaption("");
+        f.lblDistance.setCaption("");
+    }
+    if (text == kCrossSection) {
+        f.mnuInvWavelength.setChecked(true);
+        physicalScaling(f, true);
+    }
+    if (text == kContour) {
+        showIncidentDialog(f);
+        f.cboWave.setText("1");
+        f.mnuInvWavelength.setChecked(true);
+        physicalScaling(f, false);
+        tk::showModal(f.dialog<dlogTwoAngle>());
+    }
+    if (text == kCpdf) {
+        const double radius = valueOf(f.txtRadius.text());
+        const double wavelength = valueOf(f.txtLambda.text());
+        if (const auto x = sizeParameter(radius, wavelength, f.RefractMedium)) {
+            f.Radius = radius;
+            f.Wavelength = wavelength;
+            f.SizeParameter = *x;
+        }
+        f.MediumWaveNumber = 1.0;
+        f.MediumWaveNumberSq = 1.0;
+        f.optLinear.setValue(true);
+        f.cboYmax.setText("1");
+    } else if (f.cboYmin.text() == "0" && !f.OptLog.value()) {
+        f.OptLog.setValue(true);
+    }
+    if (text == "Intensity v. wavelength" || text == "Debye analysis") {
+        f.mnuInvWavelength.setChecked(true);
+        hideAndClear(f.mnuIntPol);
+    }
+    if (text == "Intensity v. refractive index")
+        f.mnuRadiusX.setVisible(true);
+    if (text == "Impulse response")
+        f.cboGraph.setBackColor(tk::kWhite);
+}
+
+bool isDistributionWithOwnSizes(const QString& d)
+{
+    return d == "Special" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze";
+}
+
+void methodAndSizeControls(Form1& f)
+{
+    Services& s = services();
+    const int type = f.GraphType;
+    if (type == 26 || type == 27 || (type == 28 && f.GraphSubtype == 1))
+        f.cboType.setListIndex(0);
+    else
+        f.cboType.setEnabled(true);
+    if (type >= 20)
+        return;
+
+    f.Label7.setLeft(120);
+    f.Label7.setTop(350);
+    if (f.mnuRadius.checked())
+        f.Label7.setCaption("Radius (" + kMicro + "m)");
+    if (f.mnuDiameter.checked())
+        f.Label7.setCaption("Diameter (" + kMicro + "m)");
+    if (f.mnuRadiusX.checked())
+        f.Label7.setCaption("Size parameter x");
+    const bool hideRadius =
+        isDistributionWithOwnSizes(f.cboDistrib.text()) || (f.ExpertKeyState == 2 && type == 11);
+    show({&f.Label7, &f.txtRadius}, !hideRadius);
+    f.txtRadius.setTop(600);
+    f.txtRadius.setLeft(120);
+    f.txtRadius.setWidth(855);
+    hide({&f.txtRmax, &f.txtRstep, &f.Label24, &f.Label25, &f.Label26, &f.cboLee});
+    f.Frame1.setVisible(true);
+    if (f.InputsChanged == 1) {
+        if (f.ScreenWidthPx > 1024)
+            s.mnuVLarge_Click(f);
+        else
+            s.mnuLarge_Click(f);
+    }
+    if (f.optDisp.value() && f.cboDistrib.text() != "Special")
+        show({&f.Label13, &f.cboN});
+    if (type < 19 && f.mnuHideLogo.visible()) {
+        f.lblLogo.setVisible(true);
+    } else {
+        f.lblLogo.setVisible(false);
+        s.mnuLogoPositionTL_Click(f);
+    }
+}
+
+void colourControls(Form1& f)
+{
+    const int type = f.GraphType;
+    if (type < 19) {
+        if (!(type == 18 || type == 15 || f.GraphSubtype == 13))
+            f.Frame9.setVisible(false);
+        f.Label18.setCaption("Brightness");
+        f.Label26.setCaption("Lee diagram");
+        if (f.mnuFalseColours.checked()) {
+            services().PlotLineColour(f);
+            hideAndClear(f.mnuFalseColours);
+            f.mnuTrueColour.setChecked(true);
+        }
+    } else {
+        f.Label18.setCaption("Colour scale");
+        f.Label26.setCaption("Intensity map");
+    }
+    const QString waves = f.cboWave.text();
+    if (waves == "1" || type == 20 || valueOf(waves) > 7) {
+        f.chkComponents.setEnabled(false);
+        f.chkComponents.setValue(0);
+        f.chkComponents.setVisible(false);
+    } else {
+        f.chkComponents.setVisible(true);
+        f.chkComponents.setEnabled(true);
+        f.chkComponents.setValue(1);
+    }
+}
+
+void buttonsAndMemory(Form1& f)
+{
+    const int type = f.GraphType;
+    f.mnuInterpolate.setChecked(false);
+    f.cmdNewPlot.setDefault(true);
+    f.cmdReplot.setEnabled(false);
+    f.cmdReplot.setVisible(false);
+    if (type != 14) {
+        f.cmdOverPlot.setEnabled(false);
+        f.cmdOverPlot.setVisible(false);
+    }
+    if (isWavelengthGraph(f.GraphType, f.GraphSubtype)) {
+        if (f.mnuRI_Fixed1.checked())
+            show({&f.Frame4, &f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
+        if (f.mnuRI_Fixed2.checked())
+            show({&f.Frame4, &f.Label14, &f.txtRefractMedium});
+    }
+    const bool grids = !(type >= 20 && type <= 29);
+    for (tk::MenuItem* m : {&f.mnuMajorGridX, &f.mnuMinorGridX, &f.mnuMajorGridY, &f.mnuMinorGridY, &f.mnuBatchFile})
+        m->setVisible(grids);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin})
+        c->setBackColor(tk::kWhite);
+    f.optMono.setBackColor(tk::kButtonFace);
+    if (f.InputsChanged == 0) {
+        f.PrevGraphType = f.GraphType;
+        f.PrevGraphSubtype = f.GraphSubtype;
+    }
+}
+
+void finalMenusAndLabels(Form1& f)
+{
+    const int type = f.GraphType;
+    const int sub = f.GraphSubtype;
+    if (type == 1 && sub < 4)
+        f.mnuPolarPlot.setVisible(true);
+    else
+        hideAndClear(f.mnuPolarPlot);
+    if ((type == 1 && f.WavelengthCount == 1) || (type == 10 && sub == 1) || type == 11) {
+        f.mnuAmpPhase.setVisible(true);
+        f.mnuIntPol.setVisible(true);
+    } else {
+        hideAndClear(f.mnuAmpPhase);
+        hideAndClear(f.mnuIntPol);
+    }
+    if (f.CalcMethod == 13)
+        hide({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
+              &f.Label8, &f.Label9, &f.Label10, &f.txtRadius, &f.Label7});
+    const InformationLayout l = informationLayout(f.GraphType);
+    f.lblCubic.setTop(l.cubicTop);
+    f.lblWatts.setTop(l.wattsTop);
+    f.lblDistance.setTop(l.distanceTop);
+    f.lblDebyeRays.setTop(l.debyeRaysTop);
+    f.lblDebyeRays.setHeight(l.debyeRaysHeight);
+    f.Frame6.setHeight(l.frameHeight);
+}
+
+} // namespace
+
+void cboGraph_Click(Form1& f)
+{
+    if (f.OverplotFromFile == 0) {
+        resetWindow(f);
+        applyCodeTable(f);
+        layoutAngleGraphs(f);
+        layoutVariableGraphs(f);
+        layoutEfficiencyGraphs(f);
+        layoutPowerAndImpulseGraphs(f);
+        layoutLeeDiagrams(f);
+        layoutMaps(f);
+        methodAndSizeControls(f);
+        colourControls(f);
+        buttonsAndMemory(f);
+    }
+    finalMenusAndLabels(f);
+}
+
+void cboGraph_Change(Form1& f) { cboGraph_Click(f); }

@@ -1,0 +1,135 @@
+// Clicks on the window's surface and the keys typed into the window: the windows that belong
+// to what was clicked, the hidden expert sequence, the Special key pair and F11.
+#include "mainwindow/selection.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/graph_type_codes.h"
+#include "mainwindow/hidden_keys.h"
+#include "mainwindow/impulse_click.h"
+#include "mainwindow/selection_helpers.h"
+#include "mainwindow/selection_services.h"
+#include "distributions/ui/dlogDistDisplay.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "simulation/ui/Form2.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "timedomain/ui/dlogFFT.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+using namespace selection;
+
+namespace {
+
+constexpr int kF11 = 122;
+
+// The impulse-response window at the clicked scattering angle. The graph's vertical axis
+// runs from the first angle at the top of the plot area to the last at its bottom.
+void openImpulseAtAngle(Form1& f, double y)
+{
+    ImpulsePlot& w = f.dialog<ImpulsePlot>();
+    w.txtXmin.setText(f.txtF9_min.text());
+    w.txtXmax.setText(f.txtF9_max.text());
+    const double xmin = valueOf(f.txtXmin.text());
+    const double xmax = valueOf(f.txtXmax.text());
+    const double step = valueOf(f.cboStep.text());
+    w.cboTheta.clear();
+    for (double angle : impulseAngles(xmin, xmax, step))
+        w.cboTheta.addItem(QString::fromStdString(plainText(angle)));
+    const double theta = clickedAngle(xmin, xmax, y, f.PlotTop, f.PlotBottom);
+    const int entry = clickedEntry(theta, xmin, step, w.cboTheta.listCount());
+    if (entry >= 0)
+        w.cboTheta.setListIndex(entry);
+    f.InputsChanged = 0;
+    w.cmdReplot_Click();
+    tk::showModal(w);
+}
+
+void openExpertMode(Form1& f)
+{
+    f.mnuHidden.setEnabled(true);
+    f.mnuHidden.setVisible(true);
+    f.mnuSWPhase.setVisible(true);
+    f.mnuSW_Exp.setVisible(true);
+    f.mnuCentralBeam.setVisible(true);
+    for (const char* m : {"Aperture", "Huygens", "Diffraction new"})
+        f.cboType.addItem(m);
+    for (std::string_view g : kExpertGraphTypes)
+        f.cboGraph.addItem(QString::fromUtf8(g.data(), qsizetype(g.size())));
+    if (f.GraphType == 1)
+        f.cmdSimulation.setVisible(true);
+    f.dialog<dlogP>().chkMultStep.setVisible(true);
+    dlogFFT& fft = f.dialog<dlogFFT>();
+    show({&fft.chkSqrt, &fft.txtFmin, &fft.Label1[0]});
+    f.mnuWindowSimulation.setEnabled(true);
+    Form2& sky = f.dialog<Form2>();
+    show({&sky.cmdSimLee, &sky.cmdAnalyse, &sky.txtN1});
+    dlogImpulse& impulse = f.dialog<dlogImpulse>();
+    impulse.chkTimeDelay.setVisible(true);
+    impulse.chkTimeDelay.setValue(1);
+    show({&impulse.chkTimeRef, &impulse.chkSave});
+    dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
+    timePlot.chkValues.setEnabled(true);
+    timePlot.cmdSW.setVisible(true);
+    // The taller coated-sphere dialog uncovers its Debye terms.
+    dlogCoatedSphere& coated = f.dialog<dlogCoatedSphere>();
+    tk::setWindowSize(coated, tk::windowWidth(coated), 7500);
+    coated.Frame2.setHeight(3250);
+}
+
+void switchSpecialMenu(Form1& f)
+{
+    if (!f.mnuSpecial.enabled()) {
+        for (tk::MenuItem* m : {&f.mnuSpecial, &f.mnuSizeSpecial}) {
+            m->setEnabled(true);
+            m->setVisible(true);
+        }
+        f.mnuShowData.setChecked(true);
+        for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
+            f.cboType.addItem(m);
+        f.mnuFFT.setVisible(true);
+        f.mnuMultBeams.setVisible(true);
+        f.mnuCentralBeam.setVisible(true);
+    } else {
+        for (tk::MenuItem* m : {&f.mnuSpecial, &f.mnuSizeSpecial}) {
+            m->setEnabled(false);
+            m->setVisible(false);
+        }
+        f.mnuShowData.setChecked(false);
+    }
+}
+
+} // namespace
+
+void Form_MouseDown(Form1& f, int, int, double x, double y)
+{
+    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > 12000 && x < 15600 && y > 0 && y < 2700)
+        tk::showModal(f.dialog<dlogDistDisplay>());
+    if (f.GraphType == 10 && f.GraphSubtype == 10)
+        tk::showModal(f.dialog<dlogDebyeSeq>());
+    if (f.GraphType == 19 && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
+        openImpulseAtAngle(f, y);
+}
+
+void Form_KeyDown(Form1& f, int keyCode, int shift)
+{
+    switch (takeHiddenKey({f.ExpertKeyCodes, f.ExpertKeyPos, f.ExpertKeyState, f.SpecialKeyArmed}, keyCode, shift)) {
+    case HiddenKeyResult::ExpertCompleted:
+        f.ExpertMode = 2;
+        openExpertMode(f);
+        return;
+    case HiddenKeyResult::SequenceContinued:
+    case HiddenKeyResult::SpecialArmed:
+        return;
+    case HiddenKeyResult::SpecialSwitched:
+        switchSpecialMenu(f);
+        break;
+    case HiddenKeyResult::Other:
+        break;
+    }
+    if (keyCode == kF11 && f.GraphType == 19)
+        services().CCF(f);
+}

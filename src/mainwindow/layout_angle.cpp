@@ -1,0 +1,163 @@
+// The layout step of the angle graphs: captions and boxes of an angle scale, the default
+// inputs unless the user keeps them, and the decision between redrawing the stored results
+// at once (from one angle graph to another, one wavelength, nothing changed) and New plot.
+#include "mainwindow/selection.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/selection_helpers.h"
+#include "mainwindow/selection_services.h"
+
+using namespace selection;
+
+namespace {
+
+void angleCaptions(Form1& f)
+{
+    f.Frame2.setCaption("Angle scale");
+    f.Frame2.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    f.Label5.setCaption("Angular resolution");
+    f.Label2.setCaption("Maximum angle");
+    f.Label3.setCaption("Minimum angle");
+}
+
+void hideLogarithmicSteps(Form1& f)
+{
+    f.mnuXStepLog.setChecked(false);
+    f.mnuXStepLog.setEnabled(false);
+    f.mnuXStepLog.setVisible(false);
+}
+
+void oneWavelengthOffered(Form1& f)
+{
+    f.cboWave.setText("1");
+    f.cboWave.setVisible(true);
+    f.cboWave.setEnabled(true);
+}
+
+void showLightAndSizeBoxes(Form1& f)
+{
+    show({&f.txtLambda, &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
+          &f.Label8, &f.Label9, &f.Label10, &f.Frame3, &f.optMono, &f.optDisp});
+}
+
+// Sphere of water (unless water is already chosen) in vacuum.
+void waterAndVacuum(Form1& f)
+{
+    Services& s = services();
+    if (!f.mnuRI_IAPWS.checked() && !f.mnuRI_Segelstein.checked())
+        s.mnuRI_IAPWS_Click(f);
+    if (!f.mnuRI_Vacuum2.checked())
+        s.mnuRI_Vacuum2_Click(f);
+}
+
+void sizeUnitRadius(Form1& f)
+{
+    if (!f.mnuRadius.checked())
+        services().mnuRadius_Click(f);
+}
+
+// The scattering matrix shows all polarisations at once.
+void polarisationControls(Form1& f)
+{
+    if (f.GraphSubtype == 6) {
+        hide({&f.Label12, &f.cboPol});
+        hideAndClear(f.mnuPolarPlot);
+    } else {
+        show({&f.Label12, &f.cboPol});
+        f.mnuPolarPlot.setVisible(true);
+    }
+}
+
+void enterAngleFamily(Form1& f)
+{
+    Services& s = services();
+    angleCaptions(f);
+    f.OptLog.setValue(true);
+    hideLogarithmicSteps(f);
+    f.cboYmin.setText("Automatic");
+    hide({&f.Label19, &f.txtAngle});
+    oneWavelengthOffered(f);
+    showLightAndSizeBoxes(f);
+    if (f.LoadingFile == 0 && !f.mnuKeepParameters.checked()) {
+        f.txtXmin.setText("0");
+        f.txtXmax.setText("180");
+        f.cboStep.setText("0.1");
+        waterAndVacuum(f);
+        f.txtLambda.setText("0.65");
+        s.txtLambda_change(f);
+        sizeUnitRadius(f);
+        f.txtRadius.setText("10");
+        f.cboPol.setText("Both");
+    }
+    if (f.optMono.value())
+        show({&f.txtRadius, &f.Label7});
+    show({&f.cboPol, &f.Label27, &f.Frame5});
+    hide({&f.Frame8, &f.cboBright, &f.Label18});
+    f.mnuFFT.setChecked(false);
+}
+
+void nothingChanged(Form1& f)
+{
+    if (f.PrevGraphType != 1 && f.GraphType == 1)
+        enterAngleFamily(f);
+    if (f.LoadingFile != 0)
+        return;
+    if (f.PrevGraphType == 1 && f.GraphType == 1) {
+        if (valueOf(f.cboWave.text()) == 1) {
+            polarisationControls(f);
+            services().cmdReplot_Click(f);
+            f.InputsChanged = 0;
+        }
+    } else {
+        f.InputsChanged = 1;
+    }
+}
+
+void inputsChanged(Form1& f)
+{
+    Services& s = services();
+    f.mnuMapNormalise.setVisible(false);
+    if (f.GraphType == 1) {
+        angleCaptions(f);
+        f.txtXmin.setText("0");
+        f.txtXmax.setText("180");
+        f.cboStep.setText("0.1");
+        f.OptLog.setValue(true);
+        hideLogarithmicSteps(f);
+        f.optSun.setEnabled(true);
+        f.cboYmin.setText("Automatic");
+        hide({&f.Label19, &f.txtAngle});
+        f.txtAngle.setText("0");
+        oneWavelengthOffered(f);
+        showLightAndSizeBoxes(f);
+        if (!f.mnuKeepParameters.checked()) {
+            waterAndVacuum(f);
+            f.txtLambda.setText("0.65");
+            f.Wavelength = valueOf(f.txtLambda.text());
+            s.txtLambda_change(f);
+            sizeUnitRadius(f);
+        }
+        if (f.optMono.value()) {
+            show({&f.txtRadius, &f.Label7});
+        } else {
+            const QString d = f.cboDistrib.text();
+            if (d == "Cumulus cloud" || d == "Multimodal" || d == "Haze")
+                hide({&f.txtRadius, &f.Label7});
+        }
+        show({&f.Label27, &f.Frame5});
+        f.Frame8.setVisible(false);
+        polarisationControls(f);
+    }
+    if (f.GraphType != 1)
+        f.mnuPolarPlot.setVisible(false);
+}
+
+} // namespace
+
+void layoutAngleGraphs(Form1& f)
+{
+    if (f.InputsChanged == 0)
+        nothingChanged(f);
+    else
+        inputsChanged(f);
+}

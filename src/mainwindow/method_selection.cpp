@@ -1,0 +1,211 @@
+// The choice of a calculation method: the method code, then the window fitted to the method
+// (ray-order list, illumination menu, surface-wave and van de Hulst boxes, the dialogs of the
+// methods that need more parameters). Nothing is calculated; Replot is hidden so that the
+// next graph needs New plot.
+#include "mainwindow/selection.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/selection_helpers.h"
+#include "mainwindow/selection_services.h"
+#include "platform/messages.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "scattering/models/ui/dlogBurgeroid.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+
+using namespace selection;
+
+namespace {
+
+bool isOneOf(int m, std::initializer_list<int> set)
+{
+    for (int x : set)
+        if (m == x)
+            return true;
+    return false;
+}
+
+void rayOrders(Form1& f, int m)
+{
+    if (isOneOf(m, {1, 3, 4, 10})) {
+        f.cboRays.setVisible(false);
+        f.lblDebyeRays.setCaption(f.cboType.text());
+    }
+    if (isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14})) {
+        // Airy theory needs at least the first internal reflection.
+        if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
+            f.cboRays.setText("2");
+        f.cboRays.setVisible(true);
+        if (f.LoadingFile == 0)
+            services().cborays_Click(f);
+    }
+    dlogP& p = f.dialog<dlogP>();
+    if (m != 8 && m != 14) {
+        p.chkDiffraction.setVisible(false);
+        p.chkDiffraction.setValue(0);
+    } else if (f.mnuHidden.visible()) {
+        p.chkDiffraction.setVisible(true);
+    }
+}
+
+// Huygens and aperture integrate over a narrow range of angles near the rainbow.
+void apertureDefaults(Form1& f, int m)
+{
+    if (!((m == 9 || m == 10) && (f.GraphType == 1 || f.GraphType == 19)))
+        return;
+    f.txtAngle.setVisible(true);
+    f.txtAngle.setText("1000");
+    f.txtRadius.setText("100");
+    f.cboRays.setText("2");
+    f.txtXmin.setText("120");
+    f.txtXmax.setText("150");
+    f.cboStep.setText("0.1");
+}
+
+void illumination(Form1& f, int m)
+{
+    Services& s = services();
+    if (!isOneOf(m, {1, 2, 8, 11, 14})) {
+        f.mnuPlaneWave.setChecked(true);
+        f.mnuIllumination.setVisible(false);
+        return;
+    }
+    if (isOneOf(m, {1, 2, 11})) {
+        f.mnuIllumination.setVisible(true);
+        f.mnuTopHat.setVisible(false);
+        if (f.mnuGaussian.checked()) {
+            f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
+            s.mnuGaussian_Click(f);
+        } else {
+            s.mnuPlaneWave_Click(f);
+        }
+    } else {
+        f.mnuIllumination.setVisible(true);
+        f.mnuTopHat.setVisible(true);
+        if (f.mnuTopHat.checked()) {
+            f.dialog<dlogGaussianBeam>().setWindowTitle("Top hat beam");
+            s.mnuTopHat_Click(f);
+        }
+        if (f.mnuGaussian.checked()) {
+            dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
+            g.setWindowTitle("Gaussian beam");
+            g.chkLock.setVisible(false);
+            g.txtPhi.setText("90");
+            s.mnuGaussian_Click(f);
+        }
+    }
+    if (f.mnuSpecial.enabled() && m == 11) {
+        f.mnuTopHat.setVisible(true);
+        f.mnuGaussian.setVisible(true);
+        f.mnuCentralBeam.setVisible(true);
+    }
+}
+
+void surfaceWave(Form1& f, int m)
+{
+    Services& s = services();
+    if (m == 11) {
+        show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax});
+        f.mnuSurfaceShort.setChecked(false);
+        f.mnuSurfaceLong.setChecked(false);
+        f.mnuSurfaceBoth.setChecked(true);
+        f.mnuSurfaceWave.setVisible(true);
+        s.RaysCheck(f);
+        s.mnuPlaneWave_Click(f);
+        s.DebyeLabel(f);
+        show({&f.txtSWAmp, &f.lblSWFactor});
+    } else {
+        hide({&f.cboQmin, &f.cboQmax, &f.lblQminQmax});
+        f.mnuSurfaceWave.setVisible(false);
+        f.txtSWAmp.setText("1");
+        hide({&f.txtSWAmp, &f.lblSWFactor});
+    }
+    if (m == 12) {
+        show({&f.cboQmin, &f.cboQmax});
+        f.cboQmin.setText("-0.3");
+        f.cboQmax.setText("1");
+    }
+}
+
+// The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
+void inhomogeneousCaptions(Form1& f, dlogInhomSphere& d)
+{
+    const auto t = [](double x) { return QString::fromStdString(plainText(x)); };
+    const QString um = " " + kMicro + "m";
+    if (d.optLinear.value() || d.optCosine.value()) {
+        f.lblSphere.setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
+        f.lblRI_Medium.setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
+                                  " to r = " + t(f.Radius) + um);
+    } else if (d.optExponential.value()) {
+        f.lblSphere.setCaption(d.Label9.caption());
+        f.lblRI_Medium.setCaption("");
+    } else if (d.optPolynomial.value()) {
+        f.lblSphere.setCaption(d.Label10.caption());
+        f.lblRI_Medium.setCaption("");
+    } else if (d.opt3Layer.value() || d.optLuneburg.value() || d.OptModLuneburg.value()) {
+        f.lblRI_Medium.setCaption("");
+    }
+}
+
+void methodDialogs(Form1& f, int m)
+{
+    Services& s = services();
+    if (m == 13) {
+        hide({&f.txtRadius, &f.Label7});
+        if (f.LoadingFile == 0)
+            tk::showModal(f.dialog<dlogCoatedSphere>());
+        hide({&f.cboRays, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.txtRefractReal, &f.txtRefractImag,
+              &f.txtRefractMedium});
+    }
+    if (m == 15) {
+        tk::showModal(f.dialog<dlogBurgeroid>());
+        f.cboRays.setVisible(false);
+        s.NonSpherical(f);
+    }
+    if (m == 16) {
+        if (f.LoadingFile == 0) {
+            tk::showModal(f.dialog<dlogHeiligenschein>());
+            s.mnuPlaneWave_Click(f);
+        }
+        f.cboRays.setVisible(false);
+    }
+    if (m == 17) {
+        dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
+        if (f.LoadingFile == 0) {
+            s.mnuPlaneWave_Click(f);
+            tk::showModal(d);
+            f.InhomLayers = toInt16(valueOf(d.cboLayers.text())).value_or(f.InhomLayers);
+        }
+        f.cboRays.setVisible(false);
+        s.DebyeLabel(f);
+        s.mnuRI_Fixed1_Click(f);
+        s.mnuRI_Fixed2_Click(f);
+        f.lblSphere.setForeColor(tk::kBlack);
+        f.lblRI_Medium.setForeColor(tk::kBlack);
+        inhomogeneousCaptions(f, d);
+        hide({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
+    }
+}
+
+} // namespace
+
+void cboType_click(Form1& f)
+{
+    f.setWindowTitle("");
+    services().TypeCalc(f);
+    const int m = f.CalcMethod;
+    rayOrders(f, m);
+    apertureDefaults(f, m);
+    illumination(f, m);
+    surfaceWave(f, m);
+    methodDialogs(f, m);
+    if (m != 2) {
+        f.mnuMieDebye.setChecked(false);
+        f.mnuGODebye.setChecked(false);
+    }
+    f.cmdReplot.setVisible(false);
+}
+
+void cboType_Change(Form1& f) { cboType_click(f); }

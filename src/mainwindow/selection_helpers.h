@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers shared by the selection handlers.
+
+#include <initializer_list>
+#include <QString>
+
+#include "platform/controls.h"
+#include "platform/core/numbers.h"
+#include "platform/menu.h"
+
+namespace selection {
+
+// The number a text begins with, 0 when none ("Automatic", "RGB" and "" are 0).
+inline double valueOf(const QString& text) { return textValue(text.toStdString()); }
+
+inline const QString kMicro = QString(QChar(0xB5));
+inline const QString kDegree = QString(QChar(0xB0));
+
+inline void show(std::initializer_list<tk::Control*> controls, bool visible = true)
+{
+    for (tk::Control* c : controls)
+        c->setVisible(visible);
+}
+inline void hide(std::initializer_list<tk::Control*> controls) { show(controls, false); }
+
+// A menu item hidden and its tick cleared.
+inline void hideAndClear(tk::MenuItem& item)
+{
+    item.setVisible(false);
+    item.setChecked(false);
+}
+
+} // namespace selection

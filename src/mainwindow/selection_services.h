@@ -1,0 +1,57 @@
+#pragma once
+// The routines of other parts of the program that the graph-type and method selection and
+// the mouse and key commands run, reached through one table: tests put recorders in its
+// entries to see which ran and in what order. Each entry runs the program's routine of
+// that name by default.
+
+#include <functional>
+
+class Form1;
+
+namespace selection {
+
+struct Services {
+    using Routine = std::function<void(Form1&)>;
+
+    // ---- Calculation control.
+    Routine cmdReplot_Click;
+    Routine TypeCalc;
+    Routine DebyeLabel;
+    Routine RaysCheck;
+
+    // ---- Graph drawing.
+    Routine mnuLarge_Click;
+    Routine mnuVLarge_Click;
+    Routine PlotLineColour;
+    Routine mnuLogoPositionTL_Click;
+
+    // ---- Refractive index.
+    Routine txtLambda_change;
+    Routine mnuRI_IAPWS_Click;
+    Routine mnuRI_Vacuum2_Click;
+    Routine mnuRI_Fixed1_Click;
+    Routine mnuRI_Fixed2_Click;
+
+    // ---- Main window: size unit.
+    Routine mnuRadius_Click;
+
+    // ---- Mie and Debye series.
+    Routine cborays_Click;
+
+    // ---- Shaped beams.
+    Routine mnuPlaneWave_Click;
+    Routine mnuGaussian_Click;
+    Routine mnuTopHat_Click;
+
+    // ---- Special models.
+    Routine NonSpherical;
+
+    // ---- Time domain: the impulse responses convolved again with the current pulse.
+    Routine CCF;
+};
+
+Services& services();
+// Puts every entry back to the program's routine (tests that replace entries call it).
+void resetServices();
+
+} // namespace selection

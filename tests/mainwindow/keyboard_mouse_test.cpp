@@ -1,0 +1,224 @@
+// The keys typed into the main window and the clicks on its surface.
+#include <gtest/gtest.h>
+
+#include "distributions/ui/dlogDistDisplay.h"
+#include "mainwindow/hidden_keys.h"
+#include "platform/environment.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "selection_fixture.h"
+#include "simulation/ui/Form2.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "timedomain/ui/dlogFFT.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+namespace {
+
+class KeysAndClicks : public SelectionTest {
+protected:
+    void click(double x, double y) { window->surface().onMouseDown(1, 0, x, y); }
+    int count(const tk::ComboBox& list, const QString& text) { return list.items().count(text); }
+};
+
+TEST_F(KeysAndClicks, ExpertSequenceOpensHiddenMethodsMenusAndDialogOptions)
+{
+    Form1& f = *window;
+    f.txtLambda.setFocus();  // keys reach the window whichever control has the focus
+    EXPECT_FALSE(f.mnuHidden.visible());
+    openExpertMode();
+
+    EXPECT_EQ(f.ExpertMode, 2);
+    EXPECT_EQ(f.ExpertKeyState, 2);
+    EXPECT_TRUE(f.mnuHidden.visible());
+    EXPECT_TRUE(f.mnuHidden.enabled());
+    EXPECT_TRUE(f.mnuSWPhase.visible());
+    EXPECT_TRUE(f.mnuSW_Exp.visible());
+    EXPECT_TRUE(f.mnuCentralBeam.visible());
+    const QStringList methods = f.cboType.items();
+    EXPECT_EQ(methods.mid(methods.size() - 3), (QStringList{"Aperture", "Huygens", "Diffraction new"}));
+    const QStringList graphs = f.cboGraph.items();
+    EXPECT_EQ(graphs.mid(graphs.size() - 5),
+              (QStringList{"Contour 2-angle", "Differential cross-section v. angle", "Map: Q1 v. RI and size x",
+                           "Convergence", "Qext/Qsca/Qabs impulse response"}));
+    EXPECT_TRUE(f.cmdSimulation.visible());
+    EXPECT_TRUE(f.mnuWindowSimulation.enabled());
+    EXPECT_TRUE(f.dialog<dlogP>().chkMultStep.visible());
+    dlogFFT& fft = f.dialog<dlogFFT>();
+    EXPECT_TRUE(fft.chkSqrt.visible());
+    EXPECT_TRUE(fft.txtFmin.visible());
+    EXPECT_TRUE(fft.Label1[0].visible());
+    Form2& sky = f.dialog<Form2>();
+    EXPECT_TRUE(sky.cmdSimLee.visible());
+    EXPECT_TRUE(sky.cmdAnalyse.visible());
+    EXPECT_TRUE(sky.txtN1.visible());
+    dlogImpulse& impulse = f.dialog<dlogImpulse>();
+    EXPECT_TRUE(impulse.chkTimeDelay.visible());
+    EXPECT_EQ(impulse.chkTimeDelay.value(), 1);
+    EXPECT_TRUE(impulse.chkTimeRef.visible());
+    EXPECT_TRUE(impulse.chkSave.visible());
+    EXPECT_TRUE(f.dialog<dlogTimePlot>().chkValues.enabled());
+    EXPECT_TRUE(f.dialog<dlogTimePlot>().cmdSW.visible());
+    dlogCoatedSphere& coated = f.dialog<dlogCoatedSphere>();
+    EXPECT_NEAR(tk::windowHeight(coated), 7500, 15);
+    EXPECT_EQ(coated.Frame2.height(), 3250);
+
+    // The next key ends the "just completed" state; the mode stays open.
+    typeKeys({Qt::Key_A});
+    EXPECT_EQ(f.ExpertKeyState, 0);
+    EXPECT_EQ(f.ExpertMode, 2);
+
+    // A second sequence appends the same entries again.
+    openExpertMode();
+    EXPECT_EQ(count(f.cboType, "Huygens"), 2);
+    EXPECT_EQ(count(f.cboGraph, "Convergence"), 2);
+}
+
+TEST_F(KeysAndClicks, WrongKeyInTheSequenceOpensNothing)
+{
+    Form1& f = *window;
+    const int methods = f.cboType.listCount();
+    typeKeys({Qt::Key_E, Qt::Key_X, Qt::Key_5, Qt::Key_P, Qt::Key_T});
+    // The sequence's own first key out of place is no new start either.
+    typeKeys({Qt::Key_E, Qt::Key_X, Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T});
+    EXPECT_EQ(f.ExpertMode, 0);
+    EXPECT_FALSE(f.mnuHidden.visible());
+    EXPECT_EQ(f.cboType.listCount(), methods);
+    openExpertMode();
+    EXPECT_EQ(f.ExpertMode, 2);
+}
+
+TEST_F(KeysAndClicks, SpecialPairSwitchesTheSpecialMenu)
+{
+    Form1& f = *window;
+    ASSERT_FALSE(f.mnuSpecial.enabled());
+    const auto key = [](int code) { return Qt::Key_A + (code - 'A'); };
+    // Without Shift, or with Shift and Ctrl, the first key does nothing.
+    typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)});
+    typeKeys({key(selection::kSpecialFirstKey)}, Qt::ShiftModifier | Qt::ControlModifier);
+    typeKeys({key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
+    EXPECT_FALSE(f.mnuSpecial.enabled());
+
+    typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
+    EXPECT_TRUE(f.mnuSpecial.enabled());
+    EXPECT_TRUE(f.mnuSpecial.visible());
+    EXPECT_TRUE(f.mnuSizeSpecial.visible());
+    EXPECT_TRUE(f.mnuShowData.checked());
+    EXPECT_TRUE(f.mnuFFT.visible());
+    EXPECT_TRUE(f.mnuMultBeams.visible());
+    EXPECT_EQ(count(f.cboType, "van de Hulst"), 1);
+
+    typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
+    EXPECT_FALSE(f.mnuSpecial.enabled());
+    EXPECT_FALSE(f.mnuSpecial.visible());
+    EXPECT_FALSE(f.mnuSizeSpecial.enabled());
+    EXPECT_FALSE(f.mnuShowData.checked());
+    EXPECT_EQ(count(f.cboType, "van de Hulst"), 1);  // the entries stay
+    EXPECT_TRUE(f.mnuMultBeams.visible());
+
+    // Expert mode and Special menu together offer Aperture and Huygens twice.
+    typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
+    openExpertMode();
+    EXPECT_EQ(count(f.cboType, "Aperture"), 3);
+}
+
+TEST_F(KeysAndClicks, F11ConvolvesAgainOnlyOnTheImpulseResponse)
+{
+    Form1& f = *window;
+    typeKeys({Qt::Key_F11});
+    EXPECT_FALSE(called("CCF"));
+    f.GraphType = 19;
+    typeKeys({Qt::Key_F11});
+    EXPECT_TRUE(called("CCF"));
+}
+
+TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
+{
+    Form1& f = *window;
+    f.optDisp.setValue(true);
+    f.cboDistrib.setText("Special");
+    for (const auto& [x, y] : {std::pair{12000.0, 1000.0}, {15600.0, 1000.0}, {13000.0, 0.0}, {13000.0, 2700.0}})
+        click(x, y);
+    EXPECT_TRUE(script().shown().empty());
+    script().expectDialog("dlogDistDisplay", [](QWidget& d) { d.hide(); });
+    click(12001, 2699);
+    f.cboDistrib.setText("Normal");
+    click(13000, 1000);
+}
+
+TEST_F(KeysAndClicks, DebyeAnalysisOpensItsDialogWhereverClicked)
+{
+    Form1& f = *window;
+    f.GraphType = 10;
+    f.GraphSubtype = 10;
+    script().expectDialog("dlogDebyeSeq", [](QWidget& d) { d.hide(); });
+    click(100, 12000);
+    f.GraphSubtype = 1;
+    click(100, 12000);
+}
+
+TEST_F(KeysAndClicks, ClickOnTheImpulseResponseOpensItsWindowAtTheClickedAngle)
+{
+    Form1& f = *window;
+    f.GraphType = 19;
+    f.InputsChanged = 0;
+    f.PlotTop = 3400;
+    f.PlotBottom = 9800;
+    f.txtXmin.setText("170");
+    f.txtXmax.setText("180");
+    f.cboStep.setText("2.5");
+    f.txtF9_min.setText("-50");
+    f.txtF9_max.setText("300");
+    f.InputsChanged = 0;
+    int selected = -2;
+    script().expectDialog("ImpulsePlot", [&](QWidget& d) {
+        selected = static_cast<ImpulsePlot&>(d).cboTheta.listIndex();
+        d.hide();
+    });
+    // 6600 twips is half-way down: 175 degrees, the third angle.
+    click(5000, 6600);
+    ImpulsePlot& w = f.dialog<ImpulsePlot>();
+    EXPECT_EQ(w.cboTheta.items(), (QStringList{"170", "172.5", "175", "177.5", "180"}));
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(w.txtXmin.text(), "-50");
+    EXPECT_EQ(w.txtXmax.text(), "300");
+    EXPECT_EQ(f.InputsChanged, 0);
+}
+
+TEST_F(KeysAndClicks, ClickNearTheBottomTakesTheLastAngleThereIs)
+{
+    Form1& f = *window;
+    f.GraphType = 19;
+    f.PlotTop = 3400;
+    f.PlotBottom = 9800;
+    f.txtXmin.setText("0");
+    f.txtXmax.setText("1");
+    f.cboStep.setText("0.3");  // 0, 0.3, 0.6, 0.9: the range is no whole number of steps
+    f.InputsChanged = 0;
+    int selected = -2;
+    script().expectDialog("ImpulsePlot", [&](QWidget& d) {
+        selected = static_cast<ImpulsePlot&>(d).cboTheta.listIndex();
+        d.hide();
+    });
+    click(5000, 9790);
+    EXPECT_EQ(f.dialog<ImpulsePlot>().cboTheta.listCount(), 4);
+    EXPECT_EQ(selected, 3);
+}
+
+TEST_F(KeysAndClicks, ImpulseClickNeedsCurrentResultsAndThePlotArea)
+{
+    Form1& f = *window;
+    f.GraphType = 19;
+    f.PlotTop = 3400;
+    f.PlotBottom = 9800;
+    f.InputsChanged = 1;
+    click(5000, 6000);
+    f.InputsChanged = 0;
+    click(5000, 3400);
+    click(5000, 9800);
+    click(5000, 200);
+    EXPECT_TRUE(script().shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+// Choosing a calculation method in the main window: the method code and the window fitted
+// to the method.
+#include <gtest/gtest.h>
+
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "scattering/models/ui/dlogBurgeroid.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+#include "selection_fixture.h"
+
+namespace {
+
+class MethodSelection : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        keep(&selection::Services::TypeCalc);
+    }
+    // Offers a method that no list holds, as a result file would write it.
+    void offer(const QString& text) { window->cboType.addItem(text); }
+};
+
+TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
+{
+    Form1& f = *window;
+    openExpertMode();
+    for (const char* extra : {"van de Hulst", "Burgeroid", "Heiligenschein", "Inhomogeneous sphere"})
+        offer(extra);
+    const struct {
+        const char* text;
+        int method;
+        int variant;  // -1: not a diffraction method
+    } cases[] = {
+        {"Mie", 1, -1},           {"Debye", 2, -1},          {"Rayleigh", 3, -1},    {"Airy", 5, -1},
+        {"Diffraction", 4, 0},    {"Descartes", 6, -1},      {"Young", 7, -1},       {"Young mod", 8, -1},
+        {"Young + Airy", 14, -1}, {"Surface wave", 11, -1},  {"Coated sphere", 13, -1}, {"Aperture", 10, -1},
+        {"Huygens", 9, -1},       {"van de Hulst", 12, -1},  {"Diffraction new", 4, 1}, {"Burgeroid", 15, -1},
+        {"Heiligenschein", 16, -1}, {"Inhomogeneous sphere", 17, -1},
+    };
+    for (const auto& c : cases) {
+        const QString text = c.text;
+        if (text == "Coated sphere")
+            script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
+        if (text == "Burgeroid")
+            script().expectDialog("dlogBurgeroid", [](QWidget& d) { d.hide(); });
+        if (text == "Heiligenschein")
+            script().expectDialog("dlogHeiligenschein", [](QWidget& d) { d.hide(); });
+        if (text == "Inhomogeneous sphere")
+            script().expectDialog("dlogInhomSphere", [](QWidget& d) { d.hide(); });
+        chooseMethod(text);
+        EXPECT_EQ(f.CalcMethod, c.method) << c.text;
+        if (c.variant >= 0) {
+            EXPECT_EQ(f.CalcVariant, c.variant) << c.text;
+        }
+    }
+}
+
+// What each method shows of the ray-order list and of the illumination menu.
+TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
+{
+    Form1& f = *window;
+    openExpertMode();
+    offer("van de Hulst");
+    const struct {
+        const char* text;
+        bool rays;
+        bool illumination;
+        bool topHat;
+    } cases[] = {
+        {"Mie", false, true, false},        {"Debye", true, true, false},       {"Rayleigh", false, false, false},
+        {"Diffraction", false, false, false}, {"Airy", true, false, false},      {"Descartes", true, false, false},
+        {"Young", true, false, false},      {"Young mod", true, true, true},    {"Young + Airy", true, true, true},
+        {"Huygens", true, false, false},    {"Aperture", true, false, false},   {"Surface wave", true, true, false},
+    };
+    for (const auto& c : cases) {
+        chooseMethod(c.text);
+        EXPECT_EQ(f.cboRays.visible(), c.rays) << c.text;
+        EXPECT_EQ(f.mnuIllumination.visible(), c.illumination) << c.text;
+        if (c.illumination) {
+            EXPECT_EQ(f.mnuTopHat.visible(), c.topHat) << c.text;
+        } else {
+            EXPECT_TRUE(f.mnuPlaneWave.checked()) << c.text;
+        }
+        EXPECT_FALSE(f.cmdReplot.visible()) << c.text;
+        EXPECT_EQ(f.windowTitle(), "") << c.text;
+    }
+    chooseMethod("Rayleigh");
+    EXPECT_EQ(f.lblDebyeRays.caption(), "Rayleigh");
+}
+
+TEST_F(MethodSelection, AiryNeedsAtLeastTheSecondOrder)
+{
+    Form1& f = *window;
+    f.cboRays.setText("1");
+    chooseMethod("Airy");
+    EXPECT_EQ(f.cboRays.text(), "2");
+    EXPECT_TRUE(called("cborays_Click"));
+
+    chooseMethod("Mie");
+    f.cboRays.setText("1");
+    f.LoadingFile = 1;
+    calls.clear();
+    chooseMethod("Airy");
+    f.LoadingFile = 0;
+    EXPECT_EQ(f.cboRays.text(), "1");
+    EXPECT_FALSE(called("cborays_Click"));
+}
+
+TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
+{
+    Form1& f = *window;
+    openExpertMode();
+    f.mnuKeepParameters.setChecked(true);
+    chooseMethod("Huygens");
+    EXPECT_TRUE(f.txtAngle.visible());
+    EXPECT_EQ(f.txtAngle.text(), "1000");
+    EXPECT_EQ(f.txtRadius.text(), "100");
+    EXPECT_EQ(f.cboRays.text(), "2");
+    EXPECT_EQ(f.txtXmin.text(), "120");
+    EXPECT_EQ(f.txtXmax.text(), "150");
+    EXPECT_EQ(f.cboStep.text(), "0.1");
+
+    chooseMethod("Mie");
+    f.GraphType = 10;
+    f.txtXmin.setText("400");
+    chooseMethod("Huygens");
+    EXPECT_EQ(f.txtXmin.text(), "400");
+}
+
+TEST_F(MethodSelection, YoungModWithTopHatThenMieHidesTheTopHat)
+{
+    Form1& f = *window;
+    f.mnuTopHat.setChecked(true);
+    f.mnuGaussian.setChecked(false);
+    chooseMethod("Young mod");
+    EXPECT_EQ(f.dialog<dlogGaussianBeam>().windowTitle(), "Top hat beam");
+    EXPECT_TRUE(called("mnuTopHat_Click"));
+    EXPECT_TRUE(f.mnuTopHat.visible());
+
+    chooseMethod("Mie");
+    EXPECT_FALSE(f.mnuTopHat.visible());
+    EXPECT_TRUE(f.mnuIllumination.visible());
+}
+
+TEST_F(MethodSelection, GaussianBeamOfYoungModIsSetUpForItsDialog)
+{
+    Form1& f = *window;
+    f.mnuTopHat.setChecked(false);
+    f.mnuGaussian.setChecked(true);
+    chooseMethod("Young + Airy");
+    dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
+    EXPECT_EQ(g.windowTitle(), "Gaussian beam");
+    EXPECT_FALSE(g.chkLock.visible());
+    EXPECT_EQ(g.txtPhi.text(), "90");
+    EXPECT_TRUE(called("mnuGaussian_Click"));
+
+    calls.clear();
+    chooseMethod("Debye");
+    EXPECT_TRUE(g.chkLock.visible());
+    EXPECT_EQ(calls.back(), "mnuGaussian_Click");
+}
+
+TEST_F(MethodSelection, SurfaceWaveChecksBothPathsAndOthersResetTheFactor)
+{
+    Form1& f = *window;
+    f.mnuSurfaceShort.setChecked(true);
+    calls.clear();
+    chooseMethod("Surface wave");
+    EXPECT_TRUE(f.mnuSurfaceBoth.checked());
+    EXPECT_FALSE(f.mnuSurfaceShort.checked());
+    EXPECT_FALSE(f.mnuSurfaceLong.checked());
+    EXPECT_TRUE(f.mnuSurfaceWave.visible());
+    EXPECT_TRUE(f.cboQmin.visible());
+    EXPECT_TRUE(f.lblQminQmax.visible());
+    EXPECT_TRUE(f.txtSWAmp.visible());
+    // The order list is evaluated, then the plane wave set and the captions written.
+    const std::vector<std::string> tail(calls.end() - 3, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"RaysCheck", "mnuPlaneWave_Click", "DebyeLabel"}));
+
+    f.txtSWAmp.setText("3");
+    chooseMethod("Young");
+    EXPECT_EQ(f.txtSWAmp.text(), "1");
+    EXPECT_FALSE(f.txtSWAmp.visible());
+    EXPECT_FALSE(f.cboQmin.visible());
+    EXPECT_FALSE(f.mnuSurfaceWave.visible());
+}
+
+TEST_F(MethodSelection, VanDeHulstShowsItsRangeBoxes)
+{
+    Form1& f = *window;
+    offer("van de Hulst");
+    chooseMethod("van de Hulst");
+    EXPECT_TRUE(f.cboQmin.visible());
+    EXPECT_TRUE(f.cboQmax.visible());
+    EXPECT_FALSE(f.lblQminQmax.visible());
+    EXPECT_EQ(f.cboQmin.text(), "-0.3");
+    EXPECT_EQ(f.cboQmax.text(), "1");
+}
+
+TEST_F(MethodSelection, CoatedSphereAsksForItsLayersUnlessAFileIsRead)
+{
+    Form1& f = *window;
+    script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
+    chooseMethod("Coated sphere");
+    for (tk::Control* c : {static_cast<tk::Control*>(&f.txtRadius), static_cast<tk::Control*>(&f.Label7),
+                           static_cast<tk::Control*>(&f.cboRays), static_cast<tk::Control*>(&f.txtRefractReal),
+                           static_cast<tk::Control*>(&f.txtRefractMedium), static_cast<tk::Control*>(&f.Label14)})
+        EXPECT_FALSE(c->visible());
+
+    chooseMethod("Mie");
+    f.txtRadius.setVisible(true);
+    f.LoadingFile = 1;
+    chooseMethod("Coated sphere");
+    f.LoadingFile = 0;
+    EXPECT_FALSE(f.txtRadius.visible());  // and no dialog came
+}
+
+TEST_F(MethodSelection, OnlyDebyeKeepsTheCombinedRuns)
+{
+    Form1& f = *window;
+    f.mnuMieDebye.setChecked(true);
+    f.mnuGODebye.setChecked(true);
+    chooseMethod("Debye");
+    EXPECT_TRUE(f.mnuMieDebye.checked());
+    EXPECT_TRUE(f.mnuGODebye.checked());
+    chooseMethod("Airy");
+    EXPECT_FALSE(f.mnuMieDebye.checked());
+    EXPECT_FALSE(f.mnuGODebye.checked());
+}
+
+TEST_F(MethodSelection, DiffractionTermOfTheRayMethodsInExpertModeOnly)
+{
+    Form1& f = *window;
+    dlogP& p = f.dialog<dlogP>();
+    chooseMethod("Young mod");
+    EXPECT_FALSE(p.chkDiffraction.visible());
+    openExpertMode();
+    chooseMethod("Young mod");
+    EXPECT_TRUE(p.chkDiffraction.visible());
+    p.chkDiffraction.setValue(1);
+    chooseMethod("Young");
+    EXPECT_FALSE(p.chkDiffraction.visible());
+    EXPECT_EQ(p.chkDiffraction.value(), 0);
+}
+
+TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
+{
+    Form1& f = *window;
+    offer("Inhomogeneous sphere");
+    f.InhomN1 = 1.5;
+    f.InhomN2 = 1.33;
+    f.InhomR1 = 0.25;
+    f.InhomR2 = 0.75;
+    f.Radius = 10;
+    const QString micro = QString(QChar(0xB5));
+    script().expectDialog("dlogInhomSphere", [](QWidget& d) {
+        auto& dlg = static_cast<dlogInhomSphere&>(d);
+        dlg.cboLayers.setText("64");
+        dlg.optLinear.setValue(true);
+        dlg.OKButton.userClick();
+    });
+    chooseMethod("Inhomogeneous sphere");
+    EXPECT_EQ(f.InhomLayers, 64);
+    EXPECT_EQ(f.lblSphere.caption(), "n1 = 1.5 from r = 0 to r = 2.5 " + micro + "m");
+    EXPECT_EQ(f.lblRI_Medium.caption(), "n2 = 1.33 from r = 7.5 " + micro + "m to r = 10 " + micro + "m");
+    EXPECT_FALSE(f.txtRefractReal.visible());
+    EXPECT_FALSE(f.cboRays.visible());
+    const std::vector<std::string> order{"mnuPlaneWave_Click", "DebyeLabel", "mnuRI_Fixed1_Click", "mnuRI_Fixed2_Click"};
+    std::vector<std::string> seen;
+    for (const auto& c : calls)
+        for (const auto& o : order)
+            if (c == o)
+                seen.push_back(c);
+    EXPECT_EQ(seen, order);
+
+    script().expectDialog("dlogInhomSphere", [](QWidget& d) {
+        auto& dlg = static_cast<dlogInhomSphere&>(d);
+        dlg.Label10.setCaption("n(r) = 1.5 - 0.2 r^2");
+        dlg.optPolynomial.setValue(true);
+        dlg.OKButton.userClick();
+    });
+    chooseMethod("Mie");
+    chooseMethod("Inhomogeneous sphere");
+    EXPECT_EQ(f.lblSphere.caption(), "n(r) = 1.5 - 0.2 r^2");
+    EXPECT_EQ(f.lblRI_Medium.caption(), "");
+}
+
+TEST_F(MethodSelection, DropShapeDialogComesAlsoWhileAFileIsRead)
+{
+    Form1& f = *window;
+    offer("Burgeroid");
+    f.LoadingFile = 1;
+    script().expectDialog("dlogBurgeroid", [](QWidget& d) { d.hide(); });
+    chooseMethod("Burgeroid");
+    f.LoadingFile = 0;
+    EXPECT_TRUE(called("NonSpherical"));
+    EXPECT_FALSE(f.cboRays.visible());
+}
+
+} // namespace
