@@ -1,45 +1,34 @@
 #include "control/dlogTwoAngle.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
 
-namespace {
-
-void box(tk::TextBox& b, QWidget* in, double left, double top, const char* text)
-{
-    b.place(in, left, top, 855, 285);
-    b.setText(text);
-}
-
-} // namespace
+using namespace layout;
 
 dlogTwoAngle::dlogTwoAngle(Form1& f) : tk::Dialog("dlogTwoAngle", &f)
 {
     setWindowTitle("Two angle calculation");
     setSize(6600, 3900);
-    Frame1.place(client(), 120, 120, 3135, 1095);
-    Frame1.setCaption("Angle range 1");
-    box(txtAngle1min, Frame1.container(), 120, 600, "3");
-    box(txtAngle1max, Frame1.container(), 1080, 600, "5.5");
-    Frame2.place(client(), 3360, 120, 3135, 1095);
-    Frame2.setCaption("Angle range 2");
-    box(txtAngle2min, Frame2.container(), 120, 600, "5.5");
-    box(txtAngle2max, Frame2.container(), 1080, 600, "10.5");
-    Frame3.place(client(), 120, 1320, 3135, 1095);
-    Frame3.setCaption("Refractive index");
-    box(txtRImin, Frame3.container(), 120, 600, "1.3");
-    box(txtRImax, Frame3.container(), 1080, 600, "1.4");
-    box(txtRIstep, Frame3.container(), 2040, 600, "0.025");
-    Frame4.place(client(), 3360, 1320, 3135, 1095);
-    Frame4.setCaption("Radius");
-    box(txtRmin, Frame4.container(), 120, 600, "2");
-    box(txtRmax, Frame4.container(), 1080, 600, "3");
-    box(txtRstep, Frame4.container(), 2040, 600, "0.5");
-    OKButton.place(client(), 1920, 2760, 1215, 375);
-    OKButton.setCaption("OK");
-    OKButton.setDefault(true);
-    OKButton.onClick = [this] { hide(); };
-    CancelButton.place(client(), 3480, 2760, 1215, 375);
-    CancelButton.setCaption("Cancel");
-    CancelButton.setCancel(true);
-    CancelButton.onClick = [this] { hide(); };
+    struct Group {
+        tk::Frame& frame;
+        double left, top;
+        const char* caption;
+        std::initializer_list<std::pair<tk::TextBox*, const char*>> boxes;
+    };
+    const Group groups[] = {
+        {Frame1, 120, 120, "Angle range 1", {{&txtAngle1min, "3"}, {&txtAngle1max, "5.5"}}},
+        {Frame2, 3360, 120, "Angle range 2", {{&txtAngle2min, "5.5"}, {&txtAngle2max, "10.5"}}},
+        {Frame3, 120, 1320, "Refractive index", {{&txtRImin, "1.3"}, {&txtRImax, "1.4"}, {&txtRIstep, "0.025"}}},
+        {Frame4, 3360, 1320, "Radius", {{&txtRmin, "2"}, {&txtRmax, "3"}, {&txtRstep, "0.5"}}},
+    };
+    for (const Group& g : groups) {
+        frame(g.frame, client(), g.left, g.top, 3135, 1095, g.caption);
+        double left = 120;
+        for (const auto& [box, value] : g.boxes) {
+            text(*box, g.frame.container(), left, 600, 855, value);
+            left += 960;
+        }
+    }
+    closeButton(OKButton, *this, client(), 1920, 2760);
+    closeButton(CancelButton, *this, client(), 3480, 2760, true);
 }

@@ -56,5 +56,16 @@ inline void frame(tk::Frame& x, QWidget* in, double l, double t, double w, doubl
     x.setCaption(caption);
 }
 
-} // namespace layout
+// A dialog's button that only closes it: the default button (Enter) with "OK", the cancel
+// button (Escape) with "Cancel".
+inline void closeButton(tk::CommandButton& x, QWidget& dialog, QWidget* in, double l, double t, bool cancel = false)
+{
+    button(x, in, l, t, 1215, cancel ? "Cancel" : "OK");
+    if (cancel)
+        x.setCancel(true);
+    else
+        x.setDefault(true);
+    x.onClick = [&dialog] { dialog.hide(); };
+}
 
+} // namespace layout

@@ -301,3 +301,25 @@ TEST_F(MethodSelection, DropShapeDialogComesAlsoWhileAFileIsRead)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MethodSelection, UnknownMethodGoesOnAsNoMethod)
+{
+    Form1& f = *window;
+    chooseMethod("Surface wave");
+    f.mnuPlaneWave.setChecked(false);
+    f.cmdReplot.setVisible(true);
+    offer("mie");
+    script().expectMessage("Error", "Unknown calculation method", tk::Ok);
+    chooseMethod("mie");
+    EXPECT_EQ(f.CalcMethod, 0);
+    EXPECT_EQ(f.cboType.backColor(), tk::kRed);
+    EXPECT_TRUE(f.mnuPlaneWave.checked());
+    EXPECT_FALSE(f.mnuIllumination.visible());
+    EXPECT_FALSE(f.cboQmin.visible());
+    EXPECT_FALSE(f.mnuSurfaceWave.visible());
+    EXPECT_FALSE(f.cmdReplot.visible());
+}
+
+} // namespace

@@ -1,12 +1,15 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
 
 dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f)
 {
     setWindowTitle("Inhomogeneous sphere");
     setSize(6000, 5400);
-    cboLayers.place(client(), 120, 120, 1095, 315);
+    editable(cboLayers, client(), 120, 120, 1095);
     for (int n = 2; n <= 8192; n *= 2)
         cboLayers.addItem(QString::number(n));
     const std::pair<tk::OptionButton*, const char*> options[] = {
@@ -19,15 +22,11 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f)
         {&OptModLuneburg, "Modified Luneburg lens"},
         {&optSinusoidal, "Sinusoidal"}};
     double top = 600;
-    for (const auto& [option, caption] : options) {
-        option->place(client(), 120, top, 3495, 255);
-        option->setCaption(caption);
+    for (const auto& [button, caption] : options) {
+        option(*button, client(), 120, top, 3495, caption);
         top += 360;
     }
-    Label9.place(client(), 3720, 1320, 2175, 255);
-    Label10.place(client(), 3720, 1680, 2175, 255);
-    OKButton.place(client(), 2400, 4440, 1215, 375);
-    OKButton.setCaption("OK");
-    OKButton.setDefault(true);
-    OKButton.onClick = [this] { hide(); };
+    label(Label9, client(), 3720, 1320, 2175, 255, "");
+    label(Label10, client(), 3720, 1680, 2175, 255, "");
+    closeButton(OKButton, *this, client(), 2400, 4440);
 }

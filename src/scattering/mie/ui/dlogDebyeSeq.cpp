@@ -1,6 +1,9 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
 
 dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f)
 {
@@ -10,14 +13,11 @@ dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f)
         {&txtWavelength, "650"}, {&txtRIreal, "1.3333"}, {&txtRIimag, "0"}, {&txtAngle, "177"},
         {&txtSizeX, "100"},      {&txtN1, "0"},          {&txtN2, "500"}};
     double top = 120;
-    for (const auto& [box, text] : boxes) {
-        box->place(client(), 2400, top, 1095, 285);
-        box->setText(text);
+    for (const auto& [box, value] : boxes) {
+        text(*box, client(), 2400, top, 1095, value);
         top += 420;
     }
-    OKButton.place(client(), 1680, 3240, 1215, 375);
-    OKButton.setCaption("OK");
-    OKButton.setDefault(true);
+    closeButton(OKButton, *this, client(), 1680, 3240);
     OKButton.onClick = [this, &f] {
         hide();
         f.txtRadius.setText(txtSizeX.text());

@@ -1,13 +1,13 @@
 #include "scattering/models/ui/dlogBurgeroid.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
+
+using namespace layout;
 
 dlogBurgeroid::dlogBurgeroid(Form1& f) : tk::Dialog("dlogBurgeroid", &f)
 {
     setWindowTitle("Drop shape");
     setSize(4800, 3600);
-    OKButton.place(client(), 1800, 2640, 1215, 375);
-    OKButton.setCaption("OK");
-    OKButton.setDefault(true);
-    OKButton.onClick = [this] { hide(); };
+    closeButton(OKButton, *this, client(), 1800, 2640);
 }
