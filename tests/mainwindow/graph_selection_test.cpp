@@ -457,4 +457,15 @@ TEST_F(GraphSelection, ExpertSequenceJustTypedHidesTheRadiusOfSizeGraphs)
     EXPECT_TRUE(f.txtRadius.visible());
 }
 
+TEST_F(GraphSelection, EveryChoiceClearsTheBoxBesideTheListsInButtonFace)
+{
+    Form1& f = *window;
+    f.surface().fillBox(9000, 450, 12000, 2000, tk::kRed);
+    choose("Albedo v. radius");
+    const tk::Colour face = tk::fromQColor(tk::toQColor(tk::kButtonFace));
+    EXPECT_EQ(f.surface().point(10500, 1200), face);
+    EXPECT_EQ(f.surface().point(9100, 500), face);
+    EXPECT_EQ(f.surface().point(11900, 1950), face);
+}
+
 } // namespace
