@@ -198,7 +198,10 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
         } else {
             m.logScale = f.OptLog.value();
             m.amplitudeScale = std::sqrt(automatic(f.cboYmax) ? f.DataMax : ymax);
-            const std::int32_t last = std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2());
+            // Amplitude arrays without their two parts hold no amplitudes: the curve stays at the
+            // centre.
+            const bool pairs = f.AmplitudeS1.upper1() >= 1 && f.AmplitudeS2.upper1() >= 1;
+            const std::int32_t last = pairs ? std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2()) : -1;
             re.assign(static_cast<std::size_t>(std::max(last + 1, 0)), 0.0);
             im.assign(re.size(), 0.0);
             for (std::int32_t j = 0; j <= last; ++j) {
