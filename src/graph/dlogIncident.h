@@ -13,8 +13,14 @@ public:
 
     tk::Label Label1;
     tk::TextBox txtDistance;   // metres
-    tk::Label Label2;
+    tk::Label lblIncidentPD;
     tk::TextBox txtIncidentPD; // watts per square metre
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
+
+    void OKButton_Click();
+    void CancelButton_Click();
+
+private:
+    Form1& f_;
 };

@@ -27,7 +27,7 @@ void layoutPowerAndImpulseGraphs(Form1& f)
         d.txtDistance.setEnabled(true);
         d.txtDistance.setVisible(true);
         d.Label1.setVisible(true);
-        d.setWindowTitle("Calculation of Watts/sq m");
+        d.setWindowTitle("Calculation of Watts/sq m ");
     }
     // The second-parameter frame back in the form the maps use.
     if (f.GraphType != 19 && !(f.GraphType == 15 || f.GraphType == 18 || f.GraphSubtype == 13)) {

@@ -10,6 +10,7 @@
 #include "control/services.h"
 #include "graph/display_options.h"
 #include "graph/dlogAverage.h"
+#include "graph/dlogIncident.h"
 #include "graph/dlogPlotColour.h"
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
@@ -710,4 +711,42 @@ TEST_F(DisplayOptionsTest, LegendSamplesCarryTheCurveColoursAndPrintedValuesClea
     f.ScreenWidthPx = 1024;
     VisibleData(f);
     EXPECT_NE(at(12550, 750), tk::kBlack);
+}
+
+TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesWhatWouldDivideByZero)
+{
+    Form1& f = *form;
+    const QString refusal = "    The red highlighted data entry is incorrect.    ";
+    dlogIncident& d = f.dialog<dlogIncident>();
+    EXPECT_EQ(d.windowTitle(), "Calculation of Watts/sq m ");
+    script().expectDialog("dlogIncident", [&](QWidget&) {
+        for (const char* bad : {"0", "-2"}) {
+            d.txtIncidentPD.userType(bad);
+            script().expectMessage("Input error", refusal, tk::Ok);
+            d.OKButton.userClick();
+            EXPECT_TRUE(d.isVisible()) << bad;
+            EXPECT_EQ(d.txtIncidentPD.backColor(), tk::kRed);
+        }
+        d.txtIncidentPD.userType("1e3");
+        d.txtDistance.userType("0");
+        script().expectMessage("Input error", refusal, tk::Ok);
+        d.OKButton.userClick();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.txtDistance.backColor(), tk::kRed);
+        d.txtDistance.userType("2.5");
+        d.OKButton.userClick();
+    });
+    d.showModal();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(f.lblWatts.caption(), "Incident intensity = 1e3 Watts/sq m");
+
+    // Cancel puts both numbers back to 1 and closes like OK.
+    script().expectDialog("dlogIncident", [&](QWidget&) {
+        d.txtIncidentPD.userType("-5");
+        d.CancelButton.userClick();
+    });
+    d.showModal();
+    EXPECT_EQ(d.txtDistance.text(), "1");
+    EXPECT_EQ(d.txtIncidentPD.text(), "1");
+    EXPECT_EQ(f.lblWatts.caption(), "Incident intensity = 1 Watts/sq m");
 }
