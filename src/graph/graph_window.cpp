@@ -239,11 +239,11 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     style.graphType = f.GraphType;
     style.frame = !f.mnuPolarPlot.checked();
     graph::drawSeries(f.surface(), r, layout, style);
-    if (!layout.pieces.empty()) {
-        f.PrevScreenX = layout.pieces.back().x0;
-        f.PrevScreenY = layout.pieces.back().y0;
-        f.ScreenX = layout.pieces.back().x1;
-        f.ScreenY = layout.pieces.back().y1;
+    if (layout.hasLastPiece) {
+        f.PrevScreenX = layout.lastPiece.x0;
+        f.PrevScreenY = layout.lastPiece.y0;
+        f.ScreenX = layout.lastPiece.x1;
+        f.ScreenY = layout.lastPiece.y1;
     }
 }
 

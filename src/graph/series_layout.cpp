@@ -194,6 +194,11 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
     const auto inside = [&](double x, double y) {
         return y >= r.top && y <= r.bottom && x >= r.left && x <= r.right;
     };
+    const auto curvePiece = [&](const ScreenPiece& p) {
+        out.pieces.push_back(p);
+        out.hasLastPiece = true;
+        out.lastPiece = p;
+    };
     const auto marker = [&](double x, double y) {
         if (s.curveComponent == 1 || s.curveComponent == 2)
             out.markers.push_back({x, y, s.curveComponent});
@@ -207,7 +212,7 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
             const double y = cubicThroughFour(py[0], py[1], py[2], py[3], t);
             const bool outside = y < r.top || y > r.bottom || subY < r.top || subY > r.bottom;
             if (haveSub && !outside)
-                out.pieces.push_back({subX, subY, x, y});
+                curvePiece({subX, subY, x, y});
             haveSub = true;
             subX = x;
             subY = y;
@@ -298,7 +303,7 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         }
         if (polar) {
             if (drawn) {
-                out.pieces.push_back({x0, y0, x1, y1});
+                curvePiece({x0, y0, x1, y1});
                 if (mirror) {
                     const double c2 = 2 * s.polar.centreY;
                     out.pieces.push_back({x0, c2 - y0, x1, c2 - y1});
@@ -312,7 +317,7 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
                 if (n == lastN && inside(X, Y))
                     marker(X, Y);
             } else {
-                out.pieces.push_back({x0, y0, x1, y1});
+                curvePiece({x0, y0, x1, y1});
             }
         }
         havePrev = true;

@@ -63,6 +63,9 @@ struct SeriesLayout {
     double logStepRatio = 1;
     std::vector<ScreenPiece> pieces;
     std::vector<ScreenMarker> markers;
+    // The last piece of the curve itself (not a mirror image or a tick), when there is one.
+    bool hasLastPiece = false;
+    ScreenPiece lastPiece;
     // Decorations of the complex-plane form: the circle at the first point and the angle
     // labels (text printed with its top-left corner at x, y).
     std::vector<ScreenCircle> circles;
