@@ -4,6 +4,7 @@
 
 #include "control/angle_graphs.h"
 #include "control/form_access.h"
+#include "mainwindow/check_input.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
 #if __has_include("graph/graph_window.h")
@@ -30,17 +31,7 @@ RoadEnd refuseRoad(Form1& f)
 Services defaults()
 {
     Services s;
-    s.CheckInput = [](Form1& f, double& xmin, double& xmax, double& ymin, double& ymax, std::int16_t&) {
-        const auto& state = st(f);
-        if (state.RunState == kRunOverplot || state.OverplotFromFile == 1)
-            return;
-        xmin = valueOf(f.txtXmin);
-        xmax = valueOf(f.txtXmax);
-        if (f.cboYmin.text() != "Automatic")
-            ymin = valueOf(f.cboYmin);
-        if (f.cboYmax.text() != "Automatic")
-            ymax = valueOf(f.cboYmax);
-    };
+    s.CheckInput = ::CheckInput;
     s.cmdInfo_Click = ::cmdInfo_Click;
     s.RefRel = [](Form1& f, double wavelength) { return ::RefRel(f, wavelength); };
     s.RaysCheck = [](Form1& f) {

@@ -11,6 +11,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "support/accept_inputs.h"
 #include "support/ui_test.h"
 
 using control::RoadEnd;
@@ -36,6 +37,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
+        acceptEveryInput();
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();

@@ -15,6 +15,7 @@
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
+#include "support/accept_inputs.h"
 #include "support/ui_test.h"
 
 using control::services;
@@ -27,6 +28,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
+        acceptEveryInput();
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();
