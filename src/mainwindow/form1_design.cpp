@@ -96,8 +96,10 @@ void layOutControls(QWidget* w, Form1Controls& c)
     listOnly(c.cboPol, f4, 2520, 1065, 1455);
     check(c.chkComponents, f4, 2520, 1395, 1815, 255, "Show components");
 
-    // Frame5 and Frame8: light source and horizontal scale, below the light.
-    frame(c.Frame5, w, 8040, 2610, 1455, 555, "Light source");
+    // Frame5 and Frame8: light source and horizontal scale, below the light. The light source
+    // stands clear of the legend strip's texts (2800 to 3100 twips high, second legend from
+    // 7300 twips), which it would otherwise cover on every angle graph.
+    frame(c.Frame5, w, 10260, 2610, 1455, 555, "Light source");
     option(c.optSun, c.Frame5.container(), 60, 240, 645, "Sun");
     option(c.optPoint, c.Frame5.container(), 720, 240, 675, "Point");
     c.optPoint.setValue(true);
