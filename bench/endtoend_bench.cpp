@@ -115,8 +115,11 @@ int main(int argc, char** argv)
     std::printf("New plot x = %.6g, m = %.6g%+.3gi, 0.1 deg: %8.3f s (Mie series alone %.3f s, %d terms)\n", x,
                 m.real(), m.imag(), window, kernel, in.termCount);
 
+    // The drawing alone: Replot of the same results.
+    const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
     // The event pump and the progress display: their cost per call in the middle of a run,
-    // times the calls the run made.
+    // times the calls the run made; the passes of the event queue (one every 30 ms) are in
+    // what is left beyond the series and the drawing.
     const long long calls = 2000000;
     f->RunState = 1;
     f->TermCount = in.termCount;
@@ -128,10 +131,12 @@ int main(int argc, char** argv)
                                }
                            }) /
                            calls;
-    const double pumpShare = perCall * static_cast<double>(pumps) / window;
-    std::printf("  event pump + progress: %lld calls, %.1f ns a call, %.2f %% of the run;"
-                " window beyond the series: %.2f %%\n",
-                pumps, perCall * 1e9, 100 * pumpShare, 100 * (window - kernel) / window);
+    f->RunState = 1;
+    const double rest = window - kernel - drawing;
+    std::printf("  drawing (Replot) %.3f s; event pump + progress: %lld calls at %.1f ns, %.2f %% of the run;"
+                " all else beyond the series and the drawing: %.3f s, %.1f %%\n",
+                drawing, pumps, perCall * 1e9, 100 * perCall * static_cast<double>(pumps) / window, rest,
+                100 * rest / window);
 
     // 3. The Debye series, p = 0..10, x = 1e3, 0.1 degree steps.
     const double xd = 1e3;
@@ -142,7 +147,7 @@ int main(int argc, char** argv)
     f->cboType.setText("Debye");
     f->cboRays.setText("-10");
     const double debyeWindow = best(repeat, [&] { return timedNewPlot(*f); });
-    std::printf("Debye series p = 0..10, x = 1e3, 0.1 deg: %8.3f s (New plot: %.3f s, %d terms)\n", debye,
-                debyeWindow, din.termCount);
+    std::printf("Debye series p = 0..10, x = 1e3, 0.1 deg: %8.3f s (%d terms); New plot: %.3f s for %d orders\n",
+                debye, din.termCount, debyeWindow, f->RayOrderCount);
     return 0;
 }
