@@ -23,6 +23,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
+#include "support/accept_inputs.h"
 #include "support/ui_test.h"
 
 using control::services;
@@ -66,6 +67,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
+        acceptEveryInput();
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();

@@ -174,6 +174,9 @@ TEST_F(GraphSelection, WithSeveralWavelengthsNewPlotIsNeeded)
     calculated();
     calls.clear();
 
+    // Showing the components redraws the graph, and the redraw's input checks refuse the
+    // phase function for several wavelengths.
+    script().expectMessage("Error", "This graph type is available only for single wavelength calculations", tk::Ok);
     choose("Phase function");
 
     EXPECT_FALSE(called("cmdReplot_Click"));
