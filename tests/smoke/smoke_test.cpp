@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,7 +46,12 @@ protected:
     void SetUp() override
     {
         // The run answers whatever is asked; only what breaks the program fails it.
-        tk::useScriptedUi([this](const std::string& what) { asked.push_back(what); });
+        // SMOKE_VERBOSE=1 lists every box and dialog on standard error.
+        tk::useScriptedUi([this](const std::string& what) {
+            asked.push_back(what);
+            if (qEnvironmentVariableIsSet("SMOKE_VERBOSE"))
+                std::fprintf(stderr, "asked: %s\n", what.c_str());
+        });
         if (!qEnvironmentVariableIsSet("DISPLAY") || QGuiApplication::platformName() == "offscreen")
             tk::setScreenSize(1024, 768);
         tk::setProgramFolder(ARCOLUX_DATA_DIR);

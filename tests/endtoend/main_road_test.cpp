@@ -1,0 +1,141 @@
+// The program as a user meets it: start-up with its first graph, Stop in the middle of a long
+// calculation, and an entry refused. The intensities the window keeps are compared
+// with the series computed directly for the same size parameter, index and angles, and
+// pictures of the whole window are written beside the test program (endtoend_*.png).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <numbers>
+
+#include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+
+namespace {
+
+// The angle grid of a 0.1-degree step over 0..180 degrees: 901 angles on 0..90, 1801 in all.
+constexpr std::int32_t kNang = 901;
+constexpr std::int32_t kLast = 2 * kNang - 1;
+
+double sizeParameter(double radius, double lambda) { return 2 * std::numbers::pi * radius / lambda; }
+
+QImage picture(Form1& f, const char* name)
+{
+    const QPixmap p = f.grab();
+    EXPECT_TRUE(p.save(QCoreApplication::applicationDirPath() + "/endtoend_" + name + ".png")) << name;
+    return p.toImage();
+}
+
+class MainRoad : public StartedWindow {
+protected:
+    // The relative index the window used: water at the wavelength, in a vacuum.
+    std::complex<double> index() const { return {f->RelIndexRe, f->RelIndexIm}; }
+
+    // The window's intensities over the whole grid against |S1|^2, |S2|^2 and their mean, each
+    // within a millionth of itself (the size parameters differ in the last digits: the window
+    // takes pi to 15 digits).
+    void expectIntensities(const std::vector<std::complex<double>>& s1, const std::vector<std::complex<double>>& s2,
+                           const char* what)
+    {
+        ASSERT_EQ(f->FirstCalcIndex, 1) << what;
+        ASSERT_EQ(f->LastCalcIndex, kLast) << what;
+        ASSERT_GE(static_cast<std::int32_t>(s1.size()), kLast + 1) << what;
+        int wrong = 0;
+        for (std::int32_t j = 1; j <= kLast && wrong < 5; ++j) {
+            const double perp = std::norm(s1[j]), para = std::norm(s2[j]), unpol = (perp + para) / 2;
+            const bool ok = std::abs(f->IntensityPerp[j] - perp) <= 1e-6 * perp + 1e-300 &&
+                            std::abs(f->IntensityPara[j] - para) <= 1e-6 * para + 1e-300 &&
+                            std::abs(f->IntensityUnpol[j] - unpol) <= 1e-6 * unpol + 1e-300;
+            if (!ok)
+                ++wrong;
+            EXPECT_TRUE(ok) << what << " at " << (j - 1) * 0.1 << " degrees: window " << f->IntensityPerp[j] << ", "
+                            << f->IntensityPara[j] << "; series " << perp << ", " << para;
+        }
+    }
+
+    void expectMie(double radius, double lambda, const char* what)
+    {
+        const MieSeriesResult r = SumMieSeries(FullRangeMieInput(sizeParameter(radius, lambda), index(), kNang));
+        ASSERT_TRUE(r.complete);
+        expectIntensities(r.s1, r.s2, what);
+    }
+
+    // The window is ready for the next command: unlocked, nothing running, Stop put away.
+    void expectIdle(const char* what)
+    {
+        EXPECT_FALSE(f->CalculationRunning) << what;
+        EXPECT_NE(f->RunState, 4) << what;
+        EXPECT_TRUE(f->cmdNewPlot.enabled()) << what;
+        EXPECT_TRUE(f->txtRadius.enabled()) << what;
+        EXPECT_FALSE(f->cmdStop.visible()) << what;
+        EXPECT_FALSE(f->txtProgress.visible()) << what;
+    }
+
+};
+
+TEST_F(MainRoad, StartUpDrawsTheMieGraphOfATenMicrometreWaterDrop)
+{
+    EXPECT_EQ(f->windowTitle(), "Mie scattering:   Water in a vacuum ");
+    EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle");
+    EXPECT_EQ(f->cboType.text(), "Mie");
+    EXPECT_NEAR(f->RelIndexRe, 1.331, 0.002);  // water at 0.65 um
+    EXPECT_LT(f->RelIndexIm, 1e-6);
+    expectMie(10, 0.65, "start-up");
+    expectIdle("start-up");
+    // Curves and axes: the plot area is not blank.
+    const QImage shown = picture(*f, "startup");
+    int dark = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            dark += qGray(shown.pixel(x, y)) < 64;
+    EXPECT_GT(dark, 1000);
+}
+
+TEST_F(MainRoad, StopEndsALongCalculationAndTheNextNewPlotRuns)
+{
+    // A drop of 1 mm: about 9700 terms, each pumping the events once.
+    f->txtRadius.userType("1000");
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps != 200)
+            return;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        f->cmdStop.userClick();
+    });
+    f->cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    ASSERT_GE(pumps, 200);
+    EXPECT_LT(pumps, 220);  // every loop left at its next test
+    expectIdle("stopped");
+    picture(*f, "stopped");
+
+    f->txtRadius.userType("10");
+    f->cmdNewPlot.userClick();
+    expectIdle("New plot after Stop");
+    expectMie(10, 0.65, "New plot after Stop");
+}
+
+TEST_F(MainRoad, AnInvalidEntryIsRefusedBeforeAnyCalculation)
+{
+    const double kept = f->IntensityPerp[1];
+    f->txtRadius.userType("-5");
+    script().expectMessage("Input error", "    The red highlighted data entry is incorrect.    ", tk::Ok);
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(f->IntensityPerp[1], kept);
+    expectIdle("refused");
+    picture(*f, "refused");
+    // Mended, the entry is taken.
+    f->txtRadius.userType("5");
+    f->cmdNewPlot.userClick();
+    expectMie(5, 0.65, "mended");
+}
+
+} // namespace
