@@ -1,17 +1,11 @@
 // Do-nothing stand-ins for the routines of pending_routines.h that no part provides yet.
 #include "mainwindow/pending_routines.h"
 
-void mnuRI_Fixed1_Click(Form1&) {}
-void mnuRI_Fixed2_Click(Form1&) {}
 void mnuPlaneWave_Click(Form1&) {}
 void mnuGaussian_Click(Form1&) {}
 void mnuTopHat_Click(Form1&) {}
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
-void txtLambda_change(Form1&) {}
-void mnuRI_IAPWS_Click(Form1&) {}
-void mnuRI_Segelstein_Click(Form1&) {}
-void mnuRI_Vacuum2_Click(Form1&) {}
 void colRGB2(double, double&, double&, double&) {}
 void lambdaN(Form1&) {}
 void cboWave_change(Form1&) {}

@@ -16,12 +16,7 @@ class Form1;
 
 // ---- Refractive index.
 #include "refractive/ui/water_tables_window.h"
-void txtLambda_change(Form1& f);
-void mnuRI_IAPWS_Click(Form1& f);
-void mnuRI_Segelstein_Click(Form1& f);
-void mnuRI_Vacuum2_Click(Form1& f);
-void mnuRI_Fixed1_Click(Form1& f);
-void mnuRI_Fixed2_Click(Form1& f);
+#include "refractive/ui/refractive_menus.h"
 
 // ---- Colour and spectra.
 // The components (0 .. 255) of the colour that shows light of a wavelength (micrometres).

@@ -191,8 +191,6 @@ void fillDialogLists(Form1& f)
 
 } // namespace
 
-QString sellmeierFilePath() { return tk::programFolder() + "/Dispersion.rxi"; }
-
 bool Form_Load(Form1& f)
 {
     f.InputsChanged = 1;
@@ -399,8 +397,6 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuConstantVolume.onClick, mnuConstantVolume_Click);
     on(f.mnuMapNormalise.onClick, mnuMapNormalise_Click);
     on(f.mnuPhoto.onClick, mnuPhoto_Click);
-    on(f.mnuRI_IAPWS.onClick, mnuRI_IAPWS_Click);
-    on(f.mnuRI_Vacuum2.onClick, mnuRI_Vacuum2_Click);
     on(f.mnuSpectrumLee.onClick, mnuSpectrumLee_Click);
     on(f.mnuSpectrumBand.onClick, mnuSpectrumBand_Click);
     on(f.mnuRadius.onClick, mnuRadius_Click);
@@ -417,5 +413,6 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuAbout.onClick, mnuAbout_Click);
 
     connectDisplayOptionHandlers(f);
+    connectRefractiveHandlers(f);
     installHelpWindow(&f);
 }

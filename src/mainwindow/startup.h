@@ -18,5 +18,6 @@ void Form_Unload(Form1& f);
 void cmdExit_Click(Form1& f);
 void mnuExit_Click(Form1& f);
 
-// The materials file of the Sellmeier equation beside the program.
+// The materials file of the Sellmeier equation (refractive/ui/sellmeier_dialog.cpp): the
+// user's own copy when there is one, otherwise the file beside the program.
 QString sellmeierFilePath();

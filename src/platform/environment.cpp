@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <cmath>
 
@@ -21,6 +23,8 @@ namespace {
 int fixedScreenWidth = 0;
 int fixedScreenHeight = 0;
 QString fixedProgramFolder;
+std::optional<bool> fixedProgramFolderWritable;
+QString fixedUserConfigFolder;
 std::function<void(QWidget*, HelpCommand)> helpHandler;
 MousePointer currentPointer = MousePointer::Default;
 bool endAsked = false;
@@ -97,6 +101,25 @@ QString programFolder()
 }
 
 void setProgramFolder(const QString& folder) { fixedProgramFolder = folder; }
+
+bool programFolderWritable()
+{
+    if (fixedProgramFolderWritable)
+        return *fixedProgramFolderWritable;
+    QTemporaryFile probe(programFolder() + "/write-test-XXXXXX");
+    return probe.open();
+}
+
+void setProgramFolderWritable(std::optional<bool> writable) { fixedProgramFolderWritable = writable; }
+
+QString userConfigFolder()
+{
+    if (!fixedUserConfigFolder.isEmpty())
+        return fixedUserConfigFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+void setUserConfigFolder(const QString& folder) { fixedUserConfigFolder = folder; }
 
 void showHelp(QWidget* owner, HelpCommand command)
 {

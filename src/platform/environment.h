@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <QString>
 
 class QWidget;
@@ -39,6 +40,16 @@ void setWindowPosition(QWidget& window, double left, double top);
 QString programFolder();
 // Tests point the program at another folder; an empty text goes back to the real one.
 void setProgramFolder(const QString& folder);
+// Whether new files can be made in the program's folder (an installed program's folder is
+// often read-only). Tests can fix the answer; an empty value goes back to trying.
+bool programFolderWritable();
+void setProgramFolderWritable(std::optional<bool> writable);
+
+// ---- The user's own configuration folder (it may not exist yet): files that the program
+// rewrites are kept there when its own folder cannot be written. Tests point it elsewhere;
+// an empty text goes back to the real one.
+QString userConfigFolder();
+void setUserConfigFolder(const QString& folder);
 
 // ---- Help: our own pages, shown in a help window. The window is installed by the
 // main window; until then a request does nothing.

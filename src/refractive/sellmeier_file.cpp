@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 
 namespace refractive {
@@ -38,6 +39,50 @@ SellmeierFile readSellmeierFile(const std::string& path)
     result.ok = true;
     result.materials = std::move(materials);
     return result;
+}
+
+bool sellmeierNameStorable(const std::string& name)
+{
+    if (name.find(',') != std::string::npos)
+        return false;
+    const auto first = name.find_first_not_of(" \t");
+    return first == std::string::npos || name[first] != '"';
+}
+
+bool writeSellmeierFile(const std::string& path, const std::vector<SellmeierMaterial>& materials)
+{
+    namespace fs = std::filesystem;
+    for (const auto& m : materials)
+        if (!sellmeierNameStorable(m.name))
+            return false;
+    const std::string temporary = path + ".new";
+    {
+        TextFileWriter out(temporary);
+        out.line(kSellmeierHeader);
+        out.line("**** Machine-generated file: do NOT edit");
+        out.line("4000");
+        out.line(plainText(static_cast<std::int32_t>(materials.size())));
+        out.endLine();
+        for (const auto& m : materials) {
+            out.line(m.name);
+            const auto& c = m.coefficients;
+            for (double v : {c.B1, c.B2, c.B3, c.C1, c.C2, c.C3, m.lambdaMin, m.lambdaMax})
+                out.line(plainText(static_cast<float>(v)));
+            out.endLine();
+        }
+        if (!out.close()) {
+            std::error_code ec;
+            fs::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 } // namespace refractive

@@ -29,4 +29,14 @@ struct SellmeierFile {
 // record gives ok == false and no materials: nothing half-read is handed on.
 SellmeierFile readSellmeierFile(const std::string& path);
 
+// Whether a name reads back as written: the reader ends an item at a comma and takes an
+// item that begins with a double quote (after blanks) as a quoted text.
+bool sellmeierNameStorable(const std::string& name);
+
+// Writes the whole file at path: the header, the count, then each record with its eight
+// numbers as 32-bit values (at most 7 significant digits). The new content goes to a
+// temporary file beside it, which replaces the file only when it was written whole; on any
+// failure the file at path is left as it was. Every name must be storable. True when done.
+bool writeSellmeierFile(const std::string& path, const std::vector<SellmeierMaterial>& materials);
+
 } // namespace refractive

@@ -53,6 +53,7 @@ protected:
         f.txtXmax.setText("180");
         f.cboStep.setText("1");
         f.txtRadius.setText("10");
+        f.cboWave.setText("1");
         f.txtLambda.setText("0.65");
         f.txtLambda.setBackColor(tk::kWhite);
         f.txtRefractReal.setText("1.33");

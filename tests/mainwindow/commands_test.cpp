@@ -31,6 +31,8 @@ TEST_F(Commands, RestoreDefaultsAfterEdits)
     f->cboPol.userSelect(0);
     ASSERT_EQ(f->Label7.caption(), "Diameter (" + kMicro + "m)");
 
+    // Restore defaults makes the sphere water again, which shows the water dialog.
+    script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
     f->cmdDefault.userClick();
 
     struct Text {
@@ -60,6 +62,7 @@ TEST_F(Commands, RestoreDefaultsReadsTheRadiusAsARadiusAgain)
 {
     f->mnuRadiusX.userClick();
     f->txtRadius.userType("33");
+    script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
     f->cmdDefault.userClick();
     EXPECT_TRUE(f->mnuRadius.checked());
     EXPECT_FALSE(f->mnuRadiusX.checked());

@@ -1,6 +1,7 @@
 #include "support/ui_test.h"
 #include <QApplication>
 #include <QDialog>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include "platform/environment.h"
@@ -16,6 +17,8 @@ class ResetToolkit : public ::testing::EmptyTestEventListener {
         tk::setDoEventsHook({});
         tk::setScreenSize(0, 0);
         tk::setProgramFolder(QString());
+        tk::setProgramFolderWritable(std::nullopt);
+        tk::setUserConfigFolder(QString());
         tk::setHelpHandler({});
         tk::setMousePointer(tk::MousePointer::Default);
         tk::clearEndRequest();
@@ -51,6 +54,8 @@ void watchForModalLoops()
 void installScriptedUi()
 {
     watchForModalLoops();
+    // Nothing a test writes reaches the real user's configuration.
+    QStandardPaths::setTestModeEnabled(true);
     tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
     // A test that ends the program only records it (tk::endRequested()).
     tk::setEndProgramAction([] {});

@@ -1,6 +1,15 @@
 #include "refractive/ui/refractive_dialogs.h"
 
 #include "mainwindow/form1.h"
+#include "platform/colour.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+#include "refractive/ui/refractive_menus.h"
+#include "refractive/ui/refrel.h"
+#include "refractive/water_density.h"
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -46,12 +55,34 @@ void setTexts(std::initializer_list<std::pair<tk::TextBox*, const char*>> boxes)
         box->setText(text);
 }
 
+// The table of a glass that the user tables hold at start and get back on Cancel.
+constexpr std::pair<const char*, const char*> kGlassRows[4] = {
+    {"0.43584", "1.5301"}, {"0.47998", "1.5258"}, {"0.58756", "1.5192"}, {"0.70652", "1.515"}};
+
+std::array<std::pair<tk::TextBox*, tk::TextBox*>, 4> rowsOf(UserTableRows& t)
+{
+    return {{{&t.txtRI_lambda1_1, &t.txtRI_1_1},
+             {&t.txtRI_lambda1_2, &t.txtRI_1_2},
+             {&t.txtRI_lambda1_3, &t.txtRI_1_3},
+             {&t.txtRI_lambda1_4, &t.txtRI_1_4}}};
+}
+
+void putGlass(UserTableRows& t, tk::TextBox& name)
+{
+    name.setText("Glass");
+    const auto rows = rowsOf(t);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r].first->setText(kGlassRows[r].first);
+        rows[r].second->setText(kGlassRows[r].second);
+    }
+}
+
 // A user-table dialog: its name box, the heads and the glass table it holds at start, then
 // its two buttons.
 void userTable(QDialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButton& cancel, tk::CommandButton& ok)
 {
     Rows rows(&d);
-    name.setText("Glass");
+    putGlass(t, name);
     name.setToolTipText("Insert name of medium");
     rows.add(name, 2400);
     t.Label2.setCaption("Enter refractive index of medium at 4 different wavelengths");
@@ -59,14 +90,8 @@ void userTable(QDialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButto
     t.lblRI1.setCaption("Wavelength (um)");
     t.Label1.setCaption("Refractive index");
     rows.pair(t.lblRI1, t.Label1, 1500);
-    for (auto [l, n, wl, ri] : {std::tuple{&t.txtRI_lambda1_1, &t.txtRI_1_1, "0.43584", "1.5301"},
-                                std::tuple{&t.txtRI_lambda1_2, &t.txtRI_1_2, "0.47998", "1.5258"},
-                                std::tuple{&t.txtRI_lambda1_3, &t.txtRI_1_3, "0.58756", "1.5192"},
-                                std::tuple{&t.txtRI_lambda1_4, &t.txtRI_1_4, "0.70652", "1.515"}}) {
-        l->setText(wl);
-        n->setText(ri);
+    for (auto [l, n] : rowsOf(t))
         rows.pair(*l, *n, 1500);
-    }
     rows.button(cancel, "Cancel");
     rows.button(ok, "OK");
 }
@@ -84,7 +109,7 @@ void tableModel(QDialog& d, tk::CheckBox& complex, tk::Label& label, tk::Command
 
 }  // namespace
 
-dlogTemp::dlogTemp(Form1& f) : QDialog(&f)
+dlogTemp::dlogTemp(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogTemp", "Water properties", 4500, 2200);
     Rows rows(this);
@@ -97,9 +122,12 @@ dlogTemp::dlogTemp(Form1& f) : QDialog(&f)
     chkRI_Complex.setValue(1);
     rows.add(chkRI_Complex, 3600);
     rows.button(OKButton, "OK");
+    txtTemp.onChange = [this] { txtTemp_Change(); };
+    chkRI_Complex.onClick = [this] { chkRI_Complex_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f)
+dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogTemp2", "Water (medium)", 4500, 1800);
     Rows rows(this);
@@ -109,9 +137,11 @@ dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f)
     rows.pair(Label2, txtDensity);
     setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
     rows.button(OKButton, "OK");
+    txtTemp.onChange = [this] { txtTemp_Change(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogAir::dlogAir(Form1& f) : QDialog(&f)
+dlogAir::dlogAir(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogAir", "Air", 4000, 1200);
     Rows rows(this);
@@ -119,33 +149,43 @@ dlogAir::dlogAir(Form1& f) : QDialog(&f)
     rows.pair(Label1, txtAirTemp, 1800);
     txtAirTemp.setText("5");
     rows.button(OKButton, "OK");
+    txtAirTemp.onChange = [this] { txtAirTemp_Change(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRI_User1::dlogRI_User1(Form1& f) : QDialog(&f)
+dlogRI_User1::dlogRI_User1(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogRI_User1", "User-defined sphere", 4500, 3600);
     userTable(*this, *this, txtMaterial1, CancelButton, OKButton);
+    CancelButton.onClick = [this] { CancelButton_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRI_User2::dlogRI_User2(Form1& f) : QDialog(&f)
+dlogRI_User2::dlogRI_User2(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogRI_User2", "User-defined medium", 4500, 3600);
     userTable(*this, *this, txtMaterial2, cmdCancel, OKButton);
+    cmdCancel.onClick = [this] { cmdCancel_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogSegelstein::dlogSegelstein(Form1& f) : QDialog(&f)
+dlogSegelstein::dlogSegelstein(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogSegelstein", "Water: refractive index", 5000, 1600);
     tableModel(*this, chkRI_Complex, Label1, OKButton, "Segelstein's");
+    chkRI_Complex.onClick = [this] { chkRI_Complex_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRay::dlogRay(Form1& f) : QDialog(&f)
+dlogRay::dlogRay(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogRay", "Water: Refractive index", 5000, 1600);
     tableModel(*this, chkRI_Complex, Label1, OKButton, "Ray's");
+    chkRI_Complex.onClick = [this] { chkRI_Complex_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogDielectric::dlogDielectric(Form1& f) : QDialog(&f)
+dlogDielectric::dlogDielectric(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogDielectric", "Dielectric function for sphere", 4500, 1600);
     Rows rows(this);
@@ -154,9 +194,10 @@ dlogDielectric::dlogDielectric(Form1& f) : QDialog(&f)
     rows.pair(txtDFreal, txtDFimag, 1500);
     setTexts({{&txtDFreal, "1.775744"}, {&txtDFimag, "4.6906E-08"}});
     rows.button(OKButton, "OK");
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f)
+dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogDielectric2", "Dielectric function for surrounding medium", 4500, 1600);
     Rows rows(this);
@@ -165,9 +206,10 @@ dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f)
     txtDFreal2.setText("1");
     rows.add(txtDFreal2);
     rows.button(OKButton, "OK");
+    OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRI_Formula::dlogRI_Formula(Form1& f) : QDialog(&f)
+dlogRI_Formula::dlogRI_Formula(Form1& f) : QDialog(&f), f_(f)
 {
     setUpDialog(*this, "dlogRI_Formula", "Constants for Sellmeier equation", 5000, 5600);
     Rows rows(this);
@@ -204,4 +246,182 @@ dlogRI_Formula::dlogRI_Formula(Form1& f) : QDialog(&f)
     rows.button(cmdRemove, "Remove item");
     rows.button(cmdRestore, "Restore");
     rows.button(OKButton, "OK");
+    cboMaterial.onChange = [this] { cboMaterial_Change(); };
+    cboMaterial.onClick = [this] { cboMaterial_Click(); };
+    cmdSave.onClick = [this] { cmdSave_Click(); };
+    cmdRemove.onClick = [this] { cmdRemove_Click(); };
+    cmdRestore.onClick = [this] { cmdRestore_Click(); };
+    Frame1.onClick = [this] { Frame1_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
+}
+
+// ---- Handlers ------------------------------------------------------------------------------
+
+namespace {
+
+double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
+
+// A water temperature is accepted from 0 to 100 degrees; the density follows it.
+void waterTemperatureChanged(tk::TextBox& temp, tk::TextBox& density)
+{
+    temp.setBackColor(tk::kWhite);
+    const double t = valueOf(temp);
+    if (t < 0) {
+        temp.setBackColor(tk::kRed);
+        tk::MsgBox("Minimum temperature = 0", tk::OkOnly, "Input error");
+    } else if (t > 100) {
+        temp.setBackColor(tk::kRed);
+        tk::MsgBox("Maximum temperature = 100", tk::OkOnly, "Input error");
+    } else {
+        density.setText(QString::fromStdString(plainText(refractive::kell_density(t))));
+    }
+}
+
+QString iapwsText(const tk::TextBox& temp) { return "IAPWS " + QString::fromStdString(plainText(valueOf(temp))) + "C"; }
+
+// Recomputes the indices for the wavelength in the box, which ends white.
+void recompute(Form1& f)
+{
+    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda_change(f);
+    f.txtLambda.setBackColor(tk::kWhite);
+}
+
+}  // namespace
+
+void dlogTemp::txtTemp_Change() { waterTemperatureChanged(txtTemp, txtDensity); }
+
+void dlogTemp::chkRI_Complex_Click() { f_.dialog<dlogSegelstein>().chkRI_Complex.setValue(chkRI_Complex.value()); }
+
+void dlogTemp::OKButton_Click()
+{
+    if (txtTemp.backColor() == tk::kRed) {
+        txtTemp.setFocus();
+        return;
+    }
+    hide();
+    QString s = iapwsText(txtTemp);
+    if (chkRI_Complex.value() == 1)
+        s += " Complex";
+    f_.dialog<dlogSegelstein>().chkRI_Complex.setValue(chkRI_Complex.value());
+    if (f_.mnuRI_IAPWS.checked()) {
+        f_.lblSphere.setCaption("Sphere: Water (" + s + ")");
+        f_.mnuRI_IAPWS.setCaption(s);
+    }
+    recompute(f_);
+}
+
+void dlogTemp2::txtTemp_Change() { waterTemperatureChanged(txtTemp, txtDensity); }
+
+void dlogTemp2::OKButton_Click()
+{
+    if (txtTemp.backColor() == tk::kRed) {
+        txtTemp.setFocus();
+        return;
+    }
+    hide();
+    const QString s = iapwsText(txtTemp);
+    if (f_.mnuRI_IAPWS2.checked()) {
+        f_.lblRI_Medium.setCaption("Medium: Water (" + s + ")");
+        f_.mnuRI_IAPWS2.setCaption("Water " + s);
+    }
+    recompute(f_);
+}
+
+void dlogAir::txtAirTemp_Change() { txtLambda_change(f_); }
+
+void dlogAir::OKButton_Click()
+{
+    hide();
+    const QString s = "Air " + txtAirTemp.text() + "C";
+    if (f_.mnuRI_Air1.checked()) {
+        f_.lblSphere.setCaption("Sphere: " + s);
+        f_.mnuRI_Air1.setCaption(s);
+    }
+    if (f_.mnuRI_Air2.checked()) {
+        f_.lblRI_Medium.setCaption("Medium: " + s);
+        f_.mnuRI_Air2.setCaption(s);
+    }
+    txtLambda_change(f_);
+}
+
+void dlogRI_User1::CancelButton_Click()
+{
+    putGlass(*this, txtMaterial1);
+    hide();
+}
+
+void dlogRI_User1::OKButton_Click()
+{
+    hide();
+    txtLambda_change(f_);
+    f_.txtLambda.setBackColor(tk::kWhite);
+    f_.lblSphere.setCaption("Sphere: " + txtMaterial1.text());
+}
+
+void dlogRI_User2::cmdCancel_Click()
+{
+    putGlass(*this, txtMaterial2);
+    hide();
+}
+
+void dlogRI_User2::OKButton_Click()
+{
+    hide();
+    txtLambda_change(f_);
+    f_.txtLambda.setBackColor(tk::kWhite);
+    f_.lblRI_Medium.setCaption("Medium: " + txtMaterial2.text());
+}
+
+// Ticking the box applies the choice at once.
+void dlogSegelstein::chkRI_Complex_Click() { OKButton_Click(); }
+
+void dlogSegelstein::OKButton_Click()
+{
+    const QString s = "Segelstein";
+    const bool complex = chkRI_Complex.value() == 1;
+    f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
+    if (f_.mnuRI_Segelstein.checked()) {
+        if (complex) {
+            f_.lblSphere.setCaption("Sphere: Water (Segelstein Complex)");
+        } else {
+            f_.lblSphere.setCaption("Sphere: Water (Segelstein)");
+            f_.mnuRI_Segelstein.setCaption(s);
+        }
+    }
+    if (f_.mnuRI_Segelstein2.checked()) {
+        f_.lblRI_Medium.setCaption("Medium: Water (Segelstein)");
+        f_.mnuRI_Segelstein2.setCaption(s);
+    }
+    hide();
+}
+
+void dlogRay::chkRI_Complex_Click() { OKButton_Click(); }
+
+void dlogRay::OKButton_Click()
+{
+    QString s;
+    if (chkRI_Complex.value() == 1) {
+        f_.dialog<dlogTemp>().chkRI_Complex.setValue(1);
+        f_.lblSphere.setCaption("Sphere: Water (Ray Complex)");
+        s = "Ray Complex";
+    } else {
+        f_.dialog<dlogTemp>().chkRI_Complex.setValue(0);
+        f_.lblSphere.setCaption("Sphere: Water (Ray)");
+        s = "Ray";
+    }
+    f_.mnuRI_Ray.setCaption(s);
+    hide();
+}
+
+void dlogDielectric::OKButton_Click()
+{
+    hide();
+    RefRel(f_, valueOf(f_.txtLambda));
+}
+
+void dlogDielectric2::OKButton_Click()
+{
+    hide();
+    RefRel(f_, valueOf(f_.txtLambda));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The dialogs whose controls the refractive-index calculation reads each time it runs: the
-// water, air, user-table, dielectric-function and Sellmeier dialogs, and the layer indices of
-// the coated-sphere dialog. Each holds its controls with their design state; the window owns
-// one of each (Form1::dialog), created on first use and hidden when closed, so the controls
-// keep what was last entered.
+// water, air, user-table, dielectric-function and Sellmeier dialogs. Each holds its controls
+// with their design state and its handlers; the window owns one of each (Form1::dialog),
+// created on first use and hidden when closed, so the controls keep what was last entered.
+// The OK buttons relabel the main window's captions and recompute the indices.
 
 #include <QDialog>
 #include <initializer_list>
@@ -24,6 +24,13 @@ public:
     tk::TextBox txtDensity;
     tk::CheckBox chkRI_Complex;
     tk::CommandButton OKButton;
+
+    void txtTemp_Change();
+    void chkRI_Complex_Click();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 // Water as the medium.
@@ -35,6 +42,12 @@ public:
     tk::Label Label2;
     tk::TextBox txtDensity;
     tk::CommandButton OKButton;
+
+    void txtTemp_Change();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 class dlogAir : public QDialog {
@@ -43,6 +56,12 @@ public:
     tk::Label Label1;
     tk::TextBox txtAirTemp;
     tk::CommandButton OKButton;
+
+    void txtAirTemp_Change();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 // The four rows of (wavelength, index) pairs that the two user-table dialogs share.
@@ -61,6 +80,12 @@ public:
     tk::TextBox txtMaterial1;
     tk::CommandButton CancelButton;
     tk::CommandButton OKButton;
+
+    void CancelButton_Click();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 // Four (wavelength, index) pairs of the medium.
@@ -70,6 +95,12 @@ public:
     tk::TextBox txtMaterial2;
     tk::CommandButton cmdCancel;
     tk::CommandButton OKButton;
+
+    void cmdCancel_Click();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 class dlogSegelstein : public QDialog {
@@ -78,6 +109,12 @@ public:
     tk::CheckBox chkRI_Complex;
     tk::Label Label1;
     tk::CommandButton OKButton;
+
+    void chkRI_Complex_Click();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 class dlogRay : public QDialog {
@@ -86,6 +123,12 @@ public:
     tk::CheckBox chkRI_Complex;
     tk::Label Label1;
     tk::CommandButton OKButton;
+
+    void chkRI_Complex_Click();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 // Dielectric function of the sphere.
@@ -96,6 +139,11 @@ public:
     tk::TextBox txtDFreal;
     tk::TextBox txtDFimag;
     tk::CommandButton OKButton;
+
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 // Dielectric function of the medium.
@@ -105,6 +153,11 @@ public:
     tk::Label Label1;
     tk::TextBox txtDFreal2;
     tk::CommandButton OKButton;
+
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };
 
 // Coefficients and wavelength range of the Sellmeier equation.
@@ -125,4 +178,16 @@ public:
     tk::CommandButton cmdRemove;
     tk::CommandButton cmdRestore;
     tk::CommandButton OKButton;
+
+    // Handlers; the file work is in sellmeier_dialog.cpp.
+    void cboMaterial_Change();
+    void cboMaterial_Click();
+    void cmdSave_Click();
+    void cmdRemove_Click();
+    void cmdRestore_Click();
+    void Frame1_Click();
+    void OKButton_Click();
+
+private:
+    Form1& f_;
 };

@@ -1,0 +1,405 @@
+#include "refractive/ui/refractive_menus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/pending_routines.h"
+#include "platform/colour.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+#include "refractive/relative_index.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refrel.h"
+
+namespace {
+
+const QString kSetByUserSphere = "Sphere: Refractive index set by user";
+const QString kSetByUserMedium = "Medium: Refractive index set by user";
+
+double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
+
+std::vector<tk::MenuItem*> sphereItems(Form1& f)
+{
+    return {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray, &f.mnuRI_KayeLaby, &f.mnuRI_Vacuum1,
+            &f.mnuRI_Air1,  &f.mnuRI_User1,      &f.mnuRI_File1, &f.mnuRI_Au,     &f.mnuRI_Ag,
+            &f.mnuRI_Cu,    &f.mnuRI_Fixed1,     &f.mnuRI_Perm1, &f.mnuRI_Formula};
+}
+
+std::vector<tk::MenuItem*> mediumItems(Form1& f)
+{
+    return {&f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2, &f.mnuRI_Vacuum2, &f.mnuRI_Air2,
+            &f.mnuRI_User2,  &f.mnuRI_File2,       &f.mnuRI_Fixed2,  &f.mnuRI_Perm2};
+}
+
+bool loading(const Form1& f) { return f.LoadingFile != 0; }
+
+// The first steps of every sphere item: the submenu cleared and the item checked.
+void chooseSphere(Form1& f, tk::MenuItem& item)
+{
+    ClearMenuRI(f);
+    item.setChecked(true);
+}
+
+void chooseMedium(Form1& f, tk::MenuItem& item)
+{
+    ClearMenuRI2(f);
+    item.setChecked(true);
+}
+
+// The indices for the wavelength in the box, which then shows white whatever its range.
+void recompute(Form1& f)
+{
+    txtLambda_change(f);
+    f.txtLambda.setBackColor(tk::kWhite);
+}
+
+bool sphereIndexShown(const Form1& f)
+{
+    return f.GraphType == 1 || f.GraphType == 10 || f.GraphType == 15 || f.GraphType == 25 ||
+           (f.GraphSubtype == 3 && (f.GraphType == 16 || f.GraphType == 17 || f.GraphType == 18));
+}
+
+QString complexWord(Form1& f, const QString& word)
+{
+    return f.dialog<dlogTemp>().chkRI_Complex.value() == 1 ? word : QString();
+}
+
+// "Data from file ...": the item is checked while the file is read (the recompute after a
+// good read needs it); a cancelled or refused file gives back the check marks and the
+// caption colour of before, so the previous source stays in force.
+bool readDataFile(Form1& f, bool sphere)
+{
+    const std::vector<tk::MenuItem*> items = sphere ? sphereItems(f) : mediumItems(f);
+    std::vector<bool> before;
+    for (auto* item : items)
+        before.push_back(item->checked());
+    tk::Label& caption = sphere ? f.lblSphere : f.lblRI_Medium;
+    const tk::Colour colour = caption.foreColor();
+    if (sphere)
+        chooseSphere(f, f.mnuRI_File1);
+    else
+        chooseMedium(f, f.mnuRI_File2);
+    if (sphere ? ReadRefIndex1(f) : ReadRefIndex2(f))
+        return true;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->setChecked(before[i]);
+    caption.setForeColor(colour);
+    return false;
+}
+
+} // namespace
+
+void ClearMenuRI(Form1& f)
+{
+    for (auto* item : sphereItems(f))
+        item->setChecked(false);
+    f.lblSphere.setForeColor(tk::kBlack);
+}
+
+void ClearMenuRI2(Form1& f)
+{
+    for (auto* item : mediumItems(f))
+        item->setChecked(false);
+    f.lblRI_Medium.setForeColor(tk::kBlack);
+}
+
+// ---- Sphere ---------------------------------------------------------------------------------
+
+void mnuRI_IAPWS_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_IAPWS);
+    f.SphereMaterial = "Water";
+    auto& d = f.dialog<dlogTemp>();
+    if (!loading(f))
+        tk::showModal(d);  // its OK recomputes
+    else
+        recompute(f);
+    f.Temperature = static_cast<float>(valueOf(d.txtTemp));
+    const QString t = QString::fromStdString(plainText(f.Temperature));
+    f.lblSphere.setCaption("Sphere: Water (IAPWS " + t + (d.chkRI_Complex.value() == 1 ? "C Complex)" : "C)"));
+}
+
+void mnuRI_Segelstein_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_Segelstein);
+    f.SphereMaterial = "Water";
+    if (!loading(f))
+        tk::showModal(f.dialog<dlogSegelstein>());
+    recompute(f);
+    f.lblSphere.setCaption("Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
+    f.mnuRI_Segelstein.setCaption("Segelstein" + complexWord(f, " (Complex)"));
+}
+
+void mnuRI_Ray_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_Ray);
+    f.SphereMaterial = "Water";
+    if (!loading(f))
+        tk::showModal(f.dialog<dlogRay>());
+    recompute(f);
+    f.lblSphere.setCaption("Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
+    f.mnuRI_Ray.setCaption("Ray" + complexWord(f, " (Complex)"));
+}
+
+namespace {
+
+// An item without a dialog: name, recompute, caption.
+void plainSphereItem(Form1& f, tk::MenuItem& item, const char* material, const QString& caption)
+{
+    chooseSphere(f, item);
+    f.SphereMaterial = material;
+    recompute(f);
+    f.lblSphere.setCaption(caption);
+}
+
+} // namespace
+
+void mnuRI_KayeLaby_Click(Form1& f) { plainSphereItem(f, f.mnuRI_KayeLaby, "Water", "Sphere: Water (Kaye + Laby)"); }
+void mnuRI_Au_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Au, "Gold", "Sphere: Gold"); }
+void mnuRI_Ag_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Ag, "Silver", "Sphere: Silver"); }
+void mnuRI_Cu_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Cu, "Copper", "Sphere: Copper"); }
+void mnuRI_Vacuum1_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Vacuum1, "Vacuum", "Sphere: Vacuum"); }
+
+void mnuRI_Air1_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_Air1);
+    f.SphereMaterial = "Air";
+    auto& d = f.dialog<dlogAir>();
+    if (!loading(f))
+        tk::showModal(d);
+    else
+        f.Temperature = static_cast<float>(valueOf(d.txtAirTemp));
+    recompute(f);
+    f.lblSphere.setCaption("Sphere: Air " + d.txtAirTemp.text() + "C");
+}
+
+void mnuRI_Fixed1_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_Fixed1);
+    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+        f.lblSphere.setForeColor(tk::kRed);
+        f.lblSphere.setCaption("Sphere: Fixed refractive index");
+        f.SphereMaterial = "Sphere of fixed RI";
+    }
+    if (!sphereIndexShown(f))
+        return;
+    for (tk::Control* c : {static_cast<tk::Control*>(&f.Label8), static_cast<tk::Control*>(&f.Label9),
+                           static_cast<tk::Control*>(&f.Label10), static_cast<tk::Control*>(&f.txtRefractReal),
+                           static_cast<tk::Control*>(&f.txtRefractImag), static_cast<tk::Control*>(&f.Frame4)})
+        c->setVisible(true);
+}
+
+void mnuRI_Perm1_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_Perm1);
+    tk::showModal(f.dialog<dlogDielectric>());  // its OK writes the index and the caption
+}
+
+void mnuRI_User1_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_User1);
+    auto& d = f.dialog<dlogRI_User1>();
+    f.SphereMaterial = d.txtMaterial1.text().toStdString();
+    tk::showModal(d);  // its OK recomputes
+    f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+}
+
+void mnuRI_Formula_Click(Form1& f)
+{
+    chooseSphere(f, f.mnuRI_Formula);
+    auto& d = f.dialog<dlogRI_Formula>();
+    tk::showModal(d);
+    f.SphereMaterial = d.cboMaterial.text().toStdString();
+    f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+    recompute(f);
+}
+
+void mnuRI_File1_Click(Form1& f)
+{
+    if (readDataFile(f, true))
+        f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+}
+
+// ---- Surrounding medium ---------------------------------------------------------------------
+
+void mnuRI_Vacuum2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_Vacuum2);
+    f.MediumName = "a vacuum";
+    recompute(f);
+    f.lblRI_Medium.setCaption("Medium: Vacuum");
+}
+
+void mnuRI_Air2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_Air2);
+    f.MediumName = "air";
+    auto& d = f.dialog<dlogAir>();
+    if (!loading(f))
+        tk::showModal(d);
+    else
+        f.Temperature = static_cast<float>(valueOf(d.txtAirTemp));
+    recompute(f);
+    f.lblRI_Medium.setCaption("Medium: Air " + d.txtAirTemp.text() + "C");
+}
+
+void mnuRI_IAPWS2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_IAPWS2);
+    f.MediumName = "water";
+    auto& d = f.dialog<dlogTemp2>();
+    if (!loading(f))
+        tk::showModal(d);  // its OK writes the caption
+    f.Temperature = static_cast<float>(valueOf(d.txtTemp));
+    recompute(f);
+}
+
+void mnuRI_Segelstein2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_Segelstein2);
+    f.MediumName = "Water";
+    recompute(f);
+    f.lblRI_Medium.setCaption("Medium: Water (Segelstein)");
+}
+
+void mnuRI_Fixed2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_Fixed2);
+    f.lblRI_Medium.setForeColor(tk::kRed);
+    f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+    f.MediumName = "medium of fixed RI";
+    if (!sphereIndexShown(f))
+        return;
+    for (tk::Control* c : {static_cast<tk::Control*>(&f.Label14), static_cast<tk::Control*>(&f.txtRefractMedium),
+                           static_cast<tk::Control*>(&f.Frame4)})
+        c->setVisible(true);
+}
+
+void mnuRI_Perm2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_Perm2);
+    tk::showModal(f.dialog<dlogDielectric2>());
+}
+
+void mnuRI_User2_Click(Form1& f)
+{
+    chooseMedium(f, f.mnuRI_User2);
+    auto& d = f.dialog<dlogRI_User2>();
+    tk::showModal(d);  // also while a file is loaded; its OK recomputes
+    f.MediumName = d.txtMaterial2.text().toStdString();
+    f.lblRI_Medium.setCaption("Medium: " + QString::fromStdString(f.MediumName));
+}
+
+void mnuRI_File2_Click(Form1& f)
+{
+    if (readDataFile(f, false))
+        f.lblRI_Medium.setCaption("Medium: " + QString::fromStdString(f.MediumName));
+}
+
+// ---- The wavelength and the index boxes -----------------------------------------------------
+
+void txtLambda_change(Form1& f)
+{
+    f.Wavelength = valueOf(f.txtLambda);
+    const double w = f.Wavelength;
+    if (f.mnuRI_IAPWS.checked() && (w < 0.2 || w > 1.9)) {
+        f.txtLambda.setBackColor(tk::kRed);
+        return;
+    }
+    f.txtLambda.setBackColor(tk::kWhite);
+    if ((f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked()) && (w < 0.188 || w > 1.934)) {
+        f.txtLambda.setBackColor(tk::kRed);
+        return;
+    }
+    f.txtLambda.setBackColor(tk::kWhite);
+    // A count beyond 16 bits is still a count of more than one.
+    const double count = wholeNumber(textValue(f.cboWave.text().toStdString()));
+    f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
+    if (f.Wavelength == 0 || f.WavelengthCount > 1)
+        return;
+    f.InputsChanged = 1;
+    f.Qsca = 0;
+    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+        const std::optional<double> m = RefRel(f, f.Wavelength);
+        f.RelIndexRe = m.value_or(0);
+        f.RelIndexIm = f.RelRefractImag;
+        // The boxes once more as RefRel writes them; after a refusal they keep what they show.
+        if (m) {
+            f.txtRefractReal.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+            f.txtRefractImag.setText(QString::fromStdString(refractive::index_box_text(f.RefractImag)));
+            if (f.RefractImag == 0)
+                f.txtRefractImag.setText("0");
+            f.txtRefractMedium.setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
+        }
+    }
+    f.Label4.setBackColor(tk::kWhite);
+    f.Label4.setCaption("     ");
+    colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
+    auto component = [](double c) { return static_cast<int>(std::clamp(wholeNumber(c), 0.0, 255.0)); };
+    f.Label4.setBackColor(tk::RGB(component(f.ColourRed), component(f.ColourGreen), component(f.ColourBlue)));
+    if (f.Wavelength < 0.38) {
+        f.Label4.setBackColor(tk::kWhite);
+        f.Label4.setCaption("Ultra-violet");
+    }
+    if (f.Wavelength > 0.7) {
+        f.Label4.setBackColor(tk::kWhite);
+        f.Label4.setCaption("Infra-red");
+    }
+    f.cmdOverPlot.setEnabled(true);
+}
+
+void txtRefractReal_KeyPress(Form1& f, int&)
+{
+    ClearMenuRI(f);
+    mnuRI_Fixed1_Click(f);
+    f.lblSphere.setCaption(kSetByUserSphere);
+    f.lblSphere.setForeColor(tk::kRed);
+    f.txtRefractReal.setBackColor(tk::kYellow);
+    f.UserSphereRI = 1;
+    f.InputsChanged = 1;
+}
+
+void txtRefractImag_KeyPress(Form1& f, int&)
+{
+    ClearMenuRI(f);
+    f.lblSphere.setCaption(kSetByUserSphere);
+    f.lblSphere.setForeColor(tk::kRed);
+    mnuRI_Fixed1_Click(f);
+    f.UserSphereRI = 1;
+    f.InputsChanged = 1;
+    f.txtRefractReal.setBackColor(tk::kYellow);
+}
+
+void txtRefractMedium_KeyPress(Form1& f, int&)
+{
+    f.lblRI_Medium.setCaption(kSetByUserMedium);
+    f.lblRI_Medium.setForeColor(tk::kRed);
+    ClearMenuRI2(f);
+    f.InputsChanged = 1;
+    f.txtRefractMedium.setBackColor(tk::kYellow);
+    mnuRI_Fixed2_Click(f);
+}
+
+void connectRefractiveHandlers(Form1& f)
+{
+    const std::pair<tk::MenuItem*, void (*)(Form1&)> items[] = {
+        {&f.mnuRI_IAPWS, mnuRI_IAPWS_Click},     {&f.mnuRI_Segelstein, mnuRI_Segelstein_Click},
+        {&f.mnuRI_Ray, mnuRI_Ray_Click},         {&f.mnuRI_KayeLaby, mnuRI_KayeLaby_Click},
+        {&f.mnuRI_Au, mnuRI_Au_Click},           {&f.mnuRI_Ag, mnuRI_Ag_Click},
+        {&f.mnuRI_Cu, mnuRI_Cu_Click},           {&f.mnuRI_Air1, mnuRI_Air1_Click},
+        {&f.mnuRI_Vacuum1, mnuRI_Vacuum1_Click}, {&f.mnuRI_Fixed1, mnuRI_Fixed1_Click},
+        {&f.mnuRI_Perm1, mnuRI_Perm1_Click},     {&f.mnuRI_User1, mnuRI_User1_Click},
+        {&f.mnuRI_Formula, mnuRI_Formula_Click}, {&f.mnuRI_File1, mnuRI_File1_Click},
+        {&f.mnuRI_Vacuum2, mnuRI_Vacuum2_Click}, {&f.mnuRI_Air2, mnuRI_Air2_Click},
+        {&f.mnuRI_IAPWS2, mnuRI_IAPWS2_Click},   {&f.mnuRI_Segelstein2, mnuRI_Segelstein2_Click},
+        {&f.mnuRI_Fixed2, mnuRI_Fixed2_Click},   {&f.mnuRI_Perm2, mnuRI_Perm2_Click},
+        {&f.mnuRI_User2, mnuRI_User2_Click},     {&f.mnuRI_File2, mnuRI_File2_Click},
+    };
+    for (const auto& [item, handler] : items)
+        item->onClick = [&f, handler = handler] { handler(f); };
+    f.txtRefractReal.onKeyPress = [&f](int& key) { txtRefractReal_KeyPress(f, key); };
+    f.txtRefractImag.onKeyPress = [&f](int& key) { txtRefractImag_KeyPress(f, key); };
+    f.txtRefractMedium.onKeyPress = [&f](int& key) { txtRefractMedium_KeyPress(f, key); };
+}
