@@ -4,6 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "refractive/sellmeier_file.h"
 
@@ -82,6 +85,50 @@ TEST_F(BrokenFiles, MissingFileIsRefused)
 {
     std::filesystem::remove(path);
     EXPECT_FALSE(refractive::readSellmeierFile(path).ok);
+}
+
+TEST(SellmeierNames, ThoseThatReadBackAsWritten)
+{
+    const std::pair<const char*, bool> cases[] = {{"Schott BK7", true},  {"Glass (n = 1.5)", true},
+                                                  {"Flint; dense", true}, {"It's \"quoted\" inside", true},
+                                                  {"", true},            {"Glass, new", false},
+                                                  {"\"Crown\"", false},  {"  \"Crown", false}};
+    for (const auto& [name, storable] : cases)
+        EXPECT_EQ(refractive::sellmeierNameStorable(name), storable) << name;
+}
+
+TEST_F(BrokenFiles, RewrittenFileReadsBackAt32Bits)
+{
+    const std::vector<refractive::SellmeierMaterial> materials = {
+        {"First", {1.03961212, 0.231792344, 1.01046945, 0.00600069867, 0.0200179144, 103.560653}, 0.3, 2.5},
+        {"Second", {0.5, 0, 0, 1e-7, 0, 0}, 0, 0}};
+    ASSERT_TRUE(refractive::writeSellmeierFile(path, materials));
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Arcolux: Coefficients for Sellmeier equation\r\n**** Machine-generated file: do NOT edit\r\n"
+                    "4000\r\n2\r\n\r\n"
+                    "First\r\n1.039612\r\n0.2317923\r\n1.010469\r\n0.006000699\r\n0.02001791\r\n103.5607\r\n"
+                    "0.3\r\n2.5\r\n\r\n"
+                    "Second\r\n0.5\r\n0\r\n0\r\n1E-07\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
+    const auto back = refractive::readSellmeierFile(path);
+    ASSERT_TRUE(back.ok);
+    ASSERT_EQ(back.materials.size(), 2u);
+    EXPECT_EQ(back.materials[1].name, "Second");
+    // Seven digits: what reads back is the number as written, not always the 32-bit value.
+    EXPECT_EQ(back.materials[0].coefficients.C3, 103.5607);
+    EXPECT_EQ(static_cast<float>(back.materials[1].coefficients.C1), 1e-7f);
+}
+
+TEST_F(BrokenFiles, AFailedRewriteLeavesTheOldFile)
+{
+    write("old");
+    // A name that would not read back, and a folder that cannot hold the temporary file.
+    EXPECT_FALSE(refractive::writeSellmeierFile(path, {{"A, B", {}, 0, 0}}));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old");
+    const std::string nowhere = (std::filesystem::temp_directory_path() / "no-such-folder-arcolux" / "x.rxi").string();
+    EXPECT_FALSE(refractive::writeSellmeierFile(nowhere, {{"A", {}, 0, 0}}));
+    EXPECT_FALSE(std::filesystem::exists(nowhere + ".new"));
 }
 
 } // namespace

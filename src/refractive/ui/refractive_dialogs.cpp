@@ -13,14 +13,12 @@
 
 namespace {
 
-// A dialog window of the main window with its object name (the name the scripted user
-// knows it by) and title.
-void setUpDialog(QDialog& d, const char* name, const QString& title, double widthTwips, double heightTwips)
+// The title and size of a dialog; Enter presses its OK button.
+void setUpDialog(tk::Dialog& d, tk::CommandButton& ok, const QString& title, double widthTwips, double heightTwips)
 {
-    d.setObjectName(name);
     d.setWindowTitle(title);
-    d.setModal(true);
-    d.resize(int(widthTwips / 15), int(heightTwips / 15));
+    d.setSize(widthTwips, heightTwips);
+    ok.setDefault(true);
 }
 
 // Places the controls of a dialog one under the other, a label beside its box.
@@ -79,9 +77,9 @@ void putGlass(UserTableRows& t, tk::TextBox& name)
 
 // A user-table dialog: its name box, the heads and the glass table it holds at start, then
 // its two buttons.
-void userTable(QDialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButton& cancel, tk::CommandButton& ok)
+void userTable(tk::Dialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButton& cancel, tk::CommandButton& ok)
 {
-    Rows rows(&d);
+    Rows rows(d.client());
     putGlass(t, name);
     name.setToolTipText("Insert name of medium");
     rows.add(name, 2400);
@@ -93,13 +91,14 @@ void userTable(QDialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButto
     for (auto [l, n] : rowsOf(t))
         rows.pair(*l, *n, 1500);
     rows.button(cancel, "Cancel");
+    cancel.setCancel(true);
     rows.button(ok, "OK");
 }
 
 // A dialog of a built-in water table: the complex choice, what it uses, OK.
-void tableModel(QDialog& d, tk::CheckBox& complex, tk::Label& label, tk::CommandButton& ok, const QString& whose)
+void tableModel(tk::Dialog& d, tk::CheckBox& complex, tk::Label& label, tk::CommandButton& ok, const QString& whose)
 {
-    Rows rows(&d);
+    Rows rows(d.client());
     complex.setCaption("Complex values of refractive index?");
     rows.add(complex, 3600);
     label.setCaption(whose + " data will be used to calculate the refractive index of water");
@@ -109,10 +108,10 @@ void tableModel(QDialog& d, tk::CheckBox& complex, tk::Label& label, tk::Command
 
 }  // namespace
 
-dlogTemp::dlogTemp(Form1& f) : QDialog(&f), f_(f)
+dlogTemp::dlogTemp(Form1& f) : tk::Dialog("dlogTemp", &f), f_(f)
 {
-    setUpDialog(*this, "dlogTemp", "Water properties", 4500, 2200);
-    Rows rows(this);
+    setUpDialog(*this, OKButton, "Water properties", 4500, 2200);
+    Rows rows(client());
     Label1.setCaption("Temperature (deg C)");
     Label2.setCaption("Density (kg/m3)");
     rows.pair(Label1, txtTemp);
@@ -127,10 +126,10 @@ dlogTemp::dlogTemp(Form1& f) : QDialog(&f), f_(f)
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f), f_(f)
+dlogTemp2::dlogTemp2(Form1& f) : tk::Dialog("dlogTemp2", &f), f_(f)
 {
-    setUpDialog(*this, "dlogTemp2", "Water (medium)", 4500, 1800);
-    Rows rows(this);
+    setUpDialog(*this, OKButton, "Water (medium)", 4500, 1800);
+    Rows rows(client());
     Label1.setCaption("Temperature (deg C)");
     Label2.setCaption("Density (kg/m3)");
     rows.pair(Label1, txtTemp);
@@ -141,10 +140,10 @@ dlogTemp2::dlogTemp2(Form1& f) : QDialog(&f), f_(f)
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogAir::dlogAir(Form1& f) : QDialog(&f), f_(f)
+dlogAir::dlogAir(Form1& f) : tk::Dialog("dlogAir", &f), f_(f)
 {
-    setUpDialog(*this, "dlogAir", "Air", 4000, 1200);
-    Rows rows(this);
+    setUpDialog(*this, OKButton, "Air", 4000, 1200);
+    Rows rows(client());
     Label1.setCaption("Temperature (C)");
     rows.pair(Label1, txtAirTemp, 1800);
     txtAirTemp.setText("5");
@@ -153,42 +152,42 @@ dlogAir::dlogAir(Form1& f) : QDialog(&f), f_(f)
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRI_User1::dlogRI_User1(Form1& f) : QDialog(&f), f_(f)
+dlogRI_User1::dlogRI_User1(Form1& f) : tk::Dialog("dlogRI_User1", &f), f_(f)
 {
-    setUpDialog(*this, "dlogRI_User1", "User-defined sphere", 4500, 3600);
+    setUpDialog(*this, OKButton, "User-defined sphere", 4500, 3600);
     userTable(*this, *this, txtMaterial1, CancelButton, OKButton);
     CancelButton.onClick = [this] { CancelButton_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRI_User2::dlogRI_User2(Form1& f) : QDialog(&f), f_(f)
+dlogRI_User2::dlogRI_User2(Form1& f) : tk::Dialog("dlogRI_User2", &f), f_(f)
 {
-    setUpDialog(*this, "dlogRI_User2", "User-defined medium", 4500, 3600);
+    setUpDialog(*this, OKButton, "User-defined medium", 4500, 3600);
     userTable(*this, *this, txtMaterial2, cmdCancel, OKButton);
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogSegelstein::dlogSegelstein(Form1& f) : QDialog(&f), f_(f)
+dlogSegelstein::dlogSegelstein(Form1& f) : tk::Dialog("dlogSegelstein", &f), f_(f)
 {
-    setUpDialog(*this, "dlogSegelstein", "Water: refractive index", 5000, 1600);
+    setUpDialog(*this, OKButton, "Water: refractive index", 5000, 1600);
     tableModel(*this, chkRI_Complex, Label1, OKButton, "Segelstein's");
     chkRI_Complex.onClick = [this] { chkRI_Complex_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRay::dlogRay(Form1& f) : QDialog(&f), f_(f)
+dlogRay::dlogRay(Form1& f) : tk::Dialog("dlogRay", &f), f_(f)
 {
-    setUpDialog(*this, "dlogRay", "Water: Refractive index", 5000, 1600);
+    setUpDialog(*this, OKButton, "Water: Refractive index", 5000, 1600);
     tableModel(*this, chkRI_Complex, Label1, OKButton, "Ray's");
     chkRI_Complex.onClick = [this] { chkRI_Complex_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogDielectric::dlogDielectric(Form1& f) : QDialog(&f), f_(f)
+dlogDielectric::dlogDielectric(Form1& f) : tk::Dialog("dlogDielectric", &f), f_(f)
 {
-    setUpDialog(*this, "dlogDielectric", "Dielectric function for sphere", 4500, 1600);
-    Rows rows(this);
+    setUpDialog(*this, OKButton, "Dielectric function for sphere", 4500, 1600);
+    Rows rows(client());
     Label1.setCaption("Complex dielectric function");
     rows.add(Label1, 3000);
     rows.pair(txtDFreal, txtDFimag, 1500);
@@ -197,10 +196,10 @@ dlogDielectric::dlogDielectric(Form1& f) : QDialog(&f), f_(f)
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f), f_(f)
+dlogDielectric2::dlogDielectric2(Form1& f) : tk::Dialog("dlogDielectric2", &f), f_(f)
 {
-    setUpDialog(*this, "dlogDielectric2", "Dielectric function for surrounding medium", 4500, 1600);
-    Rows rows(this);
+    setUpDialog(*this, OKButton, "Dielectric function for surrounding medium", 4500, 1600);
+    Rows rows(client());
     Label1.setCaption("Real part of dielectric function");
     rows.add(Label1, 3000);
     txtDFreal2.setText("1");
@@ -209,10 +208,10 @@ dlogDielectric2::dlogDielectric2(Form1& f) : QDialog(&f), f_(f)
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
-dlogRI_Formula::dlogRI_Formula(Form1& f) : QDialog(&f), f_(f)
+dlogRI_Formula::dlogRI_Formula(Form1& f) : tk::Dialog("dlogRI_Formula", &f), f_(f)
 {
-    setUpDialog(*this, "dlogRI_Formula", "Constants for Sellmeier equation", 5000, 5600);
-    Rows rows(this);
+    setUpDialog(*this, OKButton, "Constants for Sellmeier equation", 5000, 5600);
+    Rows rows(client());
     Label1.setCaption("Material");
     rows.pair(Label1, cboMaterial, 1200);
     cboMaterial.setText("Schott BK7");

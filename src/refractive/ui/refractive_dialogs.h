@@ -5,17 +5,17 @@
 // created on first use and hidden when closed, so the controls keep what was last entered.
 // The OK buttons relabel the main window's captions and recompute the indices.
 
-#include <QDialog>
 #include <initializer_list>
 #include <tuple>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 
 class Form1;
 
 // Water of the sphere.
-class dlogTemp : public QDialog {
+class dlogTemp : public tk::Dialog {
 public:
     explicit dlogTemp(Form1& f);
     tk::Label Label1;
@@ -34,7 +34,7 @@ private:
 };
 
 // Water as the medium.
-class dlogTemp2 : public QDialog {
+class dlogTemp2 : public tk::Dialog {
 public:
     explicit dlogTemp2(Form1& f);
     tk::Label Label1;
@@ -50,7 +50,7 @@ private:
     Form1& f_;
 };
 
-class dlogAir : public QDialog {
+class dlogAir : public tk::Dialog {
 public:
     explicit dlogAir(Form1& f);
     tk::Label Label1;
@@ -74,7 +74,7 @@ struct UserTableRows {
 };
 
 // Four (wavelength, index) pairs of the sphere.
-class dlogRI_User1 : public QDialog, public UserTableRows {
+class dlogRI_User1 : public tk::Dialog, public UserTableRows {
 public:
     explicit dlogRI_User1(Form1& f);
     tk::TextBox txtMaterial1;
@@ -89,7 +89,7 @@ private:
 };
 
 // Four (wavelength, index) pairs of the medium.
-class dlogRI_User2 : public QDialog, public UserTableRows {
+class dlogRI_User2 : public tk::Dialog, public UserTableRows {
 public:
     explicit dlogRI_User2(Form1& f);
     tk::TextBox txtMaterial2;
@@ -103,7 +103,7 @@ private:
     Form1& f_;
 };
 
-class dlogSegelstein : public QDialog {
+class dlogSegelstein : public tk::Dialog {
 public:
     explicit dlogSegelstein(Form1& f);
     tk::CheckBox chkRI_Complex;
@@ -117,7 +117,7 @@ private:
     Form1& f_;
 };
 
-class dlogRay : public QDialog {
+class dlogRay : public tk::Dialog {
 public:
     explicit dlogRay(Form1& f);
     tk::CheckBox chkRI_Complex;
@@ -132,7 +132,7 @@ private:
 };
 
 // Dielectric function of the sphere.
-class dlogDielectric : public QDialog {
+class dlogDielectric : public tk::Dialog {
 public:
     explicit dlogDielectric(Form1& f);
     tk::Label Label1;
@@ -147,7 +147,7 @@ private:
 };
 
 // Dielectric function of the medium.
-class dlogDielectric2 : public QDialog {
+class dlogDielectric2 : public tk::Dialog {
 public:
     explicit dlogDielectric2(Form1& f);
     tk::Label Label1;
@@ -161,7 +161,7 @@ private:
 };
 
 // Coefficients and wavelength range of the Sellmeier equation.
-class dlogRI_Formula : public QDialog {
+class dlogRI_Formula : public tk::Dialog {
 public:
     explicit dlogRI_Formula(Form1& f);
     tk::Label Label1;

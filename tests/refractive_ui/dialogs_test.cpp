@@ -1,0 +1,176 @@
+// The water, air and user-table dialogs behind the refractive-index menus.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refractive_menus.h"
+#include "refractive_window.h"
+
+namespace {
+
+// Density of water by Kell's formula: tests/fixtures/refractive_ui/kell_density.txt.
+std::map<std::string, double> kellDensities()
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/refractive_ui/kell_density.txt");
+    std::map<std::string, double> out;
+    std::string t, colon, rho;
+    while (in >> t) {
+        if (t[0] == '#') {
+            std::getline(in, t);
+            continue;
+        }
+        in >> colon >> rho;
+        out[t] = std::stod(rho);
+    }
+    return out;
+}
+
+} // namespace
+
+class RefractiveDialogWindows : public RefractiveWindow {};
+
+TEST_F(RefractiveDialogWindows, TitlesAndCaptions)
+{
+    const std::pair<QWidget*, const char*> titles[] = {
+        {&f->dialog<dlogTemp>(), "Water properties"},
+        {&f->dialog<dlogTemp2>(), "Water (medium)"},
+        {&f->dialog<dlogAir>(), "Air"},
+        {&f->dialog<dlogRI_User1>(), "User-defined sphere"},
+        {&f->dialog<dlogRI_User2>(), "User-defined medium"},
+        {&f->dialog<dlogSegelstein>(), "Water: refractive index"},
+        {&f->dialog<dlogRay>(), "Water: Refractive index"},
+        {&f->dialog<dlogDielectric>(), "Dielectric function for sphere"},
+        {&f->dialog<dlogDielectric2>(), "Dielectric function for surrounding medium"},
+        {&f->dialog<dlogRI_Formula>(), "Constants for Sellmeier equation"}};
+    for (const auto& [d, title] : titles)
+        EXPECT_EQ(d->windowTitle(), title);
+    auto& temp = f->dialog<dlogTemp>();
+    EXPECT_EQ(temp.Label1.caption(), "Temperature (deg C)");
+    EXPECT_EQ(temp.Label2.caption(), "Density (kg/m3)");
+    EXPECT_EQ(temp.chkRI_Complex.caption(), "Complex values of refractive index?");
+    EXPECT_EQ(f->dialog<dlogAir>().Label1.caption(), "Temperature (C)");
+    EXPECT_EQ(f->dialog<dlogSegelstein>().Label1.caption(),
+              "Segelstein's data will be used to calculate the refractive index of water");
+    EXPECT_EQ(f->dialog<dlogRay>().Label1.caption(), "Ray's data will be used to calculate the refractive index of water");
+    auto& user = f->dialog<dlogRI_User2>();
+    EXPECT_EQ(user.Label2.caption(), "Enter refractive index of medium at 4 different wavelengths");
+    EXPECT_EQ(user.lblRI1.caption(), "Wavelength (um)");
+    EXPECT_EQ(user.Label1.caption(), "Refractive index");
+    EXPECT_EQ(user.cmdCancel.caption(), "Cancel");
+    EXPECT_EQ(f->dialog<dlogDielectric>().txtDFimag.text(), "4.6906E-08");
+    EXPECT_EQ(f->dialog<dlogDielectric2>().Label1.caption(), "Real part of dielectric function");
+}
+
+TEST_F(RefractiveDialogWindows, WaterTemperatureIsCheckedAndGivesTheDensity)
+{
+    const auto kell = kellDensities();
+    ASSERT_EQ(kell.size(), 5u);
+    for (tk::TextBox* temp : {&f->dialog<dlogTemp>().txtTemp, &f->dialog<dlogTemp2>().txtTemp}) {
+        tk::TextBox& density = temp == &f->dialog<dlogTemp>().txtTemp ? f->dialog<dlogTemp>().txtDensity
+                                                                      : f->dialog<dlogTemp2>().txtDensity;
+        for (const auto& [t, rho] : kell) {
+            temp->setText(QString::fromStdString(t));
+            EXPECT_EQ(temp->backColor(), tk::kWhite);
+            EXPECT_NEAR(textValue(density.text().toStdString()), rho, 1e-15) << t;
+        }
+        const QString shown = density.text();
+        script().expectMessage("Input error", "Minimum temperature = 0", tk::Ok);
+        temp->setText("-1");
+        EXPECT_EQ(temp->backColor(), tk::kRed);
+        script().expectMessage("Input error", "Maximum temperature = 100", tk::Ok);
+        temp->setText("100.5");
+        EXPECT_EQ(temp->backColor(), tk::kRed);
+        EXPECT_EQ(density.text(), shown);
+    }
+}
+
+TEST_F(RefractiveDialogWindows, WaterOkWaitsForAValidTemperature)
+{
+    script().expectDialog("dlogTemp", [this](QWidget& d) {
+        auto& temp = f->dialog<dlogTemp>();
+        script().expectMessage("Input error", "Minimum temperature = 0", tk::Ok);
+        temp.txtTemp.setText("-1");
+        temp.OKButton.userClick();
+        EXPECT_TRUE(d.isVisible());
+        temp.txtTemp.setText("20");
+        temp.OKButton.userClick();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(f->mnuRI_IAPWS.caption(), "IAPWS 20C Complex");
+    });
+    f->mnuRI_IAPWS.userClick();
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (IAPWS 20C Complex)");
+    EXPECT_FLOAT_EQ(f->Temperature, 20);
+    // The index was computed with the density the dialog showed for 20 C.
+    EXPECT_FLOAT_EQ(f->WaterDensity, static_cast<float>(kellDensities().at("20")));
+}
+
+TEST_F(RefractiveDialogWindows, WaterMediumCaptions)
+{
+    f->mnuRI_Vacuum1.userClick();
+    clickWithDialog<dlogTemp2>(f->mnuRI_IAPWS2, [](dlogTemp2& d) { d.txtTemp.userType("37.5"); });
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Water (IAPWS 37.5C)");
+    EXPECT_EQ(f->mnuRI_IAPWS2.caption(), "Water 37.5C");
+    EXPECT_FLOAT_EQ(f->Temperature, 37.5);
+}
+
+TEST_F(RefractiveDialogWindows, WaterOkWithAnotherSphereSourceOnlyRecomputes)
+{
+    f->mnuRI_Au.userClick();
+    setWavelength("0.5");
+    f->InputsChanged = 0;
+    f->txtRefractReal.setText("2");
+    f->dialog<dlogTemp>().OKButton.click();
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Gold");
+    EXPECT_EQ(f->mnuRI_IAPWS.caption(), "IAPWS 5C Complex");
+    EXPECT_EQ(f->InputsChanged, 1);
+    EXPECT_EQ(f->txtRefractReal.text(), "0.9728048");
+}
+
+TEST_F(RefractiveDialogWindows, AirForBothRelabelsBoth)
+{
+    clickWithDialog<dlogAir>(f->mnuRI_Air1);
+    clickWithDialog<dlogAir>(f->mnuRI_Air2, [](dlogAir& d) { d.txtAirTemp.userType("15"); });
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Air 15C");
+    EXPECT_EQ(f->mnuRI_Air1.caption(), "Air 15C");
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Air 15C");
+    EXPECT_EQ(f->mnuRI_Air2.caption(), "Air 15C");
+    EXPECT_DOUBLE_EQ(f->RelIndexRe, 1);
+    // Each change of the temperature text recomputes at once.
+    f->mnuRI_Vacuum2.userClick();
+    setWavelength("0.5");
+    f->dialog<dlogAir>().txtAirTemp.setText("1");
+    f->dialog<dlogAir>().txtAirTemp.setText("0");
+    EXPECT_NEAR(f->RefractReal, reference("air", {"0", "0.5"}), 1e-12);
+}
+
+TEST_F(RefractiveDialogWindows, UserTableCancelRestoresTheGlassTable)
+{
+    const QString caption = f->lblSphere.caption();
+    auto& user = f->dialog<dlogRI_User1>();
+    user.txtMaterial1.setText("Flint");
+    user.txtRI_lambda1_2.setText("0.5");
+    user.txtRI_1_4.setText("1.7");
+    user.CancelButton.click();
+    EXPECT_EQ(user.txtMaterial1.text(), "Glass");
+    const char* expected[8] = {"0.43584", "0.47998", "0.58756", "0.70652", "1.5301", "1.5258", "1.5192", "1.515"};
+    const tk::TextBox* boxes[8] = {&user.txtRI_lambda1_1, &user.txtRI_lambda1_2, &user.txtRI_lambda1_3,
+                                   &user.txtRI_lambda1_4, &user.txtRI_1_1,       &user.txtRI_1_2,
+                                   &user.txtRI_1_3,       &user.txtRI_1_4};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(boxes[i]->text(), expected[i]);
+    EXPECT_EQ(f->lblSphere.caption(), caption);
+
+    auto& medium = f->dialog<dlogRI_User2>();
+    medium.txtRI_1_1.setText("2");
+    medium.cmdCancel.click();
+    EXPECT_EQ(medium.txtRI_1_1.text(), "1.5301");
+}
+
+TEST_F(RefractiveDialogWindows, UserTableNameComesFromTheDialog)
+{
+    clickWithDialog<dlogRI_User1>(f->mnuRI_User1, [](dlogRI_User1& d) { d.txtMaterial1.userType("Crown"); });
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Crown");
+    EXPECT_EQ(f->SphereMaterial, "Crown");
+}

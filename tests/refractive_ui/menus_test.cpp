@@ -1,0 +1,336 @@
+// The refractive-index menus: each item checks itself alone in its submenu, names the
+// material, writes its caption, and the indices then follow the chosen model.
+#include <gtest/gtest.h>
+
+#include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refractive_menus.h"
+#include "refractive_window.h"
+
+namespace {
+
+std::vector<tk::MenuItem*> sphereItems(Form1& f)
+{
+    return {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray, &f.mnuRI_KayeLaby, &f.mnuRI_Au,
+            &f.mnuRI_Ag,    &f.mnuRI_Cu,         &f.mnuRI_Air1, &f.mnuRI_Vacuum1, &f.mnuRI_Fixed1,
+            &f.mnuRI_Perm1, &f.mnuRI_User1,      &f.mnuRI_Formula, &f.mnuRI_File1};
+}
+
+std::vector<tk::MenuItem*> mediumItems(Form1& f)
+{
+    return {&f.mnuRI_Vacuum2, &f.mnuRI_Air2,   &f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2,
+            &f.mnuRI_Fixed2,  &f.mnuRI_Perm2, &f.mnuRI_User2,  &f.mnuRI_File2};
+}
+
+std::vector<tk::MenuItem*> checkedOf(const std::vector<tk::MenuItem*>& items)
+{
+    std::vector<tk::MenuItem*> out;
+    for (auto* i : items)
+        if (i->checked())
+            out.push_back(i);
+    return out;
+}
+
+} // namespace
+
+class RefractiveMenus : public RefractiveWindow {};
+
+TEST_F(RefractiveMenus, TreeAndStartState)
+{
+    const std::pair<tk::MenuItem*, const char*> captions[] = {
+        {&f->mnuRI, "Refractive index"}, {&f->mnuSphere, "Sphere"}, {&f->mnuRI_Water1, "Water"},
+        {&f->mnuRI_IAPWS, "IAPWS 5C Complex"}, {&f->mnuRI_Segelstein, "Segelstein"}, {&f->mnuRI_Ray, "Ray"},
+        {&f->mnuRI_KayeLaby, "Kaye + Laby"}, {&f->mnuRI_Au, "Gold"}, {&f->mnuRI_Ag, "Silver"},
+        {&f->mnuRI_Cu, "Copper"}, {&f->mnuRI_Air1, "Air"}, {&f->mnuRI_Vacuum1, "Vacuum"},
+        {&f->mnuRI_Fixed1, "Fixed"}, {&f->mnuRI_Perm1, "Dielectric function"},
+        {&f->mnuRI_User1, "User defined"}, {&f->mnuRI_Formula, "Sellmeier equation"},
+        {&f->mnuRI_File1, "Data from file ..."}, {&f->mnuSurround, "Surrounding medium"},
+        {&f->mnuRI_Vacuum2, "Vacuum"}, {&f->mnuRI_Air2, "Air"}, {&f->mnuWater2, "Water"},
+        {&f->mnuRI_IAPWS2, "IAPWS"}, {&f->mnuRI_Segelstein2, "Segelstein"}, {&f->mnuRI_Fixed2, "Fixed"},
+        {&f->mnuRI_Perm2, "Dielectric function"}, {&f->mnuRI_User2, "User defined"},
+        {&f->mnuRI_File2, "Data from file ..."}};
+    for (const auto& [item, caption] : captions)
+        EXPECT_EQ(item->caption(), caption);
+    EXPECT_EQ(checkedOf(sphereItems(*f)), std::vector<tk::MenuItem*>{&f->mnuRI_IAPWS});
+    EXPECT_EQ(checkedOf(mediumItems(*f)), std::vector<tk::MenuItem*>{&f->mnuRI_Vacuum2});
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (IAPWS 5C Complex)");
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Vacuum");
+}
+
+// One item of a submenu as the user chooses it, and what the window then shows and uses.
+struct ItemCase {
+    const char* name;
+    const char* wavelength;
+    std::function<void(RefractiveWindow&, Form1&)> choose;
+    tk::MenuItem Form1::*item;
+    const char* caption;
+    const char* material;
+    double re, im, tolerance;
+};
+
+class RefractiveMenusCases : public RefractiveMenus {
+protected:
+    void check(const ItemCase& c, bool sphere)
+    {
+        SCOPED_TRACE(c.name);
+        setWavelength(c.wavelength);
+        f->lblSphere.setForeColor(tk::kRed);
+        f->lblRI_Medium.setForeColor(tk::kRed);
+        c.choose(*this, *f);
+        const auto& items = sphere ? sphereItems(*f) : mediumItems(*f);
+        EXPECT_EQ(checkedOf(items), std::vector<tk::MenuItem*>{&((*f).*(c.item))});
+        const tk::Label& label = sphere ? f->lblSphere : f->lblRI_Medium;
+        EXPECT_EQ(label.caption(), c.caption);
+        EXPECT_EQ(label.foreColor(), tk::kBlack);
+        EXPECT_EQ(sphere ? f->SphereMaterial : f->MediumName, c.material);
+        // The indices RefRel computed last (a dielectric dialog's OK computes them without
+        // taking the relative index).
+        EXPECT_NEAR(f->RefractReal / f->RefractMedium, c.re, c.tolerance);
+        EXPECT_NEAR(f->RefractImag / f->RefractMedium, c.im, c.tolerance);
+        EXPECT_EQ(f->txtLambda.backColor(), tk::kWhite);
+    }
+};
+
+TEST_F(RefractiveMenusCases, SphereItems)
+{
+    const double segelsteinK065 = reference("segelstein", {"0.65"}, 1);
+    const ItemCase cases[] = {
+        {"IAPWS water (complex), its dialog confirmed", "0.65",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogTemp>(f.mnuRI_IAPWS); }, &Form1::mnuRI_IAPWS,
+         "Sphere: Water (IAPWS 5C Complex)", "Water", reference("iapws_f32", {"5", "0.99996382125", "0.65"}),
+         segelsteinK065, 1e-10},
+        // The water dialog's OK ticked the Segelstein dialog's box to match its own.
+        {"Segelstein water (complex)", "0.65",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogSegelstein>(f.mnuRI_Segelstein); },
+         &Form1::mnuRI_Segelstein, "Sphere: Water (Segelstein Complex)", "Water", reference("segelstein", {"0.65"}),
+         segelsteinK065, 1e-7},
+        {"Ray water", "0.65", [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRay>(f.mnuRI_Ray); },
+         &Form1::mnuRI_Ray, "Sphere: Water (Ray)", "Water", reference("ray", {"0.65"}), 0, 1e-7},
+        {"Kaye + Laby water", "0.589", [](RefractiveWindow&, Form1& f) { f.mnuRI_KayeLaby.userClick(); },
+         &Form1::mnuRI_KayeLaby, "Sphere: Water (Kaye + Laby)", "Water", reference("kaye_laby_f32", {"0.589"}), 0,
+         1e-12},
+        {"gold", "0.5", [](RefractiveWindow&, Form1& f) { f.mnuRI_Au.userClick(); }, &Form1::mnuRI_Au,
+         "Sphere: Gold", "Gold", reference("gold_linear", {"0.5"}), reference("gold_linear", {"0.5"}, 1), 1e-6},
+        {"air at 15 C", "0.589",
+         [](RefractiveWindow& w, Form1& f) {
+             w.clickWithDialog<dlogAir>(f.mnuRI_Air1, [](dlogAir& d) { d.txtAirTemp.userType("15"); });
+         },
+         &Form1::mnuRI_Air1, "Sphere: Air 15C", "Air", reference("air", {"15", "0.589"}), 0, 1e-12},
+        {"vacuum", "0.65", [](RefractiveWindow&, Form1& f) { f.mnuRI_Vacuum1.userClick(); }, &Form1::mnuRI_Vacuum1,
+         "Sphere: Vacuum", "Vacuum", 1, 0, 0},
+        {"dielectric function as designed", "0.65",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogDielectric>(f.mnuRI_Perm1); },
+         &Form1::mnuRI_Perm1, "Sphere: Fixed dielectric function", "Vacuum",
+         reference("dielectric", {"1.775744", "4.6906E-08"}), reference("dielectric", {"1.775744", "4.6906E-08"}, 1),
+         1e-12},
+        {"user table: glass at one of its own wavelengths", "0.58756",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRI_User1>(f.mnuRI_User1); },
+         &Form1::mnuRI_User1, "Sphere: Glass", "Glass", 1.5192, 0, 1e-6},
+        {"Sellmeier equation of the first material of the file", "0.5876",
+         [](RefractiveWindow& w, Form1& f) {
+             w.clickWithDialog<dlogRI_Formula>(f.mnuRI_Formula,
+                                               [](dlogRI_Formula& d) { d.cboMaterial.userSelect(0); });
+         },
+         &Form1::mnuRI_Formula, "Sphere: Schott BK7", "Schott BK7", reference("sellmeier_bk7", {"0.5876"}), 0,
+         1e-12},
+    };
+    for (const auto& c : cases)
+        check(c, true);
+}
+
+TEST_F(RefractiveMenusCases, MediumItems)
+{
+    // A sphere of index 1 shows 1 / n of the medium.
+    f->mnuRI_Vacuum1.userClick();
+    const ItemCase cases[] = {
+        {"air at 15 C", "0.589",
+         [](RefractiveWindow& w, Form1& f) {
+             w.clickWithDialog<dlogAir>(f.mnuRI_Air2, [](dlogAir& d) { d.txtAirTemp.userType("15"); });
+         },
+         &Form1::mnuRI_Air2, "Medium: Air 15C", "air", 1 / reference("air", {"15", "0.589"}), 0, 1e-12},
+        {"IAPWS water at 5 C", "0.65",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogTemp2>(f.mnuRI_IAPWS2); },
+         &Form1::mnuRI_IAPWS2, "Medium: Water (IAPWS 5C)", "water",
+         1 / reference("iapws_f32", {"5", "0.99996382125", "0.65"}), 0, 1e-12},
+        {"Segelstein water", "0.65", [](RefractiveWindow&, Form1& f) { f.mnuRI_Segelstein2.userClick(); },
+         &Form1::mnuRI_Segelstein2, "Medium: Water (Segelstein)", "Water", 1 / reference("segelstein", {"0.65"}),
+         0, 1e-7},
+        {"user table: glass", "0.58756",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRI_User2>(f.mnuRI_User2); },
+         &Form1::mnuRI_User2, "Medium: Glass", "Glass", 1 / 1.5192, 0, 1e-6},
+        {"dielectric function 2.25", "0.65",
+         [](RefractiveWindow& w, Form1& f) {
+             w.clickWithDialog<dlogDielectric2>(f.mnuRI_Perm2, [](dlogDielectric2& d) { d.txtDFreal2.userType("2.25"); });
+         },
+         &Form1::mnuRI_Perm2, "Medium: Fixed dielectric function", "Glass", 1 / 1.5, 0, 1e-15},
+        {"vacuum", "0.65", [](RefractiveWindow&, Form1& f) { f.mnuRI_Vacuum2.userClick(); }, &Form1::mnuRI_Vacuum2,
+         "Medium: Vacuum", "a vacuum", 1, 0, 0},
+    };
+    for (const auto& c : cases)
+        check(c, false);
+    // The water medium's item is captioned by the recompute after its dialog.
+    EXPECT_EQ(f->mnuRI_IAPWS2.caption(), "Water 5C");
+    EXPECT_EQ(f->mnuRI_Air2.caption(), "Air 15C");
+}
+
+TEST_F(RefractiveMenus, ASubmenuLeavesTheOtherAlone)
+{
+    f->mnuRI_Fixed2.userClick();
+    f->mnuRI_Au.userClick();
+    EXPECT_TRUE(f->mnuRI_Fixed2.checked());
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Fixed refractive index");
+    EXPECT_EQ(f->MediumName, "medium of fixed RI");
+    f->mnuRI_Vacuum2.userClick();
+    EXPECT_TRUE(f->mnuRI_Au.checked());
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Gold");
+    EXPECT_EQ(f->SphereMaterial, "Gold");
+}
+
+TEST_F(RefractiveMenus, FixedIsRedUntilAnotherItemIsChosen)
+{
+    f->mnuRI_Fixed1.userClick();
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Fixed refractive index");
+    EXPECT_EQ(f->lblSphere.foreColor(), tk::kRed);
+    EXPECT_EQ(f->SphereMaterial, "Sphere of fixed RI");
+    f->mnuRI_Vacuum1.userClick();
+    EXPECT_EQ(f->lblSphere.foreColor(), tk::kBlack);
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Vacuum");
+
+    // The coated and the inhomogeneous sphere keep their caption and name.
+    for (std::int16_t method : {13, 17}) {
+        f->CalcMethod = method;
+        f->mnuRI_Fixed1.userClick();
+        EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+        EXPECT_EQ(f->lblSphere.caption(), "Sphere: Vacuum");
+        EXPECT_EQ(f->lblSphere.foreColor(), tk::kBlack);
+        EXPECT_EQ(f->SphereMaterial, "Vacuum");
+    }
+}
+
+TEST_F(RefractiveMenus, FixedShowsTheIndexBoxesForTheGraphsThatUseThem)
+{
+    const struct {
+        std::int16_t type, subtype;
+        bool shown;
+    } cases[] = {{1, 1, true}, {10, 2, true}, {15, 1, true}, {25, 1, true}, {16, 3, true},
+                 {18, 3, true}, {16, 1, false}, {11, 1, false}, {12, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.subtype);
+        for (tk::Control* box : {static_cast<tk::Control*>(&f->txtRefractReal), static_cast<tk::Control*>(&f->Label9),
+                                 static_cast<tk::Control*>(&f->txtRefractMedium)})
+            box->setVisible(false);
+        f->GraphType = c.type;
+        f->GraphSubtype = c.subtype;
+        f->mnuRI_Fixed1.userClick();
+        EXPECT_EQ(f->txtRefractReal.visible(), c.shown);
+        EXPECT_EQ(f->Label9.visible(), c.shown);
+        EXPECT_FALSE(f->txtRefractMedium.visible());
+        f->mnuRI_Fixed2.userClick();
+        EXPECT_EQ(f->txtRefractMedium.visible(), c.shown);
+    }
+}
+
+TEST_F(RefractiveMenus, WhileAFileIsLoadedTheModelDialogsStayClosed)
+{
+    f->LoadingFile = 1;
+    f->dialog<dlogAir>().txtAirTemp.setText("12.5");
+    f->dialog<dlogTemp>().txtTemp.setText("20");
+    // No dialog is expected: any shown one fails the test.
+    f->mnuRI_IAPWS.userClick();
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (IAPWS 20C Complex)");
+    EXPECT_FLOAT_EQ(f->Temperature, 20);
+    f->mnuRI_Segelstein.userClick();
+    f->mnuRI_Ray.userClick();
+    f->mnuRI_Air1.userClick();
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Air 12.5C");
+    f->mnuRI_Air2.userClick();
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Air 12.5C");
+    f->mnuRI_IAPWS2.userClick();
+    EXPECT_TRUE(f->mnuRI_IAPWS2.checked());
+    // These open their dialogs even then.
+    for (const QString name : {"dlogRI_Formula", "dlogDielectric", "dlogRI_User1", "dlogRI_User2"})
+        script().expectDialog(name, [](QWidget& d) { d.hide(); });
+    f->mnuRI_Formula.userClick();
+    f->mnuRI_Perm1.userClick();
+    f->mnuRI_User1.userClick();
+    f->mnuRI_User2.userClick();
+    f->LoadingFile = 0;
+}
+
+TEST_F(RefractiveMenus, RayAndSegelsteinCaptionsFollowTheWaterComplexChoice)
+{
+    // Ticking the box in the Segelstein dialog applies it and closes the dialog.
+    script().expectDialog("dlogSegelstein", [this](QWidget& d) {
+        f->dialog<dlogSegelstein>().chkRI_Complex.userClick();
+        EXPECT_FALSE(d.isVisible());
+    });
+    f->mnuRI_Segelstein.userClick();
+    EXPECT_EQ(f->dialog<dlogTemp>().chkRI_Complex.value(), 1);
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (Segelstein Complex)");
+    EXPECT_EQ(f->mnuRI_Segelstein.caption(), "Segelstein (Complex)");
+    EXPECT_NEAR(f->RelIndexIm, reference("segelstein", {"0.65"}, 1), 1e-15);
+
+    // The Ray dialog confirmed with its box ticked: "Ray Complex", then the handler's words.
+    script().expectDialog("dlogRay", [this](QWidget&) {
+        auto& ray = f->dialog<dlogRay>();
+        ray.chkRI_Complex.setValue(1);  // its click presses OK
+        EXPECT_EQ(f->mnuRI_Ray.caption(), "Ray Complex");
+        EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (Ray Complex)");
+    });
+    f->mnuRI_Ray.userClick();
+    EXPECT_EQ(f->mnuRI_Ray.caption(), "Ray (Complex)");
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (Ray Complex)");
+    EXPECT_NEAR(f->RelIndexIm, reference("ray", {"0.65"}, 1), 1e-15);
+
+    // Clearing the water dialog's box clears the Segelstein box (and so closes that choice).
+    f->dialog<dlogTemp>().chkRI_Complex.setValue(0);
+    EXPECT_EQ(f->dialog<dlogSegelstein>().chkRI_Complex.value(), 0);
+}
+
+TEST_F(RefractiveMenus, DataFileReadWholeBecomesTheSource)
+{
+    const QString good = QString(ARCOLUX_FIXTURES) + "/refractive/good-real-um.rix";
+    script().expectOpenFile(good);
+    setWavelength("0.5");
+    f->mnuRI_File1.userClick();
+    EXPECT_TRUE(f->mnuRI_File1.checked());
+    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
+    EXPECT_EQ(f->SphereMaterial, "Glass X");
+    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Glass X");
+    EXPECT_NEAR(f->RelIndexRe, 1.515, 1e-6);
+    EXPECT_EQ(f->txtRefractReal.text(), "1.515");
+
+    // The medium from the same file.
+    script().expectOpenFile(good);
+    f->mnuRI_File2.userClick();
+    EXPECT_TRUE(f->mnuRI_File2.checked());
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Glass X");
+    EXPECT_NEAR(f->RelIndexRe, 1, 1e-7);
+}
+
+TEST_F(RefractiveMenus, DataFileCancelledOrRefusedLeavesThePreviousSource)
+{
+    const QString bad = QString(ARCOLUX_FIXTURES) + "/refractive/bad-unit.rix";
+    f->mnuRI_Fixed1.userClick();  // a red caption that must stay red
+    const QString realBefore = f->txtRefractReal.text();
+    for (const QString& path : {QString(), bad}) {
+        SCOPED_TRACE(path.toStdString());
+        script().expectOpenFile(path);
+        if (!path.isEmpty())
+            script().expectMessage(tk::kProgramTitle);
+        f->mnuRI_File1.userClick();
+        EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+        EXPECT_FALSE(f->mnuRI_File1.checked());
+        EXPECT_EQ(f->lblSphere.caption(), "Sphere: Fixed refractive index");
+        EXPECT_EQ(f->lblSphere.foreColor(), tk::kRed);
+        EXPECT_EQ(f->SphereMaterial, "Sphere of fixed RI");
+        EXPECT_EQ(f->txtRefractReal.text(), realBefore);
+
+        script().expectOpenFile(path);
+        if (!path.isEmpty())
+            script().expectMessage(tk::kProgramTitle);
+        f->mnuRI_File2.userClick();
+        EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
+        EXPECT_FALSE(f->mnuRI_File2.checked());
+        EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Vacuum");
+    }
+}
