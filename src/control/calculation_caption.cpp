@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/numbers.h"
+#include "scattering/mie/ray_order_limits.h"
 
 namespace control {
 
@@ -67,6 +68,11 @@ std::string methodTitle(const CaptionInputs& in)
 void appendOrders(const CaptionInputs& in, std::string& t, RayOrders& orders)
 {
     if (in.rays != "Multiple") {
+        // An order the ray-order selection refuses changes nothing here either.
+        if (!mie::wholeRayOrder(textValue(in.rays))) {
+            t += in.rays + ")";
+            return;
+        }
         const std::int32_t q = toInt32(textValue(in.rays)).value_or(0);
         orders.max = q;
         if (q >= 0) {

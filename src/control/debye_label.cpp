@@ -6,8 +6,8 @@
 #include "control/form_access.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
-#include "scattering/mie/ui/series_seams.h"
 
 using namespace control;
 
@@ -44,9 +44,13 @@ CaptionInputs captionInputs(Form1& f)
     in.mmax1 = s.Mmax1;
     in.beamOrdersFromDialog = s.BeamOrdersFromDialog == 1;
 
-    // The ray-order dialog's step mode; its diffraction option and step texts are not in this
-    // version.
-    in.stepMode = RayStepModeChecked(f);
+    // The ray-order dialog: step mode with its entries, and the diffraction term.
+    auto& rays = f.dialog<dlogP>();
+    in.stepMode = rays.chkMultStep.value() == 1;
+    in.diffraction = rays.chkDiffraction.value() == 1;
+    in.pMin = text(rays.txtPmin.text());
+    in.pMax = text(rays.txtPmax.text());
+    in.pStep = text(rays.txtPstep.text());
 
     auto& partial = f.dialog<dlogPartial>();
     in.partialWaves = partial.optPartial.value();

@@ -20,7 +20,6 @@ void cboN_Click(Form1&) {}
 void cboN_Change(Form1&) {}
 void optMono_Click(Form1&) {}
 void DistDisplay(Form1&) {}
-void cborays_Click(Form1&) {}
 void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}
 void mnuOverplot_Click(Form1&) {}

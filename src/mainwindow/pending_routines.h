@@ -38,7 +38,7 @@ void optMono_Click(Form1& f);
 void DistDisplay(Form1& f);
 
 // ---- Mie and Debye series.
-void cborays_Click(Form1& f);
+#include "scattering/mie/ui/ray_orders.h"
 
 // ---- Shaped beams.
 void mnuPlaneWave_Click(Form1& f);

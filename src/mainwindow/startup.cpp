@@ -21,6 +21,7 @@
 #include "refractive/sellmeier_file.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/debye_options.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "simulation/ui/Form2.h"
 #include "timedomain/ui/dlogFFT.h"
@@ -354,6 +355,7 @@ void connectForm1Handlers(Form1& f)
         Form_MouseDown(f, button, shift, x, y);
     };
     on(f.cboRays.onClick, cborays_Click);
+    on(f.cboRays.onChange, cboRays_Change);
     on(f.cboWave.onChange, cboWave_change);
     on(f.cboN.onClick, cboN_Click);
     on(f.cboN.onChange, cboN_Change);
@@ -406,6 +408,9 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuKeepParameters.onClick, mnuKeepParameters_Click);
     on(f.mnuS1S2.onClick, mnuS1S2_Click);
     on(f.mnuSize.onClick, mnuSize_Click);
+    on(f.mnuDebyeRecursion.onClick, mnuDebyeRecursion_Click);
+    on(f.mnuMieDebye.onClick, mnuMieDebye_Click);
+    on(f.mnuGODebye.onClick, mnuGODebye_Click);
     on(f.mnuShowData.onClick, mnuShowData_Click);
     on(f.mnuWindowSimulation.onClick, mnuWindowSimulation_Click);
     on(f.mnuHelp1.onClick, mnuHelp1_Click);

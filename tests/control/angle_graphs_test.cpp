@@ -22,6 +22,7 @@
 #include "platform/environment.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/accept_inputs.h"
 #include "support/ui_test.h"
@@ -88,12 +89,13 @@ protected:
         f.txtXmax.setText("180");
         f.cboStep.setText("5");
         f.txtRadius.setText("10");
-        f.txtLambda.setText("0.65");
-        f.txtLambda.setBackColor(tk::kWhite);
+        // The indices before the wavelength: a new wavelength recomputes them from the boxes.
         f.txtRefractReal.setText("1.33");
         f.txtRefractImag.setText("0");
         f.txtRefractMedium.setText("1");
         f.cboWave.setText("1");
+        f.txtLambda.setText("0.65");
+        f.txtLambda.setBackColor(tk::kWhite);
         f.cboYmax.setText("Automatic");
         f.cboYmin.setText("Automatic");
     }
@@ -111,6 +113,13 @@ protected:
         Form1& f = *form;
         f.cboType.setText("Debye");
         TypeCalc(f);
+        // "Multiple" takes the orders ticked in its dialog.
+        auto& rays = f.dialog<dlogP>();
+        rays.cmdSelectNone_Click();
+        for (int p : orders)
+            rays.chkp[p].setValue(1);
+        if (box == "Multiple")
+            script().expectDialog("dlogP", [&rays](QWidget&) { rays.OKButton.userClick(); });
         f.cboRays.setText(box);
         f.RayOrderFlags.redim(50);
         for (int p : orders)

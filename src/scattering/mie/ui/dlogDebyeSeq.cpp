@@ -5,21 +5,46 @@
 
 using namespace layout;
 
-dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f)
+dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f), f_(f)
 {
     setWindowTitle("Debye analysis");
-    setSize(4800, 4200);
-    const std::pair<tk::TextBox*, const char*> boxes[] = {
-        {&txtWavelength, "650"}, {&txtRIreal, "1.3333"}, {&txtRIimag, "0"}, {&txtAngle, "177"},
-        {&txtSizeX, "100"},      {&txtN1, "0"},          {&txtN2, "500"}};
-    double top = 120;
-    for (const auto& [box, value] : boxes) {
-        text(*box, client(), 2400, top, 1095, value);
-        top += 420;
-    }
-    closeButton(OKButton, *this, client(), 1680, 3240);
-    OKButton.onClick = [this, &f] {
-        hide();
-        f.txtRadius.setText(txtSizeX.text());
-    };
+    setSize(5400, 5100);
+    QWidget* c = client();
+    label(Label1, c, 120, 150, 2175, 255, "Size parameter x");
+    text(txtSizeX, c, 2400, 120, 1095, "100");
+    label(Label2, c, 120, 570, 2175, 255, "Refractive index");
+    text(txtRIreal, c, 2400, 540, 1095, "1.3333");
+    text(txtRIimag, c, 3600, 540, 1095, "0");
+    label(Label3, c, 120, 990, 2175, 255, "Wavelength (nm)");
+    text(txtWavelength, c, 2400, 960, 1095, "650");
+    label(Label4, c, 120, 1410, 2175, 255, "Scattering angle");
+    text(txtAngle, c, 2400, 1380, 1095, "177");
+
+    frame(Frame1, c, 120, 1860, 2415, 795, "Debye limits");
+    text(txtN1, Frame1.container(), 120, 360, 975, "0");
+    text(txtN2, Frame1.container(), 1200, 360, 975, "500");
+
+    frame(Frame2, c, 2640, 1860, 2535, 1395, "Labels");
+    option(optIntensity, Frame2.container(), 120, 300, 1215, "Intensity");
+    option(optN, Frame2.container(), 120, 600, 1215, "N");
+    optN.setValue(true);
+    text(txtLabelN, Frame2.container(), 1440, 585, 855, "50");
+    check(chkLabels, Frame2.container(), 120, 960, 1455, 255, "Labels?");
+    chkLabels.setValue(1);
+
+    frame(Frame3, c, 120, 2760, 2415, 795, "Graph");
+    text(txtDegMin, Frame3.container(), 120, 360, 975, "0");
+    text(txtDegMax, Frame3.container(), 1200, 360, 975, "360");
+
+    button(OKButton, c, 1320, 3960, 1215, "OK");
+    OKButton.setDefault(true);
+    OKButton.onClick = [this] { OKButton_Click(); };
+    // Cancel closes the dialog and keeps what it holds.
+    closeButton(CancelButton, *this, c, 2760, 3960, true);
+}
+
+void dlogDebyeSeq::OKButton_Click()
+{
+    hide();
+    f_.txtRadius.setText(txtSizeX.text());
 }

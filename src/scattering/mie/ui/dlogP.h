@@ -1,6 +1,8 @@
 #pragma once
-// The multiple-ray-paths dialog: the ray orders p of the ray methods, or a range of them in
-// step mode, and the diffraction term of the geometrical-optics methods.
+// The multiple-ray-paths dialog: the ray orders p of the ray methods as a box per order
+// (p = 0 .. 50), or in step mode (offered in the expert mode) as a range Pmin, Pmin + Step,
+// ... up to Pmax; and the diffraction term of the geometrical-optics methods. Its controls
+// keep their state while it is hidden and are read by RaysCheck and the caption.
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -11,8 +13,29 @@ class dlogP : public tk::Dialog {
 public:
     explicit dlogP(Form1& f);
 
+    static constexpr int kBoxes = 51;
+    tk::CheckBox chkp[kBoxes];  // chkp[p]: "p = p"
     tk::CheckBox chkDiffraction;
-    tk::CheckBox chkMultStep; // step mode, offered in the expert mode
+    tk::CheckBox chkMultStep;   // step mode, offered in the expert mode
+    tk::Label lblPmin;
+    tk::TextBox txtPmin;
+    tk::Label lblPstep;
+    tk::TextBox txtPstep;
+    tk::Label lblPmax;
+    tk::TextBox txtPmax;
+    tk::CommandButton cmdSelectAll;
+    tk::CommandButton cmdSelectNone;
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
+
+    // Step mode: entries that cannot be a range of orders are refused with a message and
+    // the dialog stays open. Then the selection is recomputed.
+    void OKButton_Click();
+    void CancelButton_Click();
+    void chkMultStep_Click();
+    void cmdSelectAll_Click();
+    void cmdSelectNone_Click();
+
+private:
+    Form1& f_;
 };

@@ -32,7 +32,3 @@ void GO2(Form1& f, double, std::int32_t&, Array2<double>&, Array2<double>&, doub
 {
     NotAvailable(f, "Surface wave subtraction");
 }
-
-void RaysCheck(Form1&) {}
-
-bool RayStepModeChecked(Form1&) { return false; }

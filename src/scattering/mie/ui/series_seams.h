@@ -25,7 +25,5 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
 void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
          double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
 
-// ---- Ray-order selection: sets RayOrderFlags, RayOrderCount and RayOrderMax from cboRays or
-// from the ray-order dialog; and whether that dialog's step box (chkMultStep) is ticked.
-void RaysCheck(Form1& f);
-bool RayStepModeChecked(Form1& f);
+// ---- Ray-order selection.
+#include "scattering/mie/ui/ray_orders.h"

@@ -189,7 +189,10 @@ TEST_F(SeriesRoutines, DebyeReflectionAlone)
 
 TEST_F(SeriesRoutines, DebyeNoRaysSelected)
 {
+    // Written as a file reader writes it: no dialog, no selection of its own.
+    f->LoadingFile = 1;
     f->cboRays.setText("Multiple");
+    f->LoadingFile = 0;
     f->RayOrderFlags.redim(50);
     f->RayOrderCount = 0;
     script().expectMessage("Error", "No rays selected", tk::Ok);
