@@ -1,0 +1,117 @@
+// The Debye options: the recursion and comparison menu items, "Full or partial wave" and
+// "Debye analysis".
+#include <gtest/gtest.h>
+
+#include "mainwindow/form1.h"
+#include "platform/environment.h"
+#include "scattering/mie/ui/debye_options.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "scattering/mie/ui/dlog_partial.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class DebyeOptions : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        f = std::make_unique<Form1>();
+        f->show();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        UiTest::TearDown();
+    }
+    std::unique_ptr<Form1> f;
+};
+
+} // namespace
+
+TEST_F(DebyeOptions, MenuItems)
+{
+    EXPECT_EQ(f->mnuDebyeRecursion.caption(), "Debye recursion");
+    EXPECT_EQ(f->mnuMieDebye.caption(), "Mie - Debye");
+    EXPECT_EQ(f->mnuGODebye.caption(), "GO-Debye");
+    for (tk::MenuItem* item : {&f->mnuDebyeRecursion, &f->mnuMieDebye, &f->mnuGODebye})
+        EXPECT_FALSE(item->checked());
+
+    f->mnuDebyeRecursion.click();
+    EXPECT_TRUE(f->mnuDebyeRecursion.checked());
+    f->mnuDebyeRecursion.click();
+    EXPECT_FALSE(f->mnuDebyeRecursion.checked());
+
+    // The two comparisons exclude each other; a second click clears the one ticked.
+    const struct {
+        tk::MenuItem Form1::*click;
+        bool mieDebye, goDebye;
+    } steps[] = {{&Form1::mnuGODebye, false, true},
+                 {&Form1::mnuMieDebye, true, false},
+                 {&Form1::mnuMieDebye, false, false},
+                 {&Form1::mnuGODebye, false, true},
+                 {&Form1::mnuGODebye, false, false}};
+    for (const auto& s : steps) {
+        ((*f).*(s.click)).click();
+        EXPECT_EQ(f->mnuMieDebye.checked(), s.mieDebye);
+        EXPECT_EQ(f->mnuGODebye.checked(), s.goDebye);
+    }
+}
+
+TEST_F(DebyeOptions, MieMinusDebyeIsCaptioned)
+{
+    f->CalcMethod = 2;
+    f->cboRays.setText("1");
+    f->mnuMieDebye.click();
+    EXPECT_NE(f->lblDebyeRays.caption().indexOf("Mie - Debye series"), -1) << f->lblDebyeRays.caption().toStdString();
+}
+
+TEST_F(DebyeOptions, FullOrPartialWave)
+{
+    auto& d = f->dialog<dlogPartial>();
+    EXPECT_EQ(d.windowTitle(), "Full or partial wave");
+    EXPECT_EQ(d.optFull.caption(), "Full");
+    EXPECT_EQ(d.optPartial.caption(), "Partial");
+    EXPECT_EQ(d.lblMin0.caption(), "Minimum");
+    EXPECT_EQ(d.lblMin1.caption(), "Maximum");
+    EXPECT_TRUE(d.optFull.value());
+    EXPECT_FALSE(d.txtMin.enabled());
+    d.optPartial.setValue(true);
+    EXPECT_TRUE(d.txtMin.enabled());
+    EXPECT_TRUE(d.txtMax.enabled());
+    d.optFull.setValue(true);
+    EXPECT_FALSE(d.txtMax.enabled());
+}
+
+TEST_F(DebyeOptions, DebyeAnalysis)
+{
+    auto& d = f->dialog<dlogDebyeSeq>();
+    EXPECT_EQ(d.windowTitle(), "Debye analysis");
+    const std::pair<tk::TextBox*, const char*> boxes[] = {
+        {&d.txtSizeX, "100"}, {&d.txtRIreal, "1.3333"}, {&d.txtRIimag, "0"},  {&d.txtWavelength, "650"},
+        {&d.txtAngle, "177"}, {&d.txtN1, "0"},          {&d.txtN2, "500"},    {&d.txtLabelN, "50"},
+        {&d.txtDegMin, "0"},  {&d.txtDegMax, "360"}};
+    for (const auto& [box, text] : boxes)
+        EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(d.Label1.caption(), "Size parameter x");
+    EXPECT_EQ(d.Label2.caption(), "Refractive index");
+    EXPECT_EQ(d.Label3.caption(), "Wavelength (nm)");
+    EXPECT_EQ(d.Label4.caption(), "Scattering angle");
+    EXPECT_EQ(d.Frame1.caption(), "Debye limits");
+    EXPECT_EQ(d.Frame2.caption(), "Labels");
+    EXPECT_EQ(d.Frame3.caption(), "Graph");
+    EXPECT_EQ(d.optIntensity.caption(), "Intensity");
+    EXPECT_EQ(d.optN.caption(), "N");
+    EXPECT_TRUE(d.optN.value());
+    EXPECT_FALSE(d.optIntensity.value());
+    EXPECT_EQ(d.chkLabels.caption(), "Labels?");
+    EXPECT_EQ(d.chkLabels.value(), 1);
+
+    script().expectDialog("dlogDebyeSeq", [&d](QWidget&) {
+        d.txtSizeX.userType("250");
+        d.OKButton.userClick();
+    });
+    tk::showModal(d);
+    EXPECT_EQ(f->txtRadius.text(), "250");
+    EXPECT_FALSE(d.isVisible());
+}
