@@ -24,7 +24,12 @@ namespace {
 const QString kFileName = "Dispersion.rxi";
 
 QString programCopy() { return tk::programFolder() + "/" + kFileName; }
-QString userCopy() { return tk::userConfigFolder() + "/" + kFileName; }
+// Empty when the system names no configuration folder.
+QString userCopy()
+{
+    const QString folder = tk::userConfigFolder();
+    return folder.isEmpty() ? QString() : folder + "/" + kFileName;
+}
 QString backupPath() { return tk::programFolder() + "/DispersionBackup.rxi"; }
 
 // The whole file, or nothing after the message naming it.
@@ -40,6 +45,8 @@ std::optional<SellmeierFile> readWhole(const QString& path)
 
 bool writeTo(const QString& path, const std::vector<SellmeierMaterial>& materials)
 {
+    if (path.isEmpty())
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return refractive::writeSellmeierFile(path.toStdString(), materials);
 }
@@ -52,7 +59,7 @@ bool rewrite(const std::vector<SellmeierMaterial>& materials)
     const bool programs = target == programCopy();
     if (programs && tk::programFolderWritable() && writeTo(target, materials))
         return true;
-    if (programs)
+    if (programs && !userCopy().isEmpty())
         target = userCopy();
     if (writeTo(target, materials))
         return true;
@@ -64,7 +71,11 @@ void refuse(const QString& prompt) { tk::MsgBox(prompt, tk::OkOnly, "Input error
 
 } // namespace
 
-QString sellmeierFilePath() { return QFileInfo::exists(userCopy()) ? userCopy() : programCopy(); }
+QString sellmeierFilePath()
+{
+    const QString user = userCopy();
+    return !user.isEmpty() && QFileInfo::exists(user) ? user : programCopy();
+}
 
 void dlogRI_Formula::cboMaterial_Change() { cmdSave.setEnabled(true); }
 
