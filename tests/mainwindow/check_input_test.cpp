@@ -15,6 +15,7 @@
 #include "mainwindow/selection_lists.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogP.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
@@ -697,11 +698,22 @@ void leeOfDistribution(Form1& f, const char* deviation)
     f.cboSD.setText(deviation);
 }
 
+// "Multiple" in the ray-order box, written as a file reader writes it: the dialog is not
+// shown, and the orders are those ticked in it.
+void multipleOrders(Form1& f)
+{
+    f.LoadingFile = 1;
+    f.cboRays.setText("Multiple");
+    f.LoadingFile = 0;
+}
+
 // Airy theory over the orders first..6 chosen in the ray-order dialog.
 void airyOrders(Form1& f, int first)
 {
     f.CalcMethod = 5;
-    f.cboRays.setText("Multiple");
+    for (int p = first; p <= 6; ++p)
+        f.dialog<dlogP>().chkp[p].setValue(1);
+    multipleOrders(f);
     for (int p = first; p <= 6; ++p)
         f.RayOrderFlags[p] = 1;
 }
@@ -830,7 +842,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("5"), f.cboQmax.setText("3"); },
          {{kInput, "Jmin > Jmax"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin, &f.cboQmax}; })},
-        {"surface waves of several orders", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("Multiple"); },
+        {"surface waves of several orders", [](Form1& f) { f.CalcMethod = 11, multipleOrders(f); },
          {{kInput, "Surface wave calculations are valid only for p > 0"}}, 1, only(raysBox)},
         // Graphs against size.
         {"graph against radius from 10 to 10", [](Form1& f) { againstVariable(f, 11, 1, "10", "10", "1"); },
