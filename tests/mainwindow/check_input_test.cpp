@@ -698,6 +698,14 @@ void leeOfDistribution(Form1& f, const char* deviation)
     f.cboSD.setText(deviation);
 }
 
+// The graph chosen by the name "Lee diagram": its layout makes the sphere water again, which
+// shows the water dialog; the user confirms it.
+void leeByName(Form1& f)
+{
+    tk::uiScript().expectDialog("dlogTemp", [&f](QWidget&) { f.dialog<dlogTemp>().OKButton.userClick(); });
+    f.cboGraph.setText("Lee diagram");
+}
+
 // "Multiple" in the ray-order box, written as a file reader writes it: the dialog is not
 // shown, and the orders are those ticked in it.
 void multipleOrders(Form1& f)
@@ -759,7 +767,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"Lee diagram by name without steps",
          [](Form1& f) {
              f.cboGraph.addItem("Lee diagram"); // a batch file can name the graph so
-             f.cboGraph.setText("Lee diagram");
+             leeByName(f);
              leeDiagram(f);
              f.txtRstep.setText("0");
          },
@@ -768,7 +776,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"Lee diagram by name upside down",
          [](Form1& f) {
              f.cboGraph.addItem("Lee diagram");
-             f.cboGraph.setText("Lee diagram");
+             leeByName(f);
              leeDiagram(f);
              f.txtRmax.setText("5");
          },
@@ -777,7 +785,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"Lee diagram by name from 5 to 20 um",
          [](Form1& f) {
              f.cboGraph.addItem("Lee diagram");
-             f.cboGraph.setText("Lee diagram");
+             leeByName(f);
              leeDiagram(f);
          },
          {}, 0},

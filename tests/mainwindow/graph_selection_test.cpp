@@ -304,9 +304,9 @@ TEST_F(GraphSelection, WithoutAWavelengthThePhysicalScalingKeepsThePreviousValue
     Form1& f = *window;
     f.mnuKeepParameters.setChecked(true);  // the angle layout leaves the wavelength box alone
     f.SizeParameter = 96.5;
-    f.Wavelength = 0.65;
     for (const char* text : {"", "0", "abc"}) {
         f.txtLambda.setText(text);
+        f.Wavelength = 0.65;  // a value from before (the box's change handler took its 0)
         openExpertMode();
         choose("Differential cross-section v. angle");
         EXPECT_EQ(f.SizeParameter, 96.5) << text;
