@@ -97,46 +97,51 @@ int main(int argc, char** argv)
     });
     std::printf("start-up to first graph:            %8.3f s\n", startup);
 
-    // 2. New plot for x = 1e4 at 0.1 degree steps.
+    // 2. New plot for x = 1e4 at 0.1 degree steps, and at 0.01 degree steps for a longer run.
     auto f = startedWindow();
     const double lambda = 0.65;
     f->txtRadius.setText(radiusFor(1e4, lambda));
-    long long pumps = 0;
-    tk::setDoEventsHook([&pumps] { ++pumps; });
-    const double window = best(repeat, [&] {
-        pumps = 0;
-        return timedNewPlot(*f);
-    });
-    tk::setDoEventsHook({});
-    const double x = f->SizeParameter;
-    const std::complex<double> m(f->RelIndexRe, f->RelIndexIm);
-    const MieSeriesInput in = FullRangeMieInput(x, m, 901);
-    const double kernel = best(repeat, [&] { return seconds([&] { SumMieSeries(in); }); });
-    std::printf("New plot x = %.6g, m = %.6g%+.3gi, 0.1 deg: %8.3f s (Mie series alone %.3f s, %d terms)\n", x,
-                m.real(), m.imag(), window, kernel, in.termCount);
+    std::complex<double> m;
+    for (const char* step : {"0.1", "0.01"}) {
+        f->cboStep.setText(step);
+        long long pumps = 0;
+        tk::setDoEventsHook([&pumps] { ++pumps; });
+        const double window = best(repeat, [&] {
+            pumps = 0;
+            return timedNewPlot(*f);
+        });
+        tk::setDoEventsHook({});
+        const double x = f->SizeParameter;
+        m = {f->RelIndexRe, f->RelIndexIm};
+        const std::int32_t nang = f->AngleCount;
+        const MieSeriesInput in = FullRangeMieInput(x, m, nang);
+        const double kernel = best(repeat, [&] { return seconds([&] { SumMieSeries(in); }); });
+        std::printf("New plot x = %.6g, m = %.6g%+.3gi, %s deg: %8.3f s (Mie series alone %.3f s, %d terms, %d angles)\n",
+                    x, m.real(), m.imag(), step, window, kernel, in.termCount, 2 * nang - 1);
 
-    // The drawing alone: Replot of the same results.
-    const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
-    // The event pump and the progress display: their cost per call in the middle of a run,
-    // times the calls the run made; the passes of the event queue (one every 30 ms) are in
-    // what is left beyond the series and the drawing.
-    const long long calls = 2000000;
-    f->RunState = 1;
-    f->TermCount = in.termCount;
-    const double perCall = seconds([&] {
-                               for (long long i = 0; i < calls; ++i) {
-                                   f->LoopIndexN = static_cast<std::int32_t>(i % in.termCount);
-                                   Progress(*f);
-                                   tk::DoEvents();
-                               }
-                           }) /
-                           calls;
-    f->RunState = 1;
-    const double rest = window - kernel - drawing;
-    std::printf("  drawing (Replot) %.3f s; event pump + progress: %lld calls at %.1f ns, %.2f %% of the run;"
-                " all else beyond the series and the drawing: %.3f s, %.1f %%\n",
-                drawing, pumps, perCall * 1e9, 100 * perCall * static_cast<double>(pumps) / window, rest,
-                100 * rest / window);
+        // The drawing alone: Replot of the same results.
+        const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
+        // The event pump and the progress display: their cost per call in the middle of a run,
+        // times the calls the run made; the passes of the event queue (one every 30 ms) are in
+        // what is left beyond the series and the drawing.
+        const long long calls = 2000000;
+        f->RunState = 1;
+        f->TermCount = in.termCount;
+        const double perCall = seconds([&] {
+                                   for (long long i = 0; i < calls; ++i) {
+                                       f->LoopIndexN = static_cast<std::int32_t>(i % in.termCount);
+                                       Progress(*f);
+                                       tk::DoEvents();
+                                   }
+                               }) /
+                               calls;
+        const double rest = window - kernel - drawing;
+        std::printf("  drawing (Replot) %.3f s; event pump + progress: %lld calls at %.1f ns, %.2f %% of the run;"
+                    " all else beyond the series and the drawing: %.3f s, %.1f %%\n",
+                    drawing, pumps, perCall * 1e9, 100 * perCall * static_cast<double>(pumps) / window, rest,
+                    100 * rest / window);
+    }
+    f->cboStep.setText("0.1");
 
     // 3. The Debye series, p = 0..10, x = 1e3, 0.1 degree steps.
     const double xd = 1e3;
