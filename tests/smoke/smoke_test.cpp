@@ -107,6 +107,23 @@ protected:
     bool stopping = false;
 };
 
+// On the screen the program starts on (a 1024 x 768 one under tools/smoke.sh), the whole
+// window with its frame is inside the screen, and a picture of it is left beside the program.
+TEST_F(Smoke, StartedWindowIsInsideTheScreen)
+{
+    QApplication::processEvents();
+    const tk::ScreenInfo seen = tk::screen();
+    const QRect screen(0, 0, static_cast<int>(seen.widthTwips / seen.twipsPerPixelX),
+                       static_cast<int>(seen.heightTwips / seen.twipsPerPixelY));
+    EXPECT_TRUE(screen.contains(f->frameGeometry())) << "screen " << screen.width() << " x " << screen.height()
+                                                      << ", window at " << f->frameGeometry().left() << ", "
+                                                      << f->frameGeometry().top() << " sized "
+                                                      << f->frameGeometry().width() << " x "
+                                                      << f->frameGeometry().height();
+    EXPECT_TRUE(f->grab().save(QCoreApplication::applicationDirPath() + "/smoke_started_" +
+                               QGuiApplication::platformName() + ".png"));
+}
+
 TEST_F(Smoke, EveryGraphTypeAndMethod)
 {
     const QStringList graphs = f->cboGraph.items();
