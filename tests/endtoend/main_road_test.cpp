@@ -1,5 +1,6 @@
-// The program as a user meets it: start-up with its first graph, Stop in the middle of a long
-// calculation, and an entry refused. The intensities the window keeps are compared
+// The program as a user meets it: start-up with its first graph, a new wavelength and radius,
+// Overplot with the Debye series, Replot with another display option, Stop in the middle of
+// a long calculation, and an entry refused. The intensities the window keeps are compared
 // with the series computed directly for the same size parameter, index and angles, and
 // pictures of the whole window are written beside the test program (endtoend_*.png).
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 
@@ -97,6 +99,45 @@ TEST_F(MainRoad, StartUpDrawsTheMieGraphOfATenMicrometreWaterDrop)
         for (int x = 0; x < shown.width(); x += 2)
             dark += qGray(shown.pixel(x, y)) < 64;
     EXPECT_GT(dark, 1000);
+}
+
+TEST_F(MainRoad, NewPlotOverplotWithDebyeAndReplot)
+{
+    f->txtLambda.userType("0.5");
+    f->txtRadius.userType("5");
+    f->cmdNewPlot.userClick();
+    expectIdle("New plot");
+    EXPECT_EQ(f->Wavelength, 0.5);
+    expectMie(5, 0.5, "New plot");
+    const QImage first = picture(*f, "newplot");
+
+    // The primary rainbow alone (p = 2) over the Mie curves.
+    f->cboType.userSelect(f->cboType.items().indexOf("Debye"));
+    f->cboRays.userType("2");
+    ASSERT_TRUE(f->cmdOverPlot.seen() && f->cmdOverPlot.enabled());
+    f->cmdOverPlot.userClick();
+    expectIdle("Overplot");
+    const double x = sizeParameter(5, 0.5);
+    const SeriesLength len = DebyeSeriesLength(x, std::abs(index() * x), false);
+    const DebyeSeriesResult d = SumDebyeSeries(FullRangeDebyeInput(x, index(), kNang, len.termCount, 2));
+    ASSERT_EQ(d.status, DebyeStatus::Complete);
+    expectIntensities(d.s1, d.s2, "Overplot");
+    const QImage both = picture(*f, "overplot");
+    EXPECT_NE(first, both);
+
+    // Other display options redraw the same results: the polarisation at once, a narrower
+    // angle range inside the results by Replot.
+    const double before = f->IntensityUnpol[1400];
+    f->cboPol.userSelect(f->cboPol.items().indexOf("Unpolarised"));
+    expectIdle("polarisation");
+    f->txtXmin.userType("90");
+    ASSERT_TRUE(f->cmdReplot.seen() && f->cmdReplot.enabled());
+    f->cmdReplot.userClick();
+    expectIdle("Replot");
+    EXPECT_EQ(f->XMin, 90);
+    EXPECT_EQ(f->IntensityUnpol[1400], before);
+    const QImage replotted = picture(*f, "replot");
+    EXPECT_NE(replotted, both);
 }
 
 TEST_F(MainRoad, StopEndsALongCalculationAndTheNextNewPlotRuns)
