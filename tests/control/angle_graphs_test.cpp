@@ -68,7 +68,6 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
-        acceptEveryInput();
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();
@@ -297,6 +296,10 @@ TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
     };
     f.cboType.setText("Rayleigh");
     TypeCalc(f);
+    // The checks before a run keep the first variant to Mie and warn that Rayleigh scattering
+    // needs a small sphere; this test is about the arrays of every variant on the beam's angle
+    // window, so they accept everything here.
+    acceptEveryInput();
     f.mnuPlaneWave.setChecked(false);
     f.cboStep.setText("0.1");
     f.txtXmin.setText("30");

@@ -11,7 +11,6 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/events.h"
-#include "support/accept_inputs.h"
 #include "support/ui_test.h"
 
 using control::RoadEnd;
@@ -37,7 +36,6 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
-        acceptEveryInput();
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();
@@ -60,6 +58,9 @@ protected:
         f.txtRefractImag.setText("0");
         f.txtRefractMedium.setText("1");
         f.cboWave.setText("1");
+        // The amplitude limits as start-up leaves them: the checks before a run compare them.
+        f.cboYmin.setText("Automatic");
+        f.cboYmax.setText("Automatic");
         services().angleRoad = [this](Form1& w) { return stubMethod(w); };
         services().Display = [this](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
     }
@@ -331,6 +332,8 @@ TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed
     // Choosing the text names no method: the method selection says so at once.
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     f.cboType.setText("mie");
+    // New plot checks the method again and refuses with the same message.
+    script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(f.cboType.backColor(), tk::kRed);
@@ -340,6 +343,9 @@ TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
 {
     Form1& f = *form;
     f.GraphType = 11;
+    // A radius range the graph against size accepts.
+    f.txtXmin.setText("1");
+    f.txtXmax.setText("100");
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
     EXPECT_EQ(f.RunState, 1);

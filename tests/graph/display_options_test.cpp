@@ -15,7 +15,6 @@
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
-#include "support/accept_inputs.h"
 #include "support/ui_test.h"
 
 using control::services;
@@ -28,10 +27,24 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
-        acceptEveryInput();
         form = std::make_unique<Form1>();
-        Form1& f = *form;
-        f.show();
+        form->show();
+        finishedGraph(*form);
+        services().replotSingleWavelength = [this](Form1&) { ++redraws; };
+        services().angleRoad = [this](Form1&) {
+            ++calculations;
+            return control::RoadEnd::CommonTail;
+        };
+        services().PlotBow = [this](Form1& w) {
+            ++colourBars;
+            lockedDuringBars = !w.cmdNewPlot.enabled();
+        };
+    }
+
+    // A finished angle graph of a water drop: nothing changed since it was drawn, and every
+    // input as a redraw's checks accept it.
+    static void finishedGraph(Form1& f)
+    {
         f.ScreenWidthPx = 1024;
         f.GraphType = 1;
         f.GraphSubtype = 1;
@@ -44,6 +57,11 @@ protected:
         f.cboYmax.setText("Automatic");
         f.cboYmin.setText("Automatic");
         f.cboWave.setText("1");
+        f.txtRadius.setText("10");
+        f.txtLambda.setText("0.65");
+        f.txtRefractReal.setText("1.33");
+        f.txtRefractImag.setText("0");
+        f.txtRefractMedium.setText("1");
         if (f.cboLee.listCount() == 0) {
             f.cboLee.addItem("Normalised");
             f.cboLee.addItem("Absolute");
@@ -61,15 +79,6 @@ protected:
         f.cmdReplot.setEnabled(false);
         f.cmdReplot.setVisible(false);
         f.cmdNewPlot.setDefault(true);
-        services().replotSingleWavelength = [this](Form1&) { ++redraws; };
-        services().angleRoad = [this](Form1&) {
-            ++calculations;
-            return control::RoadEnd::CommonTail;
-        };
-        services().PlotBow = [this](Form1& w) {
-            ++colourBars;
-            lockedDuringBars = !w.cmdNewPlot.enabled();
-        };
     }
 
     void TearDown() override
@@ -328,13 +337,18 @@ TEST_F(DisplayOptionsTest, PolarPlotNeedsTheWholeHalfCircleOfOneWavelength)
     f.mnuPolarPlot.userClick();
     EXPECT_FALSE(f.mnuPolarPlot.checked());
 
-    // A shaped beam or the complex plane need no full range.
+    // A shaped beam or the complex plane need no full range. (The redraw that follows checks
+    // a beam of the Mie series over the whole circle, as computed.)
     f.XMax = 120;
     f.mnuPlaneWave.setChecked(false);
+    f.txtXmin.setText("-180");
+    f.CalcXMin = -180;
     f.mnuPolarPlot.userClick();
     EXPECT_TRUE(f.mnuPolarPlot.checked());
     f.mnuPolarPlot.setChecked(false);
     f.mnuPlaneWave.setChecked(true);
+    f.txtXmin.setText("0");
+    f.CalcXMin = 0;
     f.mnuAmpPhase.setChecked(true);
     f.mnuPolarPlot.userClick();
     EXPECT_TRUE(f.mnuPolarPlot.checked());
@@ -478,6 +492,10 @@ TEST_F(DisplayOptionsTest, BrightnessRepaintsTheColourBarsUnderTheLock)
     EXPECT_EQ(redraws, 0);
     f.cboBright.setText("-1");
     EXPECT_EQ(colourBars, 1);
+    // A finished Lee diagram over radii 10 to 100 um in 4 steps.
+    f.txtRmax.setText("100");
+    f.txtRstep.setText("4");
+    f.InputsChanged = 0;
     f.GraphType = 20;
     watchReplot();
     f.cboBright.setText("5");
@@ -596,6 +614,7 @@ TEST_F(DisplayOptionsTest, VeryLargeFollowsScreenAndWindowAndVariableFollowsResi
     form = std::make_unique<Form1>();
     Form1& f = *form;
     f.show();
+    finishedGraph(f);
     f.ScreenWidthPx = 1600;
     f.GraphType = 22;
     tk::setWindowSize(f, 21000, 12000);

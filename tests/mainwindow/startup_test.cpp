@@ -347,6 +347,36 @@ TEST_F(StartUp, WindowFitsTheScreen)
     }
 }
 
+// Start-up ends with New plot of the default inputs: they pass every check before the run (no
+// message, no refusal) and the run computes the Mie angle graph of a 10 um water drop at
+// 0.65 um over 0 to 180 degrees in steps of 0.1 degree.
+TEST_F(StartUp, FirstNewPlotPassesTheChecksAndComputesTheDefaultGraph)
+{
+    int checks = 0;
+    std::int16_t verdict = -1;
+    const auto realChecks = control::services().CheckInput;
+    control::services().CheckInput = [&](Form1& w, double& x1, double& x2, double& y1, double& y2, std::int16_t& error) {
+        ++checks;
+        realChecks(w, x1, x2, y1, y2, error);
+        verdict = error;
+    };
+    Form1 f;
+    const bool started = start(f);
+    control::resetServices();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(verdict, 0);
+    EXPECT_EQ(f.cboGraph.text(), "Intensity v. scattering angle");
+    EXPECT_EQ(f.cboType.text(), "Mie");
+    EXPECT_EQ(f.AnglePoints, 1801);
+    EXPECT_EQ(f.LastCalcIndex, 1801);
+    EXPECT_NEAR(f.SizeParameter, 2 * 3.14159265358979 * 10 / 0.65, 1e-9);
+    EXPECT_GT(f.IntensityUnpol[1], 0);
+    EXPECT_GT(f.IntensityUnpol[1801], 0);
+    EXPECT_EQ(f.windowTitle().left(17), "Mie scattering:  ");
+    EXPECT_EQ(f.RunState, 1);
+}
+
 } // namespace
 
 namespace {
