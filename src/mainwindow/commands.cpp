@@ -59,8 +59,8 @@ void cmdDefault_Click(Form1& f)
 void mnuAbout_Click(Form1&)
 {
     const QString CR = QStringLiteral("\r");
-    tk::MsgBox("Arcolux, by the Arcolux developers" + CR + "2 January 2014" + CR + CR +
-                   "Contact: arcolux@example.org",
+    // The first line names the program, the last says where its help is.
+    tk::MsgBox("Arcolux: light scattering by spheres" + CR + "2 January 2014" + CR + CR + "Help: press F1",
                tk::OkOnly | tk::IconInformation, "Arcolux v4.3.05");
 }
 

@@ -129,8 +129,8 @@ TEST_F(Commands, AboutBox)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[1], "2 January 2014");
     EXPECT_EQ(lines[2], "");
-    EXPECT_FALSE(lines[0].isEmpty());
-    EXPECT_FALSE(lines[3].isEmpty());
+    EXPECT_EQ(lines[0], "Arcolux: light scattering by spheres");
+    EXPECT_EQ(lines[3], "Help: press F1");
 }
 
 TEST_F(Commands, HelpOpensTheContentsPageAndTheTopicFinder)
