@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "graph/graph_drawing.h"
 #include "graph/y_limits.h"
 #include "platform/canvas.h"
+#include "support/scratch.h"
 
 using namespace graph;
 
@@ -167,8 +167,7 @@ TEST(GraphDrawing, MieGraphsSavedAsPng)
     for (bool log : {false, true}) {
         Surface s;
         drawMieGraph(s.canvas, f, log);
-        const QString path =
-            QDir::temp().filePath(log ? "arcolux_mie_log.png" : "arcolux_mie_linear.png");
+        const QString path = picturePath(log ? "graph_mie_log.png" : "graph_mie_linear.png");
         ASSERT_TRUE(s.canvas.save(path));
         const QImage img(path);
         EXPECT_EQ(img.width(), 1100);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +13,7 @@
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
+#include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -135,7 +134,7 @@ TEST_F(GraphWindowTest, LogarithmicDisplayOfAMieResultSavedAsPng)
     const graph::PlotRect r{1000, 15000, 3400, 9800};
     const double x135 = graph::mapLinearX(135, r, 0, 180);
     EXPECT_EQ(at(x135, graph::mapLogY(f->IntensityPerp[271], r, f->YMin, 1e6)), tk::RGB(255, 0, 0));
-    const QString path = QDir::temp().filePath("arcolux_display_log.png");
+    const QString path = picturePath("graph_display_log.png");
     ASSERT_TRUE(f->surface().save(path));
     std::printf("saved %s\n", path.toUtf8().constData());
 }
@@ -188,7 +187,7 @@ namespace {
 
 void savePicture(Form1& f, const char* name)
 {
-    const QString path = QDir::temp().filePath(name);
+    const QString path = picturePath(name);
     ASSERT_TRUE(f.surface().save(path));
     std::printf("saved %s\n", path.toUtf8().constData());
 }
@@ -215,7 +214,7 @@ TEST_F(GraphWindowTest, PolarPlotOfAMieResultOnItsGrid)
     EXPECT_EQ(at(x60, Y - dy), tk::RGB(255, 0, 0));
     // The logo stays at the top of the polar display.
     EXPECT_EQ(f->lblLogo.top(), 3200);
-    savePicture(*f, "arcolux_polar_mie.png");
+    savePicture(*f, "graph_polar_mie.png");
 }
 
 TEST_F(GraphWindowTest, ComplexPlaneOfTheMieAmplitudes)
@@ -240,5 +239,5 @@ TEST_F(GraphWindowTest, ComplexPlaneOfTheMieAmplitudes)
     const double phi0 = std::atan2(f->AmplitudeS2(1, 1), f->AmplitudeS2(0, 1));
     const double r0 = std::min(R * std::hypot(f->AmplitudeS2(0, 1), f->AmplitudeS2(1, 1)) / s, R);
     EXPECT_EQ(at(X + r0 * std::cos(phi0), Y + r0 * std::sin(phi0) - 20), tk::RGB(255, 0, 0));
-    savePicture(*f, "arcolux_complex_plane_mie.png");
+    savePicture(*f, "graph_complex_plane_mie.png");
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 #include <cmath>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
+#include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
 
     void save(const char* name)
     {
-        const QString path = QDir::temp().filePath(name);
+        const QString path = picturePath(name);
         ASSERT_TRUE(form->surface().save(path));
         std::printf("saved %s\n", path.toUtf8().constData());
     }
@@ -80,12 +80,12 @@ TEST_F(PolarRoadTest, NewPlotThenPolarPatternAndComplexPlane)
     // The outer ring in the grid colour, the disc in the graph background.
     EXPECT_EQ(at(X - R, Y), tk::RGB(128, 255, 255));
     EXPECT_EQ(at(X, Y + R), tk::RGB(128, 255, 255));
-    save("arcolux_polar_road.png");
+    save("graph_polar_road.png");
 
     f.mnuAmpPhase.userClick();
     ASSERT_TRUE(f.mnuAmpPhase.checked());
     EXPECT_TRUE(f.mnuPolarPlot.checked());
-    save("arcolux_complex_plane_road.png");
+    save("graph_complex_plane_road.png");
     EXPECT_EQ(calculations, 0);
     EXPECT_EQ(f.RunState, kRunNewPlot);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/codepage.h"
 #include "platform/core/text_file.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("arcolux_text_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = scratchPath("files");
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

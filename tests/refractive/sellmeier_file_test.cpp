@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "refractive/sellmeier_file.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(SellmeierFile, BackupHoldsTheSameMaterials)
 
 class BrokenFiles : public ::testing::Test {
 protected:
-    std::string path = (std::filesystem::temp_directory_path() / "arcolux_sellmeier_test.rxi").string();
+    std::string path = scratchPath("materials.rxi");
     void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     void TearDown() override { std::filesystem::remove(path); }
 };
@@ -126,7 +127,7 @@ TEST_F(BrokenFiles, AFailedRewriteLeavesTheOldFile)
     EXPECT_FALSE(refractive::writeSellmeierFile(path, {{"A, B", {}, 0, 0}}));
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old");
-    const std::string nowhere = (std::filesystem::temp_directory_path() / "no-such-folder-arcolux" / "x.rxi").string();
+    const std::string nowhere = (std::filesystem::path(scratchPath("no-such-folder")) / "x.rxi").string();
     EXPECT_FALSE(refractive::writeSellmeierFile(nowhere, {{"A", {}, 0, 0}}));
     EXPECT_FALSE(std::filesystem::exists(nowhere + ".new"));
 }

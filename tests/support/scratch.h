@@ -1,0 +1,14 @@
+#pragma once
+// Files a test writes. CTest runs every test as its own process, several at once, and other
+// worktrees run the same tests at the same time: a fixed name in the temp folder would be read
+// by one test while another rewrites or deletes it.
+#include <QString>
+
+#include <string>
+
+// A path in the temp folder named after the running test and this process.
+std::string scratchPath(const std::string& name);
+
+// Where a test keeps a picture for a person to look at: the folder of the test program, so
+// every build keeps its own (the names are the tests' own, one test per name).
+QString picturePath(const QString& name);
