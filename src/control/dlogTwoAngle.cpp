@@ -29,6 +29,6 @@ dlogTwoAngle::dlogTwoAngle(Form1& f) : tk::Dialog("dlogTwoAngle", &f)
             left += 960;
         }
     }
-    closeButton(OKButton, *this, client(), 1920, 2760);
-    closeButton(CancelButton, *this, client(), 3480, 2760, true);
+    closeButton(OKButton, *this, client(), 1920, 2760, 1215);
+    closeButton(CancelButton, *this, client(), 3480, 2760, 1215, true);
 }

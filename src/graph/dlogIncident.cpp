@@ -30,10 +30,8 @@ dlogIncident::dlogIncident(Form1& f) : tk::Dialog("dlogIncident", &f), f_(f)
     text(txtDistance, client(), 3720, 150, 1095, "1");
     label(lblIncidentPD, client(), 120, 660, 3495, 255, "Incident intensity (Watts/sq m)");
     text(txtIncidentPD, client(), 3720, 630, 1095, "1");
-    closeButton(OKButton, *this, client(), 1200, 1560);
-    closeButton(CancelButton, *this, client(), 2760, 1560, true);
-    OKButton.onClick = [this] { OKButton_Click(); };
-    CancelButton.onClick = [this] { CancelButton_Click(); };
+    closeButton(OKButton, *this, client(), 1200, 1560, 1215, false, [this] { OKButton_Click(); });
+    closeButton(CancelButton, *this, client(), 2760, 1560, 1215, true, [this] { CancelButton_Click(); });
 }
 
 void dlogIncident::OKButton_Click()

@@ -1,8 +1,10 @@
 #pragma once
 // Placing a control of a window or dialog in one call: its container, place in twips
 // (the height of a one-line box is fixed) and its design caption or text.
-#include <QString>
+#include <functional>
+#include <utility>
 
+#include <QString>
 #include <QWidget>
 
 #include "platform/controls.h"
@@ -56,16 +58,20 @@ inline void frame(tk::Frame& x, QWidget* in, double l, double t, double w, doubl
     x.setCaption(caption);
 }
 
-// A dialog's button that only closes it: the default button (Enter) with "OK", the cancel
-// button (Escape) with "Cancel".
-inline void closeButton(tk::CommandButton& x, QWidget& dialog, QWidget* in, double l, double t, bool cancel = false)
+// A dialog's OK button, the default one (Enter), or its Cancel button, the cancel one (Escape).
+// Its Click closes the dialog, or runs `onClick` for a dialog that does more on the button.
+inline void closeButton(tk::CommandButton& x, QWidget& dialog, QWidget* in, double l, double t, double w,
+                        bool cancel = false, std::function<void()> onClick = {})
 {
-    button(x, in, l, t, 1215, cancel ? "Cancel" : "OK");
+    button(x, in, l, t, w, cancel ? "Cancel" : "OK");
     if (cancel)
         x.setCancel(true);
     else
         x.setDefault(true);
-    x.onClick = [&dialog] { dialog.hide(); };
+    if (onClick)
+        x.onClick = std::move(onClick);
+    else
+        x.onClick = [&dialog] { dialog.hide(); };
 }
 
 } // namespace layout

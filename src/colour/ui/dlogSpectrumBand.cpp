@@ -13,8 +13,6 @@ dlogSpectrumBand::dlogSpectrumBand(Form1& f) : tk::Dialog("dlogSpectrumBand", &f
     text(txtSpectrumMin, client(), 1800, 120, 975, "380");
     label(Label2, client(), 120, 600, 1575, 255, "Maximum (nm)");
     text(txtSpectrumMax, client(), 1800, 540, 975, "700");
-    button(OKButton, client(), 600, 1560, 1095, "OK");
-    button(CancelButton, client(), 2160, 1560, 1095, "Cancel");
-    OKButton.onClick = [this] { hide(); };
-    CancelButton.onClick = [this] { hide(); };
+    closeButton(OKButton, *this, client(), 600, 1560, 1095);
+    closeButton(CancelButton, *this, client(), 2160, 1560, 1095, true);
 }

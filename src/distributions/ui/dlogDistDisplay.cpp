@@ -9,5 +9,5 @@ dlogDistDisplay::dlogDistDisplay(Form1& f) : tk::Dialog("dlogDistDisplay", &f)
 {
     setWindowTitle("Size distribution");
     setSize(6000, 4800);
-    closeButton(OKButton, *this, client(), 2400, 3840);
+    closeButton(OKButton, *this, client(), 2400, 3840, 1215);
 }

@@ -16,10 +16,9 @@ dlogMultiModal::dlogMultiModal(Form1& f) : tk::Dialog("dlogMultiModal", &f), f_(
     }
     label(Label3, client(), 120, 1620, 1575, 255, "Number of samples");
     editable(cboN, client(), 1800, 1560, 975);
-    button(OKButton, client(), 3960, 1560, 1095, "OK");
+    closeButton(OKButton, *this, client(), 3960, 1560, 1095);
     cboN.onChange = [this] { cboN_Change(); };
     cboN.onClick = [this] { cboN_Click(); };
-    OKButton.onClick = [this] { hide(); };
 }
 
 void dlogMultiModal::cboN_Change()

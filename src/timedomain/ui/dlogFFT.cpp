@@ -19,10 +19,8 @@ dlogFFT::dlogFFT(Form1& f) : tk::Dialog("dlogFFT", &f), f_(f)
     for (tk::Control* c : {static_cast<tk::Control*>(&chkSqrt), static_cast<tk::Control*>(&txtFmin),
                            static_cast<tk::Control*>(&Label1[0])})
         c->setVisible(false);
-    button(OKButton, client(), 840, 1080, 1095, "OK");
-    button(CancelButton, client(), 2160, 1080, 1095, "Cancel");
-    OKButton.onClick = [this] { hide(); };
-    CancelButton.onClick = [this] { CancelButton_Click(); };
+    closeButton(OKButton, *this, client(), 840, 1080, 1095);
+    closeButton(CancelButton, *this, client(), 2160, 1080, 1095, true, [this] { CancelButton_Click(); });
     Form_Load();
 }
 

@@ -18,5 +18,5 @@ dlogImpulse::dlogImpulse(Form1& f) : tk::Dialog("dlogImpulse", &f)
         box->setVisible(false);
         top += 360;
     }
-    closeButton(OKButton, *this, client(), 2400, 3960);
+    closeButton(OKButton, *this, client(), 2400, 3960, 1215);
 }

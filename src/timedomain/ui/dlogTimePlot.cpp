@@ -15,6 +15,5 @@ dlogTimePlot::dlogTimePlot(Form1& f) : tk::Dialog("dlogTimePlot", &f)
     chkValues.setEnabled(false);
     button(cmdSW, client(), 2040, 540, 735, "SW");
     cmdSW.setVisible(false);
-    button(OKButton, client(), 1200, 1080, 1095, "OK");
-    OKButton.onClick = [this] { hide(); };
+    closeButton(OKButton, *this, client(), 1200, 1080, 1095);
 }

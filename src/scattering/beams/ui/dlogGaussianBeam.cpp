@@ -12,6 +12,5 @@ dlogGaussianBeam::dlogGaussianBeam(Form1& f) : tk::Dialog("dlogGaussianBeam", &f
     label(Label4, client(), 120, 180, 1095, 255, "Tilt");
     text(txtPhi, client(), 1320, 120, 975, "0");
     check(chkLock, client(), 120, 600, 4455, 255, "Use Lock's definition of polarisation?");
-    button(OKButton, client(), 1800, 1560, 1095, "OK");
-    OKButton.onClick = [this] { hide(); };
+    closeButton(OKButton, *this, client(), 1800, 1560, 1095);
 }

@@ -55,8 +55,7 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f
     text(txtMantleRadius, f3, 4200, 690, 735, "10");
     txtMantleRadius.setToolTipText("Overall radius of sphere");
     frame(Frame2, client(), 120, 5160, 6255, 1695, "");
-    button(OKButton, client(), 2760, 4680, 1095, "OK");
-    OKButton.onClick = [this] { hide(); };
+    closeButton(OKButton, *this, client(), 2760, 4680, 1095);
 
     cboRAB.onClick = [this] { cboRAB_Click(); };
     cboMin.onClick = [this] { cboMin_Click(); };

@@ -28,5 +28,5 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f)
     }
     label(Label9, client(), 3720, 1320, 2175, 255, "");
     label(Label10, client(), 3720, 1680, 2175, 255, "");
-    closeButton(OKButton, *this, client(), 2400, 4440);
+    closeButton(OKButton, *this, client(), 2400, 4440, 1215);
 }

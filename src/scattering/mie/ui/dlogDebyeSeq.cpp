@@ -40,7 +40,7 @@ dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f), f_(f)
     OKButton.setDefault(true);
     OKButton.onClick = [this] { OKButton_Click(); };
     // Cancel closes the dialog and keeps what it holds.
-    closeButton(CancelButton, *this, c, 2760, 3960, true);
+    closeButton(CancelButton, *this, c, 2760, 3960, 1215, true);
 }
 
 void dlogDebyeSeq::OKButton_Click()

@@ -33,7 +33,7 @@ dlogP::dlogP(Form1& f) : tk::Dialog("dlogP", &f), f_(f)
     button(OKButton, client(), 3600, 4440, 1215, "OK");
     OKButton.setDefault(true);
     // Cancel only hides: what was changed stays, and the selection follows the boxes.
-    closeButton(CancelButton, *this, client(), 5040, 4440, true);
+    closeButton(CancelButton, *this, client(), 5040, 4440, 1215, true);
 
     OKButton.onClick = [this] { OKButton_Click(); };
     CancelButton.onClick = [this] { CancelButton_Click(); };

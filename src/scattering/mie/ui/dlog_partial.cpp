@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 
 dlogPartial::dlogPartial(Form1& owner)
@@ -18,10 +19,8 @@ dlogPartial::dlogPartial(Form1& owner)
     txtMin.place(client(), 2640, 240, 735, 285);
     lblMin1.place(client(), 1680, 600, 855, 255);
     txtMax.place(client(), 2640, 600, 735, 285);
-    OKButton.place(client(), 480, 1320, 1215, 375);
-    CancelButton.place(client(), 1920, 1320, 1215, 375);
-    OKButton.setDefault(true);
-    CancelButton.setCancel(true);
+    layout::closeButton(OKButton, *this, client(), 480, 1320, 1215);
+    layout::closeButton(CancelButton, *this, client(), 1920, 1320, 1215, true);
 
     optFull.setValue(true);
     txtMin.setText("0.2");
@@ -31,8 +30,6 @@ dlogPartial::dlogPartial(Form1& owner)
 
     optFull.onClick = [this] { optFull_Click(); };
     optPartial.onClick = [this] { optPartial_Click(); };
-    OKButton.onClick = [this] { OKButton_Click(); };
-    CancelButton.onClick = [this] { hide(); };
 }
 
 void dlogPartial::optFull_Click()
@@ -46,8 +43,6 @@ void dlogPartial::optPartial_Click()
     txtMin.setEnabled(true);
     txtMax.setEnabled(true);
 }
-
-void dlogPartial::OKButton_Click() { hide(); }
 
 namespace {
 

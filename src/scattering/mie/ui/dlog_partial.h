@@ -24,7 +24,6 @@ public:
 
     void optFull_Click();
     void optPartial_Click();
-    void OKButton_Click();
 };
 
 // The partial waves the Debye series sums, as the dialog holds them (every wave 0 .. termCount

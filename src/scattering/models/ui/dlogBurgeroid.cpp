@@ -9,5 +9,5 @@ dlogBurgeroid::dlogBurgeroid(Form1& f) : tk::Dialog("dlogBurgeroid", &f)
 {
     setWindowTitle("Drop shape");
     setSize(4800, 3600);
-    closeButton(OKButton, *this, client(), 1800, 2640);
+    closeButton(OKButton, *this, client(), 1800, 2640, 1215);
 }

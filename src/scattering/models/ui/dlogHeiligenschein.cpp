@@ -11,5 +11,5 @@ dlogHeiligenschein::dlogHeiligenschein(Form1& f) : tk::Dialog("dlogHeiligenschei
     setSize(4800, 2400);
     text(txtDistance, client(), 2400, 120, 1095);
     text(txtSlope, client(), 2400, 540, 1095);
-    closeButton(OKButton, *this, client(), 1800, 1440);
+    closeButton(OKButton, *this, client(), 1800, 1440, 1215);
 }
