@@ -1,11 +1,14 @@
 #include "control/debye_label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "control/calculation_caption.h"
 #include "control/form_access.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
@@ -34,8 +37,8 @@ CaptionInputs captionInputs(Form1& f)
     in.surfaceShort = f.mnuSurfaceShort.checked();
     in.surfaceLong = f.mnuSurfaceLong.checked();
 
-    // The beam dialog holds the tilt and Lock's polarisation; its centre and width boxes are
-    // not in this version (their texts stay empty).
+    // The beam dialog holds the tilt and Lock's polarisation; it has no centre and width boxes,
+    // so their texts stay empty.
     auto& beam = f.dialog<dlogGaussianBeam>();
     in.beamPhi = text(beam.txtPhi.text());
     in.lock = beam.chkLock.value() == 1;
@@ -57,15 +60,35 @@ CaptionInputs captionInputs(Form1& f)
     in.partialMin = text(partial.txtMin.text());
     in.partialMax = text(partial.txtMax.text());
 
-    // The coated-sphere dialog: its class N, A, B (the Debye terms of the coated sphere are
-    // not in this version).
+    // The coated-sphere dialog: its class N, A, B (it has no box that asks for the Debye
+    // terms, so the caption names the variant alone).
     auto& coated = f.dialog<dlogCoatedSphere>();
     in.coatedN = text(coated.cboR.text());
     in.coatedA = text(coated.cboA.text());
     in.coatedB = text(coated.cboB.text());
     in.coatedVariant = s.CoatedSphereVariant;
 
-    // The Heiligenschein and inhomogeneous-sphere dialogs are not in this version.
+    auto& heiligenschein = f.dialog<dlogHeiligenschein>();
+    in.heiligenscheinDistance = text(heiligenschein.txtDistance.text());
+    in.heiligenscheinSlope = text(heiligenschein.txtSlope.text());
+
+    // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
+    // The dialog has no boxes for the Luneburg coefficients, so their texts stay empty.
+    auto& inhom = f.dialog<dlogInhomSphere>();
+    const std::pair<const tk::OptionButton*, InhomProfile> profiles[] = {
+        {&inhom.optLinear, InhomProfile::Linear},
+        {&inhom.optCosine, InhomProfile::Cosine},
+        {&inhom.OptModLuneburg, InhomProfile::ModifiedLuneburg},
+        {&inhom.optExponential, InhomProfile::Exponential},
+        {&inhom.optPolynomial, InhomProfile::Polynomial},
+        {&inhom.optLuneburg, InhomProfile::Luneburg},
+        {&inhom.opt3Layer, InhomProfile::ThreeLayer}};
+    for (const auto& [button, profile] : profiles)
+        if (button->value())
+            in.profile = profile;
+    in.layers = text(inhom.cboLayers.text());
+    in.exponentialFormula = text(inhom.Label9.caption());
+    in.polynomialFormula = text(inhom.Label10.caption());
     in.inhomN1 = s.InhomN1;
     in.inhomN2 = s.InhomN2;
     in.inhomR1 = s.InhomR1;

@@ -1,0 +1,92 @@
+// The caption of the current calculation on the window: for the inhomogeneous sphere and the
+// Heiligenschein it is taken from what their dialogs hold.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "control/debye_label.h"
+#include "mainwindow/form1.h"
+#include "platform/environment.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+#include "support/ui_test.h"
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+
+class DebyeLabelTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        form = std::make_unique<Form1>();
+    }
+
+    // The method as the list names it, without the selection that would show its dialog.
+    void method(std::int16_t code, const QString& name)
+    {
+        Form1& f = *form;
+        f.cboType.onClick = nullptr;
+        f.cboType.addItem(name);
+        ASSERT_TRUE(f.cboType.setText(name));
+        f.CalcMethod = code;
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDialog)
+{
+    Form1& f = *form;
+    method(17, "Inhomogeneous sphere");
+    f.InhomN1 = 1.5;
+    f.InhomN2 = 1.25;
+    f.InhomR1 = 0.25;
+    f.InhomR2 = 0.75;
+    f.Radius = 10;
+    auto& d = f.dialog<dlogInhomSphere>();
+    d.Label9.setCaption("n(r) = 1.5 + r^-0.2");
+    d.Label10.setCaption("n(r) = 1.5 - r + 3 r^2 - 2 r^3");
+    struct Case {
+        tk::OptionButton* profile;
+        const char* layers;
+        QString label, sphere, medium;
+    };
+    const Case cases[] = {
+        // 0.25 and 0.75 of a 10 micrometre radius.
+        {&d.optLinear, "64", "Inhomogeneous sphere (linear transition) 64",
+         "n1 = 1.5 from r = 0 to r = 2.5 " + kMicro + "m",
+         "n2 = 1.25 from r = 7.5 " + kMicro + "m to r = 10 " + kMicro + "m"},
+        {&d.optCosine, "128", "Inhomogeneous sphere (sinusoidal transition) 128",
+         "n1 = 1.5 from r = 0 to r = 2.5 " + kMicro + "m",
+         "n2 = 1.25 from r = 7.5 " + kMicro + "m to r = 10 " + kMicro + "m"},
+        {&d.optExponential, "256", "Inhomogeneous sphere (exponential) 256", "n(r) = 1.5 + r^-0.2", ""},
+        {&d.optPolynomial, "512", "Inhomogeneous sphere (polynomial) 512", "n(r) = 1.5 - r + 3 r^2 - 2 r^3", ""},
+        {&d.opt3Layer, "32", "Inhomogeneous sphere (3-layer) 32", "", ""},
+        {&d.optSinusoidal, "16", "Inhomogeneous sphere 16", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        c.profile->setValue(true);
+        d.cboLayers.setText(c.layers);
+        DebyeLabel(f);
+        EXPECT_EQ(f.lblDebyeRays.caption(), c.label);
+        EXPECT_EQ(f.windowTitle(), c.label.left(c.label.lastIndexOf(' ')));
+        EXPECT_EQ(f.lblSphere.caption(), c.sphere);
+        EXPECT_EQ(f.lblRI_Medium.caption(), c.medium);
+    }
+}
+
+TEST_F(DebyeLabelTest, HeiligenscheinNamesTheDistanceAndSlopeOfItsDialog)
+{
+    Form1& f = *form;
+    method(16, "Heiligenschein");
+    auto& d = f.dialog<dlogHeiligenschein>();
+    d.txtDistance.setText("20");
+    d.txtSlope.setText("7.5");
+    DebyeLabel(f);
+    EXPECT_EQ(f.lblDebyeRays.caption(), QString("Heiligenschein (L = 20, gamma = 7.5") + QChar(0xB0) + ")");
+}
+
+} // namespace
