@@ -7,9 +7,7 @@
 #include "mainwindow/check_input.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
-#if __has_include("graph/graph_window.h")
 #include "graph/graph_window.h"
-#endif
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "platform/messages.h"
@@ -61,17 +59,11 @@ Services defaults()
               b = static_cast<float>(bottom);
         ::Grid(f, l, r, t, b, xMin, xMax, yMin, yMax);
     };
-#if __has_include("graph/graph_window.h")
     s.GridYmax = [](Form1& f, double& dataMax, double& yMax) { ::GridYmax(f, dataMax, yMax); };
     s.GridYmin = [](Form1& f, double& dataMin, double& yMin) { ::GridYmin(f, dataMin, yMin); };
     s.Display = [](Form1& f, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol) {
         ::Display(f, perp, para, unpol);
     };
-#else
-    s.GridYmax = [](Form1&, double&, double&) {};
-    s.GridYmin = [](Form1&, double&, double&) {};
-    s.Display = [](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) {};
-#endif
     s.PolarLabel = ::PolarLabel;
     s.VisibleData = ::VisibleData;
     s.LogoLee = ::LogoLee;

@@ -4,9 +4,7 @@
 #include "mainwindow/commands.h"
 
 #include "mainwindow/pending_routines.h"
-#if __has_include("control/services.h")
 #include "control/services.h"
-#endif
 
 namespace selection {
 
@@ -18,11 +16,7 @@ Services programRoutines()
     s.cmdReplot_Click = [](Form1& f) { ::cmdReplot_Click(f); };
     s.TypeCalc = [](Form1& f) { ::TypeCalc(f); };
     s.DebyeLabel = [](Form1& f) { ::DebyeLabel(f); };
-#if __has_include("control/services.h")
     s.RaysCheck = [](Form1& f) { control::services().RaysCheck(f); };
-#else
-    s.RaysCheck = [](Form1&) {};
-#endif
     s.mnuLarge_Click = [](Form1& f) { ::mnuLarge_Click(f); };
     s.mnuVLarge_Click = [](Form1& f) { ::mnuVLarge_Click(f); };
     s.PlotLineColour = [](Form1& f) { ::PlotLineColour(f); };
