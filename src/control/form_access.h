@@ -16,13 +16,7 @@ inline WindowState& st(Form1& f) { return f; }
 inline const WindowState& st(const Form1& f) { return f; }
 inline tk::Canvas& surface(Form1& f) { return f.surface(); }
 
-// The number a box's text begins with, 0 when none.
-inline double valueOf(const QString& text) { return textValue(text.toStdString()); }
-template <typename Box>
-double valueOf(const Box& box)
-{
-    return valueOf(box.text());
-}
+using tk::valueOf;
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 

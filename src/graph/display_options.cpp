@@ -20,10 +20,6 @@ void toggle(tk::MenuItem& item)
     item.setChecked(!item.checked());
 }
 
-double number(const QString& text)
-{
-    return textValue(text.toStdString());
-}
 
 void refuse(const QString& message)
 {
@@ -354,7 +350,7 @@ void cboBright_Click(Form1& f)
 {
     if (f.SimulationCapture == 1)
         f.SimulationCapture = 0;
-    if (f.InputsChanged != 0 || number(f.cboBright.text()) < 0)
+    if (f.InputsChanged != 0 || tk::valueOf(f.cboBright) < 0)
         return;
     if (f.GraphType >= 19 || f.mnuMieGConv.checked() || f.mnuMieGConv2.checked()) {
         cmdReplot_Click(f);

@@ -27,10 +27,6 @@ std::span<const double> view(const Array1<double>& a)
     return {a.data(), static_cast<std::size_t>(a.upper() + 1)};
 }
 
-double number(const QString& text)
-{
-    return textValue(text.toStdString());
-}
 
 bool automatic(const tk::ComboBox& box)
 {
@@ -63,7 +59,7 @@ graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
     o.overplot = f.RunState == kRunOverplot;
     o.keepLimits = f.KeepYLimits == 1;
     o.automatic = automatic(box);
-    o.typed = number(box.text());
+    o.typed = tk::valueOf(box);
     return o;
 }
 
@@ -154,19 +150,19 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     graph::SeriesSettings s;
     s.graphType = f.GraphType;
     s.planeWave = f.mnuPlaneWave.checked();
-    s.step = number(f.cboStep.text());
+    s.step = tk::valueOf(f.cboStep);
     s.calcXMin = f.CalcXMin;
     s.calcXMax = f.CalcXMax;
     s.calcXStep = f.XStep;
     s.logSteps = f.mnuXStepLog.checked();
     s.logStepRatio = f.LogStepRatio;
-    s.xMinBox = number(f.txtXmin.text());
+    s.xMinBox = tk::valueOf(f.txtXmin);
     s.logX = !f.OptXLinear.value();
     s.logY = f.OptLog.value();
     s.keepYLimits = f.KeepYLimits != 0;
     s.average = f.mnuAverage.checked();
     if (s.average)
-        s.averageWidth = number(f.dialog<dlogAverage>().txtAverage.text());
+        s.averageWidth = tk::valueOf(f.dialog<dlogAverage>().txtAverage);
     s.sun = f.optSun.value();
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);
@@ -251,9 +247,9 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
              const Array1<double>& third)
 {
     // 1. The x range of the window.
-    f.XMin = number(f.txtXmin.text());
-    f.XMax = number(f.txtXmax.text());
-    f.XStep = number(f.cboStep.text());
+    f.XMin = tk::valueOf(f.txtXmin);
+    f.XMax = tk::valueOf(f.txtXmax);
+    f.XStep = tk::valueOf(f.cboStep);
     if (f.GraphType == 13)
         f.CurveMode = 1;
 
@@ -281,15 +277,15 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     if (f.RunState == kRunOverplot || f.OverplotFromFile == 1) {
         frame = false;
     } else if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
-        f.YMin = autoMin ? f.DataMin : number(f.cboYmin.text());
-        f.YMax = autoMax ? f.DataMax : number(f.cboYmax.text());
+        f.YMin = autoMin ? f.DataMin : tk::valueOf(f.cboYmin);
+        f.YMax = autoMax ? f.DataMax : tk::valueOf(f.cboYmax);
         frame = false;
     } else {
         if (!(several && !intPol)) {
             if (!autoMin)
-                f.YMin = number(f.cboYmin.text());
+                f.YMin = tk::valueOf(f.cboYmin);
             if (!autoMax)
-                f.YMax = number(f.cboYmax.text());
+                f.YMax = tk::valueOf(f.cboYmax);
             if (f.LoadingFile == 1) {
                 GridYmax(f, f.DataMax, f.YMax);
                 GridYmin(f, f.DataMin, f.YMin);
@@ -440,7 +436,7 @@ void LineColour(Form1& f)
         // The colour button picked in the plot-colour dialog (loading the dialog picks one). An
         // index that names no button (the box can be typed into) leaves the colours as they were.
         dlogPlotColour& d = f.dialog<dlogPlotColour>();
-        const double index = wholeNumber(number(d.txtIndex.text()), Rounding::HalfEven);
+        const double index = wholeNumber(tk::valueOf(d.txtIndex), Rounding::HalfEven);
         if (index >= 0 && index <= 48) {
             const tk::Colour c = d.cmdColour[static_cast<std::size_t>(index)].backColor();
             const graph::Components k = graph::componentsOf(c);

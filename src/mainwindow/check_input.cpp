@@ -53,11 +53,6 @@ constexpr double kTwoPi = 6.28318530717958;
 const QString kCR = QString(QChar(13));
 const QString kMicro = QString(QChar(0xB5));
 
-template <class Box>
-double val(const Box& box)
-{
-    return textValue(box.text().toStdString());
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -67,11 +62,11 @@ void clear(tk::Control& c) { c.setBackColor(kWhite); }
 // The radius in micrometres that the size box means in the chosen size unit.
 double radiusOfBox(Form1& f)
 {
-    const double v = val(f.txtRadius);
+    const double v = tk::valueOf(f.txtRadius);
     if (f.mnuDiameter.checked())
         return v / 2;
     if (f.mnuRadiusX.checked())
-        return v * val(f.txtLambda) / (kTwoPi * f.RefractMedium);
+        return v * tk::valueOf(f.txtLambda) / (kTwoPi * f.RefractMedium);
     return v;
 }
 
@@ -151,7 +146,7 @@ private:
     void tell(const QString& prompt, const QString& title) { tk::MsgBox(prompt, tk::OkOnly, title); }
 
     bool logSteps() const { return f.mnuXStepLog.checked(); }
-    double step() const { return val(f.cboStep); }
+    double step() const { return tk::valueOf(f.cboStep); }
     bool planeWave() const { return f.mnuPlaneWave.checked(); }
     bool expertMode() const { return f.mnuHidden.visible(); }
     bool metalSphere() const { return f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked(); }
@@ -169,7 +164,7 @@ private:
             return refuse("Coated sphere calculations are not available for graph type " + kCR + f.cboGraph.text(),
                           "Error");
         auto& d = f.dialog<dlogCoatedSphere>();
-        if (val(d.txtMantleRadius) <= val(d.txtCoreRadius)) {
+        if (tk::valueOf(d.txtMantleRadius) <= tk::valueOf(d.txtCoreRadius)) {
             mark(d.txtCoreRadius);
             d.show();
             refuse("The radius of the core must be less than the radius of the overall particle");
@@ -187,8 +182,8 @@ private:
         if (!f.mnuRI_Formula.checked())
             return;
         auto& d = f.dialog<dlogRI_Formula>();
-        const double lo = val(d.txtLambdaMin);
-        const double hi = val(d.txtLambdaMax);
+        const double lo = tk::valueOf(d.txtLambdaMin);
+        const double hi = tk::valueOf(d.txtLambdaMax);
         if (lo <= 0 || hi <= 0 || d.chkIgnore.value() != 0 || count <= 1)
             return;
         if (single(lo) > f.LambdaMin || single(hi) < f.LambdaMax) {
@@ -222,7 +217,7 @@ private:
 
     bool negativeImaginaryIndex()
     {
-        if (val(f.txtRefractImag) >= 0)
+        if (tk::valueOf(f.txtRefractImag) >= 0)
             return false;
         mark(f.txtRefractImag);
         tell("Imaginary value of RI must NOT be negative", "Input error");
@@ -254,45 +249,45 @@ private:
         const auto t = f.GraphType;
         if (t != 19 && t != 26 && t != 27 && t != 28)
             return false;
-        if (val(f.txtF9_max) <= val(f.txtF9_min)) {
+        if (tk::valueOf(f.txtF9_max) <= tk::valueOf(f.txtF9_min)) {
             mark(f.txtF9_min);
             mark(f.txtF9_max);
             return refuse("Minimum value must be less than maximum value");
         }
-        if (t != 19 && val(f.txtF9_min) < 0) {
+        if (t != 19 && tk::valueOf(f.txtF9_min) < 0) {
             mark(f.txtF9_min);
             return refuse("Value must be positive or zero");
         }
-        if (val(f.txtF9_max) <= 0) {
+        if (tk::valueOf(f.txtF9_max) <= 0) {
             mark(f.txtF9_max);
             return refuse("Value must be positive");
         }
-        if (val(f.txtF9_fixed) < 0) {
+        if (tk::valueOf(f.txtF9_fixed) < 0) {
             mark(f.txtF9_fixed);
             return refuse("Value must be positive or zero");
         }
         if (t == 19 && f.TimeWindowFs > 0) {
             const double window = RoundDecimals(f.TimeWindowFs, 2);
-            if (val(f.txtF9_max) > window) {
+            if (tk::valueOf(f.txtF9_max) > window) {
                 mark(f.txtF9_max);
                 tell("Value must not be greater than" + q(signedText(window)) + " fs", "Input error");
                 f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
-        if (!(t == 26 && f.GraphSubtype == 3) && val(f.txtF9_step) <= 1) {
+        if (!(t == 26 && f.GraphSubtype == 3) && tk::valueOf(f.txtF9_step) <= 1) {
             mark(f.txtF9_step);
             return refuse("Number of steps must be greater than 1");
         }
-        if (val(f.txtXmax) <= val(f.txtXmin)) {
+        if (tk::valueOf(f.txtXmax) <= tk::valueOf(f.txtXmin)) {
             mark(f.txtXmin);
             mark(f.txtXmax);
             return refuse("Minimum value must be less than maximum value");
         }
-        if (val(f.txtXmin) < 0 && planeWave() && t != 19) {
+        if (tk::valueOf(f.txtXmin) < 0 && planeWave() && t != 19) {
             mark(f.txtXmin);
             return refuse("Value must be positive or zero");
         }
-        if (val(f.txtXmax) <= 0) {
+        if (tk::valueOf(f.txtXmax) <= 0) {
             mark(f.txtXmax);
             return refuse("Value must be positive");
         }
@@ -305,7 +300,7 @@ private:
             return false;
         if (f.cboSD.backColor() == kRed)
             return refuse("Reduce the standard deviation", "Normal distribution");
-        if (val(f.cboSD) <= 0)
+        if (tk::valueOf(f.cboSD) <= 0)
             return refuse("Modify the standard deviation");
         return false;
     }
@@ -314,12 +309,12 @@ private:
     {
         if (f.OverplotFromFile != 0 || f.RunState == kRunOverplot)
             return;
-        xMin = val(f.txtXmin);
-        xMax = val(f.txtXmax);
+        xMin = tk::valueOf(f.txtXmin);
+        xMax = tk::valueOf(f.txtXmax);
         if (f.cboYmin.text() != "Automatic")
-            yMin = val(f.cboYmin);
+            yMin = tk::valueOf(f.cboYmin);
         if (f.cboYmax.text() != "Automatic")
-            yMax = val(f.cboYmax);
+            yMax = tk::valueOf(f.cboYmax);
     }
 
     bool polarPlot()
@@ -426,8 +421,8 @@ private:
     }
     void setBand()
     {
-        f.LambdaMax = single(val(bandMaxBox()) / 1000);
-        f.LambdaMin = single(val(bandMinBox()) / 1000);
+        f.LambdaMax = single(tk::valueOf(bandMaxBox()) / 1000);
+        f.LambdaMin = single(tk::valueOf(bandMinBox()) / 1000);
     }
     // A band outside [lower, upper]: the message, the ends outside marked, the band dialog.
     bool refuseBand(const QString& prompt, const QString& title, float lower, float upper, bool markFirst)
@@ -462,7 +457,7 @@ private:
 
     bool singleWavelengthFirst()
     {
-        const double lambda = val(f.txtLambda);
+        const double lambda = tk::valueOf(f.txtLambda);
         if (f.mnuRI_File1.checked()) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
@@ -539,7 +534,7 @@ private:
 
     bool singleWavelengthSecond()
     {
-        const double lambda = val(f.txtLambda);
+        const double lambda = tk::valueOf(f.txtLambda);
         if (segelstein() && !(0.01 <= lambda && lambda <= 10000000)) {
             mark(f.txtLambda);
             return refuse(segelsteinPrompt(), "Refractive index of water");
@@ -602,7 +597,7 @@ private:
             return false;
         if (entry(f.txtAngle, 1))
             return true;
-        const double theta = val(f.txtAngle);
+        const double theta = tk::valueOf(f.txtAngle);
         if (theta < 0) {
             mark(f.txtAngle);
             return refuse("Scattering angle < 0");
@@ -619,8 +614,8 @@ private:
         if (!rangeTestedGraph(f.GraphType, f.GraphSubtype))
             return false;
         const bool impulse = f.GraphType == 19;
-        const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : val(f.txtXmin);
-        const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : val(f.txtXmax);
+        const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : tk::valueOf(f.txtXmin);
+        const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : tk::valueOf(f.txtXmax);
         auto row = [&](double lower, double upper, bool markBoxes, const QString& prompt, const QString& title) {
             if (x1 < lower) {
                 if (markBoxes)
@@ -660,7 +655,7 @@ private:
             return false;
         if (entry(f.txtRmax, 1) || entry(f.txtRstep, 1))
             return true;
-        if (val(f.txtRstep) <= 0) {
+        if (tk::valueOf(f.txtRstep) <= 0) {
             mark(f.txtRstep);
             refuse("Number of steps not valid");
             clear(f.txtRstep);
@@ -670,7 +665,7 @@ private:
     }
     bool radiusRangeRefused()
     {
-        if (val(f.txtRadius) < val(f.txtRmax))
+        if (tk::valueOf(f.txtRadius) < tk::valueOf(f.txtRmax))
             return false;
         mark(f.txtRmax);
         mark(f.txtRadius);
@@ -696,7 +691,7 @@ private:
 
     bool complexIndex()
     {
-        if ((f.CalcMethod != 3 && f.CalcMethod != 5) || val(f.txtRefractImag) == 0)
+        if ((f.CalcMethod != 3 && f.CalcMethod != 5) || tk::valueOf(f.txtRefractImag) == 0)
             return false;
         mark(f.txtRefractImag);
         tell("Complex values of refractive index are not valid for this calculation method", "Input error");
@@ -717,8 +712,8 @@ private:
             mark(f.cboRays);
             return refuse("Specify a value for p");
         }
-        f.SizeParameter = val(f.txtRadius) * kTwoPi / val(f.txtLambda);
-        if (val(f.txtRefractImag) * f.SizeParameter > 100 && f.cboRays.text() != "0") {
+        f.SizeParameter = tk::valueOf(f.txtRadius) * kTwoPi / tk::valueOf(f.txtLambda);
+        if (tk::valueOf(f.txtRefractImag) * f.SizeParameter > 100 && f.cboRays.text() != "0") {
             mark(f.txtRefractImag);
             return refuse("Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                           "imaginary value of the refractive index",
@@ -733,7 +728,7 @@ private:
             return false;
         bool refused;
         if (f.cboRays.text() != "Multiple") {
-            refused = val(f.cboRays) < 2;
+            refused = tk::valueOf(f.cboRays) < 2;
         } else {
             RaysCheck(f);
             refused = f.RayOrderFlags[0] == 1 || f.RayOrderFlags[1] == 1;
@@ -746,7 +741,7 @@ private:
 
     bool diffraction()
     {
-        if (f.CalcMethod != 4 || val(f.txtRefractReal) > 1)
+        if (f.CalcMethod != 4 || tk::valueOf(f.txtRefractReal) > 1)
             return false;
         mark(f.txtRefractReal);
         return refuse("Refractive index must be greater than 1 for this calculation method");
@@ -756,8 +751,8 @@ private:
     {
         if (f.CalcMethod != 11)
             return false;
-        const double jMin = val(f.cboQmin);
-        const double jMax = val(f.cboQmax);
+        const double jMin = tk::valueOf(f.cboQmin);
+        const double jMax = tk::valueOf(f.cboQmax);
         if (jMin < 1) {
             mark(f.cboQmin);
             return refuse("Jmin must be >=1");
@@ -779,7 +774,7 @@ private:
             mark(f.cboQmax);
             return refuse("Jmax must be <=25");
         }
-        if (val(f.cboRays) <= 0) {
+        if (tk::valueOf(f.cboRays) <= 0) {
             mark(f.cboRays);
             return refuse("Surface wave calculations are valid only for p > 0");
         }
@@ -789,8 +784,8 @@ private:
     // Graphs against size or wavelength: range, step against the range, point count.
     bool xScan(const QString& orderPrompt, const QString& positivePrompt, bool pointLimit)
     {
-        const double lo = val(f.txtXmin);
-        const double hi = val(f.txtXmax);
+        const double lo = tk::valueOf(f.txtXmin);
+        const double hi = tk::valueOf(f.txtXmax);
         if (lo >= hi) {
             mark(f.txtXmin);
             mark(f.txtXmax);
@@ -848,13 +843,13 @@ private:
     {
         if (f.GraphType != 20)
             return false;
-        if (val(f.txtRstep) > 400) {
+        if (tk::valueOf(f.txtRstep) > 400) {
             mark(f.txtRstep);
             refuse("Maximum number of steps = 400");
             clear(f.txtRstep);
             return true;
         }
-        if (val(f.txtRstep) < 1) {
+        if (tk::valueOf(f.txtRstep) < 1) {
             mark(f.txtRstep);
             refuse("Number of steps must be 1 or more");
             clear(f.txtRstep);
@@ -874,10 +869,10 @@ private:
     {
         if (!(f.GraphType == 20 && f.optDisp.value()))
             return false;
-        f.RelativeSD = single(val(f.cboSD) / 100);
+        f.RelativeSD = single(tk::valueOf(f.cboSD) / 100);
         if (radiusRangeRefused())
             return true;
-        const auto grid = check_rules::leeRadiusGrid(val(f.txtRadius), val(f.txtRmax), val(f.txtRstep));
+        const auto grid = check_rules::leeRadiusGrid(tk::valueOf(f.txtRadius), tk::valueOf(f.txtRmax), tk::valueOf(f.txtRstep));
         const auto verdict = check_rules::leeDeviationVerdict(f.RelativeSD, grid);
         if (verdict == check_rules::DeviationVerdict::Accepted)
             return false;
@@ -933,7 +928,7 @@ private:
         if (f.CalcMethod != 3)
             return;
         const double r = radiusOfBox(f);
-        if (r > 0 && val(f.txtLambda) / r < 13)
+        if (r > 0 && tk::valueOf(f.txtLambda) / r < 13)
             tell("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
     }
 

@@ -47,9 +47,9 @@ void resetWindow(Form1& f)
 // of the last graph stay until New plot refuses the empty wavelength.
 void physicalScaling(Form1& f, bool withRadius)
 {
-    const double radius = valueOf(f.txtRadius.text());
-    const double wavelength = valueOf(f.txtLambda.text());
-    const double medium = valueOf(f.txtRefractMedium.text());
+    const double radius = valueOf(f.txtRadius);
+    const double wavelength = valueOf(f.txtLambda);
+    const double medium = valueOf(f.txtRefractMedium);
     const auto s = selection::physicalScaling(withRadius ? std::optional<double>(radius) : std::nullopt,
                                               wavelength, medium);
     if (!s)
@@ -112,8 +112,8 @@ void applyCodeTable(Form1& f)
         tk::showModal(f.dialog<dlogTwoAngle>());
     }
     if (text == kCpdf) {
-        const double radius = valueOf(f.txtRadius.text());
-        const double wavelength = valueOf(f.txtLambda.text());
+        const double radius = valueOf(f.txtRadius);
+        const double wavelength = valueOf(f.txtLambda);
         if (const auto x = sizeParameter(radius, wavelength, f.RefractMedium)) {
             f.Radius = radius;
             f.Wavelength = wavelength;

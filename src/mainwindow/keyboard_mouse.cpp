@@ -33,9 +33,9 @@ void openImpulseAtAngle(Form1& f, double y)
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     w.txtXmin.setText(f.txtF9_min.text());
     w.txtXmax.setText(f.txtF9_max.text());
-    const double xmin = valueOf(f.txtXmin.text());
-    const double xmax = valueOf(f.txtXmax.text());
-    const double step = valueOf(f.cboStep.text());
+    const double xmin = valueOf(f.txtXmin);
+    const double xmax = valueOf(f.txtXmax);
+    const double step = valueOf(f.cboStep);
     w.cboTheta.clear();
     for (double angle : impulseAngles(xmin, xmax, step))
         w.cboTheta.addItem(QString::fromStdString(plainText(angle)));

@@ -103,7 +103,7 @@ void nothingChanged(Form1& f)
     if (f.LoadingFile != 0)
         return;
     if (f.PrevGraphType == 1 && f.GraphType == 1) {
-        if (valueOf(f.cboWave.text()) == 1) {
+        if (valueOf(f.cboWave) == 1) {
             polarisationControls(f);
             services().cmdReplot_Click(f);
             f.InputsChanged = 0;
@@ -133,7 +133,7 @@ void inputsChanged(Form1& f)
         if (!f.mnuKeepParameters.checked()) {
             waterAndVacuum(f);
             f.txtLambda.setText("0.65");
-            f.Wavelength = valueOf(f.txtLambda.text());
+            f.Wavelength = valueOf(f.txtLambda);
             s.txtLambda_change(f);
             sizeUnitRadius(f);
         }

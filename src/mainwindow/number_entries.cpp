@@ -75,7 +75,6 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
     }
 }
 
-double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
 
 } // namespace
 

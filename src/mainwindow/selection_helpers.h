@@ -10,8 +10,7 @@
 
 namespace selection {
 
-// The number a text begins with, 0 when none ("Automatic", "RGB" and "" are 0).
-inline double valueOf(const QString& text) { return textValue(text.toStdString()); }
+using tk::valueOf;
 
 inline const QString kMicro = QString(QChar(0xB5));
 inline const QString kDegree = QString(QChar(0xB0));

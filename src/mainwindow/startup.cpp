@@ -93,7 +93,7 @@ void sizeArraysAndFillTables(Form1& f)
 bool decimalSignIsPoint(Form1& f)
 {
     f.cboStep.setText(QLocale().toString(0.1));
-    if (textValue(f.cboStep.text().toStdString()) == 0.1)
+    if (tk::valueOf(f.cboStep) == 0.1)
         return true;
     tk::MsgBox("Arcolux assumes that numbers will be entered in the form \"1.25\", not \"1,25\"" + CR + CR +
                    "To overcome this problem in Windows 2000, you should select \"Settings\" from the Start menu, "
@@ -262,7 +262,7 @@ bool Form_Load(Form1& f)
     f.txtRmax.setVisible(false);
     f.GraphType = 1;
     f.GraphSubtype = 1;
-    f.XMax = textValue(f.txtXmax.text().toStdString());
+    f.XMax = tk::valueOf(f.txtXmax);
     for (tk::ComboBox* c : {&f.cboYmax, &f.cboYmin, &f.cboStep, &f.cboPol})
         c->setBackColor(tk::kWhite);
     f.txtProgress.setText("0% complete");

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 #include "platform/environment.h"
 #include "platform/fonts.h"
+#include "platform/core/numbers.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -559,5 +560,9 @@ void Frame::userClick()
 QGroupBox* Frame::group() const { return static_cast<QGroupBox*>(widget()); }
 QString Frame::caption() const { return group()->title(); }
 void Frame::setCaption(const QString& caption) { group()->setTitle(caption); }
+
+double valueOf(const QString& text) { return textValue(text.toStdString()); }
+double valueOf(const TextBox& box) { return valueOf(box.text()); }
+double valueOf(const ComboBox& box) { return valueOf(box.text()); }
 
 } // namespace tk

@@ -245,6 +245,12 @@ private:
     QGroupBox* group() const;
 };
 
+// The number a text, or the text of a box, begins with; 0 when it begins with none
+// (textValue: "." is the decimal sign whatever the locale, "Automatic" and "" are 0).
+double valueOf(const QString& text);
+double valueOf(const TextBox& box);
+double valueOf(const ComboBox& box);
+
 // The default (Enter) or cancel (Escape) button of a window if it can be pressed now, or null.
 CommandButton* defaultButtonOf(QWidget* window);
 CommandButton* cancelButtonOf(QWidget* window);

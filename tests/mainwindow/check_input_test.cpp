@@ -117,8 +117,8 @@ protected:
             script().clear();
             for (const auto& b : c.boxes)
                 script().expectMessage(b.title, b.prompt, tk::Ok);
-            double xMin = textValue(f.txtXmin.text().toStdString());
-            double xMax = textValue(f.txtXmax.text().toStdString());
+            double xMin = tk::valueOf(f.txtXmin);
+            double xMax = tk::valueOf(f.txtXmax);
             CheckInput(f, xMin, xMax, f.YMin, f.YMax, f.InputError);
             EXPECT_EQ(f.InputError, c.inputError);
             EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();

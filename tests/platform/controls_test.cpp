@@ -381,3 +381,22 @@ TEST(MenuItem, HiddenItemKeepsItsEnabledFlag)
     EXPECT_TRUE(mnuSizeVariable.enabled());
     EXPECT_FALSE(mnuVLarge.enabled());
 }
+
+TEST(Controls, TheNumberInABoxIsTheNumberItsTextBeginsWith)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"  -2.5e3 nm", -2500}, {"1,5", 1}, {".25", 0.25}, {"Automatic", 0}, {"", 0}};
+    QWidget window;
+    tk::TextBox box(&window);
+    tk::ComboBox combo(&window);
+    for (const auto& c : cases) {
+        box.setText(c.text);
+        combo.setText(c.text);
+        EXPECT_EQ(tk::valueOf(box), c.value) << c.text;
+        EXPECT_EQ(tk::valueOf(combo), c.value) << c.text;
+        EXPECT_EQ(tk::valueOf(QString(c.text)), c.value) << c.text;
+    }
+}

@@ -73,7 +73,7 @@ TEST_F(RefractiveDialogWindows, WaterTemperatureIsCheckedAndGivesTheDensity)
         for (const auto& [t, rho] : kell) {
             temp->setText(QString::fromStdString(t));
             EXPECT_EQ(temp->backColor(), tk::kWhite);
-            EXPECT_NEAR(textValue(density.text().toStdString()), rho, 1e-15) << t;
+            EXPECT_NEAR(tk::valueOf(density), rho, 1e-15) << t;
         }
         const QString shown = density.text();
         script().expectMessage("Input error", "Minimum temperature = 0", tk::Ok);

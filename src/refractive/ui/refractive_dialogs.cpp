@@ -258,7 +258,6 @@ dlogRI_Formula::dlogRI_Formula(Form1& f) : tk::Dialog("dlogRI_Formula", &f), f_(
 
 namespace {
 
-double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
 
 // A water temperature is accepted from 0 to 100 degrees; the density follows it.
 void waterTemperatureChanged(tk::TextBox& temp, tk::TextBox& density)

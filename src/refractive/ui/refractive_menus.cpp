@@ -18,7 +18,6 @@ namespace {
 const QString kSetByUserSphere = "Sphere: Refractive index set by user";
 const QString kSetByUserMedium = "Medium: Refractive index set by user";
 
-double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
 
 std::vector<tk::MenuItem*> sphereItems(Form1& f)
 {
@@ -315,7 +314,7 @@ void txtLambda_change(Form1& f)
     }
     f.txtLambda.setBackColor(tk::kWhite);
     // A count beyond 16 bits is still a count of more than one.
-    const double count = wholeNumber(textValue(f.cboWave.text().toStdString()));
+    const double count = wholeNumber(tk::valueOf(f.cboWave));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
     if (f.Wavelength == 0 || f.WavelengthCount > 1)
         return;

@@ -23,7 +23,6 @@ namespace {
 const QString kSetByUserSphere = "Sphere: Refractive index set by user";
 const QString kSetByUserMedium = "Medium: Refractive index set by user";
 
-double valueOf(const tk::TextBox& box) { return textValue(box.text().toStdString()); }
 
 // One refusal per calculation: the first shows its message and stops the run; what the run
 // meets after that (the same wavelength scan going on to its next test) shows nothing.

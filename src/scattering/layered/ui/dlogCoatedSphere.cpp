@@ -81,7 +81,7 @@ void dlogCoatedSphere::cboRAB_Click()
 void dlogCoatedSphere::Degeneracy()
 {
     auto whole = [](const tk::ComboBox& box) {
-        return static_cast<int>(textValue(box.text().toStdString()));
+        return static_cast<int>(tk::valueOf(box));
     };
     const long count = lists::rayPathDegeneracy(whole(cboR), whole(cboA), whole(cboB));
     txtDegen.setText(QString::number(count));
@@ -89,7 +89,7 @@ void dlogCoatedSphere::Degeneracy()
 
 void dlogCoatedSphere::cboMin_Click()
 {
-    if (textValue(cboMax.text().toStdString()) < textValue(cboMin.text().toStdString()))
+    if (tk::valueOf(cboMax) < tk::valueOf(cboMin))
         cboMax.setText(cboMin.text());
 }
 
@@ -100,7 +100,7 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, const tk::ComboBo
         return;
     }
     double n = 0;
-    RIcoat(f_, layer, textValue(f_.txtLambda.text().toStdString()), material.text(), n);
+    RIcoat(f_, layer, tk::valueOf(f_.txtLambda), material.text(), n);
     if (f_.cboWave.text() == "1")
         index.setText(QString::fromStdString(plainText(RoundDecimals(n, 6))));
     else

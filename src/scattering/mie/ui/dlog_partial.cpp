@@ -64,6 +64,6 @@ void PartialWaveRange(Form1& f, double x, std::int32_t termCount, std::int32_t& 
         last = termCount;
         return;
     }
-    first = WholeOrder(textValue(d.txtMin.text().toStdString()) * x);
-    last = WholeOrder(textValue(d.txtMax.text().toStdString()) * x);
+    first = WholeOrder(tk::valueOf(d.txtMin) * x);
+    last = WholeOrder(tk::valueOf(d.txtMax) * x);
 }

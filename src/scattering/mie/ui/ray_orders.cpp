@@ -12,7 +12,6 @@
 
 namespace {
 
-double valueOf(const QString& text) { return textValue(text.toStdString()); }
 
 // An order the program cannot select: one message per calculation, an empty selection, and
 // a running calculation stops.
@@ -38,7 +37,7 @@ bool raysCheck(Form1& f)
     auto& d = f.dialog<dlogP>();
     const QString text = f.cboRays.text();
     if (text != "Multiple") {
-        const double v = valueOf(text);
+        const double v = tk::valueOf(text);
         if (!mie::wholeRayOrder(v)) {
             refuseOrders(f, singleOrderMessage());
             return false;
@@ -50,8 +49,8 @@ bool raysCheck(Form1& f)
     }
     if (d.chkMultStep.value() == 1) {
         mie::StepRange r;
-        if (const auto problem = mie::stepRangeProblem(valueOf(d.txtPmin.text()), valueOf(d.txtPstep.text()),
-                                                       valueOf(d.txtPmax.text()), r)) {
+        if (const auto problem = mie::stepRangeProblem(valueOf(d.txtPmin), valueOf(d.txtPstep),
+                                                       valueOf(d.txtPmax), r)) {
             refuseOrders(f, problem->message);
             return false;
         }
@@ -92,7 +91,7 @@ bool StepEntriesAccepted(Form1& f)
         box->setBackColor(tk::kWhite);
     mie::StepRange r;
     const auto problem =
-        mie::stepRangeProblem(valueOf(d.txtPmin.text()), valueOf(d.txtPstep.text()), valueOf(d.txtPmax.text()), r);
+        mie::stepRangeProblem(valueOf(d.txtPmin), valueOf(d.txtPstep), valueOf(d.txtPmax), r);
     if (!problem)
         return true;
     tk::TextBox& box = *boxes[problem->which];
@@ -138,7 +137,7 @@ void cborays_Click(Form1& f)
     } else {
         d.cmdSelectNone_Click();
         if (raysCheck(f)) {
-            const std::int32_t p = *mie::wholeRayOrder(valueOf(f.cboRays.text()));
+            const std::int32_t p = *mie::wholeRayOrder(valueOf(f.cboRays));
             if (p < 0) {
                 const std::int32_t n = -p;
                 if (n > 50)

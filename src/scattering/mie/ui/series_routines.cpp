@@ -32,7 +32,7 @@ void RestoreSampleCounters(Form1& f)
     f.SampleIndex = f.SavedSampleIndex;
     f.SampleStart = f.SavedSampleIndex2;
     if (f.cboDistrib.text() != "Special")
-        f.NumberSamples = toInt16(textValue(f.cboN.text().toStdString())).value_or(0);
+        f.NumberSamples = toInt16(tk::valueOf(f.cboN)).value_or(0);
     else
         f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
 }
@@ -371,7 +371,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     }
 
     // Efficiencies of a clear sphere from the forward amplitude.
-    if (textValue(f.txtRefractImag.text().toStdString()) == 0) {
+    if (tk::valueOf(f.txtRefractImag) == 0) {
         Qext = S1(0, 1) * (4 / (x * x));
         Qsca = Qext;
         f.Qabs = 0;
