@@ -221,11 +221,14 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
             r.s1[j] /= x;
             r.s2[j] /= x;
         }
-    r.g = 2 * g / qsca;
-    r.qsca = 2 / (x * x) * qsca;
-    r.qext = 4 / (x * x) * r.s1[1].real();
+    // A sphere too small for any term to stay in the double range scatters nothing: g and the
+    // efficiencies are 0 there, not the 0/0 (or infinity times 0, once x^2 underflows) of the
+    // formulas.
+    r.g = qsca > 0 ? 2 * g / qsca : 0;
+    r.qsca = qsca > 0 ? 2 / (x * x) * qsca : 0;
+    r.qext = r.s1[1].real() != 0 ? 4 / (x * x) * r.s1[1].real() : 0;
     const double back = std::abs(r.s1[full]);
-    r.qback = back * back / (kPi * x * x);
+    r.qback = back > 0 ? back * back / (kPi * x * x) : 0;
     r.complete = true;
     return r;
 }

@@ -119,6 +119,30 @@ TEST(DebyeSeries, PartialWaveRanges)
     EXPECT_EQ(sums, 19);
 }
 
+// The angular functions kept for display: pi_n of the last angle summed (90 degrees) for every
+// order up to the term count, and pi_n, tau_n of the last partial wave at each angle, whether
+// one ray order is summed or several share the angular functions. At 90 degrees
+// pi_n = P_n'(0) = (-1)^((n-1)/2) n!!/(n-1)!! for odd n and 0 for even n; at 0 degrees
+// pi_n = tau_n = n (n + 1) / 2.
+TEST(DebyeSeries, AngularFunctionsOfTheLastSums)
+{
+    for (const std::int32_t orders : {2, -3}) {
+        DebyeSeriesInput in = Debye(10, {1.33, 0}, 10, 21, orders < 0 ? -orders : orders, orders > 0);
+        in.partialMax = 6;
+        const DebyeSeriesResult r = SumDebyeSeries(in);
+        ASSERT_EQ(r.angularPi0.size(), 22u);
+        double odd = 1; // n!!/(n-1)!! with its sign
+        for (std::int32_t n = 1; n <= 21; ++n) {
+            if (n % 2 == 1 && n > 1)
+                odd *= -static_cast<double>(n) / (n - 1);
+            EXPECT_NEAR(r.angularPi0[n], n % 2 == 1 ? odd : 0, 1e-12) << orders << " n=" << n;
+        }
+        EXPECT_EQ(r.angleCos[1], 1);
+        EXPECT_NEAR(r.angularPi[1], 21, 1e-12) << orders;
+        EXPECT_NEAR(r.angularTau[1], 21, 1e-12) << orders;
+    }
+}
+
 TEST(DebyeSeries, AngleWindowAndNinetyDegrees)
 {
     DebyeSeriesInput in = Debye(10, {1.33, 0}, 10, 21, 0, true);

@@ -217,6 +217,33 @@ TEST(MieSeries, ConvergenceRunBelowAbsMx)
     EXPECT_NEAR(r.trackPerp[1060] / std::norm(back), 1, 1e-9);
 }
 
+// Rayleigh's limit Qsca = 8/3 x^4 |(m^2 - 1)/(m^2 + 2)|^2 (with g -> 0) still holds at a small
+// size; far below it every term underflows and the sphere scatters nothing at double precision:
+// g and the efficiencies are then 0, not NaN.
+TEST(MieSeries, SphereTooSmallToScatter)
+{
+    struct Case {
+        double x;
+        std::complex<double> m;
+    };
+    const Case cases[] = {{1e-3, {1.5, 0}}, {1e-3, {1.5, 0.1}}, {1e-120, {1.33, 0}},
+                          {1e-120, {1.5, 0.1}}, {1e-160, {1.33, 0}}, {1e-200, {1.5, 0.1}}};
+    for (const Case& c : cases) {
+        const MieSeriesResult r = SumMieSeries(FullRangeMieInput(c.x, c.m, 4));
+        ASSERT_TRUE(r.complete);
+        const std::complex<double> m2 = c.m * c.m;
+        const double rayleigh = 8.0 / 3 * std::pow(c.x, 4) * std::norm((m2 - 1.0) / (m2 + 2.0));
+        EXPECT_NEAR(r.qsca, rayleigh, 1e-5 * rayleigh) << c.x << " " << c.m;
+        EXPECT_NEAR(r.g, 0, 1e-5) << c.x << " " << c.m;
+        for (const double q : {r.qext, r.qback, r.g})
+            EXPECT_TRUE(std::isfinite(q)) << c.x << " " << c.m;
+        if (c.x < 1e-100) {
+            EXPECT_EQ(r.qsca, 0);
+            EXPECT_EQ(r.g, 0);
+        }
+    }
+}
+
 TEST(MieSeries, TrackIndexOutsideTheGridRecordsNothing)
 {
     MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 10, true);
