@@ -49,7 +49,7 @@ double best(int repeat, const std::function<double()>& run)
     return t;
 }
 
-// A started main window on a 1024 x 768 screen.
+// A started main window on a 1024 x 768 screen, on screen.
 std::unique_ptr<Form1> startedWindow()
 {
     auto f = std::make_unique<Form1>();
@@ -57,6 +57,9 @@ std::unique_ptr<Form1> startedWindow()
         std::fprintf(stderr, "start-up ended the program\n");
         std::exit(1);
     }
+    // Shown and painted, as the program does before its event loop takes over.
+    f->show();
+    QCoreApplication::processEvents();
     return f;
 }
 
@@ -135,6 +138,21 @@ int main(int argc, char** argv)
                                    }
                                }) /
                                calls;
+        // A pass of the event queue after the progress display has moved on (its box and bar,
+        // drawn as the running calculation draws them): the window repaints what changed.
+        // The pump allows one pass every 30 ms.
+        int percent = 0;
+        f->txtProgress.setVisible(true);
+        const double pass = best(repeat, [&] {
+            percent = percent % 98 + 1;
+            f->txtProgress.setText(QString::number(percent) + "% complete");
+            f->surface().fillBox(12000, 1900, 12000 + 30 * percent, 2000, 0xFF0000);
+            return seconds([] { QCoreApplication::processEvents(); });
+        });
+        f->txtProgress.setVisible(false);
+        const double passes = std::floor(window * 1000 / tk::kDoEventsIntervalMs) + 1;
+        std::printf("  a pass of the event queue after a progress step: %.2f ms; at most %.0f passes, %.2f %% of the run\n",
+                    pass * 1e3, passes, 100 * pass * passes / window);
         const double rest = window - kernel - drawing;
         std::printf("  drawing (Replot) %.3f s; event pump + progress: %lld calls at %.1f ns, %.2f %% of the run;"
                     " all else beyond the series and the drawing: %.3f s, %.1f %%\n",

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -239,6 +240,16 @@ void Canvas::fillRect(int x0, int y0, int x1, int y1, QRgb colour)
             plot(x, y, colour);
 }
 
+void Canvas::touched(int x0, int y0, int x1, int y1, int margin)
+{
+    // One rectangle around everything drawn since the last repaint: a curve of thousands of
+    // pieces must not build a region of thousands of rectangles.
+    dirty_ |= QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)))
+                  .adjusted(-margin, -margin, margin, margin);
+    dirty_ &= rect();
+    update(dirty_);
+}
+
 // ---- figures
 
 void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor_); }
@@ -264,7 +275,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Colour c)
     lastEndX_ = ix1;
     lastEndY_ = iy1;
     styledLine(ix0, iy0, ix1, iy1, rgbOf(c), endCut);
-    update();
+    touched(ix0, iy0, ix1, iy1, drawWidth_ + 1);
 }
 
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, foreColor_); }
@@ -300,7 +311,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, Colour c)
             pixelLine(bx, by, ax, by, rgb, true);
         }
     }
-    update();
+    touched(ax, ay, bx, by, drawWidth_ + 1);
 }
 
 void Canvas::fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y2, foreColor_); }
@@ -311,7 +322,7 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, Colour c)
     currentX_ = x2;
     currentY_ = y2;
     fillRect(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), rgbOf(c));
-    update();
+    touched(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
 }
 
 void Canvas::pset(double x, double y) { pset(x, y, foreColor_); }
@@ -328,7 +339,7 @@ void Canvas::pset(double x, double y, Colour c)
         const int r = drawWidth_ / 2;
         fillRect(px - r, py - r, px - r + drawWidth_ - 1, py - r + drawWidth_ - 1, rgbOf(c));
     }
-    update();
+    touched(px, py, px, py, drawWidth_ + 1);
 }
 
 int64_t Canvas::point(double x, double y) const
@@ -359,7 +370,9 @@ void Canvas::circle(double x, double y, double radius, Colour c)
     p.setPen(QPen(toQColor(c), drawWidth_ <= 1 ? 0 : drawWidth_, style));
     p.setBrush(fillStyle_ == FillSolid ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
     p.drawEllipse(QPointF(std::floor(px + 0.5), std::floor(py + 0.5)), r, r);
-    update();
+    const int cx = static_cast<int>(std::floor(px + 0.5)), cy = static_cast<int>(std::floor(py + 0.5));
+    const int ri = static_cast<int>(std::ceil(r));
+    touched(cx - ri, cy - ri, cx + ri, cy + ri, drawWidth_ + 1);
 }
 
 // ---- text
@@ -391,7 +404,9 @@ void Canvas::drawText(const QString& text)
     p.setFont(font);
     p.setPen(toQColor(foreColor_));
     p.drawText(QPointF(std::floor(px + 0.5), std::floor(py + 0.5) + fm.ascent()), text);
-    update();
+    const int left = static_cast<int>(std::floor(px + 0.5)), top = static_cast<int>(std::floor(py + 0.5));
+    touched(left, top, left + static_cast<int>(std::ceil(fm.horizontalAdvance(text))),
+            top + static_cast<int>(std::ceil(fm.height())), 2);
 }
 
 void Canvas::print(const QString& text)
@@ -410,11 +425,14 @@ void Canvas::printInline(const QString& text)
 
 // ---- widget
 
-void Canvas::paintEvent(QPaintEvent*)
+void Canvas::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(backColor_));
-    p.drawImage(0, 0, image_);
+    const QRect r = e->rect();
+    if (r.contains(dirty_))
+        dirty_ = QRect();
+    p.fillRect(r, toQColor(backColor_));
+    p.drawImage(r, image_, r);
 }
 
 void Canvas::resizeEvent(QResizeEvent*) { ensureImage(width(), height()); }

@@ -141,6 +141,10 @@ private:
     void pixelLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);
     void styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);
     void fillRect(int x0, int y0, int x1, int y1, QRgb colour);
+    // Marks the pixels from (x0, y0) to (x1, y1), widened by `margin`, for the next repaint:
+    // a long calculation that redraws its progress bar repaints that bar, not the window.
+    void touched(int x0, int y0, int x1, int y1, int margin = 0);
+    QRect dirty_;  // drawn on since the last repaint
     void drawText(const QString& text);
     QFont currentFont() const;
     void mouseEvent(QMouseEvent* e, const std::function<void(int, int, double, double)>& handler);
