@@ -5,7 +5,6 @@
 // pictures of the whole window are written beside the test program (endtoend_*.png).
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -17,6 +16,7 @@
 
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
+#include "support/scratch.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -32,7 +32,7 @@ double sizeParameter(double radius, double lambda) { return 2 * std::numbers::pi
 QImage picture(Form1& f, const char* name)
 {
     const QPixmap p = f.grab();
-    EXPECT_TRUE(p.save(QCoreApplication::applicationDirPath() + "/endtoend_" + name + ".png")) << name;
+    EXPECT_TRUE(p.save(picturePath(QString("endtoend_") + name + ".png"))) << name;
     return p.toImage();
 }
 

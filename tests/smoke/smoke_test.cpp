@@ -24,6 +24,7 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/menu.h"
+#include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -120,8 +121,7 @@ TEST_F(Smoke, StartedWindowIsInsideTheScreen)
                                                       << f->frameGeometry().top() << " sized "
                                                       << f->frameGeometry().width() << " x "
                                                       << f->frameGeometry().height();
-    EXPECT_TRUE(f->grab().save(QCoreApplication::applicationDirPath() + "/smoke_started_" +
-                               QGuiApplication::platformName() + ".png"));
+    EXPECT_TRUE(f->grab().save(picturePath("smoke_started_" + QGuiApplication::platformName() + ".png")));
 }
 
 TEST_F(Smoke, EveryGraphTypeAndMethod)

@@ -2,7 +2,7 @@
 
 #include "control/services.h"
 #include "mainwindow/form1.h"
-#include "platform/core/numbers.h"
+#include "platform/controls.h"
 
 void acceptEveryInput()
 {
