@@ -5,6 +5,7 @@
 #include "control/angle_graphs.h"
 #include "control/form_access.h"
 #include "mainwindow/check_input.h"
+#include "mainwindow/check_rules.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
 #include "graph/graph_window.h"
@@ -36,11 +37,10 @@ Services defaults()
         ::RaysCheck(f);
         return f.RayOrderCount;
     };
-    // One wavelength unless the list holds a count.
+    // The count of the box's text, for the adaptive choices at the current radius.
     s.NumberWavelengths = [](Form1& f) {
-        const QString text = f.cboWave.text();
-        const std::int16_t n = toInt16(text == "RGB" ? 3.0 : valueOf(text)).value_or(1);
-        st(f).WavelengthCount = n > 0 ? n : std::int16_t{1};
+        auto& state = st(f);
+        state.WavelengthCount = check_rules::wavelengthCountFor(f.cboWave.text().toStdString(), state.Radius);
     };
     // The sun-disc margin of the angle window; the weights across the disc stay as they are.
     s.SunCorrection = [](Form1& f) {

@@ -487,6 +487,39 @@ TEST_F(CalculationCommandsTest, OverplotIsOfferedForOneWavelengthOnly)
     EXPECT_TRUE(f.cboBright.enabled());
 }
 
+TEST_F(CalculationCommandsTest, TheWavelengthCountFollowsTheChoiceAndTheRadius)
+{
+    Form1& f = *form;
+    struct Case {
+        const char* text;
+        double radius;
+        std::int16_t count;
+    };
+    // The adaptive choices: fewer wavelengths for larger drops, within their bounds.
+    const Case cases[] = {{"High", 0.5, 1000}, {"High", 10, 600},  {"High", 100, 60},  {"High", 1000, 30},
+                          {"Med.", 0.5, 300},  {"Med.", 100, 30},  {"Med.", 1000, 10}, {"Low", 10, 100},
+                          {"Low", 100, 10},    {"Low", 1000, 7},   {"RGB", 10, 3},     {"200", 10, 200},
+                          {"1e10", 10, 32767}};
+    for (const Case& c : cases) {
+        f.cboWave.setText(c.text);
+        f.Radius = c.radius;
+        services().NumberWavelengths(f);
+        EXPECT_EQ(f.WavelengthCount, c.count) << c.text << " r=" << c.radius;
+    }
+}
+
+TEST_F(CalculationCommandsTest, NewPlotKeepsTheAdaptiveWavelengthCount)
+{
+    Form1& f = *form;
+    // The count follows the radius of the calculation so far, as the last run left it.
+    f.txtRadius.setText("100");
+    f.Radius = 100;
+    f.cboWave.setText("Low");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(f.WavelengthCount, 10);
+}
+
 TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
 {
     Form1& f = *form;
