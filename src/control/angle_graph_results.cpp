@@ -3,19 +3,23 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/form_access.h"
+#include "graph/dlogIncident.h"
 
 namespace control {
 
 namespace {
 
-// The measurement geometry of the irradiance and cross-section variants: the distance from the
-// sphere (metres) and the incident irradiance (W/m2). The incident-intensity dialog is not in
-// this version; these are its start values.
+// The measurement geometry of the irradiance and cross-section variants, as the incident-intensity
+// dialog holds it: the distance from the sphere (metres) and the incident irradiance (W/m2).
 struct Incident {
     double distance = 1;
     double irradiance = 1;
 };
-Incident incidentSettings(Form1&) { return {}; }
+Incident incidentSettings(Form1& f)
+{
+    const dlogIncident& d = f.dialog<dlogIncident>();
+    return {valueOf(d.txtDistance), valueOf(d.txtIncidentPD)};
+}
 
 // The window of angle indices computed, as far as the arrays reach.
 std::int32_t lastComputed(WindowState& s)

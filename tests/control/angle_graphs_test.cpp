@@ -14,6 +14,7 @@
 #include "control/commands.h"
 #include "control/debye_label.h"
 #include "control/services.h"
+#include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "numeric/complex_arithmetic.h"
@@ -249,6 +250,35 @@ TEST_F(AngleRoadTest, ScatteredPowerIsTheIncidentIrradianceTimesTheCrossSection)
     EXPECT_LT(f.BackscatteredPower, 0.1 * f.ScatteredPower);
     const double k = kTwoPi / 0.65e-6;
     EXPECT_NEAR(f.PlotUnpol[901], f.IntensityUnpol[901] / (k * k), 1e-12 * f.PlotUnpol[901]);
+}
+
+TEST_F(AngleRoadTest, IrradianceAndCrossSectionTakeTheIncidentIntensityDialog)
+{
+    Form1& f = *form;
+    // 5 W/m2 measured at 2 m.
+    auto& incident = f.dialog<dlogIncident>();
+    incident.txtDistance.setText("2");
+    incident.txtIncidentPD.setText("5");
+    const double k = kTwoPi / 0.65e-6;
+    const double scale = 5.0 / (2.0 * 2.0) / (k * k);
+
+    f.cboStep.setText("0.1");
+    f.GraphSubtype = 3;
+    cmdNewPlot_Click(f);
+    // The scattered power is the incident irradiance times the cross-section, whatever the
+    // distance it is measured at.
+    const double radius = 10 * 0.65e-6 / kTwoPi;
+    const double power = 5 * readReference("mie_x10_m1.33.txt").qsca * kPi * radius * radius;
+    EXPECT_NEAR(f.ScatteredPower, power, 1e-3 * power);
+    EXPECT_NEAR(f.PlotUnpol[901], f.IntensityUnpol[901] * scale, 1e-12 * f.PlotUnpol[901]);
+
+    f.cboStep.setText("5");
+    f.GraphSubtype = 4;
+    cmdNewPlot_Click(f);
+    for (std::int32_t j : {2, 19, 30}) {
+        const double expected = f.IntensityUnpol[j] * scale * kPi * std::sin((j - 1) * 5 * kDegree);
+        EXPECT_NEAR(f.PlotUnpol[j], expected, 1e-12 * expected) << j;
+    }
 }
 
 TEST_F(AngleRoadTest, TwoPanelsShareThePlotAreaAndGiveItBack)
