@@ -2,15 +2,21 @@
 
 #include <cmath>
 
+#include "platform/core/numbers.h"
+
 namespace control {
 
 namespace {
 
 constexpr double kTolerance = 0.00001;
 
-AngleGridFit fitAt(std::int32_t n, double quotient)
+// No fit when the angle's index lies beyond the 32-bit range: no grid of the arrays holds it.
+std::optional<AngleGridFit> fitAt(std::int32_t n, double quotient)
 {
-    return AngleGridFit{n, n + 1, static_cast<std::int32_t>(std::nearbyint(quotient + 1.0))};
+    const auto index = toInt32(quotient + 1.0);
+    if (!index)
+        return std::nullopt;
+    return AngleGridFit{n, n + 1, *index};
 }
 
 } // namespace

@@ -12,13 +12,6 @@ namespace control {
 
 namespace {
 
-// Indices round to the nearest integer, halves to the even neighbour; a value beyond the
-// 32-bit range is held at its end (the input checks refuse the steps that give one).
-std::int32_t rounded(double v)
-{
-    return toInt32(v).value_or(std::isnan(v) || v < 0 ? 0 : std::numeric_limits<std::int32_t>::max());
-}
-
 void clearCurves(const CurvePairs& pairs, std::int32_t last)
 {
     for (const auto& p : pairs)
@@ -31,14 +24,14 @@ AnglePointRange anglePointRange(double step, double xMin, double xMax, double ca
                                 bool heiligenschein)
 {
     AnglePointRange r;
-    r.angleCount = rounded(90.0 / step + 1.0);
+    r.angleCount = clampedInt32(90.0 / step + 1.0);
     if (planeWave) {
-        r.firstPoint = rounded(xMin / step + 1.0);
-        r.lastPoint = rounded(xMax / step + 1.0);
+        r.firstPoint = clampedInt32(xMin / step + 1.0);
+        r.lastPoint = clampedInt32(xMax / step + 1.0);
         r.anglePoints = heiligenschein ? r.lastPoint + 100.0 : 2.0 * r.angleCount - 1.0;
     } else {
         r.firstPoint = 1;
-        r.lastPoint = rounded((xMax - calcXMin) / step + 1.0);
+        r.lastPoint = clampedInt32((xMax - calcXMin) / step + 1.0);
         r.anglePoints = r.lastPoint;
     }
     return r;
@@ -51,7 +44,7 @@ AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, s
     w.first = std::max(firstPoint - sunDiscSteps, 1);
     w.last = lastPoint + sunDiscSteps;
     if (w.last > anglePoints)
-        w.last = rounded(anglePoints);
+        w.last = clampedInt32(anglePoints);
     return w;
 }
 

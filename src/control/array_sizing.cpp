@@ -13,11 +13,6 @@ namespace {
 // Counts and indices round to the nearest integer, halves to the even neighbour. A value
 // outside the 32-bit range (a step of 0 gives an infinite count) is held at the range's end
 // rather than left undefined; the input checks refuse such steps before a run.
-std::int32_t rounded(double v)
-{
-    return toInt32(v).value_or(std::isnan(v) || v < 0 ? 0 : std::numeric_limits<std::int32_t>::max());
-}
-
 bool usesAngleGridOfMaps(int gt) { return gt >= 19 && !(gt >= 26 && gt <= 28); }
 bool isTwoParameterMap(int gt) { return gt >= 26 && gt <= 28; }
 bool isAngleGraph(int gt) { return gt < 10 || gt == 20; }
@@ -25,7 +20,7 @@ bool isAngleGraph(int gt) { return gt < 10 || gt == 20; }
 // The highest angle index on a grid of the given step over 0..180 degrees. The angle-indexed
 // arrays must reach it whatever part of the range is shown: the scattering routines and the
 // white-light sums write at the grid's own indices, not from 0.
-std::int32_t highestAngleIndex(double step) { return rounded(180.0 / step + 1.0); }
+std::int32_t highestAngleIndex(double step) { return clampedInt32(180.0 / step + 1.0); }
 
 } // namespace
 
@@ -46,16 +41,16 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.plotStep = step;
         const double anglePoints = 180.0 / step + 1.0;
         out.anglePoints = anglePoints;
-        const std::int32_t first = rounded(in.xMinBox / step + 1.0);
-        const std::int32_t last = rounded(in.xMaxBox / step + 1.0);
-        const auto sun = static_cast<std::int16_t>(std::floor(0.25 / step));
+        const std::int32_t first = clampedInt32(in.xMinBox / step + 1.0);
+        const std::int32_t last = clampedInt32(in.xMaxBox / step + 1.0);
+        const auto sun = clampedInt16(0.25 / step, Rounding::Floor);
         out.firstPointIndex = first;
         out.lastPointIndex = last;
         out.sunDiscSteps = sun;
         firstCalcIndex = std::max<std::int32_t>(first - sun, 1);
         lastCalcIndex = last + sun;
         if (lastCalcIndex > anglePoints)
-            lastCalcIndex = rounded(anglePoints);
+            lastCalcIndex = clampedInt32(anglePoints);
         out.firstCalcIndex = firstCalcIndex;
         out.lastCalcIndex = lastCalcIndex;
         out.temp8 = 2.0 * in.angleCount - 1.0 - firstCalcIndex;
@@ -91,12 +86,12 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
 
     // 4. Image arrays.
     if (gt == 19) {
-        out.image = Bounds2{rounded(out.temp1), in.fftPoints};
+        out.image = Bounds2{clampedInt32(out.temp1), in.fftPoints};
         out.stepValues = Bounds2{in.fftPoints, 3};
     } else if (gt >= 20) {
         const float steps = mapParamStepsSet ? mapParamSteps : in.currentMapParamSteps;
-        out.image = Bounds2{rounded(out.temp1), rounded(steps)};
-        out.stepValues = Bounds2{rounded(steps), 3};
+        out.image = Bounds2{clampedInt32(out.temp1), clampedInt32(steps)};
+        out.stepValues = Bounds2{clampedInt32(steps), 3};
     } else {
         out.image = Bounds2{1, 1};
         out.stepValues = Bounds2{1, 1};
@@ -107,20 +102,20 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         const double step = in.stepBox;
         out.temp1 = (in.xMaxBox - in.xMinBox) / step;
         const std::int32_t highest = highestAngleIndex(step);
-        const std::int32_t highestHalf = rounded(90.0 / step + 1.0);
+        const std::int32_t highestHalf = clampedInt32(90.0 / step + 1.0);
         // The sun-disc weights run from 0 to the number of steps across the sun's radius.
-        const auto sunBound = static_cast<std::int32_t>(std::floor(0.25 / step));
+        const auto sunBound = clampedInt32(0.25 / step, Rounding::Floor);
         if (out.temp1 < kStandardAngleBound) {
             out.perPoint = std::max(kStandardAngleBound, highest);
             out.sunDisc = std::max<std::int32_t>(25, sunBound);
             out.angular = std::max<std::int32_t>(9001, highestHalf);
             out.amplitude = std::max(kStandardAngleBound, highest);
         } else {
-            const std::int32_t n = std::max(rounded(out.temp1 + 1.0), highest);
+            const std::int32_t n = std::max(clampedInt32(out.temp1 + 1.0), highest);
             out.perPoint = n;
             out.temp2 = 0.25 / step;
-            out.sunDisc = std::max(rounded(*out.temp2 + 1.0), sunBound);
-            out.angular = std::max(rounded(out.temp1 / 2.0 + 1.0), highestHalf);
+            out.sunDisc = std::max(clampedInt32(*out.temp2 + 1.0), sunBound);
+            out.angular = std::max(clampedInt32(out.temp1 / 2.0 + 1.0), highestHalf);
             out.amplitude = n;
             out.partialPairs = n;
             out.storedPairs = n;
@@ -139,7 +134,7 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     if (isAngleGraph(gt))
         waveBound = std::max(waveBound, highestAngleIndex(in.stepBox));
     else if (usesAngleGridOfMaps(gt))
-        waveBound = std::max(waveBound, rounded(*out.anglePoints));
+        waveBound = std::max(waveBound, clampedInt32(*out.anglePoints));
     out.waveIntensity = Bounds2{7, waveBound};
 
     // 8. Graphs against wavelength, size, refractive index and the efficiency graphs.
@@ -147,8 +142,8 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.temp1 = in.logarithmicXSteps ? in.stepBox : (in.xMaxBox - in.xMinBox) / in.stepBox;
         if (gt == 13)
             out.temp1 = 18000;
-        out.partialPairs = rounded(out.temp1 + 1.0);
-        out.perPoint = out.temp1 < kStandardAngleBound ? kStandardAngleBound : rounded(out.temp1 + 1.0);
+        out.partialPairs = clampedInt32(out.temp1 + 1.0);
+        out.perPoint = out.temp1 < kStandardAngleBound ? kStandardAngleBound : clampedInt32(out.temp1 + 1.0);
         // The impulse response of the efficiencies writes one value per transform point.
         if (gt == 15 && in.graphSubtype == 13)
             out.perPoint = std::max(*out.perPoint, in.fftPoints);
@@ -157,7 +152,7 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     // 9. Heiligenschein: the bins may reach past the displayed range by one unit of x.
     if (in.calcMethod == 16 && in.xStep > 0) {
         out.temp1 = lastCalcIndex + 1.0 / in.xStep + 1.0;
-        const std::int32_t n = rounded(out.temp1);
+        const std::int32_t n = clampedInt32(out.temp1);
         out.perPoint = std::max(out.perPoint.value_or(0), n);
         out.amplitude = std::max(out.amplitude.value_or(0), n);
         // Rows 0 to 7 in either case: the white-light loops clear and fill all eight rows.

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 
-std::int32_t rounded(double v) { return toInt32(v).value_or(0); }
-
 template <typename T>
 double at(const std::vector<T>& v, std::int64_t i)
 {
@@ -32,7 +30,7 @@ double modelRadius(const DurationInputs& in)
         return r;
     const std::int32_t n = in.numberSamples;
     if (in.distribution == "Log-normal" || in.distribution == "Normal") {
-        const std::int32_t m = rounded(n / 2.0);
+        const std::int32_t m = clampedInt32(n / 2.0);
         const double rm = in.radius * (1.0 + at(in.distSampleTable, m) * in.relativeSD);
         const double rn = in.radius * (1.0 + at(in.distSampleTable, n) * in.relativeSD);
         return std::sqrt(rm * rn);
@@ -55,7 +53,7 @@ void gaussianBeamEstimate(const DurationInputs& in, double r, DurationEstimate& 
     const double k = kTwoPi / in.wavelength;
     const double s = 1.0 / (k * in.beamW0);
     const double x = kTwoPi * r / in.wavelength;
-    const std::int32_t lmax = rounded(x + 4.05 * std::cbrt(x) + 2.0);
+    const std::int32_t lmax = clampedInt32(x + 4.05 * std::cbrt(x) + 2.0);
     const double t = 2.0 * s * std::sqrt((in.beamX0 * in.beamX0 + in.beamY0 * in.beamY0) / (in.beamW0 * in.beamW0));
     // Q = 1 / (1 - 2i s z0 / w0)
     const double d = -2.0 * s * in.beamZ0 / in.beamW0;
@@ -66,13 +64,13 @@ void gaussianBeamEstimate(const DurationInputs& in, double r, DurationEstimate& 
         const double a = (lmax + 0.5) * t;
         const double zRe = a * qRe;
         const double zIm = a * qIm;
-        mmax = zRe < 6.5 ? 7 : rounded((2.0 * std::abs(zIm) / zRe + 6.5) * std::sqrt(zRe));
-        mmax = rounded(mmax / 2.0);
+        mmax = zRe < 6.5 ? 7 : clampedInt32((2.0 * std::abs(zIm) / zRe + 6.5) * std::sqrt(zRe));
+        mmax = clampedInt32(mmax / 2.0);
     }
     out.lmax = lmax;
     out.mmax = mmax;
-    const std::int32_t lastPoint = rounded((in.xMaxBox - in.xMinBox) / in.stepBox + 1.0);
-    const double angles = lastPoint - 1 + 2;
+    const std::int32_t lastPoint = clampedInt32((in.xMaxBox - in.xMinBox) / in.stepBox + 1.0);
+    const double angles = lastPoint + 1.0;
     const double ml = static_cast<double>(mmax) * lmax;
     out.seconds = (angles * ml * 9.3e-06 + ml * 0.00206117) / 0.1802;
     if (in.sizeDistribution)
@@ -122,7 +120,7 @@ void leeDiagramEstimate(const DurationInputs& in, DurationEstimate& out)
     const double span = in.xMaxBox - in.xMinBox;
     const double u = std::log(span / 10.0) / 2.30259;
     const double f = 1.0016835 - 1.9335302 * u + 2.2664804 * u * u - 1.4962318 * u * u * u + 0.42613778 * u * u * u * u;
-    const std::int32_t last = rounded(steps);
+    const std::int32_t last = clampedInt32(steps);
     for (std::int32_t i = 0; i <= last; ++i) {
         const double radius = minimum * std::pow(static_cast<double>(ratio), i);
         out.lastRadius = radius;
@@ -161,7 +159,7 @@ std::optional<std::string> longCalculationQuestion(double seconds)
     if (!(seconds > 1800.0))
         return std::nullopt;
     const auto hours = static_cast<std::int64_t>(std::floor(seconds / 3600.0));
-    const std::int64_t minutes = rounded((seconds - hours * 3600.0) / 60.0);
+    const std::int64_t minutes = clampedInt32((seconds - hours * 3600.0) / 60.0);
     std::string line;
     if (hours < 1)
         line = "Expected duration is " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";

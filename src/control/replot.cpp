@@ -14,8 +14,6 @@ using namespace control;
 
 namespace {
 
-std::int32_t rounded(double v) { return toInt32(v).value_or(0); }
-
 QString graphTitle(const WindowState& s, bool gaussian)
 {
     const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
@@ -45,31 +43,31 @@ void pointIndices(Form1& f)
     if (s.GraphType >= 10) {
         if (f.mnuXStepLog.checked()) {
             const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
-            s.FirstPointIndex = rounded(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
-            s.LastPointIndex = rounded(step * SafeLog10(s.XMax / s.CalcXMin) / span + 1);
+            s.FirstPointIndex = clampedInt32(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
+            s.LastPointIndex = clampedInt32(step * SafeLog10(s.XMax / s.CalcXMin) / span + 1);
         } else {
-            s.FirstPointIndex = rounded((s.XMin - s.CalcXMin) / step + 1);
-            s.LastPointIndex = rounded((s.XMax - s.CalcXMin) / step + 1);
+            s.FirstPointIndex = clampedInt32((s.XMin - s.CalcXMin) / step + 1);
+            s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / step + 1);
             if (s.GraphType == 15 && s.GraphSubtype == 13) {
                 s.XMin = valueOf(f.txtF9_min);
                 s.XMax = valueOf(f.txtF9_max);
-                s.FirstPointIndex = rounded(s.XMin / s.SampleIntervalFs);
-                s.LastPointIndex = rounded(s.XMax / s.SampleIntervalFs);
+                s.FirstPointIndex = clampedInt32(s.XMin / s.SampleIntervalFs);
+                s.LastPointIndex = clampedInt32(s.XMax / s.SampleIntervalFs);
             }
         }
         return;
     }
     if (f.mnuPlaneWave.checked()) {
-        s.FirstPointIndex = rounded(s.XMin / step + 1);
-        s.LastPointIndex = rounded(s.XMax / step + 1);
+        s.FirstPointIndex = clampedInt32(s.XMin / step + 1);
+        s.LastPointIndex = clampedInt32(s.XMax / step + 1);
     } else {
-        s.FirstPointIndex = rounded((s.XMin - s.CalcXMin) / s.XStep + 1);
-        s.LastPointIndex = rounded((s.XMax - s.CalcXMin) / s.XStep + 1);
+        s.FirstPointIndex = clampedInt32((s.XMin - s.CalcXMin) / s.XStep + 1);
+        s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / s.XStep + 1);
     }
     s.FirstCalcIndex = std::max<std::int32_t>(s.FirstPointIndex - s.SunDiscSteps, 1);
     s.LastCalcIndex = s.LastPointIndex + s.SunDiscSteps;
     if (s.CalcMethod != 16 && s.LastCalcIndex > s.AnglePoints)
-        s.LastCalcIndex = rounded(s.AnglePoints);
+        s.LastCalcIndex = clampedInt32(s.AnglePoints);
 }
 
 // White light: the totals over the wavelengths per angle, their extremes and the colours.
@@ -87,8 +85,8 @@ void replotSeveralWavelengths(Form1& f)
         s.WaveIntensityPerp(0, a) = 0;
         s.WaveIntensityPara(0, a) = 0;
     }
-    s.FirstPointIndex = rounded(valueOf(f.txtXmin) / valueOf(f.cboStep) + 1);
-    s.LastPointIndex = rounded(valueOf(f.txtXmax) / valueOf(f.cboStep) + 1);
+    s.FirstPointIndex = clampedInt32(valueOf(f.txtXmin) / valueOf(f.cboStep) + 1);
+    s.LastPointIndex = clampedInt32(valueOf(f.txtXmax) / valueOf(f.cboStep) + 1);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
         const std::int32_t a = s.AngleIndex;
         tk::DoEvents();
@@ -260,7 +258,7 @@ void replot(Form1& f)
     }
     if (s.GraphType < 10 || s.GraphType == 20) {
         if (f.mnuPlaneWave.checked()) {
-            s.AngleCount = rounded(90 / valueOf(f.cboStep) + 1);
+            s.AngleCount = clampedInt32(90 / valueOf(f.cboStep) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
         } else {
             s.AnglePoints = (s.CalcXMax - s.CalcXMin) / s.XStep;

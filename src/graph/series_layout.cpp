@@ -14,11 +14,6 @@ bool allowsLogSteps(int graphType)
     return graphType == 10 || graphType == 11 || (graphType >= 14 && graphType <= 18);
 }
 
-long rounded(double v)
-{
-    return static_cast<long>(wholeNumber(v, Rounding::HalfEven));
-}
-
 double valueAt(std::span<const double> values, long j)
 {
     if (j < 0 || j >= static_cast<long>(values.size()))
@@ -62,7 +57,7 @@ IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const Ser
     r.anglePoints = 0;
     if (s.graphType < 10) {
         if (s.planeWave) {
-            r.angleCount = rounded(90 / s.step + 1);
+            r.angleCount = clampedInt32(90 / s.step + 1);
             const double n1 = static_cast<double>(r.angleCount - 1);
             r.first = 2 * n1 * xmin / 180 + 1;
             r.last = 2 * n1 * xmax / 180 + 1;
@@ -117,7 +112,7 @@ double seriesValue(std::span<const double> values, long n, double first, double 
     if (s.average) {
         double sum = 0;
         long count = 0;
-        for (long j = rounded(n - w / 2); j <= rounded(n + w / 2); ++j) {
+        for (long j = clampedInt32(n - w / 2); j <= clampedInt32(n + w / 2); ++j) {
             if (j >= first && j <= last) {
                 sum += stored(j);
                 ++count;
@@ -178,8 +173,8 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
     const bool polar = s.polar.form != PolarForm::None;
     const bool complexPlane = s.polar.form == PolarForm::ComplexPlane;
     const bool mirror = s.polar.form == PolarForm::Intensity && s.polar.planeWave;
-    const long firstN = rounded(out.first);
-    const long lastN = rounded(out.last);
+    const long firstN = clampedInt32(out.first);
+    const long lastN = clampedInt32(out.last);
 
     // Straight pieces: the previous point, unset at the start and after a point that cannot be
     // placed (a value outside the stored series or an undefined position).

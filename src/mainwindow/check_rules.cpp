@@ -22,13 +22,6 @@ double adaptiveCount(double k, double radiusUm, double high, double low)
     return std::max(n, low);
 }
 
-std::int16_t saturated16(double n)
-{
-    if (std::isnan(n))
-        return 0;
-    return static_cast<std::int16_t>(std::clamp(n, -32768.0, 32767.0));
-}
-
 } // namespace
 
 bool isNamedWavelengthChoice(std::string_view text)
@@ -41,12 +34,12 @@ std::int16_t wavelengthCountFor(std::string_view text, double radiusUm)
     if (text == "RGB")
         return 3;
     if (text == "High")
-        return saturated16(adaptiveCount(6000, radiusUm, 1000, 30));
+        return clampedInt16(adaptiveCount(6000, radiusUm, 1000, 30));
     if (text == "Med.")
-        return saturated16(adaptiveCount(3000, radiusUm, 300, 10));
+        return clampedInt16(adaptiveCount(3000, radiusUm, 300, 10));
     if (text == "Low")
-        return saturated16(adaptiveCount(1000, radiusUm, 100, 7));
-    return saturated16(wholeNumber(textValue(text), Rounding::HalfEven));
+        return clampedInt16(adaptiveCount(1000, radiusUm, 100, 7));
+    return clampedInt16(textValue(text));
 }
 
 float single(double value)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "control/angle_grid.h"
 
@@ -35,6 +37,9 @@ TEST(AngleGrid, CoarsestGridHoldingTheAngle)
 TEST(AngleGrid, AnAngleNoGridHoldsGivesNoFit)
 {
     EXPECT_FALSE(alignAngleGrid(0.001));
+    // Whole quotients whose index no 32-bit array reaches, and no number at all.
+    for (double angle : {1e12, 1e300, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(alignAngleGrid(angle)) << angle;
 }
 
 // Every angle typed with two decimals lies exactly on the grid found, checked in whole

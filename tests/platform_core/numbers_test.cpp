@@ -281,6 +281,35 @@ TEST(WholeNumbers, WidthsReportOverflow)
     EXPECT_FALSE(toInt32(textValue("1e999")).has_value());
 }
 
+TEST(WholeNumbers, ClampedWidthsHoldTheEndsOfTheirRange)
+{
+    struct Case {
+        double value;
+        std::int32_t int32;
+        std::int16_t int16;
+    };
+    const Case cases[] = {
+        {2.5, 2, 2},
+        {-3.5, -4, -4},
+        {32767.4, 32767, 32767},
+        {32767.5, 32768, 32767},
+        {-40000, -40000, -32768},
+        {2147483646.5, 2147483646, 32767},
+        {2147483647.5, 2147483647, 32767},
+        {1e10, 2147483647, 32767},
+        {-1e10, std::numeric_limits<std::int32_t>::min(), -32768},
+        {inf, 2147483647, 32767},
+        {-inf, std::numeric_limits<std::int32_t>::min(), -32768},
+        {std::nan(""), 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clampedInt32(c.value), c.int32) << c.value;
+        EXPECT_EQ(clampedInt16(c.value), c.int16) << c.value;
+    }
+    EXPECT_EQ(clampedInt32(7.9, Rounding::Floor), 7);
+    EXPECT_EQ(clampedInt16(-7.9, Rounding::Truncate), -7);
+}
+
 TEST(WholeNumbers, SinglePrecision)
 {
     EXPECT_EQ(toSingle(0.1), 0.1f);

@@ -195,6 +195,19 @@ std::optional<Int> toInteger(double value, Rounding rounding)
     return static_cast<Int>(whole);
 }
 
+template <typename Int>
+Int clampedInteger(double value, Rounding rounding)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = wholeNumber(value, rounding);
+    if (whole <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (whole >= static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(whole);
+}
+
 }  // namespace
 
 LeadingNumber leadingNumber(std::string_view text)
@@ -357,6 +370,16 @@ std::optional<std::int16_t> toInt16(double value, Rounding rounding)
 std::optional<std::int32_t> toInt32(double value, Rounding rounding)
 {
     return toInteger<std::int32_t>(value, rounding);
+}
+
+std::int16_t clampedInt16(double value, Rounding rounding)
+{
+    return clampedInteger<std::int16_t>(value, rounding);
+}
+
+std::int32_t clampedInt32(double value, Rounding rounding)
+{
+    return clampedInteger<std::int32_t>(value, rounding);
 }
 
 std::optional<float> toSingle(double value)

@@ -95,6 +95,13 @@ double wholeNumber(double value, Rounding rounding = Rounding::HalfEven);
 std::optional<std::int16_t> toInt16(double value, Rounding rounding = Rounding::HalfEven);
 std::optional<std::int32_t> toInt32(double value, Rounding rounding = Rounding::HalfEven);
 
+// The value as a 16-bit or 32-bit integer held within the type's range: a whole number above
+// the range (or +infinity) gives the largest value, one below it (or -infinity) the smallest,
+// NaN gives 0. For counts and indices whose out-of-range inputs are refused elsewhere, where a
+// bound keeps the arithmetic defined.
+std::int16_t clampedInt16(double value, Rounding rounding = Rounding::HalfEven);
+std::int32_t clampedInt32(double value, Rounding rounding = Rounding::HalfEven);
+
 // The value rounded to single precision (nearest, ties to even), or nothing when its
 // magnitude is beyond the single range. Infinity and NaN are not accepted either.
 std::optional<float> toSingle(double value);
