@@ -38,14 +38,22 @@ AnglePointRange anglePointRange(double step, double xMin, double xMax, double ca
 }
 
 AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, std::int32_t sunDiscSteps,
-                              double anglePoints)
+                              double anglePoints, bool pastTheGrid)
 {
+    constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max();
     AngleWindow w;
-    w.first = std::max(firstPoint - sunDiscSteps, 1);
-    w.last = lastPoint + sunDiscSteps;
-    if (w.last > anglePoints)
+    w.first = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{firstPoint} - sunDiscSteps, 1));
+    w.last = static_cast<std::int32_t>(std::min(std::int64_t{lastPoint} + sunDiscSteps, kTop));
+    if (!pastTheGrid && w.last > anglePoints)
         w.last = clampedInt32(anglePoints);
     return w;
+}
+
+std::int16_t sunDiscSteps(double step)
+{
+    if (!(step > 0))
+        return 0;
+    return clampedInt16(0.25 / step, Rounding::Floor);
 }
 
 double mediumWaveNumber(double refractMedium, double wavelength)

@@ -36,9 +36,15 @@ struct AngleWindow {
 };
 
 // The angle indices a routine computes: the displayed range widened by the sun-disc margin on
-// both sides, kept within 1 .. anglePoints.
+// both sides, kept within 1 .. anglePoints; with `pastTheGrid` (the Heiligenschein, whose bins
+// reach beyond the grid) not held at anglePoints. The widened end stops at the 32-bit range.
 AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, std::int32_t sunDiscSteps,
-                              double anglePoints);
+                              double anglePoints, bool pastTheGrid = false);
+
+// The angle steps across the sun's radius of 0.25 degrees, floor(0.25 / step) for a step in
+// degrees: the sun-disc margin of the calculation window and the reach of its weights. 0 for a
+// step not above 0; a step below 0.25/32767 degrees gives 32767.
+std::int16_t sunDiscSteps(double step);
 
 // The wave number in the medium per metre, the wavelength in micrometres.
 double mediumWaveNumber(double refractMedium, double wavelength);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "control/angle_results.h"
 #include "platform/core/numbers.h"
 
 namespace control {
@@ -43,14 +44,13 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.anglePoints = anglePoints;
         const std::int32_t first = clampedInt32(in.xMinBox / step + 1.0);
         const std::int32_t last = clampedInt32(in.xMaxBox / step + 1.0);
-        const auto sun = clampedInt16(0.25 / step, Rounding::Floor);
+        const std::int16_t sun = sunDiscSteps(step);
         out.firstPointIndex = first;
         out.lastPointIndex = last;
         out.sunDiscSteps = sun;
-        firstCalcIndex = std::max<std::int32_t>(first - sun, 1);
-        lastCalcIndex = last + sun;
-        if (lastCalcIndex > anglePoints)
-            lastCalcIndex = clampedInt32(anglePoints);
+        const AngleWindow window = calculationWindow(first, last, sun, anglePoints);
+        firstCalcIndex = window.first;
+        lastCalcIndex = window.last;
         out.firstCalcIndex = firstCalcIndex;
         out.lastCalcIndex = lastCalcIndex;
         out.temp8 = 2.0 * in.angleCount - 1.0 - firstCalcIndex;
@@ -104,7 +104,7 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         const std::int32_t highest = highestAngleIndex(step);
         const std::int32_t highestHalf = clampedInt32(90.0 / step + 1.0);
         // The sun-disc weights run from 0 to the number of steps across the sun's radius.
-        const auto sunBound = clampedInt32(0.25 / step, Rounding::Floor);
+        const std::int32_t sunBound = sunDiscSteps(step);
         if (out.temp1 < kStandardAngleBound) {
             out.perPoint = std::max(kStandardAngleBound, highest);
             out.sunDisc = std::max<std::int32_t>(25, sunBound);

@@ -2,6 +2,7 @@
 // options, without calculating; a range outside the calculated one runs New plot instead.
 #include <algorithm>
 
+#include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/services.h"
@@ -64,10 +65,10 @@ void pointIndices(Form1& f)
         s.FirstPointIndex = clampedInt32((s.XMin - s.CalcXMin) / s.XStep + 1);
         s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / s.XStep + 1);
     }
-    s.FirstCalcIndex = std::max<std::int32_t>(s.FirstPointIndex - s.SunDiscSteps, 1);
-    s.LastCalcIndex = s.LastPointIndex + s.SunDiscSteps;
-    if (s.CalcMethod != 16 && s.LastCalcIndex > s.AnglePoints)
-        s.LastCalcIndex = clampedInt32(s.AnglePoints);
+    const AngleWindow w =
+        calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints, s.CalcMethod == 16);
+    s.FirstCalcIndex = w.first;
+    s.LastCalcIndex = w.last;
 }
 
 // White light: the totals over the wavelengths per angle, their extremes and the colours.

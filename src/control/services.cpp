@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/angle_graphs.h"
+#include "control/angle_results.h"
 #include "control/form_access.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/check_rules.h"
@@ -46,9 +47,7 @@ Services defaults()
     s.SunCorrection = [](Form1& f) {
         auto& state = st(f);
         state.PlotStep = valueOf(f.cboStep);
-        state.SunDiscSteps = state.PlotStep > 0
-                                 ? toInt16(std::floor(0.25 / state.PlotStep)).value_or(std::int16_t{0})
-                                 : std::int16_t{0};
+        state.SunDiscSteps = sunDiscSteps(state.PlotStep);
     };
     s.PlotN = [](Form1&) {};
     s.PlotNColour = [](Form1&) {};

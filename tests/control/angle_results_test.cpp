@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "control/angle_results.h"
@@ -44,6 +45,30 @@ TEST(AngleGrid, PointsArrayBoundAndWindow)
         EXPECT_EQ(w.first, c.calcFirst);
         EXPECT_EQ(w.last, c.calcLast);
     }
+}
+
+TEST(AngleGrid, SunDiscStepsAcrossTheSunsRadius)
+{
+    struct Case {
+        double step;
+        std::int16_t steps;
+    };
+    const Case cases[] = {{1, 0},    {0.25, 1}, {0.1, 2},          {0.05, 5}, {0.01, 25},
+                          {0.001, 250}, {0, 0}, {-0.1, 0}, {std::nan(""), 0}, {1e-9, 32767}};
+    for (const Case& c : cases)
+        EXPECT_EQ(sunDiscSteps(c.step), c.steps) << c.step;
+}
+
+TEST(AngleGrid, TheWindowPastTheGridAndAtTheEndOfTheRange)
+{
+    // The Heiligenschein's bins go past the grid's last point; other methods stop there.
+    EXPECT_EQ(calculationWindow(1795, 1801, 5, 1801).last, 1801);
+    EXPECT_EQ(calculationWindow(1795, 1801, 5, 1801, true).last, 1806);
+    // A margin beyond the first index or past the 32-bit range stops at either end.
+    const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    const AngleWindow w = calculationWindow(std::numeric_limits<std::int32_t>::min(), top, 32767, 1e300);
+    EXPECT_EQ(w.first, 1);
+    EXPECT_EQ(w.last, top);
 }
 
 TEST(AngleGrid, WaveNumberAndGridEnd)

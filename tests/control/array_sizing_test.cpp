@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "control/array_sizing.h"
 
 using control::ArraySizingInputs;
@@ -145,4 +148,20 @@ TEST(ArraySizing, HeiligenscheinReachesOneUnitPastTheWindowWithAllRows)
     EXPECT_EQ(s.perPoint, 18001); // never below what the angle graph needs
     EXPECT_EQ(s.waveIntensity.first, 7);
     EXPECT_EQ(s.waveIntensityUnpol, s.waveIntensity);
+}
+
+// A step far finer than any grid the input checks accept: the counts stop at the ends of their
+// widths instead of wrapping.
+TEST(ArraySizing, AStepBeyondEveryWidthHoldsTheCountsAtTheirEnds)
+{
+    ArraySizingInputs in = angleGraph(0, 180, 1e-9);
+    in.graphType = 20;
+    in.radiusStepsBox = 10;
+    const auto s = sizeResultArrays(in);
+    const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(s.sunDiscSteps, 32767);
+    EXPECT_EQ(s.firstCalcIndex, 1);
+    EXPECT_EQ(s.lastCalcIndex, top);
+    EXPECT_EQ(s.sunDisc, 250000001);  // 0.25 / step + 1
+    EXPECT_EQ(s.perPoint, top);
 }
