@@ -8,6 +8,7 @@
 #include "control/debye_label.h"
 #include "control/form_access.h"
 #include "numeric/constants.h"
+#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
@@ -81,7 +82,7 @@ std::optional<QString> missingRoutine(Form1& f)
 void prepareAngleGrid(Form1& f)
 {
     auto& s = st(f);
-    s.SizeParameter = (s.Radius * kTwoPi / s.Wavelength) * s.RefractMedium;
+    s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = valueOf(f.cboStep);
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.mnuPlaneWave.checked(),
                                                   s.CalcMethod == 16);

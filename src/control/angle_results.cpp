@@ -56,11 +56,6 @@ std::int16_t sunDiscSteps(double step)
     return clampedInt16(0.25 / step, Rounding::Floor);
 }
 
-double mediumWaveNumber(double refractMedium, double wavelength)
-{
-    return (refractMedium * kTwoPi) / (wavelength * 1e-6);
-}
-
 std::int32_t lastGridIndex(std::int32_t angleCount, std::int32_t arraysUpper)
 {
     return std::min(2 * angleCount - 1, arraysUpper);

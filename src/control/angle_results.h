@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+#include "numeric/sphere_size.h"
+
 namespace control {
 
 // ---- Grid and windows.
@@ -45,9 +47,6 @@ AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, s
 // degrees: the sun-disc margin of the calculation window and the reach of its weights. 0 for a
 // step not above 0; a step below 0.25/32767 degrees gives 32767.
 std::int16_t sunDiscSteps(double step);
-
-// The wave number in the medium per metre, the wavelength in micrometres.
-double mediumWaveNumber(double refractMedium, double wavelength);
 
 // The last index the graph variants visit: the whole grid, 2 * angleCount - 1, but never past
 // the arrays they read and write (a shaped beam sizes them for its displayed range only).

@@ -6,6 +6,7 @@
 #include "control/form_access.h"
 #include "control/services.h"
 #include "numeric/elementary.h"
+#include "numeric/sphere_size.h"
 #include "platform/core/clock.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -155,7 +156,7 @@ bool readInputs(Form1& f)
         if (f.mnuDiameter.checked())
             s.Radius = box / 2;
         if (f.mnuRadiusX.checked())
-            s.Radius = box * s.Wavelength / (s.RefractMedium * 6.28318530717958);
+            s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
     }
     s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return true;

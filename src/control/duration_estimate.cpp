@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "numeric/constants.h"
+#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 
 namespace control {
 
 namespace {
-
-constexpr double kTwoPi = 6.28318530717958;
 
 template <typename T>
 double at(const std::vector<T>& v, std::int64_t i)
@@ -24,7 +24,7 @@ double modelRadius(const DurationInputs& in)
     switch (in.radiusUnit) {
     case RadiusUnit::Radius: break;
     case RadiusUnit::Diameter: r = in.radiusBox / 2.0; break;
-    case RadiusUnit::SizeParameter: r = in.radiusBox * in.lambdaBox / (kTwoPi * in.refractMedium); break;
+    case RadiusUnit::SizeParameter: r = radiusForSizeParameter(in.radiusBox, in.lambdaBox, in.refractMedium); break;
     }
     if (!in.sizeDistribution)
         return r;
@@ -52,7 +52,7 @@ void gaussianBeamEstimate(const DurationInputs& in, double r, DurationEstimate& 
         return;
     const double k = kTwoPi / in.wavelength;
     const double s = 1.0 / (k * in.beamW0);
-    const double x = kTwoPi * r / in.wavelength;
+    const double x = sizeParameterFor(r, in.wavelength, 1.0);
     const std::int32_t lmax = clampedInt32(x + 4.05 * std::cbrt(x) + 2.0);
     const double t = 2.0 * s * std::sqrt((in.beamX0 * in.beamX0 + in.beamY0 * in.beamY0) / (in.beamW0 * in.beamW0));
     // Q = 1 / (1 - 2i s z0 / w0)

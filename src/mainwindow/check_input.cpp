@@ -36,6 +36,7 @@
 #include "mainwindow/number_entry.h"
 #include "mainwindow/pending_routines.h"
 #include "numeric/elementary.h"
+#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "colour/ui/dlogSpectrumBand.h"
@@ -49,7 +50,6 @@ using check_rules::single;
 
 constexpr tk::Colour kRed = 255;
 constexpr tk::Colour kWhite = 16777215;
-constexpr double kTwoPi = 6.28318530717958;
 const QString kCR = QString(QChar(13));
 const QString kMicro = QString(QChar(0xB5));
 
@@ -66,7 +66,7 @@ double radiusOfBox(Form1& f)
     if (f.mnuDiameter.checked())
         return v / 2;
     if (f.mnuRadiusX.checked())
-        return v * tk::valueOf(f.txtLambda) / (kTwoPi * f.RefractMedium);
+        return radiusForSizeParameter(v, tk::valueOf(f.txtLambda), f.RefractMedium);
     return v;
 }
 
@@ -712,7 +712,8 @@ private:
             mark(f.cboRays);
             return refuse("Specify a value for p");
         }
-        f.SizeParameter = tk::valueOf(f.txtRadius) * kTwoPi / tk::valueOf(f.txtLambda);
+        // The absorption test takes the size parameter in vacuum, without the medium's index.
+        f.SizeParameter = sizeParameterFor(tk::valueOf(f.txtRadius), tk::valueOf(f.txtLambda), 1.0);
         if (tk::valueOf(f.txtRefractImag) * f.SizeParameter > 100 && f.cboRays.text() != "0") {
             mark(f.txtRefractImag);
             return refuse("Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric/constants.h"
+#include "numeric/sphere_size.h"
 
 namespace selection {
 
@@ -105,7 +106,7 @@ std::optional<double> sizeParameter(double radius, double wavelength, double med
 {
     if (wavelength == 0 || !std::isfinite(wavelength))
         return std::nullopt;
-    return radius * kTwoPi / wavelength * mediumIndex;
+    return sizeParameterFor(radius, wavelength, mediumIndex);
 }
 
 std::optional<PhysicalScaling> physicalScaling(std::optional<double> radius, double wavelength,
@@ -116,7 +117,7 @@ std::optional<PhysicalScaling> physicalScaling(std::optional<double> radius, dou
     PhysicalScaling s{};
     if (radius)
         s.sizeParameter = sizeParameter(*radius, wavelength, mediumIndex);
-    s.mediumWaveNumber = mediumIndex * kTwoPi / (wavelength * 1e-6);
+    s.mediumWaveNumber = mediumWaveNumber(mediumIndex, wavelength);
     s.mediumWaveNumberSq = s.mediumWaveNumber * s.mediumWaveNumber;
     return s;
 }
