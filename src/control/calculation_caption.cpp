@@ -69,11 +69,12 @@ void appendOrders(const CaptionInputs& in, std::string& t, RayOrders& orders)
 {
     if (in.rays != "Multiple") {
         // An order the ray-order selection refuses changes nothing here either.
-        if (!mie::wholeRayOrder(textValue(in.rays))) {
+        const auto order = mie::wholeRayOrder(textValue(in.rays));
+        if (!order) {
             t += in.rays + ")";
             return;
         }
-        const std::int32_t q = toInt32(textValue(in.rays)).value_or(0);
+        const std::int32_t q = *order;
         orders.max = q;
         if (q >= 0) {
             if (orders.count == 1) {

@@ -116,6 +116,25 @@ TEST(CalculationCaption, SingleAndNegativeEntriesSelectOrders)
     EXPECT_EQ(high.flags[4], 0);
 }
 
+// An order beyond the selection's bound (the box is editable) selects nothing and makes no room;
+// the bound itself is still taken.
+TEST(CalculationCaption, OrdersBeyondTheBoundChangeNoSelection)
+{
+    for (const char* text : {"-2000000000", "1e10", "100001", "-100001", "1e999", "-1e999"}) {
+        RayOrders orders = selected({2});
+        const Caption c = composeCaption(debye(text), orders);
+        EXPECT_EQ(*c.label, std::string("Debye series (p = ") + text + ")") << text;
+        EXPECT_EQ(orders.flags.size(), 51u) << text;
+        EXPECT_EQ(orders.flags[2], 1) << text;
+        EXPECT_EQ(orders.count, 1) << text;
+    }
+    RayOrders all = selected({});
+    composeCaption(debye("-100000"), all);
+    EXPECT_EQ(all.flags.size(), 100001u);
+    EXPECT_EQ(all.count, 100001);
+    EXPECT_EQ(all.max, 100000);
+}
+
 TEST(CalculationCaption, TitleBarAndMie)
 {
     CaptionInputs typed = debye("2");
