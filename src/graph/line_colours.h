@@ -1,6 +1,7 @@
 #pragma once
 // The two colours of a curve from the components of its line colour: the colour itself and the
-// darker companion at half each component, both rounded to whole components (halves to even).
+// darker companion at half each component, both rounded to whole components (halves to even)
+// and limited to 0 .. 255.
 
 #include "platform/colour.h"
 

@@ -6,7 +6,6 @@ void mnuGaussian_Click(Form1&) {}
 void mnuTopHat_Click(Form1&) {}
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
-void colRGB2(double, double&, double&, double&) {}
 void lambdaN(Form1&) {}
 void cboWave_change(Form1&) {}
 void mnuSpectrumBand_Click(Form1&) {}

@@ -19,8 +19,7 @@ class Form1;
 #include "refractive/ui/refractive_menus.h"
 
 // ---- Colour and spectra.
-// The components (0 .. 255) of the colour that shows light of a wavelength (micrometres).
-void colRGB2(double wavelength, double& red, double& green, double& blue);
+#include "colour/colour_of_wavelength.h"
 void lambdaN(Form1& f);
 void cboWave_change(Form1& f);
 void mnuSpectrumBand_Click(Form1& f);

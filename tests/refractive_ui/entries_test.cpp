@@ -44,24 +44,23 @@ TEST_F(IndexEntries, WavelengthOutsideTheChosenTableTurnsRedAndChangesNothing)
 
 TEST_F(IndexEntries, SwatchAndCaptionOfTheWavelength)
 {
+    // The swatch shows the colour of the wavelength, each component rounded and limited to
+    // 255 (red is 318.7 at 380 nm); white outside the visible band.
     const struct {
         const char* wavelength;
         const char* caption;
-        bool white;
-    } cases[] = {{"0.3", "Ultra-violet", true}, {"0.8", "Infra-red", true}, {"0.55", "     ", false},
-                 {"0.38", "     ", false},     {"0.7", "     ", false}};
+        tk::Colour colour;
+    } cases[] = {{"0.3", "Ultra-violet", tk::kWhite},
+                 {"0.8", "Infra-red", tk::kWhite},
+                 {"0.55", "     ", tk::RGB(146, 255, 0)},
+                 {"0.38", "     ", tk::RGB(255, 0, 255)},
+                 {"0.7", "     ", tk::RGB(255, 0, 0)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wavelength);
-        // Colours stand in for the colour of the wavelength; the swatch shows them rounded.
         f->Label4.setBackColor(tk::kBlack);
         f->txtLambda.setText(c.wavelength);
         EXPECT_EQ(f->Label4.caption(), c.caption);
-        if (c.white)
-            EXPECT_EQ(f->Label4.backColor(), tk::kWhite);
-        else
-            EXPECT_EQ(f->Label4.backColor(), tk::RGB(static_cast<int>(wholeNumber(f->ColourRed)),
-                                                     static_cast<int>(wholeNumber(f->ColourGreen)),
-                                                     static_cast<int>(wholeNumber(f->ColourBlue))));
+        EXPECT_EQ(f->Label4.backColor(), c.colour);
         EXPECT_TRUE(f->cmdOverPlot.enabled());
     }
 }
