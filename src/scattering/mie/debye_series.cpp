@@ -5,8 +5,8 @@
 
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
-#include "numeric/continued_fraction.h"
 #include "numeric/elementary.h"
+#include "scattering/mie/series_length.h"
 
 // The per-order and per-term work uses std::complex: the same operations as the pair helpers,
 // without passing every part through references.
@@ -70,8 +70,26 @@ void FunctionsOfRealMx(double z, std::int32_t top, DebyeSeriesResult& r)
     }
 }
 
-// Complex m x (or real m below 1): sin and cos scaled by a power of ten, j_n by the continued
-// fraction (or upward recurrence), y_n from the Wronskian. Returns false when the hook stopped.
+// j_n(z) / j_(n-1)(z) for n = 1 .. top by the downward recurrence
+// j_n / j_(n-1) = 1 / ((2n + 1)/z - j_(n+1) / j_n), the stable direction for j_n: started from 0
+// where the logarithmic derivative of the Mie series starts, its error dies out to below rounding
+// long before n = top. One pass gives every order, where a continued fraction per order would
+// cost O(n) each.
+void RatiosOfJ(Complex z, std::int32_t top, std::vector<Complex>& ratio)
+{
+    ratio.assign(static_cast<size_t>(top) + 1, Complex(0, 0));
+    const std::int32_t start = LogDerivativeStart(top, std::abs(z));
+    Complex next(0, 0);
+    for (std::int32_t n = start; n >= 1; --n) {
+        next = 1.0 / ((2.0 * n + 1) / z - next);
+        if (n <= top)
+            ratio[n] = next;
+    }
+}
+
+// Complex m x (or real m below 1): sin and cos scaled by a power of ten, j_n from j_0 and the
+// ratios j_n / j_(n-1) (or by upward recurrence), y_n from the Wronskian. Returns false when
+// the hook stopped.
 bool FunctionsOfComplexMx(Complex z, std::int32_t top, bool recursion, const TermHook& hook,
                           DebyeSeriesResult& r)
 {
@@ -96,16 +114,17 @@ bool FunctionsOfComplexMx(Complex z, std::int32_t top, bool recursion, const Ter
     r.inverseMxSquared = 1.0 / w;
     // The Wronskian j_n y_(n-1) - j_(n-1) y_n = 1/z^2 in the scaled values.
     const Complex wronskian = e == 0 ? r.inverseMxSquared : r.inverseMxSquared / sf / sf;
+    std::vector<Complex> ratio;
+    if (!recursion)
+        RatiosOfJ(z, top, ratio);
     for (std::int32_t n = 1; n <= top; ++n) {
         if (n == 1) {
             r.jnnx[1] = s / w + r.ynnx[0];
             r.ynnx[1] = -c / w - r.jnnx[0];
         } else {
             if (!recursion) {
-                double j[2];
-                LentzContinuedFraction(n, z.real(), z.imag(), j);
-                r.lentzResult = Complex(j[0], j[1]);
-                r.jnnx[n] = e != 0 ? r.lentzResult / sf : r.lentzResult;
+                r.jnnx[n] = ratio[n] * r.jnnx[n - 1];
+                r.lentzResult = e != 0 ? r.jnnx[n] * sf : r.jnnx[n];
             } else {
                 r.jnnx[n] = ((2.0 * n - 1) / z) * r.jnnx[n - 1] - r.jnnx[n - 2];
             }

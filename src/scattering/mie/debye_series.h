@@ -25,7 +25,7 @@ struct DebyeSeriesInput {
     // Partial waves summed into the amplitudes; clamped to 0 .. termCount (an empty range
     // adds nothing).
     std::int32_t partialMin = 0, partialMax = 0;
-    bool recursion = false;             // j_n(m x) by upward recurrence, not the continued fraction
+    bool recursion = false;             // j_n(m x) by upward recurrence, not the downward ratios
     bool convergence = false;           // record 4 |a_n^(p)|^2 and 4 |b_n^(p)|^2 per n
 };
 
@@ -63,7 +63,7 @@ struct DebyeSeriesResult {
     std::int16_t scaleExponent = 0;
     double scaleFactor = 1;
     std::complex<double> inverseMxSquared;
-    std::complex<double> lentzResult;
+    std::complex<double> lentzResult;    // the last j_n(m x) formed from the ratios, unscaled
     std::int32_t lastRayOrder = -1;
     std::int32_t partialMin = 0, partialMax = 0; // the range after clamping
 

@@ -245,6 +245,41 @@ TEST(DebyeSeries, UnderflowOfJnOfMx)
     EXPECT_EQ(rows, 6);
 }
 
+// j_n(m x) and y_n(m x) of an absorbing sphere or of m below 1, against high-precision values
+// (the kept values times the scale factor), up to the last partial wave of large spheres.
+TEST(DebyeSeries, FunctionsOfComplexMxAgainstReference)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/mie/debye_bessel_of_mx.txt");
+    struct Row {
+        std::int32_t n;
+        std::complex<double> j, y;
+    };
+    std::vector<std::pair<DebyeSeriesInput, std::vector<Row>>> cases;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        double x, mr, mi, jr, ji, yr, yi;
+        std::int32_t n;
+        s >> x >> mr >> mi >> n >> jr >> ji >> yr >> yi;
+        if (cases.empty() || cases.back().first.x != x || cases.back().first.m != std::complex<double>(mr, mi))
+            cases.push_back({Debye(x, {mr, mi}, 2, 0, 0, true), {}});
+        cases.back().first.termCount = n; // the rows of a case rise to its last partial wave
+        cases.back().second.push_back({n, {jr, ji}, {yr, yi}});
+    }
+    ASSERT_EQ(cases.size(), 4u);
+    for (const auto& [input, rows] : cases) {
+        const DebyeSeriesResult r = SumDebyeSeries(input);
+        ASSERT_EQ(r.status, DebyeStatus::Complete);
+        for (const Row& row : rows) {
+            const std::complex<double> j = r.jnnx[row.n] * r.scaleFactor, y = r.ynnx[row.n] * r.scaleFactor;
+            EXPECT_LE(std::abs(j - row.j), 2e-12 * std::abs(row.j)) << input.x << " " << input.m << " n=" << row.n << " " << j;
+            EXPECT_LE(std::abs(y - row.y), 2e-12 * std::abs(row.y)) << input.x << " " << input.m << " n=" << row.n << " " << y;
+        }
+    }
+}
+
 // The convergence graph runs 1.2 NStop partial waves; at large x the functions of x overflow
 // before the end, and those waves add nothing instead of NaN.
 TEST(DebyeSeries, LongConvergenceRunStaysFinite)
