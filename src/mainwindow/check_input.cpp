@@ -39,7 +39,7 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_seams.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/commands.h"
 
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/pending_routines.h"
 #include "platform/core/numbers.h"

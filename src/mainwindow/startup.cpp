@@ -3,7 +3,7 @@
 #include <cmath>
 #include <QLocale>
 
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "graph/dlogAverage.h"
 #include "mainwindow/commands.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/check_input.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/help_window.h"
 #include "platform/keys.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "mainwindow/form1.h"

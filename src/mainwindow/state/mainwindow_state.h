@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "mainwindow/state/solar_spectra.h"
+#include "mainwindow/state/solar_tables.h"
 
 struct MainWindowState {
     std::int16_t GraphType = 0;         // graph family (1 angle graphs ... 33 volume graphs)

@@ -1,4 +1,4 @@
-#include "colour/ui/dlogSpectrumBand.h"
+#include "colour/ui/band_dialog.h"
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
