@@ -16,5 +16,7 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 echo "smoke: $program on a virtual X display"
+# Under the sanitizers, leaks in the X display's system libraries are not ours to report.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb timeout --kill-after=10 180 \
   xvfb-run -a -s "-screen 0 1024x768x24" "$program" --gtest_brief=1
