@@ -7,6 +7,7 @@
 #include "control/angle_results.h"
 #include "control/debye_label.h"
 #include "control/form_access.h"
+#include "control/run_refusals.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
@@ -18,64 +19,30 @@
 
 namespace control {
 
-namespace {
-
-// A refusal ends the run like a stop. New plot runs a Lee diagram once per step: there the road
-// returns with the stop still standing, so that the steps end with one message.
-RoadEnd refuse(Form1& f, const QString& what)
-{
-    tk::MsgBox(what, tk::OkOnly, "Option not available");
-    st(f).RunState = kRunStop;
-    return st(f).GraphType == 20 ? RoadEnd::Return : RoadEnd::StopTest;
-}
-
-// Whether the scattering routine of the method is in the program. Methods without a routine on
-// this road (the Burgeroid has none anywhere) are refused rather than drawn from whatever the
-// result arrays hold.
-bool routineAvailable(const Services& svc, int method)
-{
-    switch (method) {
-    case 1:
-    case 2: return true;
-    case 3: return static_cast<bool>(svc.Rayleigh);
-    case 4: return static_cast<bool>(svc.Diffraction);
-    case 5: return static_cast<bool>(svc.Airy);
-    case 6:
-    case 7:
-    case 8:
-    case 14: return static_cast<bool>(svc.GO);
-    case 9: return static_cast<bool>(svc.Huygens);
-    case 10: return static_cast<bool>(svc.Aperture);
-    case 11: return static_cast<bool>(svc.SurfaceWave);
-    case 12: return static_cast<bool>(svc.vdh);
-    case 13: return static_cast<bool>(svc.CoatedSphere);
-    case 16: return static_cast<bool>(svc.Heiligenschein);
-    case 17: return static_cast<bool>(svc.Inhomogeneous);
-    default: return false;
-    }
-}
-
-// What this version cannot compute for the settings, checked before anything is computed.
-std::optional<QString> missingRoutine(Form1& f)
+// What the angle road cannot compute of the settings.
+std::optional<Refusal> angleGraphRefusal(Form1& f)
 {
     const auto& s = st(f);
     const auto& svc = services();
     const QString method = f.cboType.text();
+    auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     if (f.optDisp.value() && s.WavelengthCount == 1) {
         if (s.GraphType < 20 && !svc.DispCalc)
-            return QString("Size distributions are not available for this graph type in this version.");
+            return refuse("Size distributions are not available for this graph type in this version.");
         return std::nullopt;
     }
     if (s.GraphType >= 20 || s.WavelengthCount != 1)
-        return QString("Calculations for this graph type are not available in this version.");
-    if (!routineAvailable(svc, s.CalcMethod))
-        return method + " calculations are not available for this graph type.";
+        return refuse("Calculations for this graph type are not available in this version.");
+    if (!methodRoutineAvailable(svc, s.CalcMethod))
+        return refuse(method + " calculations are not available for this graph type.");
     if (s.CalcMethod == 2 && f.mnuGODebye.checked() && !svc.GO)
-        return QString("The comparison with geometrical optics is not available in this version.");
+        return refuse("The comparison with geometrical optics is not available in this version.");
     if (s.GraphType == 1 && s.GraphSubtype == 6 && !svc.Mueller)
-        return QString("The scattering matrix is not available in this version.");
+        return refuse("The scattering matrix is not available in this version.");
     return std::nullopt;
 }
+
+namespace {
 
 // Size parameter, angle grid, displayed range, wave numbers, result arrays and the window of
 // angle indices to compute.
@@ -232,9 +199,6 @@ RoadEnd angleGraphRoad(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (const auto refusal = missingRoutine(f))
-        return refuse(f, *refusal);
-
     prepareAngleGrid(f);
     // The input checks refuse a wavelength, size or step that gives no grid or size parameter,
     // with their own messages, before a run; the road never computes from such values.

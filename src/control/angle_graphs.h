@@ -12,6 +12,11 @@ namespace control {
 
 RoadEnd angleGraphRoad(Form1& f);
 
+// The road's rule (`angleRoadRefuses`): a method without its routine, a size distribution
+// without its calculation, several wavelengths, Lee diagrams and angle maps, the scattering
+// matrix and the comparison with geometrical optics while their routines are missing.
+std::optional<Refusal> angleGraphRefusal(Form1& f);
+
 // The curves of an angle graph from the amplitudes of one calculation, drawn as the graph
 // type's variant; ScatteredPower and BackscatteredPower for the irradiance variant.
 void angleGraphResults(Form1& f);

@@ -1,9 +1,12 @@
 // The calculation commands: New plot, Overplot and Stop, and two menu toggles read by the
 // calculations.
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "control/run_refusals.h"
 #include "control/services.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -16,6 +19,42 @@ void pulseShapeProblem()
 {
     tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
 }
+
+// What New plot and Overplot write before they judge whether the run can be computed at all.
+// A run refused there was never started: these go back as they were, so that Replot still
+// draws the results in memory as before.
+auto writtenBeforeJudging(WindowState& s)
+{
+    return std::tie(s.RunState, s.InputsChanged, s.Qsca, s.SimulationCapture, s.OverplotFromFile, s.XMin, s.XMax,
+                    s.CalcXMin, s.CalcXMax, s.YMin, s.YMax, s.WavelengthCount, s.CalcMethod, s.CalcVariant);
+}
+
+template <class... T>
+std::tuple<T...> copies(const std::tuple<T&...>& refs)
+{
+    return refs;
+}
+
+class UnstartedRun {
+public:
+    explicit UnstartedRun(Form1& f)
+        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), simulationVisible_(f.cmdSimulation.visible()),
+          simulationEnabled_(f.cmdSimulation.enabled())
+    {
+    }
+    void restore()
+    {
+        writtenBeforeJudging(st(f_)) = saved_;
+        f_.cmdSimulation.setVisible(simulationVisible_);
+        f_.cmdSimulation.setEnabled(simulationEnabled_);
+    }
+
+private:
+    Form1& f_;
+    decltype(copies(writtenBeforeJudging(std::declval<WindowState&>()))) saved_;
+    bool simulationVisible_;
+    bool simulationEnabled_;
+};
 
 // The run itself: lock, mark the calculation as running, run, unlock. The mark keeps redraws
 // and further runs out while the calculation lets pending events run.
@@ -124,6 +163,7 @@ void cmdNewPlot_Click(Form1& f)
         s.RunState = kRunNewPlot;
     // Likewise a refusal or a declined long run of the last press: this press is checked anew.
     s.InputError = 0;
+    UnstartedRun unstarted(f);
 
     s.InputsChanged = 1;
     s.Qsca = 0;
@@ -160,6 +200,8 @@ void cmdNewPlot_Click(Form1& f)
     // A method name no longer known (TypeCalc has said so) has nothing to compute.
     if (s.CalcMethod == 0)
         return finish();
+    if (refusedBeforeRun(f))
+        return unstarted.restore();
     s.TempText2 = plainText(std::int16_t{0});  // no answer yet
     if (s.CalcMethod < 3)
         Duration(f);
@@ -218,10 +260,12 @@ void cmdOverPlot_Click(Form1& f)
     if (s.CalculationRunning)
         return;
     const std::int16_t previousError = s.InputError;
+    UnstartedRun unstarted(f);
     s.RunState = kRunOverplot;
     s.SimulationCapture = 0;
     if (previousError == 1)
         s.InputError = 0;
+    bool refused = false;
     [&] {
         if (s.GraphType == 19 && s.ImpulseState == 0)
             return pulseShapeProblem();
@@ -232,6 +276,10 @@ void cmdOverPlot_Click(Form1& f)
         svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1)
             return;
+        if (refusedBeforeRun(f)) {
+            refused = true;
+            return;
+        }
         if (f.mnuPlaneWave.checked() && s.CalcMethod < 3)
             Duration(f);
         if (s.InputError == 1)
@@ -246,6 +294,8 @@ void cmdOverPlot_Click(Form1& f)
         if (s.WavelengthCount == 1)
             f.cmdOverPlot.setVisible(true);
     }();
+    if (refused)
+        return unstarted.restore();
     s.RunState = kRunNewPlot;
     s.InputsChanged = 0;
     LockOFF(f);

@@ -4,6 +4,7 @@
 
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "control/run_refusals.h"
 #include "control/services.h"
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
@@ -283,35 +284,38 @@ void Overplot(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
+    // New plot and Overplot have judged the run before locking the window; a caller that runs
+    // the driver on its own meets the same refusal here, before anything is prepared.
+    if (refusedBeforeRun(f)) {
+        s.RunState = kRunStop;
+        return;
+    }
     if (!prepare(f))
         return;
     if (!readInputs(f))
         return commonTail(f, TailEntry::StopTest);
-    const int gt = s.GraphType;
-    if (gt == 1 && s.GraphSubtype == 5) {
-        svc.contourGraph(f);
+    auto putAwayProgress = [&] {
         f.txtProgress.setVisible(false);
         f.cmdStop.setVisible(false);
         f.cmdStop.setEnabled(false);
-        return;
-    }
-    if (gt < 10 || gt == 20 || (gt >= 22 && gt <= 25)) {
-        if (gt == 22 || gt == 23 || gt == 25)
+    };
+    switch (roadOf(s.GraphType, s.GraphSubtype)) {
+    case Road::Contour:
+        svc.contourGraph(f);
+        return putAwayProgress();
+    case Road::Angle:
+        if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
             s.Radius = valueOf(f.txtAngle);
         return finishRoad(f, svc.angleRoad(f));
-    }
-    if (gt == 19 || (gt >= 26 && gt <= 28)) {
+    case Road::Map:
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);
-    }
-    if (gt >= 30 && gt <= 33) {
+    case Road::Volume:
         svc.Volume1(f);
-        f.txtProgress.setVisible(false);
-        f.cmdStop.setVisible(false);
-        f.cmdStop.setEnabled(false);
-        return;
-    }
-    if (gt == 10 && s.GraphSubtype == 10)
+        return putAwayProgress();
+    case Road::DebyeAnalysis:
         return finishRoad(f, svc.debyeAnalysis(f));
-    finishRoad(f, svc.xScanRoad(f));
+    case Road::XScan:
+        return finishRoad(f, svc.xScanRoad(f));
+    }
 }

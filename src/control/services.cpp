@@ -12,21 +12,10 @@
 #include "graph/graph_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
-#include "platform/messages.h"
 
 namespace control {
 
 namespace {
-
-// A road whose routines are not part of the program yet: say so, and end the run as a
-// stopped one (the graph area is cleared, the window unlocked).
-RoadEnd refuseRoad(Form1& f)
-{
-    tk::MsgBox("Calculations for this graph type are not available in this version.", tk::OkOnly,
-               "Option not available");
-    st(f).RunState = kRunStop;
-    return RoadEnd::StopTest;
-}
 
 Services defaults()
 {
@@ -83,11 +72,9 @@ Services defaults()
     };
     s.durationDetails = [](Form1&, DurationInputs&) {};
     s.angleRoad = angleGraphRoad;
-    s.xScanRoad = refuseRoad;
-    s.contourGraph = [](Form1& f) { refuseRoad(f); };
-    s.debyeAnalysis = refuseRoad;
-    s.Overplot_Map = [](Form1& f) { refuseRoad(f); };
-    s.Volume1 = [](Form1& f) { refuseRoad(f); };
+    s.angleRoadRefuses = angleGraphRefusal;
+    // The x scans, the two-angle contour, the Debye analysis, the maps and the volume graphs
+    // are not in the program yet: their roads stay empty and New plot refuses them.
     return s;
 }
 

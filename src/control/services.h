@@ -1,12 +1,14 @@
 #pragma once
 // What the calculation commands and the driver use of the other subsystems, reached through
 // one table so that each subsystem plugs in its routine when it exists. Until then a drawing
-// service does nothing, and a road of the driver refuses with a message: the run then ends
-// like a stopped one.
+// service does nothing, and a road of the driver or a scattering routine is empty: New plot
+// and Overplot refuse what needs it before the run starts (run_refusals.h).
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include <QString>
 
 #include "control/duration_estimate.h"
 #include "mainwindow/state/arrays.h"
@@ -22,6 +24,15 @@ enum class RoadEnd {
     WhiteLight,  // the final drawing of white-light graphs and Lee diagrams, then the tail
     Return,      // the driver returns at once (a stop inside the wavelength loop)
 };
+
+// Why the current settings cannot be computed by this version, known from the inputs alone.
+// New plot and Overplot judge it before they lock the window (run_refusals.h).
+struct Refusal {
+    QString prompt;
+    QString title = QStringLiteral("Option not available");
+};
+// What a road or method cannot compute of the current settings; nothing when it can.
+using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;
 
 struct Services {
     // ---- Main window.
@@ -111,13 +122,23 @@ struct Services {
     // The polydisperse calculation of an angle graph at one wavelength, drawing included.
     std::function<void(Form1&)> DispCalc;
 
-    // ---- Roads of the driver.
+    // ---- Roads of the driver (which graph types take which road: roadOf in run_refusals.h).
+    // A road that is not in the program yet stays empty: its graph types are refused before the
+    // run. Beside each road, its rule: what it cannot compute of the current settings (a method
+    // without its routine, a variant not built yet), judged before the window is locked; empty
+    // when the road computes whatever it is given. A subsystem that plugs in a road sets both.
     std::function<RoadEnd(Form1&)> angleRoad;      // graph types below 10, 20 and 22 to 25
+    RefusalRule angleRoadRefuses;
     std::function<RoadEnd(Form1&)> xScanRoad;      // graph types 10 to 18
+    RefusalRule xScanRoadRefuses;
     std::function<void(Form1&)> contourGraph;      // graph type 1 subtype 5
+    RefusalRule contourGraphRefuses;
     std::function<RoadEnd(Form1&)> debyeAnalysis;  // graph type 10 subtype 10
-    std::function<void(Form1&)> Overplot_Map;      // graph types 19 and 22 to 28
+    RefusalRule debyeAnalysisRefuses;
+    std::function<void(Form1&)> Overplot_Map;      // graph types 19 and 26 to 28
+    RefusalRule mapRoadRefuses;
     std::function<void(Form1&)> Volume1;           // graph types 30 to 33
+    RefusalRule volumeRoadRefuses;
 };
 
 // The one table of the program. Its defaults are in place from the start.

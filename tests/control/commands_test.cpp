@@ -61,7 +61,10 @@ protected:
         // The amplitude limits as start-up leaves them: the checks before a run compare them.
         f.cboYmin.setText("Automatic");
         f.cboYmax.setText("Automatic");
+        // The stand-in computes whatever it is given: Lee diagrams, maps and several
+        // wavelengths run through it although the program's angle road refuses them.
         services().angleRoad = [this](Form1& w) { return stubMethod(w); };
+        services().angleRoadRefuses = {};
         services().Display = [this](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
     }
 
@@ -348,7 +351,8 @@ TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
     f.txtXmax.setText("100");
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
-    EXPECT_EQ(f.RunState, 1);
+    EXPECT_NE(f.RunState, 4);
+    EXPECT_EQ(runs, 0);
     EXPECT_FALSE(f.cmdStop.visible());
     EXPECT_TRUE(f.cmdNewPlot.enabled());
 }

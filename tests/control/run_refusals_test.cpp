@@ -1,0 +1,165 @@
+// A run that this version cannot compute is refused from the inputs, before the window is
+// locked: the graph on the screen, the results in memory and Replot stay as they were.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/run_refusals.h"
+#include "control/services.h"
+#include "mainwindow/main_window_fixture.h"
+
+namespace {
+
+std::vector<double> amplitudesOf(const Array2<double>& a)
+{
+    std::vector<double> v;
+    for (std::int32_t i = 0; i <= a.upper1(); ++i)
+        for (std::int32_t j = 0; j <= a.upper2(); ++j)
+            v.push_back(a(i, j));
+    return v;
+}
+
+struct Snapshot {
+    QImage picture;
+    std::vector<double> perp, para, amplitudes;
+    bool replotVisible, replotEnabled, overplotVisible, overplotEnabled;
+    std::int16_t runState, inputsChanged, calcMethod, wavelengths;
+    double calcXMin, calcXMax;
+
+    explicit Snapshot(Form1& f)
+        : picture(f.surface().image()), perp(f.IntensityPerp.begin(), f.IntensityPerp.end()),
+          para(f.IntensityPara.begin(), f.IntensityPara.end()),
+          amplitudes(amplitudesOf(f.AmplitudeS1)),
+          replotVisible(f.cmdReplot.visible()), replotEnabled(f.cmdReplot.enabled()),
+          overplotVisible(f.cmdOverPlot.visible()), overplotEnabled(f.cmdOverPlot.enabled()), runState(f.RunState),
+          inputsChanged(f.InputsChanged), calcMethod(f.CalcMethod), wavelengths(f.WavelengthCount),
+          calcXMin(f.CalcXMin), calcXMax(f.CalcXMax)
+    {
+    }
+};
+
+void expectUntouched(const Snapshot& a, const Snapshot& b, const char* what)
+{
+    EXPECT_TRUE(a.picture == b.picture) << what << ": the graph was redrawn or cleared";
+    EXPECT_EQ(a.perp, b.perp) << what;
+    EXPECT_EQ(a.para, b.para) << what;
+    EXPECT_EQ(a.amplitudes, b.amplitudes) << what;
+    EXPECT_EQ(a.replotVisible, b.replotVisible) << what;
+    EXPECT_EQ(a.replotEnabled, b.replotEnabled) << what;
+    EXPECT_EQ(a.overplotVisible, b.overplotVisible) << what;
+    EXPECT_EQ(a.overplotEnabled, b.overplotEnabled) << what;
+    EXPECT_EQ(a.runState, b.runState) << what;
+    EXPECT_EQ(a.inputsChanged, b.inputsChanged) << what;
+    EXPECT_EQ(a.calcMethod, b.calcMethod) << what;
+    EXPECT_EQ(a.wavelengths, b.wavelengths) << what;
+    EXPECT_EQ(a.calcXMin, b.calcXMin) << what;
+    EXPECT_EQ(a.calcXMax, b.calcXMax) << what;
+}
+
+class RunRefusals : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+};
+
+TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
+{
+    Form1& w = *f;
+    struct Case {
+        const char* what;
+        std::function<void()> set;   // the user's choice the run cannot compute
+        const char* prompt;
+        void (*press)(Form1&);
+    };
+    const Case cases[] = {
+        {"a variant without its routine, New plot", [&] { w.GraphSubtype = 6; },
+         "The scattering matrix is not available in this version.", cmdNewPlot_Click},
+        {"a variant without its routine, Overplot", [&] { w.GraphSubtype = 6; },
+         "The scattering matrix is not available in this version.", cmdOverPlot_Click},
+        {"several wavelengths, New plot", [&] { w.cboWave.setText("3"); },
+         "Calculations for this graph type are not available in this version.", cmdNewPlot_Click},
+    };
+    for (const auto& c : cases) {
+        w.GraphSubtype = 1;
+        w.cboWave.setText("1");
+        cmdNewPlot_Click(w);
+        c.set();
+        const Snapshot before(w);
+        script().expectMessage("Option not available", c.prompt, tk::Ok);
+        c.press(w);
+        expectUntouched(before, Snapshot(w), c.what);
+        EXPECT_TRUE(w.cmdNewPlot.enabled()) << c.what;
+        EXPECT_TRUE(w.txtRadius.enabled()) << c.what;
+        EXPECT_FALSE(w.CalculationRunning) << c.what;
+    }
+}
+
+TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
+{
+    Form1& w = *f;
+    // A narrower angle range offers Replot over the start-up graph (0 to 180 degrees).
+    w.txtXmax.setText("90");
+    ASSERT_TRUE(w.cmdReplot.visible());
+    // The scattering matrix has no routine yet: New plot refuses it.
+    w.GraphSubtype = 6;
+    script().expectMessage("Option not available", "The scattering matrix is not available in this version.",
+                           tk::Ok);
+    const Snapshot before(w);
+    cmdNewPlot_Click(w);
+    expectUntouched(before, Snapshot(w), "scattering matrix");
+    EXPECT_EQ(w.CalcXMax, 180);
+    // Replot draws the narrower range from the results in memory, computing nothing.
+    w.GraphSubtype = 1;
+    w.cmdReplot.userClick();
+    EXPECT_FALSE(w.surface().image() == before.picture) << "Replot drew nothing";
+    EXPECT_EQ(std::vector<double>(w.IntensityPerp.begin(), w.IntensityPerp.end()), before.perp);
+    EXPECT_EQ(w.XMax, 90);
+    EXPECT_EQ(w.RunState, 1);
+}
+
+// Every graph type goes to one road, and a road not in the program refuses its graph types
+// before anything runs.
+TEST_F(RunRefusals, AGraphTypeWithoutItsRoadIsRefusedBeforeTheRun)
+{
+    using control::Road;
+    EXPECT_EQ(control::roadOf(1, 1), Road::Angle);
+    EXPECT_EQ(control::roadOf(1, 5), Road::Contour);
+    EXPECT_EQ(control::roadOf(20, 1), Road::Angle);
+    EXPECT_EQ(control::roadOf(24, 1), Road::Angle);
+    EXPECT_EQ(control::roadOf(10, 1), Road::XScan);
+    EXPECT_EQ(control::roadOf(10, 10), Road::DebyeAnalysis);
+    EXPECT_EQ(control::roadOf(18, 3), Road::XScan);
+    EXPECT_EQ(control::roadOf(19, 1), Road::Map);
+    EXPECT_EQ(control::roadOf(27, 1), Road::Map);
+    EXPECT_EQ(control::roadOf(31, 1), Road::Volume);
+
+    Form1& w = *f;
+    int ran = 0;
+    control::services().xScanRoad = {};
+    w.GraphType = 14;
+    w.GraphSubtype = 1;
+    ASSERT_TRUE(control::runRefusal(w));
+    // A road plugged in with a rule: the rule decides.
+    control::services().xScanRoad = [&](Form1&) {
+        ++ran;
+        return control::RoadEnd::Return;
+    };
+    control::services().xScanRoadRefuses = [](Form1&) -> std::optional<control::Refusal> {
+        return control::Refusal{"Not for this size.", "Input error"};
+    };
+    const auto refusal = control::runRefusal(w);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->title, "Input error");
+    control::services().xScanRoadRefuses = {};
+    EXPECT_FALSE(control::runRefusal(w));
+    EXPECT_EQ(ran, 0);
+}
+
+} // namespace
