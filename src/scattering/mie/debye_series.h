@@ -4,14 +4,14 @@
 // light that crosses the sphere with p - 1 internal reflections), summed over the selected
 // orders.
 //
-// The functions of the complex argument m x are kept divided by a power of ten (scaleFactor) so
-// that an absorbing sphere does not overflow them; the transmission coefficients carry the
-// factor back. Angle grid and amplitude layout as in the Mie series (mie_series.h).
+// The functions of x and m x and the surface coefficients are those of debye_functions.h. Angle
+// grid and amplitude layout as in the Mie series (mie_series.h).
 
 #include <complex>
 #include <cstdint>
 #include <vector>
 
+#include "scattering/mie/debye_functions.h"
 #include "scattering/mie/term_hook.h"
 
 struct DebyeSeriesInput {
@@ -48,22 +48,15 @@ enum class DebyeStatus {
     Refused,   // x Im m beyond 700: sin and cos of m x leave the double range
 };
 
-struct DebyeSeriesResult {
+// The functions and surface coefficients per partial-wave order n = 0 .. termCount (the surface
+// coefficients only when an order was summed).
+struct DebyeSeriesResult : DebyeFunctions, DebyeSurfaceCoefficients {
     DebyeStatus status = DebyeStatus::Complete;
     std::vector<std::complex<double>> s1, s2; // angle indices 0 .. 2 NANG - 1
 
-    // Per partial-wave order n = 0 .. termCount.
-    std::vector<double> jnx, ynx, psix;
-    std::vector<std::complex<double>> zeta1x, dzeta1x, zeta2x, dzeta2x;
-    std::vector<std::complex<double>> jnnx, ynnx, psinx, zeta1nx, dzeta1nx, zeta2nx, dzeta2nx;
-    std::vector<std::complex<double>> r11m, r11e, r22m, r22e, t12m, t12e, t21m, t21e;
     std::vector<std::complex<double>> an2, bn2; // -2 a_n^(p), -2 b_n^(p) of the last order
     std::vector<double> convPerp, convPara;     // |an2|^2, |bn2|^2 per n (convergence only)
 
-    std::int16_t scaleExponent = 0;
-    double scaleFactor = 1;
-    std::complex<double> inverseMxSquared;
-    std::complex<double> lentzResult;    // the last j_n(m x) formed from the ratios, unscaled
     std::int32_t lastRayOrder = -1;
     std::int32_t partialMin = 0, partialMax = 0; // the range after clamping
 
