@@ -56,3 +56,7 @@ void cmdSimulation_Click(Form1& f);
 
 // ---- Result files.
 void mnuOverplot_Click(Form1& f);
+
+// ---- Text export: writers of SaveDispatch (files/ui/save_commands.h); true when written.
+bool Save_Text(Form1& f);
+bool Save_ImpulsePlot2(Form1& f);

@@ -5,6 +5,7 @@
 
 #include "colour/ui/band_dialog.h"
 #include "distributions/ui/dlogMultiModal.h"
+#include "files/ui/save_commands.h"
 #include "graph/dlogAverage.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/help_window.h"
@@ -418,6 +419,7 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuAbout.onClick, mnuAbout_Click);
 
     connectDisplayOptionHandlers(f);
+    connectResultFileHandlers(f);
     connectRefractiveHandlers(f);
     installHelpWindow(&f);
 }

@@ -258,7 +258,8 @@ QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filt
         QString start = folder;
         if (!fileName.isEmpty())
             start = folder.isEmpty() ? fileName : folder + QLatin1Char('/') + fileName;
-        return QFileDialog::getSaveFileName(owner, title, start, filter);
+        return QFileDialog::getSaveFileName(owner, title, start, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
     auto e = script().take(UiScript::Expectation::SaveFile, {}, {},
                            QStringLiteral("save-file dialog \"%1\"").arg(title));

@@ -28,7 +28,8 @@ MsgBoxResult MsgBox(const QString& prompt, int style = OkOnly, const QString& ti
 // ---- Modal dialogs: the caller waits until the dialog is hidden.
 void showModal(QWidget& dialog);
 
-// ---- Common file dialogs. An empty text means the user cancelled.
+// ---- Common file dialogs. An empty text means the user cancelled. The save dialog does not
+// ask about replacing an existing file: its caller asks, once it has settled the final name.
 QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filter,
                        const QString& folder = QString());
 QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filter,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/numbers.h"
+#include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
 
 namespace refractive {
@@ -51,13 +52,10 @@ bool sellmeierNameStorable(const std::string& name)
 
 bool writeSellmeierFile(const std::string& path, const std::vector<SellmeierMaterial>& materials)
 {
-    namespace fs = std::filesystem;
     for (const auto& m : materials)
         if (!sellmeierNameStorable(m.name))
             return false;
-    const std::string temporary = path + ".new";
-    {
-        TextFileWriter out(temporary);
+    return writeFileWhole(path, [&](TextFileWriter& out) {
         out.line(kSellmeierHeader);
         out.line("**** Machine-generated file: do NOT edit");
         out.line("4000");
@@ -70,19 +68,7 @@ bool writeSellmeierFile(const std::string& path, const std::vector<SellmeierMate
                 out.line(plainText(static_cast<float>(v)));
             out.endLine();
         }
-        if (!out.close()) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    });
 }
 
 } // namespace refractive

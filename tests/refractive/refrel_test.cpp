@@ -391,7 +391,8 @@ TEST_F(RefRelTest, DataFromFileAsksForTheFileAndKeepsTheOldTableOnCancelOrRefusa
 {
     Window w;
     const QString dir = QString(ARCOLUX_FIXTURES) + "/refractive/";
-    script().expectOpenFile("");  // cancelled
+    script().expectOpenFile("");  // cancelled: the dialog says so
+    script().expectMessage("Open a file", "No file was selected", tk::Ok);
     EXPECT_FALSE(ReadRefIndex1(w.f));
     EXPECT_EQ(w.f.RIFileCount1, 0);
 

@@ -317,6 +317,8 @@ TEST_F(RefractiveMenus, DataFileCancelledOrRefusedLeavesThePreviousSource)
         script().expectOpenFile(path);
         if (!path.isEmpty())
             script().expectMessage(tk::kProgramTitle);
+        else
+            script().expectMessage("Open a file", "No file was selected", tk::Ok);
         f->mnuRI_File1.userClick();
         EXPECT_TRUE(f->mnuRI_Fixed1.checked());
         EXPECT_FALSE(f->mnuRI_File1.checked());
@@ -328,6 +330,8 @@ TEST_F(RefractiveMenus, DataFileCancelledOrRefusedLeavesThePreviousSource)
         script().expectOpenFile(path);
         if (!path.isEmpty())
             script().expectMessage(tk::kProgramTitle);
+        else
+            script().expectMessage("Open a file", "No file was selected", tk::Ok);
         f->mnuRI_File2.userClick();
         EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
         EXPECT_FALSE(f->mnuRI_File2.checked());

@@ -7,4 +7,15 @@
 struct FilesState {
     std::int16_t SaveType = 0;          // 1 result file, 2 text export, 3 batch output, ...
     std::string DataFileName;           // path of the data file being read (UTF-8)
+
+    // The outcome of the last file dialog: the chosen file's name without its folder (with
+    // the default extension the dialog added) and the folder that holds it; CancelFlag 1
+    // when the last dialog ended without a file (FilePath and FileFolder then keep the
+    // previous choice). A successful dialog also makes FileFolder the current folder.
+    std::string FilePath;
+    std::string FileFolder;
+    std::int16_t CancelFlag = 0;
+
+    // The version code of the result file being read (0 while its first line is unknown).
+    std::int16_t FileVersion = 0;
 };

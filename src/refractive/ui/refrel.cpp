@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
@@ -382,10 +383,10 @@ namespace {
 
 bool readRefIndex(Form1& f, int which)
 {
-    const QString path = tk::OpenFileDialog(&f, "Open a file", "Refractive index data (*.rix)");
-    if (path.isEmpty())
+    OpenRIFile(f);
+    if (f.CancelFlag == 1)
         return false;
-    if (!LoadRefractiveIndexFile(f, which, path.toStdString()))
+    if (!LoadRefractiveIndexFile(f, which, chosenFile(f)))
         return false;
     txtLambda_change(f);
     f.txtLambda.setBackColor(tk::kWhite);

@@ -1,0 +1,147 @@
+#include "files/ui/save_commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/ui/file_dialog.h"
+#include "files/volume_file.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/pending_routines.h"
+#include "platform/core/clock.h"
+#include "platform/core/replace_file.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+struct SaveKind {
+    std::int16_t type;
+    const char* title;
+    const char* filter;
+    const char* pattern;
+    const char* extension;
+};
+
+constexpr std::array<SaveKind, 5> kSaveKinds{{
+    {1, "Select a file name for saving data", "Arcolux file(*.mie)", "*.mie", ".mie"},
+    {2, "Select a file name for saving numerical data as a text file", "Text file(*.txt)", "*.txt", ".txt"},
+    {3, "Select a file name for saving batch data", "Arcolux batch file(*.mut)", "*.mut", ".mut"},
+    {4, "Select a file name for saving batch data", "Arcolux vol(*.txt)", "*.txt", ".txt"},
+    {6, "Select a file name for saving impulse plot data as a text file", "Text file(*.txt)", "*.txt", ".txt"},
+}};
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void select_save_filename(Form1& f)
+{
+    f.CancelFlag = 0;
+    const auto kind = std::find_if(kSaveKinds.begin(), kSaveKinds.end(),
+                                   [&](const SaveKind& k) { return k.type == f.SaveType; });
+    if (kind == kSaveKinds.end()) {
+        // No kind of file is saved under this type: nothing can be chosen.
+        f.CancelFlag = 1;
+        return;
+    }
+    FileDialog(f, "save", kind->title, kind->filter, kind->pattern, kind->extension);
+}
+
+void SaveDispatch(Form1& f)
+{
+    select_save_filename(f);
+    if (f.CancelFlag == 1)
+        return;
+    bool written = false;
+    switch (f.SaveType) {
+    case 1: written = Save_Data(f); break;
+    case 2: written = Save_Text(f); break;
+    case 6: written = Save_ImpulsePlot2(f); break;
+    case 4: written = save_Volume(f); break;
+    default: break;
+    }
+    if (written)
+        tk::Beep();
+}
+
+void mnuSave_Click(Form1& f)
+{
+    f.SaveType = 1;
+    SaveDispatch(f);
+}
+
+void mnuSaveText_Click(Form1& f)
+{
+    f.SaveType = 2;
+    SaveDispatch(f);
+}
+
+void Save_ImpulsePlot1(Form1& f)
+{
+    f.SaveType = 6;
+    SaveDispatch(f);
+}
+
+void reportWriteFailure(const Form1& f, const std::string& reason)
+{
+    tk::MsgBox("The file " + qs(f.FilePath) + " could not be written (" + qs(reason) + ")." + CR +
+                   "An existing file of that name is unchanged.",
+               tk::OkOnly | tk::IconExclamation, "File error");
+}
+
+bool save_Volume(Form1& f)
+{
+    tk::setMousePointer(tk::MousePointer::Hourglass);
+    files::VolumeFile v;
+    v.dateTime = currentClock().dateTimeText();
+    v.methodCaption = f.lblDebyeRays.caption().toStdString();
+    v.sphereMaterial = f.SphereMaterial;
+    v.mediumName = f.MediumName;
+    v.refractReal = f.txtRefractReal.text().toStdString();
+    v.refractImag = f.txtRefractImag.text().toStdString();
+    v.wavelength = f.txtLambda.text().toStdString();
+    v.oneWavelength = f.WavelengthCount == 1;
+    v.graphType = f.GraphType;
+    // The points the calculation stored; only those the arrays hold.
+    std::int32_t first = 1, last = f.VolumePoints - 1;
+    if (f.GraphType == 31) {
+        first = 0;
+        last = clampedInt32(f.AnglePoints) - 1;
+    }
+    const bool positionScan = f.GraphType == 30 || f.GraphType == 32;
+    for (std::int32_t i = first; i <= last; ++i) {
+        if (!f.VolumeX.contains(i) || !f.IntensityPerp.contains(i))
+            break;
+        files::VolumeRow r;
+        r.x = f.VolumeX[i];
+        r.e1 = f.IntensityPerp[i];
+        if (f.GraphType != 33) {
+            if (!f.IntensityPara.contains(i) || !f.IntensityUnpol.contains(i))
+                break;
+            r.e2 = f.IntensityPara[i];
+            r.e3 = f.IntensityUnpol[i];
+        }
+        if (positionScan) {
+            if (!f.VolumeD1.contains(i) || !f.VolumeD2.contains(i) || !f.VolumeTheta.contains(i))
+                break;
+            r.d1 = f.VolumeD1[i];
+            r.d2 = f.VolumeD2[i];
+            r.theta = f.VolumeTheta[i];
+        }
+        v.rows.push_back(r);
+    }
+    std::string error;
+    const bool written = writeFileWhole(chosenFile(f), [&](TextFileWriter& out) { files::writeVolumeFile(out, v); },
+                                        &error);
+    tk::setMousePointer(tk::MousePointer::Default);
+    if (!written)
+        reportWriteFailure(f, error);
+    return written;
+}
+
+void connectResultFileHandlers(Form1& f)
+{
+    f.mnuSaveText.onClick = [&f] { mnuSaveText_Click(f); };
+}

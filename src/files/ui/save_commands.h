@@ -1,0 +1,36 @@
+#pragma once
+// Saving: every file the program saves goes one way. A command sets SaveType, SaveDispatch
+// asks for the file's name through select_save_filename (the file dialog set up for that
+// kind of file) and, unless the user cancelled, runs the writer of that kind; it beeps once
+// when the writer has written the file.
+//
+//   SaveType 1 result file (Save_Data), 2 text export (Save_Text), 4 volume file
+//   (save_Volume), 6 impulse-response text (Save_ImpulsePlot2); 3 is the batch result file,
+//   for which the batch run calls select_save_filename itself and writes the file.
+//
+// A writer writes the file chosenFilePath(f) whole or not at all (ReplacingFileWriter,
+// platform/core/replace_file.h) and returns true when the file holds what it wrote. When it
+// cannot write, it says so (reportWriteFailure), leaves the old file as it was and returns
+// false: there is no beep.
+
+#include <string>
+
+class Form1;
+
+void select_save_filename(Form1& f);
+void SaveDispatch(Form1& f);
+
+// The commands that save.
+void mnuSave_Click(Form1& f);      // "Save results as ..."
+void mnuSaveText_Click(Form1& f);  // "Save numerical results as text file"
+void Save_ImpulsePlot1(Form1& f);  // "Save as text file" of the impulse-response window
+
+// Writers of this part.
+bool Save_Data(Form1& f);    // the result file
+bool save_Volume(Form1& f);  // the volume file
+
+// The message of a writer that could not write the chosen file.
+void reportWriteFailure(const Form1& f, const std::string& reason);
+
+// Connects the File menu's save, read and overplot entries.
+void connectResultFileHandlers(Form1& f);
