@@ -19,7 +19,7 @@
 // 14  efficiency, asymmetry, albedo and power graphs for Mie and Debye only
 // 15  WavelengthCount of the coming calculation
 // 16  refractive-index models and sun spectra against the wavelength or band
-// 17  number entries, then the fixed scattering angle
+// 17  number entries (the medium's index a finite number above 0), then the fixed scattering angle
 // 18  water and metal models over the wavelength axis
 // 19  step > 0; "Lee diagram" radius range; colours <= 2000; log-normal for Lee diagrams;
 //     complex index (Rayleigh, Airy); Debye series; Airy theory; diffraction; surface waves;
@@ -587,8 +587,10 @@ private:
             return true;
         if (planeWave() && entry(f.txtXmin, 1))
             return true;
+        // The run divides the sphere's index and the wavelength by the medium's.
         return entry(f.txtXmax, 1) || entry(f.cboStep, 1) || entry(f.txtRadius, 1, radiusRule) ||
-               entry(f.txtLambda, 1, lambdaRule) || entry(f.txtRefractReal, 1) || entry(f.txtRefractImag, 0);
+               entry(f.txtLambda, 1, lambdaRule) || entry(f.txtRefractReal, 1) || entry(f.txtRefractImag, 0) ||
+               entry(f.txtRefractMedium, 1, number_entry::Positive);
     }
 
     bool fixedAngle()

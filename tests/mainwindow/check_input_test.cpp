@@ -645,6 +645,16 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
         {"malformed maximum amplitude", [](Form1& f) { f.cboYmax.setText("00"); }, {{kInput, kGetval}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax}; })},
+        // The medium's index divides the sphere's and the wavelength: a finite number above 0.
+        {"medium index 0", [](Form1& f) { f.txtRefractMedium.setText("0"); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+        {"medium index no number", [](Form1& f) { f.txtRefractMedium.setText("abc"); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+        {"medium index beyond the double range", [](Form1& f) { f.txtRefractMedium.setText("1e999"); },
+         {{kInput, kGetval}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+        {"negative medium index", [](Form1& f) { f.txtRefractMedium.setText("-1"); }, {{kInput, kGetval}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+        {"medium index of water", [](Form1& f) { f.txtRefractMedium.setText("1.33"); }, {}, 0},
         // The fixed angle of graphs against a variable.
         {"scattering angle 180", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180"); }, {}, 0},
         {"scattering angle 180.5", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180.5"); },
