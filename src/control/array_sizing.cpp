@@ -162,4 +162,17 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     return out;
 }
 
+double anglePointsFor(double step, double xMin, double xMax)
+{
+    return std::max((xMax - xMin) / step, 180.0 / step) + 1.0;
+}
+
+double smallestAngleStepFor(double xMin, double xMax)
+{
+    const double finest = std::max(180.0, xMax - xMin) / (kMaxAnglePoints - 1.0);
+    // 90 / k for the largest whole k that keeps the step at least the finest one.
+    const double k = std::floor(90.0 / finest + 1e-9);
+    return k >= 1 ? 90.0 / k : 90.0;
+}
+
 } // namespace control

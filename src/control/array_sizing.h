@@ -63,4 +63,16 @@ inline constexpr std::int32_t kStandardAngleBound = 18001;
 
 ArraySizing sizeResultArrays(const ArraySizingInputs& in);
 
+// The most points the arrays of an angle graph may hold: 0.0001-degree steps over 0..180
+// degrees. The arrays and the series' own work arrays take some 400 bytes a point, so this
+// is about 700 MB; a finer grid is refused before the run.
+inline constexpr double kMaxAnglePoints = 1800001;
+
+// The points of an angle graph's arrays for a step and an x range: the range over the step,
+// and at least the grid over 0..180 degrees (the arrays always reach 180 degrees).
+double anglePointsFor(double step, double xMin, double xMax);
+
+// The smallest sub-multiple of 90 degrees whose arrays for the range fit kMaxAnglePoints.
+double smallestAngleStepFor(double xMin, double xMax);
+
 } // namespace control

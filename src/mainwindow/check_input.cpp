@@ -25,11 +25,13 @@
 //     complex index (Rayleigh, Airy); Debye series; Airy theory; diffraction; surface waves;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
-//     graphs: step, angle range, amplitude limits, logarithmic step count.
+//     graphs: step, angle range, angle count within the memory bound, amplitude limits,
+//     logarithmic step count.
 #include "mainwindow/check_input.h"
 
 #include <QString>
 
+#include "control/array_sizing.h"
 #include "mainwindow/check_rules.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
@@ -976,7 +978,21 @@ private:
             mark(f.txtXmax);
             return refuse("Minimum angle = Maximum angle");
         }
-        return false;
+        return angleCount();
+    }
+
+    // The arrays of the angle grid must fit in memory.
+    bool angleCount()
+    {
+        const double points = control::anglePointsFor(step(), xMin, xMax);
+        if (points <= control::kMaxAnglePoints + 0.5)
+            return false;
+        mark(f.cboStep);
+        return refuse("A step of " + f.cboStep.text() + " degrees gives " + q(formatNumber(points, "#,##0")) +
+                      " angles, more than the result arrays can hold in memory (" +
+                      q(formatNumber(control::kMaxAnglePoints, "#,##0")) + " at most)." + kCR +
+                      "The smallest step for this range is " +
+                      q(plainText(control::smallestAngleStepFor(xMin, xMax))) + " degrees.");
     }
 
     // Amplitude limits of angle graphs. A limit that reads "Automatic" is not compared: its

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -7,7 +8,10 @@
 
 using control::ArraySizingInputs;
 using control::Bounds2;
+using control::anglePointsFor;
+using control::kMaxAnglePoints;
 using control::sizeResultArrays;
+using control::smallestAngleStepFor;
 
 namespace {
 
@@ -164,4 +168,23 @@ TEST(ArraySizing, AStepBeyondEveryWidthHoldsTheCountsAtTheirEnds)
     EXPECT_EQ(s.lastCalcIndex, top);
     EXPECT_EQ(s.sunDisc, 250000001);  // 0.25 / step + 1
     EXPECT_EQ(s.perPoint, top);
+}
+
+// The memory bound of an angle grid and the smallest step that keeps within it.
+TEST(ArraySizing, AngleGridsAreBoundedInMemory)
+{
+    EXPECT_DOUBLE_EQ(anglePointsFor(0.1, 0, 180), 1801);
+    EXPECT_DOUBLE_EQ(anglePointsFor(0.1, 10, 20), 1801);  // the arrays always reach 180 degrees
+    EXPECT_NEAR(anglePointsFor(0.00001, 0, 180), 18000001, 1e-3);
+    struct Case {
+        double xMin, xMax, smallest;
+    };
+    for (const Case c : {Case{0, 180, 0.0001}, Case{30, 40, 0.0001}, Case{0, 360, 0.0002}}) {
+        const double step = smallestAngleStepFor(c.xMin, c.xMax);
+        EXPECT_NEAR(step, c.smallest, 1e-15) << c.xMax;
+        EXPECT_LE(anglePointsFor(step, c.xMin, c.xMax), kMaxAnglePoints + 0.5) << c.xMax;
+        // Any finer sub-multiple of 90 would not fit.
+        const double finer = 90.0 / (std::round(90.0 / step) + 1);
+        EXPECT_GT(anglePointsFor(finer, c.xMin, c.xMax), kMaxAnglePoints + 0.5) << c.xMax;
+    }
 }

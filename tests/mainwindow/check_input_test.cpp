@@ -962,6 +962,12 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
         {"angle step 7", [](Form1& f) { f.cboStep.setText("7"); }, {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
          only(stepBox)},
+        // The arrays of the angle grid must fit in memory.
+        {"angle step 0.0001", [](Form1& f) { f.cboStep.setText("0.0001"); }, {}, 0},
+        {"angle step 0.00001", [](Form1& f) { f.cboStep.setText("0.00001"); },
+         {{kInput, "A step of 0.00001 degrees gives 18,000,001 angles, more than the result arrays can hold in "
+                   "memory (1,800,001 at most)." + kCR + "The smallest step for this range is 0.0001 degrees."}},
+         1, only(stepBox)},
         {"beam over -10 to 190 degrees",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);

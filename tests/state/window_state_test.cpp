@@ -114,4 +114,19 @@ TEST(WindowState, ArraysAreSizedByTheirLastIndexAndClearedBySizing)
     EXPECT_TRUE(v.empty());
 }
 
+// A fine angle grid once used is not held after a coarser one.
+TEST(WindowState, SmallerArraysGiveTheirMemoryBack)
+{
+    Array1<double> v;
+    v.redim(1000000);
+    v.redim(18001);
+    EXPECT_LE(v.capacity(), 18002u);
+    Array2<double> a;
+    a.redim(1, 1000000);
+    a.redim(1, 18001);
+    EXPECT_LE(a.capacity(), 2u * 18002u);
+    a.redim(1, 18001);  // the same size again keeps its memory
+    EXPECT_EQ(a.capacity(), 2u * 18002u);
+}
+
 }  // namespace

@@ -7,14 +7,24 @@
 #include <cstdint>
 #include <vector>
 
+// n zeros in v. A smaller array gives its memory back: a fine angle grid once used must not
+// stay held after a coarser one.
+namespace array_detail {
+template <typename T>
+void zeros(std::vector<T>& v, std::size_t n)
+{
+    if (n < v.capacity())
+        v = std::vector<T>(n, T{});
+    else
+        v.assign(n, T{});
+}
+} // namespace array_detail
+
 template <typename T>
 class Array1 {
 public:
     // Bounds 0 .. upper; an upper bound below 0 leaves the array empty.
-    void redim(std::int32_t upper)
-    {
-        v_.assign(upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1, T{});
-    }
+    void redim(std::int32_t upper) { array_detail::zeros(v_, upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1); }
     std::int32_t upper() const { return static_cast<std::int32_t>(v_.size()) - 1; }
     bool contains(std::int64_t i) const { return i >= 0 && i < static_cast<std::int64_t>(v_.size()); }
 
@@ -32,6 +42,7 @@ public:
     const T* data() const { return v_.data(); }
     bool empty() const { return v_.empty(); }  // never sized (or sized below 0)
     std::size_t size() const { return v_.size(); }
+    std::size_t capacity() const { return v_.capacity(); }  // elements held in memory
     auto begin() { return v_.begin(); }
     auto end() { return v_.end(); }
     auto begin() const { return v_.begin(); }
@@ -49,12 +60,13 @@ public:
     {
         n1_ = upper1 < 0 ? 0 : upper1 + 1;
         n2_ = upper2 < 0 ? 0 : upper2 + 1;
-        v_.assign(static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_), T{});
+        array_detail::zeros(v_, static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_));
     }
     std::int32_t upper1() const { return n1_ - 1; }
     std::int32_t upper2() const { return n2_ - 1; }
     bool contains(std::int64_t i, std::int64_t j) const { return i >= 0 && i < n1_ && j >= 0 && j < n2_; }
     bool empty() const { return v_.empty(); }
+    std::size_t capacity() const { return v_.capacity(); }  // elements held in memory
 
     T& operator()(std::int32_t i, std::int32_t j)
     {
