@@ -38,9 +38,11 @@ void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
     }
 }
 
+// A box the running calculation writes itself (the index of the wavelength, a Lee diagram's
+// step) is no new input: the run's lock and flags are the run's own.
 void indexBoxChanged(Form1& f, tk::TextBox& box)
 {
-    if (f.LoadingFile != 0)
+    if (f.LoadingFile != 0 || CalculationIsRunning(f))
         return;
     box.setBackColor(kYellow);
     f.InputsChanged = 1;
@@ -52,6 +54,8 @@ void indexBoxChanged(Form1& f, tk::TextBox& box)
 
 void rangeBoxChanged(Form1& f, tk::TextBox& box)
 {
+    if (CalculationIsRunning(f))
+        return;
     box.setBackColor(kYellow);
     f.InputsChanged = 1;
     f.cmdOverPlot.setEnabled(true);

@@ -21,6 +21,7 @@ namespace {
 struct SeenDuringRun {
     bool newPlotEnabled = true;
     bool typeEnabled = true;
+    bool overplotEnabled = true;
     bool radiusEnabled = true;
     bool stopVisible = false;
     bool stopEnabled = false;
@@ -89,6 +90,7 @@ protected:
             if (f.LoopIndexN == 50) {
                 seen.newPlotEnabled = f.cmdNewPlot.enabled();
                 seen.typeEnabled = f.cboType.enabled();
+                seen.overplotEnabled = f.cmdOverPlot.enabled();
                 seen.radiusEnabled = f.txtRadius.enabled();
                 seen.stopVisible = f.cmdStop.visible();
                 seen.stopEnabled = f.cmdStop.enabled();
@@ -340,6 +342,23 @@ TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(f.cboType.backColor(), tk::kRed);
+}
+
+TEST_F(CalculationCommandsTest, AnIndexBoxRewrittenByTheRunLeavesOverplotLocked)
+{
+    Form1& f = *form;
+    f.mnuRI_Fixed1.setChecked(true);
+    f.txtRefractReal.setText("1.50");
+    for (auto press : {cmdNewPlot_Click, cmdOverPlot_Click}) {
+        f.txtRefractReal.setText("1.50");
+        cmdNewPlot_Click(f);  // a graph to draw over
+        f.txtRefractReal.setText("1.50");
+        seen = {};
+        press(f);
+        EXPECT_EQ(f.txtRefractReal.text(), "1.5");  // the run wrote its index back
+        EXPECT_FALSE(seen.overplotEnabled);
+        EXPECT_FALSE(seen.newPlotEnabled);
+    }
 }
 
 TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
