@@ -1,6 +1,10 @@
 #include "graph/series_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "platform/core/numbers.h"
 
@@ -97,29 +101,91 @@ double averagingWidth(const SeriesSettings& s)
     return w > 0 && std::isfinite(w) ? w : 0;
 }
 
-double seriesValue(std::span<const double> values, long n, double first, double last,
-                   double anglePoints, const SeriesSettings& s)
-{
-    const auto stored = [&](long j) {
-        // The Fourier display reads negative frequencies from the upper half of the transform.
-        if (s.fourier && j < 0)
-            j += s.fourierPoints;
-        return valueAt(values, j);
-    };
+namespace {
 
-    double y = stored(n);
-    const double w = averagingWidth(s);
-    if (s.average) {
-        double sum = 0;
-        long count = 0;
-        for (long j = clampedInt32(n - w / 2); j <= clampedInt32(n + w / 2); ++j) {
-            if (j >= first && j <= last) {
-                sum += stored(j);
-                ++count;
-            }
-        }
-        if (count > 0)
-            y = sum / static_cast<double>(count);
+// The stored value at j; the Fourier display reads negative frequencies from the upper half of
+// the transform.
+double storedValue(std::span<const double> values, long long j, const SeriesSettings& s)
+{
+    if (s.fourier && j < 0)
+        j += s.fourierPoints;
+    if (j < 0 || j >= static_cast<long long>(values.size()))
+        return std::nan("");
+    return values[static_cast<std::size_t>(j)];
+}
+
+} // namespace
+
+WindowMean::WindowMean(std::span<const double> values, double first, double last, const SeriesSettings& s)
+    : values_(values), s_(s), halfWidth_(averagingWidth(s) / 2)
+{
+    constexpr double top = std::numeric_limits<std::int32_t>::max();
+    constexpr double bottom = std::numeric_limits<std::int32_t>::min();
+    empty_ = !(first <= last) || std::ceil(first) > top || std::floor(last) < bottom;
+    if (!empty_) {
+        lowest_ = static_cast<long long>(std::max(std::ceil(first), bottom));
+        highest_ = static_cast<long long>(std::min(std::floor(last), top));
+    }
+}
+
+std::optional<double> WindowMean::at(long n)
+{
+    if (empty_)
+        return std::nullopt;
+    const long long lo = std::max<long long>(clampedInt32(n - halfWidth_), lowest_);
+    const long long hi = std::min<long long>(clampedInt32(n + halfWidth_), highest_);
+    if (lo > hi) {
+        held_ = false;
+        return std::nullopt;
+    }
+    if (held_ && lo >= heldLo_ && lo <= heldHi_ + 1 && hi >= heldHi_) {
+        for (long long j = heldLo_; j < lo; ++j)
+            take(storedValue(values_, j, s_), -1);
+        for (long long j = heldHi_ + 1; j <= hi; ++j)
+            take(storedValue(values_, j, s_), +1);
+    } else {
+        sum_ = compensation_ = 0;
+        nans_ = plusInfinities_ = minusInfinities_ = 0;
+        for (long long j = lo; j <= hi; ++j)
+            take(storedValue(values_, j, s_), +1);
+    }
+    held_ = true;
+    heldLo_ = lo;
+    heldHi_ = hi;
+    if (nans_ > 0 || (plusInfinities_ > 0 && minusInfinities_ > 0))
+        return std::nan("");
+    if (plusInfinities_ > 0)
+        return std::numeric_limits<double>::infinity();
+    if (minusInfinities_ > 0)
+        return -std::numeric_limits<double>::infinity();
+    return (sum_ + compensation_) / static_cast<double>(hi - lo + 1);
+}
+
+void WindowMean::take(double v, int sign)
+{
+    if (std::isnan(v)) {
+        nans_ += sign;
+    } else if (std::isinf(v)) {
+        (v > 0 ? plusInfinities_ : minusInfinities_) += sign;
+    } else {
+        const double x = sign * v;
+        const double t = sum_ + x;
+        compensation_ += std::abs(sum_) >= std::abs(x) ? (sum_ - t) + x : (x - t) + sum_;
+        sum_ = t;
+    }
+}
+
+namespace {
+
+// The value of point n with the running average (when chosen) already taken, smoothed over the
+// sun's disc with the ends of the angle range mirrored.
+double valueOfPoint(std::span<const double> values, long n, double anglePoints, const SeriesSettings& s,
+                    WindowMean* mean)
+{
+    double y = storedValue(values, n, s);
+    if (s.average && mean) {
+        if (const auto m = mean->at(n))
+            y = *m;
     }
 
     if (s.sun && s.graphType < 10) {
@@ -140,6 +206,15 @@ double seriesValue(std::span<const double> values, long n, double first, double 
         y = sum / s.sunDiscWeightSum;
     }
     return y;
+}
+
+} // namespace
+
+double seriesValue(std::span<const double> values, long n, double first, double last,
+                   double anglePoints, const SeriesSettings& s)
+{
+    WindowMean mean(values, first, last, s);
+    return valueOfPoint(values, n, anglePoints, s, &mean);
 }
 
 double cubicThroughFour(double y1, double y2, double y3, double y4, double t)
@@ -214,6 +289,7 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         }
     };
 
+    WindowMean mean(values, out.first, out.last, s);
     for (long n = firstN; n <= lastN; ++n) {
         const double fromFirst = static_cast<double>(n) - out.first;
         double x = xmin + fromFirst * s.step;
@@ -228,7 +304,7 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         }
         double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
 
-        double y = seriesValue(values, n, out.first, out.last, out.anglePoints, s);
+        double y = valueOfPoint(values, n, out.anglePoints, s, &mean);
         double Y;
         if (polar) {
             PolarPoint p;

@@ -4,6 +4,7 @@
 // sub-pieces that draw them into the plot rectangle. No window: the drawing routine only draws
 // what this returns.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -83,6 +84,34 @@ IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const Ser
 // Width in points of the running average; 0 .. 1 leaves values unchanged, negative widths count
 // as 0.
 double averagingWidth(const SeriesSettings& s);
+
+// The mean of the stored values over the averaging window of point n (averagingWidth points
+// about it, its ends rounded halves to even), cut to first .. last. It is kept as a running
+// sum: moving on to a later point adds the values that enter the window and takes away those
+// that leave it, so a whole curve costs one pass over the stored values whatever the width.
+// The sum is compensated, so that what the large values of a peak leave behind does not swamp
+// the small values after it; values that are not finite are counted apart and give the result
+// their plain sum would. The Fourier display reads negative indices from the upper half.
+class WindowMean {
+public:
+    WindowMean(std::span<const double> values, double first, double last, const SeriesSettings& s);
+    // The mean for point n, or nothing when its window holds no point of first .. last. Calls
+    // for increasing n move the window on; any other call forms it anew.
+    std::optional<double> at(long n);
+
+private:
+    void take(double v, int sign);
+
+    std::span<const double> values_;
+    const SeriesSettings& s_;
+    double halfWidth_;
+    bool empty_ = false;
+    long long lowest_ = 0, highest_ = -1;
+    bool held_ = false;
+    long long heldLo_ = 0, heldHi_ = -1;
+    double sum_ = 0, compensation_ = 0;
+    long long nans_ = 0, plusInfinities_ = 0, minusInfinities_ = 0;
+};
 
 // The y value of point n: the stored value, or the mean over the averaging window cut to
 // first .. last (the point's own value when that window holds no stored point), then smoothed

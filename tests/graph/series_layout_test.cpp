@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "graph/series_layout.h"
+#include "platform/core/numbers.h"
 
 using namespace graph;
 
@@ -75,6 +77,67 @@ TEST(GraphSeries, AveragingWindowsRoundHalvesToEven)
     // A window that holds no displayed point keeps the point's own value.
     s.averageWidth = 1;
     EXPECT_DOUBLE_EQ(seriesValue(v, 3, 3.6, 3.9, 30, s), 9);
+}
+
+// The running mean of a whole curve against the mean of each window summed on its own, on a
+// series with a narrow peak twelve decades above the rest, for widths from one point to far
+// beyond the series.
+TEST(GraphSeries, RunningAverageAgreesWithEachWindowSummedAlone)
+{
+    std::vector<double> v(2002);
+    for (std::size_t j = 0; j < v.size(); ++j)
+        v[j] = 1e-3 * (1 + std::sin(0.01 * static_cast<double>(j)));
+    for (std::size_t j = 20; j < 25; ++j)
+        v[j] = 1e9;
+    SeriesSettings s;
+    s.graphType = 1;
+    s.step = 0.1;
+    s.average = true;
+    for (const double width : {0.1, 0.5, 3.0, 50.0, 1e4, 1e12}) {
+        s.averageWidth = width;
+        WindowMean running(v, 1, 1801, s);
+        const double w = averagingWidth(s);
+        for (long n = 1; n <= 1801; ++n) {
+            const long long lo = std::max<long long>(clampedInt32(n - w / 2), 1);
+            const long long hi = std::min<long long>(clampedInt32(n + w / 2), 1801);
+            long double sum = 0;
+            for (long long j = lo; j <= hi; ++j)
+                sum += v[static_cast<std::size_t>(j)];
+            const double expected = static_cast<double>(sum / static_cast<long double>(hi - lo + 1));
+            const auto got = running.at(n);
+            ASSERT_TRUE(got) << width << " at " << n;
+            ASSERT_NEAR(*got, expected, 1e-12 * std::abs(expected)) << width << " at " << n;
+        }
+    }
+    // Values that are not finite give the mean their sum gives, only while they are in the window.
+    v[100] = std::nan("");
+    s.averageWidth = 0.5;  // five points: n = 97 averages 94 .. 100, n = 104 averages 102 .. 106
+    WindowMean running(v, 1, 1801, s);
+    EXPECT_FALSE(std::isnan(*running.at(96)));
+    EXPECT_TRUE(std::isnan(*running.at(97)));
+    EXPECT_TRUE(std::isnan(*running.at(103)));
+    EXPECT_FALSE(std::isnan(*running.at(104)));
+    v[200] = HUGE_VAL;
+    WindowMean again(v, 150, 250, s);
+    EXPECT_EQ(*again.at(199), HUGE_VAL);
+    EXPECT_NEAR(*again.at(210), v[210], 1e-5);
+    // A window that reaches no point of the range gives nothing.
+    EXPECT_FALSE(WindowMean(v, 3.6, 3.9, s).at(10));
+}
+
+// A whole curve averaged over far more points than it holds is laid out in one pass over the
+// stored values: every point is the mean of the whole displayed curve.
+TEST(GraphSeries, AveragingOverAnyWidthCostsOnePass)
+{
+    SeriesSettings s;
+    s.step = 45;  // points at 0, 45, 90, 135, 180 degrees
+    s.average = true;
+    s.averageWidth = 1e12;
+    const std::vector<double> v{0, 0, 0.25, 0.5, 0.75, 1};
+    const SeriesLayout l = seriesLayout(3, v, kRect, 0, 180, 0, 1, s);
+    ASSERT_EQ(l.pieces.size(), 5u);
+    for (const auto& p : l.pieces)
+        EXPECT_DOUBLE_EQ(p.y1, 9800 - 0.5 * (9800 - 3400));
 }
 
 TEST(GraphSeries, SunDiscMirrorsAtBothEndsOfTheAngleRange)
