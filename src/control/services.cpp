@@ -12,6 +12,7 @@
 #include "graph/graph_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "timedomain/ui/fourier_analysis.h"
 
 namespace control {
 
@@ -59,8 +60,8 @@ Services defaults()
     s.DistDisplay = ::DistDisplay;
     s.mnuOverplot_Click = ::mnuOverplot_Click;
     s.writingBatchResults = [](Form1&) { return false; };
-    s.mnuFFT_Click = [](Form1& f) { f.mnuFFT.setChecked(false); };
-    s.FFTcalc = [](Form1&) {};
+    s.mnuFFT_Click = ::mnuFFT_Click;
+    s.FFTcalc = ::FFTcalc;
     s.PlotLee = [](Form1&) {};
     s.replotConvergenceMaps = [](Form1&, bool) {};
     s.replotDebyeAnalysis = [](Form1&) {};

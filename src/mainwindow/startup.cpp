@@ -26,6 +26,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "simulation/ui/Form2.h"
 #include "timedomain/ui/dlogFFT.h"
+#include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
 namespace {
@@ -417,6 +418,7 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuHelp1.onClick, mnuHelp1_Click);
     on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
     on(f.mnuAbout.onClick, mnuAbout_Click);
+    on(f.mnuFFT.onClick, mnuFFT_Click);
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);

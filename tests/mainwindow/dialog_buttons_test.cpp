@@ -57,7 +57,6 @@ Closing cancel(const char* name)
 TEST_F(DialogButtons, OkAndCancelOfTheDialogsThatOnlyCloseHideThem)
 {
     const Closing cases[] = {
-        ok<dlogFFT>("dlogFFT"),
         cancel<dlogFFT>("dlogFFT"),
         ok<dlogTimePlot>("dlogTimePlot"),
         ok<dlogImpulse>("dlogImpulse"),

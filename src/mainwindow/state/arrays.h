@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // n zeros in v. A smaller array gives its memory back: a fine angle grid once used must not
@@ -40,6 +41,9 @@ public:
     }
     T* data() { return v_.data(); }
     const T* data() const { return v_.data(); }
+    // Every element, 0 .. upper, for the kernels that take plain arrays.
+    std::span<T> span() { return v_; }
+    std::span<const T> span() const { return v_; }
     bool empty() const { return v_.empty(); }  // never sized (or sized below 0)
     std::size_t size() const { return v_.size(); }
     std::size_t capacity() const { return v_.capacity(); }  // elements held in memory

@@ -11,6 +11,9 @@ struct TimeDomainState {
     std::int32_t FFTPlotPoints = 0;  // points of the Fourier analysis of angular curves
     Array1<double> FFTRealIn, FFTImagIn, FFTRealOut, FFTImagOut;
     Array1<double> PulseRealOut, PulseImagOut;  // spectrum of the incident pulse
+    // Copies of the pulse and its transform, or the spectra of the perpendicular and the
+    // parallel curve while the Fourier analysis of the curve is on.
+    Array1<double> PulseRealIn, PulseImagIn;
     // First and last frequency sample of the displayed window. 32-bit: with large transforms
     // the indices pass 32767.
     std::int32_t TimeIndexFirst = 0, TimeIndexLast = 0;

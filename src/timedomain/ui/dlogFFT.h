@@ -1,5 +1,10 @@
 #pragma once
-// The FFT dialog: the number N of points of the transform of the angular curves.
+// The FFT dialog ("Fast Fourier Transform"): the number of points of the transform of the
+// computed curve, the x value of its first sample, real or complex inputs and the frequency
+// range shown. Each entry is checked as it is typed: a refused one turns red and "Display
+// spectrum" stays disabled while a sample would leave the graph's range or a frequency limit
+// is refused. "Display spectrum" replots the spectrum and the dialog stays open; "Cancel" or
+// the close box switches the analysis off.
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -12,16 +17,31 @@ public:
 
     tk::Label Label2;
     tk::ComboBox cboFFT;
-    // Offered in the expert mode: the square-root option and the lowest frequency with its
-    // caption (element 0 of the label array).
-    tk::CheckBox chkSqrt;
+    tk::Label Label3;
+    tk::TextBox txtThetaMin;
+    tk::Label Label4;
+    tk::TextBox txtThetaMax;
+    // Element 0 is the caption of the lowest frequency, which the expert mode shows with its
+    // box; element 1 that of the highest.
+    tk::Label Label1[2];
     tk::TextBox txtFmin;
-    tk::Label Label1[1];
+    tk::TextBox txtFmax;
+    tk::OptionButton optFFTreal;
+    tk::OptionButton optFFTcomplex;
+    tk::CheckBox chkSqrt;
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
 
     void Form_Load();
     void Form_Unload();
+    void cboFFT_Change();
+    void cboFFT_Click();
+    void txtThetaMin_Change();
+    void optFFTcomplex_Click();
+    void optFFTreal_Click();
+    void txtFmax_Change();
+    void txtFmin_Change();
+    void OKButton_Click();
     void CancelButton_Click();
 
 protected:
@@ -30,5 +50,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The x value of the last sample, marked red when it lies beyond the graph, and written.
+    void showLastSample();
+    // "Display spectrum" is enabled exactly while no sample or frequency entry is refused; a
+    // refused size alone leaves it as it is (the transform then refuses the size itself).
+    void enableDisplay();
+
     Form1& f_;
 };

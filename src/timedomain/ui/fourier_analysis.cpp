@@ -1,0 +1,210 @@
+#include "timedomain/ui/fourier_analysis.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "control/commands.h"
+#include "graph/graph_window.h"
+#include "mainwindow/form1.h"
+#include "platform/controls.h"
+#include "platform/core/numbers.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "timedomain/curve_spectrum.h"
+#include "timedomain/fourier_transform.h"
+#include "timedomain/ui/dlogFFT.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+template <typename T>
+void transform(std::int32_t n, std::span<const T> realIn, std::span<const T> imagIn, std::span<double> realOut,
+               std::span<double> imagOut, bool inverse)
+{
+    if (!timedomain::IsPowerOfTwo(n)) {
+        refuseFourierLength(n);
+        return;
+    }
+    [[maybe_unused]] const bool done = timedomain::fourierTransform<T>(n, realIn, imagIn, realOut, imagOut, inverse);
+    assert(done && "every array of a transform holds its n samples");
+}
+
+// The value stored at a point of the curve, or nothing for a point outside the stored arrays.
+bool storedPoint(double point, std::int64_t upper, std::int32_t& index)
+{
+    if (!(point >= 0 && point <= static_cast<double>(upper)))
+        return false;
+    index = static_cast<std::int32_t>(point);
+    return true;
+}
+
+// Fills the samples of one polarisation component into FFTRealIn and FFTImagIn.
+void sampleCurve(Form1& f, dlogFFT& d, bool perpendicular, std::int32_t n, double first)
+{
+    const bool angleGraph = f.GraphType == 1;
+    const bool complexInputs = d.optFFTcomplex.value();
+    const bool squareRoot = d.chkSqrt.value() == 1;
+    const Array2<double>& amplitude = perpendicular ? f.AmplitudeS1 : f.AmplitudeS2;
+    const Array1<double>& intensity = perpendicular ? f.IntensityPerp : f.IntensityPara;
+    const std::int64_t upper = angleGraph ? (amplitude.upper1() >= 1 ? amplitude.upper2() : -1) : intensity.upper();
+    for (std::int32_t k = 0; k < n; ++k) {
+        std::int32_t j = 0;
+        // The dialog keeps the samples within the stored curve; a point beyond it is never read.
+        if (!storedPoint(timedomain::samplePoint(k, first), upper, j))
+            continue;
+        if (!angleGraph) {
+            f.FFTRealIn[k] = intensity[j];
+            continue;
+        }
+        const double re = amplitude(0, j), im = amplitude(1, j);
+        if (complexInputs) {
+            f.FFTRealIn[k] = re;
+            f.FFTImagIn[k] = im;
+        } else if (squareRoot) {
+            f.FFTRealIn[k] = std::sqrt(re * re + im * im);
+        } else {
+            f.FFTRealIn[k] = re * re + im * im;
+        }
+    }
+}
+
+} // namespace
+
+void refuseFourierLength(std::int32_t numSamples)
+{
+    tk::MsgBox(qs(timedomain::fourierSizeMessage(numSamples)), tk::OkOnly, "Error!");
+}
+
+void FourierTransform(std::int32_t numSamples, std::span<const double> realIn, std::span<const double> imagIn,
+                      std::span<double> realOut, std::span<double> imagOut, bool inverseTransform)
+{
+    transform<double>(numSamples, realIn, imagIn, realOut, imagOut, inverseTransform);
+}
+
+void FourierTransform(std::int32_t numSamples, std::span<const float> realIn, std::span<const float> imagIn,
+                      std::span<double> realOut, std::span<double> imagOut, bool inverseTransform)
+{
+    transform<float>(numSamples, realIn, imagIn, realOut, imagOut, inverseTransform);
+}
+
+void FourierTransform(std::int32_t numSamples, const Array1<double>& realIn, const Array1<double>& imagIn,
+                      Array1<double>& realOut, Array1<double>& imagOut, bool inverseTransform)
+{
+    transform<double>(numSamples, realIn.span(), imagIn.span(), realOut.span(), imagOut.span(), inverseTransform);
+}
+
+void FFTcalc(Form1& f)
+{
+    dlogFFT& d = f.dialog<dlogFFT>();
+    const std::int32_t n = clampedInt32(tk::valueOf(d.cboFFT));
+    f.FFTPoints = n;
+    f.FFTPlotPoints = n;
+    const double step = tk::valueOf(f.cboStep);
+    // Every graph samples from the dialog's minimum x-value.
+    const double first = timedomain::firstSamplePoint(f.GraphType, tk::valueOf(d.txtThetaMin), step, f.CalcXMin);
+    const bool complexInputs = d.optFFTcomplex.value();
+
+    // The perpendicular component, then the parallel one; ColourMax ends as the largest value
+    // of both spectra.
+    for (const bool perpendicular : {true, false}) {
+        Array1<double>& spectrum = perpendicular ? f.PulseRealIn : f.PulseImagIn;
+        for (Array1<double>* a : {&f.FFTRealIn, &f.FFTImagIn, &f.FFTRealOut, &f.FFTImagOut, &spectrum})
+            a->redim(n);
+        if (perpendicular)
+            f.ColourMax = 0;
+        sampleCurve(f, d, perpendicular, n, first);
+        FourierTransform(f.FFTPoints, f.FFTRealIn, f.FFTImagIn, f.FFTRealOut, f.FFTImagOut, false);
+        if (perpendicular)
+            f.ColourMax = 0;
+        timedomain::magnitudeSpectrum(n, f.FFTRealOut.span(), f.FFTImagOut.span(), complexInputs, spectrum.span(),
+                                      f.ColourMax);
+    }
+
+    // The spectra are drawn on a linear axis; a logarithmic one comes back afterwards.
+    f.surface().cls();
+    const bool wasLog = f.OptLog.value();
+    f.optLinear.setValue(true);
+    f.XMin = tk::valueOf(d.txtFmin);
+    f.XMax = tk::valueOf(d.txtFmax);
+    if (f.cboYmax.text() == "Automatic")
+        GridYmax(f, f.ColourMax, f.YMax);
+    else
+        f.YMax = tk::valueOf(f.cboYmax);
+    Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
+
+    const QString pol = f.cboPol.text();
+    const bool all = pol == "All 3";
+    const auto plot = [&f](const Array1<double>& values) {
+        Plot(f, f.FFTPoints, values, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin,
+             f.YMax);
+    };
+    if (all || pol == "Both" || pol == "Parallel") {
+        LineColour(f);
+        if (all || pol == "Both" || f.CurveMode == 2)
+            f.surface().setForeColor(static_cast<tk::Colour>(f.CurveColour));
+        plot(f.PulseImagIn);
+    }
+    if (all || pol == "Both" || pol == "Perpendicular") {
+        LineColour(f);
+        plot(f.PulseRealIn);
+    }
+    if (all || pol == "Unpolarised") {
+        f.surface().setForeColor(tk::kBlack);
+        f.PulseRealOut.redim(n);
+        for (std::int32_t k = 0; k < n; ++k)
+            f.PulseRealOut[k] = (f.PulseImagIn[k] + f.PulseRealIn[k]) / 2;
+        plot(f.PulseRealOut);
+    }
+    if (wasLog)
+        f.OptLog.setValue(true);
+}
+
+void mnuFFT_Click(Form1& f)
+{
+    dlogFFT& d = f.dialog<dlogFFT>();
+    if (f.mnuFFT.checked()) {
+        f.mnuFFT.setChecked(false);
+        // Switched off by a calculation or a file read: the settings go with it.
+        if (d.isVisible())
+            d.hide();
+    } else {
+        f.mnuFFT.setChecked(true);
+        f.cmdReplot.setVisible(true);
+        f.cmdReplot.setDefault(true);
+        f.cmdReplot.setEnabled(true);
+
+        const double step = tk::valueOf(f.cboStep);
+        const double xMin = tk::valueOf(f.txtXmin);
+        if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(f.txtXmax) - xMin) / step))
+            d.cboFFT.setListIndex(*entry);
+        const QString fMax = qs(plainText(timedomain::highestFrequency(step)));
+        if (f.GraphType == 1) {
+            d.optFFTcomplex.setEnabled(true);
+            d.optFFTcomplex.setVisible(true);
+            d.optFFTcomplex.setValue(true);
+            d.chkSqrt.setEnabled(true);
+            d.txtFmax.setText(fMax);
+            d.txtFmin.setText(qs(plainText(-tk::valueOf(d.txtFmax))));
+        } else {
+            d.optFFTcomplex.setEnabled(false);
+            d.optFFTcomplex.setVisible(false);
+            d.optFFTreal.setValue(true);
+            d.txtFmax.setText(fMax);
+            d.txtFmin.setText("0");
+            d.chkSqrt.setValue(0);
+            d.chkSqrt.setEnabled(false);
+        }
+        d.txtThetaMin.setText(f.txtXmin.text());
+        d.txtThetaMax.setText(qs(plainText(timedomain::lastSampleX(xMin, tk::valueOf(d.cboFFT), step))));
+
+        tk::setWindowPosition(d, tk::windowWidth(f) - tk::windowWidth(d) - 500, 500);
+        d.showModal();
+        // The analysis is on exactly while the dialog is shown.
+        f.mnuFFT.setChecked(false);
+    }
+    for (Array1<double>* a : {&f.FFTRealIn, &f.FFTImagIn, &f.FFTRealOut, &f.FFTImagOut, &f.PulseRealIn,
+                              &f.PulseImagIn, &f.PulseRealOut})
+        a->redim(0);
+    cmdReplot_Click(f);
+}
