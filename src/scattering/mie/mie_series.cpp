@@ -1,6 +1,8 @@
 #include "scattering/mie/mie_series.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numeric/constants.h"
 #include "scattering/mie/series_length.h"
@@ -43,6 +45,56 @@ inline Complex RealQuotient(double num, double c)
 {
     const double s = num * num + c * c;
     return Complex(num * num / s, num * c / s);
+}
+
+// Forward-half indices J = 1 .. NANG at which the angular functions are formed: at most three
+// ranges, sorted and merged.
+struct AngleRanges {
+    std::int32_t lo[3] = {}, hi[3] = {};
+    int count = 0;
+
+    void Add(std::int32_t a, std::int32_t b)
+    {
+        if (a <= b) {
+            lo[count] = a;
+            hi[count] = b;
+            ++count;
+        }
+    }
+
+    void Merge()
+    {
+        for (int i = 1; i < count; ++i)
+            for (int k = i; k > 0 && lo[k] < lo[k - 1]; --k) {
+                std::swap(lo[k], lo[k - 1]);
+                std::swap(hi[k], hi[k - 1]);
+            }
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            if (kept > 0 && lo[i] <= hi[kept - 1] + 1) {
+                hi[kept - 1] = std::max(hi[kept - 1], hi[i]);
+            } else {
+                lo[kept] = lo[i];
+                hi[kept] = hi[i];
+                ++kept;
+            }
+        }
+        count = kept;
+    }
+};
+
+// The forward angles of the window, the forward images of its mirrored angles and 180 degrees
+// (J = 1, which the backscattering efficiency reads).
+AngleRanges ComputedAngles(const MieSeriesInput& in, std::int32_t nang)
+{
+    const std::int32_t full = 2 * nang - 1;
+    const std::int32_t first = std::clamp(in.jMin, 1, full + 1), last = std::clamp(in.jMax, 0, full);
+    AngleRanges r;
+    r.Add(first, std::min(last, nang));
+    r.Add(2 * nang - last, 2 * nang - std::max(first, nang + 1));
+    r.Add(1, 1);
+    r.Merge();
+    return r;
 }
 
 } // namespace
@@ -107,6 +159,9 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
 
     const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
     const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
+    // The angular functions run only at the angles asked for; each angle's arithmetic is the
+    // same whatever else is computed, so a window gives the full grid's values bit for bit.
+    const AngleRanges active = ComputedAngles(in, nang);
     // The sums are kept per half and per part in plain arrays, so that the angle loops run
     // without branches; the mirrored half is indexed by J (its angle is 180 degrees - theta_J).
     // Index NANG of the mirrored half is written and never used (90 degrees is summed once).
@@ -173,16 +228,17 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         const double ar = fn * a.real(), ai = fn * a.imag(), br = fn * b.real(), bi = fn * b.imag();
         altSign = -altSign;
         const double mr = altSign * ar, mi = altSign * ai, nr = altSign * br, ni = altSign * bi;
-        for (std::int32_t j = 1; j <= nang; ++j) {
-            const double p = pi1[j];
-            const double t = n * mu[j] * p - (n + 1) * pi0[j];
-            piN[j] = p;
-            tauN[j] = t;
-            b1r[j] += mr * p - nr * t;
-            b1i[j] += mi * p - ni * t;
-            b2r[j] += nr * p - mr * t;
-            b2i[j] += ni * p - mi * t;
-        }
+        for (int range = 0; range < active.count; ++range)
+            for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
+                const double p = pi1[j];
+                const double t = n * mu[j] * p - (n + 1) * pi0[j];
+                piN[j] = p;
+                tauN[j] = t;
+                b1r[j] += mr * p - nr * t;
+                b1i[j] += mi * p - ni * t;
+                b2r[j] += nr * p - mr * t;
+                b2i[j] += ni * p - mi * t;
+            }
         for (std::int32_t j = jLo; j <= jHi; ++j) {
             const double p = piN[j], t = tauN[j];
             f1r[j] += ar * p + br * t;
@@ -207,11 +263,12 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         psiCur = psi;
         chiPrev = chiCur;
         chiCur = chi;
-        for (std::int32_t j = 1; j <= nang; ++j) {
-            const double p = piN[j];
-            pi1[j] = ((2.0 * n + 1) * mu[j] * p - (n + 1) * pi0[j]) / n;
-            pi0[j] = p;
-        }
+        for (int range = 0; range < active.count; ++range)
+            for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
+                const double p = piN[j];
+                pi1[j] = ((2.0 * n + 1) * mu[j] * p - (n + 1) * pi0[j]) / n;
+                pi0[j] = p;
+            }
     }
 
     r.logDerivative.resize(static_cast<size_t>(in.logDerivativeTop) + 1);

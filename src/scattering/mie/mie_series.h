@@ -16,8 +16,8 @@ struct MieSeriesInput {
     double x = 0;                   // size parameter
     std::complex<double> m;         // relative refractive index
     std::int32_t nang = 2;          // angles from 0 to 90 degrees inclusive (at least 2)
-    std::int32_t jMin = 1;          // window of the forward half (the mirrored half is
-    std::int32_t jMax = 0;          //   always summed over all its angles)
+    std::int32_t jMin = 1;          // angle window, indices 1 .. 2 NANG - 1 of either half
+    std::int32_t jMax = 0;
     std::int32_t termCount = 0;     // terms summed
     std::int32_t logDerivativeTop = 0; // highest order of D_n kept in the result
     std::int32_t trackIndex = 0;    // angle index whose running |S1|^2, |S2|^2 are recorded per
@@ -46,4 +46,12 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
 
 // Sums the series. The hook runs after each term's sums (with the term number) and may stop
 // the series there. The logarithmic derivative starts far enough up to be exact to rounding.
+//
+// The amplitudes are summed over the window jMin .. jMax only, in both halves; the mirrored
+// half is also summed at 180 degrees (the backscattering efficiency reads it) and at the mirror
+// image of every forward angle summed. Elsewhere they are 0. Inside the window they equal a
+// full-grid run's bit for bit, so a road that needs a few angles asks for those alone. The
+// extinction efficiency reads the forward amplitude: it is 0 unless the window holds index 1;
+// a tracked index belongs in the window. The angular functions of the last term are kept at
+// the angles computed.
 MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook = {});

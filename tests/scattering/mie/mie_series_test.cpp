@@ -124,25 +124,6 @@ TEST(MieSeries, SmallestGridHasThreeAngles)
     EXPECT_NEAR(two.s1[1].real(), 55.163717754615461, 1e-9);
 }
 
-TEST(MieSeries, ForwardWindowAndMirroredHalf)
-{
-    MieSeriesInput in = FullRangeMieInput(10, {1.33, 0}, 19);
-    const MieSeriesResult full = SumMieSeries(in);
-    in.jMin = in.jMax = 25; // above NANG: no forward angle is summed
-    const MieSeriesResult one = SumMieSeries(in);
-    for (int j = 1; j <= 19; ++j)
-        EXPECT_EQ(one.s1[j], std::complex<double>(0, 0)) << j;
-    for (int j = 20; j <= 37; ++j)
-        EXPECT_EQ(one.s1[j], full.s1[j]) << j;
-    EXPECT_EQ(one.qext, 0);
-    EXPECT_EQ(one.qback, full.qback);
-    in.jMin = 3;
-    in.jMax = 5;
-    const MieSeriesResult some = SumMieSeries(in);
-    EXPECT_EQ(some.s2[4], full.s2[4]);
-    EXPECT_EQ(some.s2[6], std::complex<double>(0, 0));
-}
-
 TEST(MieSeries, SizeOptionDividesTheAmplitudes)
 {
     MieSeriesInput in = FullRangeMieInput(10, {1.5, 0.1}, 10);

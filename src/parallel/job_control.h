@@ -1,0 +1,61 @@
+#pragma once
+// The worker side of a parallel road: what one job sees of the run it belongs to. No Qt and no
+// window here, so that kernels and the jobs that call them can use it on any thread.
+//
+// A job receives a JobControl and hands it to its kernels as their term hook:
+//     SumMieSeries(in, TermHook::Of(control));
+// The hook answers false once Stop has been pressed, so the kernel ends after the term it has
+// just finished, as the sequential road does.
+
+#include <atomic>
+#include <cstdint>
+
+namespace parallel {
+
+// Shared by the jobs of one run and the window thread that runs them.
+struct RunSignals {
+    std::atomic<bool> stop{false};
+    // Only when the jobs run on the window thread itself (one thread): lets the window's
+    // events run at every term and reads Stop there. Empty when workers run the jobs.
+    void (*pump)(void* context) = nullptr;
+    void* pumpContext = nullptr;
+};
+
+class JobControl {
+public:
+    JobControl(RunSignals& run, std::int32_t index) : run_(&run), index_(index) {}
+
+    // The term hook: true while the run goes on. Costs one atomic read on a worker.
+    bool operator()(std::int32_t /*step*/) { return !stopRequested(); }
+
+    // Whether Stop has been pressed; a job that loops on its own reads it between its steps.
+    bool stopRequested()
+    {
+        if (run_->pump != nullptr)
+            run_->pump(run_->pumpContext);
+        if (!run_->stop.load(std::memory_order_relaxed))
+            return false;
+        stopped_ = true;
+        return true;
+    }
+
+    // The job's index, 0 .. count - 1.
+    std::int32_t index() const { return index_; }
+    // True once the job has been told to stop: its result is partial.
+    bool stopped() const { return stopped_; }
+
+private:
+    RunSignals* run_;
+    std::int32_t index_;
+    bool stopped_ = false;
+};
+
+// Threads a run uses: the whole number in ARCOLUX_THREADS when it is one from 1 up (at most
+// kMaxThreads), otherwise every core. 1 runs the jobs one after the other on the calling thread.
+int threadCount();
+// The same rule for a given variable text (null when unset) and core count.
+int threadCountFrom(const char* text, unsigned cores);
+
+inline constexpr int kMaxThreads = 256;
+
+} // namespace parallel

@@ -1,0 +1,178 @@
+#include "parallel/ui/run_jobs.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+#include "platform/events.h"
+
+namespace parallel {
+
+std::int32_t JobsResult::completePrefix() const
+{
+    std::int32_t k = 0;
+    while (k < static_cast<std::int32_t>(state.size()) && state[k] == JobState::Done)
+        ++k;
+    return k;
+}
+
+namespace {
+
+// One pass of the window's events and the Stop test; true when the run is to stop.
+bool PumpAndTestStop(const WindowSide& window)
+{
+    tk::DoEvents();
+    return window.stopRequested && window.stopRequested();
+}
+
+// One thread: the jobs in index order here, the term hook pumping the events.
+JobsResult RunHere(std::int32_t count, const Job& job, const WindowSide& window)
+{
+    JobsResult result;
+    result.state.assign(static_cast<size_t>(count), JobState::NotStarted);
+    struct Pump {
+        const WindowSide& window;
+        RunSignals run;
+    } pump{window, {}};
+    pump.run.pumpContext = &pump;
+    pump.run.pump = [](void* context) {
+        auto& p = *static_cast<Pump*>(context);
+        if (!p.run.stop.load(std::memory_order_relaxed) && PumpAndTestStop(p.window))
+            p.run.stop.store(true, std::memory_order_relaxed);
+    };
+    for (std::int32_t i = 0; i < count; ++i) {
+        pump.run.pump(&pump);
+        if (pump.run.stop.load(std::memory_order_relaxed))
+            break;
+        ++result.started;
+        JobControl control(pump.run, i);
+        job(i, control);
+        result.state[i] = control.stopped() ? JobState::Stopped : JobState::Done;
+        if (!control.stopped()) {
+            ++result.done;
+            if (window.progress)
+                window.progress(result.done, count);
+        }
+    }
+    result.stopped = pump.run.stop.load(std::memory_order_relaxed);
+    return result;
+}
+
+// The state the workers share with the window thread. The mutex orders the taking of a job
+// against Stop, so that no job begins once the window thread has seen Stop.
+struct Shared {
+    Shared(const Job& j, std::int32_t n, int workers)
+        : job(j), count(n), workersLeft(workers), state(static_cast<size_t>(n), JobState::NotStarted)
+    {
+    }
+
+    const Job& job;
+    const std::int32_t count;
+    RunSignals run;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool begin = false;    // every worker has been handed to the pool
+    bool stopping = false; // Stop seen (or a job failed): no job is taken any more
+    std::int32_t next = 0; // the next job index to take
+    std::int32_t done = 0;
+    std::int32_t workersLeft;
+    std::vector<JobState> state;
+    std::exception_ptr failure; // the first job's exception
+};
+
+void Work(Shared& s)
+{
+    std::unique_lock lock(s.mutex);
+    // The workers begin together, so that each was given a thread of its own.
+    s.changed.wait(lock, [&] { return s.begin; });
+    while (!s.stopping && s.next < s.count) {
+        const std::int32_t i = s.next++;
+        s.state[i] = JobState::Stopped; // begun; Done once it ends untold
+        lock.unlock();
+        JobControl control(s.run, i);
+        std::exception_ptr failure;
+        try {
+            s.job(i, control);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure) {
+            if (!s.failure)
+                s.failure = failure;
+            s.stopping = true;
+            s.run.stop.store(true, std::memory_order_relaxed);
+        } else if (!control.stopped()) {
+            s.state[i] = JobState::Done;
+            ++s.done;
+        }
+        s.changed.notify_all();
+    }
+    --s.workersLeft;
+    s.changed.notify_all();
+}
+
+} // namespace
+
+JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window, int threads)
+{
+    if (count <= 0)
+        return {};
+    if (threads > count)
+        threads = count;
+    if (threads <= 1)
+        return RunHere(count, job, window);
+
+    Shared s(job, count, threads);
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    std::vector<QFuture<void>> workers;
+    workers.reserve(static_cast<size_t>(threads));
+    for (int t = 0; t < threads; ++t)
+        workers.push_back(QtConcurrent::run(&pool, [&s] { Work(s); }));
+
+    std::int32_t shown = 0;
+    std::unique_lock lock(s.mutex);
+    s.begin = true;
+    s.changed.notify_all();
+    while (s.workersLeft > 0) {
+        s.changed.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs),
+                           [&] { return s.done != shown || s.workersLeft == 0; });
+        const std::int32_t done = s.done;
+        const bool stopping = s.stopping;
+        lock.unlock();
+        if (done != shown) {
+            shown = done;
+            if (window.progress)
+                window.progress(done, count);
+        }
+        // The events run until the last job has ended, also after Stop.
+        tk::DoEvents();
+        const bool stop = !stopping && window.stopRequested && window.stopRequested();
+        lock.lock();
+        if (stop && !s.stopping) {
+            s.stopping = true;
+            s.run.stop.store(true, std::memory_order_relaxed);
+        }
+    }
+    if (s.done != shown && window.progress)
+        window.progress(s.done, count);
+    JobsResult result;
+    result.stopped = s.stopping && !s.failure;
+    result.started = s.next;
+    result.done = s.done;
+    result.state = std::move(s.state);
+    const std::exception_ptr failure = s.failure;
+    lock.unlock();
+    for (QFuture<void>& w : workers)
+        w.waitForFinished();
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
+}
+
+} // namespace parallel

@@ -1,0 +1,252 @@
+// The facility of the parallel roads: jobs on worker threads give the same arrays bit for bit
+// as one thread, the window thread keeps progress and the event pump, and Stop (pressed in the
+// event pump and confirmed) lets no further job begin and ends the running series at their
+// term hook.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "parallel/job_control.h"
+#include "parallel/ui/run_jobs.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "scattering/mie/mie_series.h"
+#include "support/ui_test.h"
+
+using parallel::JobControl;
+using parallel::JobsResult;
+using parallel::JobState;
+
+namespace {
+
+bool SameBits(const std::vector<std::complex<double>>& a, const std::vector<std::complex<double>>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool OnWindowThread() { return QThread::currentThread() == qApp->thread(); }
+
+} // namespace
+
+TEST(ThreadCount, FromTheEnvironmentText)
+{
+    struct Case {
+        const char* text;
+        unsigned cores;
+        int threads;
+    };
+    const Case cases[] = {
+        {nullptr, 8, 8}, {"1", 8, 1},   {"4", 8, 4},    {"12", 8, 12}, {"0", 8, 8},  {"", 8, 8},
+        {"-2", 8, 8},    {"4x", 8, 8},  {" 4", 8, 8},   {"all", 8, 8}, {nullptr, 0, 1},
+        {"99999999999999999999", 8, parallel::kMaxThreads},        {nullptr, 1000, parallel::kMaxThreads},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parallel::threadCountFrom(c.text, c.cores), c.threads) << (c.text ? c.text : "(unset)");
+}
+
+// Sixteen Mie series, clear and absorbing, over the full grid: one thread and four give the
+// same amplitudes and efficiencies bit for bit, and the progress comes on the window thread,
+// one count per finished job.
+TEST(RunJobs, SixteenSeriesAreTheSameForOneAndFourThreads)
+{
+    std::vector<MieSeriesInput> inputs;
+    for (int i = 0; i < 16; ++i)
+        inputs.push_back(FullRangeMieInput(50 + 61.5 * i, {1.33, i % 2 == 0 ? 0.0 : 0.01}, 181));
+    const auto run = [&](int threads, std::vector<MieSeriesResult>& results) {
+        results.assign(inputs.size(), {});
+        std::vector<std::int32_t> counts;
+        bool windowThread = true;
+        parallel::WindowSide window;
+        window.progress = [&](std::int32_t done, std::int32_t total) {
+            counts.push_back(done);
+            windowThread = windowThread && OnWindowThread() && total == 16;
+        };
+        const JobsResult r = parallel::runJobs(
+            16, [&](std::int32_t i, JobControl& control) { results[i] = SumMieSeries(inputs[i], TermHook::Of(control)); },
+            window, threads);
+        EXPECT_FALSE(r.stopped);
+        EXPECT_EQ(r.started, 16);
+        EXPECT_EQ(r.done, 16);
+        EXPECT_EQ(r.completePrefix(), 16);
+        ASSERT_FALSE(counts.empty());
+        EXPECT_EQ(counts.back(), 16) << threads;
+        EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+        EXPECT_TRUE(windowThread);
+    };
+    std::vector<MieSeriesResult> one, four;
+    run(1, one);
+    run(4, four);
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(one[i].complete && four[i].complete) << i;
+        EXPECT_TRUE(SameBits(one[i].s1, four[i].s1)) << i;
+        EXPECT_TRUE(SameBits(one[i].s2, four[i].s2)) << i;
+        EXPECT_TRUE(SameBits(one[i].qext, four[i].qext)) << i;
+        EXPECT_TRUE(SameBits(one[i].qsca, four[i].qsca)) << i;
+        EXPECT_TRUE(SameBits(one[i].qback, four[i].qback)) << i;
+        EXPECT_TRUE(SameBits(one[i].g, four[i].g)) << i;
+        // And both are the series itself.
+        EXPECT_TRUE(SameBits(one[i].s1, SumMieSeries(inputs[i]).s1)) << i;
+    }
+}
+
+TEST(RunJobs, NoJobsAndFewerJobsThanThreads)
+{
+    const JobsResult none = parallel::runJobs(0, [](std::int32_t, JobControl&) { FAIL(); }, {}, 4);
+    EXPECT_EQ(none.started, 0);
+    EXPECT_TRUE(none.state.empty());
+    std::vector<int> hits(3, 0);
+    const JobsResult some = parallel::runJobs(3, [&](std::int32_t i, JobControl&) { ++hits[i]; }, {}, 8);
+    EXPECT_EQ(some.done, 3);
+    EXPECT_EQ(hits, (std::vector<int>{1, 1, 1}));
+}
+
+// A job that fails stops the run, and its exception reaches the window thread once the
+// running jobs have ended.
+TEST(RunJobs, AJobsExceptionComesBackToTheCaller)
+{
+    for (const int threads : {1, 4}) {
+        std::atomic<int> begun{0};
+        const auto job = [&](std::int32_t i, JobControl&) {
+            ++begun;
+            if (i == 2)
+                throw std::runtime_error("job 2");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        EXPECT_THROW(parallel::runJobs(100, job, {}, threads), std::runtime_error) << threads;
+        if (threads == 1) {
+            EXPECT_EQ(begun.load(), 3);
+        }
+        EXPECT_LT(begun.load(), 100) << threads;
+    }
+}
+
+namespace {
+
+// Stop pressed during a run of the angle road whose series run through the facility: the
+// road stand-in runs 16 series at x = 200, each slowed to a millisecond per term so that the
+// run is still going when Stop comes.
+class StopDuringJobsTest : public UiTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        control::resetServices();
+        form = std::make_unique<Form1>();
+        Form1& f = *form;
+        f.show();
+        f.GraphType = 1;
+        f.GraphSubtype = 1;
+        if (f.cboType.listCount() == 0)
+            f.cboType.addItem("Mie");
+        f.cboType.setText("Mie");
+        TypeCalc(f);
+        f.mnuPlaneWave.setChecked(true);
+        f.mnuRadius.setChecked(true);
+        f.txtXmin.setText("0");
+        f.txtXmax.setText("180");
+        f.cboStep.setText("1");
+        f.txtRadius.setText("10");
+        f.cboWave.setText("1");
+        f.txtLambda.setText("0.65");
+        f.txtRefractReal.setText("1.33");
+        f.txtRefractImag.setText("0");
+        f.txtRefractMedium.setText("1");
+        f.cboYmin.setText("Automatic");
+        f.cboYmax.setText("Automatic");
+        control::services().angleRoad = [this](Form1& w) { return road(w); };
+    }
+
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        control::resetServices();
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    control::RoadEnd road(Form1& f)
+    {
+        roadRunState = f.RunState;
+        std::vector<MieSeriesInput> inputs(16, FullRangeMieInput(200, {1.33, 0}, 10));
+        results.assign(16, {});
+        entered.assign(16, 0);
+        parallel::WindowSide window;
+        window.stopRequested = [&f] { return f.RunState == kRunStop; };
+        run = parallel::runJobs(
+            16,
+            [&](std::int32_t i, JobControl& control) {
+                entered[i] = 1;
+                ++begun;
+                auto slowTerm = [&](std::int32_t n) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    return control(n);
+                };
+                results[i] = SumMieSeries(inputs[i], TermHook::Of(slowTerm));
+            },
+            window, GetParam());
+        stateAfterJobs = f.RunState;
+        return run.stopped ? control::RoadEnd::StopTest : control::RoadEnd::CommonTail;
+    }
+
+    std::unique_ptr<Form1> form;
+    JobsResult run;
+    std::vector<MieSeriesResult> results;
+    std::vector<char> entered;
+    std::atomic<int> begun{0};
+    std::int16_t roadRunState = 0, stateAfterJobs = 0;
+};
+
+} // namespace
+
+TEST_P(StopDuringJobsTest, NoJobBeginsAfterStopAndTheRunEndsStopped)
+{
+    Form1& f = *form;
+    int pumpsSinceBegun = 0;
+    // The user presses Stop at the second pass of the event pump after a series has begun.
+    tk::setDoEventsHook([&] {
+        if (begun.load() == 0 || ++pumpsSinceBegun != 2)
+            return;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        f.cmdStop.userClick();
+    });
+    cmdNewPlot_Click(f);
+
+    EXPECT_EQ(roadRunState, 1);
+    EXPECT_EQ(stateAfterJobs, kRunStop);
+    EXPECT_TRUE(run.stopped);
+    // Exactly the jobs taken before Stop ran; they were ended in the middle of their series.
+    const int threads = GetParam();
+    EXPECT_GE(run.started, 1);
+    EXPECT_LE(run.started, threads);
+    EXPECT_EQ(begun.load(), run.started);
+    EXPECT_EQ(run.done, 0);
+    EXPECT_EQ(run.completePrefix(), 0);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(run.state[i], entered[i] ? JobState::Stopped : JobState::NotStarted) << i;
+        if (entered[i]) {
+            EXPECT_FALSE(results[i].complete) << i;
+            EXPECT_LT(results[i].lastTerm, FullRangeMieInput(200, {1.33, 0}, 10).termCount) << i;
+        }
+    }
+    // The run is over as a stopped run: the window is unlocked and the next run may go.
+    EXPECT_EQ(f.RunState, 1);
+    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_TRUE(f.cmdNewPlot.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, StopDuringJobsTest, testing::Values(1, 4),
+                         [](const testing::TestParamInfo<int>& p) { return "threads" + std::to_string(p.param); });
