@@ -22,7 +22,13 @@
 #include "parallel/ui/run_jobs.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "numeric/airy.h"
+#include "numeric/bessel.h"
+#include "refractive/formulas.h"
+#include "refractive/water.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
 #include "support/ui_test.h"
 
 using parallel::JobControl;
@@ -100,6 +106,41 @@ TEST(RunJobs, SixteenSeriesAreTheSameForOneAndFourThreads)
         EXPECT_TRUE(SameBits(one[i].g, four[i].g)) << i;
         // And both are the series itself.
         EXPECT_TRUE(SameBits(one[i].s1, SumMieSeries(inputs[i]).s1)) << i;
+    }
+}
+
+// The kernels that jobs call keep no state between calls: run side by side on four threads
+// they give what one thread gives (the thread sanitizer preset runs this too).
+TEST(RunJobs, KernelsGiveTheSameOnManyThreads)
+{
+    struct Values {
+        std::vector<double> v;
+        std::vector<std::complex<double>> s;
+    };
+    const auto job = [](std::int32_t i, std::vector<Values>& out) {
+        Values& r = out[i];
+        const double x = 20 + 7.25 * i;
+        const std::complex<double> m(1.33, i % 3 == 0 ? 0.0 : 0.02);
+        const MieSeriesResult mie = SumMieSeries(FullRangeMieInput(x, m, 46));
+        const DebyeSeriesResult debye =
+            SumDebyeSeries(FullRangeDebyeInput(x, m, 46, DebyeSeriesLength(x, std::abs(m * x), false).termCount, -2));
+        double ai, aip, j0, j1, y0, y1;
+        AiryCalc(-3 + 0.4 * i, ai, aip);
+        BesselJYnu(0.5 + i, 1, j0, j1, y0, y1);
+        const double lambda = 0.4 + 0.02 * i;
+        r.v = {mie.qext, mie.qsca, mie.g, ai, aip, j0, j1, y0, y1,
+               refractive::iapws_index(lambda, refractive::iapws_temperature_ratio(20), 0.998f),
+               refractive::air_index(lambda, 15), refractive::sellmeier_index(refractive::kBk7, lambda).value_or(0)};
+        r.s = mie.s1;
+        r.s.insert(r.s.end(), debye.s2.begin(), debye.s2.end());
+    };
+    std::vector<Values> one(24), four(24);
+    parallel::runJobs(24, [&](std::int32_t i, JobControl&) { job(i, one); }, {}, 1);
+    parallel::runJobs(24, [&](std::int32_t i, JobControl&) { job(i, four); }, {}, 4);
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_EQ(one[i].v.size(), four[i].v.size());
+        EXPECT_EQ(std::memcmp(one[i].v.data(), four[i].v.data(), one[i].v.size() * sizeof(double)), 0) << i;
+        EXPECT_TRUE(SameBits(one[i].s, four[i].s)) << i;
     }
 }
 
