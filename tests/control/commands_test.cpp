@@ -11,6 +11,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "support/angle_graph_window.h"
 #include "support/ui_test.h"
 
 using control::RoadEnd;
@@ -37,31 +38,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
-        form = std::make_unique<Form1>();
-        Form1& f = *form;
-        f.show();
-        f.GraphType = 1;
-        f.GraphSubtype = 1;
-        if (f.cboType.listCount() == 0)
-            f.cboType.addItem("Mie");
-        f.cboType.setText("Mie");
-        TypeCalc(f);
-        f.mnuPlaneWave.setChecked(true);
-        f.mnuRadius.setChecked(true);
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("1");
-        f.txtRadius.setText("10");
-        f.cboWave.setText("1");
-        f.txtLambda.setText("0.65");
-        f.txtLambda.setBackColor(tk::kWhite);
-        f.txtRefractReal.setText("1.33");
-        f.txtRefractImag.setText("0");
-        f.txtRefractMedium.setText("1");
-        f.cboWave.setText("1");
-        // The amplitude limits as start-up leaves them: the checks before a run compare them.
-        f.cboYmin.setText("Automatic");
-        f.cboYmax.setText("Automatic");
+        form = angleGraphWindow();
         // The stand-in computes whatever it is given: Lee diagrams, maps and several
         // wavelengths run through it although the program's angle road refuses them.
         services().angleRoad = [this](Form1& w) { return stubMethod(w); };

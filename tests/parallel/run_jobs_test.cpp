@@ -29,6 +29,7 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "support/angle_graph_window.h"
 #include "support/ui_test.h"
 
 using parallel::JobControl;
@@ -186,28 +187,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
-        form = std::make_unique<Form1>();
-        Form1& f = *form;
-        f.show();
-        f.GraphType = 1;
-        f.GraphSubtype = 1;
-        if (f.cboType.listCount() == 0)
-            f.cboType.addItem("Mie");
-        f.cboType.setText("Mie");
-        TypeCalc(f);
-        f.mnuPlaneWave.setChecked(true);
-        f.mnuRadius.setChecked(true);
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("1");
-        f.txtRadius.setText("10");
-        f.cboWave.setText("1");
-        f.txtLambda.setText("0.65");
-        f.txtRefractReal.setText("1.33");
-        f.txtRefractImag.setText("0");
-        f.txtRefractMedium.setText("1");
-        f.cboYmin.setText("Automatic");
-        f.cboYmax.setText("Automatic");
+        form = angleGraphWindow();
         control::services().angleRoad = [this](Form1& w) { return road(w); };
     }
 
