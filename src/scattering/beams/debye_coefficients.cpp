@@ -13,12 +13,12 @@ BeamDebyeFunctions BeamDebyeCoefficients(double x, std::complex<double> m, std::
     SizeDebyeFunctions(f, f.size);
     SizeSurfaceCoefficients(f, f.size);
     if (MxBeyondDoubleRange({x * m.real(), x * m.imag()})) {
-        f.status = BeamDebyeStatus::Refused;
+        f.status = DebyeStatus::Refused;
         return f;
     }
     DebyeFunctionsOfX(x, f.termCount, f);
     if (!DebyeFunctionsOfMx(x, m, f.termCount, recursion, hook, f)) {
-        f.status = BeamDebyeStatus::Stopped;
+        f.status = DebyeStatus::Abandoned;
         return f;
     }
     DebyeSurface(x, m, f.termCount, f, f);
@@ -30,7 +30,7 @@ void RayOrderAn2Bn2(const BeamDebyeFunctions& f, std::int32_t p, std::vector<std
 {
     an2.assign(static_cast<std::size_t>(f.size) + 1, std::complex<double>(0, 0));
     bn2.assign(static_cast<std::size_t>(f.size) + 1, std::complex<double>(0, 0));
-    if (f.status != BeamDebyeStatus::Complete || p < 0)
+    if (f.status != DebyeStatus::Complete || p < 0)
         return;
     RayOrderCoefficients(p, f.termCount, f, an2.data(), bn2.data());
 }

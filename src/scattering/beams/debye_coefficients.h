@@ -9,20 +9,17 @@
 #include <vector>
 
 #include "scattering/mie/debye_functions.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/term_hook.h"
 
 namespace beams {
 
-enum class BeamDebyeStatus {
-    Complete,
-    Stopped, // the hook stopped the functions of m x: nothing after them was formed
-    Refused, // x Im m beyond 700: sin and cos of m x leave the double range
-};
-
 // The functions and surface coefficients of the orders 0 .. termCount, in arrays that hold
 // the orders 0 .. size (the larger of lmax and termCount); the orders above termCount are 0.
+// status: Complete; Abandoned when the hook stopped the functions of m x (nothing after them is
+// formed); Refused for x Im m beyond 700, as the plane-wave series.
 struct BeamDebyeFunctions : DebyeFunctions, DebyeSurfaceCoefficients {
-    BeamDebyeStatus status = BeamDebyeStatus::Complete;
+    DebyeStatus status = DebyeStatus::Complete;
     std::int32_t termCount = 0;
     std::int32_t size = 0;
 };

@@ -9,7 +9,6 @@
 
 using beams::BeamDebyeCoefficients;
 using beams::BeamDebyeFunctions;
-using beams::BeamDebyeStatus;
 using beams::RayOrderAn2Bn2;
 using Complex = std::complex<double>;
 
@@ -26,7 +25,7 @@ TEST(BeamDebye, OrdersZeroOneAndThree)
 {
     const double x = 30;
     const BeamDebyeFunctions f = BeamDebyeCoefficients(x, {1.33, 0.01}, beams::DebyeBeamLmax(x), DebyeNStop(x), false);
-    ASSERT_EQ(f.status, BeamDebyeStatus::Complete);
+    ASSERT_EQ(f.status, DebyeStatus::Complete);
     std::vector<Complex> a0, b0, a1, b1, a3, b3;
     RayOrderAn2Bn2(f, 0, a0, b0);
     RayOrderAn2Bn2(f, 1, a1, b1);
@@ -101,7 +100,7 @@ TEST(BeamDebye, FractionAndRecursionAgree)
 TEST(BeamDebye, ScaleOfTheFunctionsOfMx)
 {
     const BeamDebyeFunctions f = BeamDebyeCoefficients(100, {1.2, 3.5}, 120, 100, false);
-    ASSERT_EQ(f.status, BeamDebyeStatus::Complete);
+    ASSERT_EQ(f.status, DebyeStatus::Complete);
     EXPECT_EQ(f.scaleExponent, 151);
     EXPECT_EQ(f.scaleFactor, std::pow(10.0, 75.5));
     const BeamDebyeFunctions clear = BeamDebyeCoefficients(100, {1.33, 0}, 120, 100, false);
@@ -134,10 +133,10 @@ TEST(BeamDebye, StrongAbsorptionIsRefused)
 {
     std::vector<Complex> a, b;
     const BeamDebyeFunctions f = BeamDebyeCoefficients(2000, {1.33, 0.36}, 2070, 2055, false);
-    EXPECT_EQ(f.status, BeamDebyeStatus::Refused);
+    EXPECT_EQ(f.status, DebyeStatus::Refused);
     RayOrderAn2Bn2(f, 1, a, b);
     EXPECT_EQ(a[5], Complex(0, 0));
-    EXPECT_EQ(BeamDebyeCoefficients(2000, {1.33, 0.35}, 2070, 2055, false).status, BeamDebyeStatus::Complete);
+    EXPECT_EQ(BeamDebyeCoefficients(2000, {1.33, 0.35}, 2070, 2055, false).status, DebyeStatus::Complete);
 }
 
 TEST(BeamDebye, StopDuringTheFunctionsOfMx)
@@ -145,7 +144,7 @@ TEST(BeamDebye, StopDuringTheFunctionsOfMx)
     auto stopAtTenth = [](std::int32_t n) { return n < 10; };
     const BeamDebyeFunctions f =
         BeamDebyeCoefficients(30, {1.33, 0.01}, 40, 36, false, TermHook::Of(stopAtTenth));
-    EXPECT_EQ(f.status, BeamDebyeStatus::Stopped);
+    EXPECT_EQ(f.status, DebyeStatus::Abandoned);
     std::vector<Complex> a, b;
     RayOrderAn2Bn2(f, 0, a, b);
     EXPECT_EQ(a[3], Complex(0, 0));
