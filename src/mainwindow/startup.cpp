@@ -12,6 +12,7 @@
 #include "mainwindow/hidden_keys.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
+#include "mainwindow/not_yet_available.h"
 #include "mainwindow/pending_routines.h"
 #include "mainwindow/selection.h"
 #include "mainwindow/selection_lists.h"
@@ -424,4 +425,5 @@ void connectForm1Handlers(Form1& f)
     connectResultFileHandlers(f);
     connectRefractiveHandlers(f);
     installHelpWindow(&f);
+    connectItemsNotYetAvailable(f);  // last: it replaces stand-ins connected above
 }
