@@ -12,6 +12,7 @@
 #include "graph/graph_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
 
 namespace control {
@@ -72,6 +73,12 @@ Services defaults()
         services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };
     s.durationDetails = [](Form1&, DurationInputs&) {};
+    s.Rayleigh = ::Rayleigh;
+    s.Diffraction = ::Diffraction;
+    s.Airy = ::Airy;
+    s.Huygens = ::Huygens;
+    s.Aperture = ::Aperture;
+    s.vdh = ::vdh;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
     // The x scans, the two-angle contour, the Debye analysis, the maps and the volume graphs

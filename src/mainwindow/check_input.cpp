@@ -22,7 +22,8 @@
 // 17  number entries (the medium's index a finite number above 0), then the fixed scattering angle
 // 18  water and metal models over the wavelength axis
 // 19  step > 0; "Lee diagram" radius range; colours <= 2000; log-normal for Lee diagrams;
-//     complex index (Rayleigh, Airy); Debye series; Airy theory; diffraction; surface waves;
+//     complex index (Rayleigh, Airy); Debye series; Airy theory (orders, their rainbows);
+//     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
 //     graphs: step, angle range, angle count within the memory bound, amplitude limits,
@@ -45,6 +46,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "scattering/rays/airy_theory.h"
+#include "scattering/rays/glory.h"
+#include "scattering/rays/ui/approximation_routines.h"
 
 namespace {
 
@@ -119,7 +123,8 @@ public:
         if (refractiveIndexAndSpectrum() || numberEntries() || fixedAngle() || wavelengthAxis())
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
-            debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || sizeGraphs() || wavelengthGraphs())
+            debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || raysOrStrips() || gloryCoefficients() ||
+            sizeGraphs() || wavelengthGraphs())
             return;
         pointSource();
         if (leeSteps() || leeDeviation() || variableGraphs() || sunDisc())
@@ -738,10 +743,44 @@ private:
             RaysCheck(f);
             refused = f.RayOrderFlags[0] == 1 || f.RayOrderFlags[1] == 1;
         }
-        if (!refused)
+        if (refused) {
+            mark(f.cboRays);
+            return refuse("Airy theory is valid only for p > 1");
+        }
+        // An order has a rainbow only for relative indices between 1 and p.
+        const double medium = tk::valueOf(f.txtRefractMedium);
+        const double m = tk::valueOf(f.txtRefractReal) / (medium > 0 ? medium : 1);
+        const bool multiple = f.cboRays.text() == "Multiple";
+        const std::int32_t top = multiple ? f.RayOrderMax : clampedInt32(tk::valueOf(f.cboRays));
+        for (std::int32_t p = multiple ? 0 : top; p <= top; ++p) {
+            if ((multiple && !(f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1)) || rays::hasRainbow(m, p))
+                continue;
+            mark(f.txtRefractReal);
+            return refuse("No rainbow of order p = " + q(plainText(p)) + " for the relative refractive index " +
+                          q(plainText(m)) + ": Airy theory needs 1 < m < p");
+        }
+        return false;
+    }
+
+    // Huygens and aperture: the number of rays or strips in txtAngle.
+    bool raysOrStrips()
+    {
+        if ((f.CalcMethod != 9 && f.CalcMethod != 10) || RaysOfBox(f))
             return false;
-        mark(f.cboRays);
-        return refuse("Airy theory is valid only for p > 1");
+        mark(f.txtAngle);
+        return refuse(QString(f.CalcMethod == 9 ? "The number of rays" : "The number of strips") +
+                      " must be a whole number from 1 to " + q(plainText(kMostRays)));
+    }
+
+    // van de Hulst: the two coefficients in cboQmin and cboQmax, each one number.
+    bool gloryCoefficients()
+    {
+        if (f.CalcMethod != 12 || GloryCoefficientsOfBoxes(f))
+            return false;
+        for (tk::ComboBox* box : {&f.cboQmin, &f.cboQmax})
+            if (!rays::gloryCoefficient(box->text().toStdString()))
+                mark(*box);
+        return refuse("The two van de Hulst coefficients must be numbers");
     }
 
     bool diffraction()

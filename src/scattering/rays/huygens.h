@@ -1,0 +1,59 @@
+#pragma once
+// Huygens wavefront integration. For ray order p (p = 0 reflected, p = 1 transmitted, p >= 2
+// after p - 1 internal reflections) N + 1 rays of equally spaced impact parameters b = j/N are
+// traced through the sphere; their exit points, moved along each ray by its optical path
+// difference to the axial ray, make the outgoing wavefront of the order. Each wavefront point
+// (and its mirror image in the axis) then radiates in every direction with the ray's amplitude
+// and phase, and the sum over the points is the order's S1 (perpendicular) and S2 (parallel).
+//
+// Lengths are in radii of the sphere, so that the result depends on the size parameter x and
+// the index m alone.
+
+#include <cstdint>
+#include <vector>
+
+#include "scattering/mie/term_hook.h"
+#include "scattering/rays/angle_window.h"
+
+namespace rays {
+
+// The impact parameter of the rainbow ray of order p >= 2, sin(arccos(sqrt((m^2 - 1)/(p^2 - 1)))),
+// or 0 where the order has none (p < 2, m <= 1, m >= p).
+double rainbowImpactParameter(double m, std::int32_t p);
+
+// The rays j = 0 .. N of one order.
+struct HuygensRays {
+    std::int32_t order = 0;
+    // Amplitude (never negative: a negative one is turned round and pi added to its phase) and
+    // phase (radians) of each polarisation.
+    std::vector<double> ampPerp, phasePerp, ampPara, phasePara;
+    std::vector<double> exitX, exitY;            // where the ray leaves the sphere (radii)
+    std::vector<double> wavefrontX, wavefrontY;  // the ray's point on the wavefront (radii)
+    std::vector<double> deviation;               // D = 2i - 2p r + (p - 1) pi (radians)
+};
+
+// Traces the N + 1 rays of order p (N >= 1) of a sphere of size parameter x and real relative
+// index m. The divergence of each ray is taken at its own scattering angle. Rays whose
+// deviation is exactly 0 take the fixed amplitudes x/2 (p = 0), 2x (p = 1) and x/128 (p = 3).
+HuygensRays traceHuygensRays(double x, double m, std::int32_t p, std::int32_t n);
+
+// The wavefront of one order prepared for the sums: each point's coordinates and complex
+// amplitude per polarisation.
+struct HuygensWavefront {
+    std::vector<double> px, py;
+    std::vector<std::complex<double>> perp, para;
+};
+HuygensWavefront huygensWavefront(const HuygensRays& rays);
+
+// The order's contribution in the direction theta_j of angle index j of a grid of NANG angles:
+// directions up to 90 degrees (j <= NANG) sum e^(+i x d) with d = |2 + X cos theta + Y sin theta|
+// (|2 - X| at 0 degrees), those beyond e^(-i x d) with d = |2 - (X cos theta + Y sin theta)|,
+// over the points and (from ray 1 on) their mirror images (X, -Y).
+AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t nang, std::int32_t j);
+
+// Adds the order's contributions over the window: the indices 1 .. NANG in turn, then
+// 2 NANG - k for k = 1 .. NANG - 1 (from 180 degrees down). The hook runs after each angle; when
+// it answers false the sums end there and the result is false.
+bool addHuygensOrder(const HuygensWavefront& w, double x, WindowAmplitudes& s, TermHook angleDone = {});
+
+} // namespace rays

@@ -1,0 +1,143 @@
+// Airy theory of the rainbow and Huygens wavefront integration over the selected ray orders:
+// both show their progress per angle and let pending events run between orders and angles.
+#include <algorithm>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "numeric/sphere_size.h"
+#include "platform/core/numbers.h"
+#include "platform/events.h"
+#include "scattering/rays/airy_theory.h"
+#include "scattering/rays/huygens.h"
+#include "scattering/rays/ui/approximation_routines.h"
+#include "scattering/rays/ui/routine_helpers.h"
+
+using namespace rays_ui;
+
+namespace {
+
+// Progress counted per angle of every selected order.
+void StartProgress(Form1& f)
+{
+    f.ProgressShown = 0;
+    f.ProgressDone = 0;
+    f.ProgressTotal = static_cast<double>(f.LastPointIndex - f.FirstPointIndex + 1) * f.RayOrderCount;
+    Progress(f);
+}
+
+bool Selected(const Form1& f, std::int32_t p) { return f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1; }
+
+// The caption of a Huygens calculation: the orders in increasing order, then the materials.
+void HuygensCaption(Form1& f)
+{
+    std::string t = "Ray tracing: Huygens (p =";
+    std::vector<std::int32_t> orders;
+    for (std::int32_t p = 0; p <= f.RayOrderMax; ++p)
+        if (Selected(f, p))
+            orders.push_back(p);
+    for (std::size_t k = 0; k < orders.size(); ++k)
+        t += signedText(orders[k]) + (k + 1 < orders.size() ? ", " : ") ");
+    if (f.UserSphereRI == 0)
+        t += " " + f.SphereMaterial + " in " + f.MediumName;
+    f.TempText = t;
+    f.setWindowTitle(QString::fromStdString(t));
+}
+
+void KeepRays(Form1& f, const rays::HuygensRays& r, double radius)
+{
+    const auto n = static_cast<std::int32_t>(r.ampPerp.size()) - 1;
+    struct Copy {
+        const std::vector<double>& from;
+        Array1<double>& to;
+        double scale;
+    };
+    for (const Copy& c : {Copy{r.ampPerp, f.RayAmpPerp, 1}, Copy{r.phasePerp, f.RayPhasePerp, 1},
+                          Copy{r.ampPara, f.RayAmpPara, 1}, Copy{r.phasePara, f.RayPhasePara, 1},
+                          Copy{r.exitX, f.RayExitX, radius}, Copy{r.exitY, f.RayExitY, radius},
+                          Copy{r.wavefrontX, f.WavefrontX, radius}, Copy{r.wavefrontY, f.WavefrontY, radius},
+                          Copy{r.deviation, f.RayDeviation, 1}}) {
+        c.to.redim(n);
+        for (std::int32_t j = 0; j <= n; ++j)
+            c.to[j] = c.from[static_cast<std::size_t>(j)] * c.scale;
+    }
+}
+
+} // namespace
+
+void Airy(Form1& f, double x, double, double Wavelength, double mRe, double, std::int32_t& NANG, Array2<double>& S1,
+          Array2<double>& S2, double&, double&, double&, double&, std::int32_t first, std::int32_t last)
+{
+    f.AngleCountFull = 2 * NANG - 1;
+    S1.redim(1, f.AngleCountFull);
+    S2.redim(1, f.AngleCountFull);
+    tk::DoEvents();
+    f.surface().setForeColor(tk::kBlack);
+    StartProgress(f);
+    f.AngleStep = rays::angleStep(NANG);
+    if (!SelectRayOrders(f))
+        return;
+
+    // The radius of the size parameter, so that every sample of a size distribution has its own.
+    const double radius = radiusForSizeParameter(x, Wavelength, f.RefractMedium);
+    rays::WindowAmplitudes s(NANG, first, last);
+    auto angle = [&f](std::int32_t) {
+        f.ProgressDone = f.ProgressDone + 1;
+        Progress(f);
+        return true;
+    };
+    const std::int32_t top = f.RayOrderMax;
+    for (f.RayOrder = 0; f.RayOrder <= top; ++f.RayOrder) {
+        if (!Selected(f, f.RayOrder))
+            continue;
+        const auto bow = rays::airyRainbow(mRe, f.RayOrder, radius, Wavelength);
+        if (!bow)
+            continue;  // no rainbow of this order at this index
+        tk::DoEvents();
+        rays::addAiryOrder(*bow, x, s, TermHook::Of(angle));
+        tk::DoEvents();
+    }
+    StoreAmplitudes(s, S1, S2);
+}
+
+void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std::int32_t& NANG, Array2<double>& S1,
+             Array2<double>& S2, double&, double&, double&, double&, std::int32_t first, std::int32_t last)
+{
+    const auto rayCount = RaysOfBox(f);
+    if (!rayCount) {
+        // The input checks refuse such a number before a run.
+        f.RunState = kRunStop;
+        return;
+    }
+    for (auto* a : {&f.RayAmpPerp, &f.RayPhasePerp, &f.RayAmpPara, &f.RayPhasePara, &f.RayExitX, &f.RayExitY,
+                    &f.WavefrontX, &f.WavefrontY, &f.RayDeviation})
+        a->redim(*rayCount);
+    f.AngleCountFull = 2 * NANG - 1;
+    f.AngleStep = rays::angleStep(NANG);
+    S1.redim(1, f.AngleCountFull);
+    S2.redim(1, f.AngleCountFull);
+    StartProgress(f);
+    if (!SelectRayOrders(f))
+        return;
+    HuygensCaption(f);
+
+    rays::WindowAmplitudes s(NANG, first, last);
+    // Progress and the event pump once per angle; Stop ends the sums after the angle computed.
+    auto angle = [&f](std::int32_t j) {
+        f.AngleIndex = j;
+        f.ProgressDone = f.ProgressDone + 1;
+        Progress(f);
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    const std::int32_t top = f.RayOrderMax;
+    for (f.RayOrder = 0; f.RayOrder <= top; ++f.RayOrder) {
+        if (!Selected(f, f.RayOrder))
+            continue;
+        tk::DoEvents();
+        const rays::HuygensRays traced = rays::traceHuygensRays(x, mRe, f.RayOrder, *rayCount);
+        KeepRays(f, traced, Radius);
+        if (!rays::addHuygensOrder(rays::huygensWavefront(traced), x, s, TermHook::Of(angle)))
+            break;
+    }
+    StoreAmplitudes(s, S1, S2);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The approximation methods as the window runs them: each fills the amplitude arrays S1 and S2
+// ((part, angle index), part 0 real, 1 imaginary) over the angle window first .. last of the
+// grid of NANG angles from 0 to 90 degrees, with its window-level effects (caption, angle
+// grid values, progress, the event pump, the ray arrays, efficiencies where it sets them).
+// The argument sets are those of the driver's service table.
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+// Fraunhofer diffraction ("Diffraction", or "Diffraction new" while CalcVariant is 1). Writes
+// only the window; a clear sphere (imaginary index box 0) gets Qext = Qsca = 2, Qabs = 0.
+void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                 double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
+
+// Rayleigh scattering. Writes only the window and AngleCos; in the expert mode
+// Qext = Qsca = (8/3) x^4 K^2.
+void Rayleigh(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+              Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t first,
+              std::int32_t last);
+
+// Airy theory of the rainbow over the selected ray orders (those without a rainbow at the
+// index add nothing). The radius is the one of the size parameter x at the wavelength in the
+// medium; the Radius argument is not used.
+void Airy(Form1& f, double x, double Radius, double Wavelength, double mRe, double mIm, std::int32_t& NANG,
+          Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+          std::int32_t first, std::int32_t last);
+
+// Huygens wavefront integration over the selected ray orders with the number of rays typed in
+// txtAngle; the rays of the last order stay in the ray arrays (coordinates in micrometres of
+// the radius R). Stop ends it after the angle being computed.
+void Huygens(Form1& f, double x, double Radius, double Wavelength, double mRe, double mIm, std::int32_t& NANG,
+             Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+             std::int32_t first, std::int32_t last);
+
+// The aperture phasor sum with the number of strips typed in txtAngle, over 0 .. 90 degrees;
+// S1 and S2 are made anew over the indices 0 .. last.
+void Aperture(Form1& f, double x, double Radius, double Wavelength, double mRe, double mIm, std::int32_t& NANG,
+              Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+              std::int32_t first, std::int32_t last);
+
+// The van de Hulst glory with the coefficients typed in cboQmin and cboQmax, over the backward
+// half; the rest of the grid is 0.
+void vdh(Form1& f, double x, double Radius, double Wavelength, double mRe, double mIm, std::int32_t& NANG,
+         Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+         std::int32_t first, std::int32_t last);
+
+// The scattering cross section and efficiency of AmplitudeS1 and AmplitudeS2 over the whole
+// grid of AngleCount angles, with the step of cboStep and the radius of the size box, into
+// Temp1 (C), Temp2 (k), Temp3 (k^2), Temp4 (pi r^2), Temp5 (Q), Temp6 (r) and Temp7 (the last
+// term).
+void CrossSection(Form1& f);
+
+// The most rays (Huygens) or strips (aperture) a calculation takes from txtAngle.
+inline constexpr std::int32_t kMostRays = 1000000;
+
+// The number of rays or strips typed in txtAngle (halves to even), or nothing when it lies
+// outside 1 .. kMostRays.
+std::optional<std::int32_t> RaysOfBox(Form1& f);
+
+// The van de Hulst coefficients typed in cboQmin and cboQmax, or nothing when either box does
+// not hold one number.
+std::optional<std::pair<float, float>> GloryCoefficientsOfBoxes(Form1& f);

@@ -1,0 +1,76 @@
+#include "scattering/rays/ui/routine_helpers.h"
+
+#include <algorithm>
+
+#include "mainwindow/form1.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "scattering/mie/ray_order_limits.h"
+#include "scattering/mie/ui/ray_orders.h"
+
+namespace rays_ui {
+
+void ShowMethodCaption(Form1& f, const std::string& title)
+{
+    f.TempText = f.UserSphereRI == 0 ? title + ":  " + f.SphereMaterial + " in " + f.MediumName : title;
+    f.setWindowTitle(QString::fromStdString(f.TempText));
+}
+
+bool SelectRayOrders(Form1& f)
+{
+    const std::int16_t before = f.RunState;
+    RaysCheck(f);
+    if (f.RunState == kRunStop && before != kRunStop)
+        return false;  // refused, with its own message
+    const QString box = f.cboRays.text();
+    if (box != "Multiple") {
+        const auto p = mie::wholeRayOrder(tk::valueOf(f.cboRays));
+        if (p && *p >= 0) {
+            const std::int32_t order = *p;
+            if (f.RayOrderFlags.upper() < order)
+                f.RayOrderFlags.redim(std::max(order, 50));
+            f.RayOrderFlags[order] = 1;
+            f.RayOrderMax = std::max(f.RayOrderMax, order);
+        }
+        return true;
+    }
+    if (f.RayOrderCount == 0) {
+        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// S grown to reach index `last`, its values kept.
+void reach(Array2<double>& s, std::int32_t last)
+{
+    if (s.upper1() >= 1 && s.upper2() >= last)
+        return;
+    Array2<double> grown;
+    grown.redim(1, std::max(last, s.upper2()));
+    for (std::int32_t k = 0; k <= std::min(1, s.upper1()); ++k)
+        for (std::int32_t j = 0; j <= s.upper2(); ++j)
+            grown(k, j) = s(k, j);
+    s = std::move(grown);
+}
+
+} // namespace
+
+void StoreAmplitudes(const rays::WindowAmplitudes& w, Array2<double>& S1, Array2<double>& S2)
+{
+    if (w.last < w.first)
+        return;
+    reach(S1, w.last);
+    reach(S2, w.last);
+    for (std::int32_t j = w.first; j <= w.last; ++j) {
+        S1(0, j) = w.S1(j).real();
+        S1(1, j) = w.S1(j).imag();
+        S2(0, j) = w.S2(j).real();
+        S2(1, j) = w.S2(j).imag();
+    }
+}
+
+} // namespace rays_ui

@@ -1,0 +1,27 @@
+#pragma once
+// What the approximation routines share in the window: captions, the selected ray orders and
+// the copy of computed amplitudes into the window's arrays.
+
+#include <string>
+
+#include "mainwindow/state/arrays.h"
+#include "scattering/rays/angle_window.h"
+
+class Form1;
+
+namespace rays_ui {
+
+// The calculation title: title + ":  " + material + " in " + medium, or the title alone when
+// the user typed the sphere's index; kept in TempText and shown as the window's caption.
+void ShowMethodCaption(Form1& f, const std::string& title);
+
+// RaysCheck, with the order of a number in cboRays marked selected. False (after the message
+// "No rays selected" and with RunState 4) when "Multiple" selects nothing, or when the
+// selection was refused.
+bool SelectRayOrders(Form1& f);
+
+// Writes the window's amplitudes into S1 and S2, which grow (keeping their values) when they
+// do not reach the window's last index.
+void StoreAmplitudes(const rays::WindowAmplitudes& w, Array2<double>& S1, Array2<double>& S2);
+
+} // namespace rays_ui
