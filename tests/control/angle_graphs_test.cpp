@@ -347,6 +347,7 @@ TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
 TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
 {
     Form1& f = *form;
+    services().Airy = {};  // a method whose routine is not in the program
     f.cboType.setText("Airy");
     TypeCalc(f);
     ASSERT_EQ(f.CalcMethod, 5);

@@ -27,7 +27,8 @@ void StartProgress(Form1& f)
 
 bool Selected(const Form1& f, std::int32_t p) { return f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1; }
 
-// The caption of a Huygens calculation: the orders in increasing order, then the materials.
+// The caption of a Huygens calculation: the orders in increasing order, each after a blank and
+// separated by commas ("(p = 1, 2) "), then the materials.
 void HuygensCaption(Form1& f)
 {
     std::string t = "Ray tracing: Huygens (p =";
@@ -36,7 +37,7 @@ void HuygensCaption(Form1& f)
         if (Selected(f, p))
             orders.push_back(p);
     for (std::size_t k = 0; k < orders.size(); ++k)
-        t += signedText(orders[k]) + (k + 1 < orders.size() ? ", " : ") ");
+        t += " " + std::to_string(orders[k]) + (k + 1 < orders.size() ? "," : ") ");
     if (f.UserSphereRI == 0)
         t += " " + f.SphereMaterial + " in " + f.MediumName;
     f.TempText = t;
