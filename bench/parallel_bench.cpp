@@ -3,7 +3,8 @@
 // 0.1-degree grid of 1801 angles): the time with one thread and with every core (or the count in
 // ARCOLUX_THREADS), the speed-up and whether the arrays are the same bit for bit. Then the angle
 // window: a 46-angle window (the rainbow column 130 .. 134.5 degrees) at x = 1e3 on the same
-// grid against the full grid. Best of REPEAT runs (default 3).
+// grid against the full grid. Last, what one run costs beyond its jobs: 200 runs of as many
+// empty jobs as threads. Best of REPEAT runs (default 3).
 #include <QApplication>
 
 #include <algorithm>
@@ -89,5 +90,12 @@ int main(int argc, char** argv)
     std::printf("  full grid:        %.3f ms\n", tf * 1e3);
     std::printf("  46-angle window:  %.3f ms   (%.1f %% of the full grid)   bit-identical: %s\n", tw * 1e3,
                 100 * tw / tf, same ? "yes" : "NO");
+
+    const int runs = 200;
+    const double empty = Best(repeat, [&] {
+        for (int i = 0; i < runs; ++i)
+            parallel::runJobs(threads, [](std::int32_t, parallel::JobControl&) {}, {}, threads);
+    }) / runs;
+    std::printf("One run of %d empty jobs on %d threads: %.0f us\n", threads, threads, empty * 1e6);
     return 0;
 }

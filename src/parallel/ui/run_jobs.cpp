@@ -1,7 +1,8 @@
 #include "parallel/ui/run_jobs.h"
 
+#include <QCoreApplication>
+#include <QRunnable>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
 #include <condition_variable>
@@ -9,6 +10,17 @@
 #include <mutex>
 
 #include "platform/events.h"
+
+#if defined(__SANITIZE_THREAD__)
+#define ARCOLUX_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ARCOLUX_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef ARCOLUX_THREAD_SANITIZER
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace parallel {
 
@@ -75,7 +87,6 @@ struct Shared {
     RunSignals run;
     std::mutex mutex;
     std::condition_variable changed;
-    bool begin = false;    // every worker has been handed to the pool
     bool stopping = false; // Stop seen (or a job failed): no job is taken any more
     std::int32_t next = 0; // the next job index to take
     std::int32_t done = 0;
@@ -87,8 +98,6 @@ struct Shared {
 void Work(Shared& s)
 {
     std::unique_lock lock(s.mutex);
-    // The workers begin together, so that each was given a thread of its own.
-    s.changed.wait(lock, [&] { return s.begin; });
     while (!s.stopping && s.next < s.count) {
         const std::int32_t i = s.next++;
         s.state[i] = JobState::Stopped; // begun; Done once it ends untold
@@ -116,6 +125,38 @@ void Work(Shared& s)
     s.changed.notify_all();
 }
 
+// The pool hands a task to one of its threads under Qt's own locks, which the thread sanitizer
+// does not see (Qt is not built with it): the task tells it that what was written before it
+// was handed over is there for the thread that runs it.
+class Worker : public QRunnable {
+public:
+    explicit Worker(Shared& s) : s_(s)
+    {
+#ifdef ARCOLUX_THREAD_SANITIZER
+        __tsan_release(this);
+#endif
+    }
+
+    void run() override
+    {
+#ifdef ARCOLUX_THREAD_SANITIZER
+        __tsan_acquire(this);
+#endif
+        Work(s_);
+    }
+
+private:
+    Shared& s_;
+};
+
+// The pool of the parallel roads, kept while the application lives: a pool made for each run
+// would start its threads anew every time (milliseconds a run).
+QThreadPool& RoadPool()
+{
+    static QThreadPool* const pool = new QThreadPool(QCoreApplication::instance());
+    return *pool;
+}
+
 } // namespace
 
 JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window, int threads)
@@ -128,17 +169,14 @@ JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window,
         return RunHere(count, job, window);
 
     Shared s(job, count, threads);
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    std::vector<QFuture<void>> workers;
-    workers.reserve(static_cast<size_t>(threads));
+    QThreadPool& pool = RoadPool();
+    if (pool.maxThreadCount() < threads)
+        pool.setMaxThreadCount(threads);
     for (int t = 0; t < threads; ++t)
-        workers.push_back(QtConcurrent::run(&pool, [&s] { Work(s); }));
+        pool.start(new Worker(s)); // the pool deletes it when it has run
 
     std::int32_t shown = 0;
     std::unique_lock lock(s.mutex);
-    s.begin = true;
-    s.changed.notify_all();
     while (s.workersLeft > 0) {
         s.changed.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs),
                            [&] { return s.done != shown || s.workersLeft == 0; });
@@ -168,8 +206,6 @@ JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window,
     result.state = std::move(s.state);
     const std::exception_ptr failure = s.failure;
     lock.unlock();
-    for (QFuture<void>& w : workers)
-        w.waitForFinished();
     if (failure)
         std::rethrow_exception(failure);
     return result;
