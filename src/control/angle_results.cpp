@@ -49,13 +49,6 @@ AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, s
     return w;
 }
 
-std::int16_t sunDiscSteps(double step)
-{
-    if (!(step > 0))
-        return 0;
-    return clampedInt16(0.25 / step, Rounding::Floor);
-}
-
 std::int32_t lastGridIndex(std::int32_t angleCount, std::int32_t arraysUpper)
 {
     return std::min(2 * angleCount - 1, arraysUpper);

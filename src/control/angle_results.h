@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 
+#include "colour/sun_disc.h"
 #include "numeric/sphere_size.h"
 
 namespace control {
@@ -43,10 +44,9 @@ struct AngleWindow {
 AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, std::int32_t sunDiscSteps,
                               double anglePoints, bool pastTheGrid = false);
 
-// The angle steps across the sun's radius of 0.25 degrees, floor(0.25 / step) for a step in
-// degrees: the sun-disc margin of the calculation window and the reach of its weights. 0 for a
-// step not above 0; a step below 0.25/32767 degrees gives 32767.
-std::int16_t sunDiscSteps(double step);
+// The angle steps across the sun's radius (colour/sun_disc.h): the sun-disc margin of the
+// calculation window and the reach of its weights.
+using colour::sunDiscSteps;
 
 // The last index the graph variants visit: the whole grid, 2 * angleCount - 1, but never past
 // the arrays they read and write (a shaped beam sizes them for its displayed range only).

@@ -6,7 +6,6 @@
 #include "control/angle_results.h"
 #include "control/form_access.h"
 #include "mainwindow/check_input.h"
-#include "mainwindow/check_rules.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
 #include "graph/graph_window.h"
@@ -29,18 +28,9 @@ Services defaults()
         ::RaysCheck(f);
         return f.RayOrderCount;
     };
-    // The count of the box's text, for the adaptive choices at the current radius.
-    s.NumberWavelengths = [](Form1& f) {
-        auto& state = st(f);
-        state.WavelengthCount = check_rules::wavelengthCountFor(f.cboWave.text().toStdString(), state.Radius);
-    };
-    // The sun-disc margin of the angle window; the weights across the disc stay as they are.
-    s.SunCorrection = [](Form1& f) {
-        auto& state = st(f);
-        state.PlotStep = valueOf(f.cboStep);
-        state.SunDiscSteps = sunDiscSteps(state.PlotStep);
-    };
-    s.PlotN = [](Form1&) {};
+    s.NumberWavelengths = ::NumberWavelengths;
+    s.SunCorrection = ::SunCorrection;
+    s.PlotN = ::PlotN;
     s.PlotNColour = [](Form1&) {};
     s.PlotBow = [](Form1&) {};
     s.Grid = [](Form1& f, double left, double right, double top, double bottom, double xMin, double xMax, double yMin,

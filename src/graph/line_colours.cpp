@@ -1,8 +1,6 @@
 #include "graph/line_colours.h"
 
-#include <algorithm>
-
-#include "platform/core/numbers.h"
+#include "colour/rgb.h"
 
 namespace graph {
 
@@ -10,10 +8,7 @@ namespace {
 
 // A component as a colour takes it: whole, and no more than 255 (the colour of a wavelength
 // below about 392 nm has a red above 255, which would otherwise wrap into another colour).
-int whole(double v)
-{
-    return static_cast<int>(std::clamp(wholeNumber(v, Rounding::HalfEven), 0.0, 255.0));
-}
+int whole(double v) { return colour::wholeComponent(v); }
 
 }  // namespace
 

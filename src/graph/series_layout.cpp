@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "colour/sun_disc.h"
 #include "platform/core/numbers.h"
 
 namespace graph {
@@ -189,21 +190,15 @@ double valueOfPoint(std::span<const double> values, long n, double anglePoints, 
     }
 
     if (s.sun && s.graphType < 10) {
-        const long p = static_cast<long>(anglePoints);
-        double sum = y;
-        for (int j = 1; j <= s.sunDiscSteps; ++j) {
-            long a = n + j;
-            if (a > p && s.calcMethod != 16)
-                a = 2 * p - a;  // reflected at 180 degrees
-            long b = n - j;
-            if (b < 1)
-                b = 2 - b;  // reflected at 0 degrees
-            const double weight = j < static_cast<int>(s.sunDiscWeights.size())
-                                      ? s.sunDiscWeights[static_cast<std::size_t>(j)]
-                                      : 0;
-            sum += weight * (valueAt(values, a) + valueAt(values, b));
-        }
-        y = sum / s.sunDiscWeightSum;
+        // The centre is the value above (averaged when averaging is on), the neighbours the
+        // stored values.
+        colour::SunDisc disc;
+        disc.steps = s.sunDiscSteps;
+        disc.weights = s.sunDiscWeights;
+        disc.weightSum = s.sunDiscWeightSum;
+        disc.anglePoints = static_cast<long>(anglePoints);
+        disc.mirrorAt180 = s.calcMethod != 16;
+        y = colour::smoothOverSunDisc(disc, n, y, [&](std::int64_t j) { return valueAt(values, static_cast<long>(j)); });
     }
     return y;
 }

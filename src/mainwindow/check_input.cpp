@@ -21,7 +21,8 @@
 // 16  refractive-index models and sun spectra against the wavelength or band
 // 17  number entries (the medium's index a finite number above 0), then the fixed scattering angle
 // 18  water and metal models over the wavelength axis
-// 19  step > 0; "Lee diagram" radius range; colours <= 2000; log-normal for Lee diagrams;
+// 19  step > 0; "Lee diagram" radius range; colours 1 .. 2000 and a light source whose
+//     weights are finite; log-normal for Lee diagrams;
 //     complex index (Rayleigh, Airy); Debye series; Airy theory (orders, their rainbows);
 //     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
@@ -42,7 +43,9 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "colour/spectrum.h"
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_seams.h"
@@ -76,18 +79,6 @@ double radiusOfBox(Form1& f)
     return v;
 }
 
-// The radius the wavelength count of the coming calculation follows: the size box, or the
-// middle of a size-distribution file's range.
-double radiusForCount(Form1& f)
-{
-    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && f.SizeFileCount > 0) {
-        const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
-        if (r.size() > static_cast<std::size_t>(f.SizeFileCount))
-            return (static_cast<double>(r[1]) + static_cast<double>(r[f.SizeFileCount])) / 2;
-    }
-    return radiusOfBox(f);
-}
-
 bool wavelengthGraph(std::int16_t type, std::int16_t subtype)
 {
     return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
@@ -109,7 +100,7 @@ public:
     void run()
     {
         error = 0;
-        count = check_rules::wavelengthCountFor(f.cboWave.text().toStdString(), radiusForCount(f));
+        count = wavelengthCountOfBox(f, radiusOfBox(f));
         if (coatedSphere())
             return;
         sellmeierRange();
@@ -684,10 +675,30 @@ private:
     bool colourCount()
     {
         const std::string text = f.cboWave.text().toStdString();
-        if (check_rules::isNamedWavelengthChoice(text) || textValue(text) <= 2000)
-            return false;
+        if (count < 1) {
+            mark(f.cboWave);
+            return refuse("The number of wavelengths must be 1 or more");
+        }
+        if (colour::isNamedWavelengthChoice(text) || textValue(text) <= 2000)
+            return spectrumSource();
         mark(f.cboWave);
         return refuse("Maximum number of colors = 2000");
+    }
+
+    // The light source of several wavelengths must give finite weights: samples read from a
+    // file, a black body above 0 K, the sun above the horizon (the air mass has a pole just
+    // below it).
+    bool spectrumSource()
+    {
+        if (count <= 1)
+            return false;
+        if (f.mnuSpectrumFile.checked() && (f.SpectrumFileLoaded == 0 || f.SpectrumFilePoints < 1))
+            return refuse("No spectrum data file has been read: choose \"Spectrum from file\" to read one");
+        if (f.mnuBlackBody.checked() && !(tk::valueOf(f.dialog<dlogBlackBody>().txtBlackBody) > 0))
+            return refuse("Black body temperature must be > 0 K");
+        if (f.mnuSpectrumWernand2.checked() && !(tk::valueOf(f.dialog<dlogWernand>().txtElevation) >= 0))
+            return refuse("Sun elevation must be 0 degrees or more");
+        return false;
     }
 
     bool leeDistribution()

@@ -9,39 +9,6 @@
 
 namespace check_rules {
 
-namespace {
-
-// floor(k / r) clamped to [low, high], the upper clamp first and on the real quotient, so a
-// tiny or zero radius gives the upper bound.
-double adaptiveCount(double k, double radiusUm, double high, double low)
-{
-    double n = std::floor(k / radiusUm);
-    if (std::isnan(n))
-        n = high;
-    n = std::min(n, high);
-    return std::max(n, low);
-}
-
-} // namespace
-
-bool isNamedWavelengthChoice(std::string_view text)
-{
-    return text == "RGB" || text == "High" || text == "Med." || text == "Low";
-}
-
-std::int16_t wavelengthCountFor(std::string_view text, double radiusUm)
-{
-    if (text == "RGB")
-        return 3;
-    if (text == "High")
-        return clampedInt16(adaptiveCount(6000, radiusUm, 1000, 30));
-    if (text == "Med.")
-        return clampedInt16(adaptiveCount(3000, radiusUm, 300, 10));
-    if (text == "Low")
-        return clampedInt16(adaptiveCount(1000, radiusUm, 100, 7));
-    return clampedInt16(textValue(text));
-}
-
 float single(double value)
 {
     if (const auto s = toSingle(value))

@@ -1,21 +1,11 @@
 #pragma once
-// The arithmetic of the input checks, apart from the window: wavelength counts, band edges
-// in single precision, the angle-step rule, the radius grid of a Lee diagram and the texts
-// that carry numbers.
+// The arithmetic of the input checks, apart from the window: band edges in single precision,
+// the angle-step rule, the radius grid of a Lee diagram and the texts that carry numbers.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace check_rules {
-
-// The number of wavelengths a calculation runs for the text of the "Number of wavelengths"
-// box: "RGB" is 3; "High", "Med." and "Low" follow the radius (um), fewer for larger drops,
-// within fixed bounds; any other text is its leading number rounded halves to even. The count
-// is held in 16 bits: a larger number gives 32767 (still refused by the 2000-colour limit).
-std::int16_t wavelengthCountFor(std::string_view text, double radiusUm);
-
-// True for the texts that name a count instead of giving one.
-bool isNamedWavelengthChoice(std::string_view text);
 
 // A double as the single-precision value the band checks compare (beyond the single range:
 // plus or minus infinity).

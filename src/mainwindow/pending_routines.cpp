@@ -8,14 +8,6 @@ void mnuGaussian_Click(Form1&) {}
 void mnuTopHat_Click(Form1&) {}
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
-void lambdaN(Form1&) {}
-void cboWave_change(Form1&) {}
-void mnuSpectrumBand_Click(Form1&) {}
-void mnuSpectrumLee_Click(Form1&) {}
-void mnuPhoto_Click(Form1&) {}
-void mnuNormalised_Click(Form1&) {}
-void optSun_Click(Form1&) {}
-void optPoint_Click(Form1&) {}
 void cboDistrib_Click(Form1&) {}
 void cboN_Click(Form1&) {}
 void cboN_Change(Form1&) {}

@@ -20,14 +20,9 @@ class Form1;
 
 // ---- Colour and spectra.
 #include "colour/colour_of_wavelength.h"
-void lambdaN(Form1& f);
-void cboWave_change(Form1& f);
-void mnuSpectrumBand_Click(Form1& f);
-void mnuSpectrumLee_Click(Form1& f);
-void mnuPhoto_Click(Form1& f);
-void mnuNormalised_Click(Form1& f);
-void optSun_Click(Form1& f);
-void optPoint_Click(Form1& f);
+#include "colour/ui/colour_window.h"
+#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/wavelengths.h"
 
 // ---- Size distributions.
 void cboDistrib_Click(Form1& f);

@@ -359,7 +359,6 @@ void connectForm1Handlers(Form1& f)
     };
     on(f.cboRays.onClick, cborays_Click);
     on(f.cboRays.onChange, cboRays_Change);
-    on(f.cboWave.onChange, cboWave_change);
     on(f.cboN.onClick, cboN_Click);
     on(f.cboN.onChange, cboN_Change);
     on(f.cboDistrib.onClick, cboDistrib_Click);
@@ -383,8 +382,6 @@ void connectForm1Handlers(Form1& f)
 
     // Options and check boxes.
     on(f.optMono.onClick, optMono_Click);
-    on(f.optSun.onClick, optSun_Click);
-    on(f.optPoint.onClick, optPoint_Click);
 
     // Buttons.
     on(f.cmdNewPlot.onClick, cmdNewPlot_Click);
@@ -401,13 +398,9 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuOverplot.onClick, mnuOverplot_Click);
     on(f.mnuConstantVolume.onClick, mnuConstantVolume_Click);
     on(f.mnuMapNormalise.onClick, mnuMapNormalise_Click);
-    on(f.mnuPhoto.onClick, mnuPhoto_Click);
-    on(f.mnuSpectrumLee.onClick, mnuSpectrumLee_Click);
-    on(f.mnuSpectrumBand.onClick, mnuSpectrumBand_Click);
     on(f.mnuRadius.onClick, mnuRadius_Click);
     on(f.mnuDiameter.onClick, mnuDiameter_Click);
     on(f.mnuRadiusX.onClick, mnuRadiusX_Click);
-    on(f.mnuNormalised.onClick, mnuNormalised_Click);
     on(f.mnuKeepParameters.onClick, mnuKeepParameters_Click);
     on(f.mnuS1S2.onClick, mnuS1S2_Click);
     on(f.mnuSize.onClick, mnuSize_Click);
@@ -423,6 +416,7 @@ void connectForm1Handlers(Form1& f)
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);
+    connectColourHandlers(f);
     connectRefractiveHandlers(f);
     installHelpWindow(&f);
     connectItemsNotYetAvailable(f);  // last: it replaces stand-ins connected above

@@ -47,18 +47,6 @@ TEST(AngleGrid, PointsArrayBoundAndWindow)
     }
 }
 
-TEST(AngleGrid, SunDiscStepsAcrossTheSunsRadius)
-{
-    struct Case {
-        double step;
-        std::int16_t steps;
-    };
-    const Case cases[] = {{1, 0},    {0.25, 1}, {0.1, 2},          {0.05, 5}, {0.01, 25},
-                          {0.001, 250}, {0, 0}, {-0.1, 0}, {std::nan(""), 0}, {1e-9, 32767}};
-    for (const Case& c : cases)
-        EXPECT_EQ(sunDiscSteps(c.step), c.steps) << c.step;
-}
-
 TEST(AngleGrid, TheWindowPastTheGridAndAtTheEndOfTheRange)
 {
     // The Heiligenschein's bins go past the grid's last point; other methods stop there.

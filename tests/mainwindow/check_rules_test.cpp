@@ -7,34 +7,6 @@
 
 using namespace check_rules;
 
-TEST(CheckRules, WavelengthCountOfEveryKindOfText)
-{
-    struct Case {
-        const char* text;
-        double radius;
-        int count;
-    } cases[] = {
-        // The adaptive choices at the four radii of the colour calculation's own table.
-        {"High", 0.5, 1000}, {"High", 10, 600}, {"High", 100, 60}, {"High", 1000, 30},
-        {"Med.", 0.5, 300},  {"Med.", 10, 300}, {"Med.", 100, 30}, {"Med.", 1000, 10},
-        {"Low", 0.5, 100},   {"Low", 10, 100},  {"Low", 100, 10},  {"Low", 1000, 7},
-        // Clamps: 6000 / 3 = 2000 down to 1000; 6000 / 250 = 24 up to 30; floor(6000 / 7) = 857;
-        // floor(1000 / 142.9) = 6 up to 7; the huge quotient of a tiny radius clamps as a real.
-        {"High", 3, 1000}, {"High", 250, 30}, {"High", 7, 857}, {"Low", 142.9, 7}, {"High", 0.1, 1000},
-        {"High", 0, 1000},
-        {"RGB", 10, 3},
-        // Typed counts: halves to even, a leading number, no number at all.
-        {"1", 10, 1}, {"12.5", 10, 12}, {"13.5", 10, 14}, {"25abc", 10, 25}, {"", 10, 0}, {"Automatic", 10, 0},
-        {"2000", 10, 2000}, {"2001", 10, 2001},
-        // Beyond 16 bits the count saturates, so that the colour limit still refuses it.
-        {"40000", 10, 32767}, {"1e9", 10, 32767},
-        // The words are compared exactly.
-        {"rgb", 10, 0}, {"high", 10, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(wavelengthCountFor(c.text, c.radius), c.count) << c.text << " r=" << c.radius;
-}
-
 TEST(CheckRules, BandEdgesCompareInSinglePrecision)
 {
     // 380 and 700 nm entered in a band box and divided by 1000 land exactly on the single

@@ -71,6 +71,9 @@ public:
     bool contains(std::int64_t i, std::int64_t j) const { return i >= 0 && i < n1_ && j >= 0 && j < n2_; }
     bool empty() const { return v_.empty(); }
     std::size_t capacity() const { return v_.capacity(); }  // elements held in memory
+    // The elements row after row: (i, j) at i * (upper2() + 1) + j.
+    T* data() { return v_.data(); }
+    const T* data() const { return v_.data(); }
 
     T& operator()(std::int32_t i, std::int32_t j)
     {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "colour/rgb.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/pending_routines.h"
 #include "platform/colour.h"
@@ -336,8 +337,7 @@ void txtLambda_change(Form1& f)
     f.Label4.setBackColor(tk::kWhite);
     f.Label4.setCaption("     ");
     colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
-    auto component = [](double c) { return static_cast<int>(std::clamp(wholeNumber(c), 0.0, 255.0)); };
-    f.Label4.setBackColor(tk::RGB(component(f.ColourRed), component(f.ColourGreen), component(f.ColourBlue)));
+    f.Label4.setBackColor(colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue));
     if (f.Wavelength < 0.38) {
         f.Label4.setBackColor(tk::kWhite);
         f.Label4.setCaption("Ultra-violet");

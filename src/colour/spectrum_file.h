@@ -1,0 +1,47 @@
+#pragma once
+// The spectrum file (.spe): a measured light source as pairs of wavelength (nm) and relative
+// power. Items end at a comma or a line end; texts may be quoted:
+//   1     "Arcolux" (exactly)
+//   2     free text
+//   3     "non-uniform" for samples at any spacing; any other text for a uniform file
+//   4     free text
+//   5, 6  the minimum and maximum wavelength, nm
+//   7     uniform: the step between samples, nm; non-uniform: the number of samples N
+//   8, 9  free text
+//   then  N pairs: wavelength (nm), relative power
+// A uniform file has N = round((maximum - minimum) / step + 1) pairs (the difference in single
+// precision, halves to even); its pairs still carry their own wavelengths, and only the first
+// and the last are checked against the minimum and maximum (in single precision).
+//
+// A file is taken whole or not at all: the reader fills a new set of samples and the caller
+// puts it in place only when every item was good.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+class TextFileReader;
+
+namespace colour {
+
+struct SpectrumSamples {
+    bool nonUniform = false;
+    float minimum = 0, maximum = 0;  // nm, as the file states them
+    std::vector<double> wavelengths;  // nm, rising, first = minimum and last = maximum
+    std::vector<double> values;
+};
+
+enum class SpectrumFileFault {
+    Format,   // wrong first item, a non-number, a step not above 0, N below 1 or beyond 32767,
+              // the file ends early, wavelengths that do not rise
+    Minimum,  // the first wavelength is not the stated minimum
+    Maximum,  // the last wavelength is not the stated maximum
+};
+
+std::variant<SpectrumSamples, SpectrumFileFault> readSpectrumFile(TextFileReader& file);
+
+// The message of a refused file.
+std::string spectrumFileMessage(SpectrumFileFault fault);
+
+} // namespace colour

@@ -1,0 +1,279 @@
+#include "colour/ui/colour_window.h"
+
+#include <span>
+
+#include "colour/false_colours.h"
+#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/wavelengths.h"
+#include "control/commands.h"
+#include "control/services.h"
+#include "graph/display_options.h"
+#include "mainwindow/check_input.h"
+#include "mainwindow/form1.h"
+
+namespace {
+
+void checkOne(tk::MenuItem& item, std::initializer_list<tk::MenuItem*> others)
+{
+    item.setChecked(true);
+    for (tk::MenuItem* m : others)
+        m->setChecked(false);
+}
+
+void toggle(tk::MenuItem& item) { item.setChecked(!item.checked()); }
+
+void armByInputs(Form1& f)
+{
+    if (f.InputsChanged == 0)
+        ArmReplot(f);
+}
+
+// The redraw of "Sun" and "Point": the stored results with or without the disc.
+void redrawForLightSource(Form1& f)
+{
+    if (f.InputsChanged != 0)
+        return;
+    if (f.GraphType < 10)
+        cmdReplot_Click(f);
+    else if (f.GraphType >= 20 && f.GraphType <= 29)
+        control::services().PlotLee(f);
+}
+
+colour::Rgb rgbOf(float r, float g, float b) { return {r, g, b}; }
+
+void store(const colour::Rgb& c, float& r, float& g, float& b)
+{
+    r = static_cast<float>(c.red);
+    g = static_cast<float>(c.green);
+    b = static_cast<float>(c.blue);
+}
+
+} // namespace
+
+// ---- Sun disc and light source.
+
+void SunCorrection(Form1& f)
+{
+    f.PlotStep = tk::valueOf(f.cboStep);
+    const colour::SunDiscWeights w = colour::sunDiscWeights(f.PlotStep, f.mnuSun.checked());
+    f.SunDiscSteps = w.steps;
+    f.SunDiscWeights.redim(w.steps + 1);
+    for (std::int32_t k = 0; k <= w.steps + 1; ++k)
+        f.SunDiscWeights[k] = w.weights[static_cast<std::size_t>(k)];
+    f.SunDiscWeightSum = w.weightSum;
+}
+
+void optSun_Click(Form1& f)
+{
+    // A running calculation owns the input flags; the choice takes effect at its drawing.
+    if (CalculationIsRunning(f))
+        return;
+    CheckInput(f, f.XMin, f.XMax, f.YMin, f.YMax, f.InputError);
+    if (f.InputError == 1 || f.LoadingFile == 1)
+        return;
+    redrawForLightSource(f);
+}
+
+void optPoint_Click(Form1& f)
+{
+    if (CalculationIsRunning(f) || f.LoadingFile == 1)
+        return;
+    redrawForLightSource(f);
+}
+
+colour::SunDisc sunDiscOf(const Form1& f)
+{
+    colour::SunDisc d;
+    d.steps = f.SunDiscSteps;
+    d.weights = std::span<const double>(f.SunDiscWeights.data(), f.SunDiscWeights.size());
+    d.weightSum = f.SunDiscWeightSum;
+    d.anglePoints = static_cast<std::int64_t>(f.AnglePoints);
+    d.mirrorAt180 = f.CalcMethod != 16;
+    return d;
+}
+
+// ---- Colour sums.
+
+colour::WaveTable waveTable(const Array2<double>& a)
+{
+    return {a.data(), a.upper1() + 1, static_cast<std::int64_t>(a.upper2()) + 1};
+}
+
+colour::ColourSumRules colourSumRules(const Form1& f)
+{
+    colour::ColourSumRules r;
+    if (f.WavelengthCount == 1)
+        r.rows = colour::WaveRows::OneWavelength;
+    else
+        r.rows = f.WaveRowsPerWavelength == 1 ? colour::WaveRows::SingleWavelengths : colour::WaveRows::ColourSums;
+    r.wavelengthCount = f.WavelengthCount;
+    r.red = f.RedWeights;
+    r.green = f.GreenWeights;
+    r.blue = f.BlueWeights;
+    r.sun = f.optSun.value();
+    r.disc = sunDiscOf(f);
+    return r;
+}
+
+void PlotN(Form1& f)
+{
+    f.AnglePoints = 2.0 * f.AngleCount - 1;
+    const colour::ColourSumRules rules = colourSumRules(f);
+    const colour::Rgb p = colour::colourAt(waveTable(f.WaveIntensityPerp), rules, f.AngleIndex);
+    const colour::Rgb q = colour::colourAt(waveTable(f.WaveIntensityPara), rules, f.AngleIndex);
+    colour::ColourMaxima m{f.ColourMaxPerp, f.ColourMaxPar, f.ColourMax, f.ColourMaxUnpol};
+    colour::raiseColourMaxima(m, p, q);
+    f.ColourMaxPerp = m.perp;
+    f.ColourMaxPar = m.par;
+    f.ColourMax = m.all;
+    f.ColourMaxUnpol = m.unpol;
+}
+
+// ---- Finishing a colour.
+
+colour::ColourFinish colourFinishOf(const Form1& f)
+{
+    colour::ColourFinish c;
+    c.overflow = f.mnuFreeze.checked()      ? colour::Overflow::Freeze
+                 : f.mnuPeakWhite.checked() ? colour::Overflow::PeakWhite
+                                            : colour::Overflow::Photo;
+    c.gamma = f.mnuGammaNone.checked() ? colour::Gamma::None
+              : f.mnuGammaA.checked()  ? colour::Gamma::Individual
+                                       : colour::Gamma::Group;
+    return c;
+}
+
+void Saturation(Form1& f, float& red, float& green, float& blue)
+{
+    colour::Rgb c = rgbOf(red, green, blue);
+    colour::saturate(colourFinishOf(f).overflow, c);
+    store(c, red, green, blue);
+}
+
+void GammaCorrectRGB(Form1& f, float& red, float& green, float& blue)
+{
+    colour::Rgb c = rgbOf(red, green, blue);
+    colour::gammaCorrect(f.mnuGammaA.checked() ? colour::Gamma::Individual : colour::Gamma::Group, c);
+    store(c, red, green, blue);
+}
+
+void ColourSet(Form1& f, float& red, float& green, float& blue)
+{
+    colour::Rgb c = rgbOf(red, green, blue);
+    colour::raiseNegatives(c);
+    store(c, red, green, blue);
+    f.surface().setForeColor(colour::displayColour(c));
+}
+
+void ColourScale(Form1& f)
+{
+    const auto scale = colour::falseColourScale(tk::valueOf(f.cboBright), f.GraphType, f.GraphSubtype);
+    const colour::FalseColour c = colour::falseColour(scale, f.Temp10, f.mnuGrey.checked());
+    f.Temp10 = c.value;
+    f.Temp11 = c.rgb.red;
+    f.Temp12 = c.rgb.green;
+    f.Temp13 = c.rgb.blue;
+    if (c.band)
+        f.Temp14 = *c.band;
+    f.surface().setForeColor(colour::displayColour(c.rgb));
+}
+
+// ---- Menus. None of them calculates: each changes its ticks and redraws or arms Replot.
+
+void mnuPhoto_Click(Form1& f)
+{
+    checkOne(f.mnuPhoto, {&f.mnuFreeze, &f.mnuPeakWhite});
+    armByInputs(f);
+}
+
+void mnuFreeze_Click(Form1& f)
+{
+    checkOne(f.mnuFreeze, {&f.mnuPhoto, &f.mnuPeakWhite});
+    armByInputs(f);
+}
+
+void mnuPeakWhite_Click(Form1& f)
+{
+    checkOne(f.mnuPeakWhite, {&f.mnuPhoto, &f.mnuFreeze});
+    armByInputs(f);
+}
+
+// Gamma applies to the colours of several wavelengths only.
+void mnuGamma_Click(Form1& f)
+{
+    if (f.cboWave.text() != "1")
+        armByInputs(f);
+}
+
+void mnuGammaNone_Click(Form1& f)
+{
+    checkOne(f.mnuGammaNone, {&f.mnuGammaA, &f.mnuGammaB});
+    mnuGamma_Click(f);
+}
+
+void mnuGammaA_Click(Form1& f)
+{
+    checkOne(f.mnuGammaA, {&f.mnuGammaNone, &f.mnuGammaB});
+    mnuGamma_Click(f);
+}
+
+void mnuGammaB_Click(Form1& f)
+{
+    checkOne(f.mnuGammaB, {&f.mnuGammaNone, &f.mnuGammaA});
+    mnuGamma_Click(f);
+}
+
+void mnuNormalised_Click(Form1& f)
+{
+    toggle(f.mnuNormalised);
+    if (f.InputsChanged == 0)
+        cmdReplot_Click(f);
+}
+
+void mnuSaturated_Click(Form1& f)
+{
+    toggle(f.mnuSaturated);
+    if (f.mnuSaturated.checked() && f.cboBright.text() != "1")
+        f.cboBright.setText("1");
+    ArmReplot(f);
+}
+
+void mnuSetNormal_Click(Form1& f)
+{
+    toggle(f.mnuSetNormal);
+    if (f.mnuSetNormal.checked()) {
+        f.FrozenColourMaxPerp = f.ColourMaxPerp;
+        f.FrozenColourMaxPar = f.ColourMaxPar;
+        f.FrozenColourMaxUnpol = f.ColourMaxUnpol;
+    } else if (!CalculationIsRunning(f)) {
+        f.cmdReplot.setEnabled(true);
+        f.cmdReplot.setVisible(true);
+    }
+}
+
+void connectColourHandlers(Form1& f)
+{
+    auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
+    on(f.cboWave.onClick, cboWave_Click);
+    on(f.cboWave.onChange, cboWave_Click);
+    on(f.optSun.onClick, optSun_Click);
+    on(f.optPoint.onClick, optPoint_Click);
+
+    on(f.mnuSpectrumLee.onClick, mnuSpectrumLee_Click);
+    on(f.mnuSpectrumWernand.onClick, mnuSpectrumWernand_Click);
+    on(f.mnuSpectrumWernand2.onClick, mnuSpectrumWernand2_Click);
+    on(f.mnuSpectrumFlat.onClick, mnuSpectrumFlat_Click);
+    on(f.mnuBlackBody.onClick, mnuBlackBody_Click);
+    on(f.mnuSpectrumFile.onClick, mnuSpectrumFile_Click);
+    on(f.mnuSpectrumBand.onClick, mnuSpectrumBand_Click);
+
+    on(f.mnuPhoto.onClick, mnuPhoto_Click);
+    on(f.mnuFreeze.onClick, mnuFreeze_Click);
+    on(f.mnuPeakWhite.onClick, mnuPeakWhite_Click);
+    on(f.mnuGammaNone.onClick, mnuGammaNone_Click);
+    on(f.mnuGammaA.onClick, mnuGammaA_Click);
+    on(f.mnuGammaB.onClick, mnuGammaB_Click);
+    on(f.mnuNormalised.onClick, mnuNormalised_Click);
+    on(f.mnuSaturated.onClick, mnuSaturated_Click);
+    on(f.mnuSetNormal.onClick, mnuSetNormal_Click);
+}

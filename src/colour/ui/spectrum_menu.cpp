@@ -1,0 +1,120 @@
+#include "colour/ui/spectrum_menu.h"
+
+#include <variant>
+
+#include "colour/spectrum_file.h"
+#include "colour/ui/band_dialog.h"
+#include "mainwindow/form1.h"
+#include "platform/core/text_file.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Checks one source item after clearing all six, and names it on the main window.
+void choose(Form1& f, tk::MenuItem& item, const QString& caption)
+{
+    ClearMenuSpectrum(f);
+    item.setChecked(true);
+    if (!caption.isNull())
+        f.lblSpectrum.setCaption(caption);
+}
+
+} // namespace
+
+void ClearMenuSpectrum(Form1& f)
+{
+    for (tk::MenuItem* m : {&f.mnuSpectrumLee, &f.mnuSpectrumWernand, &f.mnuSpectrumWernand2, &f.mnuSpectrumFlat,
+                            &f.mnuBlackBody, &f.mnuSpectrumFile})
+        m->setChecked(false);
+}
+
+void mnuSpectrumLee_Click(Form1& f) { choose(f, f.mnuSpectrumLee, "Sun (Lee)"); }
+
+void mnuSpectrumWernand_Click(Form1& f) { choose(f, f.mnuSpectrumWernand, "Sun (Wernand)"); }
+
+void mnuSpectrumFlat_Click(Form1& f) { choose(f, f.mnuSpectrumFlat, "Flat"); }
+
+void mnuBlackBody_Click(Form1& f)
+{
+    choose(f, f.mnuBlackBody, QString());
+    tk::showModal(f.dialog<dlogBlackBody>());
+}
+
+void mnuSpectrumWernand2_Click(Form1& f)
+{
+    choose(f, f.mnuSpectrumWernand2, QString());
+    auto& d = f.dialog<dlogWernand>();
+    d.ask();
+    // The colour only marks an unusual elevation; the input check refuses one below 0.
+    const double e = tk::valueOf(d.txtElevation);
+    d.txtElevation.setBackColor(tk::kWhite);
+    if (e >= 0 && e < 10)
+        d.txtElevation.setBackColor(tk::kYellow);
+    if (e < 0 || e > 90)
+        d.txtElevation.setBackColor(tk::kRed);
+    f.lblSpectrum.setCaption("Sun elevation = " + d.txtElevation.text() + QChar(0xB0));
+}
+
+void mnuSpectrumFile_Click(Form1& f)
+{
+    choose(f, f.mnuSpectrumFile, "Data file");
+    if (f.SpectrumFileLoaded == 0)
+        ReadSpectrum(f);
+    else
+        tk::showModal(f.dialog<dlogSpectrumFile>());
+}
+
+void mnuSpectrumBand_Click(Form1& f) { tk::showModal(f.dialog<dlogSpectrumBand>()); }
+
+QString OpenSpectrumFile(Form1& f)
+{
+    const QString path = tk::OpenFileDialog(&f, "Open a file", "Arcolux spectrum data files (*.spe)").trimmed();
+    if (path.isEmpty())
+        tk::MsgBox("No file was selected", tk::OkOnly, "Open a file");
+    return path;
+}
+
+void ReadSpectrum(Form1& f)
+{
+    const QString path = OpenSpectrumFile(f);
+    if (path.isEmpty())
+        return;
+    f.DataFileName = path.toStdString();
+    TextFileReader file(f.DataFileName);
+    const auto read = colour::readSpectrumFile(file);
+    if (const auto* fault = std::get_if<colour::SpectrumFileFault>(&read)) {
+        tk::MsgBox(QString::fromStdString(colour::spectrumFileMessage(*fault)), tk::OkOnly, tk::kProgramTitle);
+        return;
+    }
+    const auto& s = std::get<colour::SpectrumSamples>(read);
+    const auto n = static_cast<std::int32_t>(s.wavelengths.size());
+    f.SpectrumFileNonUniform = s.nonUniform ? 1 : 0;
+    f.SpectrumFileMinimum = s.minimum;
+    f.SpectrumFileMaximum = s.maximum;
+    f.SpectrumFileWavelengths.redim(n);
+    f.SpectrumFileValues.redim(n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        f.SpectrumFileWavelengths[i] = s.wavelengths[static_cast<std::size_t>(i - 1)];
+        f.SpectrumFileValues[i] = s.values[static_cast<std::size_t>(i - 1)];
+    }
+    f.SpectrumFilePoints = static_cast<std::int16_t>(n);
+    f.SpectrumFileLoaded = 1;
+}
+
+colour::Source checkedSpectrumSource(const Form1& f)
+{
+    using colour::Source;
+    if (f.mnuSpectrumLee.checked())
+        return Source::SunLee;
+    if (f.mnuSpectrumWernand.checked())
+        return Source::SunWernand;
+    if (f.mnuSpectrumWernand2.checked())
+        return Source::SunElevation;
+    if (f.mnuSpectrumFile.checked())
+        return Source::File;
+    if (f.mnuSpectrumFlat.checked())
+        return Source::Flat;
+    if (f.mnuBlackBody.checked())
+        return Source::BlackBody;
+    return Source::SunLee;
+}

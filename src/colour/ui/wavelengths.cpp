@@ -1,0 +1,167 @@
+#include "colour/ui/wavelengths.h"
+
+#include <optional>
+#include <span>
+
+#include "colour/spectrum.h"
+#include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_menu.h"
+#include "graph/display_options.h"
+#include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
+#include "refractive/ui/refrel.h"
+
+namespace {
+
+// The middle of the radius range of the size-distribution file while "Special" is used.
+std::optional<double> sizeFileMidRadius(const Form1& f)
+{
+    if (!(f.optDisp.value() && f.cboDistrib.text() == "Special" && f.SizeFileCount > 0))
+        return std::nullopt;
+    const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
+    if (r.size() <= static_cast<std::size_t>(f.SizeFileCount))
+        return std::nullopt;
+    return (static_cast<double>(r[1]) + static_cast<double>(r[f.SizeFileCount])) / 2;
+}
+
+void applyColour(Form1& f, std::size_t index, const colour::WavelengthColour& c)
+{
+    f.WavelengthColour[index] = static_cast<float>(c.display);
+    f.RedWeights[index] = c.weights.red;
+    f.GreenWeights[index] = c.weights.green;
+    f.BlueWeights[index] = c.weights.blue;
+}
+
+void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
+{
+    for (tk::Control* c : controls)
+        c->setVisible(visible);
+}
+
+void hideComponents(Form1& f)
+{
+    f.chkComponents.setValue(0);
+    f.chkComponents.setEnabled(false);
+    f.chkComponents.setVisible(false);
+}
+
+void oneWavelengthLayout(Form1& f)
+{
+    f.WavelengthCount = 1;
+    setVisible({&f.Label4, &f.Label6, &f.Label2, &f.Label8, &f.Label9, &f.Label10, &f.txtLambda, &f.txtRefractReal,
+                &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
+               true);
+    f.Wavelength = tk::valueOf(f.txtLambda);
+    RefRel(f, f.Wavelength);
+    setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
+    hideComponents(f);
+    f.mnuInvWavelength.setChecked(false);
+    f.mnuRadiusX.setEnabled(true);
+    f.mnuSpectrum.setEnabled(false);
+    f.mnuAverage.setEnabled(true);
+}
+
+void manyWavelengthLayout(Form1& f, const QString& text)
+{
+    setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
+    setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10}, f.mnuRI_Fixed1.checked());
+    f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());
+    f.cboBright.setText("1");
+    setVisible({&f.cboBright, &f.Label18}, true);
+    if (tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High") {
+        hideComponents(f);
+    } else {
+        f.chkComponents.setEnabled(true);
+        f.chkComponents.setValue(1);
+        f.chkComponents.setVisible(true);
+    }
+    f.mnuInvWavelength.setChecked(true);
+    setVisible({&f.lblSpectrum, &f.lblSpectrumBand}, true);
+    if (f.mnuAverage.checked())
+        mnuAverage_Click(f);
+    f.mnuAverage.setEnabled(false);
+}
+
+} // namespace
+
+std::int16_t wavelengthCountOfBox(const Form1& f, double radiusUm)
+{
+    return colour::wavelengthCountFor(f.cboWave.text().toStdString(), sizeFileMidRadius(f).value_or(radiusUm));
+}
+
+void NumberWavelengths(Form1& f)
+{
+    if (const auto mid = sizeFileMidRadius(f))
+        f.Radius = *mid;
+    f.WavelengthCount = colour::wavelengthCountFor(f.cboWave.text().toStdString(), f.Radius);
+}
+
+void lambdaN(Form1& f)
+{
+    NumberWavelengths(f);
+    const std::int32_t n = f.WavelengthCount;
+    if (n == 1) {
+        applyColour(f, 1, colour::wavelengthColourOf(f.Wavelength));
+        return;
+    }
+    auto& band = f.dialog<dlogSpectrumBand>();
+    f.LambdaMax = static_cast<float>(tk::valueOf(band.txtSpectrumMax) / 1000);
+    f.LambdaMin = static_cast<float>(tk::valueOf(band.txtSpectrumMin) / 1000);
+    // Counts the tables cannot hold are refused by the input checks before any calculation;
+    // here (start-up, a result file being read) they leave the grid as it was.
+    if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)
+        return;
+
+    colour::SourceSettings s;
+    s.source = checkedSpectrumSource(f);
+    s.tables = {f.Spectra.SunLeeSpectrum, f.Spectra.SunWernandSpectrum, f.Spectra.SunElevationIrradiance,
+                f.Spectra.SunElevationTransmittance};
+    if (s.source == colour::Source::BlackBody)
+        f.BlackBodyTemperature = static_cast<float>(tk::valueOf(f.dialog<dlogBlackBody>().txtBlackBody));
+    s.temperature = f.BlackBodyTemperature;
+    s.elevation = tk::valueOf(f.dialog<dlogWernand>().txtElevation);
+    if (f.SpectrumFileLoaded != 0 && f.SpectrumFilePoints > 0) {
+        const auto points = static_cast<std::size_t>(f.SpectrumFilePoints);
+        s.fileWavelengths = std::span<const double>(f.SpectrumFileWavelengths.data() + 1, points);
+        s.fileValues = std::span<const double>(f.SpectrumFileValues.data() + 1, points);
+    }
+
+    const colour::SpectralGrid g = colour::spectralGrid(n, f.cboWave.text() == "RGB", f.LambdaMin, f.LambdaMax, s);
+    for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
+        f.Wavelengths[k + 1] = g.wavelengths[k];
+        applyColour(f, k + 1, g.colours[k]);
+        f.SpectrumWeight[k + 1] = g.spectrumWeights[k];
+    }
+}
+
+void cboWave_Click(Form1& f)
+{
+    f.cboWave.setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
+    f.cmdReplot.setVisible(false);
+    f.cmdOverPlot.setVisible(false);
+    f.cmdNewPlot.setDefault(true);
+    f.mnuSpectrum.setEnabled(true);
+    const QString text = f.cboWave.text();
+    f.WavelengthCount = clampedInt16(tk::valueOf(f.cboWave));
+    f.Qsca = 0;
+    f.InputsChanged = 1;
+    if (text == "1" && f.GraphType < 20)
+        oneWavelengthLayout(f);
+    else
+        manyWavelengthLayout(f, text);
+
+    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
+                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    f.mnuAmpPhase.setEnabled(amplitudeMenus);
+    f.mnuIntPol.setEnabled(true);
+    if (!amplitudeMenus) {
+        f.mnuAmpPhase.setChecked(false);
+        f.mnuIntPol.setChecked(false);
+    }
+    if (f.GraphType == 20) {
+        hideComponents(f);
+        f.mnuInvWavelength.setChecked(true);
+        if (text == "1")
+            setVisible({&f.txtLambda, &f.Label4, &f.Label6}, true);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The number of wavelengths of a calculation and the spectral set-up over them.
+//
+// - NumberWavelengths: WavelengthCount from the text of "Number of wavelengths" (cboWave) and
+//   the radius; while a size-distribution file is used ("Special"), Radius becomes the middle
+//   of its radius range first.
+// - lambdaN: with one wavelength, the colour of Wavelength at index 1; with several, the band
+//   from the band dialog, the grid of wavelengths, their colour weights (RedWeights,
+//   GreenWeights, BlueWeights), display colours (WavelengthColour) and spectrum weights
+//   (SpectrumWeight) at indices 1 .. WavelengthCount, from the checked source of the
+//   Spectrum menu and the boxes of its dialogs.
+// - cboWave_Click: the box's Click and Change; lays the window out for one wavelength (the
+//   wavelength box and the indices at it) or many (spectrum captions, brightness, "Show
+//   components").
+
+#include <cstdint>
+
+class Form1;
+
+void NumberWavelengths(Form1& f);
+void lambdaN(Form1& f);
+void cboWave_Click(Form1& f);
+
+// The count the box asks for at a radius (um), or at the middle of the size-distribution
+// file's range while one is used: the input checks judge the coming calculation by it.
+std::int16_t wavelengthCountOfBox(const Form1& f, double radiusUm);

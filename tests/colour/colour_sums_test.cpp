@@ -1,0 +1,109 @@
+// Colour sums over wavelengths at one angle and the running maxima of a run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "colour/colour_sums.h"
+
+using namespace colour;
+
+namespace {
+
+// A table of `rows` rows by `columns` angle indices.
+struct Table {
+    std::int32_t rows;
+    std::int64_t columns;
+    std::vector<double> v;
+    Table(std::int32_t r, std::int64_t c) : rows(r), columns(c), v(static_cast<std::size_t>(r * c)) {}
+    double& operator()(std::int32_t r, std::int64_t j) { return v[static_cast<std::size_t>(r * columns + j)]; }
+    WaveTable view() const { return {v.data(), rows, columns}; }
+};
+
+} // namespace
+
+TEST(ColourSums, OneWavelengthGivesGreyAndTheMaximaFollowTheIntensity)
+{
+    Table perp(8, 4), para(8, 4);
+    perp(1, 2) = 4;
+    para(1, 2) = 2;
+    perp(1, 3) = 1;
+    para(1, 3) = 3;  // a larger parallel value at a dimmer angle
+    ColourSumRules rules;  // one wavelength
+    ColourMaxima m;
+    for (std::int64_t j = 1; j <= 3; ++j)
+        raiseColourMaxima(m, colourAt(perp.view(), rules, j), colourAt(para.view(), rules, j));
+    EXPECT_EQ(colourAt(perp.view(), rules, 2), (Rgb{4, 4, 4}));
+    EXPECT_EQ(m.perp, 4);
+    EXPECT_EQ(m.par, 3);
+    EXPECT_EQ(m.all, 4);
+    EXPECT_EQ(m.unpol, 3);  // (4 + 2) / 2 at angle 2, (1 + 3) / 2 at angle 3
+}
+
+TEST(ColourSums, TheMaximaOnlyGrow)
+{
+    ColourMaxima m{10, 10, 10, 10};
+    raiseColourMaxima(m, {1, 2, 3}, {4, 5, 6});
+    EXPECT_EQ(m.perp, 10);
+    EXPECT_EQ(m.unpol, 10);
+    raiseColourMaxima(m, {1, 20, 3}, {4, 5, 30});
+    EXPECT_EQ(m.perp, 20);
+    EXPECT_EQ(m.par, 30);
+    EXPECT_EQ(m.all, 30);
+    EXPECT_EQ(m.unpol, 16.5);  // (3 + 30) / 2
+}
+
+TEST(ColourSums, RowsAreReadByTheLayoutTheyWereStoredIn)
+{
+    Table t(8, 3);
+    t(1, 1) = 7;  // X in both rows of two wavelengths
+    t(2, 1) = 7;
+    t(3, 1) = 5;
+    const std::array<double, 4> red{0, 1, 0, 0.5}, green{0, 0, 0, 0.5}, blue{0, 0, 1, 0.5};
+    ColourSumRules rules;
+    rules.red = red;
+    rules.green = green;
+    rules.blue = blue;
+
+    // One row per wavelength: the colour weights apply to every row (here red and blue).
+    rules.rows = WaveRows::SingleWavelengths;
+    rules.wavelengthCount = 2;
+    EXPECT_EQ(colourSum(t.view(), rules, 1), (Rgb{7, 0, 7}));
+    rules.wavelengthCount = 3;
+    EXPECT_EQ(colourSum(t.view(), rules, 1), (Rgb{7 + 2.5, 2.5, 7 + 2.5}));
+
+    // Colour sums: the rows as stored, the weights already applied by the calculation.
+    rules.rows = WaveRows::ColourSums;
+    EXPECT_EQ(colourSum(t.view(), rules, 1), (Rgb{7, 7, 5}));
+    // Outside the table nothing is read.
+    EXPECT_EQ(colourSum(t.view(), rules, 3), (Rgb{}));
+    EXPECT_EQ(colourSum(t.view(), rules, -1), (Rgb{}));
+}
+
+TEST(ColourSums, SunDiscSmoothsTheWeightedSumsWithTheirMirrors)
+{
+    // Two wavelengths, grid of 5 angles (index 5 = 180 degrees), step 0.2: one neighbour, 0.6.
+    Table t(8, 6);
+    for (std::int64_t j = 1; j <= 5; ++j) {
+        t(1, j) = j;
+        t(2, j) = 10.0 * j;
+    }
+    const std::array<double, 3> red{0, 1, 0}, green{0, 0, 1}, blue{0, 1, 1};
+    const std::array<double, 3> weights{0, 0.6, 0};
+    ColourSumRules rules;
+    rules.rows = WaveRows::SingleWavelengths;
+    rules.wavelengthCount = 2;
+    rules.red = red;
+    rules.green = green;
+    rules.blue = blue;
+    rules.sun = true;
+    rules.disc = SunDisc{1, weights, 2.2, 5, true};
+    const Rgb at1 = colourAt(t.view(), rules, 1);  // lower neighbour 0 read at 2
+    EXPECT_NEAR(at1.red, (1 + 0.6 * (2 + 2)) / 2.2, 1e-12);
+    EXPECT_NEAR(at1.green, (10 + 0.6 * (20 + 20)) / 2.2, 1e-12);
+    EXPECT_NEAR(at1.blue, (11 + 0.6 * (22 + 22)) / 2.2, 1e-12);
+    const Rgb at5 = colourAt(t.view(), rules, 5);  // upper neighbour 6 read at 4
+    EXPECT_NEAR(at5.red, (5 + 0.6 * (4 + 4)) / 2.2, 1e-12);
+    rules.sun = false;
+    EXPECT_EQ(colourAt(t.view(), rules, 5), (Rgb{5, 50, 55}));
+}

@@ -1,0 +1,115 @@
+// The spectrum file: what is read, and every way a file is refused whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "colour/spectrum_file.h"
+#include "platform/core/text_file.h"
+
+using namespace colour;
+
+namespace {
+
+std::variant<SpectrumSamples, SpectrumFileFault> readBytes(const std::string& text)
+{
+    TextFileReader file = TextFileReader::fromBytes(text);
+    return readSpectrumFile(file);
+}
+
+std::variant<SpectrumSamples, SpectrumFileFault> readFixture(const std::string& name)
+{
+    TextFileReader file(std::string(ARCOLUX_FIXTURES) + "/colour/" + name);
+    return readSpectrumFile(file);
+}
+
+// The nine leading items with a minimum, maximum and step-or-count, then the pairs.
+std::string file(const std::string& kind, const std::string& min, const std::string& max, const std::string& step,
+                 const std::string& pairs, const std::string& magic = "Arcolux")
+{
+    return magic + "\r\n\"free, with a comma\"\r\n" + kind + "\r\nfree\r\n" + min + "\r\n" + max + "\r\n" + step +
+           "\r\nfree\r\nfree\r\n" + pairs;
+}
+
+SpectrumFileFault faultOf(const std::variant<SpectrumSamples, SpectrumFileFault>& r)
+{
+    EXPECT_TRUE(std::holds_alternative<SpectrumFileFault>(r));
+    return std::holds_alternative<SpectrumFileFault>(r) ? std::get<SpectrumFileFault>(r) : SpectrumFileFault::Format;
+}
+
+} // namespace
+
+TEST(SpectrumFile, UniformFileOf65Pairs)
+{
+    const auto r = readFixture("uniform_380_700.spe");
+    ASSERT_TRUE(std::holds_alternative<SpectrumSamples>(r));
+    const auto& s = std::get<SpectrumSamples>(r);
+    EXPECT_FALSE(s.nonUniform);
+    EXPECT_EQ(s.minimum, 380.0f);
+    EXPECT_EQ(s.maximum, 700.0f);
+    ASSERT_EQ(s.wavelengths.size(), 65u);
+    ASSERT_EQ(s.values.size(), 65u);
+    EXPECT_EQ(s.wavelengths[64], 700);
+    EXPECT_DOUBLE_EQ(s.values[1], 1.385);
+}
+
+TEST(SpectrumFile, NonUniformFileTakesItsCountOfPairs)
+{
+    const auto r = readFixture("non_uniform_4.spe");
+    ASSERT_TRUE(std::holds_alternative<SpectrumSamples>(r));
+    const auto& s = std::get<SpectrumSamples>(r);
+    EXPECT_TRUE(s.nonUniform);
+    EXPECT_EQ(s.wavelengths, (std::vector<double>{400, 450.5, 600, 650}));
+    EXPECT_EQ(s.values, (std::vector<double>{1, 2, 3, 4}));
+    // The count is rounded halves to even: 4.5 pairs are 4.
+    EXPECT_TRUE(std::holds_alternative<SpectrumSamples>(
+        readBytes(file("non-uniform", "1", "4", "4.5", "1,0\r\n2,0\r\n3,0\r\n4,0\r\n"))));
+}
+
+TEST(SpectrumFile, EndsAreComparedInSinglePrecision)
+{
+    // 380.00001 and 380 are the same single-precision value.
+    EXPECT_TRUE(std::holds_alternative<SpectrumSamples>(
+        readBytes(file("uniform", "380", "390", "5", "380.00001,1\r\n385,1\r\n390,1\r\n"))));
+    // A single sample must be both ends; the minimum is judged first.
+    EXPECT_TRUE(std::holds_alternative<SpectrumSamples>(readBytes(file("uniform", "500", "500", "5", "500,1\r\n"))));
+    EXPECT_EQ(faultOf(readBytes(file("non-uniform", "500", "600", "1", "600,1\r\n"))), SpectrumFileFault::Minimum);
+}
+
+TEST(SpectrumFile, RefusedFiles)
+{
+    using F = SpectrumFileFault;
+    struct Case {
+        const char* why;
+        std::string text;
+        SpectrumFileFault fault;
+    } cases[] = {
+        {"magic in another case", file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n390,1\r\n", "ARCOLUX"), F::Format},
+        {"first wavelength", file("uniform", "380", "390", "5", "381,1\r\n385,1\r\n390,1\r\n"), F::Minimum},
+        {"last wavelength", file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n389,1\r\n"), F::Maximum},
+        {"ends early", file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n"), F::Format},
+        {"ends inside a pair", file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n390\r\n"), F::Format},
+        {"a word for a value", file("uniform", "380", "390", "5", "380,1\r\n385,abc\r\n390,1\r\n"), F::Format},
+        {"a number and more", file("uniform", "380", "390", "5", "380,1\r\n385,2x\r\n390,1\r\n"), F::Format},
+        {"a word for the minimum", file("uniform", "low", "390", "5", "380,1\r\n"), F::Format},
+        {"step 0", file("uniform", "380", "390", "0", "380,1\r\n"), F::Format},
+        {"negative step", file("uniform", "390", "380", "-5", "390,1\r\n385,1\r\n380,1\r\n"), F::Format},
+        {"no pairs", file("non-uniform", "380", "390", "0", ""), F::Format},
+        {"count beyond 16 bits", file("non-uniform", "380", "390", "40000", "380,1\r\n390,1\r\n"), F::Format},
+        {"a huge number", file("uniform", "380", "390", "5", "380,1\r\n385,1e999\r\n390,1\r\n"), F::Format},
+        {"wavelengths fall", file("non-uniform", "380", "390", "3", "380,1\r\n395,1\r\n390,1\r\n"), F::Format},
+        {"wavelength repeated", file("non-uniform", "380", "390", "3", "380,1\r\n380,1\r\n390,1\r\n"), F::Format},
+        {"empty file", "", F::Format},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(faultOf(readBytes(c.text)), c.fault) << c.why;
+    EXPECT_EQ(faultOf(readFixture("wrong_maximum.spe")), F::Maximum);
+    EXPECT_EQ(faultOf(readFixture("no_such_file.spe")), F::Format);
+}
+
+TEST(SpectrumFile, Messages)
+{
+    EXPECT_EQ(spectrumFileMessage(SpectrumFileFault::Format), "Error in spectrum data file");
+    EXPECT_EQ(spectrumFileMessage(SpectrumFileFault::Minimum), "Error in spectrum data file: minimum wavelength incorrect");
+    EXPECT_EQ(spectrumFileMessage(SpectrumFileFault::Maximum), "Error in spectrum data file: maximum wavelength incorrect");
+}
