@@ -80,7 +80,6 @@ protected:
         f.cboType.setText("Mie");
         TypeCalc(f);
         f.mnuPlaneWave.setChecked(true);
-        f.mnuInvWavelength.setChecked(true);
         // x = 10 and m = 1.33 in a vacuum, on the 5-degree grid of the reference amplitudes.
         f.mnuRadiusX.setChecked(true);
         f.mnuRI_Fixed1.setChecked(true);
@@ -96,6 +95,8 @@ protected:
         f.cboWave.setText("1");
         f.txtLambda.setText("0.65");
         f.txtLambda.setBackColor(tk::kWhite);
+        // After the count: one wavelength unticks it.
+        f.mnuInvWavelength.setChecked(true);
         f.cboYmax.setText("Automatic");
         f.cboYmin.setText("Automatic");
     }

@@ -56,12 +56,12 @@ protected:
         f.cboStep.setText("1");
         f.cboYmax.setText("Automatic");
         f.cboYmin.setText("Automatic");
-        f.cboWave.setText("1");
         f.txtRadius.setText("10");
         f.txtLambda.setText("0.65");
         f.txtRefractReal.setText("1.33");
         f.txtRefractImag.setText("0");
         f.txtRefractMedium.setText("1");
+        f.cboWave.setText("1");
         if (f.cboLee.listCount() == 0) {
             f.cboLee.addItem("Normalised");
             f.cboLee.addItem("Absolute");

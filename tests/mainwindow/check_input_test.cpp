@@ -101,6 +101,7 @@ struct Case {
     int inputError;
     Marks red = {};  // the boxes that end red (none when empty)
     Then then = {};  // further checks of the window afterwards
+    bool bandDialog = false;  // the band dialog opens after the message (it is left by Cancel)
 };
 
 class CheckInputTest : public UiTest {
@@ -117,6 +118,8 @@ protected:
             script().clear();
             for (const auto& b : c.boxes)
                 script().expectMessage(b.title, b.prompt, tk::Ok);
+            if (c.bandDialog)
+                script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f.dialog<dlogSpectrumBand>().CancelButton.userClick(); });
             double xMin = tk::valueOf(f.txtXmin);
             double xMax = tk::valueOf(f.txtXmax);
             CheckInput(f, xMin, xMax, f.YMin, f.YMax, f.InputError);
@@ -138,6 +141,13 @@ protected:
 };
 
 Marks marks(std::function<std::vector<tk::Control*>(Form1&)> m) { return m; }
+const QString noCount = "The number of wavelengths must be 1 or more";
+// The light source of several wavelengths, in place of the flat spectrum.
+void source(Form1& f, tk::MenuItem& item)
+{
+    f.mnuSpectrumFlat.setChecked(false);
+    item.setChecked(true);
+}
 Then countNotSet = [](Form1& f) { EXPECT_EQ(f.WavelengthCount, kNotReached); };
 // The count is set before the refractive-index checks.
 Then countNotSetAfter = [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 1); };
@@ -555,7 +565,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"band 350-1000 nm with the sun after Lee",
          [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000"); },
          {{"Spectrum of sunlight", "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band"}}, 1,
-         band(true, true)},
+         band(true, true), {}, true},
         {"band 350-1000 nm with the sun after Wernand and Kaye & Laby",
          [](Form1& f) {
              f.mnuSpectrumWernand.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
@@ -565,24 +575,24 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"band 340-1000 nm with the sun after Wernand",
          [](Form1& f) { f.mnuSpectrumWernand.setChecked(true), bandOf(f, "340", "1000"); },
          {{"Spectrum of sunlight", "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band"}}, 1,
-         band(true, false)},
+         band(true, false), {}, true},
         {"band 300-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "300", "800"); }, {}, 0},
         {"band 150-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "150", "800"); },
          {{kWater, "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band"}},
-         1, band(true, false)},
+         1, band(true, false), {}, true},
         {"band 150-2500 nm with IAPWS", [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), bandOf(f, "150", "2500"); },
          {{kWater, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band"}}, 1,
-         band(true, true)},
+         band(true, true), {}, true},
         {"band 300-800 nm with IAPWS and Kaye & Laby",
          [](Form1& f) {
              f.mnuRI_IAPWS2.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
              bandOf(f, "300", "800");
          },
          {{kWater, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band"}}, 1,
-         band(true, true)},
+         band(true, true), {}, true},
         {"band 5-800 nm with Segelstein", [](Form1& f) { f.mnuRI_Segelstein.setChecked(true), bandOf(f, "5", "800"); },
          {{kWater, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band"}}, 1,
-         band(true, false)},
+         band(true, false), {}, true},
         {"band 300-900 nm with a medium file",
          [](Form1& f) {
              f.mnuRI_File2.setChecked(true);
@@ -592,7 +602,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          },
          {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
                                       "-  .8 " + kMicro + "m)"}},
-         1, band(false, true)},
+         1, band(false, true), {}, true},
         // The wavelength axis of graphs against wavelength.
         {"graph against wavelength with IAPWS from 150 nm",
          [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "150", "700"); }, {{kWater, iapwsAxis}}, 1,
@@ -806,6 +816,46 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"40000 colours", [](Form1& f) { f.cboWave.setText("40000"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
         {"Low colours", [](Form1& f) { f.cboWave.setText("Low"); }, {}, 0},
+        {"0 colours", [](Form1& f) { f.cboWave.setText("0"); }, {{kInput, noCount}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        {"-3 colours", [](Form1& f) { f.cboWave.setText("-3"); }, {{kInput, noCount}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        {"a word for the colours", [](Form1& f) { f.cboWave.setText("many"); }, {{kInput, noCount}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        // Light sources of several wavelengths whose weights would not be finite.
+        {"spectrum from file, none read", [](Form1& f) { source(f, f.mnuSpectrumFile), f.cboWave.setText("10"); },
+         {{kInput, "No spectrum data file has been read: choose \"Spectrum from file\" to read one"}}, 1},
+        {"spectrum from file, none read, one wavelength", [](Form1& f) { source(f, f.mnuSpectrumFile); }, {}, 0},
+        {"spectrum from file, read",
+         [](Form1& f) {
+             source(f, f.mnuSpectrumFile), f.cboWave.setText("10");
+             f.SpectrumFileLoaded = 1, f.SpectrumFilePoints = 2;
+         },
+         {}, 0},
+        {"black body at 0 K",
+         [](Form1& f) {
+             source(f, f.mnuBlackBody), f.cboWave.setText("10");
+             f.dialog<dlogBlackBody>().txtBlackBody.setText("0");
+         },
+         {{kInput, "Black body temperature must be > 0 K"}}, 1},
+        {"black body at 1 K",
+         [](Form1& f) {
+             source(f, f.mnuBlackBody), f.cboWave.setText("10");
+             f.dialog<dlogBlackBody>().txtBlackBody.setText("1");
+         },
+         {}, 0},
+        {"sun below the horizon",
+         [](Form1& f) {
+             source(f, f.mnuSpectrumWernand2), f.cboWave.setText("RGB");
+             f.dialog<dlogWernand>().txtElevation.setText("-0.5");
+         },
+         {{kInput, "Sun elevation must be 0 degrees or more"}}, 1},
+        {"sun on the horizon",
+         [](Form1& f) {
+             source(f, f.mnuSpectrumWernand2), f.cboWave.setText("RGB");
+             f.dialog<dlogWernand>().txtElevation.setText("0");
+         },
+         {}, 0},
         // Distribution of Lee diagrams.
         {"Lee diagram of a normal distribution",
          [](Form1& f) {

@@ -32,6 +32,7 @@ TEST_F(Commands, RestoreDefaultsAfterEdits)
     ASSERT_EQ(f->Label7.caption(), "Diameter (" + kMicro + "m)");
 
     // Restore defaults makes the sphere water again, which shows the water dialog.
+    script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
     f->cmdDefault.userClick();
 
@@ -53,6 +54,11 @@ TEST_F(Commands, RestoreDefaultsAfterEdits)
         EXPECT_EQ(t.actual, t.expected) << t.name;
     EXPECT_TRUE(f->mnuRadius.checked());
     EXPECT_FALSE(f->mnuDiameter.checked());
+    // The band and the source as at start-up.
+    EXPECT_EQ(f->lblSpectrumBand.caption(), "380 - 700 nm band");
+    EXPECT_EQ(f->mnuSpectrumBand.caption(), "380 - 700 nm band");
+    EXPECT_TRUE(f->mnuSpectrumLee.checked());
+    EXPECT_EQ(f->lblSpectrum.caption(), "Sun (Lee)");
     // What Restore defaults leaves alone.
     EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle");
     EXPECT_TRUE(f->Frame6.visible());
@@ -62,6 +68,7 @@ TEST_F(Commands, RestoreDefaultsReadsTheRadiusAsARadiusAgain)
 {
     f->mnuRadiusX.userClick();
     f->txtRadius.userType("33");
+    script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
     f->cmdDefault.userClick();
     EXPECT_TRUE(f->mnuRadius.checked());

@@ -171,7 +171,9 @@ TEST_F(GraphSelection, WithSeveralWavelengthsNewPlotIsNeeded)
 {
     Form1& f = *window;
     f.cboWave.setText("3");
+    f.chkComponents.setValue(0);  // the user took the components away
     calculated();
+    f.cboWave.setBackColor(tk::kWhite);  // the run with three wavelengths took the change
     calls.clear();
 
     // Showing the components redraws the graph, and the redraw's input checks refuse the

@@ -20,7 +20,6 @@ std::unique_ptr<Form1> angleGraphWindow()
     f.txtXmax.setText("180");
     f.cboStep.setText("1");
     f.txtRadius.setText("10");
-    f.cboWave.setText("1");
     f.txtLambda.setText("0.65");
     f.txtLambda.setBackColor(tk::kWhite);
     f.txtRefractReal.setText("1.33");

@@ -1,0 +1,276 @@
+// The colour routines on the started window: the sun's disc on the start-up graph, the colour
+// sums of one angle, the finishing of a colour and the colour menus.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "colour/ui/colour_window.h"
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/main_window_fixture.h"
+#include "support/scratch.h"
+
+namespace {
+
+class ColourWindow : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+    int countRedraws()
+    {
+        control::services().replotSingleWavelength = [this](Form1&) { ++redraws; };
+        return redraws;
+    }
+    int redraws = 0;
+};
+
+// The start-up graph (0 to 180 degrees at 0.1) redrawn with "Sun" is the graph of the stored
+// intensities smoothed by hand over the disc: w(1) = sqrt(0.84), w(2) = 0.6, mirrored at both
+// ends; "Point" draws the stored intensities again.
+TEST_F(ColourWindow, SunSmoothsTheStartUpGraphAndPointUndoesIt)
+{
+    ASSERT_EQ(f->cboStep.text(), "0.1");
+    // Fixed limits, so that the smoothed curves are drawn on the same axes.
+    f->cboYmin.setText("0.1");
+    f->cboYmax.setText("100000000");
+    f->InputsChanged = 0;
+    cmdReplot_Click(*f);
+    const QImage point = f->surface().image().copy();
+    const Array1<double> perp = f->IntensityPerp, para = f->IntensityPara, unpol = f->IntensityUnpol;
+
+    f->optSun.userClick();
+    ASSERT_TRUE(f->optSun.value());
+    EXPECT_EQ(f->SunDiscSteps, 2);
+    EXPECT_NEAR(f->SunDiscWeights[1], 0.9165, 5e-5);
+    EXPECT_NEAR(f->SunDiscWeights[2], 0.6, 1e-12);
+    EXPECT_NEAR(f->SunDiscWeightSum, 4.033, 5e-4);
+    const QImage sun = f->surface().image().copy();
+    f->surface().save(picturePath("sun_disc_start_up.png"));
+    EXPECT_NE(sun, point);
+
+    f->optPoint.userClick();
+    f->surface().save(picturePath("sun_disc_point_again.png"));
+    point.save(picturePath("sun_disc_point.png"));
+    EXPECT_TRUE(f->surface().image() == point);
+
+    // The same curves smoothed by hand, drawn with the point source.
+    const int last = 1801;  // 180 degrees
+    auto smooth = [&](const Array1<double>& v, int j) {
+        auto at = [&](int i) {
+            if (i < 1)
+                i = 2 - i;
+            if (i > last)
+                i = 2 * last - i;
+            return v[i];
+        };
+        const double w1 = std::sqrt(0.84), w2 = 0.6;
+        return (v[j] + w1 * (at(j - 1) + at(j + 1)) + w2 * (at(j - 2) + at(j + 2))) / (1 + 2 * (w1 + w2));
+    };
+    for (int j = 1; j <= last; ++j) {
+        f->IntensityPerp[j] = smooth(perp, j);
+        f->IntensityPara[j] = smooth(para, j);
+        f->IntensityUnpol[j] = smooth(unpol, j);
+    }
+    cmdReplot_Click(*f);
+    f->surface().save(picturePath("sun_disc_by_hand.png"));
+    EXPECT_TRUE(f->surface().image() == sun);
+}
+
+TEST_F(ColourWindow, SunIsRefusedWhereTheGraphIgnoresItAndWaitsForChangedInputs)
+{
+    countRedraws();
+    // A changed input: the choice waits for New plot.
+    f->InputsChanged = 1;
+    f->optSun.userClick();
+    EXPECT_EQ(redraws, 0);
+    f->optPoint.userClick();
+    EXPECT_EQ(redraws, 0);
+    // A step too coarse for the disc: refused, "Point" again.
+    f->InputsChanged = 0;
+    f->cboStep.setText("0.5");
+    f->InputsChanged = 0;
+    script().expectMessage("Input error", "Sun requires angular resolution < 0.25 degrees", tk::Ok);
+    f->optSun.userClick();
+    EXPECT_TRUE(f->optPoint.value());
+    EXPECT_FALSE(f->optSun.value());
+}
+
+TEST_F(ColourWindow, RectangularSunWeighsTheBandEvenly)
+{
+    f->mnuSun.setChecked(true);
+    SunCorrection(*f);
+    EXPECT_EQ(f->SunDiscSteps, 2);
+    EXPECT_EQ(f->SunDiscWeights[1], 1);
+    EXPECT_EQ(f->SunDiscWeights[2], 1);
+    EXPECT_EQ(f->SunDiscWeightSum, 5);
+    EXPECT_EQ(f->SunDiscWeights.upper(), 3);
+    f->mnuSun.setChecked(false);
+    f->cboStep.setText("0.3");
+    SunCorrection(*f);
+    EXPECT_EQ(f->PlotStep, 0.3);
+    EXPECT_EQ(f->SunDiscSteps, 0);
+    EXPECT_EQ(f->SunDiscWeightSum, 1);
+}
+
+TEST_F(ColourWindow, PlotNRaisesTheMaximaOfTheRun)
+{
+    f->WavelengthCount = 1;
+    f->AngleCount = 901;
+    f->optPoint.setValue(true);
+    f->WaveIntensityPerp.redim(7, 1801);
+    f->WaveIntensityPara.redim(7, 1801);
+    f->WaveIntensityPerp(1, 10) = 4;
+    f->WaveIntensityPara(1, 10) = 2;
+    f->WaveIntensityPerp(1, 11) = 1;
+    f->ColourMax = f->ColourMaxPerp = f->ColourMaxPar = f->ColourMaxUnpol = 0;
+    for (f->AngleIndex = 9; f->AngleIndex <= 11; ++f->AngleIndex)
+        PlotN(*f);
+    EXPECT_EQ(f->AnglePoints, 1801);
+    EXPECT_EQ(f->ColourMaxPerp, 4);
+    EXPECT_EQ(f->ColourMaxPar, 2);
+    EXPECT_EQ(f->ColourMax, 4);
+    EXPECT_EQ(f->ColourMaxUnpol, 3);
+
+    // Several wavelengths stored one per row: the colour weights apply.
+    f->WavelengthCount = 2;
+    f->WaveRowsPerWavelength = 1;
+    f->RedWeights[1] = 1, f->GreenWeights[1] = 0, f->BlueWeights[1] = 0;
+    f->RedWeights[2] = 0, f->GreenWeights[2] = 0, f->BlueWeights[2] = 1;
+    f->WaveIntensityPerp(1, 20) = 6;
+    f->WaveIntensityPerp(2, 20) = 6;
+    f->AngleIndex = 20;
+    PlotN(*f);
+    EXPECT_EQ(f->ColourMaxPerp, 6);
+    EXPECT_EQ(f->ColourMaxUnpol, 3);
+}
+
+TEST_F(ColourWindow, FinishingFollowsTheMenus)
+{
+    float r = 300, g = 600, b = 150;
+    f->mnuFreeze.click();
+    Saturation(*f, r, g, b);
+    EXPECT_FLOAT_EQ(r, 127.5f);
+    EXPECT_FLOAT_EQ(g, 255);
+    EXPECT_FLOAT_EQ(b, 63.75f);
+    f->mnuPhoto.click();
+    r = 300, g = 100, b = -5;
+    Saturation(*f, r, g, b);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(b, -5);
+
+    r = 4.5f, g = 0, b = 255;
+    GammaCorrectRGB(*f, r, g, b);  // "Individual RGB" at start-up
+    EXPECT_FLOAT_EQ(r, 20.25f);
+    EXPECT_EQ(b, 255);
+    f->mnuGammaB.click();
+    r = 100, g = 50, b = 25;
+    GammaCorrectRGB(*f, r, g, b);
+    EXPECT_NEAR(g / r, 0.5, 1e-6);
+
+    r = -3, g = 12.5f, b = 13.5f;
+    ColourSet(*f, r, g, b);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g, 12.5f);
+    EXPECT_EQ(f->surface().foreColor(), tk::RGB(0, 12, 14));
+}
+
+TEST_F(ColourWindow, FalseColoursThroughTheScratchValues)
+{
+    f->InputsChanged = 1;  // nothing to redraw when the brightness changes
+    f->GraphType = 20;
+    f->cboBright.setText("1");
+    f->Temp10 = -1.4;
+    ColourScale(*f);
+    EXPECT_EQ(f->Temp11, 0);
+    EXPECT_EQ(f->Temp12, 255);
+    EXPECT_EQ(f->Temp13, 255);
+    EXPECT_EQ(f->Temp14, -3.5);
+    EXPECT_EQ(f->surface().foreColor(), tk::RGB(0, 255, 255));
+
+    f->GraphType = 27;
+    f->Temp10 = 2.5;
+    ColourScale(*f);
+    EXPECT_EQ(f->Temp12, 127.5);
+    EXPECT_EQ(f->surface().foreColor(), tk::RGB(255, 128, 0));
+
+    f->cboBright.setText("0");
+    f->Temp10 = 0.5;
+    ColourScale(*f);
+    EXPECT_EQ(f->surface().foreColor(), tk::RGB(128, 128, 128));
+}
+
+TEST_F(ColourWindow, OverflowAndGammaMenusKeepOneTickAndArmReplot)
+{
+    struct Group {
+        std::vector<tk::MenuItem*> items;
+    };
+    for (auto* item : {&f->mnuFreeze, &f->mnuPeakWhite, &f->mnuPhoto}) {
+        f->cmdReplot.setVisible(false);
+        item->click();
+        EXPECT_EQ(f->mnuPhoto.checked() + f->mnuFreeze.checked() + f->mnuPeakWhite.checked(), 1);
+        EXPECT_TRUE(item->checked());
+        EXPECT_TRUE(f->cmdReplot.visible());
+        EXPECT_TRUE(f->cmdReplot.isDefault());
+    }
+    // After a changed input only the tick changes.
+    f->InputsChanged = 1;
+    f->cmdReplot.setVisible(false);
+    f->mnuFreeze.click();
+    EXPECT_TRUE(f->mnuFreeze.checked());
+    EXPECT_FALSE(f->cmdReplot.visible());
+
+    // Gamma concerns several wavelengths: with one, only the tick changes.
+    f->InputsChanged = 0;
+    for (auto* item : {&f->mnuGammaNone, &f->mnuGammaB, &f->mnuGammaA}) {
+        item->click();
+        EXPECT_EQ(f->mnuGammaNone.checked() + f->mnuGammaA.checked() + f->mnuGammaB.checked(), 1);
+        EXPECT_TRUE(item->checked());
+    }
+    EXPECT_FALSE(f->cmdReplot.visible());
+    f->cboWave.setText("30");
+    f->InputsChanged = 0;
+    f->mnuGammaNone.click();
+    EXPECT_TRUE(f->cmdReplot.visible());
+}
+
+TEST_F(ColourWindow, SwitchesOfTheAdvancedMenu)
+{
+    countRedraws();
+    f->mnuNormalised.click();
+    EXPECT_TRUE(f->mnuNormalised.checked());
+    EXPECT_EQ(redraws, 1);  // redrawn at once
+    f->mnuNormalised.click();
+    EXPECT_FALSE(f->mnuNormalised.checked());
+    EXPECT_EQ(redraws, 2);
+
+    f->cboBright.setText("2");
+    f->InputsChanged = 1;
+    f->cmdReplot.setVisible(false);
+    f->mnuSaturated.click();
+    EXPECT_TRUE(f->mnuSaturated.checked());
+    EXPECT_EQ(f->cboBright.text(), "1");
+    EXPECT_TRUE(f->cmdReplot.visible());  // whatever the inputs
+    f->cboBright.setText("2");
+    f->mnuSaturated.click();
+    EXPECT_EQ(f->cboBright.text(), "2");
+
+    f->ColourMaxPerp = 7, f->ColourMaxPar = 8, f->ColourMaxUnpol = 9;
+    f->mnuSetNormal.click();
+    EXPECT_EQ(f->FrozenColourMaxPerp, 7);
+    EXPECT_EQ(f->FrozenColourMaxPar, 8);
+    EXPECT_EQ(f->FrozenColourMaxUnpol, 9);
+    f->ColourMaxPerp = 1;
+    f->cmdReplot.setVisible(false);
+    f->cmdNewPlot.setDefault(true);
+    f->mnuSetNormal.click();
+    EXPECT_FALSE(f->mnuSetNormal.checked());
+    EXPECT_EQ(f->FrozenColourMaxPerp, 7);
+    EXPECT_TRUE(f->cmdReplot.visible());
+    EXPECT_TRUE(f->cmdReplot.enabled());
+    EXPECT_FALSE(f->cmdReplot.isDefault());
+}
+
+} // namespace
