@@ -4,6 +4,7 @@
 
 #include "colour/spectrum_file.h"
 #include "colour/ui/band_dialog.h"
+#include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
@@ -66,20 +67,12 @@ void mnuSpectrumFile_Click(Form1& f)
 
 void mnuSpectrumBand_Click(Form1& f) { tk::showModal(f.dialog<dlogSpectrumBand>()); }
 
-QString OpenSpectrumFile(Form1& f)
-{
-    const QString path = tk::OpenFileDialog(&f, "Open a file", "Arcolux spectrum data files (*.spe)").trimmed();
-    if (path.isEmpty())
-        tk::MsgBox("No file was selected", tk::OkOnly, "Open a file");
-    return path;
-}
-
 void ReadSpectrum(Form1& f)
 {
-    const QString path = OpenSpectrumFile(f);
-    if (path.isEmpty())
-        return;
-    f.DataFileName = path.toStdString();
+    OpenSpectrumFile(f);
+    if (f.CancelFlag == 1)
+        return;  // the dialog has said "No file was selected"
+    f.DataFileName = chosenFile(f);
     TextFileReader file(f.DataFileName);
     const auto read = colour::readSpectrumFile(file);
     if (const auto* fault = std::get_if<colour::SpectrumFileFault>(&read)) {

@@ -5,8 +5,6 @@
 // the spectral set-up (lambdaN) reads the checked item, the dialogs' boxes and the samples
 // each time it runs.
 
-#include <QString>
-
 #include "colour/spectrum.h"
 
 class Form1;
@@ -19,10 +17,6 @@ void mnuSpectrumFlat_Click(Form1& f);
 void mnuBlackBody_Click(Form1& f);
 void mnuSpectrumFile_Click(Form1& f);
 void mnuSpectrumBand_Click(Form1& f);
-
-// The file dialog for spectrum files; "" (after saying "No file was selected") when the user
-// chose none.
-QString OpenSpectrumFile(Form1& f);
 
 // Asks for a spectrum file and reads it. A file is taken whole or not at all: a refused file
 // leaves the samples read before (and whether there are any) as they were.
