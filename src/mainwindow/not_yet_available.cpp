@@ -25,16 +25,4 @@ void connectItemsNotYetAvailable(Form1& f)
     notYet(f.mnuSave, "Saving results");
     notYet(f.mnuOverplot, "Overplot from file");
     notYet(f.mnuBatchFile, "Running a batch file");
-    notYet(f.mnuSpectrumLee, "The spectrum Sun (Lee)");
-    notYet(f.mnuSpectrumWernand2, "The spectrum Sun (elevation)");
-    notYet(f.mnuSpectrumWernand, "The spectrum Sun (Wernand)");
-    notYet(f.mnuSpectrumFlat, "The flat spectrum");
-    notYet(f.mnuBlackBody, "The black-body spectrum");
-    notYet(f.mnuSpectrumFile, "A spectrum from a file");
-    notYet(f.mnuSpectrumBand, "The 380 - 700 nm band");
-    // The sun's disc is not applied to any graph yet: the point source stays chosen.
-    f.optSun.onClick = [&f] {
-        tell("The sun as light source");
-        f.optPoint.setValue(true);
-    };
 }

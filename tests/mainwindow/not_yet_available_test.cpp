@@ -20,13 +20,6 @@ TEST_F(NotYetAvailable, ItemsWithoutTheirRoutineSaySo)
         {&w.mnuSave, "Saving results is not available in this version."},
         {&w.mnuOverplot, "Overplot from file is not available in this version."},
         {&w.mnuBatchFile, "Running a batch file is not available in this version."},
-        {&w.mnuSpectrumLee, "The spectrum Sun (Lee) is not available in this version."},
-        {&w.mnuSpectrumWernand2, "The spectrum Sun (elevation) is not available in this version."},
-        {&w.mnuSpectrumWernand, "The spectrum Sun (Wernand) is not available in this version."},
-        {&w.mnuSpectrumFlat, "The flat spectrum is not available in this version."},
-        {&w.mnuBlackBody, "The black-body spectrum is not available in this version."},
-        {&w.mnuSpectrumFile, "A spectrum from a file is not available in this version."},
-        {&w.mnuSpectrumBand, "The 380 - 700 nm band is not available in this version."},
     };
     const QImage graph = w.surface().image();
     for (const auto& i : items) {
@@ -39,17 +32,6 @@ TEST_F(NotYetAvailable, ItemsWithoutTheirRoutineSaySo)
         EXPECT_TRUE(script().pending().isEmpty());
     }
     EXPECT_TRUE(w.surface().image() == graph);
-}
-
-TEST_F(NotYetAvailable, TheSunAsLightSourceSaysSoAndKeepsThePointSource)
-{
-    Form1& w = *f;
-    ASSERT_TRUE(w.optPoint.value());
-    script().expectMessage("Option not available", "The sun as light source is not available in this version.",
-                           tk::Ok);
-    w.optSun.userClick();
-    EXPECT_TRUE(w.optPoint.value());
-    EXPECT_FALSE(w.optSun.value());
 }
 
 } // namespace
