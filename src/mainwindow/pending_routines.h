@@ -38,6 +38,8 @@ void DistDisplay(Form1& f);
 void mnuPlaneWave_Click(Form1& f);
 void mnuGaussian_Click(Form1& f);
 void mnuTopHat_Click(Form1& f);
+void mnuMultBeams_Click(Form1& f);
+void mnuCentralBeam_Click(Form1& f);
 
 // ---- Special models.
 void NonSpherical(Form1& f);
@@ -50,7 +52,7 @@ void cboLee_Click(Form1& f);
 void cmdSimulation_Click(Form1& f);
 
 // ---- Result files.
-void mnuOverplot_Click(Form1& f);
+#include "files/ui/result_file_window.h"
 
 // ---- Text export: writers of SaveDispatch (files/ui/save_commands.h); true when written.
 bool Save_Text(Form1& f);

@@ -395,7 +395,6 @@ void connectForm1Handlers(Form1& f)
 
     // Menus.
     on(f.mnuExit.onClick, mnuExit_Click);
-    on(f.mnuOverplot.onClick, mnuOverplot_Click);
     on(f.mnuConstantVolume.onClick, mnuConstantVolume_Click);
     on(f.mnuMapNormalise.onClick, mnuMapNormalise_Click);
     on(f.mnuRadius.onClick, mnuRadius_Click);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "files/ui/file_dialog.h"
+#include "files/ui/result_file_window.h"
 #include "files/volume_file.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/pending_routines.h"
@@ -68,6 +69,9 @@ void SaveDispatch(Form1& f)
 
 void mnuSave_Click(Form1& f)
 {
+    // Results that no longer fit the window are refused before a name is asked for.
+    if (!resultsSavable(f))
+        return;
     f.SaveType = 1;
     SaveDispatch(f);
 }
@@ -143,5 +147,8 @@ bool save_Volume(Form1& f)
 
 void connectResultFileHandlers(Form1& f)
 {
+    f.mnuRead.onClick = [&f] { mnuRead_Click(f); };
+    f.mnuSave.onClick = [&f] { mnuSave_Click(f); };
     f.mnuSaveText.onClick = [&f] { mnuSaveText_Click(f); };
+    f.mnuOverplot.onClick = [&f] { mnuOverplot_Click(f); };
 }

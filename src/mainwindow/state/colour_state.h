@@ -30,6 +30,7 @@ struct ColourState {
     // The maxima as they were when "Set normalisation" was switched on.
     double FrozenColourMaxPerp = 0, FrozenColourMaxPar = 0, FrozenColourMaxUnpol = 0;
     double LeeColourMax = 0;
+    double ColourNormMax = 0;  // the normaliser of a restored colour image
     double AutoMinPerp = 0, AutoMinPar = 0;
 
     // The samples of the last spectrum file read whole (indices 1 .. SpectrumFilePoints; nm

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/held_settings.h"
+
 struct FilesState {
     std::int16_t SaveType = 0;          // 1 result file, 2 text export, 3 batch output, ...
     std::string DataFileName;           // path of the data file being read (UTF-8)
@@ -18,4 +20,7 @@ struct FilesState {
 
     // The version code of the result file being read (0 while its first line is unknown).
     std::int16_t FileVersion = 0;
+
+    // What result files hold for dialogs the program does not have yet.
+    files::HeldDialogSettings HeldDialogs;
 };

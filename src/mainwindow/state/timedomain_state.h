@@ -2,6 +2,7 @@
 // Window-level values of the time domain: the FFT arrays and the impulse response.
 
 #include <cstdint>
+#include <string>
 
 #include "mainwindow/state/arrays.h"
 
@@ -20,4 +21,7 @@ struct TimeDomainState {
     std::int16_t ImpulseState = 0;   // 0 no usable pulse, 1 pulse ready, 2 angle-time map done
     float SampleIntervalFs = 0;      // time between samples, fs
     float TimeWindowFs = 0;          // length of the time window of the pulse, fs
+    double PulseDuration = 0;        // of the incident pulse, seconds
+    std::string PulseShapeName;      // the pulse shape chosen (dlogImpulse)
+    std::int16_t CutOffDB = 0;       // the cut-off of the pulse spectrum, dB
 };

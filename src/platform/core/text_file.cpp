@@ -146,6 +146,27 @@ void TextFileReader::takeLineEnd()
     if (text_[pos_] == '\r')
         ++pos_;
     ++pos_;
+    ++line_;
+}
+
+std::size_t TextFileReader::linesBeforeEmptyLine() const
+{
+    std::size_t lines = 0;
+    std::size_t i = pos_;
+    while (i < text_.size()) {
+        const std::size_t end = text_.find('\n', i);
+        const std::size_t stop = end == std::string::npos ? text_.size() : end;
+        const std::size_t length = stop - i - (stop > i && text_[stop - 1] == '\r' ? 1 : 0);
+        if (length == 0 && i != pos_)
+            break;
+        if (length == 0 && i == pos_ && (i == 0 || text_[i - 1] == '\n'))
+            break;
+        ++lines;
+        if (end == std::string::npos)
+            break;
+        i = end + 1;
+    }
+    return lines;
 }
 
 void TextFileReader::skipBlanks()
@@ -163,6 +184,7 @@ bool TextFileReader::startItem()
         return false;
     }
     skipBlanks();
+    itemStart_ = pos_;
     return true;
 }
 
@@ -211,26 +233,29 @@ std::string TextFileReader::readText()
     return item;
 }
 
-double TextFileReader::readNumber()
+std::string TextFileReader::readNumberItem()
 {
     if (!startItem())
-        return 0.0;
+        return {};
+    if (pos_ < text_.size() && text_[pos_] == '"')
+        return quotedItem();
     const std::size_t start = pos_;
-    std::string item;
-    if (pos_ < text_.size() && text_[pos_] == '"') {
-        item = quotedItem();
-    } else {
-        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' &&
-               text_[pos_] != '\t' && !atLineEnd())
-            ++pos_;
-        item = text_.substr(start, pos_ - start);
-        finishItem();
-    }
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' && text_[pos_] != '\t' &&
+           !atLineEnd())
+        ++pos_;
+    std::string item = text_.substr(start, pos_ - start);
+    finishItem();
+    return item;
+}
+
+double TextFileReader::readNumber()
+{
+    const std::string item = readNumberItem();
     if (!ok())
         return 0.0;
     const LeadingNumber n = leadingNumber(item);
     if (!n.finite) {
-        fail(start, "number out of range");
+        fail(itemStart_, "number out of range");
         return 0.0;
     }
     return n.value;

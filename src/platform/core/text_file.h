@@ -96,9 +96,17 @@ public:
 
     std::string readText();
     double readNumber();
+    // The item readNumber would take, as it stands in the file (for callers that must tell
+    // a number from a text).
+    std::string readNumberItem();
     std::string readLine();
 
     bool atEnd() const { return pos_ >= text_.size(); }
+    // The line (from 1) on which the next read starts.
+    int lineNumber() const { return line_; }
+    // The lines from the read position to the next empty line or the end of the file (the
+    // rest of the current line counts as one when the position is inside it).
+    std::size_t linesBeforeEmptyLine() const;
     bool ok() const { return error_.message.empty(); }
     const TextFileError& error() const { return error_; }
 
@@ -114,5 +122,7 @@ private:
 
     std::string text_;  // UTF-8
     std::size_t pos_ = 0;
+    int line_ = 1;
+    std::size_t itemStart_ = 0;  // where the last item began
     TextFileError error_;
 };

@@ -1,0 +1,438 @@
+// The result file in the started window: save, restore defaults and read back; read and save
+// again keeps the bytes; refused and damaged files change nothing; overplot from a file.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+
+#include "files/result_fixtures.h"
+#include "files/ui/file_dialog.h"
+#include "files/ui/result_file_window.h"
+#include "files/ui/save_commands.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "mainwindow/startup.h"
+#include "platform/core/text_file.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "support/scratch.h"
+
+namespace {
+
+using fixtures::fileOf;
+using fixtures::linesOf;
+
+namespace fs = std::filesystem;
+
+const QString CR = QStringLiteral("\r");
+const QString kSaveTitle = "Select a file name for saving data";
+
+
+class ResultFileWindow : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir_ = scratchPath("results");
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir_);
+        StartedWindow::TearDown();
+    }
+    // A window just started, in place of the one the test has.
+    void restart()
+    {
+        f.reset();
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+    }
+    QString path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
+    QString write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
+        return path(name);
+    }
+    // Reads a file through the menu; `during` queues what the reading shows.
+    void read(const QString& file, const std::function<void()>& during = {})
+    {
+        script().expectOpenFile(file);
+        if (during)
+            during();
+        f->mnuRead.userClick();
+    }
+    std::string save(const std::string& name)
+    {
+        script().expectSaveFile(path(name));
+        f->mnuSave.userClick();
+        return fixtures::bytesOf(chosenFile(*f));
+    }
+    // The window's settings and results as a result file would hold them.
+    std::string resultBytes()
+    {
+        const auto r = resultFileOf(*f);
+        if (!r)
+            return "(not savable)";
+        const std::string p = (dir_ / "snapshot.mie").string();
+        {
+            TextFileWriter out(p);
+            files::writeResultFile(out, *r);
+        }
+        return fixtures::bytesOf(p);
+    }
+    // Every control, menu item and label of the window and its dialogs, and the values a
+    // reading sets: what a refused file must leave as it was.
+    std::vector<std::string> windowState()
+    {
+        std::vector<std::string> s{resultBytes()};  // first: it makes the dialogs it reads
+        auto add = [&](const QObject* o, const QString& v) {
+            s.push_back((o->objectName() + "|" + o->metaObject()->className() + "|" + v).toStdString());
+        };
+        for (const QLineEdit* e : f->findChildren<QLineEdit*>())
+            add(e, e->text() + "|" + QString::number(e->isEnabled()));
+        for (const QComboBox* c : f->findChildren<QComboBox*>())
+            add(c, c->currentText() + "|" + QString::number(c->count()));
+        for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            add(b, b->text() + "|" + QString::number(b->isChecked()) + QString::number(b->isEnabled()));
+        for (const QAction* a : f->findChildren<QAction*>())
+            add(a, a->text() + "|" + QString::number(a->isChecked()) + QString::number(a->isEnabled()));
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            add(l, l->text());
+        s.push_back(f->SphereMaterial + "|" + f->MediumName + "|" + std::to_string(f->GraphType) + "/" +
+                    std::to_string(f->GraphSubtype) + "|" + std::to_string(f->CalcMethod) + "|" +
+                    std::to_string(f->WavelengthCount) + "|" + std::to_string(f->FirstCalcIndex) + ".." +
+                    std::to_string(f->LastCalcIndex) + "|" + std::to_string(f->XMin) + "|" +
+                    std::to_string(f->CalcXMax) + "|" + f->windowTitle().toStdString());
+        return s;
+    }
+
+    fs::path dir_;
+};
+
+// A user saves a graph, restores the defaults, reads the file back and has the same graph and
+// settings; saved again, the file is the same.
+TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
+{
+    f->txtRadius.userType("20");
+    f->txtLambda.userType("0.5");
+    f->cboYmax.userType("1000");
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->InputsChanged, 0);
+    const int beeps = tk::beepCount();
+    const std::string first = save("mine");
+    EXPECT_EQ(tk::beepCount(), beeps + 1);
+    EXPECT_EQ(f->FilePath, "mine.mie");
+    const std::string before = resultBytes();
+    EXPECT_EQ(first, before);
+
+    script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
+    f->cmdDefault.userClick();
+    ASSERT_EQ(f->txtRadius.text(), "10");
+
+    read(path("mine.mie"));
+    EXPECT_EQ(f->LoadingFile, 0);
+    EXPECT_EQ(f->InputsChanged, 0);
+    EXPECT_EQ(f->txtRadius.text(), "20");
+    EXPECT_EQ(f->txtLambda.text(), "0.5");
+    EXPECT_EQ(f->cboYmax.text(), "1000");
+    EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle");
+    EXPECT_EQ(f->windowTitle(), "Mie scattering:  Water in a vacuum");
+    // The names of start-up, " Water" and "a vacuum ", come back without their blanks (the
+    // reader drops blanks around every item); everything else is the same.
+    auto expected = linesOf(first);
+    ASSERT_EQ(expected[2], " Water");
+    ASSERT_EQ(expected[3], "a vacuum ");
+    expected[2] = "Water";
+    expected[3] = "a vacuum";
+    EXPECT_EQ(resultBytes(), fileOf(expected));
+    EXPECT_EQ(save("again"), fileOf(expected));
+}
+
+// Files of the graphs the reader knows come back and are saved byte for byte (each into a
+// window just started).
+TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)
+{
+    for (const char* name : {"angle-plane-wave.mie", "angle-gaussian-beam.mie", "angle-3-wavelengths.mie",
+                             "angle-30-wavelengths.mie", "multimodal.mie", "coated-sphere.mie", "impulse.mie",
+                             "lee-diagram.mie", "map.mie", "angle-s1s2.mie"}) {
+        SCOPED_TRACE(name);
+        restart();
+        const std::string golden = fixtures::golden(name);
+        f->mnuS1S2.setChecked(golden.find("Real and imaginary values") != std::string::npos);
+        f->txtF9_step.setText("10");  // the image graphs check it; the impulse file holds none
+        read(QString::fromStdString(fixtures::goldenPath(name)), [&] {
+            // The user-defined medium shows its dialog also while a file is read.
+            if (golden.find("User2") != std::string::npos)
+                script().expectDialog("dlogRI_User2",
+                                      [&](QWidget&) { f->dialog<dlogRI_User2>().OKButton.userClick(); });
+        });
+        EXPECT_EQ(f->LoadingFile, 0);
+        ASSERT_EQ(resultsNotSavable(*f).value_or("savable"), "savable");
+        const std::string again = save(std::string(name) + ".again");
+        const auto a = linesOf(again), g = linesOf(golden);
+        EXPECT_EQ(a.size(), g.size());
+        for (std::size_t i = 0; i < std::min(a.size(), g.size()); ++i)
+            if (a[i] != g[i]) {
+                ADD_FAILURE() << "first difference at line " << i + 1 << ": \"" << a[i] << "\" for \"" << g[i]
+                              << "\"";
+                break;
+            }
+    }
+}
+
+TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
+{
+    read(QString::fromStdString(fixtures::goldenPath("angle-30-wavelengths.mie")));
+    EXPECT_EQ(f->cboWave.text(), "30");
+    EXPECT_EQ(f->WavelengthCount, 30);
+    EXPECT_EQ(f->chkComponents.value(), 0);
+    EXPECT_FALSE(f->chkComponents.visible());
+    EXPECT_EQ(f->WaveIntensityPerp(3, 264), 13.5);
+    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Water 20C");
+    EXPECT_TRUE(f->mnuSpectrumWernand.checked());
+
+    read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")));
+    EXPECT_EQ(f->chkComponents.value(), 1);
+    EXPECT_TRUE(f->chkComponents.visible());
+    EXPECT_TRUE(f->optDisp.value());
+    EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
+    EXPECT_TRUE(f->mnuBlackBody.checked());
+
+    read(QString::fromStdString(fixtures::goldenPath("angle-gaussian-beam.mie")));
+    EXPECT_TRUE(f->mnuGaussian.checked());
+    EXPECT_TRUE(f->mnuMultBeams.checked());
+    EXPECT_FALSE(f->mnuCentralBeam.checked());
+    EXPECT_EQ(f->dialog<dlogGaussianBeam>().chkLock.value(), 1);
+    EXPECT_EQ(f->dialog<dlogRI_User1>().txtRI_1_4.text(), "1.5125");
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Air 15C");
+
+    read(QString::fromStdString(fixtures::goldenPath("lee-diagram.mie")));
+    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
+    EXPECT_EQ(f->txtRstep.text(), "2");
+    EXPECT_EQ(f->txtRmax.text(), "100");
+    EXPECT_EQ(f->MapValueMax, 1234567);
+    EXPECT_EQ(f->cboLee.text(), "Normalised");
+    EXPECT_FALSE(f->cmdReplot.visible());
+    EXPECT_EQ(f->LoadingFile, 0);
+
+    f->txtF9_step.setText("10");
+    read(QString::fromStdString(fixtures::goldenPath("impulse.mie")));
+    EXPECT_EQ(f->lblWatts.caption(), "Pulse duration =  10 fs   Limit = -40 dB");
+    EXPECT_EQ(f->lblDistance.caption(), "Number of samples:  4");
+    EXPECT_EQ(f->ImpulseState, 2);
+    EXPECT_EQ(f->LeeComp1Perp(2, 2), 7e8f);
+}
+
+// The restored size in the unit of the file, and the x range of a graph against a variable.
+TEST_F(ResultFileWindow, RestoredSizeFollowsTheUnitOfTheFile)
+{
+    auto lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
+    lines[15] = "Diameter";
+    read(write("diameter.mie", fileOf(lines)));
+    EXPECT_TRUE(f->mnuDiameter.checked());
+    EXPECT_EQ(f->Radius, 5);
+    EXPECT_NEAR(f->SizeParameter, 2 * 3.14159265358979 * 5 / 0.65, 1e-12);
+
+    lines[15] = "x";
+    read(write("x.mie", fileOf(lines)));
+    EXPECT_TRUE(f->mnuRadiusX.checked());
+    EXPECT_EQ(f->SizeParameter, 10);
+    EXPECT_NEAR(f->Radius, 10 * 0.65 / (2 * 3.14159265358979), 1e-12);
+}
+
+// A refused or damaged file changes nothing, and leaves LoadingFile at 0.
+TEST_F(ResultFileWindow, RefusedAndDamagedFilesChangeNothing)
+{
+    const std::string golden = fixtures::golden("angle-gaussian-beam.mie");
+    const auto lines = linesOf(golden);
+    struct Mutation {
+        const char* what;
+        std::string bytes;
+        QString title;
+    };
+    std::vector<Mutation> mutations;
+    for (std::size_t keep : {1u, 5u, 12u, 20u, 30u, 38u, 45u, 49u}) {
+        const std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(keep));
+        mutations.push_back({"truncated", fileOf(cut), "File error"});
+    }
+    auto changed = [&](std::size_t line, const std::string& text) {
+        auto l = lines;
+        l[line - 1] = text;
+        return fileOf(l);
+    };
+    mutations.push_back({"number made text", changed(27, "abc"), "File error"});
+    mutations.push_back({"row made text", changed(48, " 1.25          x             .875 "), "File error"});
+    mutations.push_back({"orders raised", changed(14, " 30 "), "File error"});
+    mutations.push_back({"range raised", changed(38, " 261           265 "), "File error"});
+    mutations.push_back({"range beyond the arrays", changed(38, " 261           99999 "), "File error"});
+    mutations.push_back({"newer version", changed(1, "Arcolux v4.3.05"), "Please update Arcolux"});
+    mutations.push_back({"no version", changed(1, "arcolux v4.4.00"), "Arcolux"});
+    mutations.push_back({"graph", changed(2, "Intensity v. diameter"), "File error"});
+    mutations.push_back({"method", changed(12, "Mie scatterin"), "File error"});
+    mutations.push_back({"empty", "", "Arcolux"});
+
+    const auto before = windowState();
+    for (const Mutation& m : mutations) {
+        SCOPED_TRACE(m.what);
+        script().expectOpenFile(write("damaged.mie", m.bytes));
+        script().expectMessage(m.title, tk::Ok);
+        f->mnuRead.userClick();
+        EXPECT_EQ(f->LoadingFile, 0);
+        const auto after = windowState();
+        for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+            EXPECT_EQ(after[i], before[i]);
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
+TEST_F(ResultFileWindow, RefusalMessages)
+{
+    auto lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
+    lines[0] = "Arcolux v4.3.05";
+    script().expectOpenFile(write("newer.mie", fileOf(lines)));
+    script().expectMessage("Please update Arcolux",
+                           "This file has been generated by a newer version of Arcolux" + CR +
+                               "Please obtain the latest version of Arcolux from:" + CR +
+                               "the place where you obtained this copy",
+                           tk::Ok);
+    f->mnuRead.userClick();
+    lines[0] = "arcolux v4.4.00";
+    script().expectOpenFile(write("other.mie", fileOf(lines)));
+    script().expectMessage("Arcolux", "The selected file is not a valid Arcolux file", tk::Ok);
+    f->mnuRead.userClick();
+    lines[0] = "Arcolux v4.4.00";
+    lines[1] = "Intensity v. diameter";
+    script().expectOpenFile(write("diameter.mie", fileOf(lines)));
+    script().expectMessage("File error", "Error in Graph Type", tk::Ok);
+    f->mnuRead.userClick();
+    lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
+    lines[19] = "abc";
+    script().expectOpenFile(write("damaged.mie", fileOf(lines)));
+    script().expectMessage("File error",
+                           "Error in line 20 of damaged.mie:" + CR + "a number was expected here." + CR +
+                               "Nothing of the file has been used.",
+                           tk::Ok);
+    f->mnuRead.userClick();
+
+    // Cancel: the dialog has said so; the reader adds nothing.
+    script().expectOpenFile("");
+    script().expectMessage("Open a file", "No file was selected", tk::Ok);
+    f->mnuRead.userClick();
+    EXPECT_EQ(f->CancelFlag, 1);
+    EXPECT_EQ(f->LoadingFile, 0);
+
+    script().expectOpenFile(path("missing.mie"));
+    script().expectMessage("File error", tk::Ok);
+    f->mnuRead.userClick();
+    EXPECT_EQ(f->LoadingFile, 0);
+}
+
+// A material from a data file named as a code word is not taken for that source.
+TEST_F(ResultFileWindow, ADataFileMaterialIsNoCodeWord)
+{
+    f->SphereMaterial = "Gold";
+    for (tk::MenuItem* m : {&f->mnuRI_IAPWS, &f->mnuRI_Segelstein, &f->mnuRI_Ray, &f->mnuRI_KayeLaby,
+                            &f->mnuRI_Au, &f->mnuRI_Ag, &f->mnuRI_Cu, &f->mnuRI_Air1, &f->mnuRI_Vacuum1,
+                            &f->mnuRI_Fixed1, &f->mnuRI_Perm1, &f->mnuRI_User1, &f->mnuRI_Formula})
+        m->setChecked(false);
+    f->mnuRI_File1.setChecked(true);
+    const auto lines = linesOf(save("gold.mie"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "File: Gold"), lines.end());
+    read(path("gold.mie"));
+    EXPECT_FALSE(f->mnuRI_Au.checked());
+    // The file's index stands as a fixed index; the name stays.
+    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_EQ(f->SphereMaterial, "Gold");
+}
+
+TEST_F(ResultFileWindow, ASaveThatNoLongerFitsTheResultsIsRefused)
+{
+    const int beeps = tk::beepCount();
+    f->cboStep.userType("0.25");
+    script().expectMessage("File error", tk::Ok);
+    f->mnuSave.userClick();  // refused before a name is asked for
+    EXPECT_EQ(tk::beepCount(), beeps);
+    f->cboStep.userType("0.1");
+    ASSERT_FALSE(resultsNotSavable(*f));  // the start-up graph's own step again
+
+    f->cboWave.userType("3");
+    EXPECT_TRUE(resultsNotSavable(*f));
+    f->cboWave.userType("1");
+    EXPECT_FALSE(resultsNotSavable(*f));
+
+    f->cboGraph.userSelect(f->cboGraph.items().indexOf("Intensity v. radius"));
+    EXPECT_TRUE(resultsNotSavable(*f));
+}
+
+TEST_F(ResultFileWindow, ATextThatCannotBeStoredIsRefusedAndNothingIsWritten)
+{
+    f->SphereMaterial = "5\" drop";
+    script().expectSaveFile(path("quote.mie"));
+    script().expectMessage("File error", tk::Ok);
+    const int beeps = tk::beepCount();
+    f->mnuSave.userClick();
+    EXPECT_FALSE(fs::exists(dir_ / "quote.mie"));
+    EXPECT_EQ(tk::beepCount(), beeps);
+}
+
+TEST_F(ResultFileWindow, OverplotComparesTheXRangeByValue)
+{
+    // The window shows 0.0 to 180 at the start; a file saved with the same values by another
+    // spelling is accepted, and the window keeps its y axis.
+    f->txtXmin.userType("0.0");
+    f->cboYmax.userType("500");
+    f->cmdNewPlot.userClick();
+    const std::string saved = save("start");
+    f->txtXmin.userType("0");
+    f->cmdNewPlot.userClick();
+    f->cboYmax.userType("700");
+    script().expectOpenFile(path("start.mie"));
+    f->mnuOverplot.userClick();
+    EXPECT_EQ(f->RunState, kRunOverplot);
+    EXPECT_EQ(f->OverplotFromFile, 0);
+    EXPECT_EQ(f->LoadingFile, 0);
+    EXPECT_EQ(f->cboYmax.text(), "700");
+    EXPECT_EQ(f->txtXmin.text(), "0");
+
+    // Another x range is refused, the box flashes red and nothing is taken over.
+    f->txtXmin.userType("10");
+    f->cmdNewPlot.userClick();
+    const auto before = windowState();
+    script().expectOpenFile(path("start.mie"));
+    script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
+    f->mnuOverplot.userClick();
+    EXPECT_EQ(f->RunState, kRunOverplot);
+    EXPECT_EQ(f->txtXmin.backColor(), tk::kWhite);
+    f->RunState = kRunNewPlot;
+    EXPECT_EQ(windowState(), before);
+
+    // Cancel: RunState 2 all the same.
+    f->RunState = kRunNewPlot;
+    script().expectOpenFile("");
+    script().expectMessage("Open a file", "No file was selected", tk::Ok);
+    f->mnuOverplot.userClick();
+    EXPECT_EQ(f->RunState, kRunOverplot);
+    EXPECT_EQ(f->OverplotFromFile, 0);
+}
+
+// A Save after an Overplot from a file clears the overplot flag; after every save it is 0.
+TEST_F(ResultFileWindow, SavingClearsTheOverplotFlag)
+{
+    f->OverplotFromFile = 1;
+    save("flag");
+    EXPECT_EQ(f->OverplotFromFile, 0);
+}
+
+} // namespace
