@@ -21,8 +21,5 @@ void notYet(tk::MenuItem& item, const QString& what)
 
 void connectItemsNotYetAvailable(Form1& f)
 {
-    notYet(f.mnuRead, "Reading previous results");
-    notYet(f.mnuSave, "Saving results");
-    notYet(f.mnuOverplot, "Overplot from file");
     notYet(f.mnuBatchFile, "Running a batch file");
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <fstream>
 
+#include "colour/ui/band_dialog.h"
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
@@ -49,6 +50,15 @@ protected:
         QDir::setCurrent(QDir::tempPath());
         fs::remove_all(dir_);
         StartedWindow::TearDown();
+    }
+    // The black-body dialog, which comes up while a file is read; it must hold `temperature`.
+    void expectBlackBody(const QString& temperature)
+    {
+        script().expectDialog("dlogBlackBody", [this, temperature](QWidget&) {
+            auto& d = f->dialog<dlogBlackBody>();
+            EXPECT_EQ(d.txtBlackBody.text(), temperature);
+            d.OKButton.userClick();
+        });
     }
     // A window just started, in place of the one the test has.
     void restart()
@@ -136,6 +146,7 @@ TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
     const std::string before = resultBytes();
     EXPECT_EQ(first, before);
 
+    script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
     f->cmdDefault.userClick();
     ASSERT_EQ(f->txtRadius.text(), "10");
@@ -176,6 +187,9 @@ TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)
             if (golden.find("User2") != std::string::npos)
                 script().expectDialog("dlogRI_User2",
                                       [&](QWidget&) { f->dialog<dlogRI_User2>().OKButton.userClick(); });
+            // So does the black body, with the temperature of the file.
+            if (golden.find("Black body") != std::string::npos)
+                expectBlackBody("6000");
         });
         EXPECT_EQ(f->LoadingFile, 0);
         ASSERT_EQ(resultsNotSavable(*f).value_or("savable"), "savable");
@@ -203,7 +217,7 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Water 20C");
     EXPECT_TRUE(f->mnuSpectrumWernand.checked());
 
-    read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")));
+    read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")), [&] { expectBlackBody("6000"); });
     EXPECT_EQ(f->chkComponents.value(), 1);
     EXPECT_TRUE(f->chkComponents.visible());
     EXPECT_TRUE(f->optDisp.value());
@@ -364,12 +378,14 @@ TEST_F(ResultFileWindow, ASaveThatNoLongerFitsTheResultsIsRefused)
     script().expectMessage("File error", tk::Ok);
     f->mnuSave.userClick();  // refused before a name is asked for
     EXPECT_EQ(tk::beepCount(), beeps);
-    f->cboStep.userType("0.1");
-    ASSERT_FALSE(resultsNotSavable(*f));  // the start-up graph's own step again
+    f->cmdNewPlot.userClick();  // results at the new step
+    ASSERT_FALSE(resultsNotSavable(*f));
 
     f->cboWave.userType("3");
     EXPECT_TRUE(resultsNotSavable(*f));
     f->cboWave.userType("1");
+    EXPECT_TRUE(resultsNotSavable(*f));  // changed all the same, until a new plot
+    f->cmdNewPlot.userClick();
     EXPECT_FALSE(resultsNotSavable(*f));
 
     f->cboGraph.userSelect(f->cboGraph.items().indexOf("Intensity v. radius"));

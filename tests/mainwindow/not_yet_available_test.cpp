@@ -16,9 +16,6 @@ TEST_F(NotYetAvailable, ItemsWithoutTheirRoutineSaySo)
         tk::MenuItem* item;
         const char* prompt;
     } items[] = {
-        {&w.mnuRead, "Reading previous results is not available in this version."},
-        {&w.mnuSave, "Saving results is not available in this version."},
-        {&w.mnuOverplot, "Overplot from file is not available in this version."},
         {&w.mnuBatchFile, "Running a batch file is not available in this version."},
     };
     const QImage graph = w.surface().image();

@@ -22,7 +22,7 @@
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
-#include "mainwindow/check_rules.h"
+#include "colour/spectrum.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/pending_routines.h"
@@ -472,7 +472,7 @@ std::int16_t restoredWavelengthCount(const Form1& f, const ResultFile& r)
     if (!r.wavelengthCountFromRows || r.wavelengthCount < 8)
         return r.wavelengthCount;
     const double radius = tk::valueOf(f.txtRadius) / (f.mnuDiameter.checked() ? 2.0 : 1.0);
-    const std::int16_t own = check_rules::wavelengthCountFor(r.wavelengthCountText, radius);
+    const std::int16_t own = colour::wavelengthCountFor(r.wavelengthCountText, radius);
     return own >= 8 ? own : r.wavelengthCount;
 }
 

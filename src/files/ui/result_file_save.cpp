@@ -5,7 +5,7 @@
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
 #include "files/ui/save_commands.h"
-#include "mainwindow/check_rules.h"
+#include "platform/colour.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
@@ -59,11 +59,6 @@ bool withinGrid(std::int64_t rows, std::int64_t lastColumn, const Array2<T>& a)
     return rows <= 0 || lastColumn < 0 || a.contains(rows - 1, lastColumn);
 }
 
-int rowsPerAngleOfBox(const Form1& f)
-{
-    return waveRowsPerAngle(check_rules::wavelengthCountFor(str(f.cboWave.text()), f.Radius));
-}
-
 } // namespace
 
 std::optional<std::string> resultsNotSavable(const Form1& f)
@@ -71,17 +66,15 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     const int type = f.GraphType;
     if (type != f.PrevGraphType || (type != 1 && f.GraphSubtype != f.PrevGraphSubtype))
         return "the graph type has changed since the results were calculated";
-    // XStep keeps the step of the last calculation (and of a file read).
-    if (type < 30 && tk::valueOf(f.cboStep) != f.XStep)
+    // A changed step or number of wavelengths is marked on its box (yellow, red once Replot
+    // has refused it) until the next calculation; XStep keeps the step the results have.
+    auto marked = [](const tk::Control& box) {
+        return box.backColor() == tk::kYellow || box.backColor() == tk::kRed;
+    };
+    if (type < 30 && (tk::valueOf(f.cboStep) != f.XStep || marked(f.cboStep)))
         return "the step has changed since the results were calculated";
-    if (type == 1) {
-        const std::string text = str(f.cboWave.text());
-        const bool named = check_rules::isNamedWavelengthChoice(text) && text != "RGB";
-        const bool fits = named ? rowsPerAngleOfBox(f) == waveRowsPerAngle(f.WavelengthCount)
-                                : check_rules::wavelengthCountFor(text, f.Radius) == f.WavelengthCount;
-        if (!fits)
-            return "the number of wavelengths has changed since the results were calculated";
-    }
+    if (type == 1 && marked(f.cboWave))
+        return "the number of wavelengths has changed since the results were calculated";
     const Range r = rowRange(f);
     const std::int64_t points = static_cast<std::int64_t>(r.last) - r.first + 1;
     bool inside = true;
