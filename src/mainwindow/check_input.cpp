@@ -45,6 +45,7 @@
 #include "platform/messages.h"
 #include "colour/spectrum.h"
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"

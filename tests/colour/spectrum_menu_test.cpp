@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "colour/ui/spectrum_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"

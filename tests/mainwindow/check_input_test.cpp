@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/check_input.h"

@@ -4,6 +4,7 @@
 
 #include "colour/spectrum_file.h"
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "platform/core/text_file.h"

@@ -5,6 +5,7 @@
 
 #include "colour/spectrum.h"
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "colour/ui/spectrum_menu.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
