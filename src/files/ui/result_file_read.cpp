@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "control/array_sizing.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
