@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "colour/ui/band_dialog.h"
+#include "colour/ui/spectrum_dialogs.h"
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
