@@ -13,6 +13,7 @@ dlogAverage::dlogAverage(Form1& f) : tk::Dialog("dlogAverage", &f), f_(f)
     label(Label1, client(), 120, 180, 1575, 255, "Width");
     text(txtAverage, client(), 1800, 120, 975, "5");
     button(OKButton, client(), 1200, 1080, 1095, "OK");
+    OKButton.setDefault(true);  // Enter takes the width from the start
     txtAverage.onChange = [this] { txtAverage_Change(); };
     OKButton.onClick = [this] { OKButton_Click(); };
 }

@@ -26,7 +26,7 @@ dlogIncident::dlogIncident(Form1& f) : tk::Dialog("dlogIncident", &f), f_(f)
 {
     setWindowTitle("Calculation of Watts/sq m ");
     setSize(5400, 2700);
-    label(Label1, client(), 120, 180, 3495, 255, "Distance of measurement from scattering sphere (m)");
+    label(Label1, client(), 120, 180, 3495, 480, "Distance of measurement from scattering sphere (m)");  // two lines
     text(txtDistance, client(), 3720, 150, 1095, "1");
     label(lblIncidentPD, client(), 120, 660, 3495, 255, "Incident intensity (Watts/sq m)");
     text(txtIncidentPD, client(), 3720, 630, 1095, "1");

@@ -13,7 +13,9 @@ struct Slots {
 };
 
 // Slot positions by graph size; Variable (fitted to the window, like Very large) takes the
-// large slots and Special (the Medium rectangle) the medium ones.
+// large slots and Special (the Medium rectangle) the medium ones. Each text ends before the
+// next sample line: "Perpendicular polarisation" takes some 2100 twips in its bold font and
+// "Parallel polarisation" 1600, after the 800 of its sample line.
 Slots legendSlots(GraphSize size, bool special)
 {
     switch (size) {
@@ -21,11 +23,11 @@ Slots legendSlots(GraphSize size, bool special)
     case GraphSize::Large:
         return {1400, 6500, 12000};
     case GraphSize::Medium:
-        return {1000, 4300, 6300};
+        return {1000, 4300, 6800};
     case GraphSize::Small:
-        return {1000, 3800, 6600};
+        return {1000, 4000, 6600};
     default:
-        return special ? Slots{1000, 4300, 6300} : Slots{1400, 6500, 12000};
+        return special ? Slots{1000, 4300, 6800} : Slots{1400, 6500, 12000};
     }
 }
 
@@ -36,13 +38,11 @@ void legend(LegendLayout& l, double slot, LegendColour colour, const std::string
     l.texts.push_back({slot + 800, 3000 + row, text});
 }
 
-// The third legend: slot 3, or with the small graph slot 2 one row higher.
-void thirdLegend(LegendLayout& l, const Slots& s, GraphSize size, const std::string& text)
+// The third legend, in slot 3 of the legend row at every size: a row higher it would lie under
+// the command buttons.
+void thirdLegend(LegendLayout& l, const Slots& s, const std::string& text)
 {
-    if (size == GraphSize::Small)
-        legend(l, s.s2, LegendColour::Black, text, 1, -200);
-    else
-        legend(l, s.s3, LegendColour::Black, text);
+    legend(l, s.s3, LegendColour::Black, text);
 }
 
 std::string number(double v)
@@ -68,7 +68,7 @@ LegendLayout legendLayout(const LegendInputs& in)
         if (in.curveMode == 2) {
             legend(l, s.s1, LegendColour::First, k + "ext");
             legend(l, s.s2, LegendColour::Second, k + "sca");
-            thirdLegend(l, s, in.size, k + "abs");
+            thirdLegend(l, s, k + "abs");
         } else {
             legend(l, s.s1, LegendColour::First, k + "ext = " + k + "sca   " + k + "abs = 0");
         }
@@ -87,7 +87,7 @@ LegendLayout legendLayout(const LegendInputs& in)
         l.markers.push_back({false, s.s2 + 350, 3000, LegendColour::Second});
     }
     if (!both)
-        thirdLegend(l, s, in.size, "Unpolarised");
+        thirdLegend(l, s, "Unpolarised");
     return l;
 }
 

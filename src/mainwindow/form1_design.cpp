@@ -10,6 +10,13 @@ using namespace layout;
 
 namespace {
 
+// A button of the command row.
+void commandButton(tk::CommandButton& b, QWidget* in, double left, double width, const QString& caption)
+{
+    b.place(in, left, 2590, width, 270);
+    b.setCaption(caption);
+}
+
 const QString kMicro = QString(QChar(0xB5));
 
 void hide(std::initializer_list<tk::Control*> controls)
@@ -23,17 +30,19 @@ void layOutControls(QWidget* w, Form1Controls& c)
     // Top row: what to plot and how, and the inputs some graphs and methods add.
     listOnly(c.cboGraph, w, 120, 60, 3015);
     c.cboGraph.setToolTipText("Select type of graph");
-    listOnly(c.cboType, w, 3240, 60, 1335);
+    // Wide enough for the longest method name ("Coated sphere").
+    listOnly(c.cboType, w, 3240, 60, 1500);
     c.cboType.setToolTipText("Select calculation method");
-    editable(c.cboRays, w, 4680, 60, 735, "0");
+    // The ray-order list wide enough for "Multiple"; the rest of the row moves along with it.
+    editable(c.cboRays, w, 4845, 60, 1035, "0");
     c.cboRays.setToolTipText("Enter the value of p");
-    label(c.Label19, w, 5520, 90, 1095, 255, "Scattering angle");
-    text(c.txtAngle, w, 6660, 75, 735, "0");
-    label(c.lblQminQmax, w, 7500, 90, 1095, 255, "Jmin     Jmax");
-    editable(c.cboQmin, w, 8640, 60, 615, "1");
-    editable(c.cboQmax, w, 9300, 60, 615, "10");
-    label(c.lblSWFactor, w, 10020, 90, 555, 255, "Factor");
-    text(c.txtSWAmp, w, 10620, 75, 615, "1");
+    label(c.Label19, w, 5985, 90, 1095, 255, "Scattering angle");
+    text(c.txtAngle, w, 7125, 75, 735, "0");
+    label(c.lblQminQmax, w, 7965, 90, 1095, 255, "Jmin     Jmax");
+    editable(c.cboQmin, w, 9105, 60, 615, "1");
+    editable(c.cboQmax, w, 9765, 60, 615, "10");
+    label(c.lblSWFactor, w, 10485, 90, 555, 255, "Factor");
+    text(c.txtSWAmp, w, 11085, 75, 615, "1");
 
     // Frame2: the range of the horizontal axis.
     frame(c.Frame2, w, 120, 480, 1815, 2100, "Angle scale");
@@ -59,7 +68,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     // Frame3: one drop size or a distribution of sizes.
     frame(c.Frame3, w, 3720, 480, 3315, 2100, "Drop size");
     QWidget* f3 = c.Frame3.container();
-    label(c.Label7, f3, 120, 350, 975, 225, "Radius (" + kMicro + "m)");
+    label(c.Label7, f3, 120, 350, 1620, 225, "Radius (" + kMicro + "m)");  // room for "Size parameter x"
     text(c.txtRadius, f3, 120, 600, 855);
     label(c.Label24, f3, 1140, 350, 975, 225, "Maximum radius");
     text(c.txtRmax, f3, 1140, 600, 855);
@@ -72,7 +81,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     text(c.txtRstep, f3, 2160, 1365, 855);
     option(c.optMono, f3, 1800, 240, 1455, "Monodisperse");
     option(c.optDisp, f3, 1800, 480, 1455, "Disperse");
-    listOnly(c.cboDistrib, f3, 1800, 780, 1335);
+    listOnly(c.cboDistrib, f3, 1800, 780, 1470);  // wide enough for "Cumulus cloud"
     c.cboDistrib.setToolTipText("Select type of statistical distribution");
     c.optMono.setValue(true);
 
@@ -119,15 +128,18 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.Label30, f9, 120, 1440, 1695, 225, "Imaginary part");
     text(c.txtF9_fixed, f9, 120, 1665, 795);
 
-    // Command buttons.
-    button(c.cmdNewPlot, w, 120, 2640, 1095, "New plot");
-    button(c.cmdOverPlot, w, 1320, 2640, 1095, "Overplot");
-    button(c.cmdReplot, w, 2520, 2640, 1095, "Replot");
-    button(c.cmdDefault, w, 3720, 2640, 1455, "Restore defaults");
+    // Command buttons, in the row between the frames (to 2580 twips) and the y titles (the
+    // "Watts/m2" of the irradiance graph from 2870 twips).
+    commandButton(c.cmdNewPlot, w, 120, 1095, "New plot");
+    commandButton(c.cmdOverPlot, w, 1320, 1095, "Overplot");
+    commandButton(c.cmdReplot, w, 2520, 1095, "Replot");
+    commandButton(c.cmdDefault, w, 3720, 1455, "Restore defaults");
     c.cmdDefault.setToolTipText("Reset parameters to start-up condition");
-    button(c.cmdSimulation, w, 5280, 2640, 975, "Simulation");
-    button(c.cmdExit, w, 6360, 2640, 735, "Exit");
-    button(c.cmdStop, w, 7200, 2640, 735, "Stop"); // shown while a calculation runs
+    commandButton(c.cmdSimulation, w, 5280, 975, "Simulation");
+    commandButton(c.cmdExit, w, 6360, 735, "Exit");
+    commandButton(c.cmdStop, w, 7200, 735, "Stop"); // shown while a calculation runs
+    // Information ON/OFF beside them: in the legend row it would hide the third legend.
+    commandButton(c.cmdInfo, w, 7995, 1500, "Information ON");
     text(c.txtProgress, w, 3840, 2205, 1695); // over the free foot of the drop-size frame
 
     // Colour images: brightness and normalisation, beside the information frame, which is
@@ -145,14 +157,14 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.lblRI_Medium, f6, 120, 480, 3135, 225, QString());
     label(c.lblSpectrum, f6, 120, 720, 1455, 225, QString());
     label(c.lblSpectrumBand, f6, 1680, 720, 1575, 225, QString());
-    label(c.lblCubic, f6, 120, 960, 1455, 225, QString());
-    label(c.lblAverage, f6, 1680, 960, 1575, 225, QString());
-    label(c.lblWatts, f6, 120, 1200, 3135, 225, QString());
-    label(c.lblDistance, f6, 120, 1440, 3135, 225, QString());
-    label(c.lblDebyeRays, f6, 120, 1680, 3135, 945, QString());
-    button(c.cmdInfo, w, 13440, 2970, 1695, "Information ON");
+    label(c.lblCubic, f6, 120, 960, 3135, 225, QString());
+    label(c.lblAverage, f6, 120, 1200, 3135, 225, QString());
+    label(c.lblWatts, f6, 120, 1440, 3135, 225, QString());
+    label(c.lblDistance, f6, 120, 1680, 3135, 225, QString());
+    label(c.lblDebyeRays, f6, 120, 1920, 3135, 705, QString());
 
     label(c.lblLogo, w, 1500, 9300, 1095, 255, "Arcolux");
+    c.lblLogo.setAutoSize(true);  // its font grows with the graph
 
     // The colour images of Lee diagrams and maps: three panels side by side, in three sets.
     tk::PictureBox* pictures[3][3] = {{&c.Picture1, &c.Picture2, &c.Picture3},

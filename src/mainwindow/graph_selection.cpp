@@ -262,6 +262,7 @@ void finalMenusAndLabels(Form1& f)
               &f.Label8, &f.Label9, &f.Label10, &f.txtRadius, &f.Label7});
     const InformationLayout l = informationLayout(f.GraphType);
     f.lblCubic.setTop(l.cubicTop);
+    f.lblAverage.setTop(l.averageTop);
     f.lblWatts.setTop(l.wattsTop);
     f.lblDistance.setTop(l.distanceTop);
     f.lblDebyeRays.setTop(l.debyeRaysTop);

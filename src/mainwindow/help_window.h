@@ -8,6 +8,7 @@
 
 #include "platform/environment.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QStackedWidget;
@@ -33,6 +34,10 @@ public:
 
     // Shows the page of a topic listed by the finder.
     void openTopic(const QString& title);
+
+protected:
+    // Escape closes the window, from wherever the key is typed in it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Page {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 
 namespace tk {
@@ -468,11 +469,11 @@ QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(wi
 void CommandButton::setDefault(bool v)
 {
     if (v) {
-        // One default button per window.
+        // One default button per window; the dialogs a window owns keep their own.
         QWidget* window = widget()->window();
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
             const QVariant p = b->property(kControlProperty);
-            if (b == button() || !p.isValid())
+            if (b == button() || !p.isValid() || b->window() != window)
                 continue;
             auto* other = reinterpret_cast<CommandButton*>(p.value<quintptr>());
             other->default_ = false;
@@ -493,7 +494,7 @@ CommandButton* findButton(QWidget* window, bool (CommandButton::*flag)() const)
         return nullptr;
     for (QPushButton* b : window->findChildren<QPushButton*>()) {
         const QVariant p = b->property(kControlProperty);
-        if (!p.isValid())
+        if (!p.isValid() || b->window() != window)
             continue;
         auto* c = reinterpret_cast<CommandButton*>(p.value<quintptr>());
         if ((c->*flag)() && b->isVisible() && b->isEnabled())
@@ -503,6 +504,14 @@ CommandButton* findButton(QWidget* window, bool (CommandButton::*flag)() const)
 }
 
 } // namespace
+
+Control* controlOf(const QWidget* w)
+{
+    if (!w)
+        return nullptr;
+    const QVariant p = w->property(kControlProperty);
+    return p.isValid() ? reinterpret_cast<Control*>(p.value<quintptr>()) : nullptr;
+}
 
 CommandButton* defaultButtonOf(QWidget* window) { return findButton(window, &CommandButton::isDefault); }
 CommandButton* cancelButtonOf(QWidget* window) { return findButton(window, &CommandButton::isCancel); }
@@ -523,6 +532,30 @@ void Label::setCaption(const QString& caption)
 {
     caption_ = caption;
     label()->setText(displayText(caption));
+    fit();
+}
+
+void Label::setAutoSize(bool v)
+{
+    autoSize_ = v;
+    fit();
+}
+
+void Label::setFont(const QString& name, double points, bool bold)
+{
+    Control::setFont(name, points, bold);
+    fit();
+}
+
+void Label::fit()
+{
+    if (!autoSize_)
+        return;
+    const QSize need = QFontMetrics(label()->font())
+                           .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
+                                         displayText(caption_))
+                           .size();
+    move(left(), top(), pixelsToTwips(need.width()), pixelsToTwips(need.height()));
 }
 
 void Label::setAlignment(int alignment)

@@ -67,7 +67,7 @@ public:
     void setFocus();
 
     // Font of the control's text: a font name as the window code knows it, size in points.
-    void setFont(const QString& name, double points, bool bold = false);
+    virtual void setFont(const QString& name, double points, bool bold = false);
 
 protected:
     // `back` is the control's background colour as it starts (text and list boxes white,
@@ -221,9 +221,16 @@ public:
     // Alignment of the text: 0 left, 1 right, 2 centre.
     void setAlignment(int alignment);
 
+    // With AutoSize the label takes the size of its caption in its font, its top-left corner
+    // staying where it is, whenever the caption or the font changes.
+    void setAutoSize(bool v);
+    void setFont(const QString& name, double points, bool bold = false) override;
+
 private:
     QLabel* label() const;
+    void fit();
     QString caption_;
+    bool autoSize_ = false;
 };
 
 // A frame: a captioned container of other controls.
@@ -250,6 +257,10 @@ private:
 double valueOf(const QString& text);
 double valueOf(const TextBox& box);
 double valueOf(const ComboBox& box);
+
+// The control whose widget `w` is, or null for a widget of no control (the line of an
+// editable list, a window's own widgets).
+Control* controlOf(const QWidget* w);
 
 // The default (Enter) or cancel (Escape) button of a window if it can be pressed now, or null.
 CommandButton* defaultButtonOf(QWidget* window);

@@ -37,11 +37,17 @@ void Dialog::keyPressEvent(QKeyEvent* event)
         onKeyDown(keyCodeOf(event->key()), shift);
     }
     // Enter and Escape press the dialog's default and cancel buttons, so that their own
-    // handlers run (the dialog is never just rejected).
+    // handlers run (the dialog is never just rejected). A dialog without a cancel button is
+    // left by its default button, with the checks of its handler; one without buttons closes.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter || event->key() == Qt::Key_Escape) {
-        if (CommandButton* b = enter ? defaultButtonOf(this) : cancelButtonOf(this))
+        CommandButton* b = enter ? defaultButtonOf(this) : cancelButtonOf(this);
+        if (!enter && !b)
+            b = defaultButtonOf(this);
+        if (b)
             b->userClick();
+        else if (!enter)
+            hide();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graph/text_layout.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ TEST(Legend, BothComponentsInTheirSlotsWithMarkers)
     EXPECT_EQ(l.markers[1].x, 6850);
 }
 
-TEST(Legend, ThirdLegendOfTheSmallGraphGoesAboveTheSecond)
+TEST(Legend, ThirdLegendOfTheSmallGraphStaysInTheLegendRow)
 {
     graph::LegendInputs in = polarisation("All 3", graph::GraphSize::Small);
     in.markers = true;  // no markers in a three-part legend
@@ -69,14 +72,14 @@ TEST(Legend, ThirdLegendOfTheSmallGraphGoesAboveTheSecond)
     EXPECT_TRUE(l.markers.empty());
     EXPECT_EQ(l.lines[0].width, 2);
     EXPECT_EQ(l.lines[2].width, 1);
-    EXPECT_EQ(l.lines[2].x0, 3800);
-    EXPECT_EQ(l.lines[2].y0, 2900);
+    // Above the legend row lie the command buttons: the third legend keeps to the row.
+    EXPECT_EQ(l.lines[2].x0, 6600);
+    EXPECT_EQ(l.lines[2].y0, 3100);
     EXPECT_EQ(l.lines[2].colour, LegendColour::Black);
     EXPECT_EQ(l.texts[2].text, "Unpolarised");
-    EXPECT_EQ(l.texts[2].y, 2800);
+    EXPECT_EQ(l.texts[2].y, 3000);
     EXPECT_EQ(l.texts[1].y, 3000);
-    // Medium puts the third in its own slot.
-    EXPECT_EQ(graph::legendLayout(polarisation("All 3", graph::GraphSize::Medium)).lines[2].x0, 6300);
+    EXPECT_EQ(graph::legendLayout(polarisation("All 3", graph::GraphSize::Medium)).lines[2].x0, 6800);
 }
 
 TEST(Legend, EfficienciesByAbsorption)
@@ -249,4 +252,37 @@ TEST(MapLogo, CornersColoursAndFonts)
     graph::MapLogoInputs angleGraph;
     angleGraph.graphType = 18;
     EXPECT_FALSE(graph::mapLogo(angleGraph).applies);
+}
+
+// Every legend text, in the bold font the legend is written in, ends before the next sample
+// line or text of its row begins, at every graph size.
+TEST(Legend, TextsClearTheNextSampleAtEverySize)
+{
+    tk::Canvas canvas;
+    canvas.setFontBold(true);
+    for (const auto size : {graph::GraphSize::Small, graph::GraphSize::Medium, graph::GraphSize::Large,
+                            graph::GraphSize::VeryLarge, graph::GraphSize::Other})
+        for (const bool special : {false, true})
+            for (const char* polarisation : {"Both", "All 3"}) {
+                graph::LegendInputs in;
+                in.polarisation = polarisation;
+                in.size = size;
+                in.sizeSpecial = special;
+                const graph::LegendLayout l = graph::legendLayout(in);
+                for (const auto& t : l.texts) {
+                    const double end = t.x + canvas.textWidth(QString::fromStdString(t.text));
+                    auto sameRow = [&](double y) { return std::abs(y - t.y) < 150; };
+                    for (const auto& line : l.lines) {
+                        if (sameRow(line.y0 - 100) && line.x0 > t.x) {
+                            EXPECT_LT(end, line.x0) << t.text << " runs into the sample line at " << line.x0
+                                                    << ", size " << static_cast<int>(size) << (special ? " special" : "");
+                        }
+                    }
+                    for (const auto& other : l.texts) {
+                        if (&other != &t && sameRow(other.y) && other.x > t.x) {
+                            EXPECT_LT(end, other.x) << t.text << " runs into " << other.text;
+                        }
+                    }
+                }
+            }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "colour/ui/band_dialog.h"
@@ -158,7 +159,13 @@ TEST_F(Commands, HelpOpensTheContentsPageAndTheTopicFinder)
     help->openTopic("Calculation methods");
     EXPECT_FALSE(help->finderShown());
     EXPECT_EQ(help->pageTitle(), "Calculation methods");
-    help->close();
+    // Escape closes it, typed in the page or in the finder's box.
+    for (QWidget* where : {static_cast<QWidget*>(help), static_cast<QWidget*>(help->findBox())}) {
+        help->show();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(where, &escape);
+        EXPECT_FALSE(help->isVisible());
+    }
 }
 
 TEST_F(Commands, WindowSimulationShowsTheSimulationWindow)

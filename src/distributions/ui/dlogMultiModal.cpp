@@ -12,7 +12,7 @@ dlogMultiModal::dlogMultiModal(Form1& f) : tk::Dialog("dlogMultiModal", &f), f_(
     setSize(5400, 2700);
     for (int i = 0; i < 3; ++i) {
         Label1[i].place(client(), 120 + 1680 * i, 120, 1575, 255);
-        Label2[i].place(client(), 120 + 1680 * i, 840, 1575, 255);
+        Label2[i].place(client(), 120 + 1680 * i, 840, 1575, 480);  // two lines
     }
     label(Label3, client(), 120, 1620, 1575, 255, "Number of samples");
     editable(cboN, client(), 1800, 1560, 975);

@@ -35,10 +35,10 @@ public:
         b.setCaption(caption);
         add(b, 1200, 375);
     }
-    void pair(tk::Control& label, tk::Control& box, double labelWidth = 2400)
+    void pair(tk::Control& label, tk::Control& box, double labelWidth = 2400, double boxWidth = 1500)
     {
         label.place(dialog_, 120, top_, labelWidth, 285);
-        box.place(dialog_, 240 + labelWidth, top_, 1500, 285);
+        box.place(dialog_, 240 + labelWidth, top_, boxWidth, 285);
         top_ += 375;
     }
 
@@ -84,7 +84,7 @@ void userTable(tk::Dialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandBu
     name.setToolTipText("Insert name of medium");
     rows.add(name, 2400);
     t.Label2.setCaption("Enter refractive index of medium at 4 different wavelengths");
-    rows.add(t.Label2, 4200);
+    rows.add(t.Label2, 4200, 480);  // two lines
     t.lblRI1.setCaption("Wavelength (um)");
     t.Label1.setCaption("Refractive index");
     rows.pair(t.lblRI1, t.Label1, 1500);
@@ -102,7 +102,7 @@ void tableModel(tk::Dialog& d, tk::CheckBox& complex, tk::Label& label, tk::Comm
     complex.setCaption("Complex values of refractive index?");
     rows.add(complex, 3600);
     label.setCaption(whose + " data will be used to calculate the refractive index of water");
-    rows.add(label, 4700);
+    rows.add(label, 4700, 480);  // two lines
     rows.button(ok, "OK");
 }
 
@@ -154,7 +154,7 @@ dlogAir::dlogAir(Form1& f) : tk::Dialog("dlogAir", &f), f_(f)
 
 dlogRI_User1::dlogRI_User1(Form1& f) : tk::Dialog("dlogRI_User1", &f), f_(f)
 {
-    setUpDialog(*this, OKButton, "User-defined sphere", 4500, 3600);
+    setUpDialog(*this, OKButton, "User-defined sphere", 4500, 4000);
     userTable(*this, *this, txtMaterial1, CancelButton, OKButton);
     CancelButton.onClick = [this] { CancelButton_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
@@ -162,7 +162,7 @@ dlogRI_User1::dlogRI_User1(Form1& f) : tk::Dialog("dlogRI_User1", &f), f_(f)
 
 dlogRI_User2::dlogRI_User2(Form1& f) : tk::Dialog("dlogRI_User2", &f), f_(f)
 {
-    setUpDialog(*this, OKButton, "User-defined medium", 4500, 3600);
+    setUpDialog(*this, OKButton, "User-defined medium", 4500, 4000);
     userTable(*this, *this, txtMaterial2, cmdCancel, OKButton);
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
@@ -210,10 +210,12 @@ dlogDielectric2::dlogDielectric2(Form1& f) : tk::Dialog("dlogDielectric2", &f), 
 
 dlogRI_Formula::dlogRI_Formula(Form1& f) : tk::Dialog("dlogRI_Formula", &f), f_(f)
 {
-    setUpDialog(*this, OKButton, "Constants for Sellmeier equation", 5000, 5600);
+    // Tall enough for its four buttons under the wavelength range; the material list wide
+    // enough for the longest name of the materials file.
+    setUpDialog(*this, OKButton, "Constants for Sellmeier equation", 5000, 6200);
     Rows rows(client());
     Label1.setCaption("Material");
-    rows.pair(Label1, cboMaterial, 1200);
+    rows.pair(Label1, cboMaterial, 1200, 3300);
     cboMaterial.setText("Schott BK7");
     for (auto [label, box, caption, text] :
          {std::tuple{&Label2, &txtB1, "B1", "1.03961212E+00"}, std::tuple{&Label3, &txtB2, "B2", "2.31792344E-01"},

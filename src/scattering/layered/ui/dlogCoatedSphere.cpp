@@ -55,6 +55,7 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f
     text(txtMantleRadius, f3, 4200, 690, 735, "10");
     txtMantleRadius.setToolTipText("Overall radius of sphere");
     frame(Frame2, client(), 120, 5160, 6255, 1695, "");
+    Frame2.setVisible(false);  // below the dialog's edge: shown with the expert mode's Debye terms
     closeButton(OKButton, *this, client(), 2760, 4680, 1095);
 
     cboRAB.onClick = [this] { cboRAB_Click(); };

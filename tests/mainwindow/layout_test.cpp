@@ -1,0 +1,238 @@
+// How the main window and its dialogs show their controls: at every graph size, for every graph
+// type, and in every dialog the window has opened while a user went through its menus, lists
+// and buttons, every control lies inside its container and every caption, label and list entry
+// fits its control; nothing drawn lies under a button or box; every dialog answers Enter and
+// Escape. Pictures of the window are left beside the test program (layout_*.png).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "graph/dlogAverage.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "platform/dialog.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "support/layout_check.h"
+#include "support/scratch.h"
+#include "support/ui_test.h"
+
+namespace {
+
+// The menu items a user can reach now: enabled and visible, below menus that are too.
+void reachableItems(QMenu* menu, std::vector<QAction*>& items)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (a->menu())
+            reachableItems(a->menu(), items);
+        else if (a->property(tk::kMenuItemProperty).toBool())
+            items.push_back(a);
+    }
+}
+
+class Layout : public UiTest {
+protected:
+    void SetUp() override
+    {
+        // The walks answer whatever they are asked; only the layout is judged.
+        tk::useScriptedUi([](const std::string&) {});
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    }
+
+    // A calculation that a walk through the menus starts is stopped at once: the layout is
+    // what counts there.
+    void stopRunsAtOnce()
+    {
+        tk::setDoEventsHook([this] {
+            if (f && f->CalculationRunning && f->cmdStop.seen() && f->cmdStop.enabled() && f->RunState != 4) {
+                tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
+                f->cmdStop.userClick();
+            }
+        });
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        f.reset();
+        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+        UiTest::TearDown();
+    }
+
+    // The program started full screen on a screen of w x h pixels, inside the window system's
+    // frame.
+    void start(int w, int h)
+    {
+        f.reset();
+        tk::setScreenSize(w, h);
+        f = std::make_unique<Form1>();
+        f->resize(w - 8, h - 34);
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+        QApplication::processEvents();
+    }
+
+    // The graph sizes a user can choose now, by their menu items.
+    std::vector<tk::MenuItem*> graphSizes()
+    {
+        std::vector<tk::MenuItem*> sizes;
+        for (tk::MenuItem* m : {&f->mnuVLarge, &f->mnuSizeVariable, &f->mnuLarge, &f->mnuMedium, &f->mnuSmall,
+                                &f->mnuSizeSpecial})
+            if (m->visible() && m->enabled())
+                sizes.push_back(m);
+        return sizes;
+    }
+
+    void expectNone(const QStringList& problems, const QString& where)
+    {
+        for (const QString& p : problems)
+            ADD_FAILURE() << where.toStdString() << ": " << p.toStdString();
+    }
+
+    std::unique_ptr<Form1> f;
+};
+
+TEST_F(Layout, EveryGraphTypeAtEveryGraphSize)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        const QStringList graphs = f->cboGraph.items();
+        ASSERT_FALSE(graphs.isEmpty());
+        for (tk::MenuItem* size : graphSizes()) {
+            size->userClick();
+            for (int g = 0; g < graphs.size(); ++g) {
+                f->cboGraph.userSelect(g);
+                expectNone(layoutProblems(f.get()), QString("%1 x %2, %3, %4")
+                                                         .arg(screen.width())
+                                                         .arg(screen.height())
+                                                         .arg(size->caption(), graphs[g]));
+            }
+        }
+    }
+}
+
+// Every method in every size unit, with the information frame showing its longest texts.
+TEST_F(Layout, EveryMethodSizeUnitAndInformationText)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        f->mnuInterpolate.userClick();  // "Cubic interpolation ON", the frame shown
+        f->mnuInterpolate.userClick();  // "Cubic interpolation OFF"
+        f->mnuAverage.userClick();
+        f->dialog<dlogAverage>().txtAverage.setText("100000");
+        f->dialog<dlogAverage>().OKButton.userClick();  // "Average ON:  100000"
+        if (!f->Frame6.visible())
+            f->cmdInfo.userClick();
+        ASSERT_TRUE(f->Frame6.seen());
+        const QStringList methods = f->cboType.items();
+        for (int m = 0; m < methods.size(); ++m) {
+            f->cboType.userSelect(m);
+            for (tk::MenuItem* unit : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX}) {
+                unit->userClick();
+                ASSERT_TRUE(unit->checked()) << unit->caption().toStdString();
+                expectNone(layoutProblems(f.get()), QString("%1 x %2, %3, %4")
+                                                         .arg(screen.width())
+                                                         .arg(screen.height())
+                                                         .arg(methods[m], unit->caption()));
+            }
+        }
+    }
+}
+
+TEST_F(Layout, NothingDrawnLiesUnderAButtonOrBox)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        f->cboPol.setText("All 3");
+        for (const char* graph : {"Intensity v. scattering angle", "Phase function",
+                                  "Watts/sq. m. v. scattering angle", "Differential cross-section v. angle"}) {
+            f->cboGraph.setText(graph);
+            f->cboPol.setText("All 3");
+            for (bool polar : {false, true}) {
+                if (f->mnuPolarPlot.checked() != polar)
+                    f->mnuPolarPlot.userClick();
+                f->cmdNewPlot.userClick();
+                ASSERT_GT(f->IntensityPerp[10], 0) << graph;  // the graph is drawn
+                for (tk::MenuItem* size : graphSizes()) {
+                    size->userClick();  // the graph is drawn again at the new size
+                    QApplication::processEvents();
+                    expectNone(coveredDrawing(f.get(), f->surface()),
+                               QString("%1 x %2, %3, %4%5")
+                                   .arg(screen.width())
+                                   .arg(screen.height())
+                                   .arg(size->caption(), graph, polar ? ", polar" : ""));
+                }
+            }
+            if (f->mnuPolarPlot.checked())
+                f->mnuPolarPlot.userClick();
+        }
+    }
+}
+
+// Every dialog the window has once a user has gone through every menu item, graph type, method
+// and list entry of the main window.
+TEST_F(Layout, EveryDialog)
+{
+    start(1600, 1000);
+    stopRunsAtOnce();
+    std::vector<QAction*> items;
+    for (QAction* a : f->menuBar()->actions())
+        if (a->menu() && a->isVisible() && a->isEnabled())
+            reachableItems(a->menu(), items);
+    for (QAction* a : items) {
+        if (a->text().contains("Exit"))
+            continue;
+        if (a->isEnabled() && a->isVisible())
+            a->trigger();
+    }
+    for (tk::ComboBox* list : {&f->cboGraph, &f->cboType, &f->cboDistrib, &f->cboRays, &f->cboWave, &f->cboPol}) {
+        const int n = list->listCount();
+        for (int i = 0; i < n; ++i)
+            if (list->widget()->isVisibleTo(f.get()) && list->enabled())
+                list->userSelect(i);
+    }
+    const auto dialogs = f->findChildren<tk::Dialog*>();
+    EXPECT_GE(dialogs.size(), 15);
+    for (tk::Dialog* d : dialogs) {
+        d->show();
+        QApplication::processEvents();
+        expectNone(layoutProblems(d), d->objectName());
+        d->hide();
+        expectNone(dialogKeyProblems(d), d->objectName());
+    }
+}
+
+// The pictures a person looks at: "All 3", the W/m2 graph and the polar view at the Very large
+// size.
+TEST_F(Layout, PicturesAtTheVeryLargeSize)
+{
+    start(1600, 1000);
+    f->mnuVLarge.userClick();
+    f->cboPol.setText("All 3");
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(picturePath("layout_all3.png")));
+    f->cboGraph.setText("Watts/sq. m. v. scattering angle");
+    f->cboPol.setText("All 3");
+    f->cmdNewPlot.userClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(picturePath("layout_watts.png")));
+    f->cboGraph.setText("Intensity v. scattering angle");
+    f->mnuPolarPlot.userClick();
+    f->cmdNewPlot.userClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(picturePath("layout_polar.png")));
+}
+
+} // namespace
