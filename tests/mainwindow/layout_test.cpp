@@ -25,23 +25,11 @@
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "support/layout_check.h"
+#include "support/menu_walk.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
-
-// The menu items a user can reach now: enabled and visible, below menus that are too.
-void reachableItems(QMenu* menu, std::vector<QAction*>& items)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
-            continue;
-        if (a->menu())
-            reachableItems(a->menu(), items);
-        else if (a->property(tk::kMenuItemProperty).toBool())
-            items.push_back(a);
-    }
-}
 
 class Layout : public UiTest {
 protected:
@@ -187,11 +175,7 @@ TEST_F(Layout, EveryDialog)
 {
     start(1600, 1000);
     stopRunsAtOnce();
-    std::vector<QAction*> items;
-    for (QAction* a : f->menuBar()->actions())
-        if (a->menu() && a->isVisible() && a->isEnabled())
-            reachableItems(a->menu(), items);
-    for (QAction* a : items) {
+    for (QAction* a : reachableMenuItems(f->menuBar())) {
         if (a->text().contains("Exit"))
             continue;
         if (a->isEnabled() && a->isVisible())

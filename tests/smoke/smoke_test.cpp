@@ -24,23 +24,11 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/menu.h"
+#include "support/menu_walk.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
-
-// The menu items a user can reach: enabled and visible, below menus that are too.
-void reachableItems(QMenu* menu, std::vector<QAction*>& items)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
-            continue;
-        if (a->menu())
-            reachableItems(a->menu(), items);
-        else if (a->property(tk::kMenuItemProperty).toBool())
-            items.push_back(a);
-    }
-}
 
 class Smoke : public ::testing::Test {
 protected:
@@ -145,10 +133,7 @@ TEST_F(Smoke, EveryGraphTypeAndMethod)
 
 TEST_F(Smoke, EveryMenuItemAndButton)
 {
-    std::vector<QAction*> items;
-    for (QAction* a : f->menuBar()->actions())
-        if (a->menu() && a->isVisible() && a->isEnabled())
-            reachableItems(a->menu(), items);
+    const std::vector<QAction*> items = reachableMenuItems(f->menuBar());
     ASSERT_GT(items.size(), 50u);
     for (QAction* a : items) {
         const QString caption = a->text();
