@@ -5,6 +5,7 @@
 #include "numeric/airy.h"
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
+#include "numeric/vector_state.h"
 
 namespace rays {
 
@@ -65,6 +66,7 @@ double airyArgument(const AiryRainbow& bow, double x, double theta)
 
 void addAiryOrder(const AiryRainbow& bow, double x, WindowAmplitudes& s, TermHook angleDone)
 {
+    ClearUpperVectorState();
     const double step = angleStep(s.nang);
     // The imaginary part of S2 from the slope of Ai, by a central difference.
     const double derivativeFactor = -kTwoPi * bow.a1 * bow.length * bow.length / (bow.radius * std::cos(bow.tauR));

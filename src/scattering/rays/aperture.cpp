@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/vector_state.h"
 #include "platform/core/numbers.h"
 
 namespace rays {
@@ -24,6 +25,7 @@ ApertureStrips apertureStrips(std::int32_t n)
 WindowAmplitudes apertureAmplitudes(double x, std::int32_t n, std::int32_t nang, std::int32_t first,
                                     std::int32_t last)
 {
+    ClearUpperVectorState();
     WindowAmplitudes w(nang, first, last);
     if (n < 1)
         return w;

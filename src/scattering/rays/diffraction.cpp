@@ -5,6 +5,7 @@
 #include "numeric/bessel.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
+#include "numeric/vector_state.h"
 #include "platform/core/numbers.h"
 
 namespace rays {
@@ -47,6 +48,7 @@ AmplitudePair diffractionAmplitude(double x, double theta, DiffractionVariant va
 WindowAmplitudes diffractionAmplitudes(double x, DiffractionVariant variant, std::int32_t nang, std::int32_t first,
                                        std::int32_t last)
 {
+    ClearUpperVectorState();
     WindowAmplitudes w(nang, first, last);
     const double step = angleStep(w.nang);
     for (std::int32_t j = w.first; j <= w.last; ++j) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numeric/bessel.h"
+#include "numeric/vector_state.h"
 #include "platform/core/numbers.h"
 
 namespace rays {
@@ -52,6 +53,7 @@ AmplitudePair gloryAmplitude(double x, double gamma, float a, float b)
 WindowAmplitudes gloryAmplitudes(double x, float a, float b, std::int32_t nang, std::int32_t first,
                                  std::int32_t last)
 {
+    ClearUpperVectorState();
     WindowAmplitudes w(nang, first, last);
     const double step = angleStep(w.nang);
     Bessel04 work;

@@ -4,6 +4,7 @@
 
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
+#include "numeric/vector_state.h"
 
 namespace rays {
 
@@ -19,6 +20,7 @@ double rainbowImpactParameter(double m, std::int32_t p)
 
 HuygensRays traceHuygensRays(double x, double m, std::int32_t p, std::int32_t n)
 {
+    ClearUpperVectorState();
     HuygensRays r;
     r.order = p;
     const auto count = static_cast<std::size_t>(n) + 1;
@@ -115,6 +117,7 @@ HuygensWavefront huygensWavefront(const HuygensRays& rays)
 
 AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t nang, std::int32_t j)
 {
+    ClearUpperVectorState();
     const double theta = (j - 1) * angleStep(nang);
     const double c = std::cos(theta), s = std::sin(theta);
     const bool forward = j <= nang;
@@ -153,20 +156,27 @@ AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t
     return {{s1r, s1i}, {s2r, s2i}};
 }
 
+std::vector<std::int32_t> huygensAngles(const WindowAmplitudes& s)
+{
+    std::vector<std::int32_t> angles;
+    if (s.last >= s.first)
+        angles.reserve(static_cast<std::size_t>(s.last - s.first + 1));
+    for (std::int32_t j = 1; j <= s.nang; ++j)
+        if (s.contains(j))
+            angles.push_back(j);
+    for (std::int32_t k = 1; k <= s.nang - 1; ++k)
+        if (s.contains(2 * s.nang - k))
+            angles.push_back(2 * s.nang - k);
+    return angles;
+}
+
 bool addHuygensOrder(const HuygensWavefront& w, double x, WindowAmplitudes& s, TermHook angleDone)
 {
-    auto one = [&](std::int32_t j) {
+    for (std::int32_t j : huygensAngles(s)) {
         const AmplitudePair a = huygensDirection(w, x, s.nang, j);
         s.S1(j) += a.s1;
         s.S2(j) += a.s2;
-        return angleDone(j);
-    };
-    for (std::int32_t j = 1; j <= s.nang; ++j)
-        if (s.contains(j) && !one(j))
-            return false;
-    for (std::int32_t k = 1; k <= s.nang - 1; ++k) {
-        const std::int32_t j = 2 * s.nang - k;
-        if (s.contains(j) && !one(j))
+        if (!angleDone(j))
             return false;
     }
     return true;

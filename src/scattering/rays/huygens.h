@@ -51,9 +51,14 @@ HuygensWavefront huygensWavefront(const HuygensRays& rays);
 // over the points and (from ray 1 on) their mirror images (X, -Y).
 AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t nang, std::int32_t j);
 
-// Adds the order's contributions over the window: the indices 1 .. NANG in turn, then
-// 2 NANG - k for k = 1 .. NANG - 1 (from 180 degrees down). The hook runs after each angle; when
-// it answers false the sums end there and the result is false.
+// The angle indices of the window in the order the sums take them: 1 .. NANG, then
+// 2 NANG - k for k = 1 .. NANG - 1 (from 180 degrees down).
+std::vector<std::int32_t> huygensAngles(const WindowAmplitudes& s);
+
+// Adds the order's contributions over the window, angle by angle in the order above. The hook
+// runs after each angle; when it answers false the sums end there and the result is false.
+// Each angle's value depends on nothing else, so the angles may be computed apart (on several
+// threads) and added afterwards with the same result.
 bool addHuygensOrder(const HuygensWavefront& w, double x, WindowAmplitudes& s, TermHook angleDone = {});
 
 } // namespace rays

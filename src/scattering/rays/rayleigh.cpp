@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/vector_state.h"
+
 namespace rays {
 
 double rayleighFactor(double mRe)
@@ -12,6 +14,7 @@ double rayleighFactor(double mRe)
 
 WindowAmplitudes rayleighAmplitudes(double x, double mRe, std::int32_t nang, std::int32_t first, std::int32_t last)
 {
+    ClearUpperVectorState();
     WindowAmplitudes w(nang, first, last);
     // The dipole coefficient is -(2/3) x^3 K; the amplitude 3/2 of it.
     const double dipole = (-2.0 / 3.0) * x * x * x * rayleighFactor(mRe);

@@ -1,10 +1,12 @@
 // Airy theory of the rainbow and Huygens wavefront integration over the selected ray orders:
-// both show their progress per angle and let pending events run between orders and angles.
+// both show their progress and let pending events run between orders and angles. Huygens'
+// angles run on all cores.
 #include <algorithm>
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "numeric/sphere_size.h"
+#include "parallel/ui/run_jobs.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 #include "scattering/rays/airy_theory.h"
@@ -122,14 +124,15 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
     HuygensCaption(f);
 
     rays::WindowAmplitudes s(NANG, first, last);
-    // Progress and the event pump once per angle; Stop ends the sums after the angle computed.
-    auto angle = [&f](std::int32_t j) {
-        f.AngleIndex = j;
-        f.ProgressDone = f.ProgressDone + 1;
-        Progress(f);
-        tk::DoEvents();
-        return f.RunState != kRunStop;
-    };
+    const std::vector<std::int32_t> angles = rays::huygensAngles(s);
+    const auto count = static_cast<std::int32_t>(angles.size());
+    // The angles of an order run on all cores, a few at a time: each job is worth some 20000
+    // ray terms. Each angle's sum is its own, added to the orders before it afterwards in the
+    // same order as one thread would, so the amplitudes do not depend on the thread count.
+    const std::int32_t perJob = std::max<std::int32_t>(1, 20000 / (2 * (*rayCount + 1)));
+    const std::int32_t jobs = (count + perJob - 1) / perJob;
+    std::vector<rays::AmplitudePair> values(angles.size());
+    std::vector<std::uint8_t> computed(angles.size());
     const std::int32_t top = f.RayOrderMax;
     for (f.RayOrder = 0; f.RayOrder <= top; ++f.RayOrder) {
         if (!Selected(f, f.RayOrder))
@@ -137,8 +140,35 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
         tk::DoEvents();
         const rays::HuygensRays traced = rays::traceHuygensRays(x, mRe, f.RayOrder, *rayCount);
         KeepRays(f, traced, Radius);
-        if (!rays::addHuygensOrder(rays::huygensWavefront(traced), x, s, TermHook::Of(angle)))
+        const rays::HuygensWavefront wave = rays::huygensWavefront(traced);
+        std::fill(computed.begin(), computed.end(), 0);
+        const double before = f.ProgressDone;
+        const parallel::JobsResult run = parallel::runJobs(
+            jobs,
+            [&](std::int32_t job, parallel::JobControl& control) {
+                const std::int32_t end = std::min(count, (job + 1) * perJob);
+                for (std::int32_t k = job * perJob; k < end; ++k) {
+                    values[static_cast<std::size_t>(k)] = rays::huygensDirection(wave, x, NANG, angles[k]);
+                    computed[static_cast<std::size_t>(k)] = 1;
+                    // Stop ends the sums after the angle being computed.
+                    if (!control(k))
+                        return;
+                }
+            },
+            {[&f] { return f.RunState == kRunStop; },
+             [&](std::int32_t done, std::int32_t) {
+                 f.ProgressDone = before + std::min(count, done * perJob);
+                 Progress(f);
+             }});
+        for (std::size_t k = 0; k < angles.size(); ++k) {
+            if (!computed[k])
+                continue;
+            s.S1(angles[k]) += values[k].s1;
+            s.S2(angles[k]) += values[k].s2;
+        }
+        if (run.stopped || f.RunState == kRunStop)
             break;
+        f.ProgressDone = before + count;
     }
     StoreAmplitudes(s, S1, S2);
 }

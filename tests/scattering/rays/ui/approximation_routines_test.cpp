@@ -256,16 +256,37 @@ TEST_F(ApproximationRoutines, StopEndsHuygensAtTheNextAngle)
     std::int32_t nang = 19;
     int pumps = 0;
     tk::setDoEventsHook([&] {
-        // One pump before the order, then one per angle: the third angle is the last.
+        // Pumps before the order and before its angles, then one after each angle: Stop comes
+        // after the second angle.
         if (++pumps == 4)
             f->RunState = kRunStop;
     });
     run(Huygens, 60, 10, 1.333, nang, 1, 37);
     EXPECT_EQ(f->RunState, kRunStop);
-    EXPECT_EQ(f->ProgressDone, 3);
-    EXPECT_NE(f->AmplitudeS1(0, 3), 0);
-    EXPECT_EQ(f->AmplitudeS1(0, 4), 0);
+    EXPECT_NE(f->AmplitudeS1(0, 1), 0);
+    EXPECT_NE(f->AmplitudeS1(0, 2), 0);
+    EXPECT_EQ(f->AmplitudeS1(0, 3), 0);
     EXPECT_EQ(f->AmplitudeS1(0, 37), 0);
+}
+
+TEST_F(ApproximationRoutines, HuygensOnAllCoresGivesTheSumsOfOneThread)
+{
+    // Many rays make one job per angle, so the angles spread over every worker.
+    selectOrders({1, 2});
+    f->txtAngle.setText("10000");
+    std::int32_t nang = 19;
+    f->FirstPointIndex = 1;
+    f->LastPointIndex = 37;
+    run(Huygens, 80, 10, 1.333, nang, 1, 37);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_EQ(f->ProgressDone, 2 * 37);
+    rays::WindowAmplitudes expected(nang, 1, 37);
+    for (std::int32_t p : {1, 2})
+        rays::addHuygensOrder(rays::huygensWavefront(rays::traceHuygensRays(80, 1.333, p, 10000)), 80, expected);
+    for (std::int32_t j = 1; j <= 37; ++j) {
+        ASSERT_EQ(s1(j), expected.S1(j)) << j;
+        ASSERT_EQ(s2(j), expected.S2(j)) << j;
+    }
 }
 
 TEST_F(ApproximationRoutines, ApertureStripsAndArrays)
@@ -318,3 +339,4 @@ TEST_F(ApproximationRoutines, NumbersOfTheBoxes)
     f->cboQmax.setText("10a");
     EXPECT_FALSE(GloryCoefficientsOfBoxes(*f));
 }
+

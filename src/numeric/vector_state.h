@@ -1,0 +1,7 @@
+#pragma once
+// Loops of sines and cosines run several times slower on some x86 processors once other code
+// of the thread (the toolkit's painting, for one) has left the upper halves of the 256-bit
+// vector registers in use: every plain SSE instruction then waits on them. A thread inherits
+// that state from the thread that created it. Clearing it costs one instruction; a kernel
+// whose inner loop calls sin and cos clears it before the loop.
+void ClearUpperVectorState();
