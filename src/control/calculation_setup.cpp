@@ -82,6 +82,12 @@ void Array_Size(Form1& f)
     pairs(z.amplitude, s.AmplitudeS1, s.AmplitudeS2);
     pairs(z.partialPairs, s.PartialS1, s.PartialS2);
     pairs(z.storedPairs, s.StoredPairA, s.StoredPairB);
+    // Pairs that a finer grid left larger than this grid reaches give their memory back: what
+    // they hold belongs to the other grid.
+    if (z.amplitude)
+        for (auto* a : {&s.PartialS1, &s.PartialS2, &s.StoredPairA, &s.StoredPairB})
+            if (a->upper2() > *z.amplitude)
+                a->redim(1, *z.amplitude);
     auto size2 = [](const std::optional<Bounds2>& b, auto&... arrays) {
         if (b)
             (arrays.redim(b->first, b->second), ...);

@@ -338,6 +338,23 @@ TEST_F(CalculationCommandsTest, AnIndexBoxRewrittenByTheRunLeavesOverplotLocked)
     }
 }
 
+TEST_F(CalculationCommandsTest, ACoarserGridGivesBackTheMemoryOfAFinerOne)
+{
+    Form1& f = *form;
+    f.cboStep.setText("0.0001");
+    Array_Size(f);
+    ASSERT_GE(f.PartialS1.upper2(), 1800001);
+    ASSERT_GE(f.IntensityPerp.upper(), 1800001);
+    f.cboStep.setText("0.1");
+    Array_Size(f);
+    for (const auto* a : {&f.AmplitudeS1, &f.AmplitudeS2, &f.PartialS1, &f.PartialS2, &f.StoredPairA, &f.StoredPairB,
+                          &f.WaveIntensityPerp, &f.WaveIntensityPara})
+        EXPECT_LE(a->capacity(), 8u * 18002u);
+    for (const auto* a : {&f.XValues, &f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol, &f.PlotPerp, &f.PlotPara,
+                          &f.PlotUnpol})
+        EXPECT_LE(a->capacity(), 18002u);
+}
+
 TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
 {
     Form1& f = *form;
