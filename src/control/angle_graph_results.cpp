@@ -84,7 +84,8 @@ void twoPanelGraph(Form1& f)
     s.DataMax = s.SavedDataMax;
 }
 
-// The curves of the graph variant from the stored intensities, drawn.
+} // namespace
+
 void drawAngleGraph(Form1& f)
 {
     auto& s = st(f);
@@ -131,8 +132,6 @@ void drawAngleGraph(Form1& f)
     }
     svc.Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
 }
-
-} // namespace
 
 void angleGraphResults(Form1& f)
 {

@@ -27,8 +27,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const QString method = f.cboType.text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     if (f.optDisp.value() && s.WavelengthCount == 1) {
-        if (s.GraphType < 20 && !svc.DispCalc)
+        if (s.GraphType >= 20)
+            return std::nullopt;
+        if (!svc.DispCalc)
             return refuse("Size distributions are not available for this graph type in this version.");
+        if (svc.DispCalcRefuses)
+            return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
     if (s.GraphType >= 20 || s.WavelengthCount != 1)
@@ -93,73 +97,6 @@ void prepareAngleGrid(Form1& f)
     }
 }
 
-// The scattering routine of the method over the window, into the amplitude arrays.
-void dispatch(Form1& f)
-{
-    auto& s = st(f);
-    auto& svc = services();
-    switch (s.CalcMethod) {
-    case 1:
-        BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
-              s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    case 2:
-        if (f.mnuHidden.enabled()) {
-            f.dialog<dlogPartial>().showModal();
-            DebyeLabel(f);
-        }
-        DebyeSeries(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
-                    s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    case 3:
-        svc.Rayleigh(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
-                     s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12: {
-        auto& routine = s.CalcMethod == 5   ? svc.Airy
-                        : s.CalcMethod == 9  ? svc.Huygens
-                        : s.CalcMethod == 10 ? svc.Aperture
-                        : s.CalcMethod == 11 ? svc.SurfaceWave
-                                             : svc.vdh;
-        routine(f, s.SizeParameter, s.Radius, s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
-                s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex,
-                s.LastCalcIndex);
-        return;
-    }
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 14: {
-        auto& routine = s.CalcMethod == 4 ? svc.Diffraction : svc.GO;
-        routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
-                s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    }
-    case 13:
-        svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex, s.Wavelength,
-                         s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry,
-                         s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    case 16:
-        svc.Heiligenschein(f, s.SizeParameter, s.Wavelength, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2,
-                           s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    case 17:
-        // InhomLayers is set from the layer box of the inhomogeneous-sphere dialog, which comes
-        // with the routine.
-        svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2,
-                          s.FirstCalcIndex, s.LastCalcIndex);
-        return;
-    default:
-        return;
-    }
-}
-
 // The reference of a comparison with the Debye series, into PartialS1 and PartialS2: the Mie
 // series, then (overwriting it) geometrical optics.
 void secondPass(Form1& f)
@@ -195,6 +132,71 @@ void subtractDebyeOrders(Form1& f)
 
 } // namespace
 
+void dispatch(Form1& f, std::int32_t first, std::int32_t last)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    switch (s.CalcMethod) {
+    case 1:
+        BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
+              s.Qsca, s.Qback, s.Asymmetry, first, last);
+        return;
+    case 2:
+        if (f.mnuHidden.enabled()) {
+            f.dialog<dlogPartial>().showModal();
+            DebyeLabel(f);
+        }
+        DebyeSeries(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
+                    s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
+        return;
+    case 3:
+        svc.Rayleigh(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
+                     s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
+        return;
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 12: {
+        auto& routine = s.CalcMethod == 5   ? svc.Airy
+                        : s.CalcMethod == 9  ? svc.Huygens
+                        : s.CalcMethod == 10 ? svc.Aperture
+                        : s.CalcMethod == 11 ? svc.SurfaceWave
+                                             : svc.vdh;
+        routine(f, s.SizeParameter, s.Radius, s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
+                s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
+        return;
+    }
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 14: {
+        auto& routine = s.CalcMethod == 4 ? svc.Diffraction : svc.GO;
+        routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
+                s.Asymmetry, first, last);
+        return;
+    }
+    case 13:
+        svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex, s.Wavelength,
+                         s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry,
+                         first, last);
+        return;
+    case 16:
+        svc.Heiligenschein(f, s.SizeParameter, s.Wavelength, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2,
+                           first, last);
+        return;
+    case 17:
+        // InhomLayers is set from the layer box of the inhomogeneous-sphere dialog, which comes
+        // with the routine.
+        svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2,
+                          first, last);
+        return;
+    default:
+        return;
+    }
+}
+
 RoadEnd angleGraphRoad(Form1& f)
 {
     auto& s = st(f);
@@ -213,7 +215,7 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::CommonTail;
     }
 
-    dispatch(f);
+    dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
     if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
     if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {

@@ -4,6 +4,8 @@
 // chooses between the polydisperse, the several-wavelength and the single calculation, runs
 // the scattering routine of the method and turns its amplitudes into the graph's curves.
 
+#include <cstdint>
+
 #include "control/services.h"
 
 class Form1;
@@ -16,6 +18,16 @@ RoadEnd angleGraphRoad(Form1& f);
 // without its calculation, several wavelengths, Lee diagrams and angle maps, the scattering
 // matrix and the comparison with geometrical optics while their routines are missing.
 std::optional<Refusal> angleGraphRefusal(Form1& f);
+
+// The scattering routine of the method (CalcMethod) with the window's size parameter, indices,
+// radius and wavelength, over the angle indices first..last, into AmplitudeS1 and AmplitudeS2
+// and the efficiencies.
+void dispatch(Form1& f, std::int32_t first, std::int32_t last);
+
+// The curves of an angle graph's variant (phase function, irradiance, differential
+// cross-section, cumulative distribution; the intensities themselves for subtype 1) from the
+// stored intensities, drawn.
+void drawAngleGraph(Form1& f);
 
 // The curves of an angle graph from the amplitudes of one calculation, drawn as the graph
 // type's variant; ScatteredPower and BackscatteredPower for the irradiance variant.

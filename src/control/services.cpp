@@ -49,6 +49,8 @@ Services defaults()
     s.LogoLee = ::LogoLee;
     s.DrawMapAxes = [](Form1&, double, double, double, double, double, double, double, double) {};
     s.DistDisplay = ::DistDisplay;
+    s.DispCalc = ::DispCalc;
+    s.DispCalcRefuses = ::DispCalcRefusal;
     s.mnuOverplot_Click = ::mnuOverplot_Click;
     s.writingBatchResults = [](Form1&) { return false; };
     s.mnuFFT_Click = ::mnuFFT_Click;

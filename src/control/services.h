@@ -119,8 +119,11 @@ struct Services {
     RoutineD CoatedSphere;
     RoutineE Heiligenschein;
     RoutineF Inhomogeneous;
-    // The polydisperse calculation of an angle graph at one wavelength, drawing included.
+    // The polydisperse calculation of an angle graph at one wavelength, drawing included, or of
+    // one point of a graph against another variable; and why it cannot form the chosen method
+    // and graph (asked before the run).
     std::function<void(Form1&)> DispCalc;
+    RefusalRule DispCalcRefuses;
 
     // ---- Roads of the driver (which graph types take which road: roadOf in run_refusals.h).
     // A road that is not in the program yet stays empty: its graph types are refused before the

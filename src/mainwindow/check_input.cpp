@@ -10,7 +10,7 @@
 //  6  method known
 //  7  logarithmic steps of scattered-power graphs: at least one step
 //  8  second parameter and x range of maps and the impulse response (one correction)
-//  9  standard deviation of a size distribution
+//  9  standard deviation and samples of a size distribution
 // 10  axis limits handed back to the caller (not during an overplot)
 // 11  polar plot
 // 12  cubic interpolation needs 1 or more than 7 wavelengths
@@ -69,15 +69,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void mark(tk::Control& c) { c.setBackColor(kRed); }
 void clear(tk::Control& c) { c.setBackColor(kWhite); }
 
-// The radius in micrometres that the size box means in the chosen size unit.
-double radiusOfBox(Form1& f)
-{
-    const double v = tk::valueOf(f.txtRadius);
-    if (f.mnuDiameter.checked())
-        return v / 2;
-    if (f.mnuRadiusX.checked())
-        return radiusForSizeParameter(v, tk::valueOf(f.txtLambda), f.RefractMedium);
-    return v;
 }
 
 bool wavelengthGraph(std::int16_t type, std::int16_t subtype)
@@ -301,6 +292,8 @@ private:
             return refuse("Reduce the standard deviation", "Normal distribution");
         if (tk::valueOf(f.cboSD) <= 0)
             return refuse("Modify the standard deviation");
+        if (const auto problem = DistributionInputRefusal(f))
+            return refuse(q(*problem));
         return false;
     }
 
@@ -1093,6 +1086,16 @@ private:
 };
 
 } // namespace
+
+double radiusOfBox(Form1& f)
+{
+    const double v = tk::valueOf(f.txtRadius);
+    if (f.mnuDiameter.checked())
+        return v / 2;
+    if (f.mnuRadiusX.checked())
+        return radiusForSizeParameter(v, tk::valueOf(f.txtLambda), f.RefractMedium);
+    return v;
+}
 
 void CheckInput(Form1& f, double& xMin, double& xMax, double& yMin, double& yMax, std::int16_t& InputError)
 {

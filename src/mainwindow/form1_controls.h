@@ -77,6 +77,7 @@ public:
     tk::ComboBox cboSD;
     tk::Label Label13;
     tk::ComboBox cboN;
+    tk::Label lblRadiusDisp;  // the sample radius while a polydisperse calculation runs
 
     // ---- Frame4: light
     tk::Frame Frame4;

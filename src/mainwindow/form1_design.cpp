@@ -80,9 +80,14 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.Label25, f3, 2160, 1140, 975, 225, "No. of steps");
     text(c.txtRstep, f3, 2160, 1365, 855);
     option(c.optMono, f3, 1800, 240, 1455, "Monodisperse");
+    c.optMono.setToolTipText("Assumes that all the spherical drops are identical in size");
     option(c.optDisp, f3, 1800, 480, 1455, "Disperse");
+    c.optDisp.setToolTipText("Calculation for spherical drops of varying sizes");
     listOnly(c.cboDistrib, f3, 1800, 780, 1470);  // wide enough for "Cumulus cloud"
     c.cboDistrib.setToolTipText("Select type of statistical distribution");
+    c.cboSD.setToolTipText("Standard deviation of drop radius (% of median radius)");
+    label(c.lblRadiusDisp, f3, 1800, 1755, 1455, 225, QString());
+    c.lblRadiusDisp.setVisible(false);
     c.optMono.setValue(true);
 
     // Frame4: the light and the refractive indices.

@@ -6,11 +6,6 @@
 
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
-void cboDistrib_Click(Form1&) {}
-void cboN_Click(Form1&) {}
-void cboN_Change(Form1&) {}
-void optMono_Click(Form1&) {}
-void DistDisplay(Form1&) {}
 void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}
 

@@ -25,11 +25,7 @@ class Form1;
 #include "colour/ui/wavelengths.h"
 
 // ---- Size distributions.
-void cboDistrib_Click(Form1& f);
-void cboN_Click(Form1& f);
-void cboN_Change(Form1& f);
-void optMono_Click(Form1& f);
-void DistDisplay(Form1& f);
+#include "distributions/ui/distributions.h"
 
 // ---- Mie and Debye series.
 #include "scattering/mie/ui/ray_orders.h"

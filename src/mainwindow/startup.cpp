@@ -359,9 +359,6 @@ void connectForm1Handlers(Form1& f)
     };
     on(f.cboRays.onClick, cborays_Click);
     on(f.cboRays.onChange, cboRays_Change);
-    on(f.cboN.onClick, cboN_Click);
-    on(f.cboN.onChange, cboN_Change);
-    on(f.cboDistrib.onClick, cboDistrib_Click);
     on(f.cboLee.onClick, cboLee_Click);
 
     // Number boxes.
@@ -381,7 +378,6 @@ void connectForm1Handlers(Form1& f)
     on(f.txtXmax.onChange, txtXmax_Change);
 
     // Options and check boxes.
-    on(f.optMono.onClick, optMono_Click);
 
     // Buttons.
     on(f.cmdNewPlot.onClick, cmdNewPlot_Click);
@@ -416,6 +412,7 @@ void connectForm1Handlers(Form1& f)
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);
     connectColourHandlers(f);
+    connectDistributionHandlers(f);
     connectRefractiveHandlers(f);
     installHelpWindow(&f);
     connectItemsNotYetAvailable(f);  // last: it replaces stand-ins connected above

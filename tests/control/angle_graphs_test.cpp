@@ -531,6 +531,7 @@ TEST_F(AngleRoadTest, SizeDistributionsGoToTheirOwnCalculation)
 {
     Form1& f = *form;
     f.optDisp.setValue(true);
+    services().DispCalc = {};
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
 

@@ -64,7 +64,7 @@ void ready(Form1& f)
                              {&f.txtF9_fixed, "0"}})
         box->setText(text);
     for (auto [box, text] : {std::pair{&f.cboStep, "0.1"}, {&f.cboYmin, "Automatic"}, {&f.cboYmax, "Automatic"},
-                             {&f.cboWave, "1"}, {&f.cboRays, "0"}, {&f.cboSD, "5"}, {&f.cboQmin, "1"},
+                             {&f.cboWave, "1"}, {&f.cboRays, "0"}, {&f.cboSD, "5"}, {&f.cboN, "50"}, {&f.cboQmin, "1"},
                              {&f.cboQmax, "25"}})
         box->setText(text);
     // A sphere of fixed index in vacuum, lit by a flat spectrum.

@@ -136,6 +136,7 @@ TEST_F(KeysAndClicks, F11ConvolvesAgainOnlyOnTheImpulseResponse)
 TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
 {
     Form1& f = *window;
+    f.SizeDistFileLoaded = 1;  // a distribution file was read before
     f.optDisp.setValue(true);
     f.cboDistrib.setText("Special");
     for (const auto& [x, y] : {std::pair{12000.0, 1000.0}, {15600.0, 1000.0}, {13000.0, 0.0}, {13000.0, 2700.0}})

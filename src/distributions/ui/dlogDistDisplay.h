@@ -1,5 +1,6 @@
 #pragma once
-// The display of a "Special" size distribution, opened by a click on its drawing.
+// The axis of a size distribution read from a file, linear or logarithmic; opened by a click on
+// the distribution's picture.
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -10,5 +11,14 @@ class dlogDistDisplay : public tk::Dialog {
 public:
     explicit dlogDistDisplay(Form1& f);
 
+    tk::OptionButton optLinearX;
+    tk::OptionButton optLogX;
     tk::CommandButton OKButton;
+
+    // A choice closes the dialog and draws the picture again.
+    void optLinearX_Click();
+    void optLogX_Click();
+
+private:
+    Form1& f_;
 };

@@ -1,0 +1,197 @@
+// The samples of the chosen size distribution and its picture in the top right corner of the
+// main window.
+#include "distributions/panel_layout.h"
+#include "distributions/ui/distributions.h"
+#include "distributions/ui/dlogDistDisplay.h"
+#include "distributions/ui/dlogMultiModal.h"
+#include "graph/axis_layout.h"
+#include "mainwindow/check_input.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+
+using namespace distributions;
+
+namespace {
+
+// The window is at most this wide (twips) for the information frame to give way to the picture.
+constexpr double kWidthForBoth = 15825;
+
+tk::Colour colourOf(Ink ink)
+{
+    switch (ink) {
+    case Ink::ButtonFace: return tk::kButtonFace;
+    case Ink::Paper: return tk::RGB(255, 255, 224);
+    case Ink::Grid: return tk::RGB(0, 255, 255);
+    case Ink::Curve: return tk::RGB(0, 0, 255);
+    case Ink::Mark: return tk::RGB(255, 0, 0);
+    case Ink::Black: break;
+    }
+    return tk::kBlack;
+}
+
+void draw(tk::Canvas& c, const Panel& panel)
+{
+    const tk::Colour fore = c.foreColor();
+    for (const PanelStep& s : panel.steps) {
+        const tk::Colour colour = colourOf(s.ink);
+        switch (s.kind) {
+        case PanelStep::Kind::FillBox: c.fillBox(s.x1, s.y1, s.x2, s.y2, colour); break;
+        case PanelStep::Kind::Box: c.box(s.x1, s.y1, s.x2, s.y2, colour); break;
+        case PanelStep::Kind::Line: c.line(s.x1, s.y1, s.x2, s.y2, colour); break;
+        case PanelStep::Kind::Text: {
+            const QString text = QString::fromStdString(s.text);
+            c.setForeColor(tk::kBlack);
+            c.setCurrentX(s.centred ? s.x1 - c.textWidth(text) / 2 : s.x1);
+            c.setCurrentY(s.y1);
+            c.print(text);
+            break;
+        }
+        }
+    }
+    c.setForeColor(fore);
+}
+
+int sampleCount(Form1& f) { return toInt16(tk::valueOf(f.cboN)).value_or(0); }
+
+void fileInput(Form1& f, PanelInput& in)
+{
+    const std::int32_t n = f.SizeFileCount;
+    auto copy = [n](const Array1<float>& from, std::vector<float>& to) {
+        to.assign(static_cast<std::size_t>(n) + 1, 0.0f);
+        for (std::int32_t i = 0; i <= n && from.contains(i); ++i)
+            to[static_cast<std::size_t>(i)] = from[i];
+    };
+    copy(f.DistFileRadius, in.fileRadius);
+    copy(f.DistFileUpperRadius, in.fileUpperRadius);
+    copy(f.DistFileNumber, in.fileNumber);
+    if (n < 1)
+        in.fileRadius.clear();
+    in.fileUniform = f.DistFileUniform != 0;
+    in.fileMin = f.DistRadiusMin;
+    in.fileMax = f.DistRadiusMax;
+    in.fileMaxNumber = f.DistFileMaxNumber;
+    in.fileName = f.DistFileName;
+    in.fileLogAxis = !f.dialog<dlogDistDisplay>().optLinearX.value();
+}
+
+} // namespace
+
+void Disperse(Form1& f)
+{
+    f.RelativeSD = static_cast<float>(tk::valueOf(f.cboSD) / 100);
+    f.NumberSamples = static_cast<std::int16_t>(sampleCount(f));
+    fillOffsets(f.NumberSamples, f.DistSampleTable);
+}
+
+SampledDistribution MakeSamples(Form1& f)
+{
+    const int n = sampleCount(f);
+    f.NumberSamples = static_cast<std::int16_t>(n);
+    SampledDistribution d;
+    switch (shapeOf(f.cboDistrib.text().toStdString())) {
+    case Shape::Gamma: d = gammaSamples(tk::valueOf(f.cboSD), tk::valueOf(f.txtRadius), n); break;
+    case Shape::CumulusCloud: d = cumulusCloudSamples(n); break;
+    case Shape::Haze: d = hazeSamples(n); break;
+    case Shape::Multimodal: {
+        const MultimodalSettings s = f.dialog<dlogMultiModal>().settings();
+        if (n >= 1) {
+            f.Mode1Radius = s.modes[0].radius;
+            f.Mode1SD = s.modes[0].deviation;
+            f.Mode1N = s.modes[0].concentration;
+            f.Mode2Radius = s.modes[1].radius;
+            f.Mode2SD = s.modes[1].deviation;
+            f.Mode2N = s.modes[1].concentration;
+            f.Mode3Radius = s.modes[2].radius;
+            f.Mode3SD = s.modes[2].deviation;
+            f.Mode3N = s.modes[2].concentration;
+        }
+        d = multimodalSamples(s, n);
+        break;
+    }
+    default: d.problem = "The distribution has no samples of its own"; return d;
+    }
+    if (!d.made)
+        return d;
+    f.SampleRadius.redim(n);
+    f.SampleWeight.redim(n);
+    for (int i = 1; i <= n; ++i) {
+        f.SampleRadius[i] = d.radius[static_cast<std::size_t>(i)];
+        f.SampleWeight[i] = d.weight[static_cast<std::size_t>(i)];
+    }
+    f.DistRadiusMin = d.rangeMin;
+    f.DistRadiusMax = d.rangeMax;
+    return d;
+}
+
+void DistDisplay(Form1& f)
+{
+    if (f.Frame6.visible() && tk::windowWidth(f) < kWidthForBoth)
+        cmdInfo_Click(f);
+    PanelInput in;
+    in.shape = shapeOf(f.cboDistrib.text().toStdString());
+    in.disperse = f.optDisp.value();
+    in.graphType = f.GraphType;
+    in.graphSubtype = f.GraphSubtype;
+    in.countText = f.cboN.text().toStdString();
+    in.shapeText = f.cboDistrib.text().toStdString();
+    switch (in.shape) {
+    case Shape::Normal:
+    case Shape::LogNormal:
+        Disperse(f);
+        f.Radius = radiusOfBox(f);
+        in.median = f.Radius;
+        in.relativeSD = f.RelativeSD;
+        in.count = f.NumberSamples;
+        in.offsets = f.DistSampleTable;
+        break;
+    case Shape::Special:
+        if (in.disperse)
+            fileInput(f, in);
+        break;
+    case Shape::Unknown:
+        break;
+    default:
+        if (in.disperse) {
+            in.samples = MakeSamples(f);
+            in.logSteps = in.shape != Shape::Multimodal || !f.dialog<dlogMultiModal>().optBinLinear.value();
+        }
+        break;
+    }
+    const Panel panel = distributionPanel(in, [](double min, double max) {
+        const graph::TickSteps t = graph::GridxStep(min, max);
+        return AxisSteps{t.step, t.labelStep};
+    });
+    if (panel.axisSet) {
+        f.DistAxisMin = panel.axisMin;
+        f.DistAxisMax = panel.axisMax;
+    }
+    if (panel.fileStartMoved) {
+        f.DistRadiusMin = panel.fileStart;
+        if (f.DistFileRadius.contains(1))
+            f.DistFileRadius[1] = panel.fileStart;
+    }
+    draw(f.surface(), panel);
+    if (!in.disperse)
+        return;
+
+    const bool normal = in.shape == Shape::Normal || in.shape == Shape::LogNormal;
+    if (in.shape == Shape::Special) {
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboN, &f.cboSD, &f.Label11, &f.Label13})
+            c->setVisible(false);
+    } else if (normal) {
+        f.cboSD.setVisible(true);
+        f.Label11.setVisible(true);
+        if (f.GraphType != 20) {
+            f.cboN.setVisible(true);
+            f.Label13.setVisible(true);
+        }
+    }
+    // A normal distribution wide enough to reach radii of 0 or below.
+    if (in.shape == Shape::Normal && f.GraphType != 20 && hasOffsets(in.count) && panel.smallestRadius <= 0) {
+        f.cboSD.setBackColor(tk::kRed);
+        tk::MsgBox("Reduce standard deviation to avoid negative values of radius", tk::OkOnly, "Input error");
+    }
+}

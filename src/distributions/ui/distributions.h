@@ -1,0 +1,61 @@
+#pragma once
+// The size distributions in the main window: the samples of the chosen distribution, its
+// picture in the top right corner, the polydisperse calculation, the controls of the "Drop
+// size" frame and the size-distribution file. The arithmetic is in the kernels of
+// distributions/ (samples.h, panel_layout.h, dis_file.h, polydisperse.h).
+
+#include <optional>
+#include <string>
+
+#include "control/services.h"
+#include "distributions/samples.h"
+
+class Form1;
+
+// RelativeSD, NumberSamples and, for 5, 10, 20 or 50 samples, the offsets of "Normal" and
+// "Log-normal" from cboSD and cboN.
+void Disperse(Form1& f);
+
+// Makes the samples of the chosen distribution and draws its picture.
+void DistDisplay(Form1& f);
+
+// The samples of "Gamma", "Cumulus cloud", "Haze" or "Multimodal" from the controls, into
+// NumberSamples, SampleRadius, SampleWeight, DistRadiusMin and DistRadiusMax (and the mode
+// values of "Multimodal"); the window-level values are left as they were when no samples can
+// be made.
+distributions::SampledDistribution MakeSamples(Form1& f);
+
+// The polydisperse calculation: the method once per sample radius, the weighted sums and their
+// mean. For an angle graph (graph type 1) over the angle window, drawn at the end; for a graph
+// against another variable at the point XPointIndex (the means in PlotPerp, PlotPara,
+// PlotUnpol), drawn by the caller after its last point. Progress and the event pump between
+// samples; a stop request ends it before the next sample.
+void DispCalc(Form1& f);
+
+// Why a polydisperse run of the chosen method and graph cannot be formed (a method without a
+// routine for every sample, a graph that needs more than the one angle or the mean
+// intensities), judged before the run; nothing when it can.
+std::optional<control::Refusal> DispCalcRefusal(Form1& f);
+
+// Why the distribution's inputs make no samples (a sample count the distribution does not
+// offer, a mode or radius range that gives none, no file read), as the message of the input
+// checks; nothing while the polydisperse option is not chosen or the inputs are sound.
+std::optional<std::string> DistributionInputRefusal(Form1& f);
+
+// Handlers of the "Drop size" frame and the menu item of the size-distribution file.
+void cboDistrib_Click(Form1& f);
+void cboDistrib_Change(Form1& f);
+void cboSD_Click(Form1& f);
+void cboSD_Change(Form1& f);
+void cboN_Click(Form1& f);
+void cboN_Change(Form1& f);
+void optDisp_Click(Form1& f);
+void optMono_Click(Form1& f);
+void mnuSizeDist_Click(Form1& f);
+
+// Asks how the numbers are taken, then for a file, and reads it; a refused file leaves the
+// distribution read before in use.
+void ReadSizeDist(Form1& f);
+
+// Connects the handlers above to the controls and the menu item.
+void connectDistributionHandlers(Form1& f);

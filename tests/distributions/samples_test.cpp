@@ -1,0 +1,256 @@
+// The sample radii and weights of every distribution shape, against the published table of
+// offsets (checked against the normal quantiles computed with mpmath) and closed forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "distributions/samples.h"
+
+using namespace distributions;
+
+namespace {
+
+double sum(const std::vector<double>& w) { return std::accumulate(w.begin(), w.end(), 0.0); }
+
+void expectNormalised(const SampledDistribution& d, const char* what)
+{
+    ASSERT_TRUE(d.made) << what << ": " << d.problem;
+    EXPECT_NEAR(sum(d.weight), 1.0, 1e-12) << what;
+    EXPECT_EQ(d.radius[0], 0.0) << what;
+    EXPECT_EQ(d.weight[0], 0.0) << what;
+    double largest = 0;
+    for (double w : d.weight)
+        largest = std::max(largest, w);
+    EXPECT_EQ(d.largestWeight, largest) << what;
+}
+
+TEST(SampleOffsets, LieWithinATenThousandthOfTheScaledNormalQuantiles)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/distributions/normal_offsets.txt");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream row(line);
+        int n = 0;
+        row >> n;
+        std::vector<double> quantiles(static_cast<std::size_t>(n));
+        for (double& q : quantiles)
+            row >> q;
+        OffsetTable table{};
+        ASSERT_TRUE(fillOffsets(n, table)) << n;
+        // The table: the non-negative quantiles increasing, then the negative ones, the
+        // smallest last.
+        std::vector<double> expected;
+        for (int k = n / 2; k < n; ++k)
+            expected.push_back(quantiles[static_cast<std::size_t>(k)]);
+        for (int k = n / 2 - 1; k >= 0; --k)
+            expected.push_back(quantiles[static_cast<std::size_t>(k)]);
+        ASSERT_EQ(static_cast<int>(expected.size()), n);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(table[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i - 1)], 1e-4)
+                << "N = " << n << ", entry " << i;
+        EXPECT_EQ(table[0], 0.0f);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4);
+}
+
+TEST(SampleOffsets, OtherCountsLeaveTheTableAsItWas)
+{
+    OffsetTable table{};
+    ASSERT_TRUE(fillOffsets(5, table));
+    const OffsetTable before = table;
+    for (int n : {0, 1, 4, 7, 51, 100})
+        EXPECT_FALSE(fillOffsets(n, table)) << n;
+    EXPECT_EQ(table, before);
+    EXPECT_FLOAT_EQ(table[5], -1.463362f);
+}
+
+TEST(NormalSamples, FivePointsAtSixtyPerCentStayPositiveAndAtSeventyDoNot)
+{
+    OffsetTable t{};
+    fillOffsets(5, t);
+    EXPECT_NEAR(normalSampleRadius(1, 0.6f, t[5]), 0.1220, 5e-5);
+    EXPECT_NEAR(normalSampleRadius(1, 0.7f, t[5]), -0.0244, 5e-5);
+    EXPECT_NEAR(normalSampleRadius(10, 0.6f, t[1]), 10, 1e-12);
+}
+
+TEST(NormalSamples, LogNormalFivePointsInTableOrder)
+{
+    OffsetTable t{};
+    fillOffsets(5, t);
+    const double expected[] = {10, 10.5873, 11.4967, 9.4453, 8.6982};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NEAR(logNormalSampleRadius(10, 0.1f, t[static_cast<std::size_t>(i)]), expected[i - 1], 5e-5) << i;
+    // No spread: every sample is the median.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(logNormalSampleRadius(10, 0.0f, t[static_cast<std::size_t>(i)]), 10);
+}
+
+TEST(SampledShapes, CumulusCloudOfTenSamples)
+{
+    const SampledDistribution d = cumulusCloudSamples(10);
+    expectNormalised(d, "cumulus");
+    EXPECT_NEAR(d.stepRatio, 1.446126, 5e-7);
+    EXPECT_NEAR(d.radius[1], 0.6013, 5e-5);
+    EXPECT_NEAR(d.radius[10], 16.63, 5e-3);
+    const auto peak = std::max_element(d.weight.begin(), d.weight.end()) - d.weight.begin();
+    EXPECT_EQ(peak, 6);
+    EXPECT_NEAR(d.weight[6], 0.353, 5e-4);
+    EXPECT_LT(d.weight[10], 1e-4);
+    EXPECT_EQ(d.rangeMin, 0.5f);
+    EXPECT_EQ(d.rangeMax, 20.0f);
+}
+
+TEST(SampledShapes, HazeOfTwentySamples)
+{
+    const SampledDistribution d = hazeSamples(20);
+    expectNormalised(d, "haze");
+    EXPECT_NEAR(d.stepRatio, 1.640784, 5e-7);
+    EXPECT_NEAR(d.radius[1], 0.0001281, 5e-8);
+    EXPECT_NEAR(d.radius[20], 1.5614, 5e-5);
+}
+
+TEST(SampledShapes, GammaOfShapeTwoAndScaleOne)
+{
+    EXPECT_NEAR(gammaDensity(9, 2, 1), 0.00111, 5e-6);
+    EXPECT_NEAR(gammaDensity(10, 2, 1), 0.000454, 5e-7);
+    const SampledDistribution d = gammaSamples(2, 1, 20);
+    expectNormalised(d, "gamma");
+    EXPECT_EQ(d.rangeMin, 0.0f);
+    EXPECT_EQ(d.rangeMax, 10.0f);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_NEAR(d.radius[static_cast<std::size_t>(i)], 10.0 * i / 20, 1e-12) << i;
+    // Weights follow r exp(-r) before the division.
+    EXPECT_NEAR(d.weight[2] / d.weight[4], (1 * std::exp(-1.0)) / (2 * std::exp(-2.0)), 1e-12);
+}
+
+TEST(SampledShapes, GammaRangeOfLargeDrops)
+{
+    // a = 10, b = 3: the density rises from 0 to its peak at 27 um; the lower limit is the last
+    // whole micrometre before the rise where it is below 0.001, the upper the first beyond.
+    const RadiusRange r = gammaRange(10, 3);
+    EXPECT_LT(gammaDensity(r.min, 10, 3), 0.001);
+    EXPECT_GE(gammaDensity(r.min + 1, 10, 3), 0.001);
+    EXPECT_LT(gammaDensity(r.max, 10, 3), 0.001);
+    EXPECT_GE(gammaDensity(r.max - 1, 10, 3), 0.001);
+    EXPECT_GT(r.min, 0.0f);
+    EXPECT_LT(r.min, 27.0f);
+    EXPECT_GT(r.max, 27.0f);
+}
+
+TEST(SampledShapes, GammaOfSmallDropsTakesItsRangeFromItsDensity)
+{
+    // Below a hundredth of a micrometre neither whole-micrometre scan runs; at 0.05 um the
+    // lower one finds nothing. The range then covers the distribution itself: from 0 to where
+    // the density has fallen below a thousandth of its peak, whatever range came before.
+    for (double b : {0.005, 0.05}) {
+        const RadiusRange r = gammaRange(2, b);
+        EXPECT_EQ(r.min, 0.0f) << b;
+        const double peak = gammaDensity(b, 2, b);  // the peak of a = 2 is at r = b
+        EXPECT_GT(r.max, b) << b;
+        EXPECT_LT(gammaDensity(r.max, 2, b), 0.0011 * peak) << b;
+        // The scan of whole micrometres ends at 1 um for 0.05; the density's own limit is
+        // used for 0.005.
+        EXPECT_LE(r.max, b < 0.01 ? 15 * b : 1.0) << b;
+        const SampledDistribution d = gammaSamples(2, b, 50);
+        expectNormalised(d, "small gamma");
+    }
+}
+
+TEST(SampledShapes, MultimodalStartUpSettings)
+{
+    MultimodalSettings s;
+    s.modes = {Mode{0.1, 100, 1}, Mode{0.7, 60, 0.5}, Mode{3, 30, 0.2}};
+    s.activeModes = 2;
+    s.shape = ModeShape::LogNormal;
+    s.minRadius = 0.01;
+    s.maxRadius = 10;
+    s.logSteps = true;
+    const SampledDistribution d = multimodalSamples(s, 50);
+    expectNormalised(d, "multimodal");
+    EXPECT_NEAR(d.stepRatio, 1.148154, 5e-7);
+    EXPECT_NEAR(d.radius[1], 0.010715, 5e-7);
+
+    // Linear steps: centres of 50 equal bins; the normal modes of the same boxes.
+    s.logSteps = false;
+    s.shape = ModeShape::Normal;
+    const SampledDistribution lin = multimodalSamples(s, 50);
+    expectNormalised(lin, "linear");
+    EXPECT_NEAR(lin.radius[1], 0.01 + 0.5 * (10 - 0.01) / 50, 1e-7);
+    const double r = lin.radius[3];
+    const double t1 = (r - 0.1) / (100 * 0.1 / 100), t2 = (r - 0.7) / (60 * 0.7 / 100);
+    const double w = std::exp(-t1 * t1 / 2) + 0.5 * std::exp(-t2 * t2 / 2);
+    const double r4 = lin.radius[4];
+    const double u1 = (r4 - 0.1) / 0.1, u2 = (r4 - 0.7) / 0.42;
+    const double w4 = std::exp(-u1 * u1 / 2) + 0.5 * std::exp(-u2 * u2 / 2);
+    EXPECT_NEAR(lin.weight[3] / lin.weight[4], w / w4, 1e-12);
+}
+
+TEST(SampledShapes, SettingsThatGiveNoSamples)
+{
+    MultimodalSettings good;
+    good.modes = {Mode{0.1, 100, 1}, Mode{0.7, 60, 0.5}, Mode{3, 30, 0.2}};
+    good.activeModes = 2;
+    good.minRadius = 0.01;
+    good.maxRadius = 10;
+    struct Case {
+        const char* what;
+        MultimodalSettings s;
+        int n;
+    };
+    std::vector<Case> cases;
+    auto with = [&](const char* what, auto change, int n = 50) {
+        MultimodalSettings s = good;
+        change(s);
+        cases.push_back({what, s, n});
+    };
+    with("no samples", [](MultimodalSettings&) {}, 0);
+    with("mode radius 0", [](MultimodalSettings& s) { s.modes[1].radius = 0; });
+    with("mode deviation negative", [](MultimodalSettings& s) { s.modes[0].deviation = -5; });
+    with("mode concentration 0", [](MultimodalSettings& s) { s.modes[1].concentration = 0; });
+    with("minimum at maximum", [](MultimodalSettings& s) { s.minRadius = 10; });
+    with("minimum 0 with logarithmic steps", [](MultimodalSettings& s) { s.minRadius = 0; });
+    with("radii below 0 with linear steps", [](MultimodalSettings& s) {
+        s.logSteps = false;
+        s.minRadius = -5;
+    });
+    with("gamma modes", [](MultimodalSettings& s) { s.shape = ModeShape::Gamma; });
+    with("every mode far outside the range", [](MultimodalSettings& s) {
+        s.modes[0] = Mode{1000, 1, 1};
+        s.modes[1] = Mode{1000, 1, 1};
+    });
+    for (const Case& c : cases) {
+        const SampledDistribution d = multimodalSamples(c.s, c.n);
+        EXPECT_FALSE(d.made) << c.what;
+        EXPECT_FALSE(d.problem.empty()) << c.what;
+    }
+    // A third mode with a value of 0 counts only while it is used.
+    MultimodalSettings s = good;
+    s.modes[2].radius = 0;
+    EXPECT_TRUE(multimodalSamples(s, 50).made);
+    EXPECT_FALSE(gammaSamples(0, 1, 10).made);
+    EXPECT_FALSE(gammaSamples(2, 0, 10).made);
+    EXPECT_FALSE(hazeSamples(0).made);
+    EXPECT_FALSE(cumulusCloudSamples(kMaxSamples + 1).made);
+}
+
+TEST(SampledShapes, ShapesByTheirListTexts)
+{
+    EXPECT_EQ(shapeOf("Normal"), Shape::Normal);
+    EXPECT_EQ(shapeOf("Log-normal"), Shape::LogNormal);
+    EXPECT_EQ(shapeOf("Multimodal"), Shape::Multimodal);
+    EXPECT_EQ(shapeOf("Gamma"), Shape::Gamma);
+    EXPECT_EQ(shapeOf("Cumulus cloud"), Shape::CumulusCloud);
+    EXPECT_EQ(shapeOf("Haze"), Shape::Haze);
+    EXPECT_EQ(shapeOf("Special"), Shape::Special);
+    EXPECT_EQ(shapeOf("log-normal"), Shape::Unknown);
+}
+
+} // namespace
