@@ -127,6 +127,13 @@ void powersOfTen(double a, double b, Each each)
         each(std::pow(10.0, k), logOffset(std::pow(10.0, k), a, b));
 }
 
+double sampleRadius(const PanelInput& in, int i)
+{
+    const float t = in.offsets[static_cast<std::size_t>(i)];
+    return in.shape == Shape::Normal ? normalSampleRadius(in.median, in.relativeSD, t)
+                                     : logNormalSampleRadius(in.median, in.relativeSD, t);
+}
+
 void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Builder& b)
 {
     const bool lee = in.graphType == 20;
@@ -137,6 +144,12 @@ void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Buil
     p.axisSet = true;
     p.axisMin = axis.min;
     p.axisMax = axis.max;
+    // The smallest sample radius, R (1 + t_N s), whatever the axis (the offsets exist only for
+    // the counts of the table).
+    p.smallestRadius = in.median;
+    if (hasOffsets(in.count))
+        for (int i = 1; i <= in.count; ++i)
+            p.smallestRadius = std::min(p.smallestRadius, sampleRadius(in, i));
     const bool usable = usableRange(axis.min, axis.max) && in.median > 0 && in.relativeSD > 0;
     const AxisSteps steps = usable ? rule(axis.min, axis.max) : AxisSteps{};
     if (usable && steps.step > 0) {
@@ -176,18 +189,11 @@ void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Buil
         started = true;
     }
 
-    // A mark at each sample radius (the offsets exist only for the counts of the table).
-    if (!hasOffsets(in.count))
+    // A mark at each sample radius.
+    if (!hasOffsets(in.count) || lee)
         return;
-    p.smallestRadius = in.median;
     for (int i = 1; i <= in.count; ++i) {
-        const float t = in.offsets[static_cast<std::size_t>(i)];
-        const double r = in.shape == Shape::Normal ? normalSampleRadius(in.median, in.relativeSD, t)
-                                                   : logNormalSampleRadius(in.median, in.relativeSD, t);
-        p.smallestRadius = std::min(p.smallestRadius, r);
-        if (lee)
-            continue;
-        const double offset = linearOffset(r, axis.min, axis.max);
+        const double offset = linearOffset(sampleRadius(in, i), axis.min, axis.max);
         if (offset >= 0)
             b.line(Ink::Mark, kPlotLeft + offset, 2050, kPlotLeft + offset, 1900);
     }

@@ -152,6 +152,10 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     double chiPrev = -std::sin(x), chiCur = std::cos(x);
     Complex a(0, 0), b(0, 0), aPrev, bPrev;
     double qsca = 0, g = 0;
+    // Re S1 at 0 degrees, formed whatever the window, for the extinction efficiency: at
+    // theta = 0 both angular functions are n (n + 1) / 2 (exact in doubles), so the sum is the
+    // one the window's first angle receives, bit for bit.
+    double forward = 0;
     double altSign = -1;
     // chi_n so large that its square would leave the double range: the remaining terms are
     // below 1e-140 and are taken as zero.
@@ -226,6 +230,8 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
                                               bPrev.real() * b.real() + bPrev.imag() * b.imag());
 
         const double ar = fn * a.real(), ai = fn * a.imag(), br = fn * b.real(), bi = fn * b.imag();
+        const double edge = n * (n + 1.0) / 2;
+        forward += ar * edge + br * edge;
         altSign = -altSign;
         const double mr = altSign * ar, mi = altSign * ai, nr = altSign * br, ni = altSign * bi;
         for (int range = 0; range < active.count; ++range)
@@ -273,17 +279,19 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
 
     r.logDerivative.resize(static_cast<size_t>(in.logDerivativeTop) + 1);
     gather();
-    if (in.divideBySize)
+    if (in.divideBySize) {
         for (std::int32_t j = 1; j <= full; ++j) {
             r.s1[j] /= x;
             r.s2[j] /= x;
         }
+        forward /= x;
+    }
     // A sphere too small for any term to stay in the double range scatters nothing: g and the
     // efficiencies are 0 there, not the 0/0 (or infinity times 0, once x^2 underflows) of the
     // formulas.
     r.g = qsca > 0 ? 2 * g / qsca : 0;
     r.qsca = qsca > 0 ? 2 / (x * x) * qsca : 0;
-    r.qext = r.s1[1].real() != 0 ? 4 / (x * x) * r.s1[1].real() : 0;
+    r.qext = forward != 0 ? 4 / (x * x) * forward : 0;
     const double back = std::abs(r.s1[full]);
     r.qback = back > 0 ? back * back / (kPi * x * x) : 0;
     r.complete = true;

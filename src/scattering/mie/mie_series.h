@@ -27,6 +27,7 @@ struct MieSeriesInput {
 
 struct MieSeriesResult {
     std::vector<std::complex<double>> s1, s2; // angle indices 0 .. 2 NANG - 1
+    // qext from the forward amplitude, formed whatever the window (a graph at one angle needs it).
     double qext = 0, qsca = 0, qback = 0, g = 0;
     // False when the hook stopped the series: the amplitudes hold the partial sums, qsca and g
     // the raw running sums, qext and qback are not formed.

@@ -65,10 +65,11 @@ TEST(AngleWindow, MieSeriesSumsTheWindowInBothHalves)
                     EXPECT_EQ(r.s2[k], std::complex<double>(0, 0)) << w.what << " index " << k;
                 }
             }
-            // 180 degrees is always summed; the forward amplitude only when asked for.
+            // 180 degrees is always summed; the extinction from the forward amplitude whatever
+            // the window.
             ExpectSame(r.s1, full.s1, kFull, w.what);
             EXPECT_EQ(r.qback, full.qback) << w.what;
-            EXPECT_EQ(r.qext, Inside(w, 1) ? full.qext : 0) << w.what;
+            EXPECT_EQ(r.qext, full.qext) << w.what;
             EXPECT_EQ(r.qsca, full.qsca) << w.what;
             EXPECT_EQ(r.g, full.g) << w.what;
         }

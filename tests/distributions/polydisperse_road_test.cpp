@@ -1,0 +1,290 @@
+// New plot with a size distribution: the mean of the Mie series over the sample radii, drawn
+// beside the picture of the distribution; the stop between samples; the refusals before a run;
+// and one point of a graph against another variable as the x scans ask for it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <complex>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "distributions/samples.h"
+#include "distributions/ui/distributions.h"
+#include "mainwindow/main_window_fixture.h"
+#include "numeric/sphere_size.h"
+#include "platform/events.h"
+#include "scattering/mie/mie_series.h"
+#include "support/accept_inputs.h"
+#include "support/scratch.h"
+
+namespace {
+
+constexpr std::int32_t kNang = 901;  // 0.1-degree steps
+constexpr std::int32_t kLast = 2 * kNang - 1;
+
+class PolydisperseRoad : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+
+    // Disperse, "Normal", N samples and the deviation in per cent, as the user sets them.
+    void normal(const char* count, const char* deviation)
+    {
+        f->optDisp.userClick();
+        f->cboN.userType(count);
+        f->cboSD.userType(deviation);
+    }
+
+    // The weighted mean of |S1|^2 and |S2|^2 of the Mie series at the sample radii.
+    struct Means {
+        std::vector<double> perp, para;
+    };
+    Means mieMeans(const std::vector<double>& radii, const std::vector<double>& weights, double divisor)
+    {
+        Means m{std::vector<double>(kLast + 1, 0.0), std::vector<double>(kLast + 1, 0.0)};
+        const std::complex<double> index(f->RelIndexRe, f->RelIndexIm);
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            const double x = 2 * 3.14159265358979 * radii[i] / f->Wavelength * f->RefractMedium;
+            const MieSeriesResult r = SumMieSeries(FullRangeMieInput(x, index, kNang));
+            EXPECT_TRUE(r.complete);
+            for (std::int32_t j = 1; j <= kLast; ++j) {
+                m.perp[j] += weights[i] * std::norm(r.s1[j]);
+                m.para[j] += weights[i] * std::norm(r.s2[j]);
+            }
+        }
+        for (std::int32_t j = 1; j <= kLast; ++j) {
+            m.perp[j] /= divisor;
+            m.para[j] /= divisor;
+        }
+        return m;
+    }
+
+    void expectMeans(const Means& m, double tolerance, const char* what)
+    {
+        int wrong = 0;
+        for (std::int32_t j = 1; j <= kLast && wrong < 5; ++j) {
+            const double unpol = (m.perp[j] + m.para[j]) / 2;
+            const bool ok = std::abs(f->IntensityPerp[j] - m.perp[j]) <= tolerance * m.perp[j] + 1e-300 &&
+                            std::abs(f->IntensityPara[j] - m.para[j]) <= tolerance * m.para[j] + 1e-300 &&
+                            std::abs(f->IntensityUnpol[j] - unpol) <= tolerance * unpol + 1e-300;
+            if (!ok)
+                ++wrong;
+            EXPECT_TRUE(ok) << what << " at " << (j - 1) * 0.1 << " degrees: window " << f->IntensityPerp[j]
+                            << ", series " << m.perp[j];
+        }
+    }
+
+    std::vector<double> normalRadii(int n, float s, double r)
+    {
+        distributions::OffsetTable t{};
+        distributions::fillOffsets(n, t);
+        std::vector<double> radii;
+        for (int i = 1; i <= n; ++i)
+            radii.push_back(distributions::normalSampleRadius(r, s, t[static_cast<std::size_t>(i)]));
+        return radii;
+    }
+};
+
+TEST_F(PolydisperseRoad, NewPlotDrawsTheMeanOfTheSeriesBesideTheDistribution)
+{
+    normal("5", "10");
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_FALSE(f->lblRadiusDisp.visible());
+    EXPECT_EQ(f->NumberSamples, 5);
+    expectMeans(mieMeans(normalRadii(5, 0.1f, 10), std::vector<double>(5, 1.0), 5), 1e-6, "normal, 5 samples");
+
+    const QString path = picturePath("polydisperse_normal.png");
+    ASSERT_TRUE(f->grab().save(path));
+    // The picture beside the graph: its paper, blue curve and red marks.
+    const tk::Canvas& c = f->surface();
+    EXPECT_EQ(c.point(14000, 50), tk::RGB(255, 255, 224));
+    int blue = 0, red = 0;
+    for (double x = 12500; x < 15300; x += 15)
+        for (double y = 100; y < 2100; y += 15) {
+            blue += c.point(x, y) == tk::RGB(0, 0, 255);
+            red += c.point(x, y) == tk::RGB(255, 0, 0);
+        }
+    EXPECT_GT(blue, 30);
+    EXPECT_GT(red, 5);
+}
+
+TEST_F(PolydisperseRoad, NoSpreadGivesTheSingleSize)
+{
+    // A deviation of 0 is refused before a run; here the loop itself is the subject: five
+    // samples of one radius average to that radius's intensities.
+    acceptEveryInput();
+    normal("5", "0");
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    expectMeans(mieMeans({10}, {1}, 1), 1e-12, "no spread");
+}
+
+TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
+{
+    normal("50", "10");
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        ++pumps;
+        if (f->SampleIndex != 3 || f->RunState == kRunStop)
+            return;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        f->cmdStop.userClick();
+    });
+    f->cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    EXPECT_EQ(f->SampleIndex, 3);  // the third sample was not started
+    EXPECT_TRUE(f->lblRadiusDisp.visible());
+    EXPECT_EQ(f->lblRadiusDisp.caption().left(9), "Radius = ");
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_FALSE(f->cmdStop.visible());
+}
+
+TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
+{
+    struct Case {
+        int method, type, subtype;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1, 1, 1, false},  {2, 1, 2, false},  {1, 1, 3, false},  {1, 1, 6, true},   {1, 10, 1, false},
+        {1, 10, 2, true},  {1, 11, 2, false}, {1, 12, 1, false}, {1, 13, 1, true},  {1, 14, 9, false},
+        {1, 15, 12, false}, {1, 15, 13, true}, {1, 16, 1, false}, {1, 17, 3, false}, {1, 18, 1, true},
+        {10, 1, 1, true},  {12, 1, 1, true},  {13, 1, 1, true},  {15, 1, 1, true},  {16, 1, 1, true},
+        {17, 1, 1, true},  {3, 1, 1, true},   {4, 1, 1, true},   {6, 1, 1, true},   {11, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        f->CalcMethod = static_cast<std::int16_t>(c.method);
+        f->GraphType = static_cast<std::int16_t>(c.type);
+        f->GraphSubtype = static_cast<std::int16_t>(c.subtype);
+        EXPECT_EQ(DispCalcRefusal(*f).has_value(), c.refused)
+            << "method " << c.method << ", graph " << c.type << "/" << c.subtype;
+    }
+    // A method is refused while its routine is not in the program.
+    f->GraphType = 1;
+    f->GraphSubtype = 1;
+    f->CalcMethod = 3;
+    control::services().Rayleigh = [](Form1&, double, double, double, std::int32_t&, Array2<double>&,
+                                      Array2<double>&, double&, double&, double&, double&, std::int32_t,
+                                      std::int32_t) {};
+    EXPECT_FALSE(DispCalcRefusal(*f).has_value());
+    f->CalcMethod = 1;
+
+    // New plot refuses before computing anything.
+    control::services().DispCalcRefusal = [](Form1&) { return std::optional<std::string>("not here"); };
+    bool computed = false;
+    control::services().DispCalc = [&](Form1&) { computed = true; };
+    f->optDisp.userClick();
+    script().expectMessage("Option not available", "not here", tk::Ok);
+    f->cmdNewPlot.userClick();
+    EXPECT_FALSE(computed);
+    EXPECT_FALSE(f->CalculationRunning);
+}
+
+// One point of a graph against another variable, as the x scans call the loop: the inputs of
+// the point are set, the means land in the second set of arrays at the point.
+class PolydispersePoint : public PolydisperseRoad {
+protected:
+    void SetUp() override
+    {
+        PolydisperseRoad::SetUp();
+        normal("5", "10");
+        f->AngleCount = kNang;
+        f->FixedAngleIndex = 1201;  // 120 degrees
+        f->XPointIndex = 3;
+        f->Radius = 10;
+        f->Wavelength = 0.65;
+        f->RefractMedium = 1;
+        f->RelIndexRe = 1.33;
+        f->RelIndexIm = 0.001;
+        f->CalcMethod = 1;
+        f->MediumWaveNumberSq = 4;
+        for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol, &f->PlotPerp, &f->PlotPara,
+                        &f->PlotUnpol})
+            a->redim(10);
+    }
+    std::vector<MieSeriesResult> series()
+    {
+        std::vector<MieSeriesResult> all;
+        for (double r : normalRadii(5, 0.1f, 10))
+            all.push_back(SumMieSeries(FullRangeMieInput(sizeParameterFor(r, 0.65, 1), {1.33, 0.001}, kNang)));
+        return all;
+    }
+};
+
+TEST_F(PolydispersePoint, AlbedoIsTheMeanOfTheSamplesAlbedos)
+{
+    f->GraphType = 17;
+    f->GraphSubtype = 1;
+    DispCalc(*f);
+    double mean = 0, last = 0;
+    for (const MieSeriesResult& r : series()) {
+        mean += r.qsca / r.qext / 5;
+        last = r.qsca / r.qext;
+    }
+    EXPECT_NEAR(f->PlotPerp[3], mean, 1e-12 * mean);
+    EXPECT_LT(f->PlotPerp[3], 1.0);
+    EXPECT_EQ(f->PlotPara[3], 0);
+    EXPECT_EQ(f->PlotUnpol[3], 0);
+    EXPECT_NEAR(f->IntensityPerp[3], last, 1e-12);  // the last sample's own value
+    EXPECT_NEAR(f->Qsca / f->Qext, last, 1e-12);
+    EXPECT_FALSE(f->lblRadiusDisp.visible());
+}
+
+TEST_F(PolydispersePoint, IntensityAtTheAngleOverTheWaveNumberSquared)
+{
+    f->GraphType = 11;
+    f->GraphSubtype = 1;
+    DispCalc(*f);
+    double perp = 0, para = 0;
+    for (const MieSeriesResult& r : series()) {
+        perp += std::norm(r.s1[1201]) / 5;
+        para += std::norm(r.s2[1201]) / 5;
+    }
+    EXPECT_NEAR(f->PlotPerp[3], perp / 4, 1e-9 * perp);
+    EXPECT_NEAR(f->PlotPara[3], para / 4, 1e-9 * para);
+    EXPECT_NEAR(f->PlotUnpol[3], (perp + para) / 8, 1e-9 * perp);
+    EXPECT_EQ(f->PlotPerp[2], 0);
+}
+
+TEST_F(PolydispersePoint, EfficienciesAndAsymmetryAreNotScaled)
+{
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+    for (const MieSeriesResult& r : series()) {
+        qext += r.qext / 5;
+        qsca += r.qsca / 5;
+        qback += r.qback / 5;
+        g += r.g / 5;
+    }
+    struct Case {
+        int type, subtype;
+        double perp, para, unpol;
+    };
+    const Case cases[] = {
+        {14, 1, qext, qsca, qext - qsca},
+        {15, 9, qback, 0, 0},
+        {14, 12, 4 * 3.14159265358979 * qback, 0, 0},
+        {16, 1, g, 0, 0},
+        {16, 3, g, 0, 0},
+        {15, 2, 3.14159265358979 * 100 * qext * 1e-12, 3.14159265358979 * 100 * qsca * 1e-12,
+         3.14159265358979 * 100 * (qext - qsca) * 1e-12},
+    };
+    for (const Case& c : cases) {
+        for (auto* a : {&f->PlotPerp, &f->PlotPara, &f->PlotUnpol})
+            a->redim(10);
+        f->GraphType = static_cast<std::int16_t>(c.type);
+        f->GraphSubtype = static_cast<std::int16_t>(c.subtype);
+        DispCalc(*f);
+        EXPECT_NEAR(f->PlotPerp[3], c.perp, 1e-10 * std::abs(c.perp)) << c.type << "/" << c.subtype;
+        EXPECT_NEAR(f->PlotPara[3], c.para, 1e-10 * std::abs(c.para) + 1e-300) << c.type << "/" << c.subtype;
+        EXPECT_NEAR(f->PlotUnpol[3], c.unpol, 1e-9 * std::abs(c.unpol) + 1e-300) << c.type << "/" << c.subtype;
+    }
+}
+} // namespace
