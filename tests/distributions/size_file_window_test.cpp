@@ -1,0 +1,173 @@
+// Size distributions read from files through the program's file dialog: the question how the
+// numbers are taken, the file, the histogram and its axis, a refused file, a cancelled dialog,
+// and a calculation weighted by the file's numbers.
+#include <gtest/gtest.h>
+
+#include <complex>
+
+#include "distributions/ui/distributions.h"
+#include "distributions/ui/dlogDistDisplay.h"
+#include "distributions/ui/dlogDistOption.h"
+#include "mainwindow/main_window_fixture.h"
+#include "numeric/sphere_size.h"
+#include "scattering/mie/mie_series.h"
+#include "support/scratch.h"
+
+namespace {
+
+QString fixture(const char* name) { return QString(ARCOLUX_FIXTURES) + "/distributions/" + name; }
+
+class SizeFileWindow : public StartedWindow {
+protected:
+    dlogDistOption& options() { return f->dialog<dlogDistOption>(); }
+
+    // The question, answered with the per-micrometre box as given, then the file dialog.
+    void expectQuestionAndFile(const QString& path, bool perMicrometre = false)
+    {
+        script().expectDialog("dlogDistOption", [this, perMicrometre](QWidget&) {
+            options().chkNormalise.setValue(perMicrometre ? 1 : 0);
+            options().OKButton.userClick();
+        });
+        script().expectOpenFile(path);
+    }
+    void chooseSpecial() { f->cboDistrib.userSelect(6); }
+};
+
+TEST_F(SizeFileWindow, FirstChoiceOfSpecialReadsAFileAndDrawsItsHistogram)
+{
+    f->optDisp.userClick();
+    expectQuestionAndFile(fixture("uniform-300.dis"));
+    chooseSpecial();
+    EXPECT_EQ(f->SizeDistFileLoaded, 1);
+    EXPECT_EQ(f->SizeFileCount, 3);
+    EXPECT_EQ(f->DistFileUniform, 1);
+    EXPECT_FLOAT_EQ(f->DistFileNumber[1], 0.1f);
+    EXPECT_FLOAT_EQ(f->DistFileNumber[2], 0.3f);
+    EXPECT_FLOAT_EQ(f->DistFileNumber[3], 0.6f);
+    EXPECT_FLOAT_EQ(f->DistFileMaxNumber, 0.6f);
+    EXPECT_EQ(f->DistRadiusMin, 0.5f);
+    EXPECT_EQ(f->DistRadiusMax, 3.5f);
+    EXPECT_EQ(QString::fromStdString(f->DistFileName), fixture("uniform-300.dis"));
+    for (tk::Control* c : {static_cast<tk::Control*>(&f->cboN), static_cast<tk::Control*>(&f->cboSD),
+                           static_cast<tk::Control*>(&f->txtRadius)})
+        EXPECT_FALSE(c->visible());
+    // The bars: the second (0.3 of 0.6, half the height) spans radii 1.5 to 2.5 on the linear
+    // axis from 0.5 to 3.5.
+    const tk::Canvas& c = f->surface();
+    const tk::Colour paper = tk::RGB(255, 255, 224);
+    EXPECT_NE(c.point(13700, 1600), paper);
+    EXPECT_EQ(c.point(13700, 1000), paper);
+    ASSERT_TRUE(f->grab().save(picturePath("size_file_linear.png")));
+
+    // The axis becomes logarithmic from the dialog that a click on the picture opens: the
+    // first bar then reaches to 1.5 um, lower than the second.
+    script().expectDialog("dlogDistDisplay", [this](QWidget&) { f->dialog<dlogDistDisplay>().optLogX.userClick(); });
+    f->surface().onMouseDown(1, 0, 13000, 1000);
+    EXPECT_FALSE(f->dialog<dlogDistDisplay>().isVisible());
+    EXPECT_EQ(c.point(13700, 1600), paper);
+    EXPECT_NE(c.point(13700, 1900), paper);
+    ASSERT_TRUE(f->grab().save(picturePath("size_file_log.png")));
+
+    // Chosen again later: neither the question nor the file dialog.
+    f->cboDistrib.userSelect(0);
+    chooseSpecial();
+    EXPECT_EQ(f->SizeFileCount, 3);
+}
+
+TEST_F(SizeFileWindow, ClassesPerMicrometre)
+{
+    f->optDisp.userClick();
+    expectQuestionAndFile(fixture("classes-301.dis"), true);
+    chooseSpecial();
+    ASSERT_EQ(f->SizeFileCount, 2);
+    EXPECT_EQ(f->DistFileUniform, 0);
+    EXPECT_FLOAT_EQ(f->DistFileNumber[1], 2.0f / 3);
+    EXPECT_FLOAT_EQ(f->DistFileNumber[2], 1.0f / 3);
+    EXPECT_EQ(f->DistFileMidRadius[2], 2.5f);
+    EXPECT_EQ(f->DistFileUpperRadius[2], 3.5f);
+    EXPECT_EQ(f->DistRadiusMin, 0.5f);
+    EXPECT_EQ(f->DistRadiusMax, 3.5f);
+}
+
+TEST_F(SizeFileWindow, DiametersInMillimetresAsActualNumbers)
+{
+    script().expectDialog("dlogDistOption", [this](QWidget&) {
+        options().optActual.userClick();
+        options().OKButton.userClick();
+    });
+    script().expectOpenFile(fixture("diameters-mm-301.dis"));
+    f->mnuSizeDist.userClick();
+    EXPECT_TRUE(f->optDisp.value());
+    EXPECT_EQ(f->cboDistrib.text(), "Special");
+    EXPECT_EQ(f->DistFileRadius[1], 1000.0f);
+    EXPECT_EQ(f->DistFileUpperRadius[1], 2000.0f);
+    EXPECT_EQ(f->DistFileMidRadius[1], 1500.0f);
+    EXPECT_EQ(f->DistFileNumber[1], 10.0f);
+    options().optNormalise.setValue(true);
+}
+
+TEST_F(SizeFileWindow, RefusedFilesLeaveTheDistributionReadBefore)
+{
+    f->optDisp.userClick();
+    expectQuestionAndFile(fixture("uniform-300.dis"));
+    chooseSpecial();
+    for (const char* name : {"version-302.dis", "short-301.dis"}) {
+        expectQuestionAndFile(fixture(name));
+        script().expectMessage("Arcolux", "Error in radius distribution file: " + fixture(name), tk::Ok);
+        f->mnuSizeDist.userClick();
+        EXPECT_EQ(f->SizeFileCount, 3) << name;
+        EXPECT_FLOAT_EQ(f->DistFileNumber[3], 0.6f) << name;
+        EXPECT_EQ(f->DistRadiusMax, 3.5f) << name;
+        EXPECT_EQ(QString::fromStdString(f->DistFileName), fixture("uniform-300.dis")) << name;
+        EXPECT_EQ(f->SizeDistFileLoaded, 1) << name;
+    }
+}
+
+TEST_F(SizeFileWindow, UnknownSizeKindIsSaidAndReadAsRadii)
+{
+    f->optDisp.userClick();
+    expectQuestionAndFile(fixture("capital-radius-301.dis"));
+    script().expectMessage("Arcolux",
+                           "Error in radius distribution file: " + fixture("capital-radius-301.dis") +
+                               "Specify radius or diameter in line 14",
+                           tk::Ok);
+    chooseSpecial();
+    EXPECT_EQ(f->SizeFileCount, 2);
+    EXPECT_EQ(f->DistFileRadius[2], 6.0f);
+}
+
+TEST_F(SizeFileWindow, MenuWithTheFileDialogCancelledTwiceEndsOnLogNormal)
+{
+    for (int round = 0; round < 2; ++round) {
+        script().expectDialog("dlogDistOption", [this](QWidget&) { options().OKButton.userClick(); });
+        script().expectOpenFile("");
+        script().expectMessage("Open a file", "No file was selected", tk::Ok);
+    }
+    f->mnuSizeDist.userClick();
+    EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
+    EXPECT_EQ(f->SizeDistFileLoaded, 0);
+    EXPECT_TRUE(f->optDisp.value());
+    EXPECT_TRUE(f->txtRadius.visible());
+    EXPECT_TRUE(f->cboSD.visible());
+}
+
+TEST_F(SizeFileWindow, TheFilesNumbersWeightTheCalculation)
+{
+    f->optDisp.userClick();
+    expectQuestionAndFile(fixture("uniform-300.dis"));
+    chooseSpecial();
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    const std::complex<double> m(f->RelIndexRe, f->RelIndexIm);
+    std::vector<double> perp(1802, 0.0);
+    const double weights[] = {0.1, 0.3, 0.6};
+    for (int i = 0; i < 3; ++i) {
+        const MieSeriesResult r = SumMieSeries(FullRangeMieInput(sizeParameterFor(i + 1, f->Wavelength, 1), m, 901));
+        for (int j = 1; j <= 1801; ++j)
+            perp[static_cast<std::size_t>(j)] += static_cast<double>(static_cast<float>(weights[i])) * std::norm(r.s1[j]);
+    }
+    for (int j : {1, 400, 901, 1400, 1801})
+        EXPECT_NEAR(f->IntensityPerp[j], perp[static_cast<std::size_t>(j)], 1e-6 * perp[static_cast<std::size_t>(j)]) << j;
+}
+
+} // namespace
