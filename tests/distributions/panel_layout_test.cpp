@@ -90,8 +90,9 @@ TEST(DistributionPanel, NormalCurveMarksAndTexts)
     EXPECT_TRUE(hasText(p, "Radius (\xC2\xB5m)"));
     // Labels at every second grid line (1 um), left of their tick by 50 twips a character less 30.
     for (const PanelStep& t : texts(p)) {
-        if (t.text == " 8 ")
+        if (t.text == " 8 ") {
             EXPECT_NEAR(t.x1, kPlotLeft + 2800.0 / 6 + 30 - 100, 1e-9);
+        }
     }
     EXPECT_TRUE(hasText(p, " 8 "));
     // The mark of the median is in the middle.
