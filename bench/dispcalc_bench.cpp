@@ -1,0 +1,118 @@
+// dispcalc_bench [REPEAT]
+// Times the polydisperse calculation as a user starts it, on an offscreen 1024 x 768 screen,
+// against the bare Mie series of its samples:
+//   1. "Normal", 50 samples, R = 100 um, 10 %, 0.65 um, m = 1.33, 0.1 degree steps: New plot
+//      (the 50 series through the window routines, their sums, the drawing of the mean and of
+//      the distribution) against the 50 series alone;
+//   2. "Gamma", 500 samples, shape 2, scale 10 um, 0.01 degree steps: New plot.
+// Each figure is the best of REPEAT runs (default 3); one thread.
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "control/commands.h"
+#include "distributions/samples.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "numeric/sphere_size.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "scattering/mie/mie_series.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double best(int repeat, const std::function<double()>& run)
+{
+    double t = 1e300;
+    for (int i = 0; i < repeat; ++i)
+        t = std::min(t, run());
+    return t;
+}
+
+double timedNewPlot(Form1& f)
+{
+    tk::uiScript().clear();
+    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
+    const double t = seconds([&] { cmdNewPlot_Click(f); });
+    tk::uiScript().clear();
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeat = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
+    tk::useScriptedUi([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
+    tk::setEndProgramAction([] {});
+    tk::setScreenSize(1024, 768);
+    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    auto f = std::make_unique<Form1>();
+    if (!Form_Load(*f))
+        return 1;
+    f->show();
+    QCoreApplication::processEvents();
+
+    // A sphere of index 1.33 in a vacuum at 0.65 um.
+    f->mnuRI_IAPWS.setChecked(false);
+    f->mnuRI_Fixed1.setChecked(true);
+    f->txtRefractReal.setText("1.33");
+    f->txtRefractImag.setText("0");
+    f->txtLambda.setText("0.65");
+    f->txtRadius.setText("100");
+    f->optDisp.setValue(true);
+    f->cboDistrib.setText("Normal");
+    f->cboSD.setText("10");
+    f->cboN.setText("50");
+    f->cboStep.setText("0.1");
+
+    // 1. "Normal", 50 samples.
+    const double window = best(repeat, [&] { return timedNewPlot(*f); });
+    if (f->NumberSamples != 50 || f->RunState != 1)
+        std::fprintf(stderr, "the run did not complete (%d samples, run state %d)\n", f->NumberSamples, f->RunState);
+    const std::complex<double> m(f->RelIndexRe, f->RelIndexIm);
+    distributions::OffsetTable table{};
+    distributions::fillOffsets(50, table);
+    const double bare = best(repeat, [&] {
+        return seconds([&] {
+            for (int i = 1; i <= 50; ++i) {
+                const double r = distributions::normalSampleRadius(100, 0.1f, table[static_cast<std::size_t>(i)]);
+                SumMieSeries(FullRangeMieInput(sizeParameterFor(r, 0.65, 1), m, 901));
+            }
+        });
+    });
+    const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
+    std::printf("Normal, 50 samples, R = 100 um, 10 %%, m = %.6g%+.3gi, 0.1 deg: New plot %.3f s, "
+                "the 50 series alone %.3f s (%.1f %% more); the drawing alone (Replot) %.3f s\n",
+                m.real(), m.imag(), window, bare, 100 * (window / bare - 1), drawing);
+
+    if (std::getenv("DISPCALC_BENCH_NORMAL_ONLY"))
+        return 0;
+    // 2. "Gamma", 500 samples, 0.01 degree steps.
+    f->cboDistrib.setText("Gamma");
+    f->cboSD.setText("2");
+    f->txtRadius.setText("10");
+    f->cboN.setText("500");
+    f->cboStep.setText("0.01");
+    const double gamma = best(repeat, [&] { return timedNewPlot(*f); });
+    std::printf("Gamma, 500 samples, shape 2, scale 10 um (radii %.3g to %.3g um), 0.01 deg: New plot %.3f s\n",
+                f->SampleRadius[1], f->SampleRadius[500], gamma);
+    return 0;
+}
