@@ -178,7 +178,7 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
     f->CalcMethod = 1;
 
     // New plot refuses before computing anything.
-    control::services().DispCalcRefusal = [](Form1&) { return std::optional<std::string>("not here"); };
+    control::services().DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"not here"}); };
     bool computed = false;
     control::services().DispCalc = [&](Form1&) { computed = true; };
     f->optDisp.userClick();
