@@ -5,7 +5,8 @@
 //      (the 50 series through the window routines, their sums, the drawing of the mean and of
 //      the distribution) against the 50 series alone;
 //   2. "Gamma", 500 samples, shape 2, scale 10 um, 0.01 degree steps: New plot.
-// Each figure is the best of REPEAT runs (default 3); one thread.
+// Each figure is the best of REPEAT runs (default 3). The samples' series run on the threads of
+// the parallel roads (ARCOLUX_THREADS, every core when unset); the bare series on one.
 #include <QApplication>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "numeric/sphere_size.h"
+#include "parallel/job_control.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "scattering/mie/mie_series.h"
@@ -99,9 +101,9 @@ int main(int argc, char** argv)
         });
     });
     const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
-    std::printf("Normal, 50 samples, R = 100 um, 10 %%, m = %.6g%+.3gi, 0.1 deg: New plot %.3f s, "
-                "the 50 series alone %.3f s (%.1f %% more); the drawing alone (Replot) %.3f s\n",
-                m.real(), m.imag(), window, bare, 100 * (window / bare - 1), drawing);
+    std::printf("%d thread(s). Normal, 50 samples, R = 100 um, 10 %%, m = %.6g%+.3gi, 0.1 deg: New plot %.3f s, "
+                "the 50 series alone on one thread %.3f s (ratio %.3f); the drawing alone (Replot) %.3f s\n",
+                parallel::threadCount(), m.real(), m.imag(), window, bare, window / bare, drawing);
 
     if (std::getenv("DISPCALC_BENCH_NORMAL_ONLY"))
         return 0;

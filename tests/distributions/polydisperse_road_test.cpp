@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 
 #include "control/commands.h"
 #include "control/services.h"
@@ -20,6 +21,27 @@
 #include "support/scratch.h"
 
 namespace {
+
+// The thread count of the parallel roads for one test.
+class ScopedThreads {
+public:
+    explicit ScopedThreads(const char* n) : had_(qEnvironmentVariableIsSet("ARCOLUX_THREADS")),
+                                            old_(qgetenv("ARCOLUX_THREADS"))
+    {
+        qputenv("ARCOLUX_THREADS", n);
+    }
+    ~ScopedThreads()
+    {
+        if (had_)
+            qputenv("ARCOLUX_THREADS", old_);
+        else
+            qunsetenv("ARCOLUX_THREADS");
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
 
 constexpr std::int32_t kNang = 901;  // 0.1-degree steps
 constexpr std::int32_t kLast = 2 * kNang - 1;
@@ -128,23 +150,71 @@ TEST_F(PolydisperseRoad, NoSpreadGivesTheSingleSize)
 
 TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
 {
+    // One thread: the samples in turn on the window thread, the events pumped at every term.
+    ScopedThreads one("1");
     normal("50", "10");
-    int pumps = 0;
+    int pumps = 0, stoppedAt = 0;
     tk::setDoEventsHook([&] {
         ++pumps;
-        if (f->SampleIndex != 3 || f->RunState == kRunStop)
+        if (f->SampleIndex != 3 || stoppedAt != 0)
             return;
+        stoppedAt = pumps;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         f->cmdStop.userClick();
     });
     f->cmdNewPlot.userClick();
     tk::setDoEventsHook({});
-    EXPECT_EQ(f->SampleIndex, 3);  // the third sample was not started
+    ASSERT_GT(stoppedAt, 0);
+    EXPECT_LE(pumps, stoppedAt + 2);  // the third sample was not started
+    EXPECT_EQ(f->SampleIndex, 3);
     EXPECT_TRUE(f->lblRadiusDisp.visible());
     EXPECT_EQ(f->lblRadiusDisp.caption().left(9), "Radius = ");
+    EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_EQ(f->RunState, kRunNewPlot);
     EXPECT_FALSE(f->cmdStop.visible());
+}
+
+TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
+{
+    ScopedThreads four("4");
+    normal("50", "10");
+    f->txtRadius.userType("100");
+    bool pressed = false;
+    tk::setDoEventsHook([&] {
+        if (pressed || f->SampleIndex < 2)
+            return;
+        pressed = true;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        f->cmdStop.userClick();
+    });
+    f->cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(pressed);
+    EXPECT_LT(f->SampleIndex, 50);
+    EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+}
+
+TEST_F(PolydisperseRoad, SameSumsBitForBitOnOneAndOnFourThreads)
+{
+    normal("20", "10");
+    f->txtRadius.userType("30");
+    std::vector<double> sums[2];
+    const char* threads[] = {"1", "4"};
+    for (int t = 0; t < 2; ++t) {
+        ScopedThreads count(threads[t]);
+        f->cmdNewPlot.userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot);
+        for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol})
+            sums[t].insert(sums[t].end(), a->begin(), a->end());
+        sums[t].push_back(f->Qext);
+        sums[t].push_back(f->Asymmetry);
+    }
+    ASSERT_EQ(sums[0].size(), sums[1].size());
+    EXPECT_EQ(std::memcmp(sums[0].data(), sums[1].data(), sums[0].size() * sizeof(double)), 0);
+    expectMeans(mieMeans(normalRadii(20, 0.1f, 30), std::vector<double>(20, 1.0), 20), 1e-9, "four threads");
 }
 
 TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)

@@ -1,11 +1,11 @@
 // The polydisperse calculation: the chosen method once per sample radius of the distribution,
 // the weighted sums of the results and their mean.
 //
-// The samples run one after the other on the window's thread, through the same routines as a
-// single-size calculation (with their captions, progress and Stop). The series of the samples
-// are independent: a road that runs them on worker threads would compute sample i's amplitudes
-// and efficiencies into its own slot and then add the slots here, in sample order, exactly as
-// accumulate() below adds them now.
+// The plane-wave Mie series of the samples run as independent jobs on worker threads (the
+// facility of the parallel roads); their results are added on the window thread in sample
+// order, so the sums are the same bit for bit for any number of threads. The other methods run
+// one sample after the other on the window thread, through the same routines as a single-size
+// calculation, and are added the same way.
 #include <cmath>
 #include <vector>
 
@@ -17,9 +17,14 @@
 #include "distributions/ui/distributions.h"
 #include "mainwindow/form1.h"
 #include "numeric/elementary.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
 #include "numeric/sphere_size.h"
+#include "parallel/ui/run_jobs.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
 
 using namespace distributions;
 
@@ -97,11 +102,6 @@ bool loopRunsMethod(int method)
     }
 }
 
-template <typename T>
-bool within(const Array1<T>& a, std::int32_t j)
-{
-    return a.contains(j);
-}
 
 } // namespace
 
@@ -139,6 +139,169 @@ std::optional<std::string> DistributionInputRefusal(Form1& f)
     }
 }
 
+namespace {
+
+// The window and the point of the run, and the sums of the samples into the window-level arrays.
+class Sums {
+public:
+    Sums(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
+    {
+        k_ = clampedInt32(f.XPointIndex);
+        nominalRadius_ = f.Radius;
+    }
+
+    // Adds what the last calculation left (amplitudes, efficiencies) with the sample's weight.
+    void add(double w)
+    {
+        if (f_.GraphType == 1) {
+            for (std::int32_t j = first_; j <= last_; ++j) {
+                if (!f_.AmplitudeS1.contains(1, j) || !f_.AmplitudeS2.contains(1, j) || !f_.PlotPerp.contains(j) ||
+                    !f_.IntensityPerp.contains(j))
+                    break;
+                f_.IntensityPerp[j] = squared(f_.AmplitudeS1, j);
+                f_.IntensityPara[j] = squared(f_.AmplitudeS2, j);
+                f_.PlotPerp[j] += w * f_.IntensityPerp[j];
+                f_.PlotPara[j] += w * f_.IntensityPara[j];
+            }
+            return;
+        }
+        SampleResult r;
+        r.qext = f_.Qext;
+        r.qsca = f_.Qsca;
+        r.qback = f_.Qback;
+        r.asymmetry = f_.Asymmetry;
+        if (f_.AmplitudeS1.contains(1, first_) && f_.AmplitudeS2.contains(1, first_)) {
+            r.perpSquared = squared(f_.AmplitudeS1, first_);
+            r.paraSquared = squared(f_.AmplitudeS2, first_);
+        }
+        const auto v = samplePointValues(f_.GraphType, f_.GraphSubtype, r, nominalRadius_);
+        if (!v || !f_.PlotUnpol.contains(k_) || !f_.IntensityUnpol.contains(k_))
+            return;
+        f_.IntensityPerp[k_] = v->perp;
+        f_.IntensityPara[k_] = v->para;
+        f_.IntensityUnpol[k_] = v->unpol;
+        f_.PlotPerp[k_] += w * v->perp;
+        f_.PlotPara[k_] += w * v->para;
+        f_.PlotUnpol[k_] += w * v->unpol;
+    }
+
+    // The means: over the angle window of an angle graph, or at the point of a graph against
+    // another variable (intensities also over the wave number squared).
+    void mean(double divisor)
+    {
+        if (f_.GraphType != 1) {
+            if (!f_.PlotUnpol.contains(k_))
+                return;
+            for (Array1<double>* a : {&f_.PlotPerp, &f_.PlotPara, &f_.PlotUnpol}) {
+                (*a)[k_] /= divisor;
+                if (scaledByWaveNumber(f_.GraphType) && f_.MediumWaveNumberSq != 0)
+                    (*a)[k_] /= f_.MediumWaveNumberSq;
+            }
+            return;
+        }
+        for (std::int32_t j = first_; j <= last_ && f_.PlotPerp.contains(j) && f_.IntensityUnpol.contains(j); ++j) {
+            f_.IntensityPerp[j] = f_.PlotPerp[j] / divisor;
+            f_.IntensityPara[j] = f_.PlotPara[j] / divisor;
+            f_.IntensityUnpol[j] = (f_.IntensityPerp[j] + f_.IntensityPara[j]) / 2;
+        }
+    }
+
+private:
+    static double squared(const Array2<double>& s, std::int32_t j) { return s(0, j) * s(0, j) + s(1, j) * s(1, j); }
+
+    Form1& f_;
+    std::int32_t first_, last_, k_ = 0;
+    double nominalRadius_ = 0;
+};
+
+// Before sample i (from 1): the counters that the progress display and the series read, the
+// event pump, and the radius in the label. False when Stop has been pressed.
+bool beginSample(Form1& f, std::int32_t i, double radius, bool logNormal)
+{
+    f.SavedSampleIndex = clampedInt16(i);
+    f.SavedSampleIndex2 = clampedInt16(i);
+    f.SampleStart = i;
+    f.SampleIndex = i;
+    f.ProgressDone = i;
+    tk::DoEvents();
+    Progress(f);
+    f.Temp1 = radius;
+    f.lblRadiusDisp.setCaption("Radius = " + QString::fromStdString(plainText(RoundDecimals(radius, 4))));
+    if (logNormal)
+        f.lblRadiusDisp.setVisible(true);
+    return f.RunState != kRunStop;
+}
+
+// One sample after the other through the method's routine. False when stopped.
+bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, Sums& sums, bool logNormal)
+{
+    for (std::size_t i = 0; i < list.samples.size(); ++i) {
+        const Sample& sample = list.samples[i];
+        f.SizeParameter = sizeParameterFor(sample.radius, f.Wavelength, f.RefractMedium);
+        if (!beginSample(f, static_cast<std::int32_t>(i + 1), sample.radius, logNormal))
+            return false;
+        control::dispatch(f, first, last);
+        sums.add(sample.weight);
+    }
+    return true;
+}
+
+// The plane-wave Mie series of every sample as jobs on worker threads, then the sums in
+// sample order. False when stopped (or refused by the series' term limit).
+bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, Sums& sums, bool logNormal)
+{
+    const auto n = static_cast<std::int32_t>(list.samples.size());
+    std::vector<MieSeriesInput> inputs;
+    inputs.reserve(list.samples.size());
+    for (const Sample& sample : list.samples) {
+        const double x = sizeParameterFor(sample.radius, f.Wavelength, f.RefractMedium);
+        const std::optional<MieSeriesInput> in =
+            PlaneWaveMieInput(f, x, f.RelIndexRe, f.RelIndexIm, f.AngleCount, first, last);
+        if (!in)
+            return false;
+        inputs.push_back(*in);
+    }
+    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    std::vector<MieSeriesResult> results(inputs.size());
+    const parallel::JobsResult run = parallel::runJobs(
+        n,
+        [&](std::int32_t i, parallel::JobControl& control) {
+            results[static_cast<std::size_t>(i)] =
+                SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
+        },
+        {[&f] { return f.RunState == kRunStop; },
+         [&](std::int32_t done, std::int32_t) {
+             const std::int32_t next = std::min(done + 1, n);
+             f.LoopIndexN = 0;
+             beginSample(f, next, list.samples[static_cast<std::size_t>(next - 1)].radius, logNormal);
+         }});
+    if (run.stopped || f.RunState == kRunStop)
+        return false;
+    // The sums in sample order, each sample's amplitudes and efficiencies passing through the
+    // window-level values as a calculation of one size leaves them.
+    f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const MieSeriesResult& r = results[static_cast<std::size_t>(i)];
+        for (std::int32_t j = first; j <= last; ++j) {
+            if (!f.AmplitudeS1.contains(1, j) || j >= static_cast<std::int32_t>(r.s1.size()))
+                break;
+            f.AmplitudeS1(0, j) = r.s1[j].real();
+            f.AmplitudeS1(1, j) = r.s1[j].imag();
+            f.AmplitudeS2(0, j) = r.s2[j].real();
+            f.AmplitudeS2(1, j) = r.s2[j].imag();
+        }
+        f.Qext = r.qext;
+        f.Qsca = r.qsca;
+        f.Qback = r.qback;
+        f.Asymmetry = r.g;
+        f.SizeParameter = inputs[static_cast<std::size_t>(i)].x;
+        sums.add(list.samples[static_cast<std::size_t>(i)].weight);
+    }
+    return true;
+}
+
+} // namespace
+
 void DispCalc(Form1& f)
 {
     auto& svc = control::services();
@@ -147,7 +310,7 @@ void DispCalc(Form1& f)
         for (std::int32_t j = 1; j <= 2 * f.AngleCount - 1; ++j)
             for (Array1<double>* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol, &f.PlotPerp, &f.PlotPara,
                                       &f.PlotUnpol})
-                if (within(*a, j))
+                if (a->contains(j))
                     (*a)[j] = 0;
     }
     const SampleList list = samplesOf(f);
@@ -170,80 +333,24 @@ void DispCalc(Form1& f)
     }
     const std::int32_t first = angleGraph ? f.FirstCalcIndex : f.FixedAngleIndex;
     const std::int32_t last = angleGraph ? f.LastCalcIndex : f.FixedAngleIndex;
-    const std::int32_t k = clampedInt32(f.XPointIndex);
-    const double nominalRadius = f.Radius;
-
+    if (angleGraph) {
+        // The amplitudes of the window, whatever a calculation before left in them.
+        f.AmplitudeS1.redim(1, std::max(last, 2 * f.AngleCount - 1));
+        f.AmplitudeS2.redim(1, std::max(last, 2 * f.AngleCount - 1));
+    }
+    Sums sums(f, first, last);
     f.ProgressTotal = n;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        f.SavedSampleIndex = clampedInt16(i);
-        f.SavedSampleIndex2 = clampedInt16(i);
-        f.SampleStart = i;
-        f.SampleIndex = i;
-        f.ProgressDone = i;
-        tk::DoEvents();
-        Progress(f);
-        const Sample& sample = list.samples[static_cast<std::size_t>(i - 1)];
-        f.SizeParameter = sizeParameterFor(sample.radius, f.Wavelength, f.RefractMedium);
-        f.Temp1 = sample.radius;
-        f.lblRadiusDisp.setCaption("Radius = " + QString::fromStdString(plainText(RoundDecimals(sample.radius, 4))));
-        if (logNormal)
-            f.lblRadiusDisp.setVisible(true);
-        if (f.RunState == kRunStop)
-            return;
-        control::dispatch(f, first, last);
-
-        const double w = sample.weight;
-        if (angleGraph) {
-            for (std::int32_t j = first; j <= last; ++j) {
-                if (!f.AmplitudeS1.contains(1, j) || !f.AmplitudeS2.contains(1, j) || !within(f.PlotPerp, j) ||
-                    !within(f.IntensityPerp, j))
-                    break;
-                f.IntensityPerp[j] = f.AmplitudeS1(0, j) * f.AmplitudeS1(0, j) + f.AmplitudeS1(1, j) * f.AmplitudeS1(1, j);
-                f.IntensityPara[j] = f.AmplitudeS2(0, j) * f.AmplitudeS2(0, j) + f.AmplitudeS2(1, j) * f.AmplitudeS2(1, j);
-                f.PlotPerp[j] += w * f.IntensityPerp[j];
-                f.PlotPara[j] += w * f.IntensityPara[j];
-            }
-            continue;
-        }
-        SampleResult r;
-        r.qext = f.Qext;
-        r.qsca = f.Qsca;
-        r.qback = f.Qback;
-        r.asymmetry = f.Asymmetry;
-        if (f.AmplitudeS1.contains(1, first) && f.AmplitudeS2.contains(1, first)) {
-            r.perpSquared = f.AmplitudeS1(0, first) * f.AmplitudeS1(0, first) + f.AmplitudeS1(1, first) * f.AmplitudeS1(1, first);
-            r.paraSquared = f.AmplitudeS2(0, first) * f.AmplitudeS2(0, first) + f.AmplitudeS2(1, first) * f.AmplitudeS2(1, first);
-        }
-        const auto v = samplePointValues(type, f.GraphSubtype, r, nominalRadius);
-        if (!v || !within(f.PlotPerp, k) || !within(f.IntensityPerp, k))
-            continue;
-        f.IntensityPerp[k] = v->perp;
-        f.IntensityPara[k] = v->para;
-        f.IntensityUnpol[k] = v->unpol;
-        f.PlotPerp[k] += w * v->perp;
-        f.PlotPara[k] += w * v->para;
-        f.PlotUnpol[k] += w * v->unpol;
-    }
-
-    if (!angleGraph) {
-        if (within(f.PlotPerp, k) && within(f.PlotUnpol, k)) {
-            for (Array1<double>* a : {&f.PlotPerp, &f.PlotPara, &f.PlotUnpol}) {
-                (*a)[k] /= list.divisor;
-                if (scaledByWaveNumber(type) && f.MediumWaveNumberSq != 0)
-                    (*a)[k] /= f.MediumWaveNumberSq;
-            }
-        }
-        f.lblRadiusDisp.setVisible(false);
+    const bool mieJobs = f.CalcMethod == 1 && !f.mnuGaussian.checked();
+    const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
+                                  : runInTurn(f, list, first, last, sums, logNormal);
+    if (!complete)
         return;
+    sums.mean(list.divisor);
+    if (angleGraph) {
+        if (f.GraphSubtype == 1)
+            svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
+        else
+            control::drawAngleGraph(f);
     }
-    for (std::int32_t j = first; j <= last && within(f.PlotPerp, j) && within(f.IntensityUnpol, j); ++j) {
-        f.IntensityPerp[j] = f.PlotPerp[j] / list.divisor;
-        f.IntensityPara[j] = f.PlotPara[j] / list.divisor;
-        f.IntensityUnpol[j] = (f.IntensityPerp[j] + f.IntensityPara[j]) / 2;
-    }
-    if (f.GraphSubtype == 1)
-        svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
-    else
-        control::drawAngleGraph(f);
     f.lblRadiusDisp.setVisible(false);
 }

@@ -125,6 +125,24 @@ double NowSeconds()
 
 } // namespace
 
+std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, double mIm, std::int32_t nang,
+                                                std::int32_t Jmin, std::int32_t Jmax)
+{
+    if (!SeriesCounts(f, x, mRe, mIm, false))
+        return std::nullopt;
+    MieSeriesInput in;
+    in.x = x;
+    in.m = {mRe, mIm};
+    in.nang = nang < 2 ? 2 : nang;
+    in.jMin = Jmin;
+    in.jMax = Jmax;
+    in.termCount = f.TermCount;
+    in.logDerivativeTop = f.NMx;
+    in.trackIndex = f.GraphType == kConvergenceGraph ? f.FixedAngleIndex : 0;
+    in.divideBySize = f.mnuSize.checked();
+    return in;
+}
+
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax)
@@ -145,7 +163,8 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     for (auto* a : {&f.AngleCos, &f.AngularPi, &f.AngularPi0, &f.AngularPi1, &f.AngularTau})
         a->redim(NANG);
     f.PlotStep = x;
-    if (!SeriesCounts(f, x, mRe, mIm, false))
+    const std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
+    if (!in)
         return;
     const bool convergence = f.GraphType == kConvergenceGraph;
     f.AngleStep = kHalfPi / (NANG - 1);
@@ -159,16 +178,6 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     tk::DoEvents();
     RestoreSampleCounters(f);
 
-    MieSeriesInput in;
-    in.x = x;
-    in.m = {mRe, mIm};
-    in.nang = NANG;
-    in.jMin = Jmin;
-    in.jMax = Jmax;
-    in.termCount = f.TermCount;
-    in.logDerivativeTop = f.NMx;
-    in.trackIndex = convergence ? f.FixedAngleIndex : 0;
-    in.divideBySize = f.mnuSize.checked();
     // Progress and the event pump once per term; Stop (RunState 4) makes that term the last.
     auto term = [&f](std::int32_t n) {
         f.LoopIndexN = n;
@@ -176,7 +185,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
         tk::DoEvents();
         return f.RunState != kRunStop;
     };
-    const MieSeriesResult r = SumMieSeries(in, TermHook::Of(term));
+    const MieSeriesResult r = SumMieSeries(*in, TermHook::Of(term));
 
     CopyAmplitudes(r.s1, S1);
     CopyAmplitudes(r.s2, S2);

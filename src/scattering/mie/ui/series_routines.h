@@ -9,10 +9,19 @@
 // asymmetry parameter and the first and last angle index of the window.
 
 #include <cstdint>
+#include <optional>
 
 #include "mainwindow/state/arrays.h"
+#include "scattering/mie/mie_series.h"
 
 class Form1;
+
+// The input of the plane-wave Mie series for x and m over the angle window Jmin..Jmax of the
+// NANG grid, with the program's term counts (TermCount, NStop, NMx are set as for a run of
+// BHMIE), or nothing after the term-limit message (the run is then stopped). The series can then
+// run on any thread.
+std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, double mIm, std::int32_t nang,
+                                                std::int32_t Jmin, std::int32_t Jmax);
 
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
