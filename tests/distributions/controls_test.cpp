@@ -5,6 +5,7 @@
 #include "distributions/ui/distributions.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "mainwindow/main_window_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -240,6 +241,23 @@ TEST_F(DistributionControls, MultimodalCountAndModes)
         EXPECT_TRUE(d.chkMode3.enabled());
         EXPECT_EQ(d.chkMode3.value(), 0);
     });
+}
+
+TEST_F(DistributionControls, HistogramsOfTheSampledShapes)
+{
+    f->optDisp.userClick();
+    const tk::Colour paper = tk::RGB(255, 255, 224);
+    for (const QString shape : {"Gamma", "Haze", "Multimodal"}) {
+        choose(shape);
+        if (shape == "Gamma")
+            f->cboN.userSelect(2);  // 20 samples
+        // Bars stand on the axis: some of the plot area just above it is not paper.
+        int bars = 0;
+        for (double x = 12510; x < 15290; x += 15)
+            bars += f->surface().point(x, 2080) != paper;
+        EXPECT_GT(bars, 20) << shape.toStdString();
+        ASSERT_TRUE(f->grab(QRect(780, 0, 244, 200)).save(picturePath("distribution_" + shape + ".png")));
+    }
 }
 
 TEST_F(DistributionControls, InputChecksRefuseDistributionsWithoutSamples)

@@ -28,20 +28,7 @@
 
 using namespace distributions;
 
-namespace {
-
-struct Sample {
-    double radius = 0;
-    double weight = 0;
-};
-
-struct SampleList {
-    std::vector<Sample> samples;  // samples[0] is sample 1
-    double divisor = 1;           // "Normal" and "Log-normal" sum weights of 1
-};
-
-// The sample radii and weights of the chosen distribution, as the picture made them.
-SampleList samplesOf(Form1& f)
+SampleList DistributionSamples(Form1& f)
 {
     SampleList list;
     const Shape shape = shapeOf(f.cboDistrib.text().toStdString());
@@ -81,6 +68,8 @@ SampleList samplesOf(Form1& f)
     }
     }
 }
+
+namespace {
 
 // The methods the loop runs per sample. The coated sphere waits for the options of its dialog
 // that say how core and coating follow the sample radius; the others have no routine here.
@@ -313,7 +302,7 @@ void DispCalc(Form1& f)
                 if (a->contains(j))
                     (*a)[j] = 0;
     }
-    const SampleList list = samplesOf(f);
+    const SampleList list = DistributionSamples(f);
     const auto n = static_cast<std::int32_t>(list.samples.size());
     if (n < 1) {
         // The input checks refuse such a distribution before a run; nothing to average.

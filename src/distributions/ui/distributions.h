@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/services.h"
 #include "distributions/samples.h"
@@ -24,6 +25,21 @@ void DistDisplay(Form1& f);
 // values of "Multimodal"); the window-level values are left as they were when no samples can
 // be made.
 distributions::SampledDistribution MakeSamples(Form1& f);
+
+// The sample radii (micrometres) and weights of the chosen distribution, as its picture makes
+// them, and the divisor of their weighted sums: N equal weights of 1 for "Normal" and
+// "Log-normal" (RelativeSD and the offsets from the boxes, the median in Radius), the file's
+// rows for "Special", the sampled shapes' radii and normalised weights otherwise. Empty when the
+// inputs give no samples (the input checks refuse them before a run).
+struct Sample {
+    double radius = 0;
+    double weight = 0;
+};
+struct SampleList {
+    std::vector<Sample> samples;  // samples[0] is sample 1
+    double divisor = 1;
+};
+SampleList DistributionSamples(Form1& f);
 
 // The polydisperse calculation: the method once per sample radius, the weighted sums and their
 // mean. For an angle graph (graph type 1) over the angle window, drawn at the end; for a graph
