@@ -1,10 +1,11 @@
-// dispcalc_bench [REPEAT]
+// dispcalc_bench [REPEAT] [--normal]
 // Times the polydisperse calculation as a user starts it, on an offscreen 1024 x 768 screen,
 // against the bare Mie series of its samples:
 //   1. "Normal", 50 samples, R = 100 um, 10 %, 0.65 um, m = 1.33, 0.1 degree steps: New plot
 //      (the 50 series through the window routines, their sums, the drawing of the mean and of
 //      the distribution) against the 50 series alone;
-//   2. "Gamma", 500 samples, shape 2, scale 10 um, 0.01 degree steps: New plot.
+//   2. "Gamma", 500 samples, shape 2, scale 10 um, 0.01 degree steps: New plot (left out with
+//      --normal).
 // Each figure is the best of REPEAT runs (default 3). The samples' series run on the threads of
 // the parallel roads (ARCOLUX_THREADS, every core when unset); the bare series on one.
 #include <QApplication>
@@ -16,7 +17,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "bench_timing.h"
 #include "control/commands.h"
 #include "distributions/samples.h"
 #include "mainwindow/form1.h"
@@ -27,45 +30,15 @@
 #include "platform/messages.h"
 #include "scattering/mie/mie_series.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double best(int repeat, const std::function<double()>& run)
-{
-    double t = 1e300;
-    for (int i = 0; i < repeat; ++i)
-        t = std::min(t, run());
-    return t;
-}
-
-double timedNewPlot(Form1& f)
-{
-    tk::uiScript().clear();
-    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
-    const double t = seconds([&] { cmdNewPlot_Click(f); });
-    tk::uiScript().clear();
-    return t;
-}
-
-} // namespace
+using bench::best;
+using bench::seconds;
+using bench::timedNewPlot;
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int repeat = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
-    tk::useScriptedUi([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
-    tk::setEndProgramAction([] {});
-    tk::setScreenSize(1024, 768);
-    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    const int repeat = bench::prepareOffscreenRun(argc, argv);
     auto f = std::make_unique<Form1>();
     if (!Form_Load(*f))
         return 1;
@@ -105,7 +78,7 @@ int main(int argc, char** argv)
                 "the 50 series alone on one thread %.3f s (ratio %.3f); the drawing alone (Replot) %.3f s\n",
                 parallel::threadCount(), m.real(), m.imag(), window, bare, window / bare, drawing);
 
-    if (std::getenv("DISPCALC_BENCH_NORMAL_ONLY"))
+    if (argc > 2 && std::string(argv[2]) == "--normal")
         return 0;
     // 2. "Gamma", 500 samples, 0.01 degree steps.
     f->cboDistrib.setText("Gamma");

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench_timing.h"
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
@@ -31,23 +32,6 @@
 #include "scattering/mie/series_length.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double best(int repeat, const std::function<double()>& run)
-{
-    double t = 1e300;
-    for (int i = 0; i < repeat; ++i)
-        t = std::min(t, run());
-    return t;
-}
 
 // A started main window on a 1024 x 768 screen, on screen.
 std::unique_ptr<Form1> startedWindow()
@@ -63,16 +47,6 @@ std::unique_ptr<Form1> startedWindow()
     return f;
 }
 
-// New plot as the user clicks it, answering Yes to the long-calculation question.
-double timedNewPlot(Form1& f)
-{
-    tk::uiScript().clear();
-    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
-    const double t = seconds([&] { cmdNewPlot_Click(f); });
-    tk::uiScript().clear();
-    return t;
-}
-
 // The radius (um) whose size parameter at the window's wavelength is x, in a vacuum.
 QString radiusFor(double x, double lambda)
 {
@@ -81,16 +55,15 @@ QString radiusFor(double x, double lambda)
 
 } // namespace
 
+using bench::best;
+using bench::seconds;
+using bench::timedNewPlot;
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int repeat = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
-    // Unexpected boxes are answered at once (OK, No or Cancel) and only reported.
-    tk::useScriptedUi([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
-    tk::setEndProgramAction([] {});
-    tk::setScreenSize(1024, 768);
-    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    const int repeat = bench::prepareOffscreenRun(argc, argv);
 
     // 1. Start-up to the first graph.
     const double startup = best(repeat, [] {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 
@@ -76,19 +77,6 @@ SizeDistResult refused(SizeDistFault fault, bool sizeKindUnknown)
 
 } // namespace
 
-double sizeUnitFactor(const std::string& unit)
-{
-    if (unit == "m")
-        return 1000000.0;
-    if (unit == "mm")
-        return 1000.0;
-    if (unit == "um")
-        return 1.0;
-    if (unit == "nm")
-        return 0.001;
-    return 0.0;
-}
-
 SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions& options)
 {
     const std::string magic = file.readText();
@@ -103,11 +91,12 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
         diameters = kind == "diameter";
         unknownKind = kind != "radius" && kind != "diameter";
     }
-    const double factor = sizeUnitFactor(file.readText());
+    const std::optional<double> unit = micrometresPerUnit(file.readText());
     if (!file.ok())
         return refused(SizeDistFault::Rows, unknownKind);
-    if (factor == 0)
+    if (!unit)
         return refused(SizeDistFault::Unit, unknownKind);
+    const double factor = *unit;
     const std::string layout = file.readText();
     if (layout != "Uniform" && layout != "Non uniform")
         return refused(SizeDistFault::Layout, unknownKind);

@@ -60,7 +60,4 @@ struct SizeDistResult {
 // and never sized from the stated N, so a short file costs no more than its length.
 SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions& options);
 
-// The unit factor to micrometres of a unit word, 0 for an unknown word.
-double sizeUnitFactor(const std::string& unit);
-
 } // namespace distributions

@@ -254,19 +254,28 @@ void cloudAndHaze(const PanelInput& in, Panel& p, Builder& b)
     });
 }
 
+// The linear axis of a sampled range, started at 0 when the range is wide and near it, with its
+// ticks and labels. False when it spans nothing.
+bool widenedLinearAxis(Builder& b, const AxisStepRule& rule, Panel& p, double& a, double z)
+{
+    widenToZero(a, z);
+    p.axisSet = true;
+    p.axisMin = a;
+    p.axisMax = z;
+    if (!usableRange(a, z))
+        return false;
+    linearTicks(b, a, z, rule(a, z).labelStep);
+    return true;
+}
+
 void gamma(const PanelInput& in, const AxisStepRule& rule, Panel& p, Builder& b)
 {
     const SampledDistribution& d = in.samples;
     b.text(13600, 2400, kRadiusTitle);
     endTicks(b);
     double a = d.rangeMin, z = d.rangeMax;
-    widenToZero(a, z);
-    p.axisSet = true;
-    p.axisMin = a;
-    p.axisMax = z;
-    if (!usableRange(a, z))
+    if (!widenedLinearAxis(b, rule, p, a, z))
         return;
-    linearTicks(b, a, z, rule(a, z).labelStep);
     tenths(b);
     if (!d.made)
         return;
@@ -302,13 +311,8 @@ void multimodal(const PanelInput& in, const AxisStepRule& rule, Panel& p, Builde
         }
     } else {
         // Ticks and bars on one axis, widened to 0 like the gamma axis.
-        widenToZero(a, z);
-        p.axisSet = true;
-        p.axisMin = a;
-        p.axisMax = z;
-        if (!usableRange(a, z))
+        if (!widenedLinearAxis(b, rule, p, a, z))
             return;
-        linearTicks(b, a, z, rule(a, z).labelStep);
     }
     b.text(13600, 2400, kRadiusTitle);
     endTicks(b);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 
@@ -32,19 +33,6 @@ std::optional<double> number(const std::optional<std::string>& item)
     return n.value;
 }
 
-std::optional<double> unit_factor(const std::string& unit)
-{
-    if (unit == "m")
-        return 1000000.0;
-    if (unit == "mm")
-        return 1000.0;
-    if (unit == "um")
-        return 1.0;
-    if (unit == "nm")
-        return 0.001;
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::variant<RixTable, RixError> read_rix(TextFileReader& file)
@@ -56,7 +44,7 @@ std::variant<RixTable, RixError> read_rix(TextFileReader& file)
         next_item(file);
     RixTable table;
     table.material = next_item(file).value_or("");
-    const auto factor = unit_factor(next_item(file).value_or(""));
+    const auto factor = micrometresPerUnit(next_item(file).value_or(""));
     if (!factor)
         return RixError{RixFault::Unit, {}};
     const std::string kind = next_item(file).value_or("");

@@ -107,8 +107,6 @@ TEST(SizeDistFile, UnitsToMicrometres)
         ASSERT_EQ(r.fault, SizeDistFault::None) << unit;
         EXPECT_FLOAT_EQ(r.data.radius[1], radius) << unit;
     }
-    EXPECT_EQ(sizeUnitFactor("um"), 1.0);
-    EXPECT_EQ(sizeUnitFactor("UM"), 0.0);
 }
 
 TEST(SizeDistFile, UnknownSizeKindIsReadAsRadii)

@@ -31,6 +31,16 @@ void defaultButtonFor(Form1& f)
         f.cmdNewPlot.setDefault(true);
 }
 
+// After a choice of one size or a distribution: the buttons, and no sample count for a Lee
+// diagram; the inputs have changed.
+void sizeModeChosen(Form1& f)
+{
+    defaultButtonFor(f);
+    if (f.GraphType == 20)
+        hide({&f.Label13, &f.cboN});
+    f.InputsChanged = 1;
+}
+
 // The counts 100, 200 and 500 are offered by both sample lists exactly while a distribution
 // other than "Normal" and "Log-normal" is chosen.
 void dropLongCounts(Form1& f)
@@ -178,16 +188,7 @@ void optDisp_Click(Form1& f)
     f.cboDistrib.setVisible(true);
     f.optDisp.setBackColor(tk::kYellow);
     f.optMono.setBackColor(tk::kButtonFace);
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
-    f.cmdNewPlot.setDefault(true);
-    if (f.GraphType == 20) {
-        f.cmdReplot.setEnabled(true);
-        f.cmdReplot.setVisible(true);
-        f.cmdReplot.setDefault(true);
-        hide({&f.Label13, &f.cboN});
-    }
-    f.InputsChanged = 1;
+    sizeModeChosen(f);
     if (f.Frame6.visible())
         cmdInfo_Click(f);
     DistDisplay(f);
@@ -203,16 +204,7 @@ void optMono_Click(Form1& f)
     f.cmdOverPlot.setEnabled(true);
     f.optMono.setBackColor(tk::kYellow);
     f.optDisp.setBackColor(tk::kButtonFace);
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
-    f.cmdNewPlot.setDefault(true);
-    if (f.GraphType == 20) {
-        f.cmdReplot.setEnabled(true);
-        f.cmdReplot.setVisible(true);
-        f.cmdReplot.setDefault(true);
-        hide({&f.Label13, &f.cboN});
-    }
-    f.InputsChanged = 1;
+    sizeModeChosen(f);
     auto& canvas = f.surface();
     const tk::Colour fore = canvas.foreColor();
     canvas.setForeColor(tk::kButtonFace);

@@ -1,0 +1,55 @@
+#pragma once
+// Set-up and timing helpers shared by the benchmark programs of this folder that drive the window.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+
+namespace bench {
+
+// After the QApplication of an offscreen run: unexpected boxes are answered at once (OK, No or
+// Cancel) and only reported, the program does not end, the screen is 1024 x 768 and the
+// program's files are the shipped ones. Returns REPEAT, the first argument (default 3).
+inline int prepareOffscreenRun(int argc, char** argv)
+{
+    tk::useScriptedUi([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
+    tk::setEndProgramAction([] {});
+    tk::setScreenSize(1024, 768);
+    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    return argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
+}
+
+inline double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best of `repeat` runs.
+inline double best(int repeat, const std::function<double()>& run)
+{
+    double t = 1e300;
+    for (int i = 0; i < repeat; ++i)
+        t = std::min(t, run());
+    return t;
+}
+
+// New plot as the user clicks it, answering Yes to the long-calculation question.
+inline double timedNewPlot(Form1& f)
+{
+    tk::uiScript().clear();
+    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
+    const double t = seconds([&] { cmdNewPlot_Click(f); });
+    tk::uiScript().clear();
+    return t;
+}
+
+} // namespace bench
