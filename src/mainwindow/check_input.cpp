@@ -69,8 +69,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void mark(tk::Control& c) { c.setBackColor(kRed); }
 void clear(tk::Control& c) { c.setBackColor(kWhite); }
 
-}
-
 bool wavelengthGraph(std::int16_t type, std::int16_t subtype)
 {
     return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);

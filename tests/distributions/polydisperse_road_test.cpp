@@ -228,7 +228,7 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
         {1, 10, 2, true},  {1, 11, 2, false}, {1, 12, 1, false}, {1, 13, 1, true},  {1, 14, 9, false},
         {1, 15, 12, false}, {1, 15, 13, true}, {1, 16, 1, false}, {1, 17, 3, false}, {1, 18, 1, true},
         {10, 1, 1, true},  {12, 1, 1, true},  {13, 1, 1, true},  {15, 1, 1, true},  {16, 1, 1, true},
-        {17, 1, 1, true},  {3, 1, 1, true},   {4, 1, 1, true},   {6, 1, 1, true},   {11, 1, 1, true},
+        {17, 1, 1, true},
     };
     for (const Case& c : cases) {
         f->CalcMethod = static_cast<std::int16_t>(c.method);
@@ -241,6 +241,8 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
     f->GraphType = 1;
     f->GraphSubtype = 1;
     f->CalcMethod = 3;
+    control::services().Rayleigh = {};
+    EXPECT_TRUE(DispCalcRefusal(*f).has_value());
     control::services().Rayleigh = [](Form1&, double, double, double, std::int32_t&, Array2<double>&,
                                       Array2<double>&, double&, double&, double&, double&, std::int32_t,
                                       std::int32_t) {};
@@ -357,4 +359,38 @@ TEST_F(PolydispersePoint, EfficienciesAndAsymmetryAreNotScaled)
         EXPECT_NEAR(f->PlotUnpol[3], c.unpol, 1e-9 * std::abs(c.unpol) + 1e-300) << c.type << "/" << c.subtype;
     }
 }
+} // namespace
+
+namespace {
+
+// The approximations that have a routine run sample after sample on the window thread: the
+// mean of a distribution of one radius is that radius's own curve.
+TEST_F(PolydisperseRoad, ApproximationsAverageTheirSamplesInTurn)
+{
+    // A sphere of index 1.33 in a vacuum (the methods take real indices).
+    f->mnuRI_IAPWS.setChecked(false);
+    f->mnuRI_Fixed1.setChecked(true);
+    f->txtRefractReal.setText("1.33");
+    f->txtRefractImag.setText("0");
+    for (const char* method : {"Rayleigh", "Diffraction", "Airy"}) {
+        f->optMono.userClick();
+        f->cboType.setText(method);
+        f->txtRadius.userType(std::string(method) == "Rayleigh" ? "0.01" : "10");
+        f->cmdNewPlot.userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot) << method;
+        const std::vector<double> single(f->IntensityPerp.begin(), f->IntensityPerp.end());
+
+        acceptEveryInput();  // a spread of 0, which the checks refuse
+        normal("5", "0");
+        f->cmdNewPlot.userClick();
+        control::resetServices();
+        ASSERT_EQ(f->RunState, kRunNewPlot) << method;
+        EXPECT_EQ(f->NumberSamples, 5) << method;
+        for (std::int32_t j : {2, 300, 901, 1500})
+            EXPECT_NEAR(f->IntensityPerp[j], single[static_cast<std::size_t>(j)],
+                        1e-12 * single[static_cast<std::size_t>(j)])
+                << method << " at " << j;
+    }
+}
+
 } // namespace
