@@ -3,7 +3,7 @@
 // window here, so that kernels and the jobs that call them can use it on any thread.
 //
 // A job receives a JobControl and hands it to its kernels as their term hook:
-//     SumMieSeries(in, TermHook::Of(control));
+//     SumMieSeries(in, TermHook::Of(control));   (or beams::StepHook<Step>::Of(control))
 // The hook answers false once Stop has been pressed, so the kernel ends after the term it has
 // just finished, as the sequential road does.
 
@@ -25,8 +25,13 @@ class JobControl {
 public:
     JobControl(RunSignals& run, std::int32_t index) : run_(&run), index_(index) {}
 
-    // The term hook: true while the run goes on. Costs one atomic read on a worker.
-    bool operator()(std::int32_t /*step*/) { return !stopRequested(); }
+    // The term hook, whatever a kernel's hook reports (a term number, a beam's step): true
+    // while the run goes on. Costs one atomic read on a worker.
+    template <typename Step>
+    bool operator()(const Step& /*step*/)
+    {
+        return !stopRequested();
+    }
 
     // Whether Stop has been pressed; a job that loops on its own reads it between its steps.
     bool stopRequested()

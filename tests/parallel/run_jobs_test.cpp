@@ -29,6 +29,7 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "scattering/beams/step_hook.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
 
@@ -154,6 +155,37 @@ TEST(RunJobs, NoJobsAndFewerJobsThanThreads)
     const JobsResult some = parallel::runJobs(3, [&](std::int32_t i, JobControl&) { ++hits[i]; }, {}, 8);
     EXPECT_EQ(some.done, 3);
     EXPECT_EQ(hits, (std::vector<int>{1, 1, 1}));
+}
+
+// The control is the hook of any kernel's steps (here a beam kernel's, which reports a struct):
+// a job that loops until its hook says stop ends once the window side asks for the stop.
+TEST(RunJobs, StepHooksOfOtherKernelsStopToo)
+{
+    struct Step {
+        int n = 0;
+    };
+    for (const int threads : {1, 4}) {
+        std::atomic<int> polls{0};
+        parallel::WindowSide window;
+        window.stopRequested = [&] { return ++polls >= 3; };
+        std::vector<int> steps(8, 0);
+        const JobsResult r = parallel::runJobs(
+            8,
+            [&](std::int32_t i, JobControl& control) {
+                const auto hook = beams::StepHook<Step>::Of(control);
+                for (Step s; s.n < 100000; ++s.n) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                    if (!hook(s))
+                        break;
+                    ++steps[i];
+                }
+            },
+            window, threads);
+        EXPECT_TRUE(r.stopped) << threads;
+        EXPECT_EQ(r.done, 0) << threads;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_LT(steps[i], 100000) << threads << " job " << i;
+    }
 }
 
 // A job that fails stops the run, and its exception reaches the window thread once the
