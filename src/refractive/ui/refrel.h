@@ -1,7 +1,8 @@
 #pragma once
 // The refractive indices of every calculation: RefRel evaluates the sources of sphere and
 // medium chosen in the refractive-index menus for one wavelength, forms the relative index
-// and shows the indices in the main window's boxes; RIcoat gives the index of one layer of a
+// and shows the indices in the main window's boxes (a writer that must leave the window as it
+// is evaluates indexSourcesOf instead); RIcoat gives the index of one layer of a
 // coated sphere; ReadRefIndex1 and ReadRefIndex2 load a sphere's or a medium's data file.
 
 #include <cstdint>
@@ -10,7 +11,17 @@
 
 #include <QString>
 
+#include "refractive/index_sources.h"
+
 class Form1;
+
+// The sources of the indices as the refractive-index menus, their dialogs and the index
+// boxes stand now (the dialogs are created when they do not exist yet). Evaluating them
+// (refractive::evaluate_indices) changes nothing in the window.
+refractive::IndexSources indexSourcesOf(Form1& f);
+
+// The message of a problem met while evaluating indices.
+void showIndexProblem(const refractive::IndexProblem& problem);
 
 // Re(m) of the relative index m = (n + ik) / n_medium at a vacuum wavelength (um); Im(m) is
 // left in RelRefractImag. Nothing when there is no index to give: the coated and

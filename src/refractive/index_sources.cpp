@@ -1,0 +1,203 @@
+#include "refractive/index_sources.h"
+
+#include <cmath>
+
+#include "refractive/water.h"
+
+namespace refractive {
+
+namespace {
+
+// A built-in water table at the wavelength rounded to 32 bits.
+std::optional<ComplexIndex> waterTable(const IndexTable& table, double wavelength)
+{
+    const auto at = water_table_point(table, static_cast<float>(wavelength));
+    if (!at)
+        return std::nullopt;
+    return interpolate_linear(table, *at);
+}
+
+std::optional<ComplexIndex> dataFile(const DataFileSource& file, double wavelength, bool cubic)
+{
+    return data_file_index(file.table, file.count, wavelength, cubic);
+}
+
+std::optional<double> userTable(const UserTable& t, double wavelength)
+{
+    return user_table_index(t.lambda, t.index, wavelength);
+}
+
+bool usableMedium(double n) { return n != 0 && std::isfinite(n); }
+
+IndexOutcome& refuse(IndexOutcome& out, std::string prompt, std::string title)
+{
+    out.messages.push_back({std::move(prompt), std::move(title)});
+    out.refused = true;
+    return out;
+}
+
+const char* const kIndexError = "Refractive index error";
+
+// The sphere's sources in their order, into out.n and out.k. False when a source refused.
+bool sphere(const IndexSources& src, double w, IndexOutcome& out)
+{
+    const SphereSources& s = src.sphere;
+    double& n = out.n;
+    double& k = out.k;
+    if (s.sellmeier) {
+        const auto value = sellmeier_index(s.sellmeier->coefficients, w);
+        if (!value) {
+            refuse(out, "The Sellmeier equation for " + s.sellmeier->material +
+                            " gives no real refractive index at this wavelength",
+                   "Refractive index calculations");
+            return false;
+        }
+        n = *value;
+        if (sellmeier_out_of_range(src.wavelengthCount, s.sellmeier->lambdaMin, s.sellmeier->lambdaMax, w,
+                                   s.sellmeier->ignoreWarnings))
+            out.messages.push_back({"Wavelength is beyond the specified limits for\rthe Sellmeier equation for " +
+                                        s.sellmeier->material,
+                                    "Refractive index calculations"});
+    }
+    const struct {
+        const std::optional<bool>& withK;
+        const IndexTable& table;
+    } waterTables[] = {{s.rayTable, src.rayTable}, {s.segelsteinTable, src.segelsteinTable}};
+    for (const auto& t : waterTables) {
+        if (!t.withK)
+            continue;
+        if (const auto v = waterTable(t.table, w)) {
+            n = v->n;
+            k = *t.withK ? v->k : 0.0;
+        }
+    }
+    if (s.file) {
+        if (const auto v = dataFile(*s.file, w, src.cubic)) {
+            n = v->n;
+            k = v->k;
+        }
+    }
+    const struct {
+        bool chosen;
+        Metal metal;
+    } metals[] = {{s.gold, Metal::Gold}, {s.silver, Metal::Silver}, {s.copper, Metal::Copper}};
+    for (const auto& m : metals) {
+        if (!m.chosen)
+            continue;
+        if (const auto v = metal_index(m.metal, static_cast<float>(w), src.cubic)) {
+            n = v->n;
+            k = v->k;
+        }
+    }
+    if (s.kayeLaby)
+        n = kaye_laby_index(static_cast<float>(w * 1000));
+    if (s.iapws) {
+        n = iapws_index(w, s.iapws->water.temperatureRatio, s.iapws->water.density);
+        k = 0;
+        if (s.iapws->complex) {
+            // k from the table, at the wavelength itself rather than its 32-bit form.
+            if (const auto at = water_table_point(src.segelsteinTable, w))
+                k = interpolate_linear(src.segelsteinTable.k, *at);
+        }
+    }
+    if (s.airTemperature)
+        n = air_index(w, *s.airTemperature);
+    if (s.vacuum)
+        n = 1;
+    if (s.typed) {
+        n = s.typed->n;
+        k = s.typed->k;
+    }
+    if (s.dielectric) {
+        const ComplexIndex m = dielectric_sphere_index(s.dielectric->n, s.dielectric->k);
+        n = m.n;
+        k = m.k;
+    }
+    if (s.user) {
+        const auto v = userTable(*s.user, w);
+        if (!v) {
+            refuse(out, "All x values must be different", "Error in input data");
+            return false;
+        }
+        n = *v;
+    }
+    return true;
+}
+
+// The medium's sources in their order, into out.medium. False when a source refused.
+bool medium(const IndexSources& src, double w, IndexOutcome& out)
+{
+    const MediumSources& s = src.medium;
+    double& nm = out.medium;
+    nm = s.previous;
+    if (s.typed)
+        nm = *s.typed;
+    if (s.airTemperature)
+        nm = air_index(w, *s.airTemperature);
+    if (s.vacuum)
+        nm = 1;
+    if (s.fixed)
+        nm = *s.fixed;
+    if (s.file) {
+        if (const auto v = dataFile(*s.file, w, src.cubic))
+            nm = v->n;
+    }
+    if (s.iapws)
+        nm = iapws_index(w, s.iapws->temperatureRatio, s.iapws->density);
+    if (s.user) {
+        const auto v = userTable(*s.user, w);
+        if (!v) {
+            refuse(out, "All x values must be different", "Error in input data");
+            return false;
+        }
+        nm = *v;
+    }
+    if (s.segelsteinTable) {
+        if (const auto v = waterTable(src.segelsteinTable, w))
+            nm = v->n;
+    }
+    if (s.dielectric) {
+        const auto v = dielectric_medium_index(*s.dielectric);
+        if (!v) {
+            refuse(out, "The dielectric function of the medium must not be negative", kIndexError);
+            return false;
+        }
+        nm = *v;
+    }
+    return true;
+}
+
+}  // namespace
+
+IndexOutcome evaluate_indices(const IndexSources& src, double wavelength)
+{
+    IndexOutcome out;
+    if (wavelength <= 0) {
+        out.fromBoxes = true;
+        if (!usableMedium(src.boxMedium))
+            return refuse(out, "The refractive index of the medium must not be 0", kIndexError);
+        out.values = IndexOutcome::Values{src.boxReal, src.boxImag, src.boxMedium,
+                                          {src.boxReal / src.boxMedium, src.boxImag / src.boxMedium}};
+        return out;
+    }
+    if (src.layeredSphere)
+        return out;
+
+    if (!sphere(src, wavelength, out))
+        return out;
+    if (out.n == 0 || !std::isfinite(out.n) || !std::isfinite(out.k))
+        return refuse(out, "Help! RI of sphere undefined", "Error");
+    out.mediumEvaluated = true;
+    if (!medium(src, wavelength, out))
+        return out;
+    if (!usableMedium(out.medium))
+        return refuse(out, "The refractive index of the medium must not be 0", kIndexError);
+
+    const RelativeIndex m = relative_index(out.n, out.k, out.medium);
+    if (m.im < 0)
+        out.messages.push_back({"Imaginary part of refractive index must not be negative", kIndexError});
+    out.values = IndexOutcome::Values{out.n, out.k, out.medium, m};
+    return out;
+}
+
+}  // namespace refractive
