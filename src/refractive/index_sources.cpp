@@ -22,10 +22,6 @@ std::optional<ComplexIndex> dataFile(const DataFileSource& file, double waveleng
     return data_file_index(file.table, file.count, wavelength, cubic);
 }
 
-std::optional<double> userTable(const UserTable& t, double wavelength)
-{
-    return user_table_index(t.lambda, t.index, wavelength);
-}
 
 bool usableMedium(double n) { return n != 0 && std::isfinite(n); }
 
@@ -37,6 +33,18 @@ IndexOutcome& refuse(IndexOutcome& out, std::string prompt, std::string title)
 }
 
 const char* const kIndexError = "Refractive index error";
+
+// The user table's index into `into`; false (refused) when two of its wavelengths are equal.
+bool userTable(const UserTable& t, double wavelength, double& into, IndexOutcome& out)
+{
+    const auto v = user_table_index(t.lambda, t.index, wavelength);
+    if (!v) {
+        refuse(out, "All x values must be different", "Error in input data");
+        return false;
+    }
+    into = *v;
+    return true;
+}
 
 // The sphere's sources in their order, into out.n and out.k. False when a source refused.
 bool sphere(const IndexSources& src, double w, IndexOutcome& out)
@@ -113,14 +121,8 @@ bool sphere(const IndexSources& src, double w, IndexOutcome& out)
         n = m.n;
         k = m.k;
     }
-    if (s.user) {
-        const auto v = userTable(*s.user, w);
-        if (!v) {
-            refuse(out, "All x values must be different", "Error in input data");
-            return false;
-        }
-        n = *v;
-    }
+    if (s.user && !userTable(*s.user, w, n, out))
+        return false;
     return true;
 }
 
@@ -144,14 +146,8 @@ bool medium(const IndexSources& src, double w, IndexOutcome& out)
     }
     if (s.iapws)
         nm = iapws_index(w, s.iapws->temperatureRatio, s.iapws->density);
-    if (s.user) {
-        const auto v = userTable(*s.user, w);
-        if (!v) {
-            refuse(out, "All x values must be different", "Error in input data");
-            return false;
-        }
-        nm = *v;
-    }
+    if (s.user && !userTable(*s.user, w, nm, out))
+        return false;
     if (s.segelsteinTable) {
         if (const auto v = waterTable(src.segelsteinTable, w))
             nm = v->n;

@@ -1,6 +1,8 @@
 #pragma once
 // Reads tests/fixtures/refractive/index_models.txt: lines "model inputs... : expected...".
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,4 +35,14 @@ inline std::vector<ModelCase> model_cases(const std::string& model)
         cases.push_back(c);
     }
     return cases;
+}
+
+// The reference value of one case (column 0 the first expected value).
+inline double model_value(const std::string& model, const std::vector<std::string>& inputs, int column = 0)
+{
+    for (const auto& c : model_cases(model))
+        if (c.inputs == inputs)
+            return c.expected[static_cast<std::size_t>(column)];
+    ADD_FAILURE() << "no reference value " << model;
+    return 0;
 }

@@ -1,28 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fixture_reader.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/startup.h"
 #include "refractive/index_sources.h"
-#include "refractive/ui/refractive_dialogs.h"
-#include "refractive/ui/refrel.h"
-#include "refractive/ui/water_tables_window.h"
-#include "support/ui_test.h"
 
 using namespace refractive;
-
-namespace {
-
-double reference(const std::string& model, const std::vector<std::string>& inputs, int column = 0)
-{
-    for (const auto& c : model_cases(model))
-        if (c.inputs == inputs)
-            return c.expected[column];
-    ADD_FAILURE() << "no reference value " << model;
-    return 0;
-}
-
-}  // namespace
 
 TEST(IndexSources, LaterSourcesWinAndTheRelativeIndexIsFormed)
 {
@@ -46,13 +27,13 @@ TEST(IndexSources, LaterSourcesWinAndTheRelativeIndexIsFormed)
     glass.medium.vacuum = true;
     IndexOutcome g = evaluate_indices(glass, 0.5876);
     ASSERT_TRUE(g.values);
-    EXPECT_NEAR(g.values->m.re, reference("sellmeier_bk7", {"0.5876"}), 1e-15);
+    EXPECT_NEAR(g.values->m.re, model_value("sellmeier_bk7", {"0.5876"}), 1e-15);
     IndexSources inAir;
     inAir.sphere.typed = ComplexIndex{1.5, 0};
     inAir.medium.airTemperature = 15.0f;
     g = evaluate_indices(inAir, 0.589);
     ASSERT_TRUE(g.values);
-    EXPECT_NEAR(g.values->m.re, 1.5 / reference("air", {"15", "0.589"}), 1e-15);
+    EXPECT_NEAR(g.values->m.re, 1.5 / model_value("air", {"15", "0.589"}), 1e-15);
 }
 
 TEST(IndexSources, MessagesInTheOrderTheWindowShowsThem)
@@ -119,59 +100,4 @@ TEST(IndexSources, NoWavelengthLayeredSphereAndAMediumWithoutSource)
     out = evaluate_indices(kept, 0.5);
     ASSERT_TRUE(out.values);
     EXPECT_EQ(out.values->medium, 1.25);
-}
-
-class QuietIndicesTest : public UiTest {};
-
-// The sources of the window evaluated without RefRel: the same values, and nothing in the
-// window changes (boxes, captions, values, no message box).
-TEST_F(QuietIndicesTest, SameValuesAsRefRelAndTheWindowUnchanged)
-{
-    Form1 f;
-    read_RIfile1(f);
-    read_RIfile2(f);
-    read_RIfile3(f);
-    read_RIfile4(f);
-    read_RIfile5(f);
-    read_RIfile6(f);
-    f.WavelengthCount = 1;
-    f.CalcMethod = 1;
-    for (tk::MenuItem* item : {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Fixed1, &f.mnuRI_Vacuum2,
-                               &f.mnuRI_Fixed2})
-        item->setChecked(false);
-    f.mnuRI_User1.setChecked(true);
-    f.mnuRI_Air2.setChecked(true);
-    f.dialog<dlogAir>().txtAirTemp.setText("15");
-    f.dialog<dlogRI_User1>().txtMaterial1.setText("Crown");
-    f.txtRefractReal.setText("7");
-    f.txtRefractMedium.setText("2");
-    f.RefractMedium = 3;
-    f.RelRefractImag = 9;
-    const QString sphereCaption = f.lblSphere.caption(), mediumCaption = f.lblRI_Medium.caption();
-    const std::string material = f.SphereMaterial;
-
-    const IndexSources src = indexSourcesOf(f);
-    std::vector<double> quiet;
-    for (double w : {0.45, 0.5, 0.6}) {
-        const IndexOutcome out = evaluate_indices(src, w);
-        ASSERT_TRUE(out.values);
-        EXPECT_TRUE(out.messages.empty());
-        quiet.push_back(out.values->m.re);
-    }
-    EXPECT_EQ(f.txtRefractReal.text(), "7");
-    EXPECT_EQ(f.txtRefractMedium.text(), "2");
-    EXPECT_EQ(f.RefractMedium, 3);
-    EXPECT_EQ(f.RelRefractImag, 9);
-    EXPECT_EQ(f.lblSphere.caption(), sphereCaption);
-    EXPECT_EQ(f.lblRI_Medium.caption(), mediumCaption);
-    EXPECT_EQ(f.SphereMaterial, material);
-    EXPECT_TRUE(script().shown().empty());
-
-    int i = 0;
-    for (double w : {0.45, 0.5, 0.6}) {
-        const auto m = RefRel(f, w);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(*m, quiet[i++]);
-    }
-    EXPECT_EQ(f.SphereMaterial, "Crown");
 }

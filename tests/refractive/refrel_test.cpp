@@ -15,14 +15,9 @@
 
 namespace {
 
-// A reference value of tests/fixtures/refractive/index_models.txt.
 double expected(const std::string& model, const std::vector<std::string>& inputs, int column = 0)
 {
-    for (const auto& c : model_cases(model))
-        if (c.inputs == inputs)
-            return c.expected[column];
-    ADD_FAILURE() << "no reference value " << model;
-    return 0;
+    return model_value(model, inputs, column);
 }
 
 std::vector<tk::MenuItem*> sphereItems(Form1& f)
@@ -441,4 +436,46 @@ TEST_F(RefRelTest, DefaultStartUpWaterAt5CComplexInVacuumAt065)
     EXPECT_EQ(f.lblSphere.foreColor(), tk::kBlack);
     EXPECT_EQ(f.lblRI_Medium.foreColor(), tk::kBlack);
     EXPECT_TRUE(script().shown().empty());
+}
+
+// The sources of the window evaluated without RefRel: the same values, and nothing in the
+// window changes (boxes, captions, values, no message box).
+TEST_F(RefRelTest, IndicesOfTheSourcesWithoutChangingTheWindow)
+{
+    Window w;
+    Form1& f = w.f;
+    w.choose(&f.mnuRI_User1, &f.mnuRI_Air2);
+    f.dialog<dlogAir>().txtAirTemp.setText("15");
+    f.dialog<dlogRI_User1>().txtMaterial1.setText("Crown");
+    f.txtRefractReal.setText("7");
+    f.txtRefractMedium.setText("2");
+    f.RefractMedium = 3;
+    f.RelRefractImag = 9;
+    const QString sphereCaption = f.lblSphere.caption(), mediumCaption = f.lblRI_Medium.caption();
+    const std::string material = f.SphereMaterial;
+
+    const refractive::IndexSources src = indexSourcesOf(f);
+    std::vector<double> quiet;
+    for (double wl : {0.45, 0.5, 0.6}) {
+        const refractive::IndexOutcome out = refractive::evaluate_indices(src, wl);
+        ASSERT_TRUE(out.values);
+        EXPECT_TRUE(out.messages.empty());
+        quiet.push_back(out.values->m.re);
+    }
+    EXPECT_EQ(f.txtRefractReal.text(), "7");
+    EXPECT_EQ(f.txtRefractMedium.text(), "2");
+    EXPECT_EQ(f.RefractMedium, 3);
+    EXPECT_EQ(f.RelRefractImag, 9);
+    EXPECT_EQ(f.lblSphere.caption(), sphereCaption);
+    EXPECT_EQ(f.lblRI_Medium.caption(), mediumCaption);
+    EXPECT_EQ(f.SphereMaterial, material);
+    EXPECT_TRUE(script().shown().empty());
+
+    int i = 0;
+    for (double wl : {0.45, 0.5, 0.6}) {
+        const auto m = RefRel(f, wl);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(*m, quiet[i++]);
+    }
+    EXPECT_EQ(f.SphereMaterial, "Crown");
 }
