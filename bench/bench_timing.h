@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include <QCoreApplication>
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -50,6 +54,20 @@ inline double timedNewPlot(Form1& f)
     const double t = seconds([&] { cmdNewPlot_Click(f); });
     tk::uiScript().clear();
     return t;
+}
+
+// A new main window after its load handler (which ends with the first New plot), shown and
+// painted as the program does before its event loop takes over.
+inline std::unique_ptr<Form1> startedWindow()
+{
+    auto f = std::make_unique<Form1>();
+    if (!Form_Load(*f)) {
+        std::fprintf(stderr, "start-up ended the program\n");
+        std::exit(1);
+    }
+    f->show();
+    QCoreApplication::processEvents();
+    return f;
 }
 
 } // namespace bench

@@ -33,20 +33,6 @@
 
 namespace {
 
-// A started main window on a 1024 x 768 screen, on screen.
-std::unique_ptr<Form1> startedWindow()
-{
-    auto f = std::make_unique<Form1>();
-    if (!Form_Load(*f)) {
-        std::fprintf(stderr, "start-up ended the program\n");
-        std::exit(1);
-    }
-    // Shown and painted, as the program does before its event loop takes over.
-    f->show();
-    QCoreApplication::processEvents();
-    return f;
-}
-
 // The radius (um) whose size parameter at the window's wavelength is x, in a vacuum.
 QString radiusFor(double x, double lambda)
 {
@@ -57,6 +43,7 @@ QString radiusFor(double x, double lambda)
 
 using bench::best;
 using bench::seconds;
+using bench::startedWindow;
 using bench::timedNewPlot;
 
 int main(int argc, char** argv)

@@ -59,8 +59,9 @@ CurvePairs curvePairs(WindowState& s)
             CurvePair{in(s.IntensityUnpol), out(s.PlotUnpol)}};
 }
 
-// The intensity above, the phases or the degree of polarisation below.
-void twoPanelGraph(Form1& f)
+} // namespace
+
+void drawTwoPanels(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
@@ -84,8 +85,6 @@ void twoPanelGraph(Form1& f)
     s.DataMax = s.SavedDataMax;
 }
 
-} // namespace
-
 void drawAngleGraph(Form1& f)
 {
     auto& s = st(f);
@@ -100,7 +99,7 @@ void drawAngleGraph(Form1& f)
             else
                 svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
         } else {
-            twoPanelGraph(f);
+            drawTwoPanels(f);
         }
         return;
     case 3: {

@@ -7,6 +7,7 @@
 #include "control/angle_results.h"
 #include "control/debye_label.h"
 #include "control/form_access.h"
+#include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -15,7 +16,6 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
-#include "scattering/mie/ui/series_routines.h"
 
 namespace control {
 
@@ -97,104 +97,16 @@ void prepareAngleGrid(Form1& f)
     }
 }
 
-// The reference of a comparison with the Debye series, into PartialS1 and PartialS2: the Mie
-// series, then (overwriting it) geometrical optics.
-void secondPass(Form1& f)
-{
-    auto& s = st(f);
-    if (f.mnuMieDebye.checked()) {
-        s.CalcMethod = 1;
-        BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext,
-              s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
-    }
-    if (f.mnuGODebye.checked()) {
-        s.CalcMethod = 8;
-        services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
-                      s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
-    }
-}
-
-// The reference minus the Debye orders over the computed window.
-void subtractDebyeOrders(Form1& f)
-{
-    auto& s = st(f);
-    for (s.LoopIndexN = s.FirstCalcIndex; s.LoopIndexN <= s.LastCalcIndex; ++s.LoopIndexN) {
-        const std::int32_t j = s.LoopIndexN;
-        for (std::int32_t k = 0; k <= 1; ++k) {
-            if (!s.AmplitudeS1.contains(k, j) || !s.PartialS1.contains(k, j))
-                continue;
-            s.AmplitudeS1(k, j) = s.PartialS1(k, j) - s.AmplitudeS1(k, j);
-            s.AmplitudeS2(k, j) = s.PartialS2(k, j) - s.AmplitudeS2(k, j);
-        }
-    }
-    s.CalcMethod = 2;
-}
-
 } // namespace
 
 void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 {
-    auto& s = st(f);
-    auto& svc = services();
-    switch (s.CalcMethod) {
-    case 1:
-        BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
-              s.Qsca, s.Qback, s.Asymmetry, first, last);
-        return;
-    case 2:
-        if (f.mnuHidden.enabled()) {
-            f.dialog<dlogPartial>().showModal();
-            DebyeLabel(f);
-        }
-        DebyeSeries(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
-                    s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
-        return;
-    case 3:
-        svc.Rayleigh(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
-                     s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
-        return;
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12: {
-        auto& routine = s.CalcMethod == 5   ? svc.Airy
-                        : s.CalcMethod == 9  ? svc.Huygens
-                        : s.CalcMethod == 10 ? svc.Aperture
-                        : s.CalcMethod == 11 ? svc.SurfaceWave
-                                             : svc.vdh;
-        routine(f, s.SizeParameter, s.Radius, s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
-                s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
-        return;
+    // The hidden dialog of the Debye series' partial waves first.
+    if (st(f).CalcMethod == 2 && f.mnuHidden.enabled()) {
+        f.dialog<dlogPartial>().showModal();
+        DebyeLabel(f);
     }
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 14: {
-        auto& routine = s.CalcMethod == 4 ? svc.Diffraction : svc.GO;
-        routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
-                s.Asymmetry, first, last);
-        return;
-    }
-    case 13:
-        svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex, s.Wavelength,
-                         s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry,
-                         first, last);
-        return;
-    case 16:
-        svc.Heiligenschein(f, s.SizeParameter, s.Wavelength, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2,
-                           first, last);
-        return;
-    case 17:
-        // InhomLayers is set from the layer box of the inhomogeneous-sphere dialog, which comes
-        // with the routine.
-        svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2,
-                          first, last);
-        return;
-    default:
-        return;
-    }
+    runScatteringRoutine(f, first, last);
 }
 
 RoadEnd angleGraphRoad(Form1& f)
@@ -219,13 +131,13 @@ RoadEnd angleGraphRoad(Form1& f)
     if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
     if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
-        secondPass(f);
+        debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A stop in the reference pass leaves half a reference: nothing is drawn from it.
         if (s.RunState == kRunStop) {
             s.CalcMethod = 2;
             return RoadEnd::StopTest;
         }
-        subtractDebyeOrders(f);
+        subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
     }
     angleGraphResults(f);
     return RoadEnd::CommonTail;

@@ -21,7 +21,8 @@ std::optional<Refusal> angleGraphRefusal(Form1& f);
 
 // The scattering routine of the method (CalcMethod) with the window's size parameter, indices,
 // radius and wavelength, over the angle indices first..last, into AmplitudeS1 and AmplitudeS2
-// and the efficiencies.
+// and the efficiencies (runScatteringRoutine), after the hidden dialog of the Debye series'
+// partial waves.
 void dispatch(Form1& f, std::int32_t first, std::int32_t last);
 
 // The curves of an angle graph's variant (phase function, irradiance, differential
@@ -32,6 +33,12 @@ void drawAngleGraph(Form1& f);
 // The curves of an angle graph from the amplitudes of one calculation, drawn as the graph
 // type's variant; ScatteredPower and BackscatteredPower for the irradiance variant.
 void angleGraphResults(Form1& f);
+
+// The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set
+// (PlotPerp ..) below with the y limits kept, as the phase or polarisation menus show them.
+// The window is cleared first unless overplotting; the panel edges and the upper panel's y
+// limits are the graph's again afterwards.
+void drawTwoPanels(Form1& f);
 
 // Replot of an angle graph of one wavelength: the variant's curves again from the stored
 // intensities (and the second set of curves from the stored amplitudes), drawn.

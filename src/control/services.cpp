@@ -5,6 +5,7 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/form_access.h"
+#include "control/xscan_road.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
@@ -62,6 +63,8 @@ Services defaults()
         auto& state = st(f);
         if (state.GraphType == 1)
             return replotAngleGraph(f);
+        if (state.GraphType >= 10 && state.GraphType <= 18)
+            return replotXScan(f);
         services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };
     s.durationDetails = [](Form1&, DurationInputs&) {};
@@ -73,7 +76,9 @@ Services defaults()
     s.vdh = ::vdh;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
-    // The x scans, the two-angle contour, the Debye analysis, the maps and the volume graphs
+    s.xScanRoad = xScanRoad;
+    s.xScanRoadRefuses = xScanRefusal;
+    // The two-angle contour, the Debye analysis, the maps and the volume graphs
     // are not in the program yet: their roads stay empty and New plot refuses them.
     return s;
 }

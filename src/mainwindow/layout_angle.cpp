@@ -4,6 +4,7 @@
 #include "mainwindow/selection.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 
@@ -40,22 +41,6 @@ void showLightAndSizeBoxes(Form1& f)
           &f.Label8, &f.Label9, &f.Label10, &f.Frame3, &f.optMono, &f.optDisp});
 }
 
-// Sphere of water (unless water is already chosen) in vacuum.
-void waterAndVacuum(Form1& f)
-{
-    Services& s = services();
-    if (!f.mnuRI_IAPWS.checked() && !f.mnuRI_Segelstein.checked())
-        s.mnuRI_IAPWS_Click(f);
-    if (!f.mnuRI_Vacuum2.checked())
-        s.mnuRI_Vacuum2_Click(f);
-}
-
-void sizeUnitRadius(Form1& f)
-{
-    if (!f.mnuRadius.checked())
-        services().mnuRadius_Click(f);
-}
-
 // The scattering matrix shows all polarisations at once.
 void polarisationControls(Form1& f)
 {
@@ -85,7 +70,7 @@ void enterAngleFamily(Form1& f)
         waterAndVacuum(f);
         f.txtLambda.setText("0.65");
         s.txtLambda_change(f);
-        sizeUnitRadius(f);
+        radiusUnit(f);
         f.txtRadius.setText("10");
         f.cboPol.setText("Both");
     }
@@ -115,7 +100,6 @@ void nothingChanged(Form1& f)
 
 void inputsChanged(Form1& f)
 {
-    Services& s = services();
     f.mnuMapNormalise.setVisible(false);
     if (f.GraphType == 1) {
         angleCaptions(f);
@@ -132,10 +116,8 @@ void inputsChanged(Form1& f)
         showLightAndSizeBoxes(f);
         if (!f.mnuKeepParameters.checked()) {
             waterAndVacuum(f);
-            f.txtLambda.setText("0.65");
-            f.Wavelength = valueOf(f.txtLambda);
-            s.txtLambda_change(f);
-            sizeUnitRadius(f);
+            defaultWavelength(f);
+            radiusUnit(f);
         }
         if (f.optMono.value()) {
             show({&f.txtRadius, &f.Label7});

@@ -1,23 +1,15 @@
-// The layout steps of the graph families other than the angle graphs, and the steps that
-// every choice of graph type runs among them. A family's own layout comes with its
-// calculation; until then choosing it sets the codes and the common window state only, and
-// New plot refuses the type.
+// The layout steps of the graph families other than the angle graphs and the graphs against a
+// variable (layout_xscans.cpp), and the steps that every choice of graph type runs among them.
+// A family's own layout comes with its calculation; until then choosing it sets the codes and
+// the common window state only, and New plot refuses the type.
 #include "mainwindow/selection.h"
 
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 
 using namespace selection;
-
-void layoutVariableGraphs(Form1&) {}
-
-void layoutEfficiencyGraphs(Form1& f)
-{
-    // Every type but the graphs against wavelength of the efficiencies shows the light frame.
-    if (f.GraphType != 15)
-        f.Frame4.setVisible(true);
-}
 
 void layoutPowerAndImpulseGraphs(Form1& f)
 {
@@ -32,13 +24,7 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     // The second-parameter frame back in the form the maps use.
     if (f.GraphType != 19 && !(f.GraphType == 15 || f.GraphType == 18 || f.GraphSubtype == 13)) {
         f.Frame9.setVisible(false);
-        f.Frame9.setLeft(4920);
-        f.Frame9.setWidth(1935);
-        f.Frame9.setCaption("Refractive index sphere");
-        f.txtF9_min.setWidth(855);
-        f.txtF9_max.setWidth(855);
-        show({&f.txtF9_fixed, &f.txtF9_step, &f.Label35, &f.Label30});
-        f.Label32.setCaption("Imaginary part");
+        secondParameterFrame(f, 4920, 1935, "Refractive index sphere", 855, true, "Imaginary part");
     }
 }
 

@@ -27,6 +27,8 @@ Services programRoutines()
     s.mnuRI_Fixed1_Click = [](Form1& f) { ::mnuRI_Fixed1_Click(f); };
     s.mnuRI_Fixed2_Click = [](Form1& f) { ::mnuRI_Fixed2_Click(f); };
     s.mnuRadius_Click = [](Form1& f) { ::mnuRadius_Click(f); };
+    s.mnuDiameter_Click = [](Form1& f) { ::mnuDiameter_Click(f); };
+    s.mnuRadiusX_Click = [](Form1& f) { ::mnuRadiusX_Click(f); };
     s.cborays_Click = [](Form1& f) { ::cborays_Click(f); };
     s.mnuPlaneWave_Click = [](Form1& f) { ::mnuPlaneWave_Click(f); };
     s.mnuGaussian_Click = [](Form1& f) { ::mnuGaussian_Click(f); };

@@ -34,6 +34,8 @@ struct Services {
 
     // ---- Main window: size unit.
     Routine mnuRadius_Click;
+    Routine mnuDiameter_Click;
+    Routine mnuRadiusX_Click;
 
     // ---- Mie and Debye series.
     Routine cborays_Click;

@@ -359,6 +359,7 @@ TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
 {
     Form1& f = *form;
     f.GraphType = 11;
+    services().xScanRoad = {};  // as a road not in the program
     // A radius range the graph against size accepts.
     f.txtXmin.setText("1");
     f.txtXmax.setText("100");

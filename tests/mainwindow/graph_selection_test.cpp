@@ -6,6 +6,7 @@
 
 #include "control/dlogTwoAngle.h"
 #include "graph/dlogIncident.h"
+#include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/graph_type_expectations.h"
 #include "mainwindow/hidden_keys.h"
 #include "numeric/fixture_table.h"
@@ -24,6 +25,8 @@ protected:
             script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
         if (text == "Contour 2-angle")
             script().expectDialog("dlogTwoAngle", [](QWidget& d) { static_cast<dlogTwoAngle&>(d).OKButton.userClick(); });
+        if (text == "Qext/Qsca/Qabs impulse response")
+            script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
     }
     void choose(const QString& text)
     {
@@ -335,7 +338,7 @@ TEST_F(GraphSelection, CumulativeGraphIsLinearAndALaterGraphLogarithmicAgain)
     EXPECT_NEAR(f.SizeParameter, row[3], 1e-13 * row[3]);
 
     f.cboYmin.setText("0");
-    choose("Intensity v. radius");
+    choose("Phase function");
     EXPECT_TRUE(f.OptLog.value());
 }
 
@@ -361,11 +364,13 @@ TEST_F(GraphSelection, ComponentsBoxFollowsTheNumberOfWavelengths)
         const char* waves;
         bool offered;
     } cases[] = {{"RGB", true}, {"7", true}, {"10", false}, {"1", false}};
-    bool radius = true;
+    // Within the angle graphs the number of wavelengths stays as it is.
+    bool phase = true;
     for (const auto& c : cases) {
         f.cboWave.setText(c.waves);
-        choose(radius ? "Intensity v. radius" : "Intensity v. diameter");
-        radius = !radius;
+        calculated();
+        choose(phase ? "Phase function" : "Intensity v. scattering angle");
+        phase = !phase;
         EXPECT_EQ(f.chkComponents.visible(), c.offered) << c.waves;
         EXPECT_EQ(f.chkComponents.enabled(), c.offered) << c.waves;
         EXPECT_EQ(f.chkComponents.value(), c.offered ? 1 : 0) << c.waves;

@@ -52,6 +52,8 @@ protected:
             {&s.mnuRI_Fixed1_Click, "mnuRI_Fixed1_Click"},
             {&s.mnuRI_Fixed2_Click, "mnuRI_Fixed2_Click"},
             {&s.mnuRadius_Click, "mnuRadius_Click"},
+            {&s.mnuDiameter_Click, "mnuDiameter_Click"},
+            {&s.mnuRadiusX_Click, "mnuRadiusX_Click"},
             {&s.cborays_Click, "cborays_Click"},
             {&s.mnuPlaneWave_Click, "mnuPlaneWave_Click"},
             {&s.mnuGaussian_Click, "mnuGaussian_Click"},

@@ -122,14 +122,6 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     const std::int32_t full = 2 * nang - 1;
     const std::int32_t terms = in.termCount;
     const bool realIndex = m.imag() == 0;
-
-    r.s1.assign(static_cast<size_t>(full) + 1, Complex(0, 0));
-    r.s2.assign(static_cast<size_t>(full) + 1, Complex(0, 0));
-    r.angleCos.assign(static_cast<size_t>(nang) + 1, 0.0);
-    r.angularPi = r.angleCos;
-    r.angularTau = r.angleCos;
-    r.angularPi0 = r.angleCos;
-    r.angularPi1 = r.angleCos;
     // An index outside the grid records nothing.
     const bool track = in.trackIndex >= 1 && in.trackIndex <= full;
     if (track) {
@@ -137,12 +129,78 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         r.trackPara.assign(static_cast<size_t>(terms) + 1, 0.0);
     }
 
-    const double step = kHalfPi / (nang - 1);
-    for (std::int32_t j = 1; j <= nang; ++j) {
-        r.angleCos[j] = std::cos((j - 1) * step);
-        r.angularPi0[j] = 0;
-        r.angularPi1[j] = 1;
+    const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
+    const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
+    // The angular functions run only at the angles asked for, kept side by side in the order
+    // of their index J; each angle's arithmetic is the same whatever else is computed, so a
+    // window gives the full grid's values bit for bit, and a narrow window costs its own
+    // angles only.
+    const AngleRanges active = ComputedAngles(in, nang);
+    std::int32_t offset[3] = {};
+    std::int32_t count = 0;
+    for (int range = 0; range < active.count; ++range) {
+        offset[range] = count;
+        count += active.hi[range] - active.lo[range] + 1;
     }
+    // The place of index J among the angles computed, or -1.
+    const auto placeOf = [&](std::int32_t j) {
+        for (int range = 0; range < active.count; ++range)
+            if (j >= active.lo[range] && j <= active.hi[range])
+                return offset[range] + (j - active.lo[range]);
+        return -1;
+    };
+    const auto places = static_cast<size_t>(count);
+    // mu, pi_(n-1), pi_n (before the step, then pi_(n+1)), pi_n and tau_n of the step, and the
+    // sums per half and part; the mirrored half is held at J (its angle is 180 degrees -
+    // theta_J). Index NANG of the mirrored half is written and never used (90 degrees is
+    // summed once).
+    std::vector<double> work(13 * places, 0.0);
+    double* mu = work.data();
+    double* pi0 = mu + places;
+    double* pi1 = pi0 + places;
+    double* piN = pi1 + places;
+    double* tauN = piN + places;
+    double* f1r = tauN + places;
+    double* f1i = f1r + places;
+    double* f2r = f1i + places;
+    double* f2i = f2r + places;
+    double* b1r = f2i + places;
+    double* b1i = b1r + places;
+    double* b2r = b1i + places;
+    double* b2i = b2r + places;
+    const double step = kHalfPi / (nang - 1);
+    for (int range = 0; range < active.count; ++range)
+        for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
+            const std::int32_t c = offset[range] + (j - active.lo[range]);
+            mu[c] = std::cos((j - 1) * step);
+            pi1[c] = 1;
+        }
+    // The forward window lies within one range of the angles computed.
+    const std::int32_t forwardFirst = jLo <= jHi ? placeOf(jLo) : 0;
+    const std::int32_t forwardLast = jLo <= jHi ? forwardFirst + (jHi - jLo) : -1;
+
+    const auto amplitude = [&](std::int32_t k, int which) {
+        const bool front = k <= nang;
+        const std::int32_t c = placeOf(front ? k : 2 * nang - k);
+        if (c < 0)
+            return Complex(0, 0);
+        if (front)
+            return which == 1 ? Complex(f1r[c], f1i[c]) : Complex(f2r[c], f2i[c]);
+        return which == 1 ? Complex(b1r[c], b1i[c]) : Complex(b2r[c], b2i[c]);
+    };
+    // The amplitudes of the result: the whole grid, or the window alone.
+    const std::int32_t first = in.windowOnly ? std::max(in.jMin, 1) : 0;
+    const std::int32_t last = in.windowOnly ? std::min(in.jMax, full) : full;
+    r.firstIndex = first;
+    const auto gather = [&] {
+        const auto n = static_cast<size_t>(std::max(last - first + 1, 0));
+        r.s1.assign(n, Complex(0, 0));
+        r.s2.assign(n, Complex(0, 0));
+        for (std::int32_t k = std::max(first, 1); k <= last; ++k) {
+            r.s1[static_cast<size_t>(k - first)] = amplitude(k, 1);
+            r.s2[static_cast<size_t>(k - first)] = amplitude(k, 2);
+        }
+    };
 
     const std::int32_t start =
         LogDerivativeStart(terms > in.logDerivativeTop ? terms : in.logDerivativeTop, std::abs(m * x));
@@ -160,41 +218,7 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     // chi_n so large that its square would leave the double range: the remaining terms are
     // below 1e-140 and are taken as zero.
     bool beyond = false;
-
-    const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
-    const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
-    // The angular functions run only at the angles asked for; each angle's arithmetic is the
-    // same whatever else is computed, so a window gives the full grid's values bit for bit.
-    const AngleRanges active = ComputedAngles(in, nang);
-    // The sums are kept per half and per part in plain arrays, so that the angle loops run
-    // without branches; the mirrored half is indexed by J (its angle is 180 degrees - theta_J).
-    // Index NANG of the mirrored half is written and never used (90 degrees is summed once).
-    std::vector<double> sums(static_cast<size_t>(8) * (nang + 1), 0.0);
-    double* f1r = sums.data();
-    double* f1i = f1r + (nang + 1);
-    double* f2r = f1i + (nang + 1);
-    double* f2i = f2r + (nang + 1);
-    double* b1r = f2i + (nang + 1);
-    double* b1i = b1r + (nang + 1);
-    double* b2r = b1i + (nang + 1);
-    double* b2i = b2r + (nang + 1);
-    const double* mu = r.angleCos.data();
-    double* pi0 = r.angularPi0.data();
-    double* pi1 = r.angularPi1.data();
-    double* piN = r.angularPi.data();
-    double* tauN = r.angularTau.data();
-    const auto amplitude = [&](std::int32_t k, int which) {
-        if (k <= nang)
-            return which == 1 ? Complex(f1r[k], f1i[k]) : Complex(f2r[k], f2i[k]);
-        const std::int32_t j = 2 * nang - k;
-        return which == 1 ? Complex(b1r[j], b1i[j]) : Complex(b2r[j], b2i[j]);
-    };
-    const auto gather = [&] {
-        for (std::int32_t k = 1; k <= full; ++k) {
-            r.s1[k] = amplitude(k, 1);
-            r.s2[k] = amplitude(k, 2);
-        }
-    };
+    bool stopped = false;
 
     for (std::int32_t n = 1; n <= terms; ++n) {
         const double fn = (2.0 * n + 1) / (static_cast<double>(n) * (n + 1));
@@ -234,23 +258,22 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         forward += ar * edge + br * edge;
         altSign = -altSign;
         const double mr = altSign * ar, mi = altSign * ai, nr = altSign * br, ni = altSign * bi;
-        for (int range = 0; range < active.count; ++range)
-            for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
-                const double p = pi1[j];
-                const double t = n * mu[j] * p - (n + 1) * pi0[j];
-                piN[j] = p;
-                tauN[j] = t;
-                b1r[j] += mr * p - nr * t;
-                b1i[j] += mi * p - ni * t;
-                b2r[j] += nr * p - mr * t;
-                b2i[j] += ni * p - mi * t;
-            }
-        for (std::int32_t j = jLo; j <= jHi; ++j) {
-            const double p = piN[j], t = tauN[j];
-            f1r[j] += ar * p + br * t;
-            f1i[j] += ai * p + bi * t;
-            f2r[j] += ar * t + br * p;
-            f2i[j] += ai * t + bi * p;
+        for (std::int32_t c = 0; c < count; ++c) {
+            const double p = pi1[c];
+            const double t = n * mu[c] * p - (n + 1) * pi0[c];
+            piN[c] = p;
+            tauN[c] = t;
+            b1r[c] += mr * p - nr * t;
+            b1i[c] += mi * p - ni * t;
+            b2r[c] += nr * p - mr * t;
+            b2i[c] += ni * p - mi * t;
+        }
+        for (std::int32_t c = forwardFirst; c <= forwardLast; ++c) {
+            const double p = piN[c], t = tauN[c];
+            f1r[c] += ar * p + br * t;
+            f1i[c] += ai * p + bi * t;
+            f2r[c] += ar * t + br * p;
+            f2i[c] += ai * t + bi * p;
         }
         if (track) {
             r.trackPerp[n] = std::norm(amplitude(in.trackIndex, 1));
@@ -259,32 +282,56 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         r.lastTerm = n;
         r.psiLast = psi;
         if (!hook(n)) {
-            gather();
-            r.qsca = qsca;
-            r.g = g;
-            r.complete = false;
-            return r;
+            stopped = true;
+            break;
         }
         psiPrev = psiCur;
         psiCur = psi;
         chiPrev = chiCur;
         chiCur = chi;
+        for (std::int32_t c = 0; c < count; ++c) {
+            const double p = piN[c];
+            pi1[c] = ((2.0 * n + 1) * mu[c] * p - (n + 1) * pi0[c]) / n;
+            pi0[c] = p;
+        }
+    }
+
+    if (!in.windowOnly) {
+        // The angular functions of the last term at the angles computed; cos theta everywhere.
+        r.angleCos.assign(static_cast<size_t>(nang) + 1, 0.0);
+        r.angularPi.assign(static_cast<size_t>(nang) + 1, 0.0);
+        r.angularTau = r.angularPi;
+        r.angularPi0 = r.angularPi;
+        r.angularPi1.assign(static_cast<size_t>(nang) + 1, 1.0);
+        r.angularPi1[0] = 0;
+        for (std::int32_t j = 1; j <= nang; ++j)
+            r.angleCos[static_cast<size_t>(j)] = std::cos((j - 1) * step);
         for (int range = 0; range < active.count; ++range)
             for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
-                const double p = piN[j];
-                pi1[j] = ((2.0 * n + 1) * mu[j] * p - (n + 1) * pi0[j]) / n;
-                pi0[j] = p;
+                const std::int32_t c = offset[range] + (j - active.lo[range]);
+                const auto k = static_cast<size_t>(j);
+                r.angularPi[k] = piN[c];
+                r.angularTau[k] = tauN[c];
+                r.angularPi0[k] = pi0[c];
+                r.angularPi1[k] = pi1[c];
             }
+    }
+    gather();
+    if (stopped) {
+        r.qsca = qsca;
+        r.g = g;
+        r.complete = false;
+        return r;
     }
 
     r.logDerivative.resize(static_cast<size_t>(in.logDerivativeTop) + 1);
-    gather();
+    Complex backward = amplitude(full, 1);
     if (in.divideBySize) {
-        for (std::int32_t j = 1; j <= full; ++j) {
-            r.s1[j] /= x;
-            r.s2[j] /= x;
-        }
+        for (auto* s : {&r.s1, &r.s2})
+            for (size_t k = first == 0 ? 1 : 0; k < s->size(); ++k)
+                (*s)[k] /= x;
         forward /= x;
+        backward /= x;
     }
     // A sphere too small for any term to stay in the double range scatters nothing: g and the
     // efficiencies are 0 there, not the 0/0 (or infinity times 0, once x^2 underflows) of the
@@ -292,7 +339,7 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     r.g = qsca > 0 ? 2 * g / qsca : 0;
     r.qsca = qsca > 0 ? 2 / (x * x) * qsca : 0;
     r.qext = forward != 0 ? 4 / (x * x) * forward : 0;
-    const double back = std::abs(r.s1[full]);
+    const double back = std::abs(backward);
     r.qback = back > 0 ? back * back / (kPi * x * x) : 0;
     r.complete = true;
     return r;

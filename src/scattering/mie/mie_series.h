@@ -23,10 +23,16 @@ struct MieSeriesInput {
     std::int32_t trackIndex = 0;    // angle index whose running |S1|^2, |S2|^2 are recorded per
                                     //   term (none when outside 1 .. 2 NANG - 1)
     bool divideBySize = false;      // divide the amplitudes by x before the efficiencies
+    // The result holds the amplitudes of the window alone (s1[k - jMin]) and no angular
+    // functions: a narrow window then costs its own angles only, whatever the grid.
+    bool windowOnly = false;
 };
 
 struct MieSeriesResult {
-    std::vector<std::complex<double>> s1, s2; // angle indices 0 .. 2 NANG - 1
+    // Angle indices firstIndex .. 2 NANG - 1 (s1[k - firstIndex]); firstIndex is 0, or jMin for
+    // a window-only result, which ends at jMax.
+    std::vector<std::complex<double>> s1, s2;
+    std::int32_t firstIndex = 0;
     // qext from the forward amplitude, formed whatever the window (a graph at one angle needs it).
     double qext = 0, qsca = 0, qback = 0, g = 0;
     // False when the hook stopped the series: the amplitudes hold the partial sums, qsca and g
@@ -35,7 +41,8 @@ struct MieSeriesResult {
     std::int32_t lastTerm = 0;
 
     std::vector<std::complex<double>> logDerivative; // D_n(m x), n = 0 .. logDerivativeTop
-    // Per angle index 0 .. NANG: cos theta, and pi_n, pi_(n-1), pi_(n+1), tau_n of the last term.
+    // Per angle index 0 .. NANG: cos theta, and pi_n, pi_(n-1), pi_(n+1), tau_n of the last term
+    // (none for a window-only result).
     std::vector<double> angleCos, angularPi, angularPi0, angularPi1, angularTau;
     double psiLast = 0;                   // psi_n(x) of the last term
     std::vector<double> trackPerp, trackPara; // per term 1 .. termCount (index 0 unused)
@@ -52,7 +59,7 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
 // half is also summed at 180 degrees (the backscattering efficiency reads it) and at the mirror
 // image of every forward angle summed. Elsewhere they are 0. Inside the window they equal a
 // full-grid run's bit for bit, so a road that needs a few angles asks for those alone. The
-// extinction efficiency reads the forward amplitude: it is 0 unless the window holds index 1;
-// a tracked index belongs in the window. The angular functions of the last term are kept at
+// extinction efficiency comes from the forward amplitude whatever the window; a tracked index
+// belongs in the window. The angular functions of the last term are kept at
 // the angles computed.
 MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook = {});

@@ -1,0 +1,104 @@
+// xscan_bench [REPEAT]
+// Times "Intensity v. wavelength" through New plot on an offscreen 1024 x 768 screen, beside
+// the bare Mie series of the same points (one series per point, the fixed angle alone):
+//   1. the layout's defaults: 2001 wavelengths from 490 to 510 nm, a drop of 10 um, 175 degrees;
+//   2. the same at 137.93 degrees, an angle that needs the grid of 0.01 degree steps;
+//   3. a drop of 1000 um (some 9700 terms a point).
+// Each New plot runs on one thread (ARCOLUX_THREADS=1), on 4 and on every core; each figure is
+// the best of REPEAT runs (default 3).
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "control/commands.h"
+#include "bench_timing.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "numeric/sphere_size.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace {
+
+using bench::best;
+using bench::seconds;
+using bench::startedWindow;
+
+double timedNewPlot(Form1& f, const char* threads)
+{
+    setenv("ARCOLUX_THREADS", threads, 1);
+    const double t = bench::timedNewPlot(f);
+    unsetenv("ARCOLUX_THREADS");
+    return t;
+}
+
+// The series of every point of the scan on the window, one after the other, as the scan's
+// workers call it: the points' wavelengths, the relative index of the last point (the index
+// hardly changes over the band), the fixed angle alone.
+double bareLoop(Form1& f)
+{
+    const double first = tk::valueOf(f.txtXmin), step = tk::valueOf(f.cboStep);
+    const std::complex<double> m(f.RelIndexRe, f.RelIndexIm);
+    std::vector<MieSeriesInput> inputs;
+    for (std::int32_t i = 1; i <= f.LastPointIndex; ++i) {
+        const double lambda = (first + (i - 1) * step) / 1000;
+        const double x = sizeParameterFor(f.Radius, lambda, f.RefractMedium);
+        if (auto in = PlaneWaveMieInput(f, x, m.real(), m.imag(), f.AngleCount, f.FixedAngleIndex,
+                                        f.FixedAngleIndex)) {
+            in->windowOnly = true;
+            inputs.push_back(*in);
+        }
+    }
+    double sink = 0;
+    const double t = seconds([&] {
+        for (const MieSeriesInput& in : inputs)
+            sink += std::norm(SumMieSeries(in).s1[0]);
+    });
+    if (sink < 0)
+        std::printf("%g\n", sink);
+    return t;
+}
+
+void report(Form1& f, int repeat, const char* what)
+{
+    const std::string all = std::to_string(std::thread::hardware_concurrency());
+    const double one = best(repeat, [&] { return timedNewPlot(f, "1"); });
+    const double four = best(repeat, [&] { return timedNewPlot(f, "4"); });
+    const double every = best(repeat, [&] { return timedNewPlot(f, all.c_str()); });
+    const double bare = best(repeat, [&] { return bareLoop(f); });
+    std::printf("%s: %d points, angle index %d of %d\n", what, f.LastPointIndex, f.FixedAngleIndex,
+                2 * f.AngleCount - 1);
+    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx);"
+                " bare series loop %.3f s (New plot on 1 thread / bare = %.2f)\n",
+                one, four, one / four, all.c_str(), every, one / every, bare, one / bare);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeat = bench::prepareOffscreenRun(argc, argv);
+
+    auto f = startedWindow();
+    f->cboGraph.setText("Intensity v. wavelength");
+    report(*f, repeat, "defaults (r = 10 um, 175 degrees)");
+    f->txtAngle.setText("137.93");
+    report(*f, repeat, "r = 10 um, 137.93 degrees");
+    f->txtAngle.setText("175");
+    f->txtRadius.setText("1000");
+    report(*f, repeat, "r = 1000 um, 175 degrees");
+    return 0;
+}

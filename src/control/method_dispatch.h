@@ -1,0 +1,27 @@
+#pragma once
+// The scattering routine of the calculation method, as the angle road and the x scans run it:
+// the routine of `CalcMethod` over a window of angle indices into AmplitudeS1 and AmplitudeS2,
+// and the comparison of the Debye series with a reference (the Mie series, then geometrical
+// optics) formed in PartialS1 and PartialS2.
+
+#include <cstdint>
+
+class Form1;
+
+namespace control {
+
+// The routine of CalcMethod with the window-level inputs (size parameter, relative index,
+// radius, wavelength, angle grid, the coated sphere's layers) over the angle indices
+// first .. last. A method without a routine computes nothing.
+void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last);
+
+// The reference of a comparison with the Debye series into PartialS1 and PartialS2 over
+// first .. last: the Mie series when "Mie - Debye" is ticked, then, overwriting it, geometrical
+// optics when "GO-Debye" is. The efficiencies are the reference's afterwards.
+void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last);
+
+// The reference minus the Debye orders in AmplitudeS1 and AmplitudeS2 over first .. last;
+// the method is the Debye series again.
+void subtractDebyeOrders(Form1& f, std::int32_t first, std::int32_t last);
+
+} // namespace control

@@ -1,0 +1,390 @@
+#include "control/xscan_points.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
+#include "numeric/sphere_size.h"
+#include "platform/core/numbers.h"
+
+namespace control {
+
+namespace {
+
+bool takesLogarithmicCount(int gt) { return gt == 10 || gt == 11 || (gt >= 14 && gt <= 18); }
+
+// The rules of the set-up, each a short sequence of assignments.
+struct Rules {
+    const XScanSettings& s;
+    XScanPoint& p;
+    const IndexSource& indices;
+
+    // The divisor by the menus: the wave number in the medium, or 1; squared unless the
+    // graph shows moduli.
+    void byMenus()
+    {
+        p.mediumWaveNumber = s.inverseWavelength ? mediumWaveNumber(p.refractMedium, p.wavelength) : 1.0;
+        p.mediumWaveNumberSq = s.amplitude ? p.mediumWaveNumber : p.mediumWaveNumber * p.mediumWaveNumber;
+    }
+    // Results in the units of the series.
+    void unitDivisor() { p.mediumWaveNumberSq = 1; }
+    // The wave number and its square whatever the menus say.
+    void waveNumberSquared()
+    {
+        p.mediumWaveNumber = mediumWaveNumber(p.refractMedium, p.wavelength);
+        p.mediumWaveNumberSq = p.mediumWaveNumber * p.mediumWaveNumber;
+    }
+    bool atWavelength()
+    {
+        const auto n = indices(IndexLookup::AtWavelength, p.wavelength);
+        if (!n)
+            return false;
+        take(*n);
+        p.relIndexRe = n->relIndexRe;
+        p.relIndexIm = n->relIndexIm;
+        return true;
+    }
+    void take(const PointIndices& n)
+    {
+        p.refractReal = n.refractReal;
+        p.refractImag = n.refractImag;
+        p.refractMedium = n.refractMedium;
+    }
+    // The relative index from the boxes; `stored` keeps the medium's index too.
+    void fromBoxes(bool stored)
+    {
+        const double n = s.refractMediumBox;
+        if (stored)
+            p.refractMedium = n;
+        p.relIndexRe = s.refractRealBox / n;
+        p.relIndexIm = s.refractImagBox / n;
+    }
+    void sizeFromRadius() { p.sizeParameter = sizeParameterFor(p.radius, p.wavelength, p.refractMedium); }
+    void radiusFromSize() { p.radius = radiusForSizeParameter(p.sizeParameter, p.wavelength, p.refractMedium); }
+    void absorbing()
+    {
+        if (p.relIndexIm > 0)
+            p.curveMode = 2;
+    }
+    void wavelengthOfBox() { p.wavelength = s.lambdaBox; }
+    // The wavelength of the axis (nm) with the models' indices there.
+    bool alongTheAxis(double x)
+    {
+        p.wavelength = x / 1000;
+        if (!atWavelength())
+            return false;
+        sizeFromRadius();
+        byMenus();
+        return true;
+    }
+    void atMost(double& v, double limit) { v = v > limit ? limit : v; }
+};
+
+} // namespace
+
+XScanCount xScanCount(int graphType, double xMinBox, double xMaxBox, double stepBox, bool logarithmicMenu,
+                      double xMin, double xMax)
+{
+    XScanCount c;
+    c.lastPointIndex = clampedInt32((xMaxBox - xMinBox) / stepBox + 1);
+    if (logarithmicMenu && takesLogarithmicCount(graphType)) {
+        c.logarithmic = true;
+        c.steps = stepBox;
+        c.logStepRatio = static_cast<float>(std::pow(xMax / xMin, 1 / stepBox));
+        c.lastPointIndex = clampedInt32(stepBox + 1);
+    }
+    return c;
+}
+
+bool logarithmicPoints(int graphType, int graphSubtype, bool logarithmicMenu)
+{
+    if (!logarithmicMenu || !takesLogarithmicCount(graphType))
+        return false;
+    return !(graphType == 15 && graphSubtype >= 13);
+}
+
+double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
+{
+    if (logarithmic)
+        return xMin * std::pow(static_cast<double>(ratio), i - 1);
+    return xMin + (i - 1) * step;
+}
+
+float scanFraction(int graphType, double i, std::int32_t first, std::int32_t last)
+{
+    if (graphType == 13)
+        return 1;
+    return static_cast<float>((i - first) / (static_cast<double>(last) - first + 1));
+}
+
+double impulseSampleWavelength(std::int32_t fftPoints, double samplingFactor, double i, double lambda0)
+{
+    // The pulse is sampled at a quarter of its period over the sampling factor: its own
+    // wavelength lies at sample N / (4 s).
+    return ((fftPoints / 4.0) / i) * lambda0 / samplingFactor;
+}
+
+std::int32_t lastWindowIndex(double windowEnd, double anglePoints)
+{
+    const std::int32_t end = clampedInt32(windowEnd);
+    const std::int32_t top = clampedInt32(anglePoints);
+    return std::min(end, top);
+}
+
+bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSource& indices)
+{
+    Rules r{s, p, indices};
+    const int gt = s.graphType;
+    const int sub = s.graphSubtype;
+    const bool logarithmic = logarithmicPoints(gt, sub, s.logarithmicMenu);
+    const double x = xValue(s.xMin, s.step, s.logStepRatio, i, logarithmic);
+    // A diameter of the efficiency and power graphs: half the point's x, the first half taken
+    // before the power.
+    auto halfOf = [&](double xMin) {
+        if (logarithmic)
+            return (xMin / 2) * std::pow(static_cast<double>(s.logStepRatio), i - 1);
+        return xValue(xMin, s.step, s.logStepRatio, i, false) / 2;
+    };
+
+    p.clearsExtinction = false;
+    switch (gt) {
+    case 10:
+        return r.alongTheAxis(x);
+    case 11:
+        r.wavelengthOfBox();
+        if (sub == 2) {
+            p.sizeParameter = x;
+            r.radiusFromSize();
+            r.byMenus();
+            return true;
+        }
+        if (sub == 3) {
+            // The diameter halved: the radius of the sphere, for the routines and the volume.
+            double diameter = x;
+            r.atMost(diameter, s.xMax);
+            p.radius = diameter / 2;
+        } else {
+            p.radius = x;
+            r.atMost(p.radius, s.xMax);
+        }
+        r.sizeFromRadius();
+        r.unitDivisor();
+        return true;
+    case 12:
+        r.wavelengthOfBox();
+        p.refractReal = s.xMin + (i - 1) * s.step;
+        p.refractImag = s.refractImagBox;
+        p.refractMedium = s.refractMediumBox;
+        p.relIndexRe = p.refractReal / p.refractMedium;
+        p.relIndexIm = p.refractImag / p.refractMedium;
+        r.sizeFromRadius();
+        r.unitDivisor();
+        return true;
+    case 13:
+        r.wavelengthOfBox();
+        r.fromBoxes(false);
+        r.absorbing();
+        r.sizeFromRadius();
+        r.unitDivisor();
+        return true;
+    case 14:
+        r.wavelengthOfBox();
+        r.fromBoxes(false);
+        r.absorbing();
+        r.unitDivisor();
+        if (sub == 3 || sub == 4 || sub == 9 || sub == 12) {
+            p.sizeParameter = x;
+            r.radiusFromSize();
+        } else if (sub == 5 || sub == 6 || sub == 8 || sub == 11) {
+            p.radius = halfOf(s.xMin);
+            r.sizeFromRadius();
+        } else {
+            p.radius = x;
+            r.sizeFromRadius();
+        }
+        p.clearsExtinction = true;
+        r.atMost(p.radius, s.xMax);
+        return true;
+    case 15:
+        if (sub >= 13) {
+            p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, i, s.lambdaBox);
+            if (!r.atWavelength())
+                return false;
+            r.absorbing();
+            r.sizeFromRadius();
+            r.waveNumberSquared();
+            return true;
+        }
+        p.wavelength = x / 1000;
+        if (!r.atWavelength())
+            return false;
+        r.sizeFromRadius();
+        r.absorbing();
+        r.byMenus();
+        return true;
+    case 16:
+    case 17:
+        if (sub == 3)
+            return r.alongTheAxis(x);
+        r.wavelengthOfBox();
+        r.fromBoxes(gt == 16 && sub == 2);
+        r.absorbing();
+        if (sub == 2) {
+            p.sizeParameter = x;
+            r.radiusFromSize();
+            r.byMenus();
+        } else {
+            p.radius = x;
+            r.sizeFromRadius();
+            r.unitDivisor();
+        }
+        return true;
+    case 18: {
+        r.wavelengthOfBox();
+        r.fromBoxes(true);
+        p.curveMode = 0;
+        p.angleCount = clampedInt32(90 / s.powerAngleStep + 1);
+        p.anglePoints = 2.0 * p.angleCount - 1;
+        r.waveNumberSquared();
+        p.firstAngle = clampedInt32(s.powerAngleMin / s.powerAngleStep + 1);
+        p.windowEnd = s.powerAngleMax / s.powerAngleStep + 1;
+        const double x18 = xValue(s.xMinBox, s.step, s.logStepRatio, i, logarithmic);
+        if (sub == 3) {
+            p.wavelength = x18 / 1000;
+            const auto n = indices(IndexLookup::ByWavelengthText, p.wavelength);
+            if (!n)
+                return false;
+            r.take(*n);
+            p.relIndexRe = p.refractReal / p.refractMedium;
+            p.relIndexIm = p.refractImag / p.refractMedium;
+            p.radius = s.angleBox;
+            r.sizeFromRadius();
+            p.mediumWaveNumber = mediumWaveNumber(p.refractMedium, p.wavelength);
+            p.mediumWaveNumberSq = s.amplitude ? p.mediumWaveNumber : p.mediumWaveNumber * p.mediumWaveNumber;
+            return true;
+        }
+        p.radius = sub == 2 ? halfOf(s.xMinBox) : x18;
+        r.sizeFromRadius();
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+AngleIntensity intensityAtAngle(std::complex<double> s1, std::complex<double> s2, bool amplitude,
+                                double waveNumberSq)
+{
+    AngleIntensity a;
+    PointValues& v = a.values;
+    ComplexAbs(s1.real(), s1.imag(), v.perp);
+    ComplexAbs(s2.real(), s2.imag(), v.para);
+    if (!amplitude) {
+        v.perp = v.perp * v.perp / waveNumberSq;
+        v.para = v.para * v.para / waveNumberSq;
+    }
+    v.unpol = (v.para + v.perp) / 2;
+    a.polarisation = degreeOfPolarisation(v.perp, v.para);
+    return a;
+}
+
+double degreeOfPolarisation(double perp, double para)
+{
+    if (perp == 0 && para == 0)
+        return 0;
+    return (perp - para) / (para + perp);
+}
+
+double geometricSection(double radius) { return (radius * kPi) * radius; }
+
+double spheresPerCubicCentimetre(double radius)
+{
+    return 1e-6 / (((4.0 / 3.0) * kPi) * std::pow(1e-6 * radius, 3));
+}
+
+std::optional<PointValues> efficiencyValues(int subtype, double radius, double qext, double qsca, double qback)
+{
+    PointValues v;
+    switch (subtype) {
+    case 1:
+    case 3:
+    case 5:
+        v.perp = qext;
+        v.para = qsca;
+        v.unpol = qext - qsca;
+        return v;
+    case 2:
+    case 4:
+    case 6:
+        v.perp = geometricSection(radius) * qext * 1e-12;
+        v.para = geometricSection(radius) * qsca * 1e-12;
+        v.unpol = v.perp - v.para;
+        return v;
+    case 7:
+    case 8:
+    case 9:
+        v.perp = qback;
+        return v;
+    case 10:
+    case 11:
+    case 12:
+        v.perp = (qback * 4) * kPi;
+        return v;
+    default:
+        return std::nullopt;
+    }
+}
+
+double albedo(double qsca, double qext) { return qext != 0 ? qsca / qext : 0; }
+
+void scaleToConstantVolume(PointValues& v, double radius, double g, double qsca, double qext)
+{
+    const double perVolume = 0.75 / radius;
+    const double kept = (1 - g) * albedo(qsca, qext);
+    for (double* value : {&v.perp, &v.para, &v.unpol})
+        *value = (kept * *value) * perVolume;
+}
+
+PointValues ringPower(std::span<const std::complex<double>> s1, std::span<const std::complex<double>> s2,
+                      std::int32_t first, std::int32_t last, double angleStep, double distance, double i0,
+                      double waveNumberSq, bool amplitude, std::span<double> perp, std::span<double> para,
+                      std::span<double> unpol)
+{
+    PointValues power;
+    const double d2 = distance * distance;
+    // Watts per steradian for the unit of the intensities; none without a distance or divisor.
+    const double factor = d2 != 0 && waveNumberSq != 0 ? (i0 / d2) / waveNumberSq : 0;
+    for (std::int32_t j = first; j <= last; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        double a = 0, b = 0;
+        ComplexAbs(s1[k].real(), s1[k].imag(), a);
+        ComplexAbs(s2[k].real(), s2[k].imag(), b);
+        if (!amplitude) {
+            a *= a;
+            b *= b;
+        }
+        perp[k] = a;
+        para[k] = b;
+        unpol[k] = (b + a) / 2;
+    }
+    for (std::int32_t j = first; j <= last; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        const double lower = ((j - 2.0) + (j - 1.0)) / 2 * angleStep;
+        const double upper = ((j - 1.0) + j) / 2 * angleStep;
+        const double w = std::fabs(std::cos(upper) - std::cos(lower)) * kTwoPi;
+        power.perp += w * perp[k] * factor;
+        power.para += w * para[k] * factor;
+        power.unpol += w * unpol[k] * factor;
+    }
+    return power;
+}
+
+std::complex<float> spectrumSample(double pulseRe, double pulseIm, double waveNumber, double q)
+{
+    double re = 0, im = 0;
+    ComplexMultiply(pulseRe * waveNumber, pulseIm * waveNumber, q, 0, re, im);
+    return {static_cast<float>(re), static_cast<float>(im)};
+}
+
+} // namespace control

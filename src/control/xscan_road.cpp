@@ -1,0 +1,660 @@
+// The x scans: the head (angle grid, point count, logarithmic steps), the loop over the points
+// (inputs, scattering routine, results of the point) and the display of the scan.
+#include "control/xscan_road.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <utility>
+#include <vector>
+
+#include "control/angle_graphs.h"
+#include "control/angle_results.h"
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/method_dispatch.h"
+#include "control/run_refusals.h"
+#include "control/xscan_points.h"
+#include "graph/dlogIncident.h"
+#include "numeric/constants.h"
+#include "parallel/ui/run_jobs.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/efficiency_response.h"
+
+namespace control {
+
+namespace {
+
+bool impulseOfEfficiencies(const WindowState& s) { return s.GraphType == 15 && s.GraphSubtype >= 13; }
+
+// The pulse's sampling factor as the impulse set-up left it: a quarter of the period at the
+// pulse's wavelength (light travels 0.3 um per femtosecond) over the sample interval, a power
+// of two. 1 before any pulse has been set up.
+double impulseSamplingFactor(Form1& f)
+{
+    const auto& s = st(f);
+    const double lambda0 = valueOf(f.dialog<dlogImpulse>().txtWavelength);
+    if (!(s.SampleIntervalFs > 0) || !(lambda0 > 0))
+        return 1;
+    return std::max<std::int32_t>(1, clampedInt32(lambda0 / 0.3 / 4 / s.SampleIntervalFs));
+}
+
+XScanSettings readSettings(Form1& f)
+{
+    const auto& s = st(f);
+    XScanSettings c;
+    c.graphType = s.GraphType;
+    c.graphSubtype = s.GraphSubtype;
+    c.xMin = s.XMin;
+    c.xMax = s.XMax;
+    c.xMinBox = valueOf(f.txtXmin);
+    c.step = valueOf(f.cboStep);
+    c.logStepRatio = s.LogStepRatio;
+    c.logarithmicMenu = f.mnuXStepLog.checked();
+    c.inverseWavelength = f.mnuInvWavelength.checked();
+    c.amplitude = f.mnuAmplitude.checked();
+    c.lambdaBox = valueOf(f.txtLambda);
+    c.refractRealBox = valueOf(f.txtRefractReal);
+    c.refractImagBox = valueOf(f.txtRefractImag);
+    c.refractMediumBox = valueOf(f.txtRefractMedium);
+    c.angleBox = valueOf(f.txtAngle);
+    c.powerAngleMin = valueOf(f.txtF9_min);
+    c.powerAngleMax = valueOf(f.txtF9_max);
+    c.powerAngleStep = valueOf(f.txtF9_step);
+    c.fftPoints = s.FFTPoints;
+    if (impulseOfEfficiencies(s))
+        c.samplingFactor = impulseSamplingFactor(f);
+    return c;
+}
+
+XScanPoint pointOf(const WindowState& s)
+{
+    XScanPoint p;
+    p.wavelength = s.Wavelength;
+    p.radius = s.Radius;
+    p.sizeParameter = s.SizeParameter;
+    p.refractReal = s.RefractReal;
+    p.refractImag = s.RefractImag;
+    p.refractMedium = s.RefractMedium;
+    p.relIndexRe = s.RelIndexRe;
+    p.relIndexIm = s.RelIndexIm;
+    p.curveMode = s.CurveMode;
+    p.mediumWaveNumber = s.MediumWaveNumber;
+    p.mediumWaveNumberSq = s.MediumWaveNumberSq;
+    return p;
+}
+
+void putPoint(const XScanPoint& p, WindowState& s)
+{
+    s.Wavelength = p.wavelength;
+    s.Radius = p.radius;
+    s.SizeParameter = p.sizeParameter;
+    s.RefractReal = p.refractReal;
+    s.RefractImag = p.refractImag;
+    s.RefractMedium = p.refractMedium;
+    s.RelIndexRe = p.relIndexRe;
+    s.RelIndexIm = p.relIndexIm;
+    s.CurveMode = p.curveMode;
+    s.MediumWaveNumber = p.mediumWaveNumber;
+    s.MediumWaveNumberSq = p.mediumWaveNumberSq;
+    if (p.clearsExtinction)
+        s.Qext = 0;
+    if (s.GraphType == 18) {
+        s.AngleCount = p.angleCount;
+        s.AnglePoints = p.anglePoints;
+        s.FixedAngleIndex = p.firstAngle;
+    }
+}
+
+// The indices at a point's wavelength: the models through RefRel, or (the power graph against
+// wavelength) the wavelength box rewritten, whose change handling looks them up.
+std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double wavelength)
+{
+    auto& s = st(f);
+    if (how == IndexLookup::AtWavelength) {
+        s.Wavelength = wavelength;
+        const auto m = services().RefRel(f, wavelength);
+        if (!m)
+            return std::nullopt;
+        return PointIndices{*m, s.RelRefractImag, s.RefractReal, s.RefractImag, s.RefractMedium};
+    }
+    f.txtLambda.setText(qs(plainText(wavelength)));
+    if (s.RunState == kRunStop)
+        return std::nullopt;
+    return PointIndices{s.RelIndexRe, s.RelIndexIm, s.RefractReal, s.RefractImag, s.RefractMedium};
+}
+
+template <typename A>
+void atLeast(A& array, std::int32_t upper)
+{
+    if (array.upper() < upper)
+        array.redim(upper);
+}
+
+// The amplitude arrays reach the whole grid of the point: the series size them themselves,
+// the other routines write into them as they are.
+void amplitudeGrid(WindowState& s)
+{
+    const std::int32_t top = clampedInt32(2.0 * s.AngleCount - 1);
+    for (auto* a : {&s.AmplitudeS1, &s.AmplitudeS2, &s.PartialS1, &s.PartialS2})
+        if (a->upper1() < 1 || a->upper2() < top)
+            a->redim(1, top);
+}
+
+std::complex<double> amplitudeAt(const Array2<double>& a, std::int32_t j)
+{
+    if (!a.contains(1, j))
+        return {0, 0};
+    return {a(0, j), a(1, j)};
+}
+
+// The scattering calculation of one point over the angle indices first .. last.
+void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
+{
+    auto& s = st(f);
+    if (!f.optMono.value()) {
+        services().DispCalc(f);
+    } else {
+        if (s.CalcMethod == 13) {
+            // The layers of the coated sphere: the dialog's radii and the materials' indices at
+            // the point's wavelength.
+            auto& coated = f.dialog<dlogCoatedSphere>();
+            s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius));
+            s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius));
+            RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
+            RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
+        }
+        amplitudeGrid(s);
+        runScatteringRoutine(f, first, last);
+    }
+    if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+        amplitudeGrid(s);
+        debyeReferencePass(f, first, last);
+        // The difference over every angle the point's result reads: the fixed angle, or the
+        // whole window of the power graph, whose power sums every angle of it.
+        subtractDebyeOrders(f, first, last);
+    }
+}
+
+// Reusable amplitudes of the power graph's window, so that no point allocates.
+struct PowerWindow {
+    std::vector<std::complex<double>> s1, s2;
+};
+
+// The values per cubic centimetre of sphere material, with "Constant volume".
+PointValues perVolume(Form1& f, PointValues v)
+{
+    if (!f.mnuConstantVolume.checked())
+        return v;
+    const double n = spheresPerCubicCentimetre(st(f).Radius);
+    return {v.perp * n, v.para * n, v.unpol * n};
+}
+
+void store(const PointValues& v, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol, std::int32_t x)
+{
+    perp[x] = v.perp;
+    para[x] = v.para;
+    unpol[x] = v.unpol;
+}
+
+void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
+{
+    auto& s = st(f);
+    const std::complex<double> s1 = amplitudeAt(s.AmplitudeS1, angle);
+    const std::complex<double> s2 = amplitudeAt(s.AmplitudeS2, angle);
+    const AngleIntensity a = intensityAtAngle(s1, s2, f.mnuAmplitude.checked(), s.MediumWaveNumberSq);
+    s.StoredPairA(0, x) = s1.real();
+    s.StoredPairA(1, x) = s1.imag();
+    s.StoredPairB(0, x) = s2.real();
+    s.StoredPairB(1, x) = s2.imag();
+    s.PlotPerp[x] = a.polarisation;
+    store(s.GraphType == 11 ? perVolume(f, a.values) : a.values, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol,
+          x);
+}
+
+void efficiencyResults(Form1& f, std::int32_t x)
+{
+    auto& s = st(f);
+    PointValues v{s.IntensityPerp[x], s.IntensityPara[x], s.IntensityUnpol[x]};
+    if (const auto e = efficiencyValues(s.GraphSubtype, s.Radius, s.Qext, s.Qsca, s.Qback)) {
+        v = *e;
+    } else {
+        // The spectra of the impulse response: the pulse's spectrum times k times Qext and Qsca.
+        const double re = x <= s.PulseRealOut.upper() ? s.PulseRealOut[x] : 0;
+        const double im = x <= s.PulseImagOut.upper() ? s.PulseImagOut[x] : 0;
+        const std::complex<float> ext = spectrumSample(re, im, s.MediumWaveNumber, s.Qext);
+        const std::complex<float> sca = spectrumSample(re, im, s.MediumWaveNumber, s.Qsca);
+        if (s.LeeComp1Perp.contains(x, 0)) {
+            s.LeeComp1Perp(x, 0) = ext.real();
+            s.LeeComp2Perp(x, 0) = ext.imag();
+            s.LeeComp1Para(x, 0) = sca.real();
+            s.LeeComp2Para(x, 0) = sca.imag();
+        }
+    }
+    if (f.mnuConstantVolume.checked())
+        scaleToConstantVolume(v, s.Radius, s.Asymmetry, s.Qsca, s.Qext);
+    store(v, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, x);
+}
+
+void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t last, PowerWindow& w)
+{
+    auto& s = st(f);
+    const auto size = static_cast<std::size_t>(std::max(last, 0)) + 1;
+    if (w.s1.size() < size) {
+        w.s1.resize(size);
+        w.s2.resize(size);
+    }
+    for (std::int32_t j = first; j <= last; ++j) {
+        w.s1[static_cast<std::size_t>(j)] = amplitudeAt(s.AmplitudeS1, j);
+        w.s2[static_cast<std::size_t>(j)] = amplitudeAt(s.AmplitudeS2, j);
+    }
+    const dlogIncident& d = f.dialog<dlogIncident>();
+    const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, valueOf(d.txtDistance),
+                                    valueOf(d.txtIncidentPD), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
+                                    s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
+    s.BackscatteredPower = p.perp;
+    store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);
+}
+
+// What the point's amplitudes and efficiencies are on the graph.
+void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& w)
+{
+    auto& s = st(f);
+    const std::int32_t x = clampedInt32(s.XPointIndex);
+    const int gt = s.GraphType;
+    const bool polydisperse = f.optDisp.value();
+    if (gt == 11 && s.GraphSubtype == 2) {
+        // Against the size parameter: the amplitude per unit of cross-section.
+        const double area = geometricSection(s.Radius);
+        for (auto* a : {&s.AmplitudeS1, &s.AmplitudeS2})
+            if (a->contains(1, first)) {
+                (*a)(0, first) /= area;
+                (*a)(1, first) /= area;
+            }
+    }
+    switch (gt) {
+    case 16:
+        s.IntensityPerp[x] = polydisperse ? s.PlotPerp[x] : s.Asymmetry;
+        s.IntensityPara[x] = 0;
+        s.IntensityUnpol[x] = 0;
+        return;
+    case 17:
+        s.IntensityPerp[x] = albedo(s.Qsca, s.Qext);
+        s.IntensityPara[x] = 0;
+        s.IntensityUnpol[x] = 0;
+        return;
+    case 18:
+        return powerResults(f, x, first, last, w);
+    default:
+        break;
+    }
+    if (polydisperse || gt == 13)
+        return;
+    if (gt == 14 || gt == 15)
+        return efficiencyResults(f, x);
+    intensityResults(f, x, first);
+}
+
+} // namespace
+
+std::optional<Refusal> xScanRefusal(Form1& f)
+{
+    const auto& s = st(f);
+    const auto& svc = services();
+    auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
+    if (impulseOfEfficiencies(s))
+        return refuse("The impulse response of the efficiencies is not available in this version.");
+    if (s.GraphType == 10 && s.GraphSubtype == 2 && !svc.Mueller)
+        return refuse("The scattering matrix is not available in this version.");
+    if (!f.optMono.value()) {
+        if (!svc.DispCalc)
+            return refuse("Size distributions are not available for this graph type in this version.");
+        if (svc.DispCalcRefuses) {
+            if (auto refusal = svc.DispCalcRefuses(f))
+                return refusal;
+        }
+    }
+    // Aperture, van de Hulst, the Burgeroid, the Heiligenschein and the inhomogeneous sphere
+    // have no routine for a point of a scan.
+    const int m = s.CalcMethod;
+    if (m == 10 || m == 12 || (m >= 15 && m <= 17) || !methodRoutineAvailable(svc, m))
+        return refuse(f.cboType.text() + " calculations are not available for this graph type.");
+    if (m == 2 && f.mnuGODebye.checked() && !svc.GO)
+        return refuse("The comparison with geometrical optics is not available in this version.");
+    return std::nullopt;
+}
+
+namespace {
+
+// The angle window of a point: the fixed angle, or the power graph's range of angles.
+struct AngleRange {
+    std::int32_t first = 1, last = 1;
+};
+AngleRange angleRangeOf(WindowState& s, const XScanPoint& p)
+{
+    AngleRange r{s.FixedAngleIndex, s.FixedAngleIndex};
+    if (s.GraphType == 18) {
+        r.first = std::max(r.first, 1);
+        r.last = lastWindowIndex(p.windowEnd, s.AnglePoints);
+        for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol})
+            atLeast(*a, r.last);
+    }
+    return r;
+}
+
+// The scan so far: the inputs of each point and the state between points.
+struct Scan {
+    XScanSettings settings;
+    IndexSource indices;
+    XScanPoint point;
+    PowerWindow power;
+};
+
+// Sets up the point at XPointIndex; false when its wavelength has no index (the scan ends).
+bool setUpNextPoint(Form1& f, Scan& scan)
+{
+    auto& s = st(f);
+    s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
+    if (s.GraphType == 10)
+        f.mnuIntPol.setChecked(false);
+    const bool indexed = setUpPoint(scan.settings, s.XPointIndex, scan.point, scan.indices);
+    putPoint(scan.point, s);
+    if (!indexed) {
+        // The models have no index at the point's wavelength (their message is shown): the
+        // scan ends rather than compute with an index of 0.
+        s.RunState = kRunStop;
+    }
+    return indexed;
+}
+
+// One point on the window thread: its method's routine, then its results.
+void computePoint(Form1& f, Scan& scan)
+{
+    const AngleRange r = angleRangeOf(st(f), scan.point);
+    dispatchPoint(f, r.first, r.last);
+    pointResults(f, r.first, r.last, scan.power);
+}
+
+// Every point on the window thread, one after the other.
+void scanOnWindowThread(Form1& f, Scan& scan)
+{
+    auto& s = st(f);
+    const double lastPoint = s.LastPointIndex;
+    for (s.XPointIndex = s.FirstPointIndex; s.XPointIndex <= lastPoint; s.XPointIndex += 1) {
+        if (s.RunState == kRunStop) {
+            s.XPointIndex = s.LastPointIndex;
+            continue;
+        }
+        if (!setUpNextPoint(f, scan))
+            return;
+        computePoint(f, scan);
+    }
+}
+
+// The plane-wave Mie series of single sizes runs on worker threads: a thread-safe kernel
+// whose input the window reads point by point. The other methods, the size distributions and
+// the convergence graph's one point stay on the window thread.
+bool seriesOnWorkers(Form1& f)
+{
+    const auto& s = st(f);
+    return s.CalcMethod == 1 && f.optMono.value() && !f.mnuGaussian.checked() && s.GraphType != 13;
+}
+
+// A point handed to a worker, and what the worker leaves of its series.
+struct WorkerPoint {
+    double index = 0;
+    XScanPoint inputs;
+    AngleRange angles;
+    MieSeriesInput series;
+};
+struct WorkerSeries {
+    std::vector<std::complex<double>> s1, s2; // the window's angles, from its first
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+};
+
+// The series of a worker's point into the window, as BHMIE leaves them.
+void takeSeries(WindowState& s, const WorkerPoint& p, const WorkerSeries& r)
+{
+    amplitudeGrid(s);
+    for (std::int32_t j = p.angles.first; j <= p.angles.last; ++j) {
+        const auto k = static_cast<std::size_t>(j - p.angles.first);
+        const std::complex<double> s1 = k < r.s1.size() ? r.s1[k] : std::complex<double>();
+        const std::complex<double> s2 = k < r.s2.size() ? r.s2[k] : std::complex<double>();
+        if (!s.AmplitudeS1.contains(1, j))
+            continue;
+        s.AmplitudeS1(0, j) = s1.real();
+        s.AmplitudeS1(1, j) = s1.imag();
+        s.AmplitudeS2(0, j) = s2.real();
+        s.AmplitudeS2(1, j) = s2.imag();
+    }
+    s.Qext = r.qext;
+    s.Qsca = r.qsca;
+    s.Qback = r.qback;
+    s.Asymmetry = r.g;
+    s.AngleStep = kHalfPi / (std::max(s.AngleCount, 2) - 1);
+}
+
+// The points' inputs on the window thread in point order (the refractive indices of each
+// wavelength among them), their series on the workers, their results in point order on the
+// window thread again. The last point runs on the window thread as the sequential scan runs it,
+// so that the window holds its state afterwards.
+void scanOnWorkers(Form1& f, Scan& scan)
+{
+    auto& s = st(f);
+    std::vector<WorkerPoint> points;
+    const double lastPoint = s.LastPointIndex;
+    for (s.XPointIndex = s.FirstPointIndex; s.XPointIndex <= lastPoint; s.XPointIndex += 1) {
+        if (!setUpNextPoint(f, scan))
+            break;
+        if (s.XPointIndex == lastPoint)
+            break;
+        const AngleRange r = angleRangeOf(s, scan.point);
+        // Beyond the term limit the size is refused with its message and the run stops.
+        const auto in = PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, r.first,
+                                          r.last);
+        if (!in)
+            break;
+        points.push_back({s.XPointIndex, scan.point, r, *in});
+        points.back().series.windowOnly = true;
+    }
+    if (s.XPointIndex > lastPoint)
+        return; // no points
+    const double windowPoint = s.XPointIndex;
+    const XScanPoint windowInputs = scan.point;
+
+    std::vector<WorkerSeries> results(points.size());
+    const auto count = static_cast<std::int32_t>(points.size());
+    const parallel::JobsResult run = parallel::runJobs(
+        count,
+        [&](std::int32_t i, parallel::JobControl& control) {
+            const WorkerPoint& p = points[static_cast<std::size_t>(i)];
+            MieSeriesResult r = SumMieSeries(p.series, TermHook::Of(control));
+            WorkerSeries& out = results[static_cast<std::size_t>(i)];
+            out.s1 = std::move(r.s1);
+            out.s2 = std::move(r.s2);
+            out.qext = r.qext;
+            out.qsca = r.qsca;
+            out.qback = r.qback;
+            out.g = r.g;
+        },
+        {[&f] { return st(f).RunState == kRunStop; },
+         [&f, count](std::int32_t done, std::int32_t) {
+             st(f).XScanFraction = static_cast<float>(done) / static_cast<float>(count + 1);
+             Progress(f);
+         }});
+
+    // The results in point order: every point when the run went through, the points before
+    // the first unfinished one after a stop.
+    const std::int32_t finished = run.stopped ? run.completePrefix() : count;
+    for (std::int32_t i = 0; i < finished; ++i) {
+        const WorkerPoint& p = points[static_cast<std::size_t>(i)];
+        s.XPointIndex = p.index;
+        putPoint(p.inputs, s);
+        takeSeries(s, p, results[static_cast<std::size_t>(i)]);
+        pointResults(f, p.angles.first, p.angles.last, scan.power);
+    }
+    if (run.stopped || s.RunState == kRunStop)
+        return;
+    s.XPointIndex = windowPoint;
+    scan.point = windowInputs;
+    putPoint(scan.point, s);
+    s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
+    computePoint(f, scan);
+}
+
+} // namespace
+
+RoadEnd xScanRoad(Form1& f)
+{
+    auto& s = st(f);
+    const int gt = s.GraphType;
+
+    // The head: the grid of the fixed angle (the power graph has a grid of its own), the
+    // number of points and the ratio of logarithmic steps.
+    if (gt != 18 && !AngleDelta(f)) {
+        s.RunState = kRunStop;
+        return RoadEnd::StopTest;
+    }
+    const XScanCount count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep),
+                                        f.mnuXStepLog.checked(), s.XMin, s.XMax);
+    s.FirstPointIndex = 1;
+    s.LastPointIndex = count.lastPointIndex;
+    if (count.logarithmic) {
+        s.Temp1 = count.steps;
+        s.LogStepRatio = count.logStepRatio;
+    }
+
+    // The points.
+    s.CalcXMin = s.XMin;
+    s.CalcXMax = s.XMax;
+    if (gt == 13)
+        s.LastPointIndex = 1;
+    if (gt == 14 && s.XMin == 0) {
+        // A sphere of no size is not computed.
+        s.FirstPointIndex = 2;
+        s.FirstCalcIndex = 2;
+    }
+    if (impulseOfEfficiencies(s)) {
+        s.FirstPointIndex = s.TimeIndexFirst;
+        s.LastPointIndex = s.TimeIndexLast;
+    }
+    s.StoredPairA.redim(1, s.LastPointIndex);
+    s.StoredPairB.redim(1, s.LastPointIndex);
+    for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol, &s.PlotPerp, &s.PlotPara, &s.PlotUnpol})
+        atLeast(*a, s.LastPointIndex);
+
+    Scan scan;
+    scan.settings = readSettings(f);
+    scan.indices = [&f](IndexLookup how, double wavelength) { return indicesAt(f, how, wavelength); };
+    scan.point = pointOf(s);
+    if (seriesOnWorkers(f))
+        scanOnWorkers(f, scan);
+    else
+        scanOnWindowThread(f, scan);
+
+    if (impulseOfEfficiencies(s)) {
+        // The spectra so far, after a stop too, back to time.
+        efficiencyImpulseResponse(f);
+        return RoadEnd::CommonTail;
+    }
+    if (s.RunState == kRunStop)
+        return RoadEnd::StopTest;
+    displayXScan(f);
+    return RoadEnd::CommonTail;
+}
+
+namespace {
+
+// The phases of the stored amplitudes at the displayed points, for the lower panel.
+void phasesOfStoredAmplitudes(WindowState& s)
+{
+    s.FirstCalcIndex = s.FirstPointIndex;
+    s.LastCalcIndex = std::min(s.LastPointIndex, s.StoredPairA.upper2());
+    for (std::int32_t j = std::max(s.FirstCalcIndex, 0); j <= s.LastCalcIndex; ++j) {
+        const AngleValues v = angleValues(amplitudeAt(s.StoredPairA, j), amplitudeAt(s.StoredPairB, j), false, true);
+        s.PlotPerp[j] = v.perp2;
+        s.PlotPara[j] = v.para2;
+        s.PlotUnpol[j] = v.unpol2;
+    }
+}
+
+// The degree of polarisation of the stored intensities, for the lower panel.
+void polarisationOfStoredIntensities(WindowState& s)
+{
+    const std::int32_t last = std::min({s.LastPointIndex, s.IntensityPerp.upper(), s.PlotPerp.upper()});
+    for (std::int32_t j = std::max(s.FirstPointIndex, 0); j <= last; ++j)
+        s.PlotPerp[j] = degreeOfPolarisation(s.IntensityPerp[j], s.IntensityPara[j]);
+}
+
+void displayFirstSet(Form1& f)
+{
+    auto& s = st(f);
+    services().Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
+}
+
+void displaySecondSet(Form1& f)
+{
+    auto& s = st(f);
+    services().Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
+}
+
+// The one set of curves the graph shows: the second for size distributions and the power.
+void displayOneSet(Form1& f)
+{
+    const auto& s = st(f);
+    if (f.optDisp.value() || s.GraphType == 18)
+        displaySecondSet(f);
+    else
+        displayFirstSet(f);
+}
+
+} // namespace
+
+void displayXScan(Form1& f)
+{
+    auto& s = st(f);
+    if (s.GraphType == 10) {
+        if (s.GraphSubtype == 2)
+            services().Mueller(f);
+        else
+            displayOneSet(f);
+        return;
+    }
+    if (f.optDisp.value() || s.GraphType == 18 || !f.mnuAmpPhase.checked())
+        return displayOneSet(f);
+    if (s.GraphType == 11)
+        phasesOfStoredAmplitudes(s);
+    drawTwoPanels(f);
+}
+
+void replotXScan(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (s.GraphType == 18)
+        return displaySecondSet(f);
+    if (s.GraphType == 11) {
+        const bool panels = (f.mnuAmpPhase.checked() || f.mnuIntPol.checked()) && !f.mnuPolarPlot.checked();
+        if (!panels) {
+            if (f.mnuFFT.checked())
+                svc.FFTcalc(f);
+            else
+                displayFirstSet(f);
+            return;
+        }
+        if (f.mnuAmpPhase.checked())
+            phasesOfStoredAmplitudes(s);
+        else
+            polarisationOfStoredIntensities(s);
+        return drawTwoPanels(f);
+    }
+    if (f.mnuFFT.checked())
+        return svc.FFTcalc(f);
+    displayXScan(f);
+}
+
+} // namespace control

@@ -1,0 +1,36 @@
+#pragma once
+// The road of the graphs against an x variable (graph types 10 to 18, the Debye analysis
+// apart): intensity against wavelength, size, diameter or refractive index at a fixed angle,
+// the convergence of the series, the efficiencies, cross sections, asymmetry parameter and
+// albedo, the scattered power and the spectra of the efficiencies' impulse response. It
+// counts the points, sets up each point's wavelength, size and index, runs the method's
+// scattering routine (or the size distribution's calculation) at the point and turns what it
+// leaves into the point's values, then draws the scan.
+
+#include <optional>
+
+#include "control/services.h"
+
+class Form1;
+
+namespace control {
+
+RoadEnd xScanRoad(Form1& f);
+
+// The road's rule (`xScanRoadRefuses`): methods without a routine on this road (Aperture, van
+// de Hulst, Burgeroid, Heiligenschein, the inhomogeneous sphere, and every method whose entry
+// is empty), a size distribution while its calculation is missing, the comparison with
+// geometrical optics without its routine, the scattering matrix while it is missing, and the
+// impulse response of the efficiencies while its window is missing.
+std::optional<Refusal> xScanRefusal(Form1& f);
+
+// The scan's graph from the stored points, as the run drew it (the set of curves the graph
+// shows, the two panels of "Intensity + Phase"), for the road and for Replot.
+void displayXScan(Form1& f);
+
+// Replot of graph types 10 to 18: the Fourier analysis of the curve when it is on, the two
+// panels of intensity and phase or polarisation of the graphs against size, otherwise as the
+// run drew it.
+void replotXScan(Form1& f);
+
+} // namespace control

@@ -1,0 +1,27 @@
+#pragma once
+// Steps that several graph-type layouts share: the default sources and wavelength, the size
+// unit. Each runs the handlers it names through the selection's service table.
+
+#include <QString>
+
+class Form1;
+
+namespace selection {
+
+// A sphere of water (unless water, by formula or by table, is already chosen) in a vacuum
+// (unless the medium already is one).
+void waterAndVacuum(Form1& f);
+
+// The wavelength box "0.65", the wavelength taken from it and its change handling run.
+void defaultWavelength(Form1& f);
+
+// The radius as the size unit, unless it already is.
+void radiusUnit(Form1& f);
+
+// The second-parameter frame in one of its forms (twips): its place and caption, the width of
+// its minimum and maximum boxes, whether the other boxes of the maps' second parameter are
+// shown, and the caption of the lower box. Its visibility stays as it is.
+void secondParameterFrame(Form1& f, double left, double width, const QString& caption, double boxWidth,
+                          bool mapBoxes, const QString& lowerCaption);
+
+} // namespace selection

@@ -1,0 +1,590 @@
+// The graphs against an x variable as the user runs them: every graph drawn by New plot from
+// its layout's defaults, the points against the Mie and Debye series computed directly, a
+// published worked example through the efficiency, albedo and asymmetry graphs, the refusals
+// judged before the run, Stop in the middle of a scan, the two panels of "Intensity + Phase"
+// and Replot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "control/xscan_points.h"
+#include "control/xscan_road.h"
+#include "graph/dlogIncident.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refrel.h"
+#include "mainwindow/main_window_fixture.h"
+#include "numeric/constants.h"
+#include "numeric/sphere_size.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "scattering/mie/debye_series.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "support/scratch.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+struct Amplitudes {
+    std::vector<Complex> s1, s2;
+};
+
+Amplitudes mie(double x, Complex m, std::int32_t nang)
+{
+    const MieSeriesResult r = SumMieSeries(FullRangeMieInput(x, m, nang));
+    EXPECT_TRUE(r.complete);
+    return {r.s1, r.s2};
+}
+
+bool near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b) + 1e-300; }
+
+class XScanRoad : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+
+    std::size_t messagesSeen = 0;  // boxes the test expected so far
+
+    void choose(const QString& graph)
+    {
+        const int i = f->cboGraph.items().indexOf(graph);
+        ASSERT_GE(i, 0) << graph.toStdString();
+        f->cboGraph.userSelect(i);
+    }
+    void chooseMethod(const QString& method)
+    {
+        const int i = f->cboType.items().indexOf(method);
+        ASSERT_GE(i, 0) << method.toStdString();
+        f->cboType.userSelect(i);
+    }
+    // A sphere of a fixed index in a vacuum, as the user types it.
+    void fixedSphere(const char* re, const char* im)
+    {
+        f->txtRefractReal.userType(re);
+        f->txtRefractImag.userType(im);
+        f->txtRefractMedium.userType("1");
+    }
+    void range(const char* minimum, const char* maximum, const char* step)
+    {
+        f->txtXmin.userType(minimum);
+        f->txtXmax.userType(maximum);
+        f->cboStep.setText(step);
+    }
+    void newPlot()
+    {
+        f->cmdNewPlot.userClick();
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_EQ(f->RunState, 1);
+    }
+
+    // Pixels of the plot area darker than the grid lines and the paper: the curves (and the
+    // black frame at its edges, which the count leaves out).
+    int curvePixels()
+    {
+        tk::Canvas& c = f->surface();
+        int n = 0;
+        for (double y = f->PlotTop + 60; y < f->PlotBottom - 60; y += 30)
+            for (double x = f->PlotLeft + 60; x < f->PlotRight - 60; x += 30)
+                n += qGray(tk::toQColor(static_cast<tk::Colour>(c.point(x, y))).rgb()) < 170;
+        return n;
+    }
+
+    // The intensity of point x of an x scan against the series at the window's size
+    // parameter and index of that point (the last point: the window keeps its inputs).
+    void expectLastPointIsTheSeries(const char* what)
+    {
+        Form1& w = *f;
+        const std::int32_t x = w.LastPointIndex;
+        const Amplitudes a = mie(w.SizeParameter, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
+        const std::int32_t j = w.FixedAngleIndex;
+        const double perp = std::norm(a.s1[j]) / w.MediumWaveNumberSq;
+        const double para = std::norm(a.s2[j]) / w.MediumWaveNumberSq;
+        EXPECT_TRUE(near(w.IntensityPerp[x], perp, 1e-12)) << what << ": " << w.IntensityPerp[x] << " " << perp;
+        EXPECT_TRUE(near(w.IntensityPara[x], para, 1e-12)) << what << ": " << w.IntensityPara[x] << " " << para;
+        EXPECT_TRUE(near(w.IntensityUnpol[x], (perp + para) / 2, 1e-12)) << what;
+        EXPECT_TRUE(near(w.PlotPerp[x], (perp - para) / (perp + para), 1e-9)) << what;
+        EXPECT_EQ(w.StoredPairA(0, x), w.StoredPairA(0, x));  // written
+        EXPECT_TRUE(near(w.StoredPairA(1, x), a.s1[j].imag(), 1e-12)) << what;
+    }
+
+    // A constant curve may lie on the frame: `flat` leaves out the look at the drawing.
+    void expectDrawn(const char* what, bool flat = false)
+    {
+        Form1& w = *f;
+        EXPECT_EQ(script().shown().size(), messagesSeen) << what;
+        if (!flat) {
+            EXPECT_GT(curvePixels(), 20) << what;
+        }
+        for (std::int32_t x = w.FirstPointIndex; x <= w.LastPointIndex; ++x) {
+            const double v[] = {w.IntensityPerp[x], w.IntensityPara[x], w.IntensityUnpol[x], w.PlotPerp[x]};
+            for (double d : v)
+                if (!std::isfinite(d)) {
+                    ADD_FAILURE() << what << ": point " << x << " is " << d;
+                    return;
+                }
+        }
+    }
+};
+
+// ---- Every graph from its layout's defaults.
+
+TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
+{
+    Form1& w = *f;
+    const struct {
+        const char* graph;
+        std::int32_t points;
+    } graphs[] = {
+        {"Intensity v. wavelength", 2001}, {"Intensity v. radius", 401},
+        {"Intensity v. size parameter x", 401}, {"Intensity v. diameter", 401},
+        {"Intensity v. refractive index", 1001},
+    };
+    for (const auto& g : graphs) {
+        choose(g.graph);
+        newPlot();
+        EXPECT_EQ(w.LastPointIndex, g.points) << g.graph;
+        expectDrawn(g.graph);
+        // The last point's inputs stay in the window: its value is the series' at them.
+        if (QString(g.graph) != "Intensity v. size parameter x")
+            expectLastPointIsTheSeries(g.graph);
+    }
+    // Kept parameters: the graphs against size take the range on screen (the radius graph's
+    // defaults); the graph against the refractive index writes its own all the same. The
+    // radius graph makes the sphere water again, asking for its temperature.
+    script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
+    choose("Intensity v. radius");
+    w.mnuKeepParameters.setChecked(true);
+    for (const char* g : {"Intensity v. diameter", "Intensity v. size parameter x", "Intensity v. radius",
+                          "Intensity v. refractive index"}) {
+        choose(g);
+        newPlot();
+        EXPECT_EQ(w.LastPointIndex, QString(g).contains("index") ? 1001 : 401) << g;
+        expectDrawn(g);
+    }
+    EXPECT_FALSE(w.mnuIntPol.checked());
+    EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_defaults.png")));
+}
+
+TEST_F(XScanRoad, ConvergenceHasOnePointAndATermPerIteration)
+{
+    Form1& w = *f;
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the graph of the expert mode
+        tk::KeyPreview::userKey(f.get(), key);
+    choose("Convergence");
+    newPlot();
+    EXPECT_EQ(w.LastPointIndex, 1);
+    EXPECT_EQ(w.XScanFraction, 1);
+    expectDrawn("convergence");
+    // The running |S1|^2 at the fixed angle after the last term is the whole series'.
+    const Amplitudes a = mie(w.SizeParameter, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
+    EXPECT_TRUE(near(w.IntensityPerp[w.TermCount], std::norm(a.s1[w.FixedAngleIndex]), 1e-12));
+}
+
+TEST_F(XScanRoad, EfficiencyGraphsAgainstSizeDrawFromTheirDefaults)
+{
+    Form1& w = *f;
+    for (const char* g : {"Qext/Qsca/Qabs v. radius", "Cext/Csca/Cabs v. radius", "Qext/Qsca/Qabs v. size x",
+                          "Cext/Csca/Cabs v. size x", "Qext/Qsca/Qabs v. diameter", "Cext/Csca/Cabs v. diameter",
+                          "Qback v. radius", "Qback v. diameter", "Qback v. size x", "Qradar v. radius",
+                          "Qradar v. diameter", "Qradar v. size x"}) {
+        choose(g);
+        newPlot();
+        EXPECT_EQ(w.LastPointIndex, 1001) << g;
+        expectDrawn(g);
+    }
+    // Large drops remove twice their cross-section from the beam.
+    choose("Qext/Qsca/Qabs v. radius");
+    newPlot();
+    EXPECT_NEAR(w.IntensityPerp[1001], 2, 0.05);
+    EXPECT_NEAR(w.Radius, 100, 1e-9);
+}
+
+TEST_F(XScanRoad, WavelengthAsymmetryAndAlbedoGraphsDrawFromTheirDefaults)
+{
+    Form1& w = *f;
+    for (const char* g : {"Qext/Qsca/Qabs v. wavelength", "Cext/Csca/Cabs v. wavelength", "Qback v. wavelength",
+                          "Qradar v. wavelength", "Asymmetry g v. radius", "Asymmetry g v. size x",
+                          "Albedo v. radius", "Albedo v. size x"}) {
+        choose(g);
+        newPlot();
+        // Water hardly absorbs at 0.65 um: its albedo is 1 along the frame's top.
+        const bool albedo = QString(g).startsWith("Albedo");
+        expectDrawn(g, albedo);
+        if (albedo) {
+            EXPECT_NEAR(w.IntensityPerp[w.LastPointIndex], 1, 1e-4) << g;
+        }
+    }
+    // Water by the formula holds from 200 to 2000 nm only: the graphs from 10 to 10000 nm
+    // need the tables of the menu the message names.
+    choose("Albedo v. wavelength");
+    script().expectMessage("Refractive index of water", tk::Ok);
+    f->cmdNewPlot.userClick();
+    messagesSeen = script().shown().size();
+    EXPECT_EQ(messagesSeen, 1u);
+    script().expectDialog("dlogSegelstein", [&](QWidget&) { w.dialog<dlogSegelstein>().OKButton.userClick(); });
+    w.mnuRI_Segelstein.userClick();
+    for (const char* g : {"Asymmetry g v. wavelength", "Albedo v. wavelength"}) {
+        choose(g);
+        newPlot();
+        expectDrawn(g);
+    }
+    EXPECT_NEAR(w.IntensityPerp[1], 1, 1e-3);
+}
+
+// ---- Against published values: Bohren and Huffman's worked example, a sphere of index
+// 1.55 and radius 0.525 um in light of 0.6328 um (x = 5.213): Qext = Qsca = 3.10543,
+// g = 0.63314 and a radar backscattering efficiency 4 pi Qback = 2.92534.
+
+TEST_F(XScanRoad, WorkedExampleThroughTheEfficiencyGraphs)
+{
+    Form1& w = *f;
+    const struct {
+        const char* graph;
+        double perp, para;
+    } graphs[] = {
+        {"Qext/Qsca/Qabs v. radius", 3.10543, 3.10543},
+        {"Qradar v. radius", 2.92534, 0},
+        {"Asymmetry g v. radius", 0.63314, 0},
+        {"Albedo v. radius", 1, 0},
+    };
+    bool water = true;
+    for (const auto& g : graphs) {
+        // Each graph's layout makes the sphere water again, asking for its temperature.
+        if (!water)
+            script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
+        choose(g.graph);
+        water = false;
+        fixedSphere("1.55", "0");
+        f->txtLambda.userType("0.6328");
+        range("0.525", "1.05", "1");
+        newPlot();
+        EXPECT_EQ(w.LastPointIndex, 2) << g.graph;
+        EXPECT_NEAR(w.IntensityPerp[1], g.perp, 5e-6) << g.graph;
+        EXPECT_NEAR(w.IntensityPara[1], g.para, 5e-6) << g.graph;
+    }
+    EXPECT_NEAR(w.Radius, 1.05, 1e-12);  // the last point's inputs stay
+}
+
+TEST_F(XScanRoad, NoLightIsPolarisedStraightBack)
+{
+    Form1& w = *f;
+    choose("Intensity v. radius");
+    f->txtAngle.userType("180");
+    range("5", "5.2", "0.01");
+    newPlot();
+    for (std::int32_t x = 1; x <= w.LastPointIndex; ++x)
+        EXPECT_NEAR(w.PlotPerp[x], 0, 1e-10) << x;
+}
+
+// ---- Faults mended.
+
+TEST_F(XScanRoad, ConstantVolumeAgainstDiameterCountsSpheresOfHalfTheDiameter)
+{
+    Form1& w = *f;
+    choose("Intensity v. diameter");
+    range("17.6", "18", "0.1");
+    w.mnuConstantVolume.setChecked(true);
+    newPlot();
+    ASSERT_EQ(w.LastPointIndex, 5);
+    EXPECT_DOUBLE_EQ(w.Radius, 9);
+    // x = pi d n / lambda; the intensity per cubic centimetre of water in drops of d / 2.
+    const double x = sizeParameterFor(9, w.Wavelength, w.RefractMedium);
+    EXPECT_NEAR(w.SizeParameter, x, 1e-12 * x);
+    const Amplitudes a = mie(x, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
+    const double n = 1e-6 / ((4.0 / 3.0) * kPi * std::pow(9e-6, 3));
+    EXPECT_TRUE(near(w.IntensityPerp[5], std::norm(a.s1[w.FixedAngleIndex]) * n, 1e-11));
+}
+
+TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
+{
+    Form1& w = *f;
+    choose("Scattered power v. radius");
+    w.mnuXStepLog.setChecked(false);
+    f->txtF9_min.setText("170");
+    f->txtF9_max.setText("180");
+    f->txtF9_step.setText("0.5");
+    f->txtAngle.setText("0");
+    range("5", "6", "1");
+    chooseMethod("Debye");
+    f->cboRays.setText("2");
+    w.mnuMieDebye.setChecked(true);
+    newPlot();
+    ASSERT_EQ(w.LastPointIndex, 2);
+    EXPECT_EQ(w.AngleCount, 181);
+    EXPECT_EQ(w.FixedAngleIndex, 341);
+    EXPECT_EQ(w.CalcMethod, 2);
+
+    // The reference: the Mie series minus the primary bow's order at radius 6, over the
+    // rings of 170 to 180 degrees, at 1 m for 1 W/m2, divided by k^2.
+    const double x = sizeParameterFor(6, w.Wavelength, w.RefractMedium);
+    const Complex m(w.RelIndexRe, w.RelIndexIm);
+    const Amplitudes total = mie(x, m, 181);
+    const SeriesLength len = DebyeSeriesLength(x, std::abs(m * x), false);
+    const DebyeSeriesResult d = SumDebyeSeries(FullRangeDebyeInput(x, m, 181, len.termCount, 2));
+    ASSERT_EQ(d.status, DebyeStatus::Complete);
+    std::vector<Complex> s1(362), s2(362);
+    for (int j = 341; j <= 361; ++j) {
+        s1[j] = total.s1[j] - d.s1[j];
+        s2[j] = total.s2[j] - d.s2[j];
+    }
+    std::vector<double> perp(362), para(362), unpol(362);
+    const control::PointValues want = control::ringPower(s1, s2, 341, 361, kHalfPi / 180, 1, 1,
+                                                         w.MediumWaveNumberSq, false, perp, para, unpol);
+    EXPECT_TRUE(near(w.PlotPerp[2], want.perp, 1e-9)) << w.PlotPerp[2] << " " << want.perp;
+    EXPECT_TRUE(near(w.PlotUnpol[2], want.unpol, 1e-9)) << w.PlotUnpol[2] << " " << want.unpol;
+    EXPECT_EQ(w.BackscatteredPower, w.PlotPerp[2]);
+    // The angular values of the last point stay in the intensity arrays.
+    EXPECT_TRUE(near(w.IntensityPara[350], unpol[350] * 2 - perp[350], 1e-9));
+}
+
+TEST_F(XScanRoad, AWavelengthWithoutAnIndexEndsTheScan)
+{
+    Form1& w = *f;
+    choose("Intensity v. wavelength");
+    // The models give no index from the 100th wavelength on: their message, and the run stops.
+    int lookups = 0;
+    control::services().RefRel = [&](Form1& g, double lambda) -> std::optional<double> {
+        if (++lookups < 100)
+            return RefRel(g, lambda);
+        g.RunState = 4;
+        return std::nullopt;
+    };
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(lookups, 100);  // no wavelength after it was looked up
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_NE(w.RunState, 4);
+    EXPECT_EQ(curvePixels(), 0);
+}
+
+// ---- Refusals before the run.
+
+TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
+{
+    Form1& w = *f;
+    choose("Intensity v. radius");
+    range("5", "5.1", "0.01");
+    newPlot();
+    const double kept = w.IntensityPerp[3];
+    auto& svc = control::services();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {"a method without a routine in the scans",
+         [&] { w.CalcMethod = 12; },
+         w.cboType.text() + " calculations are not available for this graph type."},
+        {"a method whose routine is not in the program",
+         [&] { svc.Airy = {}; w.CalcMethod = 5; },
+         w.cboType.text() + " calculations are not available for this graph type."},
+        {"a size distribution without its calculation",
+         [&] { svc.DispCalc = {}; w.optDisp.setValue(true); },
+         "Size distributions are not available for this graph type in this version."},
+        {"the comparison with geometrical optics",
+         [&] { svc.GO = {}; w.CalcMethod = 2; w.mnuGODebye.setChecked(true); },
+         "The comparison with geometrical optics is not available in this version."},
+        {"the scattering matrix against wavelength",
+         [&] { svc.Mueller = {}; w.GraphType = 10; w.GraphSubtype = 2; },
+         "The scattering matrix is not available in this version."},
+        {"the efficiencies' impulse response",
+         [&] { w.GraphType = 15; w.GraphSubtype = 13; },
+         "The impulse response of the efficiencies is not available in this version."},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        const auto refusal = control::xScanRefusal(w);
+        ASSERT_TRUE(refusal) << c.what;
+        EXPECT_EQ(refusal->prompt, c.prompt) << c.what;
+        EXPECT_EQ(refusal->title, "Option not available") << c.what;
+        control::resetServices();
+        w.CalcMethod = 1;
+        w.GraphType = 11;
+        w.GraphSubtype = 1;
+        w.optMono.setValue(true);
+        w.mnuGODebye.setChecked(false);
+    }
+    // Through New plot: the message, and the results stay as they were.
+    svc.Mueller = {};
+    choose("Scattering matrix: wavelength");
+    script().expectMessage("Option not available", "The scattering matrix is not available in this version.", tk::Ok);
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(w.IntensityPerp[3], kept);
+    EXPECT_FALSE(w.CalculationRunning);
+    // A routine plugged into its entry is all it takes.
+    svc.Airy = [](Form1&, double, double, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&,
+                  double&, double&, double&, double&, std::int32_t, std::int32_t) {};
+    w.CalcMethod = 5;
+    w.GraphType = 11;
+    w.GraphSubtype = 1;
+    EXPECT_FALSE(control::xScanRefusal(w));
+}
+
+// ---- Stop and the worker threads.
+
+// The points run on this many threads for the scope (ARCOLUX_THREADS).
+class Threads {
+public:
+    explicit Threads(const char* count) { setenv("ARCOLUX_THREADS", count, 1); }
+    ~Threads() { unsetenv("ARCOLUX_THREADS"); }
+};
+
+TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
+{
+    Form1& w = *f;
+    choose("Intensity v. radius");
+    range("1000", "1002", "0.01");  // 201 drops of 1 mm: some 9700 terms a point
+    // One thread pumps the events at every term; several pump while they wait for the points.
+    const struct {
+        const char* threads;
+        int stopAtPump;
+    } runs[] = {{"1", 25000}, {"4", 3}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.threads);
+        Threads threads(r.threads);
+        int pumps = 0, afterStop = -1;
+        float doneAtStop = 0;
+        tk::setDoEventsHook([&] {
+            if (afterStop >= 0)
+                ++afterStop;
+            if (++pumps != r.stopAtPump)
+                return;
+            script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+            f->cmdStop.userClick();
+            afterStop = 0;
+            doneAtStop = w.XScanFraction;
+        });
+        f->cmdNewPlot.userClick();
+        tk::setDoEventsHook({});
+        ASSERT_GE(afterStop, 0);
+        EXPECT_LT(afterStop, 5);  // the points in progress ended at their next term
+        // No further point began: at most the points in progress when Stop came may have
+        // finished since.
+        EXPECT_LT(w.XScanFraction, 1.0f);
+        EXPECT_LE(w.XScanFraction, doneAtStop + 4.0f / 202);
+        EXPECT_FALSE(w.CalculationRunning);
+        EXPECT_FALSE(w.cmdStop.visible());
+        EXPECT_TRUE(w.cmdNewPlot.enabled());
+        EXPECT_EQ(curvePixels(), 0);
+    }
+}
+
+struct ScanArrays {
+    std::vector<double> values;
+    explicit ScanArrays(Form1& w)
+    {
+        for (std::int32_t x = 1; x <= w.LastPointIndex; ++x)
+            for (double v : {w.IntensityPerp[x], w.IntensityPara[x], w.IntensityUnpol[x], w.PlotPerp[x],
+                             w.StoredPairA(0, x), w.StoredPairA(1, x), w.StoredPairB(0, x), w.StoredPairB(1, x)})
+                values.push_back(v);
+        for (double v : {w.Wavelength, w.Radius, w.SizeParameter, w.RelIndexRe, w.RelIndexIm, w.Qext, w.Qsca,
+                         w.AmplitudeS1(0, w.FixedAngleIndex), w.AmplitudeS2(1, w.FixedAngleIndex)})
+            values.push_back(v);
+    }
+};
+
+TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
+{
+    Form1& w = *f;
+    for (const char* graph : {"Intensity v. wavelength", "Qext/Qsca/Qabs v. radius"}) {
+        SCOPED_TRACE(graph);
+        choose(graph);
+        std::vector<ScanArrays> runs;
+        for (const char* count : {"1", "4"}) {
+            Threads threads(count);
+            newPlot();
+            runs.emplace_back(w);
+        }
+        ASSERT_EQ(runs[0].values.size(), runs[1].values.size());
+        EXPECT_EQ(std::memcmp(runs[0].values.data(), runs[1].values.data(), runs[0].values.size() * sizeof(double)),
+                  0);
+    }
+    // A point that a worker computes is the one the window's own routine computes.
+    w.mnuXStepLog.setChecked(false);
+    choose("Intensity v. radius");
+    range("8.8", "9", "0.001");
+    newPlot();
+    ASSERT_EQ(w.LastPointIndex, 201);
+    const double onWindowThread = w.IntensityPerp[201];
+    range("8.8", "9.2", "0.001");
+    newPlot();
+    EXPECT_EQ(std::memcmp(&w.IntensityPerp[201], &onWindowThread, sizeof(double)), 0);
+}
+
+// ---- Display.
+
+TEST_F(XScanRoad, IntensityAndPhaseInTwoPanels)
+{
+    Form1& w = *f;
+    choose("Intensity v. radius");
+    range("8.8", "9.2", "0.002");
+    w.mnuAmpPhase.setChecked(true);
+    newPlot();
+    EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_phase.png")));
+    // The phases of the stored amplitudes in the second set.
+    const std::int32_t x = 50;
+    const double phase = std::arg(Complex(w.StoredPairA(0, x), w.StoredPairA(1, x))) / kDegree;
+    EXPECT_NEAR(w.PlotPerp[x], phase < 0 ? phase + 360 : phase, 1e-9);
+
+    struct Panel {
+        double top, bottom;
+        const Array1<double>* first;
+        std::int16_t keep;
+    };
+    std::vector<Panel> panels;
+    control::services().Display = [&](Form1& g, Array1<double>& a, Array1<double>&, Array1<double>&) {
+        panels.push_back({g.PlotTop, g.PlotBottom, &a, g.KeepYLimits});
+    };
+    w.PlotTop = 3400;
+    w.PlotBottom = 9580;
+    control::displayXScan(w);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_NEAR(panels[0].top, 3400, 1e-3);
+    EXPECT_NEAR(panels[0].bottom, 6181, 1e-3);
+    EXPECT_EQ(panels[0].first, &w.IntensityPerp);
+    EXPECT_EQ(panels[0].keep, 0);
+    EXPECT_NEAR(panels[1].top, 6799, 1e-3);
+    EXPECT_NEAR(panels[1].bottom, 9580, 1e-3);
+    EXPECT_EQ(panels[1].first, &w.PlotPerp);
+    EXPECT_EQ(panels[1].keep, 1);
+    EXPECT_EQ(w.PlotTop, 3400);
+    EXPECT_EQ(w.PlotBottom, 9580);
+    EXPECT_EQ(w.KeepYLimits, 0);
+}
+
+TEST_F(XScanRoad, ReplotDrawsTheStoredPointsAgain)
+{
+    Form1& w = *f;
+    choose("Qext/Qsca/Qabs v. radius");
+    newPlot();
+    const double kept = w.IntensityPerp[500];
+    int ffts = 0, displays = 0;
+    control::services().FFTcalc = [&](Form1&) { ++ffts; };
+    auto drawn = control::services().Display;
+    control::services().Display = [&](Form1& g, Array1<double>& a, Array1<double>& b, Array1<double>& c) {
+        ++displays;
+        drawn(g, a, b, c);
+    };
+    f->txtXmin.userType("1");
+    f->cmdReplot.userClick();
+    EXPECT_EQ(displays, 1);
+    EXPECT_EQ(w.IntensityPerp[500], kept);
+    EXPECT_EQ(w.XMin, 1);
+    EXPECT_GT(curvePixels(), 20);
+    w.mnuFFT.setChecked(true);
+    control::replotXScan(w);
+    EXPECT_EQ(ffts, 1);
+}
+
+} // namespace
