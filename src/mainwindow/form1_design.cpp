@@ -36,7 +36,8 @@ void layOutControls(QWidget* w, Form1Controls& c)
     // The ray-order list wide enough for "Multiple"; the rest of the row moves along with it.
     editable(c.cboRays, w, 4845, 60, 1035, "0");
     c.cboRays.setToolTipText("Enter the value of p");
-    label(c.Label19, w, 5985, 90, 1095, 255, "Scattering angle");
+    // Two lines high: the caption wraps beside the angle box.
+    label(c.Label19, w, 5985, 45, 1095, 405, "Scattering angle");
     text(c.txtAngle, w, 7125, 75, 735, "0");
     label(c.lblQminQmax, w, 7965, 90, 1095, 255, "Jmin     Jmax");
     editable(c.cboQmin, w, 9105, 60, 615, "1");
@@ -119,7 +120,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
     c.optPoint.setValue(true);
     frame(c.Frame8, w, 9540, 2610, 2175, 555, "Horizontal scale");
     option(c.OptXLinear, c.Frame8.container(), 120, 240, 855, "Linear");
-    option(c.optXLog, c.Frame8.container(), 1020, 240, 1095, "Logarithmic");
+    option(c.optXLog, c.Frame8.container(), 990, 240, 1155, "Logarithmic");
     c.OptXLinear.setValue(true);
 
     // Frame9: the second parameter of maps (laid out over Frame3 when shown).

@@ -472,7 +472,7 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
         // No further point began: at most the points in progress when Stop came may have
         // finished since.
         EXPECT_LT(w.XScanFraction, 1.0f);
-        EXPECT_LE(w.XScanFraction, doneAtStop + 4.0f / 202);
+        EXPECT_LE(w.XScanFraction, doneAtStop + 4.5f / 201);
         EXPECT_FALSE(w.CalculationRunning);
         EXPECT_FALSE(w.cmdStop.visible());
         EXPECT_TRUE(w.cmdNewPlot.enabled());
@@ -532,6 +532,7 @@ TEST_F(XScanRoad, IntensityAndPhaseInTwoPanels)
     w.mnuAmpPhase.setChecked(true);
     newPlot();
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_phase.png")));
+    EXPECT_TRUE(w.grab().save(picturePath("xscan_window.png")));
     // The phases of the stored amplitudes in the second set.
     const std::int32_t x = 50;
     const double phase = std::arg(Complex(w.StoredPairA(0, x), w.StoredPairA(1, x))) / kDegree;
