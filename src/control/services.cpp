@@ -4,6 +4,7 @@
 
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
+#include "colour/ui/colour_strips.h"
 #include "control/form_access.h"
 #include "control/xscan_road.h"
 #include "mainwindow/check_input.h"
@@ -32,8 +33,8 @@ Services defaults()
     s.NumberWavelengths = ::NumberWavelengths;
     s.SunCorrection = ::SunCorrection;
     s.PlotN = ::PlotN;
-    s.PlotNColour = [](Form1&) {};
-    s.PlotBow = [](Form1&) {};
+    s.PlotNColour = ::PlotNColour;
+    s.PlotBow = ::PlotBow;
     s.Grid = [](Form1& f, double left, double right, double top, double bottom, double xMin, double xMax, double yMin,
                 double yMax) {
         float l = static_cast<float>(left), r = static_cast<float>(right), t = static_cast<float>(top),

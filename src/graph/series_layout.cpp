@@ -212,12 +212,6 @@ double seriesValue(std::span<const double> values, long n, double first, double 
     return valueOfPoint(values, n, anglePoints, s, &mean);
 }
 
-double cubicThroughFour(double y1, double y2, double y3, double y4, double t)
-{
-    return y1 * (-t * (t - 1) * (t - 2) / 6) + y2 * ((t + 1) * (t - 1) * (t - 2) / 2) -
-           y3 * ((t + 1) * t * (t - 2) / 2) + y4 * ((t + 1) * t * (t - 1) / 6);
-}
-
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,
                           const SeriesSettings& s)

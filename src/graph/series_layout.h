@@ -10,6 +10,7 @@
 
 #include "graph/axis_layout.h"
 #include "graph/polar_layout.h"
+#include "numeric/interpolation.h"
 
 namespace graph {
 
@@ -120,7 +121,10 @@ double seriesValue(std::span<const double> values, long n, double first, double 
                    double anglePoints, const SeriesSettings& s);
 
 // The Lagrange cubic through (-1, y1), (0, y2), (1, y3), (2, y4) at t.
-double cubicThroughFour(double y1, double y2, double y3, double y4, double t);
+inline double cubicThroughFour(double y1, double y2, double y3, double y4, double t)
+{
+    return CubicThroughFour(y1, y2, y3, y4, t);
+}
 
 // Values are indexed by point index (element 0 unused).
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,

@@ -46,3 +46,9 @@ void CubicExtremum(double y1, double y2, double y3, double y4, double& position,
             y3 * t * (t + 1) * (t - 2) / 2 + y4 * t * (t * t - 1) / 6;
     position = t;
 }
+
+double CubicThroughFour(double y1, double y2, double y3, double y4, double t)
+{
+    return y1 * (-t * (t - 1) * (t - 2) / 6) + y2 * ((t + 1) * (t - 1) * (t - 2) / 2) -
+           y3 * ((t + 1) * t * (t - 2) / 2) + y4 * ((t + 1) * t * (t - 1) / 6);
+}

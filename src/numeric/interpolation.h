@@ -19,3 +19,7 @@ inline constexpr const char* kLagrange4FailureTitle = "Error in input data";
 // separate turning points (including samples on a straight line) the result is position 0 and
 // the second sample.
 void CubicExtremum(double y1, double y2, double y3, double y4, double& position, double& value);
+
+// The Lagrange cubic through (-1, y1), (0, y2), (1, y3), (2, y4) at t. At t = -1, 0, 1 and 2 it
+// gives the sample itself, bit for bit.
+double CubicThroughFour(double y1, double y2, double y3, double y4, double t);

@@ -214,6 +214,7 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     EXPECT_EQ(f->chkComponents.value(), 0);
     EXPECT_FALSE(f->chkComponents.visible());
     EXPECT_EQ(f->WaveIntensityPerp(3, 264), 13.5);
+    EXPECT_EQ(f->WaveRowsPerWavelength, 0);  // colour sums, which the colours read as such
     EXPECT_TRUE(f->mnuRI_Fixed1.checked());
     EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Water 20C");
     EXPECT_TRUE(f->mnuSpectrumWernand.checked());
@@ -221,6 +222,7 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")), [&] { expectBlackBody("6000"); });
     EXPECT_EQ(f->chkComponents.value(), 1);
     EXPECT_TRUE(f->chkComponents.visible());
+    EXPECT_EQ(f->WaveRowsPerWavelength, 1);  // one row per wavelength
     EXPECT_TRUE(f->optDisp.value());
     EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
     EXPECT_TRUE(f->mnuBlackBody.checked());

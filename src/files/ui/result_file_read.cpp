@@ -685,6 +685,8 @@ void angleGraph(Form1& f, const ResultFile& r)
     }
     if (perAngle > 1) {
         const bool several = f.WavelengthCount <= 7;
+        // The rows hold one wavelength each up to seven wavelengths, colour sums beyond.
+        f.WaveRowsPerWavelength = several ? 1 : 0;
         f.chkComponents.setValue(several ? 1 : 0);
         f.chkComponents.setVisible(several);
     }

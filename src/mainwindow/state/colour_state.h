@@ -30,7 +30,19 @@ struct ColourState {
     // The maxima as they were when "Set normalisation" was switched on.
     double FrozenColourMaxPerp = 0, FrozenColourMaxPar = 0, FrozenColourMaxUnpol = 0;
     double LeeColourMax = 0;
-    double ColourNormMax = 0;  // the normaliser of a restored colour image
+    double ColourNormMax = 0;  // the normaliser of the strip, panel or restored image in hand
+
+    // The colours of the last cell of each strip or panel painted (0 .. 255, not yet whole).
+    float PixelRedPerp = 0, PixelGreenPerp = 0, PixelBluePerp = 0;
+    float PixelRedPara = 0, PixelGreenPara = 0, PixelBluePara = 0;
+    float PixelRedUnpol = 0, PixelGreenUnpol = 0, PixelBlueUnpol = 0;
+    float MapColumnWidth = 0;  // twips between the centres of two columns of a colour image
+
+    // The colours captured for the simulation window (rows 0 .. 8: red, green and blue of the
+    // perpendicular, parallel and unpolarised strip), sample k at the angle SimColourXMin +
+    // k SimColourStep, the last at SimColourXMax (degrees). Empty until a capture.
+    Array2<float> SimColourTable;
+    double SimColourXMin = 0, SimColourXMax = 0, SimColourStep = 0;
     double AutoMinPerp = 0, AutoMinPar = 0;
 
     // The samples of the last spectrum file read whole (indices 1 .. SpectrumFilePoints; nm

@@ -1,0 +1,458 @@
+#include "colour/ui/colour_strips.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "colour/colour_cells.h"
+#include "colour/colour_strips.h"
+#include "colour/ui/colour_window.h"
+#include "control/angle_results.h"
+#include "graph/colour_curve_window.h"
+#include "graph/graph_window.h"
+#include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
+#include "platform/events.h"
+
+namespace {
+
+constexpr double kStripTop = 2800;   // the band of the three strips above the plot
+constexpr double kStripHeight = 180;
+
+std::span<const double> curveOf(const Array1<double>& a) { return a.span(); }
+
+// The strips' captions in the left margin, in the window's font restored afterwards.
+void stripCaptions(Form1& f, tk::Colour colour, const char* third)
+{
+    tk::Canvas& c = f.surface();
+    const QString name = c.fontName();
+    const double size = c.fontSize();
+    const bool bold = c.fontBold();
+    c.setFontName(QStringLiteral("Small Fonts"));
+    c.setFontSize(7);
+    c.setFontBold(false);
+    c.setForeColor(colour);
+    const std::pair<double, const char*> lines[] = {{2800, "Perpendicular"}, {2975, "Parallel"}, {3150, third}};
+    for (const auto& [y, text] : lines) {
+        c.setCurrentX(0);
+        c.setCurrentY(y);
+        c.print(QString::fromLatin1(text));
+    }
+    c.setFontName(name);
+    c.setFontSize(size);
+    c.setFontBold(bold);
+}
+
+void keepPixels(Form1& f, const colour::Rgb& perp, const colour::Rgb& para, const colour::Rgb& unpol)
+{
+    const auto put = [](const colour::Rgb& c, float& r, float& g, float& b) {
+        r = static_cast<float>(c.red);
+        g = static_cast<float>(c.green);
+        b = static_cast<float>(c.blue);
+    };
+    put(perp, f.PixelRedPerp, f.PixelGreenPerp, f.PixelBluePerp);
+    put(para, f.PixelRedPara, f.PixelGreenPara, f.PixelBluePara);
+    put(unpol, f.PixelRedUnpol, f.PixelGreenUnpol, f.PixelBlueUnpol);
+}
+
+void storeColour(Array2<float>& r, Array2<float>& g, Array2<float>& b, std::int64_t row, std::int64_t column,
+                 const colour::Rgb& c)
+{
+    if (!r.contains(row, column) || !g.contains(row, column) || !b.contains(row, column))
+        return;
+    const auto i = static_cast<std::int32_t>(row), j = static_cast<std::int32_t>(column);
+    r(i, j) = static_cast<float>(c.red);
+    g(i, j) = static_cast<float>(c.green);
+    b(i, j) = static_cast<float>(c.blue);
+}
+
+// Rows row .. row + 2 of a table at one sample.
+void storeRow(Array2<float>& t, std::int32_t row, std::int64_t sample, const colour::Rgb& c)
+{
+    if (!t.contains(row + 2, sample))
+        return;
+    const auto k = static_cast<std::int32_t>(sample);
+    t(row, k) = static_cast<float>(c.red);
+    t(row + 1, k) = static_cast<float>(c.green);
+    t(row + 2, k) = static_cast<float>(c.blue);
+}
+
+tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(colour::displayColour(c)); }
+
+// The Simulation button after a colour graph.
+void showSimulationButton(Form1& f)
+{
+    if (f.ExpertMode == 2 && f.GraphType == 1) {
+        f.cmdSimulation.setTop(f.CalcMethod == 11 ? 970 : 1350);
+        f.cmdSimulation.setVisible(true);
+        f.cmdSimulation.setEnabled(true);
+    }
+    if (f.GraphType == 1 && f.WavelengthCount > 1) {
+        f.cmdSimulation.setVisible(true);
+        f.cmdSimulation.setEnabled(true);
+    }
+}
+
+// The rows of a white-light table that the stored layout fills.
+std::int32_t storedRows(const colour::ColourSumRules& r)
+{
+    switch (r.rows) {
+    case colour::WaveRows::OneWavelength: return 1;
+    case colour::WaveRows::SingleWavelengths: return r.wavelengthCount;
+    case colour::WaveRows::ColourSums: return 3;
+    }
+    return 0;
+}
+
+} // namespace
+
+colour::AngleColourRules angleColourRules(const Form1& f)
+{
+    colour::AngleColourRules r;
+    r.rows = colourSumRules(f);
+    r.wavelengthColour = {f.ColourRed, f.ColourGreen, f.ColourBlue};
+    return r;
+}
+
+colour::NormaliserSettings normaliserSettings(const Form1& f, bool image)
+{
+    colour::NormaliserSettings n;
+    n.image = image;
+    n.oneWavelength = f.WavelengthCount == 1;
+    n.frozen = f.mnuSetNormal.checked();
+    n.unpolarisedByAll = f.mnuNormalised.checked();
+    n.columnByColumn = f.cboLee.text() == QStringLiteral("Normalised");
+    n.maxima = {f.ColourMaxPerp, f.ColourMaxPar, f.ColourMax, f.ColourMaxUnpol};
+    n.frozenMaxima = {f.FrozenColourMaxPerp, f.FrozenColourMaxPar, 0, f.FrozenColourMaxUnpol};
+    n.dataMax = f.DataMax;
+    n.mapValueMax = f.MapValueMax;
+    return n;
+}
+
+namespace {
+
+// Where one cell's three colours go: the capture table (sample k), or three boxes on the window.
+struct CellOutput {
+    Form1& f;
+    bool capture = false;
+    std::int32_t first = 0;  // the first displayed angle: sample 0 of the capture
+
+    void put(std::int32_t i, const colour::Rgb& perp, const colour::Rgb& para, const colour::Rgb& unpol,
+             const colour::Span (&boxes)[3][2])
+    {
+        if (capture) {
+            const std::int64_t k = i - first;
+            storeRow(f.SimColourTable, 0, k, perp);
+            storeRow(f.SimColourTable, 3, k, para);
+            storeRow(f.SimColourTable, 6, k, unpol);
+            return;
+        }
+        const colour::Rgb* colours[] = {&perp, &para, &unpol};
+        for (int p = 0; p < 3; ++p)
+            f.surface().fillBox(boxes[p][0].from, boxes[p][1].from, boxes[p][0].to, boxes[p][1].to,
+                                paintColour(*colours[p]));
+    }
+};
+
+// The column StepIndex of a colour image: the colours of the computed angles kept (before
+// smoothing) in the Lee image arrays, then the displayed cells painted from what was kept, as a
+// redraw of the image paints them.
+void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripSource& para,
+                 const colour::BowSettings& s, const colour::Span& column, CellOutput& out)
+{
+    const std::int32_t firstCalc = f.FirstCalcIndex, lastCalc = f.LastCalcIndex;
+    const std::int64_t rows = std::max<std::int64_t>(lastCalc - firstCalc + 1, 0);
+    std::vector<float> kept(static_cast<std::size_t>(rows) * 6);
+    for (std::int64_t r = 0; r < rows; ++r) {
+        const std::int32_t i = firstCalc + static_cast<std::int32_t>(r);
+        const colour::Rgb p = colour::asSingle(colour::unsmoothedColour(perp, s.rules, i));
+        const colour::Rgb q = colour::asSingle(colour::unsmoothedColour(para, s.rules, i));
+        float* k = &kept[static_cast<std::size_t>(r) * 6];
+        k[0] = static_cast<float>(p.red), k[1] = static_cast<float>(p.green), k[2] = static_cast<float>(p.blue);
+        k[3] = static_cast<float>(q.red), k[4] = static_cast<float>(q.green), k[5] = static_cast<float>(q.blue);
+        storeColour(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, r, f.StepIndex, p);
+        storeColour(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, r, f.StepIndex, q);
+    }
+    const float* base = kept.data();
+    const colour::StoredColumn keptPerp{base, base + 1, base + 2, 6, rows};
+    const colour::StoredColumn keptPara{base + 3, base + 4, base + 5, 6, rows};
+    colour::ImageColumnRules rules;
+    rules.firstCalc = firstCalc;
+    rules.sun = s.rules.rows.sun;
+    rules.disc = s.rules.rows.disc;
+    rules.difference = s.difference;
+
+    colour::Normalisers n = s.normalisers;
+    if (normaliserSettings(f, true).columnByColumn) {
+        // Each column by its own maxima, kept as the image keeps them.
+        const colour::ColourMaxima m = colour::imageColumnMaxima(keptPerp, keptPara, rules, s.first, s.last);
+        const float kept3[] = {static_cast<float>(m.perp), static_cast<float>(m.par), static_cast<float>(m.unpol)};
+        for (std::int32_t k = 1; k <= 3; ++k)
+            if (f.LeeStepValues.contains(f.StepIndex, k))
+                f.LeeStepValues(f.StepIndex, k) = kept3[k - 1];
+        n = {std::max(kept3[0], kept3[1]), std::max(kept3[0], kept3[1]), kept3[2]};
+    }
+    f.ColourNormMax = n.perp;
+
+    const double panel = f.MapPanelWidth;
+    for (std::int32_t i = static_cast<std::int32_t>(s.first); i <= s.last; ++i) {
+        const colour::ImageCell c = colour::imageCell(keptPerp, keptPara, rules, i);
+        colour::Rgb p, q, u;
+        if (s.saturated) {
+            p = colour::finishedCell(c.perp, c.perp.largest(), 1.0, s.finish);
+            q = colour::finishedCell(c.para, c.para.largest(), s.brightness, s.finish);
+            u = colour::finishedCell(c.unpol, c.unpol.largest(), s.brightness, s.finish);
+        } else {
+            p = colour::finishedCell(c.perp, n.perp, s.brightness, s.finish);
+            q = colour::finishedCell(c.para, n.par, s.brightness, s.finish);
+            u = colour::finishedCell(c.unpol, n.unpol, s.brightness, s.finish);
+        }
+        const colour::Span y = colour::cellSpan(i, s.first, s.last, s.lo, s.hi);
+        const colour::Span boxes[3][2] = {{column, y},
+                                          {{column.from + panel, column.to + panel}, y},
+                                          {{column.from + 2 * panel, column.to + 2 * panel}, y}};
+        out.put(i, p, q, u, boxes);
+        if (i == s.last)
+            keepPixels(f, p, q, u);
+    }
+}
+
+} // namespace
+
+void PlotBow(Form1& f)
+{
+    tk::DoEvents();
+    const int type = f.GraphType;
+    const bool image = type >= 19;
+    const bool inner = type >= 26 && type <= 28;  // maps over two parameters
+
+    // The column of the current step: half columns at the first and last step.
+    colour::Span column;
+    if (image) {
+        const std::int64_t s0 = type == 19 ? f.TimeIndexFirst : 0;
+        const std::int64_t sLast = type == 19 ? f.TimeIndexLast : clampedInt32(f.MapParamSteps);
+        column = colour::cellSpan(f.StepIndex, s0, sLast, f.PlotLeft, f.MapPanelWidth);
+        f.MapColumnWidth = static_cast<float>(colour::cellPitch(s0, sLast, f.PlotLeft, f.MapPanelWidth));
+    }
+
+    // The index window of the displayed and computed angles.
+    if (inner) {
+        f.XMin = f.MapXmin;
+        f.XMax = f.MapXmax;
+        f.FirstPointIndex = f.FirstCalcIndex = 1;
+        f.LastPointIndex = f.LastCalcIndex = clampedInt32(1 + f.MapXStep);
+    } else if (f.CalcMethod != 16) {
+        f.XMin = tk::valueOf(f.txtXmin);
+        f.XMax = tk::valueOf(f.txtXmax);
+        f.PlotStep = tk::valueOf(f.cboStep);
+        f.AnglePoints = 2.0 * f.AngleCount - 1;
+        f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
+        f.LastPointIndex = clampedInt32(f.XMax / f.PlotStep + 1);
+        const control::AngleWindow w =
+            control::calculationWindow(f.FirstPointIndex, f.LastPointIndex, f.SunDiscSteps, f.AnglePoints);
+        f.FirstCalcIndex = w.first;
+        f.LastCalcIndex = w.last;
+    }
+    const std::int32_t first = f.FirstPointIndex, last = f.LastPointIndex;
+
+    // The capture table: the displayed angles, sample 0 at the first.
+    CellOutput out{f, f.SimulationCapture == 1, first};
+    if (out.capture) {
+        f.SimColourTable.redim(8, std::max(last - first, -1));
+        f.SimColourXMin = (first - 1) * f.PlotStep;
+        f.SimColourXMax = (last - 1) * f.PlotStep;
+        f.SimColourStep = f.PlotStep;
+    }
+    if (!image)
+        stripCaptions(f, tk::kBlack, "Unpolarized");
+
+    colour::BowSettings s;
+    s.rules = angleColourRules(f);
+    s.first = first;
+    s.last = last;
+    s.lo = image ? f.PlotTop : f.PlotLeft;
+    s.hi = image ? f.PlotBottom : f.PlotRight;
+    s.normalisers = colour::stripNormalisers(normaliserSettings(f, image));
+    s.brightness = colour::brightnessOf(tk::valueOf(f.cboBright));
+    s.saturated = f.mnuSaturated.checked();
+    s.difference = (type == 26 && f.GraphSubtype < 4) || type == 27 || (type == 28 && f.GraphSubtype == 1);
+    s.finish = colourFinishOf(f);
+    f.ColourNormMax = s.normalisers.perp;
+
+    colour::StripSource perp{waveTable(f.WaveIntensityPerp), {}};
+    colour::StripSource para{waveTable(f.WaveIntensityPara), {}};
+    if (image) {
+        imageColumn(f, perp, para, s, column, out);
+    } else {
+        // One wavelength on an angle graph: the brightness of the curves as drawn.
+        if (f.WavelengthCount == 1) {
+            perp.curve = curveOf(f.IntensityPerp);
+            para.curve = curveOf(f.IntensityPara);
+        }
+        for (std::int32_t i = first; i <= last; ++i) {
+            const colour::BowCell cell = colour::bowCell(perp, para, s, i);
+            const colour::Span x = cell.span;
+            const colour::Span boxes[3][2] = {{x, {kStripTop, kStripTop + kStripHeight}},
+                                              {x, {kStripTop + kStripHeight, kStripTop + 2 * kStripHeight}},
+                                              {x, {kStripTop + 2 * kStripHeight, kStripTop + 3 * kStripHeight}}};
+            out.put(i, cell.perp, cell.para, cell.unpol, boxes);
+            if (i == last)
+                keepPixels(f, cell.perp, cell.para, cell.unpol);
+        }
+    }
+
+    tk::Canvas& c = f.surface();
+    c.setFontSize(8);
+    c.setForeColor(tk::kBlack);
+    if (f.mnuSizeSpecial.checked())
+        c.setFontSize(16);
+    showSimulationButton(f);
+}
+
+void PlotBow2(Form1& f)
+{
+    tk::DoEvents();
+    f.XMin = tk::valueOf(f.txtXmin);
+    f.XMax = tk::valueOf(f.txtXmax);
+    f.PlotStep = tk::valueOf(f.cboStep);
+    stripCaptions(f, tk::RGB(0, 0, 255), "Unpolarised");
+
+    // First pass: the scaled colours of the displayed angles of the stored result, in a table of
+    // this routine's own.
+    colour::BowSettings s;
+    s.rules = angleColourRules(f);
+    s.first = f.FirstPointIndex;
+    s.last = f.LastPointIndex;
+    s.normalisers = colour::stripNormalisers(normaliserSettings(f, false));
+    s.brightness = colour::brightnessOf(tk::valueOf(f.cboBright));
+    colour::StripSource perp{waveTable(f.WaveIntensityPerp), {}};
+    colour::StripSource para{waveTable(f.WaveIntensityPara), {}};
+    if (f.WavelengthCount == 1) {
+        perp.curve = curveOf(f.IntensityPerp);
+        para.curve = curveOf(f.IntensityPara);
+    }
+    const colour::CubicStrip strip(perp, para, s);
+
+    // Second pass: the sub-steps, each strip finished and painted.
+    const colour::ColourFinish finish = colourFinishOf(f);
+    const colour::SubStepCells cells = colour::subStepCells(strip.samples(), f.PlotStep, f.PlotLeft, f.PlotRight);
+    tk::Canvas& c = f.surface();
+    colour::Rgb painted[3];
+    for (std::int64_t k = 0; k < cells.count; ++k) {
+        const colour::CubicStrip::Colours v = strip.interpolated(cells.position(k));
+        const colour::Span x = cells.span(k);
+        const colour::Rgb* colours[] = {&v.perp, &v.para, &v.unpol};
+        for (int row = 0; row < 3; ++row) {
+            painted[row] = colour::finishScaled(*colours[row], finish);
+            colour::raiseNegatives(painted[row]);
+            const double y = kStripTop + row * kStripHeight;
+            c.fillBox(x.from, y, x.to, y + kStripHeight, paintColour(painted[row]));
+        }
+    }
+    if (cells.count > 0)
+        keepPixels(f, painted[0], painted[1], painted[2]);
+    c.setForeColor(tk::kBlack);
+    f.cboBright.setVisible(true);
+    if (f.GraphType == 1 && f.ExpertMode == 2)
+        f.cmdSimulation.setVisible(true);
+}
+
+void PlotNColour(Form1& f)
+{
+    const colour::ColourSumRules rules = colourSumRules(f);
+    Array2<double>& perp = f.WaveIntensityPerp;
+    Array2<double>& para = f.WaveIntensityPara;
+    Array2<double>& unpol = f.WaveIntensityUnpol;
+    // The unpolarised rows are this routine's to form: they get the bounds of the stored ones.
+    if (unpol.upper1() < perp.upper1() || unpol.upper2() < perp.upper2())
+        unpol.redim(perp.upper1(), perp.upper2());
+    const std::int32_t firstCalc = std::max(f.FirstCalcIndex, 0);
+    const std::int32_t lastCalc =
+        std::min({f.LastCalcIndex, perp.upper2(), para.upper2(), f.IntensityPerp.upper(), f.IntensityPara.upper(),
+                  f.IntensityUnpol.upper(), f.PlotPerp.upper(), f.PlotPara.upper(), f.PlotUnpol.upper()});
+    const auto formRow = [&](std::int32_t k, bool curves) {
+        if (k > perp.upper1() || k > para.upper1())
+            return;
+        for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
+            unpol(k, j) = (perp(k, j) + para(k, j)) / 2;
+            if (curves) {
+                f.IntensityPerp[j] = perp(k, j);
+                f.IntensityPara[j] = para(k, j);
+                f.IntensityUnpol[j] = unpol(k, j);
+            }
+        }
+    };
+
+    // 1. The single wavelengths, each in its own colour, when the rows hold them.
+    if (f.chkComponents.value() == 1 && rules.rows == colour::WaveRows::SingleWavelengths) {
+        for (f.WavelengthIndex = 1; f.WavelengthIndex <= f.WavelengthCount; ++f.WavelengthIndex) {
+            formRow(f.WavelengthIndex, true);
+            Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
+        }
+    } else {
+        // Every stored row, since the colour curves read them all.
+        for (std::int32_t k = 1; k <= storedRows(rules); ++k)
+            formRow(k, false);
+    }
+
+    // 2. The totals of row 0, smoothed over the sun's disc on angle graphs.
+    f.AnglePoints = 2.0 * f.AngleCount - 1;
+    const colour::SunDisc disc = sunDiscOf(f);
+    const bool sun = f.optSun.value() && f.GraphType < 10;
+    const colour::WaveTable perpRows = waveTable(perp), paraRows = waveTable(para);
+    for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
+        double p = perpRows.at(0, j), q = paraRows.at(0, j);
+        if (sun) {
+            p = colour::smoothOverSunDisc(disc, j, p, [&](std::int64_t n) { return perpRows.at(0, n); });
+            q = colour::smoothOverSunDisc(disc, j, q, [&](std::int64_t n) { return paraRows.at(0, n); });
+        }
+        f.IntensityPerp[j] = p;
+        f.IntensityPara[j] = q;
+        f.IntensityUnpol[j] = (p + q) / 2;
+    }
+    tk::DoEvents();
+
+    // 3. "Intensity + Polarisation": the totals in the top 45 % of the plot, their degree of
+    // polarisation in the bottom 45 %.
+    if (f.mnuIntPol.checked()) {
+        if (f.RunState != kRunOverplot)
+            f.surface().cls();
+        const float top = f.PlotTop, bottom = f.PlotBottom;
+        // The two panels are a graph of their own: framed whichever wavelength was drawn last.
+        f.WavelengthIndex = 1;
+        f.KeepYLimits = 0;
+        f.PlotBottom = top + 0.45f * (bottom - top);
+        Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
+        f.PlotBottom = bottom;
+        f.PlotTop = top + 0.55f * (bottom - top);
+        f.KeepYLimits = 1;
+        for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
+            const double p = f.IntensityPerp[j], q = f.IntensityPara[j];
+            f.PlotPerp[j] = (p != 0 || q != 0) ? (p - q) / (q + p) : 0;
+            f.PlotPara[j] = 0;
+            f.PlotUnpol[j] = 0;
+        }
+        Display(f, f.PlotPerp, f.PlotPara, f.PlotUnpol);
+        f.KeepYLimits = 0;
+        f.PlotTop = top;
+        f.PlotBottom = bottom;
+        return;
+    }
+
+    // 4. The colour curves of the chosen polarisations, then the strips.
+    const QString pol = f.cboPol.text();
+    const bool all = pol == QStringLiteral("All 3"), both = pol == QStringLiteral("Both");
+    if (all || both || pol == QStringLiteral("Perpendicular")) {
+        f.CurveMode = 1;
+        PlotColour(f, perp, f.IntensityPerp, f.XMin, f.XMax, f.YMin, f.YMax);
+    }
+    if (all || both || pol == QStringLiteral("Parallel")) {
+        f.CurveMode = 0;
+        PlotColour(f, para, f.IntensityPara, f.XMin, f.XMax, f.YMin, f.YMax);
+    }
+    if (all || pol == QStringLiteral("Unpolarised"))
+        PlotColour(f, unpol, f.IntensityUnpol, f.XMin, f.XMax, f.YMin, f.YMax);
+    if (f.mnuInterpolate.checked())
+        PlotBow2(f);
+    else
+        PlotBow(f);
+}
