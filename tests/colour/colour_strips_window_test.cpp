@@ -291,6 +291,16 @@ TEST_F(ColourStrips, StripCellsAreHalfWideAtTheEndsAndBlackWithoutLight)
     EXPECT_EQ(f->PixelRedPerp, 127.5f);
     EXPECT_EQ(f->surface().foreColor(), tk::kBlack);
 
+    // A single displayed angle makes no strip.
+    f->surface().cls();
+    const std::int64_t blank = at(cellX(1400), kPerpY);
+    f->txtXmax.setText("130");
+    PlotBow(*f);
+    EXPECT_EQ(f->LastPointIndex, F);
+    EXPECT_EQ(at(cellX(1400), kPerpY), blank);
+    EXPECT_EQ(at(f->PlotLeft + 15, kPerpY), blank);
+    f->txtXmax.setText("145");
+
     // All maxima 0: black strips.
     store([](int, std::int32_t) { return 0.0; }, [](int, std::int32_t) { return 0.0; });
     PlotBow(*f);

@@ -288,7 +288,8 @@ void PlotBow(Form1& f)
             perp.curve = curveOf(f.IntensityPerp);
             para.curve = curveOf(f.IntensityPara);
         }
-        for (std::int32_t i = first; i <= last; ++i) {
+        // A single angle makes no strip (an image's single row fills its column).
+        for (std::int32_t i = first; i <= last && last > first; ++i) {
             const colour::BowCell cell = colour::bowCell(perp, para, s, i);
             const colour::Span x = cell.span;
             const colour::Span boxes[3][2] = {{x, {kStripTop, kStripTop + kStripHeight}},
