@@ -1,0 +1,212 @@
+// Graphs against a scanned parameter (graph types 10 to 18): the fixed angle, the caption of
+// the scanned parameter, the header line and one row per point; the wavelength graphs carry
+// the relative refractive index of each row's wavelength. The Debye analysis (10/10) has its
+// own table and ends the file.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "files/export/blocks.h"
+#include "numeric/elementary.h"
+
+namespace textexport {
+
+namespace {
+
+const std::string kMicro = "\xC2\xB5";  // the micro sign
+
+// The caption of the scanned parameter; empty when the graph has none.
+std::string scanCaption(int type, int subtype)
+{
+    auto in = [&](std::initializer_list<int> v) { return std::find(v.begin(), v.end(), subtype) != v.end(); };
+    if ((type == 10 && (subtype == 1 || subtype == 2)) || type == 15 || ((type >= 16 && type <= 18) && subtype == 3))
+        return "Wavelength (nm)";
+    if ((type == 11 && subtype == 1) || (type == 14 && in({1, 2, 7, 10})) || (type >= 16 && type <= 18 && subtype == 1))
+        return "Radius (" + kMicro + "m)";
+    if ((type == 11 && subtype == 2) || (type == 14 && in({3, 4, 9, 12})) || ((type == 16 || type == 17) && subtype == 2))
+        return "Size parameter x";
+    if ((type == 11 && subtype == 3) || (type == 14 && in({5, 6, 8, 11})) || (type == 18 && subtype == 2))
+        return "Diameter (" + kMicro + "m)";
+    if (type == 12)
+        return "Refractive index";
+    if (type == 13)
+        return "n";
+    return {};
+}
+
+// What a row of the scan holds.
+struct RowLayout {
+    bool header = false;            // a header line is written
+    std::vector<std::string> names;  // the result fields of the header
+    bool refractiveIndex = false;    // the relative index of the row's wavelength
+    std::vector<const Column<double>*> values;  // the result items
+    int decimals = 4;                // of the scanned value (graph 13: the point index)
+};
+
+RowLayout rowLayout(const TextExport& s)
+{
+    const int type = s.graphType;
+    const int sub = s.graphSubtype;
+    const bool mono = s.monodisperse;
+    const std::vector<const Column<double>*> intensity{&s.intensityPerp, &s.intensityPara, &s.intensityUnpol};
+    const std::vector<const Column<double>*> plot{&s.plotPerp, &s.plotPara, &s.plotUnpol};
+    const std::vector<std::string> polarisations{"Perpendicular", "Parallel", "Unpolarised"};
+    const std::vector<std::string> q{"Qext", "Qsca", "Qabs"};
+    const std::vector<std::string> c{"Cext m^2", "Csca m^2", "Cabs m^2"};
+    RowLayout r;
+    switch (type) {
+    case 10:
+        if (sub == 1)
+            r = {true, polarisations, true, mono ? intensity : plot, 4};
+        else if (sub == 2)
+            r = {true, {"S11", "S12", "S33", "S34"}, true,
+                 {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34}, 4};
+        break;
+    case 11:
+    case 12:
+    case 13: r = {true, polarisations, false, intensity, type == 13 ? 0 : 8}; break;
+    case 14:
+        if (sub >= 1 && sub <= 6)
+            r = {true, sub % 2 == 1 ? q : c, false, intensity, 8};
+        else if (sub >= 7 && sub <= 12)
+            r = {true, {sub <= 9 ? "Qback" : "Qradar"}, false, {&s.intensityPerp}, 8};
+        break;
+    case 15:
+        if (sub == 1 || sub == 2)
+            r = {true, sub == 1 ? q : c, true, mono ? intensity : plot, 4};
+        else if (sub == 9 || sub == 12)
+            r = {true, {sub == 9 ? "Qback" : "Qradar"}, true, {mono ? &s.intensityPerp : &s.plotPerp}, 4};
+        break;
+    case 16:
+    case 17:
+        r = {sub >= 1 && sub <= 3, {type == 16 ? "Asymmetry parameter g" : "Albedo"}, sub == 3, {&s.intensityPerp}, 4};
+        break;
+    case 18: r = {sub >= 1 && sub <= 3, polarisations, sub == 3, plot, 4}; break;
+    default: break;
+    }
+    return r;
+}
+
+void angleLine(ExportContext& e)
+{
+    const TextExport& s = e.s;
+    if ((s.graphType == 10 && s.graphSubtype == 1) || (s.graphType >= 11 && s.graphType <= 13)) {
+        e.out.text("Scattering angle = ").text(s.angleText).endLine();
+        e.out.endLine();
+    }
+}
+
+void headerLine(TextFileWriter& out, const std::string& caption, const RowLayout& r)
+{
+    out.text(caption);
+    if (r.refractiveIndex)
+        out.text(TAB).text("Ref Index (real)").text(TAB).text("Ref Index (imaginary)");
+    for (const std::string& name : r.names)
+        out.text(TAB).text(name);
+    out.endLine();
+}
+
+// The relative index of the row's wavelength (nm) as two fields; empty fields when there is
+// none. The first message met is kept for the window to show once.
+void indexFields(ExportContext& e, double wavelengthNm)
+{
+    const refractive::IndexOutcome in = refractive::evaluate_indices(e.s.indexSources, wavelengthNm / 1000);
+    if (!in.messages.empty() && !e.outcome.indexProblem)
+        e.outcome.indexProblem = in.messages.front();
+    if (in.values)
+        e.out.text(TAB).number(in.values->m.re).text(TAB).number(in.values->m.im);
+    else
+        e.out.text(TAB).text(TAB);
+}
+
+void scanRows(ExportContext& e, const RowLayout& r, std::int32_t first, std::int32_t last)
+{
+    const TextExport& s = e.s;
+    std::int64_t end = last;
+    for (const Column<double>* c : r.values)
+        end = std::min(end, c->last());
+    for (std::int64_t n = std::max(first, 0); n <= end; ++n) {
+        const double x = scanX(s, first, last, static_cast<std::int32_t>(n));
+        if (s.graphType == 13)
+            e.out.number(static_cast<std::int32_t>(n));
+        else
+            e.out.number(RoundDecimals(x, r.decimals));
+        if (r.refractiveIndex)
+            indexFields(e, x);
+        for (const Column<double>* c : r.values)
+            e.out.text(TAB).number((*c)[n]);
+        e.out.endLine();
+    }
+}
+
+void debyeAnalysisTable(ExportContext& e)
+{
+    const TextExport& s = e.s;
+    TextFileWriter& out = e.out;
+    out.endLine();
+    tabbedLine(out, {"N", "S1 real", "S1 imag", "S1 Magnitude", "S1 Phase", "S2 real", "S2 imag", "S2 Magnitude",
+                     "S2 Phase"});
+    auto held = [&](std::int64_t j) { return s.partialS1.holds(1, j) && s.partialS2.holds(1, j); };
+    if (held(0)) {
+        out.text("Mie");
+        amplitudeFields(out, s.partialS1, 0);
+        amplitudeFields(out, s.partialS2, 0);
+        out.endLine();
+    }
+    // Orders N1 .. N2; order p is held at index p + 1. Orders the analysis did not compute
+    // (below 0, above its last) are not listed.
+    double k = s.debyeN1;
+    if (whole(k + 1) < 1)
+        k += std::ceil(-0.5 - k);
+    for (; k <= s.debyeN2; k += 1) {
+        const std::int32_t j = whole(k + 1);
+        if (j < 1)
+            continue;
+        if (!held(j))
+            break;
+        out.number(k);
+        amplitudeFields(out, s.partialS1, j, 2);
+        amplitudeFields(out, s.partialS2, j, 2);
+        out.endLine();
+    }
+}
+
+}  // namespace
+
+double scanX(const TextExport& s, std::int32_t first, std::int32_t last, std::int32_t n)
+{
+    const double steps = static_cast<double>(last) - first;
+    const double i = static_cast<double>(n) - first;
+    if (!s.calcLogSteps)
+        return i * s.calcStep + s.calcXMin;
+    if (steps <= 0)
+        return s.calcXMin;
+    if (s.calcXMin > 0 && s.calcXMax > 0) {
+        const double q = std::pow(s.calcXMax / s.calcXMin, 1 / steps);
+        return std::pow(q, i) * s.calcXMin;
+    }
+    // No ratio leads from 0: equal steps.
+    return s.calcXMin + (s.calcXMax - s.calcXMin) * i / steps;
+}
+
+After scanTables(ExportContext& e)
+{
+    const TextExport& s = e.s;
+    if (s.graphType < 10 || s.graphType > 18)
+        return After::NextBlock;
+    angleLine(e);
+    if (std::string caption = scanCaption(s.graphType, s.graphSubtype); !caption.empty())
+        e.scanCaption = caption;
+    if (s.graphType == 10 && s.graphSubtype == 10) {
+        debyeAnalysisTable(e);
+        return After::EndOfFile;
+    }
+    const RowLayout r = rowLayout(s);
+    if (r.header)
+        headerLine(e.out, e.scanCaption, r);
+    if (!r.values.empty() && e.outcome.firstPoint && e.outcome.lastPoint)
+        scanRows(e, r, *e.outcome.firstPoint, *e.outcome.lastPoint);
+    return After::NextBlock;
+}
+
+}  // namespace textexport
