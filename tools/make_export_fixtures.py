@@ -5,7 +5,8 @@ them, byte for byte.
 An independent writer: it follows the text-export layout (print lines of 14-column zones,
 TABs written as text items, numbers with a blank or "-" before and a blank after, 15
 significant digits for a double and 7 for a single) with its own code, from the same states
-that tests/files/export_fixtures.h builds. Keep the two in step.
+that tests/files/export_fixtures.h builds. Keep the two in step. Also the spherical Bessel
+functions j_n and y_n of x = 100 (mpmath) against which the series listings of a run are checked.
 
 Run: python3 tools/make_export_fixtures.py
 """
@@ -685,11 +686,28 @@ NAMES = [
 ]
 
 
+def spherical_bessel(x, last):
+    """j_n(x) and y_n(x), n = 0 .. last, from mpmath's Bessel functions of half-integer order."""
+    import mpmath
+    mpmath.mp.dps = 40
+    x = mpmath.mpf(x)
+    factor = mpmath.sqrt(mpmath.pi / (2 * x))
+    lines = ["# j_n(x) and y_n(x) at x = %s, mpmath 40 digits (tools/make_export_fixtures.py)" % mpmath.nstr(x, 20),
+             "# n j_n y_n"]
+    for n in range(last + 1):
+        j = factor * mpmath.besselj(n + mpmath.mpf(1) / 2, x)
+        y = factor * mpmath.bessely(n + mpmath.mpf(1) / 2, x)
+        lines.append("%d %s %s" % (n, mpmath.nstr(j, 25), mpmath.nstr(y, 25)))
+    return "\n".join(lines) + "\n"
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name in NAMES:
         with open(os.path.join(OUT, name + ".txt"), "wb") as f:
             f.write(write(name).bytes())
+    with open(os.path.join(OUT, "spherical_bessel_x100.txt"), "w") as f:
+        f.write(spherical_bessel(100, 117))
 
 
 if __name__ == "__main__":

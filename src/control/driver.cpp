@@ -91,6 +91,9 @@ bool prepare(Form1& f)
         s.CalcXMin = s.XMin;
         s.CalcXMax = s.XMax;
         s.XStep = valueOf(f.cboStep);
+        s.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
+        s.CalcParamMin = valueOf(f.txtF9_min);
+        s.CalcParamMax = valueOf(f.txtF9_max);
         if (f.cboYmin.text() != "Automatic")
             s.YMin = valueOf(f.cboYmin);
         if (f.cboYmax.text() != "Automatic")

@@ -2,23 +2,11 @@
 #include "mainwindow/pending_routines.h"
 
 #include "mainwindow/form1.h"
-#include "platform/messages.h"
 
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
 void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}
-
-namespace {
-bool textExportNotAvailable()
-{
-    tk::MsgBox("Saving as a text file is not available in this version.", tk::OkOnly, "Option not available");
-    return false;
-}
-} // namespace
-
-bool Save_Text(Form1&) { return textExportNotAvailable(); }
-bool Save_ImpulsePlot2(Form1&) { return textExportNotAvailable(); }
 
 // Until the shaped beams are in the program, their menu items only take the check mark
 // (exactly one of the illuminations), so that what a result file restores shows and is saved

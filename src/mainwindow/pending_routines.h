@@ -50,6 +50,5 @@ void cmdSimulation_Click(Form1& f);
 // ---- Result files.
 #include "files/ui/result_file_window.h"
 
-// ---- Text export: writers of SaveDispatch (files/ui/save_commands.h); true when written.
-bool Save_Text(Form1& f);
-bool Save_ImpulsePlot2(Form1& f);
+// ---- Text export.
+#include "files/ui/text_export_window.h"

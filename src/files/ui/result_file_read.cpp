@@ -522,6 +522,7 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r)
     }
     setText(f.cboStep, r.step);
     f.XStep = textValue(r.step);
+    f.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
     if (f.mnuXStepLog.checked() && type != 20)
         f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(r.step)));
 }
@@ -758,6 +759,9 @@ void colourImage(Form1& f, const ResultFile& r)
         setText(f.txtF9_min, m.boxes[0]);
         setText(f.txtF9_max, m.boxes[1]);
         setText(f.txtF9_step, m.boxes[2]);
+        f.CalcParamMin = tk::valueOf(f.txtF9_min);
+        f.CalcParamMax = tk::valueOf(f.txtF9_max);
+        f.StepCount3 = m.steps;
         if (r.version >= 4004) {
             setText(f.txtF9_fixed, m.boxes[3]);
             setText(f.txtRefractMedium, m.boxes[4]);

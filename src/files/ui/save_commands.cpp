@@ -84,6 +84,9 @@ void mnuSaveText_Click(Form1& f)
 
 void Save_ImpulsePlot1(Form1& f)
 {
+    // Without a chosen angle there is nothing to save: refused before a name is asked for.
+    if (!impulseAngleChosen(f))
+        return;
     f.SaveType = 6;
     SaveDispatch(f);
 }

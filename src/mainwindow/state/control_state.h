@@ -78,6 +78,12 @@ struct ControlState {
     std::int16_t SavedSampleIndex = 0;
     std::int16_t SavedSampleIndex2 = 0;
 
+    // ---- The x variable and the second parameter of the stored results as New plot read them:
+    // the text export labels its rows and columns with them, whatever the boxes hold now.
+    std::int16_t CalcXStepLog = 0;              // 1: "Logarithmic steps" was checked
+    double CalcParamMin = 0, CalcParamMax = 0;  // txtF9_min, txtF9_max
+    std::int32_t MapLastRow = -1;  // maps 26/3 and 26/4: the last x point (-1 after other maps)
+
     // ---- Second parameter of maps and Lee diagrams, and the step loop of maps.
     float MapParamMin = 0, MapParamMax = 0, MapParamSteps = 0, LogStepRatio = 0;
     std::int32_t StepIndexFirst = 0, StepCount3 = 0;  // first and last value of StepIndex

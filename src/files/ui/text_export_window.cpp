@@ -1,0 +1,301 @@
+#include "files/ui/text_export_window.h"
+
+#include <algorithm>
+
+#include "colour/ui/colour_window.h"
+#include "control/xscan_points.h"
+#include "distributions/samples.h"
+#include "distributions/ui/dlogMultiModal.h"
+#include "files/export/text_export.h"
+#include "files/ui/file_dialog.h"
+#include "files/ui/save_commands.h"
+#include "mainwindow/form1.h"
+#include "platform/core/clock.h"
+#include "platform/core/numbers.h"
+#include "platform/core/replace_file.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "timedomain/ui/dlogImpulse.h"
+
+using textexport::Column;
+using textexport::Grid;
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+template <class T>
+Column<T> column(const Array1<T>& a)
+{
+    return {a.span()};
+}
+
+template <class T>
+Grid<T> grid(const Array2<T>& a)
+{
+    return {a.data(), a.upper1() + 1, a.upper2() + 1};
+}
+
+// The hourglass while a file is written, the arrow again on every way out.
+struct Hourglass {
+    Hourglass() { tk::setMousePointer(tk::MousePointer::Hourglass); }
+    ~Hourglass() { tk::setMousePointer(tk::MousePointer::Default); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// The graphs whose rows carry the relative index at their wavelength.
+bool indicesPerRow(int type, int subtype)
+{
+    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
+}
+
+void distribution(Form1& f, textexport::TextExport& s)
+{
+    s.numberSamples = f.NumberSamples;
+    const distributions::Shape shape = distributions::shapeOf(s.distributionText);
+    if (shape == distributions::Shape::Normal || shape == distributions::Shape::LogNormal) {
+        // The radii of the samples as the calculation forms them.
+        s.sampleRadii.assign(1, 0.0);
+        const int last = std::min<int>(f.NumberSamples, static_cast<int>(f.DistSampleTable.size()) - 1);
+        for (int i = 1; i <= last; ++i) {
+            const float t = f.DistSampleTable[static_cast<std::size_t>(i)];
+            s.sampleRadii.push_back(shape == distributions::Shape::Normal
+                                        ? distributions::normalSampleRadius(f.Radius, f.RelativeSD, t)
+                                        : distributions::logNormalSampleRadius(f.Radius, f.RelativeSD, t));
+        }
+    }
+    s.sampleRadius = column(f.SampleRadius);
+    s.sampleWeight = column(f.SampleWeight);
+    s.modes = {{{f.Mode1Radius, f.Mode1SD, f.Mode1N}, {f.Mode2Radius, f.Mode2SD, f.Mode2N},
+                {f.Mode3Radius, f.Mode3SD, f.Mode3N}}};
+    if (shape == distributions::Shape::Multimodal) {
+        const dlogMultiModal& d = f.dialog<dlogMultiModal>();
+        s.mode2 = d.chkMode2.value() == 1;
+        s.mode3 = d.chkMode3.value() == 1;
+    }
+    s.fileUniform = f.DistFileUniform;
+    s.fileRadius = column(f.DistFileRadius);
+    s.fileUpperRadius = column(f.DistFileUpperRadius);
+    s.fileMidRadius = column(f.DistFileMidRadius);
+    s.fileNumber = column(f.DistFileNumber);
+}
+
+void seriesFunctions(const Form1& f, textexport::TextExport& s)
+{
+    s.xp1 = f.Xp1;
+    s.xp2 = f.Xp2;
+    s.jnx = column(f.Jnx);
+    s.ynx = column(f.Ynx);
+    s.jnnx = grid(f.Jnnx);
+    s.ynnx = grid(f.Ynnx);
+    s.zeta1x = grid(f.Zeta1x);
+    s.dzeta1x = grid(f.DZeta1x);
+    s.zeta2x = grid(f.Zeta2x);
+    s.dzeta2x = grid(f.DZeta2x);
+    s.zeta1nx = grid(f.Zeta1nx);
+    s.dzeta1nx = grid(f.DZeta1nx);
+    s.zeta2nx = grid(f.Zeta2nx);
+    s.dzeta2nx = grid(f.DZeta2nx);
+    s.r11e = grid(f.R11e);
+    s.r22e = grid(f.R22e);
+    s.r11m = grid(f.R11m);
+    s.r22m = grid(f.R22m);
+    s.t12e = grid(f.T12e);
+    s.t21e = grid(f.T21e);
+    s.t12m = grid(f.T12m);
+    s.t21m = grid(f.T21m);
+    s.an2 = grid(f.An2);
+    s.bn2 = grid(f.Bn2);
+}
+
+} // namespace
+
+textexport::TextExport textExportOf(Form1& f)
+{
+    textexport::TextExport s;
+    s.graphType = f.GraphType;
+    s.graphSubtype = f.GraphSubtype;
+    s.calcMethod = f.CalcMethod;
+    s.wavelengthCount = f.WavelengthCount;
+
+    s.dateTime = currentClock().dateTimeText();
+    s.methodCaption = str(f.lblDebyeRays.caption());
+    s.graphCaption = str(f.cboGraph.text());
+    s.spectrumCaption = str(f.lblSpectrum.caption());
+    s.sphereMaterial = f.SphereMaterial;
+    s.mediumName = f.MediumName;
+    s.radiusText = str(f.txtRadius.text());
+    s.lambdaText = str(f.txtLambda.text());
+    s.refractRealText = str(f.txtRefractReal.text());
+    s.refractImagText = str(f.txtRefractImag.text());
+    s.refractMediumText = str(f.txtRefractMedium.text());
+    s.angleText = str(f.txtAngle.text());
+    s.distributionText = str(f.cboDistrib.text());
+    s.sdText = str(f.cboSD.text());
+    s.samplesText = str(f.cboN.text());
+    if (f.CalcMethod == 13) {
+        const dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+        s.coated = {str(d.txtCoreRadius.text()), str(d.txtMantleRadius.text()), str(d.txtRIcore.text()),
+                    str(d.txtRIshell.text()), str(d.txtRImedium.text())};
+    }
+
+    s.monodisperse = f.optMono.value();
+    s.disperse = f.optDisp.value();
+    s.sun = f.optSun.value();
+    s.pointSource = f.optPoint.value();
+    s.sizeRadius = f.mnuRadius.checked();
+    s.sizeDiameter = f.mnuDiameter.checked();
+    s.sizeX = f.mnuRadiusX.checked();
+    s.planeWave = f.mnuPlaneWave.checked();
+    s.amplitude = f.mnuAmplitude.checked();
+    s.seriesListings = f.mnuS1S2.checked();
+    s.logarithmicX = f.optXLog.value();
+
+    s.radius = f.Radius;
+    s.sizeParameter = f.SizeParameter;
+    s.lambdaMin = f.LambdaMin;
+    s.lambdaMax = f.LambdaMax;
+    s.refractMedium = f.RefractMedium;
+    if (s.disperse)
+        distribution(f, s);
+
+    s.calcXMin = f.CalcXMin;
+    s.calcXMax = f.CalcXMax;
+    s.calcStep = f.XStep;
+    s.calcLogSteps = control::logarithmicPoints(f.GraphType, f.GraphSubtype, f.CalcXStepLog == 1);
+    s.firstPointIndex = f.FirstPointIndex;
+    s.lastPointIndex = f.LastPointIndex;
+    s.firstCalcIndex = f.FirstCalcIndex;
+
+    s.intensityPerp = column(f.IntensityPerp);
+    s.intensityPara = column(f.IntensityPara);
+    s.intensityUnpol = column(f.IntensityUnpol);
+    s.plotPerp = column(f.PlotPerp);
+    s.plotPara = column(f.PlotPara);
+    s.plotUnpol = column(f.PlotUnpol);
+    s.amplitudeS1 = grid(f.AmplitudeS1);
+    s.amplitudeS2 = grid(f.AmplitudeS2);
+    s.storedPairA = grid(f.StoredPairA);
+    s.storedPairB = grid(f.StoredPairB);
+    s.partialS1 = grid(f.PartialS1);
+    s.partialS2 = grid(f.PartialS2);
+    s.waveIntensityPerp = grid(f.WaveIntensityPerp);
+    s.waveIntensityPara = grid(f.WaveIntensityPara);
+    const auto wavelengths = static_cast<std::size_t>(std::clamp<int>(f.WavelengthCount, 0, SpectrumLast)) + 1;
+    s.wavelengths.assign(f.Wavelengths.begin(), f.Wavelengths.begin() + static_cast<std::ptrdiff_t>(wavelengths));
+    s.sunDisc = sunDiscOf(f);
+    s.colourRules = colourSumRules(f);
+    s.colourRules.sun = false;
+
+    if (f.GraphType == 10 && f.GraphSubtype == 10) {
+        const dlogDebyeSeq& d = f.dialog<dlogDebyeSeq>();
+        s.debyeN1 = tk::valueOf(d.txtN1);
+        s.debyeN2 = tk::valueOf(d.txtN2);
+    }
+
+    s.mapPerp = grid(f.LeeOut1Perp);
+    s.mapPara = grid(f.LeeOut1Para);
+    s.rangePerp1 = grid(f.WaveIntensityPerp);
+    s.rangePerp2 = grid(f.MapResultA);
+    s.rangePara1 = grid(f.WaveIntensityPara);
+    s.rangePara2 = grid(f.MapResultB);
+    s.mapParamMin = f.CalcParamMin;
+    s.mapParamMax = f.CalcParamMax;
+    s.mapParamSteps = f.StepCount3;
+    s.mapLastRow = f.MapLastRow;
+    s.fixedParamText = str(f.txtF9_fixed.text());
+    s.fixedParam = tk::valueOf(f.txtF9_fixed);
+
+    seriesFunctions(f, s);
+    if (indicesPerRow(f.GraphType, f.GraphSubtype))
+        s.indexSources = indexSourcesOf(f);
+    return s;
+}
+
+bool Save_Text(Form1& f)
+{
+    textexport::ExportOutcome outcome;
+    std::string error;
+    bool written = false;
+    {
+        Hourglass busy;
+        const textexport::TextExport s = textExportOf(f);
+        written = writeFileWhole(
+            chosenFile(f), [&](TextFileWriter& out) { outcome = textexport::writeTextExport(out, s); }, &error);
+    }
+    if (!written) {
+        reportWriteFailure(f, error);
+        return false;
+    }
+    // The point range of the scans stays in the window (not for the frequency samples of the
+    // efficiencies' impulse response, nor the impulse response itself, whose ranges are
+    // indices of their own).
+    const bool scan = f.GraphType >= 10 && f.GraphType <= 18 && !(f.GraphType == 15 && f.GraphSubtype >= 13);
+    if (scan && outcome.firstPoint && outcome.lastPoint) {
+        f.FirstPointIndex = *outcome.firstPoint;
+        f.LastPointIndex = *outcome.lastPoint;
+    }
+    if (outcome.indexProblem)
+        showIndexProblem(*outcome.indexProblem);
+    return true;
+}
+
+namespace {
+
+// The texts of the pulse in the impulse-response file. The pulse settings are those the
+// response was computed with, as the window keeps them.
+void pulseTexts(Form1& f, textexport::ImpulsePlotFile& p)
+{
+    p.wavelengthText = str(f.dialog<dlogImpulse>().txtWavelength.text());
+    p.pulseShapeText = f.PulseShapeName;
+    p.durationText = plainText(f.PulseDuration * 1e15);
+    p.limitText = plainText(f.CutOffDB);
+    p.fftText = plainText(f.FFTPoints);
+}
+
+} // namespace
+
+bool impulseAngleChosen(Form1& f)
+{
+    if (f.dialog<ImpulsePlot>().cboTheta.listIndex() >= 0)
+        return true;
+    tk::MsgBox("Choose a scattering angle in the list of the impulse-response window first.", tk::OkOnly,
+               "No scattering angle");
+    return false;
+}
+
+bool Save_ImpulsePlot2(Form1& f)
+{
+    if (!impulseAngleChosen(f))
+        return false;
+    ImpulsePlot& w = f.dialog<ImpulsePlot>();
+    const int row = w.cboTheta.listIndex();
+    std::string error;
+    bool written = false;
+    {
+        Hourglass busy;
+        textexport::ImpulsePlotFile p;
+        p.dateTime = currentClock().dateTimeText();
+        p.methodCaption = str(f.lblDebyeRays.caption());
+        pulseTexts(f, p);
+        p.angleText = str(w.cboTheta.text());
+        p.angleRow = row;
+        p.fftPoints = f.FFTPoints;
+        p.sampleInterval = f.SampleIntervalFs;
+        p.perp = grid(f.LeeComp1Perp);
+        p.para = grid(f.LeeComp1Para);
+        written = writeFileWhole(
+            chosenFile(f), [&](TextFileWriter& out) { textexport::writeImpulsePlotFile(out, p); }, &error);
+    }
+    if (!written) {
+        reportWriteFailure(f, error);
+        return false;
+    }
+    f.DataFileName = chosenFile(f);
+    return true;
+}

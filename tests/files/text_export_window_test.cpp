@@ -1,0 +1,381 @@
+// Save as text on the real window: after New plot, the file holds the header, the tables and
+// the listings of the run, labelled as the run was computed, and the window is left as it was.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <algorithm>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "files/result_fixtures.h"
+#include "files/ui/save_commands.h"
+#include "files/ui/text_export_window.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/environment.h"
+#include "refractive/ui/refrel.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "support/angle_graph_window.h"
+#include "support/scratch.h"
+#include "support/ui_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a file, and the lines from the first that begins with `head` to the next empty line.
+std::vector<std::string> block(const std::vector<std::string>& lines, const std::string& head)
+{
+    auto i = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    return {i, std::find(i, lines.end(), std::string())};
+}
+
+std::vector<double> numbersOf(const std::string& line)
+{
+    std::string spaced = line;
+    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+    std::istringstream in(spaced);
+    std::vector<double> v;
+    for (std::string item; in >> item;)
+        v.push_back(std::stod(item));
+    return v;
+}
+
+// Reference amplitudes S1, S2 per angle index (index 0 unused) of a fixture in tests/fixtures/mie.
+void readReference(const std::string& name, std::vector<std::complex<double>>& s1,
+                   std::vector<std::complex<double>>& s2)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/mie/" + name);
+    ASSERT_TRUE(in.good()) << name;
+    s1.assign(1, {});
+    s2.assign(1, {});
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line[0] == 'c' || line[0] == 'q')
+            continue;
+        std::istringstream words(line);
+        int j;
+        double theta, a, b, c, d;
+        words >> j >> theta >> a >> b >> c >> d;
+        s1.emplace_back(a, b);
+        s2.emplace_back(c, d);
+    }
+}
+
+class TextExportWindow : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        control::resetServices();
+        form = angleGraphWindow();
+        Form1& f = *form;
+        f.cboType.addItem("Debye");
+        // x = 10 and m = 1.33 in a vacuum, on the 5-degree grid of the reference amplitudes.
+        f.mnuRadius.setChecked(false);
+        f.mnuRadiusX.setChecked(true);
+        f.mnuRI_Fixed1.setChecked(true);
+        f.mnuRI_Fixed2.setChecked(true);
+        f.txtRefractReal.setText("1.33");
+        f.txtRefractImag.setText("0");
+        f.txtRefractMedium.setText("1");
+        f.cboStep.setText("5");
+        dir = scratchPath("export");
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir);
+        control::resetServices();
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    QString path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+
+    // Save as text through the menu, into `name`; the lines of the file.
+    std::vector<std::string> saveAsText(const char* name = "results.txt")
+    {
+        script().expectSaveFile(path(name));
+        form->mnuSaveText.userClick();
+        return fixtures::linesOf(fixtures::bytesOf((dir / name).string()));
+    }
+
+    std::unique_ptr<Form1> form;
+    fs::path dir;
+    FixedClock clock{0, fixtures::kFixedTime};
+};
+
+TEST_F(TextExportWindow, AngleGraphHeaderTableAndAmplitudesOfTheRun)
+{
+    ScopedClock fixed(clock);
+    Form1& f = *form;
+    cmdNewPlot_Click(f);  // x = 10, m = 1.33, 0 .. 180 degrees by 5
+    ASSERT_NEAR(f.SizeParameter, 10, 1e-12);
+    const int beeps = tk::beepCount();
+    const auto lines = saveAsText();
+    EXPECT_EQ(tk::beepCount(), beeps + 1);
+    EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
+    EXPECT_EQ(lines.at(0), "Arcolux v4.3.04");
+    EXPECT_EQ(lines.at(2), "Date & Time: 2024-05-06 07:08:09");
+    EXPECT_EQ(lines.at(4), "Calculation Method:         " + f.lblDebyeRays.caption().toStdString());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Graph type: \t" + f.cboGraph.text().toStdString()), lines.end());
+
+    // The table of the angle graph: one row per displayed angle, the intensities of the run.
+    const auto table = block(lines, "Angle\tPerpendicular");
+    ASSERT_EQ(table.size(), 2u + 37);
+    for (int j = 1; j <= 37; ++j) {
+        const auto row = numbersOf(table[static_cast<std::size_t>(j + 1)]);
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_EQ(row[0], 5.0 * (j - 1));
+        EXPECT_NEAR(row[1], f.IntensityPerp[j], 1e-14 * std::abs(f.IntensityPerp[j]) + 1e-300);
+    }
+
+    // S1 and S2 against the reference amplitudes of this sphere (mpmath).
+    std::vector<std::complex<double>> s1, s2;
+    readReference("mie_x10_m1.33.txt", s1, s2);
+    const auto listing = block(lines, "Angle\tS1 Real");
+    ASSERT_EQ(listing.size(), 1u + 37);
+    double largest = 0;
+    for (int j = 1; j <= 37; ++j)
+        largest = std::max({largest, std::abs(s1[static_cast<std::size_t>(j)]), std::abs(s2[static_cast<std::size_t>(j)])});
+    for (int j = 1; j <= 37; ++j) {
+        SCOPED_TRACE(j);
+        const auto row = numbersOf(listing[static_cast<std::size_t>(j)]);
+        ASSERT_EQ(row.size(), 9u);
+        const std::complex<double> a = s1[static_cast<std::size_t>(j)], b = s2[static_cast<std::size_t>(j)];
+        EXPECT_EQ(row[0], 5.0 * (j - 1));
+        EXPECT_NEAR(row[1], a.real(), 1e-9 * largest);
+        EXPECT_NEAR(row[2], a.imag(), 1e-9 * largest);
+        EXPECT_NEAR(row[3], std::abs(a), 1e-9 * largest);
+        EXPECT_NEAR(row[5], b.real(), 1e-9 * largest);
+        EXPECT_NEAR(row[6], b.imag(), 1e-9 * largest);
+        EXPECT_NEAR(row[7], std::abs(b), 1e-9 * largest);
+        if (std::abs(a) > 1e-6 * largest) {
+            const double phase = std::arg(a) * 180 / 3.141592653589793;
+            EXPECT_NEAR(std::remainder(row[4] - phase, 360), 0, 1e-6);
+        }
+    }
+    EXPECT_EQ(lines.back(), listing.back());  // nothing after the listing
+}
+
+TEST_F(TextExportWindow, LabelsAreTheRunsAfterBoxesWereEdited)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    f.cboStep.setText("2");
+    f.txtXmin.setText("10");
+    const auto table = block(saveAsText(), "Angle\tPerpendicular");
+    ASSERT_EQ(table.size(), 2u + 37);
+    EXPECT_EQ(numbersOf(table[3])[0], 5);
+    EXPECT_EQ(numbersOf(table.back())[0], 180);
+}
+
+TEST_F(TextExportWindow, SeriesListingsOfADebyeRunAgreeWithMpmath)
+{
+    Form1& f = *form;
+    f.txtRadius.setText("100");  // x
+    f.cboType.setText("Debye");
+    TypeCalc(f);
+    f.cboRays.setText("0");
+    f.RayOrderFlags.redim(50);
+    f.RayOrderFlags[0] = 1;
+    f.RayOrderCount = 1;
+    f.RayOrderMax = 50;
+    f.mnuS1S2.setChecked(true);
+    cmdNewPlot_Click(f);
+    ASSERT_NEAR(f.SizeParameter, 100, 1e-10);
+    ASSERT_GE(f.TermCount, 117);
+    const std::int32_t terms = f.TermCount;
+    const auto lines = saveAsText();
+    EXPECT_EQ(f.TermCount, terms);
+    const auto x = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("x = ", 0) == 0; });
+    ASSERT_NE(x, lines.end());
+    EXPECT_EQ(lines.end() - x + 1, 1324);
+
+    // j_n(x) and y_n(x) at the size parameter of the run, from mpmath.
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/export/spherical_bessel_x100.txt");
+    ASSERT_TRUE(in.good());
+    std::vector<std::pair<double, double>> reference;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        int n;
+        double j, y;
+        words >> n >> j >> y;
+        reference.emplace_back(j, y);
+    }
+    ASSERT_EQ(reference.size(), 118u);
+    const auto listing = block(lines, "jnx  & ynx");
+    ASSERT_EQ(listing.size(), 1u + 118);
+    for (std::size_t n = 0; n < 118; ++n) {
+        SCOPED_TRACE(n);
+        const auto row = numbersOf(listing[n + 1]);
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_EQ(row[0], static_cast<double>(n));
+        EXPECT_NEAR(row[1], reference[n].first, 1e-9 * std::max(1e-3, std::abs(reference[n].first)));
+        EXPECT_NEAR(row[2], reference[n].second, 1e-9 * std::max(1e-3, std::abs(reference[n].second)));
+    }
+}
+
+TEST_F(TextExportWindow, AFileThatCannotBeWrittenKeepsItsOldContent)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    std::ofstream((dir / "results.txt").string(), std::ios::binary) << "old\r\n";
+    fs::create_directory(dir / "results.txt.new");  // the new content has nowhere to go
+    const int beeps = tk::beepCount();
+    script().expectSaveFile(path("results.txt"));
+    script().expectMessage("Select a file name for saving numerical data as a text file", tk::Yes);
+    script().expectMessage("File error", tk::Ok);
+    f.mnuSaveText.userClick();
+    EXPECT_EQ(fixtures::bytesOf((dir / "results.txt").string()), "old\r\n");
+    EXPECT_EQ(tk::beepCount(), beeps);
+    EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
+}
+
+TEST_F(TextExportWindow, ImpulseResponseFileOfTheChosenAngle)
+{
+    ScopedClock fixed(clock);
+    Form1& f = *form;
+    ImpulsePlot& w = f.dialog<ImpulsePlot>();
+    for (const char* angle : {"140", "140.5"})
+        w.cboTheta.addItem(angle);
+    f.FFTPoints = 8;
+    f.SampleIntervalFs = 0.41666666f;
+    f.PulseShapeName = "Gaussian";
+    f.PulseDuration = 1e-14;
+    f.CutOffDB = -30;
+    f.LeeComp1Perp.redim(2, 8);
+    f.LeeComp1Para.redim(2, 8);
+    for (int k = 0; k <= 8; ++k) {
+        f.LeeComp1Perp(1, k) = static_cast<float>(k) / 8;
+        f.LeeComp1Para(1, k) = static_cast<float>(k) / 4;
+    }
+    // No angle chosen: refused before a file is asked for.
+    script().expectMessage("No scattering angle", tk::Ok);
+    Save_ImpulsePlot1(f);
+    EXPECT_FALSE(fs::exists(dir / "impulse.txt"));
+
+    w.cboTheta.setListIndex(1);
+    script().expectSaveFile(path("impulse.txt"));
+    Save_ImpulsePlot1(f);
+    const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "impulse.txt").string()));
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[10], "PulseDuration: 10 fs");
+    EXPECT_EQ(lines[12], "Limit: -30 dB");
+    EXPECT_EQ(lines[14], "Number of points in FFT: 8");
+    EXPECT_EQ(lines[16], "Impulse response as a function of time at scattering angle = 140.5 degrees");
+    EXPECT_EQ(lines[20], " .833 \t .25 \t .5 ");
+    EXPECT_EQ(f.DataFileName, (dir / "impulse.txt").string());
+}
+
+// The started program, for the graphs against a scanned parameter.
+class TextExportScan : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir = scratchPath("export");
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir);
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+    // Intensity against wavelength from 400 nm to `last` by 10 nm.
+    void wavelengthScan(const char* last)
+    {
+        const int i = f->cboGraph.items().indexOf("Intensity v. wavelength");
+        ASSERT_GE(i, 0);
+        f->cboGraph.userSelect(i);
+        f->txtXmin.userType("400");
+        f->txtXmax.userType(last);
+        f->cboStep.setText("10");
+        f->cmdNewPlot.userClick();
+        ASSERT_EQ(f->RunState, 1);
+    }
+    fs::path dir;
+};
+
+TEST_F(TextExportScan, WavelengthScanLeavesTheWindowAndItsIndicesAlone)
+{
+    Form1& f = *this->f;
+    wavelengthScan("440");
+    ASSERT_EQ(f.GraphType, 10);
+    ASSERT_EQ(f.LastPointIndex, 5);
+    const QString real = f.txtRefractReal.text(), imag = f.txtRefractImag.text(), medium = f.txtRefractMedium.text();
+    const double radius = f.Radius, refractReal = f.RefractReal, relImag = f.RelRefractImag;
+    const std::int32_t terms = f.TermCount;
+    // Boxes edited since the run: the rows stay those of the run.
+    f.cboStep.setText("7");
+    f.mnuXStepLog.setChecked(true);
+    f.FirstPointIndex = 3;
+    script().expectSaveFile(QString::fromStdString((dir / "results.txt").string()));
+    f.mnuSaveText.userClick();
+    const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "results.txt").string()));
+    const auto table = block(lines, "Wavelength (nm)\tRef Index (real)");
+    ASSERT_EQ(table.size(), 1u + 5);
+    for (int n = 1; n <= 5; ++n) {
+        const auto row = numbersOf(table[static_cast<std::size_t>(n)]);
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[0], 400 + 10 * (n - 1));
+        const auto m = RefRel(f, row[0] / 1000);  // the index the row shows, as RefRel gives it
+        ASSERT_TRUE(m);
+        EXPECT_NEAR(row[1], *m, 1e-14);
+        EXPECT_NEAR(row[2], f.RelRefractImag, 1e-20);
+        f.txtRefractReal.setText(real);
+        f.txtRefractImag.setText(imag);
+        f.txtRefractMedium.setText(medium);
+        f.RefractReal = refractReal;
+        f.RelRefractImag = relImag;
+    }
+    EXPECT_EQ(f.FirstPointIndex, 1);
+    EXPECT_EQ(f.LastPointIndex, 5);
+    EXPECT_EQ(f.Radius, radius);
+    EXPECT_EQ(f.TermCount, terms);
+    EXPECT_EQ(block(lines, "Wavelength (nm)\tS1 Real").size(), 1u + 5);
+}
+
+TEST_F(TextExportScan, AnIndexProblemIsToldOnceAfterTheFileIsWritten)
+{
+    Form1& f = *this->f;
+    wavelengthScan("700");
+    ASSERT_EQ(f.LastPointIndex, 31);
+    // The sphere's index now typed with a negative imaginary part: every row meets it.
+    f.lblSphere.setCaption("Sphere: Refractive index set by user");
+    f.txtRefractImag.setText("-0.01");
+    script().expectSaveFile(QString::fromStdString((dir / "results.txt").string()));
+    script().expectMessage("Refractive index error", "Imaginary part of refractive index must not be negative", tk::Ok);
+    f.mnuSaveText.userClick();
+    EXPECT_EQ(script().shown().size(), 1u);  // one message for 31 rows
+    EXPECT_EQ(f.txtRefractImag.text(), "-0.01");
+    const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "results.txt").string()));
+    EXPECT_EQ(block(lines, "Wavelength (nm)\tRef Index").size(), 1u + 31);
+}
+
+TEST_F(TextExportScan, StartUpGraphSavedAsText)
+{
+    Form1& f = *this->f;
+    script().expectSaveFile(QString::fromStdString((dir / "start.txt").string()));
+    f.mnuSaveText.userClick();
+    const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "start.txt").string()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Arcolux v4.3.04");
+    const std::size_t points = static_cast<std::size_t>(f.LastPointIndex - f.FirstPointIndex + 1);
+    EXPECT_EQ(block(lines, "Angle\tPerpendicular").size(), 2 + points);
+    EXPECT_EQ(block(lines, "Angle\tS1 Real").size(), 1 + points);
+    EXPECT_EQ(lines.back(), block(lines, "Angle\tS1 Real").back());
+}
+
+} // namespace
