@@ -67,6 +67,19 @@ void readReference(const std::string& name, std::vector<std::complex<double>>& s
     }
 }
 
+// A folder of the test's own for the files it saves; the dialog makes it the current folder.
+struct ScratchFolder {
+    fs::path dir = scratchPath("export");
+    ScratchFolder() { fs::create_directories(dir); }
+    ~ScratchFolder()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+
 class TextExportWindow : public UiTest {
 protected:
     void SetUp() override
@@ -85,13 +98,9 @@ protected:
         f.txtRefractImag.setText("0");
         f.txtRefractMedium.setText("1");
         f.cboStep.setText("5");
-        dir = scratchPath("export");
-        fs::create_directories(dir);
     }
     void TearDown() override
     {
-        QDir::setCurrent(QDir::tempPath());
-        fs::remove_all(dir);
         control::resetServices();
         form.reset();
         UiTest::TearDown();
@@ -108,7 +117,8 @@ protected:
     }
 
     std::unique_ptr<Form1> form;
-    fs::path dir;
+    ScratchFolder folder;
+    const fs::path& dir = folder.dir;
     FixedClock clock{0, fixtures::kFixedTime};
 };
 
@@ -280,16 +290,8 @@ TEST_F(TextExportWindow, ImpulseResponseFileOfTheChosenAngle)
 // The started program, for the graphs against a scanned parameter.
 class TextExportScan : public StartedWindow {
 protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        dir = scratchPath("export");
-        fs::create_directories(dir);
-    }
     void TearDown() override
     {
-        QDir::setCurrent(QDir::tempPath());
-        fs::remove_all(dir);
         control::resetServices();
         StartedWindow::TearDown();
     }
@@ -305,7 +307,8 @@ protected:
         f->cmdNewPlot.userClick();
         ASSERT_EQ(f->RunState, 1);
     }
-    fs::path dir;
+    ScratchFolder folder;
+    const fs::path& dir = folder.dir;
 };
 
 TEST_F(TextExportScan, WavelengthScanLeavesTheWindowAndItsIndicesAlone)
