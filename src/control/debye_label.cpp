@@ -37,9 +37,11 @@ CaptionInputs captionInputs(Form1& f)
     in.surfaceShort = f.mnuSurfaceShort.checked();
     in.surfaceLong = f.mnuSurfaceLong.checked();
 
-    // The beam dialog holds the tilt and Lock's polarisation; it has no centre and width boxes,
-    // so their texts stay empty.
     auto& beam = f.dialog<dlogGaussianBeam>();
+    in.beamX = text(beam.txtBeamXF.text());
+    in.beamY = text(beam.txtBeamYF.text());
+    in.beamZ = text(beam.txtBeamZF.text());
+    in.beamW = text(beam.txtBeamWo.text());
     in.beamPhi = text(beam.txtPhi.text());
     in.lock = beam.chkLock.value() == 1;
     in.lmax = s.Lmax;

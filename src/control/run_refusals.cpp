@@ -2,6 +2,7 @@
 
 #include "control/form_access.h"
 #include "platform/messages.h"
+#include "scattering/beams/ui/beam_routines.h"
 
 namespace control {
 
@@ -53,6 +54,8 @@ std::optional<Refusal> runRefusal(Form1& f)
             return Refusal{QStringLiteral("Calculations for this graph type are not available in this version.")};
         return rule ? rule(f) : std::nullopt;
     };
+    if (auto beam = beamRunRefusal(f))
+        return beam;
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: return judge(static_cast<bool>(svc.angleRoad), svc.angleRoadRefuses);
     case Road::XScan: return judge(static_cast<bool>(svc.xScanRoad), svc.xScanRoadRefuses);

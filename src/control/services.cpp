@@ -68,7 +68,7 @@ Services defaults()
             return replotXScan(f);
         services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };
-    s.durationDetails = [](Form1&, DurationInputs&) {};
+    s.durationDetails = ::BeamDurationDetails;
     s.Rayleigh = ::Rayleigh;
     s.Diffraction = ::Diffraction;
     s.Airy = ::Airy;

@@ -200,6 +200,11 @@ private:
             error = 1;
             return true;
         }
+        if (const auto problem = beamInputProblem(f)) {
+            tell(*problem, "Input error");
+            error = 1;
+            return true;
+        }
         return false;
     }
 

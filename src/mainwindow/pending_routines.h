@@ -31,11 +31,7 @@ class Form1;
 #include "scattering/mie/ui/ray_orders.h"
 
 // ---- Shaped beams.
-void mnuPlaneWave_Click(Form1& f);
-void mnuGaussian_Click(Form1& f);
-void mnuTopHat_Click(Form1& f);
-void mnuMultBeams_Click(Form1& f);
-void mnuCentralBeam_Click(Form1& f);
+#include "scattering/beams/ui/illumination.h"
 
 // ---- Special models.
 void NonSpherical(Form1& f);

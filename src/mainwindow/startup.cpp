@@ -408,6 +408,11 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
     on(f.mnuAbout.onClick, mnuAbout_Click);
     on(f.mnuFFT.onClick, mnuFFT_Click);
+    on(f.mnuPlaneWave.onClick, mnuPlaneWave_Click);
+    on(f.mnuGaussian.onClick, mnuGaussian_Click);
+    on(f.mnuTopHat.onClick, mnuTopHat_Click);
+    on(f.mnuMultBeams.onClick, mnuMultBeams_Click);
+    on(f.mnuCentralBeam.onClick, mnuCentralBeam_Click);
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);

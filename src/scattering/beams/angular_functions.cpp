@@ -8,8 +8,9 @@ namespace beams {
 
 namespace {
 
-// e^k for the small exponent differences of neighbouring orders.
-constexpr std::int32_t kPowerTableHalf = 64;
+// e^k for the exponent differences of neighbouring orders and for the rescaling of finished
+// terms, which the beam sums do once per term.
+constexpr std::int32_t kPowerTableHalf = 700;
 
 const std::array<double, 2 * kPowerTableHalf + 1>& PowersOfE()
 {

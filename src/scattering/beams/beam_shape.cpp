@@ -266,12 +266,19 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamShapeInput& in, BeamShapeHook ho
             return out;
         }
     }
+    if (!AllFinite(out))
+        out.status = BeamShapeStatus::OutOfRange;
+    return out;
+}
+
+bool AllFinite(const BeamShapeCoefficients& out)
+{
     for (std::int32_t m = 0; m <= out.mmax; ++m)
         for (std::int32_t n = 1; n <= out.lmax; ++n)
             for (const Complex g : {out.gtm(n, m), out.gte(n, m), out.gtmNeg(n, m), out.gteNeg(n, m)})
                 if (!std::isfinite(g.real()) || !std::isfinite(g.imag()))
-                    out.status = BeamShapeStatus::OutOfRange;
-    return out;
+                    return false;
+    return true;
 }
 
 } // namespace beams

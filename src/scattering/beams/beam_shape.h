@@ -137,6 +137,9 @@ private:
     void Extend(Complex base, std::int32_t upTo, std::vector<BeamShapeWork::Entry>& table, std::int32_t from) const;
 };
 
+// Whether every coefficient lies within the double range.
+bool AllFinite(const BeamShapeCoefficients& g);
+
 // The whole call: orders n = 1 .. lmax in turn, the hook after each (it may stop the call).
 BeamShapeCoefficients BeamShapeCoeff1(const BeamShapeInput& in, BeamShapeHook hook = {});
 

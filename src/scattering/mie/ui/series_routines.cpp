@@ -26,17 +26,6 @@ void TermLimitError(Form1& f, const char* title)
     f.RunState = kRunStop;
 }
 
-// The polydisperse loop's counters, put back for the progress display.
-void RestoreSampleCounters(Form1& f)
-{
-    f.SampleIndex = f.SavedSampleIndex;
-    f.SampleStart = f.SavedSampleIndex2;
-    if (f.cboDistrib.text() != "Special")
-        f.NumberSamples = toInt16(tk::valueOf(f.cboN)).value_or(0);
-    else
-        f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
-}
-
 void WindowCaption(Form1& f)
 {
     const std::string place = f.SphereMaterial + " in " + f.MediumName;
@@ -141,6 +130,16 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
     in.trackIndex = f.GraphType == kConvergenceGraph ? f.FixedAngleIndex : 0;
     in.divideBySize = f.mnuSize.checked();
     return in;
+}
+
+void RestoreSampleCounters(Form1& f)
+{
+    f.SampleIndex = f.SavedSampleIndex;
+    f.SampleStart = f.SavedSampleIndex2;
+    if (f.cboDistrib.text() != "Special")
+        f.NumberSamples = toInt16(tk::valueOf(f.cboN)).value_or(0);
+    else
+        f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
 }
 
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,

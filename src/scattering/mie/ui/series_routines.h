@@ -27,6 +27,10 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax);
 
+// The polydisperse loop's counters put back for the progress display (SampleIndex,
+// SampleStart, NumberSamples), as each series does before it returns.
+void RestoreSampleCounters(Form1& f);
+
 void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax);

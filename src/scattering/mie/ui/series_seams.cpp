@@ -5,8 +5,8 @@
 
 namespace {
 
-// The beam and ray-optics methods are not in this version: the call is refused and the run
-// ends, rather than leaving the amplitudes of the last calculation to be drawn.
+// The ray-optics method is not in this version: the call is refused and the run ends, rather
+// than leaving the amplitudes of the last calculation to be drawn.
 void NotAvailable(Form1& f, const char* what)
 {
     tk::MsgBox(QString(what) + " is not available in this version", tk::OkOnly, "Error");
@@ -14,18 +14,6 @@ void NotAvailable(Form1& f, const char* what)
 }
 
 } // namespace
-
-void MIE_Gaussian(Form1& f, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&, double&,
-                  double&, double&, double&, std::int32_t, std::int32_t)
-{
-    NotAvailable(f, "Gaussian-beam illumination");
-}
-
-void DebyeGaussian(Form1& f, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&, double&,
-                   double&, double&, double&, std::int32_t, std::int32_t)
-{
-    NotAvailable(f, "Gaussian-beam illumination");
-}
 
 void GO2(Form1& f, double, std::int32_t&, Array2<double>&, Array2<double>&, double&, double&, double&, double&,
          std::int32_t, std::int32_t)

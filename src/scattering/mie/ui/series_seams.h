@@ -13,12 +13,7 @@ class Form1;
 #include "control/commands.h"
 
 // ---- Shaped beams: the series for a Gaussian beam, with the plane-wave series' arguments.
-void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
-                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
-                  std::int32_t Jmin, std::int32_t Jmax);
-void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
-                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
-                   std::int32_t first, std::int32_t last);
+#include "scattering/beams/ui/beam_routines.h"
 
 // ---- Ray optics: the geometrical-optics amplitudes of the selected ray orders, added into S1
 // and S2 over the angle indices first .. last.

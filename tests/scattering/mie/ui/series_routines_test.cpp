@@ -5,6 +5,7 @@
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "support/ui_test.h"
@@ -297,13 +298,18 @@ TEST_F(SeriesRoutines, DebyeTermLimit)
 
 TEST_F(SeriesRoutines, GaussianBeamIsHandedOver)
 {
+    // A beam far wider than the drop on its axis: the plane-wave amplitude, from the beam series.
     f->mnuGaussian.setChecked(true);
-    f->lblDebyeRays.setCaption("Debye series");
-    script().expectMessage("Error", tk::Ok);
+    f->Wavelength = 0.65;
+    f->Radius = 10 * 0.65 / 6.28318530717958;
+    auto& beam = f->dialog<dlogGaussianBeam>();
+    beam.txtBeamYF.setText("0");
+    beam.txtBeamWo.setText("100000");
     std::int32_t nang = 10;
     Mie(10, 1.33, 0, nang, 1, 19);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Debye series");
-    EXPECT_EQ(f->RunState, kRunStop);
+    EXPECT_NE(f->lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_NEAR(f->AmplitudeS1(0, 19), 0.96001069907912928, 1e-6);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
 }
 
 TEST_F(SeriesRoutines, DebyeStopDuringTheFunctionsOfMx)

@@ -1,0 +1,114 @@
+#pragma once
+// The amplitudes S1 and S2 of a sphere in a Gaussian beam at one scattering angle: the double
+// sums over the partial waves n and the azimuthal orders m of the generalized Lorenz-Mie series
+// in the localized approximation, with c_n = (2n + 1) / (2n (n + 1)):
+//   S1 = sum_n c_n tau_n^0 gTE(n, 0) b_n
+//      + sum_(m >= 1, n >= m) [ i m c_n a_n pi_n^m (gTM(n, -m) e^(-i m phi) - gTM(n, m) e^(i m phi))
+//                               + c_n b_n tau_n^m (gTE(n, m) e^(i m phi) + gTE(n, -m) e^(-i m phi)) ],
+// and S2, under Lock's definition of polarisation,
+//   S2 = sum_n c_n tau_n^0 gTM(n, 0) a_n
+//      + sum_(m >= 1, n >= m) [ c_n a_n tau_n^m (gTM(n, m) e^(i m phi) + gTM(n, -m) e^(-i m phi))
+//                               + i m c_n b_n pi_n^m (gTE(n, m) e^(i m phi) - gTE(n, -m) e^(-i m phi)) ],
+// and otherwise S2 is S1 with a_n and b_n exchanged (the symmetry of the beam about its
+// plane of polarisation).
+//
+// The sums run in three passes whose order the convergence records rely on: the terms m = 0,
+// then the terms with a_n for m = 1 .. mmax, then those with b_n. Everything in a term except
+// the angular function is independent of the angle, so it is formed once per run
+// (BeamSumTerms); an angle costs one product per term and per amplitude. The sums are linear
+// in a_n and b_n: the ray orders of a Debye series may be summed as one set of coefficients.
+
+#include <complex>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "scattering/beams/angular_functions.h"
+#include "scattering/beams/beam_shape.h"
+#include "scattering/beams/step_hook.h"
+
+namespace beams {
+
+struct BeamSumSettings {
+    double phi = 0;      // azimuth of the observation (the beam's tilt), radians
+    bool lock = false;   // Lock's definition of polarisation
+    bool skipS1 = false; // the terms m >= 1 of S1 are left out
+    bool skipS2 = false; // likewise of S2
+    // The Mie sums leave out the terms m = 0 of a skipped amplitude as well; the Debye sums keep them.
+    bool skipIncludesOrderZero = false;
+    // Factor of c_n: 1 for the Mie coefficients a_n, b_n; -1/2 for An2, Bn2 of a ray order.
+    double termScale = 1;
+};
+
+// One term as the sums add it: pass 1 (m = 0), 2 (the a_n terms of m >= 1) or 3 (the b_n
+// terms); its share of S1 and of S2 (0 for a left-out amplitude).
+struct BeamTerm {
+    std::int32_t pass = 0;
+    std::int32_t n = 0, m = 0;
+    Complex s1, s2;
+};
+
+// After the terms of one order m of a pass: their sums, and the amplitudes accumulated so
+// far (everything added before, this order included).
+struct BeamOrderSum {
+    std::int32_t pass = 0;
+    std::int32_t m = 0;
+    Complex partialS1, partialS2;
+    Complex s1, s2;
+};
+
+struct BeamSumHooks {
+    // Every term, in the order of the sums (the convergence records of single terms). Costs a
+    // slower loop: set it only for the records.
+    StepHook<BeamTerm> term;
+    // After every order m of every pass; false stops the sums there.
+    StepHook<BeamOrderSum> order;
+};
+
+// The angle-independent factor of every term: c_n a_n or c_n b_n times the beam-shape
+// coefficients of its orders +m and -m with their azimuthal phases.
+class BeamSumTerms {
+public:
+    // a, b: the coefficients a_n, b_n for n = 0 .. at least g.lmax (entry 0 unused).
+    void Build(const BeamShapeCoefficients& g, std::span<const Complex> a, std::span<const Complex> b,
+               const BeamSumSettings& settings);
+
+    std::int32_t lmax() const { return lmax_; }
+    std::int32_t mmax() const { return mmax_; }
+
+private:
+    friend bool AddBeamSums(const BeamSumTerms&, const BeamAngularFunctions&, Complex&, Complex&,
+                            const BeamSumHooks&);
+    std::int32_t lmax_ = 0, mmax_ = 0;
+    bool s1_ = true, s2_ = true; // whether the terms m >= 1 of S1, S2 are summed
+    // n = 0 .. lmax: the terms m = 0 of S1 and S2, times tau_n^0.
+    std::vector<Complex> zeroS1_, zeroS2_;
+    // Column m after column m - 1, n = 0 .. lmax (entries n < m are 0): the a_n terms of S1
+    // (times pi) and S2 (times tau), the b_n terms of S1 (times tau) and S2 (times pi).
+    std::vector<Complex> aS1_, aS2_, bS1_, bS2_;
+
+    std::size_t Index(std::int32_t n, std::int32_t m) const
+    {
+        return static_cast<std::size_t>(m) * static_cast<std::size_t>(lmax_ + 1) + static_cast<std::size_t>(n);
+    }
+};
+
+// Adds the sums at the angle of `af` (filled for terms.lmax(), terms.mmax()) into s1 and s2.
+// False when the order hook stopped them: s1 and s2 then hold part of the sums.
+bool AddBeamSums(const BeamSumTerms& terms, const BeamAngularFunctions& af, Complex& s1, Complex& s2,
+                 const BeamSumHooks& hooks = {});
+
+// The incident beam's own far field near the forward direction, which the Mie sums of a beam
+// contain and which is taken off them within 10 s of the axis.
+struct ForwardBeam {
+    double s = 0;                   // 1 / (k w0)
+    double x0 = 0, y0 = 0, z0 = 0, w0 = 0;
+    double phi = 0;                 // tilt, radians
+    bool lock = false;
+};
+
+// What to take off S1 and S2 at the scattering angle theta (radians); zero beyond 10 s.
+std::pair<Complex, Complex> ForwardCorrection(const ForwardBeam& beam, double theta);
+
+} // namespace beams

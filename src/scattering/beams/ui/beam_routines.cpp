@@ -1,0 +1,456 @@
+#include "scattering/beams/ui/beam_routines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/commands.h"
+#include "control/debye_label.h"
+#include "mainwindow/form1.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
+#include "platform/core/numbers.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "scattering/beams/debye_coefficients.h"
+#include "scattering/beams/mie_coefficients.h"
+#include "scattering/beams/series_limits.h"
+#include "scattering/beams/ui/beam_steps.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/series_length.h"
+#include "scattering/mie/ui/ray_orders.h"
+#include "scattering/mie/ui/series_routines.h"
+
+using namespace beam_steps;
+
+namespace {
+
+constexpr std::int16_t kConvergenceGraph = 13;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+double squaredModulus(double re, double im) { return re * re + im * im; }
+
+// The index of the "L v M" map's angle, kept on the grid of the run.
+std::int32_t mapIndexWithin(Form1& f, std::int32_t nang)
+{
+    return std::clamp(mapAngleIndex(f), 1, 2 * nang - 1);
+}
+
+// m x against the term limit; false after the message.
+bool termLimitPasses(Form1& f, double x, double mRe, double mIm, const char* title)
+{
+    f.TermCountLimit = kTermCountLimit;
+    f.ComplexMX = {x * mRe, x * mIm};
+    ComplexAbs(f.ComplexMX[0], f.ComplexMX[1], f.AbsMX);
+    if (f.AbsMX <= f.TermCountLimit)
+        return true;
+    tk::MsgBox("Reduce radius or increase wavelength", tk::OkOnly, title);
+    f.RunState = kRunStop;
+    return false;
+}
+
+bool coefficientsInRange(Form1& f, const beams::BeamShapeCoefficients& g, const char* title)
+{
+    if (g.status == beams::BeamShapeStatus::Complete)
+        return true;
+    if (g.status == beams::BeamShapeStatus::OutOfRange || g.status == beams::BeamShapeStatus::Refused) {
+        tk::MsgBox("The beam-shape coefficients leave the range of numbers: raise Jmax1 or choose a wider beam",
+                   tk::OkOnly, title);
+    }
+    f.RunState = kRunStop;
+    return false;
+}
+
+beams::BeamSumSettings sumSettings(Form1& f, const BeamPass& pass, bool mie)
+{
+    beams::BeamSumSettings st;
+    st.phi = f.BeamPhi;
+    st.lock = pass.beam.lock;
+    st.skipS1 = pass.beam.skipS1;
+    st.skipS2 = pass.beam.skipS2;
+    st.skipIncludesOrderZero = mie;
+    st.termScale = mie ? 1.0 : -0.5;
+    return st;
+}
+
+// The convergence arrays hold one entry per term: made large enough for the run.
+void sizeConvergenceArrays(Form1& f, std::int32_t last)
+{
+    for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+        if (a->upper() < last)
+            a->redim(last);
+}
+
+void drawMaps(Form1& f)
+{
+    if (f.mnuMieGConv.checked())
+        control::services().replotConvergenceMaps(f, false);
+    if (f.mnuMieGConv2.checked())
+        control::services().replotConvergenceMaps(f, true);
+}
+
+// ---- The Mie series.
+
+bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+             std::int32_t& first, std::int32_t& last)
+{
+    if (f.RunState == kRunStop)
+        return false;
+    f.TimerStart = f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = 0;
+    if (f.cboType.text() == "Mie") {
+        f.TempText = f.UserSphereRI != 0 ? std::string("Mie scattering (Gaussian beam)")
+                                         : "Mie scattering (Gaussian beam):  " + f.SphereMaterial + " in " + f.MediumName;
+        f.setWindowTitle(qs(f.TempText));
+    }
+    if (NANG < 2)
+        NANG = 2;
+    for (auto* a : {&f.AngleCos, &f.AngularPi, &f.AngularPi0, &f.AngularPi1, &f.AngularTau})
+        a->redim(1);
+    f.PlotStep = x;
+    if (!termLimitPasses(f, x, mRe, mIm, "Error in MIE_Gaussian sub-routine"))
+        return false;
+
+    BeamPass pass;
+    if (!readBeam(f, pass))
+        return false;
+    const std::int32_t lmax = beams::MieBeamLmax(x);
+    f.NStop = lmax;
+    chooseLimits(f, pass, lmax, true);
+    if (!checkBeam(f, pass, lmax, true))
+        return false;
+    seriesLimits(f, pass);
+    listBeamValues(f, pass);
+    DebyeLabel(f);
+
+    if (f.mnuMieGConv.checked())
+        first = last = mapIndexWithin(f, NANG);
+    sizeAmplitudes(S1, S2, NANG, last);
+    f.AngleCountFull = clampedInt32(last - first + 2.0);
+    Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, true);
+
+    const bool expert = f.mnuHidden.enabled();
+    f.TimerStart = now();
+    tk::DoEvents();
+    f.TimerBessel = now();
+    if (expert) {
+        clearTimingBox(f);
+        timingLine(f, 200, "Modified Bessel functions: ", f.TimerBessel - f.TimerStart);
+    }
+    const beams::BeamShapeCoefficients g = beamShape(f, pass);
+    if (!coefficientsInRange(f, g, "Error in MIE_Gaussian sub-routine"))
+        return false;
+    f.TimerBeamCoeffs = now();
+    if (expert)
+        timingLine(f, 400, "Beam shape coefficients: ", f.TimerBeamCoeffs - f.TimerBessel);
+    tk::DoEvents();
+    const beams::MieCoefficients ab = beams::ChenAnBn(x, {mRe, mIm}, f.NStop, pass.limits.lmax);
+    f.LogDerivative.redim(1, 1);
+    f.TimerRiccati = now();
+    if (expert)
+        timingLine(f, 600, "Riccati-Bessel functions: ", f.TimerRiccati - f.TimerBeamCoeffs);
+
+    f.AngleStep = kHalfPi / (NANG - 1);
+    AngleRun run;
+    run.first = first;
+    run.last = last;
+    run.origin = angleOrigin(f);
+    run.step = f.AngleStep;
+    run.lmax = pass.limits.lmax;
+    run.mmax = pass.limits.mmax;
+    run.mmax1 = pass.limits.mmax1;
+    run.sets.resize(1);
+    run.sets[0].Build(g, ab.an, ab.bn, sumSettings(f, pass, true));
+    const beams::BeamValues& b = pass.beam;
+    run.forward = beams::ForwardBeam{pass.s, b.x0, b.y0, b.z0, b.w0, f.BeamPhi, b.lock};
+    const bool complete = sumAngles(f, run, records, S1, S2, [&](std::int32_t done) {
+        f.AngleIndex = first - 1 + done;
+        Progress(f);
+    });
+    keepRecords(f, records);
+    if (!complete) {
+        f.AngleIndex = 2 * NANG - 1;
+        return false;
+    }
+    f.AngleIndex = last + 1;
+    drawMaps(f);
+    f.TimerScattering = now();
+    if (expert) {
+        timingLine(f, 800, "Scattering calculations: ", f.TimerScattering - f.TimerRiccati);
+        printAt(f, 20000, 1400, "jMax = " + signedText(f.Jmax));
+    }
+    tk::DoEvents();
+    return true;
+}
+
+// ---- The Debye series.
+
+struct DebyeClock {
+    double coefficients = 0; // after the last order's coefficients
+};
+
+void debyeTimings(Form1& f, double riccati, double coefficients)
+{
+    clearTimingBox(f);
+    timingLine(f, 200, "Beam shape coefficients: ", f.TimerBeamCoeffs - f.TimerBessel);
+    timingLine(f, 400, "Modified Bessel functions: ", riccati - f.TimerBeamCoeffs);
+    if (coefficients > 0)
+        timingLine(f, 600, "Riccati-Bessel functions: ", coefficients - riccati);
+}
+
+// One beam pass: term limits, orders, coefficients of the selected ray orders and the angle sums.
+bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Array2<double>& S1,
+               Array2<double>& S2, std::int32_t first, std::int32_t last, BeamPass& pass, DebyeClock& clock)
+{
+    const bool expert = f.mnuHidden.enabled();
+    Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
+    if (!termLimitPasses(f, x, mRe, mIm, "Error"))
+        return false;
+    const SeriesLength len = DebyeSeriesLength(x, f.AbsMX, f.GraphType == kConvergenceGraph);
+    f.NStop = len.nStop;
+    f.NMx = len.nMx;
+    if (len.tooLong) {
+        tk::MsgBox("Reduce radius or increase wavelength", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    f.TermCount = len.termCount;
+    if (f.GraphType == kConvergenceGraph)
+        f.txtXmax.setText(QString::number(f.TermCount));
+    RaysCheck(f);
+    if (f.RunState == kRunStop)
+        return false;
+    if (f.cboRays.text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    f.AngleStep = kHalfPi / (NANG - 1);
+    const beams::BeamShapeCoefficients g = beamShape(f, pass);
+    if (!coefficientsInRange(f, g, "Error"))
+        return false;
+    f.TimerBeamCoeffs = now();
+    if (expert)
+        timingLine(f, 200, "Beam shape coefficients: ", f.TimerBeamCoeffs - f.TimerBessel);
+    tk::DoEvents();
+
+    auto mxOrder = [&f](std::int32_t) {
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    const beams::BeamDebyeFunctions functions = beams::BeamDebyeCoefficients(
+        x, {mRe, mIm}, pass.limits.lmax, f.TermCount, f.mnuDebyeRecursion.checked(), TermHook::Of(mxOrder));
+    if (functions.status == DebyeStatus::Refused) {
+        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    if (functions.status == DebyeStatus::Abandoned || f.RunState == kRunStop)
+        return false;
+    f.TimerRiccati = now();
+    if (expert)
+        debyeTimings(f, f.TimerRiccati, 0);
+    RestoreSampleCounters(f);
+    const std::int32_t count = last - first + 1;
+    f.ProgressTotal = static_cast<double>(count) * f.RayOrderCount;
+    f.ProgressDone = 0;
+
+    // The ray orders: summed into one set of coefficients (the sums are linear in them), or one
+    // set each when the convergence records must show each order's terms.
+    const beams::BeamSumSettings settings = sumSettings(f, pass, false);
+    const bool perOrder = records.rows > 0;
+    const std::size_t size = static_cast<std::size_t>(functions.size) + 1;
+    std::vector<Complex> an2, bn2, aSum(size), bSum(size);
+    AngleRun run;
+    for (std::int32_t p = 0; p <= f.RayOrderMax; ++p) {
+        if (!f.RayOrderFlags.contains(p) || f.RayOrderFlags[p] != 1)
+            continue;
+        f.RayOrder = p;
+        beams::RayOrderAn2Bn2(functions, p, an2, bn2);
+        if (perOrder) {
+            run.sets.emplace_back().Build(g, an2, bn2, settings);
+        } else {
+            for (std::size_t n = 0; n < size; ++n) {
+                aSum[n] += an2[n];
+                bSum[n] += bn2[n];
+            }
+        }
+        if (f.GraphType == kConvergenceGraph) {
+            sizeConvergenceArrays(f, f.TermCount);
+            for (std::int32_t n = 0; n <= f.TermCount; ++n) {
+                f.IntensityPerp[n] = squaredModulus(an2[n].real(), an2[n].imag());
+                f.IntensityPara[n] = squaredModulus(bn2[n].real(), bn2[n].imag());
+                f.IntensityUnpol[n] = (f.IntensityPerp[n] + f.IntensityPara[n]) / 2;
+            }
+        }
+        f.An2.redim(static_cast<std::int32_t>(size) - 1, 2);
+        f.Bn2.redim(static_cast<std::int32_t>(size) - 1, 2);
+        for (std::size_t n = 0; n < size; ++n) {
+            const auto i = static_cast<std::int32_t>(n);
+            f.An2(i, 0) = an2[n].real();
+            f.An2(i, 1) = an2[n].imag();
+            f.Bn2(i, 0) = bn2[n].real();
+            f.Bn2(i, 1) = bn2[n].imag();
+        }
+    }
+    if (!perOrder)
+        run.sets.emplace_back().Build(g, aSum, bSum, settings);
+    clock.coefficients = now();
+    if (expert)
+        debyeTimings(f, f.TimerRiccati, clock.coefficients);
+    if (f.RunState == kRunStop)
+        return false;
+
+    run.first = first;
+    run.last = last;
+    run.origin = angleOrigin(f);
+    run.step = f.AngleStep;
+    run.lmax = pass.limits.lmax;
+    run.mmax = pass.limits.mmax;
+    run.mmax1 = pass.limits.mmax1;
+    const bool complete = sumAngles(f, run, records, S1, S2, [&](std::int32_t done) {
+        f.ProgressDone = static_cast<double>(done) * f.RayOrderCount;
+        Progress(f);
+    });
+    keepRecords(f, records);
+    return complete;
+}
+
+bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+               Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
+               std::int32_t& last, DebyeClock& clock)
+{
+    if (f.cboRays.text() == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = 1;
+        BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
+        f.CalcMethod = 2;
+        return false;
+    }
+    if (f.RunState == kRunStop)
+        return false;
+    f.TimerBessel = now();
+    if (NANG < 2)
+        NANG = 2;
+    BeamPass pass;
+    if (!readBeam(f, pass))
+        return false;
+    const std::int32_t lmax = beams::DebyeBeamLmax(x);
+    f.SecondBeamPass = 0;
+
+    // The first pass settles the limits and the checks; the mirrored beam has the same
+    // half-width, waist and distance from the axis, so the second pass keeps them.
+    chooseLimits(f, pass, lmax, false);
+    if (!checkBeam(f, pass, lmax, false))
+        return false;
+    seriesLimits(f, pass);
+    listBeamValues(f, pass);
+    DebyeLabel(f);
+    Duration(f);
+    if (f.InputError == 1) {
+        f.RunState = kRunStop;
+        return false;
+    }
+    f.AngleStep = kHalfPi / (NANG - 1);
+    if (f.mnuMieGConv.checked())
+        first = last = mapIndexWithin(f, NANG);
+    f.AngleCountFull = clampedInt32(last - first + 1.0);
+    sizeAmplitudes(S1, S2, NANG, last);
+
+    if (!debyePass(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, clock))
+        return false;
+    if (f.mnuMultBeams.checked()) {
+        f.SecondBeamPass = 1;
+        pass.beam.x0 = -pass.beam.x0;
+        pass.beam.y0 = -pass.beam.y0;
+        f.BeamX0 = pass.beam.x0;
+        f.BeamY0 = pass.beam.y0;
+        tk::Canvas& c = f.surface();
+        c.fillBox(12000, 1900, 15000, 2000, tk::kWhite);
+        c.setForeColor(tk::kBlack);
+        f.ProgressShown = 0;
+        f.ProgressPercent = 0;
+        Progress(f);
+        if (!debyePass(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, clock))
+            return false;
+    }
+    drawMaps(f);
+    if (f.mnuCentralBeam.checked() && control::services().GO) {
+        f.CalcMethod = 6;
+        control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
+        f.CalcMethod = 2;
+    }
+    f.SecondBeamPass = 0;
+    return true;
+}
+
+} // namespace
+
+void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                  Array2<double>& S2, double&, double&, double&, double&, std::int32_t& first, std::int32_t& last)
+{
+    mieSums(f, x, mRe, mIm, NANG, S1, S2, first, last);
+
+    // The way out of every run: the convergence graph's point, the dialog's entry layout.
+    if (f.GraphType == kConvergenceGraph && S1.contains(1, f.FixedAngleIndex) &&
+        f.IntensityPerp.contains(f.LoopIndexN)) {
+        const std::int32_t j = f.FixedAngleIndex, n = f.LoopIndexN;
+        f.IntensityPerp[n] = squaredModulus(S1(0, j), S1(1, j));
+        f.IntensityPara[n] = squaredModulus(S2(0, j), S2(1, j));
+        f.IntensityUnpol[n] = (f.IntensityPara[n] + f.IntensityPerp[n]) / 2;
+    }
+    f.dialog<dlogGaussianBeam>().EntryLayout();
+}
+
+void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
+                   std::int32_t& last)
+{
+    DebyeClock clock;
+    debyeSums(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last, clock);
+
+    // The way out of every run.
+    f.dialog<dlogGaussianBeam>().EntryLayout();
+    const double end = now();
+    if (f.mnuHidden.enabled()) {
+        debyeTimings(f, f.TimerRiccati, clock.coefficients);
+        if (clock.coefficients > 0)
+            timingLine(f, 800, "Scattering calculations: ", end - clock.coefficients);
+        printAt(f, 20000, 1000, "jMax = " + signedText(f.Jmax));
+    }
+}
+
+void BeamDurationDetails(Form1& f, control::DurationInputs& in)
+{
+    const beams::BeamValues b = beams::ReadBeam(beamTexts(f));
+    in.beamX0 = b.x0;
+    in.beamY0 = b.y0;
+    in.beamZ0 = b.z0;
+    in.beamW0 = b.w0;
+    in.beamPhiDegrees = b.phiDegrees;
+    in.mmaxUserSet = f.BeamOrdersFromDialog == 1;
+    in.mmaxUser = f.Mmax;
+}
+
+std::optional<control::Refusal> beamRunRefusal(Form1& f)
+{
+    if (!f.mnuGaussian.checked() || (f.CalcMethod != 1 && f.CalcMethod != 2))
+        return std::nullopt;
+    if (f.CalcMethod == 2 && f.mnuCentralBeam.checked() && !control::services().GO)
+        return control::Refusal{QStringLiteral("The central beam is not available in this version.")};
+    if (f.mnuMieGConv.checked()) {
+        const double angle = tk::valueOf(f.txtAngle);
+        if (!(angle >= 0 && angle <= 180))
+            return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
+                                    QStringLiteral("Input error")};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> beamInputProblem(Form1& f)
+{
+    if (!f.mnuGaussian.checked())
+        return std::nullopt;
+    if (const auto problem = beams::BeamProblem(beamTexts(f)))
+        return qs(*problem);
+    return std::nullopt;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The Mie series and the Debye series of a sphere in a Gaussian beam, as the plane-wave series
+// hand them a calculation when "Gaussian beam" is checked, with the drivers' twelve arguments:
+// size parameter, relative index, the number of angles from 0 to 90 degrees (raised to 2 in the
+// caller's variable when below), the amplitude arrays S1 and S2 ((part, angle index), sized
+// here), the efficiencies and asymmetry parameter (neither read nor written), and the first and
+// last angle index to compute. With the "L v M" convergence map both become the index of the
+// angle of txtAngle, written back.
+//
+// On the angle road index j stands for the angle CalcXMin + (j - 1) step, as the drivers draw
+// it; elsewhere (a fixed angle) for (j - 1) step. The angles run on all cores; Stop ends the run
+// within a fraction of a second and leaves the angles not finished as they were.
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "control/duration_estimate.h"
+#include "control/services.h"
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
+                  std::int32_t& last);
+
+// The selected ray orders summed; with multiple beams a second pass adds the beam mirrored
+// through the axis, and the central beam adds geometrical optics last.
+void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
+                   std::int32_t& last);
+
+// The beam's centre, width and tilt from the beam dialog for the duration estimate, and
+// whether the user fixed its orders.
+void BeamDurationDetails(Form1& f, control::DurationInputs& in);
+
+// What a beam calculation of the current settings cannot compute, known before the run: the
+// central beam while geometrical optics is not in the program, and the angle of the "L v M"
+// map outside 0 .. 180 degrees.
+std::optional<control::Refusal> beamRunRefusal(Form1& f);
+
+// The input check of the beam dialog's texts: a half-width that is not above 0, a centre or
+// tilt beyond the range of numbers. The message, or nothing.
+std::optional<QString> beamInputProblem(Form1& f);

@@ -1,0 +1,394 @@
+#include "scattering/beams/ui/beam_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/run_refusals.h"
+#include "mainwindow/form1.h"
+#include "numeric/constants.h"
+#include "parallel/ui/run_jobs.h"
+#include "platform/colour.h"
+#include "platform/core/clock.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+#include "scattering/beams/series_limits.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/beams/ui/dlogMmax.h"
+
+namespace beam_steps {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string text(const tk::TextBox& box) { return box.text().toStdString(); }
+
+double modulus(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }
+
+// Jobs of this many consecutive items (angles, partial waves) at most: enough jobs to share
+// out over the cores and to show progress, few enough that a job's tables pay for themselves.
+std::int32_t itemsPerJob(std::int32_t count, std::int32_t jobs)
+{
+    return std::max<std::int32_t>(1, (count + jobs - 1) / jobs);
+}
+
+// The listing strip of the beam-shape coefficients.
+void listingStrip(Form1& f, double y, const std::string& line)
+{
+    tk::Canvas& c = f.surface();
+    c.fillBox(f.PlotLeft + 2000, y, f.PlotLeft + 8000, y + 200, tk::kButtonFace);
+    c.setForeColor(tk::kBlack);
+    printAt(f, f.PlotLeft + 2000, y, line);
+}
+
+void fillLimitsDialog(Form1& f, const beams::SeriesLimits& l)
+{
+    dlogMmax& d = f.dialog<dlogMmax>();
+    d.txtMmax.setText(QString::number(l.mmax));
+    d.txtLmax.setText(QString::number(l.lmax));
+    d.txtMmax1.setText(QString::number(l.mmax1));
+    d.txtJmax1.setText(QString::number(l.jmax1));
+}
+
+void keepLimits(Form1& f, const beams::SeriesLimits& l)
+{
+    f.Lmax = l.lmax;
+    f.Mmax = l.mmax;
+    f.Mmax1 = l.mmax1;
+    f.Jmax1 = l.jmax1;
+}
+
+} // namespace
+
+double now() { return currentClock().secondsSinceMidnight(); }
+
+beams::BeamTexts beamTexts(Form1& f)
+{
+    const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+    return {text(d.txtBeamXF), text(d.txtBeamYF), text(d.txtBeamZF), text(d.txtBeamWo), text(d.txtPhi),
+            d.chkLock.value() == 1};
+}
+
+bool readBeam(Form1& f, BeamPass& pass, bool mirrored)
+{
+    const beams::BeamTexts t = beamTexts(f);
+    if (const auto problem = beams::BeamProblem(t)) {
+        tk::MsgBox(qs(*problem), tk::OkOnly, "Input error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    pass.beam = beams::ReadBeam(t);
+    if (mirrored) {
+        pass.beam.x0 = -pass.beam.x0;
+        pass.beam.y0 = -pass.beam.y0;
+    }
+    f.BeamX0 = pass.beam.x0;
+    f.BeamY0 = pass.beam.y0;
+    f.BeamZ0 = pass.beam.z0;
+    f.BeamW0 = pass.beam.w0;
+    f.BeamPhi = pass.beam.phiDegrees * kPi / 180;
+    f.WaveNumber = kTwoPi / f.Wavelength;
+    pass.k = f.WaveNumber;
+    pass.s = 1 / (pass.k * pass.beam.w0);
+    f.BeamS = pass.s;
+    return true;
+}
+
+void chooseLimits(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
+{
+    const beams::BeamValues& b = pass.beam;
+    pass.factors = beams::GaussianBeamFactors({pass.k, b.x0, b.y0, b.z0, b.w0}, lmax);
+    pass.limits = {lmax, beams::BeamMmax(pass.factors.besselArg[lmax], halved), 70, 1000};
+    keepLimits(f, pass.limits);
+    f.BeamOrdersFromDialog = 0;
+    fillLimitsDialog(f, pass.limits);
+    f.dialog<dlogGaussianBeam>().EntryLayout();
+}
+
+bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
+{
+    dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+    bool halfWidthSeen = false, spreadingSeen = false;
+    for (;;) {
+        const beams::BeamValues& b = pass.beam;
+        std::optional<std::string> warning;
+        bool centreToo = false;
+        bool* seen = nullptr;
+        if (!halfWidthSeen)
+            if ((warning = beams::HalfWidthWarning(pass.s, f.Wavelength)))
+                seen = &halfWidthSeen;
+        if (!warning && !spreadingSeen) {
+            if (const auto w = beams::SpreadingCheck(b.w0, b.z0, f.Wavelength, f.Radius)) {
+                warning = w->text;
+                centreToo = w->centreToo;
+                seen = &spreadingSeen;
+            }
+        }
+        if (!warning)
+            return true;
+        const beams::BeamTexts shown = beamTexts(f);
+        d.WarningLayout(qs(*warning), centreToo);
+        d.showModal();
+        if (f.RunState == kRunStop)
+            return false;
+        // OK uses the values shown in the dialog: edited ones are read and checked again.
+        const beams::BeamTexts after = beamTexts(f);
+        if (after.x0 == shown.x0 && after.y0 == shown.y0 && after.z0 == shown.z0 && after.w0 == shown.w0 &&
+            after.phi == shown.phi && after.lock == shown.lock) {
+            *seen = true;
+            continue;
+        }
+        if (!readBeam(f, pass))
+            return false;
+        chooseLimits(f, pass, lmax, halved);
+        halfWidthSeen = spreadingSeen = false;
+    }
+}
+
+void seriesLimits(Form1& f, BeamPass& pass)
+{
+    dlogMmax& d = f.dialog<dlogMmax>();
+    bool show = beams::SeriesLimitsDialogWanted(pass.limits.mmax, f.mnuDataVisible.checked());
+    for (;;) {
+        if (show)
+            d.showModal();
+        const beams::TypedLimits typed{tk::valueOf(d.txtLmax), tk::valueOf(d.txtMmax), tk::valueOf(d.txtMmax1),
+                                       tk::valueOf(d.txtJmax1), tk::valueOf(d.txtError)};
+        const beams::LimitsOutcome out = beams::ReadTypedLimits(typed, pass.limits);
+        if (out.problem.empty()) {
+            pass.minValue = typed.minValue;
+            if (out.changed) {
+                f.BeamOrdersFromDialog = 1;
+                pass.limits = out.limits;
+                keepLimits(f, pass.limits);
+                const beams::BeamValues& b = pass.beam;
+                pass.factors = beams::GaussianBeamFactors({pass.k, b.x0, b.y0, b.z0, b.w0}, pass.limits.lmax);
+            }
+            return;
+        }
+        tk::MsgBox(qs(out.problem), tk::OkOnly, "Input error");
+        show = true;
+    }
+}
+
+void listBeamValues(Form1& f, const BeamPass& pass)
+{
+    if (!f.mnuDataVisible.checked())
+        return;
+    const double x0 = 0.66 * f.PlotRight;
+    tk::Canvas& c = f.surface();
+    c.fillBox(x0, f.PlotBottom + 400, x0 + 3000, f.PlotBottom + 1000, tk::kButtonFace);
+    c.setForeColor(tk::kBlack);
+    const beams::BeamValueLines lines =
+        beams::BeamValueListing(pass.s, pass.beam.w0, pass.factors.besselArg[pass.limits.lmax]);
+    printAt(f, x0 + 100, f.PlotBottom + 400, lines.s);
+    printAt(f, x0 + 100, f.PlotBottom + 600, lines.length);
+    printAt(f, x0 + 100, f.PlotBottom + 800, lines.q);
+}
+
+void printAt(Form1& f, double x, double y, const std::string& line)
+{
+    tk::Canvas& c = f.surface();
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.print(qs(line));
+}
+
+void clearTimingBox(Form1& f)
+{
+    tk::Canvas& c = f.surface();
+    c.fillBox(20000, 0, 24000, 2000, tk::kButtonFace);
+    c.setForeColor(tk::kBlack);
+}
+
+void timingLine(Form1& f, double y, const char* label, double seconds)
+{
+    printAt(f, 20000, y, beams::TimingText(label, seconds));
+}
+
+beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass)
+{
+    beams::BeamShapeInput in;
+    const beams::BeamValues& b = pass.beam;
+    in.beam = {pass.k, b.x0, b.y0, b.z0, b.w0};
+    in.lmax = pass.limits.lmax;
+    in.mmax = pass.limits.mmax;
+    in.mmax1 = pass.limits.mmax1;
+    in.jmax1 = pass.limits.jmax1;
+    in.minValue = pass.minValue;
+    f.MinValue = pass.minValue;
+
+    beams::BeamShapeCoefficients out;
+    out.Size(in.lmax, in.mmax);
+    const beams::BeamShapeCalculator calculator(in);
+    if (!calculator.valid()) {
+        out.status = beams::BeamShapeStatus::Refused;
+        return out;
+    }
+    // The partial waves are independent: rows of consecutive orders as jobs.
+    const std::int32_t perJob = itemsPerJob(in.lmax, 256);
+    const std::int32_t jobs = (in.lmax + perJob - 1) / perJob;
+    beams::BeamShapeOrder last;
+    const parallel::JobsResult run = parallel::runJobs(
+        jobs,
+        [&](std::int32_t job, parallel::JobControl&) {
+            beams::BeamShapeWork work;
+            const std::int32_t to = std::min(in.lmax, (job + 1) * perJob);
+            for (std::int32_t n = job * perJob + 1; n <= to; ++n) {
+                const beams::BeamShapeOrder order = calculator.Row(n, work, out);
+                if (n == in.lmax)
+                    last = order;
+            }
+        },
+        {[&f] { return f.RunState == kRunStop; }, {}});
+    if (run.stopped) {
+        out.status = beams::BeamShapeStatus::Stopped;
+        return out;
+    }
+    out.jmaxFirstPass = last.jmaxPositive;
+    out.jmax = last.jmaxNegative;
+    if (!beams::AllFinite(out))
+        out.status = beams::BeamShapeStatus::OutOfRange;
+
+    // The lines of the last order of each pass, and the pass lines when the values are listed.
+    const bool expert = f.mnuHidden.enabled();
+    const bool visible = f.mnuDataVisible.checked();
+    const std::string limits =
+        "  Jmax1 = " + signedText(in.jmax1) + "  Min Value = " + signedText(in.minValue);
+    if (visible)
+        listingStrip(f, f.PlotBottom + 1000, "Jmax = " + signedText(out.jmaxFirstPass) + limits);
+    else if (expert)
+        listingStrip(f, f.PlotBottom + 1000,
+                     "L = " + signedText(in.lmax) + "  M = " + signedText(in.mmax + 1) +
+                         "  Jmax = " + signedText(out.jmaxFirstPass));
+    if (visible)
+        listingStrip(f, f.PlotBottom + 1200, "Jmax = " + signedText(out.jmax) + limits);
+    else if (expert)
+        listingStrip(f, f.PlotBottom + 1200,
+                     "L = " + signedText(in.lmax - 1) + "  M = " + signedText(-in.mmax) +
+                         "  Jmax = " + signedText(out.jmax));
+    f.Jmax = out.jmax;
+    return out;
+}
+
+Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t angleRows, bool mieRule)
+{
+    Records r;
+    const bool terms = f.mnuMieGConv.checked(), ratios = f.mnuMieGConv2.checked();
+    if (!terms && !ratios)
+        return r;
+    const QString pol = f.cboPol.text();
+    const bool s1 = pol == "Perpendicular" || pol == "Both";
+    r.ratios = ratios;
+    r.ratioAmplitude = s1 ? 1 : 2;
+    // Both checked: the records take the shape of "Angle v M", and no single term is kept.
+    r.terms = terms && !ratios;
+    r.termAmplitude = !mieRule ? 1 : s1 ? 1 : pol == "Parallel" ? 2 : 0;
+    r.rows = ratios ? angleRows : lmax + 1;
+    r.columns = mmax + 1;
+    for (auto& v : r.record)
+        v.assign(static_cast<std::size_t>(r.rows) * static_cast<std::size_t>(r.columns), 0.0);
+    for (auto* a : {&f.MieGConvTerm1, &f.MieGConvTerm2, &f.MieGConvTerm3})
+        a->redim(r.rows - 1, r.columns - 1);
+    for (auto* a : {&f.LeeComp1Perp, &f.LeeComp1Para, &f.BeamMapThird})
+        a->redim(r.rows - 1, r.columns - 1);
+    return r;
+}
+
+void keepRecords(Form1& f, const Records& r)
+{
+    if (r.rows == 0)
+        return;
+    Array2<double>* to[3] = {&f.MieGConvTerm1, &f.MieGConvTerm2, &f.MieGConvTerm3};
+    for (int k = 0; k < 3; ++k)
+        std::copy(r.record[k].begin(), r.record[k].end(), to[k]->data());
+}
+
+std::int32_t mapAngleIndex(Form1& f)
+{
+    return clampedInt32(tk::valueOf(f.txtAngle) / tk::valueOf(f.cboStep) + 1);
+}
+
+double angleOrigin(Form1& f)
+{
+    return control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle && !f.mnuMieGConv.checked()
+               ? f.CalcXMin * kPi / 180
+               : 0.0;
+}
+
+void sizeAmplitudes(Array2<double>& S1, Array2<double>& S2, std::int32_t nang, std::int32_t last)
+{
+    const std::int32_t top = std::max(2 * nang - 1, last);
+    S1.redim(1, top);
+    S2.redim(1, top);
+}
+
+bool sumAngles(Form1& f, const AngleRun& run, Records& records, Array2<double>& S1, Array2<double>& S2,
+               const std::function<void(std::int32_t anglesDone)>& progress)
+{
+    const std::int32_t count = run.last - run.first + 1;
+    if (count <= 0)
+        return true;
+    std::vector<Complex> s1(static_cast<std::size_t>(count)), s2(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t j = run.first + i;
+        s1[i] = {S1(0, j), S1(1, j)};
+        s2[i] = {S2(0, j), S2(1, j)};
+    }
+    const std::int32_t perJob = itemsPerJob(count, 512);
+    const std::int32_t jobs = (count + perJob - 1) / perJob;
+    const parallel::JobsResult result = parallel::runJobs(
+        jobs,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            beams::BeamAngularFunctions af;
+            std::int32_t row = 0;
+            auto order = [&](const beams::BeamOrderSum& o) {
+                if (records.ratios) {
+                    const double total = modulus(records.ratioAmplitude == 1 ? o.s1 : o.s2);
+                    const double part = modulus(records.ratioAmplitude == 1 ? o.partialS1 : o.partialS2);
+                    if (total > 0 && row < records.rows)
+                        records.record[o.pass - 1][static_cast<std::size_t>(row) * records.columns + o.m] =
+                            part / total;
+                }
+                return !control.stopRequested();
+            };
+            auto term = [&](const beams::BeamTerm& t) {
+                if (t.n < records.rows)
+                    records.record[t.pass - 1][static_cast<std::size_t>(t.n) * records.columns + t.m] =
+                        modulus(records.termAmplitude == 1 ? t.s1 : t.s2);
+                return true;
+            };
+            beams::BeamSumHooks hooks;
+            hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(order);
+            if (records.terms && records.termAmplitude != 0)
+                hooks.term = beams::StepHook<beams::BeamTerm>::Of(term);
+            const std::int32_t to = std::min(count, (job + 1) * perJob);
+            for (std::int32_t i = job * perJob; i < to; ++i) {
+                row = i;
+                const double theta = run.origin + (run.first + i - 1) * run.step;
+                beams::AngularFunctions(theta, run.lmax, run.mmax, run.mmax1, af);
+                Complex a = s1[i], b = s2[i];
+                for (const beams::BeamSumTerms& set : run.sets)
+                    if (!beams::AddBeamSums(set, af, a, b, hooks))
+                        return; // stopped: this angle keeps what it held
+                if (run.forward) {
+                    const auto [c1, c2] = beams::ForwardCorrection(*run.forward, theta);
+                    a -= c1;
+                    b -= c2;
+                }
+                s1[i] = a;
+                s2[i] = b;
+            }
+        },
+        {[&f] { return f.RunState == kRunStop; },
+         [&](std::int32_t done, std::int32_t) { progress(std::min(count, done * perJob)); }});
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t j = run.first + i;
+        S1(0, j) = s1[i].real();
+        S1(1, j) = s1[i].imag();
+        S2(0, j) = s2[i].real();
+        S2(1, j) = s2[i].imag();
+    }
+    return !result.stopped;
+}
+
+} // namespace beam_steps

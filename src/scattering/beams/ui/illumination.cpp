@@ -1,0 +1,110 @@
+#include "scattering/beams/ui/illumination.h"
+
+#include "control/debye_label.h"
+#include "mainwindow/form1.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+
+namespace {
+
+constexpr int kYoungMod = 8;
+
+void markInputsChanged(Form1& f)
+{
+    f.InputsChanged = 1;
+    f.cmdReplot.setEnabled(false);
+    f.cmdReplot.setVisible(false);
+}
+
+// The dialog, unless a result or batch file is being read: its texts then stand as written.
+void showBeamDialog(Form1& f)
+{
+    if (f.LoadingFile == 0)
+        f.dialog<dlogGaussianBeam>().showModal();
+}
+
+void copyBeamValues(Form1& f)
+{
+    const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+    f.BeamX0 = tk::valueOf(d.txtBeamXF);
+    f.BeamY0 = tk::valueOf(d.txtBeamYF);
+    f.BeamZ0 = tk::valueOf(d.txtBeamZF);
+    f.BeamW0 = tk::valueOf(d.txtBeamWo);
+}
+
+} // namespace
+
+void mnuPlaneWave_Click(Form1& f)
+{
+    f.mnuPlaneWave.setChecked(true);
+    if (f.mnuCentralBeam.checked())
+        mnuCentralBeam_Click(f);
+    if (f.mnuMultBeams.checked())
+        mnuMultBeams_Click(f);
+    f.mnuGaussian.setChecked(false);
+    f.mnuTopHat.setChecked(false);
+    DebyeLabel(f);
+    markInputsChanged(f);
+}
+
+void mnuGaussian_Click(Form1& f)
+{
+    f.mnuPlaneWave.setChecked(false);
+    f.mnuTopHat.setChecked(false);
+    f.mnuGaussian.setChecked(true);
+    dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+    d.setWindowTitle("Gaussian beam");
+    if (f.CalcMethod == 1 || f.CalcMethod == 2) {
+        for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamYF, &d.txtBeamZF, &d.txtPhi})
+            box->setEnabled(true);
+        d.chkLock.setVisible(true);
+    }
+    if (f.CalcMethod == kYoungMod) {
+        d.txtBeamXF.setText("0");
+        d.txtBeamZF.setText("0");
+        d.txtPhi.setText("90");
+        for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamZF, &d.txtPhi})
+            box->setEnabled(false);
+        d.txtBeamYF.setEnabled(true);
+        d.chkLock.setVisible(false);
+    }
+    markInputsChanged(f);
+    showBeamDialog(f);
+    copyBeamValues(f);
+}
+
+void mnuTopHat_Click(Form1& f)
+{
+    dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+    if (f.CalcMethod == kYoungMod) {
+        for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamZF, &d.txtPhi})
+            box->setEnabled(false);
+    } else {
+        tk::MsgBox("Top hat beams are not available for this calculation method", tk::OkOnly, "Error");
+    }
+    d.setWindowTitle("Top hat beam");
+    f.mnuPlaneWave.setChecked(false);
+    f.mnuGaussian.setChecked(false);
+    f.mnuTopHat.setChecked(true);
+    showBeamDialog(f);
+    copyBeamValues(f);
+    f.InputsChanged = 1;
+}
+
+void mnuMultBeams_Click(Form1& f)
+{
+    if (!f.mnuPlaneWave.checked())
+        f.mnuMultBeams.setChecked(!f.mnuMultBeams.checked());
+    else
+        f.mnuMultBeams.setChecked(false);
+    DebyeLabel(f);
+    markInputsChanged(f);
+}
+
+void mnuCentralBeam_Click(Form1& f)
+{
+    f.mnuCentralBeam.setChecked(!f.mnuCentralBeam.checked());
+    DebyeLabel(f);
+    markInputsChanged(f);
+}
