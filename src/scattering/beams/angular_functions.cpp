@@ -10,7 +10,7 @@ namespace {
 
 // e^k for the exponent differences of neighbouring orders and for the rescaling of finished
 // terms, which the beam sums do once per term.
-constexpr std::int32_t kPowerTableHalf = 700;
+constexpr std::int32_t kPowerTableHalf = kPowerOfETableHalf;
 
 const std::array<double, 2 * kPowerTableHalf + 1>& PowersOfE()
 {
@@ -192,6 +192,8 @@ BeamAngularFunctions AngularFunctions(double theta, std::int32_t lmax, std::int3
     AngularFunctions(theta, lmax, mmax, mmax1, out);
     return out;
 }
+
+const double* PowersOfECentre() { return PowersOfE().data() + kPowerTableHalf; }
 
 std::complex<double> Rescaled(std::complex<double> term, std::int32_t exponent)
 {

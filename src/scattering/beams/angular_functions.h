@@ -61,4 +61,9 @@ BeamAngularFunctions AngularFunctions(double theta, std::int32_t lmax, std::int3
 // a part is never lost to the range of e^exponent alone.
 std::complex<double> Rescaled(std::complex<double> term, std::int32_t exponent);
 
+// e^k for the whole numbers |k| <= kPowerOfETableHalf, at PowersOfECentre()[k]: a mantissa
+// times one of them stays within the double range.
+inline constexpr std::int32_t kPowerOfETableHalf = 700;
+const double* PowersOfECentre();
+
 } // namespace beams

@@ -24,15 +24,19 @@ inline Complex At(std::span<const Complex> v, std::int32_t n)
     return n < static_cast<std::int32_t>(v.size()) ? v[static_cast<std::size_t>(n)] : Complex(0, 0);
 }
 
-// A real angular function times its coefficient; scaled: the mantissa first, then e^exponent.
+// A real angular function times its coefficient. Scaled: the mantissa times e^exponent first
+// where that stays within the double range, otherwise the product of the mantissa rescaled.
 template <bool kScaled>
-inline Complex Term(double f, const std::int32_t* e, std::int32_t n, Complex p)
+inline Complex Term(double f, const std::int32_t* e, std::int32_t n, Complex p, const double* powers)
 {
-    const Complex t(f * p.real(), f * p.imag());
-    if constexpr (kScaled)
-        return Rescaled(t, e[n]);
-    else
-        return t;
+    if constexpr (kScaled) {
+        const std::int32_t k = e[n];
+        if (k >= -kPowerOfETableHalf && k <= kPowerOfETableHalf)
+            f *= powers[k];
+        else
+            return Rescaled(Complex(f * p.real(), f * p.imag()), k);
+    }
+    return {f * p.real(), f * p.imag()};
 }
 
 // The terms n = from .. to of one column: f1 p1 into sum1 and f2 p2 into sum2.
@@ -41,16 +45,17 @@ void Column(const double* f1, const std::int32_t* e1, const Complex* p1, bool us
             const std::int32_t* e2, const Complex* p2, bool use2, std::int32_t from, std::int32_t to,
             Complex& sum1, Complex& sum2, const StepHook<BeamTerm>& hook, std::int32_t pass, std::int32_t m)
 {
+    const double* powers = kScaled ? PowersOfECentre() : nullptr;
     double r1 = 0, i1 = 0, r2 = 0, i2 = 0;
     for (std::int32_t n = from; n <= to; ++n) {
         Complex t1(0, 0), t2(0, 0);
         if (use1) {
-            t1 = Term<kScaled>(f1[n], e1, n, p1[n]);
+            t1 = Term<kScaled>(f1[n], e1, n, p1[n], powers);
             r1 += t1.real();
             i1 += t1.imag();
         }
         if (use2) {
-            t2 = Term<kScaled>(f2[n], e2, n, p2[n]);
+            t2 = Term<kScaled>(f2[n], e2, n, p2[n], powers);
             r2 += t2.real();
             i2 += t2.imag();
         }
@@ -163,6 +168,25 @@ bool AddBeamSums(const BeamSumTerms& t, const BeamAngularFunctions& af, Complex&
                 return false;
         }
     }
+    return true;
+}
+
+bool AddBeamAmplitudes(const BeamAngleRun& run, std::int32_t j, BeamAngularFunctions& work, Complex& s1,
+                       Complex& s2, const BeamSumHooks& hooks)
+{
+    const double theta = run.Theta(j);
+    AngularFunctions(theta, run.lmax, run.mmax, run.mmax1, work);
+    Complex a = s1, b = s2;
+    for (const BeamSumTerms& set : run.sets)
+        if (!AddBeamSums(set, work, a, b, hooks))
+            return false;
+    if (run.forward) {
+        const auto [c1, c2] = ForwardCorrection(*run.forward, theta);
+        a -= c1;
+        b -= c2;
+    }
+    s1 = a;
+    s2 = b;
     return true;
 }
 

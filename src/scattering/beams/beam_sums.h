@@ -20,6 +20,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -110,5 +111,22 @@ struct ForwardBeam {
 
 // What to take off S1 and S2 at the scattering angle theta (radians); zero beyond 10 s.
 std::pair<Complex, Complex> ForwardCorrection(const ForwardBeam& beam, double theta);
+
+// The angles of a run and what is summed at each: angle index j stands for origin + (j - 1)
+// step radians.
+struct BeamAngleRun {
+    double origin = 0, step = 0;
+    std::int32_t lmax = 0, mmax = 0, mmax1 = 70;
+    std::vector<BeamSumTerms> sets;     // summed in turn at every angle (ray orders of a Debye run)
+    std::optional<ForwardBeam> forward; // the incident beam taken off (the Mie sums)
+
+    double Theta(std::int32_t j) const { return origin + (j - 1) * step; }
+};
+
+// Adds the amplitudes at angle index j into s1 and s2; `work` holds the angular functions (its
+// storage is kept from call to call). False when the order hook stopped the sums: s1 and s2
+// then keep what they held.
+bool AddBeamAmplitudes(const BeamAngleRun& run, std::int32_t j, BeamAngularFunctions& work, Complex& s1,
+                       Complex& s2, const BeamSumHooks& hooks = {});
 
 } // namespace beams

@@ -150,9 +150,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
         timingLine(f, 600, "Riccati-Bessel functions: ", f.TimerRiccati - f.TimerBeamCoeffs);
 
     f.AngleStep = kHalfPi / (NANG - 1);
-    AngleRun run;
-    run.first = first;
-    run.last = last;
+    beams::BeamAngleRun run;
     run.origin = angleOrigin(f);
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
@@ -162,7 +160,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     run.sets[0].Build(g, ab.an, ab.bn, sumSettings(f, pass, true));
     const beams::BeamValues& b = pass.beam;
     run.forward = beams::ForwardBeam{pass.s, b.x0, b.y0, b.z0, b.w0, f.BeamPhi, b.lock};
-    const bool complete = sumAngles(f, run, records, S1, S2, [&](std::int32_t done) {
+    const bool complete = sumAngles(f, run, first, last, records, S1, S2, [&](std::int32_t done) {
         f.AngleIndex = first - 1 + done;
         Progress(f);
     });
@@ -260,7 +258,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     const bool perOrder = records.rows > 0;
     const std::size_t size = static_cast<std::size_t>(functions.size) + 1;
     std::vector<Complex> an2, bn2, aSum(size), bSum(size);
-    AngleRun run;
+    beams::BeamAngleRun run;
     for (std::int32_t p = 0; p <= f.RayOrderMax; ++p) {
         if (!f.RayOrderFlags.contains(p) || f.RayOrderFlags[p] != 1)
             continue;
@@ -300,14 +298,12 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     if (f.RunState == kRunStop)
         return false;
 
-    run.first = first;
-    run.last = last;
     run.origin = angleOrigin(f);
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
     run.mmax = pass.limits.mmax;
     run.mmax1 = pass.limits.mmax1;
-    const bool complete = sumAngles(f, run, records, S1, S2, [&](std::int32_t done) {
+    const bool complete = sumAngles(f, run, first, last, records, S1, S2, [&](std::int32_t done) {
         f.ProgressDone = static_cast<double>(done) * f.RayOrderCount;
         Progress(f);
     });

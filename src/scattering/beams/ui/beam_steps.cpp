@@ -322,15 +322,15 @@ void sizeAmplitudes(Array2<double>& S1, Array2<double>& S2, std::int32_t nang, s
     S2.redim(1, top);
 }
 
-bool sumAngles(Form1& f, const AngleRun& run, Records& records, Array2<double>& S1, Array2<double>& S2,
-               const std::function<void(std::int32_t anglesDone)>& progress)
+bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last, Records& records,
+               Array2<double>& S1, Array2<double>& S2, const std::function<void(std::int32_t anglesDone)>& progress)
 {
-    const std::int32_t count = run.last - run.first + 1;
+    const std::int32_t count = last - first + 1;
     if (count <= 0)
         return true;
     std::vector<Complex> s1(static_cast<std::size_t>(count)), s2(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t j = run.first + i;
+        const std::int32_t j = first + i;
         s1[i] = {S1(0, j), S1(1, j)};
         s2[i] = {S2(0, j), S2(1, j)};
     }
@@ -364,25 +364,14 @@ bool sumAngles(Form1& f, const AngleRun& run, Records& records, Array2<double>& 
             const std::int32_t to = std::min(count, (job + 1) * perJob);
             for (std::int32_t i = job * perJob; i < to; ++i) {
                 row = i;
-                const double theta = run.origin + (run.first + i - 1) * run.step;
-                beams::AngularFunctions(theta, run.lmax, run.mmax, run.mmax1, af);
-                Complex a = s1[i], b = s2[i];
-                for (const beams::BeamSumTerms& set : run.sets)
-                    if (!beams::AddBeamSums(set, af, a, b, hooks))
-                        return; // stopped: this angle keeps what it held
-                if (run.forward) {
-                    const auto [c1, c2] = beams::ForwardCorrection(*run.forward, theta);
-                    a -= c1;
-                    b -= c2;
-                }
-                s1[i] = a;
-                s2[i] = b;
+                if (!beams::AddBeamAmplitudes(run, first + i, af, s1[i], s2[i], hooks))
+                    return; // stopped: this angle keeps what it held
             }
         },
         {[&f] { return f.RunState == kRunStop; },
          [&](std::int32_t done, std::int32_t) { progress(std::min(count, done * perJob)); }});
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t j = run.first + i;
+        const std::int32_t j = first + i;
         S1(0, j) = s1[i].real();
         S1(1, j) = s1[i].imag();
         S2(0, j) = s2[i].real();

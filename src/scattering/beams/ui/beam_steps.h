@@ -89,15 +89,6 @@ void keepRecords(Form1& f, const Records& r);
 // The angle index of the angle of txtAngle on the grid of cboStep (the "L v M" map).
 std::int32_t mapAngleIndex(Form1& f);
 
-// The angles of one run: index j stands for origin + (j - 1) step radians.
-struct AngleRun {
-    std::int32_t first = 0, last = 0;
-    double origin = 0, step = 0;
-    std::int32_t lmax = 0, mmax = 0, mmax1 = 70;
-    std::vector<beams::BeamSumTerms> sets; // summed in turn at every angle
-    std::optional<beams::ForwardBeam> forward;
-};
-
 // The angle of index 1 of the routine's angles: the graph's minimum on the angle road (its
 // points count from there), 0 where a fixed angle is indexed on the grid from 0 degrees.
 double angleOrigin(Form1& f);
@@ -105,8 +96,8 @@ double angleOrigin(Form1& f);
 // Adds the sums of the angles first .. last into S1 and S2 (their elements already hold what
 // earlier passes gave), on all cores. `progress` gets the angles done. False when stopped: the
 // angles not finished keep what they held.
-bool sumAngles(Form1& f, const AngleRun& run, Records& records, Array2<double>& S1, Array2<double>& S2,
-               const std::function<void(std::int32_t anglesDone)>& progress);
+bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last, Records& records,
+               Array2<double>& S1, Array2<double>& S2, const std::function<void(std::int32_t anglesDone)>& progress);
 
 // The amplitude arrays sized for the window and the grid (index 0 .. the larger of last and
 // 2 NANG - 1), zeroed.
