@@ -1,0 +1,48 @@
+// A Gaussian beam as a user chooses it: the Illumination menu and the beam dialog, then New plot
+// over a whole turn of angles. The picture of the window is written beside the test program
+// (endtoend_beam.png).
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+#include "control/commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "support/scratch.h"
+
+namespace {
+
+using BeamRoad = StartedWindow;
+
+} // namespace
+
+// The points of a beam count from the graph's minimum: over -180 .. 180 degrees the forward
+// peak is drawn at 0 degrees (index 181), and the curve of a beam on the axis is symmetric
+// about it.
+TEST_F(BeamRoad, AFullTurnOfAnglesDrawsTheForwardPeakAtZero)
+{
+    script().expectDialog("dlogGaussianBeam", [](QWidget& w) {
+        auto& d = static_cast<dlogGaussianBeam&>(w);
+        d.txtBeamYF.setText("0");
+        d.OKButton.userClick();
+    });
+    f->mnuGaussian.onClick();
+    ASSERT_TRUE(f->mnuGaussian.checked());
+    f->txtXmin.setText("-180");
+    f->txtXmax.setText("180");
+    f->cboStep.setText("1");
+    cmdNewPlot_Click(*f);
+    ASSERT_EQ(f->LastPointIndex, 361);
+    ASSERT_GE(f->AmplitudeS1.upper2(), 361);
+    const auto& perp = f->IntensityPerp;
+    std::int32_t peak = 1;
+    for (std::int32_t j = 1; j <= 361; ++j)
+        if (perp[j] > perp[peak])
+            peak = j;
+    EXPECT_EQ(peak, 181);
+    EXPECT_GT(perp[181], 1e4 * perp[1]);
+    for (std::int32_t k = 1; k <= 180; ++k)
+        EXPECT_NEAR(perp[181 + k], perp[181 - k], 1e-9 * perp[181 - k]) << k;
+    EXPECT_TRUE(f->lblDebyeRays.caption().startsWith("Mie (Gaussian beam)"));
+    EXPECT_TRUE(f->grab().save(picturePath("endtoend_beam.png")));
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "platform/environment.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "support/angle_graph_window.h"
+#include "support/ui_test.h"
+
+namespace {
+
+// New plot of an angle graph with a Gaussian beam, through the real checks and the angle road.
+class BeamNewPlot : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        f = angleGraphWindow();
+        f->cboType.addItem("Debye");
+    }
+    void TearDown() override
+    {
+        f.reset();
+        UiTest::TearDown();
+    }
+    void gaussian(const char* y0, const char* w0)
+    {
+        f->mnuPlaneWave.setChecked(false);
+        f->mnuGaussian.setChecked(true);
+        auto& d = f->dialog<dlogGaussianBeam>();
+        d.txtBeamYF.setText(y0);
+        d.txtBeamWo.setText(w0);
+    }
+    std::unique_ptr<Form1> f;
+};
+
+} // namespace
+
+// The central beam needs geometrical optics, which is not in this version: the run is refused
+// before it starts.
+TEST_F(BeamNewPlot, CentralBeamRefusedBeforeTheRun)
+{
+    f->cboType.setText("Debye");
+    f->cboRays.setText("1");
+    gaussian("0", "20");
+    f->mnuCentralBeam.setChecked(true);
+    script().expectMessage("Option not available", "The central beam is not available in this version.", tk::Ok);
+    cmdNewPlot_Click(*f);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
+}
+
+// A half-width that is not above 0 is refused by the checks.
+TEST_F(BeamNewPlot, HalfWidthOfZeroRefused)
+{
+    gaussian("-40", "0");
+    script().expectMessage("Input error", "The beam half-width w0 must be greater than 0", tk::Ok);
+    cmdNewPlot_Click(*f);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
+}
