@@ -150,12 +150,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
         timingLine(f, 600, "Riccati-Bessel functions: ", f.TimerRiccati - f.TimerBeamCoeffs);
 
     f.AngleStep = kHalfPi / (NANG - 1);
-    beams::BeamAngleRun run;
-    run.origin = angleOrigin(f);
-    run.step = f.AngleStep;
-    run.lmax = pass.limits.lmax;
-    run.mmax = pass.limits.mmax;
-    run.mmax1 = pass.limits.mmax1;
+    beams::BeamAngleRun run = angleRun(f, pass);
     run.sets.resize(1);
     run.sets[0].Build(g, ab.an, ab.bn, sumSettings(f, pass, true));
     const beams::BeamValues& b = pass.beam;
@@ -258,7 +253,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     const bool perOrder = records.rows > 0;
     const std::size_t size = static_cast<std::size_t>(functions.size) + 1;
     std::vector<Complex> an2, bn2, aSum(size), bSum(size);
-    beams::BeamAngleRun run;
+    beams::BeamAngleRun run = angleRun(f, pass);
     for (std::int32_t p = 0; p <= f.RayOrderMax; ++p) {
         if (!f.RayOrderFlags.contains(p) || f.RayOrderFlags[p] != 1)
             continue;
@@ -298,11 +293,6 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     if (f.RunState == kRunStop)
         return false;
 
-    run.origin = angleOrigin(f);
-    run.step = f.AngleStep;
-    run.lmax = pass.limits.lmax;
-    run.mmax = pass.limits.mmax;
-    run.mmax1 = pass.limits.mmax1;
     const bool complete = sumAngles(f, run, first, last, records, S1, S2, [&](std::int32_t done) {
         f.ProgressDone = static_cast<double>(done) * f.RayOrderCount;
         Progress(f);

@@ -308,11 +308,16 @@ std::int32_t mapAngleIndex(Form1& f)
     return clampedInt32(tk::valueOf(f.txtAngle) / tk::valueOf(f.cboStep) + 1);
 }
 
-double angleOrigin(Form1& f)
+beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)
 {
-    return control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle && !f.mnuMieGConv.checked()
-               ? f.CalcXMin * kPi / 180
-               : 0.0;
+    beams::BeamAngleRun run;
+    const bool angleRoad = control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle;
+    run.origin = angleRoad && !f.mnuMieGConv.checked() ? f.CalcXMin * kPi / 180 : 0.0;
+    run.step = f.AngleStep;
+    run.lmax = pass.limits.lmax;
+    run.mmax = pass.limits.mmax;
+    run.mmax1 = pass.limits.mmax1;
+    return run;
 }
 
 void sizeAmplitudes(Array2<double>& S1, Array2<double>& S2, std::int32_t nang, std::int32_t last)

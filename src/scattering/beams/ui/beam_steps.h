@@ -89,9 +89,10 @@ void keepRecords(Form1& f, const Records& r);
 // The angle index of the angle of txtAngle on the grid of cboStep (the "L v M" map).
 std::int32_t mapAngleIndex(Form1& f);
 
-// The angle of index 1 of the routine's angles: the graph's minimum on the angle road (its
-// points count from there), 0 where a fixed angle is indexed on the grid from 0 degrees.
-double angleOrigin(Form1& f);
+// The angles of a pass, without their sets of terms: index 1 at the graph's minimum on the angle
+// road (its points count from there), at 0 where a fixed angle is indexed on the grid from 0
+// degrees; the step AngleStep; the series limits of the pass.
+beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass);
 
 // Adds the sums of the angles first .. last into S1 and S2 (their elements already hold what
 // earlier passes gave), on all cores. `progress` gets the angles done. False when stopped: the
