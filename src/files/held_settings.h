@@ -5,7 +5,6 @@
 // writes the dialog's controls instead, in files/ui/result_file_save.cpp (resultFileOf) and
 // files/ui/result_file_read.cpp (applyResultFile).
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,7 +18,6 @@ struct HeldDialogSettings {
     bool coatedDebye = false;                               // dlogCoatedSphere.chkDebye
     std::map<std::string, std::string> inhomogeneousBoxes;  // dlogInhomSphere boxes by name
     MultiModalSettings multiModal;                          // dlogMultiModal (its count is cboN's)
-    std::array<std::string, 4> beamBoxes;                   // dlogGaussianBeam txtBeamXF, YF, ZF, Wo
 };
 
 // The boxes of dlogInhomSphere each profile writes, in their order.

@@ -624,8 +624,18 @@ void angleGraph(Form1& f, const ResultFile& r)
         } else {
             dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
             if (r.version >= 4000) {
-                std::copy_n(k.beamBoxes.begin(), 4, f.HeldDialogs.beamBoxes.begin());
-                setText(d.txtPhi, k.beamBoxes[4]);
+                tk::TextBox* boxes[] = {&d.txtBeamXF, &d.txtBeamYF, &d.txtBeamZF, &d.txtBeamWo, &d.txtPhi};
+                for (std::size_t i = 0; i < 5; ++i)
+                    setText(*boxes[i], k.beamBoxes[i]);
+            }
+            if (r.version >= 4006)
+                d.chkLock.setValue(k.lock ? 1 : 0);
+            // The beam first: multiple beams are taken only while no plane wave is checked.
+            if (k.kind == Illumination::Gaussian)
+                mnuGaussian_Click(f);
+            else
+                mnuTopHat_Click(f);
+            if (r.version >= 4000) {
                 if (f.mnuMultBeams.checked())
                     mnuMultBeams_Click(f);
                 if (f.mnuCentralBeam.checked())
@@ -641,16 +651,12 @@ void angleGraph(Form1& f, const ResultFile& r)
                     mnuCentralBeam_Click(f);
                 }
             }
-            if (r.version >= 4006)
-                d.chkLock.setValue(k.lock ? 1 : 0);
             if (k.kind == Illumination::Gaussian) {
-                mnuGaussian_Click(f);
                 DebyeLabel(f);
                 if (f.CalcMethod == 2)
                     f.setWindowTitle("Debye series (Gaussian beam):  " + qs(f.SphereMaterial) + " in " +
                                      qs(f.MediumName));
             } else {
-                mnuTopHat_Click(f);
                 DebyeLabel(f);
             }
         }

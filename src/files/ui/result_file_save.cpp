@@ -303,8 +303,8 @@ IlluminationSettings illumination(Form1& f)
     }
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     k.kind = f.mnuGaussian.checked() ? Illumination::Gaussian : Illumination::TopHat;
-    const auto& held = f.HeldDialogs.beamBoxes;
-    k.beamBoxes = {held[0], held[1], held[2], held[3], str(d.txtPhi.text())};
+    k.beamBoxes = {str(d.txtBeamXF.text()), str(d.txtBeamYF.text()), str(d.txtBeamZF.text()),
+                   str(d.txtBeamWo.text()), str(d.txtPhi.text())};
     k.multipleBeams = f.mnuMultBeams.checked();
     k.centralBeam = f.mnuCentralBeam.checked();
     k.lock = d.chkLock.value() == 1;

@@ -36,7 +36,9 @@ dlogGaussianBeam::dlogGaussianBeam(Form1& f) : tk::Dialog("dlogGaussianBeam", &f
     text(txtBeamXF, client(), 2520, 240, 1215, "0");
     button(OKButton, client(), 1080, 3360, 1215, "OK");
     OKButton.setDefault(true);
+    // The instruction of the warning layout, below the entries: shown only with a warning.
     label(Label5, client(), 120, 4260, 4455, 495, "Label5");
+    Label5.setVisible(false);
     label(Label4, client(), 120, 2190, 2280, 255, "Tilt ");
     label(lblBeamZF, client(), 120, 1230, 2280, 255, "Beam centre  z0");
     label(Label3, client(), 120, 750, 2280, 255, "Beam centre  y0");
@@ -80,6 +82,7 @@ void dlogGaussianBeam::EntryLayout()
     cmdCancel.setVisible(false);
     lblWarning.setCaption(QString());
     lblWarning.setVisible(false);
+    Label5.setVisible(false);
 }
 
 void dlogGaussianBeam::WarningLayout(const QString& warning, bool centreToo)
