@@ -77,8 +77,10 @@ void endRun(Form1& f)
     f.txtProgress.setVisible(false);
     f.cmdStop.setVisible(false);
     f.cmdStop.setEnabled(false);
-    if (s.RunState == kRunStop)
+    if (s.RunState == kRunStop) {
         s.RunState = kRunNewPlot;
+        s.RunStopped = true;
+    }
 }
 
 // The three panels of maps and Lee diagrams, with their axes and captions.
@@ -150,12 +152,12 @@ void leeDiagramSteps(Form1& f)
 
 bool CalculationIsRunning(const Form1& f) { return st(f).CalculationRunning; }
 
-void cmdNewPlot_Click(Form1& f)
+RunOutcome cmdNewPlot_Click(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
     if (s.CalculationRunning)
-        return;
+        return RunOutcome::Refused;
     // A stop request left over from an earlier command (a stopped wavelength loop returns
     // without the common tail; the ray-order list refuses an empty choice with a stop) must
     // not end this run before it starts.
@@ -180,34 +182,42 @@ void cmdNewPlot_Click(Form1& f)
         tk::Beep();
         s.InputsChanged = 0;
     };
+    // Ends a press that never started its run.
+    auto refuse = [&] {
+        finish();
+        return RunOutcome::Refused;
+    };
     if (s.GraphType == 19 && s.ImpulseState == 0) {
         pulseShapeProblem();
-        return finish();
+        return refuse();
     }
     double xmin = valueOf(f.txtXmin);
     double xmax = valueOf(f.txtXmax);
     svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
     if (s.CalcMethod == 0 || s.RunState == kRunStop)
-        return finish();
+        return refuse();
     if (f.txtLambda.backColor() == tk::kRed)
         s.InputError = 1;
     if (s.InputError == 1) {
         s.InputError = 0;
-        return finish();
+        return refuse();
     }
     svc.NumberWavelengths(f);
     TypeCalc(f);
     // A method name no longer known (TypeCalc has said so) has nothing to compute.
     if (s.CalcMethod == 0)
-        return finish();
-    if (refusedBeforeRun(f))
-        return unstarted.restore();
+        return refuse();
+    if (refusedBeforeRun(f)) {
+        unstarted.restore();
+        return RunOutcome::Refused;
+    }
     s.TempText2 = plainText(std::int16_t{0});  // no answer yet
     if (s.CalcMethod < 3)
         Duration(f);
     if (s.InputError == 1)
-        return finish();
+        return refuse();
 
+    s.RunStopped = false;
     runLocked(f, [&] {
         s.RunState = kRunNewPlot;
         const int gt = s.GraphType;
@@ -251,6 +261,7 @@ void cmdNewPlot_Click(Form1& f)
         endRun(f);
     });
     finish();
+    return s.RunStopped ? RunOutcome::Stopped : RunOutcome::Completed;
 }
 
 void cmdOverPlot_Click(Form1& f)

@@ -6,8 +6,15 @@
 
 class Form1;
 
+// How a press of New plot ended, for callers that go on after it (the batch run): the run
+// computed its results to the end; it was stopped part-way (Stop, or a failure that only the
+// run could meet, such as a refractive index without a value); or it never started (an input
+// refused, a long calculation declined, settings this version cannot compute, or a run
+// already going).
+enum class RunOutcome { Completed, Stopped, Refused };
+
 // ---- Commands (click handlers).
-void cmdNewPlot_Click(Form1& f);
+RunOutcome cmdNewPlot_Click(Form1& f);
 void cmdOverPlot_Click(Form1& f);
 void cmdStop_Click(Form1& f);
 void cmdReplot_Click(Form1& f);

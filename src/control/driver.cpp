@@ -225,8 +225,10 @@ void commonTail(Form1& f, TailEntry entry)
         }
         canvas.setForeColor(tk::kBlack);
     }
-    if (s.RunState == kRunStop)
+    if (s.RunState == kRunStop) {
         canvas.cls();
+        s.RunStopped = true;
+    }
     if (s.GraphType == 10)
         f.mnuIntPol.setEnabled(true);
     f.txtProgress.setVisible(false);

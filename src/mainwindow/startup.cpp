@@ -380,7 +380,7 @@ void connectForm1Handlers(Form1& f)
     // Options and check boxes.
 
     // Buttons.
-    on(f.cmdNewPlot.onClick, cmdNewPlot_Click);
+    f.cmdNewPlot.onClick = [&f] { cmdNewPlot_Click(f); };
     on(f.cmdOverPlot.onClick, cmdOverPlot_Click);
     on(f.cmdReplot.onClick, cmdReplot_Click);
     on(f.cmdStop.onClick, cmdStop_Click);

@@ -3,6 +3,7 @@
 // events run and shows its progress at every term, as the real routines do.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "control/commands.h"
@@ -326,7 +327,7 @@ TEST_F(CalculationCommandsTest, AnIndexBoxRewrittenByTheRunLeavesOverplotLocked)
     Form1& f = *form;
     f.mnuRI_Fixed1.setChecked(true);
     f.txtRefractReal.setText("1.50");
-    for (auto press : {cmdNewPlot_Click, cmdOverPlot_Click}) {
+    for (const auto& press : std::initializer_list<std::function<void(Form1&)>>{cmdNewPlot_Click, cmdOverPlot_Click}) {
         f.txtRefractReal.setText("1.50");
         cmdNewPlot_Click(f);  // a graph to draw over
         f.txtRefractReal.setText("1.50");
@@ -566,4 +567,46 @@ TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
     f.cboWave.setText("RGB");
     cmdNewPlot_Click(f);
     EXPECT_EQ(f.lblSphere.caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m  Fixed"));
+}
+
+// What a press of New plot tells a caller that goes on after it (the batch run).
+TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverStarted)
+{
+    Form1& f = *form;
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Completed);
+
+    pressStopAtPump(10, tk::Yes);
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Stopped);
+    tk::setDoEventsHook({});
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Completed);
+
+    // A failure only the run could meet (a refractive index without a value) stops it.
+    onRoadEnd = [](Form1& w) {
+        w.RunState = 4;
+        return RoadEnd::StopTest;
+    };
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Stopped);
+    onRoadEnd = nullptr;
+
+    // Refused before the run: an input the checks refuse, a declined long calculation, a
+    // graph type without its road, a press while a run is going.
+    f.cboStep.setText("0");
+    script().expectMessage("Input error", tk::Ok);
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
+    f.txtLambda.setText("0.3");
+    f.txtLambda.setBackColor(tk::kWhite);
+    f.txtRadius.setText("1000");
+    f.cboStep.setText("0.01");
+    script().expectMessage("Long calculation !", tk::No);
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
+    f.cboStep.setText("1");
+    f.GraphType = 11;
+    f.txtXmin.setText("1");
+    f.txtXmax.setText("100");
+    script().expectMessage("Option not available", tk::Ok);
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
+    f.CalculationRunning = true;
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
+    f.CalculationRunning = false;
+    EXPECT_EQ(runs, 4);
 }

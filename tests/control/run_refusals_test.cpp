@@ -76,7 +76,7 @@ TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
         const char* what;
         std::function<void()> set;   // the user's choice the run cannot compute
         const char* prompt;
-        void (*press)(Form1&);
+        std::function<void(Form1&)> press;
     };
     const Case cases[] = {
         {"a variant without its routine, New plot", [&] { w.GraphSubtype = 6; },

@@ -34,6 +34,9 @@ struct ControlState {
     // it: redraws asked for in between (menus stay usable during a run) wait for the end.
     bool CalculationRunning = false;
     bool ReplotRunning = false;  // likewise while Replot lets pending events run
+    // Set when a run of the driver ends at a stop (its common tail, or New plot or Overplot
+    // after it, puts the run state back): New plot tells a stopped run from a completed one.
+    bool RunStopped = false;
 
     // ---- Method.
     std::int16_t CalcMethod = 0;
