@@ -1,5 +1,6 @@
 #include "files/volume_file.h"
 
+#include "files/run_header.h"
 #include "platform/core/text_file.h"
 
 namespace files {
@@ -7,20 +8,11 @@ namespace files {
 void writeVolumeFile(TextFileWriter& out, const VolumeFile& v)
 {
     const char tab[] = "\t";
-    out.line("Arcolux Volume");
-    out.endLine();
-    out.text("Date & Time: ").text(v.dateTime).endLine();
-    out.endLine();
-    out.text("Calculation Method: ").zone().text(v.methodCaption).endLine();
-    out.endLine();
-    out.text("Sphere: ").text(tab).text(v.sphereMaterial).endLine();
-    out.text("Medium: ").text(tab).text(v.mediumName).endLine();
-    out.endLine();
-    out.text("Refractive index").text(tab).text("Real part: ").text(tab).text(v.refractReal).text(tab);
-    out.text("Imaginary part: ").text(tab).text(v.refractImag).endLine();
+    writeRunHeader(out, "Arcolux Volume", {v.dateTime, v.methodCaption, v.sphereMaterial, v.mediumName});
+    writeIndexLine(out, "Refractive index", v.refractReal, v.refractImag);
     out.endLine();
     if (v.oneWavelength)
-        out.text("Wavelength: ").text(tab).text(v.wavelength).text(tab).text(" um").endLine();
+        writeWavelengthLine(out, v.wavelength);
     out.endLine();
     const bool positionScan = v.graphType == 30 || v.graphType == 32;
     if (positionScan)

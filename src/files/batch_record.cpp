@@ -1,0 +1,218 @@
+#include "files/batch_record.h"
+
+#include <cmath>
+
+#include "files/run_header.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/elementary.h"
+#include "platform/core/text_file.h"
+
+namespace files {
+
+namespace {
+
+constexpr const char* kTab = "\t";
+
+void sizeLine(TextFileWriter& out, const BatchRecord& r, bool diameter)
+{
+    if (diameter)
+        out.text("Diameter: ").text(kTab).number(2 * r.radius);
+    else
+        out.text("Radius: ").text(kTab).number(r.radius);
+    out.text(kTab).text(" um").text(kTab).text("Size parameter x: ").text(kTab);
+    out.number(RoundDecimals(r.sizeParameter, 4)).endLine();
+}
+
+void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
+{
+    switch (r.graphType) {
+    case 1:
+        writeIndexLine(out, "Refractive index (sphere)", r.refractReal, r.refractImag);
+        out.endLine();
+        out.text("Refractive index (medium)").text(kTab).text(r.refractMedium).endLine();
+        out.endLine();
+        writeWavelengthLine(out, r.wavelength);
+        out.endLine();
+        sizeLine(out, r, r.diameter);
+        out.endLine();
+        return;
+    case 11:
+    case 14:
+        writeIndexLine(out, "Refractive index", r.refractReal, r.refractImag);
+        out.endLine();
+        writeWavelengthLine(out, r.wavelength);
+        out.endLine();
+        return;
+    case 12:
+        writeWavelengthLine(out, r.wavelength);
+        out.endLine();
+        sizeLine(out, r, false);
+        out.endLine();
+        return;
+    default: return;
+    }
+}
+
+void tabbed(TextFileWriter& out, std::initializer_list<const char*> items)
+{
+    bool first = true;
+    for (const char* item : items) {
+        if (!first)
+            out.text(kTab);
+        out.text(item);
+        first = false;
+    }
+    out.endLine();
+}
+
+void angleColumns(TextFileWriter& out, const BatchRecord& r)
+{
+    if (r.wavelengthCount != 1) {
+        for (const BatchWaveLine& l : r.waveLines)
+            out.number(l.perp).zone().number(l.para).endLine();
+        return;
+    }
+    tabbed(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
+    tabbed(out, {"theta", "(S1(theta))^2", "(S2(theta))^2", "(S1(theta))^2 + (S2(theta))^2"});
+    for (const BatchAngleRow& row : r.angleRows) {
+        out.number(row.angle).text(kTab).number(row.a).text(kTab).number(row.b).text(kTab).number(row.c);
+        out.endLine();
+    }
+}
+
+void variableColumns(TextFileWriter& out, const BatchRecord& r)
+{
+    out.text("Scattering angle = ").text(r.fixedAngle).endLine();
+    if (const auto names = batchColumnNames(r.graphType, r.graphSubtype)) {
+        for (std::size_t i = 0; i < names->size(); ++i) {
+            if (i > 0)
+                out.text(kTab);
+            out.text((*names)[i]);
+        }
+        out.endLine();
+    }
+    const bool index = batchRowsCarryIndex(r.graphType, r.graphSubtype);
+    for (const BatchVariableRow& row : r.variableRows) {
+        out.number(RoundDecimals(row.x, 4)).text(kTab);
+        if (index)
+            out.number(row.indexRe.value_or(0)).text(kTab).number(row.indexIm.value_or(0)).text(kTab);
+        out.number(row.perp).text(kTab).number(row.para).text(kTab).number(row.unpol).endLine();
+    }
+}
+
+void amplitudeTable(TextFileWriter& out, const BatchRecord& r)
+{
+    out.endLine();
+    out.line("Real and imaginary values of S1 (perpendicular polarisation) and S2 (parallel polarisation) ");
+    out.endLine();
+    tabbed(out, {"Angle", "S1 Real", "S1 Imaginary", "S1 Magnitude", "S1 Phase", "S2 Real", "S2 Imaginary",
+                 "S2 Magnitude", "S2 Phase"});
+    auto amplitude = [&](double re, double im) {
+        out.text(kTab).number(re).text(kTab).number(im).text(kTab).number(std::sqrt(re * re + im * im));
+        out.text(kTab).number(ComplexPhase(re, im));
+    };
+    for (const BatchAmplitudeRow& row : r.amplitudeRows) {
+        out.number(row.angle);
+        amplitude(row.s1Re, row.s1Im);
+        amplitude(row.s2Re, row.s2Im);
+        out.endLine();
+    }
+}
+
+} // namespace
+
+void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
+{
+    writeRunHeader(out, "Arcolux v4.1", r.header);
+    sizeAndIndexBlock(out, r);
+    out.text("Graph type: ").text(kTab).text(r.graphName).endLine();
+    out.endLine();
+    if (r.graphType == 1)
+        angleColumns(out, r);
+    if (r.graphType >= 10 && r.graphType <= 19)
+        variableColumns(out, r);
+    if (r.graphType == 1 && r.wavelengthCount == 1 && r.amplitudeTable)
+        amplitudeTable(out, r);
+    out.line("******************************************");
+    out.endLine();
+}
+
+std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype)
+{
+    using Names = std::vector<std::string>;
+    const Names intensities{"Perpendicular", "Parallel", "Unpolarised"};
+    const Names efficiencies{"Qext", "Qsca", "Qabs"};
+    const Names crossSections{"Cext m^2", "Csca m^2", "Cabs m^2"};
+    const Names indices{"Ref Index (real)", "Ref Index (imaginary)"};
+    // The x names of a type by subtype (from 1); a subtype past the list has no header row.
+    auto row = [&](const Names& xNames, const Names& columns) -> std::optional<Names> {
+        if (subtype < 1 || static_cast<std::size_t>(subtype) > xNames.size())
+            return std::nullopt;
+        Names r{xNames[static_cast<std::size_t>(subtype) - 1]};
+        r.insert(r.end(), columns.begin(), columns.end());
+        return r;
+    };
+    auto withIndices = [&](const Names& columns) {
+        Names c = indices;
+        c.insert(c.end(), columns.begin(), columns.end());
+        return c;
+    };
+    switch (type) {
+    case 10: return row({"Wavelength"}, withIndices(intensities));
+    case 11: return row({"Radius", "Size parameter x", "Diameter"}, intensities);
+    case 12: return Names{"Refractive index", "Perpendicular", "Parallel", "Unpolarised"};
+    case 14: {
+        const Names x{"Radius", "Radius", "Size parameter x", "Size parameter x", "Diameter", "Diameter",
+                      "Radius", "Diameter", "Size parameter x", "Radius", "Diameter", "Size parameter x"};
+        return row(x, subtype == 1 || subtype == 3 ? efficiencies : crossSections);
+    }
+    case 15:
+        if (subtype == 1)
+            return row({"Wavelength"}, withIndices(efficiencies));
+        if (subtype == 2)
+            return Names{"Wavelength", indices[0], indices[1], "Cext m^2", "Csca m^2", "Cabs m^2"};
+        return std::nullopt;
+    case 16: return row({"Radius", "Size parameter x", "Wavelength"}, {"Asymmetry g"});
+    case 17: return row({"Radius", "Size parameter x", "Wavelength"}, {"Albedo"});
+    case 18: return row({"Radius", "Diameter", "Wavelength"}, intensities);
+    default: return std::nullopt;
+    }
+}
+
+bool batchRowsCarryIndex(int type, int subtype) { return (type == 10 && subtype == 1) || type == 15; }
+
+double batchXValue(const BatchXAxis& axis, std::int32_t n)
+{
+    if (!axis.logarithmic)
+        return (n - 1) * axis.step + axis.xmin;
+    if (axis.last <= 1 || n == 1)
+        return axis.xmin;
+    const double ratio = std::pow(axis.xmaxCalc / axis.xmin, 1.0 / (axis.last - 1));
+    return std::pow(ratio, n - 1) * axis.xmin;
+}
+
+BatchAngleRow batchAngleRow(const BatchAngleValues& v, std::int64_t n, double angle)
+{
+    auto at = [](std::span<const double> values, std::int64_t i) {
+        return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : 0.0;
+    };
+    BatchAngleRow row;
+    row.angle = angle;
+    double* outs[] = {&row.a, &row.b, &row.c};
+    const std::span<const double> ins[] = {v.perp, v.para, v.unpol};
+    for (int k = 0; k < 3; ++k) {
+        const std::span<const double> values = ins[k];
+        double value = at(values, n);
+        if (v.disc)
+            value = colour::smoothOverSunDisc(*v.disc, n, value, [&](std::int64_t i) { return at(values, i); });
+        *outs[k] = value * v.spectrum / v.waveNumberSq;
+    }
+    return row;
+}
+
+double batchWaveNumber(double mediumIndex, double wavelengthUm)
+{
+    return mediumIndex * 6.28318530717958 / (wavelengthUm * 1e-6);
+}
+
+} // namespace files

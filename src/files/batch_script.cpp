@@ -1,0 +1,293 @@
+#include "files/batch_script.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
+
+namespace files {
+
+namespace {
+
+using K = BatchKeyword;
+
+constexpr std::array<std::string_view, 3> kHeaders{"Arcolux 3403 batch file", "Arcolux 4100 batch file",
+                                                   "Arcolux 4200 batch file"};
+
+enum class Argument { None, Number, Step };
+
+struct KeywordSpec {
+    std::string_view name;
+    BatchKeyword keyword;
+    Argument argument;
+};
+
+// Every spelling that is accepted, compared exactly.
+constexpr std::array<KeywordSpec, 52> kKeywords{{
+    {"Mie", K::Method, Argument::None},
+    {"Debye", K::Method, Argument::None},
+    {"Rayleigh", K::Method, Argument::None},
+    {"Airy", K::Method, Argument::None},
+    {"Diffraction", K::Method, Argument::None},
+    {"Descartes", K::Method, Argument::None},
+    {"Young", K::Method, Argument::None},
+    {"Young mod", K::Method, Argument::None},
+    {"Intensity v. scattering angle", K::Graph, Argument::None},
+    {"Intensity v. wavelength", K::Graph, Argument::None},
+    {"Intensity v. radius", K::Graph, Argument::None},
+    {"Intensity v. diameter", K::Graph, Argument::None},
+    {"Intensity v. refractive index", K::Graph, Argument::None},
+    {"Intensity v. size parameter x", K::Graph, Argument::None},
+    {"Lee diagram", K::Graph, Argument::None},
+    {"Radius", K::Radius, Argument::Number},
+    {"radius", K::Radius, Argument::Number},
+    {"Diameter", K::Diameter, Argument::Number},
+    {"diameter", K::Diameter, Argument::Number},
+    {"P", K::RayOrder, Argument::Number},
+    {"p", K::RayOrder, Argument::Number},
+    {"Wavelength", K::Wavelength, Argument::Number},
+    {"wavelength", K::Wavelength, Argument::Number},
+    {"xmin", K::XMin, Argument::Number},
+    {"xmax", K::XMax, Argument::Number},
+    {"xstep", K::XStep, Argument::Number},
+    {"Angle", K::Angle, Argument::Number},
+    {"angle", K::Angle, Argument::Number},
+    {"RImedium", K::MediumIndex, Argument::Number},
+    {"RIreal", K::RealIndex, Argument::Number},
+    {"RIimag", K::ImagIndex, Argument::Number},
+    {"Plane", K::PlaneWave, Argument::None},
+    {"plane", K::PlaneWave, Argument::None},
+    {"Gaussian", K::Gaussian, Argument::None},
+    {"gaussian", K::Gaussian, Argument::None},
+    {"Disperse", K::Disperse, Argument::None},
+    {"Monodisperse", K::Monodisperse, Argument::None},
+    {"Normal", K::NormalDistribution, Argument::None},
+    {"Log-normal", K::LogNormalDistribution, Argument::None},
+    {"SD", K::StandardDeviation, Argument::Number},
+    {"N", K::SampleCount, Argument::Number},
+    {"Gaussian x0", K::BeamX0, Argument::Number},
+    {"gaussian x0", K::BeamX0, Argument::Number},
+    {"Gaussian y0", K::BeamY0, Argument::Number},
+    {"gaussian y0", K::BeamY0, Argument::Number},
+    {"Gaussian z0", K::BeamZ0, Argument::Number},
+    {"gaussian z0", K::BeamZ0, Argument::Number},
+    {"Gaussian w0", K::BeamW0, Argument::Number},
+    {"gaussian w0", K::BeamW0, Argument::Number},
+    {"Step", K::Step, Argument::Step},
+    {"step", K::Step, Argument::Step},
+    {"run", K::Run, Argument::None},
+}};
+
+bool isStop(std::string_view item) { return item == "Stop" || item == "stop"; }
+
+const KeywordSpec* keywordOf(std::string_view item)
+{
+    const auto k = std::find_if(kKeywords.begin(), kKeywords.end(), [&](const KeywordSpec& s) { return s.name == item; });
+    return k == kKeywords.end() ? nullptr : &*k;
+}
+
+// A number item: the whole item is a finite number; an empty item is 0.
+std::optional<double> numberOf(const std::string& item)
+{
+    if (item.empty())
+        return 0.0;
+    const LeadingNumber n = leadingNumber(item);
+    if (n.length != item.size() || !n.finite)
+        return std::nullopt;
+    return n.value;
+}
+
+// Reads items, telling the end of the file and unreadable items from items.
+class Items {
+public:
+    explicit Items(TextFileReader& in) : in_(in) {}
+    // The next item, empty ones included; nothing at the end or after a failure.
+    std::optional<std::string> any()
+    {
+        if (in_.atEnd() || !in_.ok())
+            return std::nullopt;
+        std::string item = in_.readText();
+        if (!in_.ok())
+            return std::nullopt;
+        return item;
+    }
+    // The next item that is not empty.
+    std::optional<std::string> nonEmpty()
+    {
+        for (;;) {
+            auto item = any();
+            if (!item || !item->empty())
+                return item;
+        }
+    }
+
+private:
+    TextFileReader& in_;
+};
+
+BatchRefusal notABatchFile() { return {BatchFault::NotABatchFile, {}}; }
+BatchRefusal badParameter(const std::string& item) { return {BatchFault::Parameter, item}; }
+
+// The keyword items from `first` on, up to and without the "Stop".
+BatchReadResult keywordItems(Items& items, std::string first)
+{
+    BatchScript script;
+    std::optional<std::string> item = std::move(first);
+    for (;;) {
+        if (!item)
+            return notABatchFile();
+        if (isStop(*item))
+            return script;
+        const KeywordSpec* spec = keywordOf(*item);
+        if (!spec)
+            return badParameter(*item);
+        BatchItem b;
+        b.keyword = spec->keyword;
+        if (spec->keyword == K::Method || spec->keyword == K::Graph)
+            b.text = spec->name == "Lee diagram" ? "Lee diagram: radius" : std::string(spec->name);
+        if (spec->argument == Argument::Number) {
+            const auto text = items.any();
+            if (!text)
+                return notABatchFile();
+            const auto value = numberOf(*text);
+            if (!value)
+                return badParameter(*text);
+            b.number = *value;
+            if (b.keyword == K::SampleCount && b.number != 5 && b.number != 10 && b.number != 20 && b.number != 50)
+                b.number = 10;
+        }
+        if (spec->argument == Argument::Step) {
+            const auto name = items.any();
+            if (!name)
+                return notABatchFile();
+            b.step.parameter = *name;
+            float* numbers[] = {&b.step.start, &b.step.end, &b.step.increment};
+            std::string incrementText;
+            for (float* n : numbers) {
+                const auto text = items.any();
+                if (!text)
+                    return notABatchFile();
+                const auto value = numberOf(*text);
+                const auto single = value ? toSingle(*value) : std::nullopt;
+                if (!single)
+                    return badParameter(*text);
+                *n = *single;
+                incrementText = *text;
+            }
+            if (!stepLoopEnds(b.step))
+                return badParameter(incrementText);
+        }
+        script.items.push_back(std::move(b));
+        item = items.nonEmpty();
+    }
+}
+
+// The entries of a "FileNames" list, up to and without its "Stop".
+BatchReadResult fileList(Items& items)
+{
+    BatchScript script;
+    script.fileList = true;
+    for (;;) {
+        const auto entry = items.nonEmpty();
+        if (!entry)
+            return notABatchFile();
+        if (isStop(*entry))
+            return script;
+        if (entry->size() < 4 || entry->compare(entry->size() - 4, 4, ".min") != 0)
+            return BatchRefusal{BatchFault::FileName, *entry};
+        script.fileNames.push_back(*entry);
+    }
+}
+
+// The gap from the single-precision value m (not negative) to its neighbour towards zero or
+// away from it.
+double gapTowardZero(float m) { return m > 0 ? static_cast<double>(m) - std::nextafter(m, 0.0f) : 0.0; }
+double gapAwayFromZero(float m)
+{
+    return static_cast<double>(std::nextafter(m, std::numeric_limits<float>::infinity())) - m;
+}
+
+} // namespace
+
+BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header)
+{
+    Items items(in);
+    const auto first = items.any();
+    if (!first)
+        return notABatchFile();
+    if (header == BatchHeader::Required &&
+        std::find(kHeaders.begin(), kHeaders.end(), std::string_view(*first)) == kHeaders.end())
+        return notABatchFile();
+    auto next = items.nonEmpty();
+    if (!next)
+        return notABatchFile();
+    if (header == BatchHeader::Required && *next == "FileNames")
+        return fileList(items);
+    return keywordItems(items, std::move(*next));
+}
+
+std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName)
+{
+    switch (r.fault) {
+    case BatchFault::NotABatchFile: return fileName + " is not a valid batch file";
+    case BatchFault::FileName: return r.item + " is not a valid file name";
+    case BatchFault::Parameter: return r.item + " is not a valid parameter";
+    }
+    return {};
+}
+
+std::string listedOutputName(const std::string& listedName)
+{
+    return listedName.substr(0, listedName.size() >= 4 ? listedName.size() - 4 : 0) + ".mut";
+}
+
+StepValues::StepValues(const StepDefinition& d)
+    : value_(d.start), limit_(d.end + d.increment / 2.0f), increment_(d.increment)
+{
+}
+
+bool StepValues::next(float& value)
+{
+    if (ended_)
+        return false;
+    if (started_)
+        value_ = value_ + increment_;
+    started_ = true;
+    const bool inside = increment_ >= 0 ? value_ <= limit_ : value_ >= limit_;
+    if (!inside) {
+        ended_ = true;
+        return false;
+    }
+    value = value_;
+    return true;
+}
+
+bool stepLoopEnds(const StepDefinition& d)
+{
+    const float inc = d.increment;
+    const float limit = d.end + inc / 2.0f;
+    if (inc == 0 || !std::isfinite(inc) || !std::isfinite(d.start) || !std::isfinite(limit))
+        return false;
+    const bool runs = inc > 0 ? d.start <= limit : d.start >= limit;
+    if (!runs)
+        return true;
+    // Every value of the loop lies between the start and the limit; the loop adds the
+    // increment to each. The largest gap between neighbouring values in the direction of the
+    // increment is at the start where the loop goes towards zero from it, and at the limit
+    // where the loop goes away from zero towards it. An increment of more than half that gap
+    // moves every value of the loop on, so the loop passes the limit after finitely many steps.
+    const float direction = inc > 0 ? 1.0f : -1.0f;
+    double gap = 0;
+    if (d.start * direction < 0)
+        gap = gapTowardZero(std::fabs(d.start));
+    if (limit * direction > 0)
+        gap = std::max(gap, gapAwayFromZero(std::fabs(limit)));
+    return std::fabs(static_cast<double>(inc)) > gap / 2;
+}
+
+} // namespace files

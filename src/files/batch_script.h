@@ -1,0 +1,132 @@
+#pragma once
+// The batch input file (.min): a script of keyword items that set the main window's inputs,
+// with "run" asking for a calculation; or a list of further batch input files.
+//
+//   "Arcolux 4200 batch file"        the header (or one of the two older ones)
+//   "Mie"                            a keyword without arguments
+//   "Wavelength", 0.65               a keyword and its number
+//   "Step", "Radius", 5, 15, 5       the stepped parameter of every later "run"
+//   "run"
+//   "Stop"                           the end; nothing after it is read
+//
+// Items are read as the sequential files' items are (an item ends at a comma or at the end of
+// a line; quotes hold commas). Keywords and list entries skip empty items; the header, a number
+// and the parameter name of "Step" do not (an empty number is 0).
+//
+// A script is read and checked whole before any of it acts: the header, every keyword, every
+// number (a whole item that is a finite number), every step definition (an increment that
+// moves every value of its loop) and the final "Stop". The first fault found is the script's
+// refusal; nothing of a refused script is used.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+class TextFileReader;
+
+namespace files {
+
+// What a keyword does; the window performs it (files/ui/batch_run.h).
+enum class BatchKeyword {
+    Method,             // select `text` in the method list
+    Graph,              // select `text` in the graph-type list
+    Radius,             // size unit radius, number into the size box
+    Diameter,           // size unit diameter, number into the size box
+    RayOrder,           // "P": number into the ray-order box
+    Wavelength,         // number into the wavelength box
+    XMin,
+    XMax,
+    XStep,
+    Angle,
+    MediumIndex,        // "RImedium"
+    RealIndex,          // "RIreal"
+    ImagIndex,          // "RIimag"
+    PlaneWave,
+    Gaussian,
+    Disperse,
+    Monodisperse,
+    NormalDistribution,
+    LogNormalDistribution,
+    StandardDeviation,  // "SD"
+    SampleCount,        // "N": number is already 5, 10, 20 or 50
+    BeamX0,
+    BeamY0,
+    BeamZ0,
+    BeamW0,
+    Step,               // `step`
+    Run,
+};
+
+// The stepped parameter of a batch: its name as written and the three numbers, in single
+// precision.
+struct StepDefinition {
+    std::string parameter;
+    float start = 0;
+    float end = 0;
+    float increment = 0;
+};
+
+struct BatchItem {
+    BatchKeyword keyword = BatchKeyword::Run;
+    std::string text;   // Method and Graph: the list entry to select
+    double number = 0;  // keywords with a number
+    StepDefinition step;
+};
+
+// A script that passed every check: either keyword items up to its "Stop", or (only in a
+// batch file the user chose) the entries of a "FileNames" list up to its "Stop".
+struct BatchScript {
+    bool fileList = false;
+    std::vector<std::string> fileNames;  // each ends in ".min"
+    std::vector<BatchItem> items;
+};
+
+// Why a script is refused, with the item that is at fault.
+enum class BatchFault {
+    NotABatchFile,  // header invalid, the file ends before its "Stop", or an item cannot be read
+    FileName,       // a list entry that is no ".min" name
+    Parameter,      // an item that is no keyword, or an argument that is no valid number
+};
+struct BatchRefusal {
+    BatchFault fault = BatchFault::NotABatchFile;
+    std::string item;  // the entry or item (empty for NotABatchFile)
+};
+
+// How the first item is taken: a batch file the user chose must start with one of the three
+// headers and may hold a file list; a file named in a list takes any first item as its header
+// and holds keywords only.
+enum class BatchHeader { Required, AnyItem };
+
+using BatchReadResult = std::variant<BatchScript, BatchRefusal>;
+BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header);
+
+// The message of a refusal: `fileName` + " is not a valid batch file", the entry + " is not a
+// valid file name", or the item + " is not a valid parameter".
+std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName);
+
+// The output name of a listed batch file: the name less its last four characters, plus ".mut".
+std::string listedOutputName(const std::string& listedName);
+
+// ---- Stepped runs.
+
+// The values of one stepped run: StepStart, then the value plus the increment, accumulated in
+// single precision, while it is not beyond the limit StepEnd + StepIncrement / 2 (at most the
+// limit for a rising step, at least it for a falling one). Limit and increment are taken once.
+class StepValues {
+public:
+    explicit StepValues(const StepDefinition& d);
+    // The next value; false when the loop has ended.
+    bool next(float& value);
+
+private:
+    float value_, limit_, increment_;
+    bool started_ = false, ended_ = false;
+};
+
+// Whether the loop of a step definition ends: false when the increment is 0, or too small to
+// move a value of the loop in single precision, or the limit is not a finite single. A loop
+// that does not run at all (its start already beyond the limit) ends.
+bool stepLoopEnds(const StepDefinition& d);
+
+} // namespace files
