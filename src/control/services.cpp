@@ -54,7 +54,7 @@ Services defaults()
     s.DispCalc = ::DispCalc;
     s.DispCalcRefuses = ::DispCalcRefusal;
     s.mnuOverplot_Click = ::mnuOverplot_Click;
-    s.writingBatchResults = [](Form1&) { return false; };
+    s.writingBatchResults = [](Form1& f) { return st(f).SaveType == 3; };
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
     s.PlotLee = [](Form1&) {};

@@ -7,19 +7,20 @@
 
 namespace {
 
-void tell(const QString& what)
+[[maybe_unused]] void tell(const QString& what)
 {
     tk::MsgBox(what + " is not available in this version.", tk::OkOnly, "Option not available");
 }
 
-void notYet(tk::MenuItem& item, const QString& what)
+[[maybe_unused]] void notYet(tk::MenuItem& item, const QString& what)
 {
     item.onClick = [what] { tell(what); };
 }
 
 } // namespace
 
-void connectItemsNotYetAvailable(Form1& f)
+void connectItemsNotYetAvailable([[maybe_unused]] Form1& f)
 {
-    notYet(f.mnuBatchFile, "Running a batch file");
+    // Every item has its routine now. An item that gets no routine yet has one line here:
+    //   notYet(f.mnuItem, "What it does");
 }

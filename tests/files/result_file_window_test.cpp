@@ -16,6 +16,7 @@
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/spectrum_dialogs.h"
 #include "files/result_fixtures.h"
+#include "files/window_snapshot.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
 #include "files/ui/save_commands.h"
@@ -107,24 +108,8 @@ protected:
     std::vector<std::string> windowState()
     {
         std::vector<std::string> s{resultBytes()};  // first: it makes the dialogs it reads
-        auto add = [&](const QObject* o, const QString& v) {
-            s.push_back((o->objectName() + "|" + o->metaObject()->className() + "|" + v).toStdString());
-        };
-        for (const QLineEdit* e : f->findChildren<QLineEdit*>())
-            add(e, e->text() + "|" + QString::number(e->isEnabled()));
-        for (const QComboBox* c : f->findChildren<QComboBox*>())
-            add(c, c->currentText() + "|" + QString::number(c->count()));
-        for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
-            add(b, b->text() + "|" + QString::number(b->isChecked()) + QString::number(b->isEnabled()));
-        for (const QAction* a : f->findChildren<QAction*>())
-            add(a, a->text() + "|" + QString::number(a->isChecked()) + QString::number(a->isEnabled()));
-        for (const QLabel* l : f->findChildren<QLabel*>())
-            add(l, l->text());
-        s.push_back(f->SphereMaterial + "|" + f->MediumName + "|" + std::to_string(f->GraphType) + "/" +
-                    std::to_string(f->GraphSubtype) + "|" + std::to_string(f->CalcMethod) + "|" +
-                    std::to_string(f->WavelengthCount) + "|" + std::to_string(f->FirstCalcIndex) + ".." +
-                    std::to_string(f->LastCalcIndex) + "|" + std::to_string(f->XMin) + "|" +
-                    std::to_string(f->CalcXMax) + "|" + f->windowTitle().toStdString());
+        const std::vector<std::string> rest = fixtures::controlsAndValues(*f);
+        s.insert(s.end(), rest.begin(), rest.end());
         return s;
     }
 

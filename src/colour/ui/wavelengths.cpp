@@ -113,6 +113,17 @@ void lambdaN(Form1& f)
     if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)
         return;
 
+    const colour::SourceSettings s = spectrumSourceOf(f);
+    const colour::SpectralGrid g = colour::spectralGrid(n, f.cboWave.text() == "RGB", f.LambdaMin, f.LambdaMax, s);
+    for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
+        f.Wavelengths[k + 1] = g.wavelengths[k];
+        applyColour(f, k + 1, g.colours[k]);
+        f.SpectrumWeight[k + 1] = g.spectrumWeights[k];
+    }
+}
+
+colour::SourceSettings spectrumSourceOf(Form1& f)
+{
     colour::SourceSettings s;
     s.source = checkedSpectrumSource(f);
     s.tables = {f.Spectra.SunLeeSpectrum, f.Spectra.SunWernandSpectrum, f.Spectra.SunElevationIrradiance,
@@ -126,13 +137,7 @@ void lambdaN(Form1& f)
         s.fileWavelengths = std::span<const double>(f.SpectrumFileWavelengths.data() + 1, points);
         s.fileValues = std::span<const double>(f.SpectrumFileValues.data() + 1, points);
     }
-
-    const colour::SpectralGrid g = colour::spectralGrid(n, f.cboWave.text() == "RGB", f.LambdaMin, f.LambdaMax, s);
-    for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
-        f.Wavelengths[k + 1] = g.wavelengths[k];
-        applyColour(f, k + 1, g.colours[k]);
-        f.SpectrumWeight[k + 1] = g.spectrumWeights[k];
-    }
+    return s;
 }
 
 void cboWave_Click(Form1& f)

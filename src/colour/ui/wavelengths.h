@@ -15,10 +15,16 @@
 
 #include <cstdint>
 
+#include "colour/spectrum.h"
+
 class Form1;
 
 void NumberWavelengths(Form1& f);
 void lambdaN(Form1& f);
+// The light source checked in the Spectrum menu with the boxes of its dialogs, for
+// colour::spectrumWeight (its tables and file samples are the window's own; a black body
+// takes its temperature from its dialog into BlackBodyTemperature).
+colour::SourceSettings spectrumSourceOf(Form1& f);
 void cboWave_Click(Form1& f);
 
 // The count the box asks for at a radius (um), or at the middle of the size-distribution

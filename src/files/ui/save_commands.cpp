@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "files/ui/batch_run.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
 #include "files/volume_file.h"
@@ -91,9 +92,11 @@ void Save_ImpulsePlot1(Form1& f)
     SaveDispatch(f);
 }
 
-void reportWriteFailure(const Form1& f, const std::string& reason)
+void reportWriteFailure(const Form1& f, const std::string& reason) { reportWriteFailure(f.FilePath, reason); }
+
+void reportWriteFailure(const std::string& fileName, const std::string& reason)
 {
-    tk::MsgBox("The file " + qs(f.FilePath) + " could not be written (" + qs(reason) + ")." + CR +
+    tk::MsgBox("The file " + qs(fileName) + " could not be written (" + qs(reason) + ")." + CR +
                    "An existing file of that name is unchanged.",
                tk::OkOnly | tk::IconExclamation, "File error");
 }
@@ -154,4 +157,5 @@ void connectResultFileHandlers(Form1& f)
     f.mnuSave.onClick = [&f] { mnuSave_Click(f); };
     f.mnuSaveText.onClick = [&f] { mnuSaveText_Click(f); };
     f.mnuOverplot.onClick = [&f] { mnuOverplot_Click(f); };
+    f.mnuBatchFile.onClick = [&f] { mnuBatchFile_Click(f); };
 }

@@ -21,6 +21,20 @@ struct FilesState {
     // The version code of the result file being read (0 while its first line is unknown).
     std::int16_t FileVersion = 0;
 
+    // The batch run. BatchInputName is the chosen batch file (in list mode the list), the name
+    // in the caption of every batch message; BatchOutputName the chosen result file of a single
+    // batch file; ListedInputName and ListedOutputName the listed file being run and its
+    // result file. FileNamesMode is 1 while a list runs. StepActive is 1 from the first "Step"
+    // item of a batch on, with the stepped parameter and its numbers; StepValue is the value
+    // of the stepped run under way. BatchRunning is true from the start of a batch to its end,
+    // whatever its menu item's check mark shows.
+    std::string BatchInputName, BatchOutputName, ListedInputName, ListedOutputName;
+    std::int16_t FileNamesMode = 0;
+    std::int16_t StepActive = 0;
+    std::string StepParameter;
+    float StepStart = 0, StepEnd = 0, StepIncrement = 0, StepValue = 0;
+    bool BatchRunning = false;
+
     // What result files hold for dialogs the program does not have yet.
     files::HeldDialogSettings HeldDialogs;
 };

@@ -1,0 +1,153 @@
+// The record of a batch run's calculation: the window as a BatchRecord, then written.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "colour/spectrum.h"
+#include "colour/ui/colour_window.h"
+#include "colour/ui/wavelengths.h"
+#include "files/batch_record.h"
+#include "files/result_file.h"
+#include "files/ui/batch_run.h"
+#include "mainwindow/form1.h"
+#include "platform/core/clock.h"
+#include "platform/core/text_file.h"
+#include "platform/environment.h"
+#include "refractive/index_sources.h"
+#include "refractive/ui/refrel.h"
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// The point indices first .. last that all of `arrays` hold (none when first > last).
+template <class... A>
+std::pair<std::int64_t, std::int64_t> heldRange(std::int64_t first, std::int64_t last, const A&... arrays)
+{
+    return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>({last, arrays.upper()...})};
+}
+
+std::span<const double> spanOf(const Array1<double>& a) { return a.span(); }
+
+void angleGraph(Form1& f, files::BatchRecord& r, double step)
+{
+    if (f.WavelengthCount != 1) {
+        // Each point gives one line per wavelength (per colour sum beyond seven wavelengths),
+        // over the range the calculation computed.
+        const int perAngle = files::waveRowsPerAngle(f.WavelengthCount);
+        for (std::int64_t n = std::max(f.FirstCalcIndex, 0); n <= f.LastCalcIndex; ++n)
+            for (int w = 1; w <= perAngle; ++w)
+                if (f.WaveIntensityPerp.contains(w, n) && f.WaveIntensityPara.contains(w, n))
+                    r.waveLines.push_back({f.WaveIntensityPerp(w, n), f.WaveIntensityPara(w, n)});
+        return;
+    }
+    // The solar weighting: the intensities smoothed over the sun's disc, times the spectrum
+    // weight of the light source at the wavelength, over k^2.
+    const bool weighting = f.mnuInvWavelength.checked() && f.optSun.value();
+    double spectrum = 1;
+    if (weighting) {
+        f.Wavelength = tk::valueOf(f.txtLambda);
+        f.MediumWaveNumber = files::batchWaveNumber(f.RefractMedium, f.Wavelength);
+        f.MediumWaveNumberSq = f.MediumWaveNumber * f.MediumWaveNumber;
+        spectrum = colour::spectrumWeight(spectrumSourceOf(f), f.Wavelength);
+    } else {
+        f.MediumWaveNumberSq = 1;
+    }
+    const colour::SunDisc disc = sunDiscOf(f);
+    files::BatchAngleValues v;
+    if (f.GraphSubtype == 1) {
+        v = {spanOf(f.IntensityPerp), spanOf(f.IntensityPara), spanOf(f.IntensityUnpol)};
+        if (weighting) {
+            v.disc = &disc;
+            v.spectrum = spectrum;
+            v.waveNumberSq = f.MediumWaveNumberSq;
+        }
+    } else {
+        v = {spanOf(f.PlotPerp), spanOf(f.PlotPara), spanOf(f.PlotUnpol)};
+    }
+    const auto [first, last] = heldRange(f.FirstPointIndex, f.LastPointIndex, f.IntensityPerp, f.IntensityPara,
+                                         f.IntensityUnpol, f.PlotPerp, f.PlotPara, f.PlotUnpol);
+    for (std::int64_t n = first; n <= last; ++n)
+        r.angleRows.push_back(files::batchAngleRow(v, n, static_cast<double>(n - 1) * step));
+
+    r.amplitudeTable = !weighting;
+    if (!r.amplitudeTable)
+        return;
+    const double origin = f.mnuPlaneWave.checked() ? 0 : f.XMin;
+    const std::int64_t held = std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2());
+    for (std::int64_t n = std::max(f.FirstPointIndex, 0); n <= std::min<std::int64_t>(f.LastPointIndex, held); ++n)
+        if (f.AmplitudeS1.contains(1, n) && f.AmplitudeS2.contains(1, n))
+            r.amplitudeRows.push_back({origin + static_cast<double>(n - 1) * step, f.AmplitudeS1(0, n),
+                                       f.AmplitudeS1(1, n), f.AmplitudeS2(0, n), f.AmplitudeS2(1, n)});
+}
+
+void variableGraph(Form1& f, files::BatchRecord& r, double step)
+{
+    r.fixedAngle = str(f.txtAngle.text());
+    const bool logarithmic = f.mnuXStepLog.checked();
+    const double xmin = tk::valueOf(f.txtXmin);
+    const std::int32_t last = files::xScanLastPoint(step, logarithmic, xmin, tk::valueOf(f.txtXmax));
+    f.FirstPointIndex = 1;
+    f.LastPointIndex = last;
+    const files::BatchXAxis axis{logarithmic, xmin, step, f.XMax, last};
+    // The relative index at each row's wavelength (x in nanometres), evaluated without
+    // touching the window; of the problems met, the first is shown, once for the record.
+    const bool index = files::batchRowsCarryIndex(f.GraphType, f.GraphSubtype);
+    std::optional<refractive::IndexSources> sources;
+    if (index)
+        sources = indexSourcesOf(f);
+    std::optional<refractive::IndexProblem> problem;
+    const auto [first, held] = heldRange(1, last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
+    for (std::int64_t n = first; n <= held; ++n) {
+        files::BatchVariableRow row;
+        row.x = files::batchXValue(axis, static_cast<std::int32_t>(n));
+        row.perp = f.IntensityPerp[n];
+        row.para = f.IntensityPara[n];
+        row.unpol = f.IntensityUnpol[n];
+        if (index) {
+            const refractive::IndexOutcome m = refractive::evaluate_indices(*sources, row.x / 1000);
+            if (m.values) {
+                row.indexRe = m.values->m.re;
+                row.indexIm = m.values->m.im;
+            }
+            if (!problem && !m.messages.empty())
+                problem = m.messages.front();
+        }
+        r.variableRows.push_back(row);
+    }
+    if (problem)
+        showIndexProblem(*problem);
+}
+
+files::BatchRecord batchRecordOf(Form1& f)
+{
+    files::BatchRecord r;
+    r.header = {currentClock().dateTimeText(), str(f.lblDebyeRays.caption()), f.SphereMaterial, f.MediumName};
+    r.graphName = str(f.cboGraph.text());
+    r.graphType = f.GraphType;
+    r.graphSubtype = f.GraphSubtype;
+    r.refractReal = str(f.txtRefractReal.text());
+    r.refractImag = str(f.txtRefractImag.text());
+    r.refractMedium = str(f.txtRefractMedium.text());
+    r.wavelength = str(f.txtLambda.text());
+    r.diameter = f.mnuDiameter.checked();
+    r.radius = f.Radius;
+    r.sizeParameter = f.SizeParameter;
+    r.wavelengthCount = f.WavelengthCount;
+    const double step = tk::valueOf(f.cboStep);
+    if (f.GraphType == 1)
+        angleGraph(f, r, step);
+    if (f.GraphType >= 10 && f.GraphType <= 19)
+        variableGraph(f, r, step);
+    return r;
+}
+
+} // namespace
+
+bool Save_Batch(Form1& f, TextFileWriter& out)
+{
+    tk::setMousePointer(tk::MousePointer::Hourglass);
+    files::writeBatchRecord(out, batchRecordOf(f));
+    tk::setMousePointer(tk::MousePointer::Default);
+    return out.ok();
+}

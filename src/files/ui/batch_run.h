@@ -1,0 +1,27 @@
+#pragma once
+// Batch runs: File > "Batch file ....." runs a batch input file (.min, files/batch_script.h).
+// Its keywords set the main window's inputs as a user would; each "run" (or each value of a
+// stepped run) presses New plot and appends the record of the completed calculation to the
+// batch result file (.mut, files/batch_record.h). A batch file may instead list further batch
+// files; each of them then writes its own result file, named after it.
+//
+// A batch file is read and checked whole before it acts (a listed one when its turn comes): a
+// refused one shows its message, changes nothing and creates no result file. A result file is
+// written beside its target and takes the target's place when its batch file has run to its
+// end (ReplacingFileWriter); a failed write ends the batch and leaves the old file. A run that
+// did not complete (refused, stopped, failed) writes no record; the batch goes on.
+
+class Form1;
+class TextFileWriter;
+
+// The menu entry: removes its check mark when shown (the running batch goes on), otherwise
+// sets it and runs Read_Batch. While a batch or a calculation runs it starts nothing.
+void mnuBatchFile_Click(Form1& f);
+
+// Chooses a batch file and its result file, and runs it.
+void Read_Batch(Form1& f);
+
+// Appends the record of the calculation just completed; false when the file could not be
+// written. It changes nothing in the window but the values the record is computed from
+// (the point range of the graphs against a variable; the wave number of the solar weighting).
+bool Save_Batch(Form1& f, TextFileWriter& out);

@@ -1,0 +1,535 @@
+// Batch runs from the File menu of the started window: scripts, stepped runs, file lists, the
+// result files they write, and what a refused, cancelled or failing batch leaves.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "colour/ui/colour_window.h"
+#include "colour/ui/wavelengths.h"
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/commands.h"
+#include "files/batch_script.h"
+#include "files/ui/batch_run.h"
+#include "refractive/index_sources.h"
+#include "refractive/ui/refrel.h"
+#include "files/result_fixtures.h"
+#include "files/ui/file_dialog.h"
+#include "files/window_snapshot.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/core/text_file.h"
+#include "platform/events.h"
+#include "support/scratch.h"
+
+namespace {
+
+using fixtures::linesOf;
+namespace fs = std::filesystem;
+
+const QString CR = QStringLiteral("\r");
+const QString kOutputTitle = "Select a file name for saving batch data";
+const std::string kHeader = "Arcolux 4200 batch file\r\n";
+const std::string kAsterisks = "******************************************";
+
+// The example of a batch file: two angle graphs at 0.65 um, then three more radii.
+const std::string kExample = kHeader +
+                             "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nRadius, 10\r\nrun\r\n"
+                             "Radius, 20\r\nrun\r\nStep, Radius, 5, 15, 5\r\nrun\r\nStop\r\n";
+
+class BatchRun : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir_ = scratchPath("batch");
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir_);
+        StartedWindow::TearDown();
+    }
+    QString path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
+    QString write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
+        return path(name);
+    }
+    std::string file(const std::string& name) const { return fixtures::bytesOf((dir_ / name).string()); }
+    std::set<std::string> folder() const
+    {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.insert(e.path().filename().string() + " " + fixtures::bytesOf(e.path().string()));
+        return names;
+    }
+    // Runs the batch file `name` from the menu; its results go to `output` (empty: no output
+    // dialog is expected); `then` queues what the batch shows after its dialogs.
+    void runBatch(const std::string& name, const std::string& output = {}, const std::function<void()>& then = {})
+    {
+        script().expectOpenFile(path(name));
+        if (!output.empty())
+            script().expectSaveFile(path(output));
+        if (then)
+            then();
+        f->mnuBatchFile.userClick();
+    }
+    // The lines of every record of a result file that begin with `start`.
+    std::vector<std::string> linesStarting(const std::string& name, const std::string& start) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& l : linesOf(file(name)))
+            if (l.rfind(start, 0) == 0)
+                found.push_back(l);
+        return found;
+    }
+    std::size_t records(const std::string& name) const { return linesStarting(name, kAsterisks).size(); }
+    // The lines of the last record of a result file.
+    std::vector<std::string> lastRecord(const std::string& name) const
+    {
+        std::vector<std::string> lines = linesOf(file(name));
+        if (lines.size() < 2)
+            return {};
+        lines.pop_back();  // the empty line that ends the record
+        const auto end = lines.end() - 1;
+        const auto start = std::find(std::make_reverse_iterator(end), lines.rend(), kAsterisks).base();
+        return {start, end};
+    }
+    void expectIdleAfterTheBatch() const
+    {
+        EXPECT_FALSE(f->mnuBatchFile.checked());
+        EXPECT_FALSE(f->BatchRunning);
+        EXPECT_EQ(f->LoadingFile, 0);
+        EXPECT_EQ(f->InputsChanged, 0);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BatchRun, TheExampleWritesFiveRecords)
+{
+    write("example.min", kExample);
+    bool markShown = false;
+    tk::setDoEventsHook([&] { markShown = markShown || f->mnuBatchFile.checked(); });
+    runBatch("example.min", "results");
+    EXPECT_TRUE(markShown);
+    expectIdleAfterTheBatch();
+    EXPECT_EQ(f->SaveType, 3);
+    EXPECT_EQ(f->BatchInputName, "example.min");
+    EXPECT_EQ(f->BatchOutputName, "results.mut");
+    EXPECT_EQ(records("results.mut"), 5u);
+    EXPECT_EQ(linesStarting("results.mut", "Radius: "),
+              (std::vector<std::string>{"Radius: \t 10 \t um\tSize parameter x: \t 96.6644 ",
+                                        "Radius: \t 20 \t um\tSize parameter x: \t 193.3288 ",
+                                        "Radius: \t 5 \t um\tSize parameter x: \t 48.3322 ",
+                                        "Radius: \t 10 \t um\tSize parameter x: \t 96.6644 ",
+                                        "Radius: \t 15 \t um\tSize parameter x: \t 144.9966 "}));
+    EXPECT_EQ(linesStarting("results.mut", "Wavelength: ").front(), "Wavelength: \t0.65\t um");
+    // The step wrote the radius box with the loop value; the settings stay after the batch.
+    EXPECT_EQ(f->txtRadius.text(), "15");
+    EXPECT_EQ(f->StepActive, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "results.mut.new"));
+}
+
+TEST_F(BatchRun, StepsRunDownwardsAndWavelengthsRoundedToSixDecimals)
+{
+    write("steps.min", kHeader + "Step, Radius, 10, 1, -1\r\nrun\r\nStep, Wavelength, 0.4, 0.7, 0.1\r\n"
+                                 "Radius, 1\r\nrun\r\nStop\r\n");
+    runBatch("steps.min", "steps");
+    const auto radii = linesStarting("steps.mut", "Radius: ");
+    ASSERT_EQ(radii.size(), 14u);
+    for (int r = 10; r >= 1; --r)
+        EXPECT_EQ(radii[static_cast<std::size_t>(10 - r)].rfind("Radius: \t " + std::to_string(r) + " \t", 0), 0u) << r;
+    const auto wavelengths = linesStarting("steps.mut", "Wavelength: ");
+    const std::vector<std::string> last4(wavelengths.end() - 4, wavelengths.end());
+    // Written " .4" and so on; the input checks of the run leave the box's text as ".4".
+    EXPECT_EQ(last4, (std::vector<std::string>{"Wavelength: \t.4\t um", "Wavelength: \t.5\t um",
+                                               "Wavelength: \t.6\t um", "Wavelength: \t.7\t um"}));
+    EXPECT_FLOAT_EQ(f->StepValue, 0.7f);
+}
+
+TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
+{
+    mnuDiameter_Click(*f);
+    const QString sizeLabel = f->Label7.caption();
+    write("keys.min", kHeader + "Radius, 12.5\r\nN, 7\r\nWavelength, .5\r\nRIreal, 1.5\r\nRImedium, 1\r\nxmin, 10\r\n"
+                                "Angle, 140\r\nStep, Radius, 5, 15, 5\r\nLee diagram\r\nStop\r\n");
+    runBatch("keys.min", "keys");
+    expectIdleAfterTheBatch();
+    EXPECT_TRUE(f->mnuRadius.checked());
+    EXPECT_FALSE(f->mnuDiameter.checked());
+    EXPECT_FALSE(f->mnuRadiusX.checked());
+    EXPECT_EQ(f->Label7.caption(), sizeLabel);  // the marks alone change, the label stays
+    EXPECT_EQ(f->txtRadius.text(), "12.5");
+    EXPECT_EQ(f->cboN.text(), "10");
+    EXPECT_EQ(f->txtLambda.text(), "0.5");
+    EXPECT_EQ(f->txtRefractReal.text(), "1.5");
+    EXPECT_EQ(f->txtRefractMedium.text(), "1");
+    EXPECT_EQ(f->txtAngle.text(), "140");
+    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
+    EXPECT_EQ(f->StepParameter, "Radius");
+    // No run: the result file is there, and empty.
+    EXPECT_EQ(file("keys.mut"), "");
+}
+
+// A script is checked whole before it acts: a refused one shows its message and leaves the
+// window and the folder as they were, with no result file.
+TEST_F(BatchRun, ARefusedScriptChangesNothing)
+{
+    write("bad.min", kHeader + "Radius, 20\r\nrun\r\nmie\r\nStop\r\n");
+    const auto window = fixtures::controlsAndValues(*f);
+    const auto files = folder();
+    runBatch("bad.min", {},
+             [&] { script().expectMessage("Error in batch file: bad.min", "mie is not a valid parameter", tk::Ok); });
+    EXPECT_EQ(fixtures::controlsAndValues(*f), window);
+    EXPECT_EQ(folder(), files);
+    expectIdleAfterTheBatch();
+}
+
+// Scripts made from the example by changing, dropping or cutting items: each one the checks
+// refuse leaves the window and the folder untouched.
+TEST_F(BatchRun, MutatedScriptsThatAreRefusedLeaveEverythingAsItWas)
+{
+    const std::vector<std::string> lines = linesOf(kExample);
+    std::vector<std::string> mutants;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto changed = lines, dropped = lines;
+        changed[i] = "bogus, 1";
+        dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
+        mutants.push_back(fixtures::fileOf(changed));
+        mutants.push_back(fixtures::fileOf(dropped));
+        mutants.push_back(fixtures::fileOf({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i)}));
+        auto numbers = lines;
+        for (const char* from : {"0.65", "10", "20", "15"})
+            if (const auto at = numbers[i].find(from); at != std::string::npos)
+                numbers[i].replace(at, std::string(from).size(), "1O");
+        mutants.push_back(fixtures::fileOf(numbers));
+    }
+    mutants.push_back(kHeader + "Step, Radius, 5, 15, 0\r\nrun\r\nStop\r\n");
+    mutants.push_back(kHeader + "Mie\r\n\"Radius, 10\r\nStop\r\n");
+    int refused = 0;
+    for (const std::string& bytes : mutants) {
+        TextFileReader in = TextFileReader::fromBytes(bytes);
+        const auto r = files::readBatchScript(in, files::BatchHeader::Required);
+        if (!std::holds_alternative<files::BatchRefusal>(r))
+            continue;  // still a valid script: running it is the other tests' business
+        ++refused;
+        SCOPED_TRACE(bytes);
+        write("m.min", bytes);
+        const auto window = fixtures::controlsAndValues(*f);
+        const auto files = folder();
+        const QString message =
+            QString::fromStdString(files::batchRefusalText(std::get<files::BatchRefusal>(r), "m.min"));
+        runBatch("m.min", {}, [&] { script().expectMessage("Error in batch file: m.min", message, tk::Ok); });
+        EXPECT_EQ(fixtures::controlsAndValues(*f), window);
+        EXPECT_EQ(folder(), files);
+        expectIdleAfterTheBatch();
+    }
+    EXPECT_GE(refused, 30);
+}
+
+TEST_F(BatchRun, ACancelledResultFileEndsTheBatchAndKeepsTheScript)
+{
+    write("keep.min", kExample);
+    const auto window = fixtures::controlsAndValues(*f);
+    script().expectOpenFile(path("keep.min"));
+    script().expectSaveFile("");
+    script().expectMessage(kOutputTitle, "No file was selected", tk::Ok);
+    f->mnuBatchFile.userClick();
+    EXPECT_EQ(file("keep.min"), kExample);
+    EXPECT_EQ(fixtures::controlsAndValues(*f), window);
+    EXPECT_EQ(folder().size(), 1u);
+    expectIdleAfterTheBatch();
+}
+
+TEST_F(BatchRun, TheResultsCannotBeWrittenOverTheScript)
+{
+    write("same.min", kExample);
+    script().expectOpenFile(path("same.min"));
+    script().expectSaveFile(path("same.min"));
+    script().expectMessage(kOutputTitle, "same.min already exists." + CR + "Do you want to replace it?", tk::Yes);
+    script().expectMessage("Error in batch file: same.min", tk::Ok);
+    f->mnuBatchFile.userClick();
+    EXPECT_EQ(file("same.min"), kExample);
+    EXPECT_EQ(folder().size(), 1u);
+    expectIdleAfterTheBatch();
+}
+
+TEST_F(BatchRun, AMissingScriptIsReported)
+{
+    runBatch("gone.min", {}, [&] {
+        script().expectMessage("Error in batch file: gone.min", "gone.min" + CR + "This file cannot be opened.", tk::Ok);
+    });
+    EXPECT_TRUE(folder().empty());
+    expectIdleAfterTheBatch();
+}
+
+// The result file takes the place of an older one only when its script has run to the end.
+TEST_F(BatchRun, AnOlderResultFileIsReplacedWhenTheScriptEnds)
+{
+    write("new.min", kHeader + "run\r\nrun\r\nStop\r\n");
+    write("old.mut", "old\r\n");
+    std::vector<std::string> seenDuring;
+    tk::setDoEventsHook([&] {
+        if (seenDuring.empty())
+            seenDuring.push_back(file("old.mut"));
+    });
+    script().expectOpenFile(path("new.min"));
+    script().expectSaveFile(path("old"));
+    script().expectMessage(kOutputTitle, tk::Yes);
+    f->mnuBatchFile.userClick();
+    ASSERT_FALSE(seenDuring.empty());
+    EXPECT_EQ(seenDuring.front(), "old\r\n");
+    EXPECT_EQ(records("old.mut"), 2u);
+}
+
+TEST_F(BatchRun, AFailedWriteEndsTheBatchAndLeavesTheOldFile)
+{
+    write("w.min", kExample);
+    write("out.mut", "old\r\n");
+    fs::create_directory(dir_ / "out.mut.new");  // the new content has nowhere to go
+    script().expectOpenFile(path("w.min"));
+    script().expectSaveFile(path("out.mut"));
+    script().expectMessage(kOutputTitle, tk::Yes);
+    script().expectMessage("File error", tk::Ok);
+    f->mnuBatchFile.userClick();
+    EXPECT_EQ(file("out.mut"), "old\r\n");
+    expectIdleAfterTheBatch();
+}
+
+// A run that does not complete writes no record; the batch goes on with its next item.
+TEST_F(BatchRun, RunsThatDoNotCompleteWriteNoRecord)
+{
+    write("runs.min", kHeader + "Radius, 11\r\nrun\r\nxstep, 0\r\nrun\r\nxstep, 1\r\nRadius, 12\r\nrun\r\n"
+                                "Radius, 13\r\nrun\r\nRadius, 14\r\nrun\r\nStop\r\n");
+    // The user stops the calculation at 13 um.
+    bool stopped = false;
+    tk::setDoEventsHook([&] {
+        if (stopped || !f->CalculationRunning || f->txtRadius.text() != "13")
+            return;
+        stopped = true;
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        f->cmdStop.userClick();
+    });
+    runBatch("runs.min", "runs", [&] { script().expectMessage("Input error", tk::Ok); });  // the step of 0
+    EXPECT_TRUE(stopped);
+    const auto radii = linesStarting("runs.mut", "Radius: ");
+    ASSERT_EQ(radii.size(), 3u);
+    EXPECT_EQ(radii[0].rfind("Radius: \t 11 \t", 0), 0u);
+    EXPECT_EQ(radii[1].rfind("Radius: \t 12 \t", 0), 0u);
+    EXPECT_EQ(radii[2].rfind("Radius: \t 14 \t", 0), 0u);
+    expectIdleAfterTheBatch();
+}
+
+// Choosing the entry during a batch takes its mark off; choosing it again starts nothing
+// over the batch's open files (no dialog appears), and the batch goes on to its end.
+TEST_F(BatchRun, TheEntryStartsNoSecondBatchWhileOneRuns)
+{
+    write("one.min", kHeader + "run\r\nrun\r\nStop\r\n");
+    bool clicked = false;
+    tk::setDoEventsHook([&] {
+        if (clicked || !f->CalculationRunning)
+            return;
+        clicked = true;
+        f->mnuBatchFile.userClick();
+        EXPECT_FALSE(f->mnuBatchFile.checked());
+        f->mnuBatchFile.userClick();
+        EXPECT_FALSE(f->mnuBatchFile.checked());
+    });
+    runBatch("one.min", "one");
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(records("one.mut"), 2u);
+    expectIdleAfterTheBatch();
+    EXPECT_TRUE(control::services().writingBatchResults(*f));
+}
+
+TEST_F(BatchRun, AListRunsEachScriptIntoItsOwnResultFile)
+{
+    write("list.min", kHeader + "FileNames\r\na.min\r\n\r\nb.min\r\nStop\r\nnot read\r\n");
+    write("a.min", kHeader + "Radius, 20\r\nrun\r\nStop\r\n");
+    write("b.min", "no header here\r\nrun\r\nrun\r\nStop\r\n");  // a listed file's header is not checked
+    write("a.mut", "old\r\n");
+    f->SaveType = 1;
+    runBatch("list.min");
+    expectIdleAfterTheBatch();
+    EXPECT_EQ(f->FileNamesMode, 1);
+    EXPECT_EQ(f->SaveType, 1);
+    EXPECT_EQ(f->ListedInputName, "b.min");
+    EXPECT_EQ(f->ListedOutputName, "b.mut");
+    EXPECT_EQ(records("a.mut"), 1u);
+    EXPECT_EQ(records("b.mut"), 2u);
+    EXPECT_EQ(linesStarting("a.mut", "Radius: ").front().substr(0, 14), "Radius: \t 20 \t");
+}
+
+TEST_F(BatchRun, AnEmptyListRunsNothing)
+{
+    write("empty.min", kHeader + "FileNames\r\nStop\r\n");
+    const auto files = folder();
+    runBatch("empty.min");
+    EXPECT_EQ(folder(), files);
+    expectIdleAfterTheBatch();
+}
+
+// A listed script is checked when its turn comes: the files before it keep their results, it
+// and the files after it write none; the message names the list in its caption.
+TEST_F(BatchRun, ARefusedListedScriptEndsTheList)
+{
+    write("list.min", kHeader + "FileNames\r\na.min\r\nbad.min\r\nc.min\r\nStop\r\n");
+    write("a.min", kHeader + "run\r\nStop\r\n");
+    write("bad.min", kHeader + "run\r\nmie\r\nStop\r\n");
+    write("c.min", kHeader + "run\r\nStop\r\n");
+    runBatch("list.min", {},
+             [&] { script().expectMessage("Error in batch file: list.min", "mie is not a valid parameter", tk::Ok); });
+    EXPECT_EQ(records("a.mut"), 1u);
+    EXPECT_FALSE(fs::exists(dir_ / "bad.mut"));
+    EXPECT_FALSE(fs::exists(dir_ / "c.mut"));
+    expectIdleAfterTheBatch();
+
+    write("list.min", kHeader + "FileNames\r\ngone.min\r\nStop\r\n");
+    runBatch("list.min", {}, [&] {
+        script().expectMessage("Error in batch file: list.min", "gone.min" + CR + "This file cannot be opened.", tk::Ok);
+    });
+    EXPECT_FALSE(fs::exists(dir_ / "gone.mut"));
+}
+
+// A list file named like the result file of one of its entries is not written over.
+TEST_F(BatchRun, AListedResultFileCannotReplaceTheList)
+{
+    write("a.mut", kHeader + "FileNames\r\na.min\r\nStop\r\n");
+    write("a.min", kHeader + "run\r\nStop\r\n");
+    runBatch("a.mut", {}, [&] { script().expectMessage("Error in batch file: a.mut", tk::Ok); });
+    EXPECT_EQ(file("a.mut"), kHeader + "FileNames\r\na.min\r\nStop\r\n");
+}
+
+// The fields of a line of tab-separated numbers.
+std::vector<double> numbers(const std::string& line)
+{
+    std::vector<double> values;
+    for (const QString& item : QString::fromStdString(line).split('\t'))
+        values.push_back(textValue(item.toStdString()));
+    return values;
+}
+
+// Without the solar weighting the record holds the intensities as stored, and the amplitudes.
+TEST_F(BatchRun, TheRecordHoldsTheResultsOfItsCalculation)
+{
+    write("one.min", kHeader + "Radius, 3\r\nxstep, 1\r\nrun\r\nStop\r\n");
+    runBatch("one.min", "one");
+    const auto lines = lastRecord("one.mut");
+    const auto angle = std::find(lines.begin(), lines.end(), "Angle\tPerpendicular\tParallel\tUnpolarised");
+    ASSERT_NE(angle, lines.end());
+    ASSERT_EQ(f->FirstPointIndex, 1);
+    ASSERT_EQ(f->LastPointIndex, 181);
+    // Row 91 is 90 degrees.
+    const std::string row90 = *(angle + 2 + 90);
+    EXPECT_EQ(row90, " 90 \t" + signedText(f->IntensityPerp[91]) + " \t" + signedText(f->IntensityPara[91]) + " \t" +
+                         signedText(f->IntensityUnpol[91]) + " ");
+    const auto table = std::find(lines.begin(), lines.end(),
+                                 "Real and imaginary values of S1 (perpendicular polarisation) and S2 (parallel "
+                                 "polarisation) ");
+    ASSERT_NE(table, lines.end());
+    const std::vector<double> amplitude = numbers(*(table + 3 + 90));
+    ASSERT_EQ(amplitude.size(), 9u);
+    EXPECT_EQ(amplitude[0], 90);
+    // 15 significant digits.
+    EXPECT_NEAR(amplitude[1] / f->AmplitudeS1(0, 91), 1, 1e-14);
+    EXPECT_NEAR(amplitude[6] / f->AmplitudeS2(1, 91), 1, 1e-14);
+    EXPECT_EQ(table + 3 + 181, lines.end());
+}
+
+// With the "Sun" and inverse-wavelength weighting the intensities are smoothed over the sun's
+// disc as the graph smooths them and scaled by the spectrum weight over k^2; no amplitude
+// table follows.
+TEST_F(BatchRun, TheSolarWeightingScalesTheIntensitiesAndDropsTheAmplitudes)
+{
+    f->mnuInvWavelength.setChecked(true);
+    f->optSun.setValue(true);
+    ASSERT_TRUE(f->mnuSpectrumLee.checked());
+    write("sun.min", kHeader + "Radius, 3\r\nrun\r\nStop\r\n");
+    runBatch("sun.min", "sun");
+    const auto lines = lastRecord("sun.mut");
+    EXPECT_EQ(std::find(lines.begin(), lines.end(),
+                        "Real and imaginary values of S1 (perpendicular polarisation) and S2 (parallel "
+                        "polarisation) "),
+              lines.end());
+    ASSERT_EQ(f->SunDiscSteps, 2);  // 0.1 degrees: two steps within the sun's radius
+    const double k = 6.28318530717958 / (0.65 * 1e-6);
+    EXPECT_DOUBLE_EQ(f->MediumWaveNumberSq, k * k);
+    const double sun = colour::spectrumWeight(spectrumSourceOf(*f), 0.65);
+    EXPECT_GT(sun, 0.5);
+    const auto angle = std::find(lines.begin(), lines.end(), "Angle\tPerpendicular\tParallel\tUnpolarised");
+    ASSERT_NE(angle, lines.end());
+    // 90 degrees is row 901.
+    const std::vector<double> row = numbers(*(angle + 2 + 900));
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], 90);
+    const colour::SunDisc disc = sunDiscOf(*f);
+    const auto smoothed = [&](const Array1<double>& a) {
+        return colour::smoothOverSunDisc(disc, 901, [&](std::int64_t i) { return a[i]; });
+    };
+    EXPECT_NEAR(row[1] / (smoothed(f->IntensityPerp) * sun / (k * k)), 1, 1e-14);
+    EXPECT_NEAR(row[3] / (smoothed(f->IntensityUnpol) * sun / (k * k)), 1, 1e-14);
+    EXPECT_NE(smoothed(f->IntensityPerp), f->IntensityPerp[901]);
+}
+
+// The graphs against a variable, on stored results (their calculation is another part's):
+// log steps 400 to 6400 nm in four, the relative index per row evaluated without touching the
+// window; the two wavelengths beyond the water formula's band give one message for the record.
+TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
+{
+    f->cboGraph.setText("Intensity v. wavelength");
+    ASSERT_EQ(f->GraphType, 10);
+    ASSERT_EQ(f->GraphSubtype, 1);
+    f->txtXmin.setText("400");
+    f->txtXmax.setText("6400");
+    f->cboStep.setText("4");
+    f->mnuXStepLog.setChecked(true);
+    f->XMax = 6400;
+    for (int n = 1; n <= 5; ++n) {
+        f->IntensityPerp[n] = n;
+        f->IntensityPara[n] = 0.5 * n;
+        f->IntensityUnpol[n] = 0.75 * n;
+    }
+    const auto window = fixtures::controlsAndValues(*f);
+    const refractive::IndexSources sources = indexSourcesOf(*f);
+    const std::string out = (dir_ / "rows.mut").string();
+    script().expectMessage("Error", tk::Ok);
+    {
+        TextFileWriter writer(out);
+        ASSERT_TRUE(Save_Batch(*f, writer));
+    }
+    EXPECT_EQ(fixtures::controlsAndValues(*f), window);
+    EXPECT_EQ(f->FirstPointIndex, 1);
+    EXPECT_EQ(f->LastPointIndex, 5);
+    const auto lines = lastRecord("rows.mut");
+    const auto names = std::find(lines.begin(), lines.end(),
+                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
+                                 "Unpolarised");
+    ASSERT_NE(names, lines.end());
+    ASSERT_EQ(lines.end() - names, 6);
+    const double xs[] = {400, 800, 1600, 3200, 6400};
+    int refused = 0;
+    for (int n = 1; n <= 5; ++n) {
+        const std::vector<double> row = numbers(*(names + n));
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_NEAR(row[0], xs[n - 1], 1e-9);
+        const refractive::IndexOutcome m = refractive::evaluate_indices(sources, xs[n - 1] / 1000);
+        refused += m.values ? 0 : 1;
+        // 15 significant digits; a row without an index has 0 there.
+        EXPECT_NEAR(row[1], m.values ? m.values->m.re : 0, 1e-14 * std::abs(row[1])) << n;
+        EXPECT_NEAR(row[2], m.values ? m.values->m.im : 0, 1e-14 * std::abs(row[2])) << n;
+        EXPECT_EQ(row[3], n);
+    }
+    EXPECT_GE(refused, 1);
+}
+
+} // namespace
