@@ -601,6 +601,7 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     f.cboStep.setText("1");
     f.GraphType = 11;
+    services().xScanRoad = {};  // as a road not in the program
     f.txtXmin.setText("1");
     f.txtXmax.setText("100");
     script().expectMessage("Option not available", tk::Ok);

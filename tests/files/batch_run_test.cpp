@@ -532,4 +532,27 @@ TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
     EXPECT_GE(refused, 1);
 }
 
+// A graph against wavelength run from a batch: its rows carry the relative index of water at
+// each wavelength.
+TEST_F(BatchRun, AGraphAgainstWavelengthRecordsItsRowsWithTheIndex)
+{
+    write("scan.min", kHeader + "Intensity v. wavelength\r\nxmin, 400\r\nxmax, 700\r\nxstep, 100\r\n"
+                                "Angle, 140\r\nRadius, 5\r\nrun\r\nStop\r\n");
+    runBatch("scan.min", "scan");
+    const auto lines = lastRecord("scan.mut");
+    const auto angle = std::find(lines.begin(), lines.end(), "Scattering angle = 140");
+    ASSERT_NE(angle, lines.end());
+    EXPECT_EQ(*(angle + 1), "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
+                            "Unpolarised");
+    ASSERT_EQ(lines.end() - angle, 6);
+    for (int n = 1; n <= 4; ++n) {
+        const std::vector<double> row = numbers(*(angle + 1 + n));
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_EQ(row[0], 300 + 100 * n);
+        EXPECT_NEAR(row[1], 1.335, 0.01);  // water
+        EXPECT_NEAR(row[3] / f->IntensityPerp[n], 1, 1e-14);
+    }
+    EXPECT_EQ(f->LastPointIndex, 4);
+}
+
 } // namespace
