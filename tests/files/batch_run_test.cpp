@@ -19,6 +19,7 @@
 #include "files/ui/batch_run.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/window_snapshot.h"
@@ -162,7 +163,8 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     mnuDiameter_Click(*f);
     const QString sizeLabel = f->Label7.caption();
     write("keys.min", kHeader + "Radius, 12.5\r\nN, 7\r\nWavelength, .5\r\nRIreal, 1.5\r\nRImedium, 1\r\nxmin, 10\r\n"
-                                "Angle, 140\r\nStep, Radius, 5, 15, 5\r\nLee diagram\r\nStop\r\n");
+                                "Angle, 140\r\nGaussian x0, 1.5\r\ngaussian w0, 15\r\n"
+                                "Step, Radius, 5, 15, 5\r\nLee diagram\r\nStop\r\n");
     runBatch("keys.min", "keys");
     expectIdleAfterTheBatch();
     EXPECT_TRUE(f->mnuRadius.checked());
@@ -176,6 +178,8 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     EXPECT_EQ(f->txtRefractMedium.text(), "1");
     EXPECT_EQ(f->txtAngle.text(), "140");
     EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
+    EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamXF.text(), "1.5");
+    EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "15");
     EXPECT_EQ(f->StepParameter, "Radius");
     // No run: the result file is there, and empty.
     EXPECT_EQ(file("keys.mut"), "");
