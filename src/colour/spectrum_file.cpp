@@ -69,7 +69,9 @@ std::variant<SpectrumSamples, SpectrumFileFault> readSpectrumFile(TextFileReader
     for (std::int32_t i = 1; i <= count; ++i) {
         const auto nm = number(file);
         const auto value = number(file);
-        if (!nm || !value)
+        // A calculation keeps the weights in 32 bits: a value beyond that range would make
+        // an infinite weight.
+        if (!nm || !value || !toSingle(*value))
             return format;
         const auto nmSingle = toSingle(*nm);
         if (i == 1 && nmSingle != s.minimum)

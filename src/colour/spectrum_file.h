@@ -33,8 +33,9 @@ struct SpectrumSamples {
 };
 
 enum class SpectrumFileFault {
-    Format,   // wrong first item, a non-number, a step not above 0, N below 1 or beyond 32767,
-              // the file ends early, wavelengths that do not rise
+    Format,   // wrong first item, a non-number, a value beyond the 32-bit range, a step not
+              // above 0, N below 1 or beyond 32767, the file ends early, wavelengths that do
+              // not rise
     Minimum,  // the first wavelength is not the stated minimum
     Maximum,  // the last wavelength is not the stated maximum
 };

@@ -131,6 +131,9 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
         const float upper = d.uniform ? 0.0f : radius(*second);
         const float mid = d.uniform ? 0.0f : (lower + upper) / 2;
         const float previous = d.radius.back();
+        // Sizes are kept in 32 bits as radii in micrometres: 3e38 m is no radius.
+        if (!std::isfinite(lower) || !std::isfinite(upper) || !std::isfinite(mid))
+            return refused(SizeDistFault::Radii, unknownKind);
         if (d.uniform) {
             if (!(lower > 0) || (i > 1 && !(lower > previous)))
                 return refused(SizeDistFault::Radii, unknownKind);
@@ -141,6 +144,8 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
                 if (upper == lower)
                     return refused(SizeDistFault::ZeroWidth, unknownKind);
                 number /= (upper - lower);
+                if (!std::isfinite(number))
+                    return refused(SizeDistFault::Numbers, unknownKind);
             }
         }
         d.radius.push_back(lower);

@@ -45,7 +45,9 @@ enum class SizeDistFault {
     Layout,        // neither "Uniform" nor "Non uniform"
     Count,         // N not a whole number of at least 1 (2 for Uniform files)
     Rows,          // the file ends before the last row, or a row holds something else than numbers
-    Radii,         // radii not above 0 or not increasing, a class narrower than nothing
+    Radii,         // radii not above 0, beyond the 32-bit range once in micrometres, or not
+                   // increasing; a class narrower than nothing
+    Numbers,       // a number beyond the 32-bit range once divided by its class width
     ZeroWidth,     // a class of zero width while numbers per micrometre are asked for
     ZeroSum,       // numbers that add up to 0 while normalised numbers are asked for
 };

@@ -27,20 +27,22 @@ namespace {
 constexpr int kF11 = 122;
 
 // The impulse-response window at the clicked scattering angle. The graph's vertical axis
-// runs from the first angle at the top of the plot area to the last at its bottom.
+// runs from the first angle at the top of the plot area to the last at its bottom. The x
+// boxes may have been retyped since the graph was drawn: only the part of their range that
+// the angle grid holds makes the list, and a range or step that gives none opens nothing.
 void openImpulseAtAngle(Form1& f, double y)
 {
+    const auto range = impulseAngleRange(valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep));
+    if (!range)
+        return;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     w.txtXmin.setText(f.txtF9_min.text());
     w.txtXmax.setText(f.txtF9_max.text());
-    const double xmin = valueOf(f.txtXmin);
-    const double xmax = valueOf(f.txtXmax);
-    const double step = valueOf(f.cboStep);
     w.cboTheta.clear();
-    for (double angle : impulseAngles(xmin, xmax, step))
+    for (double angle : impulseAngles(*range))
         w.cboTheta.addItem(QString::fromStdString(plainText(angle)));
-    const double theta = clickedAngle(xmin, xmax, y, f.PlotTop, f.PlotBottom);
-    const int entry = clickedEntry(theta, xmin, step, w.cboTheta.listCount());
+    const double theta = clickedAngle(range->first, range->last, y, f.PlotTop, f.PlotBottom);
+    const int entry = clickedEntry(theta, range->first, range->step, w.cboTheta.listCount());
     if (entry >= 0)
         w.cboTheta.setListIndex(entry);
     f.InputsChanged = 0;

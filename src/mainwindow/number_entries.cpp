@@ -33,7 +33,7 @@ void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
                          static_cast<const void*>(&box) == &f.cboQmax;
     EntryBox<Box> entry{box};
     if (!number_entry::judge(entry, value, signRule, conditions)) {
-        tk::MsgBox("    The red highlighted data entry is incorrect.    ", tk::OkOnly, "Input error");
+        showIncorrectEntryMessage();
         errorFlag = 1;
     }
 }
@@ -81,6 +81,11 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
 
 
 } // namespace
+
+void showIncorrectEntryMessage()
+{
+    tk::MsgBox("    The red highlighted data entry is incorrect.    ", tk::OkOnly, "Input error");
+}
 
 void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag)
 {

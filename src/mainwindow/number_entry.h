@@ -2,8 +2,10 @@
 // Tidying and judging the number typed into one entry box (a text box or an editable
 // list). The entry is tidied in the box itself, so each write below counts as an edit of
 // the box and runs its change handler before the judging goes on.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/numbers.h"
@@ -20,7 +22,7 @@ enum SignRule : std::int16_t {
 
 struct Conditions {
     bool refuseNegative = false; // mode 1 under a plane wave: every negative entry is refused
-    bool count16 = false;        // the value is stored as a 16-bit count: above 32767 is refused
+    bool count16 = false;        // the value is stored as a 16-bit count: one it cannot hold is refused
 };
 
 inline bool beginsWith(const std::string& s, char c) { return !s.empty() && s.front() == c; }
@@ -43,25 +45,38 @@ bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& con
     box.setBackColor(white);
     if (beginsWith(s, '+'))
         s.erase(0, 1);
-    if (beginsWith(s, ' '))
-        s.erase(0, s.find_first_not_of(' '));
+    // The blanks that the value of a text skips, so that a sign after them is seen.
+    if (beginsWith(s, ' ') || beginsWith(s, '\t'))
+        s.erase(0, std::min(s.size(), s.find_first_not_of(" \t")));
     box.setText(s);
 
     const bool negative = beginsWith(s, '-');
     if (negative)
         s.erase(0, 1);
-    // Leading zeros go, one at a time; "00" (and so "000") is no number.
+    // Leading zeros go, one at a time; "00" (and so "000") is no number. The box shows the
+    // text as the last step left it, written once: each write runs the box's change handler.
+    std::size_t from = 0; // the zeros dropped so far
+    std::optional<std::string> shown;
+    auto showAndRefuse = [&] {
+        if (shown)
+            box.setText(*shown);
+        return refuse();
+    };
+    auto at = [&](std::size_t i) { return from + i < s.size() ? s[from + i] : '\0'; };
     do {
-        if (s == "00")
-            return refuse();
-        if (beginsWith(s, '0') && s.size() > 1)
-            s.erase(0, 1);
-        if (!beginsWith(s, '.') && !beginsWith(s, ',')) {
-            box.setText(negative ? "-" + s : s);
+        if (s.size() - from == 2 && at(0) == '0' && at(1) == '0')
+            return showAndRefuse();
+        if (at(0) == '0' && s.size() - from > 1)
+            ++from;
+        if (at(0) != '.' && at(0) != ',') {
+            shown = (negative ? "-" : "") + s.substr(from);
             if (negative && conditions.refuseNegative)
-                return refuse();
+                return showAndRefuse();
         }
-    } while (beginsWith(s, '0') && s.size() > 1);
+    } while (at(0) == '0' && s.size() - from > 1);
+    if (shown)
+        box.setText(*shown);
+    s.erase(0, from);
     // A negative fraction such as -0.5 or -.5 never reaches the check above.
     if (negative && conditions.refuseNegative)
         return refuse();
@@ -110,7 +125,10 @@ bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& con
     const auto finite = finiteTextValue(box.text());
     if (!finite)
         return refuse(); // "1e999" names no number the program can hold
-    if (conditions.count16 && *finite > 32767.0)
+    if (conditions.count16 && !toInt16(*finite))
+        return refuse();
+    // A sign that only the tidying brought to the front ("0-5" shows "-5") is no less negative.
+    if (conditions.refuseNegative && *finite < 0)
         return refuse();
     value = *finite;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/interpolation.h"
+#include "platform/core/numbers.h"
 
 namespace refractive {
 
@@ -64,5 +65,15 @@ std::optional<double> user_table_index(const float (&lambda)[4], const float (&i
         return std::nullopt;
     return n;
 }
+
+std::optional<float> user_table_entry(double typed) { return toSingle(typed); }
+
+bool dielectric_sphere_entry(double e1, double e2)
+{
+    const ComplexIndex m = dielectric_sphere_index(e1, e2);
+    return std::isfinite(m.n) && std::isfinite(m.k);
+}
+
+bool dielectric_medium_entry(double e1) { return std::isfinite(e1); }
 
 }  // namespace refractive

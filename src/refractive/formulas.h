@@ -40,4 +40,12 @@ std::optional<double> dielectric_medium_index(double e1);
 // outside it. Nothing when two wavelengths are equal.
 std::optional<double> user_table_index(const float (&lambda)[4], const float (&index)[4], double wavelength);
 
+// The typed inputs of these models, judged where they are typed so that no infinite index
+// reaches a calculation: a user table's value as the table keeps it (32 bits), nothing
+// beyond that range; whether a dielectric function gives a finite index (a negative one of
+// the medium is refused where it is used, with its own message).
+std::optional<float> user_table_entry(double typed);
+bool dielectric_sphere_entry(double e1, double e2);
+bool dielectric_medium_entry(double e1);
+
 }  // namespace refractive

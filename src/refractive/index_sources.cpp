@@ -34,6 +34,11 @@ IndexOutcome& refuse(IndexOutcome& out, std::string prompt, std::string title)
 
 const char* const kIndexError = "Refractive index error";
 
+// Indices that are each finite can still have a ratio beyond the range of a number (a typed
+// 1e300 over a medium of 1e-300).
+bool holdable(const RelativeIndex& m) { return std::isfinite(m.re) && std::isfinite(m.im); }
+const char* const kRatioTooLarge = "The refractive index of the sphere relative to the medium is too large";
+
 // The user table's index into `into`; false (refused) when two of its wavelengths are equal.
 bool userTable(const UserTable& t, double wavelength, double& into, IndexOutcome& out)
 {
@@ -172,8 +177,10 @@ IndexOutcome evaluate_indices(const IndexSources& src, double wavelength)
         out.fromBoxes = true;
         if (!usableMedium(src.boxMedium))
             return refuse(out, "The refractive index of the medium must not be 0", kIndexError);
-        out.values = IndexOutcome::Values{src.boxReal, src.boxImag, src.boxMedium,
-                                          {src.boxReal / src.boxMedium, src.boxImag / src.boxMedium}};
+        const RelativeIndex m{src.boxReal / src.boxMedium, src.boxImag / src.boxMedium};
+        if (!holdable(m))
+            return refuse(out, kRatioTooLarge, kIndexError);
+        out.values = IndexOutcome::Values{src.boxReal, src.boxImag, src.boxMedium, m};
         return out;
     }
     if (src.layeredSphere)
@@ -190,6 +197,8 @@ IndexOutcome evaluate_indices(const IndexSources& src, double wavelength)
         return refuse(out, "The refractive index of the medium must not be 0", kIndexError);
 
     const RelativeIndex m = relative_index(out.n, out.k, out.medium);
+    if (!holdable(m))
+        return refuse(out, kRatioTooLarge, kIndexError);
     if (m.im < 0)
         out.messages.push_back({"Imaginary part of refractive index must not be negative", kIndexError});
     out.values = IndexOutcome::Values{out.n, out.k, out.medium, m};

@@ -33,6 +33,17 @@ std::optional<double> number(const std::optional<std::string>& item)
     return n.value;
 }
 
+// A wavelength as the table holds it: 32 bits, after its unit factor; nothing when that is
+// not a number above 0.
+std::optional<float> stored_wavelength(double w, double factor)
+{
+    const float single = toSingle(w).value_or(0.0f);
+    const float lambda = toSingle(static_cast<double>(single) * factor).value_or(0.0f);
+    if (!(lambda > 0))
+        return std::nullopt;
+    return lambda;
+}
+
 }  // namespace
 
 std::variant<RixTable, RixError> read_rix(TextFileReader& file)
@@ -65,9 +76,15 @@ std::variant<RixTable, RixError> read_rix(TextFileReader& file)
         const auto k = complex ? number(next_item(file)) : std::optional<double>(0.0);
         if (!w || !n || !k)
             return RixError{RixFault::Rows, {}};
-        table.lambda[row] = static_cast<float>(static_cast<float>(*w) * *factor);
-        table.n[row] = static_cast<float>(*n);
-        table.k[row] = static_cast<float>(*k);
+        // Each value as the table holds it: 32 bits, the wavelength after its unit factor.
+        const auto lambda = stored_wavelength(*w, *factor);
+        const auto nSingle = toSingle(*n);
+        const auto kSingle = toSingle(*k);
+        if (!lambda || !nSingle || !kSingle)
+            return RixError{RixFault::Values, {}, row};
+        table.lambda[row] = *lambda;
+        table.n[row] = *nSingle;
+        table.k[row] = *kSingle;
         if (row > 1 && !(table.lambda[row] > table.lambda[row - 1]))
             return RixError{RixFault::NotAscending, {}};
     }
@@ -75,6 +92,22 @@ std::variant<RixTable, RixError> read_rix(TextFileReader& file)
     table.lambda_max = table.lambda[table.count];
     return table;
 }
+
+namespace {
+
+// A text cut to kRixEchoLength characters, "..." marking the cut.
+std::string echo(const std::string& text)
+{
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < text.size() && chars < kRixEchoLength; ++chars) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end; // the rest of a UTF-8 sequence
+    }
+    return end < text.size() ? text.substr(0, end) + "..." : text;
+}
+
+}  // namespace
 
 std::string rix_error_message(const RixError& error, const std::string& path, bool medium)
 {
@@ -85,7 +118,7 @@ std::string rix_error_message(const RixError& error, const std::string& path, bo
         if (medium)
             return head;
         return head + cr + cr + "The first line of this file should be \"Arcolux 300\"" + cr
-               + "but it reads \"" + error.first_item + "\"";
+               + "but it reads \"" + echo(error.first_item) + "\"";
     case RixFault::Unit:
         return head + cr + cr + "Line 14 must specify the units of wavelength (m or mm or um or nm)";
     case RixFault::Kind:
@@ -94,6 +127,9 @@ std::string rix_error_message(const RixError& error, const std::string& path, bo
         return head + cr + cr + "Line 16 must give the number of rows of data (1 to 32767)";
     case RixFault::Rows:
         return head + cr + cr + "The file ends before its last row of data, or a row holds something other than numbers";
+    case RixFault::Values:
+        return head + cr + cr + "Row " + std::to_string(error.row)
+               + " holds a wavelength of 0 or less, or a number too large to be stored";
     case RixFault::NotAscending:
         break;
     }

@@ -37,18 +37,22 @@ enum class RixFault {
     Kind,          // item 15 is neither Complex nor Real
     Count,         // item 16 is not a row count from 1 to 32767
     Rows,          // the file ends before the last row, or a row holds a non-number
+    Values,        // a wavelength that is not above 0, or a value beyond the 32-bit range of
+                   // the tables (judged as stored, after the unit factor)
     NotAscending,  // the wavelengths do not rise from row to row
 };
 
 struct RixError {
     RixFault fault;
     std::string first_item;  // what item 1 reads, for the message
+    int row = 0;             // the row refused by Values
 };
 
 std::variant<RixTable, RixError> read_rix(TextFileReader& file);
 
 // The message for a refused file at path; a medium's file with a wrong first item gets the
-// one-line form.
+// one-line form. The first item is quoted to kRixEchoLength characters at most.
+inline constexpr std::size_t kRixEchoLength = 40;
 std::string rix_error_message(const RixError& error, const std::string& path, bool medium);
 
 }  // namespace refractive

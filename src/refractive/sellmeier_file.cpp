@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/codepage.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
@@ -10,11 +11,16 @@ namespace refractive {
 
 SellmeierFile readSellmeierFile(const std::string& path)
 {
-    SellmeierFile result;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        return result;
+        return {};
     TextFileReader in(path);
+    return readSellmeierFile(in);
+}
+
+SellmeierFile readSellmeierFile(TextFileReader& in)
+{
+    SellmeierFile result;
     if (!in.ok() || in.readText() != kSellmeierHeader)
         return result;
     in.readText(); // the line that tells people not to edit the file
@@ -30,9 +36,14 @@ SellmeierFile readSellmeierFile(const std::string& path)
         SellmeierMaterial m;
         in.readText(); // the empty line that opens a record
         m.name = in.readText();
+        if (!in.ok() || !sellmeierNameStorable(m.name))
+            return result;
         auto& c = m.coefficients;
-        for (double* v : {&c.B1, &c.B2, &c.B3, &c.C1, &c.C2, &c.C3, &m.lambdaMin, &m.lambdaMax})
+        for (double* v : {&c.B1, &c.B2, &c.B3, &c.C1, &c.C2, &c.C3, &m.lambdaMin, &m.lambdaMax}) {
             *v = in.readNumber();
+            if (!toSingle(*v))
+                return result;
+        }
         if (!in.ok())
             return result;
         materials.push_back(std::move(m));
@@ -42,13 +53,22 @@ SellmeierFile readSellmeierFile(const std::string& path)
     return result;
 }
 
-bool sellmeierNameStorable(const std::string& name)
+std::string sellmeierNameProblem(const std::string& name)
 {
-    if (name.find(',') != std::string::npos)
-        return false;
-    const auto first = name.find_first_not_of(" \t");
-    return first == std::string::npos || name[first] != '"';
+    if (name.find(',') != std::string::npos || (!name.empty() && name.front() == '"'))
+        return "The name of a material must not contain a comma or begin with a double quote";
+    if (name.find_first_of("\r\n") != std::string::npos)
+        return "The name of a material must be one line";
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (!name.empty() && (blank(name.front()) || blank(name.back())))
+        return "The name of a material must not begin or end with a blank";
+    if (windows1252ToUtf8(utf8ToWindows1252(name)) != name)
+        return "The name of a material must hold only characters that the materials file can store "
+               "(Western European letters and signs)";
+    return {};
 }
+
+bool sellmeierNameStorable(const std::string& name) { return sellmeierNameProblem(name).empty(); }
 
 bool writeSellmeierFile(const std::string& path, const std::vector<SellmeierMaterial>& materials)
 {

@@ -9,6 +9,8 @@
 
 #include "refractive/formulas.h"
 
+class TextFileReader;
+
 namespace refractive {
 
 inline constexpr const char* kSellmeierHeader = "Arcolux: Coefficients for Sellmeier equation";
@@ -25,12 +27,18 @@ struct SellmeierFile {
 };
 
 // Reads the whole file. A file that cannot be opened, has another header, a version of
-// 3999 or less, a count that is negative or beyond 16 bits, or ends before the last
-// record gives ok == false and no materials: nothing half-read is handed on.
+// 3999 or less, a count that is negative or beyond 16 bits, ends before the last record,
+// holds a name that could not be written back as it reads (sellmeierNameProblem) or a
+// number beyond the 32-bit range that a rewrite keeps gives ok == false and no materials:
+// nothing half-read is handed on, and what is accepted is written back the same.
 SellmeierFile readSellmeierFile(const std::string& path);
+SellmeierFile readSellmeierFile(TextFileReader& in);
 
-// Whether a name reads back as written: the reader ends an item at a comma and takes an
-// item that begins with a double quote (after blanks) as a quoted text.
+// Why a name would not read back as written, as the message that refuses it; empty when it
+// would. The reader ends an item at a comma or a line end, takes an item that begins with a
+// double quote as a quoted text, drops the blanks around an item, and the file holds only
+// the characters of its code page.
+std::string sellmeierNameProblem(const std::string& name);
 bool sellmeierNameStorable(const std::string& name);
 
 // Writes the whole file at path: the header, the count, then each record with its eight

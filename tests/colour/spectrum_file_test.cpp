@@ -97,6 +97,9 @@ TEST(SpectrumFile, RefusedFiles)
         {"no pairs", file("non-uniform", "380", "390", "0", ""), F::Format},
         {"count beyond 16 bits", file("non-uniform", "380", "390", "40000", "380,1\r\n390,1\r\n"), F::Format},
         {"a huge number", file("uniform", "380", "390", "5", "380,1\r\n385,1e999\r\n390,1\r\n"), F::Format},
+        // the weights are kept in 32 bits
+        {"a value beyond 32 bits", file("uniform", "380", "390", "5", "380,1\r\n385,1e39\r\n390,1\r\n"), F::Format},
+        {"a negative one", file("uniform", "380", "390", "5", "380,-4e38\r\n385,1\r\n390,1\r\n"), F::Format},
         {"wavelengths fall", file("non-uniform", "380", "390", "3", "380,1\r\n395,1\r\n390,1\r\n"), F::Format},
         {"wavelength repeated", file("non-uniform", "380", "390", "3", "380,1\r\n380,1\r\n390,1\r\n"), F::Format},
         {"empty file", "", F::Format},

@@ -151,6 +151,14 @@ TEST(SizeDistFile, FilesRefusedWhole)
         {"numbers adding up to 0", v300("um", "Uniform", "2\r\n1, 0\r\n2, 0\r\n"), false, SizeDistFault::ZeroSum},
         {"number beyond single precision", v300("um", "Uniform", "2\r\n1, 1e300\r\n2, 1\r\n"), false,
          SizeDistFault::Rows},
+        // values that are 32-bit numbers as written but not once converted
+        {"radius beyond single precision in micrometres", v300("m", "Uniform", "2\r\n1e30, 1\r\n3e38, 1\r\n"),
+         false, SizeDistFault::Radii},
+        {"upper radius beyond it", v300("mm", "Non uniform", "1\r\n1, 3e38, 1\r\n"), false, SizeDistFault::Radii},
+        {"centre of a class beyond it", v300("um", "Non uniform", "1\r\n3e38, 3.4e38, 1\r\n"), false,
+         SizeDistFault::Radii},
+        {"number per micrometre beyond it", v300("um", "Non uniform", "2\r\n1, 1.0000001, 3e38\r\n2, 3, 1\r\n"),
+         true, SizeDistFault::Numbers},
     };
     for (const Case& c : cases)
         EXPECT_EQ(read(c.bytes, c.perMicrometre).fault, c.fault) << c.what;

@@ -20,6 +20,31 @@ class KeysAndClicks : public SelectionTest {
 protected:
     void click(double x, double y) { window->surface().onMouseDown(1, 0, x, y); }
     int count(const tk::ComboBox& list, const QString& text) { return list.items().count(text); }
+
+    // The impulse-response graph on screen, drawn from these angle boxes, its plot area
+    // 3400 .. 9800 twips.
+    void impulseGraph(const char* xmin, const char* xmax, const char* step)
+    {
+        Form1& f = *window;
+        f.GraphType = 19;
+        f.PlotTop = 3400;
+        f.PlotBottom = 9800;
+        f.txtXmin.setText(xmin);
+        f.txtXmax.setText(xmax);
+        f.cboStep.setText(step);
+        f.InputsChanged = 0;
+    }
+    // A click that opens the impulse-response window: the entry selected while it is shown.
+    int clickOpensImpulseWindow(double y)
+    {
+        int selected = -2;
+        script().expectDialog("ImpulsePlot", [&](QWidget& d) {
+            selected = static_cast<ImpulsePlot&>(d).cboTheta.listIndex();
+            d.hide();
+        });
+        click(5000, y);
+        return selected;
+    }
 };
 
 TEST_F(KeysAndClicks, ExpertSequenceOpensHiddenMethodsMenusAndDialogOptions)
@@ -162,26 +187,13 @@ TEST_F(KeysAndClicks, DebyeAnalysisOpensItsDialogWhereverClicked)
 TEST_F(KeysAndClicks, ClickOnTheImpulseResponseOpensItsWindowAtTheClickedAngle)
 {
     Form1& f = *window;
-    f.GraphType = 19;
-    f.InputsChanged = 0;
-    f.PlotTop = 3400;
-    f.PlotBottom = 9800;
-    f.txtXmin.setText("170");
-    f.txtXmax.setText("180");
-    f.cboStep.setText("2.5");
     f.txtF9_min.setText("-50");
     f.txtF9_max.setText("300");
-    f.InputsChanged = 0;
-    int selected = -2;
-    script().expectDialog("ImpulsePlot", [&](QWidget& d) {
-        selected = static_cast<ImpulsePlot&>(d).cboTheta.listIndex();
-        d.hide();
-    });
+    impulseGraph("170", "180", "2.5");
     // 6600 twips is half-way down: 175 degrees, the third angle.
-    click(5000, 6600);
+    EXPECT_EQ(clickOpensImpulseWindow(6600), 2);
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     EXPECT_EQ(w.cboTheta.items(), (QStringList{"170", "172.5", "175", "177.5", "180"}));
-    EXPECT_EQ(selected, 2);
     EXPECT_EQ(w.txtXmin.text(), "-50");
     EXPECT_EQ(w.txtXmax.text(), "300");
     EXPECT_EQ(f.InputsChanged, 0);
@@ -189,22 +201,26 @@ TEST_F(KeysAndClicks, ClickOnTheImpulseResponseOpensItsWindowAtTheClickedAngle)
 
 TEST_F(KeysAndClicks, ClickNearTheBottomTakesTheLastAngleThereIs)
 {
-    Form1& f = *window;
-    f.GraphType = 19;
-    f.PlotTop = 3400;
-    f.PlotBottom = 9800;
-    f.txtXmin.setText("0");
-    f.txtXmax.setText("1");
-    f.cboStep.setText("0.3");  // 0, 0.3, 0.6, 0.9: the range is no whole number of steps
-    f.InputsChanged = 0;
-    int selected = -2;
-    script().expectDialog("ImpulsePlot", [&](QWidget& d) {
-        selected = static_cast<ImpulsePlot&>(d).cboTheta.listIndex();
-        d.hide();
-    });
-    click(5000, 9790);
-    EXPECT_EQ(f.dialog<ImpulsePlot>().cboTheta.listCount(), 4);
-    EXPECT_EQ(selected, 3);
+    impulseGraph("0", "1", "0.3"); // 0, 0.3, 0.6, 0.9: the range is no whole number of steps
+    EXPECT_EQ(clickOpensImpulseWindow(9790), 3);
+    EXPECT_EQ(window->dialog<ImpulsePlot>().cboTheta.listCount(), 4);
+}
+
+// Limits retyped after the graph was drawn (a new limit outside the results leaves
+// InputsChanged alone): the list keeps to the angle grid, and a range or step that holds no
+// angle of it opens nothing.
+TEST_F(KeysAndClicks, ImpulseClickKeepsToTheAngleGrid)
+{
+    impulseGraph("-1E9", "2", "1");
+    EXPECT_EQ(clickOpensImpulseWindow(9790), 2);
+    EXPECT_EQ(window->dialog<ImpulsePlot>().cboTheta.items(), (QStringList{"0", "1", "2"}));
+
+    const char* const refused[][3] = {{"1e20", "2e20", "1"}, {"-310E303", "", "3E333"}, {"0", "3E333", "1"}, {"0", "10", "0"}};
+    for (const auto& r : refused) {
+        impulseGraph(r[0], r[1], r[2]);
+        click(5000, 6000);
+    }
+    EXPECT_TRUE(script().shown().empty()); // and no second window: it would fail the test
 }
 
 TEST_F(KeysAndClicks, ImpulseClickNeedsCurrentResultsAndThePlotArea)

@@ -72,6 +72,16 @@ TEST(NumberEntry, TidiesAndJudges)
         {"-0.5", true, 0, false, "-0.5", 0},
         {"-.5", true, 0, false, "-.5", 0},
         {"-0.5", false, 0, true, "-0.5", -0.5},
+        // tabs are blanks too: the sign after them is seen
+        {"\t-2", true, 0, false, "-2", 0},
+        {" \t-2", false, 0, true, "-2", -2},
+        {"\t 5", false, 0, true, "5", 5},
+        {"+\t-2", true, 0, false, "-2", 0},
+        {"\t", false, 0, true, "", 0},
+        // a sign that the zeros hid
+        {"0-5", true, 0, false, "-5", 0},
+        {"0-0.6e", true, 0, false, "-0.6e", 0},
+        {"0-5", false, 0, true, "-5", -5},
         // a number too large for the program is no number
         {"1e999", false, 0, false, "1e999", 0},
         {"-1E400", false, 0, false, "-1E400", 0},
@@ -99,11 +109,13 @@ TEST(NumberEntry, RefusalBeforeReadingLeavesTheValue)
     EXPECT_EQ(value, 1);
 }
 
-TEST(NumberEntry, SixteenBitCountsStopAt32767)
+TEST(NumberEntry, SixteenBitCountsStayInSixteenBits)
 {
     number_entry::Conditions count;
     count.count16 = true;
-    const std::pair<const char*, bool> cases[] = {{"32767", true}, {"32768", false}, {"40000", false}, {"1e6", false}};
+    const std::pair<const char*, bool> cases[] = {{"32767", true},  {"32768", false},  {"40000", false},
+                                                  {"1e6", false},    {"-32768", true},  {"-32769", false},
+                                                  {"-5e10", false}, {"32767.4", true}, {"32767.6", false}};
     for (const auto& [typed, accepted] : cases) {
         FakeBox box{typed};
         double value = 0;
@@ -115,13 +127,29 @@ TEST(NumberEntry, SixteenBitCountsStopAt32767)
     EXPECT_EQ(value, 40000);
 }
 
-TEST(NumberEntry, EachTidyingStepIsWrittenToTheBox)
+// Each write runs the box's change handler: the zeros go in one write, however many.
+TEST(NumberEntry, LeadingZerosGoInOneWrite)
 {
     FakeBox box{"+007"};
     double value = 0;
     EXPECT_TRUE(number_entry::judge(box, value, 0, {}));
-    const std::vector<std::string> expected{"007", "07", "7"};
-    EXPECT_EQ(box.writes, expected);
+    EXPECT_EQ(box.writes, (std::vector<std::string>{"007", "7"}));
+
+    FakeBox many{std::string(32000, '0') + "5"};
+    EXPECT_TRUE(number_entry::judge(many, value, 0, {}));
+    EXPECT_EQ(many.writes, (std::vector<std::string>{"5"}));
+    EXPECT_EQ(value, 5);
+
+    FakeBox zeros{"-" + std::string(32000, '0')};
+    number_entry::Conditions planeWave;
+    planeWave.refuseNegative = true;
+    EXPECT_FALSE(number_entry::judge(zeros, value, 0, planeWave));
+    EXPECT_EQ(zeros.writes.size(), 1u);
+    EXPECT_EQ(zeros.value, "-" + std::string(31999, '0')); // refused at the first write
+    FakeBox allZeros{std::string(32000, '0')};
+    EXPECT_FALSE(number_entry::judge(allZeros, value, 0, {}));
+    EXPECT_EQ(allZeros.value, "00");
+    EXPECT_EQ(allZeros.writes.size(), 1u);
 }
 
 } // namespace

@@ -171,6 +171,28 @@ TEST(NumberText, TextsReadBackToTheirOwnValue)
     }
 }
 
+// The largest doubles round up past the largest double at 15 digits; their text takes the
+// digits below, so that it reads back finite and prints the same again.
+TEST(NumberText, LargestValuesReadBackFinite)
+{
+    const double max = std::numeric_limits<double>::max();
+    const double cases[] = {max, std::nextafter(max, 0.0), std::nextafter(std::nextafter(max, 0.0), 0.0),
+                            1.797693134862315e308, 1.7976931348623e308};
+    for (const double x : cases) {
+        for (const double v : {x, -x}) {
+            SCOPED_TRACE(plainText(v));
+            const LeadingNumber back = leadingNumber(signedText(v));
+            EXPECT_TRUE(back.finite);
+            EXPECT_NEAR(back.value, v, std::fabs(v) * 1e-14);
+            EXPECT_EQ(signedText(back.value), signedText(v));
+        }
+    }
+    EXPECT_EQ(plainText(max), "1.79769313486231E+308");
+    EXPECT_EQ(plainText(1.7976931348623e308), "1.7976931348623E+308"); // below the bound: as before
+    EXPECT_EQ(plainText(std::numeric_limits<float>::max()), "3.402823E+38");
+    EXPECT_EQ(plainText(std::numeric_limits<double>::denorm_min()), "4.94065645841247E-324");
+}
+
 TEST(NumberText, Scientific)
 {
     const struct {

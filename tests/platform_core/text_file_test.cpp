@@ -212,6 +212,11 @@ TEST(CodePage, CharactersOutsideItAndBrokenTextBecomeQuestionMarks)
     EXPECT_EQ(utf8ToWindows1252("\u03BB=\U0001F600."), "?=?.");
     EXPECT_EQ(utf8ToWindows1252("a\xC3"), "a?");        // cut short
     EXPECT_EQ(utf8ToWindows1252("\xB5x"), "?x");        // a file byte, not UTF-8
+    // Longer forms than a character needs are no UTF-8: a quote or a line feed stays out.
+    EXPECT_EQ(utf8ToWindows1252("a\xC0\xA2" "b"), "a??b");
+    EXPECT_EQ(utf8ToWindows1252("\xE0\x80\x8A"), "???");
+    EXPECT_EQ(utf8ToWindows1252("\xF0\x80\x80\xA2"), "????");
+    EXPECT_EQ(utf8ToWindows1252("\xC2\x81\xE2\x82\xAC"), "\x81\x80"); // U+0081, then the euro sign
     EXPECT_EQ(utf8Length("R (\u00B5m)"), 6u);
 }
 

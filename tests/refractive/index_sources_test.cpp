@@ -101,3 +101,28 @@ TEST(IndexSources, NoWavelengthLayeredSphereAndAMediumWithoutSource)
     ASSERT_TRUE(out.values);
     EXPECT_EQ(out.values->medium, 1.25);
 }
+
+// Indices that are each finite but whose ratio is beyond the range of a number are refused,
+// with or without a wavelength, rather than handed on as an infinite relative index.
+TEST(IndexSources, RatioBeyondTheRangeIsRefused)
+{
+    const std::string prompt = "The refractive index of the sphere relative to the medium is too large";
+    IndexSources boxes;
+    boxes.boxReal = 1e300;
+    boxes.boxMedium = 1e-300;
+    IndexOutcome out = evaluate_indices(boxes, 0);
+    EXPECT_TRUE(out.refused);
+    EXPECT_FALSE(out.values);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].prompt, prompt);
+    EXPECT_EQ(out.messages[0].title, "Refractive index error");
+
+    IndexSources typed;
+    typed.sphere.typed = ComplexIndex{2, 1e300};
+    typed.medium.typed = 1e-10;
+    out = evaluate_indices(typed, 0.5);
+    EXPECT_TRUE(out.refused);
+    EXPECT_EQ(out.messages.back().prompt, prompt);
+    typed.medium.typed = 1;
+    EXPECT_TRUE(evaluate_indices(typed, 0.5).values);
+}

@@ -368,6 +368,7 @@ TEST_F(RefRelTest, DataFileTakenWholeOrNotAtAll)
     EXPECT_FALSE(LoadRefractiveIndexFile(w.f, 1, dir + "bad-short.rix"));
     EXPECT_EQ(w.f.SphereMaterial, "Test water");
     EXPECT_EQ(w.f.RIFileCount1, 2);
+    EXPECT_EQ(w.f.DataFileName, dir + "good-nm.rix");
     EXPECT_EQ(*RefRel(w.f, 0.55), *m);
 
     // The medium's file gives its n only; a wrong first item is told in one line.

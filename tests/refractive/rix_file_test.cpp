@@ -96,3 +96,67 @@ TEST(RixFile, RealFileReadsTwoNumbersPerRowAndACommentCommaCountsTwice)
         EXPECT_EQ(t.k[r], 0.0f);
     EXPECT_EQ(t.n[4], 1.507f);
 }
+
+namespace {
+
+std::variant<RixTable, RixError> read_text(const std::string& unit, const std::string& rows, int count = 2)
+{
+    std::string text = "Arcolux 300\r\n";
+    for (int i = 2; i <= 12; ++i)
+        text += "c\r\n";
+    text += "Stuff\r\n" + unit + "\r\nComplex\r\n" + std::to_string(count) + "\r\n" + rows;
+    auto file = TextFileReader::fromBytes(text);
+    return read_rix(file);
+}
+
+}  // namespace
+
+// Each value is judged as the table holds it (32 bits, after the unit factor): values that
+// are finite as doubles but not as singles, and wavelengths of 0 or less, refuse the file.
+TEST(RixFile, ValuesAreJudgedAsStored)
+{
+    const struct {
+        const char* unit;
+        const char* rows;
+        int refusedRow; // 0: read
+    } cases[] = {
+        {"um", "0.5, 1.33, 0\r\n0.6, 1.33, 0\r\n", 0},
+        {"um", "0.5, 1e39, 0\r\n0.6, 1.33, 0\r\n", 1},       // n infinite as a single
+        {"um", "0.5, 1.33, 0\r\n0.6, 1.33, -1e39\r\n", 2},   // k
+        {"m", "0.5, 1.33, 0\r\n7e38, 1.33, 0\r\n", 2},       // 7e38 m is 7e44 um
+        {"um", "1e39, 1.33, 0\r\n2e39, 1.33, 0\r\n", 1},     // the wavelength itself
+        {"um", "0, 1.33, 0\r\n0.6, 1.33, 0\r\n", 1},
+        {"um", "-0.5, 1.33, 0\r\n0.6, 1.33, 0\r\n", 1},
+        {"nm", "1e-60, 1.33, 0\r\n0.6, 1.33, 0\r\n", 1},     // 0 once stored
+        {"m", "3e32, 1.33, 0\r\n3.4e32, 1.33, 0\r\n", 0},    // 3.4e38 um is still a single
+    };
+    for (const auto& c : cases) {
+        const auto result = read_text(c.unit, c.rows);
+        if (c.refusedRow == 0) {
+            EXPECT_TRUE(std::holds_alternative<RixTable>(result)) << c.rows;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<RixError>(result)) << c.rows;
+        const RixError& e = std::get<RixError>(result);
+        EXPECT_EQ(e.fault, RixFault::Values) << c.rows;
+        EXPECT_EQ(e.row, c.refusedRow) << c.rows;
+    }
+    const auto refused = read_text("um", "0.5, 1.33, 0\r\n0.6, 1e39, 0\r\n");
+    EXPECT_EQ(rix_error_message(std::get<RixError>(refused), "/d/x.rix", true),
+              "Error in refractive index data file: /d/x.rix\r\rRow 2 holds a wavelength of 0 or less, or a number "
+              "too large to be stored");
+}
+
+// A file whose first item is a long line is quoted to a few dozen characters.
+TEST(RixFile, LongFirstItemIsCutInTheMessage)
+{
+    const std::string item = std::string(39, 'x') + "\xCE\xB1" + std::string(5'000'000, 'y');
+    auto file = TextFileReader::fromBytes(item + "\r\n");
+    const auto result = read_rix(file);
+    ASSERT_TRUE(std::holds_alternative<RixError>(result));
+    const std::string message = rix_error_message(std::get<RixError>(result), "/d/x.rix", false);
+    EXPECT_EQ(message, "Error in refractive index data file: /d/x.rix\r\rThe first line of this file should be "
+                       "\"Arcolux 300\"\rbut it reads \"" + std::string(39, 'x') + "\xC3\x8E...\"");
+    RixError shortItem{RixFault::FirstItem, "Arcolux 200"};
+    EXPECT_NE(rix_error_message(shortItem, "p", false).find("\"Arcolux 200\""), std::string::npos);
+}

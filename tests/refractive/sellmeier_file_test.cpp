@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/text_file.h"
 #include "refractive/sellmeier_file.h"
 #include "support/scratch.h"
 
@@ -90,12 +91,37 @@ TEST_F(BrokenFiles, MissingFileIsRefused)
 
 TEST(SellmeierNames, ThoseThatReadBackAsWritten)
 {
-    const std::pair<const char*, bool> cases[] = {{"Schott BK7", true},  {"Glass (n = 1.5)", true},
-                                                  {"Flint; dense", true}, {"It's \"quoted\" inside", true},
-                                                  {"", true},            {"Glass, new", false},
-                                                  {"\"Crown\"", false},  {"  \"Crown", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"Schott BK7", true},     {"Glass (n = 1.5)", true},  {"Flint; dense", true},
+        {"It's \"quoted\" inside", true}, {"", true},           {"Glass, new", false},
+        {"\"Crown\"", false},     {"  \"Crown", false},        {"Line one\nLine two", false},
+        {"Line one\r\n\"x", false}, {"One\rtwo", false},        {"  Padded  ", false},
+        {"Padded ", false},       {"\tTabbed", false},         {"Inner\ttab", true},
+        {"Glas \u03B1", false},   {"Verre \u00E9tir\u00E9 \u20AC", true}, {"\xFF broken", false}};
     for (const auto& [name, storable] : cases)
         EXPECT_EQ(refractive::sellmeierNameStorable(name), storable) << name;
+}
+
+// What a file may hold that a rewrite could not give back: such a file is refused whole, as
+// a broken one is, so that Add item and Remove item never write it damaged.
+TEST(SellmeierFile, RefusesWhatCouldNotBeWrittenBack)
+{
+    const std::string head =
+        "Arcolux: Coefficients for Sellmeier equation\r\n**** Machine-generated file\r\n4000\r\n1\r\n\r\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"A\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0.3\r\n2.5\r\n", true},
+        {"\"A, B\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0.3\r\n2.5\r\n", false},  // a quoted comma
+        {"\"Quoted\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0.3\r\n2.5\r\n", true},  // read as Quoted
+        {"A\r\n1e39\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0.3\r\n2.5\r\n", false},        // infinite at 32 bits
+        {"A\r\n1\r\n2\r\n3\r\n4\r\n5\r\n-1e300\r\n0.3\r\n2.5\r\n", false},
+        {"A\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n0.3\r\n3.4e38\r\n", true},
+    };
+    for (const auto& [record, ok] : cases) {
+        auto in = TextFileReader::fromBytes(head + record);
+        const auto file = refractive::readSellmeierFile(in);
+        EXPECT_EQ(file.ok, ok) << record;
+        EXPECT_EQ(file.materials.size(), ok ? 1u : 0u) << record;
+    }
 }
 
 TEST_F(BrokenFiles, RewrittenFileReadsBackAt32Bits)

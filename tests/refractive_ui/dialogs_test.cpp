@@ -1,7 +1,9 @@
 // The water, air and user-table dialogs behind the refractive-index menus.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "refractive/ui/refractive_dialogs.h"
@@ -173,4 +175,60 @@ TEST_F(RefractiveDialogWindows, UserTableNameComesFromTheDialog)
     clickWithDialog<dlogRI_User1>(f->mnuRI_User1, [](dlogRI_User1& d) { d.txtMaterial1.userType("Crown"); });
     EXPECT_EQ(f->lblSphere.caption(), "Sphere: Crown");
     EXPECT_EQ(f->SphereMaterial, "Crown");
+}
+
+// Typed values that would give an infinite index are refused where they are typed: the box
+// red, the program's message, the dialog open; nothing is recomputed until OK passes.
+TEST_F(RefractiveDialogWindows, TypedModelValuesWithoutAFiniteIndexAreRefusedAtOk)
+{
+    const QString prompt = "    The red highlighted data entry is incorrect.    ";
+    struct Row {
+        const char* dialog;
+        tk::MenuItem* item;
+        std::function<tk::TextBox&(Form1&)> box;
+        const char* typed;
+        std::function<void(Form1&)> ok;
+    };
+    auto userOk = [](Form1& g) { g.dialog<dlogRI_User1>().OKButton.userClick(); };
+    auto user2Ok = [](Form1& g) { g.dialog<dlogRI_User2>().OKButton.userClick(); };
+    auto dielectricOk = [](Form1& g) { g.dialog<dlogDielectric>().OKButton.userClick(); };
+    const Row rows[] = {
+        {"dlogRI_User1", &f->mnuRI_User1,
+         [](Form1& g) -> tk::TextBox& { return g.dialog<dlogRI_User1>().txtRI_1_2; }, "1e39", userOk},
+        {"dlogRI_User1", &f->mnuRI_User1,
+         [](Form1& g) -> tk::TextBox& { return g.dialog<dlogRI_User1>().txtRI_lambda1_4; }, "-4e38", userOk},
+        {"dlogRI_User2", &f->mnuRI_User2,
+         [](Form1& g) -> tk::TextBox& { return g.dialog<dlogRI_User2>().txtRI_1_1; }, "1e999", user2Ok},
+        {"dlogDielectric", &f->mnuRI_Perm1,
+         [](Form1& g) -> tk::TextBox& { return g.dialog<dlogDielectric>().txtDFreal; }, "1e300", dielectricOk},
+        {"dlogDielectric", &f->mnuRI_Perm1,
+         [](Form1& g) -> tk::TextBox& { return g.dialog<dlogDielectric>().txtDFimag; }, "-2e200", dielectricOk},
+        {"dlogDielectric2", &f->mnuRI_Perm2,
+         [](Form1& g) -> tk::TextBox& { return g.dialog<dlogDielectric2>().txtDFreal2; }, "1e400",
+         [](Form1& g) { g.dialog<dlogDielectric2>().OKButton.userClick(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        Form1& g = *f;
+        tk::TextBox& box = r.box(g);
+        const QString before = box.text();
+        script().expectDialog(r.dialog, [&](QWidget& d) {
+            box.setText(r.typed);
+            script().expectMessage("Input error", prompt, tk::Ok);
+            r.ok(g);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(box.backColor(), tk::kRed);
+            box.setText(before);
+            r.ok(g);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(box.backColor(), tk::kWhite);
+        });
+        r.item->userClick();
+        EXPECT_TRUE(std::isfinite(g.RefractReal));
+        EXPECT_TRUE(std::isfinite(g.RefractImag));
+        EXPECT_TRUE(std::isfinite(g.RefractMedium));
+    }
+    // A dielectric function well inside the range.
+    clickWithDialog<dlogDielectric>(f->mnuRI_Perm1, [](dlogDielectric& d) { d.txtDFreal.setText("1e150"); });
+    EXPECT_NEAR(f->RefractReal, 1e75, 1e60);
 }

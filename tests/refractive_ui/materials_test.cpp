@@ -167,6 +167,25 @@ TEST_F(MaterialsFile, EntriesThatWouldDamageTheFileAreRefused)
              t.d().cmdSave.userClick();
          },
          "The name of a material must not contain a comma or begin with a double quote"},
+        {"a name of two lines",
+         [](MaterialsFile& t) {
+             t.d().cboMaterial.setText("Line one\nLine two"); // pasted, say
+             t.d().cmdSave.userClick();
+         },
+         "The name of a material must be one line"},
+        {"a name with blanks around it",
+         [](MaterialsFile& t) {
+             t.d().cboMaterial.userType("  Padded  ");
+             t.d().cmdSave.userClick();
+         },
+         "The name of a material must not begin or end with a blank"},
+        {"a name with a letter the file cannot hold",
+         [](MaterialsFile& t) {
+             t.d().cboMaterial.userType("Glas \u03B1");
+             t.d().cmdSave.userClick();
+         },
+         "The name of a material must hold only characters that the materials file can store (Western European "
+         "letters and signs)"},
         {"a coefficient that is no number",
          [](MaterialsFile& t) {
              t.d().cboMaterial.userType("New");

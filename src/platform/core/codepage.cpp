@@ -76,7 +76,10 @@ std::string utf8ToWindows1252(std::string_view text)
             }
             c = (c << 6) | (cont & 0x3F);
         }
-        if (!valid) {
+        // A longer form than the character needs ("\xC0\xA2" for a double quote) is no
+        // UTF-8: it would slip a quote or a line end past the checks of a text.
+        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (!valid || c < kLeast[extra]) {
             out.push_back('?');
             ++i;
             continue;

@@ -31,6 +31,16 @@ Decimal decimalOf(T magnitude, int significant)
     int exponent = 0;
     std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
     d.exponent = exponent;
+    // The largest values round up past the largest number of the type ("1.79769313486232E+308"
+    // for a double), which would read back as infinity: they take the digits below instead.
+    T back{};
+    if (exponent > 0 && std::from_chars(s.data(), s.data() + s.size(), back).ec == std::errc::result_out_of_range) {
+        std::size_t i = d.digits.size();
+        while (i > 0 && d.digits[i - 1] == '0')
+            d.digits[--i] = '9';
+        if (i > 0)
+            --d.digits[i - 1];
+    }
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;

@@ -38,7 +38,9 @@ std::optional<double> finiteTextValue(std::string_view text);
 // no trailing zeros, a decimal point only when decimals follow, and the exponent form
 // (mantissa, "E", sign, at least two exponent digits: "1E-05", "1.234568E+08") when the
 // decimal exponent of the rounded value is -5 or less, or at least the number of significant
-// digits (15 for a double, 7 for a float). Negative zero is written as zero. Non-finite
+// digits (15 for a double, 7 for a float). Negative zero is written as zero. Every finite
+// value reads back finite: the few largest, which would round up past the largest number of
+// their type, are written with the digits below ("1.79769313486231E+308"). Non-finite
 // values are written "Infinity", "-Infinity" and "NaN" (they never read back as numbers).
 
 // The printed form: one blank in the place of the sign of a value that is not negative,

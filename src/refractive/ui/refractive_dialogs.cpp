@@ -1,14 +1,17 @@
 #include "refractive/ui/refractive_dialogs.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/number_entries.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
+#include "refractive/formulas.h"
 #include "refractive/ui/refrel.h"
 #include "refractive/water_density.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -72,7 +75,51 @@ void putGlass(UserTableRows& t, tk::TextBox& name)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rows[r].first->setText(kGlassRows[r].first);
         rows[r].second->setText(kGlassRows[r].second);
+        rows[r].first->setBackColor(tk::kWhite);
+        rows[r].second->setBackColor(tk::kWhite);
     }
+}
+
+// A typed value that would give no finite index is refused where it is typed: the box red,
+// the program's message, and the dialog stays open with the focus in the box.
+void refuseEntry(tk::TextBox& box)
+{
+    box.setBackColor(tk::kRed);
+    showIncorrectEntryMessage();
+    box.setFocus();
+}
+
+// Each box of a user table holds a value its 32-bit table can keep.
+bool userTableAccepted(UserTableRows& t)
+{
+    for (const auto& [lambda, index] : rowsOf(t))
+        for (tk::TextBox* box : {lambda, index}) {
+            box->setBackColor(tk::kWhite);
+            if (!refractive::user_table_entry(valueOf(*box))) {
+                refuseEntry(*box);
+                return false;
+            }
+        }
+    return true;
+}
+
+// A dielectric function whose index is finite; of a refused pair, the larger part is marked.
+bool dielectricAccepted(tk::TextBox& real, tk::TextBox* imag)
+{
+    real.setBackColor(tk::kWhite);
+    const double e1 = valueOf(real);
+    if (!imag) {
+        if (refractive::dielectric_medium_entry(e1))
+            return true;
+        refuseEntry(real);
+        return false;
+    }
+    imag->setBackColor(tk::kWhite);
+    const double e2 = valueOf(*imag);
+    if (refractive::dielectric_sphere_entry(e1, e2))
+        return true;
+    refuseEntry(std::fabs(e2) > std::fabs(e1) ? *imag : real);
+    return false;
 }
 
 // A user-table dialog: its name box, the heads and the glass table it holds at start, then
@@ -353,6 +400,8 @@ void dlogRI_User1::CancelButton_Click()
 
 void dlogRI_User1::OKButton_Click()
 {
+    if (!userTableAccepted(*this))
+        return;
     hide();
     txtLambda_change(f_);
     f_.txtLambda.setBackColor(tk::kWhite);
@@ -367,6 +416,8 @@ void dlogRI_User2::cmdCancel_Click()
 
 void dlogRI_User2::OKButton_Click()
 {
+    if (!userTableAccepted(*this))
+        return;
     hide();
     txtLambda_change(f_);
     f_.txtLambda.setBackColor(tk::kWhite);
@@ -416,12 +467,16 @@ void dlogRay::OKButton_Click()
 
 void dlogDielectric::OKButton_Click()
 {
+    if (!dielectricAccepted(txtDFreal, &txtDFimag))
+        return;
     hide();
     RefRel(f_, valueOf(f_.txtLambda));
 }
 
 void dlogDielectric2::OKButton_Click()
 {
+    if (!dielectricAccepted(txtDFreal2, nullptr))
+        return;
     hide();
     RefRel(f_, valueOf(f_.txtLambda));
 }

@@ -302,13 +302,14 @@ void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& mate
 
 bool LoadRefractiveIndexFile(Form1& f, int which, const std::string& path)
 {
-    f.DataFileName = path;
     TextFileReader file(path);
     const auto read = read_rix(file);
     if (const auto* error = std::get_if<RixError>(&read)) {
+        // A refused file changes nothing, the name of the file in use included.
         tk::MsgBox(QString::fromStdString(rix_error_message(*error, path, which == 2)), tk::OkOnly);
         return false;
     }
+    f.DataFileName = path;
     const RixTable& t = std::get<RixTable>(read);
     auto& lambda = which == 1 ? f.RIFileLambda1 : f.RIFileLambda2;
     auto& index = which == 1 ? f.RIFileIndex1 : f.RIFileIndex2;

@@ -111,8 +111,8 @@ void dlogRI_Formula::cboMaterial_Click()
 void dlogRI_Formula::cmdSave_Click()
 {
     const std::string name = cboMaterial.text().toStdString();
-    if (!refractive::sellmeierNameStorable(name)) {
-        refuse("The name of a material must not contain a comma or begin with a double quote");
+    if (const std::string problem = refractive::sellmeierNameProblem(name); !problem.empty()) {
+        refuse(QString::fromStdString(problem));
         return;
     }
     SellmeierMaterial m;

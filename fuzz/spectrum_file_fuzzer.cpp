@@ -1,0 +1,45 @@
+// The spectrum file on any bytes: a file is taken whole or refused with one of its messages;
+// what is taken holds at least one sample, no more than 32767, rising wavelengths from the
+// stated minimum to the stated maximum and finite values; and the weights it gives a
+// calculation's wavelengths (kept in 32 bits) are finite.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "colour/spectrum.h"
+#include "colour/spectrum_file.h"
+#include "fuzz_support.h"
+#include "platform/core/text_file.h"
+
+using fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    auto file = TextFileReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto read = colour::readSpectrumFile(file);
+    if (const auto* fault = std::get_if<colour::SpectrumFileFault>(&read)) {
+        require(!colour::spectrumFileMessage(*fault).empty());
+        return 0;
+    }
+    const auto& s = std::get<colour::SpectrumSamples>(read);
+    const std::size_t n = s.wavelengths.size();
+    require(n >= 1 && n <= 32767 && s.values.size() == n);
+    require(static_cast<float>(s.wavelengths.front()) == s.minimum);
+    require(static_cast<float>(s.wavelengths.back()) == s.maximum);
+    for (std::size_t i = 0; i < n; ++i) {
+        require(std::isfinite(s.wavelengths[i]) && std::isfinite(s.values[i]));
+        if (i > 0)
+            require(s.wavelengths[i] > s.wavelengths[i - 1]);
+    }
+
+    colour::SourceSettings settings;
+    settings.source = colour::Source::File;
+    settings.fileWavelengths = s.wavelengths;
+    settings.fileValues = s.values;
+    const colour::SpectralGrid grid = colour::spectralGrid(7, false, s.minimum / 1000, s.maximum / 1000, settings);
+    for (const float w : grid.spectrumWeights)
+        require(std::isfinite(w));
+    return 0;
+}
