@@ -14,6 +14,7 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/rays/ui/approximation_routines.h"
+#include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
 
 namespace control {
@@ -75,6 +76,7 @@ Services defaults()
     s.Huygens = ::Huygens;
     s.Aperture = ::Aperture;
     s.vdh = ::vdh;
+    s.GO = ::GO;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
     s.xScanRoad = xScanRoad;

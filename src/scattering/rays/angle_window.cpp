@@ -34,4 +34,11 @@ WindowAmplitudes::WindowAmplitudes(std::int32_t nangles, std::int32_t from, std:
     s2.assign(n, {});
 }
 
+WindowAmplitudes WindowAmplitudes::unclipped(std::int32_t from, std::int32_t to)
+{
+    // A grid whose 2 NANG - 1 indices reach `to`.
+    const std::int32_t nang = static_cast<std::int32_t>(std::max<std::int64_t>(1, (std::int64_t{to} + 2) / 2));
+    return WindowAmplitudes(nang, from, to);
+}
+
 } // namespace rays

@@ -31,6 +31,10 @@ struct WindowAmplitudes {
     WindowAmplitudes() = default;
     WindowAmplitudes(std::int32_t nang, std::int32_t first, std::int32_t last);
 
+    // Amplitudes over the indices first .. last (from 1 on) of a grid that runs past 180
+    // degrees: the angles of a shaped beam follow the graph's x axis.
+    static WindowAmplitudes unclipped(std::int32_t first, std::int32_t last);
+
     std::int32_t nang = 1;
     std::int32_t first = 1, last = 0;
     std::vector<std::complex<double>> s1, s2;  // index j - first

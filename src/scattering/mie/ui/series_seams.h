@@ -16,9 +16,8 @@ class Form1;
 #include "scattering/beams/ui/beam_routines.h"
 
 // ---- Ray optics: the geometrical-optics amplitudes of the selected ray orders, added into S1
-// and S2 over the angle indices first .. last.
-void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
-         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
+// and S2 over the angle indices first .. last (GO2).
+#include "scattering/rays/ui/ray_sum_routines.h"
 
 // ---- Ray-order selection.
 #include "scattering/mie/ui/ray_orders.h"

@@ -21,13 +21,8 @@ namespace {
 // Progress counted per angle of every selected order.
 void StartProgress(Form1& f)
 {
-    f.ProgressShown = 0;
-    f.ProgressDone = 0;
-    f.ProgressTotal = static_cast<double>(f.LastPointIndex - f.FirstPointIndex + 1) * f.RayOrderCount;
-    Progress(f);
+    rays_ui::StartProgress(f, static_cast<double>(f.LastPointIndex - f.FirstPointIndex + 1));
 }
-
-bool Selected(const Form1& f, std::int32_t p) { return f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1; }
 
 // The caption of a Huygens calculation: the orders in increasing order, each after a blank and
 // separated by commas ("(p = 1, 2) "), then the materials.
@@ -36,7 +31,7 @@ void HuygensCaption(Form1& f)
     std::string t = "Ray tracing: Huygens (p =";
     std::vector<std::int32_t> orders;
     for (std::int32_t p = 0; p <= f.RayOrderMax; ++p)
-        if (Selected(f, p))
+        if (OrderSelected(f, p))
             orders.push_back(p);
     for (std::size_t k = 0; k < orders.size(); ++k)
         t += " " + std::to_string(orders[k]) + (k + 1 < orders.size() ? "," : ") ");
@@ -90,7 +85,7 @@ void Airy(Form1& f, double x, double, double Wavelength, double mRe, double, std
     };
     const std::int32_t top = f.RayOrderMax;
     for (f.RayOrder = 0; f.RayOrder <= top; ++f.RayOrder) {
-        if (!Selected(f, f.RayOrder))
+        if (!OrderSelected(f, f.RayOrder))
             continue;
         const auto bow = rays::airyRainbow(mRe, f.RayOrder, radius, Wavelength);
         if (!bow)
@@ -135,7 +130,7 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
     std::vector<std::uint8_t> computed(angles.size());
     const std::int32_t top = f.RayOrderMax;
     for (f.RayOrder = 0; f.RayOrder <= top; ++f.RayOrder) {
-        if (!Selected(f, f.RayOrder))
+        if (!OrderSelected(f, f.RayOrder))
             continue;
         tk::DoEvents();
         const rays::HuygensRays traced = rays::traceHuygensRays(x, mRe, f.RayOrder, *rayCount);

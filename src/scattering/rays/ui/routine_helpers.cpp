@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
@@ -16,7 +17,7 @@ void ShowMethodCaption(Form1& f, const std::string& title)
     f.setWindowTitle(QString::fromStdString(f.TempText));
 }
 
-bool SelectRayOrders(Form1& f)
+bool SelectRayOrders(Form1& f, bool noneAllowed)
 {
     const std::int16_t before = f.RunState;
     RaysCheck(f);
@@ -34,12 +35,25 @@ bool SelectRayOrders(Form1& f)
         }
         return true;
     }
-    if (f.RayOrderCount == 0) {
+    if (f.RayOrderCount == 0 && !noneAllowed) {
         tk::MsgBox("No rays selected", tk::OkOnly, "Error");
         f.RunState = kRunStop;
         return false;
     }
     return true;
+}
+
+bool OrderSelected(const Form1& f, std::int32_t p)
+{
+    return f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1;
+}
+
+void StartProgress(Form1& f, double anglesPerOrder)
+{
+    f.ProgressShown = 0;
+    f.ProgressDone = 0;
+    f.ProgressTotal = anglesPerOrder * f.RayOrderCount;
+    Progress(f);
 }
 
 namespace {

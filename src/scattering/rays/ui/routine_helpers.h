@@ -2,6 +2,7 @@
 // What the approximation routines share in the window: captions, the selected ray orders and
 // the copy of computed amplitudes into the window's arrays.
 
+#include <cstdint>
 #include <string>
 
 #include "mainwindow/state/arrays.h"
@@ -16,9 +17,15 @@ namespace rays_ui {
 void ShowMethodCaption(Form1& f, const std::string& title);
 
 // RaysCheck, with the order of a number in cboRays marked selected. False (after the message
-// "No rays selected" and with RunState 4) when "Multiple" selects nothing, or when the
-// selection was refused.
-bool SelectRayOrders(Form1& f);
+// "No rays selected" and with RunState 4) when "Multiple" selects nothing, unless noneAllowed
+// (a method that then computes its diffraction alone), or when the selection was refused.
+bool SelectRayOrders(Form1& f, bool noneAllowed = false);
+
+// Whether ray order p is selected.
+bool OrderSelected(const Form1& f, std::int32_t p);
+
+// Progress counted per angle of every selected order: anglesPerOrder times RayOrderCount.
+void StartProgress(Form1& f, double anglesPerOrder);
 
 // Writes the window's amplitudes into S1 and S2, which grow (keeping their values) when they
 // do not reach the window's last index.

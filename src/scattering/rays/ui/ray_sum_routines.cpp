@@ -1,0 +1,198 @@
+// Geometrical optics with interference and the rays of the Debye series' subtraction: the
+// window reads its settings, then each selected order runs its angles as jobs of the parallel
+// roads (each angle index on its own, so the sums do not depend on the thread count).
+#include "scattering/rays/ui/ray_sum_routines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "numeric/sphere_size.h"
+#include "parallel/ui/run_jobs.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "scattering/rays/debye_rays.h"
+#include "scattering/rays/diffraction.h"
+#include "scattering/rays/geometrical_optics.h"
+#include "scattering/rays/ui/approximation_routines.h"
+#include "scattering/rays/ui/routine_helpers.h"
+
+using namespace rays_ui;
+
+namespace {
+
+// Angles per job: some tens of ray searches each.
+constexpr std::int32_t kAnglesPerJob = 32;
+
+// Runs addAngles(window, from, to, hook) over the window in jobs, with the progress counted
+// per angle and Stop read after each. False when stopped.
+template <typename AddAngles>
+bool RunOrderAngles(Form1& f, rays::WindowAmplitudes& w, const AddAngles& addAngles)
+{
+    const std::int32_t count = w.last - w.first + 1;
+    if (count <= 0)
+        return true;
+    const std::int32_t jobs = (count + kAnglesPerJob - 1) / kAnglesPerJob;
+    const double before = f.ProgressDone;
+    const parallel::JobsResult run = parallel::runJobs(
+        jobs,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const std::int32_t from = w.first + job * kAnglesPerJob;
+            addAngles(w, from, from + kAnglesPerJob - 1, TermHook::Of(control));
+        },
+        {[&f] { return f.RunState == kRunStop; },
+         [&](std::int32_t done, std::int32_t) {
+             f.ProgressDone = before + std::min(count, done * kAnglesPerJob);
+             Progress(f);
+         }});
+    f.ProgressDone = before + count;
+    return !run.stopped && f.RunState != kRunStop;
+}
+
+// The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach).
+rays::WindowAmplitudes WindowOf(const Array2<double>& S1, const Array2<double>& S2, std::int32_t nang,
+                                std::int32_t first, std::int32_t last)
+{
+    rays::WindowAmplitudes w(nang, first, last);
+    for (std::int32_t j = w.first; j <= w.last; ++j) {
+        if (S1.contains(1, j))
+            w.S1(j) = {S1(0, j), S1(1, j)};
+        if (S2.contains(1, j))
+            w.S2(j) = {S2(0, j), S2(1, j)};
+    }
+    return w;
+}
+
+// Index 0 takes index 1 when the x axis starts at 0 degrees, the end index the one before it
+// when the axis ends at 180 degrees (the axial rays have no finite amplitude there), each only
+// from an index the window first .. last computed.
+void CopyEndValues(Form1& f, Array2<double>& S1, Array2<double>& S2, std::int32_t first, std::int32_t last,
+                   std::int32_t end)
+{
+    auto copy = [&](std::int32_t to, std::int32_t from) {
+        if (from < first || from > last || !S1.contains(1, std::max(to, from)) ||
+            !S2.contains(1, std::max(to, from)))
+            return;
+        for (std::int32_t k = 0; k <= 1; ++k) {
+            S1(k, to) = S1(k, from);
+            S2(k, to) = S2(k, from);
+        }
+    };
+    if (tk::valueOf(f.txtXmin) == 0)
+        copy(0, 1);
+    if (tk::valueOf(f.txtXmax) == 180)
+        copy(end, end - 1);
+}
+
+rays::RaySum RaySumOfMethod(std::int16_t method)
+{
+    switch (method) {
+    case 6: return rays::RaySum::Descartes;
+    case 7: return rays::RaySum::Young;
+    case 14: return rays::RaySum::YoungAiry;
+    default: return rays::RaySum::YoungMod;
+    }
+}
+
+} // namespace
+
+void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+        double& Qback, double& g, std::int32_t first, std::int32_t last)
+{
+    const bool central = f.mnuCentralBeam.checked();
+    rays::RaySumSettings s;
+    s.x = x;
+    s.m = {f.RelIndexRe, f.RelIndexIm};
+    s.method = RaySumOfMethod(f.CalcMethod);
+    s.nang = NANG;
+    s.conjugate = central;
+    s.radius = radiusForSizeParameter(x, f.Wavelength, f.RefractMedium);
+    s.wavelength = f.Wavelength;
+
+    f.AngleStep = rays::angleStep(NANG);
+    f.AnglePoints = last;
+    f.AngleCountFull = NANG;
+    if (!central) {
+        // Cleared; arrays that reach further keep their length.
+        const std::int32_t top = std::max(last, std::max(S1.upper2(), S2.upper2()));
+        S1.redim(1, top);
+        S2.redim(1, top);
+    }
+    tk::DoEvents();
+    const bool diffraction = f.dialog<dlogP>().chkDiffraction.value() == 1;
+    if (!SelectRayOrders(f, diffraction))
+        return;
+    StartProgress(f, static_cast<double>(last - first + 1));
+    if (diffraction)
+        Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
+
+    rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
+    // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
+    const bool clear = tk::valueOf(f.txtRefractImag) == 0;
+    const bool forwardApart = clear && !w.contains(1);
+    std::complex<double> forward1, forward2;
+    if (forwardApart && diffraction) {
+        const auto variant =
+            f.CalcVariant == 1 ? rays::DiffractionVariant::PartialWaves : rays::DiffractionVariant::Disc;
+        forward1 = rays::diffractionAmplitude(x, 0, variant).s1;
+    }
+    const std::int32_t top = f.RayOrderMax;
+    bool stopped = false;
+    for (f.RayOrder = 0; f.RayOrder <= top && !stopped; ++f.RayOrder) {
+        tk::DoEvents();
+        if (!OrderSelected(f, f.RayOrder))
+            continue;
+        const rays::RaySumOrder order = rays::prepareRaySumOrder(s, f.RayOrder);
+        stopped = !RunOrderAngles(f, w, [&](rays::WindowAmplitudes& a, std::int32_t from, std::int32_t to,
+                                            TermHook hook) { rays::addRaySumAngles(s, order, a, from, to, hook); });
+        if (forwardApart)
+            rays::addRaySumAngle(s, order, 1, forward1, forward2);
+    }
+    StoreAmplitudes(w, S1, S2);
+    CopyEndValues(f, S1, S2, first, last, last);
+    if (stopped || !clear)
+        return;
+    const double re = forwardApart ? forward1.real() : S1(0, 1);
+    Qext = (4 / (x * x)) * re;
+    Qsca = Qext;
+    f.Qabs = 0;
+}
+
+void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last)
+{
+    f.AngleCountFull = 2 * NANG - 1;
+    tk::DoEvents();
+    f.surface().setForeColor(tk::kBlack);
+    const rays::WindowAmplitudes extent(NANG, first, last);
+    const double angles = std::max(0, extent.last - extent.first + 1);
+    f.AngleStep = rays::angleStep(NANG);
+    const bool diffraction = f.dialog<dlogP>().chkDiffraction.value() == 1;
+    if (!SelectRayOrders(f, diffraction))
+        return;
+    StartProgress(f, angles);
+    if (diffraction)
+        Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
+
+    rays::DebyeRaySettings s;
+    s.x = x;
+    s.m = {f.RelIndexRe, f.RelIndexIm};
+    s.nang = NANG;
+    s.conjugate = f.mnuCentralBeam.checked();
+    rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
+    const std::int32_t top = f.RayOrderMax;
+    bool stopped = false;
+    for (f.RayOrder = 0; f.RayOrder <= top && !stopped; ++f.RayOrder) {
+        if (!OrderSelected(f, f.RayOrder))
+            continue;
+        tk::DoEvents();
+        const std::int32_t p = f.RayOrder;
+        const rays::RayTable table = rays::debyeRayTable(s.m.real(), p);
+        stopped = !RunOrderAngles(f, w, [&](rays::WindowAmplitudes& a, std::int32_t from, std::int32_t to,
+                                            TermHook hook) { rays::addDebyeRayAngles(s, p, table, a, from, to, hook); });
+    }
+    StoreAmplitudes(w, S1, S2);
+    CopyEndValues(f, S1, S2, first, last, 2 * NANG - 1);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The geometrical-optics ray sums as the window runs them, with the driver's argument set:
+// amplitudes S1 and S2 ((part, angle index), part 0 real, 1 imaginary) over the window
+// first .. last, for the ray orders of cboRays (or its dialog), the diffraction of the dialog's
+// box computed first. Each lets pending events run and answers Stop after every angle; an
+// order's angles run on all cores.
+
+#include <cstdint>
+
+#include "mainwindow/state/arrays.h"
+
+class Form1;
+
+// Descartes, Young, Young mod or Young + Airy, as CalcMethod says (6, 7, 8, 14), under the
+// illumination of the Illumination menu. S1 and S2 start cleared unless "Central beam" is
+// ticked (then the rays add their complex conjugates to what they hold). A clear sphere
+// (imaginary index box 0) gets Qext = Qsca = 4/x^2 Re S1 at index 1, computed in this call
+// whether or not the window holds it, and Qabs = 0.
+void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+        double& Qback, double& g, std::int32_t first, std::int32_t last);
+
+// The rays of the selected orders that the Debye series takes away with "Surface wave
+// subtraction", with the Young-mod phases, added to S1 and S2 over the window.
+void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
