@@ -47,8 +47,10 @@ bool RunOrderAngles(Form1& f, rays::WindowAmplitudes& w, const AddAngles& addAng
              f.ProgressDone = before + std::min(count, done * kAnglesPerJob);
              Progress(f);
          }});
-    f.ProgressDone = before + count;
-    return !run.stopped && f.RunState != kRunStop;
+    const bool complete = !run.stopped && f.RunState != kRunStop;
+    if (complete)
+        f.ProgressDone = before + count;
+    return complete;
 }
 
 // The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach).

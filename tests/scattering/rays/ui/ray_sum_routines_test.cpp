@@ -1,0 +1,262 @@
+// The ray sums as the window runs them: the window they write, the orders and the diffraction
+// they take, the efficiencies, the end values, the central beam, Stop, and the same sums on
+// every thread count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "mainwindow/form1.h"
+#include "numeric/sphere_size.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "scattering/rays/debye_rays.h"
+#include "scattering/rays/diffraction.h"
+#include "scattering/rays/geometrical_optics.h"
+#include "scattering/rays/ui/ray_sum_routines.h"
+#include "support/ui_test.h"
+
+namespace {
+
+class RaySumRoutines : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1024, 768);
+        f = std::make_unique<Form1>();
+        f->SphereMaterial = "Water";
+        f->MediumName = "a vacuum";
+        f->RunState = kRunNewPlot;
+        f->RefractMedium = 1;
+        f->Wavelength = 0.65;
+        f->RelIndexRe = 1.333;
+        f->RelIndexIm = 0;
+        f->CalcMethod = 8;
+        f->txtRefractImag.setText("0");
+        f->txtXmin.setText("10");
+        f->txtXmax.setText("170");
+        f->AmplitudeS1.redim(1, 181);
+        f->AmplitudeS2.redim(1, 181);
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        f.reset();
+        UiTest::TearDown();
+    }
+    void selectOrder(std::int32_t p) { f->cboRays.setText(QString::number(p)); }
+    // (The order box's click clears the dialog's diffraction box outside the expert mode.)
+    void selectOrders(std::initializer_list<std::int32_t> orders)
+    {
+        auto& d = f->dialog<dlogP>();
+        d.cmdSelectNone_Click();
+        for (std::int32_t p : orders)
+            d.chkp[p].setValue(1);
+        script().expectDialog("dlogP", [&d](QWidget&) { d.OKButton.userClick(); });
+        if (orders.size() == 0)
+            script().expectMessage("Error", "No rays selected", tk::Ok);
+        f->cboRays.setText("0");
+        f->cboRays.setText("Multiple");
+        f->RunState = kRunNewPlot;
+    }
+    void go(double x, std::int32_t nang, std::int32_t first, std::int32_t last)
+    {
+        GO(*f, x, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback, f->Asymmetry, first, last);
+    }
+    void go2(double x, std::int32_t nang, std::int32_t first, std::int32_t last)
+    {
+        GO2(*f, x, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback, f->Asymmetry, first, last);
+    }
+    // The kernel's sum of the orders over the window, on this thread.
+    rays::WindowAmplitudes kernel(double x, rays::RaySum method, std::int32_t nang, std::int32_t first,
+                                  std::int32_t last, std::initializer_list<std::int32_t> orders)
+    {
+        rays::RaySumSettings s;
+        s.x = x;
+        s.m = {f->RelIndexRe, f->RelIndexIm};
+        s.method = method;
+        s.nang = nang;
+        s.radius = radiusForSizeParameter(x, 0.65, 1);
+        s.wavelength = 0.65;
+        rays::WindowAmplitudes w(nang, first, last);
+        for (std::int32_t p : orders)
+            rays::addRaySumAngles(s, rays::prepareRaySumOrder(s, p), w, first, last);
+        return w;
+    }
+    std::complex<double> s1(std::int32_t j) const { return {f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)}; }
+    std::complex<double> s2(std::int32_t j) const { return {f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)}; }
+
+    std::unique_ptr<Form1> f;
+};
+
+} // namespace
+
+TEST_F(RaySumRoutines, EachMethodOverItsWindow)
+{
+    selectOrders({0, 1, 2, 3});
+    const struct {
+        std::int16_t code;
+        rays::RaySum method;
+    } methods[] = {{6, rays::RaySum::Descartes},
+                   {7, rays::RaySum::Young},
+                   {8, rays::RaySum::YoungMod},
+                   {14, rays::RaySum::YoungAiry}};
+    for (const auto& m : methods) {
+        f->CalcMethod = m.code;
+        for (std::int32_t j = 0; j <= 181; ++j)
+            f->AmplitudeS1(0, j) = 9;  // an earlier calculation's values
+        go(150, 91, 20, 160);
+        const rays::WindowAmplitudes expected = kernel(150, m.method, 91, 20, 160, {0, 1, 2, 3});
+        for (std::int32_t j = 0; j <= 181; ++j) {
+            ASSERT_EQ(s1(j), expected.contains(j) ? expected.S1(j) : std::complex<double>()) << m.code << " " << j;
+            ASSERT_EQ(s2(j), expected.contains(j) ? expected.S2(j) : std::complex<double>()) << m.code << " " << j;
+        }
+        EXPECT_EQ(f->AnglePoints, 160);
+        EXPECT_DOUBLE_EQ(f->AngleStep, kHalfPi / 90);
+        EXPECT_EQ(f->ProgressDone, 4 * 141);
+        EXPECT_EQ(f->RunState, kRunNewPlot);
+    }
+}
+
+TEST_F(RaySumRoutines, EfficienciesFromTheForwardAmplitudeOfTheSameCall)
+{
+    // A clear sphere: Qext = Qsca = 4/x^2 Re S1 at 0 degrees, also when the window (a graph at
+    // one angle) leaves 0 degrees out.
+    selectOrders({0, 1, 2});
+    go(80, 91, 1, 181);
+    const double whole = f->Qext;
+    EXPECT_EQ(whole, 4 / (80.0 * 80.0) * f->AmplitudeS1(0, 1));
+    EXPECT_EQ(f->Qsca, whole);
+    EXPECT_EQ(f->Qabs, 0);
+    f->Qext = f->Qsca = 0;
+    go(80, 91, 45, 45);
+    EXPECT_EQ(f->Qext, whole);
+    EXPECT_EQ(f->Qsca, whole);
+    // With the diffraction in front, its forward amplitude x^2/2 too.
+    f->dialog<dlogP>().chkDiffraction.setValue(1);
+    go(80, 91, 45, 45);
+    EXPECT_NEAR(f->Qext, whole + 2, 1e-12);
+    // An absorbing sphere keeps what it had.
+    f->txtRefractImag.setText("0.01");
+    f->Qext = 5;
+    go(80, 91, 45, 45);
+    EXPECT_EQ(f->Qext, 5);
+}
+
+TEST_F(RaySumRoutines, EndValuesAtZeroAndOneEightyDegrees)
+{
+    selectOrder(0);
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("180");
+    go(60, 91, 1, 181);
+    EXPECT_EQ(s1(0), s1(1));
+    EXPECT_EQ(s2(181), s2(180));
+    EXPECT_NE(s1(180), 0.0);
+    // A graph at one angle (180 degrees) with an x axis that happens to end at 180 keeps its
+    // value: the index before it was not computed.
+    go(60, 91, 181, 181);
+    EXPECT_EQ(s1(181), kernel(60, rays::RaySum::YoungMod, 91, 181, 181, {0}).S1(181));
+}
+
+TEST_F(RaySumRoutines, DiffractionFirstAndNoRays)
+{
+    auto& d = f->dialog<dlogP>();
+    selectOrders({2});
+    d.chkDiffraction.setValue(1);
+    go(100, 91, 1, 181);
+    const rays::WindowAmplitudes diffraction =
+        rays::diffractionAmplitudes(100, rays::DiffractionVariant::Disc, 91, 1, 181);
+    const rays::WindowAmplitudes bow = kernel(100, rays::RaySum::YoungMod, 91, 1, 181, {2});
+    for (std::int32_t j = 2; j <= 180; ++j)
+        ASSERT_NEAR(std::abs(s1(j) - diffraction.S1(j) - bow.S1(j)), 0, 1e-9 * (std::abs(s1(j)) + 1)) << j;
+
+    // Nothing ticked but the diffraction: the diffraction alone, without a message.
+    selectOrders({});
+    d.chkDiffraction.setValue(1);
+    go(100, 91, 1, 181);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    for (std::int32_t j = 2; j <= 180; ++j)
+        ASSERT_EQ(s1(j), diffraction.S1(j)) << j;
+
+    // Neither: "No rays selected", the run stops, the arrays are cleared.
+    d.chkDiffraction.setValue(0);
+    script().expectMessage("Error", "No rays selected", tk::Ok);
+    go(100, 91, 1, 181);
+    EXPECT_EQ(f->RunState, kRunStop);
+    EXPECT_EQ(s1(50), 0.0);
+}
+
+TEST_F(RaySumRoutines, CentralBeamAddsTheConjugateToWhatIsThere)
+{
+    selectOrder(1);
+    f->mnuCentralBeam.setChecked(true);
+    for (std::int32_t j = 0; j <= 181; ++j)
+        f->AmplitudeS1(0, j) = 3;
+    go(50, 91, 1, 91);
+    const rays::WindowAmplitudes rays = kernel(50, rays::RaySum::YoungMod, 91, 1, 91, {1});
+    for (std::int32_t j = 2; j <= 91; ++j)
+        ASSERT_NEAR(std::abs(s1(j) - (3.0 + std::conj(rays.S1(j)))), 0, 1e-12 * std::abs(s1(j))) << j;
+    EXPECT_EQ(f->AmplitudeS1(0, 120), 3);  // outside the window
+}
+
+TEST_F(RaySumRoutines, StopEndsTheSumsAtOnce)
+{
+    // Order 2 of a large drop on a 0.01-degree grid; Stop once some angles are done.
+    selectOrder(2);
+    tk::setDoEventsHook([&] {
+        if (f->ProgressDone >= 500)
+            f->RunState = kRunStop;
+    });
+    f->AmplitudeS1.redim(1, 18001);
+    f->AmplitudeS2.redim(1, 18001);
+    go(1000, 9001, 1, 18001);
+    EXPECT_EQ(f->RunState, kRunStop);
+    // The angles near 180 degrees (rays from 138 degrees on) were never reached.
+    EXPECT_EQ(f->AmplitudeS1(0, 18000), 0);
+    EXPECT_LT(f->ProgressDone, 9000);
+}
+
+TEST_F(RaySumRoutines, AllCoresGiveTheSumsOfOneThread)
+{
+    selectOrders({0, 1, 2, 3, 4, 5});
+    f->AmplitudeS1.redim(1, 3601);
+    f->AmplitudeS2.redim(1, 3601);
+    go(500, 1801, 1, 3601);
+    const rays::WindowAmplitudes expected =
+        kernel(500, rays::RaySum::YoungMod, 1801, 1, 3601, {0, 1, 2, 3, 4, 5});
+    for (std::int32_t j = 1; j <= 3601; ++j) {
+        ASSERT_EQ(s1(j), expected.S1(j)) << j;
+        ASSERT_EQ(s2(j), expected.S2(j)) << j;
+    }
+}
+
+TEST_F(RaySumRoutines, DebyeRaysAddToTheArrays)
+{
+    selectOrders({1, 2});
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("180");
+    for (std::int32_t j = 0; j <= 181; ++j)
+        f->AmplitudeS1(0, j) = 1;
+    go2(100, 91, 1, 181);
+    EXPECT_EQ(f->AngleCountFull, 181);
+    rays::DebyeRaySettings s;
+    s.x = 100;
+    s.m = 1.333;
+    s.nang = 91;
+    rays::WindowAmplitudes expected(91, 1, 181);
+    for (std::int32_t p : {1, 2})
+        rays::addDebyeRayAngles(s, p, rays::debyeRayTable(1.333, p), expected, 1, 181);
+    for (std::int32_t j = 1; j <= 180; ++j)
+        ASSERT_NEAR(std::abs(s1(j) - (1.0 + expected.S1(j))), 0, 1e-12 * std::abs(s1(j))) << j;
+    EXPECT_EQ(s1(0), s1(1));
+    EXPECT_EQ(s1(181), s1(180));
+    EXPECT_EQ(f->ProgressDone, 2 * 181);
+
+    selectOrders({});
+    script().expectMessage("Error", "No rays selected", tk::Ok);
+    f->AmplitudeS1(0, 50) = 7;
+    go2(100, 91, 1, 181);
+    EXPECT_EQ(f->RunState, kRunStop);
+    EXPECT_EQ(f->AmplitudeS1(0, 50), 7);  // left as it was
+}
