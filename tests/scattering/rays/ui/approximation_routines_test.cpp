@@ -18,46 +18,19 @@
 #include "scattering/rays/rayleigh.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/ui/approximation_routines.h"
-#include "support/ui_test.h"
+#include "scattering/rays/ui/ray_routine_fixture.h"
 
 namespace {
 
-class ApproximationRoutines : public UiTest {
+class ApproximationRoutines : public RayRoutineTest {
 protected:
     void SetUp() override
     {
-        tk::setScreenSize(1024, 768);
-        f = std::make_unique<Form1>();
-        f->SphereMaterial = "Water";
-        f->MediumName = "a vacuum";
-        f->RunState = kRunNewPlot;
-        f->RefractMedium = 1;
-        f->txtRefractImag.setText("0");
+        RayRoutineTest::SetUp();
         f->XMin = 120;
         f->XMax = 150;
         f->AmplitudeS1.redim(1, 37);
         f->AmplitudeS2.redim(1, 37);
-    }
-    void TearDown() override
-    {
-        tk::setDoEventsHook({});
-        f.reset();
-        UiTest::TearDown();
-    }
-    // Order p alone, as the order box leaves it.
-    void selectOrder(std::int32_t p) { f->cboRays.setText(QString::number(p)); }
-    // "Multiple" with the orders ticked in its dialog.
-    void selectOrders(std::initializer_list<std::int32_t> orders)
-    {
-        auto& d = f->dialog<dlogP>();
-        d.cmdSelectNone_Click();
-        for (std::int32_t p : orders)
-            d.chkp[p].setValue(1);
-        script().expectDialog("dlogP", [&d](QWidget&) { d.OKButton.userClick(); });
-        if (orders.size() == 0)
-            script().expectMessage("Error", "No rays selected", tk::Ok);
-        f->cboRays.setText("Multiple");
-        f->RunState = kRunNewPlot;
     }
     using Routine = void (*)(Form1&, double, double, double, double, double, std::int32_t&, Array2<double>&,
                              Array2<double>&, double&, double&, double&, double&, std::int32_t, std::int32_t);
@@ -67,10 +40,6 @@ protected:
         routine(*f, x, radius, 0.65, m, 0, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback,
                 f->Asymmetry, first, last);
     }
-    std::complex<double> s1(std::int32_t j) const { return {f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)}; }
-    std::complex<double> s2(std::int32_t j) const { return {f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)}; }
-
-    std::unique_ptr<Form1> f;
 };
 
 } // namespace

@@ -15,50 +15,23 @@
 #include "scattering/rays/diffraction.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
-#include "support/ui_test.h"
+#include "scattering/rays/ui/ray_routine_fixture.h"
 
 namespace {
 
-class RaySumRoutines : public UiTest {
+class RaySumRoutines : public RayRoutineTest {
 protected:
     void SetUp() override
     {
-        tk::setScreenSize(1024, 768);
-        f = std::make_unique<Form1>();
-        f->SphereMaterial = "Water";
-        f->MediumName = "a vacuum";
-        f->RunState = kRunNewPlot;
-        f->RefractMedium = 1;
+        RayRoutineTest::SetUp();
         f->Wavelength = 0.65;
         f->RelIndexRe = 1.333;
         f->RelIndexIm = 0;
         f->CalcMethod = 8;
-        f->txtRefractImag.setText("0");
         f->txtXmin.setText("10");
         f->txtXmax.setText("170");
         f->AmplitudeS1.redim(1, 181);
         f->AmplitudeS2.redim(1, 181);
-    }
-    void TearDown() override
-    {
-        tk::setDoEventsHook({});
-        f.reset();
-        UiTest::TearDown();
-    }
-    void selectOrder(std::int32_t p) { f->cboRays.setText(QString::number(p)); }
-    // (The order box's click clears the dialog's diffraction box outside the expert mode.)
-    void selectOrders(std::initializer_list<std::int32_t> orders)
-    {
-        auto& d = f->dialog<dlogP>();
-        d.cmdSelectNone_Click();
-        for (std::int32_t p : orders)
-            d.chkp[p].setValue(1);
-        script().expectDialog("dlogP", [&d](QWidget&) { d.OKButton.userClick(); });
-        if (orders.size() == 0)
-            script().expectMessage("Error", "No rays selected", tk::Ok);
-        f->cboRays.setText("0");
-        f->cboRays.setText("Multiple");
-        f->RunState = kRunNewPlot;
     }
     void go(double x, std::int32_t nang, std::int32_t first, std::int32_t last)
     {
@@ -84,10 +57,6 @@ protected:
             rays::addRaySumAngles(s, rays::prepareRaySumOrder(s, p), w, first, last);
         return w;
     }
-    std::complex<double> s1(std::int32_t j) const { return {f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)}; }
-    std::complex<double> s2(std::int32_t j) const { return {f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)}; }
-
-    std::unique_ptr<Form1> f;
 };
 
 } // namespace
