@@ -371,6 +371,7 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     cmdNewPlot_Click(f);
 
     // The comparison with geometrical optics needs its routine.
+    services().GO = {};
     f.GraphSubtype = 1;
     selectOrders("0", {0});
     f.mnuGODebye.setChecked(true);

@@ -169,10 +169,34 @@ TEST_F(RaySumRoutines, CentralBeamAddsTheConjugateToWhatIsThere)
     EXPECT_EQ(f->AmplitudeS1(0, 120), 3);  // outside the window
 }
 
-TEST_F(RaySumRoutines, StopEndsTheSumsAtOnce)
+TEST_F(RaySumRoutines, StopEndsTheSumsAtTheNextAngle)
 {
-    // Order 2 of a large drop on a 0.01-degree grid; Stop once some angles are done.
-    selectOrder(2);
+    // On one thread the events run after every angle: Stop pressed at the tenth pump ends the
+    // sums a few angles in, and no later order begins.
+    struct OneThread {
+        OneThread() { setenv("ARCOLUX_THREADS", "1", 1); }
+        ~OneThread() { unsetenv("ARCOLUX_THREADS"); }
+    } oneThread;
+    selectOrders({0, 1});
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 10)
+            f->RunState = kRunStop;
+    });
+    go(100, 91, 1, 181);
+    EXPECT_EQ(f->RunState, kRunStop);
+    int computed = 0;
+    for (std::int32_t j = 1; j <= 181; ++j)
+        computed += s1(j) != 0.0;
+    EXPECT_GE(computed, 5);
+    EXPECT_LE(computed, 9);
+    EXPECT_EQ(f->RayOrder, 1);  // the loop left after order 0
+}
+
+TEST_F(RaySumRoutines, StopOnAllCores)
+{
+    // With the angles on every core, Stop ends the order's jobs and no later order begins.
+    selectOrders({2, 3});
     tk::setDoEventsHook([&] {
         if (f->ProgressDone >= 500)
             f->RunState = kRunStop;
@@ -181,9 +205,8 @@ TEST_F(RaySumRoutines, StopEndsTheSumsAtOnce)
     f->AmplitudeS2.redim(1, 18001);
     go(1000, 9001, 1, 18001);
     EXPECT_EQ(f->RunState, kRunStop);
-    // The angles near 180 degrees (rays from 138 degrees on) were never reached.
-    EXPECT_EQ(f->AmplitudeS1(0, 18000), 0);
-    EXPECT_LT(f->ProgressDone, 9000);
+    EXPECT_EQ(f->RayOrder, 3);  // the loop left after order 2
+    EXPECT_EQ(f->AmplitudeS1(0, 3001), 0);  // 30 degrees: only order 3 has a ray there
 }
 
 TEST_F(RaySumRoutines, AllCoresGiveTheSumsOfOneThread)
