@@ -1,7 +1,5 @@
 #pragma once
-// Routines of other parts that the series call, with stand-ins in series_seams.cpp until those
-// parts provide them; the part that writes one removes its stand-in (the linker names any
-// stand-in left beside the real routine).
+// Routines of other parts that the series call.
 
 #include <cstdint>
 
