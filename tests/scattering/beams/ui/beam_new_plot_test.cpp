@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "control/commands.h"
+#include "control/services.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
@@ -23,6 +24,7 @@ protected:
     void TearDown() override
     {
         f.reset();
+        control::resetServices();
         UiTest::TearDown();
     }
     void gaussian(const char* y0, const char* w0)
@@ -38,10 +40,10 @@ protected:
 
 } // namespace
 
-// The central beam needs geometrical optics, which is not in this version: the run is refused
-// before it starts.
+// The central beam needs geometrical optics: without it the run is refused before it starts.
 TEST_F(BeamNewPlot, CentralBeamRefusedBeforeTheRun)
 {
+    control::services().GO = {};
     f->cboType.setText("Debye");
     f->cboRays.setText("1");
     gaussian("0", "20");

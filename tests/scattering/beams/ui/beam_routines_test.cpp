@@ -316,6 +316,7 @@ TEST_F(BeamRoutines, CentralBeamAddsGeometricalOpticsLast)
 
     // Without geometrical optics in the program the run is refused before it starts.
     control::resetServices();
+    control::services().GO = {};
     const auto refusal = beamRunRefusal(*f);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->prompt, "The central beam is not available in this version.");
