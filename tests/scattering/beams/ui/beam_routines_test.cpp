@@ -480,3 +480,23 @@ TEST_F(BeamRoutines, ConvergenceGraphPoint)
     EXPECT_DOUBLE_EQ(f->IntensityPara[3], std::norm(a.s2[7]));
     EXPECT_GT(f->IntensityPerp[3], 0);
 }
+
+// The expert mode's timing lines and the listed values are drawn beside the run and change
+// nothing of it.
+TEST_F(BeamRoutines, ListingsLeaveTheAmplitudes)
+{
+    setBeam("1", "-3", "0", "4");
+    orders("-2");
+    for (const bool debye : {false, true}) {
+        f->mnuHidden.setEnabled(false);
+        f->mnuDataVisible.setChecked(false);
+        const Amplitudes plain = run(debye, 15, {1.33, 0}, 10, 1, 19);
+        f->mnuHidden.setEnabled(true);
+        f->mnuDataVisible.setChecked(true);
+        script().expectDialog("dlogMmax", [](QWidget& w) { static_cast<dlogMmax&>(w).OKButton.userClick(); });
+        const Amplitudes listed = run(debye, 15, {1.33, 0}, 10, 1, 19);
+        EXPECT_EQ(f->RunState, kRunNewPlot);
+        for (std::int32_t j = 1; j <= 19; ++j)
+            EXPECT_EQ(listed.s1[j], plain.s1[j]) << debye << " " << j;
+    }
+}
