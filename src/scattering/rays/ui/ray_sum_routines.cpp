@@ -8,10 +8,13 @@
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
+#include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "parallel/ui/run_jobs.h"
+#include "platform/core/numbers.h"
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/debye_rays.h"
 #include "scattering/rays/diffraction.h"
@@ -53,11 +56,13 @@ bool RunOrderAngles(Form1& f, rays::WindowAmplitudes& w, const AddAngles& addAng
     return complete;
 }
 
-// The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach).
+// The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach); under a
+// beam the window may run past 180 degrees.
 rays::WindowAmplitudes WindowOf(const Array2<double>& S1, const Array2<double>& S2, std::int32_t nang,
-                                std::int32_t first, std::int32_t last)
+                                std::int32_t first, std::int32_t last, bool beam = false)
 {
-    rays::WindowAmplitudes w(nang, first, last);
+    rays::WindowAmplitudes w = beam ? rays::WindowAmplitudes::unclipped(first, last)
+                                    : rays::WindowAmplitudes(nang, first, last);
     for (std::int32_t j = w.first; j <= w.last; ++j) {
         if (S1.contains(1, j))
             w.S1(j) = {S1(0, j), S1(1, j)};
@@ -104,18 +109,51 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
         double& Qback, double& g, std::int32_t first, std::int32_t last)
 {
     const bool central = f.mnuCentralBeam.checked();
+    const bool gaussian = f.mnuGaussian.checked(), topHat = f.mnuTopHat.checked();
     rays::RaySumSettings s;
     s.x = x;
     s.m = {f.RelIndexRe, f.RelIndexIm};
     s.method = RaySumOfMethod(f.CalcMethod);
     s.nang = NANG;
     s.conjugate = central;
-    s.radius = radiusForSizeParameter(x, f.Wavelength, f.RefractMedium);
+    s.radius = radiusForSizeParameter(x, f.Wavelength, f.RefractMedium);  // a = x / k
     s.wavelength = f.Wavelength;
 
+    // A shaped beam: the rays keep their whole deviations, the angles follow the x axis.
+    s.beam = !f.mnuPlaneWave.checked();
+    s.thetaStart = tk::valueOf(f.txtXmin) * kPi / 180;
+    if (gaussian || topHat) {
+        const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+        f.BeamX0 = tk::valueOf(d.txtBeamXF);
+        f.BeamY0 = -tk::valueOf(d.txtBeamYF);
+        f.BeamZ0 = tk::valueOf(d.txtBeamZF);
+        f.BeamW0 = tk::valueOf(d.txtBeamWo);
+        f.BeamPhi = tk::valueOf(d.txtPhi) * kPi / 180;
+        s.profile = topHat ? rays::BeamProfile::TopHat
+                           : (central ? rays::BeamProfile::Uniform : rays::BeamProfile::Gaussian);
+        s.beamCentre = f.BeamY0 / s.radius;
+        s.beamHalfWidth = f.BeamW0 / s.radius;
+        f.FirstPointIndex = 1;
+        f.LastPointIndex = clampedInt32((f.XMax - f.XMin) / f.XStep + 1);
+        first = 1;
+        last = f.LastPointIndex;
+        f.AngleCountFull = f.LastPointIndex - f.FirstPointIndex + 1;
+        S1.redim(1, f.AngleCountFull);
+        S2.redim(1, f.AngleCountFull);
+        for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+            a->redim(f.AngleCountFull);
+    }
+    if (f.mnuMultBeams.checked()) {
+        // The rays see a beam on the axis, 2 micrometres wide, whatever the dialog says.
+        f.BeamX0 = 0;
+        f.BeamY0 = 0;
+        f.BeamW0 = 2;
+        s.beamCentre = 0;
+        s.beamHalfWidth = 2 / s.radius;
+    }
     f.AngleStep = rays::angleStep(NANG);
     f.AnglePoints = last;
-    f.AngleCountFull = NANG;
+    f.AngleCountFull = s.beam ? 2 * NANG : NANG;
     if (!central) {
         // Cleared; arrays that reach further keep their length.
         const std::int32_t top = std::max(last, std::max(S1.upper2(), S2.upper2()));
@@ -130,7 +168,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     if (diffraction)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
 
-    rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
+    rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last, s.beam);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = tk::valueOf(f.txtRefractImag) == 0;
     const bool forwardApart = clear && !w.contains(1);

@@ -9,6 +9,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/sphere_size.h"
 #include "platform/keys.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/rays/debye_rays.h"
@@ -195,4 +196,29 @@ TEST_F(RaySumPlots, SurfaceWaveSubtraction)
     rays::addDebyeRayAngles(s, 1, rays::debyeRayTable(s.m.real(), 1), rays, rays.first, rays.last);
     expectAmplitudes(f->PartialS1, f->PartialS2, rays, "subtracted rays");
     EXPECT_EQ(f->CalcMethod, 2);
+}
+
+TEST_F(RaySumPlots, YoungModUnderAGaussianBeam)
+{
+    // A beam on the axis, 20 um wide, on the drop of 10 um: each ray weighted by the profile at
+    // its impact parameter, the angles from the x axis.
+    chooseMethod("Young mod");
+    f->cboRays.userType("2");
+    script().expectDialog("dlogGaussianBeam", [this](QWidget&) {
+        auto& d = f->dialog<dlogGaussianBeam>();
+        d.txtBeamYF.userType("0");
+        d.txtBeamWo.userType("20");
+        d.OKButton.userClick();
+    });
+    f->mnuGaussian.userClick();
+    ASSERT_TRUE(f->mnuGaussian.checked());
+    newPlot();
+    rays::RaySumSettings s = settings(rays::RaySum::YoungMod);
+    s.beam = true;
+    s.profile = rays::BeamProfile::Gaussian;
+    s.beamHalfWidth = 20 / s.radius;
+    rays::WindowAmplitudes w = rays::WindowAmplitudes::unclipped(f->FirstCalcIndex, f->LastCalcIndex);
+    rays::addRaySumAngles(s, rays::prepareRaySumOrder(s, 2), w, w.first, w.last);
+    expectPlotted(w, "Gaussian beam");
+    EXPECT_TRUE(f->grab().save(picturePath("ray_sums_gaussian_beam.png")));
 }

@@ -10,6 +10,7 @@
 #include "numeric/sphere_size.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/debye_rays.h"
 #include "scattering/rays/diffraction.h"
@@ -251,4 +252,66 @@ TEST_F(RaySumRoutines, DebyeRaysAddToTheArrays)
     go2(100, 91, 1, 181);
     EXPECT_EQ(f->RunState, kRunStop);
     EXPECT_EQ(f->AmplitudeS1(0, 50), 7);  // left as it was
+}
+
+TEST_F(RaySumRoutines, ShapedBeamsFollowTheXAxis)
+{
+    // A Gaussian beam 4 um above the axis (y0 typed -4), 5 um wide, on a drop of x = 100, over an
+    // x axis of 0 .. 360 degrees in steps of 1: the window becomes the whole axis.
+    selectOrders({0, 1, 2});
+    f->mnuPlaneWave.setChecked(false);
+    f->mnuGaussian.setChecked(true);
+    auto& d = f->dialog<dlogGaussianBeam>();
+    d.txtBeamYF.setText("-4");
+    d.txtBeamWo.setText("5");
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("360");
+    f->XMin = 0;
+    f->XMax = 360;
+    f->XStep = 1;
+    const double a = radiusForSizeParameter(100, 0.65, 1);
+    rays::RaySumSettings s;
+    s.x = 100;
+    s.m = 1.333;
+    s.method = rays::RaySum::YoungMod;
+    s.nang = 91;
+    s.beam = true;
+    s.profile = rays::BeamProfile::Gaussian;
+    s.beamCentre = 4 / a;
+    s.beamHalfWidth = 5 / a;
+    auto expect = [&](const char* what) {
+        rays::WindowAmplitudes w = rays::WindowAmplitudes::unclipped(1, 361);
+        for (std::int32_t p : {0, 1, 2})
+            rays::addRaySumAngles(s, rays::prepareRaySumOrder(s, p), w, 1, 361);
+        ASSERT_EQ(f->AmplitudeS1.upper2(), 361) << what;
+        for (std::int32_t j = 1; j <= 361; ++j) {
+            ASSERT_EQ(s1(j), w.S1(j)) << what << " " << j;
+            ASSERT_EQ(s2(j), w.S2(j)) << what << " " << j;
+        }
+    };
+    go(100, 91, 20, 30);
+    expect("Gaussian");
+    EXPECT_EQ(f->LastPointIndex, 361);
+    EXPECT_EQ(f->IntensityPerp.upper(), 361);
+    EXPECT_EQ(f->BeamY0, 4);
+    EXPECT_EQ(f->BeamW0, 5);
+    EXPECT_EQ(f->AngleCountFull, 182);
+
+    // A top hat of the same place and width.
+    f->mnuGaussian.setChecked(false);
+    f->mnuTopHat.setChecked(true);
+    s.profile = rays::BeamProfile::TopHat;
+    go(100, 91, 20, 30);
+    expect("top hat");
+
+    // Multiple beams: the rays see a Gaussian on the axis 2 um wide, whatever the dialog says.
+    f->mnuTopHat.setChecked(false);
+    f->mnuGaussian.setChecked(true);
+    f->mnuMultBeams.setChecked(true);
+    s.profile = rays::BeamProfile::Gaussian;
+    s.beamCentre = 0;
+    s.beamHalfWidth = 2 / a;
+    go(100, 91, 20, 30);
+    expect("multiple beams");
+    EXPECT_EQ(f->BeamW0, 2);
 }
