@@ -8,27 +8,30 @@ using namespace layout;
 dlogTwoAngle::dlogTwoAngle(Form1& f) : tk::Dialog("dlogTwoAngle", &f)
 {
     setWindowTitle("Two angle calculation");
-    setSize(6600, 3900);
-    struct Group {
-        tk::Frame& frame;
-        double left, top;
-        const char* caption;
+    setSize(5265, 3555);
+    struct Row {
+        const char* title;
+        double titleTop, boxTop;
         std::initializer_list<std::pair<tk::TextBox*, const char*>> boxes;
     };
-    const Group groups[] = {
-        {Frame1, 120, 120, "Angle range 1", {{&txtAngle1min, "3"}, {&txtAngle1max, "5.5"}}},
-        {Frame2, 3360, 120, "Angle range 2", {{&txtAngle2min, "5.5"}, {&txtAngle2max, "10.5"}}},
-        {Frame3, 120, 1320, "Refractive index", {{&txtRImin, "1.3"}, {&txtRImax, "1.4"}, {&txtRIstep, "0.025"}}},
-        {Frame4, 3360, 1320, "Radius", {{&txtRmin, "2"}, {&txtRmax, "3"}, {&txtRstep, "0.5"}}},
+    const Row rows[] = {
+        {"Angle range 1", 120, 480, {{&txtAngle1min, "3"}, {&txtAngle1max, "5.5"}}},
+        {"Angle range 2", 960, 1320, {{&txtAngle2min, "5.5"}, {&txtAngle2max, "10.5"}}},
+        {"Refractive index", 1800, 2040, {{&txtRImin, "1.3"}, {&txtRImax, "1.4"}, {&txtRIstep, "0.025"}}},
+        {"Radius", 2480, 2760, {{&txtRmin, "2"}, {&txtRmax, "3"}, {&txtRstep, "0.5"}}},
     };
-    for (const Group& g : groups) {
-        frame(g.frame, client(), g.left, g.top, 3135, 1095, g.caption);
-        double left = 120;
-        for (const auto& [box, value] : g.boxes) {
-            text(*box, g.frame.container(), left, 600, 855, value);
-            left += 960;
+    const char* columns[] = {"Minimum", "Maximum", "Step size"};
+    int row = 0, box = 0;
+    for (const Row& r : rows) {
+        label(lblRow[row++], client(), 120, r.titleTop, 2400, 240, r.title);
+        int column = 0;
+        for (const auto& [textBox, value] : r.boxes) {
+            const double left = 1080 + 1560 * column;
+            label(lblBox[box++], client(), left - 840, r.boxTop + 60, 795, 255, columns[column++]);
+            textBox->place(client(), left, r.boxTop, 495, 375);
+            textBox->setText(value);
         }
     }
-    closeButton(OKButton, *this, client(), 1920, 2760, 1215);
-    closeButton(CancelButton, *this, client(), 3480, 2760, 1215, true);
+    closeButton(OKButton, *this, client(), 3720, 480, 1215);
+    closeButton(CancelButton, *this, client(), 3720, 1200, 1215, true);
 }

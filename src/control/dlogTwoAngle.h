@@ -1,6 +1,7 @@
 #pragma once
 // The two-angle dialog of the contour graph: two angle ranges, the sphere's index range and
-// the radius range. Its buttons only hide it; the texts are read by the contour calculation.
+// the radius range, a row each. Its buttons only hide it; the texts are read by the contour
+// calculation, which refuses entries it cannot compute before the run.
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -11,14 +12,14 @@ class dlogTwoAngle : public tk::Dialog {
 public:
     explicit dlogTwoAngle(Form1& f);
 
-    tk::Frame Frame1; // "Angle range 1"
+    // Row titles: "Angle range 1", "Angle range 2", "Refractive index", "Radius".
+    tk::Label lblRow[4];
     tk::TextBox txtAngle1min, txtAngle1max;
-    tk::Frame Frame2; // "Angle range 2"
     tk::TextBox txtAngle2min, txtAngle2max;
-    tk::Frame Frame3; // "Refractive index"
     tk::TextBox txtRImin, txtRImax, txtRIstep;
-    tk::Frame Frame4; // "Radius"
     tk::TextBox txtRmin, txtRmax, txtRstep;
+    // "Minimum", "Maximum" or "Step size" to the left of each box, in the order of the boxes.
+    tk::Label lblBox[10];
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
 };

@@ -4,6 +4,8 @@
 
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
+#include "control/contour_road.h"
+#include "control/debye_analysis.h"
 #include "colour/ui/colour_strips.h"
 #include "control/form_access.h"
 #include "control/xscan_road.h"
@@ -60,7 +62,7 @@ Services defaults()
     s.FFTcalc = ::FFTcalc;
     s.PlotLee = [](Form1&) {};
     s.replotConvergenceMaps = [](Form1&, bool) {};
-    s.replotDebyeAnalysis = [](Form1&) {};
+    s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);
         if (state.GraphType == 1)
@@ -81,8 +83,12 @@ Services defaults()
     s.angleRoadRefuses = angleGraphRefusal;
     s.xScanRoad = xScanRoad;
     s.xScanRoadRefuses = xScanRefusal;
-    // The two-angle contour, the Debye analysis, the maps and the volume graphs
-    // are not in the program yet: their roads stay empty and New plot refuses them.
+    s.contourGraph = contourGraph;
+    s.contourGraphRefuses = contourGraphRefusal;
+    s.debyeAnalysis = debyeAnalysisRoad;
+    s.debyeAnalysisRefuses = debyeAnalysisRefusal;
+    // The maps and the volume graphs are not in the program yet: their roads stay empty and
+    // New plot refuses them.
     return s;
 }
 

@@ -74,6 +74,14 @@ public:
     // The elements row after row: (i, j) at i * (upper2() + 1) + j.
     T* data() { return v_.data(); }
     const T* data() const { return v_.data(); }
+    // The elements (i, 0 .. upper2) for a kernel (the real or imaginary parts of a complex
+    // array); none for an i outside the array.
+    std::span<const T> row(std::int32_t i) const
+    {
+        if (i < 0 || i >= n1_)
+            return {};
+        return {v_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(n2_), static_cast<std::size_t>(n2_)};
+    }
 
     T& operator()(std::int32_t i, std::int32_t j)
     {

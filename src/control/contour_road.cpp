@@ -1,0 +1,184 @@
+#include "control/contour_road.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "control/dlogTwoAngle.h"
+#include "control/form_access.h"
+#include "control/two_angle_contour.h"
+#include "graph/dlogIncident.h"
+#include "numeric/constants.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace control {
+
+namespace {
+
+std::array<tk::TextBox*, kContourBoxCount> boxesOf(dlogTwoAngle& d)
+{
+    return {&d.txtAngle1min, &d.txtAngle1max, &d.txtAngle2min, &d.txtAngle2max, &d.txtRImin,
+            &d.txtRImax,     &d.txtRIstep,    &d.txtRmin,      &d.txtRmax,      &d.txtRstep};
+}
+
+ContourReading readDialog(Form1& f)
+{
+    ContourTexts texts;
+    const auto boxes = boxesOf(f.dialog<dlogTwoAngle>());
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        texts[k] = boxes[k]->text().toStdString();
+    return readContourSettings(texts);
+}
+
+struct Sums {
+    const ContourSettings& c;
+    double factor = 0;
+};
+
+// The Mie series of the current sphere and its four band powers into element (i, j); false
+// when the run was stopped.
+bool sphere(Form1& f, const Sums& sums, std::int32_t i, std::int32_t j)
+{
+    auto& s = st(f);
+    s.SizeParameter = s.Radius * kTwoPi / s.Wavelength * s.RefractMedium;
+    BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
+          s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
+    if (s.RunState == kRunStop)
+        return false;
+    const ContourSettings& c = sums.c;
+    const auto s1re = s.AmplitudeS1.row(0), s1im = s.AmplitudeS1.row(1);
+    const auto s2re = s.AmplitudeS2.row(0), s2im = s.AmplitudeS2.row(1);
+    const double step = s.AngleStep;
+    s.WaveIntensityPerp(i, j) = bandPower(s1re, s1im, c.j1a, c.j1b, step, sums.factor);
+    s.WaveIntensityPara(i, j) = bandPower(s2re, s2im, c.j1a, c.j1b, step, sums.factor);
+    s.MapResultA(i, j) = bandPower(s1re, s1im, c.j2a, c.j2b, step, sums.factor);
+    s.MapResultB(i, j) = bandPower(s2re, s2im, c.j2a, c.j2b, step, sums.factor);
+    s.ColourMax = std::max({s.ColourMax, s.WaveIntensityPerp(i, j), s.WaveIntensityPara(i, j), s.MapResultA(i, j),
+                            s.MapResultB(i, j)});
+    s.MapValueMax = std::max(s.MapValueMax, s.ColourMax);
+    return true;
+}
+
+void sizeSums(WindowState& s, std::int32_t rows, std::int32_t columns)
+{
+    for (auto* a : {&s.WaveIntensityPerp, &s.WaveIntensityPara, &s.MapResultA, &s.MapResultB})
+        a->redim(rows, columns);
+}
+
+// The curves of one family: curve k joins the points n = 0 .. last of the elements at(k, n)
+// (band-1 power of the perpendicular polarisation across, band 2 up).
+template <typename At>
+void drawFamily(Form1& f, tk::Colour colour, std::int32_t curves, std::int32_t last, At at)
+{
+    auto& s = st(f);
+    auto& canvas = surface(f);
+    const double width = s.MapPanelWidth - s.PlotLeft;
+    canvas.setForeColor(colour);
+    if (!(s.YMax > 0) || !std::isfinite(s.YMax))
+        return;
+    for (std::int32_t k = 0; k <= curves; ++k) {
+        for (std::int32_t n = 0; n <= last; ++n) {
+            const auto [i, j] = at(k, n);
+            const ContourPoint p =
+                contourPoint(s.WaveIntensityPerp(i, j), s.MapResultA(i, j), s.PlotLeft, s.PlotBottom, width, s.YMax);
+            s.IntensityPerp[n] = p.x;
+            s.IntensityPara[n] = p.y;
+        }
+        for (std::int32_t n = 0; n < last; ++n)
+            canvas.line(s.IntensityPerp[n], s.IntensityPara[n], s.IntensityPerp[n + 1], s.IntensityPara[n + 1]);
+    }
+}
+
+void stopped(Form1& f)
+{
+    surface(f).cls();
+    surface(f).setForeColor(tk::kBlack);
+}
+
+} // namespace
+
+std::optional<Refusal> contourGraphRefusal(Form1& f)
+{
+    const auto boxes = boxesOf(f.dialog<dlogTwoAngle>());
+    for (tk::TextBox* box : boxes)
+        box->setBackColor(tk::kWhite);
+    const ContourReading r = readDialog(f);
+    if (r.settings)
+        return std::nullopt;
+    boxes[static_cast<std::size_t>(r.problem.box)]->setBackColor(tk::kRed);
+    return Refusal{qs(r.problem.message), QStringLiteral("Input error")};
+}
+
+void contourGraph(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    s.AngleCount = kContourAngleCount;
+    const ContourReading reading = readDialog(f);
+    if (!reading.settings)
+        return;  // judged before the run
+    const ContourSettings& c = *reading.settings;
+    s.ContourIndexMin = c.indexMin;
+    s.ContourIndexMax = c.indexMax;
+    s.ContourIndexStep = c.indexStep;
+    s.MapParamMin = c.radiusMin;
+    s.MapParamMax = c.radiusMax;
+    s.MapParamSteps = c.radiusStep;
+    s.FirstCalcIndex = c.j1a;
+    s.LastCalcIndex = c.j2b;
+    s.ColourMax = 0;
+    s.MapValueMax = 0;
+    const std::int32_t nI = c.nI, nR = c.nR;
+
+    // A power in a band does not depend on where it is measured: the incident power density
+    // alone scales the sums.
+    s.Temp2 = valueOf(f.dialog<dlogIncident>().txtIncidentPD);
+    s.MediumWaveNumber = kTwoPi * s.RefractMedium / (s.Wavelength * 1e-6);
+    s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
+    s.Temp3 = bandPowerFactor(s.Temp2, s.MediumWaveNumber);
+    const Sums sums{c, s.Temp3};
+
+    // The coordinates of the longest curve.
+    for (auto* a : {&s.IntensityPerp, &s.IntensityPara})
+        if (a->upper() < 10 * std::max(nI, nR))
+            a->redim(10 * std::max(nI, nR));
+
+    // First pass: curves of constant index through a tenth of the radius step.
+    sizeSums(s, nI, 10 * nR);
+    for (s.StepIndex = 0; s.StepIndex <= nI; ++s.StepIndex) {
+        s.RelIndexRe = (s.StepIndex * c.indexStep + c.indexMin) / s.RefractMedium;
+        s.RelIndexIm = 0;
+        for (s.StepIndex2 = 0; s.StepIndex2 <= 10 * nR; ++s.StepIndex2) {
+            s.Radius = static_cast<double>(s.MapParamSteps) * s.StepIndex2 / 10 + s.MapParamMin;
+            if (!sphere(f, sums, s.StepIndex, s.StepIndex2))
+                return stopped(f);
+        }
+    }
+
+    // The square frame, from 0 to YMax on both axes, on a new plot; an overplot draws into the
+    // frame and scale underneath.
+    f.optLinear.setValue(true);
+    f.optXLog.setValue(false);
+    const double width = s.MapPanelWidth - s.PlotLeft;
+    if (s.RunState == kRunNewPlot) {
+        svc.GridYmax(f, s.MapValueMax, s.YMax);
+        svc.Grid(f, s.PlotLeft, s.MapPanelWidth, s.PlotBottom - width, s.PlotBottom, 0, s.YMax, 0, s.YMax);
+    }
+    drawFamily(f, tk::kRed, nI, 10 * nR, [](std::int32_t k, std::int32_t n) { return std::pair{k, n}; });
+
+    // Second pass: curves of constant radius through a tenth of the index step.
+    sizeSums(s, 10 * nI, nR);
+    for (s.StepIndex2 = 0; s.StepIndex2 <= nR; ++s.StepIndex2) {
+        s.Radius = static_cast<double>(s.MapParamSteps) * s.StepIndex2 + s.MapParamMin;
+        for (s.StepIndex = 0; s.StepIndex <= 10 * nI; ++s.StepIndex) {
+            s.RelIndexRe = (s.StepIndex * c.indexStep / 10 + c.indexMin) / s.RefractMedium;
+            s.RelIndexIm = 0;
+            if (!sphere(f, sums, s.StepIndex, s.StepIndex2))
+                return stopped(f);
+        }
+    }
+    drawFamily(f, tk::RGB(0, 0, 255), nR, 10 * nI, [](std::int32_t k, std::int32_t n) { return std::pair{n, k}; });
+    surface(f).setForeColor(tk::kBlack);
+}
+
+} // namespace control

@@ -1,0 +1,114 @@
+#include "control/debye_analysis.h"
+
+#include "control/commands.h"
+#include "control/debye_entries.h"
+#include "control/form_access.h"
+#include "graph/dot_plot_window.h"
+#include "scattering/mie/debye_functions.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace control {
+
+namespace {
+
+// The amplitudes of the window's arrays at the fixed angle into entry k of the analysis.
+void keep(WindowState& s, std::int32_t k)
+{
+    const std::int32_t j = s.FixedAngleIndex;
+    for (int part = 0; part <= 1; ++part) {
+        if (!s.PartialS1.contains(part, k))
+            return;
+        s.PartialS1(part, k) = s.AmplitudeS1.contains(part, j) ? s.AmplitudeS1(part, j) : 0;
+        s.PartialS2(part, k) = s.AmplitudeS2.contains(part, j) ? s.AmplitudeS2(part, j) : 0;
+    }
+}
+
+} // namespace
+
+std::optional<Refusal> debyeAnalysisRefusal(Form1& f)
+{
+    auto& d = f.dialog<dlogDebyeSeq>();
+    for (tk::TextBox* box : {&d.txtN2, &d.txtRIimag})
+        box->setBackColor(tk::kWhite);
+    auto refuse = [](tk::Control& box, const QString& prompt) {
+        box.setBackColor(tk::kRed);
+        return std::optional<Refusal>(Refusal{prompt, QStringLiteral("Input error")});
+    };
+    if (const auto problem = debyeHighestOrderProblem(valueOf(d.txtN2)))
+        return refuse(d.txtN2, qs(*problem));
+    const double x = valueOf(f.txtRadius);
+    if (!(x > 0))
+        return refuse(f.txtRadius, QStringLiteral("The size parameter x must be > 0"));
+    const double im = valueOf(d.txtRIimag);
+    if (im < 0)
+        return refuse(d.txtRIimag, QStringLiteral("The imaginary part of the refractive index must not be negative"));
+    if (MxBeyondDoubleRange({x * valueOf(d.txtRIreal), x * im}))
+        return refuse(d.txtRIimag, QStringLiteral("Absorption too strong for the Debye series: reduce x times the "
+                                                  "imaginary part of the refractive index below 700"));
+    return std::nullopt;
+}
+
+RoadEnd debyeAnalysisRoad(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    auto& d = f.dialog<dlogDebyeSeq>();
+    s.Wavelength = valueOf(d.txtWavelength) / 1000;
+    s.RelIndexRe = valueOf(d.txtRIreal);
+    s.RelIndexIm = valueOf(d.txtRIimag);
+    if (!AngleDelta(f)) {
+        s.RunState = kRunStop;
+        return RoadEnd::StopTest;
+    }
+    s.SizeParameter = valueOf(f.txtRadius);
+    d.txtSizeX.setText(f.txtRadius.text());
+    s.InhomN1 = valueOf(d.txtN1);
+    s.InhomN2 = valueOf(d.txtN2);
+    const std::int32_t last = debyeLastEntry(s.InhomN2);
+    s.PartialS1.redim(1, last);
+    s.PartialS2.redim(1, last);
+
+    auto series = [&](auto routine) {
+        routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
+                s.Qsca, s.Qback, s.Asymmetry, s.FixedAngleIndex, s.FixedAngleIndex);
+    };
+    s.CalcMethod = 1;
+    series(BHMIE);
+    keep(s, 0);
+    s.CalcMethod = 2;
+    // Each order through the ray-order box, whose handler selects it for the series. A Stop
+    // ends the loop: the rest would be cleared unseen.
+    for (std::int32_t p = 0; p <= s.InhomN2 && s.RunState != kRunStop; ++p) {
+        f.cboRays.setText(qs(signedText(p)));
+        series(DebyeSeries);
+        keep(s, p + 1);
+    }
+    if (s.RunState == kRunStop)
+        return RoadEnd::StopTest;
+
+    const ModulusRange range = debyeModulusRange({s.PartialS1.row(0), s.PartialS1.row(1)}, {s.PartialS2.row(0), s.PartialS2.row(1)},
+                                                 s.InhomN2);
+    s.DataMax = range.dataMax;
+    s.DataMin = range.dataMin;
+    s.Temp1 = range.last1;
+    s.Temp2 = range.last2;
+    if (s.RunState == kRunNewPlot) {
+        svc.GridYmax(f, s.DataMax, s.YMax);
+        s.YMax = s.DataMax;
+        svc.GridYmin(f, s.DataMin, s.YMin);
+        s.YMin = debyeLowerLimit(s.YMin, s.YMax);
+    }
+    PlotDots(f, s.InhomN2, s.PartialS1, s.PartialS2, s.YMin, s.YMax);
+    return RoadEnd::StopTest;
+}
+
+void replotDebyeAnalysis(Form1& f)
+{
+    auto& s = st(f);
+    s.InhomN2 = valueOf(f.dialog<dlogDebyeSeq>().txtN2);
+    services().GridYmin(f, s.DataMin, s.YMin);
+    PlotDots(f, s.InhomN2, s.PartialS1, s.PartialS2, s.YMin, s.YMax);
+}
+
+} // namespace control

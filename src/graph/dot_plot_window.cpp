@@ -1,0 +1,72 @@
+#include "graph/dot_plot_window.h"
+
+#include "graph/dot_plot.h"
+#include "graph/graph_window.h"
+#include "mainwindow/form1.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+
+namespace {
+
+tk::Colour ringColour(Form1& f)
+{
+    tk::Colour c = tk::RGB(0, 255, 255);
+    if (f.mnuWhite.checked())
+        c = tk::RGB(192, 192, 192);
+    if (f.mnuBlack.checked())
+        c = tk::RGB(64, 128, 128);
+    if (f.mnuGrey.checked())
+        c = tk::RGB(64, 64, 64);
+    return c;
+}
+
+} // namespace
+
+void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Array2<double>&, double yMin,
+              double yMax)
+{
+    const graph::DotPlotGeometry g;
+    const graph::DotScale scale{f.OptLog.value(), yMin, yMax, g.scaleLength};
+    tk::Canvas& c = f.surface();
+    const tk::Colour rings = ringColour(f);
+    const auto background = static_cast<tk::Colour>(f.GraphBackground);
+
+    if (f.RunState == kRunNewPlot) {
+        c.cls();
+        c.setFillColor(background);
+        c.setFillStyle(tk::Canvas::FillSolid);
+        c.setForeColor(tk::kBlack);
+        c.circle(g.centreX, g.centreY, g.scaleLength);
+        c.box(1000, 4000, 13000, 12000);
+        for (const double r : graph::dotRings(scale))
+            c.circle(g.centreX, g.centreY, r, rings);
+    }
+
+    c.setForeColor(tk::kBlack);
+    c.setCurrentX(18200);
+    c.setCurrentY(1500);
+    c.print(tk::printedNumber(f.SizeParameter));
+    LineColour(f);
+    const tk::Colour dotColour = c.foreColor();
+
+    const QString polarisation = f.cboPol.text();
+    if (polarisation == "Both" || polarisation == "Perpendicular") {
+        const auto& d = f.dialog<dlogDebyeSeq>();
+        graph::DotLabels labels;
+        labels.on = d.chkLabels.value() == 1;
+        labels.byOrder = d.optN.value();
+        labels.number = tk::valueOf(d.txtLabelN);
+        for (const graph::Dot& dot : graph::dotPlot(amplitudes.row(0), amplitudes.row(1), count, scale, labels, g)) {
+            if (!dot.label.empty()) {
+                c.setForeColor(tk::kBlack);
+                c.setCurrentX(dot.labelX);
+                c.setCurrentY(dot.labelY);
+                c.print(QString::fromStdString(dot.label));
+            }
+            const tk::Colour colour = dot.late ? tk::RGB(0, 0, 255) : dotColour;
+            c.fillBox(dot.x - 10, dot.y - 10, dot.x + 10, dot.y + 10, colour);
+        }
+    }
+    // Later drawings (the distribution's panel, boxes of other graphs) expect hollow figures.
+    c.setFillStyle(tk::Canvas::FillTransparent);
+    c.setForeColor(tk::kBlack);
+}

@@ -1,0 +1,273 @@
+// The Debye-analysis graph as the user runs it: the Mie amplitude and each order's at the
+// fixed angle against the series, the entries held for the highest order, the limits, the
+// orders adding up to the Mie amplitude, the dots, Overplot, Replot, Stop and the entries
+// refused before the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/selection.h"
+#include "mainwindow/startup.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "scattering/mie/debye_series.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "support/scratch.h"
+#include "support/ui_test.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// A window wide enough for the diagram, right of the graph.
+class DebyeAnalysis : public UiTest {
+protected:
+    void SetUp() override
+    {
+        tk::setScreenSize(1600, 1000);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+        // No list offers the analysis: a result file or a batch run sets its codes.
+        f->GraphType = 10;
+        f->GraphSubtype = 10;
+        layoutVariableGraphs(*f);
+        f->txtRadius.setText("20");
+    }
+    void TearDown() override
+    {
+        control::resetServices();
+        f.reset();
+        UiTest::TearDown();
+    }
+    dlogDebyeSeq& dialog() { return f->dialog<dlogDebyeSeq>(); }
+
+    void newPlot(const char* n2)
+    {
+        dialog().txtN2.setText(n2);
+        f->cmdNewPlot.userClick();
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_EQ(f->RunState, 1);
+    }
+    Complex entry(const Array2<double>& a, std::int32_t k) { return {a(0, k), a(1, k)}; }
+
+    // Pixels of the diagram (around its centre) in a colour.
+    int diagramPixels(QRgb colour)
+    {
+        const QImage image = f->surface().image();
+        int n = 0;
+        for (int y = 7000 / 15 - 340; y < 7000 / 15 + 340; ++y)
+            for (int x = 18500 / 15 - 340; x < 18500 / 15 + 340; ++x)
+                n += image.valid(x, y) && image.pixel(x, y) == colour;
+        return n;
+    }
+
+    std::unique_ptr<Form1> f;
+};
+
+TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
+{
+    Form1& w = *f;
+    newPlot("0");
+    EXPECT_TRUE(script().shown().empty());
+    ASSERT_EQ(w.PartialS1.upper1(), 1);
+    ASSERT_EQ(w.PartialS1.upper2(), 1);
+    ASSERT_EQ(w.PartialS2.upper2(), 1);
+    // 177 degrees (the dialog's angle in the fixed-angle box) lies on the 3-degree grid.
+    EXPECT_EQ(w.txtAngle.text(), "177");
+    EXPECT_EQ(w.AngleCount, 31);
+    EXPECT_EQ(w.FixedAngleIndex, 60);
+    const Complex m(1.3333, 0);
+    const MieSeriesResult mie = SumMieSeries(FullRangeMieInput(20, m, 31));
+    const std::int32_t terms = DebyeSeriesLength(20, std::abs(m * 20.0), false).termCount;
+    const DebyeSeriesResult p0 = SumDebyeSeries(FullRangeDebyeInput(20, m, 31, terms, 0));
+    const std::int32_t j = 60;
+    EXPECT_LT(std::abs(entry(w.PartialS1, 0) - mie.s1[j]), 1e-12 * std::abs(mie.s1[j]));
+    EXPECT_LT(std::abs(entry(w.PartialS2, 0) - mie.s2[j]), 1e-12 * std::abs(mie.s2[j]));
+    EXPECT_LT(std::abs(entry(w.PartialS1, 1) - p0.s1[j]), 1e-12 * std::abs(p0.s1[j]));
+    EXPECT_LT(std::abs(entry(w.PartialS2, 1) - p0.s2[j]), 1e-12 * std::abs(p0.s2[j]));
+    // The limits come from the Mie entry alone.
+    const double a = std::abs(mie.s1[j]), b = std::abs(mie.s2[j]);
+    EXPECT_NEAR(w.DataMax, std::max(a, b), 1e-12 * a);
+    EXPECT_NEAR(w.DataMin, std::min(a, b), 1e-12 * a);
+    EXPECT_EQ(w.YMax, w.DataMax);
+    EXPECT_EQ(w.CalcMethod, 2);
+    EXPECT_EQ(w.cboRays.text(), " 0");
+    EXPECT_EQ(w.InhomN2, 0);
+}
+
+TEST_F(DebyeAnalysis, FractionalHighestOrder)
+{
+    Form1& w = *f;
+    newPlot("2.5");
+    ASSERT_EQ(w.PartialS1.upper2(), 4);  // 3.5 rounds to 4
+    for (std::int32_t k = 0; k <= 3; ++k)
+        EXPECT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
+    EXPECT_EQ(entry(w.PartialS1, 4), Complex(0, 0));  // order 3 is not computed
+    EXPECT_EQ(w.cboRays.text(), " 2");
+    // The limits scan the Mie entry and the orders 0 and 1.
+    double largest = 0;
+    for (std::int32_t k = 0; k <= 2; ++k)
+        largest = std::max({largest, std::abs(entry(w.PartialS1, k)), std::abs(entry(w.PartialS2, k))});
+    EXPECT_NEAR(w.DataMax, largest, 1e-15 * largest);
+}
+
+// Order 0 holds the diffraction with the reflection at the surface (a_n^0 = (1 - R22) / 2), so
+// the orders add up to the Mie amplitude: the remainder after the orders 0 .. N shrinks as N
+// grows (down to the few partial waves that the Mie series sums beyond the Debye series).
+TEST_F(DebyeAnalysis, OrdersAddUpToTheMieAmplitude)
+{
+    Form1& w = *f;
+    newPlot("60");
+    const Complex mie = entry(w.PartialS1, 0);
+    auto remainder = [&](std::int32_t last) {
+        Complex sum = 0;
+        for (std::int32_t p = 0; p <= last; ++p)
+            sum += entry(w.PartialS1, p + 1);
+        return std::abs(mie - sum) / std::abs(mie);
+    };
+    EXPECT_GT(remainder(2), 0.5);
+    EXPECT_LT(remainder(10), remainder(2));
+    EXPECT_LT(remainder(20), remainder(10));
+    EXPECT_LT(remainder(60), 5e-3);
+}
+
+TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
+{
+    Form1& w = *f;
+    w.txtRadius.setText("100");
+    newPlot("500");
+    ASSERT_EQ(w.PartialS1.upper2(), 501);
+    for (std::int32_t k = 0; k <= 501; ++k)
+        ASSERT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
+    EXPECT_EQ(w.cboRays.text(), " 500");
+    EXPECT_EQ(w.YMax, w.DataMax);
+    EXPECT_LT(w.YMin, w.YMax);
+    // Dots in the line colour below order 49, blue from there.
+    EXPECT_GT(diagramPixels(qRgb(0, 0, 255)), 20);
+    EXPECT_TRUE(w.surface().save(picturePath("debye_analysis.png")));
+}
+
+TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
+{
+    Form1& w = *f;
+    w.OptLog.setValue(true);
+    // Straight ahead S1 and S2 are one amplitude: with the Mie entry alone every modulus lies in
+    // one decade, and ten times the decade below it would be above the upper limit.
+    w.txtAngle.setText("0");
+    newPlot("0");
+    EXPECT_EQ(w.DataMin, w.DataMax);
+    const double decade = std::pow(10.0, std::floor(std::log10(w.DataMin)));
+    ASSERT_GT(10 * decade, w.DataMax);
+    EXPECT_EQ(w.YMin, decade);
+    EXPECT_LT(w.YMin, w.YMax);
+    // With the orders: ten times the decade of the smallest.
+    w.txtAngle.setText("177");
+    newPlot("20");
+    const double lowest = std::pow(10.0, std::floor(std::log10(w.DataMin)));
+    EXPECT_DOUBLE_EQ(w.YMin, 10 * lowest);
+}
+
+TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
+{
+    Form1& w = *f;
+    newPlot("10");
+    const double yMin = w.YMin, yMax = w.YMax;
+    w.txtRadius.setText("25");
+    dialog().txtN2.setText("12");
+    w.cmdOverPlot.userClick();
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_EQ(w.YMin, yMin);
+    EXPECT_EQ(w.YMax, yMax);
+    EXPECT_EQ(w.PartialS1.upper2(), 13);
+
+    // The line colour's dots: none with "Parallel".
+    w.mnuRedLine.userClick();
+    newPlot("10");
+    EXPECT_GT(diagramPixels(qRgb(255, 0, 0)), 20);
+    w.cboPol.setText("Parallel");
+    newPlot("10");
+    EXPECT_EQ(diagramPixels(qRgb(255, 0, 0)), 0);
+}
+
+TEST_F(DebyeAnalysis, ReplotRedrawsUpToTheOrdersHeld)
+{
+    Form1& w = *f;
+    w.mnuRedLine.userClick();
+    newPlot("5");
+    const std::vector<double> kept(w.PartialS1.data(), w.PartialS1.data() + 12);
+    w.surface().cls();
+    ASSERT_EQ(diagramPixels(qRgb(255, 0, 0)), 0);
+    // A higher order asked for than computed: the orders held are drawn, nothing is computed.
+    dialog().txtN2.setText("400");
+    cmdReplot_Click(w);
+    EXPECT_GT(diagramPixels(qRgb(255, 0, 0)), 20);
+    EXPECT_EQ(w.InhomN2, 400);
+    EXPECT_EQ(w.PartialS1.upper2(), 6);
+    EXPECT_EQ(std::vector<double>(w.PartialS1.data(), w.PartialS1.data() + 12), kept);
+}
+
+TEST_F(DebyeAnalysis, StopEndsTheOrdersAndClearsTheGraph)
+{
+    Form1& w = *f;
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps != 300)
+            return;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        w.cmdStop.userClick();
+    });
+    newPlot("2000");
+    tk::setDoEventsHook({});
+    ASSERT_GE(pumps, 300);
+    EXPECT_LT(pumps, 400);  // no order began after the stop
+    EXPECT_NE(w.cboRays.text(), " 2000");
+    EXPECT_EQ(diagramPixels(qRgb(0, 0, 255)), 0);
+    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_TRUE(w.cmdNewPlot.enabled());
+}
+
+TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
+{
+    Form1& w = *f;
+    newPlot("3");
+    const QImage before = w.surface().image();
+    struct Case {
+        tk::TextBox* box;
+        const char *text, *prompt;
+    };
+    const Case cases[] = {
+        {&dialog().txtN2, "-1", "The highest Debye order must lie between 0 and 100000"},
+        {&dialog().txtN2, "100001", "The highest Debye order must lie between 0 and 100000"},
+        {&dialog().txtRIimag, "-0.01", "The imaginary part of the refractive index must not be negative"},
+        {&dialog().txtRIimag, "40",
+         "Absorption too strong for the Debye series: reduce x times the imaginary part of the refractive index "
+         "below 700"},
+    };
+    for (const Case& c : cases) {
+        const QString kept = c.box->text();
+        c.box->setText(c.text);
+        script().expectMessage("Input error", c.prompt, tk::Ok);
+        w.cmdNewPlot.userClick();
+        EXPECT_EQ(c.box->backColor(), tk::kRed) << c.text;
+        EXPECT_TRUE(w.surface().image() == before) << c.text;
+        EXPECT_EQ(w.PartialS1.upper2(), 4) << c.text;
+        c.box->setText(kept);
+    }
+    newPlot("3");
+    EXPECT_EQ(dialog().txtN2.backColor(), tk::kWhite);
+    EXPECT_EQ(script().shown().size(), std::size(cases));
+}
+
+} // namespace

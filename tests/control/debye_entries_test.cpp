@@ -1,0 +1,71 @@
+// The arithmetic of the Debye-analysis graph: the entries held for the highest order, the
+// orders accepted, the range of moduli and the lower limit.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "control/debye_entries.h"
+
+using namespace control;
+
+namespace {
+
+TEST(DebyeEntries, LastEntryIsTheHighestOrderPlusOneRoundedToEven)
+{
+    EXPECT_EQ(debyeLastEntry(0), 1);
+    EXPECT_EQ(debyeLastEntry(500), 501);
+    EXPECT_EQ(debyeLastEntry(2.5), 4);  // 3.5 -> 4
+    EXPECT_EQ(debyeLastEntry(1.5), 2);  // 2.5 -> 2
+}
+
+TEST(DebyeEntries, HighestOrderFromZeroToTheRayOrderLimit)
+{
+    for (double n : {0.0, 2.5, 500.0, 100000.0})
+        EXPECT_FALSE(debyeHighestOrderProblem(n)) << n;
+    for (double n : {-1.0, -0.25, 100000.5, 1e300}) {
+        const auto problem = debyeHighestOrderProblem(n);
+        ASSERT_TRUE(problem) << n;
+        EXPECT_EQ(*problem, "The highest Debye order must lie between 0 and 100000");
+    }
+}
+
+// Entries 0 .. 4 with moduli of S1 5, 1, 0.5, 0.2, 9 and of S2 a tenth of those.
+TEST(DebyeEntries, ModuliScannedWhileTheEntryIsNotAboveTheHighestOrder)
+{
+    const std::vector<double> re1 = {3, 0, 0.5, 0, 9}, im1 = {4, 1, 0, -0.2, 0};
+    const std::vector<double> re2 = {0.3, 0, 0.05, 0, 0.9}, im2 = {0.4, 0.1, 0, -0.02, 0};
+    const EntryParts s1{re1, im1}, s2{re2, im2};
+    struct Case {
+        double n2;
+        double min, max, last1, last2;
+    };
+    const Case cases[] = {
+        {0, 0.5, 5, 5, 0.5},       // the Mie entry alone
+        {2, 0.05, 5, 0.5, 0.05},   // Mie and orders 0, 1: order 2's entry is not scanned
+        {2.5, 0.05, 5, 0.5, 0.05}, // a fractional order ends at the whole entry below it
+        {4, 0.02, 9, 9, 0.9},
+        {10, 0.02, 9, 9, 0.9},     // within the entries held
+    };
+    for (const Case& c : cases) {
+        const ModulusRange r = debyeModulusRange(s1, s2, c.n2);
+        EXPECT_DOUBLE_EQ(r.dataMin, c.min) << c.n2;
+        EXPECT_DOUBLE_EQ(r.dataMax, c.max) << c.n2;
+        EXPECT_DOUBLE_EQ(r.last1, c.last1) << c.n2;
+        EXPECT_DOUBLE_EQ(r.last2, c.last2) << c.n2;
+    }
+    const ModulusRange none = debyeModulusRange({}, {}, 3);
+    EXPECT_EQ(none.dataMin, 1e30);
+    EXPECT_EQ(none.dataMax, 0);
+}
+
+TEST(DebyeEntries, LowerLimitIsTenTimesTheDecadeUnlessThatReachesTheUpperLimit)
+{
+    EXPECT_DOUBLE_EQ(debyeLowerLimit(0.001, 1.0), 0.01);
+    // Every modulus between 0.3 and 0.8: the decade below is 0.1; ten times it would lie above
+    // the upper limit and turn the scale inside out.
+    EXPECT_DOUBLE_EQ(debyeLowerLimit(0.1, 0.8), 0.1);
+    EXPECT_DOUBLE_EQ(debyeLowerLimit(0.1, 1.0), 0.1);
+    EXPECT_EQ(debyeLowerLimit(0, 5), 0);  // linear scale
+}
+
+} // namespace
