@@ -1,0 +1,171 @@
+#include "scattering/layered/coated_sphere.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "numeric/vector_state.h"
+#include "scattering/layered/coated_coefficients.h"
+#include "scattering/layered/coated_terms.h"
+#include "scattering/mie/series_length.h"
+
+namespace layered {
+
+namespace {
+
+// a_n and b_n of every order (index 0 unused): of the whole series, or twice the chosen Debye
+// terms halved, of several paths the sum weighted by their counts. E is the extinction sum of
+// the (last) term. False when the path hook stopped.
+bool Coefficients(const CoatedSphereInput& in, const CoatedArguments& a, std::int32_t terms, TermHook pathHook,
+                  std::vector<Complex>& an, std::vector<Complex>& bn, double& E, std::int32_t& pathsDone)
+{
+    CoatedWindows w(a, in.recursion, terms);
+    E = 0;
+    if (in.series == CoatedSeries::Whole) {
+        for (std::int32_t n = 1; n <= terms; ++n) {
+            if (n > 1)
+                w.advance();
+            PlainCoefficients(a, w, an[n], bn[n]);
+            E = (an[n].real() + bn[n].real()) * (2.0 * n + 1) + E;
+        }
+        return true;
+    }
+    std::vector<OrderCoefficients> c(static_cast<std::size_t>(terms) + 1);
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        if (n > 1)
+            w.advance();
+        c[n] = DebyeCoefficients(a, w);
+    }
+    auto add = [&](std::int32_t n, Complex t1, Complex t2, double count) {
+        const Complex a1 = 0.5 * t1, b1 = 0.5 * t2;
+        an[n] += count * a1;
+        bn[n] += count * b1;
+        E = (a1.real() + b1.real()) * (2.0 * n + 1) + E;
+    };
+    if (in.series == CoatedSeries::Label || in.series == CoatedSeries::PQ) {
+        for (std::int32_t n = 1; n <= terms; ++n) {
+            const auto t1 = in.series == CoatedSeries::Label ? LabelTerm(in.label, c[n].a) : PQTerm(in.p, in.q, c[n].a);
+            const auto t2 = in.series == CoatedSeries::Label ? LabelTerm(in.label, c[n].b) : PQTerm(in.p, in.q, c[n].b);
+            // A choice that names no term contributes nothing.
+            if (t1 && t2)
+                add(n, *t1, *t2, 1);
+        }
+        return true;
+    }
+    const std::size_t count = in.convergence ? std::min<std::size_t>(1, in.paths.size()) : in.paths.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!pathHook(static_cast<std::int32_t>(i)))
+            return false;
+        const CoatedPath& p = in.paths[i];
+        E = 0;
+        for (std::int32_t n = 1; n <= terms; ++n)
+            add(n, PathTerm(p.n, p.a, p.b, c[n].a), PathTerm(p.n, p.a, p.b, c[n].b), p.count);
+        ++pathsDone;
+    }
+    return true;
+}
+
+} // namespace
+
+CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHook, TermHook pathHook)
+{
+    ClearUpperVectorState();
+    CoatedSphereResult r;
+    const std::int32_t top = std::max(in.lastIndex, 0);
+    r.s1.assign(static_cast<std::size_t>(top) + 1, Complex(0, 0));
+    r.s2 = r.s1;
+    if (!(in.m1 > 0) || !(in.m2 > 0) || !std::isfinite(in.m1) || !std::isfinite(in.m2) || !std::isfinite(in.x) ||
+        !std::isfinite(in.y)) {
+        r.status = CoatedStatus::Refused;
+        return r;
+    }
+    const CoatedArguments a = MakeCoatedArguments(in.x, in.y, in.m1, in.m2);
+    const std::int32_t terms = CoatedTermCount(std::max(a.y, 0.0), in.convergence);
+    r.termCount = terms;
+    if (terms > kTermCountLimit || std::max({a.m1x, a.m2x, a.m2y}) > kTermCountLimit) {
+        r.status = CoatedStatus::TooManyTerms;
+        return r;
+    }
+    if (in.convergence) {
+        r.trackPerp.assign(static_cast<std::size_t>(terms) + 1, 0.0);
+        r.trackPara = r.trackPerp;
+    }
+    // A particle of no size scatters nothing.
+    if (!(a.y > kNoSize) || !(a.m2y > kNoSize))
+        return r;
+
+    std::vector<Complex> an(static_cast<std::size_t>(terms) + 1), bn(an.size());
+    double E = 0;
+    if (!Coefficients(in, a, terms, pathHook, an, bn, E, r.pathsDone)) {
+        r.status = CoatedStatus::Stopped;
+        return r;
+    }
+
+    // The angular functions pi_(n-1), pi_n and the sums S+ and S- at each index of the window.
+    const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
+    const std::size_t size = static_cast<std::size_t>(top) + 1;
+    std::vector<double> mu(size), pi0(size, 0.0), pi1(size, 1.0), spr(size, 0.0), spi(size, 0.0), smr(size, 0.0),
+        smi(size, 0.0);
+    for (std::int32_t j = lo; j <= hi; ++j) {
+        const double theta = in.fixedAngle ? in.angle : (j - 1) * in.angleStep;
+        mu[j] = std::cos(theta * kPi / 180);
+    }
+    const bool track = in.convergence && in.first >= lo && in.first <= hi;
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        const double dn = n;
+        const double fn = (2 * dn + 1) / ((dn + 1) * dn);
+        const double ratio = (dn + 1) / dn;
+        const Complex a1 = an[n], b1 = bn[n];
+        const double cpr = (a1.real() + b1.real()) * fn, cmr = (a1.real() - b1.real()) * fn;
+        const double cpi = (b1.imag() + a1.imag()) * fn, cmi = (a1.imag() - b1.imag()) * fn;
+        for (std::int32_t j = lo; j <= hi; ++j) {
+            const double g = mu[j] * pi1[j];
+            const double h = g - pi0[j];
+            const double tau = dn * h - pi0[j];
+            pi0[j] = pi1[j];
+            const double wp = tau + pi1[j], wm = pi1[j] - tau;
+            spr[j] = cpr * wp + spr[j];
+            smr[j] = wm * cmr + smr[j];
+            spi[j] = cpi * wp + spi[j];
+            smi[j] = wm * cmi + smi[j];
+            pi1[j] = ratio * h + g;
+        }
+        if (track) {
+            const std::int32_t j = in.first;
+            r.trackPerp[n] = std::norm(Complex((spr[j] + smr[j]) * 0.5, (spi[j] + smi[j]) * 0.5));
+            r.trackPara[n] = std::norm(Complex((spr[j] - smr[j]) * 0.5, (spi[j] - smi[j]) * 0.5));
+        }
+        if (!orderHook(n)) {
+            r.status = CoatedStatus::Stopped;
+            break;
+        }
+    }
+    for (std::int32_t j = lo; j <= hi; ++j) {
+        r.s1[j] = {(spr[j] + smr[j]) * 0.5, (spi[j] + smi[j]) * 0.5};
+        r.s2[j] = {(spr[j] - smr[j]) * 0.5, (spi[j] - smi[j]) * 0.5};
+        r.finite = r.finite && std::isfinite(r.s1[j].real() + r.s1[j].imag() + r.s2[j].real() + r.s2[j].imag());
+    }
+    if (r.status == CoatedStatus::Stopped)
+        return r;
+
+    r.qext = (E + E) / (a.y * a.y);
+    // Backscattering and asymmetry as the homogeneous sphere forms them: S1 at 180 degrees is
+    // sum (2n + 1)/2 (-1)^(n+1) (a_n - b_n).
+    Complex back(0, 0);
+    double sca = 0, asym = 0;
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        const double dn = n;
+        back += ((n % 2 == 1 ? 1.0 : -1.0) * (2 * dn + 1) / 2) * (an[n] - bn[n]);
+        sca += (2 * dn + 1) * (std::norm(an[n]) + std::norm(bn[n]));
+        asym += (2 * dn + 1) / (dn * (dn + 1)) * (an[n] * std::conj(bn[n])).real();
+        if (n > 1)
+            asym += ((dn - 1) * (dn + 1) / dn) *
+                    (an[n - 1] * std::conj(an[n]) + bn[n - 1] * std::conj(bn[n])).real();
+    }
+    r.qback = std::norm(back) > 0 ? std::norm(back) / (kPi * a.y * a.y) : 0;
+    r.g = sca > 0 ? 2 * asym / sca : 0;
+    r.finite = r.finite && std::isfinite(r.qext) && std::isfinite(r.qback) && std::isfinite(r.g);
+    return r;
+}
+
+} // namespace layered

@@ -1,0 +1,75 @@
+#pragma once
+// The coated sphere: a core of real index m1 inside one coating of real index m2, in a medium
+// of index 1, in a plane wave. The complex amplitudes S1 and S2 over a window of angle indices
+// and the extinction efficiency, of the whole series or of chosen terms of its Debye series.
+//
+// Every index of the window is computed from its own angle; nothing is mirrored. Indices
+// outside the window stay 0.
+
+#include <complex>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scattering/layered/coated_functions.h"
+#include "scattering/mie/term_hook.h"
+
+namespace layered {
+
+// What the series sums: the whole series, or the Debye terms of a ray path named by its
+// reflections, by p and q, or by N, A, B (one path or the sum of several).
+enum class CoatedSeries { Whole, Label, PQ, Paths };
+
+// A ray path N, A, B and the number of distinct paths it stands for (its terms are multiplied
+// by it).
+struct CoatedPath {
+    double n = 0, a = 0, b = 0;
+    double count = 1;
+};
+
+struct CoatedSphereInput {
+    double x = 0;             // size parameter of the core (0: no core)
+    double y = 0;             // size parameter of the whole particle
+    double m1 = 1, m2 = 1;    // indices of core and coating, both above 0
+    Recursion recursion = Recursion::Upward;
+    std::int32_t lastIndex = 0;       // the amplitudes have indices 0 .. lastIndex
+    std::int32_t first = 1, last = 0; // the window of indices computed
+    double angleStep = 0;             // degrees: index j lies at (j - 1) angleStep ...
+    bool fixedAngle = false;          // ... or every index at `angle` degrees
+    double angle = 0;
+    // The convergence graph: 1.2 times the orders, |S1|^2 and |S2|^2 at index `first` after
+    // every order, and of several paths only the first.
+    bool convergence = false;
+    CoatedSeries series = CoatedSeries::Whole;
+    std::string label;       // CoatedSeries::Label
+    double p = 0, q = 0;     // CoatedSeries::PQ
+    std::vector<CoatedPath> paths; // CoatedSeries::Paths, summed in this order
+};
+
+enum class CoatedStatus {
+    Complete,
+    Stopped,      // a hook answered false: the sums so far
+    TooManyTerms, // more orders, or an argument larger, than kTermCountLimit
+    Refused,      // an index of 0 or less, or a size that is not a number
+};
+
+struct CoatedSphereResult {
+    CoatedStatus status = CoatedStatus::Complete;
+    std::vector<std::complex<double>> s1, s2; // 0 .. lastIndex
+    // Extinction from the terms summed (of several paths: of the last one), backscattering and
+    // asymmetry from the amplitudes' own series.
+    double qext = 0, qback = 0, g = 0;
+    std::int32_t termCount = 0;
+    std::int32_t pathsDone = 0;
+    std::vector<double> trackPerp, trackPara; // convergence: orders 1 .. termCount
+    // False when a term has no finite value (a coefficient of 0 to a negative power: a path
+    // typed in that the sphere has no such term for).
+    bool finite = true;
+};
+
+// Sums the series. orderHook runs after each order's angle sums (with the order) and
+// pathHook before each path of CoatedSeries::Paths (with its position from 0); either stops
+// the series by answering false.
+CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHook = {}, TermHook pathHook = {});
+
+} // namespace layered

@@ -1,0 +1,89 @@
+#pragma once
+// Reads the coated-sphere reference values of tests/fixtures/layered (tools/coated_reference.py).
+
+#include <complex>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct CoatedReferenceAngle {
+    double theta = 0;
+    std::complex<double> s1, s2;
+};
+
+struct CoatedReferenceCase {
+    std::string name;
+    double x = 0, y = 0, m1 = 0, m2 = 0;
+    int terms = 0;
+    std::string variants; // the recursion variants that must match: "12" or "2"
+    double qext = 0;
+    std::vector<CoatedReferenceAngle> angles;
+};
+
+inline std::vector<CoatedReferenceCase> ReadCoatedWholeCases()
+{
+    std::vector<CoatedReferenceCase> cases;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/layered/coated_whole.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        std::string tag;
+        if (line.rfind("case ", 0) == 0) {
+            CoatedReferenceCase c;
+            s >> tag >> c.name >> c.x >> c.y >> c.m1 >> c.m2 >> c.terms >> c.variants;
+            cases.push_back(c);
+        } else if (line.rfind("q ", 0) == 0) {
+            s >> tag >> cases.back().qext;
+        } else {
+            CoatedReferenceAngle a;
+            double r1, i1, r2, i2;
+            s >> a.theta >> r1 >> i1 >> r2 >> i2;
+            a.s1 = {r1, i1};
+            a.s2 = {r2, i2};
+            cases.back().angles.push_back(a);
+        }
+    }
+    return cases;
+}
+
+struct CoatedReferenceOrder {
+    int n = 0;
+    char chain = 'a';
+    std::complex<double> P, Q, K, X, R, T;
+};
+
+struct CoatedDebyeReference {
+    double x = 0, y = 0, m1 = 0, m2 = 0;
+    int terms = 0;
+    std::vector<CoatedReferenceOrder> orders;
+};
+
+inline CoatedDebyeReference ReadCoatedDebyeReference()
+{
+    CoatedDebyeReference r;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/layered/coated_debye.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        if (line.rfind("case ", 0) == 0) {
+            std::string tag;
+            s >> tag >> r.x >> r.y >> r.m1 >> r.m2 >> r.terms;
+            continue;
+        }
+        CoatedReferenceOrder o;
+        s >> o.n >> o.chain;
+        std::complex<double>* values[] = {&o.P, &o.Q, &o.K, &o.X, &o.R, &o.T};
+        for (auto* v : values) {
+            double re, im;
+            s >> re >> im;
+            *v = {re, im};
+        }
+        r.orders.push_back(o);
+    }
+    return r;
+}
