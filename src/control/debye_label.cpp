@@ -62,9 +62,9 @@ CaptionInputs captionInputs(Form1& f)
     in.partialMin = text(partial.txtMin.text());
     in.partialMax = text(partial.txtMax.text());
 
-    // The coated-sphere dialog: its class N, A, B (it has no box that asks for the Debye
-    // terms, so the caption names the variant alone).
+    // The coated-sphere dialog: whether it gives Debye ray paths, and its path N, A, B.
     auto& coated = f.dialog<dlogCoatedSphere>();
+    in.coatedDebye = coated.chkDebye.value() == 1;
     in.coatedN = text(coated.cboR.text());
     in.coatedA = text(coated.cboA.text());
     in.coatedB = text(coated.cboB.text());

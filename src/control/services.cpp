@@ -15,6 +15,7 @@
 #include "graph/graph_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
@@ -79,6 +80,7 @@ Services defaults()
     s.Aperture = ::Aperture;
     s.vdh = ::vdh;
     s.GO = ::GO;
+    s.CoatedSphere = ::CoatedSphere;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
     s.xScanRoad = xScanRoad;

@@ -159,6 +159,15 @@ private:
             clear(d.txtCoreRadius);
             return true;
         }
+        // A typed index of 0 or less has no series (the functions divide by it).
+        for (auto [material, index] : {std::pair{&d.cboRIcore, &d.txtRIcore}, std::pair{&d.cboRIshell, &d.txtRIshell}})
+            if (material->text() == "Fixed" && !(tk::valueOf(*index) > 0)) {
+                mark(*index);
+                d.show();
+                refuse("The refractive indices of the core and of the coating must be greater than 0");
+                clear(*index);
+                return true;
+            }
         return false;
     }
 

@@ -136,11 +136,6 @@ void applyCodeTable(Form1& f)
         f.cboGraph.setBackColor(tk::kWhite);
 }
 
-bool isDistributionWithOwnSizes(const QString& d)
-{
-    return d == "Special" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze";
-}
-
 void methodAndSizeControls(Form1& f)
 {
     Services& s = services();

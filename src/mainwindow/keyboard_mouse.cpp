@@ -77,9 +77,7 @@ void openExpertMode(Form1& f)
     timePlot.chkValues.setEnabled(true);
     timePlot.cmdSW.setVisible(true);
     // The taller coated-sphere dialog uncovers its Debye terms.
-    dlogCoatedSphere& coated = f.dialog<dlogCoatedSphere>();
-    tk::setWindowSize(coated, tk::windowWidth(coated), 7500);
-    coated.Frame2.setHeight(3250);
+    f.dialog<dlogCoatedSphere>().expertView();
 }
 
 void switchSpecialMenu(Form1& f)

@@ -189,13 +189,28 @@ void methodDialogs(Form1& f, int m)
     }
 }
 
+// Leaving the coated sphere: the size and index boxes that its dialog stood in for come back,
+// as the graph's layout and the number of wavelengths have them.
+void leaveCoatedSphere(Form1& f)
+{
+    if (f.GraphType < 20)
+        show({&f.Label7, &f.txtRadius},
+             !isDistributionWithOwnSizes(f.cboDistrib.text()) && !(f.ExpertKeyState == 2 && f.GraphType == 11));
+    const bool one = f.WavelengthCount == 1;
+    show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, one || f.mnuRI_Fixed1.checked());
+    show({&f.Label14, &f.txtRefractMedium}, one || f.mnuRI_Fixed2.checked());
+}
+
 } // namespace
 
 void cboType_click(Form1& f)
 {
     f.setWindowTitle("");
+    const int previous = f.CalcMethod;
     services().TypeCalc(f);
     const int m = f.CalcMethod;
+    if (previous == 13 && m != 13)
+        leaveCoatedSphere(f);
     rayOrders(f, m);
     apertureDefaults(f, m);
     illumination(f, m);

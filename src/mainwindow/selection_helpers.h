@@ -22,6 +22,12 @@ inline void show(std::initializer_list<tk::Control*> controls, bool visible = tr
 }
 inline void hide(std::initializer_list<tk::Control*> controls) { show(controls, false); }
 
+// The distributions that give their own radii: the size box has nothing to hold for them.
+inline bool isDistributionWithOwnSizes(const QString& d)
+{
+    return d == "Special" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze";
+}
+
 // A menu item hidden and its tick cleared.
 inline void hideAndClear(tk::MenuItem& item)
 {

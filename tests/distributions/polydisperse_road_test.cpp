@@ -227,7 +227,7 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
         {1, 1, 1, false},  {2, 1, 2, false},  {1, 1, 3, false},  {1, 1, 6, true},   {1, 10, 1, false},
         {1, 10, 2, true},  {1, 11, 2, false}, {1, 12, 1, false}, {1, 13, 1, true},  {1, 14, 9, false},
         {1, 15, 12, false}, {1, 15, 13, true}, {1, 16, 1, false}, {1, 17, 3, false}, {1, 18, 1, true},
-        {10, 1, 1, true},  {12, 1, 1, true},  {13, 1, 1, true},  {15, 1, 1, true},  {16, 1, 1, true},
+        {10, 1, 1, true},  {12, 1, 1, true},  {13, 1, 1, false}, {15, 1, 1, true},  {16, 1, 1, true},
         {17, 1, 1, true},
     };
     for (const Case& c : cases) {

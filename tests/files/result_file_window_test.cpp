@@ -22,6 +22,7 @@
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window_fixture.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/startup.h"
 #include "platform/core/text_file.h"
 #include "refractive/ui/refractive_dialogs.h"
@@ -228,6 +229,12 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     EXPECT_EQ(f->cboLee.text(), "Normalised");
     EXPECT_FALSE(f->cmdReplot.visible());
     EXPECT_EQ(f->LoadingFile, 0);
+
+    // The coated sphere's Debye terms: "Debye?" ticked shows its ray paths.
+    read(QString::fromStdString(fixtures::goldenPath("coated-sphere.mie")));
+    EXPECT_EQ(f->dialog<dlogCoatedSphere>().chkDebye.value(), 1);
+    EXPECT_TRUE(f->dialog<dlogCoatedSphere>().Frame2.visible());
+    EXPECT_EQ(f->dialog<dlogCoatedSphere>().cboRIshell.text(), "Water");
 
     f->txtF9_step.setText("10");
     read(QString::fromStdString(fixtures::goldenPath("impulse.mie")));

@@ -23,6 +23,7 @@
 #include "parallel/ui/run_jobs.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 
@@ -71,8 +72,8 @@ SampleList DistributionSamples(Form1& f)
 
 namespace {
 
-// The methods the loop runs per sample. The coated sphere waits for the options of its dialog
-// that say how core and coating follow the sample radius; the others have no routine here.
+// The methods the loop runs per sample (the coated sphere's layers follow the sample radius as
+// its dialog's "Variation of radius" says); the others have no routine here.
 bool loopRunsMethod(int method)
 {
     switch (method) {
@@ -86,6 +87,7 @@ bool loopRunsMethod(int method)
     case 8:
     case 9:
     case 11:
+    case 13:
     case 14: return true;
     default: return false;
     }
@@ -229,6 +231,8 @@ bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_
         f.SizeParameter = sizeParameterFor(sample.radius, f.Wavelength, f.RefractMedium);
         if (!beginSample(f, static_cast<std::int32_t>(i + 1), sample.radius, logNormal))
             return false;
+        if (f.CalcMethod == 13)
+            CoatedSphereLayers(f, sample.radius);
         control::dispatch(f, first, last);
         sums.add(sample.weight);
     }

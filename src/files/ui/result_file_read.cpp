@@ -291,7 +291,7 @@ void methodBlocks(Form1& f, const ResultFile& r)
         setText(d.cboRImedium, c.boxes[7]);
         if (c.debye)
             setText(d.cboRAB, c.rayPaths);
-        f.HeldDialogs.coatedDebye = c.debye;
+        d.chkDebye.setValue(c.debye ? 1 : 0);
         f.lblDebyeRays.setCaption(qs(c.raysCaption));
         f.lblSphere.setCaption(qs(c.sphereCaption));
         f.lblRI_Medium.setCaption(qs(c.mediumCaption));

@@ -149,7 +149,7 @@ CoatedSphereSettings coatedSphere(Form1& f)
     c.boxes = {str(d.txtCoreRadius.text()), str(d.txtRIcore.text()),   str(d.txtMantleRadius.text()),
                str(d.txtRIshell.text()),    str(d.cboRIcore.text()),   str(d.cboRIshell.text()),
                str(d.txtRImedium.text()),   str(d.cboRImedium.text())};
-    c.debye = f.HeldDialogs.coatedDebye;
+    c.debye = d.chkDebye.value() == 1;
     c.rayPaths = str(d.cboRAB.text());
     c.raysCaption = str(f.lblDebyeRays.caption());
     c.sphereCaption = str(f.lblSphere.caption());

@@ -178,31 +178,26 @@ InterfaceTriple Interface(const Combinations& c, double mIn, double mOut, double
 OrderCoefficients DebyeCoefficients(const CoatedArguments& a, const CoatedWindows& w)
 {
     OrderCoefficients o;
+    Combinations ca, cb;
     if (a.core) {
-        Combinations ca, cb;
         CoreCombinations(a, w, ca, cb);
-        const InterfaceTriple ta = Interface(ca, a.m1, a.m2, a.m1x, a.m2x, true);
-        const InterfaceTriple tb = Interface(cb, a.m1, a.m2, a.m1x, a.m2x, true);
-        o.a.P = ta.out;
-        o.a.Q = ta.in;
-        o.a.K = ta.through;
-        o.b.P = tb.out;
-        o.b.Q = tb.in;
-        o.b.K = tb.through;
+        for (auto [chain, c] : {std::pair{&o.a, &ca}, std::pair{&o.b, &cb}}) {
+            const InterfaceTriple t = Interface(*c, a.m1, a.m2, a.m1x, a.m2x, true);
+            chain->P = t.out;
+            chain->Q = t.in;
+            chain->K = t.through;
+        }
     } else {
         o.a.P = o.a.Q = o.b.P = o.b.Q = Complex(1, 0);
         o.a.K = o.b.K = Complex(0, 0);
     }
-    Combinations ca, cb;
     OuterCombinations(a, w, ca, cb);
-    const InterfaceTriple ta = Interface(ca, a.m2, 1, a.m2y, a.y, false);
-    const InterfaceTriple tb = Interface(cb, a.m2, 1, a.m2y, a.y, false);
-    o.a.X = ta.out;
-    o.a.R = ta.in;
-    o.a.T = ta.through;
-    o.b.X = tb.out;
-    o.b.R = tb.in;
-    o.b.T = tb.through;
+    for (auto [chain, c] : {std::pair{&o.a, &ca}, std::pair{&o.b, &cb}}) {
+        const InterfaceTriple t = Interface(*c, a.m2, 1, a.m2y, a.y, false);
+        chain->X = t.out;
+        chain->R = t.in;
+        chain->T = t.through;
+    }
     return o;
 }
 

@@ -7,6 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "scattering/layered/coated_sphere.h"
+
+// The whole angle range of a grid of NANG angles up to 90 degrees.
+inline layered::CoatedSphereInput CoatedOnGrid(double x, double y, double m1, double m2, std::int32_t nang = 19,
+                                               layered::Recursion r = layered::Recursion::Downward)
+{
+    layered::CoatedSphereInput in;
+    in.x = x;
+    in.y = y;
+    in.m1 = m1;
+    in.m2 = m2;
+    in.recursion = r;
+    in.lastIndex = 2 * nang - 1;
+    in.first = 1;
+    in.last = in.lastIndex;
+    in.angleStep = 90.0 / (nang - 1);
+    return in;
+}
+
 struct CoatedReferenceAngle {
     double theta = 0;
     std::complex<double> s1, s2;

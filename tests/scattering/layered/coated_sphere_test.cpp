@@ -13,21 +13,10 @@ using Complex = std::complex<double>;
 
 namespace {
 
-// The whole angle range of a grid of NANG angles up to 90 degrees.
 CoatedSphereInput Sphere(double x, double y, double m1, double m2, std::int32_t nang = 19,
                          Recursion r = Recursion::Downward)
 {
-    CoatedSphereInput in;
-    in.x = x;
-    in.y = y;
-    in.m1 = m1;
-    in.m2 = m2;
-    in.recursion = r;
-    in.lastIndex = 2 * nang - 1;
-    in.first = 1;
-    in.last = in.lastIndex;
-    in.angleStep = 90.0 / (nang - 1);
-    return in;
+    return CoatedOnGrid(x, y, m1, m2, nang, r);
 }
 
 double Largest(const std::vector<Complex>& s)

@@ -1,0 +1,242 @@
+#include "scattering/layered/ui/coated_sphere_routine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/ray_paths.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+using namespace layered;
+
+namespace {
+
+constexpr std::int16_t kConvergenceGraph = 13;
+constexpr double kTwoPi = 6.28318530717958;
+
+QString plain(double v) { return QString::fromStdString(plainText(v)); }
+
+// The recursion of the series: as chosen, or for "Automatic" the downward one when the typed
+// core lies below two thirds of the overall radius over either index.
+Recursion RecursionOf(const dlogCoatedSphere& d, double m1, double m2)
+{
+    if (d.optCoatMie.value())
+        return Recursion::Upward;
+    if (d.optCoatMie2.value())
+        return Recursion::Downward;
+    const double r1 = tk::valueOf(d.txtCoreRadius), r2 = tk::valueOf(d.txtMantleRadius);
+    return r1 < (0.6667 * r2) / m2 || r1 < (0.6667 * r2) / m1 ? Recursion::Downward : Recursion::Upward;
+}
+
+// The list positions of the range from the first path of order Min to the last of order Max
+// (a text that names no order counts as position 0); at least the first.
+std::vector<std::int32_t> RangePositions(const dlogCoatedSphere& d)
+{
+    const std::int32_t first = PathRangeFirst(d.cboMin.text().toStdString()).value_or(0);
+    const std::int32_t last = PathRangeLast(d.cboMax.text().toStdString()).value_or(0);
+    const std::int32_t top = std::max(d.cboRAB.listCount() - 1, 0);
+    std::vector<std::int32_t> k{std::min(first, top)};
+    for (std::int32_t p = first + 1; p <= std::min(last, top); ++p)
+        k.push_back(p);
+    return k;
+}
+
+// The path the dialog shows: N, A, B and, with "Degeneracy?", its count.
+CoatedPath PathOfDialog(const dlogCoatedSphere& d)
+{
+    return {tk::valueOf(d.cboR), tk::valueOf(d.cboA), tk::valueOf(d.cboB),
+            d.chkDegeneracy.value() == 1 ? tk::valueOf(d.txtDegen) : 1.0};
+}
+
+// What a path start shows: the path in the time-plot dialog, the caption, and the line printed
+// on the main window.
+void ShowPath(Form1& f, const dlogCoatedSphere& d, const QString& head, const CoatedPath& p)
+{
+    dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
+    timePlot.txtQ.setVisible(true);
+    timePlot.txtB.setVisible(true);
+    timePlot.txtRaysGO.setText(d.cboR.text());
+    timePlot.txtQ.setText(d.cboA.text());
+    timePlot.txtB.setText(d.cboB.text());
+    const QString numbers = "N = " + plain(p.n) + ", A = " + plain(p.a) + ", B = " + plain(p.b);
+    f.lblDebyeRays.setCaption(head + ": Debye " + numbers);
+    tk::DoEvents();
+    tk::Canvas& canvas = f.surface();
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(16000, 3000, 18000, 3200);
+    canvas.setForeColor(tk::kBlack);
+    canvas.setCurrentX(16000);
+    canvas.setCurrentY(3000);
+    canvas.print(numbers);
+}
+
+void Refuse(Form1& f, const QString& prompt, const QString& title)
+{
+    tk::MsgBox(prompt, tk::OkOnly, title);
+    f.RunState = kRunStop;
+}
+
+} // namespace
+
+void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& lambda, std::int32_t& NANG,
+                  Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                  std::int32_t j1, std::int32_t j2)
+{
+    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const auto na2 = static_cast<std::int32_t>(std::max(wholeNumber(NANG * 2.0 - 1), 0.0));
+    S1.redim(1, na2);
+    S2.redim(1, na2);
+    const bool debye = d.chkDebye.value() == 1;
+    const bool range = debye && d.chkMult.value() == 1;
+
+    CoatedSphereInput in;
+    in.recursion = RecursionOf(d, m1, m2);
+    f.CoatedSphereVariant = static_cast<std::int16_t>(in.recursion);
+    const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
+    in.x = (kTwoPi * r1) / lambda;
+    in.y = in.x + (kTwoPi * t) / lambda;
+    in.m1 = m1;
+    in.m2 = m2;
+    in.lastIndex = na2;
+    in.first = j1;
+    in.last = j2;
+    const std::int16_t type = f.GraphType;
+    if (type >= 10 && type <= 17) {
+        in.fixedAngle = true;
+        in.angle = tk::valueOf(f.txtAngle);
+    } else if (type == 18) {
+        // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
+        in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;
+    } else {
+        in.angleStep = tk::valueOf(f.cboStep);
+    }
+    in.convergence = type == kConvergenceGraph;
+
+    std::vector<std::int32_t> positions;
+    if (!debye) {
+        f.lblDebyeRays.setCaption(head);
+    } else if (d.optPQR.value()) {
+        in.series = CoatedSeries::Label;
+        in.label = d.cboRays.text().toStdString();
+        f.lblDebyeRays.setCaption(head + ": Debye " + d.cboRays.text());
+    } else if (d.optPQ.value()) {
+        in.series = CoatedSeries::PQ;
+        in.p = tk::valueOf(d.cboP);
+        in.q = tk::valueOf(d.cboQ);
+        f.lblDebyeRays.setCaption(head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
+    } else if (d.optRAB.value()) {
+        in.series = CoatedSeries::Paths;
+        // Each path of a range is chosen in the path list, whose handler puts its numbers and
+        // count into the dialog's boxes; the convergence graph computes the first path only.
+        if (range) {
+            positions = RangePositions(d);
+            if (in.convergence)
+                positions.resize(1);
+            for (std::int32_t k : positions) {
+                d.cboRAB.setListIndex(k);
+                in.paths.push_back(PathOfDialog(d));
+            }
+        } else {
+            in.paths.push_back(PathOfDialog(d));
+        }
+    } else {
+        // Debye terms with no way of choosing one: no term.
+        in.series = CoatedSeries::Label;
+    }
+
+    const std::int32_t terms = CoatedTermCount(std::max(in.y, 0.0), in.convergence);
+    if (in.convergence)
+        f.txtXmax.setText(QString::number(terms));
+
+    // Progress counts the paths, then the orders of the sums; the counters of a loop that
+    // calls this routine (the samples of a distribution) are put back afterwards.
+    const double savedDone = f.ProgressDone, savedTotal = f.ProgressTotal;
+    const auto paths = static_cast<double>(in.paths.size());
+    f.ProgressTotal = paths + terms;
+    auto pathStart = [&](std::int32_t i) {
+        if (range)
+            d.cboRAB.setListIndex(positions[static_cast<std::size_t>(i)]);
+        ShowPath(f, d, head, in.paths[static_cast<std::size_t>(i)]);
+        f.ProgressDone = i;
+        Progress(f);
+        return f.RunState != kRunStop;
+    };
+    auto order = [&](std::int32_t n) {
+        f.ProgressDone = paths + n;
+        Progress(f);
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    const CoatedSphereResult r = SumCoatedSphere(in, TermHook::Of(order), TermHook::Of(pathStart));
+    f.ProgressDone = savedDone;
+    f.ProgressTotal = savedTotal;
+
+    f.AngularPi.redim(1);
+    f.PartialS1.redim(1, 1);
+    f.PartialS2.redim(1, 1);
+    f.LoopIndexN = j1 <= j2 ? j2 + 1 : j1;
+    switch (r.status) {
+    case CoatedStatus::TooManyTerms:
+        Refuse(f, "Reduce radius or increase wavelength", "Error");
+        return;
+    case CoatedStatus::Refused:
+        Refuse(f, "The refractive indices of the core and of the coating must be greater than 0", "Input error");
+        return;
+    default:
+        break;
+    }
+    for (std::int32_t j = std::max(j1, 0); j <= std::min(j2, na2); ++j) {
+        S1(0, j) = r.s1[j].real();
+        S1(1, j) = r.s1[j].imag();
+        S2(0, j) = r.s2[j].real();
+        S2(1, j) = r.s2[j].imag();
+    }
+    f.Temp10 = in.series == CoatedSeries::Paths && r.pathsDone > 0 ? in.paths[r.pathsDone - 1].count : 1;
+    if (r.status == CoatedStatus::Stopped)
+        return;
+    if (!r.finite) {
+        Refuse(f, "This ray path has no finite terms for this coated sphere", "Error");
+        return;
+    }
+    Qext = r.qext;
+    Qsca = r.qext;
+    f.Qabs = 0;
+    Qback = r.qback;
+    g = r.g;
+    if (in.convergence) {
+        for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+            if (a->upper() < terms)
+                a->redim(terms);
+        for (std::int32_t n = 1; n <= terms; ++n) {
+            f.IntensityPerp[n] = r.trackPerp[n];
+            f.IntensityPara[n] = r.trackPara[n];
+            f.IntensityUnpol[n] = (f.IntensityPara[n] + f.IntensityPerp[n]) / 2;
+        }
+    }
+}
+
+void CoatedSphereLayers(Form1& f, double R)
+{
+    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const double r1 = tk::valueOf(d.txtCoreRadius), r2 = tk::valueOf(d.txtMantleRadius);
+    const double scaled = r2 != 0 ? r1 * R / r2 : 0;
+    double core = scaled, mantle = r2;
+    if (d.optFixedCore.value()) {
+        core = r1;
+        mantle = R;
+    } else if (d.optFixedRatio.value()) {
+        mantle = R;
+    }
+    f.CoreRadius = static_cast<float>(core);
+    f.MantleRadius = static_cast<float>(mantle);
+    RIcoat(f, 1, f.Wavelength, d.cboRIcore.text(), f.CoreIndex);
+    RIcoat(f, 2, f.Wavelength, d.cboRIshell.text(), f.ShellIndex);
+}

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "../coated_fixtures.h"
+#include "control/commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
+#include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+using namespace layered;
+using Complex = std::complex<double>;
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958;
+
+class CoatedSphereRoutine : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        StartedWindow::TearDown();
+    }
+    dlogCoatedSphere& d() { return f->dialog<dlogCoatedSphere>(); }
+    void choose(tk::ComboBox& list, const QString& text)
+    {
+        const int i = list.items().indexOf(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list.setListIndex(i);
+    }
+    // The routine on the angle graph's grid of NANG angles up to 90 degrees, at the wavelength
+    // 2 pi, so that the radii are the size parameters.
+    void run(float r1, float r2, float m1, float m2, std::int32_t nang = 19)
+    {
+        f->GraphType = 1;
+        f->cboStep.setText(QString::number(90.0 / (nang - 1)));
+        double lambda = kTwoPi;
+        CoatedSphere(*f, r1, m1, r2 - r1, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
+                     f->Qback, f->Asymmetry, 1, 2 * nang - 1);
+    }
+    // The kernel on the same inputs.
+    CoatedSphereResult kernel(float r1, float r2, float m1, float m2, CoatedSeries series = CoatedSeries::Whole,
+                              std::vector<CoatedPath> paths = {}, std::int32_t nang = 19,
+                              Recursion r = Recursion::Upward)
+    {
+        CoatedSphereInput in = CoatedOnGrid((kTwoPi * r1) / kTwoPi, 0, m1, m2, nang, r);
+        in.y = in.x + (kTwoPi * (r2 - r1)) / kTwoPi;
+        in.series = series;
+        in.paths = std::move(paths);
+        return SumCoatedSphere(in);
+    }
+    Complex s1(std::int32_t j) const { return {f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)}; }
+    // A range of paths by N, A, B from order `min` to order `max`.
+    void range(const char* min, const char* max)
+    {
+        d().chkDebye.setValue(1);
+        choose(d().cboRAB, "1-2-2");
+        d().chkMult.setValue(1);
+        d().cboMin.setText(min);
+        d().cboMax.setText(max);
+    }
+};
+
+} // namespace
+
+// New plot with the dialog's defaults: 7.5 and 10 um, 1.5 and 1.3333, "Automatic".
+TEST_F(CoatedSphereRoutine, NewPlotWithTheDefaults)
+{
+    script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+    EXPECT_EQ(f->CoatedSphereVariant, 1);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+
+    // The amplitudes of the program's inputs (single-precision radii and indices) ...
+    CoatedSphereInput in;
+    in.x = (kTwoPi * 7.5f) / 0.65;
+    in.y = in.x + (kTwoPi * 2.5f) / 0.65;
+    in.m1 = 1.5f;
+    in.m2 = 1.3333f;
+    in.lastIndex = 1801;
+    in.first = 1;
+    in.last = 1801;
+    in.angleStep = 0.1;
+    const CoatedSphereResult r = SumCoatedSphere(in);
+    for (std::int32_t j : {1, 301, 1376, 1801})
+        EXPECT_LT(std::abs(s1(j) - r.s1[j]), 1e-12 * std::abs(r.s1[1])) << j;
+    EXPECT_DOUBLE_EQ(f->Qext, r.qext);
+    EXPECT_EQ(f->Qsca, f->Qext);
+    EXPECT_EQ(f->Qabs, 0);
+    // ... and, within what single precision moves them, those of the reference sphere.
+    for (const CoatedReferenceCase& c : ReadCoatedWholeCases())
+        if (c.name == "default")
+            for (const auto& a : c.angles) {
+                const auto j = static_cast<std::int32_t>(std::lround(a.theta / 0.1)) + 1;
+                EXPECT_LT(std::abs(s1(j) - a.s1), 1e-4 * std::abs(c.angles[0].s1)) << a.theta;
+            }
+}
+
+TEST_F(CoatedSphereRoutine, CaptionsOfTheDebyeTerms)
+{
+    d().chkDebye.setValue(1);
+    choose(d().cboRays, "q1r1");
+    run(3, 5, 1.5f, 1.2f);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1: Debye q1r1");
+    d().optPQ.setValue(true);
+    d().cboP.setText("2");
+    d().cboQ.setText("0.5");
+    d().optCoatMie2.setValue(true);
+    run(3, 5, 1.5f, 1.2f);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye p = 2 q = 0.5");
+    EXPECT_EQ(std::abs(s1(1)), 0); // q = 0.5 names no term
+
+    choose(d().cboRAB, "2-4-3");
+    run(3, 5, 1.5f, 1.2f);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye N = 2, A = 4, B = 3");
+    dlogTimePlot& timePlot = f->dialog<dlogTimePlot>();
+    EXPECT_TRUE(timePlot.txtQ.visible());
+    EXPECT_EQ(timePlot.txtRaysGO.text(), "2");
+    EXPECT_EQ(timePlot.txtQ.text(), "4");
+    EXPECT_EQ(timePlot.txtB.text(), "3");
+    // The count of 2-4-3 multiplies its amplitudes.
+    const CoatedSphereResult one = kernel(3, 5, 1.5f, 1.2f, CoatedSeries::Paths, {{2, 4, 3, 1}}, 19,
+                                          Recursion::Downward);
+    EXPECT_EQ(d().txtDegen.text(), "2");
+    EXPECT_LT(std::abs(s1(5) - 2.0 * one.s1[5]), 1e-13 * std::abs(one.s1[5]));
+    EXPECT_EQ(f->Temp10, 2);
+
+    // Without "Debye?" the whole series, whatever the count.
+    d().chkDebye.setValue(0);
+    run(3, 5, 1.5f, 1.2f);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    EXPECT_EQ(f->Temp10, 1);
+}
+
+// Min "3", Max "3": the seven paths of order 3 in list order, each chosen in the path list; the
+// amplitudes are their sum weighted by their counts, the extinction that of the last path.
+TEST_F(CoatedSphereRoutine, ARangeOfPathsEndsOnItsLastPath)
+{
+    range("3", "3");
+    std::vector<QString> shown;
+    tk::setDoEventsHook([&] {
+        if (shown.empty() || shown.back() != d().cboRAB.text())
+            shown.push_back(d().cboRAB.text());
+    });
+    run(3, 5, 1.5f, 1.3333f);
+    const std::vector<QString> order3 = {"3-2-4", "3-4-0", "3-4-2", "3-4-4", "3-6-2", "3-6-4", "3-8-4"};
+    EXPECT_EQ(shown, order3);
+    EXPECT_EQ(d().cboRAB.text(), "3-8-4");
+    EXPECT_EQ(d().cboRAB.listIndex(), 15);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1: Debye N = 3, A = 8, B = 4");
+    EXPECT_EQ(f->dialog<dlogTimePlot>().txtQ.text(), "8");
+
+    std::vector<Complex> sum(38);
+    CoatedSphereResult last;
+    for (const QString& p : order3) {
+        choose(d().cboRAB, p);
+        const QStringList nab = p.split('-');
+        last = kernel(3, 5, 1.5f, 1.3333f, CoatedSeries::Paths,
+                      {{nab[0].toDouble(), nab[1].toDouble(), nab[2].toDouble(), tk::valueOf(d().txtDegen)}});
+        for (std::size_t j = 0; j < sum.size(); ++j)
+            sum[j] += last.s1[j];
+    }
+    for (std::int32_t j : {1, 10, 37})
+        EXPECT_LT(std::abs(s1(j) - sum[j]), 1e-13 * std::abs(sum[1])) << j;
+    EXPECT_DOUBLE_EQ(f->Qext, last.qext);
+}
+
+TEST_F(CoatedSphereRoutine, StopEndsARangeBetweenPaths)
+{
+    range("0", "12");
+    int starts = 0;
+    tk::setDoEventsHook([&] {
+        if (d().cboRAB.text() == "3-4-2" && f->RunState != kRunStop) {
+            ++starts;
+            f->RunState = kRunStop;
+        }
+    });
+    f->RunState = kRunNewPlot;
+    run(3, 5, 1.5f, 1.3333f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(f->RunState, kRunStop);
+    EXPECT_EQ(d().cboRAB.text(), "3-4-2");
+}
+
+// The convergence graph's intensities have the final amplitudes' factor: the whole series
+// has none, whatever count the path list shows.
+TEST_F(CoatedSphereRoutine, ConvergenceGraph)
+{
+    choose(d().cboRAB, "3-4-4");
+    ASSERT_EQ(d().txtDegen.text(), "3");
+    f->GraphType = 13;
+    float r1 = 6, m1 = 1.5f, m2 = 1.3333f;
+    double lambda = kTwoPi;
+    std::int32_t nang = 19;
+    CoatedSphere(*f, r1, m1, 4, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback,
+                 f->Asymmetry, 5, 5);
+    EXPECT_EQ(f->txtXmax.text(), "24");
+    CoatedSphereInput in;
+    in.x = 6;
+    in.y = 10;
+    in.m1 = m1;
+    in.m2 = m2;
+    in.lastIndex = 37;
+    in.first = in.last = 5;
+    in.fixedAngle = true;
+    in.angle = tk::valueOf(f->txtAngle);
+    in.convergence = true;
+    const CoatedSphereResult r = SumCoatedSphere(in);
+    ASSERT_EQ(r.termCount, 24);
+    for (int n : {1, 12, 24}) {
+        EXPECT_NEAR(f->IntensityPerp[n], r.trackPerp[n], 1e-12 * r.trackPerp[24]) << n;
+        EXPECT_NEAR(f->IntensityUnpol[n], (r.trackPerp[n] + r.trackPara[n]) / 2, 1e-12 * r.trackPerp[24]) << n;
+    }
+}
+
+TEST_F(CoatedSphereRoutine, EfficienciesFromTheSeries)
+{
+    f->Qback = 123;
+    f->Asymmetry = 7;
+    run(3, 5, 1.5f, 1.2f);
+    const CoatedSphereResult r = kernel(3, 5, 1.5f, 1.2f);
+    EXPECT_DOUBLE_EQ(f->Qback, r.qback);
+    EXPECT_DOUBLE_EQ(f->Asymmetry, r.g);
+    EXPECT_GT(f->Asymmetry, 0);
+    EXPECT_LT(f->Asymmetry, 1);
+}
+
+TEST_F(CoatedSphereRoutine, SizesTheSeriesCannotTake)
+{
+    script().expectMessage("Error", "Reduce radius or increase wavelength", tk::Ok);
+    run(3, 300000, 1.5f, 1.2f);
+    EXPECT_EQ(f->RunState, kRunStop);
+
+    // A typed path that the sphere has no finite term for.
+    f->RunState = kRunNewPlot;
+    d().chkDebye.setValue(1);
+    choose(d().cboRAB, "1-2-2");
+    d().cboA.setText("0");
+    script().expectMessage("Error", tk::Ok);
+    run(3, 5, 1.5f, 1.0f);
+    EXPECT_EQ(f->RunState, kRunStop);
+}
+
+TEST_F(CoatedSphereRoutine, NewPlotRefusesAnIndexOfZero)
+{
+    script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    d().txtRIshell.setText("0");
+    script().expectMessage("Input error", "The refractive indices of the core and of the coating must be greater than 0",
+                           tk::Ok);
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(d().txtRIshell.backColor(), tk::kWhite);
+    d().hide();
+}
+
+TEST_F(CoatedSphereRoutine, LayersFollowTheRadiusAsTheDialogSays)
+{
+    d().txtCoreRadius.setText("2");
+    d().txtMantleRadius.setText("8");
+    d().txtRIcore.setText("1.6");
+    struct Case {
+        tk::OptionButton* option;
+        float core, mantle;
+    };
+    for (const Case c : {Case{&d().optFixedShell, 1, 8}, Case{&d().optFixedRatio, 1, 4}, Case{&d().optFixedCore, 2, 4}}) {
+        c.option->setValue(true);
+        CoatedSphereLayers(*f, 4);
+        EXPECT_EQ(f->CoreRadius, c.core);
+        EXPECT_EQ(f->MantleRadius, c.mantle);
+        EXPECT_EQ(f->CoreIndex, 1.6f);
+        EXPECT_EQ(f->ShellIndex, 1.3333f);
+    }
+}
+
+TEST_F(CoatedSphereRoutine, SizeDistributionsOfCoatedSpheres)
+{
+    script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    f->optDisp.userClick();
+    f->cboN.userType("5");
+    f->cboSD.userType("10");
+    d().optFixedRatio.setValue(true);
+    f->cmdNewPlot.userClick();
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_GT(f->IntensityUnpol[1], 0);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+}
+
+TEST_F(CoatedSphereRoutine, AnotherMethodShowsTheSizeAndIndexBoxesAgain)
+{
+    script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    EXPECT_FALSE(f->txtRadius.visible());
+    EXPECT_FALSE(f->txtRefractReal.visible());
+    f->cboType.setText("Mie");
+    EXPECT_TRUE(f->txtRadius.visible());
+    EXPECT_TRUE(f->Label7.visible());
+    EXPECT_TRUE(f->txtRefractReal.visible());
+    EXPECT_TRUE(f->txtRefractMedium.visible());
+}

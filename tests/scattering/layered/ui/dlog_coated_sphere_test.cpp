@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <functional>
+
+#include "mainwindow/main_window_fixture.h"
+#include "mainwindow/selection_lists.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "support/layout_check.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+namespace {
+
+const QString kMicro = QString::fromUtf8("\xC2\xB5");
+
+class CoatedSphereDialog : public StartedWindow {
+protected:
+    dlogCoatedSphere& d() { return f->dialog<dlogCoatedSphere>(); }
+    // Chooses the entry of a list that has the text, as the user's choice would.
+    void choose(tk::ComboBox& list, const QString& text)
+    {
+        const int i = list.items().indexOf(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list.setListIndex(i);
+    }
+    void path(const QString& n, const QString& a, const QString& b)
+    {
+        d().cboR.setText(n);
+        d().cboA.setText(a);
+        d().cboB.setText(b);
+        d().txtDegen.setText("1");
+        d().Degeneracy();
+    }
+};
+
+// The number of sequences of m whole numbers of 0 or more, exactly j of them positive, that
+// add up to B: the count of distinct ray paths of one N, A, B, counted the long way.
+long Sequences(int m, int j, int b)
+{
+    std::function<long(int, int, int)> count = [&](int left, int positives, int sum) -> long {
+        if (left == 0)
+            return positives == 0 && sum == 0 ? 1 : 0;
+        long c = count(left - 1, positives, sum);
+        for (int v = 1; v <= sum && positives > 0; ++v)
+            c += count(left - 1, positives - 1, sum - v);
+        return c;
+    };
+    return count(m, j, b);
+}
+
+} // namespace
+
+TEST_F(CoatedSphereDialog, StartUpChoices)
+{
+    dlogCoatedSphere& c = d();
+    EXPECT_EQ(c.windowTitle(), "Coated sphere");
+    EXPECT_EQ(c.cboRAB.text(), "1-2-2");
+    EXPECT_EQ(c.cboR.text(), "1");
+    EXPECT_EQ(c.cboA.text(), "2");
+    EXPECT_EQ(c.cboB.text(), "2");
+    EXPECT_TRUE(c.optRAB.value());
+    EXPECT_FALSE(c.optPQR.value());
+    EXPECT_TRUE(c.txtDegen.visible());
+    EXPECT_EQ(c.txtDegen.text(), "1");
+    EXPECT_EQ(c.cboMin.text(), "0");
+    EXPECT_EQ(c.cboMax.text(), "7");
+    EXPECT_EQ(c.chkDebye.value(), 0);
+    EXPECT_FALSE(c.Frame2.visible());
+    EXPECT_EQ(c.chkDegeneracy.value(), 1);
+    EXPECT_FALSE(c.chkDegeneracy.visible());
+    EXPECT_FALSE(c.optRAB.visible());
+    EXPECT_FALSE(c.cboRImedium.visible());
+    EXPECT_TRUE(c.optAuto.value());
+    EXPECT_TRUE(c.optFixedShell.value());
+    EXPECT_EQ(c.cboRays.text(), "p1r1");
+    EXPECT_EQ(c.optPQR.caption(), "p q  r");
+    // The handlers of "Mult?", "P and Q" and "p q  r" have not run.
+    for (const tk::Control* x : {static_cast<const tk::Control*>(&c.cboMin), static_cast<const tk::Control*>(&c.cboMax),
+                                 static_cast<const tk::Control*>(&c.cboP), static_cast<const tk::Control*>(&c.cboRays)})
+        EXPECT_TRUE(x->visible());
+}
+
+TEST_F(CoatedSphereDialog, WhatIsInViewAndTheExpertView)
+{
+    dlogCoatedSphere& c = d();
+    c.chkDebye.setValue(1);
+    c.showModeless();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.Frame2.seen());
+    EXPECT_TRUE(c.cboRAB.seen());
+    EXPECT_TRUE(c.txtDegen.seen());
+    // Below the frame's edge and the dialog's, until the expert view.
+    for (const tk::Control* x : {static_cast<const tk::Control*>(&c.chkMult), static_cast<const tk::Control*>(&c.cboRays),
+                                 static_cast<const tk::Control*>(&c.Frame1), static_cast<const tk::Control*>(&c.Frame3)})
+        EXPECT_FALSE(x->seen());
+    EXPECT_EQ(layoutProblems(&c), QStringList());
+
+    c.expertView();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.Frame2.height(), 3250);
+    for (const tk::Control* x : {static_cast<const tk::Control*>(&c.chkMult), static_cast<const tk::Control*>(&c.cboRays),
+                                 static_cast<const tk::Control*>(&c.cboP), static_cast<const tk::Control*>(&c.optAuto),
+                                 static_cast<const tk::Control*>(&c.optFixedCore)})
+        EXPECT_TRUE(x->seen());
+    EXPECT_FALSE(c.optRAB.seen());
+    EXPECT_FALSE(c.chkDegeneracy.seen());
+    EXPECT_EQ(layoutProblems(&c), QStringList());
+    c.chkMult.userClick();
+    EXPECT_EQ(layoutProblems(&c), QStringList());
+    c.hide();
+}
+
+TEST_F(CoatedSphereDialog, ThePathListAndItsCounts)
+{
+    dlogCoatedSphere& c = d();
+    choose(c.cboRAB, "3-4-4");
+    EXPECT_EQ(c.cboR.text(), "3");
+    EXPECT_EQ(c.cboA.text(), "4");
+    EXPECT_EQ(c.cboB.text(), "4");
+    EXPECT_EQ(c.txtDegen.text(), "3");
+    for (const char* one : {"0-2-1", "9-10-0", "0-0-0"}) {
+        choose(c.cboRAB, one);
+        EXPECT_EQ(c.txtDegen.text(), "1") << one;
+    }
+    choose(c.cboRAB, "12-26-13");
+    EXPECT_EQ(c.cboR.text(), "12");
+    EXPECT_EQ(c.cboA.text(), "26");
+    EXPECT_EQ(c.cboB.text(), "13");
+    EXPECT_EQ(c.txtDegen.text(), "1");
+
+    // An entry of N, A or B selects the N, A, B way and counts the path the three name.
+    c.optPQ.setValue(true);
+    EXPECT_FALSE(c.txtDegen.visible());
+    c.cboR.setText("3");
+    c.cboB.setText("4");
+    choose(c.cboA, "4");
+    EXPECT_TRUE(c.optRAB.value());
+    EXPECT_TRUE(c.txtDegen.visible());
+    EXPECT_EQ(c.txtDegen.text(), "3");
+}
+
+TEST_F(CoatedSphereDialog, DegeneracyMatchesTheTextsExactly)
+{
+    struct Case {
+        const char *n, *a, *b, *count;
+    };
+    const Case cases[] = {
+        {"2", "4", "7", "2"},  {"2", "4", "", "2"},     {"3", "4", "3", "1"},   {"12", "14", "11", "1764"},
+        {"12", "24", "13", "12"}, {"12", "26", "13", "1"}, {"13", "14", "2", "1"}, {"3", "04", "4", "1"},
+        {"3", "4.0", "4", "1"}, {" 3", "4", "4", "1"},   {"3", "4", "4", "3"},   {"8", "10", "1", "5"},
+        {"10", "10", "9", "280"}, {"11", "14", "2", "21"}, {"12", "4", "11", "2"}, {"12", "14", "13", "924"},
+    };
+    for (const Case& c : cases) {
+        path(c.n, c.a, c.b);
+        EXPECT_EQ(d().txtDegen.text(), c.count) << c.n << "-" << c.a << "-" << c.b;
+    }
+}
+
+// Every path of the table: the count of the dialog is the number of distinct sequences of
+// reflections; the paths of the list outside the table count 1.
+TEST_F(CoatedSphereDialog, EveryCountOfTheTable)
+{
+    int rows = 0;
+    for (int n = 0; n <= 13; ++n)
+        for (int a = 0; a <= 28; ++a)
+            for (int b = 0; b <= 14; ++b) {
+                const bool inTable = n >= 2 && n <= 12 && a % 2 == 0 && a >= 4 && a <= 2 * n && (n + b) % 2 == 1 &&
+                                     std::abs(n + 2 - a) + 1 <= b && b <= n + 1;
+                path(QString::number(n), QString::number(a), QString::number(b));
+                const QString got = d().txtDegen.text();
+                if (n == 2 && a == 4) {
+                    EXPECT_EQ(got, "2");
+                    continue;
+                }
+                if (!inTable) {
+                    EXPECT_EQ(got, "1") << n << "-" << a << "-" << b;
+                    continue;
+                }
+                ++rows;
+                const long want = Sequences(a / 2, (a + b - n - 1) / 2, b);
+                EXPECT_GE(want, 2);
+                EXPECT_EQ(got, QString::number(want)) << n << "-" << a << "-" << b;
+            }
+    EXPECT_EQ(rows, 225); // with the two triples of N = 2, the 227 of the table
+}
+
+TEST_F(CoatedSphereDialog, PQAndRangeHandlers)
+{
+    dlogCoatedSphere& c = d();
+    choose(c.cboP, "0");
+    EXPECT_FALSE(c.cboQ.visible());
+    EXPECT_EQ(c.cboQ.text(), "0");
+    EXPECT_FALSE(c.txtDegen.visible());
+    choose(c.cboP, "2");
+    EXPECT_TRUE(c.cboQ.visible());
+    EXPECT_EQ(c.cboQ.text(), "0");
+
+    c.optPQ.setValue(true);
+    EXPECT_TRUE(c.cboP.visible());
+    EXPECT_FALSE(c.cboRays.visible());
+    choose(c.cboRays, "q2");
+    EXPECT_TRUE(c.optPQR.value());
+    EXPECT_FALSE(c.cboP.visible());
+    EXPECT_TRUE(c.cboRays.visible());
+
+    choose(c.cboMin, "9");
+    EXPECT_EQ(c.cboMax.text(), "9");
+    choose(c.cboMax, "3");
+    EXPECT_EQ(c.cboMin.text(), "9");
+    EXPECT_EQ(c.cboMax.text(), "3");
+
+    c.chkMult.setValue(1);
+    EXPECT_TRUE(c.cboMin.visible());
+    EXPECT_FALSE(c.cboRAB.visible());
+    EXPECT_FALSE(c.txtDegen.visible());
+    c.chkMult.setValue(0);
+    EXPECT_FALSE(c.cboMin.visible());
+    EXPECT_TRUE(c.cboRAB.visible());
+    EXPECT_TRUE(c.txtDegen.visible());
+
+    c.chkDebye.setValue(1);
+    EXPECT_TRUE(c.Frame2.visible());
+    c.chkDebye.setValue(0);
+    EXPECT_FALSE(c.Frame2.visible());
+
+    choose(c.cboRImedium, "Water");
+    EXPECT_FALSE(c.txtRImedium.visible());
+}
+
+TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
+{
+    dlogCoatedSphere& c = d();
+    c.showModeless();
+    c.OKButton.userClick();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(f->lblSphere.caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
+    EXPECT_EQ(f->lblRI_Medium.caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333");
+    EXPECT_EQ(f->windowTitle(), "Coated sphere");
+    EXPECT_EQ(f->txtRadius.text(), "10");
+    dlogTimePlot& timePlot = f->dialog<dlogTimePlot>();
+    EXPECT_TRUE(timePlot.txtQ.visible());
+    EXPECT_TRUE(timePlot.txtB.visible());
+    EXPECT_EQ(timePlot.txtRaysGO.text(), "2"); // "Debye?" is clear: nothing copied
+
+    // Debye terms by N, A, B: the path goes to the time-plot dialog, and a count typed by hand
+    // is replaced by the path's.
+    c.chkDebye.setValue(1);
+    choose(c.cboRAB, "3-4-4");
+    c.txtDegen.setText("7");
+    c.txtCoreRadius.setText("9.99");
+    c.showModeless();
+    c.OKButton.userClick();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(timePlot.txtRaysGO.text(), "3");
+    EXPECT_EQ(timePlot.txtQ.text(), "4");
+    EXPECT_EQ(timePlot.txtB.text(), "4");
+    EXPECT_EQ(c.txtDegen.text(), "3");
+    EXPECT_EQ(f->lblSphere.caption(), "Core: r1 = 9.99 " + kMicro + "m, n1 = 1.5");
+
+    // By P and Q: nothing copied, the count left as it was.
+    c.optPQ.setValue(true);
+    c.txtDegen.setText("5");
+    choose(c.cboRAB, "3-6-2");
+    c.optPQ.setValue(true);
+    c.txtDegen.setText("5");
+    c.showModeless();
+    c.OKButton.userClick();
+    EXPECT_EQ(timePlot.txtQ.text(), "4");
+    EXPECT_EQ(c.txtDegen.text(), "5");
+}
+
+TEST_F(CoatedSphereDialog, OkRefusesACoreAsLargeAsTheParticleAndGoesNoFurther)
+{
+    dlogCoatedSphere& c = d();
+    f->txtRadius.setText("10");
+    c.txtCoreRadius.setText("12");
+    c.showModeless();
+    script().expectMessage("Input error", "The radius of the core must be less than the radius of the overall particle",
+                           tk::Ok);
+    c.OKButton.userClick();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(c.txtCoreRadius.backColor(), tk::kRed);
+    EXPECT_EQ(f->txtRadius.text(), "10");
+    EXPECT_NE(f->lblSphere.caption(), "Core: r1 = 12 " + kMicro + "m, n1 = 1.5");
+
+    c.txtCoreRadius.setText("9.99");
+    c.OKButton.userClick();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(c.txtCoreRadius.backColor(), tk::kWhite);
+}
+
+TEST_F(CoatedSphereDialog, CancelKeepsWhatWasTyped)
+{
+    dlogCoatedSphere& c = d();
+    c.showModeless();
+    c.OKButton.userClick();
+    const QString described = f->lblSphere.caption();
+    c.showModeless();
+    c.txtCoreRadius.userType("5");
+    c.CancelButton.userClick();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(c.txtCoreRadius.text(), "5");
+    EXPECT_EQ(f->lblSphere.caption(), described);
+}
