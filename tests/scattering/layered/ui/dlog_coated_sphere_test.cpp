@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPixmap>
 
 #include <algorithm>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "mainwindow/selection_lists.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "support/layout_check.h"
+#include "support/scratch.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
 namespace {
@@ -96,6 +98,7 @@ TEST_F(CoatedSphereDialog, WhatIsInViewAndTheExpertView)
                                  static_cast<const tk::Control*>(&c.Frame1), static_cast<const tk::Control*>(&c.Frame3)})
         EXPECT_FALSE(x->seen());
     EXPECT_EQ(layoutProblems(&c), QStringList());
+    EXPECT_TRUE(c.grab().save(picturePath("coated_sphere_dialog.png")));
 
     c.expertView();
     QCoreApplication::processEvents();
@@ -107,6 +110,7 @@ TEST_F(CoatedSphereDialog, WhatIsInViewAndTheExpertView)
     EXPECT_FALSE(c.optRAB.seen());
     EXPECT_FALSE(c.chkDegeneracy.seen());
     EXPECT_EQ(layoutProblems(&c), QStringList());
+    EXPECT_TRUE(c.grab().save(picturePath("coated_sphere_dialog_expert.png")));
     c.chkMult.userClick();
     EXPECT_EQ(layoutProblems(&c), QStringList());
     c.hide();
