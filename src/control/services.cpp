@@ -13,6 +13,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/pending_routines.h"
 #include "graph/graph_window.h"
+#include "graph/map_axes_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
@@ -53,7 +54,7 @@ Services defaults()
     s.PolarLabel = ::PolarLabel;
     s.VisibleData = ::VisibleData;
     s.LogoLee = ::LogoLee;
-    s.DrawMapAxes = [](Form1&, double, double, double, double, double, double, double, double) {};
+    s.DrawMapAxes = ::DrawMapAxes;
     s.DistDisplay = ::DistDisplay;
     s.DispCalc = ::DispCalc;
     s.DispCalcRefuses = ::DispCalcRefusal;

@@ -1,0 +1,46 @@
+#include "graph/map_axes_window.h"
+
+#include "graph/map_axes.h"
+#include "mainwindow/form1.h"
+#include "platform/colour.h"
+
+void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,
+                 double xMin, double xMax)
+{
+    graph::MapAxesOptions o;
+    o.graphType = f.GraphType;
+    o.graphSubtype = f.GraphSubtype;
+    o.special = f.mnuSizeSpecial.checked();
+    o.logarithmicSteps = f.mnuXStepLog.checked();
+    o.logarithmicX = f.optXLog.value();
+    o.convergence = f.mnuMieGConv.checked() || f.mnuMieGConv2.checked();
+    o.highestOrder = f.Mmax;
+    o.impulseDone = f.ImpulseState == 2;
+    const graph::MapAxesLayout a = graph::mapAxesLayout(o, left, right, top, bottom, paramMin, paramMax, xMin, xMax);
+
+    tk::Canvas& c = f.surface();
+    if (o.special)
+        c.setFontSize(19);
+    // The same background for every panel: only a change of colour clears the window.
+    c.setBackColor(f.mnuWhite.checked() ? tk::kWhite : tk::kButtonFace);
+    c.setFontBold(true);
+    c.fillBox(a.left, a.top, a.right, a.bottom, tk::RGB(255, 255, 224));
+    c.setForeColor(tk::kBlack);
+    for (const graph::MapLine& l : a.lines)
+        c.line(l.x1, l.y1, l.x2, l.y2);
+    for (const graph::MapText& t : a.texts) {
+        const QString text = QString::fromStdString(t.text);
+        c.setCurrentX(t.x - t.alignX * c.textWidth(text));
+        c.setCurrentY(t.y - t.alignY * c.textHeight(text));
+        c.print(text);
+    }
+    if (a.takesInnerRange) {
+        f.MapXmax = tk::valueOf(f.txtXmax);
+        f.MapXmin = tk::valueOf(f.txtXmin);
+        f.MapXStep = tk::valueOf(f.cboStep);
+        f.MapXFactor = (f.MapXmax - f.MapXmin) / 5;
+    }
+    c.setFontBold(false);
+    if (o.special)
+        c.setFontSize(8.25);
+}
