@@ -20,6 +20,9 @@ void cmdStop_Click(Form1& f);
 void cmdReplot_Click(Form1& f);
 void mnuConstantVolume_Click(Form1& f);
 void mnuMapNormalise_Click(Form1& f);
+// Replot as the end of a map runs it, inside the run that computed the map (the Replot button
+// itself waits while a calculation runs).
+void replotWithinRun(Form1& f);
 
 // ---- The calculation driver: computes the results of the current settings and draws them.
 void Overplot(Form1& f);

@@ -309,10 +309,11 @@ void Overplot(Form1& f)
         svc.contourGraph(f);
         return putAwayProgress();
     case Road::Angle:
-        if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
-            s.Radius = valueOf(f.txtAngle);
         return finishRoad(f, svc.angleRoad(f));
     case Road::Map:
+        // The angle maps hold the drop radius in the angle box.
+        if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
+            s.Radius = valueOf(f.txtAngle);
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);
     case Road::Volume:

@@ -299,3 +299,13 @@ void cmdReplot_Click(Form1& f)
     replot(f);
     s.ReplotRunning = false;
 }
+
+void replotWithinRun(Form1& f)
+{
+    auto& s = st(f);
+    if (s.ReplotRunning)
+        return;
+    s.ReplotRunning = true;
+    replot(f);
+    s.ReplotRunning = false;
+}

@@ -11,9 +11,9 @@ Road roadOf(int graphType, int graphSubtype)
     const int gt = graphType;
     if (gt == 1 && graphSubtype == 5)
         return Road::Contour;
-    if (gt < 10 || gt == 20 || (gt >= 22 && gt <= 25))
+    if (gt < 10 || gt == 20)
         return Road::Angle;
-    if (gt == 19 || (gt >= 26 && gt <= 28))
+    if (gt == 19 || (gt >= 22 && gt <= 28))
         return Road::Map;
     if (gt >= 30 && gt <= 33)
         return Road::Volume;

@@ -8,6 +8,7 @@
 #include "control/debye_analysis.h"
 #include "colour/ui/colour_strips.h"
 #include "control/form_access.h"
+#include "control/maps_driver.h"
 #include "control/xscan_road.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/commands.h"
@@ -62,7 +63,7 @@ Services defaults()
     s.writingBatchResults = [](Form1& f) { return st(f).SaveType == 3; };
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
-    s.PlotLee = [](Form1&) {};
+    s.PlotLee = drawingStandIn;
     s.replotConvergenceMaps = [](Form1&, bool) {};
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
@@ -90,12 +91,23 @@ Services defaults()
     s.contourGraphRefuses = contourGraphRefusal;
     s.debyeAnalysis = debyeAnalysisRoad;
     s.debyeAnalysisRefuses = debyeAnalysisRefusal;
-    // The maps and the volume graphs are not in the program yet: their roads stay empty and
-    // New plot refuses them.
+    s.Overplot_Map = Overplot_Map;
+    s.mapRoadRefuses = mapRoadRefusal;
+    // The volume graphs are not in the program yet: their road stays empty and New plot refuses
+    // them.
     return s;
 }
 
 } // namespace
+
+void drawingStandIn(Form1&) {}
+
+bool isDrawingStandIn(const std::function<void(Form1&)>& service)
+{
+    using Plain = void (*)(Form1&);
+    const Plain* p = service.target<Plain>();
+    return p != nullptr && *p == &drawingStandIn;
+}
 
 Services& services()
 {

@@ -34,6 +34,27 @@ struct Refusal {
 // What a road or method cannot compute of the current settings; nothing when it can.
 using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;
 
+// The part of the impulse response in the maps driver's step loop (graph type 19), in the order
+// the loop runs them. Empty until the impulse response is in the program: the maps driver
+// refuses graph type 19 until then.
+struct ImpulseMapHooks {
+    // After the result arrays are sized: the first and last step (StepIndexFirst, StepCount3).
+    std::function<void(Form1&)> setUp;
+    // The wavelength and indices of step StepIndex (Wavelength, RefractReal .. RelIndexIm).
+    std::function<void(Form1&)> stepParameter;
+    // The label and value printed after the step number.
+    std::function<QString(Form1&)> caption;
+    // After column StepIndex is drawn, its amplitudes in AmplitudeS1 and AmplitudeS2.
+    std::function<void(Form1&)> afterColumn;
+    // After the last step (not after a stop).
+    std::function<void(Form1&)> afterLoop;
+};
+
+// The stand-in of a drawing service whose routine is not in the program yet: it draws nothing.
+// A road that cannot show its results without that routine refuses while its entry is this.
+void drawingStandIn(Form1&);
+bool isDrawingStandIn(const std::function<void(Form1&)>& service);
+
 struct Services {
     // ---- Main window.
     // Checks every input before a run; shows its own message, marks the box and sets
@@ -130,7 +151,7 @@ struct Services {
     // run. Beside each road, its rule: what it cannot compute of the current settings (a method
     // without its routine, a variant not built yet), judged before the window is locked; empty
     // when the road computes whatever it is given. A subsystem that plugs in a road sets both.
-    std::function<RoadEnd(Form1&)> angleRoad;      // graph types below 10, 20 and 22 to 25
+    std::function<RoadEnd(Form1&)> angleRoad;      // graph types below 10 and 20
     RefusalRule angleRoadRefuses;
     std::function<RoadEnd(Form1&)> xScanRoad;      // graph types 10 to 18
     RefusalRule xScanRoadRefuses;
@@ -138,8 +159,9 @@ struct Services {
     RefusalRule contourGraphRefuses;
     std::function<RoadEnd(Form1&)> debyeAnalysis;  // graph type 10 subtype 10
     RefusalRule debyeAnalysisRefuses;
-    std::function<void(Form1&)> Overplot_Map;      // graph types 19 and 26 to 28
+    std::function<void(Form1&)> Overplot_Map;      // graph types 19 and 22 to 28
     RefusalRule mapRoadRefuses;
+    ImpulseMapHooks impulseMapHooks;
     std::function<void(Form1&)> Volume1;           // graph types 30 to 33
     RefusalRule volumeRoadRefuses;
 };

@@ -9,7 +9,8 @@
 //  5  imaginary index not negative
 //  6  method known
 //  7  logarithmic steps of scattered-power graphs: at least one step
-//  8  second parameter and x range of maps and the impulse response (one correction)
+//  8  second parameter and x range of maps and the impulse response (one correction); the
+//     steps and ends of the angle maps; the cells of the maps over two parameters
 //  9  standard deviation and samples of a size distribution
 // 10  axis limits handed back to the caller (not during an overplot)
 // 11  polar plot
@@ -27,8 +28,8 @@
 //     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
-//     graphs: step, angle range, angle count within the memory bound, amplitude limits,
-//     logarithmic step count.
+//     graphs and angle maps: step, angle range, angle count within the memory bound; angle
+//     graphs: amplitude limits, logarithmic step count.
 #include "mainwindow/check_input.h"
 
 #include <QString>
@@ -249,6 +250,8 @@ private:
     bool secondParameter()
     {
         const auto t = f.GraphType;
+        if (t >= 22 && t <= 25)
+            return angleMapParameter();
         if (t != 19 && t != 26 && t != 27 && t != 28)
             return false;
         if (tk::valueOf(f.txtF9_max) <= tk::valueOf(f.txtF9_min)) {
@@ -291,6 +294,59 @@ private:
         }
         if (tk::valueOf(f.txtXmax) <= 0) {
             mark(f.txtXmax);
+            return refuse("Value must be positive");
+        }
+        return t != 19 && innerSteps();
+    }
+
+    // The steps of the angle maps: at least one interval, and a sphere, medium and light that
+    // a series can take at both ends of the range (every step lies between them).
+    bool angleMapParameter()
+    {
+        const auto t = f.GraphType;
+        if (clampedInt32(tk::valueOf(f.txtF9_step)) < 1) {
+            mark(f.txtF9_step);
+            return refuse("Number of steps must be 1 or more");
+        }
+        const bool positiveRange = !(t == 23);
+        for (tk::TextBox* box : {&f.txtF9_min, &f.txtF9_max}) {
+            const double v = tk::valueOf(*box);
+            if (positiveRange ? v <= 0 : v < 0) {
+                mark(*box);
+                return refuse(positiveRange ? "Value must be positive" : "Value must be positive or zero");
+            }
+        }
+        if (t == 22 && f.GraphSubtype == 1 && tk::valueOf(f.txtF9_fixed) < 0) {
+            mark(f.txtF9_fixed);
+            return refuse("Value must be positive or zero");
+        }
+        if (t == 23 && tk::valueOf(f.txtF9_fixed) <= 0) {
+            mark(f.txtF9_fixed);
+            return refuse("Value must be positive");
+        }
+        if (t != 24 && tk::valueOf(f.txtAngle) <= 0) {
+            mark(f.txtAngle);
+            return refuse("Value must be positive");
+        }
+        return false;
+    }
+
+    // The cells of the maps over two parameters: a whole step at least, geometric steps from a
+    // minimum above 0, and a size parameter for the map at fixed size.
+    bool innerSteps()
+    {
+        const auto t = f.GraphType;
+        const bool equalSteps = t == 26 && f.GraphSubtype == 4 && !f.optXLog.value();
+        if (!equalSteps && tk::valueOf(f.txtXmin) <= 0) {
+            mark(f.txtXmin);
+            return refuse("Value must be positive");
+        }
+        if (tk::valueOf(f.cboStep) < 1) {
+            mark(f.cboStep);
+            return refuse("Number of steps must be 1 or more");
+        }
+        if (t == 28 && tk::valueOf(f.txtF9_fixed) <= 0) {
+            mark(f.txtF9_fixed);
             return refuse("Value must be positive");
         }
         return false;
@@ -995,7 +1051,10 @@ private:
 
     bool angleRange()
     {
-        if (f.GraphType != 1)
+        // The angle maps compute on the grid of their step over 0 .. 180 degrees whatever the
+        // light.
+        const bool angleMap = f.GraphType >= 22 && f.GraphType <= 25;
+        if (f.GraphType != 1 && !angleMap)
             return false;
         if (step() <= 0) {
             mark(f.cboStep);
@@ -1005,7 +1064,7 @@ private:
             mark(f.cboStep);
             return refuse("Must be a sub-multiple of 90 degrees");
         }
-        if (planeWave()) {
+        if (planeWave() || angleMap) {
             const bool heiligenschein = f.CalcMethod == 16;
             if (xMin < 0) {
                 mark(f.txtXmin);

@@ -12,15 +12,6 @@ using namespace selection;
 
 namespace {
 
-void angleCaptions(Form1& f)
-{
-    f.Frame2.setCaption("Angle scale");
-    f.Frame2.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-    f.Label5.setCaption("Angular resolution");
-    f.Label2.setCaption("Maximum angle");
-    f.Label3.setCaption("Minimum angle");
-}
-
 void hideLogarithmicSteps(Form1& f)
 {
     f.mnuXStepLog.setChecked(false);
@@ -56,7 +47,7 @@ void polarisationControls(Form1& f)
 void enterAngleFamily(Form1& f)
 {
     Services& s = services();
-    angleCaptions(f);
+    angleScaleCaptions(f);
     f.OptLog.setValue(true);
     hideLogarithmicSteps(f);
     f.cboYmin.setText("Automatic");
@@ -102,7 +93,7 @@ void inputsChanged(Form1& f)
 {
     f.mnuMapNormalise.setVisible(false);
     if (f.GraphType == 1) {
-        angleCaptions(f);
+        angleScaleCaptions(f);
         f.txtXmin.setText("0");
         f.txtXmax.setText("180");
         f.cboStep.setText("0.1");

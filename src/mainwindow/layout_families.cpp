@@ -6,6 +6,7 @@
 
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/layout_maps.h"
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 
@@ -32,8 +33,11 @@ void layoutLeeDiagrams(Form1&) {}
 
 void layoutMaps(Form1& f)
 {
+    angleMapLayout(f);
+    particleMapLayout(f);
     // Logarithmic steps are offered (still disabled) for every graph but the particle maps
     // and the two-angle contour.
     if (f.GraphType != 26 && f.GraphType != 27 && !(f.GraphType == 1 && f.GraphSubtype == 5))
         f.mnuXStepLog.setVisible(true);
+    fixedSizeMapLayout(f);
 }

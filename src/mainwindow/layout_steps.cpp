@@ -28,6 +28,31 @@ void radiusUnit(Form1& f)
         services().mnuRadius_Click(f);
 }
 
+void angleScaleCaptions(Form1& f)
+{
+    f.Frame2.setCaption("Angle scale");
+    f.Frame2.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    f.Label5.setCaption("Angular resolution");
+    f.Label2.setCaption("Maximum angle");
+    f.Label3.setCaption("Minimum angle");
+}
+
+void angleFrame(Form1& f)
+{
+    f.Frame1.setVisible(false);
+    angleScaleCaptions(f);
+}
+
+void colourImageSize(Form1& f)
+{
+    if (f.OverplotFromFile != 0)
+        return;
+    if (f.ScreenWidthPx <= 1024)
+        services().mnuLarge_Click(f);
+    else
+        services().mnuVLarge_Click(f);
+}
+
 void secondParameterFrame(Form1& f, double left, double width, const QString& caption, double boxWidth,
                           bool mapBoxes, const QString& lowerCaption)
 {

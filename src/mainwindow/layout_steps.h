@@ -18,6 +18,15 @@ void defaultWavelength(Form1& f);
 // The radius as the size unit, unless it already is.
 void radiusUnit(Form1& f);
 
+// The captions of the horizontal-range frame as an angle scale.
+void angleScaleCaptions(Form1& f);
+// The angle scale of the colour images: no intensity scale, the range frame as an angle scale.
+void angleFrame(Form1& f);
+
+// The size of the colour images: Large on a screen up to 1024 pixels wide, else Very large;
+// the graph size stays while a result file is drawn over the graph.
+void colourImageSize(Form1& f);
+
 // The second-parameter frame in one of its forms (twips): its place and caption, the width of
 // its minimum and maximum boxes, whether the other boxes of the maps' second parameter are
 // shown, and the caption of the lower box. Its visibility stays as it is.

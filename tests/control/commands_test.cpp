@@ -44,6 +44,8 @@ protected:
         // wavelengths run through it although the program's angle road refuses them.
         services().angleRoad = [this](Form1& w) { return stubMethod(w); };
         services().angleRoadRefuses = {};
+        services().Overplot_Map = [this](Form1& w) { stubMethod(w); };
+        services().mapRoadRefuses = {};
         services().Display = [this](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
     }
 

@@ -132,7 +132,7 @@ TEST_F(RunRefusals, AGraphTypeWithoutItsRoadIsRefusedBeforeTheRun)
     EXPECT_EQ(control::roadOf(1, 1), Road::Angle);
     EXPECT_EQ(control::roadOf(1, 5), Road::Contour);
     EXPECT_EQ(control::roadOf(20, 1), Road::Angle);
-    EXPECT_EQ(control::roadOf(24, 1), Road::Angle);
+    EXPECT_EQ(control::roadOf(24, 1), Road::Map);
     EXPECT_EQ(control::roadOf(10, 1), Road::XScan);
     EXPECT_EQ(control::roadOf(10, 10), Road::DebyeAnalysis);
     EXPECT_EQ(control::roadOf(18, 3), Road::XScan);

@@ -86,6 +86,24 @@ void ready(Form1& f)
     f.InputsChanged = 1;
 }
 
+// A map over two parameters from `minimum` in `steps` cells to 100.
+void cellGrid(Form1& f, const char* minimum, const char* steps)
+{
+    f.txtXmin.setText(minimum);
+    f.txtXmax.setText("100");
+    f.cboStep.setText(steps);
+}
+
+// An angle map of a drop of radius 10 um, its second parameter from 1 to 10 in 5 steps.
+void angleMap(Form1& f, std::int16_t type, std::int16_t subtype)
+{
+    f.GraphType = type;
+    f.GraphSubtype = subtype;
+    f.txtAngle.setText("10");
+    if (type == 23)
+        f.txtF9_fixed.setText("1.33");
+}
+
 struct Shown {
     QString title;
     QString prompt;
@@ -262,8 +280,93 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              f.GraphType = 26;
              f.GraphSubtype = 3;
              f.txtF9_step.setText("1");
+             cellGrid(f, "1", "10");
          },
          {}, 0},
+        // The cells of the maps over two parameters.
+        {"geometric cells from 0",
+         [](Form1& f) {
+             f.GraphType = 27;
+             f.GraphSubtype = 1;
+             cellGrid(f, "0", "10");
+         },
+         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+        {"equal cells from 0",
+         [](Form1& f) {
+             f.GraphType = 26;
+             f.GraphSubtype = 4;
+             cellGrid(f, "0", "10");
+         },
+         {}, 0},
+        {"less than one cell step",
+         [](Form1& f) {
+             f.GraphType = 26;
+             f.GraphSubtype = 1;
+             cellGrid(f, "1", "0.5");
+         },
+         {{kInput, "Number of steps must be 1 or more"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboStep}; })},
+        {"fixed size parameter 0",
+         [](Form1& f) {
+             f.GraphType = 28;
+             f.GraphSubtype = 1;
+             cellGrid(f, "0.0001", "4");
+             f.txtF9_fixed.setText("0");
+         },
+         {{kInput, "Value must be positive"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_fixed}; })},
+        // The steps of the angle maps.
+        {"angle map without a step",
+         [](Form1& f) {
+             angleMap(f, 24, 1);
+             f.txtF9_step.setText("0.4");
+         },
+         {{kInput, "Number of steps must be 1 or more"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+        {"angle map of one step, radius falling", [](Form1& f) {
+             angleMap(f, 24, 1);
+             f.txtF9_min.setText("20");
+             f.txtF9_max.setText("5");
+             f.txtF9_step.setText("1");
+         },
+         {}, 0},
+        {"angle map to a radius of 0",
+         [](Form1& f) {
+             angleMap(f, 24, 1);
+             f.txtF9_max.setText("0");
+         },
+         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+        {"angle map from a wavelength of 0",
+         [](Form1& f) {
+             angleMap(f, 25, 1);
+             f.txtF9_min.setText("0");
+         },
+         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+        {"angle map in a medium of index 0",
+         [](Form1& f) {
+             angleMap(f, 22, 2);
+             f.txtF9_min.setText("0");
+         },
+         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+        {"angle map from an imaginary index of 0", [](Form1& f) {
+             angleMap(f, 23, 1);
+             f.txtF9_min.setText("0");
+             f.txtF9_fixed.setText("1.33");
+         },
+         {}, 0},
+        {"angle map with a real part of 0",
+         [](Form1& f) {
+             angleMap(f, 23, 1);
+             f.txtF9_fixed.setText("0");
+         },
+         {{kInput, "Value must be positive"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_fixed}; })},
+        {"angle map of a drop of radius 0",
+         [](Form1& f) {
+             angleMap(f, 22, 1);
+             f.txtAngle.setText("0");
+         },
+         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
         {"impulse response beyond the time window",
          [](Form1& f) {
              f.GraphType = 19;
@@ -534,14 +637,14 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1, {}, countNotSetAfter},
         {"map with Kaye & Laby at 0.9 um",
          [](Form1& f) {
-             f.GraphType = 22;
+             angleMap(f, 22, 1);
              f.mnuRI_KayeLaby.setChecked(true);
              f.txtLambda.setText("0.9");
          },
          {}, 0},
         {"map with Segelstein at 0.005 um",
          [](Form1& f) {
-             f.GraphType = 22;
+             angleMap(f, 22, 1);
              f.mnuRI_Segelstein.setChecked(true);
              f.txtLambda.setText("0.005");
          },
@@ -772,8 +875,8 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
     const Shown rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
     std::vector<Case> cases = {
         // A step of 0 or below, for every graph type.
-        {"angle map with a step of 0", [](Form1& f) { f.GraphType = 22, f.cboStep.setText("0"); }, {{kInput, stepSize}},
-         1, only(stepBox)},
+        {"angle map with a step of 0", [](Form1& f) { angleMap(f, 22, 1), f.cboStep.setText("0"); },
+         {{kInput, stepSize}}, 1, only(stepBox)},
         {"impulse response with a step below 0",
          [](Form1& f) {
              f.GraphType = 19;
@@ -1026,6 +1129,16 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {}, 0},
         {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = 16, f.txtXmax.setText("360"); }, {}, 0},
+        // The angle maps take the same grid whatever the light.
+        {"angle map at a step of 0.7", [](Form1& f) { angleMap(f, 24, 1), f.cboStep.setText("0.7"); },
+         {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
+        {"angle map of a beam to 190 degrees",
+         [](Form1& f) {
+             angleMap(f, 23, 1);
+             f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
+             f.txtXmax.setText("190");
+         },
+         {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
         {"Mie over 0 to 360 degrees", [](Form1& f) { f.txtXmax.setText("360"); },
          {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
         {"Mie from 181 degrees", [](Form1& f) { f.txtXmin.setText("181"), f.txtXmax.setText("182"); },

@@ -384,15 +384,20 @@ TEST_F(GraphSelection, ParticleMapsResetTheMethodToMie)
 {
     Form1& f = *window;
     for (const char* map : {"Map: Q v. RI & size x", "Map: Q v. Imag RI & size x", "Map: Q v. Real RI & Imag RI"}) {
+        // The list of methods is disabled on "Mie" while such a map is chosen.
+        choose("Intensity v. scattering angle");
         chooseMethod("Debye");
         calls.clear();
         choose(map);
         EXPECT_EQ(f.cboType.text(), "Mie") << map;
+        EXPECT_FALSE(f.cboType.enabled()) << map;
         EXPECT_TRUE(called("TypeCalc")) << map;
     }
+    // The map at a fixed size starts on "Mie" too, and offers the other methods.
+    choose("Intensity v. scattering angle");
     chooseMethod("Debye");
     choose("Map: real RI v. imag RI");
-    EXPECT_EQ(f.cboType.text(), "Debye");
+    EXPECT_EQ(f.cboType.text(), "Mie");
     EXPECT_TRUE(f.cboType.enabled());
 }
 

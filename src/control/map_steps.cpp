@@ -1,0 +1,182 @@
+#include "control/map_steps.h"
+
+#include <cmath>
+
+#include "numeric/elementary.h"
+#include "numeric/sphere_size.h"
+#include "platform/core/numbers.h"
+
+namespace control {
+
+double stepParameter(double lo, double hi, double i, double steps)
+{
+    return lo + (hi - lo) * i / steps;
+}
+
+float mapProgressPercent(double i, double first, double last)
+{
+    if (!(last > first))
+        return 0;
+    return static_cast<float>(std::floor(100 / (last - first) * (i - first)));
+}
+
+std::string stepCaption(std::int32_t step, const std::string& label)
+{
+    return "Step: " + signedText(step) + " " + label;
+}
+
+bool angleMapParameter(const AngleMapSettings& s, std::int32_t i, MapStepValues& v)
+{
+    const double p = stepParameter(s.lo, s.hi, i, s.steps);
+    switch (s.graphType) {
+    case 22:
+        if (s.graphSubtype == 1) {
+            v.refractReal = p;
+            v.refractImag = s.fixed;
+            v.refractMedium = s.refractMediumBox;
+        } else {
+            v.refractMedium = p;
+            v.refractReal = s.refractRealBox;
+            v.refractImag = s.refractImagBox;
+        }
+        relativeIndexOf(v);
+        return false;
+    case 23:
+        v.refractImag = p;
+        v.refractReal = s.fixed;
+        v.refractMedium = s.refractMediumBox;
+        relativeIndexOf(v);
+        return false;
+    case 24:
+        v.radius = p;
+        return false;
+    case 25:
+        v.wavelength = p / 1000;
+        v.radius = s.radiusBox;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void relativeIndexOf(MapStepValues& v)
+{
+    v.relIndexRe = v.refractReal / v.refractMedium;
+    v.relIndexIm = v.refractImag / v.refractMedium;
+}
+
+void sizeAndWaveNumber(MapStepValues& v)
+{
+    v.sizeParameter = sizeParameterFor(v.radius, v.wavelength, v.refractMedium);
+    v.waveNumber = mediumWaveNumber(v.refractMedium, v.wavelength);
+    v.waveNumberSq = v.waveNumber * v.waveNumber;
+}
+
+std::string angleMapCaption(int graphType, const MapStepValues& v)
+{
+    const std::string micrometres = " \xC2\xB5m";
+    switch (graphType) {
+    case 22: return "   Ref Index = " + formatNumber(v.relIndexRe, "#,##0.####");
+    case 23: return "   Imaginary RI = " + formatNumber(v.relIndexIm, "#,##0.######");
+    case 24: return "   Radius = " + formatNumber(v.radius, "#,##0.######") + micrometres;
+    case 25: return "   Wavelength = " + formatNumber(v.wavelength, "#,##0.######") + micrometres;
+    default: return {};
+    }
+}
+
+double sunLeeWeight(std::span<const float> table, double wavelengthUm)
+{
+    // The table covers 0.38 .. 0.70 um; the spectrum is not known beyond it.
+    if (table.size() < 65 || !(wavelengthUm >= 0.38 && wavelengthUm <= 0.70))
+        return 0;
+    const double t = (wavelengthUm - 0.38) * 64 / 0.32;
+    const double k = std::floor(t);
+    const double f = t - k;
+    const auto i = static_cast<std::size_t>(k);
+    if (i + 1 > 64)
+        return table[64];
+    return table[i] + (static_cast<double>(table[i + 1]) - table[i]) * f;
+}
+
+void sunSmoothedModuli(const colour::SunDisc& disc, std::int32_t first, std::span<const double> moduli,
+                       std::span<double> out)
+{
+    const std::int64_t n = static_cast<std::int64_t>(std::min(moduli.size(), out.size()));
+    auto at = [&](std::int64_t j) {
+        const std::int64_t k = j - first;
+        return k >= 0 && k < n ? moduli[static_cast<std::size_t>(k)] : 0.0;
+    };
+    for (std::int64_t k = 0; k < n; ++k)
+        out[static_cast<std::size_t>(k)] = colour::smoothOverSunDisc(disc, first + k, at);
+}
+
+QMapKind qMapKindOf(int graphType, int graphSubtype)
+{
+    if ((graphType == 26 && graphSubtype == 4) || (graphType == 28 && graphSubtype == 3))
+        return QMapKind::FixedAngle;
+    if (graphType == 26 && graphSubtype == 2)
+        return QMapKind::Reduced;
+    return QMapKind::Efficiencies;
+}
+
+double geometricFactor(double max, double min, double steps)
+{
+    return std::pow(max / min, 1 / steps);
+}
+
+std::int32_t qMapCellCount(double innerSteps)
+{
+    if (!(innerSteps >= 0))
+        return 0;
+    return clampedInt32(std::floor(innerSteps), Rounding::Floor) + 1;
+}
+
+QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
+{
+    QMapCellInput c;
+    const int t = g.graphType;
+    if (t == 26) {
+        c.refractReal = column;
+        c.refractImag = g.fixed;
+    } else if (t == 27) {
+        c.refractReal = g.fixed;
+        c.refractImag = column;
+    } else {
+        c.sizeParameter = g.fixed;
+        c.refractReal = column;
+        c.refractImag = g.innerMax / std::pow(static_cast<double>(g.indexRatio), j);
+    }
+    if (t == 26 && g.graphSubtype == 4) {
+        c.sizeParameter = g.logarithmicX ? g.innerMin * std::pow(g.factor, j)
+                                         : g.innerMin + (g.innerMax - g.innerMin) * j / g.innerSteps;
+    } else if (t == 26 || t == 27) {
+        c.sizeParameter = g.innerMax / std::pow(g.factor, j);
+    }
+    c.relIndexRe = c.refractReal / g.mediumIndex;
+    c.relIndexIm = c.refractImag / g.mediumIndex;
+    return c;
+}
+
+QMapCell qMapCell(QMapKind kind, double qext, double qsca, double g, double sizeParameter, std::complex<double> s1,
+                  std::complex<double> s2)
+{
+    switch (kind) {
+    case QMapKind::Efficiencies: return {qext, qsca};
+    case QMapKind::Reduced: return {qext / sizeParameter, (1 - g) * qsca};
+    case QMapKind::FixedAngle: return {std::norm(s1), std::norm(s2)};
+    }
+    return {};
+}
+
+double raisedColumnMax(QMapKind kind, double columnMax, const QMapCell& cell, double qsca)
+{
+    if (kind != QMapKind::FixedAngle)
+        return qsca > columnMax ? qsca : columnMax;
+    if (cell.first > columnMax)
+        columnMax = cell.first;
+    if (cell.second > columnMax)
+        columnMax = cell.second;
+    return columnMax;
+}
+
+} // namespace control

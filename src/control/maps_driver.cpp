@@ -1,0 +1,707 @@
+// The maps driver: the common head and tail, the maps over two parameters and the step loop of
+// the angle maps and the impulse response.
+#include "control/maps_driver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <vector>
+
+#include "control/angle_results.h"
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/map_steps.h"
+#include "control/method_dispatch.h"
+#include "control/progress_kernel.h"
+#include "control/run_refusals.h"
+#include "colour/ui/colour_window.h"
+#include "numeric/vector_state.h"
+#include "parallel/ui/run_jobs.h"
+#include "platform/events.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/dlog_partial.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace control {
+
+namespace {
+
+bool isTwoParameterMap(int graphType) { return graphType >= 26 && graphType <= 28; }
+
+// ---- What every branch shares.
+
+// The progress bar and box at the percentage of the step about to be computed; drawn again only
+// when it has grown by more than one since it was last shown.
+void mapProgress(Form1& f, float percent)
+{
+    auto& s = st(f);
+    s.ProgressPercent = percent;
+    if (!(s.ProgressShown + 1 < percent))
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(kProgressBarColour);
+    f.txtProgress.setText(qs(progressText(percent)));
+    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * percent, kProgressBarBottom);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = percent;
+}
+
+// The step caption in its box of the button-face colour.
+void mapCaption(Form1& f, double right, const QString& text)
+{
+    auto& canvas = surface(f);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(9200, 2800, right, 3000);
+    canvas.setForeColor(tk::kBlack);
+    canvas.setCurrentX(9200);
+    canvas.setCurrentY(2800);
+    canvas.print(text);
+}
+
+// Columns the workers compute, drawn on the window thread in column order: each as soon as it
+// and every column before it are done. The workers only mark their own column.
+class OrderedColumns {
+public:
+    explicit OrderedColumns(std::int32_t count)
+        : count_(count), done_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count)))
+    {
+        for (std::int32_t i = 0; i < count; ++i)
+            done_[static_cast<std::size_t>(i)].store(false, std::memory_order_relaxed);
+    }
+    void markDone(std::int32_t i) { done_[static_cast<std::size_t>(i)].store(true, std::memory_order_release); }
+
+    // Draws the columns that are ready; `draw` returns false to draw no further column.
+    template <class Draw>
+    void drawReady(Draw&& draw)
+    {
+        while (!ended_ && next_ < count_ && done_[static_cast<std::size_t>(next_)].load(std::memory_order_acquire)) {
+            if (!draw(next_)) {
+                ended_ = true;
+                return;
+            }
+            ++next_;
+        }
+    }
+    std::int32_t drawn() const { return next_; }
+
+private:
+    std::int32_t count_;
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::int32_t next_ = 0;
+    bool ended_ = false;
+};
+
+// The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
+// the comparison passes of the Debye series stay on the window thread.
+bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
+
+// ---- The step loop of the angle maps and the impulse response.
+
+// What the steps of a graph add to the loop.
+struct StepHooks {
+    std::function<void(Form1&)> setUp;
+    std::function<bool(Form1&)> parameter;  // false when the step's indices were refused
+    std::function<QString(Form1&)> caption;
+    std::function<void(Form1&)> afterColumn;
+    std::function<void(Form1&)> afterLoop;
+};
+
+MapStepValues stepOf(const WindowState& s)
+{
+    MapStepValues v;
+    v.wavelength = s.Wavelength;
+    v.radius = s.Radius;
+    v.refractReal = s.RefractReal;
+    v.refractImag = s.RefractImag;
+    v.refractMedium = s.RefractMedium;
+    v.relIndexRe = s.RelIndexRe;
+    v.relIndexIm = s.RelIndexIm;
+    v.sizeParameter = s.SizeParameter;
+    v.waveNumber = s.MediumWaveNumber;
+    v.waveNumberSq = s.MediumWaveNumberSq;
+    return v;
+}
+
+void putStep(WindowState& s, const MapStepValues& v)
+{
+    s.Wavelength = v.wavelength;
+    s.Radius = v.radius;
+    s.RefractReal = v.refractReal;
+    s.RefractImag = v.refractImag;
+    s.RefractMedium = v.refractMedium;
+    s.RelIndexRe = v.relIndexRe;
+    s.RelIndexIm = v.relIndexIm;
+    s.SizeParameter = v.sizeParameter;
+    s.MediumWaveNumber = v.waveNumber;
+    s.MediumWaveNumberSq = v.waveNumberSq;
+}
+
+StepHooks angleMapHooks()
+{
+    StepHooks h;
+    h.setUp = [](Form1& f) { st(f).StepIndexFirst = 0; };
+    h.parameter = [](Form1& f) {
+        auto& s = st(f);
+        AngleMapSettings a;
+        a.graphType = s.GraphType;
+        a.graphSubtype = s.GraphSubtype;
+        a.lo = valueOf(f.txtF9_min);
+        a.hi = valueOf(f.txtF9_max);
+        a.steps = s.StepCount3;
+        a.fixed = valueOf(f.txtF9_fixed);
+        a.refractRealBox = valueOf(f.txtRefractReal);
+        a.refractImagBox = valueOf(f.txtRefractImag);
+        a.refractMediumBox = valueOf(f.txtRefractMedium);
+        a.radiusBox = valueOf(f.txtAngle);
+        MapStepValues v = stepOf(s);
+        const bool atWavelength = angleMapParameter(a, s.StepIndex, v);
+        putStep(s, v);
+        if (atWavelength && s.CalcMethod < 13) {
+            // The indices at the step's wavelength, written to the index boxes.
+            if (!services().RefRel(f, s.Wavelength))
+                return false;
+            v = stepOf(s);
+            v.refractMedium = valueOf(f.txtRefractMedium);
+            relativeIndexOf(v);
+            putStep(s, v);
+        }
+        return true;
+    };
+    h.caption = [](Form1& f) { return qs(angleMapCaption(st(f).GraphType, stepOf(st(f)))); };
+    return h;
+}
+
+StepHooks impulseHooks()
+{
+    const ImpulseMapHooks& i = services().impulseMapHooks;
+    StepHooks h;
+    h.setUp = i.setUp;
+    h.parameter = [](Form1& f) {
+        services().impulseMapHooks.stepParameter(f);
+        return st(f).RunState != kRunStop;
+    };
+    h.caption = i.caption;
+    h.afterColumn = i.afterColumn;
+    h.afterLoop = i.afterLoop;
+    return h;
+}
+
+// The intensities of the step's column into row 1 of the white-light tables, each angle's
+// colour sums raising the colour maxima, then the column drawn.
+void drawAngleColumn(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    auto modulusSq = [](const Array2<double>& a, std::int32_t j) { return a(0, j) * a(0, j) + a(1, j) * a(1, j); };
+    if (s.GraphType == 25) {
+        // The solar spectrum's weight, and the moduli smoothed over the sun's disc.
+        const double w = f.mnuSpectrumLee.checked() ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
+        const auto n = static_cast<std::size_t>(last - first + 1);
+        std::vector<double> m1(n), m2(n);
+        for (std::int32_t j = first; j <= last; ++j) {
+            m1[static_cast<std::size_t>(j - first)] = std::sqrt(modulusSq(s.AmplitudeS1, j));
+            m2[static_cast<std::size_t>(j - first)] = std::sqrt(modulusSq(s.AmplitudeS2, j));
+        }
+        if (f.optSun.value()) {
+            const colour::SunDisc disc = sunDiscOf(f);
+            std::vector<double> smoothed(n);
+            sunSmoothedModuli(disc, first, m1, smoothed);
+            m1.swap(smoothed);
+            sunSmoothedModuli(disc, first, m2, smoothed);
+            m2.swap(smoothed);
+        }
+        const double scale = w / s.MediumWaveNumberSq;
+        for (std::int32_t j = first; j <= last; ++j) {
+            const auto k = static_cast<std::size_t>(j - first);
+            s.IntensityPerp[j] = m1[k];
+            s.IntensityPara[j] = m2[k];
+            s.AngleIndex = j;
+            s.WaveIntensityPerp(1, j) = scale * m1[k] * m1[k];
+            s.WaveIntensityPara(1, j) = scale * m2[k] * m2[k];
+            svc.PlotN(f);
+        }
+    } else {
+        for (std::int32_t j = first; j <= last; ++j) {
+            s.AngleIndex = j;
+            s.WaveIntensityPerp(1, j) = modulusSq(s.AmplitudeS1, j);
+            s.WaveIntensityPara(1, j) = modulusSq(s.AmplitudeS2, j);
+            svc.PlotN(f);
+        }
+    }
+    s.MapValueMax = std::max(s.MapValueMax, s.ColourMax);
+    svc.PlotBow(f);
+}
+
+// The start of a step's column: progress, the step's values, fresh amplitudes, the colour
+// maxima at 0, the caption.
+void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
+{
+    auto& s = st(f);
+    mapProgress(f, mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3));
+    putStep(s, v);
+    s.AmplitudeS1.redim(1, s.LastCalcIndex);
+    s.AmplitudeS2.redim(1, s.LastCalcIndex);
+    s.ColourComponentMax = s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = 0;
+    mapCaption(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
+}
+
+// The coated sphere's layers at the step's wavelength.
+void coatedSphereLayers(Form1& f)
+{
+    auto& s = st(f);
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius));
+    s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius));
+    RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
+    RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
+}
+
+// One step after the other on the window thread. False when stopped.
+bool stepsOnWindowThread(Form1& f, const StepHooks& h)
+{
+    auto& s = st(f);
+    const std::int32_t last = s.StepCount3;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= last; ++s.StepIndex) {
+        if (!h.parameter(f))
+            return false;
+        MapStepValues v = stepOf(s);
+        sizeAndWaveNumber(v);
+        beginColumn(f, h, v);
+        if (s.CalcMethod == 13)
+            coatedSphereLayers(f);
+        runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
+        if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+            debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
+            subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
+        }
+        // A column cut short by Stop is no result: the map ends before it.
+        if (s.RunState == kRunStop)
+            return false;
+        drawAngleColumn(f);
+        if (h.afterColumn)
+            h.afterColumn(f);
+        if (s.RunState == kRunStop)
+            return false;
+    }
+    return true;
+}
+
+// What a worker leaves of a step's series: the window's amplitudes and the efficiencies.
+struct ColumnSeries {
+    std::vector<std::complex<double>> s1, s2;
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+};
+
+// The steps' values and series inputs in step order on the window thread, the series on the
+// workers, each column drawn in step order as soon as it can be. False when stopped.
+bool stepsOnWorkers(Form1& f, const StepHooks& h)
+{
+    auto& s = st(f);
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    std::vector<MapStepValues> values;
+    std::vector<MieSeriesInput> inputs;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
+        if (!h.parameter(f))
+            return false;
+        MapStepValues v = stepOf(s);
+        sizeAndWaveNumber(v);
+        // Beyond the term limit the size is refused with its message and the run stops.
+        const auto in = PlaneWaveMieInput(f, v.sizeParameter, v.relIndexRe, v.relIndexIm, s.AngleCount, first, last);
+        if (!in)
+            return false;
+        values.push_back(v);
+        inputs.push_back(*in);
+        inputs.back().windowOnly = true;
+    }
+    f.lblDebyeRays.setCaption("Mie (plane wave)");
+
+    const auto count = static_cast<std::int32_t>(inputs.size());
+    std::vector<ColumnSeries> results(inputs.size());
+    OrderedColumns columns(count);
+    auto draw = [&](std::int32_t i) {
+        if (s.RunState == kRunStop)
+            return false;
+        auto& r = results[static_cast<std::size_t>(i)];
+        s.StepIndex = s.StepIndexFirst + i;
+        beginColumn(f, h, values[static_cast<std::size_t>(i)]);
+        for (std::int32_t j = first; j <= last; ++j) {
+            const auto k = static_cast<std::size_t>(j - first);
+            s.AmplitudeS1(0, j) = r.s1[k].real();
+            s.AmplitudeS1(1, j) = r.s1[k].imag();
+            s.AmplitudeS2(0, j) = r.s2[k].real();
+            s.AmplitudeS2(1, j) = r.s2[k].imag();
+        }
+        s.Qext = r.qext;
+        s.Qsca = r.qsca;
+        s.Qback = r.qback;
+        s.Asymmetry = r.g;
+        r = ColumnSeries{};
+        drawAngleColumn(f);
+        if (h.afterColumn)
+            h.afterColumn(f);
+        return s.RunState != kRunStop;
+    };
+    const parallel::JobsResult run = parallel::runJobs(
+        count,
+        [&](std::int32_t i, parallel::JobControl& control) {
+            ClearUpperVectorState();
+            MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
+            if (!r.complete)
+                return;
+            ColumnSeries& out = results[static_cast<std::size_t>(i)];
+            out.s1 = std::move(r.s1);
+            out.s2 = std::move(r.s2);
+            out.qext = r.qext;
+            out.qsca = r.qsca;
+            out.qback = r.qback;
+            out.g = r.g;
+            columns.markDone(i);
+        },
+        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { columns.drawReady(draw); }});
+    if (!run.stopped)
+        columns.drawReady(draw);
+    return !run.stopped && s.RunState != kRunStop && columns.drawn() == count;
+}
+
+// The branch of the angle maps and the impulse response. False when stopped.
+bool stepLoop(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    const StepHooks h = s.GraphType == 19 ? impulseHooks() : angleMapHooks();
+
+    if (!f.Frame6.visible())
+        svc.cmdInfo_Click(f);
+    s.XMin = valueOf(f.txtXmin);
+    s.XMax = valueOf(f.txtXmax);
+    s.XStep = valueOf(f.cboStep);
+    s.AngleCount = clampedInt32(90 / s.XStep + 1);
+    s.AnglePoints = 2.0 * s.AngleCount - 1;
+    s.CalcXMin = s.XMin;
+    s.CalcXMax = s.XMax;
+    const double step = valueOf(f.cboStep);
+    s.FirstPointIndex = clampedInt32(s.XMin / step + 1);
+    s.LastPointIndex = clampedInt32(s.XMax / step + 1);
+    svc.SunCorrection(f);
+    const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
+    s.FirstCalcIndex = w.first;
+    s.LastCalcIndex = w.last;
+    Array_Size(f);
+    h.setUp(f);
+    if (f.mnuHidden.visible() && s.CalcMethod == 2)
+        f.dialog<dlogPartial>().showModal();
+    if (f.optSun.value())
+        svc.SunCorrection(f);
+    // The moduli of the map against wavelength are kept per angle.
+    for (auto* a : {&s.IntensityPerp, &s.IntensityPara})
+        if (a->upper() < s.LastCalcIndex)
+            a->redim(s.LastCalcIndex);
+    s.WaveRowsPerWavelength = 1;
+
+    const bool done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
+    if (!done)
+        return false;
+    if (h.afterLoop)
+        h.afterLoop(f);
+    return s.RunState != kRunStop;
+}
+
+// ---- The maps over two parameters.
+
+// The column's cells into row 1 of the white-light tables, the column drawn.
+void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells, const std::vector<double>& qsca)
+{
+    auto& s = st(f);
+    double columnMax = 0;
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        const auto at = static_cast<std::int32_t>(j + 1);
+        s.WaveIntensityPerp(1, at) = cells[j].first;
+        s.WaveIntensityPara(1, at) = cells[j].second;
+        columnMax = raisedColumnMax(kind, columnMax, cells[j], qsca[j]);
+    }
+    if (kind == QMapKind::FixedAngle && !cells.empty()) {
+        s.Temp1 = cells.back().first;
+        s.Temp2 = cells.back().second;
+    }
+    s.ColourMax = columnMax;
+    s.MapLastRow = (s.GraphType == 26 && s.GraphSubtype == 4) ? static_cast<std::int16_t>(cells.size() - 1) : -1;
+    s.MapValueMax = std::max(s.ColourMax, s.MapValueMax);
+    services().PlotBow(f);
+}
+
+void putCell(WindowState& s, const QMapCellInput& c)
+{
+    s.SizeParameter = c.sizeParameter;
+    s.RefractReal = c.refractReal;
+    s.RefractImag = c.refractImag;
+    s.RelIndexRe = c.relIndexRe;
+    s.RelIndexIm = c.relIndexIm;
+}
+
+QString cellMapCaption(const WindowState& s, const QMapCellInput& c)
+{
+    if (s.GraphType == 26)
+        return qs(stepCaption(s.StepIndex, "   Relative RI = " + formatNumber(c.relIndexRe, "#,##0.####")));
+    if (s.GraphType == 27)
+        return qs(stepCaption(s.StepIndex, "   Imaginary RI = " + formatNumber(c.relIndexIm, "#,##0.######")));
+    return {};
+}
+
+struct CellMap {
+    QMapGrid grid;
+    QMapKind kind = QMapKind::Efficiencies;
+    double lo = 0, hi = 0;        // the stepped parameter's range
+    std::int32_t columns = 0, cells = 0;
+    std::int32_t angle = 1;       // the angle index every cell computes
+
+    double columnValue(const WindowState& s, std::int32_t i) const
+    {
+        return stepParameter(lo, hi, i, s.StepCount3);
+    }
+};
+
+// Progress and caption of column i; the window's values as its first cell sets them.
+void beginCellColumn(Form1& f, const CellMap& m, std::int32_t i)
+{
+    auto& s = st(f);
+    s.StepIndex = i;
+    mapProgress(f, static_cast<float>(std::floor(100 / s.MapParamSteps * i)));
+    const QMapCellInput first = qMapCellInput(m.grid, m.columnValue(s, i), 0);
+    s.RefractMedium = m.grid.mediumIndex;
+    putCell(s, first);
+    // One caption a column: its text is the column's.
+    mapCaption(f, 12000, cellMapCaption(s, first));
+}
+
+// Cell after cell on the window thread through the method's routine. False when stopped.
+bool cellsOnWindowThread(Form1& f, const CellMap& m)
+{
+    auto& s = st(f);
+    std::vector<QMapCell> cells;
+    std::vector<double> qsca;
+    for (std::int32_t i = 0; i < m.columns; ++i) {
+        beginCellColumn(f, m, i);
+        cells.clear();
+        qsca.clear();
+        const double column = m.columnValue(s, i);
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            putCell(s, qMapCellInput(m.grid, column, j));
+            s.FirstCalcIndex = s.LastCalcIndex = m.angle;
+            runScatteringRoutine(f, m.angle, m.angle);
+            if (s.RunState == kRunStop)
+                return false;
+            const std::complex<double> s1(s.AmplitudeS1(0, m.angle), s.AmplitudeS1(1, m.angle));
+            const std::complex<double> s2(s.AmplitudeS2(0, m.angle), s.AmplitudeS2(1, m.angle));
+            cells.push_back(qMapCell(m.kind, s.Qext, s.Qsca, s.Asymmetry, s.SizeParameter, s1, s2));
+            qsca.push_back(s.Qsca);
+        }
+        drawCellColumn(f, m.kind, cells, qsca);
+        tk::DoEvents();
+        if (s.RunState == kRunStop)
+            return false;
+    }
+    return true;
+}
+
+// The cells of a column as one job on a worker: its values and what the window keeps of its
+// last cell.
+struct CellColumn {
+    std::vector<QMapCell> cells;
+    std::vector<double> qsca;
+    double qext = 0, qback = 0, g = 0;
+};
+
+bool cellsOnWorkers(Form1& f, const CellMap& m)
+{
+    auto& s = st(f);
+    // Every cell's series input, in cell order, on the window thread.
+    std::vector<MieSeriesInput> inputs;
+    inputs.reserve(static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(m.cells));
+    for (std::int32_t i = 0; i < m.columns; ++i) {
+        const double column = m.columnValue(s, i);
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const QMapCellInput c = qMapCellInput(m.grid, column, j);
+            const auto in =
+                PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, s.AngleCount, m.angle, m.angle);
+            if (!in)
+                return false;
+            inputs.push_back(*in);
+            inputs.back().windowOnly = true;
+        }
+    }
+    f.lblDebyeRays.setCaption("Mie (plane wave)");
+
+    std::vector<CellColumn> results(static_cast<std::size_t>(m.columns));
+    OrderedColumns columns(m.columns);
+    auto draw = [&](std::int32_t i) {
+        if (s.RunState == kRunStop)
+            return false;
+        beginCellColumn(f, m, i);
+        CellColumn& r = results[static_cast<std::size_t>(i)];
+        putCell(s, qMapCellInput(m.grid, m.columnValue(s, i), m.cells - 1));
+        s.Qext = r.qext;
+        s.Qsca = r.qsca.empty() ? 0 : r.qsca.back();
+        s.Qback = r.qback;
+        s.Asymmetry = r.g;
+        drawCellColumn(f, m.kind, r.cells, r.qsca);
+        r = CellColumn{};
+        return s.RunState != kRunStop;
+    };
+    const parallel::JobsResult run = parallel::runJobs(
+        m.columns,
+        [&](std::int32_t i, parallel::JobControl& control) {
+            ClearUpperVectorState();
+            CellColumn& out = results[static_cast<std::size_t>(i)];
+            out.cells.reserve(static_cast<std::size_t>(m.cells));
+            out.qsca.reserve(static_cast<std::size_t>(m.cells));
+            for (std::int32_t j = 0; j < m.cells; ++j) {
+                if (control.stopRequested())
+                    return;
+                const MieSeriesInput& in = inputs[static_cast<std::size_t>(i) * m.cells + j];
+                const MieSeriesResult r = SumMieSeries(in, TermHook::Of(control));
+                if (!r.complete)
+                    return;
+                const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
+                const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
+                out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in.x, s1, s2));
+                out.qsca.push_back(r.qsca);
+                out.qext = r.qext;
+                out.qback = r.qback;
+                out.g = r.g;
+            }
+            columns.markDone(i);
+        },
+        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { columns.drawReady(draw); }});
+    if (!run.stopped)
+        columns.drawReady(draw);
+    return !run.stopped && s.RunState != kRunStop && columns.drawn() == m.columns;
+}
+
+// The branch of the maps over two parameters. False when stopped or refused.
+bool cellMap(Form1& f)
+{
+    auto& s = st(f);
+    s.AngleCount = 2;
+    s.FirstCalcIndex = s.LastCalcIndex = 1;
+    s.MediumWaveNumberSq = 1;
+    s.XMin = valueOf(f.txtF9_min);
+    s.XMax = valueOf(f.txtF9_max);
+    s.MapParamSteps = static_cast<float>(s.StepCount3);
+    s.MapXmax = valueOf(f.txtXmax);
+    s.MapXmin = valueOf(f.txtXmin);
+    s.MapXStep = valueOf(f.cboStep);
+    if (s.GraphType == 28)
+        s.LogStepRatio = static_cast<float>(geometricFactor(s.MapXmax, s.MapXmin, s.MapXStep));
+    if (s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 3))
+        s.MapXFactor = geometricFactor(s.MapXmax, s.MapXmin, s.MapXStep);
+    s.AngleCount = 2;
+    Array_Size(f);
+    // The cells of a column in row 1, sized after the result arrays (which give these tables
+    // the angle grid's size).
+    s.WaveIntensityPerp.redim(clampedInt32(s.MapParamSteps + 1), clampedInt32(s.MapXStep + 1));
+    s.WaveIntensityPara.redim(clampedInt32(s.MapParamSteps + 1), clampedInt32(s.MapXStep + 1));
+    s.WaveRowsPerWavelength = 1;
+    s.ColourComponentMax = s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = 0;
+    s.AutoMaxPar = 0;
+
+    CellMap m;
+    m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
+    if (m.kind == QMapKind::FixedAngle) {
+        if (!AngleDelta(f)) {
+            s.RunState = kRunStop;
+            return false;
+        }
+        m.angle = s.FixedAngleIndex;
+        s.FirstCalcIndex = s.LastCalcIndex = s.FixedAngleIndex;
+    }
+    s.ProgressShown = 0;
+    s.AmplitudeS1.redim(1, std::max(2 * s.AngleCount - 1, m.angle));
+    s.AmplitudeS2.redim(1, std::max(2 * s.AngleCount - 1, m.angle));
+
+    m.grid.graphType = s.GraphType;
+    m.grid.graphSubtype = s.GraphSubtype;
+    m.grid.logarithmicX = f.optXLog.value();
+    m.grid.innerMin = s.MapXmin;
+    m.grid.innerMax = s.MapXmax;
+    m.grid.innerSteps = s.MapXStep;
+    m.grid.factor = s.MapXFactor;
+    m.grid.indexRatio = s.LogStepRatio;
+    m.grid.fixed = valueOf(f.txtF9_fixed);
+    m.grid.mediumIndex = valueOf(f.txtRefractMedium);
+    // The range is read once: the map keeps the axes New plot drew for it.
+    m.lo = valueOf(f.txtF9_min);
+    m.hi = valueOf(f.txtF9_max);
+    m.columns = clampedInt32(s.MapParamSteps) + 1;
+    m.cells = qMapCellCount(s.MapXStep);
+    s.RefractMedium = m.grid.mediumIndex;
+    return seriesOnWorkers(f) ? cellsOnWorkers(f, m) : cellsOnWindowThread(f, m);
+}
+
+} // namespace
+
+std::optional<Refusal> mapRoadRefusal(Form1& f)
+{
+    const auto& s = st(f);
+    const auto& svc = services();
+    auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
+    const QString notAvailable = QStringLiteral("Calculations for this graph type are not available in this version.");
+    // A map is painted column by column and drawn again from its arrays at its end.
+    if (isDrawingStandIn(svc.PlotBow) || isDrawingStandIn(svc.PlotLee))
+        return refuse(notAvailable);
+    const ImpulseMapHooks& hooks = svc.impulseMapHooks;
+    if (s.GraphType == 19 && !(hooks.setUp && hooks.stepParameter && hooks.caption))
+        return refuse(notAvailable);
+    // The methods each kind of map has a routine for: the others would draw columns of zeros
+    // or of the last calculation before the map.
+    const int m = s.CalcMethod;
+    const bool dispatched = isTwoParameterMap(s.GraphType) ? !(m == 10 || m == 12 || m == 15 || m == 16 || m == 17)
+                                                           : !(m == 9 || m == 12 || m == 15 || m == 16);
+    if (!dispatched || !methodRoutineAvailable(svc, m))
+        return refuse(f.cboType.text() + " calculations are not available for this graph type.");
+    if (m == 2 && f.mnuGODebye.checked() && !svc.GO)
+        return refuse("The comparison with geometrical optics is not available in this version.");
+    return std::nullopt;
+}
+
+void Overplot_Map(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+
+    // The common head.
+    s.StepCount3 = clampedInt32(valueOf(f.txtF9_step));
+    if (s.CalcMethod < 3 || s.CalcMethod > 8) {
+        auto& canvas = surface(f);
+        canvas.setForeColor(tk::kWhite);
+        canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarRight, kProgressBarBottom);
+        canvas.setForeColor(tk::kBlack);
+        s.ProgressShown = 0;
+        s.ProgressPercent = 0;
+    }
+    svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
+    if (s.InputError == 1)
+        return;
+    f.cboLee.setText(s.GraphType <= 19 ? "Normalised" : "Absolute");
+    s.LeeColourMax = 0;
+    s.MapValueMax = 0;
+
+    const bool complete = isTwoParameterMap(s.GraphType) ? cellMap(f) : stepLoop(f);
+
+    // The common tail: the whole map drawn again from its arrays. A map ended by Stop is no
+    // result: the run ends as a stopped run does.
+    surface(f).setForeColor(tk::kBlack);
+    f.cboLee.setText("Absolute");
+    f.cboLee.setEnabled(false);
+    if (!complete) {
+        s.RunState = kRunStop;
+        return;
+    }
+    replotWithinRun(f);
+}
+
+} // namespace control

@@ -1,0 +1,326 @@
+// The layout steps of the maps: the angle maps (scattering angle against a stepped property of
+// the sphere or light), the maps over two particle parameters (and the two-angle contour graph,
+// which takes the layout of the map against the imaginary index), and the map at a fixed size
+// parameter. Captions, the boxes each map reads, default ranges, sources and the image's size.
+#include "mainwindow/layout_maps.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/layout_steps.h"
+#include "mainwindow/selection_helpers.h"
+#include "mainwindow/selection_services.h"
+
+using namespace selection;
+
+namespace {
+
+const QString kRadiusCaption = "Radius (" + kMicro + "m):";
+
+// Defaults of the angle maps and of the map at a fixed size: not while a file is read nor
+// while the user keeps the parameters.
+bool writesDefaults(Form1& f) { return f.LoadingFile == 0 && !f.mnuKeepParameters.checked(); }
+
+void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
+{
+    if (fixed)
+        f.txtF9_fixed.setText(fixed);
+    f.txtF9_min.setText(minimum);
+    f.txtF9_max.setText(maximum);
+    f.txtF9_step.setText(steps);
+}
+
+void range(Form1& f, const char* minimum, const char* maximum, const char* step)
+{
+    f.txtXmin.setText(minimum);
+    f.txtXmax.setText(maximum);
+    f.cboStep.setText(step);
+}
+
+void falseColours(Form1& f)
+{
+    services().PlotLineColour(f);
+    f.mnuFalseColours.setChecked(true);
+    f.mnuFalseColours.setVisible(true);
+}
+
+void logarithmicStepsOffered(Form1& f)
+{
+    f.mnuXStepLog.setEnabled(true);
+    f.mnuXStepLog.setVisible(true);
+}
+
+// What every map ends with: the image controls instead of the polarisation, the graph size and
+// the radius as the size unit.
+void mapEnding(Form1& f)
+{
+    hide({&f.Label12, &f.cboPol});
+    show({&f.Label26, &f.cboLee});
+    f.cboLee.setText(f.LoadingFile == 1 ? "Absolute" : "Normalised");
+    f.cboLee.setEnabled(false);
+    show({&f.cboBright, &f.Label18, &f.Label27});
+    hide({&f.chkComponents, &f.Frame8});
+    colourImageSize(f);
+    f.mnuRadiusDiameter.setVisible(false);
+    f.mnuDiameter.setChecked(false);
+    f.mnuRadius.setChecked(true);
+    f.lblLogo.setVisible(false);
+}
+
+// ---- Angle maps.
+
+// Step 1: the frame of the second parameter, by map.
+void angleMapFrame(Form1& f)
+{
+    const int t = f.GraphType;
+    const bool sphere = t == 22 && f.GraphSubtype == 1;
+    if (t != 22)
+        f.Frame3.setVisible(false);
+    const QString caption = t == 22    ? (sphere ? "Refractive index sphere" : "Refractive index medium")
+                            : t == 23 ? "Refractive index sphere"
+                            : t == 24 ? "Radius"
+                                      : "Wavelength (nm)";
+    f.Frame9.setCaption(caption);
+    f.Frame9.setVisible(true);
+    if (sphere || t == 23) {
+        f.Label30.setCaption(sphere ? "Imaginary part" : "Real part");
+        f.Label30.setVisible(true);
+    } else {
+        f.Label30.setVisible(false);
+    }
+    if (t == 22 || t == 23) {
+        f.Label32.setCaption(t == 23 ? "Imaginary part" : "Real part");
+        f.Label32.setVisible(true);
+    } else {
+        f.Label32.setVisible(false);
+    }
+    if (t != 23)
+        f.txtF9_fixed.setVisible(sphere);
+    if (t == 22) {
+        // The index boxes follow what the map steps: the sphere's or the medium's.
+        show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, !sphere);
+        show({&f.Label14, &f.txtRefractMedium}, sphere);
+    }
+}
+
+// Step 3: the defaults.
+void angleMapDefaults(Form1& f)
+{
+    if (!writesDefaults(f))
+        return;
+    Services& svc = services();
+    switch (f.GraphType) {
+    case 22:
+        f.cboWave.setText("1");
+        if (f.GraphSubtype == 1) {
+            svc.mnuRI_Fixed1_Click(f);
+            f.lblSphere.setCaption("Sphere: Variable refractive index");
+            svc.mnuRI_Fixed2_Click(f);
+        } else {
+            svc.mnuRI_IAPWS_Click(f);
+            svc.mnuRI_Fixed2_Click(f);
+            f.lblRI_Medium.setCaption("Medium: Variable refractive index");
+        }
+        secondParameter(f, "0", "1.1", "1.5", "4");
+        range(f, "178", "180", "0.05");
+        return;
+    case 23:
+        f.txtF9_fixed.setVisible(true);
+        secondParameter(f, nullptr, "0.001", "0.01", "4");
+        range(f, "137", "145", "0.05");
+        f.txtAngle.setText("10");
+        f.cboWave.setText("1");
+        waterAndVacuum(f);
+        defaultWavelength(f);
+        // The fixed real part is the water's at that wavelength.
+        f.txtF9_fixed.setText(QString::fromStdString(plainText(f.RefractReal)));
+        return;
+    case 24:
+        waterAndVacuum(f);
+        defaultWavelength(f);
+        f.txtRadius.setText("10");
+        f.cboPol.setText("Both");
+        range(f, "137", "145", "0.05");
+        return;
+    case 25:
+        secondParameter(f, nullptr, "400", "700", "4");
+        range(f, "137", "145", "0.05");
+        f.txtAngle.setText("10");
+        f.cboWave.setText("1");
+        waterAndVacuum(f);
+        f.txtLambda.setText("0.65");
+        f.cboPol.setText("Both");
+        return;
+    default:
+        return;
+    }
+}
+
+// Step 5: the boxes each map reads.
+void angleMapBoxes(Form1& f)
+{
+    const int t = f.GraphType;
+    const bool radiusInAngleBox = t != 24;
+    if (radiusInAngleBox)
+        f.Label19.setCaption(kRadiusCaption);
+    show({&f.Label19, &f.txtAngle}, radiusInAngleBox);
+    if (t == 22 && f.LoadingFile == 0)
+        f.txtAngle.setText(QString::fromStdString(plainText(10.0)));
+    show({&f.Label6, &f.txtLambda}, t != 25);
+    if (t == 23 || t == 24 || t == 25)
+        f.Label4.setVisible(t != 25);
+    if (t != 22) {
+        show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, t == 24);
+        show({&f.Label14, &f.txtRefractMedium}, t != 25);
+        f.optMono.setValue(true);
+        f.cboDistrib.setText("Log-normal");
+    }
+    if (t == 24) {
+        services().txtLambda_change(f);
+        f.cboWave.setText("1");
+    }
+}
+
+// Step 6.
+void angleMapEnd(Form1& f)
+{
+    f.cboWave.setVisible(true);
+    f.cboWave.setEnabled(false);
+    f.chkComponents.setVisible(false);
+    radiusUnit(f);
+    f.Frame5.setVisible(true);
+    mapEnding(f);
+    f.optMono.setValue(true);
+    if (f.GraphType == 25)
+        f.mnuSpectrum.setVisible(true);
+}
+
+// ---- Maps over two particle parameters.
+
+void particleMapFrame(Form1& f, const QString& frame, const QString& label5)
+{
+    f.Frame1.setVisible(false);
+    f.Frame2.setCaption(frame);
+    f.Label5.setCaption(label5);
+    f.Label2.setCaption("Maximum value");
+    f.Label3.setCaption("Minimum value");
+    logarithmicStepsOffered(f);
+}
+
+} // namespace
+
+void angleMapLayout(Form1& f)
+{
+    const int t = f.GraphType;
+    if (t < 22 || t > 25)
+        return;
+    if (t == 24) {
+        angleMapFrame(f);
+        falseColours(f);
+        f.txtF9_fixed.setVisible(false);
+        secondParameter(f, nullptr, "5", "20", "4");
+        angleFrame(f);
+        angleMapDefaults(f);
+        logarithmicStepsOffered(f);
+    } else {
+        if (t == 22)
+            angleMapDefaults(f);
+        angleMapFrame(f);
+        falseColours(f);
+        if (t != 22)
+            angleMapDefaults(f);
+        angleFrame(f);
+        logarithmicStepsOffered(f);
+    }
+    angleMapBoxes(f);
+    angleMapEnd(f);
+}
+
+void particleMapLayout(Form1& f)
+{
+    const bool contour = f.GraphType == 1 && f.GraphSubtype == 5;
+    const bool againstReal = f.GraphType == 26;
+    if (!againstReal && f.GraphType != 27 && !contour)
+        return;
+    f.Frame9.setCaption("Refractive index sphere");
+    f.Frame9.setVisible(true);
+    f.Frame5.setVisible(false);
+    f.Frame4.setVisible(true);
+    f.Label4.setVisible(false);
+    f.Label30.setVisible(true);
+    f.cboType.setListIndex(0);
+    f.cboType.setEnabled(false);
+    if (!contour) {
+        f.Label30.setCaption(againstReal ? "Imaginary part" : "Real part");
+        f.Label32.setCaption(againstReal ? "Real part" : "Imaginary part");
+    }
+    f.Label32.setVisible(true);
+    falseColours(f);
+    f.mnuMapNormalise.setChecked(false);
+    f.txtF9_fixed.setVisible(true);
+    // Unlike the other maps, either a file being read or kept parameters alone still lets the
+    // defaults be written.
+    if (!(f.LoadingFile == 1 && f.mnuKeepParameters.checked())) {
+        if (againstReal)
+            secondParameter(f, "0", "1.1", "1.5", "4");
+        else
+            secondParameter(f, "1.3333", "0", "0.5", "5");
+        range(f, "1", "100", "10");
+        f.cboWave.setText("1");
+        if (againstReal && f.GraphSubtype == 4)
+            f.txtAngle.setText("170");
+    }
+    particleMapFrame(f, "Size parameter x", "No. of steps");
+    hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag, &f.Label6,
+          &f.Label8, &f.Label9, &f.Label10});
+    f.cboWave.setVisible(true);
+    f.cboWave.setEnabled(false);
+    show({&f.txtRefractMedium, &f.Label14});
+    mapEnding(f);
+    f.mnuXStepLog.setVisible(false);
+    f.optMono.setValue(true);
+    if (againstReal && f.GraphSubtype == 4) {
+        show({&f.txtAngle, &f.Label19});
+        f.Frame8.setCaption("Vertical scale");
+        f.Frame8.setVisible(true);
+    } else {
+        f.Frame8.setCaption("Horizontal scale");
+    }
+}
+
+void fixedSizeMapLayout(Form1& f)
+{
+    if (f.GraphType != 28)
+        return;
+    f.Frame9.setCaption("Particle");
+    f.Frame9.setVisible(true);
+    hide({&f.Frame8, &f.Frame5});
+    f.Frame4.setVisible(true);
+    f.cboType.setListIndex(0);
+    f.cboType.setEnabled(false);
+    f.Label30.setCaption("Size parameter x");
+    f.Label30.setVisible(true);
+    f.Label32.setCaption("Refractive index (real)");
+    f.Label32.setVisible(true);
+    falseColours(f);
+    f.mnuMapNormalise.setChecked(false);
+    if (writesDefaults(f)) {
+        f.txtF9_fixed.setVisible(true);
+        secondParameter(f, "100", "1.1", "1.5", "4");
+        range(f, "0.0001", "1", "4");
+        f.cboWave.setText("1");
+    }
+    particleMapFrame(f, "Refractive index (imag)", "No. of steps");
+    hide({&f.Label19, &f.txtAngle, &f.chkComponents});
+    f.cboWave.setVisible(true);
+    f.cboWave.setEnabled(false);
+    f.txtLambda.setVisible(true);
+    services().txtLambda_change(f);
+    hide({&f.txtRefractReal, &f.txtRefractImag});
+    show({&f.txtRefractMedium, &f.Label14, &f.Label6});
+    hide({&f.Label8, &f.Label9, &f.Label10});
+    mapEnding(f);
+    f.mnuXStepLog.setChecked(false);
+    f.mnuXStepLog.setVisible(false);
+    f.optMono.setValue(true);
+    if (f.GraphSubtype == 3)
+        show({&f.Label19, &f.txtAngle});
+}

@@ -1,0 +1,435 @@
+// The maps as the user runs them: every map from its layout's defaults, the columns and cells
+// against the Mie series computed directly (and the Rayleigh limit), the angle maps' captions
+// and steps, the weights of the map against wavelength, the hooks of the impulse response,
+// Stop, the refusals judged before the run, and the same columns on one thread and on four.
+// The colour image of each column is recorded where the program paints it (PlotBow).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/map_steps.h"
+#include "control/services.h"
+#include "mainwindow/main_window_fixture.h"
+#include "numeric/sphere_size.h"
+#include "platform/events.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "scattering/mie/mie_series.h"
+#include "support/scratch.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// What the window holds when a column is painted.
+struct Column {
+    std::int32_t step = 0;
+    double refractReal = 0, refractImag = 0, refractMedium = 0, relIndexRe = 0, relIndexIm = 0;
+    double radius = 0, wavelength = 0, sizeParameter = 0, waveNumberSq = 0;
+    double columnMax = 0, mapMax = 0;
+    std::int32_t first = 0, last = 0;
+    std::int16_t lastRow = 0;
+    std::vector<double> perp, para;  // row 1 from `first` to `last`
+};
+
+// Runs the map on this many threads for the scope (ARCOLUX_THREADS).
+struct Threads {
+    explicit Threads(const char* count) { setenv("ARCOLUX_THREADS", count, 1); }
+    ~Threads() { unsetenv("ARCOLUX_THREADS"); }
+};
+
+class MapsDriver : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        auto& svc = control::services();
+        svc.PlotBow = [this](Form1& w) { record(w); };
+        svc.PlotLee = [this](Form1&) { ++redraws; };
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+
+    void record(Form1& w)
+    {
+        Column c;
+        c.step = w.StepIndex;
+        c.refractReal = w.RefractReal;
+        c.refractImag = w.RefractImag;
+        c.refractMedium = w.RefractMedium;
+        c.relIndexRe = w.RelIndexRe;
+        c.relIndexIm = w.RelIndexIm;
+        c.radius = w.Radius;
+        c.wavelength = w.Wavelength;
+        c.sizeParameter = w.SizeParameter;
+        c.waveNumberSq = w.MediumWaveNumberSq;
+        c.columnMax = w.ColourMax;
+        c.mapMax = w.MapValueMax;
+        c.lastRow = w.MapLastRow;
+        const bool cells = w.GraphType >= 26;
+        c.first = cells ? 1 : w.FirstCalcIndex;
+        c.last = cells ? static_cast<std::int32_t>(std::lround(1 + w.MapXStep)) : w.LastCalcIndex;
+        for (std::int32_t j = c.first; j <= c.last; ++j) {
+            c.perp.push_back(w.WaveIntensityPerp(1, j));
+            c.para.push_back(w.WaveIntensityPara(1, j));
+        }
+        columns.push_back(std::move(c));
+    }
+
+    void choose(const QString& graph)
+    {
+        const int i = f->cboGraph.items().indexOf(graph);
+        ASSERT_GE(i, 0) << graph.toStdString();
+        f->cboGraph.userSelect(i);
+    }
+    void chooseMethod(const QString& method)
+    {
+        const int i = f->cboType.items().indexOf(method);
+        ASSERT_GE(i, 0) << method.toStdString();
+        f->cboType.userSelect(i);
+    }
+    void secondParameter(const char* minimum, const char* maximum, const char* steps)
+    {
+        f->txtF9_min.userType(minimum);
+        f->txtF9_max.userType(maximum);
+        f->txtF9_step.userType(steps);
+    }
+    // New plot of a map that computes to its end.
+    void newPlot()
+    {
+        columns.clear();
+        redraws = 0;
+        const std::size_t shown = script().shown().size();
+        f->cmdNewPlot.userClick();
+        EXPECT_EQ(script().shown().size(), shown) << "no message";
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_EQ(f->RunState, 1);
+        EXPECT_EQ(redraws, 1) << "drawn again at the end";
+        EXPECT_EQ(f->cboLee.text(), "Absolute");
+    }
+
+    std::vector<Column> columns;
+    int redraws = 0;
+};
+
+bool near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b) + 1e-300; }
+
+MieSeriesResult mie(double x, Complex m, std::int32_t nang)
+{
+    const MieSeriesResult r = SumMieSeries(FullRangeMieInput(x, m, nang));
+    EXPECT_TRUE(r.complete);
+    return r;
+}
+
+// ---- Every map from its layout's defaults.
+
+TEST_F(MapsDriver, EveryMapDrawsFromItsDefaults)
+{
+    const struct {
+        const char* graph;
+        std::size_t columns, cells;
+    } maps[] = {
+        {"Map: angle v. RI of sphere", 5, 0},  {"Map: angle v. RI of medium", 5, 0},
+        {"Map: angle v. imaginary RI", 5, 0},  {"Map: angle v. radius", 5, 0},
+        {"Map: angle v. wavelength", 5, 0},    {"Map: Q v. RI & size x", 5, 11},
+        {"Map: RI v. size x", 5, 11},          {"Map: Q v. Imag RI & size x", 6, 11},
+        {"Map: Q v. Real RI & Imag RI", 5, 5}, {"Map: real RI v. imag RI", 5, 5},
+    };
+    for (const auto& m : maps) {
+        // The maps of the medium's index make the sphere water by the formula, which asks for
+        // its temperature.
+        if (QString(m.graph) == "Map: angle v. RI of medium")
+            script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
+        choose(m.graph);
+        newPlot();
+        ASSERT_EQ(columns.size(), m.columns) << m.graph;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            EXPECT_EQ(columns[i].step, static_cast<std::int32_t>(i)) << m.graph;
+            if (m.cells != 0) {
+                EXPECT_EQ(columns[i].perp.size(), m.cells) << m.graph;
+            }
+            for (double v : columns[i].perp)
+                EXPECT_TRUE(std::isfinite(v) && v >= 0) << m.graph;
+        }
+        // The top of the colour scale is the largest column maximum.
+        double largest = 0;
+        for (const Column& c : columns)
+            largest = std::max(largest, c.columnMax);
+        EXPECT_EQ(f->MapValueMax, largest) << m.graph;
+        EXPECT_GT(largest, 0) << m.graph;
+        EXPECT_EQ(f->MapLastRow, QString(m.graph) == "Map: RI v. size x" ? 10 : -1) << m.graph;
+    }
+    EXPECT_TRUE(f->surface().save(picturePath("maps_panels.png")));
+}
+
+// ---- Angle maps.
+
+TEST_F(MapsDriver, SphereIndexColumnsAreTheMieSeries)
+{
+    Form1& w = *f;
+    choose("Map: angle v. RI of sphere");
+    secondParameter("1.3", "1.4", "10");
+    w.txtRefractMedium.userType("1.1");
+    newPlot();
+    ASSERT_EQ(columns.size(), 11u);
+    // 178 to 180 degrees at 0.05: the displayed indices widened by the sun's 5 steps.
+    EXPECT_EQ(columns[0].first, 3556);
+    EXPECT_EQ(columns[0].last, 3601);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        EXPECT_NEAR(c.refractReal, 1.3 + 0.01 * static_cast<double>(i), 1e-12);
+        EXPECT_NEAR(c.relIndexRe, c.refractReal / 1.1, 1e-15);
+        EXPECT_EQ(c.sizeParameter, sizeParameterFor(10, 0.65, 1.1));
+        const MieSeriesResult r = mie(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, 1801);
+        for (std::int32_t j = c.first; j <= c.last; ++j) {
+            const auto k = static_cast<std::size_t>(j - c.first);
+            EXPECT_TRUE(near(c.perp[k], std::norm(r.s1[static_cast<std::size_t>(j)]), 1e-12)) << i << " " << j;
+            EXPECT_TRUE(near(c.para[k], std::norm(r.s2[static_cast<std::size_t>(j)]), 1e-12)) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(control::angleMapCaption(22, {0, 0, 1.4, 0, 1.1, 1.4 / 1.1}), "   Ref Index = 1.2727");
+}
+
+TEST_F(MapsDriver, RadiusStepsDownwardsOverTheRainbow)
+{
+    choose("Map: angle v. radius");
+    secondParameter("20", "5", "3");
+    newPlot();
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[0].radius, 20);
+    EXPECT_EQ(columns[3].radius, 5);
+    for (const Column& c : columns)
+        EXPECT_EQ(c.sizeParameter, sizeParameterFor(c.radius, 0.65, 1));
+}
+
+TEST_F(MapsDriver, WavelengthMapWeighsBySunlightOverTheWaveNumber)
+{
+    Form1& w = *f;
+    choose("Map: angle v. wavelength");
+    secondParameter("500", "700", "2");
+    w.mnuSpectrumLee.setChecked(true);
+    newPlot();
+    ASSERT_EQ(columns.size(), 3u);
+    for (const Column& c : columns) {
+        const double weight = control::sunLeeWeight(w.Spectra.SunLeeSpectrum, c.wavelength);
+        const double k = mediumWaveNumber(c.refractMedium, c.wavelength);
+        EXPECT_EQ(c.waveNumberSq, k * k);
+        EXPECT_EQ(c.radius, 10);
+        EXPECT_NEAR(c.relIndexRe, c.refractReal / c.refractMedium, 1e-15);
+        const MieSeriesResult r = mie(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, w.AngleCount);
+        for (std::int32_t j = c.first; j <= c.last; ++j) {
+            const double s1 = std::abs(r.s1[static_cast<std::size_t>(j)]);
+            EXPECT_TRUE(near(c.perp[static_cast<std::size_t>(j - c.first)], weight / (k * k) * s1 * s1, 1e-12));
+        }
+    }
+    // The last column is drawn at 0.70 um: the table's last entry.
+    EXPECT_NEAR(control::sunLeeWeight(w.Spectra.SunLeeSpectrum, 0.7), w.Spectra.SunLeeSpectrum[64], 1e-12);
+    // The index boxes show the index at the last wavelength.
+    EXPECT_EQ(w.Wavelength, 0.7);
+}
+
+// ---- Maps over two parameters.
+
+TEST_F(MapsDriver, SmallSpheresAreInTheRayleighLimit)
+{
+    Form1& w = *f;
+    choose("Map: Q v. RI & size x");
+    secondParameter("1.5", "2", "2");
+    w.txtXmin.userType("0.01");
+    w.txtXmax.userType("100");
+    w.cboStep.setText("8");
+    newPlot();
+    ASSERT_EQ(columns.size(), 3u);
+    const Column& c = columns[0];
+    ASSERT_EQ(c.perp.size(), 9u);
+    // Cell 0 is the largest size, cell 8 the smallest: x = 0.01, m = 1.5.
+    const double qsca = c.para[8];
+    const double x = 0.01, m2 = 1.5 * 1.5;
+    const double rayleigh = 8.0 / 3 * std::pow(x, 4) * std::pow((m2 - 1) / (m2 + 2), 2);
+    EXPECT_NEAR(rayleigh, 2.3068e-9, 1e-13);
+    EXPECT_TRUE(near(qsca, rayleigh, 1e-3)) << qsca;
+    // Every cell is the series at its own size and index.
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (std::int32_t j = 0; j <= 8; ++j) {
+            const double xj = 100 / std::pow(w.MapXFactor, j);
+            const MieSeriesResult r = mie(xj, {1.5 + 0.25 * static_cast<double>(i), 0}, 2);
+            EXPECT_TRUE(near(columns[i].perp[static_cast<std::size_t>(j)], r.qext, 1e-12)) << i << " " << j;
+            EXPECT_TRUE(near(columns[i].para[static_cast<std::size_t>(j)], r.qsca, 1e-12)) << i << " " << j;
+        }
+    EXPECT_NEAR(100 / std::pow(w.MapXFactor, 8), 0.01, 1e-15);
+}
+
+TEST_F(MapsDriver, FixedAngleMapsHoldTheIntensitiesAtTheAngle)
+{
+    Form1& w = *f;
+    choose("Map: RI v. size x");
+    w.cboStep.setText("4");
+    newPlot();
+    EXPECT_EQ(w.MapLastRow, 4);
+    ASSERT_EQ(columns.size(), 5u);
+    // Equal size steps from 1 to 100 at 170 degrees (the grid of AngleDelta).
+    const Column& c = columns[4];
+    for (std::int32_t j = 0; j <= 4; ++j) {
+        const double x = 1 + 99.0 * j / 4;
+        const MieSeriesResult r = mie(x, {1.5, 0}, w.AngleCount);
+        const auto a = static_cast<std::size_t>(w.FixedAngleIndex);
+        EXPECT_TRUE(near(c.perp[static_cast<std::size_t>(j)], std::norm(r.s1[a]), 1e-12)) << j;
+        EXPECT_TRUE(near(c.para[static_cast<std::size_t>(j)], std::norm(r.s2[a]), 1e-12)) << j;
+    }
+    EXPECT_EQ(w.Temp1, c.perp[4]);
+}
+
+// ---- Stop.
+
+TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
+{
+    Form1& w = *f;
+    choose("Map: Q v. RI & size x");
+    w.txtXmax.userType("1000");
+    w.cboStep.setText("400");
+    secondParameter("1.1", "1.5", "20");
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3)
+            w.cmdStop.userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    w.cmdNewPlot.userClick();
+    EXPECT_LT(columns.size(), 21u);
+    EXPECT_EQ(redraws, 0) << "a stopped map is not drawn again";
+    EXPECT_EQ(w.RunState, 1);
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_FALSE(w.cmdStop.visible());
+    // The columns drawn before the stop are whole.
+    for (const Column& c : columns)
+        for (double v : c.perp)
+            EXPECT_GT(v, 0);
+}
+
+// ---- One thread or four: the same bits.
+
+TEST_F(MapsDriver, ColumnsAreTheSameBitsOnOneThreadAndOnFour)
+{
+    Form1& w = *f;
+    std::vector<Column> one, four;
+    for (const char* graph : {"Map: angle v. radius", "Map: Q v. Imag RI & size x"}) {
+        choose(graph);
+        {
+            Threads t("1");
+            newPlot();
+            one = columns;
+        }
+        {
+            Threads t("4");
+            newPlot();
+            four = columns;
+        }
+        ASSERT_EQ(one.size(), four.size()) << graph;
+        for (std::size_t i = 0; i < one.size(); ++i) {
+            EXPECT_EQ(one[i].perp, four[i].perp) << graph << " " << i;
+            EXPECT_EQ(one[i].para, four[i].para) << graph << " " << i;
+            EXPECT_EQ(one[i].columnMax, four[i].columnMax) << graph << " " << i;
+        }
+    }
+    EXPECT_GT(w.MapValueMax, 0);
+}
+
+// ---- Methods on the window thread.
+
+TEST_F(MapsDriver, OtherMethodsRunOnTheWindowThread)
+{
+    Form1& w = *f;
+    choose("Map: angle v. RI of sphere");
+    chooseMethod("Diffraction");
+    newPlot();
+    ASSERT_EQ(columns.size(), 5u);
+    // Diffraction does not depend on the index: every column is the same.
+    for (const Column& c : columns)
+        EXPECT_EQ(c.perp, columns[0].perp);
+    EXPECT_GT(columns[0].perp.front(), 0);
+    (void)w;
+}
+
+// ---- Refusals before the run.
+
+TEST_F(MapsDriver, WhatTheMapsCannotComputeIsRefusedBeforeTheRun)
+{
+    Form1& w = *f;
+    auto& svc = control::services();
+    auto refused = [&](const QString& prompt) {
+        columns.clear();
+        script().expectMessage("Option not available", prompt, tk::Ok);
+        w.cmdNewPlot.userClick();
+        EXPECT_TRUE(columns.empty());
+    };
+    const QString notAvailable = "Calculations for this graph type are not available in this version.";
+    choose("Map: angle v. radius");
+    // Without the routines that paint the image and draw it again.
+    svc.PlotBow = control::drawingStandIn;
+    refused(notAvailable);
+    svc.PlotBow = [this](Form1& m) { record(m); };
+    svc.PlotLee = control::drawingStandIn;
+    refused(notAvailable);
+    svc.PlotLee = [this](Form1&) { ++redraws; };
+    // A method the angle maps have no routine for (the angle box holds the drop radius, which
+    // the ray count of the method accepts).
+    choose("Map: angle v. RI of sphere");
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    chooseMethod("Huygens");
+    refused("Huygens calculations are not available for this graph type.");
+    chooseMethod("Mie");
+    newPlot();
+    // The impulse response while its hooks are empty.
+    w.GraphType = 19;
+    w.ImpulseState = 1;
+    refused(notAvailable);
+}
+
+// ---- The hooks of the impulse response.
+
+TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
+{
+    Form1& w = *f;
+    choose("Map: angle v. radius");
+    std::vector<std::string> calls;
+    auto& h = control::services().impulseMapHooks;
+    h.setUp = [&](Form1& m) {
+        calls.push_back("set up");
+        m.StepIndexFirst = 3;
+        m.StepCount3 = 5;
+    };
+    h.stepParameter = [&](Form1& m) {
+        calls.push_back("step " + std::to_string(m.StepIndex));
+        m.Wavelength = 0.5 + 0.05 * m.StepIndex;
+    };
+    h.caption = [](Form1& m) { return QString("   Wavelength = %1").arg(m.Wavelength); };
+    h.afterColumn = [&](Form1& m) { calls.push_back("column " + std::to_string(m.StepIndex)); };
+    h.afterLoop = [&](Form1&) { calls.push_back("after"); };
+    w.GraphType = 19;
+    w.ImpulseState = 1;
+    w.TimeIndexFirst = 3;
+    w.TimeIndexLast = 5;
+    w.txtF9_min.setText("0");
+    w.txtF9_max.setText("100");
+    {
+        Threads t("1");
+        w.cmdNewPlot.userClick();
+    }
+    const std::vector<std::string> expected = {"set up", "step 3", "step 4", "step 5", "column 3", "column 4",
+                                               "column 5", "after"};
+    EXPECT_EQ(calls, expected);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[2].wavelength, 0.75);
+    EXPECT_EQ(w.cboLee.text(), "Absolute");
+}
+
+} // namespace
