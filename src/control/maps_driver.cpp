@@ -562,10 +562,9 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
             for (std::int32_t j = 0; j < m.cells; ++j) {
                 if (control.stopRequested())
                     return;
+                // A cell is one short series: Stop is answered between cells.
                 const MieSeriesInput& in = inputs[static_cast<std::size_t>(i) * m.cells + j];
-                const MieSeriesResult r = SumMieSeries(in, TermHook::Of(control));
-                if (!r.complete)
-                    return;
+                const MieSeriesResult r = SumMieSeries(in);
                 const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
                 const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
                 out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in.x, s1, s2));

@@ -1,0 +1,142 @@
+// map_bench [REPEAT]
+// Times two maps through New plot on an offscreen 1024 x 768 screen, beside the bare Mie series
+// of the same columns or cells (on the window thread, one after the other):
+//   1. "Map: angle v. radius", 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05 degree
+//      (the series asked for the window's angles only);
+//   2. "Map: Q v. RI & size x", 100 columns of 1000 cells, x from 1 to 1000.
+// Each New plot runs on one thread (ARCOLUX_THREADS=1), on 4 and on every core; each figure is
+// the best of REPEAT runs (default 3). The colour of the columns is left to a stand-in that lets
+// the events run as the image routine does and paints nothing.
+#include <QApplication>
+
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_timing.h"
+#include "control/map_steps.h"
+#include "control/services.h"
+#include "platform/events.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace {
+
+using bench::best;
+using bench::seconds;
+
+double timedNewPlot(Form1& f, const char* threads)
+{
+    setenv("ARCOLUX_THREADS", threads, 1);
+    const double t = bench::timedNewPlot(f);
+    unsetenv("ARCOLUX_THREADS");
+    return t;
+}
+
+double bareSeries(const std::vector<MieSeriesInput>& inputs)
+{
+    double sink = 0;
+    const double t = seconds([&] {
+        for (const MieSeriesInput& in : inputs) {
+            const MieSeriesResult r = SumMieSeries(in);
+            sink += r.qsca + (r.s1.empty() ? 0 : std::norm(r.s1[0]));
+        }
+    });
+    if (sink < 0)
+        std::printf("%g\n", sink);
+    return t;
+}
+
+// The columns of the angle map: the radius of each step at the run's wavelength and index.
+std::vector<MieSeriesInput> angleMapSeries(Form1& f)
+{
+    std::vector<MieSeriesInput> inputs;
+    const std::int32_t steps = f.StepCount3;
+    for (std::int32_t i = 0; i <= steps; ++i) {
+        control::MapStepValues v;
+        v.radius = control::stepParameter(tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max), i, steps);
+        v.wavelength = f.Wavelength;
+        v.refractMedium = f.RefractMedium;
+        control::sizeAndWaveNumber(v);
+        if (auto in = PlaneWaveMieInput(f, v.sizeParameter, f.RelIndexRe, f.RelIndexIm, f.AngleCount,
+                                        f.FirstCalcIndex, f.LastCalcIndex)) {
+            in->windowOnly = true;
+            inputs.push_back(*in);
+        }
+    }
+    return inputs;
+}
+
+// The cells of the map over two parameters, at forward scattering.
+std::vector<MieSeriesInput> cellMapSeries(Form1& f)
+{
+    control::QMapGrid g;
+    g.graphType = 26;
+    g.graphSubtype = 1;
+    g.innerMin = f.MapXmin;
+    g.innerMax = f.MapXmax;
+    g.innerSteps = f.MapXStep;
+    g.factor = f.MapXFactor;
+    g.fixed = tk::valueOf(f.txtF9_fixed);
+    g.mediumIndex = tk::valueOf(f.txtRefractMedium);
+    std::vector<MieSeriesInput> inputs;
+    for (std::int32_t i = 0; i <= f.StepCount3; ++i) {
+        const double column = control::stepParameter(tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max), i,
+                                                     f.StepCount3);
+        for (std::int32_t j = 0; j < control::qMapCellCount(f.MapXStep); ++j) {
+            const control::QMapCellInput c = control::qMapCellInput(g, column, j);
+            if (auto in = PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, 2, 1, 1)) {
+                in->windowOnly = true;
+                inputs.push_back(*in);
+            }
+        }
+    }
+    return inputs;
+}
+
+void report(Form1& f, int repeat, const char* what, std::vector<MieSeriesInput> (*series)(Form1&))
+{
+    const std::string all = std::to_string(std::thread::hardware_concurrency());
+    const double one = best(repeat, [&] { return timedNewPlot(f, "1"); });
+    const double four = best(repeat, [&] { return timedNewPlot(f, "4"); });
+    const double every = best(repeat, [&] { return timedNewPlot(f, all.c_str()); });
+    std::vector<MieSeriesInput> inputs;
+    const double prepare = seconds([&] { inputs = series(f); });
+    const double bare = best(repeat, [&] { return bareSeries(inputs); });
+    std::printf("%s: %zu series, their inputs formed on the window thread in %.3f s\n", what, inputs.size(),
+                prepare);
+    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx);"
+                " bare series %.3f s (New plot on 1 thread / bare = %.2f)\n",
+                one, four, one / four, all.c_str(), every, one / every, bare, one / bare);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeat = bench::prepareOffscreenRun(argc, argv);
+    auto& svc = control::services();
+    svc.PlotBow = [](Form1&) { tk::DoEvents(); };
+    svc.PlotLee = [](Form1&) {};
+
+    auto f = bench::startedWindow();
+    f->cboGraph.setText("Map: angle v. radius");
+    f->txtF9_min.setText("10");
+    f->txtF9_max.setText("1000");
+    f->txtF9_step.setText("200");
+    report(*f, repeat, "Map: angle v. radius, 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05",
+           angleMapSeries);
+
+    f->cboGraph.setText("Map: Q v. RI & size x");
+    f->txtF9_step.setText("99");
+    f->txtXmin.setText("1");
+    f->txtXmax.setText("1000");
+    f->cboStep.setText("999");
+    report(*f, repeat, "Map: Q v. RI & size x, 100 columns of 1000 cells, x 1 to 1000", cellMapSeries);
+    return 0;
+}
