@@ -489,9 +489,16 @@ TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
 TEST_F(CalculationCommandsTest, AMapFromZeroStartsJustAboveIt)
 {
     Form1& f = *form;
-    f.GraphType = 24;
+    // A map of the imaginary index from 0 (its cells over sizes from 1 to 100).
+    f.GraphType = 27;
+    f.GraphSubtype = 1;
     f.txtF9_min.setText("0");
     f.txtF9_max.setText("2");
+    f.txtF9_step.setText("4");
+    f.txtF9_fixed.setText("1.33");
+    f.txtXmin.setText("1");
+    f.txtXmax.setText("100");
+    f.cboStep.setText("10");
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
     EXPECT_FLOAT_EQ(f.MapParamMin, 1e-12f);

@@ -314,6 +314,29 @@ TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
             EXPECT_GT(v, 0);
 }
 
+TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
+{
+    Form1& w = *f;
+    choose("Map: angle v. radius");
+    secondParameter("300", "1000", "40");
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 2)
+            w.cmdStop.userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        Threads t("4");
+        w.cmdNewPlot.userClick();
+    }
+    EXPECT_LT(columns.size(), 41u);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(columns[i].step, static_cast<std::int32_t>(i));
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(w.RunState, 1);
+    EXPECT_FALSE(w.CalculationRunning);
+}
+
 // ---- One thread or four: the same bits.
 
 TEST_F(MapsDriver, ColumnsAreTheSameBitsOnOneThreadAndOnFour)
