@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QCoreApplication>
 
@@ -54,6 +55,38 @@ inline double timedNewPlot(Form1& f)
     const double t = seconds([&] { cmdNewPlot_Click(f); });
     tk::uiScript().clear();
     return t;
+}
+
+// New plot on `threads` threads (ARCOLUX_THREADS for the run).
+inline double timedNewPlot(Form1& f, const char* threads)
+{
+    setenv("ARCOLUX_THREADS", threads, 1);
+    const double t = timedNewPlot(f);
+    unsetenv("ARCOLUX_THREADS");
+    return t;
+}
+
+// New plot on one thread, on four and on every core, each the best of `repeat` runs.
+struct ThreadFigures {
+    double one = 0, four = 0, every = 0;
+    std::string cores;
+};
+inline ThreadFigures newPlotOnThreads(Form1& f, int repeat)
+{
+    ThreadFigures t;
+    t.cores = std::to_string(std::thread::hardware_concurrency());
+    t.one = best(repeat, [&] { return timedNewPlot(f, "1"); });
+    t.four = best(repeat, [&] { return timedNewPlot(f, "4"); });
+    t.every = best(repeat, [&] { return timedNewPlot(f, t.cores.c_str()); });
+    return t;
+}
+// The figures beside the time of the bare calculation (`bareName`) on one thread.
+inline void printThreadFigures(const ThreadFigures& t, const char* bareName, double bare)
+{
+    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx);"
+                " %s %.3f s (New plot on 1 thread / bare = %.2f)\n",
+                t.one, t.four, t.one / t.four, t.cores.c_str(), t.every, t.one / t.every, bareName, bare,
+                t.one / bare);
 }
 
 // A new main window after its load handler (which ends with the first New plot), shown and

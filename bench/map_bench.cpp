@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_timing.h"
@@ -27,14 +26,6 @@ namespace {
 
 using bench::best;
 using bench::seconds;
-
-double timedNewPlot(Form1& f, const char* threads)
-{
-    setenv("ARCOLUX_THREADS", threads, 1);
-    const double t = bench::timedNewPlot(f);
-    unsetenv("ARCOLUX_THREADS");
-    return t;
-}
 
 double bareSeries(const std::vector<MieSeriesInput>& inputs)
 {
@@ -99,18 +90,13 @@ std::vector<MieSeriesInput> cellMapSeries(Form1& f)
 
 void report(Form1& f, int repeat, const char* what, std::vector<MieSeriesInput> (*series)(Form1&))
 {
-    const std::string all = std::to_string(std::thread::hardware_concurrency());
-    const double one = best(repeat, [&] { return timedNewPlot(f, "1"); });
-    const double four = best(repeat, [&] { return timedNewPlot(f, "4"); });
-    const double every = best(repeat, [&] { return timedNewPlot(f, all.c_str()); });
+    const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
     std::vector<MieSeriesInput> inputs;
     const double prepare = seconds([&] { inputs = series(f); });
     const double bare = best(repeat, [&] { return bareSeries(inputs); });
     std::printf("%s: %zu series, their inputs formed on the window thread in %.3f s\n", what, inputs.size(),
                 prepare);
-    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx);"
-                " bare series %.3f s (New plot on 1 thread / bare = %.2f)\n",
-                one, four, one / four, all.c_str(), every, one / every, bare, one / bare);
+    bench::printThreadFigures(t, "bare series", bare);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "control/commands.h"
@@ -34,14 +33,6 @@ namespace {
 using bench::best;
 using bench::seconds;
 using bench::startedWindow;
-
-double timedNewPlot(Form1& f, const char* threads)
-{
-    setenv("ARCOLUX_THREADS", threads, 1);
-    const double t = bench::timedNewPlot(f);
-    unsetenv("ARCOLUX_THREADS");
-    return t;
-}
 
 // The series of every point of the scan on the window, one after the other, as the scan's
 // workers call it: the points' wavelengths, the relative index of the last point (the index
@@ -72,16 +63,11 @@ double bareLoop(Form1& f)
 
 void report(Form1& f, int repeat, const char* what)
 {
-    const std::string all = std::to_string(std::thread::hardware_concurrency());
-    const double one = best(repeat, [&] { return timedNewPlot(f, "1"); });
-    const double four = best(repeat, [&] { return timedNewPlot(f, "4"); });
-    const double every = best(repeat, [&] { return timedNewPlot(f, all.c_str()); });
+    const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
     const double bare = best(repeat, [&] { return bareLoop(f); });
     std::printf("%s: %d points, angle index %d of %d\n", what, f.LastPointIndex, f.FixedAngleIndex,
                 2 * f.AngleCount - 1);
-    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx);"
-                " bare series loop %.3f s (New plot on 1 thread / bare = %.2f)\n",
-                one, four, one / four, all.c_str(), every, one / every, bare, one / bare);
+    bench::printThreadFigures(t, "bare series loop", bare);
 }
 
 } // namespace

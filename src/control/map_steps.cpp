@@ -68,8 +68,8 @@ void relativeIndexOf(MapStepValues& v)
 void sizeAndWaveNumber(MapStepValues& v)
 {
     v.sizeParameter = sizeParameterFor(v.radius, v.wavelength, v.refractMedium);
-    v.waveNumber = mediumWaveNumber(v.refractMedium, v.wavelength);
-    v.waveNumberSq = v.waveNumber * v.waveNumber;
+    v.mediumWaveNumber = mediumWaveNumber(v.refractMedium, v.wavelength);
+    v.mediumWaveNumberSq = v.mediumWaveNumber * v.mediumWaveNumber;
 }
 
 std::string angleMapCaption(int graphType, const MapStepValues& v)

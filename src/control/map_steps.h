@@ -10,6 +10,7 @@
 #include <string>
 
 #include "colour/sun_disc.h"
+#include "control/xscan_points.h"
 
 namespace control {
 
@@ -25,14 +26,8 @@ std::string stepCaption(std::int32_t step, const std::string& label);
 
 // ---- Angle maps (and the impulse response, which steps the wavelength).
 
-// The sphere and light of one step.
-struct MapStepValues {
-    double wavelength = 0, radius = 0;  // micrometres
-    double refractReal = 0, refractImag = 0, refractMedium = 1;
-    double relIndexRe = 0, relIndexIm = 0;
-    double sizeParameter = 0;
-    double waveNumber = 0, waveNumberSq = 0; // in the medium, per metre
-};
+// The sphere and light of one step: the values a point of a scan sets.
+using MapStepValues = XScanPoint;
 
 // What the steps of an angle map read: the second parameter's boxes and the index boxes.
 struct AngleMapSettings {

@@ -16,6 +16,7 @@
 #include "control/method_dispatch.h"
 #include "control/progress_kernel.h"
 #include "control/run_refusals.h"
+#include "control/xscan_road.h"
 #include "colour/ui/colour_window.h"
 #include "numeric/vector_state.h"
 #include "parallel/ui/run_jobs.h"
@@ -95,6 +96,26 @@ private:
     bool ended_ = false;
 };
 
+// Columns 0 .. count - 1 computed on the worker threads (`compute(i, control)` returns whether
+// column i is whole) and drawn on the window thread in column order (`draw(i)` returns false to
+// draw no further column). True when every column was drawn.
+template <class Compute, class Draw>
+bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& draw)
+{
+    OrderedColumns columns(count);
+    const parallel::JobsResult run = parallel::runJobs(
+        count,
+        [&](std::int32_t i, parallel::JobControl& control) {
+            ClearUpperVectorState();
+            if (compute(i, control))
+                columns.markDone(i);
+        },
+        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { columns.drawReady(draw); }});
+    if (!run.stopped)
+        columns.drawReady(draw);
+    return !run.stopped && st(f).RunState != kRunStop && columns.drawn() == count;
+}
+
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
 // the comparison passes of the Debye series stay on the window thread.
 bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
@@ -109,36 +130,6 @@ struct StepHooks {
     std::function<void(Form1&)> afterColumn;
     std::function<void(Form1&)> afterLoop;
 };
-
-MapStepValues stepOf(const WindowState& s)
-{
-    MapStepValues v;
-    v.wavelength = s.Wavelength;
-    v.radius = s.Radius;
-    v.refractReal = s.RefractReal;
-    v.refractImag = s.RefractImag;
-    v.refractMedium = s.RefractMedium;
-    v.relIndexRe = s.RelIndexRe;
-    v.relIndexIm = s.RelIndexIm;
-    v.sizeParameter = s.SizeParameter;
-    v.waveNumber = s.MediumWaveNumber;
-    v.waveNumberSq = s.MediumWaveNumberSq;
-    return v;
-}
-
-void putStep(WindowState& s, const MapStepValues& v)
-{
-    s.Wavelength = v.wavelength;
-    s.Radius = v.radius;
-    s.RefractReal = v.refractReal;
-    s.RefractImag = v.refractImag;
-    s.RefractMedium = v.refractMedium;
-    s.RelIndexRe = v.relIndexRe;
-    s.RelIndexIm = v.relIndexIm;
-    s.SizeParameter = v.sizeParameter;
-    s.MediumWaveNumber = v.waveNumber;
-    s.MediumWaveNumberSq = v.waveNumberSq;
-}
 
 StepHooks angleMapHooks()
 {
@@ -157,21 +148,21 @@ StepHooks angleMapHooks()
         a.refractImagBox = valueOf(f.txtRefractImag);
         a.refractMediumBox = valueOf(f.txtRefractMedium);
         a.radiusBox = valueOf(f.txtAngle);
-        MapStepValues v = stepOf(s);
+        MapStepValues v = pointOf(s);
         const bool atWavelength = angleMapParameter(a, s.StepIndex, v);
-        putStep(s, v);
+        putPoint(v, s);
         if (atWavelength && s.CalcMethod < 13) {
             // The indices at the step's wavelength, written to the index boxes.
             if (!services().RefRel(f, s.Wavelength))
                 return false;
-            v = stepOf(s);
+            v = pointOf(s);
             v.refractMedium = valueOf(f.txtRefractMedium);
             relativeIndexOf(v);
-            putStep(s, v);
+            putPoint(v, s);
         }
         return true;
     };
-    h.caption = [](Form1& f) { return qs(angleMapCaption(st(f).GraphType, stepOf(st(f)))); };
+    h.caption = [](Form1& f) { return qs(angleMapCaption(st(f).GraphType, pointOf(st(f)))); };
     return h;
 }
 
@@ -243,7 +234,7 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
 {
     auto& s = st(f);
     mapProgress(f, mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3));
-    putStep(s, v);
+    putPoint(v, s);
     s.AmplitudeS1.redim(1, s.LastCalcIndex);
     s.AmplitudeS2.redim(1, s.LastCalcIndex);
     s.ColourComponentMax = s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = 0;
@@ -269,7 +260,7 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
     for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= last; ++s.StepIndex) {
         if (!h.parameter(f))
             return false;
-        MapStepValues v = stepOf(s);
+        MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
         if (s.CalcMethod == 13)
@@ -308,7 +299,7 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
     for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
         if (!h.parameter(f))
             return false;
-        MapStepValues v = stepOf(s);
+        MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         // Beyond the term limit the size is refused with its message and the run stops.
         const auto in = PlaneWaveMieInput(f, v.sizeParameter, v.relIndexRe, v.relIndexIm, s.AngleCount, first, last);
@@ -322,7 +313,6 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
 
     const auto count = static_cast<std::int32_t>(inputs.size());
     std::vector<ColumnSeries> results(inputs.size());
-    OrderedColumns columns(count);
     auto draw = [&](std::int32_t i) {
         if (s.RunState == kRunStop)
             return false;
@@ -346,26 +336,20 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
             h.afterColumn(f);
         return s.RunState != kRunStop;
     };
-    const parallel::JobsResult run = parallel::runJobs(
-        count,
-        [&](std::int32_t i, parallel::JobControl& control) {
-            ClearUpperVectorState();
-            MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
-            if (!r.complete)
-                return;
-            ColumnSeries& out = results[static_cast<std::size_t>(i)];
-            out.s1 = std::move(r.s1);
-            out.s2 = std::move(r.s2);
-            out.qext = r.qext;
-            out.qsca = r.qsca;
-            out.qback = r.qback;
-            out.g = r.g;
-            columns.markDone(i);
-        },
-        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { columns.drawReady(draw); }});
-    if (!run.stopped)
-        columns.drawReady(draw);
-    return !run.stopped && s.RunState != kRunStop && columns.drawn() == count;
+    auto compute = [&](std::int32_t i, parallel::JobControl& control) {
+        MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
+        if (!r.complete)
+            return false;
+        ColumnSeries& out = results[static_cast<std::size_t>(i)];
+        out.s1 = std::move(r.s1);
+        out.s2 = std::move(r.s2);
+        out.qext = r.qext;
+        out.qsca = r.qsca;
+        out.qback = r.qback;
+        out.g = r.g;
+        return true;
+    };
+    return columnsOnWorkers(f, count, compute, draw);
 }
 
 // The branch of the angle maps and the impulse response. False when stopped.
@@ -537,7 +521,6 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
     f.lblDebyeRays.setCaption("Mie (plane wave)");
 
     std::vector<CellColumn> results(static_cast<std::size_t>(m.columns));
-    OrderedColumns columns(m.columns);
     auto draw = [&](std::int32_t i) {
         if (s.RunState == kRunStop)
             return false;
@@ -552,33 +535,27 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
         r = CellColumn{};
         return s.RunState != kRunStop;
     };
-    const parallel::JobsResult run = parallel::runJobs(
-        m.columns,
-        [&](std::int32_t i, parallel::JobControl& control) {
-            ClearUpperVectorState();
-            CellColumn& out = results[static_cast<std::size_t>(i)];
-            out.cells.reserve(static_cast<std::size_t>(m.cells));
-            out.qsca.reserve(static_cast<std::size_t>(m.cells));
-            for (std::int32_t j = 0; j < m.cells; ++j) {
-                if (control.stopRequested())
-                    return;
-                // A cell is one short series: Stop is answered between cells.
-                const MieSeriesInput& in = inputs[static_cast<std::size_t>(i) * m.cells + j];
-                const MieSeriesResult r = SumMieSeries(in);
-                const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
-                const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
-                out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in.x, s1, s2));
-                out.qsca.push_back(r.qsca);
-                out.qext = r.qext;
-                out.qback = r.qback;
-                out.g = r.g;
-            }
-            columns.markDone(i);
-        },
-        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { columns.drawReady(draw); }});
-    if (!run.stopped)
-        columns.drawReady(draw);
-    return !run.stopped && s.RunState != kRunStop && columns.drawn() == m.columns;
+    auto compute = [&](std::int32_t i, parallel::JobControl& control) {
+        CellColumn& out = results[static_cast<std::size_t>(i)];
+        out.cells.reserve(static_cast<std::size_t>(m.cells));
+        out.qsca.reserve(static_cast<std::size_t>(m.cells));
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            // A cell is one short series: Stop is answered between cells.
+            if (control.stopRequested())
+                return false;
+            const MieSeriesInput& in = inputs[static_cast<std::size_t>(i) * m.cells + j];
+            const MieSeriesResult r = SumMieSeries(in);
+            const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
+            const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
+            out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in.x, s1, s2));
+            out.qsca.push_back(r.qsca);
+            out.qext = r.qext;
+            out.qback = r.qback;
+            out.g = r.g;
+        }
+        return true;
+    };
+    return columnsOnWorkers(f, m.columns, compute, draw);
 }
 
 // The branch of the maps over two parameters. False when stopped or refused.

@@ -71,44 +71,6 @@ XScanSettings readSettings(Form1& f)
     return c;
 }
 
-XScanPoint pointOf(const WindowState& s)
-{
-    XScanPoint p;
-    p.wavelength = s.Wavelength;
-    p.radius = s.Radius;
-    p.sizeParameter = s.SizeParameter;
-    p.refractReal = s.RefractReal;
-    p.refractImag = s.RefractImag;
-    p.refractMedium = s.RefractMedium;
-    p.relIndexRe = s.RelIndexRe;
-    p.relIndexIm = s.RelIndexIm;
-    p.curveMode = s.CurveMode;
-    p.mediumWaveNumber = s.MediumWaveNumber;
-    p.mediumWaveNumberSq = s.MediumWaveNumberSq;
-    return p;
-}
-
-void putPoint(const XScanPoint& p, WindowState& s)
-{
-    s.Wavelength = p.wavelength;
-    s.Radius = p.radius;
-    s.SizeParameter = p.sizeParameter;
-    s.RefractReal = p.refractReal;
-    s.RefractImag = p.refractImag;
-    s.RefractMedium = p.refractMedium;
-    s.RelIndexRe = p.relIndexRe;
-    s.RelIndexIm = p.relIndexIm;
-    s.CurveMode = p.curveMode;
-    s.MediumWaveNumber = p.mediumWaveNumber;
-    s.MediumWaveNumberSq = p.mediumWaveNumberSq;
-    if (p.clearsExtinction)
-        s.Qext = 0;
-    if (s.GraphType == 18) {
-        s.AngleCount = p.angleCount;
-        s.AnglePoints = p.anglePoints;
-        s.FixedAngleIndex = p.firstAngle;
-    }
-}
 
 // The indices at a point's wavelength: the models through RefRel, or (the power graph against
 // wavelength) the wavelength box rewritten, whose change handling looks them up.
@@ -300,6 +262,45 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
 }
 
 } // namespace
+
+XScanPoint pointOf(const WindowState& s)
+{
+    XScanPoint p;
+    p.wavelength = s.Wavelength;
+    p.radius = s.Radius;
+    p.sizeParameter = s.SizeParameter;
+    p.refractReal = s.RefractReal;
+    p.refractImag = s.RefractImag;
+    p.refractMedium = s.RefractMedium;
+    p.relIndexRe = s.RelIndexRe;
+    p.relIndexIm = s.RelIndexIm;
+    p.curveMode = s.CurveMode;
+    p.mediumWaveNumber = s.MediumWaveNumber;
+    p.mediumWaveNumberSq = s.MediumWaveNumberSq;
+    return p;
+}
+
+void putPoint(const XScanPoint& p, WindowState& s)
+{
+    s.Wavelength = p.wavelength;
+    s.Radius = p.radius;
+    s.SizeParameter = p.sizeParameter;
+    s.RefractReal = p.refractReal;
+    s.RefractImag = p.refractImag;
+    s.RefractMedium = p.refractMedium;
+    s.RelIndexRe = p.relIndexRe;
+    s.RelIndexIm = p.relIndexIm;
+    s.CurveMode = p.curveMode;
+    s.MediumWaveNumber = p.mediumWaveNumber;
+    s.MediumWaveNumberSq = p.mediumWaveNumberSq;
+    if (p.clearsExtinction)
+        s.Qext = 0;
+    if (s.GraphType == 18) {
+        s.AngleCount = p.angleCount;
+        s.AnglePoints = p.anglePoints;
+        s.FixedAngleIndex = p.firstAngle;
+    }
+}
 
 std::optional<Refusal> xScanRefusal(Form1& f)
 {

@@ -10,12 +10,19 @@
 #include <optional>
 
 #include "control/services.h"
+#include "control/xscan_points.h"
 
 class Form1;
+struct WindowState;
 
 namespace control {
 
 RoadEnd xScanRoad(Form1& f);
+
+// The window-level values of a point's sphere and light (the maps' steps are such points too),
+// and the point written back into the window.
+XScanPoint pointOf(const WindowState& s);
+void putPoint(const XScanPoint& p, WindowState& s);
 
 // The road's rule (`xScanRoadRefuses`): methods without a routine on this road (Aperture, van
 // de Hulst, Burgeroid, Heiligenschein, the inhomogeneous sphere, and every method whose entry

@@ -100,8 +100,8 @@ TEST(MapSteps, EachAngleMapStepsItsOwnQuantity)
 
     sizeAndWaveNumber(v);
     EXPECT_EQ(v.sizeParameter, 7 * 6.28318530717958 / 0.7 * 1);
-    EXPECT_EQ(v.waveNumber, 6.28318530717958 / (0.7 * 1e-6));
-    EXPECT_EQ(v.waveNumberSq, v.waveNumber * v.waveNumber);
+    EXPECT_EQ(v.mediumWaveNumber, 6.28318530717958 / (0.7 * 1e-6));
+    EXPECT_EQ(v.mediumWaveNumberSq, v.mediumWaveNumber * v.mediumWaveNumber);
 }
 
 std::vector<float> rampTable()

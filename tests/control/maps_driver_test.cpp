@@ -195,7 +195,9 @@ TEST_F(MapsDriver, SphereIndexColumnsAreTheMieSeries)
             EXPECT_TRUE(near(c.para[k], std::norm(r.s2[static_cast<std::size_t>(j)]), 1e-12)) << i << " " << j;
         }
     }
-    EXPECT_EQ(control::angleMapCaption(22, {0, 0, 1.4, 0, 1.1, 1.4 / 1.1}), "   Ref Index = 1.2727");
+    control::MapStepValues last;
+    last.relIndexRe = columns[10].relIndexRe;
+    EXPECT_EQ(control::angleMapCaption(22, last), "   Ref Index = 1.2727");
 }
 
 TEST_F(MapsDriver, RadiusStepsDownwardsOverTheRainbow)
