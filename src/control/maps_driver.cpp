@@ -282,11 +282,6 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
     return true;
 }
 
-// What a worker leaves of a step's series: the window's amplitudes and the efficiencies.
-struct ColumnSeries {
-    std::vector<std::complex<double>> s1, s2;
-    double qext = 0, qsca = 0, qback = 0, g = 0;
-};
 
 // The steps' values and series inputs in step order on the window thread, the series on the
 // workers, each column drawn in step order as soon as it can be. False when stopped.
@@ -312,25 +307,15 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
     f.lblDebyeRays.setCaption("Mie (plane wave)");
 
     const auto count = static_cast<std::int32_t>(inputs.size());
-    std::vector<ColumnSeries> results(inputs.size());
+    std::vector<WorkerSeries> results(inputs.size());
     auto draw = [&](std::int32_t i) {
         if (s.RunState == kRunStop)
             return false;
         auto& r = results[static_cast<std::size_t>(i)];
         s.StepIndex = s.StepIndexFirst + i;
         beginColumn(f, h, values[static_cast<std::size_t>(i)]);
-        for (std::int32_t j = first; j <= last; ++j) {
-            const auto k = static_cast<std::size_t>(j - first);
-            s.AmplitudeS1(0, j) = r.s1[k].real();
-            s.AmplitudeS1(1, j) = r.s1[k].imag();
-            s.AmplitudeS2(0, j) = r.s2[k].real();
-            s.AmplitudeS2(1, j) = r.s2[k].imag();
-        }
-        s.Qext = r.qext;
-        s.Qsca = r.qsca;
-        s.Qback = r.qback;
-        s.Asymmetry = r.g;
-        r = ColumnSeries{};
+        takeSeries(s, first, last, r);
+        r = WorkerSeries{};
         drawAngleColumn(f);
         if (h.afterColumn)
             h.afterColumn(f);
@@ -340,13 +325,7 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
         MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
         if (!r.complete)
             return false;
-        ColumnSeries& out = results[static_cast<std::size_t>(i)];
-        out.s1 = std::move(r.s1);
-        out.s2 = std::move(r.s2);
-        out.qext = r.qext;
-        out.qsca = r.qsca;
-        out.qback = r.qback;
-        out.g = r.g;
+        results[static_cast<std::size_t>(i)] = workerSeriesOf(std::move(r));
         return true;
     };
     return columnsOnWorkers(f, count, compute, draw);

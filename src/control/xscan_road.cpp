@@ -302,6 +302,39 @@ void putPoint(const XScanPoint& p, WindowState& s)
     }
 }
 
+WorkerSeries workerSeriesOf(MieSeriesResult&& r)
+{
+    WorkerSeries out;
+    out.s1 = std::move(r.s1);
+    out.s2 = std::move(r.s2);
+    out.qext = r.qext;
+    out.qsca = r.qsca;
+    out.qback = r.qback;
+    out.g = r.g;
+    return out;
+}
+
+void takeSeries(WindowState& s, std::int32_t first, std::int32_t last, const WorkerSeries& r)
+{
+    amplitudeGrid(s);
+    for (std::int32_t j = first; j <= last; ++j) {
+        const auto k = static_cast<std::size_t>(j - first);
+        const std::complex<double> s1 = k < r.s1.size() ? r.s1[k] : std::complex<double>();
+        const std::complex<double> s2 = k < r.s2.size() ? r.s2[k] : std::complex<double>();
+        if (!s.AmplitudeS1.contains(1, j))
+            continue;
+        s.AmplitudeS1(0, j) = s1.real();
+        s.AmplitudeS1(1, j) = s1.imag();
+        s.AmplitudeS2(0, j) = s2.real();
+        s.AmplitudeS2(1, j) = s2.imag();
+    }
+    s.Qext = r.qext;
+    s.Qsca = r.qsca;
+    s.Qback = r.qback;
+    s.Asymmetry = r.g;
+    s.AngleStep = kHalfPi / (std::max(s.AngleCount, 2) - 1);
+}
+
 std::optional<Refusal> xScanRefusal(Form1& f)
 {
     const auto& s = st(f);
@@ -412,32 +445,6 @@ struct WorkerPoint {
     AngleRange angles;
     MieSeriesInput series;
 };
-struct WorkerSeries {
-    std::vector<std::complex<double>> s1, s2; // the window's angles, from its first
-    double qext = 0, qsca = 0, qback = 0, g = 0;
-};
-
-// The series of a worker's point into the window, as BHMIE leaves them.
-void takeSeries(WindowState& s, const WorkerPoint& p, const WorkerSeries& r)
-{
-    amplitudeGrid(s);
-    for (std::int32_t j = p.angles.first; j <= p.angles.last; ++j) {
-        const auto k = static_cast<std::size_t>(j - p.angles.first);
-        const std::complex<double> s1 = k < r.s1.size() ? r.s1[k] : std::complex<double>();
-        const std::complex<double> s2 = k < r.s2.size() ? r.s2[k] : std::complex<double>();
-        if (!s.AmplitudeS1.contains(1, j))
-            continue;
-        s.AmplitudeS1(0, j) = s1.real();
-        s.AmplitudeS1(1, j) = s1.imag();
-        s.AmplitudeS2(0, j) = s2.real();
-        s.AmplitudeS2(1, j) = s2.imag();
-    }
-    s.Qext = r.qext;
-    s.Qsca = r.qsca;
-    s.Qback = r.qback;
-    s.Asymmetry = r.g;
-    s.AngleStep = kHalfPi / (std::max(s.AngleCount, 2) - 1);
-}
 
 // The points' inputs on the window thread in point order (the refractive indices of each
 // wavelength among them), their series on the workers, their results in point order on the
@@ -473,14 +480,7 @@ void scanOnWorkers(Form1& f, Scan& scan)
         count,
         [&](std::int32_t i, parallel::JobControl& control) {
             const WorkerPoint& p = points[static_cast<std::size_t>(i)];
-            MieSeriesResult r = SumMieSeries(p.series, TermHook::Of(control));
-            WorkerSeries& out = results[static_cast<std::size_t>(i)];
-            out.s1 = std::move(r.s1);
-            out.s2 = std::move(r.s2);
-            out.qext = r.qext;
-            out.qsca = r.qsca;
-            out.qback = r.qback;
-            out.g = r.g;
+            results[static_cast<std::size_t>(i)] = workerSeriesOf(SumMieSeries(p.series, TermHook::Of(control)));
         },
         {[&f] { return st(f).RunState == kRunStop; },
          [&f, count](std::int32_t done, std::int32_t) {
@@ -495,7 +495,7 @@ void scanOnWorkers(Form1& f, Scan& scan)
         const WorkerPoint& p = points[static_cast<std::size_t>(i)];
         s.XPointIndex = p.index;
         putPoint(p.inputs, s);
-        takeSeries(s, p, results[static_cast<std::size_t>(i)]);
+        takeSeries(s, p.angles.first, p.angles.last, results[static_cast<std::size_t>(i)]);
         pointResults(f, p.angles.first, p.angles.last, scan.power);
     }
     if (run.stopped || s.RunState == kRunStop)

@@ -7,10 +7,14 @@
 // scattering routine (or the size distribution's calculation) at the point and turns what it
 // leaves into the point's values, then draws the scan.
 
+#include <complex>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "control/services.h"
 #include "control/xscan_points.h"
+#include "scattering/mie/mie_series.h"
 
 class Form1;
 struct WindowState;
@@ -23,6 +27,16 @@ RoadEnd xScanRoad(Form1& f);
 // and the point written back into the window.
 XScanPoint pointOf(const WindowState& s);
 void putPoint(const XScanPoint& p, WindowState& s);
+
+// What a worker leaves of a plane-wave Mie series asked for its window alone, and those
+// amplitudes (from the window's first angle) and efficiencies put into the window over
+// first .. last, as BHMIE leaves them.
+struct WorkerSeries {
+    std::vector<std::complex<double>> s1, s2;
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+};
+WorkerSeries workerSeriesOf(MieSeriesResult&& r);
+void takeSeries(WindowState& s, std::int32_t first, std::int32_t last, const WorkerSeries& r);
 
 // The road's rule (`xScanRoadRefuses`): methods without a routine on this road (Aperture, van
 // de Hulst, Burgeroid, Heiligenschein, the inhomogeneous sphere, and every method whose entry

@@ -84,18 +84,6 @@ protected:
         columns.push_back(std::move(c));
     }
 
-    void choose(const QString& graph)
-    {
-        const int i = f->cboGraph.items().indexOf(graph);
-        ASSERT_GE(i, 0) << graph.toStdString();
-        f->cboGraph.userSelect(i);
-    }
-    void chooseMethod(const QString& method)
-    {
-        const int i = f->cboType.items().indexOf(method);
-        ASSERT_GE(i, 0) << method.toStdString();
-        f->cboType.userSelect(i);
-    }
     void secondParameter(const char* minimum, const char* maximum, const char* steps)
     {
         f->txtF9_min.userType(minimum);

@@ -56,18 +56,6 @@ protected:
 
     std::size_t messagesSeen = 0;  // boxes the test expected so far
 
-    void choose(const QString& graph)
-    {
-        const int i = f->cboGraph.items().indexOf(graph);
-        ASSERT_GE(i, 0) << graph.toStdString();
-        f->cboGraph.userSelect(i);
-    }
-    void chooseMethod(const QString& method)
-    {
-        const int i = f->cboType.items().indexOf(method);
-        ASSERT_GE(i, 0) << method.toStdString();
-        f->cboType.userSelect(i);
-    }
     // A sphere of a fixed index in a vacuum, as the user types it.
     void fixedSphere(const char* re, const char* im)
     {

@@ -24,6 +24,15 @@ protected:
         f.reset();
         UiTest::TearDown();
     }
+    // Picks a graph type or a method from its list as the user does.
+    void choose(const QString& graph) { pick(f->cboGraph, graph); }
+    void chooseMethod(const QString& method) { pick(f->cboType, method); }
+    void pick(tk::ComboBox& list, const QString& text)
+    {
+        const int i = list.items().indexOf(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        list.userSelect(i);
+    }
     std::unique_ptr<Form1> f;
 };
 
