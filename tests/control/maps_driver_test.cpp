@@ -292,7 +292,12 @@ TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
             w.cmdStop.userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
-    w.cmdNewPlot.userClick();
+    {
+        // One thread: the events run between the cells, so the third pass comes in the first
+        // column whatever the machine's speed.
+        Threads t("1");
+        w.cmdNewPlot.userClick();
+    }
     EXPECT_LT(columns.size(), 21u);
     EXPECT_EQ(redraws, 0) << "a stopped map is not drawn again";
     EXPECT_EQ(w.RunState, 1);
