@@ -392,7 +392,7 @@ void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells,
         s.Temp2 = cells.back().second;
     }
     s.ColourMax = columnMax;
-    s.MapLastRow = (s.GraphType == 26 && s.GraphSubtype == 4) ? static_cast<std::int16_t>(cells.size() - 1) : -1;
+    s.MapLastRow = (s.GraphType == 26 && s.GraphSubtype == 4) ? static_cast<std::int32_t>(cells.size()) - 1 : -1;
     s.MapValueMax = std::max(s.ColourMax, s.MapValueMax);
     services().PlotBow(f);
 }

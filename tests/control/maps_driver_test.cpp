@@ -32,7 +32,7 @@ struct Column {
     double radius = 0, wavelength = 0, sizeParameter = 0, waveNumberSq = 0;
     double columnMax = 0, mapMax = 0;
     std::int32_t first = 0, last = 0;
-    std::int16_t lastRow = 0;
+    std::int32_t lastRow = 0;
     std::vector<double> perp, para;  // row 1 from `first` to `last`
 };
 
@@ -156,6 +156,34 @@ TEST_F(MapsDriver, EveryMapDrawsFromItsDefaults)
         EXPECT_EQ(f->MapLastRow, QString(m.graph) == "Map: RI v. size x" ? 10 : -1) << m.graph;
     }
     EXPECT_TRUE(f->surface().save(picturePath("maps_panels.png")));
+}
+
+// ---- The columns painted on the window by the colour images' routine.
+
+TEST_F(MapsDriver, ColumnsArePaintedInTheThreePanels)
+{
+    Form1& w = *f;
+    auto& svc = control::services();
+    svc.PlotBow = control::Services{}.PlotBow;
+    control::resetServices();
+    svc.PlotLee = [this](Form1&) { ++redraws; };  // the image is not drawn again here
+    for (const char* graph : {"Map: angle v. radius", "Map: Q v. RI & size x"}) {
+        choose(graph);
+        redraws = 0;
+        w.cmdNewPlot.userClick();
+        EXPECT_EQ(redraws, 1);
+        // Inside each panel the pale background is painted over.
+        tk::Canvas& c = w.surface();
+        for (int k = 0; k < 3; ++k) {
+            const double left = w.PlotLeft + k * w.MapPanelWidth, right = (k + 1) * w.MapPanelWidth;
+            int painted = 0;
+            for (double x = left + 30; x < right - 30; x += 150)
+                for (double y = w.PlotTop + 30; y < w.PlotBottom - 30; y += 150)
+                    painted += c.point(x, y) != tk::RGB(255, 255, 224);
+            EXPECT_GT(painted, 100) << graph << " panel " << k;
+        }
+        EXPECT_TRUE(c.save(picturePath(QString("maps_painted_%1.png").arg(w.GraphType))));
+    }
 }
 
 // ---- Angle maps.

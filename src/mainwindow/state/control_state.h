@@ -92,7 +92,6 @@ struct ControlState {
     std::int32_t StepIndexFirst = 0, StepCount3 = 0;  // first and last value of StepIndex
     double MapXmin = 0, MapXmax = 0, MapXFactor = 0;  // inner range and factor of maps
     double MapValueMax = 0;                           // top of the false-colour scale
-    std::int16_t MapLastRow = -1;  // last cell (from 0) of the index-versus-size map, else -1
 
     // ---- The inputs of the run as the driver read them.
     double Wavelength = 0;
