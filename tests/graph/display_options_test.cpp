@@ -41,6 +41,17 @@ protected:
         };
     }
 
+    // The map of the sphere's index of that drop, its inputs as a redraw's checks accept them.
+    static void angleMapInputs(Form1& f)
+    {
+        f.GraphType = 22;
+        f.GraphSubtype = 1;
+        f.txtF9_min.setText("1.1");
+        f.txtF9_max.setText("1.5");
+        f.txtF9_step.setText("4");
+        f.txtAngle.setText("10");
+    }
+
     // A finished angle graph of a water drop: nothing changed since it was drawn, and every
     // input as a redraw's checks accept it.
     static void finishedGraph(Form1& f)
@@ -578,7 +589,7 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
         {&Form1::mnuMedium, 13150, 9580, 2250, 3500, 5650, 5000},
         {&Form1::mnuLarge, 15000, 9800, 3200, 5200, 6600, 5000},
     };
-    f.GraphType = 22;
+    angleMapInputs(f);
     f.mnuSizeVariable.setVisible(true);
     int expectedRedraws = 0;
     for (const Case& c : cases) {
@@ -616,7 +627,7 @@ TEST_F(DisplayOptionsTest, VeryLargeFollowsScreenAndWindowAndVariableFollowsResi
     f.show();
     finishedGraph(f);
     f.ScreenWidthPx = 1600;
-    f.GraphType = 22;
+    angleMapInputs(f);
     tk::setWindowSize(f, 21000, 12000);
     const double w = tk::windowWidth(f), h = tk::windowHeight(f);
     f.mnuVLarge.setVisible(true);
