@@ -7,6 +7,7 @@
 
 #include "../coated_fixtures.h"
 #include "control/commands.h"
+#include "control/debye_label.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "scattering/layered/coated_sphere.h"
@@ -306,4 +307,50 @@ TEST_F(CoatedSphereRoutine, AnotherMethodShowsTheSizeAndIndexBoxesAgain)
     EXPECT_TRUE(f->Label7.visible());
     EXPECT_TRUE(f->txtRefractReal.visible());
     EXPECT_TRUE(f->txtRefractMedium.visible());
+}
+
+// "Automatic": the downward recursion when the typed core lies below two thirds of the overall
+// radius over either index.
+TEST_F(CoatedSphereRoutine, AutomaticRecursion)
+{
+    d().txtMantleRadius.setText("2");
+    d().txtCoreRadius.setText("1");
+    run(1, 2, 1.5f, 1.33f);
+    EXPECT_EQ(f->CoatedSphereVariant, 2);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    d().txtCoreRadius.setText("1.1");
+    run(1.1f, 2, 1.5f, 1.33f);
+    EXPECT_EQ(f->CoatedSphereVariant, 1);
+    d().optCoatMie2.setValue(true);
+    run(1.1f, 2, 1.5f, 1.33f);
+    EXPECT_EQ(f->CoatedSphereVariant, 2);
+}
+
+TEST_F(CoatedSphereRoutine, TheWholeListIsOneRange)
+{
+    range("0", "12");
+    int starts = 0;
+    QString last;
+    tk::setDoEventsHook([&] {
+        if (d().cboRAB.text() != last) {
+            last = d().cboRAB.text();
+            ++starts;
+        }
+    });
+    run(3, 5, 1.5f, 1.3333f);
+    EXPECT_EQ(starts, 259);
+    EXPECT_EQ(d().cboRAB.text(), "12-26-13");
+}
+
+// The calculation caption reads "Debye?" and names the path of the dialog.
+TEST_F(CoatedSphereRoutine, TheCalculationCaptionNamesThePath)
+{
+    f->CalcMethod = 13;
+    f->CoatedSphereVariant = 1;
+    DebyeLabel(*f);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+    d().chkDebye.setValue(1);
+    choose(d().cboRAB, "3-4-4");
+    DebyeLabel(*f);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1: Debye N = 3, A = 4, B = 4");
 }
