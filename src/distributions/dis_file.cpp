@@ -177,7 +177,8 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
         d.rangeMin = d.radius[1];
         d.rangeMax = d.upperRadius[n];
     }
-    if (!(d.rangeMax > d.rangeMin))
+    // Half a step beyond the largest radius can pass the 32-bit range.
+    if (!(d.rangeMax > d.rangeMin) || !std::isfinite(d.rangeMax))
         return refused(SizeDistFault::Radii, unknownKind);
     return result;
 }

@@ -154,6 +154,7 @@ TEST(SizeDistFile, FilesRefusedWhole)
         // values that are 32-bit numbers as written but not once converted
         {"radius beyond single precision in micrometres", v300("m", "Uniform", "2\r\n1e30, 1\r\n3e38, 1\r\n"),
          false, SizeDistFault::Radii},
+        {"range beyond it", v300("m", "Uniform", "2\r\n1e30, 1\r\n3e32, 8\r\n"), false, SizeDistFault::Radii},
         {"upper radius beyond it", v300("mm", "Non uniform", "1\r\n1, 3e38, 1\r\n"), false, SizeDistFault::Radii},
         {"centre of a class beyond it", v300("um", "Non uniform", "1\r\n3e38, 3.4e38, 1\r\n"), false,
          SizeDistFault::Radii},
