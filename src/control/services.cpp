@@ -81,6 +81,7 @@ Services defaults()
     s.Huygens = ::Huygens;
     s.Aperture = ::Aperture;
     s.vdh = ::vdh;
+    s.SurfaceWave = ::SurfaceWave;
     s.GO = ::GO;
     s.CoatedSphere = ::CoatedSphere;
     s.angleRoad = angleGraphRoad;

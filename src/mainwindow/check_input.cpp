@@ -895,6 +895,12 @@ private:
             mark(f.cboRays);
             return refuse("Surface wave calculations are valid only for p > 0");
         }
+        // The critical angle arcsin(1/m) and sqrt(m^2 - 1) need a relative index above 1.
+        const double medium = tk::valueOf(f.txtRefractMedium);
+        if (!(tk::valueOf(f.txtRefractReal) / (medium > 0 ? medium : 1) > 1)) {
+            mark(f.txtRefractReal);
+            return refuse("Refractive index must be greater than 1 for this calculation method");
+        }
         return false;
     }
 
