@@ -10,7 +10,6 @@
 #include "numeric/elementary.h"
 #include "numeric/interpolation.h"
 #include "numeric/vector_state.h"
-#include "platform/core/numbers.h"
 
 namespace models {
 
@@ -89,6 +88,9 @@ double grazeImpact(double a, double b, bool negativeMovesA, double m, const Surf
     }
     return mid;
 }
+
+// The whole number nearest to v, a half to the even neighbour (the rounding mode in force).
+std::int32_t nearest(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
 double derivativeMagnitude(double d) { return d == 0 ? 1000000 : std::abs(d); }
 
@@ -289,9 +291,9 @@ void diffuse(const HeiligenscheinInput& in, const Surface& s, HeiligenscheinResu
 {
     const double m = in.m, n = in.n;
     const double limit = limitImpact(m, s, in.slope > 0 ? -1 : 1);
-    const std::int32_t nr = toInt32(n).value_or(0);
-    if (!(n > 0) || nr < 0)
+    if (!(n > 0) || !(n < 2e9))
         return;
+    const std::int32_t nr = nearest(n);
     DiffuseTables& d = out.diffuse.emplace();
     d.spots = nr;
     const auto spots = static_cast<std::size_t>(nr) + 1;
@@ -316,8 +318,8 @@ void diffuse(const HeiligenscheinInput& in, const Surface& s, HeiligenscheinResu
             d.SpotX[u] = d.SpotY[u] = kNoReturn;
         }
     }
-    const std::int32_t lastSpot = toInt32(n - 2).value_or(-1);
-    for (const std::int32_t k : {0, toInt32(n - 1).value_or(0), nr})
+    const std::int32_t lastSpot = nearest(n - 2);
+    for (const std::int32_t k : {0, nearest(n - 1), nr})
         if (k >= 0 && k <= nr)
             d.SpotWeight[static_cast<std::size_t>(k)] = kNoReturn;
 
