@@ -26,11 +26,14 @@
 //     weights are finite; log-normal for Lee diagrams;
 //     complex index (Rayleigh, Airy); Debye series; Airy theory (orders, their rainbows);
 //     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
+//     the Heiligenschein's diffuse settings;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
 //     graphs and angle maps: step, angle range, angle count within the memory bound; angle
 //     graphs: amplitude limits, logarithmic step count.
 #include "mainwindow/check_input.h"
+
+#include <algorithm>
 
 #include <QString>
 
@@ -50,6 +53,8 @@
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+#include "scattering/models/ui/heiligenschein_routine.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/glory.h"
@@ -106,6 +111,7 @@ public:
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
             debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || raysOrStrips() || gloryCoefficients() ||
+            heiligenschein() ||
             sizeGraphs() || wavelengthGraphs())
             return;
         pointSource();
@@ -854,6 +860,18 @@ private:
             if (!rays::gloryCoefficient(box->text().toStdString()))
                 mark(*box);
         return refuse("The two van de Hulst coefficients must be numbers");
+    }
+
+    // Heiligenschein: the fan of rays and the lobe width of the diffuse types, and tables that
+    // fit in memory over the angles asked for.
+    bool heiligenschein()
+    {
+        if (f.CalcMethod != 16)
+            return false;
+        const double lastAngle = step() > 0 ? xMax / step() + 200 : 0;
+        const auto problem = HeiligenscheinInputProblem(
+            f.dialog<dlogHeiligenschein>(), static_cast<std::int32_t>(std::min(lastAngle, 2.0e9)));
+        return problem && refuse(*problem);
     }
 
     bool diffraction()
