@@ -18,6 +18,7 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
+#include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
@@ -83,6 +84,7 @@ Services defaults()
     s.vdh = ::vdh;
     s.GO = ::GO;
     s.CoatedSphere = ::CoatedSphere;
+    s.Inhomogeneous = ::Inhomogeneous;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
     s.xScanRoad = xScanRoad;
