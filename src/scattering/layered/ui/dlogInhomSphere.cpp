@@ -42,7 +42,7 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
         {&optSinusoidal, "Sinusoidal  J + K sin[2 L pi (r/a) + M]"}};
     double top = 300;
     for (const auto& [button, caption] : options) {
-        option(*button, Frame1.container(), 120, top, 3135, caption);
+        option(*button, Frame1.container(), 60, top, 3255, caption);
         top += 345;
     }
 
@@ -80,26 +80,26 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
 
     frame(Frame7, c, 3600, 1680, w, h, "Modified Luneburg sphere");
     coefficient(Frame7, txtF, 0, 360, "F", "1");
-    label(Label17, Frame7.container(), 120, 900, 2475, 255, "");
+    label(Label17, Frame7.container(), 60, 900, 2610, 255, "");
 
     frame(Frame8, c, 3600, 1680, w, h, "Luneburg sphere");
     coefficient(Frame8, txtLB, 0, 360, "J", "1");
     coefficient(Frame8, txtLC, 1, 360, "K", "0.7");
-    label(Label18, Frame8.container(), 120, 900, 2475, 255, "");
+    label(Label18, Frame8.container(), 60, 900, 2610, 255, "");
 
     frame(Frame5, c, 3600, 1680, w, h, "Polynomial");
     coefficient(Frame5, txtJ1, 0, 300, "J", "1.5");
     coefficient(Frame5, txtK1, 1, 300, "K", "-1");
     coefficient(Frame5, txtL1, 0, 690, "L", "3");
     coefficient(Frame5, txtM1, 1, 690, "M", "-2");
-    label(Label10, Frame5.container(), 120, 1065, 2475, 255, "");
+    label(Label10, Frame5.container(), 60, 1065, 2610, 255, "");
 
     frame(Frame4, c, 3600, 1680, w, h, "Exponential");
     coefficient(Frame4, txtJ, 0, 300, "J", "0.3333");
     coefficient(Frame4, txtK, 1, 300, "K", "1");
     coefficient(Frame4, txtL, 0, 690, "L", "-0.2");
     coefficient(Frame4, txtnMax, 1, 690, "n Max", "10");
-    label(Label9, Frame4.container(), 120, 1065, 2475, 255, "");
+    label(Label9, Frame4.container(), 60, 1065, 2610, 255, "");
 
     frame(Frame10, c, 3600, 1680, w, h, "Sinusoidal");
     coefficient(Frame10, txtJ2, 0, 360, "J", "1.3333");
