@@ -19,6 +19,7 @@
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
+#include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
@@ -86,6 +87,7 @@ Services defaults()
     s.GO = ::GO;
     s.CoatedSphere = ::CoatedSphere;
     s.Heiligenschein = ::Heiligenschein;
+    s.Inhomogeneous = ::Inhomogeneous;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
     s.xScanRoad = xScanRoad;

@@ -176,7 +176,7 @@ void methodDialogs(Form1& f, int m)
         if (f.LoadingFile == 0) {
             s.mnuPlaneWave_Click(f);
             tk::showModal(d);
-            f.InhomLayers = toInt16(valueOf(d.cboLayers)).value_or(f.InhomLayers);
+            f.InhomLayers = d.layerCount();
         }
         f.cboRays.setVisible(false);
         s.DebyeLabel(f);

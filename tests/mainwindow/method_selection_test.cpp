@@ -282,13 +282,15 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
 
     script().expectDialog("dlogInhomSphere", [](QWidget& d) {
         auto& dlg = static_cast<dlogInhomSphere&>(d);
-        dlg.Label10.setCaption("n(r) = 1.5 - 0.2 r^2");
         dlg.optPolynomial.setValue(true);
+        dlg.txtK1.setText("0");
+        dlg.txtL1.setText("-0.2");
+        dlg.txtM1.setText("0");
         dlg.OKButton.userClick();
     });
     chooseMethod("Mie");
     chooseMethod("Inhomogeneous sphere");
-    EXPECT_EQ(f.lblSphere.caption(), "n(r) = 1.5 - 0.2 r^2");
+    EXPECT_EQ(f.lblSphere.caption(), "n(r) = 1.5  + 0 r - 0.2 r^2  + 0 r^3");
     EXPECT_EQ(f.lblRI_Medium.caption(), "");
 }
 

@@ -314,8 +314,8 @@ void methodBlocks(Form1& f, const ResultFile& r)
                 option->setValue(true);
         const auto names = inhomogeneousBoxNames(e.profile);
         for (std::size_t i = 0; i < names.size() && i < e.boxes.size(); ++i)
-            f.HeldDialogs.inhomogeneousBoxes[std::string(names[i])] = e.boxes[i];
-        d.hide();
+            setText(*d.box(names[i]), e.boxes[i]);
+        d.OKButton_Click();
     }
 }
 

@@ -171,10 +171,8 @@ InhomogeneousSettings inhomogeneous(Form1& f)
             e.profile = word;
             break;
         }
-    for (std::string_view name : inhomogeneousBoxNames(e.profile)) {
-        const auto held = f.HeldDialogs.inhomogeneousBoxes.find(std::string(name));
-        e.boxes.push_back(held == f.HeldDialogs.inhomogeneousBoxes.end() ? std::string() : held->second);
-    }
+    for (std::string_view name : inhomogeneousBoxNames(e.profile))
+        e.boxes.push_back(str(d.box(name)->text()));
     return e;
 }
 
