@@ -9,6 +9,8 @@
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
+#include "control/white_light_road.h"
+#include "distributions/ui/distributions.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
@@ -27,17 +29,29 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const auto& svc = services();
     const QString method = f.cboType.text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (f.optDisp.value() && s.WavelengthCount == 1) {
-        if (s.GraphType >= 20)
-            return std::nullopt;
+    if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
         if (!svc.DispCalc)
             return refuse("Size distributions are not available for this graph type in this version.");
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
-    if (s.GraphType >= 20 || s.WavelengthCount != 1)
-        return refuse("Calculations for this graph type are not available in this version.");
+    if (s.GraphType >= 20 || s.WavelengthCount != 1) {
+        if (f.optDisp.value() && s.GraphType < 20) {
+            // A spread so wide that samples reach radii of zero or below has no series for them.
+            const SampleList list = DistributionSamples(f);
+            for (const Sample& sample : list.samples)
+                if (!(sample.radius > 0))
+                    return std::optional<Refusal>(Refusal{
+                        "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
+                        "Input error"});
+        }
+        // Aperture, van de Hulst, Burgeroid and the inhomogeneous sphere have no routine in the
+        // wavelength loop: their sums would stay 0 and draw a blank result.
+        const auto m = s.CalcMethod;
+        if (m == 10 || m == 12 || m == 15 || m == 17)
+            return refuse(method + " calculations are not available for white light or Lee diagrams.");
+    }
     if (!methodRoutineAvailable(svc, s.CalcMethod))
         return refuse(method + " calculations are not available for this graph type.");
     if (s.CalcMethod == 2 && f.mnuGODebye.checked() && !svc.GO)
@@ -125,10 +139,16 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::StopTest;
     }
 
-    if (f.optDisp.value() && s.WavelengthCount == 1) {
-        if (s.GraphType < 20)
-            svc.DispCalc(f);
+    if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+        svc.DispCalc(f);
         return RoadEnd::CommonTail;
+    }
+    if (s.GraphType >= 20 || s.WavelengthCount != 1) {
+        // A Lee diagram of a size distribution is computed for single drops (the white-light
+        // stage says so and selects "Mono"); the spread is applied when the image is drawn.
+        if (s.GraphType >= 20)
+            f.cboLee.setText("Normalised");
+        return whiteLightRoad(f);
     }
 
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);

@@ -15,8 +15,9 @@ namespace control {
 RoadEnd angleGraphRoad(Form1& f);
 
 // The road's rule (`angleRoadRefuses`): a method without its routine, a size distribution
-// without its calculation, several wavelengths, Lee diagrams and angle maps, the scattering
-// matrix and the comparison with geometrical optics while their routines are missing.
+// without its calculation, a size distribution over several wavelengths whose samples reach a
+// radius of 0 or below, the methods the wavelength loop has no routine for (10, 12, 15, 17), the
+// scattering matrix and the comparison with geometrical optics while their routines are missing.
 std::optional<Refusal> angleGraphRefusal(Form1& f);
 
 // The scattering routine of the method (CalcMethod) with the window's size parameter, indices,

@@ -14,6 +14,7 @@
 #include "control/form_access.h"
 #include "control/map_steps.h"
 #include "control/method_dispatch.h"
+#include "control/ordered_jobs.h"
 #include "control/progress_kernel.h"
 #include "control/run_refusals.h"
 #include "control/xscan_road.h"
@@ -63,57 +64,13 @@ void mapCaption(Form1& f, double right, const QString& text)
     canvas.print(text);
 }
 
-// Columns the workers compute, drawn on the window thread in column order: each as soon as it
-// and every column before it are done. The workers only mark their own column.
-class OrderedColumns {
-public:
-    explicit OrderedColumns(std::int32_t count)
-        : count_(count), done_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count)))
-    {
-        for (std::int32_t i = 0; i < count; ++i)
-            done_[static_cast<std::size_t>(i)].store(false, std::memory_order_relaxed);
-    }
-    void markDone(std::int32_t i) { done_[static_cast<std::size_t>(i)].store(true, std::memory_order_release); }
-
-    // Draws the columns that are ready; `draw` returns false to draw no further column.
-    template <class Draw>
-    void drawReady(Draw&& draw)
-    {
-        while (!ended_ && next_ < count_ && done_[static_cast<std::size_t>(next_)].load(std::memory_order_acquire)) {
-            if (!draw(next_)) {
-                ended_ = true;
-                return;
-            }
-            ++next_;
-        }
-    }
-    std::int32_t drawn() const { return next_; }
-
-private:
-    std::int32_t count_;
-    std::unique_ptr<std::atomic<bool>[]> done_;
-    std::int32_t next_ = 0;
-    bool ended_ = false;
-};
-
-// Columns 0 .. count - 1 computed on the worker threads (`compute(i, control)` returns whether
-// column i is whole) and drawn on the window thread in column order (`draw(i)` returns false to
-// draw no further column). True when every column was drawn.
+// Columns 0 .. count - 1 computed on the worker threads and drawn on the window thread in
+// column order (`draw(i)` returns false to draw no further column). True when every column was
+// drawn.
 template <class Compute, class Draw>
 bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& draw)
 {
-    OrderedColumns columns(count);
-    const parallel::JobsResult run = parallel::runJobs(
-        count,
-        [&](std::int32_t i, parallel::JobControl& control) {
-            ClearUpperVectorState();
-            if (compute(i, control))
-                columns.markDone(i);
-        },
-        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { columns.drawReady(draw); }});
-    if (!run.stopped)
-        columns.drawReady(draw);
-    return !run.stopped && st(f).RunState != kRunStop && columns.drawn() == count;
+    return orderedJobsOnWorkers(f, count, compute, draw);
 }
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
@@ -241,17 +198,6 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
     mapCaption(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
 }
 
-// The coated sphere's layers at the step's wavelength.
-void coatedSphereLayers(Form1& f)
-{
-    auto& s = st(f);
-    auto& coated = f.dialog<dlogCoatedSphere>();
-    s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius));
-    s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius));
-    RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
-    RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
-}
-
 // One step after the other on the window thread. False when stopped.
 bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 {
@@ -264,7 +210,7 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
         if (s.CalcMethod == 13)
-            coatedSphereLayers(f);
+            coatedSphereLayers(f, 1);
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
         if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);

@@ -2,6 +2,8 @@
 
 #include "control/form_access.h"
 #include "control/services.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 
 namespace control {
@@ -99,6 +101,16 @@ void subtractDebyeOrders(Form1& f, std::int32_t first, std::int32_t last)
         }
     }
     s.CalcMethod = 2;
+}
+
+void coatedSphereLayers(Form1& f, double radiusFactor)
+{
+    auto& s = st(f);
+    auto& coated = f.dialog<dlogCoatedSphere>();
+    s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius) * radiusFactor);
+    s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius) * radiusFactor);
+    RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
+    RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
 }
 
 } // namespace control

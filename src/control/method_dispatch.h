@@ -15,6 +15,11 @@ namespace control {
 // first .. last. A method without a routine computes nothing.
 void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last);
 
+// The coated sphere's layers for a run at the window's wavelength: the radii of its dialog
+// times radiusFactor (1, or a size distribution's sample radius: the dialog's radii are then
+// multiples of it) and the indices of its materials there.
+void coatedSphereLayers(Form1& f, double radiusFactor);
+
 // The reference of a comparison with the Debye series into PartialS1 and PartialS2 over
 // first .. last: the Mie series when "Mie - Debye" is ticked, then, overwriting it, geometrical
 // optics when "GO-Debye" is. The efficiencies are the reference's afterwards.

@@ -380,10 +380,10 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     EXPECT_EQ(f.TermCount, 0);
     f.mnuGODebye.setChecked(false);
 
+    // Several wavelengths are computed by the white-light stage: the road takes them.
     f.WavelengthCount = 3;
     f.cboWave.setText("3");
-    script().expectMessage("Option not available", tk::Ok);
-    cmdNewPlot_Click(f);
+    EXPECT_FALSE(services().angleRoadRefuses(f).has_value());
 }
 
 TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
@@ -579,16 +579,24 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
     EXPECT_EQ(f.IntensityPerp[20], 4);
 }
 
-TEST_F(AngleRoadTest, ALeeDiagramIsRefusedOnceForAllItsSteps)
+TEST_F(AngleRoadTest, ALeeDiagramRunsTheDriverOncePerStep)
 {
     Form1& f = *form;
     f.GraphType = 20;
     f.GraphSubtype = 1;
     f.txtRmax.setText("100");
     f.txtRstep.setText("5");
-    script().expectMessage("Option not available", tk::Ok);
+    f.txtXmin.setText("170");
+    f.txtXmax.setText("180");
+    int runs = 0;
+    const auto road = services().angleRoad;
+    services().angleRoad = [&](Form1& w) {
+        ++runs;
+        return road(w);
+    };
     cmdNewPlot_Click(f);
-    EXPECT_EQ(script().shown().size(), 1u);
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_EQ(runs, 6);
     EXPECT_NE(f.RunState, kRunStop);
     EXPECT_FALSE(f.cmdStop.visible());
 }

@@ -19,29 +19,9 @@
 #include "scattering/mie/mie_series.h"
 #include "support/accept_inputs.h"
 #include "support/scratch.h"
+#include "support/scoped_threads.h"
 
 namespace {
-
-// The thread count of the parallel roads for one test.
-class ScopedThreads {
-public:
-    explicit ScopedThreads(const char* n) : had_(qEnvironmentVariableIsSet("ARCOLUX_THREADS")),
-                                            old_(qgetenv("ARCOLUX_THREADS"))
-    {
-        qputenv("ARCOLUX_THREADS", n);
-    }
-    ~ScopedThreads()
-    {
-        if (had_)
-            qputenv("ARCOLUX_THREADS", old_);
-        else
-            qunsetenv("ARCOLUX_THREADS");
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
 
 constexpr std::int32_t kNang = 901;  // 0.1-degree steps
 constexpr std::int32_t kLast = 2 * kNang - 1;

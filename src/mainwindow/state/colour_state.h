@@ -31,6 +31,7 @@ struct ColourState {
     double FrozenColourMaxPerp = 0, FrozenColourMaxPar = 0, FrozenColourMaxUnpol = 0;
     double LeeColourMax = 0;
     double ColourNormMax = 0;  // the normaliser of the strip, panel or restored image in hand
+    double ColourNormMaxUnpol = 0;  // the normaliser of an image's third panel
 
     // The colours of the last cell of each strip or panel painted (0 .. 255, not yet whole).
     float PixelRedPerp = 0, PixelGreenPerp = 0, PixelBluePerp = 0;

@@ -4,6 +4,7 @@
 // loop counters through which the routines show their progress and through which Stop ends
 // them, and the result arrays with their sizes.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -92,6 +93,14 @@ struct ControlState {
     std::int32_t StepIndexFirst = 0, StepCount3 = 0;  // first and last value of StepIndex
     double MapXmin = 0, MapXmax = 0, MapXFactor = 0;  // inner range and factor of maps
     double MapValueMax = 0;                           // top of the false-colour scale
+    double MapUnpolMax = 0;     // the image's largest unpolarised component
+    float ScaleStep = 0;        // the sampling step of the efficiency maps' scale
+    double MapCurrentMax = 0;   // the image's own maximum while "Map normalise" keeps the scale
+    double MapValueMaxOld = 0, MapUnpolMaxOld = 0;  // of the last image drawn without "Map normalise"
+    // The weights of the size-distribution smoothing of a Lee diagram's columns (offsets
+    // 0 .. 100 columns), as the last drawing set them; the simulation from a Lee diagram
+    // smooths with them too.
+    std::array<float, 101> LeeSizeWeights{};
 
     // ---- The inputs of the run as the driver read them.
     double Wavelength = 0;

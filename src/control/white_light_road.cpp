@@ -1,0 +1,461 @@
+// The wavelength loop of white-light angle graphs and Lee diagrams, on the window thread or,
+// for the plane-wave Mie series, with the wavelengths' series on the workers and their sums
+// taken on the window thread in wavelength order.
+#include "control/white_light_road.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "colour/ui/wavelengths.h"
+#include "distributions/ui/distributions.h"
+#include "platform/core/clock.h"
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/method_dispatch.h"
+#include "control/ordered_jobs.h"
+#include "control/white_light.h"
+#include "control/xscan_road.h"
+#include "numeric/constants.h"
+#include "numeric/elementary.h"
+#include "numeric/sphere_size.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
+#include "refractive/ui/refrel.h"
+
+namespace control {
+
+namespace {
+
+WaveSums sumsOf(Array2<double>& a) { return {a.data(), a.upper1() + 1, static_cast<std::int64_t>(a.upper2()) + 1}; }
+
+AmplitudeParts partsOf(const WindowState& s)
+{
+    return {s.AmplitudeS1.row(0), s.AmplitudeS1.row(1), s.AmplitudeS2.row(0), s.AmplitudeS2.row(1)};
+}
+
+// One row per wavelength ("Show components", at most 7 wavelengths), else the colour sums.
+bool rowsPerWavelength(const Form1& f) { return f.chkComponents.value() == 1 && st(f).WavelengthCount <= 7; }
+
+// The white-light tables from zero, on the grid the angle block sized; rows 0 .. 7 whatever the
+// rows hold, and every angle index up to 180 degrees (the grid's last index) at least.
+void sizeWhiteLightTables(Form1& f)
+{
+    auto& s = st(f);
+    const std::int32_t top = std::max<std::int32_t>(kStartPointLast, toInt32(s.AnglePoints).value_or(0));
+    for (auto* a : {&s.WaveIntensityPerp, &s.WaveIntensityPara, &s.WaveIntensityUnpol})
+        a->redim(7, top);
+}
+
+// The values of one wavelength: wavelength, relative index, size parameter and wave numbers.
+// False when the refractive index has no value there (its message is shown, the run stops).
+bool wavelengthValues(Form1& f, std::int32_t j)
+{
+    auto& s = st(f);
+    const bool leeAgainstIndex = s.GraphType == 20 && s.GraphSubtype == 2;
+    if (s.WavelengthCount == 1)
+        s.Wavelength = valueOf(f.txtLambda);
+    else
+        s.Wavelength = s.Wavelengths[static_cast<std::size_t>(j)];
+    if (leeAgainstIndex) {
+        // The index of the diagram's step, the same at every wavelength.
+        s.RelIndexRe = s.RefractReal / s.RefractMedium;
+        s.RelIndexIm = s.RelRefractImag / s.RefractMedium;
+    } else if (s.CalcMethod == 13) {
+        // The coated sphere takes its layers' indices from its own materials.
+        s.RelIndexRe = 0;
+        s.RelIndexIm = 0;
+    } else {
+        const auto m = services().RefRel(f, s.Wavelength);
+        if (!m) {
+            s.RunState = kRunStop;
+            return false;
+        }
+        s.RelIndexRe = *m;
+        s.RelIndexIm = s.RelRefractImag;
+    }
+    s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
+    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    return true;
+}
+
+// The line "Wavelength # j = ..." beside the graph, then the progress display.
+void wavelengthLine(Form1& f, std::int32_t j)
+{
+    auto& s = st(f);
+    if (s.WavelengthCount == 1)
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(9200, 1150, 12000, 1350);
+    canvas.setCurrentX(9200);
+    canvas.setCurrentY(1150);
+    canvas.setForeColor(tk::kBlack);
+    canvas.print("Wavelength #" + tk::printedNumber(static_cast<std::int16_t>(j)) + " = " +
+                 tk::printedNumber(RoundDecimals(s.Wavelength, 6)));
+    Progress(f);
+}
+
+WavelengthTerm termOf(const Form1& f, std::int32_t j)
+{
+    const auto& s = st(f);
+    WavelengthTerm t;
+    t.perWavelength = s.WaveRowsPerWavelength == 1;
+    t.row = j;
+    const auto k = static_cast<std::size_t>(j);
+    t.spectrumWeight = s.SpectrumWeight[k];
+    t.waveNumberSq = s.MediumWaveNumberSq;
+    t.red = s.RedWeights[k];
+    t.green = s.GreenWeights[k];
+    t.blue = s.BlueWeights[k];
+    t.wavelengthCount = s.WavelengthCount;
+    return t;
+}
+
+// The amplitudes of wavelength j, as the window holds them, into the rows.
+void accumulate(Form1& f, std::int32_t j)
+{
+    auto& s = st(f);
+    if (s.WaveRowsPerWavelength == 1 && s.WavelengthCount == 1)
+        s.SpectrumWeight[1] = 1;
+    addWavelength(termOf(f, j), partsOf(s), s.FirstCalcIndex, s.LastCalcIndex, sumsOf(s.WaveIntensityPerp),
+                  sumsOf(s.WaveIntensityPara), s.IntensityPerp.span(), s.IntensityPara.span());
+}
+
+enum class LoopEnd { Done, StoppedBetween, StoppedDuring };
+
+// Wavelength after wavelength on the window thread, through the method's routine.
+LoopEnd wavelengthsOnWindowThread(Form1& f)
+{
+    auto& s = st(f);
+    const std::int32_t count = s.WavelengthCount;
+    for (std::int32_t j = 1; j <= count; ++j) {
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        tk::DoEvents();
+        if (s.RunState == kRunStop)
+            return LoopEnd::StoppedBetween;
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        s.ProgressDone = 0;
+        if (!wavelengthValues(f, j))
+            return LoopEnd::StoppedBetween;
+        wavelengthLine(f, j);
+        tk::DoEvents();
+        if (s.CalcMethod == 13)
+            coatedSphereLayers(f, 1);
+        runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
+        if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked()) && s.RunState != kRunStop) {
+            debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
+            if (s.RunState != kRunStop)
+                subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
+            s.CalcMethod = 2;
+        }
+        if (s.RunState == kRunStop)
+            return LoopEnd::StoppedDuring;
+        accumulate(f, j);
+    }
+    return LoopEnd::Done;
+}
+
+// What the window holds of one series (a wavelength, or a sample at a wavelength) while the
+// workers compute it.
+struct WavelengthValues {
+    double wavelength, relIndexRe, relIndexIm, sizeParameter, mediumWaveNumber, mediumWaveNumberSq;
+};
+
+// Series whose inputs the window thread formed in loop order, computed on the workers and
+// handed back in that order: `take(k)` finds series k's values put back in the window and its
+// amplitudes in AmplitudeS1 and AmplitudeS2. False after a stop.
+class SeriesBatch {
+public:
+    // The series of the window's current values; false after the term-limit message.
+    bool add(Form1& f)
+    {
+        auto& s = st(f);
+        const auto in =
+            PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+                              s.LastCalcIndex);
+        if (!in)
+            return false;
+        values_.push_back({s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.SizeParameter, s.MediumWaveNumber,
+                           s.MediumWaveNumberSq});
+        inputs_.push_back(*in);
+        inputs_.back().windowOnly = true;
+        return true;
+    }
+
+    template <class Take>
+    bool run(Form1& f, Take&& take)
+    {
+        auto& s = st(f);
+        const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+        std::vector<WorkerSeries> results(inputs_.size());
+        auto compute = [&](std::int32_t k, parallel::JobControl& control) {
+            MieSeriesResult r = SumMieSeries(inputs_[static_cast<std::size_t>(k)], TermHook::Of(control));
+            if (!r.complete)
+                return false;
+            results[static_cast<std::size_t>(k)] = workerSeriesOf(std::move(r));
+            return true;
+        };
+        auto taken = [&](std::int32_t k) {
+            if (s.RunState == kRunStop)
+                return false;
+            const WavelengthValues& v = values_[static_cast<std::size_t>(k)];
+            s.Wavelength = v.wavelength;
+            s.RelIndexRe = v.relIndexRe;
+            s.RelIndexIm = v.relIndexIm;
+            s.SizeParameter = v.sizeParameter;
+            s.MediumWaveNumber = v.mediumWaveNumber;
+            s.MediumWaveNumberSq = v.mediumWaveNumberSq;
+            takeSeries(s, first, last, results[static_cast<std::size_t>(k)]);
+            results[static_cast<std::size_t>(k)] = WorkerSeries{};
+            take(k);
+            return true;
+        };
+        return orderedJobsOnWorkers(f, static_cast<std::int32_t>(inputs_.size()), compute, taken);
+    }
+
+private:
+    std::vector<WavelengthValues> values_;
+    std::vector<MieSeriesInput> inputs_;
+};
+
+// The wavelengths' values and series inputs in wavelength order on the window thread, the
+// series on the workers, each wavelength added on the window thread in wavelength order.
+LoopEnd wavelengthsOnWorkers(Form1& f)
+{
+    auto& s = st(f);
+    const std::int32_t count = s.WavelengthCount;
+    SeriesBatch batch;
+    for (std::int32_t j = 1; j <= count; ++j) {
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        // Beyond the term limit the size is refused with its message and the run stops.
+        if (s.RunState == kRunStop || !wavelengthValues(f, j) || !batch.add(f))
+            return LoopEnd::StoppedBetween;
+    }
+    const bool whole = batch.run(f, [&](std::int32_t i) {
+        const std::int32_t j = i + 1;
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        s.ProgressDone = 0;
+        wavelengthLine(f, j);
+        accumulate(f, j);
+    });
+    if (whole)
+        return LoopEnd::Done;
+    s.RunState = kRunStop;
+    return LoopEnd::StoppedDuring;
+}
+
+bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
+
+// ---- Several wavelengths over a size distribution.
+
+// How sample i enters: the equally weighted samples of "Normal" and "Log-normal" divided by
+// their count, the others multiplied by their share.
+SampleShare shareOf(const SampleList& list, std::size_t i)
+{
+    if (list.divisor != 1)
+        return {SampleShare::Kind::DivideBy, list.divisor};
+    return {SampleShare::Kind::MultiplyBy, list.samples[i].weight};
+}
+
+// "Radius = ..." and "Wavelength # j = ..." beside the graph.
+void sampleLines(Form1& f, double radius, std::int32_t j)
+{
+    auto& s = st(f);
+    auto& canvas = surface(f);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(9200, 923, 13000, 1375);
+    canvas.setForeColor(tk::kBlack);
+    canvas.setCurrentX(9200);
+    canvas.setCurrentY(925);
+    canvas.print("Radius = " + tk::printedNumber(RoundDecimals(radius, 4)));
+    canvas.setCurrentX(9200);
+    canvas.setCurrentY(1125);
+    canvas.print("Wavelength #" + tk::printedNumber(static_cast<std::int16_t>(j)) + " = " +
+                 tk::printedNumber(s.Wavelengths[static_cast<std::size_t>(j)]));
+}
+
+// The values of sample radius r at wavelength j (its index through RefRel, as the wavelength
+// loop takes it). False when the index has no value there.
+bool sampleValues(Form1& f, std::int32_t j, double r)
+{
+    auto& s = st(f);
+    const double lambda = s.Wavelengths[static_cast<std::size_t>(j)];
+    const auto m = services().RefRel(f, lambda);
+    if (!m && s.CalcMethod != 13) {
+        s.RunState = kRunStop;
+        return false;
+    }
+    s.RelIndexRe = m.value_or(0);
+    s.RelIndexIm = s.RelRefractImag;
+    s.Wavelength = lambda;
+    s.SizeParameter = ((2 * r) * kPi / lambda) * s.RefractMedium;
+    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    return true;
+}
+
+void addSampleOf(Form1& f, const SampleList& list, std::size_t i, std::int32_t j)
+{
+    auto& s = st(f);
+    addSample(termOf(f, j), shareOf(list, i), partsOf(s), s.FirstCalcIndex, s.LastCalcIndex,
+              sumsOf(s.WaveIntensityPerp), sumsOf(s.WaveIntensityPara), s.IntensityPerp.span(),
+              s.IntensityPara.span());
+}
+
+LoopEnd samplesOnWindowThread(Form1& f, const SampleList& list)
+{
+    auto& s = st(f);
+    const std::int32_t count = s.WavelengthCount;
+    const auto n = static_cast<std::int32_t>(list.samples.size());
+    for (std::int32_t j = 1; j <= count; ++j) {
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        if (s.RunState == kRunStop)
+            return LoopEnd::StoppedBetween;
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            if (s.RunState == kRunStop)
+                return LoopEnd::StoppedBetween;
+            tk::DoEvents();
+            s.SampleIndex = i;
+            Progress(f);
+            s.SavedSampleIndex = static_cast<std::int16_t>(i);
+            const double r = list.samples[static_cast<std::size_t>(i - 1)].radius;
+            s.Temp1 = r;
+            sampleLines(f, r, j);
+            if (!sampleValues(f, j, r))
+                return LoopEnd::StoppedBetween;
+            if (s.CalcMethod == 13)
+                coatedSphereLayers(f, r);
+            runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
+            // A sample cut short by a stop still adds what its routine left, as the loop does.
+            addSampleOf(f, list, static_cast<std::size_t>(i - 1), j);
+        }
+    }
+    return s.RunState == kRunStop ? LoopEnd::StoppedBetween : LoopEnd::Done;
+}
+
+// The same with the plane-wave Mie series of every (wavelength, sample) on the workers, taken in
+// the loop's order on the window thread.
+LoopEnd samplesOnWorkers(Form1& f, const SampleList& list)
+{
+    auto& s = st(f);
+    const std::int32_t count = s.WavelengthCount;
+    const auto n = static_cast<std::int32_t>(list.samples.size());
+    SeriesBatch batch;
+    for (std::int32_t j = 1; j <= count; ++j)
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const double r = list.samples[static_cast<std::size_t>(i - 1)].radius;
+            if (s.RunState == kRunStop || !sampleValues(f, j, r) || !batch.add(f))
+                return LoopEnd::StoppedBetween;
+        }
+    const bool whole = batch.run(f, [&](std::int32_t k) {
+        const std::int32_t j = k / n + 1, i = k % n + 1;
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        s.SampleIndex = i;
+        s.SavedSampleIndex = static_cast<std::int16_t>(i);
+        s.Temp1 = list.samples[static_cast<std::size_t>(i - 1)].radius;
+        sampleLines(f, s.Temp1, j);
+        Progress(f);
+        addSampleOf(f, list, static_cast<std::size_t>(i - 1), j);
+    });
+    if (whole)
+        return LoopEnd::Done;
+    s.RunState = kRunStop;
+    return LoopEnd::StoppedBetween;
+}
+
+// Several wavelengths over the samples of the chosen size distribution.
+LoopEnd polydisperseLoop(Form1& f)
+{
+    auto& s = st(f);
+    const std::int32_t top = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * s.AngleCount - 1, INT32_MAX));
+    for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol, &s.PlotPerp, &s.PlotPara, &s.PlotUnpol})
+        for (std::int32_t j = 1; j <= std::min(top, a->upper()); ++j)
+            (*a)[j] = 0;
+    const SampleList list = DistributionSamples(f);
+    s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
+    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
+}
+
+} // namespace
+
+RoadEnd whiteLightRoad(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (f.cboWave.text() == "RGB" || s.WavelengthCount <= 7)
+        f.chkComponents.setValue(1);
+    if (f.optDisp.value() && s.GraphType == 20) {
+        tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
+                       "After this calculation, select \"Disperse\" and use the \"Replot\" command",
+                   tk::OkOnly, "Disperse calculations");
+        f.optMono.setValue(true);
+    }
+
+    svc.NumberWavelengths(f);
+    lambdaN(f);
+    sizeWhiteLightTables(f);
+    s.WaveRowsPerWavelength = rowsPerWavelength(f) ? 1 : 0;
+    svc.SunCorrection(f);
+    s.ProgressTotal = s.WavelengthCount;
+
+    const bool polydisperse = f.optDisp.value();
+    const LoopEnd end = polydisperse         ? polydisperseLoop(f)
+                        : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
+                                             : wavelengthsOnWindowThread(f);
+    if (end == LoopEnd::StoppedDuring)
+        return RoadEnd::Return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(9200, 2800, 12000, 3000);
+    canvas.fillBox(9200, 950, 12000, 1150);
+    if (end == LoopEnd::StoppedBetween || s.RunState == kRunStop)
+        return RoadEnd::StopTest;
+    canvas.setForeColor(tk::kBlack);
+    whiteLightTotals(f);
+    return RoadEnd::WhiteLight;
+}
+
+void whiteLightTotals(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    const bool automaticMinimum = f.cboYmin.text() == "Automatic";
+    const bool automaticMaximum = f.cboYmax.text() == "Automatic";
+    const std::int32_t resetLast = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * s.AngleCount - 1, INT32_MAX));
+    const TotalsMinima m =
+        formTotals(sumsOf(s.WaveIntensityPerp), sumsOf(s.WaveIntensityPara), s.WaveRowsPerWavelength == 1,
+                   s.WaveRowsPerWavelength == 1 ? s.WavelengthCount : 3, s.FirstCalcIndex, s.LastCalcIndex, resetLast,
+                   automaticMinimum);
+    s.AutoMinPerp = m.perp;
+    s.AutoMinPar = m.par;
+    s.ColourComponentMax = s.AutoMaxPar = 0;
+    s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = 0;
+    s.MapValueMax = 0;
+    const double step = valueOf(f.cboStep);
+    s.FirstPointIndex = toInt32(valueOf(f.txtXmin) / step + 1).value_or(0);
+    s.LastPointIndex = toInt32(valueOf(f.txtXmax) / step + 1).value_or(0);
+    const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());
+    for (std::int32_t a = s.FirstCalcIndex; a <= last; ++a) {
+        if (a < s.FirstPointIndex || a > s.LastPointIndex)
+            continue;
+        s.AngleIndex = a;
+        svc.PlotN(f);
+        if (automaticMaximum) {
+            s.ColourComponentMax = std::max(s.ColourComponentMax, s.WaveIntensityPerp(0, a));
+            s.AutoMaxPar = std::max(s.AutoMaxPar, s.WaveIntensityPara(0, a));
+        }
+    }
+    s.AngleIndex = s.LastCalcIndex + 1;
+}
+
+} // namespace control

@@ -1,0 +1,90 @@
+#pragma once
+// The arithmetic of a Lee diagram's image beyond the cells of colour/colour_cells.h: the
+// smoothing of the columns over the spread of a size distribution.
+//
+// A Lee diagram against radius steps the radius by a constant ratio q (LogStepRatio). Drops
+// of a normal size distribution of relative spread sd about the radius of column s then
+// reach column s + j with the weight
+//   w(j) = exp(-(q^j - 1)^2 / (2 sd^2)) / (sd sqrt(2 pi)),   j = 0 .. J,
+// J = 3 sd / (q - 1) rounded (three spreads), at most 100, and a column becomes the mean of its
+// neighbours s - J .. s + J weighted by w(|j|), over the neighbours that exist.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "colour/colour_cells.h"
+#include "colour/rgb.h"
+
+namespace simulation {
+
+// The last index of the weights (LeeSizeWeights is 0 .. 100).
+inline constexpr std::int32_t kLeeSizeWeightsLast = 100;
+
+struct LeeSizeSpread {
+    double steps = 0;        // 3 sd / (q - 1) before any cap: the length of the width bars
+    std::int32_t reach = 0;  // J
+};
+
+// The spread in steps of the diagram, and J. No spread (J = 0) for sd not above 0 or a ratio
+// not above 1 (a diagram of one radius), where the formula has no meaning.
+LeeSizeSpread leeSizeSpread(float relativeSD, float logStepRatio);
+
+// w(0) .. w(J) into weights (held at single precision as the window keeps them); the other
+// entries are left alone. Returns J. Without a spread w(0) is 1, so that a column keeps its
+// own value.
+std::int32_t leeSizeWeights(float relativeSD, float logStepRatio, std::span<float> weights);
+
+// The value of column s smoothed over the columns 0 .. lastColumn within J of it:
+// (sum of w(|j|) value(s + j)) / (sum of those w(|j|)), j from -J to J. valueAt(column) gives
+// the value before this smoothing. A weight sum of 0 leaves the centre's value.
+template <class ValueAt>
+double smoothOverSizes(std::span<const float> weights, std::int32_t reach, std::int64_t s, std::int64_t lastColumn,
+                       ValueAt&& valueAt)
+{
+    double sum = 0, weightSum = 0;
+    for (std::int64_t j = -reach; j <= reach; ++j) {
+        const std::int64_t c = s + j;
+        if (c < 0 || c > lastColumn)
+            continue;
+        const auto k = static_cast<std::size_t>(j < 0 ? -j : j);
+        const double w = k < weights.size() ? weights[k] : 0.0;
+        sum += w * valueAt(c);
+        weightSum += w;
+    }
+    return weightSum > 0 ? sum / weightSum : valueAt(s);
+}
+
+// ---- The drawing of the image.
+
+// The rows of an image down a panel from top to bottom: displayed angle indices first .. last.
+// Equal rows (the first and the last half as high, cellSpan); with `logarithmic` (a Lee diagram
+// with logarithmic angle steps: row k spans the angles xMin + k step .. xMin + (k + 1) step) the
+// lower edge of row k sits at top + (bottom - top) ln(sqrt(a b) / xMin) / ln(xMax / xMin), the
+// first row starting at the top and the last ending at the bottom. A logarithmic axis that has
+// no logarithm (xMin not above 0, xMax not above xMin) is laid out as equal rows.
+struct LeeRows {
+    std::int64_t first = 0, last = 0;
+    double top = 0, bottom = 0;
+    bool logarithmic = false;
+    double xMin = 0, xMax = 0, step = 0;
+};
+colour::Span leeRowSpan(const LeeRows& rows, std::int64_t n);
+
+// The value a cell of a false-colour image hands to the colour scale, from the largest of its
+// components m: the efficiency maps 4 m / mapValueMax / K on their linear scale; the others
+// log10(m / mapValueMax) / K (K above 0) or m / mapValueMax (K = 0). Nothing (black) for m not
+// above 0 on the logarithmic scale, and for a mapValueMax (or, on the linear scale, a K) of 0,
+// which would divide by zero.
+std::optional<double> leeFalseColourValue(const colour::Rgb& c, bool efficiencyMap, double mapValueMax,
+                                          double brightness);
+
+// The colour of a cell in true colours before the display rounding: brightness x 255 x c / M,
+// M the panel's normaliser or, with "Saturated colours", the cell's largest component; then
+// overflow and gamma. Negative components (a difference panel) count as 0; black where M is
+// not above 0.
+colour::Rgb leeTrueColour(colour::Rgb c, double normaliser, bool saturated, double brightness,
+                          const colour::ColourFinish& finish);
+
+} // namespace simulation

@@ -1,0 +1,215 @@
+// The white-light stage through New plot on the started window: the rows of "RGB" against an
+// independent high-precision Mie sum, the same sums on one thread and on four, the totals and
+// the displayed range, and a stop between wavelengths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/main_window_fixture.h"
+#include "numeric/sphere_size.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "numeric/constants.h"
+#include "support/accept_inputs.h"
+#include "support/scoped_threads.h"
+#include "support/ui_test.h"
+
+namespace {
+
+// |S1|^2 and |S2|^2 by (wavelength, angle index), from tools/white_light_reference.py.
+std::map<std::pair<double, int>, std::pair<double, double>> readReference()
+{
+    std::map<std::pair<double, int>, std::pair<double, double>> r;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/control/white_light_r2_m1.333.txt");
+    EXPECT_TRUE(in.good());
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        double lambda, p, q;
+        int j;
+        words >> lambda >> j >> p >> q;
+        r[{lambda, j}] = {p, q};
+    }
+    return r;
+}
+
+class WhiteLightRoad : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+    // A drop of radius 2 um with the index typed as 1.333 in a medium of index 1, 130 to 145
+    // degrees at 0.5 degrees.
+    void typedDrop(const char* waves)
+    {
+        Form1& w = *f;
+        w.txtRadius.setText("2");
+        w.txtRefractReal.userType("1.333");
+        w.txtRefractImag.userType("0");
+        w.txtRefractMedium.userType("1");
+        w.cboStep.setText("0.5");
+        w.txtXmin.setText("130");
+        w.txtXmax.setText("145");
+        w.cboWave.setText(waves);
+    }
+};
+
+TEST_F(WhiteLightRoad, RgbRowsAgreeWithAnIndependentMieSum)
+{
+    Form1& w = *f;
+    typedDrop("RGB");
+    cmdNewPlot_Click(w);
+    ASSERT_EQ(w.WavelengthCount, 3);
+    EXPECT_EQ(w.chkComponents.value(), 1);
+    EXPECT_EQ(w.WaveRowsPerWavelength, 1);
+    EXPECT_EQ(w.FirstPointIndex, 261);
+    EXPECT_EQ(w.LastPointIndex, 291);
+    EXPECT_EQ(w.FirstCalcIndex, 261);
+    EXPECT_EQ(w.LastCalcIndex, 291);
+    const auto ref = readReference();
+    const double lambdas[] = {0.65, 0.51, 0.44};
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_FLOAT_EQ(w.Wavelengths[static_cast<std::size_t>(j)], static_cast<float>(lambdas[j - 1]));
+        const double weight = w.SpectrumWeight[static_cast<std::size_t>(j)];
+        double k2 = 1;
+        if (w.mnuInvWavelength.checked()) {
+            const double k = mediumWaveNumber(1.0, w.Wavelengths[static_cast<std::size_t>(j)]);
+            k2 = w.mnuAmplitude.checked() ? k : k * k;
+        }
+        for (int a = 261; a <= 291; ++a) {
+            const auto [p, q] = ref.at({lambdas[j - 1], a});
+            ASSERT_NEAR(w.WaveIntensityPerp(j, a), weight / k2 * p, 1e-9 * weight / k2 * p + 1e-300) << j << " " << a;
+            ASSERT_NEAR(w.WaveIntensityPara(j, a), weight / k2 * q, 1e-9 * weight / k2 * q + 1e-300) << j << " " << a;
+        }
+    }
+    double least = 1e20;
+    for (int a = 261; a <= 291; ++a) {
+        EXPECT_EQ(w.WaveIntensityPerp(0, a), w.WaveIntensityPerp(3, a) + (w.WaveIntensityPerp(2, a) +
+                                                                          w.WaveIntensityPerp(1, a)));
+        for (int j = 1; j <= 3; ++j)
+            least = std::min(least, w.WaveIntensityPerp(j, a));
+    }
+    EXPECT_EQ(w.AutoMinPerp, least);
+    EXPECT_EQ(w.WaveIntensityPerp(0, 260), 0);
+    EXPECT_EQ(w.WaveIntensityPerp(4, 270), 0);
+    EXPECT_GT(w.ColourMaxPerp, 0);
+    EXPECT_EQ(w.RunState, kRunNewPlot);
+    EXPECT_FALSE(w.cmdStop.visible());
+}
+
+TEST_F(WhiteLightRoad, ThirtyWavelengthsGiveColourSumsTheSameOnOneThreadAndOnFour)
+{
+    Form1& w = *f;
+    typedDrop("30");
+    Array2<double> perp, para;
+    {
+        ScopedThreads one("1");
+        cmdNewPlot_Click(w);
+        perp = w.WaveIntensityPerp;
+        para = w.WaveIntensityPara;
+    }
+    ASSERT_EQ(w.WavelengthCount, 30);
+    EXPECT_EQ(w.WaveRowsPerWavelength, 0);
+    for (int a = 261; a <= 291; ++a) {
+        EXPECT_GT(perp(1, a), 0);
+        for (int r = 4; r <= 7; ++r)
+            ASSERT_EQ(perp(r, a), 0);
+        EXPECT_EQ(perp(0, a), perp(1, a) + perp(2, a) + perp(3, a));
+    }
+    {
+        ScopedThreads four("4");
+        cmdNewPlot_Click(w);
+    }
+    for (int r = 0; r <= 7; ++r)
+        for (int a = 0; a <= perp.upper2(); ++a) {
+            ASSERT_EQ(w.WaveIntensityPerp(r, a), perp(r, a)) << r << " " << a;
+            ASSERT_EQ(w.WaveIntensityPara(r, a), para(r, a)) << r << " " << a;
+        }
+}
+
+TEST_F(WhiteLightRoad, AStopDuringTheWavelengthsEndsTheRunAndClearsNothingElse)
+{
+    Form1& w = *f;
+    typedDrop("30");
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3) {
+            w.RunState = kRunStop;
+        }
+    });
+    cmdNewPlot_Click(w);
+    tk::setDoEventsHook({});
+    EXPECT_NE(w.RunState, kRunStop);  // a stop does not outlive its command
+    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_FALSE(w.txtProgress.visible());
+}
+
+TEST_F(WhiteLightRoad, MethodsWithoutARoutineInTheLoopAreRefusedBeforeTheRun)
+{
+    Form1& w = *f;
+    typedDrop("RGB");
+    w.WavelengthCount = 3;
+    for (std::int16_t m : {10, 12, 15, 17}) {
+        w.CalcMethod = m;
+        EXPECT_TRUE(control::services().angleRoadRefuses(w).has_value()) << m;
+    }
+    w.CalcMethod = 1;
+    EXPECT_FALSE(control::services().angleRoadRefuses(w).has_value());
+}
+
+TEST_F(WhiteLightRoad, FiveNormalSamplesEnterEachWavelengthWithAFifthEach)
+{
+    Form1& w = *f;
+    typedDrop("RGB");
+    w.txtRadius.setText("10");
+    w.cboDistrib.setText("Normal");
+    w.cboSD.setText("10");
+    w.cboN.setText("5");
+    w.optDisp.setValue(true);
+    // A method of argument set A on the window thread, recorded: every amplitude 1.
+    w.cboType.setText("Rayleigh");
+    std::vector<double> sizes;
+    control::services().Rayleigh = [&](Form1&, double x, double, double, std::int32_t&, Array2<double>& s1,
+                                       Array2<double>& s2, double&, double&, double&, double&, std::int32_t first,
+                                       std::int32_t last) {
+        sizes.push_back(x);
+        for (std::int32_t j = first; j <= last; ++j) {
+            s1(0, j) = 1, s1(1, j) = 0;
+            s2(0, j) = 1, s2(1, j) = 0;
+        }
+    };
+    // The input checks warn about Rayleigh scattering by drops this large; the road is the test.
+    acceptEveryInput();
+    cmdNewPlot_Click(w);
+    ASSERT_EQ(sizes.size(), 15u);
+    const double radii[] = {10, 10.5988, 11.4634, 9.4012, 8.5366};
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const double lambda = w.Wavelengths[k / 5 + 1];
+        EXPECT_NEAR(sizes[k] * lambda / (2 * kPi), radii[k % 5], 1e-4) << k;
+    }
+    // Five samples, each a fifth: every row holds its wavelength's weight over k^2.
+    for (std::size_t j = 1; j <= 3; ++j) {
+        double k2 = 1;
+        if (w.mnuInvWavelength.checked()) {
+            const double k = mediumWaveNumber(1.0, w.Wavelengths[j]);
+            k2 = w.mnuAmplitude.checked() ? k : k * k;
+        }
+        EXPECT_NEAR(w.WaveIntensityPerp(static_cast<std::int32_t>(j), 270), w.SpectrumWeight[j] / k2,
+                    1e-12 * w.SpectrumWeight[j] / k2);
+    }
+}
+
+} // namespace
