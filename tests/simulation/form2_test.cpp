@@ -406,3 +406,4 @@ TEST_F(SkyWindow, FramesOfALeeDiagram)
     setLeeFrameFolder({});
     QFile::remove(blocked);
 }
+

@@ -49,78 +49,81 @@ QMenuBar* Form2::makeMenuBar()
 Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
 {
     setWindowTitle("Simulation");
-    setSize(13200, 10200);
+    setSize(13400, 10700);
     QWidget* c = client();
 
     // The band of inputs across the top, the picture below it.
-    label(Label3, c, 120, 60, 1215, 225, "Focal length (mm)");
-    editable(cboScale, c, 120, 300, 1215, "50");
+    label(Label3, c, 120, 60, 1400, 225, "Focal length (mm)");
+    editable(cboScale, c, 120, 300, 1000, "50");
     cboScale.setToolTipText("Input focal length of lens (35mm film equivalent)");
-    label(Label12, c, 1440, 60, 1575, 225, "Mapping function");
-    editable(cboMapping, c, 1440, 300, 1575, "Combo1");
-    editable(cboPoint, c, 3120, 300, 1695, "Anti-solar point");
-    label(Label4, c, 4920, 60, 975, 225, "x value");
-    text(txtX1, c, 4920, 300, 855, "0");
-    label(Label5, c, 5880, 60, 975, 225, "y value");
-    text(txtY1, c, 5880, 300, 855, "0");
-    label(Label7, c, 6840, 60, 1455, 225, "Elevation of sun");
-    text(txtSunElevation, c, 6840, 300, 855, "SunElevation");
+    label(Label12, c, 1620, 60, 1900, 225, "Mapping function");
+    editable(cboMapping, c, 1620, 300, 1900, "Combo1");
+    editable(cboPoint, c, 3620, 300, 2100, "Anti-solar point");
+    label(Label4, c, 5820, 60, 900, 225, "x value");
+    text(txtX1, c, 5820, 300, 900, "0");
+    label(Label5, c, 6820, 60, 900, 225, "y value");
+    text(txtY1, c, 6820, 300, 900, "0");
+    label(Label7, c, 7820, 60, 1500, 225, "Elevation of sun");
+    text(txtSunElevation, c, 7820, 300, 900, "SunElevation");
     txtSunElevation.setVisible(false);
-    button(cmdCircle, c, 8400, 270, 1335, kCirclesOn);
+    button(cmdCircle, c, 9420, 270, 1500, kCirclesOn);
     cmdCircle.setToolTipText("Circles centred on the sun or on the anti-solar point");
-    editable(cboRStep, c, 9840, 300, 735, "5");
-    label(Label8, c, 10680, 330, 735, 225, "Degrees");
-    button(cmdGrid, c, 8400, 690, 1335, "Grid");
-    editable(cboGrid, c, 9840, 720, 735, "10");
+    editable(cboRStep, c, 11020, 300, 800, "5");
+    label(Label8, c, 11920, 330, 900, 225, "Degrees");
+    button(cmdGrid, c, 9420, 690, 1500, "Grid");
+    editable(cboGrid, c, 11020, 720, 800, "10");
 
-    label(Label1, c, 120, 720, 1575, 225, "Light source");
-    editable(cboPolarisation, c, 120, 960, 1575, "Unpolarised");
-    label(Label2, c, 1800, 720, 1695, 225, "Viewing Conditions");
-    editable(cboView, c, 1800, 960, 1695, "Unpolarised");
-    option(optPlaneWave, c, 3600, 720, 1575, "Plane wave");
-    option(optDivergingLight, c, 3600, 1005, 1575, "Diverging light");
-    label(Label10, c, 5280, 720, 615, 225, "d1");
+    label(Label1, c, 120, 720, 1900, 225, "Light source");
+    editable(cboPolarisation, c, 120, 960, 1900, "Unpolarised");
+    label(Label2, c, 2120, 720, 1900, 225, "Viewing Conditions");
+    editable(cboView, c, 2120, 960, 1900, "Unpolarised");
+    option(optPlaneWave, c, 4120, 720, 1800, "Plane wave");
+    option(optDivergingLight, c, 4120, 1005, 1800, "Diverging light");
+    label(Label10, c, 6020, 720, 700, 225, "d1");
     Label10.setToolTipText("Distance: Camera to spherical particle");
-    text(txtD1, c, 5280, 960, 615, "10");
-    label(Label11, c, 6000, 720, 615, 225, "d2");
+    text(txtD1, c, 6020, 960, 700, "10");
+    label(Label11, c, 6820, 720, 700, 225, "d2");
     Label11.setToolTipText("Distance: Light source to camera");
-    text(txtD2, c, 6000, 960, 615, "100");
+    text(txtD2, c, 6820, 960, 700, "100");
     for (tk::Control* x : {static_cast<tk::Control*>(&Label10), static_cast<tk::Control*>(&Label11),
                            static_cast<tk::Control*>(&txtD1), static_cast<tk::Control*>(&txtD2)})
         x->setVisible(false);
 
-    label(Label6, c, 120, 1380, 6495, 225,
+    label(Label6, c, 120, 1380, 6700, 225,
           "Background colour                         Red           Green          Blue");
     Label6.setToolTipText("Set the background colour for simulations (RGB values between 0 and 255)");
-    text(txtBackRed, c, 2280, 1620, 735, "Red");
-    text(txtBackGreen, c, 3240, 1620, 735, "Green");
-    text(txtBackBlue, c, 4200, 1620, 735, "Blue");
-    label(Label9, c, 6840, 1140, 1095, 225, "Quadrants");
+    text(txtBackRed, c, 2520, 1650, 800, "Red");
+    text(txtBackGreen, c, 3520, 1650, 800, "Green");
+    text(txtBackBlue, c, 4520, 1650, 800, "Blue");
+    label(Label9, c, 7020, 1140, 1200, 225, "Quadrants");
     Label9.setToolTipText("Select areas of image to be replaced by simulation");
-    button(cmdQuadNW, c, 6840, 1380, 555, "NW");
-    button(cmdQuadNE, c, 7440, 1380, 555, "NE");
-    button(cmdQuadSW, c, 6840, 1800, 555, "SW");
-    button(cmdQuadSE, c, 7440, 1800, 555, "SE");
+    button(cmdQuadNW, c, 7020, 1380, 600, "NW");
+    button(cmdQuadNE, c, 7680, 1380, 600, "NE");
+    button(cmdQuadSW, c, 7020, 1800, 600, "SW");
+    button(cmdQuadSE, c, 7680, 1800, 600, "SE");
     for (tk::CommandButton* b : {&cmdQuadNW, &cmdQuadNE, &cmdQuadSW, &cmdQuadSE}) {
         b->setToolTipText("Specify which quadrant(s) should be replaced by the simulation");
         b->setBackColor(tk::kYellow);
     }
-    button(cmdSimPlot, c, 8160, 1380, 1695, "Show simulation");
+    button(cmdSimPlot, c, 8520, 1380, 1900, "Show simulation");
     cmdSimPlot.setToolTipText("Replaces picture with simulation");
-    button(cmdStopSim, c, 8160, 1800, 1695, "Stop simulation");
+    button(cmdStopSim, c, 8520, 1800, 1900, "Stop simulation");
     cmdStopSim.setToolTipText("Stop plotting current simulation");
     cmdStopSim.setVisible(false);
-    button(cmdRestorePic, c, 9960, 1380, 1455, "Restore picture");
-    button(cmdExit2, c, 9960, 1800, 1455, "Exit");
+    button(cmdRestorePic, c, 10520, 1380, 1800, "Restore picture");
+    button(cmdExit2, c, 10520, 1800, 1800, "Exit");
     cmdExit2.setToolTipText("Close Arcolux program");
-    button(cmdSimLee, c, 11520, 1380, 1575, "Simulation from Lee diagram");
-    button(cmdAnalyse, c, 11520, 1800, 855, "Analyse");
-    text(txtN1, c, 12480, 1800, 615, "0");
+    button(cmdSimLee, c, 7020, 2220, 3000, "Simulation from Lee diagram");
+    button(cmdAnalyse, c, 10120, 2220, 1100, "Analyse");
+    text(txtN1, c, 11320, 2250, 700, "0");
     for (tk::Control* x : {static_cast<tk::Control*>(&cmdSimLee), static_cast<tk::Control*>(&cmdAnalyse),
                            static_cast<tk::Control*>(&txtN1)})
         x->setVisible(false);
+    for (tk::Label* l : {&Label3, &Label12, &Label4, &Label5, &Label7, &Label8, &Label1, &Label2, &Label10, &Label11,
+                         &Label6, &Label9})
+        l->setAutoSize(true);
 
-    Picture1.place(c, 120, 2280, 8670, 6510);
+    Picture1.place(c, 120, 2700, 8670, 6510);
     Picture1.setAutoSize(true);
     Picture1.canvas().setScaleMode(tk::Canvas::ScaleMode::Pixels);
     assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
