@@ -6,4 +6,3 @@
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
 void cboLee_Click(Form1&) {}
-void cmdSimulation_Click(Form1&) {}

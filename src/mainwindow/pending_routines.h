@@ -41,7 +41,7 @@ void CCF(Form1& f);
 
 // ---- Lee diagrams and the sky simulation.
 void cboLee_Click(Form1& f);
-void cmdSimulation_Click(Form1& f);
+#include "simulation/ui/sky_simulation.h"
 
 // ---- Result files.
 #include "files/ui/result_file_window.h"

@@ -178,6 +178,22 @@ bool Canvas::save(const QString& path) const
 
 // ---- pixels
 
+void Canvas::setPixelColumn(int x, int y0, const std::uint32_t* colours, int count)
+{
+    ensureImage(width(), height());
+    if (x < 0 || x >= image_.width() || count <= 0)
+        return;
+    int first = std::max(y0, 0), last = std::min(y0 + count - 1, image_.height() - 1);
+    for (int y = first; y <= last; ++y)
+    {
+        const std::uint32_t c = colours[y - y0]; // 0xBBGGRR
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] =
+            0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    }
+    if (first <= last)
+        touched(x, first, x, last);
+}
+
 void Canvas::plot(int x, int y, QRgb colour)
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
