@@ -17,6 +17,7 @@
 #include "graph/map_axes_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
@@ -64,7 +65,7 @@ Services defaults()
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
     s.PlotLee = drawingStandIn;
-    s.replotConvergenceMaps = [](Form1&, bool) {};
+    s.replotConvergenceMaps = ::convergenceMapStep;
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);

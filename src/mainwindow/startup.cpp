@@ -22,6 +22,7 @@
 #include "refractive/metal_tables.h"
 #include "refractive/sellmeier_file.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/debye_options.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -413,6 +414,8 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuTopHat.onClick, mnuTopHat_Click);
     on(f.mnuMultBeams.onClick, mnuMultBeams_Click);
     on(f.mnuCentralBeam.onClick, mnuCentralBeam_Click);
+    on(f.mnuMieGConv.onClick, mnuMieGConv_Click);
+    on(f.mnuMieGConv2.onClick, mnuMieGConv2_Click);
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);

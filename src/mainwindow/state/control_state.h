@@ -92,6 +92,7 @@ struct ControlState {
     std::int32_t StepIndexFirst = 0, StepCount3 = 0;  // first and last value of StepIndex
     double MapXmin = 0, MapXmax = 0, MapXFactor = 0;  // inner range and factor of maps
     double MapValueMax = 0;                           // top of the false-colour scale
+    double MapCurrentMax = 0;                         // an image's own maximum, for the legend
 
     // ---- The inputs of the run as the driver read them.
     double Wavelength = 0;
