@@ -188,9 +188,11 @@ void finish(Form1& f)
     auto& s = st(f);
     auto& svc = services();
     LockOFF(f);
-    svc.PolarLabel(f);
-    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked())
+    // A convergence map has no polarisation label: it would cover the map's colour bar.
+    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked()) {
+        svc.PolarLabel(f);
         svc.VisibleData(f);
+    }
     f.cmdReplot.setEnabled(false);
     f.cmdReplot.setVisible(false);
     s.RunState = kRunNewPlot;

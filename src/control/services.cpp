@@ -17,6 +17,7 @@
 #include "graph/map_axes_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
@@ -66,7 +67,7 @@ Services defaults()
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
     s.PlotLee = drawingStandIn;
-    s.replotConvergenceMaps = [](Form1&, bool) {};
+    s.replotConvergenceMaps = ::convergenceMapStep;
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);

@@ -22,6 +22,7 @@
 #include "refractive/metal_tables.h"
 #include "refractive/sellmeier_file.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/debye_options.h"
 #include "scattering/rays/ui/surface_wave_options.h"
@@ -423,6 +424,8 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuNussenzveig.onClick, mnuNussenzveig_Click);
     on(f.mnuSW_Exp.onClick, mnuSW_Exp_Click);
     on(f.mnuSWsub.onClick, mnuSWsub_Click);
+    on(f.mnuMieGConv.onClick, mnuMieGConv_Click);
+    on(f.mnuMieGConv2.onClick, mnuMieGConv2_Click);
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);
