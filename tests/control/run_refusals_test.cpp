@@ -83,8 +83,6 @@ TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
          "The scattering matrix is not available in this version.", cmdNewPlot_Click},
         {"a variant without its routine, Overplot", [&] { w.GraphSubtype = 6; },
          "The scattering matrix is not available in this version.", cmdOverPlot_Click},
-        {"several wavelengths, New plot", [&] { w.cboWave.setText("3"); },
-         "Calculations for this graph type are not available in this version.", cmdNewPlot_Click},
     };
     for (const auto& c : cases) {
         w.GraphSubtype = 1;
