@@ -12,6 +12,7 @@
 #include "platform/keys.h"
 #include "scattering/models/heiligenschein.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "support/layout_check.h"
 #include "support/scratch.h"
 
 namespace {
@@ -102,6 +103,14 @@ TEST_F(HeiligenscheinWindow, DialogHoldsTheDesignValues)
     });
     tk::showModal(d);
     EXPECT_EQ(d.txtSlope.text(), "45");
+    // Every control fits, Enter and Escape leave the dialog from every control.
+    script().expectDialog("dlogHeiligenschein", [&](QWidget&) {
+        EXPECT_TRUE(d.grab().save(picturePath("dlogHeiligenschein.png")));
+        EXPECT_EQ(layoutProblems(&d), QStringList());
+        EXPECT_EQ(dialogKeyProblems(&d), QStringList());
+        d.hide();
+    });
+    tk::showModal(d);
 }
 
 TEST_F(HeiligenscheinWindow, SemiIsotropicDefaultsDrawACurve)
