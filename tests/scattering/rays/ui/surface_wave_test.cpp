@@ -342,3 +342,30 @@ TEST_F(SurfaceWavePlots, IndexAtMostOneIsRefused)
     f->cmdNewPlot.userClick();
     EXPECT_FALSE(f->CalculationRunning);
 }
+
+TEST_F(SurfaceWavePlots, GraphAgainstRadiusAtAFixedAngle)
+{
+    chooseMethod("Surface wave");
+    f->cboRays.setText("1");
+    choose("Intensity v. radius");
+    f->txtAngle.setText("100");
+    f->cmdNewPlot.userClick();
+    ASSERT_FALSE(f->CalculationRunning);
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    // The last point's drop stays in the window: its amplitudes are the kernel's at the angle.
+    const std::int32_t j = f->FixedAngleIndex;
+    EXPECT_NEAR((j - 1) * 90.0 / (f->AngleCount - 1), 100, 1e-9);
+    rays::SurfaceWaveSettings s;
+    s.x = f->SizeParameter;
+    s.m = f->RelIndexRe;
+    s.radius = radiusForSizeParameter(f->SizeParameter, f->Wavelength, f->RefractMedium);
+    s.wavelength = f->Wavelength;
+    s.p = 1;
+    rays::WindowAmplitudes w(f->AngleCount, j, j);
+    rays::addSurfaceWaves(s, w);
+    EXPECT_NE(w.S1(j), 0.0);
+    EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)), w.S1(j));
+    EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)), w.S2(j));
+    EXPECT_GT(f->IntensityPerp[f->LastPointIndex], 0);
+    EXPECT_TRUE(f->grab().save(picturePath("surface_wave_against_size.png")));
+}
