@@ -21,6 +21,8 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
+#include "scattering/models/ui/scattering_matrix_window.h"
+#include "scattering/models/ui/scattering_volume_window.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
@@ -66,6 +68,7 @@ Services defaults()
     s.writingBatchResults = [](Form1& f) { return st(f).SaveType == 3; };
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
+    s.Mueller = ::Mueller;
     s.PlotLee = drawingStandIn;
     s.replotConvergenceMaps = ::convergenceMapStep;
     s.replotDebyeAnalysis = replotDebyeAnalysis;
@@ -99,8 +102,8 @@ Services defaults()
     s.debyeAnalysisRefuses = debyeAnalysisRefusal;
     s.Overplot_Map = Overplot_Map;
     s.mapRoadRefuses = mapRoadRefusal;
-    // The volume graphs are not in the program yet: their road stays empty and New plot refuses
-    // them.
+    s.Volume1 = ::Volume1;
+    s.volumeRoadRefuses = volumeRefusal;
     return s;
 }
 

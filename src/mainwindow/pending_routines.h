@@ -34,7 +34,7 @@ class Form1;
 #include "scattering/beams/ui/illumination.h"
 
 // ---- Special models.
-void NonSpherical(Form1& f);
+#include "scattering/models/ui/drop_shape_window.h"
 
 // ---- Time domain.
 void CCF(Form1& f);

@@ -27,7 +27,7 @@ TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
 {
     Form1& f = *window;
     openExpertMode();
-    for (const char* extra : {"van de Hulst", "Burgeroid", "Heiligenschein", "Inhomogeneous sphere"})
+    for (const char* extra : {"van de Hulst", "Heiligenschein", "Inhomogeneous sphere"})
         offer(extra);
     const struct {
         const char* text;

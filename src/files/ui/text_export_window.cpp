@@ -178,6 +178,10 @@ textexport::TextExport textExportOf(Form1& f)
     s.plotPerp = column(f.PlotPerp);
     s.plotPara = column(f.PlotPara);
     s.plotUnpol = column(f.PlotUnpol);
+    s.muellerS11 = column(f.MuellerS11);
+    s.muellerS12 = column(f.MuellerS12);
+    s.muellerS33 = column(f.MuellerS33);
+    s.muellerS34 = column(f.MuellerS34);
     s.amplitudeS1 = grid(f.AmplitudeS1);
     s.amplitudeS2 = grid(f.AmplitudeS2);
     s.storedPairA = grid(f.StoredPairA);

@@ -1,5 +1,7 @@
 #pragma once
-// Window-level values of the special models.
+// Window-level values of the special models: the Heiligenschein, the scattering-matrix graphs,
+// the drop outline of the non-spherical drops and the parameters of the scattering-volume graphs.
+// (The volume graphs' point series are with the result arrays, where the volume file reads them.)
 
 #include <cstdint>
 
@@ -27,4 +29,33 @@ struct ModelsState {
     double HeiligenscheinN = 0, BeamWidth = 0;
     Array1<double> SpotX, SpotY, SpotWeight, LobeDirection;
     Array2<double> HeiligenscheinRayTable, HeiligenscheinAngleTable;
+
+    // ---- Scattering matrix: S11 and the ratios S12/S11, S33/S11, S34/S11 per point, and the
+    // y limits of the S11 panel (kept by an Overplot).
+    Array1<double> MuellerS11, MuellerS12, MuellerS33, MuellerS34;
+    double MuellerYMin = 0, MuellerYMax = 0;
+
+    // ---- Non-spherical drops: the shape coefficients (rows 0 to 5 by orders 0 to 7), those of
+    // the current radius, and the outline per degree of polar angle (um; the slope in radians,
+    // or the polar angle in degrees for a sphere).
+    Array2<float> DropShapeTable;
+    Array1<float> DropShapeCoeffs;
+    Array1<double> DropOutlineR, DropOutlineX, DropOutlineY, DropOutlineSlope;
+
+    // ---- Scattering volume: the geometry (m, degrees), the drop concentration (per cm^3) and
+    // the receiver's half-width (degrees).
+    float VolPathHalfLength = 0, VolPathStep = 0, VolElementVolume = 0, VolReceiverAngle = 0;
+    float VolReceiverX = 0, VolReceiverY = 0, VolSourceX = 0, VolSourceY = 0, VolPointX = 0, VolPointY = 0;
+    double VolConcentration = 0, VolElementParticles = 0, VolConcMin = 0, VolConcMax = 0, VolConcFactor = 0;
+    std::int16_t VolConcSteps = 0;
+    // BeamWidth (above) is also the volume graphs' beam width.
+    // Whether the intensity arrays hold the angle graph of the last run (set by every run that
+    // is not a volume graph): the volume graphs take their single-drop intensities from it and
+    // keep a copy, since their own results replace those arrays. The copy holds perpendicular,
+    // parallel and unpolarised intensity per angle index, the angle step (radians) and the
+    // first and last index computed.
+    bool AngleResultsHeld = false;
+    Array1<double> VolumeSourcePerp, VolumeSourcePara, VolumeSourceUnpol;
+    double VolumeSourceStep = 0;
+    std::int32_t VolumeSourceFirst = 0, VolumeSourceLast = -1;
 };
