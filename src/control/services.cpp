@@ -21,6 +21,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
+#include "timedomain/ui/impulse_map.h"
 
 namespace control {
 
@@ -93,6 +94,7 @@ Services defaults()
     s.debyeAnalysisRefuses = debyeAnalysisRefusal;
     s.Overplot_Map = Overplot_Map;
     s.mapRoadRefuses = mapRoadRefusal;
+    s.impulseMapHooks = impulseResponseHooks();
     // The volume graphs are not in the program yet: their road stays empty and New plot refuses
     // them.
     return s;

@@ -4,6 +4,5 @@
 #include "mainwindow/form1.h"
 
 void NonSpherical(Form1&) {}
-void CCF(Form1&) {}
 void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}

@@ -36,9 +36,6 @@ class Form1;
 // ---- Special models.
 void NonSpherical(Form1& f);
 
-// ---- Time domain.
-void CCF(Form1& f);
-
 // ---- Lee diagrams and the sky simulation.
 void cboLee_Click(Form1& f);
 void cmdSimulation_Click(Form1& f);

@@ -26,6 +26,9 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f)
         option(*button, client(), 120, top, 3495, caption);
         top += 360;
     }
+    text(txtF, client(), 3720, 2040, 735, "1");
+    text(txtLB, client(), 3720, 2400, 735, "1");
+    text(txtLC, client(), 3720, 2760, 735, "0.7");
     label(Label9, client(), 3720, 1320, 2175, 255, "");
     label(Label10, client(), 3720, 1680, 2175, 255, "");
     closeButton(OKButton, *this, client(), 2400, 4440, 1215);

@@ -19,6 +19,9 @@ public:
     tk::OptionButton optLuneburg;
     tk::OptionButton OptModLuneburg;
     tk::OptionButton optSinusoidal;
+    tk::TextBox txtF;   // modified Luneburg: F of sqrt(1 + F - F r^2)
+    tk::TextBox txtLB;  // Luneburg: J of sqrt(2 J - K r^2)
+    tk::TextBox txtLC;  // Luneburg: K
     tk::Label Label9;  // the exponential profile's formula
     tk::Label Label10; // the polynomial profile's formula
     tk::CommandButton OKButton;
