@@ -26,6 +26,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "timedomain/ui/fourier_analysis.h"
+#include "timedomain/ui/impulse_map.h"
 
 namespace control {
 
@@ -104,6 +105,7 @@ Services defaults()
     s.mapRoadRefuses = mapRoadRefusal;
     s.Volume1 = ::Volume1;
     s.volumeRoadRefuses = volumeRefusal;
+    s.impulseMapHooks = impulseResponseHooks();
     return s;
 }
 

@@ -285,7 +285,8 @@ private:
                 f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
-        if (!(t == 26 && f.GraphSubtype == 3) && tk::valueOf(f.txtF9_step) <= 1) {
+        // The impulse response steps through its pulse's band: its step box is hidden and unread.
+        if (t != 19 && !(t == 26 && f.GraphSubtype == 3) && tk::valueOf(f.txtF9_step) <= 1) {
             mark(f.txtF9_step);
             return refuse("Number of steps must be greater than 1");
         }

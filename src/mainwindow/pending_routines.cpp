@@ -3,5 +3,4 @@
 
 #include "mainwindow/form1.h"
 
-void CCF(Form1&) {}
 void cboLee_Click(Form1&) {}

@@ -36,9 +36,6 @@ class Form1;
 // ---- Special models.
 #include "scattering/models/ui/drop_shape_window.h"
 
-// ---- Time domain.
-void CCF(Form1& f);
-
 // ---- Lee diagrams and the sky simulation.
 void cboLee_Click(Form1& f);
 #include "simulation/ui/sky_simulation.h"

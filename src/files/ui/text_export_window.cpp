@@ -259,7 +259,7 @@ void pulseTexts(Form1& f, textexport::ImpulsePlotFile& p)
     p.pulseShapeText = f.PulseShapeName;
     p.durationText = plainText(f.PulseDuration * 1e15);
     p.limitText = plainText(f.CutOffDB);
-    p.fftText = plainText(f.FFTPoints);
+    p.fftText = plainText(f.MapFFTPoints);
 }
 
 } // namespace
@@ -278,7 +278,7 @@ bool Save_ImpulsePlot2(Form1& f)
     if (!impulseAngleChosen(f))
         return false;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    const int row = w.cboTheta.listIndex();
+    const int row = impulseMapRow(f);
     std::string error;
     bool written = false;
     {
@@ -289,8 +289,8 @@ bool Save_ImpulsePlot2(Form1& f)
         pulseTexts(f, p);
         p.angleText = str(w.cboTheta.text());
         p.angleRow = row;
-        p.fftPoints = f.FFTPoints;
-        p.sampleInterval = f.SampleIntervalFs;
+        p.fftPoints = f.MapFFTPoints;
+        p.sampleInterval = f.MapSampleIntervalFs;
         p.perp = grid(f.LeeComp1Perp);
         p.para = grid(f.LeeComp1Para);
         written = writeFileWhole(
