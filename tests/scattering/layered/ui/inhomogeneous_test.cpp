@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <complex>
+#include <filesystem>
 
 #include <QImage>
 
 #include "control/commands.h"
+#include "files/ui/result_file_window.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -198,4 +200,35 @@ TEST_F(InhomogeneousWindow, StopEndsTheSeriesBetweenOrders)
     Inhomogeneous(*f, 10, 128, 0.65, f->AmplitudeS1, f->AmplitudeS2, 1, 1801);
     EXPECT_EQ(f->RunState, kRunStop);
     EXPECT_EQ(f->ProgressDone, 3);
+}
+
+TEST_F(InhomogeneousWindow, AResultFileKeepsTheProfileAndItsBoxes)
+{
+    chooseInhomogeneous([](dlogInhomSphere& g) {
+        g.optExponential.setValue(true);
+        g.txtL.setText("-0.3");
+        g.cboLayers.setText("64");
+    });
+    f->cmdNewPlot.userClick();
+    const auto saved = resultFileOf(*f);
+    ASSERT_TRUE(saved && saved->inhomogeneous);
+    EXPECT_EQ(saved->inhomogeneous->layers, "64");
+    EXPECT_EQ(saved->inhomogeneous->profile, "Exponential");
+    EXPECT_EQ(saved->inhomogeneous->boxes, (std::vector<std::string>{"0.3333", "1", "-0.3", "10"}));
+
+    // Saved, then the dialog set to another profile: reading the file brings the file's profile
+    // and boxes back, with their equation, and leaves the dialog hidden.
+    const QString file = QString::fromStdString(scratchPath("inhomogeneous.mie"));
+    script().expectSaveFile(file);
+    f->mnuSave.userClick();
+    d().optPolynomial.setValue(true);
+    d().txtL.setText("-0.7");
+    script().expectOpenFile(file);
+    f->mnuRead.userClick();
+    EXPECT_TRUE(d().optExponential.value());
+    EXPECT_EQ(d().txtL.text(), "-0.3");
+    EXPECT_EQ(d().cboLayers.text(), "64");
+    EXPECT_EQ(d().Label9.caption(), "n(r) = 0.3333 + 1 r^-0.3");
+    EXPECT_FALSE(d().isVisible());
+    std::filesystem::remove(file.toStdString());
 }
