@@ -150,6 +150,9 @@ TEST_F(InhomogeneousWindow, NewPlotDrawsTheLayeredSphere)
     EXPECT_EQ(f->lblDebyeRays.caption(), "Inhomogeneous sphere (linear transition) 128");
     EXPECT_EQ(f->InhomN1, 1.5);
     EXPECT_EQ(f->InhomR2, 0.7);
+    const QString um = QString(QChar(0xB5)) + "m";
+    EXPECT_EQ(f->lblSphere.caption(), "n1 = 1.5 from r = 0 to r = 4 " + um);
+    EXPECT_EQ(f->lblRI_Medium.caption(), "n2 = 1.3333 from r = 7 " + um + " to r = 10 " + um);
 
     InhomogeneousInput in;
     in.radius = f->Radius;
