@@ -84,6 +84,29 @@ TEST_F(InhomogeneousWindow, FirstUseShowsTheLinearProfileAndItsGraph)
     EXPECT_EQ(image.pixel(px(500 + 0.15 * 5700), px(5300 - 2000 * 0.25 / 0.6)), qRgb(255, 255, 255));
 }
 
+TEST_F(InhomogeneousWindow, TheCurveStopsWhereItLeavesTheAxis)
+{
+    // 0.3 - 0.5 r: axis 0 to 0.3, reached by the curve at r = 0.6; beyond it every point lies
+    // below the bottom and nothing is drawn.
+    dlogInhomSphere& g = d();
+    g.optPolynomial.setValue(true);
+    g.txtJ1.setText("0.3");
+    g.txtK1.setText("-0.5");
+    g.txtL1.setText("0");
+    g.txtM1.setText("0");
+    const QImage image = drawing();
+    image.save(picturePath("inhomogeneous_polynomial.png"));
+    auto px = [](double twips) { return static_cast<int>(twips / 15); };
+    auto curve = [&](double r, double n) {
+        const QRgb c = image.pixel(px(500 + r * 5700), px(5300 - 2000 * n / 0.3));
+        return qRed(c) > 150 && qGreen(c) < 100;
+    };
+    EXPECT_TRUE(curve(0.2, 0.2));
+    EXPECT_TRUE(curve(0.5, 0.05));
+    EXPECT_FALSE(curve(0.8, 0.01));
+    EXPECT_FALSE(curve(0.95, 0.01));
+}
+
 TEST_F(InhomogeneousWindow, ProfilesShowTheirFramesAndEquations)
 {
     dlogInhomSphere& g = d();
