@@ -11,6 +11,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
@@ -179,6 +180,8 @@ void methodDialogs(Form1& f, int m)
             f.InhomLayers = d.layerCount();
         }
         f.cboRays.setVisible(false);
+        // The captions print the transition of the profile the dialog holds.
+        RefractiveIndex(f);
         s.DebyeLabel(f);
         s.mnuRI_Fixed1_Click(f);
         s.mnuRI_Fixed2_Click(f);

@@ -254,16 +254,15 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
 {
     Form1& f = *window;
     offer("Inhomogeneous sphere");
-    f.InhomN1 = 1.5;
-    f.InhomN2 = 1.33;
-    f.InhomR1 = 0.25;
-    f.InhomR2 = 0.75;
     f.Radius = 10;
     const QString micro = QString(QChar(0xB5));
     script().expectDialog("dlogInhomSphere", [](QWidget& d) {
         auto& dlg = static_cast<dlogInhomSphere&>(d);
         dlg.cboLayers.setText("64");
         dlg.optLinear.setValue(true);
+        dlg.txtN2.setText("1.33");
+        dlg.txtR1.setText("0.25");
+        dlg.txtR2.setText("0.75");
         dlg.OKButton.userClick();
     });
     chooseMethod("Inhomogeneous sphere");

@@ -43,6 +43,8 @@ void Inhomogeneous(Form1& f, double a, std::int16_t N, double lambda, Array2<dou
                    std::int32_t j1, std::int32_t j2)
 {
     dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
+    // The caption prints the transition of the profile as the dialog holds it now.
+    const ProfileSettings settings = RefractiveIndex(f);
     DebyeLabel(f);
     f.AngleCountFull = 2 * f.AngleCount - 1;
     f.AngleStep = f.AngleCount > 1 ? 1.570796326794895 / (f.AngleCount - 1) : 0;
@@ -51,7 +53,7 @@ void Inhomogeneous(Form1& f, double a, std::int16_t N, double lambda, Array2<dou
         Refuse(f, "The number of layers must be a power of 2 from 2 to 8192");
         return;
     }
-    const auto layers = LayerIndices(RefractiveIndex(f), N);
+    const auto layers = LayerIndices(settings, N);
     if (!layers) {
         Refuse(f, "The modified Luneburg profile has no refractive index where 1 + F - F r^2 is 0 or less");
         return;

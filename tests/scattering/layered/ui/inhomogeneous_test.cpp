@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <complex>
+#include <filesystem>
 
 #include <QImage>
 
 #include "control/commands.h"
+#include "files/ui/result_file_window.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -82,6 +84,29 @@ TEST_F(InhomogeneousWindow, FirstUseShowsTheLinearProfileAndItsGraph)
     EXPECT_EQ(image.pixel(px(500 + 0.15 * 5700), px(5300 - 2000 * 0.25 / 0.6)), qRgb(255, 255, 255));
 }
 
+TEST_F(InhomogeneousWindow, TheCurveStopsWhereItLeavesTheAxis)
+{
+    // 0.3 - 0.5 r: axis 0 to 0.3, reached by the curve at r = 0.6; beyond it every point lies
+    // below the bottom and nothing is drawn.
+    dlogInhomSphere& g = d();
+    g.optPolynomial.setValue(true);
+    g.txtJ1.setText("0.3");
+    g.txtK1.setText("-0.5");
+    g.txtL1.setText("0");
+    g.txtM1.setText("0");
+    const QImage image = drawing();
+    image.save(picturePath("inhomogeneous_polynomial.png"));
+    auto px = [](double twips) { return static_cast<int>(twips / 15); };
+    auto curve = [&](double r, double n) {
+        const QRgb c = image.pixel(px(500 + r * 5700), px(5300 - 2000 * n / 0.3));
+        return qRed(c) > 150 && qGreen(c) < 100;
+    };
+    EXPECT_TRUE(curve(0.2, 0.2));
+    EXPECT_TRUE(curve(0.5, 0.05));
+    EXPECT_FALSE(curve(0.8, 0.01));
+    EXPECT_FALSE(curve(0.95, 0.01));
+}
+
 TEST_F(InhomogeneousWindow, ProfilesShowTheirFramesAndEquations)
 {
     dlogInhomSphere& g = d();
@@ -148,6 +173,9 @@ TEST_F(InhomogeneousWindow, NewPlotDrawsTheLayeredSphere)
     EXPECT_EQ(f->lblDebyeRays.caption(), "Inhomogeneous sphere (linear transition) 128");
     EXPECT_EQ(f->InhomN1, 1.5);
     EXPECT_EQ(f->InhomR2, 0.7);
+    const QString um = QString(QChar(0xB5)) + "m";
+    EXPECT_EQ(f->lblSphere.caption(), "n1 = 1.5 from r = 0 to r = 4 " + um);
+    EXPECT_EQ(f->lblRI_Medium.caption(), "n2 = 1.3333 from r = 7 " + um + " to r = 10 " + um);
 
     InhomogeneousInput in;
     in.radius = f->Radius;
@@ -198,4 +226,35 @@ TEST_F(InhomogeneousWindow, StopEndsTheSeriesBetweenOrders)
     Inhomogeneous(*f, 10, 128, 0.65, f->AmplitudeS1, f->AmplitudeS2, 1, 1801);
     EXPECT_EQ(f->RunState, kRunStop);
     EXPECT_EQ(f->ProgressDone, 3);
+}
+
+TEST_F(InhomogeneousWindow, AResultFileKeepsTheProfileAndItsBoxes)
+{
+    chooseInhomogeneous([](dlogInhomSphere& g) {
+        g.optExponential.setValue(true);
+        g.txtL.setText("-0.3");
+        g.cboLayers.setText("64");
+    });
+    f->cmdNewPlot.userClick();
+    const auto saved = resultFileOf(*f);
+    ASSERT_TRUE(saved && saved->inhomogeneous);
+    EXPECT_EQ(saved->inhomogeneous->layers, "64");
+    EXPECT_EQ(saved->inhomogeneous->profile, "Exponential");
+    EXPECT_EQ(saved->inhomogeneous->boxes, (std::vector<std::string>{"0.3333", "1", "-0.3", "10"}));
+
+    // Saved, then the dialog set to another profile: reading the file brings the file's profile
+    // and boxes back, with their equation, and leaves the dialog hidden.
+    const QString file = QString::fromStdString(scratchPath("inhomogeneous.mie"));
+    script().expectSaveFile(file);
+    f->mnuSave.userClick();
+    d().optPolynomial.setValue(true);
+    d().txtL.setText("-0.7");
+    script().expectOpenFile(file);
+    f->mnuRead.userClick();
+    EXPECT_TRUE(d().optExponential.value());
+    EXPECT_EQ(d().txtL.text(), "-0.3");
+    EXPECT_EQ(d().cboLayers.text(), "64");
+    EXPECT_EQ(d().Label9.caption(), "n(r) = 0.3333 + 1 r^-0.3");
+    EXPECT_FALSE(d().isVisible());
+    std::filesystem::remove(file.toStdString());
 }
