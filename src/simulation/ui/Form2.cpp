@@ -594,7 +594,7 @@ void Form2::mnuSatCol_Click()
         column.resize(static_cast<size_t>(std::max(rows, 0)));
         for (int y = 0; y < rows; ++y)
             column[static_cast<size_t>(y)] = sky::saturatedPixel(static_cast<std::uint32_t>(c.point(x, PaintY1 + y)));
-        c.setPixelColumn(x, PaintY1, column.data(), rows);
+        c.setPixelBlock(x, PaintY1, 1, rows, column.data(), 1);
     }
 }
 
@@ -790,39 +790,54 @@ void paintSimulation(Form2& w, const sky::PaintSettings& s)
     const int rows = std::max(y2 - y1 + 1, 0);
     if (columns <= 0)
         return;
-    // The columns are computed on the workers and put in place in order on the window thread,
-    // with the events let through before each column and the stop request read after its first
-    // pixel: the picture is the one-thread picture, also after a stop.
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(columns) * static_cast<size_t>(rows));
-    std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[static_cast<size_t>(columns)]);
-    for (int i = 0; i < columns; ++i)
-        ready[i].store(false, std::memory_order_relaxed);
-    int placed = 0;
+    // Blocks of columns are computed on the workers and put in place in order on the window
+    // thread, with the events let through before each column and the stop request read after its
+    // first pixel: the picture is the one-thread picture, also after a stop. A block is kept row
+    // after row, so that it goes into the picture a row at a time.
+    constexpr int kBlock = 16;
+    const int blocks = (columns + kBlock - 1) / kBlock;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(blocks) * kBlock * static_cast<size_t>(rows));
+    std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[static_cast<size_t>(blocks)]);
+    for (int b = 0; b < blocks; ++b)
+        ready[b].store(false, std::memory_order_relaxed);
+    auto blockData = [&](int b) { return pixels.data() + static_cast<size_t>(b) * kBlock * rows; };
+    int placed = 0; // blocks in the picture
     bool stopped = false;
     auto place = [&] {
-        while (!stopped && placed < columns && ready[placed].load(std::memory_order_acquire)) {
-            tk::DoEvents();
-            const int x = x1 + placed;
-            const std::uint32_t* column = pixels.data() + static_cast<size_t>(placed) * rows;
-            const bool inside = x >= 0 && x < imageWidth && rows > 0;
-            if (inside)
-                canvas.setPixelColumn(x, y1, column, 1);
-            if (w.StopSimulation == 1) {
-                stopped = true;
-                break;
+        while (!stopped && placed < blocks && ready[placed].load(std::memory_order_acquire)) {
+            const int first = x1 + placed * kBlock, width = std::min(kBlock, columns - placed * kBlock);
+            int done = width; // columns of the block painted whole
+            for (int i = 0; i < width; ++i) {
+                tk::DoEvents();
+                if (w.StopSimulation == 1) {
+                    done = i;
+                    stopped = true;
+                    break;
+                }
             }
-            if (inside)
-                canvas.setPixelColumn(x, y1 + 1, column + 1, rows - 1);
+            if (rows > 0) {
+                canvas.setPixelBlock(first, y1, done, rows, blockData(placed), kBlock);
+                if (stopped) // the first pixel of the column where the stop was seen
+                    canvas.setPixelBlock(first + done, y1, 1, 1, blockData(placed) + done, kBlock);
+            }
             ++placed;
         }
     };
     parallel::runJobs(
-        columns,
-        [&](std::int32_t i, parallel::JobControl&) {
-            const int x = x1 + i;
-            if (x >= 0 && x < imageWidth && rows > 0)
-                sky::paintColumn(s, x, y1, y2, pixels.data() + static_cast<size_t>(i) * rows);
-            ready[i].store(true, std::memory_order_release);
+        blocks,
+        [&](std::int32_t b, parallel::JobControl&) {
+            const int first = x1 + b * kBlock, width = std::min(kBlock, columns - b * kBlock);
+            std::vector<std::uint32_t> column(static_cast<size_t>(rows));
+            std::uint32_t* out = blockData(b);
+            for (int i = 0; i < width && rows > 0; ++i) {
+                const int x = first + i;
+                if (x < 0 || x >= imageWidth)
+                    continue;
+                sky::paintColumn(s, x, y1, y2, column.data());
+                for (int y = 0; y < rows; ++y)
+                    out[static_cast<size_t>(y) * kBlock + i] = column[static_cast<size_t>(y)];
+            }
+            ready[b].store(true, std::memory_order_release);
         },
         {[&] { return stopped; }, [&](std::int32_t, std::int32_t) { place(); }});
     place();
