@@ -166,12 +166,12 @@ dlogImpulse::dlogImpulse(Form1& f) : tk::Dialog("dlogImpulse", &f), f_(f)
     editable(cboPulseDuration, client(), 1560, 480, 735);
     label(Label3, client(), 2640, 150, 1455, 375, "Pulse shape");
     listOnly(cboPulseShape, client(), 3600, 120, 1935);
-    label(Label4, client(), 2640, 480, 855, 255, "N-point FFT");
+    label(Label4, client(), 2640, 480, 960, 255, "N-point FFT");
     listOnly(cboFFT, client(), 3600, 480, 975);
     label(Label9, client(), 6120, 150, 855, 255, "Cut-off (dB)");
     editable(cbodB, client(), 7005, 120, 735);
-    label(lblSample, client(), 5880, 530, 1455, 255, "Sampling  factor");
-    editable(cboN, client(), 7125, 480, 615);
+    label(lblSample, client(), 5640, 530, 1335, 255, "Sampling  factor");
+    editable(cboN, client(), 7005, 480, 735);
     frame(Frame1, client(), 5000, 4680, 2048, 975, "Spectrum");
     option(optLog, Frame1.container(), 200, 240, 1695, "Logarithmic y-axis");
     option(optLinear, Frame1.container(), 200, 600, 1695, "Linear y-axis");
