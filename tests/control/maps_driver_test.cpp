@@ -341,10 +341,12 @@ TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
 {
     Form1& w = *f;
     choose("Map: angle v. radius");
-    secondParameter("300", "1000", "40");
+    // Enough columns that the workers are still busy when the window thread first lets the
+    // events through, however fast the machine: the stop must come while columns remain.
+    secondParameter("300", "1000", "400");
     int pumps = 0;
     tk::setDoEventsHook([&] {
-        if (++pumps == 2)
+        if (++pumps == 1)
             w.cmdStop.userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
@@ -352,7 +354,7 @@ TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
         Threads t("4");
         w.cmdNewPlot.userClick();
     }
-    EXPECT_LT(columns.size(), 41u);
+    EXPECT_LT(columns.size(), 401u);
     for (std::size_t i = 0; i < columns.size(); ++i)
         EXPECT_EQ(columns[i].step, static_cast<std::int32_t>(i));
     EXPECT_EQ(redraws, 0);
