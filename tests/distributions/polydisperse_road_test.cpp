@@ -159,7 +159,8 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
 {
     ScopedThreads four("4");
     normal("50", "10");
-    f->txtRadius.userType("100");
+    // Large drops, so that samples remain on the workers when the stop comes on a fast machine.
+    f->txtRadius.userType("300");
     bool pressed = false;
     tk::setDoEventsHook([&] {
         if (pressed || f->SampleIndex < 2)
