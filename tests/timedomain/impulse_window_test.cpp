@@ -16,6 +16,7 @@
 #include "mainwindow/selection_services.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "platform/events.h"
+#include "platform/keys.h"
 #include "support/scratch.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/ImpulsePlot.h"
@@ -286,6 +287,24 @@ TEST_F(ImpulseWindow, ClickOpensTheResponseOfTheAngle)
         p.cmdClose.userClick();
     });
     f->surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
+}
+
+// The efficiencies' response: the scan over the pulse's band ends on the impulse-response window.
+TEST_F(ImpulseWindow, EfficienciesResponseIsShownOnItsWindow)
+{
+    Form1& w = *f;
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key);
+    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+    choose("Qext/Qsca/Qabs impulse response");
+    bool drawn = false;
+    script().expectDialog("ImpulsePlot", [&](QWidget& d) {
+        drawn = w.ImpulseXMode == 1;
+        static_cast<ImpulsePlot&>(d).surface().save(picturePath("impulse_efficiencies.png"));
+        d.hide();
+    });
+    w.cmdNewPlot.userClick();
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(ImpulseWindow, F11ConvolvesTheStoredMapWithThePulse)

@@ -334,11 +334,14 @@ void IPgraph(Form1& f)
         // The efficiencies hold the response at (k - N/2) dt in element k: the displayed range.
         const std::int64_t a = static_cast<std::int64_t>(std::floor((f.XMin + h) / dt));
         const std::int64_t b = static_cast<std::int64_t>(std::floor((f.XMax + h) / dt));
-        for (std::int64_t k = a; k <= b; ++k)
-            if (k >= 0 && f.IntensityPerp.contains(k) && f.IntensityPara.contains(k)) {
-                extremes(f.IntensityPerp[static_cast<std::int32_t>(k)]);
-                extremes(f.IntensityPara[static_cast<std::int32_t>(k)]);
+        // The responses repeat with the window: a range past its end reads its start again.
+        for (std::int64_t k = a; k <= b && k - a < n; ++k) {
+            const std::int32_t i = timedomain::wrappedSample(k, n);
+            if (f.IntensityPerp.contains(i) && f.IntensityPara.contains(i)) {
+                extremes(f.IntensityPerp[i]);
+                extremes(f.IntensityPara[i]);
             }
+        }
     }
 
     // 7. Intensity limits (overplot keeps the previous ones).
@@ -476,8 +479,9 @@ void IPgraph(Form1& f)
     } else {
         a = static_cast<std::int64_t>(std::floor((f.XMin + h) / dt));
         b = static_cast<std::int64_t>(std::floor((f.XMax + h) / dt));
-        auto at = [&](const Array1<double>& v, std::int64_t i) {
-            return v.contains(i) ? v[static_cast<std::int32_t>(i)] : 0.0;
+        auto at = [&](const Array1<double>& v, std::int64_t k) {
+            const std::int32_t i = timedomain::wrappedSample(k, n);
+            return v.contains(i) ? v[i] : 0.0;
         };
         for (std::int32_t k = 0; k < n; ++k) {
             xs[static_cast<std::size_t>(k)] = (k + a) * dt - h;

@@ -53,6 +53,9 @@ void afterColumn(Form1& f)
 {
     auto& s = st(f);
     const std::int32_t k = s.StepIndex;
+    // A pulse spectrum shorter than the band (none computed since a file was read) gives nothing.
+    if (!s.PulseRealOut.contains(k) || !s.PulseImagOut.contains(k))
+        return;
     const double k0 = s.MediumWaveNumber;
     const double pr = s.PulseRealOut[k] * k0, pi = s.PulseImagOut[k] * k0;
     for (std::int32_t i = s.FirstCalcIndex; i <= s.LastCalcIndex; ++i) {
