@@ -20,6 +20,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
+#include "simulation/ui/plot_lee.h"
 #include "timedomain/ui/fourier_analysis.h"
 
 namespace control {
@@ -63,7 +64,7 @@ Services defaults()
     s.writingBatchResults = [](Form1& f) { return st(f).SaveType == 3; };
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
-    s.PlotLee = drawingStandIn;
+    s.PlotLee = ::PlotLee;
     s.replotConvergenceMaps = [](Form1&, bool) {};
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {

@@ -5,5 +5,4 @@
 
 void NonSpherical(Form1&) {}
 void CCF(Form1&) {}
-void cboLee_Click(Form1&) {}
 void cmdSimulation_Click(Form1&) {}

@@ -40,7 +40,7 @@ void NonSpherical(Form1& f);
 void CCF(Form1& f);
 
 // ---- Lee diagrams and the sky simulation.
-void cboLee_Click(Form1& f);
+#include "simulation/ui/plot_lee.h"
 void cmdSimulation_Click(Form1& f);
 
 // ---- Result files.
