@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
 namespace control {
@@ -120,6 +121,9 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
+    // The inhomogeneous sphere takes its layer count from the dialog's box at every run.
+    if (st(f).CalcMethod == 17)
+        st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
     runScatteringRoutine(f, first, last);
 }
 

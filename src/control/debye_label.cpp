@@ -75,7 +75,6 @@ CaptionInputs captionInputs(Form1& f)
     in.heiligenscheinSlope = text(heiligenschein.txtSlope.text());
 
     // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
-    // The dialog has no boxes for the Luneburg coefficients, so their texts stay empty.
     auto& inhom = f.dialog<dlogInhomSphere>();
     const std::pair<const tk::OptionButton*, InhomProfile> profiles[] = {
         {&inhom.optLinear, InhomProfile::Linear},
@@ -91,6 +90,9 @@ CaptionInputs captionInputs(Form1& f)
     in.layers = text(inhom.cboLayers.text());
     in.exponentialFormula = text(inhom.Label9.caption());
     in.polynomialFormula = text(inhom.Label10.caption());
+    in.luneburgB = text(inhom.txtLB.text());
+    in.luneburgC = text(inhom.txtLC.text());
+    in.modifiedLuneburgF = text(inhom.txtF.text());
     in.inhomN1 = s.InhomN1;
     in.inhomN2 = s.InhomN2;
     in.inhomR1 = s.InhomR1;

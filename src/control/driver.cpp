@@ -82,6 +82,9 @@ bool prepare(Form1& f)
         f.cmdReplot.setVisible(false);
         return false;
     }
+    // The volume graphs read the intensities of the last angle graph: whether they are there.
+    if (roadOf(s.GraphType, s.GraphSubtype) != Road::Volume)
+        s.AngleResultsHeld = s.GraphType == 1 && s.GraphSubtype != 5;
     if (s.OverplotFromFile == 1 || s.RunState == kRunOverplot) {
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;

@@ -64,8 +64,6 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
                                last);
         return;
     case 17:
-        // InhomLayers is set from the layer box of the inhomogeneous-sphere dialog, which comes
-        // with the routine.
         if (svc.Inhomogeneous)
             svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2, first, last);
         return;

@@ -2,6 +2,8 @@
 // options, without calculating; a range outside the calculated one runs New plot instead.
 #include <algorithm>
 
+#include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/dlogTimePlot.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/form_access.h"
@@ -188,9 +190,11 @@ void finish(Form1& f)
     auto& s = st(f);
     auto& svc = services();
     LockOFF(f);
-    svc.PolarLabel(f);
-    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked())
+    // A convergence map has no polarisation label: it would cover the map's colour bar.
+    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked()) {
+        svc.PolarLabel(f);
         svc.VisibleData(f);
+    }
     f.cmdReplot.setEnabled(false);
     f.cmdReplot.setVisible(false);
     s.RunState = kRunNewPlot;
@@ -246,6 +250,8 @@ void replot(Form1& f)
     }
     if (s.GraphType >= 19 && s.GraphType <= 29) {
         svc.PlotLee(f);
+        if (s.GraphType == 19 && f.dialog<dlogImpulse>().chkTimeDelay.value() == 1)
+            f.dialog<dlogTimePlot>().showModeless();
         return finish(f);
     }
     for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})

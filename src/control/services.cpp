@@ -17,11 +17,17 @@
 #include "graph/map_axes_window.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
+#include "scattering/models/ui/heiligenschein_routine.h"
+#include "scattering/layered/ui/inhomogeneous_routine.h"
+#include "scattering/models/ui/scattering_matrix_window.h"
+#include "scattering/models/ui/scattering_volume_window.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "simulation/ui/plot_lee.h"
 #include "timedomain/ui/fourier_analysis.h"
+#include "timedomain/ui/impulse_map.h"
 
 namespace control {
 
@@ -64,8 +70,9 @@ Services defaults()
     s.writingBatchResults = [](Form1& f) { return st(f).SaveType == 3; };
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
+    s.Mueller = ::Mueller;
     s.PlotLee = ::PlotLee;
-    s.replotConvergenceMaps = [](Form1&, bool) {};
+    s.replotConvergenceMaps = ::convergenceMapStep;
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);
@@ -82,8 +89,11 @@ Services defaults()
     s.Huygens = ::Huygens;
     s.Aperture = ::Aperture;
     s.vdh = ::vdh;
+    s.SurfaceWave = ::SurfaceWave;
     s.GO = ::GO;
     s.CoatedSphere = ::CoatedSphere;
+    s.Heiligenschein = ::Heiligenschein;
+    s.Inhomogeneous = ::Inhomogeneous;
     s.angleRoad = angleGraphRoad;
     s.angleRoadRefuses = angleGraphRefusal;
     s.xScanRoad = xScanRoad;
@@ -94,8 +104,9 @@ Services defaults()
     s.debyeAnalysisRefuses = debyeAnalysisRefusal;
     s.Overplot_Map = Overplot_Map;
     s.mapRoadRefuses = mapRoadRefusal;
-    // The volume graphs are not in the program yet: their road stays empty and New plot refuses
-    // them.
+    s.Volume1 = ::Volume1;
+    s.volumeRoadRefuses = volumeRefusal;
+    s.impulseMapHooks = impulseResponseHooks();
     return s;
 }
 

@@ -98,7 +98,7 @@ struct Services {
     std::function<bool(Form1&)> writingBatchResults;  // a batch result file is being written
     std::function<void(Form1&)> mnuFFT_Click;
     std::function<void(Form1&)> FFTcalc;
-    std::function<void(Form1&)> Mueller;  // empty until the scattering matrix is in the program
+    std::function<void(Form1&)> Mueller;  // the scattering-matrix graphs
     std::function<void(Form1&)> PlotLee;
     // Replot of the Gaussian-beam convergence maps (false: "L v M", true: "Angle v M").
     std::function<void(Form1&, bool angleVersusM)> replotConvergenceMaps;

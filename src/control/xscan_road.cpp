@@ -22,6 +22,8 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "platform/messages.h"
+#include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
 
@@ -340,8 +342,6 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto& s = st(f);
     const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (impulseOfEfficiencies(s))
-        return refuse("The impulse response of the efficiencies is not available in this version.");
     if (s.GraphType == 10 && s.GraphSubtype == 2 && !svc.Mueller)
         return refuse("The scattering matrix is not available in this version.");
     if (!f.optMono.value()) {
@@ -560,6 +560,8 @@ RoadEnd xScanRoad(Form1& f)
     if (impulseOfEfficiencies(s)) {
         // The spectra so far, after a stop too, back to time.
         efficiencyImpulseResponse(f);
+        IPgraph(f);
+        tk::showModal(f.dialog<ImpulsePlot>());
         return RoadEnd::CommonTail;
     }
     if (s.RunState == kRunStop)

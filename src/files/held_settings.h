@@ -15,7 +15,6 @@
 namespace files {
 
 struct HeldDialogSettings {
-    std::map<std::string, std::string> inhomogeneousBoxes;  // dlogInhomSphere boxes by name
     MultiModalSettings multiModal;                          // dlogMultiModal (its count is cboN's)
 };
 

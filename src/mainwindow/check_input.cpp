@@ -26,11 +26,14 @@
 //     weights are finite; log-normal for Lee diagrams;
 //     complex index (Rayleigh, Airy); Debye series; Airy theory (orders, their rainbows);
 //     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
+//     the Heiligenschein's diffuse settings;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
 //     graphs and angle maps: step, angle range, angle count within the memory bound; angle
 //     graphs: amplitude limits, logarithmic step count.
 #include "mainwindow/check_input.h"
+
+#include <algorithm>
 
 #include <QString>
 
@@ -50,6 +53,8 @@
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+#include "scattering/models/ui/heiligenschein_routine.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/glory.h"
@@ -106,6 +111,7 @@ public:
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
             debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || raysOrStrips() || gloryCoefficients() ||
+            heiligenschein() ||
             sizeGraphs() || wavelengthGraphs())
             return;
         pointSource();
@@ -279,7 +285,8 @@ private:
                 f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
-        if (!(t == 26 && f.GraphSubtype == 3) && tk::valueOf(f.txtF9_step) <= 1) {
+        // The impulse response steps through its pulse's band: its step box is hidden and unread.
+        if (t != 19 && !(t == 26 && f.GraphSubtype == 3) && tk::valueOf(f.txtF9_step) <= 1) {
             mark(f.txtF9_step);
             return refuse("Number of steps must be greater than 1");
         }
@@ -856,6 +863,18 @@ private:
         return refuse("The two van de Hulst coefficients must be numbers");
     }
 
+    // Heiligenschein: the fan of rays and the lobe width of the diffuse types, and tables that
+    // fit in memory over the angles asked for.
+    bool heiligenschein()
+    {
+        if (f.CalcMethod != 16)
+            return false;
+        const double lastAngle = step() > 0 ? xMax / step() + 200 : 0;
+        const auto problem = HeiligenscheinInputProblem(
+            f.dialog<dlogHeiligenschein>(), static_cast<std::int32_t>(std::min(lastAngle, 2.0e9)));
+        return problem && refuse(*problem);
+    }
+
     bool diffraction()
     {
         if (f.CalcMethod != 4 || tk::valueOf(f.txtRefractReal) > 1)
@@ -894,6 +913,12 @@ private:
         if (tk::valueOf(f.cboRays) <= 0) {
             mark(f.cboRays);
             return refuse("Surface wave calculations are valid only for p > 0");
+        }
+        // The critical angle arcsin(1/m) and sqrt(m^2 - 1) need a relative index above 1.
+        const double medium = tk::valueOf(f.txtRefractMedium);
+        if (!(tk::valueOf(f.txtRefractReal) / (medium > 0 ? medium : 1) > 1)) {
+            mark(f.txtRefractReal);
+            return refuse("Refractive index must be greater than 1 for this calculation method");
         }
         return false;
     }

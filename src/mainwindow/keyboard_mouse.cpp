@@ -57,7 +57,7 @@ void openExpertMode(Form1& f)
     f.mnuSWPhase.setVisible(true);
     f.mnuSW_Exp.setVisible(true);
     f.mnuCentralBeam.setVisible(true);
-    for (const char* m : {"Aperture", "Huygens", "Diffraction new"})
+    for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
         f.cboType.addItem(m);
     for (std::string_view g : kExpertGraphTypes)
         f.cboGraph.addItem(QString::fromUtf8(g.data(), qsizetype(g.size())));

@@ -11,6 +11,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
@@ -176,9 +177,11 @@ void methodDialogs(Form1& f, int m)
         if (f.LoadingFile == 0) {
             s.mnuPlaneWave_Click(f);
             tk::showModal(d);
-            f.InhomLayers = toInt16(valueOf(d.cboLayers)).value_or(f.InhomLayers);
+            f.InhomLayers = d.layerCount();
         }
         f.cboRays.setVisible(false);
+        // The captions print the transition of the profile the dialog holds.
+        RefractiveIndex(f);
         s.DebyeLabel(f);
         s.mnuRI_Fixed1_Click(f);
         s.mnuRI_Fixed2_Click(f);

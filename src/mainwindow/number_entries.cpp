@@ -115,12 +115,8 @@ void txtAngle_Change(Form1& f)
 {
     f.txtAngle.setBackColor(kYellow);
     f.cmdOverPlot.setEnabled(true);
-    if (f.mnuMieGConv.checked()) {
-        f.InputsChanged = 0;
-        offerReplot(f);
-    } else {
-        f.InputsChanged = 1;
-    }
+    // The "L v M" map computes only the angle of this box: a new angle needs a new calculation.
+    f.InputsChanged = 1;
 }
 
 void txtF9_min_Change(Form1& f)

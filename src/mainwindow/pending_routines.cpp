@@ -3,6 +3,3 @@
 
 #include "mainwindow/form1.h"
 
-void NonSpherical(Form1&) {}
-void CCF(Form1&) {}
-void cmdSimulation_Click(Form1&) {}

@@ -34,14 +34,11 @@ class Form1;
 #include "scattering/beams/ui/illumination.h"
 
 // ---- Special models.
-void NonSpherical(Form1& f);
-
-// ---- Time domain.
-void CCF(Form1& f);
+#include "scattering/models/ui/drop_shape_window.h"
 
 // ---- Lee diagrams and the sky simulation.
 #include "simulation/ui/plot_lee.h"
-void cmdSimulation_Click(Form1& f);
+#include "simulation/ui/sky_simulation.h"
 
 // ---- Result files.
 #include "files/ui/result_file_window.h"

@@ -4,6 +4,7 @@
 #include "mainwindow/commands.h"
 
 #include "mainwindow/pending_routines.h"
+#include "timedomain/ui/pulse_convolution.h"
 #include "control/services.h"
 
 namespace selection {

@@ -22,8 +22,10 @@
 #include "refractive/metal_tables.h"
 #include "refractive/sellmeier_file.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/debye_options.h"
+#include "scattering/rays/ui/surface_wave_options.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "simulation/ui/Form2.h"
 #include "timedomain/ui/dlogFFT.h"
@@ -413,6 +415,17 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuTopHat.onClick, mnuTopHat_Click);
     on(f.mnuMultBeams.onClick, mnuMultBeams_Click);
     on(f.mnuCentralBeam.onClick, mnuCentralBeam_Click);
+    on(f.mnuSurfaceShort.onClick, mnuSurfaceShort_Click);
+    on(f.mnuSurfaceLong.onClick, mnuSurfaceLong_Click);
+    on(f.mnuSurfaceBoth.onClick, mnuSurfaceBoth_Click);
+    on(f.mnuSWPhase.onClick, mnuSWPhase_Click);
+    on(f.mnuKhare.onClick, mnuKhare_Click);
+    on(f.mnuLock.onClick, mnuLock_Click);
+    on(f.mnuNussenzveig.onClick, mnuNussenzveig_Click);
+    on(f.mnuSW_Exp.onClick, mnuSW_Exp_Click);
+    on(f.mnuSWsub.onClick, mnuSWsub_Click);
+    on(f.mnuMieGConv.onClick, mnuMieGConv_Click);
+    on(f.mnuMieGConv2.onClick, mnuMieGConv2_Click);
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);

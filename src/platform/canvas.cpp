@@ -178,6 +178,24 @@ bool Canvas::save(const QString& path) const
 
 // ---- pixels
 
+void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uint32_t* colours, int stride)
+{
+    ensureImage(this->width(), this->height());
+    const int xa = std::max(x0, 0), xb = std::min(x0 + width, image_.width()) - 1;
+    const int ya = std::max(y0, 0), yb = std::min(y0 + height, image_.height()) - 1;
+    if (xa > xb || ya > yb)
+        return;
+    for (int y = ya; y <= yb; ++y) {
+        const std::uint32_t* from = colours + static_cast<std::ptrdiff_t>(y - y0) * stride - x0;
+        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = xa; x <= xb; ++x) {
+            const std::uint32_t c = from[x]; // 0xBBGGRR
+            to[x] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+        }
+    }
+    touched(xa, ya, xb, yb);
+}
+
 void Canvas::plot(int x, int y, QRgb colour)
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())

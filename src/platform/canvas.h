@@ -108,6 +108,9 @@ public:
     const QImage& picture() const { return picture_; }
     bool loadPicture(const QString& path);
     const QImage& image() const { return image_; }
+    // Sets the pixels of the block width x height at (x0, y0) (pixels, copy mode) from colours
+    // 0xBBGGRR, row after row `stride` apart; pixels outside the drawing are left out.
+    void setPixelBlock(int x0, int y0, int width, int height, const std::uint32_t* colours, int stride);
     // Saves the drawing: BMP for savePicture, else by the file name's extension.
     bool savePicture(const QString& path) const;
     bool save(const QString& path) const;

@@ -366,7 +366,8 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
 
     f.cboType.setText("Mie");
     TypeCalc(f);
-    f.GraphSubtype = 6;  // the scattering matrix
+    services().Mueller = {};
+    f.GraphSubtype = 6;  // the scattering matrix without its routine
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
 

@@ -46,8 +46,6 @@ TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDia
     f.InhomR2 = 0.75;
     f.Radius = 10;
     auto& d = f.dialog<dlogInhomSphere>();
-    d.Label9.setCaption("n(r) = 1.5 + r^-0.2");
-    d.Label10.setCaption("n(r) = 1.5 - r + 3 r^2 - 2 r^3");
     struct Case {
         tk::OptionButton* profile;
         const char* layers;
@@ -61,8 +59,8 @@ TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDia
         {&d.optCosine, "128", "Inhomogeneous sphere (sinusoidal transition) 128",
          "n1 = 1.5 from r = 0 to r = 2.5 " + kMicro + "m",
          "n2 = 1.25 from r = 7.5 " + kMicro + "m to r = 10 " + kMicro + "m"},
-        {&d.optExponential, "256", "Inhomogeneous sphere (exponential) 256", "n(r) = 1.5 + r^-0.2", ""},
-        {&d.optPolynomial, "512", "Inhomogeneous sphere (polynomial) 512", "n(r) = 1.5 - r + 3 r^2 - 2 r^3", ""},
+        {&d.optExponential, "256", "Inhomogeneous sphere (exponential) 256", "n(r) = 0.3333 + 1 r^-0.2", ""},
+        {&d.optPolynomial, "512", "Inhomogeneous sphere (polynomial) 512", "n(r) = 1.5 -1 r + 3 r^2  - 2 r^3", ""},
         {&d.opt3Layer, "32", "Inhomogeneous sphere (3-layer) 32", "", ""},
         {&d.optSinusoidal, "16", "Inhomogeneous sphere 16", "", ""},
     };

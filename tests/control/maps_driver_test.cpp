@@ -435,6 +435,7 @@ TEST_F(MapsDriver, WhatTheMapsCannotComputeIsRefusedBeforeTheRun)
     chooseMethod("Mie");
     newPlot();
     // The impulse response while its hooks are empty.
+    svc.impulseMapHooks = {};
     w.GraphType = 19;
     w.ImpulseState = 1;
     refused(notAvailable);

@@ -72,6 +72,7 @@ protected:
 TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
 {
     Form1& w = *f;
+    control::services().Mueller = {};  // a variant whose routine is missing
     struct Case {
         const char* what;
         std::function<void()> set;   // the user's choice the run cannot compute
@@ -105,7 +106,8 @@ TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
     // A narrower angle range offers Replot over the start-up graph (0 to 180 degrees).
     w.txtXmax.setText("90");
     ASSERT_TRUE(w.cmdReplot.visible());
-    // The scattering matrix has no routine yet: New plot refuses it.
+    // Without its routine the scattering matrix is refused by New plot.
+    control::services().Mueller = {};
     w.GraphSubtype = 6;
     script().expectMessage("Option not available", "The scattering matrix is not available in this version.",
                            tk::Ok);

@@ -386,9 +386,6 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         {"the scattering matrix against wavelength",
          [&] { svc.Mueller = {}; w.GraphType = 10; w.GraphSubtype = 2; },
          "The scattering matrix is not available in this version."},
-        {"the efficiencies' impulse response",
-         [&] { w.GraphType = 15; w.GraphSubtype = 13; },
-         "The impulse response of the efficiencies is not available in this version."},
     };
     for (const Case& c : cases) {
         c.set();

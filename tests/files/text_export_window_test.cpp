@@ -260,6 +260,12 @@ TEST_F(TextExportWindow, ImpulseResponseFileOfTheChosenAngle)
         w.cboTheta.addItem(angle);
     f.FFTPoints = 8;
     f.SampleIntervalFs = 0.41666666f;
+    // The map as its run keeps it: its N and spacing, its rows from the list's first angle.
+    f.MapFFTPoints = 8;
+    f.MapSampleIntervalFs = 0.41666666f;
+    f.FirstPointIndex = f.FirstCalcIndex;
+    w.txtXmin.setText("0");
+    w.txtXmax.setText("3");
     f.PulseShapeName = "Gaussian";
     f.PulseDuration = 1e-14;
     f.CutOffDB = -30;

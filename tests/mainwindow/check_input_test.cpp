@@ -1016,6 +1016,17 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin, &f.cboQmax}; })},
         {"surface waves of several orders", [](Form1& f) { f.CalcMethod = 11, multipleOrders(f); },
          {{kInput, "Surface wave calculations are valid only for p > 0"}}, 1, only(raysBox)},
+        {"surface waves in a drop of index 1",
+         [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.txtRefractReal.setText("1"); },
+         {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
+        {"surface waves of a relative index below 1",
+         [](Form1& f) {
+             f.CalcMethod = 11, f.cboRays.setText("1"), f.txtRefractReal.setText("1.2");
+             f.txtRefractMedium.setText("1.333");
+         },
+         {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
         // Graphs against size.
         {"graph against radius from 10 to 10", [](Form1& f) { againstVariable(f, 11, 1, "10", "10", "1"); },
          {{kInput, "Minimum value of radius must be less than maximum value"}}, 1, both},

@@ -18,7 +18,6 @@
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "support/ui_test.h"
 #include "timedomain/ui/dlogFFT.h"
-#include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
 namespace {
@@ -58,8 +57,7 @@ TEST_F(DialogButtons, OkAndCancelOfTheDialogsThatOnlyCloseHideThem)
 {
     const Closing cases[] = {
         cancel<dlogFFT>("dlogFFT"),
-        ok<dlogTimePlot>("dlogTimePlot"),
-        ok<dlogImpulse>("dlogImpulse"),
+        cancel<dlogTimePlot>("dlogTimePlot"),
         ok<dlogMultiModal>("dlogMultiModal"),
         ok<dlogDistDisplay>("dlogDistDisplay"),
         ok<dlogSpectrumBand>("dlogSpectrumBand"),

@@ -25,7 +25,7 @@ protected:
             script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
         if (text == "Contour 2-angle")
             script().expectDialog("dlogTwoAngle", [](QWidget& d) { static_cast<dlogTwoAngle&>(d).OKButton.userClick(); });
-        if (text == "Qext/Qsca/Qabs impulse response")
+        if (text == "Qext/Qsca/Qabs impulse response" || text == "Impulse response")
             script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
     }
     void choose(const QString& text)

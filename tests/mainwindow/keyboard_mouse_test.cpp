@@ -62,7 +62,8 @@ TEST_F(KeysAndClicks, ExpertSequenceOpensHiddenMethodsMenusAndDialogOptions)
     EXPECT_TRUE(f.mnuSW_Exp.visible());
     EXPECT_TRUE(f.mnuCentralBeam.visible());
     const QStringList methods = f.cboType.items();
-    EXPECT_EQ(methods.mid(methods.size() - 3), (QStringList{"Aperture", "Huygens", "Diffraction new"}));
+    EXPECT_EQ(methods.mid(methods.size() - 6), (QStringList{"Aperture", "Huygens", "Diffraction new", "Heiligenschein",
+                                                           "Inhomogeneous sphere", "Burgeroid"}));
     const QStringList graphs = f.cboGraph.items();
     EXPECT_EQ(graphs.mid(graphs.size() - 5),
               (QStringList{"Contour 2-angle", "Differential cross-section v. angle", "Map: Q1 v. RI and size x",

@@ -27,7 +27,7 @@ TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
 {
     Form1& f = *window;
     openExpertMode();
-    for (const char* extra : {"van de Hulst", "Burgeroid", "Heiligenschein", "Inhomogeneous sphere"})
+    for (const char* extra : {"van de Hulst", "Heiligenschein", "Inhomogeneous sphere"})
         offer(extra);
     const struct {
         const char* text;
@@ -254,16 +254,15 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
 {
     Form1& f = *window;
     offer("Inhomogeneous sphere");
-    f.InhomN1 = 1.5;
-    f.InhomN2 = 1.33;
-    f.InhomR1 = 0.25;
-    f.InhomR2 = 0.75;
     f.Radius = 10;
     const QString micro = QString(QChar(0xB5));
     script().expectDialog("dlogInhomSphere", [](QWidget& d) {
         auto& dlg = static_cast<dlogInhomSphere&>(d);
         dlg.cboLayers.setText("64");
         dlg.optLinear.setValue(true);
+        dlg.txtN2.setText("1.33");
+        dlg.txtR1.setText("0.25");
+        dlg.txtR2.setText("0.75");
         dlg.OKButton.userClick();
     });
     chooseMethod("Inhomogeneous sphere");
@@ -282,13 +281,15 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
 
     script().expectDialog("dlogInhomSphere", [](QWidget& d) {
         auto& dlg = static_cast<dlogInhomSphere&>(d);
-        dlg.Label10.setCaption("n(r) = 1.5 - 0.2 r^2");
         dlg.optPolynomial.setValue(true);
+        dlg.txtK1.setText("0");
+        dlg.txtL1.setText("-0.2");
+        dlg.txtM1.setText("0");
         dlg.OKButton.userClick();
     });
     chooseMethod("Mie");
     chooseMethod("Inhomogeneous sphere");
-    EXPECT_EQ(f.lblSphere.caption(), "n(r) = 1.5 - 0.2 r^2");
+    EXPECT_EQ(f.lblSphere.caption(), "n(r) = 1.5  + 0 r - 0.2 r^2  + 0 r^3");
     EXPECT_EQ(f.lblRI_Medium.caption(), "");
 }
 

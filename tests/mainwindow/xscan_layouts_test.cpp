@@ -240,10 +240,8 @@ TEST_F(XScanLayouts, EfficienciesAgainstWavelength)
 TEST_F(XScanLayouts, ImpulseResponseOfTheEfficienciesTakesItsBandFromThePulse)
 {
     Form1& f = *window;
-    // The pulse of a 1024-point transform: its centre at sample 512, the band 384 .. 640.
-    f.Temp17 = 512;
-    f.TimeIndexFirst = 384;
-    f.TimeIndexLast = 640;
+    // The dialog's pulse (Gaussian 10 fs, 1024 points, -30 dB at 0.65 um): its carrier at bin 256,
+    // the band 202 .. 310.
     f.txtRadius.setText("3");
     f.mnuKeepParameters.setChecked(true);
     openExpertMode();
@@ -255,8 +253,9 @@ TEST_F(XScanLayouts, ImpulseResponseOfTheEfficienciesTakesItsBandFromThePulse)
     chooseGraph("Qext/Qsca/Qabs impulse response");
     EXPECT_EQ(copied, "0.65");
     EXPECT_EQ(f.txtRadius.text(), "10");
-    EXPECT_FLOAT_EQ(f.LambdaMax, 0.8666667f);
-    EXPECT_FLOAT_EQ(f.LambdaMin, 0.52f);
+    EXPECT_EQ(f.TimeIndexFirst, 202);
+    EXPECT_FLOAT_EQ(f.LambdaMax, static_cast<float>(256.0 / 202 * 0.65));
+    EXPECT_FLOAT_EQ(f.LambdaMin, static_cast<float>(256.0 / 310 * 0.65));
     EXPECT_TRUE(f.OptLog.value());
     EXPECT_FALSE(f.Frame2.visible());
     EXPECT_TRUE(f.Frame9.visible());
@@ -270,8 +269,8 @@ TEST_F(XScanLayouts, ImpulseResponseOfTheEfficienciesTakesItsBandFromThePulse)
     f.LoadingFile = 1;
     chooseGraph("Qext/Qsca/Qabs impulse response");
     f.LoadingFile = 0;
-    EXPECT_FLOAT_EQ(f.LambdaMax, 0.8666667f);
-    EXPECT_FLOAT_EQ(f.LambdaMin, 0.52f);
+    EXPECT_FLOAT_EQ(f.LambdaMax, static_cast<float>(256.0 / 202 * 0.65));
+    EXPECT_FLOAT_EQ(f.LambdaMin, static_cast<float>(256.0 / 310 * 0.65));
 }
 
 TEST_F(XScanLayouts, AsymmetryAndAlbedo)

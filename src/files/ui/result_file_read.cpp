@@ -314,8 +314,8 @@ void methodBlocks(Form1& f, const ResultFile& r)
                 option->setValue(true);
         const auto names = inhomogeneousBoxNames(e.profile);
         for (std::size_t i = 0; i < names.size() && i < e.boxes.size(); ++i)
-            f.HeldDialogs.inhomogeneousBoxes[std::string(names[i])] = e.boxes[i];
-        d.hide();
+            setText(*d.box(names[i]), e.boxes[i]);
+        d.OKButton_Click();
     }
 }
 
@@ -535,6 +535,9 @@ void impulse(Form1& f, const ImpulseBlock& h)
     f.PulseShapeName = h.pulseShape;
     f.FFTPoints = h.fftPoints;
     f.TimeWindowFs = h.timeWindow;
+    f.MapFFTPoints = h.fftPoints;
+    f.MapTimeWindowFs = h.timeWindow;
+    f.MapSampleIntervalFs = h.fftPoints > 0 ? h.timeWindow / static_cast<float>(h.fftPoints) : 0.0f;
     f.CutOffDB = h.cutOff;
     setText(f.txtF9_min, h.f9Min);
     setText(f.txtF9_max, h.f9Max);

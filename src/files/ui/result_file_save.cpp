@@ -92,7 +92,8 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
         if (type == 10 && f.GraphSubtype == 2)
             inside = within2(1, r.first, r.last, f.StoredPairA) && within2(1, r.first, r.last, f.StoredPairB);
     } else if (type == 19) {
-        const std::int64_t lastSample = static_cast<std::int64_t>(f.FFTPoints) - 1;
+        // The map keeps the N it was computed with.
+        const std::int64_t lastSample = static_cast<std::int64_t>(f.MapFFTPoints) - 1;
         inside = r.first >= 0 && withinGrid(points, lastSample, f.LeeComp1Perp) &&
                  withinGrid(points, lastSample, f.LeeComp1Para) &&
                  (lastSample < 0 || f.LeeStepValues.contains(lastSample, 3));
@@ -171,10 +172,8 @@ InhomogeneousSettings inhomogeneous(Form1& f)
             e.profile = word;
             break;
         }
-    for (std::string_view name : inhomogeneousBoxNames(e.profile)) {
-        const auto held = f.HeldDialogs.inhomogeneousBoxes.find(std::string(name));
-        e.boxes.push_back(held == f.HeldDialogs.inhomogeneousBoxes.end() ? std::string() : held->second);
-    }
+    for (std::string_view name : inhomogeneousBoxNames(e.profile))
+        e.boxes.push_back(str(d.box(name)->text()));
     return e;
 }
 
@@ -402,8 +401,8 @@ ImpulseBlock impulse(Form1& f, std::int64_t points)
     h.wavelength = str(f.txtLambda.text());
     h.pulseDuration = f.PulseDuration;
     h.pulseShape = f.PulseShapeName;
-    h.fftPoints = f.FFTPoints;
-    h.timeWindow = f.TimeWindowFs;
+    h.fftPoints = f.MapFFTPoints;
+    h.timeWindow = f.MapTimeWindowFs;
     h.cutOff = f.CutOffDB;
     h.f9Min = str(f.txtF9_min.text());
     h.f9Max = str(f.txtF9_max.text());
@@ -412,7 +411,7 @@ ImpulseBlock impulse(Form1& f, std::int64_t points)
     h.step = str(f.cboStep.text());
     h.firstIndex = f.FirstCalcIndex;
     h.lastIndex = f.LastCalcIndex;
-    const std::int32_t samples = std::max(0, f.FFTPoints);
+    const std::int32_t samples = std::max(0, f.MapFFTPoints);
     h.perp.resize(static_cast<std::int32_t>(points), samples);
     h.para.resize(static_cast<std::int32_t>(points), samples);
     h.stepValues.resize(samples, 3);

@@ -116,7 +116,7 @@ bool save_Volume(Form1& f)
     v.graphType = f.GraphType;
     // The points the calculation stored; only those the arrays hold.
     std::int32_t first = 1, last = f.VolumePoints - 1;
-    if (f.GraphType == 31) {
+    if (f.GraphType == 31 || f.GraphType == 33) {
         first = 0;
         last = clampedInt32(f.AnglePoints) - 1;
     }

@@ -178,6 +178,10 @@ textexport::TextExport textExportOf(Form1& f)
     s.plotPerp = column(f.PlotPerp);
     s.plotPara = column(f.PlotPara);
     s.plotUnpol = column(f.PlotUnpol);
+    s.muellerS11 = column(f.MuellerS11);
+    s.muellerS12 = column(f.MuellerS12);
+    s.muellerS33 = column(f.MuellerS33);
+    s.muellerS34 = column(f.MuellerS34);
     s.amplitudeS1 = grid(f.AmplitudeS1);
     s.amplitudeS2 = grid(f.AmplitudeS2);
     s.storedPairA = grid(f.StoredPairA);
@@ -255,7 +259,7 @@ void pulseTexts(Form1& f, textexport::ImpulsePlotFile& p)
     p.pulseShapeText = f.PulseShapeName;
     p.durationText = plainText(f.PulseDuration * 1e15);
     p.limitText = plainText(f.CutOffDB);
-    p.fftText = plainText(f.FFTPoints);
+    p.fftText = plainText(f.MapFFTPoints);
 }
 
 } // namespace
@@ -274,7 +278,7 @@ bool Save_ImpulsePlot2(Form1& f)
     if (!impulseAngleChosen(f))
         return false;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    const int row = w.cboTheta.listIndex();
+    const int row = impulseMapRow(f);
     std::string error;
     bool written = false;
     {
@@ -285,8 +289,8 @@ bool Save_ImpulsePlot2(Form1& f)
         pulseTexts(f, p);
         p.angleText = str(w.cboTheta.text());
         p.angleRow = row;
-        p.fftPoints = f.FFTPoints;
-        p.sampleInterval = f.SampleIntervalFs;
+        p.fftPoints = f.MapFFTPoints;
+        p.sampleInterval = f.MapSampleIntervalFs;
         p.perp = grid(f.LeeComp1Perp);
         p.para = grid(f.LeeComp1Para);
         written = writeFileWhole(

@@ -167,7 +167,7 @@ struct ResultArrays {
     // Scattering volume (graph types 30 to 33): per computed point the particle position (N,
     // angle), its distances to the source and to the observer and the scattering angle; the
     // values go into IntensityPerp, IntensityPara and IntensityUnpol. Points 1 to
-    // VolumePoints - 1 for 30, 32 and 33, 0 to AnglePoints - 1 for 31.
+    // VolumePoints - 1 for 30 and 32, 0 to AnglePoints - 1 for 31 and 33.
     Array1<float> VolumeX, VolumeD1, VolumeD2, VolumeTheta;
     std::int32_t VolumePoints = 0;
 };

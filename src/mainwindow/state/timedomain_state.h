@@ -21,7 +21,22 @@ struct TimeDomainState {
     std::int16_t ImpulseState = 0;   // 0 no usable pulse, 1 pulse ready, 2 angle-time map done
     float SampleIntervalFs = 0;      // time between samples, fs
     float TimeWindowFs = 0;          // length of the time window of the pulse, fs
+    double SampleIntervalSec = 0;    // time between samples, seconds
     double PulseDuration = 0;        // of the incident pulse, seconds
     std::string PulseShapeName;      // the pulse shape chosen (dlogImpulse)
     std::int16_t CutOffDB = 0;       // the cut-off of the pulse spectrum, dB
+    // The stored angle-time map as it was computed: its N, sample spacing (fs) and time window
+    // (fs). A later change of the pulse in its dialog does not change how the map is read.
+    std::int32_t MapFFTPoints = 0;
+    float MapSampleIntervalFs = 0;
+    float MapTimeWindowFs = 0;
+    // The impulse-response graph as last drawn: its box (twips), the extremes of its range, the
+    // time axis drawn (1) or not yet (0) and its intensity axis (1 linear, 2 logarithmic).
+    float ImpulseLeft = 0, ImpulseRight = 0, ImpulseTop = 0, ImpulseBottom = 0;
+    double ImpulseMax = 0, ImpulseMin = 0;
+    std::int16_t ImpulseXMode = 0, ImpulseYMode = 0;
+    // Arrival times (fs) and angles (degrees) of the rays of impact parameter k / 1000 as the
+    // time plot last computed them (-999: no ray), and the first k that misses a coated core.
+    Array1<double> ArrivalTime, ArrivalAngle;
+    std::int16_t CoreMissIndex = 0;
 };

@@ -13,6 +13,7 @@
 #include "mainwindow/state/layered_state.h"
 #include "mainwindow/state/mainwindow_state.h"
 #include "mainwindow/state/mie_state.h"
+#include "mainwindow/state/models_state.h"
 #include "mainwindow/state/ray_state.h"
 #include "mainwindow/state/refractive_state.h"
 #include "mainwindow/state/timedomain_state.h"
@@ -29,4 +30,5 @@ struct WindowState : ControlState,
                      FilesState,
                      TimeDomainState,
                      LayeredState,
-                     RayState {};
+                     RayState,
+                     ModelsState {};

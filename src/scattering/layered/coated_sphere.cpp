@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numeric/constants.h"
 #include "numeric/vector_state.h"
+#include "scattering/layered/angular_sums.h"
 #include "scattering/layered/coated_coefficients.h"
 #include "scattering/layered/coated_terms.h"
 #include "scattering/mie/series_length.h"
@@ -101,39 +103,20 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
         return r;
     }
 
-    // The angular functions pi_(n-1), pi_n and the sums S+ and S- at each index of the window.
+    // The angular functions and the sums S+ and S- at each index of the window.
     const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
-    const std::size_t size = static_cast<std::size_t>(top) + 1;
-    std::vector<double> mu(size), pi0(size, 0.0), pi1(size, 1.0), spr(size, 0.0), spi(size, 0.0), smr(size, 0.0),
-        smi(size, 0.0);
+    std::vector<double> mu;
     for (std::int32_t j = lo; j <= hi; ++j) {
         const double theta = in.fixedAngle ? in.angle : (j - 1) * in.angleStep;
-        mu[j] = std::cos(theta * kPi / 180);
+        mu.push_back(std::cos(theta * kPi / 180));
     }
-    const bool track = in.convergence && in.first >= lo && in.first <= hi;
+    AngularSums sums(lo, hi, std::move(mu));
+    const bool track = in.convergence && sums.contains(in.first);
     for (std::int32_t n = 1; n <= terms; ++n) {
-        const double dn = n;
-        const double fn = (2 * dn + 1) / ((dn + 1) * dn);
-        const double ratio = (dn + 1) / dn;
-        const Complex a1 = an[n], b1 = bn[n];
-        const double cpr = (a1.real() + b1.real()) * fn, cmr = (a1.real() - b1.real()) * fn;
-        const double cpi = (b1.imag() + a1.imag()) * fn, cmi = (a1.imag() - b1.imag()) * fn;
-        for (std::int32_t j = lo; j <= hi; ++j) {
-            const double g = mu[j] * pi1[j];
-            const double h = g - pi0[j];
-            const double tau = dn * h - pi0[j];
-            pi0[j] = pi1[j];
-            const double wp = tau + pi1[j], wm = pi1[j] - tau;
-            spr[j] = cpr * wp + spr[j];
-            smr[j] = wm * cmr + smr[j];
-            spi[j] = cpi * wp + spi[j];
-            smi[j] = wm * cmi + smi[j];
-            pi1[j] = ratio * h + g;
-        }
+        sums.add(n, an[n], bn[n]);
         if (track) {
-            const std::int32_t j = in.first;
-            r.trackPerp[n] = std::norm(Complex((spr[j] + smr[j]) * 0.5, (spi[j] + smi[j]) * 0.5));
-            r.trackPara[n] = std::norm(Complex((spr[j] - smr[j]) * 0.5, (spi[j] - smi[j]) * 0.5));
+            r.trackPerp[n] = std::norm(sums.s1(in.first));
+            r.trackPara[n] = std::norm(sums.s2(in.first));
         }
         if (!orderHook(n)) {
             r.status = CoatedStatus::Stopped;
@@ -141,8 +124,8 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
         }
     }
     for (std::int32_t j = lo; j <= hi; ++j) {
-        r.s1[j] = {(spr[j] + smr[j]) * 0.5, (spi[j] + smi[j]) * 0.5};
-        r.s2[j] = {(spr[j] - smr[j]) * 0.5, (spi[j] - smi[j]) * 0.5};
+        r.s1[j] = sums.s1(j);
+        r.s2[j] = sums.s2(j);
         r.finite = r.finite && std::isfinite(r.s1[j].real() + r.s1[j].imag() + r.s2[j].real() + r.s2[j].imag());
     }
     if (r.status == CoatedStatus::Stopped)

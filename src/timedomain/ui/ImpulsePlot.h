@@ -1,7 +1,13 @@
 #pragma once
-// The impulse-response window: the response at one scattering angle against time.
+// The impulse-response window: the response at one scattering angle of the angle-time map
+// (graph type 19), or the responses of the three efficiencies (graph type 15), against time.
+// Every change of a setting redraws the graph (IPgraph); a click redraws it and reads out the
+// nearest sample (InversePlot). File > "Save as text file" writes the response at the angle.
+#include <QMenuBar>
+
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 
 class Form1;
 
@@ -10,11 +16,46 @@ class ImpulsePlot : public tk::Dialog {
 public:
     explicit ImpulsePlot(Form1& f);
 
-    tk::TextBox txtXmin; // time axis, femtoseconds
-    tk::TextBox txtXmax;
-    tk::ComboBox cboTheta{nullptr, tk::ComboBox::Style::ListOnly};
-    tk::CommandButton cmdReplot;
+private:
+    QMenuBar* bar_;  // before the menu items, which it holds
 
-    // Draws the impulse response at the angle chosen in cboTheta.
+public:
+    tk::Frame Frame4, Frame3, Frame1, Frame2;
+    tk::ComboBox cboTheta{nullptr, tk::ComboBox::Style::ListOnly};  // list index = map row
+    tk::ComboBox cboPol;
+    tk::Label Label1, Label2, Label3, Label4;
+    tk::TextBox txtXmin;  // time axis, femtoseconds
+    tk::TextBox txtXmax;
+    tk::ComboBox cboYmax, cboYmin;
+    tk::OptionButton OptLog, optLinear;
+    tk::CommandButton cmdReplot, cmdClose;
+    tk::MenuItem mnuFile;
+    tk::MenuItem mnuSave;
+
+    std::int16_t FillingLists = 0;
+
+    // Draws the response (unless the lists are being filled).
     void cmdReplot_Click();
+    void Form_MouseDown(int button, int shift, double x, double y);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void logarithmicLists();
+    void optLinear_Click();
+    void optLog_Click();
+    void cboYmax_Change();
+    void cboYmin_Change();
+    Form1& f_;
 };
+
+// The map row of the angle chosen in the window's list: the list starts at the first displayed
+// angle (FirstPointIndex), the map at the first calculated one (FirstCalcIndex), which lies
+// before it by the steps across the sun's disc.
+std::int32_t impulseMapRow(Form1& f);
+
+// The impulse-response graph on the window, and the read-out of a click at (x, y) in twips.
+void IPgraph(Form1& f);
+void InversePlot(Form1& f, double& x, double y);

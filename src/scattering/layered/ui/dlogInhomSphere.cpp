@@ -1,32 +1,341 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 
+#include <cmath>
+
+#include "graph/graph_window.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "platform/core/numbers.h"
+#include "scattering/layered/profile_scale.h"
 
 using namespace layout;
 
-dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f)
+namespace {
+
+QString plain(double v) { return QString::fromStdString(plainText(v)); }
+QString printed(double v) { return QString::fromStdString(signedText(v)); }
+
+// The plot rectangle of the profile graph, in twips of the dialog.
+constexpr double X1 = 500, X2 = 6200, Y1 = 3300, Y2 = 5300;
+const tk::Colour kCyan = tk::RGB(0, 255, 255);
+const tk::Colour kWhite = tk::RGB(255, 255, 255);
+
+} // namespace
+
+dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), f_(f)
 {
     setWindowTitle("Inhomogeneous sphere");
-    setSize(6000, 5400);
-    editable(cboLayers, client(), 120, 120, 1095);
-    for (int n = 2; n <= 8192; n *= 2)
-        cboLayers.addItem(QString::number(n));
+    setSize(6500, 7800);
+    QWidget* c = client();
+    // The graph is drawn while the dialog loads, before it has its size on screen.
+    surface().setMinimumImageSize(6500 / 15, 7800 / 15);
+
+    frame(Frame1, c, 120, 0, 3375, 3015, "Refractive index equation");
     const std::pair<tk::OptionButton*, const char*> options[] = {
         {&optLinear, "Coated sphere (linear transition)"},
         {&optCosine, "Coated sphere (sinusoidal transition)"},
-        {&optExponential, "Exponential"},
-        {&optPolynomial, "Polynomial"},
-        {&opt3Layer, "3 layers"},
-        {&optLuneburg, "Luneburg lens"},
-        {&OptModLuneburg, "Modified Luneburg lens"},
-        {&optSinusoidal, "Sinusoidal"}};
-    double top = 600;
+        {&opt3Layer, "3-layer (sinusoidal transitions)"},
+        {&optLuneburg, "Luneburg    Sqrt [2 J - K r^2 ]"},
+        {&OptModLuneburg, "Mod. Luneburg  Sqrt [1 + F -  F r^2]"},
+        {&optPolynomial, "Polynomial:  J + K r + L r^2 + M r^3"},
+        {&optExponential, "Exponential:  J + K r^L"},
+        {&optSinusoidal, "Sinusoidal  J + K sin[2 L pi (r/a) + M]"}};
+    double top = 300;
     for (const auto& [button, caption] : options) {
-        option(*button, client(), 120, top, 3495, caption);
-        top += 360;
+        option(*button, Frame1.container(), 60, top, 3255, caption);
+        top += 345;
     }
-    label(Label9, client(), 3720, 1320, 2175, 255, "");
-    label(Label10, client(), 3720, 1680, 2175, 255, "");
-    closeButton(OKButton, *this, client(), 2400, 4440, 1215);
+
+    frame(Frame3, c, 3720, 120, 1320, 675, "No. of layers");
+    editable(cboLayers, Frame3.container(), 120, 240, 1095);
+    for (int n = 2; n <= 8192; n *= 2)
+        cboLayers.addItem(QString::number(n));
+    check(chkGraphUpdate, c, 3600, 1080, 1695, 255, "Graph update");
+    chkGraphUpdate.setValue(1);
+
+    // Each coefficient box with its label: two columns of boxes in a frame.
+    std::size_t next = 0;
+    auto coefficient = [&](tk::Frame& fr, tk::TextBox& box, int column, double t, const char* symbol,
+                           const char* value) {
+        const double l = column == 0 ? 120 : 1380;
+        label(boxLabel[next++], fr.container(), l, t + 30, 495, 255, symbol);
+        text(box, fr.container(), l + 540, t, 735, value);
+    };
+    const double w = 2715, h = 1380;
+    frame(Frame2, c, 3600, 1680, w, h, "Coated sphere: transition points");
+    coefficient(Frame2, txtR1, 0, 360, "r1  <", "0.4");
+    coefficient(Frame2, txtN1, 1, 360, "n1", "1.5");
+    coefficient(Frame2, txtR2, 0, 840, "r2  >", "0.7");
+    coefficient(Frame2, txtN2, 1, 840, "n2", "1.3333");
+
+    frame(Frame9, c, 3600, 960, w, 2295, "3-layer sphere: transition points");
+    coefficient(Frame9, txt3R1, 0, 300, "r1 <", "0.25");
+    coefficient(Frame9, txt3N1, 1, 300, "n1", "1.7");
+    coefficient(Frame9, txt3R2, 0, 780, "r2  ", "0.4166");
+    coefficient(Frame9, txt3N2, 1, 780, "n2", "1.416");
+    coefficient(Frame9, txt3R3, 0, 1260, "r3  ", "0.5");
+    coefficient(Frame9, txt3N3, 1, 1260, "n3  ", "1.416");
+    coefficient(Frame9, txt3R4, 0, 1740, "r4 >", "0.8333");
+    coefficient(Frame9, txt3N4, 1, 1740, "n4  ", "1.132");
+
+    frame(Frame7, c, 3600, 1680, w, h, "Modified Luneburg sphere");
+    coefficient(Frame7, txtF, 0, 360, "F", "1");
+    label(Label17, Frame7.container(), 60, 900, 2610, 255, "");
+
+    frame(Frame8, c, 3600, 1680, w, h, "Luneburg sphere");
+    coefficient(Frame8, txtLB, 0, 360, "J", "1");
+    coefficient(Frame8, txtLC, 1, 360, "K", "0.7");
+    label(Label18, Frame8.container(), 60, 900, 2610, 255, "");
+
+    frame(Frame5, c, 3600, 1680, w, h, "Polynomial");
+    coefficient(Frame5, txtJ1, 0, 300, "J", "1.5");
+    coefficient(Frame5, txtK1, 1, 300, "K", "-1");
+    coefficient(Frame5, txtL1, 0, 690, "L", "3");
+    coefficient(Frame5, txtM1, 1, 690, "M", "-2");
+    label(Label10, Frame5.container(), 60, 1065, 2610, 255, "");
+
+    frame(Frame4, c, 3600, 1680, w, h, "Exponential");
+    coefficient(Frame4, txtJ, 0, 300, "J", "0.3333");
+    coefficient(Frame4, txtK, 1, 300, "K", "1");
+    coefficient(Frame4, txtL, 0, 690, "L", "-0.2");
+    coefficient(Frame4, txtnMax, 1, 690, "n Max", "10");
+    label(Label9, Frame4.container(), 60, 1065, 2610, 255, "");
+
+    frame(Frame10, c, 3600, 1680, w, h, "Sinusoidal");
+    coefficient(Frame10, txtJ2, 0, 360, "J", "1.3333");
+    coefficient(Frame10, txtK2, 1, 360, "K", "0.3333");
+    coefficient(Frame10, txtL2, 0, 840, "L", "2");
+    coefficient(Frame10, txtM2, 1, 840, "M", "0");
+
+    frame(Frame6, c, 1680, 6500, 2535, 615, "Version");
+    option(optNewCode, Frame6.container(), 120, 270, 1095, "New code");
+    option(optOldCode, Frame6.container(), 1320, 270, 1095, "Old code");
+    optNewCode.setValue(true);
+    check(chkOverwrite, c, 240, 6600, 1335, 255, "Overwite?");
+    chkOverwrite.setValue(1);
+    closeButton(OKButton, *this, c, 5160, 100, 1095, false, [this] { OKButton_Click(); });
+    closeButton(CancelButton, *this, c, 5160, 600, 1095, true, [this] { CancelButton_Click(); });
+
+    // Switching the profile shows its frame and redraws.
+    optLinear.onClick = [this] { showProfile(Frame2); GraphPlot(); };
+    optCosine.onClick = [this] { showProfile(Frame2); GraphPlot(); };
+    opt3Layer.onClick = [this] { showProfile(Frame9); GraphPlot(); };
+    optLuneburg.onClick = [this] {
+        showProfile(Frame8);
+        chkGraphUpdate.setVisible(true);
+        if (chkGraphUpdate.value() == 1)
+            Equation4();
+    };
+    OptModLuneburg.onClick = [this] { showProfile(Frame7); Equation3(); };
+    optPolynomial.onClick = [this] {
+        Equation2();
+        showProfile(Frame5);
+        GraphPlot();
+    };
+    optExponential.onClick = [this] {
+        Equation1();
+        showProfile(Frame4);
+        GraphPlot();
+    };
+    optSinusoidal.onClick = [this] {
+        Frame10.setLeft(3600);
+        Frame10.setTop(1680);
+        showProfile(Frame10);
+        GraphPlot();
+    };
+
+    // Every change of a coefficient redraws, keystroke by keystroke; three only with a value
+    // that gives a profile worth drawing.
+    for (tk::TextBox* b : {&txtJ, &txtK, &txtL})
+        b->onChange = [this] { Equation1(); };
+    txtnMax.onChange = [this] {
+        if (tk::valueOf(txtnMax) > 1)
+            GraphPlot();
+    };
+    for (tk::TextBox* b : {&txtJ1, &txtK1, &txtL1, &txtM1})
+        b->onChange = [this] { Equation2(); };
+    txtF.onChange = [this] {
+        if (tk::valueOf(txtF) > 0)
+            Equation3();
+    };
+    for (tk::TextBox* b : {&txtLB, &txtLC})
+        b->onChange = [this, b] {
+            if (chkGraphUpdate.value() == 1 && tk::valueOf(*b) != 0)
+                Equation4();
+        };
+    for (tk::TextBox* b : {&txtN1, &txtN2, &txtR1, &txtR2, &txt3N1, &txt3N2, &txt3N3, &txt3N4, &txt3R1, &txt3R2,
+                           &txt3R3, &txt3R4, &txtJ2, &txtK2, &txtL2, &txtM2})
+        b->onChange = [this] { GraphPlot(); };
+
+    // At load: the linear profile in its frame, 128 layers, and its graph.
+    optLinear.setValue(true);
+    cboLayers.setListIndex(6);
+}
+
+void dlogInhomSphere::showProfile(tk::Frame& shown)
+{
+    chkGraphUpdate.setVisible(false);
+    for (tk::Frame* fr : {&Frame2, &Frame4, &Frame5, &Frame7, &Frame8, &Frame9, &Frame10})
+        fr->setVisible(false);
+    shown.setVisible(true);
+}
+
+void dlogInhomSphere::OKButton_Click() { hide(); }
+
+void dlogInhomSphere::CancelButton_Click() { hide(); }
+
+void dlogInhomSphere::Equation1()
+{
+    Label9.setCaption("n(r) = " + txtJ.text() + " + " + txtK.text() + " r^" + txtL.text());
+    GraphPlot();
+}
+
+void dlogInhomSphere::Equation2()
+{
+    const double J = tk::valueOf(txtJ1), K = tk::valueOf(txtK1), L = tk::valueOf(txtL1), M = tk::valueOf(txtM1);
+    const QString SJ = J < 0 ? "-" + plain(std::fabs(J)) : J == 0 ? QString() : txtJ1.text();
+    QString SK = K < 0 ? "-" + plain(std::fabs(K)) : " + " + txtK1.text();
+    if (SJ.isEmpty())
+        SK = txtK1.text();
+    const QString SL = L < 0 ? " - " + plain(std::fabs(L)) : " + " + txtL1.text();
+    const QString SM = M < 0 ? " - " + plain(std::fabs(M)) : " + " + txtM1.text();
+    Label10.setCaption("n(r) = " + SJ + " " + SK + " r" + SL + " r^2 " + SM + " r^3");
+    GraphPlot();
+}
+
+void dlogInhomSphere::Equation3()
+{
+    Label17.setCaption("n(r) = Sqrt [1 + " + txtF.text() + " - " + txtF.text() + " r^2]");
+    GraphPlot();
+}
+
+void dlogInhomSphere::Equation4()
+{
+    Label18.setCaption("n(r) = Sqrt [" + printed(2 * tk::valueOf(txtLB)) + " - " + txtLC.text() + " r^2]");
+    f_.lblSphere.setCaption("J = " + txtLB.text() + ",  K = " + txtLC.text());
+    GraphPlot();
+}
+
+layered::ProfileSettings dlogInhomSphere::settings() const
+{
+    using layered::Profile;
+    layered::ProfileSettings s;
+    const std::pair<const tk::OptionButton*, Profile> options[] = {
+        {&optLinear, Profile::Linear},           {&optCosine, Profile::Cosine},
+        {&opt3Layer, Profile::ThreeLayer},       {&OptModLuneburg, Profile::ModifiedLuneburg},
+        {&optLuneburg, Profile::Luneburg},       {&optExponential, Profile::Exponential},
+        {&optPolynomial, Profile::Polynomial},   {&optSinusoidal, Profile::Sinusoidal}};
+    for (const auto& [option, profile] : options)
+        if (option->value())
+            s.profile = profile;
+    const auto v = [](const tk::TextBox& b) { return tk::valueOf(b); };
+    s.r1 = v(txtR1);
+    s.n1 = v(txtN1);
+    s.r2 = v(txtR2);
+    s.n2 = v(txtN2);
+    s.layerR = {v(txt3R1), v(txt3R2), v(txt3R3), v(txt3R4)};
+    s.layerN = {v(txt3N1), v(txt3N2), v(txt3N3), v(txt3N4)};
+    s.F = v(txtF);
+    s.lunJ = v(txtLB);
+    s.lunK = v(txtLC);
+    s.expJ = v(txtJ);
+    s.expK = v(txtK);
+    s.expL = v(txtL);
+    s.expMax = v(txtnMax);
+    s.polyJ = v(txtJ1);
+    s.polyK = v(txtK1);
+    s.polyL = v(txtL1);
+    s.polyM = v(txtM1);
+    s.sinJ = v(txtJ2);
+    s.sinK = v(txtK2);
+    s.sinL = v(txtL2);
+    s.sinM = v(txtM2);
+    return s;
+}
+
+std::int16_t dlogInhomSphere::layerCount() const { return toInt16(tk::valueOf(cboLayers)).value_or(0); }
+
+tk::TextBox* dlogInhomSphere::box(std::string_view name)
+{
+    const std::pair<std::string_view, tk::TextBox*> boxes[] = {
+        {"txtR1", &txtR1},   {"txtN1", &txtN1},   {"txtR2", &txtR2},     {"txtN2", &txtN2},   {"txt3R1", &txt3R1},
+        {"txt3R2", &txt3R2}, {"txt3R3", &txt3R3}, {"txt3R4", &txt3R4},   {"txt3N1", &txt3N1}, {"txt3N2", &txt3N2},
+        {"txt3N3", &txt3N3}, {"txt3N4", &txt3N4}, {"txtF", &txtF},       {"txtLB", &txtLB},   {"txtLC", &txtLC},
+        {"txtJ1", &txtJ1},   {"txtK1", &txtK1},   {"txtL1", &txtL1},     {"txtM1", &txtM1},   {"txtJ", &txtJ},
+        {"txtK", &txtK},     {"txtL", &txtL},     {"txtnMax", &txtnMax}, {"txtJ2", &txtJ2},   {"txtK2", &txtK2},
+        {"txtL2", &txtL2},   {"txtM2", &txtM2}};
+    for (const auto& [n, b] : boxes)
+        if (n == name)
+            return b;
+    return nullptr;
+}
+
+void dlogInhomSphere::GraphPlot()
+{
+    tk::Canvas& g = surface();
+    if (chkOverwrite.value() == 1)
+        g.cls();
+    g.setDrawWidth(1);
+    g.setForeColor(kWhite);
+    g.fillBox(X1, Y1, X2, Y2);
+    g.box(X1, Y1, X2, Y2, tk::kBlack);
+    for (int i = 1; i <= 9; ++i) {
+        const double x = X1 + (X2 - X1) * i / 10;
+        g.line(x, Y1, x, Y2, kCyan);
+    }
+    for (int i = 0; i <= 10; i += 2) {
+        const double x = X1 + (X2 - X1) * i / 10;
+        g.line(x, Y2, x, Y2 + 100, tk::kBlack);
+        const QString label = printed(i / 10.0);
+        g.setForeColor(tk::kBlack);
+        g.setCurrentX(x - 50 * label.size());
+        g.setCurrentY(Y2 + 100);
+        g.print(label);
+    }
+
+    // The samples r = i/200; a radius where the profile has no index repeats the one before.
+    const layered::ProfileSettings s = settings();
+    double n = 0, max = 0, min = 100;
+    std::array<double, 201> samples{};
+    for (int i = 0; i <= 200; ++i) {
+        n = layered::ProfileIndex(s, i / 200.0).value_or(n);
+        samples[i] = n;
+        max = std::max(max, n);
+        min = std::min(min, n);
+    }
+    const layered::ProfileAxis a =
+        layered::ProfileGraphScale(max, min, optExponential.value(), tk::valueOf(txtnMax));
+    const int D = a.divisions;
+    for (int i = 1; i <= D - 1; ++i) {
+        const double y = Y2 - (Y2 - Y1) * i / D;
+        g.line(X1, y, X2, y, kCyan);
+    }
+    for (int i = 0; i <= D; ++i) {
+        const double y = Y2 - (Y2 - Y1) * i / D;
+        g.line(X1 - 80, y, X1, y, tk::kBlack);
+        g.setForeColor(tk::kBlack);
+        g.setCurrentX(X1 - 450);
+        g.setCurrentY(y - 100);
+        g.print(printed(std::nearbyint((a.bottom + i * (a.top - a.bottom) / D) * 100) / 100));
+    }
+    g.setFontBold(true);
+    g.setCurrentX((X1 + X2) / 2 - 600);
+    g.setCurrentY(Y2 + 300);
+    g.print("Relative radius (r/a)");
+    g.setFontBold(false);
+
+    LineColour(f_);
+    g.setForeColor(f_.surface().foreColor());
+    g.setDrawWidth(2);
+    double px = 0, py = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const double x = X1 + i / 200.0 * (X2 - X1);
+        const double y = Y2 + (Y1 - Y2) * (samples[i] - a.bottom) / (a.top - a.bottom);
+        if (i > 0 && py >= Y1 && py <= Y2 && y >= Y1 && y <= Y2)
+            g.line(px, py, x, y);
+        px = x;
+        py = y;
+    }
+    g.setDrawWidth(1);
+    g.setForeColor(tk::kBlack);
 }

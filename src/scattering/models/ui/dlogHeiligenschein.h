@@ -1,5 +1,6 @@
 #pragma once
-// The Heiligenschein dialog: a sphere above a sloped reflecting surface.
+// The Heiligenschein dialog: a drop in front of a sloped reflecting surface. Its controls keep
+// the settings; the calculation reads them at every run.
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -10,7 +11,13 @@ class dlogHeiligenschein : public tk::Dialog {
 public:
     explicit dlogHeiligenschein(Form1& f);
 
-    tk::TextBox txtDistance; // L
-    tk::TextBox txtSlope;    // degrees
-    tk::CommandButton OKButton;
+    tk::Frame Frame1, Frame2;  // empty
+    tk::TextBox txtDistance;   // gap between drop and surface along the light, drop radii
+    tk::TextBox txtSlope;      // degrees from the plane perpendicular to the light
+    tk::Frame Frame3;          // "Type of reflection"
+    tk::OptionButton optSpecular, optIsotropic, optGaussian, optBackscatter;
+    tk::TextBox txtN;          // intervals of the fan of rays of the diffuse types
+    tk::TextBox txtBeamWidth;  // degrees
+    tk::CheckBox chkZoneA, chkZoneB1, chkZoneC1, chkZoneB2, chkZoneC2, chkZoneC3;
+    tk::CommandButton OKButton, CancelButton;
 };

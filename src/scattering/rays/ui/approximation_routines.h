@@ -66,3 +66,13 @@ std::optional<std::int32_t> RaysOfBox(Form1& f);
 // The van de Hulst coefficients typed in cboQmin and cboQmax, or nothing when either box does
 // not hold one number.
 std::optional<std::pair<float, float>> GloryCoefficientsOfBoxes(Form1& f);
+
+// Surface waves of the ray order in cboRays over the mode orders of cboQmin .. cboQmax (into
+// QMin and QMax), formed as the "Surface wave" menu says (formulation, paths, phase
+// correction) with the factor of txtSWAmp. S1 and S2 are made anew over the whole grid; with
+// "Central beam" ticked the Young-mod rays fill them first and the waves are added. The 0- and
+// 180-degree values are those of their neighbours. The radius is the one of the size parameter
+// x at the wavelength in the medium; the Radius argument is not used.
+void SurfaceWave(Form1& f, double x, double Radius, double Wavelength, double mRe, double mIm,
+                 std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+                 double& Qback, double& g, std::int32_t first, std::int32_t last);

@@ -56,22 +56,6 @@ bool RunOrderAngles(Form1& f, rays::WindowAmplitudes& w, const AddAngles& addAng
     return complete;
 }
 
-// The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach); under a
-// beam the window may run past 180 degrees.
-rays::WindowAmplitudes WindowOf(const Array2<double>& S1, const Array2<double>& S2, std::int32_t nang,
-                                std::int32_t first, std::int32_t last, bool beam = false)
-{
-    rays::WindowAmplitudes w = beam ? rays::WindowAmplitudes::unclipped(first, last)
-                                    : rays::WindowAmplitudes(nang, first, last);
-    for (std::int32_t j = w.first; j <= w.last; ++j) {
-        if (S1.contains(1, j))
-            w.S1(j) = {S1(0, j), S1(1, j)};
-        if (S2.contains(1, j))
-            w.S2(j) = {S2(0, j), S2(1, j)};
-    }
-    return w;
-}
-
 // Index 0 takes index 1 when the x axis starts at 0 degrees, the end index the one before it
 // when the axis ends at 180 degrees (the axial rays have no finite amplitude there), each only
 // from an index the window first .. last computed.

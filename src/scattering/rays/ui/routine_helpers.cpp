@@ -87,4 +87,18 @@ void StoreAmplitudes(const rays::WindowAmplitudes& w, Array2<double>& S1, Array2
     }
 }
 
+rays::WindowAmplitudes WindowOf(const Array2<double>& S1, const Array2<double>& S2, std::int32_t nang,
+                                std::int32_t first, std::int32_t last, bool beam)
+{
+    rays::WindowAmplitudes w = beam ? rays::WindowAmplitudes::unclipped(first, last)
+                                    : rays::WindowAmplitudes(nang, first, last);
+    for (std::int32_t j = w.first; j <= w.last; ++j) {
+        if (S1.contains(1, j))
+            w.S1(j) = {S1(0, j), S1(1, j)};
+        if (S2.contains(1, j))
+            w.S2(j) = {S2(0, j), S2(1, j)};
+    }
+    return w;
+}
+
 } // namespace rays_ui

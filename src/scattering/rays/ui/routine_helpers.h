@@ -31,4 +31,9 @@ void StartProgress(Form1& f, double anglesPerOrder);
 // do not reach the window's last index.
 void StoreAmplitudes(const rays::WindowAmplitudes& w, Array2<double>& S1, Array2<double>& S2);
 
+// The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach); under a
+// beam the window may run past 180 degrees.
+rays::WindowAmplitudes WindowOf(const Array2<double>& S1, const Array2<double>& S2, std::int32_t nang,
+                                std::int32_t first, std::int32_t last, bool beam = false);
+
 } // namespace rays_ui

@@ -1,0 +1,60 @@
+// impulse_bench [REPEAT]
+// Times New plot of the impulse response ("Impulse response") on an offscreen 1024 x 768
+// screen: a water drop in a vacuum, 0 to 180 degrees at 0.1 degree, the Gaussian 10 fs pulse
+// at 0.65 um with its -30 dB band:
+//   1. radius 10 um, N = 1024 (109 frequency samples);
+//   2. radius 100 um, N = 8192 (875 frequency samples).
+// Each on one thread (ARCOLUX_THREADS=1), on 4 and on every core, the best of REPEAT runs
+// (default 3); then F11 (the convolution of the stored map with the pulse) once. The drawing of
+// the columns and of the whole map is left to stand-ins that paint nothing.
+#include <QApplication>
+
+#include <cstdio>
+
+#include "bench_timing.h"
+#include "control/services.h"
+#include "mainwindow/selection.h"
+#include "platform/events.h"
+#include "timedomain/ui/dlogImpulse.h"
+
+namespace {
+
+void report(Form1& f, int repeat, const char* what)
+{
+    const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
+    std::printf("%s: %d frequency samples, %d angles\n", what, f.TimeIndexLast - f.TimeIndexFirst + 1,
+                f.LastCalcIndex - f.FirstCalcIndex + 1);
+    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx)\n", t.one, t.four,
+                t.one / t.four, t.cores.c_str(), t.every, t.one / t.every);
+    const double convolution = bench::seconds([&] { Form_KeyDown(f, 122, 0); });
+    std::printf("  F11 (convolution with the pulse): %.3f s\n", convolution);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeat = bench::prepareOffscreenRun(argc, argv);
+    auto& svc = control::services();
+    svc.PlotBow = [](Form1&) { tk::DoEvents(); };
+    svc.PlotLee = [](Form1&) {};
+
+    auto f = bench::startedWindow();
+    f->LoadingFile = 1;  // no modal dialog: the pulse is set from its boxes below
+    f->cboGraph.setText("Impulse response");
+    f->LoadingFile = 0;
+    dlogImpulse& d = f->dialog<dlogImpulse>();
+    d.OKButton.onClick();
+    f->txtRadius.setText("10");
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("180");
+    f->cboStep.setText("0.1");
+    report(*f, repeat, "Impulse response, r = 10 um, N = 1024");
+
+    d.cboFFT.setText("8192");
+    f->txtRadius.setText("100");
+    report(*f, repeat, "Impulse response, r = 100 um, N = 8192");
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "scattering/models/ui/heiligenschein_routine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "mainwindow/form1.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "scattering/models/heiligenschein.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+
+namespace {
+
+models::Reflection reflectionOf(const dlogHeiligenschein& d)
+{
+    if (d.optSpecular.value())
+        return models::Reflection::Specular;
+    if (d.optIsotropic.value())
+        return models::Reflection::SemiIsotropic;
+    if (d.optGaussian.value())
+        return models::Reflection::Gaussian;
+    if (d.optBackscatter.value())
+        return models::Reflection::Backscattering;
+    return models::Reflection::None;
+}
+
+// The real parts (row 0) of an amplitude array, grown to reach index last if it does not.
+std::span<double> realParts(Array2<double>& s, std::int32_t last)
+{
+    if (s.upper2() < last) {
+        Array2<double> grown;
+        grown.redim(1, last);
+        for (std::int32_t i = 0; i <= std::min(s.upper1(), 1); ++i)
+            for (std::int32_t j = 0; j <= s.upper2(); ++j)
+                grown(i, j) = s(i, j);
+        s = std::move(grown);
+    }
+    return {s.data(), static_cast<std::size_t>(s.upper2()) + 1};
+}
+
+void copyInto(Array1<double>& a, const double* from, std::size_t count)
+{
+    a.redim(static_cast<std::int32_t>(count) - 1);
+    if (count > 0)
+        std::memcpy(a.data(), from, count * sizeof(double));
+}
+
+void keepRay(Form1& f, const models::RayPoints& p)
+{
+    f.IncidenceAngle = p.IncidenceAngle;
+    f.RefractionAngle = p.RefractionAngle;
+    f.IncidenceAngle2 = p.IncidenceAngle2;
+    f.RefractionAngle2 = p.RefractionAngle2;
+    f.EntryX = p.EntryX, f.EntryY = p.EntryY, f.ExitX = p.ExitX, f.ExitY = p.ExitY;
+    f.SurfaceHitX = p.SurfaceHitX, f.SurfaceHitY = p.SurfaceHitY;
+    f.ReturnX = p.ReturnX, f.ReturnY = p.ReturnY;
+    f.ReturnIncidenceDeg = p.ReturnIncidenceDeg, f.ReturnRefractionDeg = p.ReturnRefractionDeg;
+    f.ReturnExitX = p.ReturnExitX, f.ReturnExitY = p.ReturnExitY;
+}
+
+void keepTables(Form1& f, const models::DiffuseTables& t, std::int32_t last)
+{
+    const auto spots = static_cast<std::size_t>(t.spots) + 1;
+    copyInto(f.SpotX, t.SpotX.data(), spots);
+    copyInto(f.SpotY, t.SpotY.data(), spots);
+    copyInto(f.SpotWeight, t.SpotWeight.data(), spots);
+    copyInto(f.LobeDirection, t.LobeDirection.data(), spots);
+    f.HeiligenscheinRayTable.redim(t.spots, 360);
+    std::memcpy(f.HeiligenscheinRayTable.data(), t.rayTable.data(), t.rayTable.size() * sizeof(double));
+    f.HeiligenscheinAngleTable.redim(t.spots, std::max(last, 0));
+    std::memcpy(f.HeiligenscheinAngleTable.data(), t.angleTable.data(), t.angleTable.size() * sizeof(double));
+}
+
+} // namespace
+
+std::optional<QString> HeiligenscheinInputProblem(dlogHeiligenschein& d, std::int32_t last)
+{
+    const models::Reflection type = reflectionOf(d);
+    const double n = tk::valueOf(d.txtN), width = tk::valueOf(d.txtBeamWidth);
+    const auto problem = models::diffuseSettingsProblem(type, n, width, last);
+    const bool widthRefused = problem && models::diffuseSettingsProblem(type, 2000, width, 0).has_value();
+    d.txtN.setBackColor(problem && !widthRefused ? tk::kRed : tk::kWhite);
+    d.txtBeamWidth.setBackColor(widthRefused ? tk::kRed : tk::kWhite);
+    if (!problem)
+        return std::nullopt;
+    return QString::fromStdString(*problem);
+}
+
+void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Array2<double>& S2,
+                    std::int32_t first, std::int32_t last)
+{
+    f.setWindowTitle("Heiligenschein");
+    dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();
+    const double gap = tk::valueOf(d.txtDistance);
+    // A drop that reaches into the surface: the box shows it, the calculation goes on.
+    d.txtDistance.setBackColor(gap + 1 < 1 ? tk::kRed : tk::kWhite);
+
+    models::HeiligenscheinInput in;
+    in.x = x;
+    in.m = m;
+    in.gap = gap;
+    in.slope = tk::valueOf(d.txtSlope);
+    in.step = tk::valueOf(f.cboStep);
+    in.reflection = reflectionOf(d);
+    const tk::CheckBox* zones[] = {&d.chkZoneA, &d.chkZoneB1, &d.chkZoneC1, &d.chkZoneC2, &d.chkZoneC3, &d.chkZoneB2};
+    for (std::size_t z = 0; z < std::size(zones); ++z)
+        in.zones[z] = zones[z]->value() == 1;
+    in.n = tk::valueOf(d.txtN);
+    in.beamWidth = tk::valueOf(d.txtBeamWidth);
+    in.first = first;
+    in.last = last;
+    in.firstPointIndex = f.FirstPointIndex;
+    in.xMin = f.XMin;
+
+    const models::Surface surface = models::surfaceOf(in.gap, in.slope);
+    f.SurfaceSlope = in.slope;
+    f.SurfaceSlopeRad = in.slope * 3.14159265358979 / 180;
+    f.SurfaceLineAngle = surface.lineAngle;
+    f.SurfacePointX = surface.pointX;
+    f.SurfacePointY = surface.pointY;
+    f.HeiligenscheinStep = in.step;
+
+    // The input checks refuse these settings before a run; a caller that skipped them gets the
+    // same message here and no calculation.
+    if (const auto problem = HeiligenscheinInputProblem(d, last)) {
+        tk::MsgBox(*problem, tk::OkOnly, "Input error");
+        f.RunState = kRunStop;
+        return;
+    }
+
+    const std::span<double> s1 = realParts(S1, last);
+    const std::span<double> s2 = realParts(S2, last);
+    const models::HeiligenscheinResult r = models::heiligenschein(in, s1, s2, [&f] {
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    });
+
+    keepRay(f, r.lastRay);
+    if (in.reflection == models::Reflection::Specular) {
+        for (Array1<double>* a : {&f.HeiligenscheinAux1, &f.HeiligenscheinAux2, &f.HeiligenscheinAux3})
+            a->redim(101);
+        copyInto(f.SampleImpact, r.survey.SampleImpact.data(), r.survey.SampleImpact.size());
+        copyInto(f.SampleDiscriminant, r.survey.SampleDiscriminant.data(), r.survey.SampleDiscriminant.size());
+        copyInto(f.SampleDirection, r.survey.SampleDirection.data(), r.survey.SampleDirection.size());
+    } else if (in.reflection != models::Reflection::None) {
+        f.HeiligenscheinN = in.n;
+        f.BeamWidth = in.beamWidth;
+        if (r.diffuse)
+            keepTables(f, *r.diffuse, last);
+    }
+    if (last >= first)
+        f.Theta = (last - in.firstPointIndex) * in.step + in.xMin;
+}

@@ -1,0 +1,134 @@
+// Surface waves as the window runs them, and the handlers of their options.
+#include <algorithm>
+
+#include "control/services.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/selection_services.h"
+#include "numeric/sphere_size.h"
+#include "platform/core/numbers.h"
+#include "platform/controls.h"
+#include "scattering/mie/ui/dlogP.h"
+#include "scattering/rays/surface_waves.h"
+#include "scattering/rays/ui/approximation_routines.h"
+#include "scattering/rays/ui/routine_helpers.h"
+#include "scattering/rays/ui/surface_wave_options.h"
+
+using namespace rays_ui;
+
+namespace {
+
+constexpr std::int16_t kSurfaceWaveMethod = 11;
+constexpr std::int16_t kYoungModMethod = 8;
+
+rays::SurfaceWaveForm FormOfMenu(const Form1& f)
+{
+    if (f.mnuLock.checked())
+        return rays::SurfaceWaveForm::Lock;
+    if (f.mnuNussenzveig.checked())
+        return rays::SurfaceWaveForm::Nussenzveig;
+    if (f.mnuSW_Exp.checked())
+        return rays::SurfaceWaveForm::Exponential;
+    return rays::SurfaceWaveForm::Khare;
+}
+
+rays::SurfacePaths PathsOfMenu(const Form1& f)
+{
+    if (f.mnuSurfaceBoth.checked())
+        return rays::SurfacePaths::Both;
+    return f.mnuSurfaceShort.checked() ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
+}
+
+// The 0-degree value is the next angle's and the 180-degree value the one before, where the
+// window holds them (what the arrays hold there otherwise: 0, or the central beam's).
+void CopyEndValues(Array2<double>& S1, Array2<double>& S2, std::int32_t first, std::int32_t last,
+                   std::int32_t end)
+{
+    auto copy = [&](std::int32_t to, std::int32_t from) {
+        const std::int32_t top = std::max(to, from);
+        if (!S1.contains(1, top) || !S2.contains(1, top))
+            return;
+        for (std::int32_t k = 0; k <= 1; ++k) {
+            S1(k, to) = S1(k, from);
+            S2(k, to) = S2(k, from);
+        }
+    };
+    if (end < 2)
+        return;
+    if (first == 1)
+        copy(1, 2);
+    if (last == end)
+        copy(end, end - 1);
+}
+
+// Moves the check mark of a group to `chosen`.
+void CheckOnly(tk::MenuItem& chosen, std::initializer_list<tk::MenuItem*> group)
+{
+    for (tk::MenuItem* item : group)
+        item->setChecked(item == &chosen);
+}
+
+void FormulationClick(Form1& f, tk::MenuItem& chosen)
+{
+    CheckOnly(chosen, {&f.mnuKhare, &f.mnuLock, &f.mnuNussenzveig, &f.mnuSW_Exp});
+}
+
+void PathClick(Form1& f, tk::MenuItem& chosen)
+{
+    if (chosen.checked())
+        return;
+    CheckOnly(chosen, {&f.mnuSurfaceShort, &f.mnuSurfaceLong, &f.mnuSurfaceBoth});
+    selection::services().RaysCheck(f);
+    selection::services().DebyeLabel(f);
+}
+
+} // namespace
+
+void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, double, std::int32_t& NANG,
+                 Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                 std::int32_t first, std::int32_t last)
+{
+    rays::SurfaceWaveSettings s;
+    s.x = x;
+    s.m = mRe;
+    // The radius of the size parameter, so that every sample of a size distribution has its own.
+    s.radius = radiusForSizeParameter(x, Wavelength, f.RefractMedium);
+    s.wavelength = Wavelength;
+    f.QMin = clampedInt16(tk::valueOf(f.cboQmin));
+    f.QMax = clampedInt16(tk::valueOf(f.cboQmax));
+    s.qMin = f.QMin;
+    s.qMax = f.QMax;
+    s.p = clampedInt32(tk::valueOf(f.cboRays));  // 0 for "Multiple"
+    s.factor = tk::valueOf(f.txtSWAmp);
+    s.form = FormOfMenu(f);
+    s.paths = PathsOfMenu(f);
+    s.phaseCorrection = f.mnuSWPhase.checked();
+
+    if (!SelectRayOrders(f, f.dialog<dlogP>().chkDiffraction.value() == 1))
+        return;
+    const std::int32_t end = 2 * NANG - 1;
+    f.AngleCountFull = end;
+    f.AngleStep = rays::angleStep(NANG);
+    S1.redim(1, end);
+    S2.redim(1, end);
+    if (f.mnuCentralBeam.checked() && control::services().GO) {
+        f.CalcMethod = kYoungModMethod;
+        control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
+        f.CalcMethod = kSurfaceWaveMethod;
+    }
+    rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
+    rays::addSurfaceWaves(s, w);
+    StoreAmplitudes(w, S1, S2);
+    CopyEndValues(S1, S2, first, last, end);
+}
+
+void mnuKhare_Click(Form1& f) { FormulationClick(f, f.mnuKhare); }
+void mnuLock_Click(Form1& f) { FormulationClick(f, f.mnuLock); }
+void mnuNussenzveig_Click(Form1& f) { FormulationClick(f, f.mnuNussenzveig); }
+void mnuSW_Exp_Click(Form1& f) { FormulationClick(f, f.mnuSW_Exp); }
+
+void mnuSurfaceShort_Click(Form1& f) { PathClick(f, f.mnuSurfaceShort); }
+void mnuSurfaceLong_Click(Form1& f) { PathClick(f, f.mnuSurfaceLong); }
+void mnuSurfaceBoth_Click(Form1& f) { PathClick(f, f.mnuSurfaceBoth); }
+
+void mnuSWPhase_Click(Form1& f) { f.mnuSWPhase.setChecked(!f.mnuSWPhase.checked()); }
+void mnuSWsub_Click(Form1& f) { f.mnuSWsub.setChecked(!f.mnuSWsub.checked()); }

@@ -1,0 +1,164 @@
+#include "simulation/ui/sky_simulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "colour/colour_cells.h"
+#include "colour/ui/colour_strips.h"
+#include "colour/ui/colour_window.h"
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+#include "simulation/lee_frames.h"
+#include "simulation/ui/Form2.h"
+
+namespace {
+
+QString fixedFrameFolder;
+
+} // namespace
+
+QString leeFrameFolder()
+{
+    if (!fixedFrameFolder.isEmpty())
+        return fixedFrameFolder;
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty())
+        pictures = QDir::homePath();
+    return QDir(pictures).filePath(QStringLiteral("Arcolux frames"));
+}
+
+void setLeeFrameFolder(const QString& folder) { fixedFrameFolder = folder; }
+
+void cmdSimulation_Click(Form1& f)
+{
+    f.SimulationCapture = 1;
+    f.cmdSimulation.setEnabled(false);
+    f.mnuWindowSimulation.setVisible(false);
+    LockON(f);
+    PlotBow(f);
+    LockOFF(f);
+    Form2& w = f.dialog<Form2>();
+    if (!w.isVisible() || w.txtX1.backColor() == 0x00FF00)
+        w.Form_Load();
+    f.cmdSimulation.setEnabled(false);
+    f.mnuWindowSimulation.setVisible(true);
+    w.show();
+    w.Picture1.setVisible(true);
+}
+
+void SimLee(Form1& f)
+{
+    if (f.GraphType != 20)
+        return;
+    const Array2<float>* comp[6] = {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp,
+                                    &f.LeeComp1Para, &f.LeeComp2Para, &f.LeeComp3Para};
+    for (const Array2<float>* a : comp)
+        if (a->empty() || a->upper1() != f.LeeComp1Perp.upper1() || a->upper2() != f.LeeComp1Perp.upper2()) {
+            tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
+            return;
+        }
+    if (f.optDisp.value()) {
+        tk::MsgBox("Simulation from a Lee diagram of a size distribution is not available in this version.",
+                   tk::OkOnly, "Option not available");
+        return;
+    }
+    if (!(f.PlotStep > 0)) {
+        tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
+        return;
+    }
+    // The rows of the stored diagram start at the calculation's first angle index.
+    const std::int32_t storedFirst = f.FirstCalcIndex;
+    f.XMin = tk::valueOf(f.txtXmin);
+    f.XMax = tk::valueOf(f.txtXmax);
+    f.StepIndex2 = clampedInt32(tk::valueOf(f.txtRstep));
+    const bool radius = f.GraphSubtype == 1;
+    if (radius && f.StepIndex2 != 0)
+        f.LogStepRatio = static_cast<float>(std::pow(double(f.MapParamMax) / f.MapParamMin, 1.0 / f.StepIndex2));
+    f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
+    f.LastPointIndex = clampedInt32(f.XMax / f.PlotStep + 1);
+    const std::int32_t first = f.FirstPointIndex, last = std::max(f.LastPointIndex, first);
+    const double brightness = tk::valueOf(f.cboBright);
+    // Only the columns the diagram holds.
+    const std::int32_t columns = std::min(f.StepIndex2, f.LeeComp1Perp.upper2());
+
+    const QString folder = leeFrameFolder();
+    if (!QDir().mkpath(folder)) {
+        tk::MsgBox("The frame folder " + folder + " cannot be made", tk::OkOnly, "Error");
+        return;
+    }
+    Form2& w = f.dialog<Form2>();
+    colour::ImageColumnRules rules;
+    rules.firstCalc = storedFirst;
+    rules.sun = f.optSun.value();
+    rules.disc = sunDiscOf(f);
+    const std::int64_t stride = f.LeeComp1Perp.upper2() + 1, rows = f.LeeComp1Perp.upper1() + 1;
+    Array2<float>* out[6] = {&f.LeeOut1Perp, &f.LeeOut2Perp, &f.LeeOut3Perp,
+                             &f.LeeOut1Para, &f.LeeOut2Para, &f.LeeOut3Para};
+    for (Array2<float>* a : out)
+        if (a->upper1() != f.LeeComp1Perp.upper1() || a->upper2() != f.LeeComp1Perp.upper2())
+            a->redim(f.LeeComp1Perp.upper1(), f.LeeComp1Perp.upper2());
+    std::vector<sky::LeeRow> cells(static_cast<size_t>(last - first + 1));
+
+    for (std::int32_t s = 0; s <= columns; ++s) {
+        f.StepIndex = s;
+        const colour::StoredColumn perp{f.LeeComp1Perp.data() + s, f.LeeComp2Perp.data() + s,
+                                        f.LeeComp3Perp.data() + s, stride, rows};
+        const colour::StoredColumn para{f.LeeComp1Para.data() + s, f.LeeComp2Para.data() + s,
+                                        f.LeeComp3Para.data() + s, stride, rows};
+        for (std::int32_t n = first; n <= last; ++n) {
+            const colour::ImageCell c = colour::imageCell(perp, para, rules, n);
+            sky::LeeRow& r = cells[static_cast<size_t>(n - first)];
+            r = {{c.perp.red, c.perp.green, c.perp.blue}, {c.para.red, c.para.green, c.para.blue}};
+            const std::int64_t row = n - storedFirst;
+            const double v[6] = {c.perp.red, c.perp.green, c.perp.blue, c.para.red, c.para.green, c.para.blue};
+            for (int i = 0; i < 6; ++i)
+                if (out[i]->contains(row, s))
+                    (*out[i])(static_cast<std::int32_t>(row), s) = static_cast<float>(v[i]);
+        }
+        const sky::FrameMaxima m = sky::frameMaxima(cells);
+        f.ColourMaxPerp = m.perp;
+        f.ColourMaxPar = m.par;
+        f.ColourMaxUnpol = m.unpol;
+        f.MapValueMax = m.normaliser();
+
+        f.SimColourTable.redim(8, last - first);
+        f.SimColourXMin = (first - 1) * f.PlotStep;
+        f.SimColourXMax = (last - 1) * f.PlotStep;
+        f.SimColourStep = f.PlotStep;
+        for (std::int32_t k = 0; k <= last - first; ++k) {
+            float v[9];
+            sky::frameRowValues(cells[static_cast<size_t>(k)], brightness, m.normaliser(), v);
+            for (int t = 0; t < 9; t += 3) {
+                if (v[t] > 255 || v[t + 1] > 255 || v[t + 2] > 255)
+                    Saturation(f, v[t], v[t + 1], v[t + 2]);
+                GammaCorrectRGB(f, v[t], v[t + 1], v[t + 2]);
+                for (int i = 0; i < 3; ++i)
+                    f.SimColourTable(t + i, k) = v[t + i];
+            }
+        }
+
+        w.cmdSimPlot_Click();
+
+        tk::Canvas& canvas = w.Picture1.canvas();
+        canvas.setForeColor(tk::kYellow);
+        canvas.setFontSize(24);
+        canvas.setCurrentX(0);
+        canvas.setCurrentY(0);
+        const std::string caption =
+            sky::frameCaption(radius, f.MapParamMin, f.MapParamMax, f.LogStepRatio, f.StepIndex2, s);
+        f.TempText = caption;
+        canvas.print(QString::fromStdString(caption));
+        f.TempText = sky::frameFileName(s);
+        const QString path = QDir(folder).filePath(QString::fromStdString(f.TempText));
+        if (!canvas.savePicture(path)) {
+            tk::MsgBox("The frame " + path + " could not be written; the series ends here", tk::OkOnly, "Error");
+            return;
+        }
+    }
+}

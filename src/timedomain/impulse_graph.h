@@ -1,0 +1,39 @@
+#pragma once
+// The scales of the impulse-response graph: the decades of a logarithmic intensity axis, the
+// grid spacing of a linear one, the samples of a time range and the cutting of a curve's
+// segments at the top and bottom of the box. Plain functions, no state.
+
+#include <cstdint>
+#include <optional>
+
+namespace timedomain {
+
+// Decade lines from d1 to d2 + 1 in steps of q.
+struct Decades {
+    int d1 = 0, d2 = 0, q = 1;
+};
+Decades logDecades(double ymin, double ymax);
+
+// Grid spacing of a linear axis from ymin to ymax.
+double linearSpacing(double ymin, double ymax);
+
+// The samples of a time range: first = round(xmin / dt) and last = round(xmax / dt) (halves
+// up), the range cut to n samples when it is longer than the window.
+struct SampleRange {
+    std::int64_t first = 0, last = 0;
+};
+SampleRange sampleRange(double xmin, double xmax, double dt, std::int32_t n);
+
+// Index 0 .. n - 1 of sample i of a window of n samples (the time axis wraps round the window).
+std::int32_t wrappedSample(std::int64_t i, std::int32_t n);
+
+// A segment from (px, py) to (x, y) cut at the top and the bottom of a box (y downwards), each
+// cut only when py != y; drawn when px >= left, the end does not lie left of the start, the
+// start lies at or right of left and the end at or left of right. Nothing when not drawn.
+struct Segment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<Segment> impulseSegment(double px, double py, double x, double y, double left, double right,
+                                      double top, double bottom);
+
+} // namespace timedomain

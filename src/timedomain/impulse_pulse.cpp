@@ -1,0 +1,213 @@
+#include "timedomain/impulse_pulse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/numbers.h"
+#include "timedomain/fourier_transform.h"
+
+namespace timedomain {
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kPi = 3.14159265358979;
+
+std::int64_t trueModulo(std::int64_t a, std::int64_t n)
+{
+    const std::int64_t r = a % n;
+    return r < 0 ? r + n : r;
+}
+
+} // namespace
+
+PulseShape pulseShapeOf(std::string_view name)
+{
+    if (name == "Gaussian")
+        return PulseShape::Gaussian;
+    if (name == "Rectangular")
+        return PulseShape::Rectangular;
+    if (name == "Raised cosine")
+        return PulseShape::RaisedCosine;
+    if (name == "Hamming")
+        return PulseShape::Hamming;
+    return PulseShape::None;
+}
+
+bool pulseSettingsUsable(const PulseSettings& p)
+{
+    auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    return positive(p.wavelengthUm) && positive(p.samplingFactor) && positive(p.durationFs) && p.n >= 4 &&
+           IsPowerOfTwo(p.n);
+}
+
+double carrierPeriodSec(double wavelengthUm) { return wavelengthUm * 1e-6 / 3e8; }
+
+double sampleIntervalSec(double wavelengthUm, double samplingFactor)
+{
+    return carrierPeriodSec(wavelengthUm) / 4 / samplingFactor;
+}
+
+bool envelopeApplies(PulseShape shape, double t, double d)
+{
+    switch (shape) {
+    case PulseShape::Rectangular:
+        return t < d / 2;
+    case PulseShape::RaisedCosine:
+    case PulseShape::Hamming:
+        return t < d;
+    case PulseShape::Gaussian:
+        return true;
+    case PulseShape::None:
+        break;
+    }
+    return false;
+}
+
+double envelope(PulseShape shape, double t, double d)
+{
+    switch (shape) {
+    case PulseShape::Rectangular:
+        return 1;
+    case PulseShape::RaisedCosine:
+        return 0.5 * (1 + std::cos(kPi * t / d));
+    case PulseShape::Hamming:
+        return 0.54 + 0.46 * std::cos(kPi * t / d);
+    case PulseShape::Gaussian:
+        return std::exp(4 * std::log(0.5) * (t / d) * (t / d));
+    case PulseShape::None:
+        break;
+    }
+    return 0;
+}
+
+std::vector<double> pulseSamples(const PulseSettings& p)
+{
+    std::vector<double> x(static_cast<std::size_t>(std::max<std::int32_t>(p.n, 0)) + 1, 0.0);
+    if (!pulseSettingsUsable(p))
+        return x;
+    const double period = carrierPeriodSec(p.wavelengthUm);
+    const double dt = sampleIntervalSec(p.wavelengthUm, p.samplingFactor);
+    const double d = p.durationFs * 1e-15;
+    const std::int32_t c = p.n / 2;
+    for (std::int32_t i = 0; i <= c; ++i) {
+        const double t = i * dt;
+        if (!envelopeApplies(p.shape, t, d))
+            continue;
+        const double v = envelope(p.shape, t, d) * std::cos(kTwoPi * t / period);
+        x[static_cast<std::size_t>(c + i)] = v;
+        x[static_cast<std::size_t>(c - i)] = v;
+    }
+    return x;
+}
+
+PulseBand pulseBand(std::span<const double> re, std::span<const double> im, std::int32_t n, double samplingFactor,
+                    double cutOffDb)
+{
+    PulseBand b;
+    if (n < 4 || re.size() <= static_cast<std::size_t>(n / 2) || im.size() <= static_cast<std::size_t>(n / 2) ||
+        !(samplingFactor > 0))
+        return b;
+    auto magnitude = [&](std::int32_t k) {
+        const auto i = static_cast<std::size_t>(k);
+        return std::sqrt(re[i] * re[i] + im[i] * im[i]);
+    };
+    for (std::int32_t k = 0; k <= n / 2; ++k) {
+        const double m = magnitude(k);
+        if (m > b.peak)
+            b.peak = m;
+    }
+    const double ratio = std::pow(10.0, cutOffDb / 20);
+    b.carrierBin = (n / 4.0) / samplingFactor;
+    for (std::int32_t k = 0; k <= n / 4; ++k) {
+        if (magnitude(k) > ratio * b.peak) {
+            b.lowestBin = k;
+            b.aboveCutOff = true;
+            break;
+        }
+    }
+    if (b.aboveCutOff && b.lowestBin > 0) {
+        b.usable = true;
+        b.first = b.lowestBin;
+        b.last = clampedInt32(2 * b.carrierBin - b.lowestBin);
+    }
+    return b;
+}
+
+double bandWavelength(std::int32_t n, std::int32_t k, double samplingFactor, double lambda0)
+{
+    return (n / 4.0) / k / samplingFactor * lambda0;
+}
+
+std::int64_t responseShift(std::int32_t n, double crossingTimeFs, double sampleIntervalFs, bool timeReferenceZero)
+{
+    const double d = timeReferenceZero ? n / 2.0 : n / 2.0 - crossingTimeFs / sampleIntervalFs;
+    if (!std::isfinite(d))
+        return n / 2;
+    return static_cast<std::int64_t>(wholeNumber(d));
+}
+
+bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
+                   std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch)
+{
+    if (!IsPowerOfTwo(n))
+        return false;
+    const auto count = static_cast<std::size_t>(n) + 1;
+    for (auto* v : {&scratch.realIn, &scratch.imagIn, &scratch.realOut, &scratch.imagOut})
+        v->assign(count, 0.0);
+    for (std::int32_t k = std::max(first, 0); k <= last && k < n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (i < re.size())
+            scratch.realIn[i] = re[i];
+        if (i < im.size())
+            scratch.imagIn[i] = im[i];
+    }
+    fourierTransform<double>(n, scratch.realIn, scratch.imagIn, scratch.realOut, scratch.imagOut, true);
+    for (std::int32_t t = 0; t <= n && static_cast<std::size_t>(t) < out.size(); ++t) {
+        const auto j = static_cast<std::size_t>(trueModulo(shift + t, n));
+        const double a = scratch.realOut[j], b = scratch.imagOut[j];
+        out[static_cast<std::size_t>(t)] = static_cast<float>(a * a + b * b);
+    }
+    return true;
+}
+
+std::int32_t convolutionHalfWidth(double durationSec, double sampleIntervalSec, std::int32_t n)
+{
+    const double m = durationSec / sampleIntervalSec;
+    if (!std::isfinite(m) || m <= 0)
+        return 0;
+    const double limit = std::max(n / 2, 0);
+    return static_cast<std::int32_t>(std::min(wholeNumber(m), limit));
+}
+
+std::vector<double> convolutionKernel(std::span<const double> samples, std::int32_t n, std::int32_t m)
+{
+    std::vector<double> w(static_cast<std::size_t>(std::max(m, 0)) + 1, 0.0);
+    for (std::int32_t i = 0; i <= m; ++i) {
+        const auto at = static_cast<std::size_t>(n / 2 + i);
+        if (at < samples.size())
+            w[static_cast<std::size_t>(i)] = samples[at];
+    }
+    return w;
+}
+
+void convolveRow(std::span<float> row, std::int32_t n, std::span<const double> kernel, std::vector<double>& sums)
+{
+    if (n <= 0 || row.size() < static_cast<std::size_t>(n) || kernel.empty())
+        return;
+    const auto m = static_cast<std::int32_t>(kernel.size()) - 1;
+    sums.assign(static_cast<std::size_t>(n), 0.0);
+    for (std::int32_t j = 0; j < n; ++j) {
+        double p = 0;
+        for (std::int32_t k = -m; k <= m; ++k) {
+            const auto q = static_cast<std::size_t>(trueModulo(static_cast<std::int64_t>(j) + k, n));
+            p += row[q] * kernel[static_cast<std::size_t>(k < 0 ? -k : k)];
+        }
+        sums[static_cast<std::size_t>(j)] = p;
+    }
+    for (std::int32_t j = 0; j < n; ++j)
+        row[static_cast<std::size_t>(j)] = static_cast<float>(sums[static_cast<std::size_t>(j)]);
+}
+
+} // namespace timedomain

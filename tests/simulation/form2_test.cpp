@@ -1,0 +1,409 @@
+// The simulation window driven as a user drives it: opening it from the main window with its
+// defaults, the reference point, the overlays, the pictures, the background checks and the
+// painting with its stop, read back from the picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
+#include "simulation/sky_geometry.h"
+#include "simulation/ui/Form2.h"
+#include "simulation/ui/sky_simulation.h"
+#include "support/scratch.h"
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180;
+
+class SkyWindow : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        cmdSimulation_Click(*f);
+        w = &f->dialog<Form2>();
+    }
+    void TearDown() override
+    {
+        unsetenv("ARCOLUX_THREADS");
+        StartedWindow::TearDown();
+    }
+    // A colour table over 130 .. 150 degrees by 0.5: white at 139 degrees, black elsewhere.
+    void ringTable()
+    {
+        f->SimColourTable.redim(8, 40);
+        for (int c = 0; c < 9; ++c)
+            f->SimColourTable(c, 18) = 255;
+        f->SimColourXMin = 130;
+        f->SimColourXMax = 150;
+        f->SimColourStep = 0.5;
+    }
+    std::int64_t at(int x, int y) const { return w->Picture1.canvas().point(x, y); }
+    QImage picture() const { return w->Picture1.canvas().image().copy(); }
+    Form2* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(SkyWindow, OpensWithItsDefaults)
+{
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Simulation");
+    EXPECT_EQ(w->cboScale.text(), "54.5");
+    EXPECT_EQ(w->cboMapping.text(), "Rectilinear");
+    EXPECT_EQ(w->cboMapping.listIndex(), 0);
+    EXPECT_EQ(w->cboRStep.text(), "10");
+    EXPECT_EQ(w->cboGrid.text(), "10");
+    EXPECT_EQ(w->cboPoint.text(), "Anti-solar point");
+    EXPECT_EQ(w->cboPolarisation.text(), "Unpolarised");
+    EXPECT_EQ(w->cboView.text(), "Unpolarised");
+    EXPECT_EQ(w->txtX1.text(), "340");
+    EXPECT_EQ(w->txtY1.text(), "192");
+    EXPECT_EQ(w->txtX1.backColor(), tk::kWhite);
+    EXPECT_EQ(w->txtY1.backColor(), tk::kWhite);
+    for (tk::CommandButton* b : {&w->cmdQuadNW, &w->cmdQuadNE, &w->cmdQuadSW, &w->cmdQuadSE})
+        EXPECT_EQ(b->backColor(), tk::kYellow);
+    EXPECT_EQ(w->QuadNW + w->QuadNE + w->QuadSW + w->QuadSE, 4);
+    for (tk::TextBox* b : {&w->txtBackRed, &w->txtBackGreen, &w->txtBackBlue})
+        EXPECT_EQ(b->text(), "0");
+    EXPECT_FALSE(w->txtSunElevation.visible());
+    EXPECT_FALSE(w->Label7.visible());
+    EXPECT_FALSE(w->txtD1.visible());
+    EXPECT_FALSE(w->Label11.visible());
+    EXPECT_FALSE(w->cmdStopSim.visible());
+    EXPECT_EQ(w->cmdCircle.caption(), "Circles ON");
+    EXPECT_EQ(w->cboScale.listCount(), 31);
+    EXPECT_EQ(w->pictureWidth(), 576);
+    EXPECT_EQ(w->pictureHeight(), 432);
+    EXPECT_FALSE(f->cmdSimulation.enabled());
+    EXPECT_FALSE(w->mnuWindowSimulation.enabled());
+    // Prepared again: every list holds its items once.
+    w->txtX1.setBackColor(0x00FF00);
+    w->Form_Load();
+    EXPECT_EQ(w->cboPoint.listCount(), 4);
+    EXPECT_EQ(w->cboScale.listCount(), 31);
+    EXPECT_EQ(w->cboPoint.text(), "Anti-solar point");
+    // "Window" > "Graph" minimises it and maximises the main window.
+    w->mnuWindowGraph.userClick();
+    EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(SkyWindow, ReferenceChoices)
+{
+    w->cboPoint.userSelect(1); // "Sun"
+    EXPECT_EQ(w->txtX1.text(), "288");
+    EXPECT_EQ(w->txtY1.text(), "216");
+    EXPECT_FALSE(w->txtSunElevation.visible());
+    EXPECT_FALSE(w->optDivergingLight.visible());
+    w->cboPoint.userSelect(2); // "Altitude/Azimuth"
+    EXPECT_EQ(w->txtX1.text(), "26");
+    EXPECT_EQ(w->txtY1.text(), "162");
+    EXPECT_EQ(w->txtSunElevation.text(), "15");
+    EXPECT_EQ(w->txtX1.backColor(), tk::kYellow);
+    EXPECT_EQ(w->Label4.caption(), "Elevation");
+    w->CircleGeometryOnly = 1;
+    w->cmdCircle_Click();
+    w->CircleGeometryOnly = 0;
+    EXPECT_NEAR(w->RefBearing / kDeg, 18, 1e-4);
+    EXPECT_NEAR(w->RefElevation / kDeg, -41, 1e-4);
+    // A click fixes the anti-solar point; another button lets the boxes follow the pointer.
+    w->cboPoint.userSelect(0);
+    w->Picture1.canvas().onMouseDown(1, 0, 100, 50);
+    EXPECT_EQ(w->txtX1.text(), "100");
+    EXPECT_EQ(w->txtY1.backColor(), tk::kYellow);
+    w->Picture1.canvas().onMouseMove(0, 0, 120, 60);
+    EXPECT_EQ(w->txtX1.text(), "100");
+    w->Picture1.canvas().onMouseDown(2, 0, 100, 50);
+    EXPECT_EQ(w->txtX1.backColor(), tk::kWhite);
+    w->Picture1.canvas().onMouseMove(0, 0, 120, 60);
+    EXPECT_EQ(w->txtX1.text(), "120");
+}
+
+TEST_F(SkyWindow, MarkingAnArcAndRemovingItsCrosses)
+{
+    const QImage before = picture();
+    script().expectMessage("First point", "Mark a point on the arc (left click with mouse)", tk::Ok);
+    w->cboPoint.userSelect(3);
+    script().expectMessage("Second point", "Mark a point on the arc (left click with mouse)", tk::Ok);
+    w->Picture1.canvas().onMouseDown(1, 0, 200, 300);
+    EXPECT_EQ(w->txtX1.backColor(), 0xFFFF00u);
+    script().expectMessage("Arcolux", "Input scattering angle", tk::Ok); // an empty title shows the program's name
+    w->Picture1.canvas().onMouseDown(1, 0, 380, 310);
+    EXPECT_EQ(w->txtX1.backColor(), tk::kYellow);
+    EXPECT_EQ(w->ArcState, 3);
+    EXPECT_NE(picture(), before);
+    w->Picture1.canvas().onMouseDown(1, 0, 10, 10); // a third left click does nothing
+    w->Picture1.canvas().onMouseDown(2, 0, 10, 10);
+    EXPECT_EQ(w->ArcState, 0);
+    EXPECT_EQ(picture(), before);
+}
+
+TEST_F(SkyWindow, CirclesOnThenOffRestoreEveryPixel)
+{
+    const QImage before = picture();
+    w->cmdCircle.userClick();
+    EXPECT_EQ(w->cmdCircle.caption(), "Circles OFF");
+    EXPECT_NE(picture(), before);
+    w->Picture1.canvas().save(picturePath("sky_circles.png"));
+    w->cmdCircle.userClick();
+    EXPECT_EQ(w->cmdCircle.caption(), "Circles ON");
+    EXPECT_EQ(picture(), before);
+    // A spacing of 0 draws nothing and says why.
+    w->cboRStep.userType("0");
+    script().expectMessage("Input error", tk::Ok);
+    w->cmdCircle.userClick();
+    EXPECT_EQ(picture(), before);
+    w->cboGrid.userType("-5");
+    script().expectMessage("Input error", tk::Ok);
+    w->cmdGrid.userClick();
+    EXPECT_EQ(picture(), before);
+    w->cboGrid.userType("30");
+    w->cmdGrid.userClick();
+    EXPECT_EQ(at(288, 216), 0xFF0000); // the lines of elevation 0 and bearing 0 cross at the centre
+}
+
+TEST_F(SkyWindow, BackgroundBoxesAreChecked)
+{
+    ringTable();
+    w->txtBackRed.setText("12.9");
+    w->txtBackGreen.setText("-0.5");
+    w->txtBackBlue.setText("300");
+    script().expectMessage("Input error", "Values must be in the range 0 - 255", tk::Ok);
+    script().expectMessage("Input error", "Values must be in the range 0 - 255", tk::Ok);
+    const QImage before = picture();
+    w->cmdSimPlot.userClick();
+    EXPECT_EQ(w->txtBackRed.text(), "12");
+    EXPECT_EQ(w->txtBackGreen.text(), "-1");
+    EXPECT_EQ(w->txtBackBlue.text(), "300");
+    EXPECT_EQ(picture(), before);
+    EXPECT_FALSE(w->cmdStopSim.visible());
+}
+
+// The ring of a table that is white at 139 degrees lies 41 degrees from the anti-solar point
+// in every projection: checked with unit vectors from the lens mappings.
+TEST_F(SkyWindow, PaintsARingAboutTheAntiSolarPoint)
+{
+    ringTable();
+    w->cboScale.setText("14");
+    for (int m : {0, 2, 4}) {
+        w->mnuRestorePicture_Click();
+        w->cboMapping.setListIndex(m);
+        w->cmdSimPlot.userClick();
+        EXPECT_FALSE(w->cmdStopSim.visible());
+        EXPECT_TRUE(w->cboScale.enabled());
+        const sky::Camera cam = w->camera();
+        const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
+        int white = 0;
+        for (int x = 0; x < 576; x += 3)
+            for (int y = 0; y < 432; y += 3) {
+                const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+                const double from = sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg;
+                const std::int64_t c = at(x, y);
+                if (c == 0xFFFFFF) {
+                    ++white;
+                    EXPECT_NEAR(from, 41, 0.5) << m << " " << x << " " << y;
+                } else if (std::abs(from - 41) > 1.2) {
+                    EXPECT_EQ(c, 0) << m << " " << x << " " << y;
+                }
+            }
+        EXPECT_GT(white, 50) << m;
+        if (m == 0)
+            w->Picture1.canvas().save(picturePath("sky_ring.png"));
+    }
+}
+
+TEST_F(SkyWindow, QuadrantAboutTheCentreAndAboutTheReference)
+{
+    ringTable();
+    w->txtBackRed.setText("255");
+    w->txtBackGreen.setText("255");
+    w->txtBackBlue.setText("255");
+    w->cmdQuadNW.userClick();
+    w->cmdQuadSW.userClick();
+    w->cmdQuadSE.userClick();
+    EXPECT_EQ(w->cmdQuadSE.backColor(), tk::kButtonFace);
+    w->cboPoint.userSelect(2); // "Altitude/Azimuth": about the centre
+    w->cboScale.setText("14");
+    const QImage before = picture();
+    w->cmdSimPlot.userClick();
+    EXPECT_EQ(w->PaintX1, 288);
+    EXPECT_EQ(w->PaintX2, 576);
+    EXPECT_EQ(w->PaintY1, 0);
+    EXPECT_EQ(w->PaintY2, 216);
+    EXPECT_EQ(picture().pixel(100, 300), before.pixel(100, 300));
+    EXPECT_EQ(picture().pixel(287, 100), before.pixel(287, 100));
+    // A point typed far outside the picture is held at its edge.
+    w->cboPoint.userSelect(1);
+    w->txtX1.setText("40000");
+    w->cmdSimPlot.userClick();
+    EXPECT_EQ(w->PaintX1, 576);
+    // No quadrant: a message, nothing painted.
+    w->cmdQuadNE.userClick();
+    script().expectMessage("No quadrant selected", "Select quadrant(s)", tk::Ok);
+    w->cmdSimPlot.userClick();
+    // Opposite quadrants become all four.
+    w->cmdQuadNW.userClick();
+    w->cmdQuadSE.userClick();
+    w->cmdSimPlot.userClick();
+    for (tk::CommandButton* b : {&w->cmdQuadNW, &w->cmdQuadNE, &w->cmdQuadSW, &w->cmdQuadSE})
+        EXPECT_EQ(b->backColor(), tk::kYellow);
+}
+
+// Stopped in the middle, the picture is painted column by column up to the first pixel of the
+// column where the stop was seen; the whole painting is the same for one and for four threads.
+TEST_F(SkyWindow, StopAndThreadCounts)
+{
+    ringTable();
+    w->cboScale.setText("14");
+    setenv("ARCOLUX_THREADS", "1", 1);
+    w->cmdSimPlot.userClick();
+    const QImage one = picture();
+    setenv("ARCOLUX_THREADS", "4", 1);
+    w->mnuRestorePicture_Click();
+    w->cmdSimPlot.userClick();
+    EXPECT_EQ(picture(), one);
+
+    for (const char* threads : {"1", "4"}) {
+        setenv("ARCOLUX_THREADS", threads, 1);
+        w->mnuRestorePicture_Click();
+        const QImage photo = picture();
+        int pumps = 0;
+        tk::setDoEventsHook([&] {
+            if (++pumps == 200)
+                w->cmdStopSim.userClick();
+        });
+        w->cmdSimPlot.userClick();
+        tk::setDoEventsHook({});
+        EXPECT_FALSE(w->cmdStopSim.visible());
+        EXPECT_EQ(w->StopSimulation, 0);
+        const QImage now = picture();
+        // Columns 0 .. k - 1 painted, column k at its first pixel only, the rest untouched.
+        int k = 0;
+        while (k < 576 && now.copy(k, 0, 1, 432) == one.copy(k, 0, 1, 432))
+            ++k;
+        ASSERT_LT(k, 576) << threads;
+        EXPECT_GT(k, 0) << threads;
+        EXPECT_EQ(now.pixel(k, 0), one.pixel(k, 0));
+        EXPECT_EQ(now.copy(k, 1, 1, 431), photo.copy(k, 1, 1, 431)) << threads;
+        EXPECT_EQ(now.copy(k + 1, 0, 576 - k - 1, 432), photo.copy(k + 1, 0, 576 - k - 1, 432)) << threads;
+    }
+}
+
+TEST_F(SkyWindow, OpeningPictures)
+{
+    const QString wide = QString::fromStdString(scratchPath("wide.jpg")), bad = QString::fromStdString(scratchPath("bad.jpg"));
+    QImage(1920, 1080, QImage::Format_RGB32).save(wide, "JPEG");
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    w->cmdCircle.userClick();
+    script().expectOpenFile(wide);
+    script().expectMessage("Warning - possible scale error", "Aspect ratio = 1.77777777777778", tk::Ok);
+    w->mnuOpenPicture.userClick();
+    EXPECT_EQ(w->pictureWidth(), 1920);
+    EXPECT_EQ(w->cmdCircle.caption(), "Circles ON");
+    script().expectOpenFile(bad);
+    script().expectMessage("Error", tk::Ok);
+    w->mnuOpenPicture.userClick();
+    EXPECT_EQ(w->pictureWidth(), 1920);
+    QFile::remove(wide);
+    QFile::remove(bad);
+}
+
+TEST_F(SkyWindow, SaturatedColoursAndRestore)
+{
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(QColor(200, 100, 0));
+    small.setPixel(1, 1, qRgb(1, 2, 3));
+    small.setPixel(2, 2, qRgb(0, 0, 0));
+    const QString path = QString::fromStdString(scratchPath("small.jpg"));
+    ASSERT_TRUE(small.save(path, "PNG"));
+    script().expectOpenFile(path);
+    w->mnuOpenPicture.userClick();
+    w->mnuSatCol.userClick();
+    EXPECT_EQ(at(5, 5), 0x0080FF);  // (255, 128, 0)
+    EXPECT_EQ(at(1, 1), 0xFFAA55);  // (85, 170, 255)
+    EXPECT_EQ(at(2, 2), 0);
+    w->cmdRestorePic.userClick();
+    EXPECT_EQ(at(5, 5), 0x0064C8);  // (200, 100, 0)
+    QFile::remove(path);
+}
+
+// A radius Lee diagram of 10 to 1000 um in 20 steps, 130 to 145 degrees by 0.1, whose column s
+// is white at 137 + 0.2 s degrees: 21 frames " 5000.bmp" .. " 5020.bmp", each painted with its
+// own bright ring and captioned.
+TEST_F(SkyWindow, FramesOfALeeDiagram)
+{
+    f->GraphType = 20;
+    f->GraphSubtype = 1;
+    f->InputsChanged = 1;
+    f->txtXmin.setText("130");
+    f->txtXmax.setText("145");
+    f->txtRstep.setText("20");
+    f->PlotStep = 0.1;
+    f->MapParamMin = 10;
+    f->MapParamMax = 1000;
+    f->FirstCalcIndex = 1299; // two rows of sun-disc margin before 130 degrees
+    f->optPoint.setValue(true);
+    f->optMono.setValue(true);
+    Array2<float>* comp[6] = {&f->LeeComp1Perp, &f->LeeComp2Perp, &f->LeeComp3Perp,
+                              &f->LeeComp1Para, &f->LeeComp2Para, &f->LeeComp3Para};
+    for (Array2<float>* a : comp) {
+        a->redim(1453 - 1299, 20);
+        for (int s = 0; s <= 20; ++s)
+            (*a)(1371 + 2 * s - 1299, s) = 1; // angle index n is (n - 1) 0.1 degrees
+    }
+    w->cboScale.setText("14");
+    const QString folder = QString::fromStdString(scratchPath("frames"));
+    setLeeFrameFolder(folder);
+    SimLee(*f);
+    setLeeFrameFolder({});
+    for (int s = 0; s <= 20; ++s) {
+        const QString name = folder + "/ " + QString::number(5000 + s) + ".bmp";
+        QImage frame(name);
+        ASSERT_FALSE(frame.isNull()) << name.toStdString();
+        EXPECT_EQ(frame.width(), 576);
+        // The ring of this frame: white pixels 180 - 137 - 0.2 s degrees from the anti-solar point.
+        const sky::Camera cam = w->camera();
+        const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
+        int white = 0;
+        for (int x = 60; x < 576; x += 4)
+            for (int y = 60; y < 432; y += 4)
+                if (frame.pixel(x, y) == qRgb(255, 255, 255)) {
+                    const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+                    EXPECT_NEAR(sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg,
+                                43 - 0.2 * s, 0.15)
+                        << s;
+                    ++white;
+                }
+        EXPECT_GT(white, 5) << s;
+        if (s == 1)
+            frame.save(picturePath("sky_lee_frame.png"));
+    }
+    EXPECT_EQ(f->TempText, " 5020.bmp");
+    QDir(folder).removeRecursively();
+
+    // A folder that cannot be made: one message, nothing written.
+    const QString blocked = QString::fromStdString(scratchPath("blocked"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    setLeeFrameFolder(blocked + "/frames");
+    script().expectMessage("Error", tk::Ok);
+    SimLee(*f);
+    setLeeFrameFolder({});
+    QFile::remove(blocked);
+}
+

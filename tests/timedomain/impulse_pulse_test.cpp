@@ -1,0 +1,263 @@
+// The incident pulse and the kernels of the impulse response: sample spacing and envelopes, the
+// band of the spectrum against a direct DFT of the samples (long double, no fast transform),
+// the convolution kernel and the circular convolution, the shift of the responses in time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "timedomain/fourier_transform.h"
+#include "timedomain/impulse_pulse.h"
+
+using namespace timedomain;
+
+namespace {
+
+PulseSettings defaults()
+{
+    PulseSettings p;
+    p.wavelengthUm = 0.65;
+    p.samplingFactor = 1;
+    p.durationFs = 10;
+    p.shape = PulseShape::Gaussian;
+    p.n = 1024;
+    return p;
+}
+
+// |X(k)| of the forward transform (e^+2 pi i n k / N) by the direct sum.
+std::vector<double> directMagnitudes(const std::vector<double>& x, int n)
+{
+    std::vector<double> m(static_cast<std::size_t>(n / 2 + 1));
+    const long double pi = 3.141592653589793238462643383279L;
+    for (int k = 0; k <= n / 2; ++k) {
+        long double re = 0, im = 0;
+        for (int j = 0; j < n; ++j) {
+            const long double a = 2 * pi * j * k / n;
+            re += x[static_cast<std::size_t>(j)] * std::cos(a);
+            im += x[static_cast<std::size_t>(j)] * std::sin(a);
+        }
+        m[static_cast<std::size_t>(k)] = static_cast<double>(std::sqrt(re * re + im * im));
+    }
+    return m;
+}
+
+struct Spectrum {
+    std::vector<double> re, im;
+};
+
+Spectrum transformOf(const std::vector<double>& x, int n)
+{
+    Spectrum s{std::vector<double>(x.size()), std::vector<double>(x.size())};
+    const std::vector<double> zero(x.size(), 0.0);
+    EXPECT_TRUE(fourierTransform<double>(n, x, zero, s.re, s.im, false));
+    return s;
+}
+
+} // namespace
+
+TEST(ImpulsePulse, DefaultPulseSpacingWindowAndBand)
+{
+    const PulseSettings p = defaults();
+    const double dt = sampleIntervalSec(p.wavelengthUm, p.samplingFactor);
+    EXPECT_NEAR(dt * 1e15, 0.5416667, 1e-7);
+    EXPECT_NEAR(static_cast<float>(dt * 1e15) * 1024.0f, 554.6667, 1e-4);
+    const auto x = pulseSamples(p);
+    ASSERT_EQ(x.size(), 1025u);
+    EXPECT_DOUBLE_EQ(x[512], 1.0);
+    EXPECT_EQ(x[0], x[1024]);
+    const Spectrum s = transformOf(x, p.n);
+    const PulseBand b = pulseBand(s.re, s.im, p.n, p.samplingFactor, -30);
+    EXPECT_DOUBLE_EQ(b.carrierBin, 256);
+    EXPECT_TRUE(b.usable);
+    EXPECT_EQ(b.first, 202);
+    EXPECT_EQ(b.last, 310);
+    // Bin 201 lies 30.4 dB below the peak, bin 202 29.3 dB.
+    const auto m = directMagnitudes(x, p.n);
+    EXPECT_NEAR(20 * std::log10(m[201] / b.peak), -30.4, 0.05);
+    EXPECT_NEAR(20 * std::log10(m[202] / b.peak), -29.3, 0.05);
+    EXPECT_NEAR(bandWavelength(p.n, b.first, 1, 0.65) * 1000, 823.8, 0.05);
+    EXPECT_NEAR(bandWavelength(p.n, b.last, 1, 0.65) * 1000, 536.8, 0.05);
+}
+
+// The band of the transform equals the band found on the direct DFT, shape by shape.
+TEST(ImpulsePulse, BandsMatchDirectDft)
+{
+    struct Case {
+        PulseShape shape;
+        double durationFs, factor, cutOff;
+        int n;
+    };
+    const Case cases[] = {{PulseShape::Gaussian, 10, 1, -30, 1024},  {PulseShape::Rectangular, 10, 1, -12, 1024},
+                          {PulseShape::Hamming, 20, 2, -40, 512},     {PulseShape::RaisedCosine, 5, 1, -25, 256},
+                          {PulseShape::Gaussian, 50, 4, -60, 2048},   {PulseShape::Gaussian, 2, 1, -18, 128}};
+    for (const Case& c : cases) {
+        PulseSettings p = defaults();
+        p.shape = c.shape;
+        p.durationFs = c.durationFs;
+        p.samplingFactor = c.factor;
+        p.n = c.n;
+        const auto x = pulseSamples(p);
+        const Spectrum s = transformOf(x, p.n);
+        const PulseBand b = pulseBand(s.re, s.im, p.n, p.samplingFactor, c.cutOff);
+        const auto m = directMagnitudes(x, p.n);
+        double peak = 0;
+        for (double v : m)
+            peak = std::max(peak, v);
+        int kL = -1;
+        for (int k = 0; k <= p.n / 4; ++k)
+            if (m[static_cast<std::size_t>(k)] > std::pow(10.0, c.cutOff / 20) * peak) {
+                kL = k;
+                break;
+            }
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        EXPECT_NEAR(b.peak, peak, 1e-9 * peak);
+        ASSERT_GT(kL, 0);
+        EXPECT_TRUE(b.usable);
+        EXPECT_EQ(b.first, kL);
+        EXPECT_EQ(b.last, static_cast<int>(std::nearbyint(2 * (p.n / 4.0) / c.factor - kL)));
+    }
+}
+
+TEST(ImpulsePulse, CutOffTooLowFindsNoUsableBand)
+{
+    PulseSettings p = defaults();
+    p.durationFs = 2;
+    const auto x = pulseSamples(p);
+    const Spectrum s = transformOf(x, p.n);
+    const PulseBand b = pulseBand(s.re, s.im, p.n, 1, -80);
+    // Bin 0 lies only about 20 dB below the peak.
+    EXPECT_NEAR(20 * std::log10(std::hypot(s.re[0], s.im[0]) / b.peak), -20, 2);
+    EXPECT_TRUE(b.aboveCutOff);
+    EXPECT_EQ(b.lowestBin, 0);
+    EXPECT_FALSE(b.usable);
+}
+
+TEST(ImpulsePulse, EnvelopeEdgesAreStrict)
+{
+    // Hamming steps from 0.08 to 0 at t = d.
+    EXPECT_TRUE(envelopeApplies(PulseShape::Hamming, 0.999, 1));
+    EXPECT_NEAR(envelope(PulseShape::Hamming, 1 - 1e-12, 1), 0.08, 1e-9);
+    EXPECT_FALSE(envelopeApplies(PulseShape::Hamming, 1, 1));
+    EXPECT_FALSE(envelopeApplies(PulseShape::RaisedCosine, 1, 1));
+    EXPECT_FALSE(envelopeApplies(PulseShape::Rectangular, 0.5, 1));
+    EXPECT_TRUE(envelopeApplies(PulseShape::Rectangular, 0.4999, 1));
+    EXPECT_DOUBLE_EQ(envelope(PulseShape::Gaussian, 0.5, 1), 0.5);
+    EXPECT_DOUBLE_EQ(envelope(PulseShape::RaisedCosine, 0, 1), 1.0);
+    // A rectangle of 16 quarter periods (2 s samples) reaches sample 7, not sample 8 at d/2:
+    // 0.6 um gives a period of 2 fs and a spacing of 0.5 fs; d/2 = 4 fs = 8 samples.
+    PulseSettings p = defaults();
+    p.wavelengthUm = 0.6;
+    p.durationFs = 8;
+    p.shape = PulseShape::Rectangular;
+    p.n = 64;
+    const auto x = pulseSamples(p);
+    if (8 * sampleIntervalSec(0.6, 1) >= 4e-15) {
+        EXPECT_EQ(x[32 + 8], 0.0);
+    }
+    EXPECT_NE(x[32 + 6], 0.0);
+    EXPECT_EQ(x[32 + 9], 0.0);
+}
+
+TEST(ImpulsePulse, UnusableSettingsAreRefused)
+{
+    for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        PulseSettings p = defaults();
+        p.wavelengthUm = bad;
+        EXPECT_FALSE(pulseSettingsUsable(p));
+        p = defaults();
+        p.samplingFactor = bad;
+        EXPECT_FALSE(pulseSettingsUsable(p));
+        p = defaults();
+        p.durationFs = bad;
+        EXPECT_FALSE(pulseSettingsUsable(p));
+        EXPECT_EQ(pulseSamples(p), std::vector<double>(1025, 0.0));
+    }
+    PulseSettings p = defaults();
+    p.n = 1000;
+    EXPECT_FALSE(pulseSettingsUsable(p));
+    EXPECT_TRUE(pulseSettingsUsable(defaults()));
+}
+
+TEST(ImpulsePulse, ConvolutionKernelOfARectangle)
+{
+    PulseSettings p = defaults();
+    p.shape = PulseShape::Rectangular;
+    const double dt = sampleIntervalSec(0.65, 1);
+    const std::int32_t m = convolutionHalfWidth(10e-15, dt, p.n);
+    EXPECT_EQ(m, 18);  // 18.46 samples
+    const auto w = convolutionKernel(pulseSamples(p), p.n, m);
+    ASSERT_EQ(w.size(), 19u);
+    for (int i = 0; i <= 18; ++i)
+        EXPECT_EQ(w[static_cast<std::size_t>(i)] != 0.0, i <= 9) << i;
+    // With twice the samples per period the kernel still spans the pulse: 37 samples.
+    EXPECT_EQ(convolutionHalfWidth(10e-15, sampleIntervalSec(0.65, 2), p.n), 37);
+    // Never beyond half the window, never negative.
+    EXPECT_EQ(convolutionHalfWidth(1e-12, dt, 128), 64);
+    EXPECT_EQ(convolutionHalfWidth(0, dt, 128), 0);
+    EXPECT_EQ(convolutionHalfWidth(1e-15, 0, 128), 0);
+}
+
+TEST(ImpulsePulse, ConvolutionOfAUnitSampleWrapsRound)
+{
+    const int n = 64;
+    const std::vector<double> w = {1.0, 0.5, -0.25, 0.125};
+    std::vector<float> row(n + 1, 0.0f);
+    row[0] = 1.0f;
+    std::vector<double> sums;
+    convolveRow(row, n, w, sums);
+    for (int j = 0; j < n; ++j) {
+        double want = 0;
+        if (j <= 3)
+            want = w[static_cast<std::size_t>(j)];
+        else if (j >= n - 3)
+            want = w[static_cast<std::size_t>(n - j)];
+        EXPECT_EQ(row[static_cast<std::size_t>(j)], static_cast<float>(want)) << j;
+    }
+    EXPECT_EQ(row[n], 0.0f);  // beyond the n samples: untouched
+    // Twice: the kernel applied twice (its autocorrelation at lag 0 is the sum of squares).
+    convolveRow(row, n, w, sums);
+    EXPECT_FLOAT_EQ(row[0], 1 + 2 * (0.25 + 0.0625 + 0.015625));
+}
+
+TEST(ImpulsePulse, ShiftOfTheResponses)
+{
+    // 10 um drop in vacuum: 2 r / 0.3 = 66.67 fs = 123.08 samples of 0.5416667 fs.
+    const float dt = static_cast<float>(sampleIntervalSec(0.65, 1) * 1e15);
+    EXPECT_EQ(responseShift(1024, 2 * 10 / kLightMicronsPerFs, dt, false), 512 - 123);
+    EXPECT_EQ(responseShift(1024, 2 * 10 / kLightMicronsPerFs, dt, true), 512);
+    EXPECT_EQ(responseShift(1024, 1.0, 0.0f, false), 512);
+}
+
+// A scatterer whose amplitude is the same at every frequency answers with the pulse itself:
+// the band of positive frequencies gives the envelope halved, whose square peaks at 1/4 at
+// output sample N/2; the shift moves that sample to N/2 - shift, round the window both ways.
+TEST(ImpulsePulse, ResponseOfAFlatScattererIsThePulseDelayed)
+{
+    const PulseSettings p = defaults();
+    const int n = p.n;
+    const auto x = pulseSamples(p);
+    const Spectrum s = transformOf(x, n);
+    const PulseBand b = pulseBand(s.re, s.im, n, 1, -60);
+    ASSERT_TRUE(b.usable);
+    std::vector<float> re(static_cast<std::size_t>(n + 1)), im(static_cast<std::size_t>(n + 1));
+    for (int k = 0; k <= n; ++k) {
+        re[static_cast<std::size_t>(k)] = static_cast<float>(s.re[static_cast<std::size_t>(k)]);
+        im[static_cast<std::size_t>(k)] = static_cast<float>(s.im[static_cast<std::size_t>(k)]);
+    }
+    ResponseScratch scratch;
+    std::vector<float> centred(static_cast<std::size_t>(n + 1));
+    ASSERT_TRUE(angleResponse(n, b.first, b.last, re, im, n / 2, centred, scratch));
+    EXPECT_NEAR(centred[0], 0.25, 0.25 * 1e-3);
+    EXPECT_EQ(centred[0], centred[static_cast<std::size_t>(n)]);
+    for (std::int64_t shift : {389LL, -3LL * n - 17, 5LL * n + 3}) {
+        std::vector<float> out(static_cast<std::size_t>(n + 1));
+        ASSERT_TRUE(angleResponse(n, b.first, b.last, re, im, shift, out, scratch));
+        const std::int64_t at = (((n / 2 - shift) % n) + n) % n;
+        for (int t = 0; t < n; ++t) {
+            const auto from = static_cast<std::size_t>((((t - at) % n) + n) % n);
+            ASSERT_EQ(out[static_cast<std::size_t>(t)], centred[from]) << shift << " " << t;
+        }
+    }
+    EXPECT_FALSE(angleResponse(1000, 1, 2, re, im, 0, centred, scratch));
+}

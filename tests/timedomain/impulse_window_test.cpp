@@ -1,0 +1,364 @@
+// The impulse response on the running program: the pulse dialog as "Impulse response" opens it
+// (its lists, the pulse and the band, the captions and the refusals of bad settings), the
+// angle-time map of New plot (its time origin, the spectra gone, the map's N kept), the
+// impulse-response window opened from the map (the time range and its checks), F11 and the
+// arrival-time curves. Pictures go beside the test program (impulse_*.png).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/main_window_fixture.h"
+#include "mainwindow/selection.h"
+#include "mainwindow/selection_services.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "platform/events.h"
+#include "support/scratch.h"
+#include "timedomain/impulse_pulse.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/dlogTimePlot.h"
+
+namespace {
+
+class ImpulseWindow : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        // The map is drawn again at the end of its run; the test needs only its arrays.
+        control::services().PlotLee = [this](Form1&) { ++redraws; };
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        control::resetServices();
+        selection::resetServices();
+        StartedWindow::TearDown();
+    }
+    dlogImpulse& dialog() { return f->dialog<dlogImpulse>(); }
+    // "Impulse response" from the list; `inside` plays the user in the dialog before OK.
+    void chooseImpulse(std::function<void(dlogImpulse&)> inside = {})
+    {
+        script().expectDialog("dlogImpulse", [inside](QWidget& d) {
+            auto& dialog = static_cast<dlogImpulse&>(d);
+            if (inside)
+                inside(dialog);
+            dialog.OKButton.userClick();
+        });
+        choose("Impulse response");
+    }
+    int redraws = 0;
+};
+
+TEST_F(ImpulseWindow, FirstOpeningDrawsTheDefaultPulse)
+{
+    Form1& w = *f;
+    chooseImpulse([&](dlogImpulse& d) {
+        EXPECT_EQ(d.cboPulseShape.text(), "Gaussian");
+        EXPECT_EQ(d.cboPulseDuration.text(), "10");
+        EXPECT_EQ(d.cboFFT.text(), "1024");
+        EXPECT_EQ(d.cbodB.text(), "-30");
+        EXPECT_EQ(d.cboN.text(), "1");
+        EXPECT_TRUE(d.optLog.value());
+        EXPECT_EQ(d.cboFFT.listCount(), 11);
+        EXPECT_EQ(d.cbodB.listCount(), 19);
+        EXPECT_EQ(d.cboN.listCount(), 8);
+        // Drawn before it was shown: the bars reach the top of the spectrum box at the carrier
+        // bin, in its middle (x = 6024).
+        bool red = false;
+        for (double x = 5900; x < 6150; x += 15)
+            red = red || d.surface().point(x, 1030) == static_cast<std::int64_t>(tk::kRed);
+        EXPECT_TRUE(red);
+        d.surface().save(picturePath("impulse_dialog.png"));
+    });
+    EXPECT_EQ(w.ImpulseState, 1);
+    EXPECT_NEAR(w.SampleIntervalFs, 0.5416667, 1e-6);
+    EXPECT_EQ(w.txtF9_max.text(), "554.67");
+    EXPECT_EQ(w.txtF9_min.text(), "0");
+    EXPECT_EQ(w.TimeIndexFirst, 202);
+    EXPECT_EQ(w.TimeIndexLast, 310);
+    EXPECT_DOUBLE_EQ(w.Temp17, 256);
+    EXPECT_NEAR(w.LambdaMin * 1000, 536.8, 0.05);
+    EXPECT_NEAR(w.LambdaMax * 1000, 823.8, 0.05);
+    EXPECT_EQ(w.lblWatts.caption(), "Gaussian pulse T =  10 fs   Limit = -30 dB");
+    EXPECT_EQ(w.lblDistance.caption(), "Number of samples:  1024  1");
+    EXPECT_EQ(w.cboGraph.backColor(), tk::kWhite);
+    EXPECT_TRUE(w.mnuKeepParameters.checked());
+    EXPECT_EQ(w.Frame9.caption(), "Time axis");
+}
+
+TEST_F(ImpulseWindow, SettingsThatGiveNoPulseAreRefused)
+{
+    Form1& w = *f;
+    chooseImpulse([&](dlogImpulse& d) {
+        // Rectangular takes the cut-off -12 dB.
+        d.cboPulseShape.userSelect(3);
+        EXPECT_EQ(d.cbodB.text(), "-12");
+        EXPECT_EQ(w.ImpulseState, 1);
+        d.cboPulseShape.userSelect(2);
+        d.cbodB.userSelect(5);             // -18
+        d.cboPulseDuration.userSelect(0);  // 2 fs
+        EXPECT_EQ(w.ImpulseState, 1);
+        const std::int32_t first = w.TimeIndexFirst, last = w.TimeIndexLast;
+        // -80 dB: the spectrum of a 2 fs pulse stands above it down to bin 0 (about -20 dB).
+        script().expectMessage("Pulse shape", "Cut-off of -80dB is too low for this pulse shape", tk::Ok);
+        d.cbodB.userSelect(18);
+        EXPECT_EQ(w.ImpulseState, 0);
+        EXPECT_EQ(w.TimeIndexFirst, first);
+        EXPECT_EQ(w.TimeIndexLast, last);
+        d.cbodB.userSelect(5);
+        d.cboPulseDuration.userSelect(2);  // 10 fs
+        d.cbodB.userSelect(8);             // -30
+        EXPECT_EQ(w.ImpulseState, 1);
+        // A duration of 0 or letters computes nothing; a sampling factor of 0 is refused once.
+        const QImage before = d.surface().image();
+        d.cboPulseDuration.setText("0");
+        d.cboPulseDuration.setText("abc");
+        EXPECT_EQ(d.surface().image(), before);
+        d.cboPulseDuration.setText("10");
+        script().expectMessage("Pulse shape",
+                               "The wavelength, the sampling factor and the pulse duration must be positive numbers.",
+                               tk::Ok);
+        d.cboN.setText("0");
+        EXPECT_EQ(w.ImpulseState, 0);
+        d.cboN.setText("1");
+        EXPECT_EQ(w.ImpulseState, 1);
+        // Below a quarter femtosecond the time axis has no ticks (and nothing hangs); the
+        // spectrum of so short a pulse reaches bin 0.
+        script().expectMessage("Pulse shape", "Cut-off of -30dB is too low for this pulse shape", tk::Ok);
+        d.cboPulseDuration.setText("0.2");
+        d.cboPulseDuration.setText("10");
+        // A pulse longer than the window is drawn as far as its samples go.
+        d.cboFFT.userSelect(0);
+        d.cboPulseDuration.userSelect(5);
+        d.surface().save(picturePath("impulse_dialog_long.png"));
+        d.cboPulseDuration.userSelect(2);
+        d.cboFFT.userSelect(3);
+    });
+    // The OK recomputes the settings as they stand.
+    EXPECT_EQ(w.ImpulseState, 1);
+    EXPECT_EQ(w.TimeIndexFirst, 202);
+}
+
+// New plot: the response of a 10 um drop; its forward row peaks when the diffracted pulse
+// arrives, at the crossing time of the diameter.
+TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.txtXmin.userType("0");
+    w.txtXmax.userType("10");
+    w.cboStep.userType("0.1");
+    const std::size_t shown = script().shown().size();
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(script().shown().size(), shown) << "no message";
+    EXPECT_EQ(w.RunState, 1);
+    EXPECT_EQ(redraws, 1);
+    ASSERT_EQ(w.ImpulseState, 2);
+    EXPECT_EQ(w.MapFFTPoints, 1024);
+    EXPECT_FLOAT_EQ(w.MapSampleIntervalFs, w.SampleIntervalFs);
+    const std::int32_t rows = w.LastCalcIndex - w.FirstCalcIndex + 1;
+    for (std::int32_t r = 0; r < rows; ++r) {
+        for (std::int32_t t = 0; t <= 1024; ++t) {
+            ASSERT_EQ(w.LeeComp2Perp(r, t), 0.0f);
+            ASSERT_EQ(w.LeeComp2Para(r, t), 0.0f);
+        }
+        ASSERT_EQ(w.LeeComp1Perp(r, 1024), w.LeeComp1Perp(r, 0));
+    }
+    auto peakOf = [&](std::int32_t row) {
+        std::int32_t best = 0;
+        for (std::int32_t t = 0; t < 1024; ++t)
+            if (w.LeeComp1Perp(row, t) > w.LeeComp1Perp(row, best))
+                best = t;
+        return best;
+    };
+    const std::int32_t forward = 1 - w.FirstCalcIndex;  // angle index 1 is 0 degrees
+    const double crossing = 2 * 10 / 0.3;
+    EXPECT_NEAR(peakOf(forward) * w.SampleIntervalFs, crossing, 1.5 * w.SampleIntervalFs);
+    // "Time reference = 0": the pulse centre at t = 0.
+    dialog().chkTimeRef.setValue(1);
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    EXPECT_LE(std::abs(peakOf(forward) < 512 ? peakOf(forward) : peakOf(forward) - 1024), 1);
+    // A change of the pulse afterwards does not change how the stored map is read.
+    dialog().cboFFT.setListIndex(4);
+    EXPECT_EQ(w.FFTPoints, 2048);
+    EXPECT_EQ(w.MapFFTPoints, 1024);
+}
+
+// The same map on one thread and on four, and a stopped run that keeps no map.
+TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.txtXmin.userType("170");
+    w.txtXmax.userType("180");
+    w.cboStep.userType("0.5");
+    auto run = [&](const char* threads) {
+        setenv("ARCOLUX_THREADS", threads, 1);
+        w.cmdNewPlot.userClick();
+        unsetenv("ARCOLUX_THREADS");
+        EXPECT_EQ(w.ImpulseState, 2);
+        std::vector<float> map;
+        for (std::int32_t r = 0; r <= w.LastCalcIndex - w.FirstCalcIndex; ++r)
+            for (std::int32_t t = 0; t <= 1024; ++t) {
+                map.push_back(w.LeeComp1Perp(r, t));
+                map.push_back(w.LeeComp1Para(r, t));
+            }
+        return map;
+    };
+    const std::vector<float> one = run("1");
+    EXPECT_EQ(run("4"), one);
+    // Stop pressed while the steps run: the run ends without a map.
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3)
+            w.cmdStop.userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    w.cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    EXPECT_EQ(w.ImpulseState, 1);
+    Form_KeyDown(w, 122, 0);  // F11 without a map: nothing
+}
+
+TEST_F(ImpulseWindow, ClickOpensTheResponseOfTheAngle)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.txtXmin.userType("1");
+    w.txtXmax.userType("3");
+    w.cboStep.userType("0.1");
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    ImpulsePlot& p = w.dialog<ImpulsePlot>();
+    EXPECT_EQ(p.cboPol.text(), "Both");
+    EXPECT_TRUE(p.OptLog.value());
+    EXPECT_EQ(p.cboYmax.text(), "Automatic");
+    EXPECT_EQ(p.cboYmax.listCount(), 32);
+    script().expectDialog("ImpulsePlot", [&](QWidget&) {
+        // The list starts at 1 degree, the map two sun-disc steps earlier.
+        EXPECT_EQ(p.cboTheta.list(0), "1");
+        EXPECT_EQ(w.StepIndex, p.cboTheta.listIndex() + w.FirstPointIndex - w.FirstCalcIndex);
+        const std::int32_t row = w.StepIndex;
+        const std::int32_t first = static_cast<std::int32_t>(std::lround(std::floor(tk::valueOf(p.txtXmin)) /
+                                                                          w.MapSampleIntervalFs));
+        EXPECT_EQ(w.IntensityPerp[0], w.LeeComp1Perp(row, first));
+        // A maximum beyond the window: the window's length less 0.01 as a single.
+        p.txtXmax.userType("1000");
+        p.cmdReplot.userClick();
+        EXPECT_EQ(p.txtXmax.text(), "554.656687011719");
+        // Linear axis: the lists, then a maximum of 0.3.
+        p.optLinear.userClick();
+        EXPECT_EQ(p.cboYmax.items(), QStringList{"Automatic"});
+        EXPECT_EQ(p.cboYmin.items(), (QStringList{"Automatic", "0"}));
+        EXPECT_EQ(p.cboYmin.text(), "0");
+        p.cboYmax.setText("0.3");
+        EXPECT_DOUBLE_EQ(w.YMax, 0.3);
+        p.cboYmax.setText("-1");
+        EXPECT_EQ(p.cboYmax.text(), "Automatic");
+        // Minimum above maximum; a corrected maximum no longer above the minimum.
+        script().expectMessage("Input error", "Minimum value must be less than maximum value", tk::Ok);
+        p.txtXmin.userType("100");
+        p.txtXmax.userType("50");
+        p.cmdReplot.userClick();
+        EXPECT_EQ(p.txtXmin.backColor(), tk::kWhite);
+        script().expectMessage("Input error", "Minimum value must be less than maximum value", tk::Ok);
+        p.txtXmin.userType("554");
+        p.txtXmax.userType("600");
+        p.cmdReplot.userClick();
+        // A range longer than the window is cut to its samples.
+        p.txtXmin.userType("-400");
+        p.txtXmax.userType("554");
+        p.cmdReplot.userClick();
+        EXPECT_EQ(w.XMin, -400);
+        p.OptLog.userClick();
+        p.txtXmin.userType("0");
+        p.txtXmax.userType("200");
+        p.cmdReplot.userClick();
+        double x = 6000;
+        InversePlot(w, x, 1000);
+        p.surface().save(picturePath("impulse_window.png"));
+        p.cmdClose.userClick();
+    });
+    f->surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
+}
+
+TEST_F(ImpulseWindow, F11ConvolvesTheStoredMapWithThePulse)
+{
+    Form1& w = *f;
+    chooseImpulse([](dlogImpulse& d) { d.cboPulseShape.userSelect(3); });
+    int replots = 0;
+    selection::services().cmdReplot_Click = [&](Form1&) { ++replots; };
+    // Without a map nothing happens.
+    w.ImpulseState = 1;
+    Form_KeyDown(w, 122, 0);
+    EXPECT_EQ(replots, 0);
+    // A map of one row holding a unit sample at time 0.
+    w.ImpulseState = 2;
+    w.MapFFTPoints = 1024;
+    w.MapSampleIntervalFs = w.SampleIntervalFs;
+    w.FirstCalcIndex = 5;
+    w.LastCalcIndex = 6;
+    w.LeeComp1Perp.redim(2, 1024);
+    w.LeeComp1Para.redim(2, 1024);
+    w.LeeComp1Perp(0, 0) = 1;
+    Form_KeyDown(w, 122, 0);
+    EXPECT_EQ(replots, 1);
+    // Rectangular 10 fs: 18 samples each side, the carrier for t < 5 fs (samples 0 to 9).
+    for (std::int32_t j = 0; j < 1024; ++j) {
+        const std::int32_t lag = j <= 512 ? j : 1024 - j;
+        const bool inside = lag <= 9;
+        EXPECT_EQ(w.LeeComp1Perp(0, j) != 0.0f, inside) << j;
+        EXPECT_EQ(w.LeeComp1Perp(1, j), 0.0f);
+        EXPECT_EQ(w.LeeComp1Para(0, j), 0.0f);
+    }
+    EXPECT_FLOAT_EQ(w.LeeComp1Perp(0, 0), 1.0f);
+}
+
+TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.CalcMethod = 17;
+    dlogInhomSphere& inhom = w.dialog<dlogInhomSphere>();
+    inhom.OptModLuneburg.setValue(true);
+    inhom.txtF.setText("1");
+    w.Radius = 10;
+    w.XMin = 0;
+    w.XMax = 180;
+    w.txtF9_min.setText("0");
+    w.txtF9_max.setText("554.67");
+    dlogTimePlot& d = w.dialog<dlogTimePlot>();
+    EXPECT_EQ(d.txtRaysGO.text(), "2");
+    EXPECT_EQ(d.chkValues.value(), 1);
+    d.txtRaysGO.setText("1");
+    // Printed values are not drawn with the exclusive-or pen: without them the picture comes back.
+    d.chkValues.setValue(0);
+    const QImage before = w.surface().image();
+    TimePlot(w);
+    EXPECT_NEAR(w.ArrivalAngle[500], 30, 1e-9);
+    EXPECT_NEAR(w.ArrivalTime[500], 90.159030767, 1e-6);
+    EXPECT_EQ(w.ArrivalTime[1000], -999);
+    EXPECT_NE(w.surface().image(), before);
+    w.surface().save(picturePath("impulse_time_plot.png"));
+    TimePlot(w);
+    EXPECT_EQ(w.surface().image(), before) << "drawn twice, the curve is gone";
+    // A typed tick spacing keeps 100 samples; the surface wave goes and comes the same way.
+    d.cboStep.setText("0.05");
+    TimePlot(w);
+    EXPECT_EQ(w.VolumePoints, 100);
+    TimePlot(w);
+    d.txtRaysGO.setText("0");
+    TimePlot(w);
+    TimePlotSW(w);
+    TimePlotSW(w);
+    TimePlot(w);
+    EXPECT_EQ(w.surface().image(), before);
+}
+
+} // namespace
