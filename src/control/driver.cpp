@@ -222,6 +222,10 @@ void commonTail(Form1& f, TailEntry entry)
             canvas.setCurrentY(s.PlotBottom + 750);
             canvas.setForeColor(tk::kRed);
             double elapsed = currentClock().secondsSinceMidnight() - s.RunStartTime;
+            // The start is kept at single precision (to 1/128 s near the end of a day): a run
+            // shorter than that may seem to end before it began, which is no day's wrap.
+            if (elapsed < 0 && elapsed > -1)
+                elapsed = 0;
             while (elapsed < 0)
                 elapsed += 86400;
             canvas.print(qs(formatNumber(elapsed, "#0.##")));

@@ -25,6 +25,7 @@
 #include "scattering/models/ui/scattering_volume_window.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
+#include "simulation/ui/plot_lee.h"
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/impulse_map.h"
 
@@ -70,7 +71,7 @@ Services defaults()
     s.mnuFFT_Click = ::mnuFFT_Click;
     s.FFTcalc = ::FFTcalc;
     s.Mueller = ::Mueller;
-    s.PlotLee = drawingStandIn;
+    s.PlotLee = ::PlotLee;
     s.replotConvergenceMaps = ::convergenceMapStep;
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {

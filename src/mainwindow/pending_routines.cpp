@@ -3,4 +3,3 @@
 
 #include "mainwindow/form1.h"
 
-void cboLee_Click(Form1&) {}

@@ -37,7 +37,7 @@ class Form1;
 #include "scattering/models/ui/drop_shape_window.h"
 
 // ---- Lee diagrams and the sky simulation.
-void cboLee_Click(Form1& f);
+#include "simulation/ui/plot_lee.h"
 #include "simulation/ui/sky_simulation.h"
 
 // ---- Result files.

@@ -226,6 +226,7 @@ TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
 {
     Form1& f = *form;
     f.GraphType = 22;
+    f.InputsChanged = 1;  // no finished map to draw again when the box changes
     f.mnuFalseColours.setVisible(true);
     f.cboLee.setText("Normalised");
     f.cboLee.setEnabled(true);

@@ -1,0 +1,145 @@
+// lee_bench [REPEAT]
+// lee_bench RMIN RMAX STEPS AMIN AMAX STEP WAVES M_RE M_IM [--threads N] [--print]
+//
+// Without a range: times the default "Lee diagram: radius" (5 radii from 5 to 20 um, 3
+// wavelengths, 178 to 180 degrees at 0.05 degree) through New plot on an offscreen 1024 x 768
+// screen, to the drawn image, on one thread, on 4 and on every core (each the best of REPEAT
+// runs), beside the bare Mie series of its 15 columns and wavelengths.
+//
+// With a range: a Lee diagram against radius from RMIN to RMAX um in STEPS steps, angles AMIN to
+// AMAX at STEP degrees, WAVES wavelengths as in "Number of wavelengths" ("1" is 0.65 um), the
+// sphere's index M_RE + i M_IM typed in a vacuum, through New plot on N threads (default every
+// core); its time, and with --print row 0 of the white-light tables per radius and angle (both
+// polarisations, 17 digits).
+#include <QApplication>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_timing.h"
+#include "control/services.h"
+#include "numeric/sphere_size.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace {
+
+using bench::best;
+using bench::seconds;
+
+// The bare series of every radius and wavelength of the diagram in the window.
+double bareSeries(Form1& f)
+{
+    std::vector<MieSeriesInput> inputs;
+    const auto steps = static_cast<std::int32_t>(f.MapParamSteps);
+    for (std::int32_t i = 0; i <= steps; ++i) {
+        const double r = f.MapParamMin * std::pow(static_cast<double>(f.LogStepRatio), i);
+        for (std::int32_t j = 1; j <= f.WavelengthCount; ++j) {
+            const double lambda = f.WavelengthCount == 1 ? 0.65 : f.Wavelengths[static_cast<std::size_t>(j)];
+            const double x = sizeParameterFor(r, lambda, f.RefractMedium);
+            if (auto in = PlaneWaveMieInput(f, x, f.RelIndexRe, f.RelIndexIm, f.AngleCount, f.FirstCalcIndex,
+                                            f.LastCalcIndex)) {
+                in->windowOnly = true;
+                inputs.push_back(*in);
+            }
+        }
+    }
+    double sink = 0;
+    const double t = best(5, [&] {
+        return seconds([&] {
+            for (const MieSeriesInput& in : inputs)
+                sink += std::norm(SumMieSeries(in).s1.front());
+        });
+    });
+    if (sink < 0)
+        std::printf("%g\n", sink);
+    std::printf("  %zu series\n", inputs.size());
+    return t;
+}
+
+int defaultDiagram(int repeat)
+{
+    auto f = bench::startedWindow();
+    f->cboGraph.setText("Lee diagram: radius");
+    const bench::ThreadFigures t = bench::newPlotOnThreads(*f, repeat);
+    std::printf("Default Lee diagram (radius 5 to 20 um in 4 steps, 3 wavelengths, 178 to 180 at 0.05):\n");
+    bench::printThreadFigures(t, "bare series", bareSeries(*f));
+    return 0;
+}
+
+int rangeDiagram(int argc, char** argv)
+{
+    const char* threads = nullptr;
+    bool print = false;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = argv[++i];
+        else if (std::strcmp(argv[i], "--print") == 0)
+            print = true;
+        else
+            args.emplace_back(argv[i]);
+    }
+    if (args.size() != 9) {
+        std::fprintf(stderr, "usage: lee_bench RMIN RMAX STEPS AMIN AMAX STEP WAVES M_RE M_IM [--threads N] [--print]\n");
+        return 2;
+    }
+    auto f = bench::startedWindow();
+    Form1& w = *f;
+    w.cboGraph.setText("Lee diagram: radius");
+    w.txtRadius.setText(QString::fromStdString(args[0]));
+    w.txtRmax.setText(QString::fromStdString(args[1]));
+    w.txtRstep.setText(QString::fromStdString(args[2]));
+    w.txtXmin.setText(QString::fromStdString(args[3]));
+    w.txtXmax.setText(QString::fromStdString(args[4]));
+    w.cboStep.setText(QString::fromStdString(args[5]));
+    w.cboWave.setText(QString::fromStdString(args[6]));
+    w.txtLambda.setText("0.65");
+    w.txtRefractReal.userType(QString::fromStdString(args[7]));
+    w.txtRefractImag.userType(QString::fromStdString(args[8]));
+    w.txtRefractMedium.userType("1");
+
+    // Row 0 of every column, taken as each column is drawn.
+    std::vector<std::vector<std::pair<double, double>>> rows;
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    svc.PlotBow = [&](Form1& g) {
+        std::vector<std::pair<double, double>> row;
+        for (std::int32_t a = g.FirstPointIndex; a <= g.LastPointIndex; ++a)
+            row.emplace_back(g.WaveIntensityPerp(0, a), g.WaveIntensityPara(0, a));
+        rows.push_back(std::move(row));
+        plotBow(g);
+    };
+    if (threads)
+        setenv("ARCOLUX_THREADS", threads, 1);
+    const double t = bench::timedNewPlot(w);
+    std::printf("Lee diagram %s to %s um in %s steps, %s to %s at %s degrees, %s wavelengths, m = %s + %si: %.3f s"
+                " (%s threads)\n",
+                args[0].c_str(), args[1].c_str(), args[2].c_str(), args[3].c_str(), args[4].c_str(), args[5].c_str(),
+                args[6].c_str(), args[7].c_str(), args[8].c_str(), t, threads ? threads : "all");
+    if (print)
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const double r = w.MapParamMin * std::pow(static_cast<double>(w.LogStepRatio), static_cast<double>(i));
+            for (std::size_t k = 0; k < rows[i].size(); ++k)
+                std::printf("%.17g %.17g %.17g %.17g\n", r, (w.FirstPointIndex + static_cast<double>(k) - 1) * w.PlotStep,
+                            rows[i][k].first, rows[i][k].second);
+        }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::prepareOffscreenRun(1, argv);
+    if (argc > 2)
+        return rangeDiagram(argc, argv);
+    return defaultDiagram(argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3);
+}

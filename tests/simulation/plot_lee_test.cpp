@@ -1,0 +1,143 @@
+// Lee diagrams through New plot on the started window: the three panels and their columns, the
+// redraw from the kept colours (cell for cell with the live columns), the normalisation box
+// under false colours and an image without light.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "control/commands.h"
+#include "control/services.h"
+#include "mainwindow/main_window_fixture.h"
+#include "simulation/ui/plot_lee.h"
+#include "support/scratch.h"
+
+namespace {
+
+class LeeDiagram : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+    // The colour at the centre of cell (column s, angle index n) of panel k, as drawn.
+    std::int64_t cell(int k, int s, int n)
+    {
+        Form1& w = *f;
+        const double columns = w.MapParamSteps;
+        const double x = w.PlotLeft + s * (w.MapPanelWidth - w.PlotLeft) / columns + k * w.MapPanelWidth;
+        const double rows = w.LastPointIndex - w.FirstPointIndex;
+        const double y = w.PlotTop + (n - w.FirstPointIndex) * (w.PlotBottom - w.PlotTop) / rows;
+        // Half a step inwards at the edges, so that the point lies inside the half cells.
+        const double dx = s == 0 ? 40 : s == columns ? -40 : 0;
+        const double dy = n == w.FirstPointIndex ? 40 : n == w.LastPointIndex ? -40 : 0;
+        return w.surface().point(x + dx, y + dy);
+    }
+    // The default ranges of the two diagrams.
+    void leeDiagram(const QString& graph)
+    {
+        Form1& w = *f;
+        choose(graph);
+        const bool radius = w.GraphSubtype == 1;
+        w.txtXmin.setText(radius ? "178" : "170");
+        w.txtXmax.setText("180");
+        w.cboStep.setText(radius ? "0.05" : "0.1");
+        w.cboWave.setText("3");
+        w.txtRadius.setText(radius ? "5" : "1");
+        w.txtRmax.setText(radius ? "20" : "2");
+        w.txtRstep.setText(radius ? "4" : "10");
+        if (!radius) {
+            w.txtAngle.setText("10");
+            w.txtRefractReal.userType("1");  // a typed index, as the step writes it
+            w.txtRefractImag.userType("0");
+            w.txtRefractMedium.userType("1");
+        }
+    }
+    bool columnHasLight(int step)
+    {
+        Form1& w = *f;
+        for (std::int32_t r = 0; r <= w.LeeComp1Perp.upper1(); ++r)
+            if (w.LeeComp1Perp(r, step) > 0 || w.LeeComp3Para(r, step) > 0)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(LeeDiagram, TheDefaultRadiusDiagramHasFiveColumnsAndIsRedrawnCellForCell)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: radius");
+    cmdNewPlot_Click(w);
+    EXPECT_TRUE(script().shown().empty());
+    ASSERT_EQ(w.MapParamSteps, 4);
+    ASSERT_EQ(w.LeeComp1Perp.upper2(), 4);
+    for (int s = 0; s <= 4; ++s)
+        EXPECT_TRUE(columnHasLight(s)) << s;
+    EXPECT_TRUE(w.surface().save(picturePath("lee_diagram_radius.png")));
+
+    // Drawn again from what the columns kept: the same cells.
+    std::vector<std::int64_t> live;
+    for (int k = 0; k < 3; ++k)
+        for (int s = 0; s <= 4; ++s)
+            for (int n = w.FirstPointIndex; n <= w.LastPointIndex; n += 5)
+                live.push_back(cell(k, s, n));
+    PlotLee(w);
+    std::size_t i = 0;
+    for (int k = 0; k < 3; ++k)
+        for (int s = 0; s <= 4; ++s)
+            for (int n = w.FirstPointIndex; n <= w.LastPointIndex; n += 5)
+                EXPECT_EQ(cell(k, s, n), live[i++]) << k << " " << s << " " << n;
+    // The drawing kept its smoothed cells and column maxima.
+    EXPECT_GT(w.LeeStepValues(2, 1), 0);
+    EXPECT_GT(w.MapValueMax, 0);
+}
+
+TEST_F(LeeDiagram, TheIndexDiagramHasElevenColumns)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: refractive index");
+    cmdNewPlot_Click(w);
+    EXPECT_TRUE(script().shown().empty());
+    ASSERT_EQ(w.LeeComp1Perp.upper2(), 10);
+    for (int s = 0; s <= 10; ++s)
+        EXPECT_TRUE(columnHasLight(s)) << s;
+    EXPECT_TRUE(w.surface().save(picturePath("lee_diagram_index.png")));
+}
+
+TEST_F(LeeDiagram, FalseColoursTurnTheBoxToAbsoluteWithoutARedraw)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: radius");
+    cmdNewPlot_Click(w);
+    int redraws = 0;
+    control::services().PlotLee = [&](Form1&) { ++redraws; };
+    w.mnuFalseColours.setChecked(true);
+    w.cboLee.setEnabled(true);
+    w.cboLee.setText("Absolute");
+    w.cboLee.setText("Normalised");
+    EXPECT_EQ(w.cboLee.text(), "Absolute");
+    EXPECT_FALSE(w.cboLee.enabled());
+    EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(LeeDiagram, AnImageWithoutLightIsDrawnBlackInFalseColours)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: radius");
+    cmdNewPlot_Click(w);
+    for (auto* a : {&w.LeeComp1Perp, &w.LeeComp2Perp, &w.LeeComp3Perp, &w.LeeComp1Para, &w.LeeComp2Para,
+                    &w.LeeComp3Para})
+        a->redim(a->upper1(), a->upper2());
+    w.mnuFalseColours.setChecked(true);
+    PlotLee(w);
+    EXPECT_EQ(w.MapValueMax, 0);
+    for (int k = 0; k < 3; ++k)
+        for (int s = 0; s <= 4; ++s)
+            EXPECT_EQ(cell(k, s, w.FirstPointIndex + 10), static_cast<std::int64_t>(tk::kBlack)) << k << " " << s;
+    // True colours: black as well (no column has a maximum).
+    w.mnuFalseColours.setChecked(false);
+    PlotLee(w);
+    EXPECT_EQ(cell(1, 2, w.FirstPointIndex + 10), static_cast<std::int64_t>(tk::kBlack));
+}
+
+} // namespace
