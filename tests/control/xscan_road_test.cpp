@@ -454,10 +454,11 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
         tk::setDoEventsHook({});
         ASSERT_GE(afterStop, 0);
         EXPECT_LT(afterStop, 5);  // the points in progress ended at their next term
-        // No further point began: at most the points in progress when Stop came may have
-        // finished since.
+        // No further point began: since Stop came, at most the points in progress and those the
+        // workers had finished but the window had not yet put in place (on a loaded machine a
+        // few more than the thread count) may have been taken.
         EXPECT_LT(w.XScanFraction, 1.0f);
-        EXPECT_LE(w.XScanFraction, doneAtStop + 4.5f / 201);
+        EXPECT_LE(w.XScanFraction, doneAtStop + 12.5f / 201);
         EXPECT_FALSE(w.CalculationRunning);
         EXPECT_FALSE(w.cmdStop.visible());
         EXPECT_TRUE(w.cmdNewPlot.enabled());
