@@ -47,7 +47,7 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/spectrum_dialogs.h"
 #include "colour/ui/wavelengths.h"

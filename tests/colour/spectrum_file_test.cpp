@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "colour/spectrum_file.h"
+#include "colour/light_source_file.h"
 #include "platform/core/text_file.h"
 
 using namespace colour;

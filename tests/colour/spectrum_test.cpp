@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "colour/colour_of_wavelength.h"
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 #include "mainwindow/state/solar_tables.h"
 #include "numeric/fixture_table.h"
 

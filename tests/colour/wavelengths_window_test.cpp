@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/colour_of_wavelength.h"
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/spectrum_dialogs.h"
 #include "colour/ui/wavelengths.h"

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "colour/spectrum_file.h"
+#include "colour/light_source_file.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/spectrum_dialogs.h"
 #include "files/ui/file_dialog.h"

@@ -5,7 +5,7 @@
 // the spectral set-up (lambdaN) reads the checked item, the dialogs' boxes and the samples
 // each time it runs.
 
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 
 class Form1;
 

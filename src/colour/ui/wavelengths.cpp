@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/spectrum_dialogs.h"
 #include "colour/ui/spectrum_menu.h"

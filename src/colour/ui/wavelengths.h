@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 
 class Form1;
 

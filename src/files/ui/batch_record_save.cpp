@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 #include "colour/ui/colour_window.h"
 #include "colour/ui/wavelengths.h"
 #include "files/batch_record.h"

@@ -23,7 +23,7 @@
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/pending_routines.h"

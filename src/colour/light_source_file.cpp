@@ -1,4 +1,4 @@
-#include "colour/spectrum_file.h"
+#include "colour/light_source_file.h"
 
 #include <cmath>
 #include <optional>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "colour/spectrum.h"
-#include "colour/spectrum_file.h"
+#include "colour/wavelength_grid.h"
+#include "colour/light_source_file.h"
 #include "fuzz_support.h"
 #include "platform/core/text_file.h"
 

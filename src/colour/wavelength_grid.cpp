@@ -1,4 +1,4 @@
-#include "colour/spectrum.h"
+#include "colour/wavelength_grid.h"
 
 #include <algorithm>
 #include <cmath>
