@@ -1,5 +1,6 @@
 #pragma once
 // Set-up and timing helpers shared by the benchmark programs of this folder that drive the window.
+#include "arcolux_paths.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

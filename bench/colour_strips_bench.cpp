@@ -7,6 +7,7 @@
 //      disc, in three panels.
 // Each figure is the best of REPEAT runs (default 5), with the same work without the painting
 // (the colours and cells alone) beside it.
+#include "arcolux_paths.h"
 #include <QApplication>
 
 #include <algorithm>

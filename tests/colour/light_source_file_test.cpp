@@ -1,4 +1,5 @@
 // The spectrum file: what is read, and every way a file is refused whole.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <string>

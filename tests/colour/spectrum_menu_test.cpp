@@ -1,5 +1,6 @@
 // The Spectrum menu on the started window: the choice of source and its captions, the three
 // parameter dialogs, the band dialog, and spectrum files through the file dialog.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include "colour/ui/band_dialog.h"

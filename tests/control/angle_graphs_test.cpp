@@ -1,6 +1,7 @@
 // The angle road driven by New plot on the real window: the Mie and Debye series over the angle
 // window against their reference amplitudes, the graph variants, the refusals before a run and
 // the calculation caption.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

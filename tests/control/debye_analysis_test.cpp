@@ -2,6 +2,7 @@
 // fixed angle against the series, the entries held for the highest order, the limits, the
 // orders adding up to the Mie amplitude, the dots, Overplot, Replot, Stop and the entries
 // refused before the run.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

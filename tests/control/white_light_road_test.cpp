@@ -1,6 +1,7 @@
 // The white-light stage through New plot on the started window: the rows of "RGB" against an
 // independent high-precision Mie sum, the same sums on one thread and on four, the totals and
 // the displayed range, and a stop between wavelengths.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

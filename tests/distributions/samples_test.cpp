@@ -1,5 +1,6 @@
 // The sample radii and weights of every distribution shape, against the published table of
 // offsets (checked against the normal quantiles computed with mpmath) and closed forms.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // Size distributions read from files through the program's file dialog: the question how the
 // numbers are taken, the file, the histogram and its axis, a refused file, a cancelled dialog,
 // and a calculation weighted by the file's numbers.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <complex>

@@ -1,6 +1,7 @@
 #pragma once
 // The values of the golden files in tests/fixtures/files/, as tools/make_result_fixtures.py
 // writes them.
+#include "arcolux_paths.h"
 #include <fstream>
 #include <iterator>
 #include <string>

@@ -1,5 +1,6 @@
 // The text export: its files byte for byte against the golden files of an independent writer,
 // and the examples of its layout.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Save as text on the real window: after New plot, the file holds the header, the tables and
 // the listings of the run, labelled as the run was computed, and the window is left as it was.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QDir>

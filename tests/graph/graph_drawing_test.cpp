@@ -2,6 +2,7 @@
 // the axis rules put them, curves pass through their data points, and a Mie result is saved as
 // PNG for a linear and a logarithmic y scale.
 
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QImage>

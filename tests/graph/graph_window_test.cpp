@@ -2,6 +2,7 @@
 // calculation are displayed with automatic limits, the curves of the polarisation choice and
 // the logo placed by the frame.
 
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,6 +1,7 @@
 // The polar forms on the started program: a Mie angle graph calculated by New plot, then shown
 // as a polar pattern and in the complex plane by the menu items alone, without calculating again.
 
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 

@@ -3,6 +3,7 @@
 // and buttons, every control lies inside its container and every caption, label and list entry
 // fits its control; nothing drawn lies under a button or box; every dialog answers Enter and
 // Escape. Pictures of the window are left beside the test program (layout_*.png).
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QAction>

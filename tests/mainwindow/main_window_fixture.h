@@ -1,5 +1,6 @@
 #pragma once
 // A started main window on a 1024 x 768 screen, with the program's shipped files.
+#include "arcolux_paths.h"
 #include <memory>
 #include <ostream>
 #include <QString>

@@ -2,6 +2,7 @@
 // A started main window for the tests of the graph-type and method selection and of the
 // mouse and key commands, with the routines of other parts that the selection runs recorded
 // by name (they do nothing else while recorded).
+#include "arcolux_paths.h"
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // Start-up on screens of every size, with a decimal comma, and with a materials file that
 // is missing or broken; and dialogs closed by their close box.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QDir>

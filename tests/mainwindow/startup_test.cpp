@@ -1,5 +1,6 @@
 // Start-up of the main window on a 1024 x 768 screen: lists, captions, menu ticks and
 // start-up values, compared with the tables the window is designed to.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a whitespace-separated table of numbers from tests/fixtures/, skipping '#' lines.
 
+#include "arcolux_paths.h"
 #include <fstream>
 #include <sstream>
 #include <string>

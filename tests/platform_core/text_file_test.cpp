@@ -1,4 +1,5 @@
 // Sequential text files: exact bytes written, items read back, failures with a position.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

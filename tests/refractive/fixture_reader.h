@@ -1,6 +1,7 @@
 #pragma once
 // Reads tests/fixtures/refractive/index_models.txt: lines "model inputs... : expected...".
 
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

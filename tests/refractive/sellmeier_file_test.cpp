@@ -1,4 +1,5 @@
 // The materials file the program ships, and the ways a materials file can be broken.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // The water, air and user-table dialogs behind the refractive-index menus.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // The Sellmeier dialog and the materials file it keeps: select, add, remove, restore, and the
 // entries it refuses. Files are compared byte for byte with tests/fixtures/refractive_ui/.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QFile>

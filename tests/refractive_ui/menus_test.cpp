@@ -1,5 +1,6 @@
 // The refractive-index menus: each item checks itself alone in its submenu, names the
 // material, writes its caption, and the indices then follow the chosen model.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include "refractive/ui/refractive_dialogs.h"

@@ -2,6 +2,7 @@
 // A started main window whose program folder is a fresh copy of the shipped files (the
 // materials file may be rewritten) and whose user configuration folder is empty, with the
 // wavelength 0.65 um and one wavelength.
+#include "arcolux_paths.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

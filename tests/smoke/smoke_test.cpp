@@ -5,6 +5,7 @@
 // running after a short while is stopped through its Stop button, as a user would.
 //
 // ./test runs it headless and, through tools/smoke.sh, once more on a real X display (xvfb).
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

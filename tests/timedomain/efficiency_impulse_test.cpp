@@ -1,6 +1,7 @@
 // The responses in time of the efficiencies: the turn that puts time zero in the middle,
 // absorption as extinction minus scattering, moduli (never squared), and the responses of
 // smooth spectra against the direct inverse sum at 40 digits (tools/make_timedomain_fixtures.py).
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #pragma once
 // Reads tests/fixtures/beams/beam_reference.txt (made by tools/beam_reference.py).
 
+#include "arcolux_paths.h"
 #include <complex>
 #include <cstdint>
 #include <fstream>

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the coated-sphere reference values of tests/fixtures/layered (tools/coated_reference.py).
 
+#include "arcolux_paths.h"
 #include <complex>
 #include <fstream>
 #include <sstream>

@@ -1,3 +1,4 @@
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

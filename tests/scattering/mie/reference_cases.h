@@ -1,6 +1,7 @@
 #pragma once
 // Reads the reference amplitudes of tests/fixtures/mie (see the README there).
 
+#include "arcolux_paths.h"
 #include <complex>
 #include <cstdint>
 #include <fstream>

@@ -2,6 +2,7 @@
 // angles of Descartes (tests/fixtures/rays/ray_geometry.txt), the reflected ray against
 // Fresnel's coefficients, the transmitted ray's forward limit, the combination of the methods,
 // the Airy term and the reflection correction, and the rules of shaped beams.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

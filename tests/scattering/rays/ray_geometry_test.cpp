@@ -1,6 +1,7 @@
 // The search for a ray of a given deviation and the deviation tables of the ray orders, against
 // the ray geometry of water (m = 1.333) computed independently with mpmath
 // (tests/fixtures/rays/ray_geometry.txt, from tools/ray_optics_reference.py).
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

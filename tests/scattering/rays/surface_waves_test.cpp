@@ -3,6 +3,7 @@
 // tools/surface_wave_reference.py); the path rules, empty order ranges, the exponential fit's
 // orders and the amplitudes a caller already holds; and, beyond the last transmitted ray, the
 // agreement of the p = 1 waves with the Debye series' order p = 1 at large x.
+#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
