@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
+#include "control/commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "simulation/sky_geometry.h"
@@ -494,4 +496,65 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
     EXPECT_EQ(f->LeeOut1Perp(1371 + 20 - 1299, 10), 0);
     setLeeFrameFolder({});
     QDir(folder).removeRecursively();
+}
+
+// From the main window to the sky: an "RGB" angle graph of the 10 um water drop the program
+// starts with, then Simulation. The window opens with its defaults, and at 14 mm the bow paints
+// as a ring whose brightest band lies 38 to 40 degrees from the anti-solar point (a drop this
+// small puts its first bow inside the 42 degrees of ray optics).
+TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
+{
+    Form1& m = *f;
+    m.cboStep.setText("0.1");
+    m.txtXmin.setText("120");
+    m.txtXmax.setText("160");
+    m.cboWave.setText("RGB");
+    cmdNewPlot_Click(m);
+    ASSERT_EQ(m.WavelengthCount, 3);
+    cmdSimulation_Click(m);
+    Form2& w = m.dialog<Form2>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cboScale.text(), "54.5");
+    EXPECT_EQ(w.cboMapping.text(), "Rectilinear");
+    EXPECT_EQ(w.txtX1.text(), "340");
+    EXPECT_EQ(w.txtY1.text(), "192");
+    EXPECT_EQ(w.QuadNW + w.QuadNE + w.QuadSW + w.QuadSE, 4);
+    EXPECT_FALSE(m.SimColourTable.empty());
+    EXPECT_NEAR(m.SimColourXMin, 120, 1e-9);
+
+    w.cboScale.setText("14");
+    w.cmdSimPlot.userClick();
+    EXPECT_FALSE(w.cmdStopSim.visible());
+    const QImage sky = w.Picture1.canvas().image().copy();
+    sky.save(picturePath("sky_rgb_bow.png"));
+
+    // The mean brightness of the pixels by their distance from the anti-solar point, in bands
+    // of a quarter degree from 20 to 60 degrees (inside the table's 120 to 160 degrees).
+    const sky::Camera cam = w.camera();
+    const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
+    constexpr int kBands = 160;
+    std::vector<double> sum(kBands, 0), count(kBands, 0);
+    for (int x = 0; x < sky.width(); ++x)
+        for (int y = 0; y < sky.height(); ++y) {
+            const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+            const double from = sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg;
+            const int band = static_cast<int>(std::floor((from - 20) * 4));
+            if (band < 0 || band >= kBands)
+                continue;
+            const QRgb p = sky.pixel(x, y);
+            sum[static_cast<size_t>(band)] += qRed(p) + qGreen(p) + qBlue(p);
+            count[static_cast<size_t>(band)] += 1;
+        }
+    int brightest = -1;
+    double best = 0;
+    for (int b = 0; b < kBands; ++b)
+        if (count[static_cast<size_t>(b)] >= 20 && sum[static_cast<size_t>(b)] / count[static_cast<size_t>(b)] > best) {
+            best = sum[static_cast<size_t>(b)] / count[static_cast<size_t>(b)];
+            brightest = b;
+        }
+    ASSERT_GE(brightest, 0);
+    const double bow = 20 + (brightest + 0.5) / 4;
+    EXPECT_GE(bow, 38);
+    EXPECT_LE(bow, 40);
+    EXPECT_GT(best, 100);
 }
