@@ -68,12 +68,125 @@ void impulseLayout(Form1& f)
     f.lblLogo.setVisible(false);
 }
 
+// The scattered power against size or wavelength: the power is collected over a range of
+// scattering angles (the second-parameter frame) for an incident power density asked in the
+// incident-intensity dialog.
+void powerLayout(Form1& f)
+{
+    Services& svc = services();
+    const int sub = f.GraphSubtype;
+    const bool wavelengthAxis = sub == 3;
+    const bool kept = f.mnuKeepParameters.checked();
+    const QString maximumMicro = "Maximum (" + kMicro + "m)", minimumMicro = "Minimum (" + kMicro + "m)";
+    f.Frame2.setCaption(sub == 1 ? "Radius" : sub == 2 ? "Diameter" : "Wavelength");
+    f.Label2.setCaption(wavelengthAxis ? QString("Maximum (nm)") : maximumMicro);
+    f.Label3.setCaption(wavelengthAxis ? QString("Minimum (nm)") : minimumMicro);
+    // The unit handler runs whatever the unit is: it also sets the captions that go with it.
+    if (sub == 1)
+        svc.mnuRadius_Click(f);
+    else
+        svc.mnuDiameter_Click(f);
+    f.mnuRadiusDiameter.setEnabled(false);
+
+    const std::initializer_list<tk::Control*> lightBoxes = {
+        &f.Label4, &f.Label6, &f.Label8, &f.Label9, &f.Label10, &f.Label14,
+        &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium};
+    auto logarithmicSteps = [&](bool checked) {
+        f.mnuXStepLog.setEnabled(true);
+        f.mnuXStepLog.setVisible(true);
+        f.mnuXStepLog.setChecked(checked);
+    };
+    if (!wavelengthAxis) {
+        hide({&f.Label19, &f.txtAngle});
+        show(lightBoxes);
+        f.optXLog.setValue(true);
+        f.OptLog.setValue(true);
+        logarithmicSteps(true);
+        f.mnuMinorGridX.setChecked(true);
+    } else {
+        // The wavelength varies along the axis; the drop radius goes into the angle box.
+        f.Label19.setCaption("Radius (" + kMicro + "m):");
+        f.Label19.setVisible(true);
+        if (f.LoadingFile == 0)
+            f.txtAngle.setText("10");
+        f.txtAngle.setBackColor(tk::kWhite);
+        f.txtAngle.setVisible(true);
+        hide(lightBoxes);
+        f.OptXLinear.setValue(true);
+        f.optLinear.setValue(true);
+        logarithmicSteps(false);
+    }
+    f.Frame2.setToolTipText("");
+    f.Label5.setCaption(wavelengthAxis ? "Step (nm)" : "No. of steps");
+    if (!kept) {
+        waterAndVacuum(f);
+        defaultWavelength(f);
+    }
+
+    f.optMono.setVisible(false);
+    f.optMono.setValue(true);
+    f.cboDistrib.setText("Log-normal");
+    f.optDisp.setVisible(false);
+    if (f.CalcMethod != 13)
+        show({&f.txtRadius, &f.Label7});
+    hide({&f.Frame3, &f.Label12});
+    f.cboPol.setVisible(true);
+    f.cboPol.setText("All 3");
+    f.cboWave.setText("1");
+    f.cboWave.setEnabled(false);
+    f.cboWave.setVisible(true);
+    f.Label27.setVisible(true);
+    f.Frame5.setVisible(false);
+    f.Frame8.setVisible(true);
+    hide({&f.cboBright, &f.Label18});
+    overplotOverTheSameGraph(f);
+
+    // The scattering angles over which the power is collected.
+    hide({&f.Frame3, &f.Label32, &f.Label30, &f.Frame1, &f.txtF9_fixed});
+    f.txtF9_min.setText("90");
+    f.txtF9_max.setText("180");
+    f.txtF9_step.setText("0.1");
+    f.Label35.setCaption("Step size");
+    f.Frame9.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    f.Frame9.setCaption("Scattering angle");
+    f.Frame9.setVisible(true);
+    if (f.LoadingFile == 0 && !kept) {
+        const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
+        const auto& r = ranges[wavelengthAxis ? 2 : sub == 2 ? 1 : 0];
+        f.txtXmin.setText(r[0]);
+        f.txtXmax.setText(r[1]);
+        f.cboStep.setText(r[2]);
+    }
+
+    f.cboWave.setVisible(true);
+    f.cboWave.setText("1");
+    f.cboWave.setEnabled(false);
+    f.chkComponents.setVisible(false);
+    svc.txtLambda_change(f);
+    f.optMono.setValue(true);
+    show({&f.Label12, &f.cboPol, &f.Label27});
+    colourImageSize(f);
+    f.optMono.setValue(true);
+
+    // The incident power density; the distance has no meaning for a power.
+    dlogIncident& d = f.dialog<dlogIncident>();
+    d.txtDistance.setText("1");
+    d.txtDistance.setEnabled(false);
+    d.txtDistance.setVisible(false);
+    d.Label1.setVisible(false);
+    d.setWindowTitle("Calculation of power");
+    tk::showModal(d);
+    f.lblDistance.setCaption("");
+}
+
 } // namespace
 
 void layoutPowerAndImpulseGraphs(Form1& f)
 {
     // The incident-intensity dialog as the watts graphs use it (the power graph changes it).
-    if (f.GraphType != 18) {
+    if (f.GraphType == 18) {
+        powerLayout(f);
+    } else {
         dlogIncident& d = f.dialog<dlogIncident>();
         d.txtDistance.setEnabled(true);
         d.txtDistance.setVisible(true);

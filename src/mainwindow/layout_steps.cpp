@@ -53,6 +53,13 @@ void colourImageSize(Form1& f)
         services().mnuVLarge_Click(f);
 }
 
+void overplotOverTheSameGraph(Form1& f)
+{
+    const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;
+    f.cmdOverPlot.setVisible(same);
+    f.cmdOverPlot.setEnabled(same);
+}
+
 void secondParameterFrame(Form1& f, double left, double width, const QString& caption, double boxWidth,
                           bool mapBoxes, const QString& lowerCaption)
 {

@@ -27,6 +27,9 @@ void angleFrame(Form1& f);
 // the graph size stays while a result file is drawn over the graph.
 void colourImageSize(Form1& f);
 
+// Overplot offered only over the graph last calculated or redrawn: the same type and variant.
+void overplotOverTheSameGraph(Form1& f);
+
 // The second-parameter frame in one of its forms (twips): its place and caption, the width of
 // its minimum and maximum boxes, whether the other boxes of the maps' second parameter are
 // shown, and the caption of the lower box. Its visibility stays as it is.

@@ -335,10 +335,7 @@ void efficienciesAgainstSize(Form1& f)
     f.Frame5.setVisible(false);
     f.Frame8.setVisible(true);
     hide({&f.cboBright, &f.Label18});
-    // Overplot only over the same graph.
-    const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;
-    f.cmdOverPlot.setVisible(same);
-    f.cmdOverPlot.setEnabled(same);
+    overplotOverTheSameGraph(f);
 }
 
 // ---- Efficiencies against wavelength and their impulse response (15).

@@ -297,7 +297,9 @@ TEST_F(XScanRoad, ConstantVolumeAgainstDiameterCountsSpheresOfHalfTheDiameter)
 TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
 {
     Form1& w = *f;
+    script().expectDialog("dlogIncident", [&](QWidget&) { w.dialog<dlogIncident>().OKButton.userClick(); });
     choose("Scattered power v. radius");
+    EXPECT_EQ(w.txtF9_min.text(), "90");  // the layout's window of angles, narrowed here
     w.mnuXStepLog.setChecked(false);
     f->txtF9_min.setText("170");
     f->txtF9_max.setText("180");

@@ -21,7 +21,8 @@ protected:
     // Answers the dialogs that a graph type opens (watts and the two-angle contour).
     void expectDialogsOf(const QString& text)
     {
-        if (text == "Watts/sq. m. v. scattering angle" || text == "Contour 2-angle")
+        if (text == "Watts/sq. m. v. scattering angle" || text == "Contour 2-angle" ||
+            text.startsWith("Scattered power"))
             script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
         if (text == "Contour 2-angle")
             script().expectDialog("dlogTwoAngle", [](QWidget& d) { static_cast<dlogTwoAngle&>(d).OKButton.userClick(); });

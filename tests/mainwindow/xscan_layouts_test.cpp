@@ -3,6 +3,7 @@
 // the dialogs some of them open, and the band of the efficiencies' impulse response.
 #include <gtest/gtest.h>
 
+#include "graph/dlogIncident.h"
 #include "mainwindow/selection_fixture.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
@@ -302,3 +303,150 @@ TEST_F(XScanLayouts, AsymmetryAndAlbedo)
 }
 
 } // namespace
+
+// ---- Scattered power (18).
+
+TEST_F(XScanLayouts, PowerGraphsByAxis)
+{
+    Form1& f = *window;
+    const QString maximumMicro = "Maximum (" + kMicro + "m)", minimumMicro = "Minimum (" + kMicro + "m)";
+    const struct {
+        const char* graph;
+        const char* frame;
+        QString maximum, minimum;
+        const char* step;
+        const char* range[3];
+        const char* unit;
+        bool wavelengthAxis;
+    } cases[] = {
+        {"Scattered power v. radius", "Radius", maximumMicro, minimumMicro, "No. of steps", {"0.01", "100", "4"},
+         "mnuRadius_Click", false},
+        {"Scattered power v. diameter", "Diameter", maximumMicro, minimumMicro, "No. of steps", {"0.02", "200", "4"},
+         "mnuDiameter_Click", false},
+        {"Scattered power v. wavelength", "Wavelength", "Maximum (nm)", "Minimum (nm)", "Step (nm)",
+         {"400", "700", "100"}, "mnuDiameter_Click", true},
+    };
+    for (const auto& c : cases) {
+        goldInAir();
+        range("1", "2", "0.5");
+        f.txtAngle.setText("33");
+        f.txtF9_min.setText("1");
+        f.mnuRadiusDiameter.setEnabled(true);
+        f.mnuXStepLog.setChecked(!c.wavelengthAxis);
+        f.lblDistance.setCaption("Distance = 2 m");
+        calls.clear();
+        bool frame1WhileAsked = true;
+        script().expectDialog("dlogIncident", [&](QWidget& d) {
+            auto& dlg = static_cast<dlogIncident&>(d);
+            EXPECT_EQ(dlg.windowTitle(), "Calculation of power") << c.graph;
+            EXPECT_EQ(dlg.txtDistance.text(), "1") << c.graph;
+            EXPECT_FALSE(dlg.txtDistance.visible() || dlg.txtDistance.enabled() || dlg.Label1.visible()) << c.graph;
+            frame1WhileAsked = f.Frame1.visible();
+            dlg.OKButton.userClick();
+        });
+        chooseGraph(c.graph);
+        EXPECT_FALSE(frame1WhileAsked) << c.graph;
+        EXPECT_EQ(f.GraphType, 18);
+        EXPECT_EQ(f.Frame2.caption(), c.frame) << c.graph;
+        EXPECT_EQ(f.Frame2.toolTipText(), "") << c.graph;
+        EXPECT_EQ(f.Label2.caption(), c.maximum) << c.graph;
+        EXPECT_EQ(f.Label3.caption(), c.minimum) << c.graph;
+        EXPECT_EQ(f.Label5.caption(), c.step) << c.graph;
+        expectRange(c.range[0], c.range[1], c.range[2], c.graph);
+        EXPECT_TRUE(called(c.unit)) << c.graph;
+        EXPECT_FALSE(f.mnuRadiusDiameter.enabled()) << c.graph;
+        EXPECT_TRUE(called("mnuRI_IAPWS_Click")) << c.graph;
+        EXPECT_TRUE(called("mnuRI_Vacuum2_Click")) << c.graph;
+        EXPECT_TRUE(called("mnuLarge_Click")) << c.graph;  // a screen 1024 pixels wide
+        EXPECT_EQ(f.txtLambda.text(), "0.65") << c.graph;
+        // The scale of each axis.
+        EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled()) << c.graph;
+        EXPECT_EQ(f.mnuXStepLog.checked(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(f.optXLog.value(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(f.OptLog.value(), !c.wavelengthAxis) << c.graph;
+        // The wavelength axis takes the drop radius in the angle box; the light boxes vary along it.
+        EXPECT_EQ(f.txtAngle.visible(), c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(f.txtLambda.visible(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(f.txtRefractReal.visible(), !c.wavelengthAxis) << c.graph;
+        if (c.wavelengthAxis) {
+            EXPECT_EQ(f.txtAngle.text(), "10");
+            EXPECT_EQ(f.Label19.caption(), "Radius (" + kMicro + "m):");
+            EXPECT_TRUE(f.Label19.visible());
+            EXPECT_EQ(f.txtAngle.backColor(), tk::kWhite);
+        }
+        // The scattering angles over which the power is collected.
+        EXPECT_TRUE(f.Frame9.visible()) << c.graph;
+        EXPECT_EQ(f.Frame9.caption(), "Scattering angle") << c.graph;
+        EXPECT_EQ(f.txtF9_min.text(), "90") << c.graph;
+        EXPECT_EQ(f.txtF9_max.text(), "180") << c.graph;
+        EXPECT_EQ(f.txtF9_step.text(), "0.1") << c.graph;
+        EXPECT_EQ(f.Label35.caption(), "Step size") << c.graph;
+        EXPECT_FALSE(f.txtF9_fixed.visible() || f.Label30.visible() || f.Label32.visible()) << c.graph;
+        // One wavelength, one size, every polarisation.
+        EXPECT_EQ(f.cboWave.text(), "1") << c.graph;
+        EXPECT_FALSE(f.cboWave.enabled()) << c.graph;
+        EXPECT_FALSE(f.chkComponents.visible()) << c.graph;
+        EXPECT_TRUE(f.optMono.value()) << c.graph;
+        EXPECT_FALSE(f.optMono.visible() || f.optDisp.visible()) << c.graph;
+        EXPECT_EQ(f.cboPol.text(), "All 3") << c.graph;
+        EXPECT_TRUE(f.cboPol.visible()) << c.graph;
+        EXPECT_FALSE(f.Frame5.visible() || f.cboBright.visible()) << c.graph;
+        EXPECT_TRUE(f.Frame8.visible()) << c.graph;
+        EXPECT_EQ(f.lblDistance.caption(), "") << c.graph;
+    }
+
+    // Any other type gives the dialog its distance back and the second-parameter frame its map form.
+    chooseGraph("Phase function");
+    const dlogIncident& d = f.dialog<dlogIncident>();
+    EXPECT_EQ(d.windowTitle(), "Calculation of Watts/sq m ");
+    EXPECT_TRUE(d.txtDistance.visible() && d.txtDistance.enabled() && d.Label1.visible());
+    EXPECT_FALSE(f.Frame9.visible());
+    EXPECT_EQ(f.Frame9.caption(), "Refractive index sphere");
+    EXPECT_TRUE(f.txtF9_fixed.visible());
+}
+
+// Kept parameters and a file being read leave the range (and the radius in the angle box) alone;
+// the dialog opens all the same. The graph size follows the screen unless a file is drawn over
+// the graph.
+TEST_F(XScanLayouts, PowerGraphsKeepTheRangeWhenKeptOrReadFromAFile)
+{
+    Form1& f = *window;
+    const auto answer = [&] {
+        script().expectDialog("dlogIncident", [&](QWidget&) { f.dialog<dlogIncident>().OKButton.userClick(); });
+    };
+    f.mnuKeepParameters.setChecked(true);
+    goldInAir();
+    range("1", "2", "0.5");
+    calls.clear();
+    answer();
+    chooseGraph("Scattered power v. radius");
+    expectRange("1", "2", "0.5", "kept");
+    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_EQ(f.txtF9_min.text(), "90");  // the angle window is written all the same
+
+    f.mnuKeepParameters.setChecked(false);
+    f.LoadingFile = 1;
+    f.txtAngle.setText("33");
+    answer();
+    chooseGraph("Scattered power v. wavelength");
+    expectRange("1", "2", "0.5", "file");
+    EXPECT_EQ(f.txtAngle.text(), "33");
+    f.LoadingFile = 0;
+
+    const struct {
+        int width;
+        int overplotFromFile;
+        const char* size;  // nullptr: neither
+    } sizes[] = {{1024, 0, "mnuLarge_Click"}, {1025, 0, "mnuVLarge_Click"}, {1600, 1, nullptr}};
+    for (const auto& s : sizes) {
+        f.ScreenWidthPx = s.width;
+        f.OverplotFromFile = s.overplotFromFile;
+        calls.clear();
+        if (s.overplotFromFile == 0)  // drawing a file over the graph leaves the layout alone
+            answer();
+        chooseGraph("Scattered power v. diameter");
+        EXPECT_EQ(called("mnuLarge_Click"), s.size && std::string(s.size) == "mnuLarge_Click") << s.width;
+        EXPECT_EQ(called("mnuVLarge_Click"), s.size && std::string(s.size) == "mnuVLarge_Click") << s.width;
+    }
+    f.OverplotFromFile = 0;
+}
