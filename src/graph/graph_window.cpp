@@ -13,7 +13,7 @@
 #include "graph/series_layout.h"
 #include "graph/y_limits.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/pending_routines.h"
+#include "colour/colour_of_wavelength.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"

@@ -2,7 +2,12 @@
 
 #include "colour/ui/band_dialog.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/pending_routines.h"
+#include "graph/display_options.h"
+#include "refractive/ui/refractive_menus.h"
+#include "colour/ui/colour_window.h"
+#include "colour/ui/spectrum_menu.h"
+#include "simulation/ui/sky_simulation.h"
+#include "files/ui/result_file_window.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"

@@ -2,7 +2,8 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entry.h"
-#include "mainwindow/pending_routines.h"
+#include "control/commands.h"
+#include "distributions/ui/distributions.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 

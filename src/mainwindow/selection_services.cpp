@@ -3,7 +3,12 @@
 #include "control/debye_label.h"
 #include "mainwindow/commands.h"
 
-#include "mainwindow/pending_routines.h"
+#include "control/commands.h"
+#include "graph/display_options.h"
+#include "refractive/ui/refractive_menus.h"
+#include "scattering/mie/ui/ray_orders.h"
+#include "scattering/beams/ui/illumination.h"
+#include "scattering/models/ui/drop_shape_window.h"
 #include "timedomain/ui/pulse_convolution.h"
 #include "control/services.h"
 

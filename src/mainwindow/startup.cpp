@@ -12,8 +12,18 @@
 #include "mainwindow/hidden_keys.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
-#include "mainwindow/not_yet_available.h"
-#include "mainwindow/pending_routines.h"
+#include "control/commands.h"
+#include "graph/display_options.h"
+#include "graph/graph_window.h"
+#include "refractive/ui/water_tables_window.h"
+#include "refractive/ui/refractive_menus.h"
+#include "colour/ui/colour_window.h"
+#include "colour/ui/wavelengths.h"
+#include "distributions/ui/distributions.h"
+#include "scattering/mie/ui/ray_orders.h"
+#include "scattering/beams/ui/illumination.h"
+#include "simulation/ui/plot_lee.h"
+#include "simulation/ui/sky_simulation.h"
 #include "mainwindow/selection.h"
 #include "mainwindow/selection_lists.h"
 #include "platform/core/numbers.h"
@@ -433,5 +443,4 @@ void connectForm1Handlers(Form1& f)
     connectDistributionHandlers(f);
     connectRefractiveHandlers(f);
     installHelpWindow(&f);
-    connectItemsNotYetAvailable(f);  // last: it replaces stand-ins connected above
 }

@@ -14,7 +14,7 @@
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/pending_routines.h"
+#include "scattering/beams/ui/illumination.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"

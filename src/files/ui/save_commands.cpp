@@ -8,7 +8,7 @@
 #include "files/ui/result_file_window.h"
 #include "files/volume_file.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/pending_routines.h"
+#include "files/ui/text_export_window.h"
 #include "platform/core/clock.h"
 #include "platform/core/replace_file.h"
 #include "platform/environment.h"

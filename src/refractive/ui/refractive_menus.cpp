@@ -6,7 +6,7 @@
 
 #include "colour/rgb.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/pending_routines.h"
+#include "colour/colour_of_wavelength.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"

@@ -14,7 +14,7 @@
 #include "refractive/metal_tables.h"
 #include "refractive/relative_index.h"
 #include "refractive/rix_file.h"
-#include "mainwindow/pending_routines.h"
+#include "refractive/ui/refractive_menus.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
 
