@@ -104,7 +104,8 @@ public:
         if (coatedSphere())
             return;
         sellmeierRange();
-        if (beams() || negativeImaginaryIndex() || unknownMethod() || powerLogSteps() || secondParameter() ||
+        if (beams() || negativeImaginaryIndex() || unknownMethod() || powerLogSteps() || powerAngleWindow() ||
+            secondParameter() ||
             distributionDeviation())
             return;
         axisLimits();
@@ -1078,6 +1079,68 @@ private:
             tell("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
     }
 
+    // The boxes of an angle window: a step, its first and its last angle (degrees).
+    struct AngleBoxes {
+        tk::Control& stepBox;
+        QString stepText;
+        tk::Control& minBox;
+        tk::Control& maxBox;
+        double step, lo, hi;
+    };
+
+    // An angle window on the grid of its step: a step above zero that divides 90 degrees,
+    // ends within 0 .. 180 degrees when `within180`, the first end not beyond the last (nor
+    // equal to it unless `oneAngle`), and arrays of the grid that fit in memory.
+    bool angleWindow(const AngleBoxes& b, bool within180, bool beyond180, bool oneAngle)
+    {
+        if (b.step <= 0) {
+            mark(b.stepBox);
+            return refuse("Step size must be greater than zero");
+        }
+        if (!check_rules::isSubMultipleOf90(b.step)) {
+            mark(b.stepBox);
+            return refuse("Must be a sub-multiple of 90 degrees");
+        }
+        if (within180) {
+            if (b.lo < 0) {
+                mark(b.minBox);
+                return refuse("Minimum angle < 0 degrees");
+            }
+            if (b.lo > 180 && !beyond180) {
+                mark(b.minBox);
+                return refuse("Minimum angle > 180 degrees");
+            }
+            if (b.hi < 0) {
+                mark(b.maxBox);
+                return refuse("Maximum angle < 0 degrees");
+            }
+            if (b.hi > 180 && !beyond180) {
+                mark(b.maxBox);
+                return refuse("Maximum angle > 180 degrees");
+            }
+        }
+        if (b.lo > b.hi) {
+            mark(b.minBox);
+            mark(b.maxBox);
+            return refuse("Minimum angle > Maximum angle");
+        }
+        if (b.lo == b.hi && !oneAngle) {
+            mark(b.minBox);
+            mark(b.maxBox);
+            return refuse("Minimum angle = Maximum angle");
+        }
+        // The arrays of the angle grid must fit in memory.
+        const double points = control::anglePointsFor(b.step, b.lo, b.hi);
+        if (points <= control::kMaxAnglePoints + 0.5)
+            return false;
+        mark(b.stepBox);
+        return refuse("A step of " + b.stepText + " degrees gives " + q(formatNumber(points, "#,##0")) +
+                      " angles, more than the result arrays can hold in memory (" +
+                      q(formatNumber(control::kMaxAnglePoints, "#,##0")) + " at most)." + kCR +
+                      "The smallest step for this range is " +
+                      q(plainText(control::smallestAngleStepFor(b.lo, b.hi))) + " degrees.");
+    }
+
     bool angleRange()
     {
         // The angle maps compute on the grid of their step over 0 .. 180 degrees whatever the
@@ -1085,58 +1148,19 @@ private:
         const bool angleMap = f.GraphType >= 22 && f.GraphType <= 25;
         if (f.GraphType != 1 && !angleMap)
             return false;
-        if (step() <= 0) {
-            mark(f.cboStep);
-            return refuse("Step size must be greater than zero");
-        }
-        if (!check_rules::isSubMultipleOf90(step())) {
-            mark(f.cboStep);
-            return refuse("Must be a sub-multiple of 90 degrees");
-        }
-        if (planeWave() || angleMap) {
-            const bool heiligenschein = f.CalcMethod == 16;
-            if (xMin < 0) {
-                mark(f.txtXmin);
-                return refuse("Minimum angle < 0 degrees");
-            }
-            if (xMin > 180 && !heiligenschein) {
-                mark(f.txtXmin);
-                return refuse("Minimum angle > 180 degrees");
-            }
-            if (xMax < 0) {
-                mark(f.txtXmax);
-                return refuse("Maximum angle < 0 degrees");
-            }
-            if (xMax > 180 && !heiligenschein) {
-                mark(f.txtXmax);
-                return refuse("Maximum angle > 180 degrees");
-            }
-        }
-        if (xMin > xMax) {
-            mark(f.txtXmin);
-            mark(f.txtXmax);
-            return refuse("Minimum angle > Maximum angle");
-        }
-        if (xMin == xMax) {
-            mark(f.txtXmin);
-            mark(f.txtXmax);
-            return refuse("Minimum angle = Maximum angle");
-        }
-        return angleCount();
+        return angleWindow({f.cboStep, f.cboStep.text(), f.txtXmin, f.txtXmax, step(), xMin, xMax},
+                           planeWave() || angleMap, f.CalcMethod == 16, false);
     }
 
-    // The arrays of the angle grid must fit in memory.
-    bool angleCount()
+    // The power graphs sum over the angle window of the second-parameter boxes, on the grid of
+    // their step over 0 .. 180 degrees: a step of 0 would size that grid without end.
+    bool powerAngleWindow()
     {
-        const double points = control::anglePointsFor(step(), xMin, xMax);
-        if (points <= control::kMaxAnglePoints + 0.5)
+        if (f.GraphType != 18)
             return false;
-        mark(f.cboStep);
-        return refuse("A step of " + f.cboStep.text() + " degrees gives " + q(formatNumber(points, "#,##0")) +
-                      " angles, more than the result arrays can hold in memory (" +
-                      q(formatNumber(control::kMaxAnglePoints, "#,##0")) + " at most)." + kCR +
-                      "The smallest step for this range is " +
-                      q(plainText(control::smallestAngleStepFor(xMin, xMax))) + " degrees.");
+        return angleWindow({f.txtF9_step, f.txtF9_step.text(), f.txtF9_min, f.txtF9_max, tk::valueOf(f.txtF9_step),
+                            tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max)},
+                           true, false, true);
     }
 
     // Amplitude limits of angle graphs. A limit that reads "Automatic" is not compared: its

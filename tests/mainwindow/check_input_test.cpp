@@ -251,6 +251,34 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              f.cboStep.setText("1");
          },
          {}, 0},
+        // The angle window of the power graphs, in the second-parameter boxes.
+        {"power graph without an angle step", [](Form1& f) { f.GraphType = 18, f.txtF9_step.setText(""); },
+         {{kInput, "Step size must be greater than zero"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+        {"power graph at an angle step of 0.7", [](Form1& f) { f.GraphType = 18, f.txtF9_step.setText("0.7"); },
+         {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+        {"power graph from -5 degrees", [](Form1& f) { f.GraphType = 18, f.txtF9_min.setText("-5"); },
+         {{kInput, "Minimum angle < 0 degrees"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+        {"power graph to 190 degrees", [](Form1& f) { f.GraphType = 18, f.txtF9_max.setText("190"); },
+         {{kInput, "Maximum angle > 180 degrees"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+        {"power graph from 20 to 10 degrees", [](Form1& f) { f.GraphType = 18, f.txtF9_min.setText("20"); },
+         {{kInput, "Minimum angle > Maximum angle"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max}; })},
+        {"power graph at the one angle of 10 degrees",
+         [](Form1& f) { f.GraphType = 18, f.txtXmin.setText("1"), f.txtF9_min.setText("10"); }, {}, 0},
+        {"power graph from 170 to 180 degrees by 0.5",
+         [](Form1& f) {
+             f.GraphType = 18, f.txtXmin.setText("1");
+             f.txtF9_min.setText("170"), f.txtF9_max.setText("180"), f.txtF9_step.setText("0.5");
+         },
+         {}, 0},
+        {"power graph at an angle step of 0.00001", [](Form1& f) { f.GraphType = 18, f.txtF9_step.setText("0.00001"); },
+         {{kInput, "A step of 0.00001 degrees gives 18,000,001 angles, more than the result arrays can hold in "
+                   "memory (1,800,001 at most)." + kCR + "The smallest step for this range is 0.0001 degrees."}},
+         1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
         // Second parameter of maps and of the impulse response.
         {"map with an empty parameter range",
          [](Form1& f) {
@@ -1218,6 +1246,25 @@ TEST_F(CheckInputTest, NewPlotComputesNothingAfterARefusal)
         EXPECT_EQ(f.InputError, 0); // New plot takes the refusal back once it has ended the command
         EXPECT_TRUE(script().pending().isEmpty());
     }
+}
+
+// The power graph's angle grid comes from the second-parameter boxes: New plot with an empty
+// step box is refused before the grid is sized (it used to size its arrays without end).
+TEST_F(CheckInputTest, PowerGraphWithoutAnAngleStepComputesNothing)
+{
+    Form1 f;
+    ready(f);
+    f.cboType.setText("Mie");
+    f.GraphType = 18;
+    f.GraphSubtype = 3;
+    f.txtXmin.setText("400");
+    f.txtXmax.setText("700");
+    f.cboStep.setText("10");
+    f.txtF9_step.setText("");
+    script().expectMessage(kInput, "Step size must be greater than zero", tk::Ok);
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
+    EXPECT_FALSE(f.CalculationRunning);
+    EXPECT_EQ(f.txtF9_step.backColor(), kRed);
 }
 
 } // namespace

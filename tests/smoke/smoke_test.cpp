@@ -5,7 +5,6 @@
 // running after a short while is stopped through its Stop button, as a user would.
 //
 // ./test runs it headless and, through tools/smoke.sh, once more on a real X display (xvfb).
-#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,45 +25,26 @@
 #include "platform/events.h"
 #include "platform/menu.h"
 #include "support/menu_walk.h"
+#include "smoke/smoke_window.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
 
-class Smoke : public ::testing::Test {
+class Smoke : public SmokeWindowTest {
 protected:
     void SetUp() override
     {
         // The run answers whatever is asked; only what breaks the program fails it.
-        // SMOKE_VERBOSE=1 lists every box and dialog on standard error.
-        tk::useScriptedUi([this](const std::string& what) {
-            asked.push_back(what);
-            if (qEnvironmentVariableIsSet("SMOKE_VERBOSE"))
-                std::fprintf(stderr, "asked: %s\n", what.c_str());
-        });
-        if (!qEnvironmentVariableIsSet("DISPLAY") || QGuiApplication::platformName() == "offscreen")
-            tk::setScreenSize(1024, 768);
-        tk::setProgramFolder(ARCOLUX_DATA_DIR);
-        f = std::make_unique<Form1>();
-        ASSERT_TRUE(Form_Load(*f));
-        f->show();
-        settle();
-        // A calculation that runs longer than a moment is stopped as a user would.
-        tk::setDoEventsHook([this] {
-            if (!f || !f->CalculationRunning || clock.elapsed() < kPatienceMs || stopping)
-                return;
-            if (!f->cmdStop.seen() || !f->cmdStop.enabled())
-                return;
-            stopping = true;
-            tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-            f->cmdStop.userClick();
-        });
-    }
-    void TearDown() override
-    {
-        tk::setDoEventsHook({});
-        f.reset();
-        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+        // SMOKE_VERBOSE=1 lists every box and dialog on standard error. A calculation that
+        // runs longer than a moment is stopped as a user would.
+        startWindow(
+            [this](const std::string& what) {
+                asked.push_back(what);
+                if (qEnvironmentVariableIsSet("SMOKE_VERBOSE"))
+                    std::fprintf(stderr, "asked: %s\n", what.c_str());
+            },
+            kPatienceMs);
     }
 
     // One user action; afterwards the window must be idle again.
@@ -91,10 +71,7 @@ protected:
     }
 
     static constexpr int kPatienceMs = 1500;
-    std::unique_ptr<Form1> f;
     std::vector<std::string> asked;
-    QElapsedTimer clock;
-    bool stopping = false;
 };
 
 // On the screen the program starts on (a 1024 x 768 one under tools/smoke.sh), the whole

@@ -1,0 +1,368 @@
+// Every graph type with every calculation method the window lets a user choose for it, each
+// computed once by New plot on small inputs (a coarse grid, few points), on the real window.
+// A case fails on a crash, a hang or a modal window left open; a refusal with a message is a
+// result like any other and goes to the log with its message.
+//
+// The walk runs on a real X display (tools/smoke.sh starts one); headless it runs only when
+// SMOKE_CASES=1 is set, so that ./test pays for it once. The log of the cases is written
+// beside the test program (smoke_cases.log).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/graph_type_codes.h"
+#include "mainwindow/startup.h"
+#include "platform/controls.h"
+#include "platform/core/numbers.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/messages.h"
+#include "smoke/smoke_window.h"
+#include "support/scratch.h"
+
+namespace {
+
+// ---- The case under way, for the crash and hang reports. Both are written from a signal
+// handler or another thread, so the text sits in a fixed buffer and goes out through write().
+
+char currentCase[512] = "start-up";
+std::atomic<long long> caseStartMs{0};
+std::atomic<bool> watching{false};
+
+long long nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void writeRaw(const char* a, const char* b = "", const char* c = "")
+{
+    for (const char* s : {a, b, c})
+        if (const size_t n = std::strlen(s); n > 0 && ::write(STDERR_FILENO, s, n) < 0)
+            return;
+}
+
+void reportCrash(int signal)
+{
+    writeRaw("\nsmoke: CRASH (signal ", strsignal(signal), ")\n");
+    writeRaw("smoke: in case: ", currentCase, "\n");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Each case gets this long before the run is called hung. It is a bound on a hang, far above
+// what a case on small inputs takes (a second or so even under the sanitizers), not a
+// measure of speed.
+int caseSeconds()
+{
+    const int s = qEnvironmentVariableIntValue("SMOKE_CASE_SECONDS");
+    return s > 0 ? s : 60;
+}
+
+class Guard {
+public:
+    Guard()
+    {
+        for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(s, reportCrash);
+        watching = true;
+        watchdog_ = std::thread([] {
+            const long long bound = 1000LL * caseSeconds();
+            while (watching) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                const long long start = caseStartMs;
+                if (start > 0 && nowMs() - start > bound) {
+                    writeRaw("\nsmoke: HANG: a case still running after its bound\nsmoke: in case: ", currentCase,
+                             "\n");
+                    std::_Exit(3);
+                }
+            }
+        });
+    }
+    ~Guard()
+    {
+        watching = false;
+        watchdog_.join();
+        for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(s, SIG_DFL);
+    }
+
+private:
+    std::thread watchdog_;
+};
+
+void beginCase(const QString& what)
+{
+    const QByteArray text = what.toUtf8();
+    const size_t n = std::min(sizeof currentCase - 1, size_t(text.size()));
+    std::memcpy(currentCase, text.constData(), n);
+    currentCase[n] = 0;
+    caseStartMs = nowMs();
+}
+void endCase() { caseStartMs = 0; }
+
+// ---- Small inputs.
+
+// The nice step (1, 2 or 5 times a power of ten) that divides `span` into at most `points`
+// intervals. Every such step up to 10 also divides 90 degrees, as the angle grids require.
+double coarseStep(double span, int points)
+{
+    const double raw = span / points;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * decade >= raw * (1 - 1e-9))
+            return m * decade;
+    return 10 * decade;
+}
+
+void capCount(tk::TextBox& box, int most)
+{
+    if (box.visible() && tk::valueOf(box) > most)
+        box.setText(QString::number(most));
+}
+
+// Few points along the axis, few steps of a map's second parameter and of a Lee diagram's
+// radii, and a drop of at most 10 um where the size box is shown: what a case computes then
+// takes a moment, whatever the method.
+void smallInputs(Form1& f)
+{
+    constexpr int kAxisPoints = 40;
+    // Rayleigh and Airy theory take a real index only: the sphere gets a fixed real one.
+    if (f.CalcMethod == 3 || f.CalcMethod == 5) {
+        if (!f.mnuRI_Fixed1.checked())
+            f.mnuRI_Fixed1.userClick();
+        f.txtRefractImag.setText("0");
+    }
+    // Some scans over wavelength start on a band wider than the start-up water model
+    // covers (200 to 2000 nm): the visible band instead.
+    if (f.GraphType >= 10 && f.GraphType <= 18 && selection::isWavelengthGraph(f.GraphType, f.GraphSubtype) &&
+        (tk::valueOf(f.txtXmin) < 200 || tk::valueOf(f.txtXmax) > 2000)) {
+        f.txtXmin.setText("400");
+        f.txtXmax.setText("700");
+    }
+    if (f.mnuXStepLog.checked()) {
+        if (tk::valueOf(f.cboStep) > kAxisPoints)
+            f.cboStep.setText(QString::number(kAxisPoints));
+    } else {
+        const double span = std::abs(tk::valueOf(f.txtXmax) - tk::valueOf(f.txtXmin));
+        const double step = tk::valueOf(f.cboStep);
+        if (step > 0 && span / step > kAxisPoints)
+            f.cboStep.setText(QString::fromStdString(plainText(coarseStep(span, kAxisPoints))));
+    }
+    capCount(f.txtF9_step, 4);
+    capCount(f.txtRstep, 10);
+    if (f.txtRadius.seen() && tk::valueOf(f.txtRadius) > 10)
+        f.txtRadius.setText("10");
+}
+
+// ---- The walk.
+
+struct Outcome {
+    QString result;         // how New plot ended (or "not offered": no New plot)
+    QStringList messages;   // boxes and dialogs answered, in order
+    qint64 ms = 0;
+};
+
+class SmokeCases : public SmokeWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("SMOKE_CASES"))
+            GTEST_SKIP() << "runs on a real X display (tools/smoke.sh), or headless with SMOKE_CASES=1";
+        // Boxes get the scripted answer (Cancel, No or OK); a dialog is left through its
+        // default button, as a user accepting what it offers. A run that goes on past the
+        // patience is stopped as a user would, and fails its case.
+        startWindow([this](const std::string& what) { answer(QString::fromStdString(what)); }, kPatienceMs);
+    }
+
+    void answer(const QString& what)
+    {
+        asked << what;
+        static const QString kDialog = "Unexpected dialog ";
+        if (!what.startsWith(kDialog))
+            return;
+        const QString name = what.mid(kDialog.size()).section(' ', 0, 0);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                if (tk::CommandButton* ok = tk::defaultButtonOf(w))
+                    ok->userClick();
+    }
+
+    void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    void typeKeys(std::initializer_list<int> keys, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        for (int k : keys)
+            tk::KeyPreview::userKey(f.get(), k, modifiers);
+        settle();
+    }
+
+    // The window as it is after the hidden expert sequence and the Special key pair: every
+    // graph type and method the lists can hold.
+    void openEveryList()
+    {
+        typeKeys({Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T});
+        typeKeys({Qt::Key_K, Qt::Key_W}, Qt::ShiftModifier);
+        ASSERT_EQ(f->ExpertMode, 2);
+        ASSERT_TRUE(f->mnuSpecial.enabled());
+    }
+
+    static QStringList distinct(const QStringList& list)
+    {
+        QStringList d;
+        for (const QString& s : list)
+            if (!d.contains(s))
+                d << s;
+        return d;
+    }
+
+    static void choose(tk::ComboBox& list, int index)
+    {
+        if (list.listIndex() == index && list.onClick)
+            list.onClick();
+        else
+            list.userSelect(index);
+    }
+
+    // One case: defaults, the graph type, the method, small inputs, New plot.
+    Outcome runCase(int graph, const QString& method)
+    {
+        Outcome o;
+        asked.clear();
+        tk::uiScript().clear();
+        stopping = false;
+        clock.start();
+        f->cmdDefault.userClick();
+        // Each graph type with its own defaults, not those the last case kept.
+        if (f->mnuKeepParameters.checked())
+            f->mnuKeepParameters.userClick();
+        EXPECT_FALSE(f->mnuKeepParameters.checked());
+        asked.clear();  // what Restore defaults itself opens
+        tk::uiScript().clear();
+        // The graph type, then the method, each as a click on its entry; a click on the entry
+        // already chosen runs its handler too, so every case has the layouts of both.
+        choose(f->cboGraph, graph);
+        if (!f->cboType.enabled() && f->cboType.text() != method) {
+            o.result = "not offered";
+            return o;
+        }
+        choose(f->cboType, f->cboType.items().indexOf(method));
+        smallInputs(*f);
+        clock.start();
+        // The button's own handler, called as the click calls it, tells how the run ended.
+        EXPECT_TRUE(f->cmdNewPlot.seen() && f->cmdNewPlot.enabled());
+        const RunOutcome outcome = cmdNewPlot_Click(*f);
+        settle();
+        o.ms = clock.elapsed();
+        for (const tk::ShownMessage& m : tk::uiScript().shown())
+            o.messages << m.title + ": " + QString(m.prompt).replace(QChar('\r'), ' ');
+        for (const QString& a : asked)
+            if (a.startsWith("Unexpected dialog "))
+                o.messages << "dialog " + a.mid(18).section(' ', 0, 0);
+        o.result = stopping                                ? "stopped by the walk"
+                   : outcome == RunOutcome::Completed ? "computed"
+                   : outcome == RunOutcome::Stopped   ? "ended by the program"
+                                                      : "refused";
+        tk::uiScript().clear();
+        return o;
+    }
+
+    static constexpr int kPatienceMs = 20000;
+    QStringList asked;
+};
+
+TEST_F(SmokeCases, EveryGraphTypeWithEveryMethodItAccepts)
+{
+    openEveryList();
+    const QStringList graphs = f->cboGraph.items();
+    const QStringList methods = distinct(f->cboType.items());
+    ASSERT_GE(graphs.size(), 50);
+    ASSERT_GE(methods.size(), 15);
+
+    QFile logFile(picturePath("smoke_cases.log"));
+    ASSERT_TRUE(logFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    QTextStream log(&logFile);
+    const bool verbose = qEnvironmentVariableIsSet("SMOKE_VERBOSE");
+
+    Guard guard;
+    int computed = 0, refused = 0, ended = 0, stoppedCount = 0, notOffered = 0, boxes = 0;
+    for (const QString& method : methods) {
+        for (int g = 0; g < graphs.size(); ++g) {
+            const QString what = graphs[g] + " | " + method;
+            beginCase(what);
+            if (verbose)
+                std::fprintf(stderr, "case: %s\n", what.toUtf8().constData());
+            Outcome o;
+            try {
+                o = runCase(g, method);
+            } catch (const std::exception& e) {
+                // In the program an exception out of a handler ends it: a crash of this case.
+                FAIL() << "exception \"" << e.what() << "\" in case: " << what.toStdString();
+            }
+            endCase();
+            // A graph type that fixes the method (the list is then disabled) is computed
+            // once, with the method it fixes.
+            if (o.result == "not offered") {
+                ++notOffered;
+                log << what << " | not offered: the graph type takes " << f->cboType.text() << "\n";
+                continue;
+            }
+            const bool stopped = o.result == "stopped by the walk";
+            computed += o.result == "computed";
+            refused += o.result == "refused";
+            ended += o.result == "ended by the program";
+            stoppedCount += stopped;
+            boxes += o.messages.size();
+            log << what << " | " << o.result << " | " << o.ms << " ms";
+            for (const QString& m : o.messages)
+                log << " | " << m;
+            log << "\n";
+            log.flush();
+            SCOPED_TRACE(what.toStdString());
+            EXPECT_FALSE(f->CalculationRunning);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                EXPECT_FALSE(w->isVisible() && w->windowModality() != Qt::NonModal)
+                    << "modal window left open: " << w->objectName().toStdString();
+            ASSERT_TRUE(f->isVisible());
+            if (stopped)
+                ADD_FAILURE() << "still running after " << kPatienceMs / 1000 << " s on small inputs: stopped";
+        }
+    }
+    const QString summary = QString("smoke: %1 cases computed, %2 refused, %3 ended by the program, %4 stopped by "
+                                    "the walk, %5 not offered; %6 boxes and dialogs answered; log: %7")
+                                .arg(computed)
+                                .arg(refused)
+                                .arg(ended)
+                                .arg(stoppedCount)
+                                .arg(notOffered)
+                                .arg(boxes)
+                                .arg(logFile.fileName());
+    log << summary << "\n";
+    std::printf("%s\n", summary.toUtf8().constData());
+}
+
+} // namespace
