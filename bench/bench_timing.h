@@ -13,9 +13,11 @@
 #include <QCoreApplication>
 
 #include "control/commands.h"
+#include "control/services.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
+#include "platform/events.h"
 #include "platform/messages.h"
 
 namespace bench {
@@ -30,6 +32,15 @@ inline int prepareOffscreenRun(int argc, char** argv)
     tk::setScreenSize(1024, 768);
     tk::setProgramFolder(ARCOLUX_DATA_DIR);
     return argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
+}
+
+// The colour images are left to stand-ins that let the events run as the image routines do and
+// paint nothing, so that a map's or an impulse response's figure is that of its calculation.
+inline void paintNoImages()
+{
+    auto& svc = control::services();
+    svc.PlotBow = [](Form1&) { tk::DoEvents(); };
+    svc.PlotLee = [](Form1&) {};
 }
 
 inline double seconds(const std::function<void()>& work)

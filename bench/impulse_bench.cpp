@@ -12,9 +12,7 @@
 #include <cstdio>
 
 #include "bench_timing.h"
-#include "control/services.h"
 #include "mainwindow/selection.h"
-#include "platform/events.h"
 #include "timedomain/ui/dlogImpulse.h"
 
 namespace {
@@ -36,9 +34,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repeat = bench::prepareOffscreenRun(argc, argv);
-    auto& svc = control::services();
-    svc.PlotBow = [](Form1&) { tk::DoEvents(); };
-    svc.PlotLee = [](Form1&) {};
+    bench::paintNoImages();
 
     auto f = bench::startedWindow();
     f->LoadingFile = 1;  // no modal dialog: the pulse is set from its boxes below

@@ -17,8 +17,6 @@
 
 #include "bench_timing.h"
 #include "control/map_steps.h"
-#include "control/services.h"
-#include "platform/events.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 
@@ -106,9 +104,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repeat = bench::prepareOffscreenRun(argc, argv);
-    auto& svc = control::services();
-    svc.PlotBow = [](Form1&) { tk::DoEvents(); };
-    svc.PlotLee = [](Form1&) {};
+    bench::paintNoImages();
 
     auto f = bench::startedWindow();
     f->cboGraph.setText("Map: angle v. radius");
