@@ -8,6 +8,7 @@
 #include "control/form_access.h"
 #include "control/run_refusals.h"
 #include "control/services.h"
+#include "control/white_light_road.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -128,8 +129,7 @@ void leeDiagramSteps(Form1& f)
         if (s.GraphSubtype == 1) {
             s.Radius = s.MapParamMin * std::pow(static_cast<double>(s.LogStepRatio), s.StepIndex);
         } else if (s.GraphSubtype == 2) {
-            s.RefractReal = s.MapParamMin + (static_cast<double>(s.MapParamMax) - s.MapParamMin) * s.StepIndex /
-                                                 s.MapParamSteps;
+            s.RefractReal = leeStepIndex(f, s.StepIndex);
             f.txtRefractReal.setText(qs(plainText(s.RefractReal)));
             s.RelRefractImag = valueOf(f.txtRefractImag);
             s.RefractMedium = valueOf(f.txtRefractMedium);

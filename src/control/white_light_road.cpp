@@ -62,8 +62,9 @@ bool wavelengthValues(Form1& f, std::int32_t j)
     else
         s.Wavelength = s.Wavelengths[static_cast<std::size_t>(j)];
     if (leeAgainstIndex) {
-        // The index of the diagram's step, the same at every wavelength.
-        s.RelIndexRe = s.RefractReal / s.RefractMedium;
+        // The index of the diagram's step, the same at every wavelength (a water source would
+        // give every column the index of water).
+        s.RelIndexRe = leeStepIndex(f, s.StepIndex) / s.RefractMedium;
         s.RelIndexIm = s.RelRefractImag / s.RefractMedium;
     } else if (s.CalcMethod == 13) {
         // The coated sphere takes its layers' indices from its own materials.
@@ -423,6 +424,12 @@ RoadEnd whiteLightRoad(Form1& f)
     canvas.setForeColor(tk::kBlack);
     whiteLightTotals(f);
     return RoadEnd::WhiteLight;
+}
+
+double leeStepIndex(const Form1& f, std::int32_t k)
+{
+    const auto& s = st(f);
+    return s.MapParamMin + (static_cast<double>(s.MapParamMax) - s.MapParamMin) * k / s.MapParamSteps;
 }
 
 void whiteLightTotals(Form1& f)

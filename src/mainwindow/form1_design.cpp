@@ -71,15 +71,18 @@ void layOutControls(QWidget* w, Form1Controls& c)
     QWidget* f3 = c.Frame3.container();
     label(c.Label7, f3, 120, 350, 1620, 225, "Radius (" + kMicro + "m)");  // room for "Size parameter x"
     text(c.txtRadius, f3, 120, 600, 855);
-    label(c.Label24, f3, 1140, 350, 975, 225, "Maximum radius");
-    text(c.txtRmax, f3, 1140, 600, 855);
+    // The upper limit and the step count of a Lee diagram's range, in rows under its lower
+    // limit (which the Lee layout moves to 1320, 170 beside its label); the labels as wide as
+    // that label, whose caption ends before the boxes.
+    label(c.Label24, f3, 120, 590, 1620, 225, "Maximum radius");
+    text(c.txtRmax, f3, 1320, 530, 495);
     label(c.Label11, f3, 120, 1140, 975, 225, "Std Dev %");
     editable(c.cboSD, f3, 120, 1365, 855, "1");
     label(c.Label13, f3, 1140, 1140, 975, 225, "N");
     editable(c.cboN, f3, 1140, 1365, 855);
     c.cboN.setToolTipText("Number of samples to approximate statistical distribution");
-    label(c.Label25, f3, 2160, 1140, 975, 225, "No. of steps");
-    text(c.txtRstep, f3, 2160, 1365, 855);
+    label(c.Label25, f3, 120, 950, 1620, 225, "No. of steps");
+    text(c.txtRstep, f3, 1320, 890, 495);
     option(c.optMono, f3, 1800, 240, 1455, "Monodisperse");
     c.optMono.setToolTipText("Assumes that all the spherical drops are identical in size");
     option(c.optDisp, f3, 1800, 480, 1455, "Disperse");

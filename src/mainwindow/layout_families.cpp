@@ -204,7 +204,104 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     }
 }
 
-void layoutLeeDiagrams(Form1&) {}
+namespace {
+
+// The lower limit of the radius or index range, in the place of the drop-size box.
+void lowerBox(Form1& f, const char* text)
+{
+    f.txtRadius.setText(text);
+    f.txtRadius.setVisible(true);
+    f.txtRadius.setTop(170);
+    f.txtRadius.setLeft(1320);
+    f.txtRadius.setWidth(495);
+}
+
+void lowerLabel(Form1& f, const QString& caption)
+{
+    f.Label7.setVisible(true);
+    f.Label7.setTop(230);
+    f.Label7.setLeft(120);
+    f.Label7.setCaption(caption);
+}
+
+void leeAgainstRadius(Form1& f)
+{
+    radiusUnit(f);
+    lowerBox(f, "5");
+    lowerLabel(f, "Minimum radius");
+    f.Label24.setVisible(true);
+    f.Label24.setCaption("Maximum radius");
+    f.Frame3.setCaption("Drop size");
+    waterAndVacuum(f);
+}
+
+void leeAgainstIndex(Form1& f)
+{
+    Services& svc = services();
+    svc.mnuRI_Fixed1_Click(f);
+    svc.mnuRI_Vacuum2_Click(f);
+    lowerBox(f, "1");
+    svc.mnuRI_Fixed1_Click(f);
+    f.lblSphere.setCaption("Sphere: Variable refractive index");
+    svc.mnuRI_Fixed2_Click(f);
+    f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+    lowerLabel(f, "Minimum RI");
+    f.Label24.setCaption("Maximum RI");
+    f.Label24.setVisible(true);
+    f.Label19.setCaption("Radius (" + kMicro + "m)");
+    show({&f.Label19, &f.Label8, &f.Label10, &f.txtRefractImag, &f.Label14, &f.txtRefractMedium});
+    f.txtAngle.setText("10");
+    f.txtAngle.setVisible(true);
+    f.Frame3.setCaption("Refractive index sphere");
+}
+
+} // namespace
+
+void layoutLeeDiagrams(Form1& f)
+{
+    if (f.GraphType != 20)
+        return;
+    angleFrame(f);
+    const bool keep = f.mnuKeepParameters.checked();
+    if (f.LoadingFile == 0 && !keep) {
+        const bool radius = f.GraphSubtype == 1;
+        f.txtXmin.setText(radius ? "178" : "170");
+        f.txtXmax.setText("180");
+        f.cboStep.setText(radius ? "0.05" : "0.1");
+        f.cboWave.setText("3");
+        f.txtRmax.setText(radius ? "20" : "2");
+        f.txtRstep.setText(radius ? "4" : "10");
+    }
+    const bool expert = f.mnuHidden.visible();
+    f.mnuXStepLog.setEnabled(expert);
+    f.mnuXStepLog.setVisible(expert);
+
+    hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag,
+          &f.txtRefractMedium, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.Label4, &f.Label6});
+    f.txtAngle.setText("0");
+    f.cboWave.setVisible(true);
+    f.cboWave.setEnabled(true);
+    f.Frame3.setVisible(true);
+    f.optMono.setValue(true);
+    f.cboDistrib.setText("Log-normal");
+    hide({&f.optMono, &f.optDisp});
+
+    if (!keep && f.GraphSubtype == 1)
+        leeAgainstRadius(f);
+    if (!keep && f.GraphSubtype == 2)
+        leeAgainstIndex(f);
+
+    f.mnuInvWavelength.setChecked(true);
+    show({&f.txtRmax, &f.Label25, &f.txtRstep, &f.Label26, &f.cboLee, &f.cboBright, &f.Label18, &f.Label27, &f.Frame5});
+    hide({&f.Label12, &f.cboPol, &f.Label13, &f.cboN, &f.chkComponents, &f.Frame8});
+    f.cboLee.setText("Normalised");
+    f.cboLee.setEnabled(false);
+    colourImageSize(f);
+    f.mnuRadiusDiameter.setVisible(false);
+    f.mnuDiameter.setChecked(false);
+    f.mnuRadius.setChecked(true);
+    f.lblLogo.setVisible(false);
+}
 
 void layoutMaps(Form1& f)
 {

@@ -164,7 +164,7 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     const QString sizeLabel = f->Label7.caption();
     write("keys.min", kHeader + "Radius, 12.5\r\nN, 7\r\nWavelength, .5\r\nRIreal, 1.5\r\nRImedium, 1\r\nxmin, 10\r\n"
                                 "Angle, 140\r\nGaussian x0, 1.5\r\ngaussian w0, 15\r\n"
-                                "Step, Radius, 5, 15, 5\r\nLee diagram\r\nStop\r\n");
+                                "Step, Radius, 5, 15, 5\r\nStop\r\n");
     runBatch("keys.min", "keys");
     expectIdleAfterTheBatch();
     EXPECT_TRUE(f->mnuRadius.checked());
@@ -177,12 +177,32 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     EXPECT_EQ(f->txtRefractReal.text(), "1.5");
     EXPECT_EQ(f->txtRefractMedium.text(), "1");
     EXPECT_EQ(f->txtAngle.text(), "140");
-    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamXF.text(), "1.5");
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "15");
     EXPECT_EQ(f->StepParameter, "Radius");
     // No run: the result file is there, and empty.
     EXPECT_EQ(file("keys.mut"), "");
+}
+
+// "Lee diagram" chooses the graph as a user would, and its layout acts as while a file is read:
+// the ranges written before stay, the lower box becomes the minimum radius in micrometres, and
+// the sphere turns to water without asking for its temperature.
+TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAsWhileAFileIsRead)
+{
+    mnuDiameter_Click(*f);
+    write("lee.min", kHeader + "RIreal, 1.5\r\nxmin, 10\r\nRadius, 12.5\r\nAngle, 140\r\nLee diagram\r\nStop\r\n");
+    runBatch("lee.min", "lee");
+    expectIdleAfterTheBatch();
+    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
+    EXPECT_TRUE(f->mnuRadius.checked());
+    EXPECT_FALSE(f->mnuDiameter.checked());
+    EXPECT_EQ(f->txtRadius.text(), "5");
+    EXPECT_EQ(f->Label7.caption(), "Minimum radius");
+    EXPECT_EQ(f->txtXmin.text(), "10");
+    EXPECT_EQ(f->txtAngle.text(), "0");
+    EXPECT_TRUE(f->mnuRI_IAPWS.checked());
+    EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
+    EXPECT_EQ(file("lee.mut"), "");
 }
 
 // A script is checked whole before it acts: a refused one shows its message and leaves the

@@ -33,25 +33,18 @@ protected:
         const double dy = n == w.FirstPointIndex ? 40 : n == w.LastPointIndex ? -40 : 0;
         return w.surface().point(x + dx, y + dy);
     }
-    // The default ranges of the two diagrams.
-    void leeDiagram(const QString& graph)
+    // The diagram with the defaults its layout writes.
+    void leeDiagram(const QString& graph) { choose(graph); }
+    // The colours kept of column `step`, both polarisations.
+    std::vector<float> column(int step)
     {
         Form1& w = *f;
-        choose(graph);
-        const bool radius = w.GraphSubtype == 1;
-        w.txtXmin.setText(radius ? "178" : "170");
-        w.txtXmax.setText("180");
-        w.cboStep.setText(radius ? "0.05" : "0.1");
-        w.cboWave.setText("3");
-        w.txtRadius.setText(radius ? "5" : "1");
-        w.txtRmax.setText(radius ? "20" : "2");
-        w.txtRstep.setText(radius ? "4" : "10");
-        if (!radius) {
-            w.txtAngle.setText("10");
-            w.txtRefractReal.userType("1");  // a typed index, as the step writes it
-            w.txtRefractImag.userType("0");
-            w.txtRefractMedium.userType("1");
-        }
+        std::vector<float> c;
+        for (std::int32_t r = 0; r <= w.LeeComp1Perp.upper1(); ++r)
+            for (auto* a : {&w.LeeComp1Perp, &w.LeeComp2Perp, &w.LeeComp3Perp, &w.LeeComp1Para, &w.LeeComp2Para,
+                            &w.LeeComp3Para})
+                c.push_back((*a)(r, step));
+        return c;
     }
     bool columnHasLight(int step)
     {
@@ -99,9 +92,36 @@ TEST_F(LeeDiagram, TheIndexDiagramHasElevenColumns)
     cmdNewPlot_Click(w);
     EXPECT_TRUE(script().shown().empty());
     ASSERT_EQ(w.LeeComp1Perp.upper2(), 10);
+    EXPECT_EQ(w.lblSphere.caption(), "Sphere: Variable refractive index");
     for (int s = 0; s <= 10; ++s)
         EXPECT_TRUE(columnHasLight(s)) << s;
+    // Each column is a drop of its own index: none repeats the one before.
+    for (int s = 1; s <= 10; ++s)
+        EXPECT_NE(column(s), column(s - 1)) << s;
     EXPECT_TRUE(w.surface().save(picturePath("lee_diagram_index.png")));
+}
+
+// With "Keep parameters" the sphere may stay water, whose source sets the index of water at
+// every step: the columns still take their steps' indices.
+TEST_F(LeeDiagram, TheIndexDiagramVariesTheIndexOfAWaterSphere)
+{
+    Form1& w = *f;
+    w.mnuKeepParameters.setChecked(true);
+    choose("Lee diagram: refractive index");
+    w.txtXmin.setText("170");
+    w.txtXmax.setText("180");
+    w.cboStep.setText("0.1");
+    w.cboWave.setText("3");
+    w.txtRadius.setText("1");
+    w.txtRmax.setText("2");
+    w.txtRstep.setText("10");
+    w.txtAngle.setText("10");
+    cmdNewPlot_Click(w);
+    EXPECT_TRUE(script().shown().empty());
+    ASSERT_TRUE(w.mnuRI_IAPWS.checked());
+    ASSERT_EQ(w.LeeComp1Perp.upper2(), 10);
+    for (int s = 1; s <= 10; ++s)
+        EXPECT_NE(column(s), column(s - 1)) << s;
 }
 
 TEST_F(LeeDiagram, FalseColoursTurnTheBoxToAbsoluteWithoutARedraw)
