@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
@@ -113,6 +114,57 @@ void seriesFunctions(const Form1& f, textexport::TextExport& s)
     s.bn2 = grid(f.Bn2);
 }
 
+// The pulse as its dialog describes it now, its spectrum and the maps of the last run.
+void impulseResponse(Form1& f, textexport::TextExport& s)
+{
+    const dlogImpulse& d = f.dialog<dlogImpulse>();
+    textexport::ImpulseResponse& p = s.impulse;
+    p.shapeText = str(d.cboPulseShape.text());
+    p.durationText = str(d.cboPulseDuration.text());
+    p.cutOffText = str(d.cbodB.text());
+    p.samplingText = str(d.cboN.text());
+    p.lambda = tk::valueOf(f.txtLambda);
+    p.cutOffDb = tk::valueOf(d.cbodB);
+    p.samplingFactor = tk::valueOf(d.cboN);
+    p.saveAll = d.chkSave.value() == 1;
+    p.fftPoints = f.FFTPoints;
+    p.spectrumReal = column(f.PulseRealOut);
+    p.spectrumImag = column(f.PulseImagOut);
+    p.bandFirst = f.TimeIndexFirst;
+    p.bandLast = f.TimeIndexLast;
+    p.refractReal = f.RefractReal;
+    p.refractImag = f.RefractImag;
+    p.perp = grid(f.LeeComp1Perp);
+    p.para = grid(f.LeeComp1Para);
+    p.mapPoints = f.MapFFTPoints;
+    p.sampleInterval = f.MapSampleIntervalFs;
+    p.timeMin = tk::valueOf(f.txtF9_min);
+    p.timeMax = tk::valueOf(f.txtF9_max);
+    p.rayOrder = tk::valueOf(f.cboRays);
+}
+
+// The working data of the ray models, where a run of theirs has filled it.
+void methodListings(Form1& f, textexport::TextExport& s)
+{
+    if (f.CalcMethod == 9 && f.HuygensRaysHeld) {
+        const Array1<double>* arrays[] = {&f.RayAmpPerp, &f.RayPhasePerp, &f.RayAmpPara, &f.RayPhasePara, &f.RayExitX,
+                                          &f.RayExitY,   &f.WavefrontX,   &f.WavefrontY, &f.RayDeviation};
+        for (std::size_t c = 0; c < s.huygens.columns.size(); ++c)
+            s.huygens.columns[c] = column(*arrays[c]);
+    }
+    textexport::HeiligenscheinTables& h = s.heiligenschein;
+    h.expertMode = f.mnuHidden.visible();
+    if (f.CalcMethod == 16 && h.expertMode) {
+        h.semiIsotropic = f.dialog<dlogHeiligenschein>().optIsotropic.value();
+        h.n = f.HeiligenscheinN;
+        h.aux1 = column(f.HeiligenscheinAux1);
+        h.aux2 = column(f.HeiligenscheinAux2);
+        h.aux3 = column(f.HeiligenscheinAux3);
+        h.rayTable = grid(f.HeiligenscheinRayTable);
+        h.angleTable = grid(f.HeiligenscheinAngleTable);
+    }
+}
+
 } // namespace
 
 textexport::TextExport textExportOf(Form1& f)
@@ -171,6 +223,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.firstPointIndex = f.FirstPointIndex;
     s.lastPointIndex = f.LastPointIndex;
     s.firstCalcIndex = f.FirstCalcIndex;
+    s.lastCalcIndex = f.LastCalcIndex;
 
     s.intensityPerp = column(f.IntensityPerp);
     s.intensityPara = column(f.IntensityPara);
@@ -216,7 +269,10 @@ textexport::TextExport textExportOf(Form1& f)
     s.fixedParam = tk::valueOf(f.txtF9_fixed);
 
     seriesFunctions(f, s);
-    if (indicesPerRow(f.GraphType, f.GraphSubtype))
+    if (f.GraphType == 19)
+        impulseResponse(f, s);
+    methodListings(f, s);
+    if (indicesPerRow(f.GraphType, f.GraphSubtype) || (f.GraphType == 19 && s.impulse.saveAll))
         s.indexSources = indexSourcesOf(f);
     return s;
 }
@@ -244,6 +300,10 @@ bool Save_Text(Form1& f)
         f.FirstPointIndex = *outcome.firstPoint;
         f.LastPointIndex = *outcome.lastPoint;
     }
+    // The pulse spectrum's band, then the index: in the order the rows met them.
+    if (outcome.bandProblem)
+        tk::MsgBox(QString::fromStdString(outcome.bandProblem->prompt), tk::OkOnly,
+                   QString::fromStdString(outcome.bandProblem->title));
     if (outcome.indexProblem)
         showIndexProblem(*outcome.indexProblem);
     return true;

@@ -12,4 +12,7 @@ struct RayState {
     Array1<double> RayExitX, RayExitY;        // exit point of the ray, micrometres
     Array1<double> WavefrontX, WavefrontY;    // the ray's point on the outgoing wavefront, micrometres
     Array1<double> RayDeviation;              // deviation, radians
+    // Whether the arrays hold the wavefront of a Huygens run (the aperture sum takes the first
+    // two for its strips).
+    bool HuygensRaysHeld = false;
 };

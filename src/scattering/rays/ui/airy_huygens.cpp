@@ -109,6 +109,7 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
     for (auto* a : {&f.RayAmpPerp, &f.RayPhasePerp, &f.RayAmpPara, &f.RayPhasePara, &f.RayExitX, &f.RayExitY,
                     &f.WavefrontX, &f.WavefrontY, &f.RayDeviation})
         a->redim(*rayCount);
+    f.HuygensRaysHeld = true;
     f.AngleCountFull = 2 * NANG - 1;
     f.AngleStep = rays::angleStep(NANG);
     S1.redim(1, f.AngleCountFull);

@@ -42,6 +42,7 @@ void Aperture(Form1& f, double x, double, double, double, double, std::int32_t& 
     const rays::ApertureStrips s = rays::apertureStrips(*strips);
     f.RayAmpPerp.redim(*strips);
     f.RayPhasePerp.redim(*strips);
+    f.HuygensRaysHeld = false;
     for (std::int32_t n = 0; n <= *strips; ++n) {
         f.RayAmpPerp[n] = s.centre[static_cast<std::size_t>(n)];
         f.RayPhasePerp[n] = s.weight[static_cast<std::size_t>(n)];
