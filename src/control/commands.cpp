@@ -115,36 +115,63 @@ void layOutMapPanels(Form1& f)
     }
 }
 
-// One driver run per radius or refractive-index step of a Lee diagram.
-void leeDiagramSteps(Form1& f)
+// The radius or refractive index of Lee step k in the window.
+void leeStepValues(Form1& f, std::int32_t k)
+{
+    auto& s = st(f);
+    if (s.GraphSubtype == 1) {
+        s.Radius = s.MapParamMin * std::pow(static_cast<double>(s.LogStepRatio), k);
+    } else if (s.GraphSubtype == 2) {
+        s.RefractReal = leeStepIndex(f, k);
+        f.txtRefractReal.setText(qs(plainText(s.RefractReal)));
+        s.RelRefractImag = valueOf(f.txtRefractImag);
+        s.RefractMedium = valueOf(f.txtRefractMedium);
+    }
+}
+
+// One driver run for Lee step k: its caption beside the graph, then the column.
+void leeStep(Form1& f, std::int32_t k)
 {
     auto& s = st(f);
     auto& canvas = surface(f);
+    s.StepIndex = k;
+    leeStepValues(f, k);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(9200, 950, 13000, 1250);
+    canvas.setForeColor(tk::kBlack);
+    if (s.GraphSubtype == 1) {
+        canvas.setCurrentX(9200);
+        canvas.setCurrentY(950);
+        canvas.print("Step: " + qs(signedText(k)) + "   Radius = " + qs(formatNumber(s.Radius, "#,##0.####")));
+    }
+    s.WavelengthIndex = 1;
+    Overplot(f);
+}
+
+// One driver run per radius or refractive-index step of a Lee diagram. The first step runs on
+// its own and sets up what the steps share (wavelengths, angle window); where the series allow,
+// the workers then compute the other steps' series ahead while the window thread runs each step
+// in turn. A stop ends the diagram also where the step's own ending has answered it (a stop
+// between two wavelengths ends that step as a stopped run).
+void leeDiagramSteps(Form1& f)
+{
+    auto& s = st(f);
+    auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
     const std::int32_t last = toInt32(s.MapParamSteps).value_or(0);
-    for (s.StepIndex = 0; s.StepIndex <= last; ++s.StepIndex) {
-        if (s.RunState == kRunStop) {
+    std::int32_t next = 0;
+    if (last >= 0 && !stopped()) {
+        leeStep(f, 0);
+        next = 1;
+        if (last >= 1 && !stopped() && leeStepsCanRunAhead(f))
+            next = leeStepsOnWorkers(f, 1, last, [&f](std::int32_t k) { leeStepValues(f, k); },
+                                     [&f](std::int32_t k) { leeStep(f, k); });
+    }
+    for (s.StepIndex = next; s.StepIndex <= last; ++s.StepIndex) {
+        if (stopped()) {
             s.StepIndex = last;
             continue;
         }
-        if (s.GraphSubtype == 1) {
-            s.Radius = s.MapParamMin * std::pow(static_cast<double>(s.LogStepRatio), s.StepIndex);
-        } else if (s.GraphSubtype == 2) {
-            s.RefractReal = leeStepIndex(f, s.StepIndex);
-            f.txtRefractReal.setText(qs(plainText(s.RefractReal)));
-            s.RelRefractImag = valueOf(f.txtRefractImag);
-            s.RefractMedium = valueOf(f.txtRefractMedium);
-        }
-        canvas.setForeColor(tk::kButtonFace);
-        canvas.fillBox(9200, 950, 13000, 1250);
-        canvas.setForeColor(tk::kBlack);
-        if (s.GraphSubtype == 1) {
-            canvas.setCurrentX(9200);
-            canvas.setCurrentY(950);
-            canvas.print("Step: " + qs(signedText(s.StepIndex)) + "   Radius = " +
-                         qs(formatNumber(s.Radius, "#,##0.####")));
-        }
-        s.WavelengthIndex = 1;
-        Overplot(f);
+        leeStep(f, s.StepIndex);
     }
 }
 

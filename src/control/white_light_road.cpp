@@ -4,6 +4,7 @@
 #include "control/white_light_road.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <vector>
 
@@ -169,8 +170,7 @@ struct WavelengthValues {
 };
 
 // Series whose inputs the window thread formed in loop order, computed on the workers and
-// handed back in that order: `take(k)` finds series k's values put back in the window and its
-// amplitudes in AmplitudeS1 and AmplitudeS2. False after a stop.
+// handed back in that order.
 class SeriesBatch {
 public:
     // The series of the window's current values; false after the term-limit message.
@@ -189,20 +189,48 @@ public:
         return true;
     }
 
+    std::int32_t size() const { return static_cast<std::int32_t>(inputs_.size()); }
+    void keepFirst(std::int32_t n)
+    {
+        values_.resize(static_cast<std::size_t>(n));
+        inputs_.resize(static_cast<std::size_t>(n));
+    }
+    const MieSeriesInput& input(std::int32_t k) const { return inputs_[static_cast<std::size_t>(k)]; }
+
+    // Computes the series on the workers; `ready(k)` runs on the window thread once series k
+    // and every one before it are done, and returns false to take no further series. False
+    // after a stop.
+    template <class Ready>
+    bool compute(Form1& f, Ready&& ready)
+    {
+        results_.assign(inputs_.size(), WorkerSeries{});
+        auto series = [&](std::int32_t k, parallel::JobControl& control) {
+            MieSeriesResult r = SumMieSeries(inputs_[static_cast<std::size_t>(k)], TermHook::Of(control));
+            if (!r.complete)
+                return false;
+            results_[static_cast<std::size_t>(k)] = workerSeriesOf(std::move(r));
+            return true;
+        };
+        return orderedJobsOnWorkers(f, size(), series, ready);
+    }
+
+    // Series k's amplitudes and efficiencies into the window over the angle window; its memory
+    // is freed.
+    void put(Form1& f, std::int32_t k)
+    {
+        auto& s = st(f);
+        auto& r = results_[static_cast<std::size_t>(k)];
+        takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, r);
+        r = WorkerSeries{};
+    }
+
+    // As compute, and each series put into the window with its values (wavelength, index, size
+    // parameter, wave numbers) before `take(k)`.
     template <class Take>
     bool run(Form1& f, Take&& take)
     {
         auto& s = st(f);
-        const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-        std::vector<WorkerSeries> results(inputs_.size());
-        auto compute = [&](std::int32_t k, parallel::JobControl& control) {
-            MieSeriesResult r = SumMieSeries(inputs_[static_cast<std::size_t>(k)], TermHook::Of(control));
-            if (!r.complete)
-                return false;
-            results[static_cast<std::size_t>(k)] = workerSeriesOf(std::move(r));
-            return true;
-        };
-        auto taken = [&](std::int32_t k) {
+        return compute(f, [&](std::int32_t k) {
             if (s.RunState == kRunStop)
                 return false;
             const WavelengthValues& v = values_[static_cast<std::size_t>(k)];
@@ -212,24 +240,77 @@ public:
             s.SizeParameter = v.sizeParameter;
             s.MediumWaveNumber = v.mediumWaveNumber;
             s.MediumWaveNumberSq = v.mediumWaveNumberSq;
-            takeSeries(s, first, last, results[static_cast<std::size_t>(k)]);
-            results[static_cast<std::size_t>(k)] = WorkerSeries{};
+            put(f, k);
             take(k);
             return true;
-        };
-        return orderedJobsOnWorkers(f, static_cast<std::int32_t>(inputs_.size()), compute, taken);
+        });
     }
 
 private:
     std::vector<WavelengthValues> values_;
     std::vector<MieSeriesInput> inputs_;
+    std::vector<WorkerSeries> results_;
 };
+
+bool sameInput(const MieSeriesInput& a, const MieSeriesInput& b)
+{
+    return a.x == b.x && a.m == b.m && a.nang == b.nang && a.jMin == b.jMin && a.jMax == b.jMax &&
+           a.termCount == b.termCount && a.logDerivativeTop == b.logDerivativeTop && a.trackIndex == b.trackIndex &&
+           a.divideBySize == b.divideBySize && a.windowOnly == b.windowOnly;
+}
+
+// The later steps of a Lee diagram while the workers compute their series ahead: series
+// (k - first) * perStep + j - 1 is wavelength j of step k.
+struct LeeStepsAhead {
+    std::int32_t first = 0;
+    std::int32_t perStep = 0;
+    SeriesBatch batch;
+};
+
+// Set while leeStepsOnWorkers runs its steps; the steps' wavelength loops take their series there.
+LeeStepsAhead* stepsAhead = nullptr;
+
+// The wavelengths of a Lee step whose series were computed ahead. The step's values and series
+// input are formed again as the loop forms them (the term counts stay in the window as the
+// loop leaves them) and the series taken when its input is the one computed; else (which the
+// steps' shared set-up rules out) the series runs here, as on the window thread.
+LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
+{
+    auto& s = st(f);
+    const std::int32_t base = (s.StepIndex - ahead.first) * ahead.perStep;
+    for (std::int32_t j = 1; j <= s.WavelengthCount; ++j) {
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        if (s.RunState == kRunStop || !wavelengthValues(f, j))
+            return LoopEnd::StoppedBetween;
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        s.ProgressDone = 0;
+        const auto in = PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
+                                          s.FirstCalcIndex, s.LastCalcIndex);
+        if (!in)
+            return LoopEnd::StoppedBetween;
+        MieSeriesInput windowed = *in;
+        windowed.windowOnly = true;
+        const std::int32_t k = base + j - 1;
+        wavelengthLine(f, j);
+        if (j <= ahead.perStep && k >= 0 && k < ahead.batch.size() && sameInput(windowed, ahead.batch.input(k))) {
+            ahead.batch.put(f, k);
+        } else {
+            runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
+            if (s.RunState == kRunStop)
+                return LoopEnd::StoppedDuring;
+        }
+        accumulate(f, j);
+    }
+    return LoopEnd::Done;
+}
 
 // The wavelengths' values and series inputs in wavelength order on the window thread, the
 // series on the workers, each wavelength added on the window thread in wavelength order.
 LoopEnd wavelengthsOnWorkers(Form1& f)
 {
     auto& s = st(f);
+    if (stepsAhead != nullptr && s.GraphType == 20)
+        return wavelengthsComputedAhead(f, *stepsAhead);
     const std::int32_t count = s.WavelengthCount;
     SeriesBatch batch;
     for (std::int32_t j = 1; j <= count; ++j) {
@@ -430,6 +511,64 @@ double leeStepIndex(const Form1& f, std::int32_t k)
 {
     const auto& s = st(f);
     return s.MapParamMin + (static_cast<double>(s.MapParamMax) - s.MapParamMin) * k / s.MapParamSteps;
+}
+
+bool leeStepsCanRunAhead(const Form1& f) { return st(f).GraphType == 20 && seriesOnWorkers(f) && !f.optDisp.value(); }
+
+std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
+                               const std::function<void(std::int32_t)>& stepValues,
+                               const std::function<void(std::int32_t)>& runStep)
+{
+    auto& s = st(f);
+    if (first > last || s.WavelengthCount < 1 || s.RunState == kRunStop)
+        return first;
+    LeeStepsAhead ahead;
+    ahead.first = first;
+    ahead.perStep = s.WavelengthCount;
+    // The series of every step, in the loop's order, up to the first step whose series exceeds
+    // the term limit (that step runs on its own and shows its message).
+    std::int32_t formed = first;
+    for (; formed <= last; ++formed) {
+        stepValues(formed);
+        bool fits = true;
+        for (std::int32_t j = 1; j <= ahead.perStep && fits; ++j)
+            fits = wavelengthValues(f, j) &&
+                   PlaneWaveSeriesFits(s.SizeParameter, s.RelIndexRe, s.RelIndexIm) && ahead.batch.add(f);
+        if (!fits)
+            break;
+    }
+    // A refractive index without a value stops the run in wavelengthValues; the step runs on
+    // its own and meets it there.
+    if (s.RunState == kRunStop)
+        s.RunState = kRunNewPlot;
+    const std::int32_t count = (formed - first) * ahead.perStep;
+    ahead.batch.keepFirst(count);
+    std::int32_t next = first;
+    if (count == 0)
+        return next;
+    struct Active {
+        explicit Active(LeeStepsAhead& a) { stepsAhead = &a; }
+        ~Active() { stepsAhead = nullptr; }
+        Active(const Active&) = delete;
+        Active& operator=(const Active&) = delete;
+    } active(ahead);
+    // A stop that a step's own ending has answered (RunStopped) ends the steps too.
+    auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
+    ahead.batch.compute(f, [&](std::int32_t k) {
+        if (stopped())
+            return false;
+        if ((k + 1) % ahead.perStep != 0)
+            return true;
+        const std::int32_t step = first + k / ahead.perStep;
+        runStep(step);
+        next = step + 1;
+        if (!stopped())
+            return true;
+        // The workers end at their next term.
+        s.RunState = kRunStop;
+        return false;
+    });
+    return next;
 }
 
 void whiteLightTotals(Form1& f)

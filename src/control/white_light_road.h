@@ -6,6 +6,7 @@
 // colours of the displayed angles and the candidates of the automatic y limits.
 
 #include <cstdint>
+#include <functional>
 
 #include "control/services.h"
 
@@ -25,5 +26,21 @@ void whiteLightTotals(Form1& f);
 // The real index of the sphere at step k of a Lee diagram against refractive index, from the
 // diagram's range: the step's own index even where the sphere's source (water) sets another.
 double leeStepIndex(const Form1& f, std::int32_t k);
+
+// Whether the later steps of a Lee diagram can have their series computed ahead on the workers:
+// the plane-wave Mie series of monodisperse drops, as the wavelengths of one step have them.
+bool leeStepsCanRunAhead(const Form1& f);
+
+// Steps first .. last of a Lee diagram, run after an earlier step has left its wavelengths and
+// angle window in the window: `stepValues(k)` puts step k's radius or index in the window, and
+// the series of every step and wavelength are formed in that order on the window thread, then
+// computed on the workers. As the series of a step are all done (and those of every step before
+// it), `runStep(k)` runs that step on the window thread, whose wavelength loop takes them in
+// wavelength order: the sums are those of the steps run one by one. Returns the first step not
+// run: last + 1, the step a stop came in, or the first step whose series could not be formed
+// ahead (the caller runs it and the rest one by one, with their messages).
+std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
+                               const std::function<void(std::int32_t)>& stepValues,
+                               const std::function<void(std::int32_t)>& runStep);
 
 } // namespace control

@@ -5,10 +5,14 @@
 
 #include <QImage>
 
+#include <vector>
+
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "simulation/ui/plot_lee.h"
+#include "platform/events.h"
+#include "support/scoped_threads.h"
 #include "support/scratch.h"
 
 namespace {
@@ -45,6 +49,26 @@ protected:
                             &w.LeeComp3Para})
                 c.push_back((*a)(r, step));
         return c;
+    }
+    // The white-light rows (0 .. 7, both polarisations) of every column as it is drawn.
+    std::vector<std::vector<double>> columnSums()
+    {
+        std::vector<std::vector<double>> sums;
+        auto& svc = control::services();
+        const auto plotBow = svc.PlotBow;
+        svc.PlotBow = [&sums, plotBow](Form1& g) {
+            std::vector<double> c;
+            for (std::int32_t r = 0; r <= 7; ++r)
+                for (std::int32_t a = g.FirstCalcIndex; a <= g.LastCalcIndex; ++a) {
+                    c.push_back(g.WaveIntensityPerp(r, a));
+                    c.push_back(g.WaveIntensityPara(r, a));
+                }
+            sums.push_back(std::move(c));
+            plotBow(g);
+        };
+        cmdNewPlot_Click(*f);
+        svc.PlotBow = plotBow;
+        return sums;
     }
     bool columnHasLight(int step)
     {
@@ -122,6 +146,71 @@ TEST_F(LeeDiagram, TheIndexDiagramVariesTheIndexOfAWaterSphere)
     ASSERT_EQ(w.LeeComp1Perp.upper2(), 10);
     for (int s = 1; s <= 10; ++s)
         EXPECT_NE(column(s), column(s - 1)) << s;
+}
+
+// The first step of a diagram runs on its own; the workers compute the series of the others
+// ahead. A step so computed gives the sums of the same index run as a first step, and every
+// column is the same on one thread and on four.
+TEST_F(LeeDiagram, StepsComputedAheadGiveTheSumsOfAFirstStepOnAnyThreadCount)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: refractive index");
+    // Indices 1, 1.25, 1.5, 1.75, 2, and then 1.5, 1.75, 2: exact in both precisions.
+    w.txtRstep.setText("4");
+    std::vector<std::vector<double>> whole[2];
+    const char* threads[] = {"1", "4"};
+    for (int t = 0; t < 2; ++t) {
+        ScopedThreads count(threads[t]);
+        whole[t] = columnSums();
+        EXPECT_TRUE(script().shown().empty());
+    }
+    ASSERT_EQ(whole[0].size(), 5u);
+    EXPECT_EQ(whole[0], whole[1]);
+    w.txtRadius.setText("1.5");
+    w.txtRstep.setText("2");
+    const std::vector<std::vector<double>> upper = columnSums();
+    ASSERT_EQ(upper.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(upper[k], whole[0][k + 2]) << k;
+    EXPECT_NE(whole[0][1], whole[0][2]);
+}
+
+// Stop while the workers compute later steps: the run ends there, with no further column.
+TEST_F(LeeDiagram, AStopWhileStepsRunOnTheWorkersEndsTheDiagram)
+{
+    Form1& w = *f;
+    ScopedThreads four("4");
+    leeDiagram("Lee diagram: radius");
+    // Large drops and many wavelengths, so that steps remain on the workers at the stop.
+    w.txtRadius.setText("200");
+    w.txtRmax.setText("1000");
+    w.txtRstep.setText("40");
+    w.cboWave.setText("20");
+    int columns = 0;
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    svc.PlotBow = [&](Form1& g) {
+        ++columns;
+        plotBow(g);
+    };
+    bool pressed = false;
+    tk::setDoEventsHook([&] {
+        if (pressed || w.StepIndex < 2 || !w.cmdStop.visible())
+            return;
+        pressed = true;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        w.cmdStop.userClick();
+    });
+    script().expectMessage("Long calculation !", tk::Yes);
+    w.cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(pressed);
+    EXPECT_GE(columns, 2);
+    EXPECT_LT(columns, 41);
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_EQ(w.RunState, kRunNewPlot);
+    EXPECT_TRUE(w.RunStopped);
+    EXPECT_FALSE(w.cmdStop.visible());
 }
 
 TEST_F(LeeDiagram, FalseColoursTurnTheBoxToAbsoluteWithoutARedraw)

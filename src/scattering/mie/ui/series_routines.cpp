@@ -114,6 +114,13 @@ double NowSeconds()
 
 } // namespace
 
+bool PlaneWaveSeriesFits(double x, double mRe, double mIm)
+{
+    double absMx = 0;
+    ComplexAbs(x * mRe, x * mIm, absMx);
+    return absMx <= kTermCountLimit && !MieSeriesLength(x, absMx, false).tooLong;
+}
+
 std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, double mIm, std::int32_t nang,
                                                 std::int32_t Jmin, std::int32_t Jmax)
 {
