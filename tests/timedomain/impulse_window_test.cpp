@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <QImage>
+#include <QSet>
+
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
@@ -381,3 +384,37 @@ TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
 }
 
 } // namespace
+
+// The whole road with the program's own map drawing: New plot of a 10 um drop over 0 to 30
+// degrees draws the angle-time map as a false-colour image, without a message.
+class ImpulseMapDrawn : public ImpulseWindow {
+protected:
+    void SetUp() override { StartedWindow::SetUp(); }
+};
+
+TEST_F(ImpulseMapDrawn, NewPlotDrawsTheAngleTimeMap)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.txtXmin.userType("0");
+    w.txtXmax.userType("30");
+    w.cboStep.userType("0.1");
+    const QImage before = w.surface().image().copy();
+    const std::size_t shown = script().shown().size();
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(script().shown().size(), shown) << "no message";
+    EXPECT_EQ(w.RunState, 1);
+    ASSERT_EQ(w.ImpulseState, 2);
+    const QImage map = w.surface().image().copy();
+    map.save(picturePath("impulse_map.png"));
+    // Many colours: the false-colour cells of the map, not a blank or a single fill.
+    QSet<QRgb> colours;
+    int changed = 0;
+    for (int x = 0; x < map.width(); x += 2)
+        for (int y = 0; y < map.height(); y += 2) {
+            colours.insert(map.pixel(x, y));
+            changed += map.pixel(x, y) != before.pixel(x, y);
+        }
+    EXPECT_GT(colours.size(), 50);
+    EXPECT_GT(changed, map.width() * map.height() / 40);
+}
