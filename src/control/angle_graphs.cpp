@@ -30,8 +30,6 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const QString method = f.cboType.text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
-        if (!svc.DispCalc)
-            return refuse("Size distributions are not available for this graph type in this version.");
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
@@ -52,12 +50,8 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         if (m == 10 || m == 12 || m == 15 || m == 17)
             return refuse(method + " calculations are not available for white light or Lee diagrams.");
     }
-    if (!methodRoutineAvailable(svc, s.CalcMethod))
+    if (!methodHasRoutine(s.CalcMethod))
         return refuse(method + " calculations are not available for this graph type.");
-    if (s.CalcMethod == 2 && f.mnuGODebye.checked() && !svc.GO)
-        return refuse("The comparison with geometrical optics is not available in this version.");
-    if (s.GraphType == 1 && s.GraphSubtype == 6 && !svc.Mueller)
-        return refuse("The scattering matrix is not available in this version.");
     return std::nullopt;
 }
 

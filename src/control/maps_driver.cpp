@@ -548,24 +548,14 @@ bool cellMap(Form1& f)
 std::optional<Refusal> mapRoadRefusal(Form1& f)
 {
     const auto& s = st(f);
-    const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    const QString notAvailable = QStringLiteral("Calculations for this graph type are not available in this version.");
-    // A map is painted column by column and drawn again from its arrays at its end.
-    if (isDrawingStandIn(svc.PlotBow) || isDrawingStandIn(svc.PlotLee))
-        return refuse(notAvailable);
-    const ImpulseMapHooks& hooks = svc.impulseMapHooks;
-    if (s.GraphType == 19 && !(hooks.setUp && hooks.stepParameter && hooks.caption))
-        return refuse(notAvailable);
     // The methods each kind of map has a routine for: the others would draw columns of zeros
     // or of the last calculation before the map.
     const int m = s.CalcMethod;
     const bool dispatched = isTwoParameterMap(s.GraphType) ? !(m == 10 || m == 12 || m == 15 || m == 16 || m == 17)
                                                            : !(m == 9 || m == 12 || m == 15 || m == 16);
-    if (!dispatched || !methodRoutineAvailable(svc, m))
+    if (!dispatched || !methodHasRoutine(m))
         return refuse(f.cboType.text() + " calculations are not available for this graph type.");
-    if (m == 2 && f.mnuGODebye.checked() && !svc.GO)
-        return refuse("The comparison with geometrical optics is not available in this version.");
     return std::nullopt;
 }
 

@@ -22,9 +22,8 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
                     s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
     case 3:
-        if (svc.Rayleigh)
-            svc.Rayleigh(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
-                         s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
+        svc.Rayleigh(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                     s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
     case 5:
     case 9:
@@ -36,9 +35,8 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
                         : s.CalcMethod == 10 ? svc.Aperture
                         : s.CalcMethod == 11 ? svc.SurfaceWave
                                              : svc.vdh;
-        if (routine)
-            routine(f, s.SizeParameter, s.Radius, s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
-                    s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
+        routine(f, s.SizeParameter, s.Radius, s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
+                s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
     }
     case 4:
@@ -47,25 +45,21 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
     case 8:
     case 14: {
         auto& routine = s.CalcMethod == 4 ? svc.Diffraction : svc.GO;
-        if (routine)
-            routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
-                    s.Asymmetry, first, last);
+        routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
+                s.Asymmetry, first, last);
         return;
     }
     case 13:
-        if (svc.CoatedSphere)
-            svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex,
-                             s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
-                             s.Asymmetry, first, last);
+        svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex,
+                         s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
+                         s.Asymmetry, first, last);
         return;
     case 16:
-        if (svc.Heiligenschein)
-            svc.Heiligenschein(f, s.SizeParameter, s.Wavelength, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2, first,
-                               last);
+        svc.Heiligenschein(f, s.SizeParameter, s.Wavelength, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2, first,
+                           last);
         return;
     case 17:
-        if (svc.Inhomogeneous)
-            svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2, first, last);
+        svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2, first, last);
         return;
     default:
         return;
@@ -82,9 +76,8 @@ void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last)
     }
     if (f.mnuGODebye.checked()) {
         s.CalcMethod = 8;
-        if (services().GO)
-            services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
-                          s.Asymmetry, first, last);
+        services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
+                      s.Asymmetry, first, last);
     }
 }
 

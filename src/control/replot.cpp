@@ -168,8 +168,7 @@ bool redraw(Form1& f, bool straightToDrawing)
             return true;
         }
         if (s.GraphType == 10 && s.GraphSubtype == 2) {
-            if (svc.Mueller)
-                svc.Mueller(f);
+            svc.Mueller(f);
             return true;
         }
         pointIndices(f);

@@ -22,47 +22,22 @@ Road roadOf(int graphType, int graphSubtype)
     return Road::XScan;
 }
 
-bool methodRoutineAvailable(const Services& svc, int method)
-{
-    switch (method) {
-    case 1:
-    case 2: return true;
-    case 3: return static_cast<bool>(svc.Rayleigh);
-    case 4: return static_cast<bool>(svc.Diffraction);
-    case 5: return static_cast<bool>(svc.Airy);
-    case 6:
-    case 7:
-    case 8:
-    case 14: return static_cast<bool>(svc.GO);
-    case 9: return static_cast<bool>(svc.Huygens);
-    case 10: return static_cast<bool>(svc.Aperture);
-    case 11: return static_cast<bool>(svc.SurfaceWave);
-    case 12: return static_cast<bool>(svc.vdh);
-    case 13: return static_cast<bool>(svc.CoatedSphere);
-    case 16: return static_cast<bool>(svc.Heiligenschein);
-    case 17: return static_cast<bool>(svc.Inhomogeneous);
-    default: return false; // the Burgeroid has no routine anywhere
-    }
-}
+bool methodHasRoutine(int method) { return method >= 1 && method <= 17 && method != 15; }
 
 std::optional<Refusal> runRefusal(Form1& f)
 {
     const auto& svc = services();
     const auto& s = st(f);
-    auto judge = [&](bool built, const RefusalRule& rule) -> std::optional<Refusal> {
-        if (!built)
-            return Refusal{QStringLiteral("Calculations for this graph type are not available in this version.")};
-        return rule ? rule(f) : std::nullopt;
-    };
+    auto judge = [&](const RefusalRule& rule) -> std::optional<Refusal> { return rule ? rule(f) : std::nullopt; };
     if (auto beam = beamRunRefusal(f))
         return beam;
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
-    case Road::Angle: return judge(static_cast<bool>(svc.angleRoad), svc.angleRoadRefuses);
-    case Road::XScan: return judge(static_cast<bool>(svc.xScanRoad), svc.xScanRoadRefuses);
-    case Road::Contour: return judge(static_cast<bool>(svc.contourGraph), svc.contourGraphRefuses);
-    case Road::DebyeAnalysis: return judge(static_cast<bool>(svc.debyeAnalysis), svc.debyeAnalysisRefuses);
-    case Road::Map: return judge(static_cast<bool>(svc.Overplot_Map), svc.mapRoadRefuses);
-    case Road::Volume: return judge(static_cast<bool>(svc.Volume1), svc.volumeRoadRefuses);
+    case Road::Angle: return judge(svc.angleRoadRefuses);
+    case Road::XScan: return judge(svc.xScanRoadRefuses);
+    case Road::Contour: return judge(svc.contourGraphRefuses);
+    case Road::DebyeAnalysis: return judge(svc.debyeAnalysisRefuses);
+    case Road::Map: return judge(svc.mapRoadRefuses);
+    case Road::Volume: return judge(svc.volumeRoadRefuses);
     }
     return std::nullopt;
 }

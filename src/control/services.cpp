@@ -117,15 +117,6 @@ Services defaults()
 
 } // namespace
 
-void drawingStandIn(Form1&) {}
-
-bool isDrawingStandIn(const std::function<void(Form1&)>& service)
-{
-    using Plain = void (*)(Form1&);
-    const Plain* p = service.target<Plain>();
-    return p != nullptr && *p == &drawingStandIn;
-}
-
 Services& services()
 {
     static Services table = defaults();

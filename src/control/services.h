@@ -1,8 +1,9 @@
 #pragma once
 // What the calculation commands and the driver use of the other subsystems, reached through
-// one table so that each subsystem plugs in its routine when it exists. Until then a drawing
-// service does nothing, and a road of the driver or a scattering routine is empty: New plot
-// and Overplot refuse what needs it before the run starts (run_refusals.h).
+// one table: the calculation control sits below the subsystems whose routines it runs, and a
+// test can put its own routine in an entry. Every entry holds its subsystem's routine from the
+// start (services.cpp); what a road cannot compute of the settings is refused before the run
+// starts (run_refusals.h).
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ enum class RoadEnd {
     Return,      // the driver returns at once (a stop inside the wavelength loop)
 };
 
-// Why the current settings cannot be computed by this version, known from the inputs alone.
+// Why the current settings cannot be computed, known from the inputs alone.
 // New plot and Overplot judge it before they lock the window (run_refusals.h).
 struct Refusal {
     QString prompt;
@@ -35,8 +36,7 @@ struct Refusal {
 using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;
 
 // The part of the impulse response in the maps driver's step loop (graph type 19), in the order
-// the loop runs them. Empty until the impulse response is in the program: the maps driver
-// refuses graph type 19 until then.
+// the loop runs them.
 struct ImpulseMapHooks {
     // After the result arrays are sized: the first and last step (StepIndexFirst, StepCount3).
     std::function<void(Form1&)> setUp;
@@ -49,11 +49,6 @@ struct ImpulseMapHooks {
     // After the last step (not after a stop).
     std::function<void(Form1&)> afterLoop;
 };
-
-// The stand-in of a drawing service whose routine is not in the program yet: it draws nothing.
-// A road that cannot show its results without that routine refuses while its entry is this.
-void drawingStandIn(Form1&);
-bool isDrawingStandIn(const std::function<void(Form1&)>& service);
 
 struct Services {
     // ---- Main window.
@@ -112,8 +107,7 @@ struct Services {
     std::function<void(Form1&, DurationInputs&)> durationDetails;
 
     // ---- Scattering routines of the angle road beside the Mie and Debye series, by their
-    // argument sets. An entry stays empty until its subsystem provides the routine; the road
-    // refuses a method whose routine is empty before it computes anything.
+    // argument sets.
     using RoutineA = std::function<void(Form1&, double x, double mRe, double mIm, std::int32_t& nang,
                                         Array2<double>& s1, Array2<double>& s2, double& qext, double& qsca,
                                         double& qback, double& g, std::int32_t first, std::int32_t last)>;
@@ -147,10 +141,9 @@ struct Services {
     RefusalRule DispCalcRefuses;
 
     // ---- Roads of the driver (which graph types take which road: roadOf in run_refusals.h).
-    // A road that is not in the program yet stays empty: its graph types are refused before the
-    // run. Beside each road, its rule: what it cannot compute of the current settings (a method
-    // without its routine, a variant not built yet), judged before the window is locked; empty
-    // when the road computes whatever it is given. A subsystem that plugs in a road sets both.
+    // Beside each road, its rule: what it cannot compute of the current settings (a method
+    // without a routine on that road, a combination it does not form), judged before the window
+    // is locked; empty when the road computes whatever it is given.
     std::function<RoadEnd(Form1&)> angleRoad;      // graph types below 10 and 20
     RefusalRule angleRoadRefuses;
     std::function<RoadEnd(Form1&)> xScanRoad;      // graph types 10 to 18

@@ -342,11 +342,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto& s = st(f);
     const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (s.GraphType == 10 && s.GraphSubtype == 2 && !svc.Mueller)
-        return refuse("The scattering matrix is not available in this version.");
     if (!f.optMono.value()) {
-        if (!svc.DispCalc)
-            return refuse("Size distributions are not available for this graph type in this version.");
         if (svc.DispCalcRefuses) {
             if (auto refusal = svc.DispCalcRefuses(f))
                 return refusal;
@@ -355,10 +351,8 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // Aperture, van de Hulst, the Burgeroid, the Heiligenschein and the inhomogeneous sphere
     // have no routine for a point of a scan.
     const int m = s.CalcMethod;
-    if (m == 10 || m == 12 || (m >= 15 && m <= 17) || !methodRoutineAvailable(svc, m))
+    if (m == 10 || m == 12 || (m >= 15 && m <= 17) || !methodHasRoutine(m))
         return refuse(f.cboType.text() + " calculations are not available for this graph type.");
-    if (m == 2 && f.mnuGODebye.checked() && !svc.GO)
-        return refuse("The comparison with geometrical optics is not available in this version.");
     return std::nullopt;
 }
 

@@ -100,7 +100,7 @@ void mnuWindowSimulation_Click(Form1& f)
     simulation.show();
     simulation.Picture1.setVisible(true);
     f.showMinimized();
-    simulation.showMaximized();
+    tk::showMaximised(simulation);
 }
 
 void mnuKeepParameters_Click(Form1& f) { toggle(f.mnuKeepParameters); }

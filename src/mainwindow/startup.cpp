@@ -299,7 +299,9 @@ bool Form_Load(Form1& f)
         f.mnuVLarge.setVisible(true);
         f.mnuSizeVariable.setVisible(true);
         f.mnuSizeVariable.setChecked(false);
-        f.Frame6.setLeft(tk::pixelsToTwips(f.width()) > 19850 ? 16000 : 11760);
+        // The window fills the screen, as the layout of the information frame expects.
+        tk::fillAvailableArea(f);
+        f.Frame6.setLeft(tk::windowWidth(f) > 19850 ? 16000 : 11760);
     } else {
         // 15360 x 11520 twips is the whole window with its title bar and borders: the
         // window inside them is smaller by a typical frame.

@@ -93,6 +93,43 @@ void setWindowPosition(QWidget& window, double left, double top)
     window.move(twipsToPixels(left), twipsToPixels(top));
 }
 
+ScreenArea availableArea()
+{
+    const ScreenInfo s = screen();
+    if (fixedScreenWidth > 0)
+        return {0, 0, s.widthTwips, s.heightTwips};
+    const QScreen* qs = QGuiApplication::primaryScreen();
+    if (!qs)
+        return {0, 0, s.widthTwips, s.heightTwips};
+    const QRect r = qs->availableGeometry();
+    return {r.left() * s.twipsPerPixelX, r.top() * s.twipsPerPixelY, r.width() * s.twipsPerPixelX,
+            r.height() * s.twipsPerPixelY};
+}
+
+void fillAvailableArea(QWidget& window)
+{
+    const ScreenArea a = availableArea();
+    const ScreenInfo s = screen();
+    const QRect area(int(std::lround(a.left / s.twipsPerPixelX)), int(std::lround(a.top / s.twipsPerPixelY)),
+                     int(std::lround(a.width / s.twipsPerPixelX)), int(std::lround(a.height / s.twipsPerPixelY)));
+    // The frame, known once the window is shown, stays inside the area.
+    const QSize extra = frameExtra(window);
+    window.move(area.topLeft());
+    window.resize(std::max(1, area.width() - extra.width()), std::max(1, area.height() - extra.height()));
+    // A screen fixed by setScreenSize is not the platform's: maximised, the window would take
+    // the platform's screen instead of the fixed one.
+    Qt::WindowStates state = window.windowState() & ~Qt::WindowMinimized;
+    if (fixedScreenWidth <= 0)
+        state |= Qt::WindowMaximized;
+    window.setWindowState(state);
+}
+
+void showMaximised(QWidget& window)
+{
+    fillAvailableArea(window);
+    window.show();
+}
+
 QString programFolder()
 {
     if (!fixedProgramFolder.isEmpty())

@@ -36,6 +36,23 @@ double windowHeight(const QWidget& window);
 void setWindowSize(QWidget& window, double width, double height);
 void setWindowPosition(QWidget& window, double left, double top);
 
+// ---- The part of the screen a window may cover (the screen less task bars and docks), in
+// twips: the whole screen fixed by setScreenSize.
+struct ScreenArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+ScreenArea availableArea();
+
+// Gives a window the available area and marks it maximised. A window manager maximises it when
+// it is shown; a display without one keeps the size given here, so the window never opens at
+// the few pixels its contents ask for. Before or after the window is shown.
+void fillAvailableArea(QWidget& window);
+// Shows a window maximised, as fillAvailableArea leaves it.
+void showMaximised(QWidget& window);
+
 // ---- The folder the program runs from (its shipped files lie there).
 QString programFolder();
 // Tests point the program at another folder; an empty text goes back to the real one.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "control/angle_graphs.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
 #include "control/services.h"
@@ -349,15 +350,16 @@ TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
 TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
 {
     Form1& f = *form;
-    services().Airy = {};  // a method whose routine is not in the program
-    f.cboType.setText("Airy");
-    TypeCalc(f);
-    ASSERT_EQ(f.CalcMethod, 5);
+    // van de Hulst has no routine in the wavelength loop: white light with it is refused.
+    f.cboType.addItem("van de Hulst");  // as a result file offers it
+    f.cboType.setText("van de Hulst");
+    f.cboWave.setText("3");
     f.IntensityPerp.redim(37);
     f.IntensityPerp[5] = 42;  // a value of an earlier graph
     int displays = 0;
     services().Display = [&](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
-    script().expectMessage("Option not available", tk::Ok);
+    script().expectMessage("Option not available",
+                           "van de Hulst calculations are not available for white light or Lee diagrams.", tk::Ok);
     cmdNewPlot_Click(f);
     EXPECT_EQ(displays, 0);
     EXPECT_EQ(f.IntensityPerp[5], 42);
@@ -365,22 +367,17 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     EXPECT_FALSE(f.cmdStop.visible());
     EXPECT_FALSE(f.txtProgress.visible());
 
+    // The drop-shape method computes no scattering at all; every other method has its routine.
+    f.cboWave.setText("1");
+    f.WavelengthCount = 1;
+    f.CalcMethod = 15;
+    EXPECT_TRUE(control::angleGraphRefusal(f).has_value());
+    for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17}) {
+        f.CalcMethod = static_cast<std::int16_t>(m);
+        EXPECT_FALSE(control::angleGraphRefusal(f).has_value()) << "method " << m;
+    }
     f.cboType.setText("Mie");
     TypeCalc(f);
-    services().Mueller = {};
-    f.GraphSubtype = 6;  // the scattering matrix without its routine
-    script().expectMessage("Option not available", tk::Ok);
-    cmdNewPlot_Click(f);
-
-    // The comparison with geometrical optics needs its routine.
-    services().GO = {};
-    f.GraphSubtype = 1;
-    selectOrders("0", {0});
-    f.mnuGODebye.setChecked(true);
-    script().expectMessage("Option not available", tk::Ok);
-    cmdNewPlot_Click(f);
-    EXPECT_EQ(f.TermCount, 0);
-    f.mnuGODebye.setChecked(false);
 
     // Several wavelengths are computed by the white-light stage: the road takes them.
     f.WavelengthCount = 3;
@@ -534,10 +531,6 @@ TEST_F(AngleRoadTest, SizeDistributionsGoToTheirOwnCalculation)
 {
     Form1& f = *form;
     f.optDisp.setValue(true);
-    services().DispCalc = {};
-    script().expectMessage("Option not available", tk::Ok);
-    cmdNewPlot_Click(f);
-
     int calls = 0;
     services().DispCalc = [&](Form1& w) {
         ++calls;

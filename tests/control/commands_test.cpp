@@ -358,11 +358,12 @@ TEST_F(CalculationCommandsTest, ACoarserGridGivesBackTheMemoryOfAFinerOne)
         EXPECT_LE(a->capacity(), 18002u);
 }
 
-TEST_F(CalculationCommandsTest, AGraphTypeWithoutItsRoutinesIsRefusedClearly)
+TEST_F(CalculationCommandsTest, AGraphItsRoadRefusesIsRefusedClearly)
 {
     Form1& f = *form;
     f.GraphType = 11;
-    services().xScanRoad = {};  // as a road not in the program
+    // A graph the road refuses to form with these settings.
+    services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     // A radius range the graph against size accepts.
     f.txtXmin.setText("1");
     f.txtXmax.setText("100");
@@ -598,7 +599,7 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
     onRoadEnd = nullptr;
 
     // Refused before the run: an input the checks refuse, a declined long calculation, a
-    // graph type without its road, a press while a run is going.
+    // graph its road refuses, a press while a run is going.
     f.cboStep.setText("0");
     script().expectMessage("Input error", tk::Ok);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
@@ -610,7 +611,8 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     f.cboStep.setText("1");
     f.GraphType = 11;
-    services().xScanRoad = {};  // as a road not in the program
+    // A graph the road refuses to form with these settings.
+    services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     f.txtXmin.setText("1");
     f.txtXmax.setText("100");
     script().expectMessage("Option not available", tk::Ok);

@@ -411,22 +411,12 @@ TEST_F(MapsDriver, OtherMethodsRunOnTheWindowThread)
 TEST_F(MapsDriver, WhatTheMapsCannotComputeIsRefusedBeforeTheRun)
 {
     Form1& w = *f;
-    auto& svc = control::services();
     auto refused = [&](const QString& prompt) {
         columns.clear();
         script().expectMessage("Option not available", prompt, tk::Ok);
         w.cmdNewPlot.userClick();
         EXPECT_TRUE(columns.empty());
     };
-    const QString notAvailable = "Calculations for this graph type are not available in this version.";
-    choose("Map: angle v. radius");
-    // Without the routines that paint the image and draw it again.
-    svc.PlotBow = control::drawingStandIn;
-    refused(notAvailable);
-    svc.PlotBow = [this](Form1& m) { record(m); };
-    svc.PlotLee = control::drawingStandIn;
-    refused(notAvailable);
-    svc.PlotLee = [this](Form1&) { ++redraws; };
     // A method the angle maps have no routine for (the angle box holds the drop radius, which
     // the ray count of the method accepts).
     choose("Map: angle v. RI of sphere");
@@ -436,11 +426,6 @@ TEST_F(MapsDriver, WhatTheMapsCannotComputeIsRefusedBeforeTheRun)
     refused("Huygens calculations are not available for this graph type.");
     chooseMethod("Mie");
     newPlot();
-    // The impulse response while its hooks are empty.
-    svc.impulseMapHooks = {};
-    w.GraphType = 19;
-    w.ImpulseState = 1;
-    refused(notAvailable);
 }
 
 // ---- The hooks of the impulse response.

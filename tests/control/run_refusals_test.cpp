@@ -72,21 +72,25 @@ protected:
 TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
 {
     Form1& w = *f;
-    control::services().Mueller = {};  // a variant whose routine is missing
+    w.cboType.addItem("van de Hulst");  // as a result file offers it
     struct Case {
         const char* what;
         std::function<void()> set;   // the user's choice the run cannot compute
         const char* prompt;
         std::function<void(Form1&)> press;
     };
+    // van de Hulst has no routine in the wavelength loop.
+    auto whiteLightVanDeHulst = [&] {
+        w.cboType.setText("van de Hulst");
+        w.cboWave.setText("3");
+    };
+    const char* prompt = "van de Hulst calculations are not available for white light or Lee diagrams.";
     const Case cases[] = {
-        {"a variant without its routine, New plot", [&] { w.GraphSubtype = 6; },
-         "The scattering matrix is not available in this version.", cmdNewPlot_Click},
-        {"a variant without its routine, Overplot", [&] { w.GraphSubtype = 6; },
-         "The scattering matrix is not available in this version.", cmdOverPlot_Click},
+        {"a method without its routine, New plot", whiteLightVanDeHulst, prompt, cmdNewPlot_Click},
+        {"a method without its routine, Overplot", whiteLightVanDeHulst, prompt, cmdOverPlot_Click},
     };
     for (const auto& c : cases) {
-        w.GraphSubtype = 1;
+        w.cboType.setText("Mie");
         w.cboWave.setText("1");
         cmdNewPlot_Click(w);
         c.set();
@@ -106,17 +110,17 @@ TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
     // A narrower angle range offers Replot over the start-up graph (0 to 180 degrees).
     w.txtXmax.setText("90");
     ASSERT_TRUE(w.cmdReplot.visible());
-    // Without its routine the scattering matrix is refused by New plot.
-    control::services().Mueller = {};
-    w.GraphSubtype = 6;
-    script().expectMessage("Option not available", "The scattering matrix is not available in this version.",
-                           tk::Ok);
+    // A graph the road refuses to form is refused by New plot.
+    control::services().angleRoadRefuses = [](Form1&) {
+        return std::optional<control::Refusal>(control::Refusal{"Not this graph."});
+    };
+    script().expectMessage("Option not available", "Not this graph.", tk::Ok);
     const Snapshot before(w);
     cmdNewPlot_Click(w);
-    expectUntouched(before, Snapshot(w), "scattering matrix");
+    expectUntouched(before, Snapshot(w), "refused graph");
     EXPECT_EQ(w.CalcXMax, 180);
     // Replot draws the narrower range from the results in memory, computing nothing.
-    w.GraphSubtype = 1;
+    control::resetServices();
     w.cmdReplot.userClick();
     EXPECT_FALSE(w.surface().image() == before.picture) << "Replot drew nothing";
     EXPECT_EQ(std::vector<double>(w.IntensityPerp.begin(), w.IntensityPerp.end()), before.perp);
@@ -124,9 +128,8 @@ TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
     EXPECT_EQ(w.RunState, 1);
 }
 
-// Every graph type goes to one road, and a road not in the program refuses its graph types
-// before anything runs.
-TEST_F(RunRefusals, AGraphTypeWithoutItsRoadIsRefusedBeforeTheRun)
+// Every graph type goes to one road, whose rule decides before anything runs.
+TEST_F(RunRefusals, EveryGraphTypeGoesToARoadWhoseRuleDecides)
 {
     using control::Road;
     EXPECT_EQ(control::roadOf(1, 1), Road::Angle);
@@ -142,11 +145,8 @@ TEST_F(RunRefusals, AGraphTypeWithoutItsRoadIsRefusedBeforeTheRun)
 
     Form1& w = *f;
     int ran = 0;
-    control::services().xScanRoad = {};
     w.GraphType = 14;
     w.GraphSubtype = 1;
-    ASSERT_TRUE(control::runRefusal(w));
-    // A road plugged in with a rule: the rule decides.
     control::services().xScanRoad = [&](Form1&) {
         ++ran;
         return control::RoadEnd::Return;

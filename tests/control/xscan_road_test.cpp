@@ -376,18 +376,12 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         {"a method without a routine in the scans",
          [&] { w.CalcMethod = 12; },
          w.cboType.text() + " calculations are not available for this graph type."},
-        {"a method whose routine is not in the program",
-         [&] { svc.Airy = {}; w.CalcMethod = 5; },
+        {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = 15; },
          w.cboType.text() + " calculations are not available for this graph type."},
-        {"a size distribution without its calculation",
-         [&] { svc.DispCalc = {}; w.optDisp.setValue(true); },
-         "Size distributions are not available for this graph type in this version."},
-        {"the comparison with geometrical optics",
-         [&] { svc.GO = {}; w.CalcMethod = 2; w.mnuGODebye.setChecked(true); },
-         "The comparison with geometrical optics is not available in this version."},
-        {"the scattering matrix against wavelength",
-         [&] { svc.Mueller = {}; w.GraphType = 10; w.GraphSubtype = 2; },
-         "The scattering matrix is not available in this version."},
+        {"a size distribution the loop does not form",
+         [&] { svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
+               w.optDisp.setValue(true); },
+         "No."},
     };
     for (const Case& c : cases) {
         c.set();
@@ -403,19 +397,20 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         w.mnuGODebye.setChecked(false);
     }
     // Through New plot: the message, and the results stay as they were.
-    svc.Mueller = {};
-    choose("Scattering matrix: wavelength");
-    script().expectMessage("Option not available", "The scattering matrix is not available in this version.", tk::Ok);
+    w.cboType.addItem("van de Hulst");  // as a result file offers it
+    w.cboType.setText("van de Hulst");
+    script().expectMessage("Option not available", "van de Hulst calculations are not available for this graph type.",
+                           tk::Ok);
     f->cmdNewPlot.userClick();
     EXPECT_EQ(w.IntensityPerp[3], kept);
     EXPECT_FALSE(w.CalculationRunning);
-    // A routine plugged into its entry is all it takes.
-    svc.Airy = [](Form1&, double, double, double, double, double, std::int32_t&, Array2<double>&, Array2<double>&,
-                  double&, double&, double&, double&, std::int32_t, std::int32_t) {};
-    w.CalcMethod = 5;
+    // Every other method computes the scans.
     w.GraphType = 11;
     w.GraphSubtype = 1;
-    EXPECT_FALSE(control::xScanRefusal(w));
+    for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14}) {
+        w.CalcMethod = static_cast<std::int16_t>(m);
+        EXPECT_FALSE(control::xScanRefusal(w)) << "method " << m;
+    }
 }
 
 // ---- Stop and the worker threads.

@@ -218,15 +218,12 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
         EXPECT_EQ(DispCalcRefusal(*f).has_value(), c.refused)
             << "method " << c.method << ", graph " << c.type << "/" << c.subtype;
     }
-    // A method is refused while its routine is not in the program.
+    // The drop-shape method computes no scattering to average.
     f->GraphType = 1;
     f->GraphSubtype = 1;
-    f->CalcMethod = 3;
-    control::services().Rayleigh = {};
+    f->CalcMethod = 15;
     EXPECT_TRUE(DispCalcRefusal(*f).has_value());
-    control::services().Rayleigh = [](Form1&, double, double, double, std::int32_t&, Array2<double>&,
-                                      Array2<double>&, double&, double&, double&, double&, std::int32_t,
-                                      std::int32_t) {};
+    f->CalcMethod = 3;
     EXPECT_FALSE(DispCalcRefusal(*f).has_value());
     f->CalcMethod = 1;
 

@@ -120,7 +120,9 @@ TEST_F(SkyWindow, OpensWithItsDefaults)
     // "Window" > "Graph" minimises it and maximises the main window.
     w->mnuWindowGraph.userClick();
     EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+    // Maximised: on the screen the test fixes, the window covers it.
+    EXPECT_NEAR(f->frameGeometry().width(), 1024, 4);
+    EXPECT_NEAR(f->frameGeometry().height(), 768, 4);
 }
 
 TEST_F(SkyWindow, ReferenceChoices)

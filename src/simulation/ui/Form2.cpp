@@ -270,13 +270,13 @@ void Form2::Form_Load()
 void Form2::mnuWindowGraph_Click()
 {
     showMinimized();
-    f_.showMaximized();
+    tk::showMaximised(f_);
 }
 
 void Form2::mnuWindowSimulation_Click()
 {
     f_.showMinimized();
-    showMaximized();
+    tk::showMaximised(*this);
 }
 
 void Form2::cmdExit2_Click() { cmdExit_Click(f_); }

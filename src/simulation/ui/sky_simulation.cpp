@@ -13,6 +13,7 @@
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
+#include "platform/environment.h"
 #include "platform/messages.h"
 #include "simulation/lee_frames.h"
 #include "simulation/lee_image.h"
@@ -49,6 +50,9 @@ void cmdSimulation_Click(Form1& f)
         w.Form_Load();
     f.cmdSimulation.setEnabled(false);
     f.mnuWindowSimulation.setVisible(true);
+    // The window opens over the whole screen; once open, it keeps the size the user gives it.
+    if (!w.isVisible())
+        tk::fillAvailableArea(w);
     w.show();
     w.Picture1.setVisible(true);
 }

@@ -421,8 +421,6 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
     if (!f.mnuGaussian.checked() || (f.CalcMethod != 1 && f.CalcMethod != 2))
         return std::nullopt;
-    if (f.CalcMethod == 2 && f.mnuCentralBeam.checked() && !control::services().GO)
-        return control::Refusal{QStringLiteral("The central beam is not available in this version.")};
     if (f.mnuMieGConv.checked()) {
         const double angle = tk::valueOf(f.txtAngle);
         if (!(angle >= 0 && angle <= 180))

@@ -40,19 +40,6 @@ protected:
 
 } // namespace
 
-// The central beam needs geometrical optics: without it the run is refused before it starts.
-TEST_F(BeamNewPlot, CentralBeamRefusedBeforeTheRun)
-{
-    control::services().GO = {};
-    f->cboType.setText("Debye");
-    f->cboRays.setText("1");
-    gaussian("0", "20");
-    f->mnuCentralBeam.setChecked(true);
-    script().expectMessage("Option not available", "The central beam is not available in this version.", tk::Ok);
-    cmdNewPlot_Click(*f);
-    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
-}
-
 // A half-width that is not above 0 is refused by the checks.
 TEST_F(BeamNewPlot, HalfWidthOfZeroRefused)
 {

@@ -313,13 +313,8 @@ TEST_F(BeamRoutines, CentralBeamAddsGeometricalOpticsLast)
     run(true, 20, {1.33, 0}, 10, 1, 19);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(f->CalcMethod, 2);
-
-    // Without geometrical optics in the program the run is refused before it starts.
     control::resetServices();
-    control::services().GO = {};
-    const auto refusal = beamRunRefusal(*f);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->prompt, "The central beam is not available in this version.");
+    EXPECT_FALSE(beamRunRefusal(*f));
 }
 
 // Stop during the angles (one thread, the jobs in order): the angles finished keep their sums,
