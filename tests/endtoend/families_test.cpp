@@ -233,7 +233,8 @@ const Family kFamilies[] = {
      nullptr,
      nullptr,
      {},
-     "the text export of the impulse response (its pulse header and time listings) is not written yet"},
+     "read back from a file, the impulse response exports no pulse and no time maps (the export reads "
+     "the pulse dialog and the sample count, which reading does not bring back)"},
 };
 
 TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
