@@ -362,7 +362,7 @@ RESULT_FIXTURES = {
         sphere_material="Glass, BK7",
         user_sphere=dict(material="Glass, BK7", wavelength=[0.4, 0.5, 0.6, 0.7], index=[1.53, 1.52, 1.515, 1.5125]),
         sphere_index=["User1"], medium_index=["Air2", "15"], medium_name="air",
-        ymin=1e-3, ymax=1000.0, log=False, range=(1, 3),
+        ymin=1e-3, ymax=1000.0, log=False, xmax=131.0, range=(1, 3),
         rows=[[1.25, 0.5, 0.875], [-2.5e-6, 3.0, 1.4999985], [1e20, 1e-20, 5e19]],
         illumination=dict(kind="gaussian", boxes=["0", "0", "-2.5", "5", "0"], multiple=True, central=False,
                           lock=True)),

@@ -267,7 +267,9 @@ void replot(Form1& f)
             s.AngleCount = clampedInt32(90 / valueOf(f.cboStep) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
         } else {
-            s.AnglePoints = (s.CalcXMax - s.CalcXMin) / s.XStep;
+            // A shaped beam's points count from the graph's minimum, the last at its maximum,
+            // as New plot laid them out: the redraw keeps every one of them.
+            s.AnglePoints = clampedInt32((s.CalcXMax - s.CalcXMin) / s.XStep + 1.0);
         }
         svc.SunCorrection(f);
     }

@@ -12,7 +12,19 @@
 
 namespace {
 
-using BeamRoad = StartedWindow;
+class BeamRoad : public StartedWindow {
+protected:
+    // A Gaussian beam whose focus lies on the axis through the sphere.
+    void chooseBeamOnTheAxis()
+    {
+        script().expectDialog("dlogGaussianBeam", [](QWidget& w) {
+            auto& d = static_cast<dlogGaussianBeam&>(w);
+            d.txtBeamYF.setText("0");
+            d.OKButton.userClick();
+        });
+        f->mnuGaussian.onClick();
+    }
+};
 
 } // namespace
 
@@ -45,4 +57,19 @@ TEST_F(BeamRoad, AFullTurnOfAnglesDrawsTheForwardPeakAtZero)
         EXPECT_NEAR(perp[181 + k], perp[181 - k], 1e-9 * perp[181 - k]) << k;
     EXPECT_TRUE(f->lblDebyeRays.caption().startsWith("Mie (Gaussian beam)"));
     EXPECT_TRUE(f->grab().save(picturePath("endtoend_beam.png")));
+}
+
+// Replot draws the results again over every angle New plot computed, up to the last.
+TEST_F(BeamRoad, ReplotKeepsTheLastAngle)
+{
+    chooseBeamOnTheAxis();
+    f->txtRadius.userType("5");
+    f->cboStep.userType("1");
+    cmdNewPlot_Click(*f);
+    ASSERT_EQ(f->LastCalcIndex, 181);
+    const QImage drawn = f->surface().image().copy(0, 0, f->surface().image().width(), f->PlotBottom / 15 + 1);
+    cmdReplot_Click(*f);
+    EXPECT_EQ(f->FirstCalcIndex, 1);
+    EXPECT_EQ(f->LastCalcIndex, 181);
+    EXPECT_EQ(f->surface().image().copy(0, 0, drawn.width(), drawn.height()), drawn);
 }

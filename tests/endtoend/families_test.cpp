@@ -8,6 +8,12 @@
 #include <QPixmap>
 
 #include "control/commands.h"
+#include "platform/keys.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+#include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/form1.h"
 #include "round_trip.h"
 
@@ -31,6 +37,10 @@ struct Family {
     const char* drawnAgain = nullptr;
     // Why the case cannot run yet (work of another issue), or nothing.
     const char* skip = nullptr;
+    // The display choices the user makes again after reading (the file keeps none of them).
+    std::function<void(FamilyRoundTrip&)> afterReading = {};
+    // Why the text export of the graph cannot be checked yet, or nothing.
+    const char* textSkip = nullptr;
 };
 
 void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
@@ -42,6 +52,13 @@ public:
     void chooseGraph(const QString& g) { choose(g); }
     void chooseMethodOf(const QString& m) { chooseMethod(m); }
     using StartedWindow::pick;
+    // The expert sequence typed on the window opens the hidden methods and graphs.
+    void expertMode()
+    {
+        for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), k, Qt::NoModifier);
+        ASSERT_EQ(f->ExpertKeyState, 2);
+    }
     // A sphere of a fixed real index, which the methods that take no absorption need.
     void realIndex(const QString& n)
     {
@@ -143,6 +160,81 @@ const Family kFamilies[] = {
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"debye_series", [](FamilyRoundTrip& t) { t.approximation("Debye", "5"); },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    // In true colour the curves take the colour of the last wavelength computed, which a file
+    // does not keep: the user draws in black, before and after (black, then Replot).
+    {"xscan_wavelength",
+     [](FamilyRoundTrip& t) {
+         t.chooseGraph("Intensity v. wavelength");
+         t.form().mnuBlackLine.userClick();
+     },
+     "Wavelength",
+     {},
+     nullptr,
+     nullptr,
+     [](FamilyRoundTrip& t) {
+         t.form().mnuBlackLine.userClick();
+         cmdReplot_Click(t.form());
+     }},
+    {"xscan_efficiencies", [](FamilyRoundTrip& t) { t.chooseGraph("Qext/Qsca/Qabs v. radius"); }, "Radius"},
+    {"xscan_asymmetry", [](FamilyRoundTrip& t) { t.chooseGraph("Asymmetry g v. size x"); }, "Size parameter x"},
+    {"map_angle_index", [](FamilyRoundTrip& t) { t.chooseGraph("Map: angle v. RI of sphere"); }, "Angle"},
+    {"map_angle_wavelength", [](FamilyRoundTrip& t) { t.chooseGraph("Map: angle v. wavelength"); }, "Angle"},
+    {"map_q_index_size", [](FamilyRoundTrip& t) { t.chooseGraph("Map: Q v. RI & size x"); }, "\tQext"},
+    {"gaussian_beam",
+     [](FamilyRoundTrip& t) {
+         t.user().expectDialog("dlogGaussianBeam", [](QWidget& w) {
+             auto& d = static_cast<dlogGaussianBeam&>(w);
+             d.txtBeamYF.setText("0");
+             d.OKButton.userClick();
+         });
+         t.form().mnuGaussian.userClick();
+         t.form().txtRadius.userType("5");
+         t.form().cboStep.userType("1");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"coated_sphere",
+     [](FamilyRoundTrip& t) {
+         t.user().expectDialog("dlogCoatedSphere",
+                               [](QWidget& w) { static_cast<dlogCoatedSphere&>(w).OKButton.userClick(); });
+         t.chooseMethodOf("Coated sphere");
+         t.form().cboStep.userType("1");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"inhomogeneous_sphere",
+     [](FamilyRoundTrip& t) {
+         t.expertMode();
+         t.user().expectDialog("dlogInhomSphere",
+                               [](QWidget& w) { static_cast<dlogInhomSphere&>(w).OKButton.userClick(); });
+         t.chooseMethodOf("Inhomogeneous sphere");
+         t.form().txtRadius.userType("5");
+         t.form().cboStep.userType("1");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"heiligenschein",
+     [](FamilyRoundTrip& t) {
+         t.expertMode();
+         t.user().expectDialog("dlogHeiligenschein",
+                               [](QWidget& w) { static_cast<dlogHeiligenschein&>(w).OKButton.userClick(); });
+         t.chooseMethodOf("Heiligenschein");
+         t.form().cboStep.userType("1");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"impulse_response",
+     [](FamilyRoundTrip& t) {
+         t.user().expectDialog("dlogImpulse",
+                               [](QWidget& w) { static_cast<dlogImpulse&>(w).OKButton.userClick(); });
+         t.chooseGraph("Impulse response");
+         t.form().txtXmin.userType("170");
+         t.form().txtXmax.userType("180");
+         t.form().cboStep.userType("1");
+     },
+     "Angle",
+     {},
+     nullptr,
+     nullptr,
+     {},
+     "read back from a file, the impulse response exports no pulse and no time maps (the export reads "
+     "the pulse dialog and the sample count, which reading does not bring back)"},
 };
 
 TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
@@ -173,6 +265,8 @@ TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
             family.whileReading(*this);
     });
     EXPECT_EQ(f->LoadingFile, 0);
+    if (family.afterReading)
+        family.afterReading(*this);
     files::ResultFile restored = resultFile();
     expectSameArrays(before, storedArrays(restored));
     // The data limits are those of the last drawing, which a redraw works out anew (of several
@@ -191,6 +285,8 @@ TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
         redrawn.save(picturePath(QString("endtoend_family_") + family.name + "_after.png"));
     }
 
+    if (family.textSkip)
+        GTEST_SKIP() << family.textSkip;
     const QString text = folder.path("kept.txt");
     saveText(text);
     ASSERT_TRUE(fs::exists(text.toStdString()));

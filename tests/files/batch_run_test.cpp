@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include "colour/ui/colour_window.h"
 #include "colour/ui/wavelengths.h"
@@ -139,6 +140,31 @@ TEST_F(BatchRun, TheExampleWritesFiveRecords)
     EXPECT_EQ(f->txtRadius.text(), "15");
     EXPECT_EQ(f->StepActive, 1);
     EXPECT_FALSE(fs::exists(dir_ / "results.mut.new"));
+}
+
+// "P" chooses the order of the Debye series that the next run computes, as typing it does.
+TEST_F(BatchRun, TheRayOrderOfTheScriptIsComputed)
+{
+    write("debye.min", kHeader + "Debye\r\nP, 2\r\nxmin, 130\r\nxmax, 150\r\nrun\r\nStop\r\n");
+    runBatch("debye.min", "debye");
+    expectIdleAfterTheBatch();
+    EXPECT_EQ(f->RayOrderCount, 1);
+    EXPECT_EQ(f->RayOrderFlags[2], 1);
+    const auto method = linesStarting("debye.mut", "Calculation Method:");
+    ASSERT_EQ(method.size(), 1u);
+    EXPECT_NE(method[0].find("p = 2"), std::string::npos) << method[0];
+    // The primary bow of a 10 um drop lies in the range: the rows hold light.
+    double most = 0;
+    for (std::string l : linesOf(file("debye.mut"))) {
+        std::replace(l.begin(), l.end(), '\t', ' ');
+        std::istringstream items(l);
+        std::vector<double> v;
+        for (double x; items >> x;)
+            v.push_back(x);
+        if (v.size() == 4 && items.eof())
+            most = std::max(most, v[3]);
+    }
+    EXPECT_GT(most, 0);
 }
 
 TEST_F(BatchRun, StepsRunDownwardsAndWavelengthsRoundedToSixDecimals)

@@ -173,6 +173,45 @@ TEST_F(ResultFileWindow, AFileOfTheGraphOnShowIsLaidOutAfresh)
     EXPECT_FALSE(f->mnuTrueColour.checked());
 }
 
+// The maps over two parameters keep their rows over their x points: a saved map reads back.
+TEST_F(ResultFileWindow, AMapOverTwoParametersReadsBack)
+{
+    int k = 0;
+    for (const char* map : {"Map: Q v. RI & size x", "Map: Q v. Imag RI & size x", "Map: Q v. Real RI & Imag RI"}) {
+        SCOPED_TRACE(map);
+        const std::string name = "map" + std::to_string(++k);
+        restart();
+        choose(map);
+        f->cmdNewPlot.userClick();
+        const auto before = resultFileOf(*f);
+        ASSERT_TRUE(before.has_value());
+        ASSERT_TRUE(before->mapRows.has_value());
+        EXPECT_EQ(before->firstIndex, 1);
+        EXPECT_EQ(before->lastIndex, 1 + tk::valueOf(f->cboStep));
+        save(name);
+        restart();
+        read(path(name + ".mie"));
+        EXPECT_EQ(f->cboGraph.text(), map);
+        const auto after = resultFileOf(*f);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->firstIndex, before->firstIndex);
+        EXPECT_EQ(after->lastIndex, before->lastIndex);
+        ASSERT_TRUE(after->mapRows.has_value());
+        // Singles are kept to 7 digits.
+        auto near = [](const files::Grid<float>& a, const files::Grid<float>& b) {
+            if (a.rows != b.rows || a.columns != b.columns)
+                return false;
+            for (std::size_t i = 0; i < a.values.size(); ++i)
+                if (std::abs(a.values[i] - b.values[i]) > 1e-6f * std::abs(b.values[i]))
+                    return false;
+            return true;
+        };
+        for (std::size_t c = 0; c < 6; ++c)
+            EXPECT_TRUE(near(after->mapRows->components[c], before->mapRows->components[c])) << c;
+        EXPECT_TRUE(near(after->mapRows->stepValues, before->mapRows->stepValues));
+    }
+}
+
 // Files of the graphs the reader knows come back and are saved byte for byte (each into a
 // window just started).
 TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)

@@ -196,7 +196,8 @@ inline std::map<std::string, ResultFile> resultFixtures()
         r.logScale = false;
         r.illumination = files::IlluminationSettings{files::Illumination::Gaussian, 0, {"0", "0", "-2.5", "5", "0"},
                                                      true, false, true};
-        // A beam's rows count from the first angle of the calculation.
+        // A beam's rows count from the first angle of the calculation: 130 to 131 by 0.5.
+        r.xMax = {"131", 131};
         r.firstIndex = 1;
         r.lastIndex = 3;
         for (auto* v : {&r.angleRows.perp, &r.angleRows.para, &r.angleRows.unpol})

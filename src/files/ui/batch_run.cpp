@@ -21,6 +21,7 @@
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/ray_orders.h"
 
 namespace {
 
@@ -97,7 +98,13 @@ void perform(Form1& f, const BatchItem& item)
         setSizeUnit(f, f.mnuDiameter);
         f.txtRadius.setText(number);
         return;
-    case K::RayOrder: f.cboRays.setText(number); return;
+    case K::RayOrder:
+        // The box's own reaction waits while a file is applied; the order is a number, which
+        // opens no dialog, so it is taken at once as a user's entry would be: the next run
+        // computes that order.
+        f.cboRays.setText(number);
+        cborays_Click(f);
+        return;
     case K::Wavelength: f.txtLambda.setText(number); return;
     case K::XMin: f.txtXmin.setText(number); return;
     case K::XMax: f.txtXmax.setText(number); return;

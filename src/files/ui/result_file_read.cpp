@@ -168,8 +168,14 @@ bool rowsFit(const Form1& f, const ResultFile& r)
         last > upper(z.perPoint, f.IntensityPerp.upper()))
         return false;
     if (r.impulse || r.mapRows) {
-        // These rows run over the angles the sizing works out from the file's x range.
-        if (z.firstCalcIndex != r.firstIndex || z.lastCalcIndex != r.lastIndex || !z.image || !z.stepValues)
+        // These rows run over the angles the sizing works out from the file's x range; those
+        // of the maps over two parameters over their x points, 1 to 1 + the number of steps.
+        std::optional<std::int32_t> firstRow = z.firstCalcIndex, lastRow = z.lastCalcIndex;
+        if (type >= 26 && type <= 28) {
+            firstRow = 1;
+            lastRow = clampedInt32(1 + textValue(r.step));
+        }
+        if (firstRow != r.firstIndex || lastRow != r.lastIndex || !z.image || !z.stepValues)
             return false;
         const std::int64_t lastColumn = r.impulse ? r.impulse->fftPoints - 1 : r.mapRows->steps;
         if (points - 1 > z.image->first || lastColumn > z.image->second || lastColumn > z.stepValues->first ||
