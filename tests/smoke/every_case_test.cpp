@@ -176,6 +176,59 @@ void smallInputs(Form1& f)
 
 // ---- The walk.
 
+// Each graph type and method runs as the window starts (one drop, one wavelength, a plane
+// wave) and then in each variant the window offers it: a size distribution, a Gaussian beam,
+// three wavelengths and white light.
+enum class Variant { Plain, Distribution, Beam, ThreeWavelengths, WhiteLight };
+constexpr Variant kVariants[] = {Variant::Plain, Variant::Distribution, Variant::Beam, Variant::ThreeWavelengths,
+                                 Variant::WhiteLight};
+
+QString variantName(Variant v)
+{
+    switch (v) {
+    case Variant::Plain:
+        return {};
+    case Variant::Distribution:
+        return " + size distribution";
+    case Variant::Beam:
+        return " + Gaussian beam";
+    case Variant::ThreeWavelengths:
+        return " + 3 wavelengths";
+    case Variant::WhiteLight:
+        return " + RGB";
+    }
+    return {};
+}
+
+// Chooses the variant as a user would; false when the window does not offer it now.
+bool chooseVariant(Form1& f, Variant v)
+{
+    auto wavelengths = [&f](const QString& entry) {
+        const int i = f.cboWave.items().indexOf(entry);
+        if (i < 0 || !(f.cboWave.seen() && f.cboWave.enabled()))
+            return false;
+        f.cboWave.userSelect(i);
+        return f.cboWave.text() == entry;
+    };
+    switch (v) {
+    case Variant::Plain:
+        return true;
+    case Variant::Distribution:
+        if (!(f.optDisp.seen() && f.optDisp.enabled()))
+            return false;
+        f.optDisp.setValue(true);
+        return f.optDisp.value();
+    case Variant::Beam:
+        f.mnuGaussian.userClick();
+        return f.mnuGaussian.checked();
+    case Variant::ThreeWavelengths:
+        return wavelengths("3");
+    case Variant::WhiteLight:
+        return wavelengths("RGB");
+    }
+    return false;
+}
+
 struct Outcome {
     QString result;         // how New plot ended (or "not offered": no New plot)
     QStringList messages;   // boxes and dialogs answered, in order
@@ -247,8 +300,8 @@ protected:
             list.userSelect(index);
     }
 
-    // One case: defaults, the graph type, the method, small inputs, New plot.
-    Outcome runCase(int graph, const QString& method)
+    // One case: defaults, the graph type, the method, the variant, small inputs, New plot.
+    Outcome runCase(int graph, const QString& method, Variant variant)
     {
         Outcome o;
         asked.clear();
@@ -256,10 +309,15 @@ protected:
         stopping = false;
         clock.start();
         f->cmdDefault.userClick();
-        // Each graph type with its own defaults, not those the last case kept.
+        // Each graph type with its own defaults, not those the last case kept, and without the
+        // last case's variant.
         if (f->mnuKeepParameters.checked())
             f->mnuKeepParameters.userClick();
         EXPECT_FALSE(f->mnuKeepParameters.checked());
+        if (!f->mnuPlaneWave.checked())
+            f->mnuPlaneWave.click();
+        if (!f->optMono.value())
+            f->optMono.setValue(true);
         asked.clear();  // what Restore defaults itself opens
         tk::uiScript().clear();
         // The graph type, then the method, each as a click on its entry; a click on the entry
@@ -270,6 +328,10 @@ protected:
             return o;
         }
         choose(f->cboType, f->cboType.items().indexOf(method));
+        if (!chooseVariant(*f, variant)) {
+            o.result = "not offered";
+            return o;
+        }
         smallInputs(*f);
         clock.start();
         // The button's own handler, called as the click calls it, tells how the run ended.
@@ -290,6 +352,55 @@ protected:
         return o;
     }
 
+    struct Tally {
+        int computed = 0, refused = 0, ended = 0, stopped = 0, notOffered = 0, boxes = 0;
+    };
+
+    // One case, its line in the log and the checks after it.
+    void walkCase(const QString& what, int graph, const QString& method, Variant variant, QTextStream& log,
+                  Tally& tally)
+    {
+        beginCase(what);
+        if (qEnvironmentVariableIsSet("SMOKE_VERBOSE"))
+            std::fprintf(stderr, "case: %s\n", what.toUtf8().constData());
+        Outcome o;
+        try {
+            o = runCase(graph, method, variant);
+        } catch (const std::exception& e) {
+            // In the program an exception out of a handler ends it: a crash of this case.
+            FAIL() << "exception \"" << e.what() << "\" in case: " << what.toStdString();
+        }
+        endCase();
+        // A graph type that fixes the method (the list is then disabled) is computed once,
+        // with the method it fixes; a variant the window does not offer is left out.
+        if (o.result == "not offered") {
+            ++tally.notOffered;
+            if (variant == Variant::Plain)
+                log << what << " | not offered: the graph type takes " << f->cboType.text() << "\n";
+            return;
+        }
+        const bool stopped = o.result == "stopped by the walk";
+        tally.computed += o.result == "computed";
+        tally.refused += o.result == "refused";
+        tally.ended += o.result == "ended by the program";
+        tally.stopped += stopped;
+        tally.boxes += int(o.messages.size());
+        log << what << " | " << o.result << " | " << o.ms << " ms";
+        for (const QString& m : o.messages)
+            log << " | " << m;
+        log << "\n";
+        log.flush();
+        SCOPED_TRACE(what.toStdString());
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->windowModality() != Qt::NonModal)
+                << "modal window left open: " << w->objectName().toStdString();
+        ASSERT_TRUE(f->isVisible());
+        if (stopped)
+            ADD_FAILURE() << "still running after " << kPatienceMs / 1000 << " s on small inputs: stopped";
+    }
+
     static constexpr int kPatienceMs = 20000;
     QStringList asked;
 };
@@ -305,61 +416,29 @@ TEST_F(SmokeCases, EveryGraphTypeWithEveryMethodItAccepts)
     QFile logFile(picturePath("smoke_cases.log"));
     ASSERT_TRUE(logFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     QTextStream log(&logFile);
-    const bool verbose = qEnvironmentVariableIsSet("SMOKE_VERBOSE");
+    // SMOKE_CASE="<graph type> | <method>[ + <variant>]", as a report names a case, runs only the
+    // cases whose name holds it.
+    const QString only = qEnvironmentVariable("SMOKE_CASE");
 
     Guard guard;
-    int computed = 0, refused = 0, ended = 0, stoppedCount = 0, notOffered = 0, boxes = 0;
-    for (const QString& method : methods) {
-        for (int g = 0; g < graphs.size(); ++g) {
-            const QString what = graphs[g] + " | " + method;
-            beginCase(what);
-            if (verbose)
-                std::fprintf(stderr, "case: %s\n", what.toUtf8().constData());
-            Outcome o;
-            try {
-                o = runCase(g, method);
-            } catch (const std::exception& e) {
-                // In the program an exception out of a handler ends it: a crash of this case.
-                FAIL() << "exception \"" << e.what() << "\" in case: " << what.toStdString();
+    Tally tally;
+    for (const QString& method : methods)
+        for (int g = 0; g < graphs.size(); ++g)
+            for (Variant variant : kVariants) {
+                const QString what = graphs[g] + " | " + method + variantName(variant);
+                if (only.isEmpty() || what.contains(only))
+                    walkCase(what, g, method, variant, log, tally);
+                if (HasFatalFailure())
+                    return;
             }
-            endCase();
-            // A graph type that fixes the method (the list is then disabled) is computed
-            // once, with the method it fixes.
-            if (o.result == "not offered") {
-                ++notOffered;
-                log << what << " | not offered: the graph type takes " << f->cboType.text() << "\n";
-                continue;
-            }
-            const bool stopped = o.result == "stopped by the walk";
-            computed += o.result == "computed";
-            refused += o.result == "refused";
-            ended += o.result == "ended by the program";
-            stoppedCount += stopped;
-            boxes += o.messages.size();
-            log << what << " | " << o.result << " | " << o.ms << " ms";
-            for (const QString& m : o.messages)
-                log << " | " << m;
-            log << "\n";
-            log.flush();
-            SCOPED_TRACE(what.toStdString());
-            EXPECT_FALSE(f->CalculationRunning);
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                EXPECT_FALSE(w->isVisible() && w->windowModality() != Qt::NonModal)
-                    << "modal window left open: " << w->objectName().toStdString();
-            ASSERT_TRUE(f->isVisible());
-            if (stopped)
-                ADD_FAILURE() << "still running after " << kPatienceMs / 1000 << " s on small inputs: stopped";
-        }
-    }
     const QString summary = QString("smoke: %1 cases computed, %2 refused, %3 ended by the program, %4 stopped by "
                                     "the walk, %5 not offered; %6 boxes and dialogs answered; log: %7")
-                                .arg(computed)
-                                .arg(refused)
-                                .arg(ended)
-                                .arg(stoppedCount)
-                                .arg(notOffered)
-                                .arg(boxes)
+                                .arg(tally.computed)
+                                .arg(tally.refused)
+                                .arg(tally.ended)
+                                .arg(tally.stopped)
+                                .arg(tally.notOffered)
+                                .arg(tally.boxes)
                                 .arg(logFile.fileName());
     log << summary << "\n";
     std::printf("%s\n", summary.toUtf8().constData());
