@@ -177,11 +177,11 @@ void smallInputs(Form1& f)
 // ---- The walk.
 
 // Each graph type and method runs as the window starts (one drop, one wavelength, a plane
-// wave) and then in each variant the window offers it: a size distribution, a Gaussian beam,
-// three wavelengths and white light.
-enum class Variant { Plain, Distribution, Beam, ThreeWavelengths, WhiteLight };
-constexpr Variant kVariants[] = {Variant::Plain, Variant::Distribution, Variant::Beam, Variant::ThreeWavelengths,
-                                 Variant::WhiteLight};
+// wave) and then in each variant the window offers it: a size distribution, a Gaussian or a
+// top-hat beam, three wavelengths and white light.
+enum class Variant { Plain, Distribution, Beam, TopHat, ThreeWavelengths, WhiteLight };
+constexpr Variant kVariants[] = {Variant::Plain,  Variant::Distribution,     Variant::Beam,
+                                 Variant::TopHat, Variant::ThreeWavelengths, Variant::WhiteLight};
 
 QString variantName(Variant v)
 {
@@ -192,6 +192,8 @@ QString variantName(Variant v)
         return " + size distribution";
     case Variant::Beam:
         return " + Gaussian beam";
+    case Variant::TopHat:
+        return " + top-hat beam";
     case Variant::ThreeWavelengths:
         return " + 3 wavelengths";
     case Variant::WhiteLight:
@@ -221,6 +223,9 @@ bool chooseVariant(Form1& f, Variant v)
     case Variant::Beam:
         f.mnuGaussian.userClick();
         return f.mnuGaussian.checked();
+    case Variant::TopHat:
+        f.mnuTopHat.userClick();
+        return f.mnuTopHat.checked();
     case Variant::ThreeWavelengths:
         return wavelengths("3");
     case Variant::WhiteLight:
