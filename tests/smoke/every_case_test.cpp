@@ -159,6 +159,20 @@ void smallInputs(Form1& f)
         f.txtXmin.setText("400");
         f.txtXmax.setText("700");
     }
+    // The power graphs sum over the angle window of the second-parameter boxes: the backward
+    // ring of 170 to 180 degrees where those boxes hold none.
+    if (f.GraphType == 18 && !(tk::valueOf(f.txtF9_step) > 0 && tk::valueOf(f.txtF9_min) >= 0 &&
+                               tk::valueOf(f.txtF9_min) <= tk::valueOf(f.txtF9_max) && tk::valueOf(f.txtF9_max) <= 180)) {
+        f.txtF9_min.setText("170");
+        f.txtF9_max.setText("180");
+        f.txtF9_step.setText("1");
+    }
+    // Their size axes start where the last graph's axis left them: 1 to 10 um when that is
+    // no size.
+    if (f.GraphType == 18 && f.GraphSubtype != 3 && (tk::valueOf(f.txtXmin) <= 0 || tk::valueOf(f.txtXmax) > 100)) {
+        f.txtXmin.setText("1");
+        f.txtXmax.setText("10");
+    }
     if (f.mnuXStepLog.checked()) {
         if (tk::valueOf(f.cboStep) > kAxisPoints)
             f.cboStep.setText(QString::number(kAxisPoints));
