@@ -1,7 +1,8 @@
-// Every graph type with every calculation method the window lets a user choose for it, each
-// computed once by New plot on small inputs (a coarse grid, few points), on the real window.
-// A case fails on a crash, a hang or a modal window left open; a refusal with a message is a
-// result like any other and goes to the log with its message.
+// Every graph type with every calculation method the window lets a user choose for it, plain
+// and with each variant the window offers (a size distribution, a shaped beam, several
+// wavelengths), each computed once by New plot on small inputs (a coarse grid, few points), on
+// the real window. The walk fails on a crash, a hang or a modal window left open; a refusal
+// with a message is a result like any other and goes to the log with its message.
 //
 // The walk runs on a real X display (tools/smoke.sh starts one); headless it runs only when
 // SMOKE_CASES=1 is set, so that ./test pays for it once. The log of the cases is written
