@@ -20,7 +20,7 @@ fi
 echo "smoke: $program on a virtual X display"
 # Under the sanitizers, leaks in the X display's system libraries are not ours to report.
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# A bound on the whole run far above its usual half minute (each case has its own bound of
+# A bound on the whole run far above its usual two minutes (each case has its own bound of
 # 60 s, SMOKE_CASE_SECONDS), so that even a build with the sanitizers finishes.
-QT_QPA_PLATFORM=xcb timeout --kill-after=10 1200 \
+QT_QPA_PLATFORM=xcb timeout --kill-after=10 2400 \
   xvfb-run -a -s "-screen 0 1024x768x24" "$program" --gtest_brief=1

@@ -221,6 +221,19 @@ private:
             error = 1;
             return true;
         }
+        // The ray sums of a shaped beam lay their angles along the graph's x axis from its first
+        // point (and size the result arrays by it): the graphs against scattering angle and the
+        // impulse response read them there; a scan over size, wavelength or index, or a map on
+        // the whole angle grid, would read past them.
+        const bool beamAngleAxis = f.GraphType == 1 || f.GraphType == 19;
+        if ((f.mnuGaussian.checked() || f.mnuTopHat.checked()) && f.CalcMethod == 8 && !beamAngleAxis) {
+            const QString beam = f.mnuTopHat.checked() ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
+            tell(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
+                 "Error: " + beam);
+            mnuPlaneWave_Click(f);
+            error = 1;
+            return true;
+        }
         if (const auto problem = beamInputProblem(f)) {
             tell(*problem, "Input error");
             error = 1;

@@ -216,6 +216,49 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              f.CalcMethod = 8;
          },
          {}, 0},
+        // The ray sums of a beam lay their angles along the x axis: only graphs against angle.
+        {"Gaussian beam with Young mod against radius",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuGaussian.setChecked(true);
+             f.CalcMethod = 8;
+             f.GraphType = 14;
+         },
+         {{"Error: Gaussian beam",
+           "Gaussian beam calculations by the Young mod method are available only for graphs against scattering angle"}},
+         1, {},
+         [](Form1& f) {
+             EXPECT_TRUE(f.mnuPlaneWave.checked());
+             EXPECT_FALSE(f.mnuGaussian.checked());
+         }},
+        {"top-hat beam with Young mod against wavelength",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuTopHat.setChecked(true);
+             f.CalcMethod = 8;
+             f.GraphType = 10;
+         },
+         {{"Error: Top hat beam",
+           "Top hat beam calculations by the Young mod method are available only for graphs against scattering angle"}},
+         1, {}, countNotSet},
+        {"Gaussian beam with Young mod on a map against radius",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuGaussian.setChecked(true);
+             f.CalcMethod = 8;
+             angleMap(f, 24, 1);
+         },
+         {{"Error: Gaussian beam",
+           "Gaussian beam calculations by the Young mod method are available only for graphs against scattering angle"}},
+         1, {}, countNotSet},
+        {"Gaussian beam with Mie against radius",
+         [](Form1& f) {
+             f.mnuPlaneWave.setChecked(false);
+             f.mnuGaussian.setChecked(true);
+             f.GraphType = 14;
+             f.txtXmin.setText("1");
+         },
+         {}, 0},
         {"top-hat beam with Debye",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);

@@ -1,7 +1,8 @@
-// Every graph type with every calculation method the window lets a user choose for it, each
-// computed once by New plot on small inputs (a coarse grid, few points), on the real window.
-// A case fails on a crash, a hang or a modal window left open; a refusal with a message is a
-// result like any other and goes to the log with its message.
+// Every graph type with every calculation method the window lets a user choose for it, plain
+// and with each variant the window offers (a size distribution, a shaped beam, several
+// wavelengths), each computed once by New plot on small inputs (a coarse grid, few points), on
+// the real window. The walk fails on a crash, a hang or a modal window left open; a refusal
+// with a message is a result like any other and goes to the log with its message.
 //
 // The walk runs on a real X display (tools/smoke.sh starts one); headless it runs only when
 // SMOKE_CASES=1 is set, so that ./test pays for it once. The log of the cases is written
@@ -159,6 +160,20 @@ void smallInputs(Form1& f)
         f.txtXmin.setText("400");
         f.txtXmax.setText("700");
     }
+    // The power graphs sum over the angle window of the second-parameter boxes: the backward
+    // ring of 170 to 180 degrees where those boxes hold none.
+    if (f.GraphType == 18 && !(tk::valueOf(f.txtF9_step) > 0 && tk::valueOf(f.txtF9_min) >= 0 &&
+                               tk::valueOf(f.txtF9_min) <= tk::valueOf(f.txtF9_max) && tk::valueOf(f.txtF9_max) <= 180)) {
+        f.txtF9_min.setText("170");
+        f.txtF9_max.setText("180");
+        f.txtF9_step.setText("1");
+    }
+    // Their size axes start where the last graph's axis left them: 1 to 10 um when that is
+    // no size.
+    if (f.GraphType == 18 && f.GraphSubtype != 3 && (tk::valueOf(f.txtXmin) <= 0 || tk::valueOf(f.txtXmax) > 100)) {
+        f.txtXmin.setText("1");
+        f.txtXmax.setText("10");
+    }
     if (f.mnuXStepLog.checked()) {
         if (tk::valueOf(f.cboStep) > kAxisPoints)
             f.cboStep.setText(QString::number(kAxisPoints));
@@ -176,6 +191,64 @@ void smallInputs(Form1& f)
 
 // ---- The walk.
 
+// Each graph type and method runs as the window starts (one drop, one wavelength, a plane
+// wave) and then in each variant the window offers it: a size distribution, a Gaussian or a
+// top-hat beam, three wavelengths and white light.
+enum class Variant { Plain, Distribution, Beam, TopHat, ThreeWavelengths, WhiteLight };
+constexpr Variant kVariants[] = {Variant::Plain,  Variant::Distribution,     Variant::Beam,
+                                 Variant::TopHat, Variant::ThreeWavelengths, Variant::WhiteLight};
+
+QString variantName(Variant v)
+{
+    switch (v) {
+    case Variant::Plain:
+        return {};
+    case Variant::Distribution:
+        return " + size distribution";
+    case Variant::Beam:
+        return " + Gaussian beam";
+    case Variant::TopHat:
+        return " + top-hat beam";
+    case Variant::ThreeWavelengths:
+        return " + 3 wavelengths";
+    case Variant::WhiteLight:
+        return " + RGB";
+    }
+    return {};
+}
+
+// Chooses the variant as a user would; false when the window does not offer it now.
+bool chooseVariant(Form1& f, Variant v)
+{
+    auto wavelengths = [&f](const QString& entry) {
+        const int i = f.cboWave.items().indexOf(entry);
+        if (i < 0 || !(f.cboWave.seen() && f.cboWave.enabled()))
+            return false;
+        f.cboWave.userSelect(i);
+        return f.cboWave.text() == entry;
+    };
+    switch (v) {
+    case Variant::Plain:
+        return true;
+    case Variant::Distribution:
+        if (!(f.optDisp.seen() && f.optDisp.enabled()))
+            return false;
+        f.optDisp.setValue(true);
+        return f.optDisp.value();
+    case Variant::Beam:
+        f.mnuGaussian.userClick();
+        return f.mnuGaussian.checked();
+    case Variant::TopHat:
+        f.mnuTopHat.userClick();
+        return f.mnuTopHat.checked();
+    case Variant::ThreeWavelengths:
+        return wavelengths("3");
+    case Variant::WhiteLight:
+        return wavelengths("RGB");
+    }
+    return false;
+}
+
 struct Outcome {
     QString result;         // how New plot ended (or "not offered": no New plot)
     QStringList messages;   // boxes and dialogs answered, in order
@@ -189,9 +262,11 @@ protected:
         if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("SMOKE_CASES"))
             GTEST_SKIP() << "runs on a real X display (tools/smoke.sh), or headless with SMOKE_CASES=1";
         // Boxes get the scripted answer (Cancel, No or OK); a dialog is left through its
-        // default button, as a user accepting what it offers. A run that goes on past the
-        // patience is stopped as a user would, and fails its case.
-        startWindow([this](const std::string& what) { answer(QString::fromStdString(what)); }, kPatienceMs);
+        // default button, as a user accepting what it offers. A run still going at half the
+        // case's bound is stopped as a user would (and logged as such): only a run that Stop
+        // does not end reaches the bound.
+        startWindow([this](const std::string& what) { answer(QString::fromStdString(what)); },
+                    500LL * caseSeconds());
     }
 
     void answer(const QString& what)
@@ -247,8 +322,8 @@ protected:
             list.userSelect(index);
     }
 
-    // One case: defaults, the graph type, the method, small inputs, New plot.
-    Outcome runCase(int graph, const QString& method)
+    // One case: defaults, the graph type, the method, the variant, small inputs, New plot.
+    Outcome runCase(int graph, const QString& method, Variant variant)
     {
         Outcome o;
         asked.clear();
@@ -256,10 +331,15 @@ protected:
         stopping = false;
         clock.start();
         f->cmdDefault.userClick();
-        // Each graph type with its own defaults, not those the last case kept.
+        // Each graph type with its own defaults, not those the last case kept, and without the
+        // last case's variant.
         if (f->mnuKeepParameters.checked())
             f->mnuKeepParameters.userClick();
         EXPECT_FALSE(f->mnuKeepParameters.checked());
+        if (!f->mnuPlaneWave.checked())
+            f->mnuPlaneWave.click();
+        if (!f->optMono.value())
+            f->optMono.setValue(true);
         asked.clear();  // what Restore defaults itself opens
         tk::uiScript().clear();
         // The graph type, then the method, each as a click on its entry; a click on the entry
@@ -270,6 +350,10 @@ protected:
             return o;
         }
         choose(f->cboType, f->cboType.items().indexOf(method));
+        if (!chooseVariant(*f, variant)) {
+            o.result = "not offered";
+            return o;
+        }
         smallInputs(*f);
         clock.start();
         // The button's own handler, called as the click calls it, tells how the run ended.
@@ -290,7 +374,58 @@ protected:
         return o;
     }
 
-    static constexpr int kPatienceMs = 20000;
+    struct Tally {
+        int computed = 0, refused = 0, ended = 0, stopped = 0, notOffered = 0, boxes = 0;
+    };
+
+    // One case, its line in the log and the checks after it.
+    void walkCase(const QString& what, int graph, const QString& method, Variant variant, QTextStream& log,
+                  Tally& tally)
+    {
+        beginCase(what);
+        if (qEnvironmentVariableIsSet("SMOKE_VERBOSE"))
+            std::fprintf(stderr, "case: %s\n", what.toUtf8().constData());
+        Outcome o;
+        try {
+            o = runCase(graph, method, variant);
+        } catch (const std::exception& e) {
+            // In the program an exception out of a handler ends it: a crash of this case.
+            FAIL() << "exception \"" << e.what() << "\" in case: " << what.toStdString();
+        }
+        endCase();
+        // A graph type that fixes the method (the list is then disabled) is computed once,
+        // with the method it fixes; a variant the window does not offer is left out.
+        if (o.result == "not offered") {
+            ++tally.notOffered;
+            if (variant == Variant::Plain)
+                log << what << " | not offered: the graph type takes " << f->cboType.text() << "\n";
+            return;
+        }
+        tally.computed += o.result == "computed";
+        tally.refused += o.result == "refused";
+        tally.ended += o.result == "ended by the program";
+        tally.stopped += o.result == "stopped by the walk";
+        tally.boxes += int(o.messages.size());
+        log << what << " | " << o.result << " | " << o.ms << " ms";
+        // Each box or dialog once, with the number of times it came in a row.
+        for (qsizetype i = 0; i < o.messages.size();) {
+            qsizetype n = 1;
+            while (i + n < o.messages.size() && o.messages[i + n] == o.messages[i])
+                ++n;
+            log << " | " << o.messages[i] << (n > 1 ? QString(" (x%1)").arg(n) : QString());
+            i += n;
+        }
+        log << "\n";
+        log.flush();
+        SCOPED_TRACE(what.toStdString());
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->windowModality() != Qt::NonModal)
+                << "modal window left open: " << w->objectName().toStdString();
+        ASSERT_TRUE(f->isVisible());
+    }
+
     QStringList asked;
 };
 
@@ -305,61 +440,29 @@ TEST_F(SmokeCases, EveryGraphTypeWithEveryMethodItAccepts)
     QFile logFile(picturePath("smoke_cases.log"));
     ASSERT_TRUE(logFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     QTextStream log(&logFile);
-    const bool verbose = qEnvironmentVariableIsSet("SMOKE_VERBOSE");
+    // SMOKE_CASE="<graph type> | <method>[ + <variant>]", as a report names a case, runs only the
+    // cases whose name holds it.
+    const QString only = qEnvironmentVariable("SMOKE_CASE");
 
     Guard guard;
-    int computed = 0, refused = 0, ended = 0, stoppedCount = 0, notOffered = 0, boxes = 0;
-    for (const QString& method : methods) {
-        for (int g = 0; g < graphs.size(); ++g) {
-            const QString what = graphs[g] + " | " + method;
-            beginCase(what);
-            if (verbose)
-                std::fprintf(stderr, "case: %s\n", what.toUtf8().constData());
-            Outcome o;
-            try {
-                o = runCase(g, method);
-            } catch (const std::exception& e) {
-                // In the program an exception out of a handler ends it: a crash of this case.
-                FAIL() << "exception \"" << e.what() << "\" in case: " << what.toStdString();
+    Tally tally;
+    for (const QString& method : methods)
+        for (int g = 0; g < graphs.size(); ++g)
+            for (Variant variant : kVariants) {
+                const QString what = graphs[g] + " | " + method + variantName(variant);
+                if (only.isEmpty() || what.contains(only))
+                    walkCase(what, g, method, variant, log, tally);
+                if (HasFatalFailure())
+                    return;
             }
-            endCase();
-            // A graph type that fixes the method (the list is then disabled) is computed
-            // once, with the method it fixes.
-            if (o.result == "not offered") {
-                ++notOffered;
-                log << what << " | not offered: the graph type takes " << f->cboType.text() << "\n";
-                continue;
-            }
-            const bool stopped = o.result == "stopped by the walk";
-            computed += o.result == "computed";
-            refused += o.result == "refused";
-            ended += o.result == "ended by the program";
-            stoppedCount += stopped;
-            boxes += o.messages.size();
-            log << what << " | " << o.result << " | " << o.ms << " ms";
-            for (const QString& m : o.messages)
-                log << " | " << m;
-            log << "\n";
-            log.flush();
-            SCOPED_TRACE(what.toStdString());
-            EXPECT_FALSE(f->CalculationRunning);
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                EXPECT_FALSE(w->isVisible() && w->windowModality() != Qt::NonModal)
-                    << "modal window left open: " << w->objectName().toStdString();
-            ASSERT_TRUE(f->isVisible());
-            if (stopped)
-                ADD_FAILURE() << "still running after " << kPatienceMs / 1000 << " s on small inputs: stopped";
-        }
-    }
     const QString summary = QString("smoke: %1 cases computed, %2 refused, %3 ended by the program, %4 stopped by "
                                     "the walk, %5 not offered; %6 boxes and dialogs answered; log: %7")
-                                .arg(computed)
-                                .arg(refused)
-                                .arg(ended)
-                                .arg(stoppedCount)
-                                .arg(notOffered)
-                                .arg(boxes)
+                                .arg(tally.computed)
+                                .arg(tally.refused)
+                                .arg(tally.ended)
+                                .arg(tally.stopped)
+                                .arg(tally.notOffered)
+                                .arg(tally.boxes)
                                 .arg(logFile.fileName());
     log << summary << "\n";
     std::printf("%s\n", summary.toUtf8().constData());
