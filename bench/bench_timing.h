@@ -81,13 +81,16 @@ inline ThreadFigures newPlotOnThreads(Form1& f, int repeat)
     t.every = best(repeat, [&] { return timedNewPlot(f, t.cores.c_str()); });
     return t;
 }
-// The figures beside the time of the bare calculation (`bareName`) on one thread.
-inline void printThreadFigures(const ThreadFigures& t, const char* bareName, double bare)
+// The New plot line of the figures, in one form for every benchmark (bench/run_all reads it):
+// "  New plot: 1 thread T1 s, 4 threads T4 s (S4x), N threads TN s (SNx)", then, when the bare
+// calculation (`bareName`) was timed, its time on one thread and the ratio of New plot to it.
+inline void printThreadFigures(const ThreadFigures& t, const char* bareName = nullptr, double bare = 0)
 {
-    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx);"
-                " %s %.3f s (New plot on 1 thread / bare = %.2f)\n",
-                t.one, t.four, t.one / t.four, t.cores.c_str(), t.every, t.one / t.every, bareName, bare,
-                t.one / bare);
+    std::printf("  New plot: 1 thread %.4f s, 4 threads %.4f s (%.2fx), %s threads %.4f s (%.2fx)", t.one, t.four,
+                t.one / t.four, t.cores.c_str(), t.every, t.one / t.every);
+    if (bareName)
+        std::printf("; %s %.4f s (New plot on 1 thread / bare = %.2f)", bareName, bare, t.one / bare);
+    std::printf("\n");
 }
 
 // A new main window after its load handler (which ends with the first New plot), shown and

@@ -24,8 +24,7 @@ void report(Form1& f, int repeat, const char* what)
     const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
     std::printf("%s: %d frequency samples, %d angles\n", what, f.TimeIndexLast - f.TimeIndexFirst + 1,
                 f.LastCalcIndex - f.FirstCalcIndex + 1);
-    std::printf("  New plot: 1 thread %.3f s, 4 threads %.3f s (%.2fx), %s threads %.3f s (%.2fx)\n", t.one, t.four,
-                t.one / t.four, t.cores.c_str(), t.every, t.one / t.every);
+    bench::printThreadFigures(t);
     const double convolution = bench::seconds([&] { Form_KeyDown(f, 122, 0); });
     std::printf("  F11 (convolution with the pulse): %.3f s\n", convolution);
 }

@@ -31,6 +31,7 @@ public:
     bool finderShown() const;
 
     QLineEdit* findBox() const { return find_; }
+    QTextBrowser* browser() const { return browser_; }
 
     // Shows the page of a topic listed by the finder.
     void openTopic(const QString& title);

@@ -4,6 +4,7 @@
 
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "simulation/lee_image.h"
 
 namespace sky {
 
@@ -32,6 +33,33 @@ void frameRowValues(const LeeRow& row, double k, double m, float out[9])
         out[3 + c] = light ? static_cast<float>(255 * k * row.para[c] / m) : 0.0f;
         out[6 + c] = light ? static_cast<float>(255 * k * u / m) : 0.0f;
     }
+}
+
+std::vector<LeeRow> sizeSmoothedFrame(std::span<const std::vector<LeeRow>> columns, std::span<const float> weights,
+                                      std::int32_t reach, std::int64_t s)
+{
+    const auto count = static_cast<std::int64_t>(columns.size());
+    if (s < 0 || s >= count)
+        return {};
+    std::vector<LeeRow> frame(columns[static_cast<std::size_t>(s)].size());
+    if (weights.empty() || !(weights[0] > 0))
+        return frame;
+    for (std::size_t k = 0; k < frame.size(); ++k) {
+        auto mean = [&](bool parallel, int c) {
+            return static_cast<float>(
+                simulation::smoothOverSizes(weights, reach, s, count - 1, [&](std::int64_t j) -> double {
+                    const std::vector<LeeRow>& column = columns[static_cast<std::size_t>(j)];
+                    if (k >= column.size())
+                        return 0.0;
+                    return parallel ? column[k].para[c] : column[k].perp[c];
+                }));
+        };
+        for (int c = 0; c < 3; ++c) {
+            frame[k].perp[c] = mean(false, c);
+            frame[k].para[c] = mean(true, c);
+        }
+    }
+    return frame;
 }
 
 std::string frameCaption(bool radius, float paramMin, float paramMax, float logStepRatio, std::int32_t steps,

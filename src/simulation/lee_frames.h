@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace sky {
 
@@ -31,6 +32,16 @@ void frameRowValues(const LeeRow& row, double brightness, double normaliser, flo
 // the refractive index to 4 decimals; numbers with a blank for the sign, as printing writes them.
 std::string frameCaption(bool radius, float paramMin, float paramMax, float logStepRatio, std::int32_t steps,
                          std::int32_t s);
+
+// Frame s of a diagram of a size distribution: each of the six components of every row the mean
+// over the columns s - reach .. s + reach that the diagram holds (0 .. columns.size() - 1),
+// weighted by weights[|j|], of those columns' rows as the sun-disc step left them; held at single
+// precision as the diagram keeps its cells, so that the frame shows what column s of the drawn
+// diagram shows. The neighbours enter with their own values, never with means already taken.
+// Without a weight for the frame's own size (weights[0] not above 0: no distribution has been
+// drawn since the program started) every row is dark and the frame shows the background.
+std::vector<LeeRow> sizeSmoothedFrame(std::span<const std::vector<LeeRow>> columns, std::span<const float> weights,
+                                      std::int32_t reach, std::int64_t s);
 
 // " 5000.bmp" for column 0, " 5001.bmp" for column 1, ...
 std::string frameFileName(std::int32_t s);

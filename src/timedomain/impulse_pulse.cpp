@@ -103,7 +103,7 @@ std::vector<double> pulseSamples(const PulseSettings& p)
 }
 
 PulseBand pulseBand(std::span<const double> re, std::span<const double> im, std::int32_t n, double samplingFactor,
-                    double cutOffDb)
+                    double cutOffDb, bool wholeHalf)
 {
     PulseBand b;
     if (n < 4 || re.size() <= static_cast<std::size_t>(n / 2) || im.size() <= static_cast<std::size_t>(n / 2) ||
@@ -120,7 +120,8 @@ PulseBand pulseBand(std::span<const double> re, std::span<const double> im, std:
     }
     const double ratio = std::pow(10.0, cutOffDb / 20);
     b.carrierBin = (n / 4.0) / samplingFactor;
-    for (std::int32_t k = 0; k <= n / 4; ++k) {
+    const std::int32_t searchLast = wholeHalf ? n / 2 : n / 4;
+    for (std::int32_t k = 0; k <= searchLast; ++k) {
         if (magnitude(k) > ratio * b.peak) {
             b.lowestBin = k;
             b.aboveCutOff = true;

@@ -54,14 +54,16 @@ std::vector<double> pulseSamples(const PulseSettings& p);
 struct PulseBand {
     double peak = 0;           // largest |X(k)| over k = 0 .. n/2 (the first of equal maxima)
     double carrierBin = 0;     // k0 = (n/4) / s
-    std::int32_t lowestBin = 0;  // first k of 0 .. n/4 with |X(k)| above the cut-off; 0 if none
-    bool aboveCutOff = false;  // some bin of 0 .. n/4 stands above the cut-off
+    std::int32_t lowestBin = 0;  // first k of the search with |X(k)| above the cut-off; 0 if none
+    bool aboveCutOff = false;  // some bin of the search stands above the cut-off
     bool usable = false;       // a bin was found and it is above 0
     std::int32_t first = 0;    // band: lowestBin .. 2 k0 - lowestBin (rounded half to even)
     std::int32_t last = 0;
 };
+// The search runs over bins 0 .. n/4 (the pulse dialog), or 0 .. n/2 with wholeHalf (the
+// spectrum listing of the text export).
 PulseBand pulseBand(std::span<const double> re, std::span<const double> im, std::int32_t n, double samplingFactor,
-                    double cutOffDb);
+                    double cutOffDb, bool wholeHalf = false);
 
 // Wavelength of frequency sample k: ((n/4) / k) / s x lambda0, in that order.
 double bandWavelength(std::int32_t n, std::int32_t k, double samplingFactor, double lambda0);

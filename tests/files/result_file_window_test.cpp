@@ -157,6 +157,22 @@ TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
     EXPECT_EQ(save("again"), fileOf(expected));
 }
 
+// A file of the graph on show is laid out as choosing that graph lays it out: a map saved in
+// false colours comes back in false colours after the user switched to true colours.
+TEST_F(ResultFileWindow, AFileOfTheGraphOnShowIsLaidOutAfresh)
+{
+    choose("Map: angle v. radius");
+    ASSERT_TRUE(f->mnuFalseColours.checked());
+    f->cmdNewPlot.userClick();
+    save("map");
+    f->mnuTrueColour.userClick();
+    ASSERT_FALSE(f->mnuFalseColours.checked());
+    read(path("map.mie"));
+    EXPECT_EQ(f->cboGraph.text(), "Map: angle v. radius");
+    EXPECT_TRUE(f->mnuFalseColours.checked());
+    EXPECT_FALSE(f->mnuTrueColour.checked());
+}
+
 // Files of the graphs the reader knows come back and are saved byte for byte (each into a
 // window just started).
 TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)

@@ -154,7 +154,7 @@ TEST_F(Commands, HelpOpensTheContentsPageAndTheTopicFinder)
     EXPECT_EQ(f->findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(help->finderShown());
     EXPECT_TRUE(help->listedTopics().contains("Calculation methods"));
-    help->findBox()->setText("Debye rainbow");
+    help->findBox()->setText("homogeneous partial waves");
     EXPECT_EQ(help->listedTopics(), QStringList({"Calculation methods"}));
     help->openTopic("Calculation methods");
     EXPECT_FALSE(help->finderShown());

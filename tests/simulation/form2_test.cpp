@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
+#include "control/commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "simulation/sky_geometry.h"
@@ -45,6 +47,30 @@ protected:
         f->SimColourXMin = 130;
         f->SimColourXMax = 150;
         f->SimColourStep = 0.5;
+    }
+    // A radius Lee diagram of 10 to 1000 um in 20 steps, 130 to 145 degrees by 0.1, whose column
+    // s is white at 137 + 0.2 s degrees.
+    void ringsDiagram()
+    {
+        f->GraphType = 20;
+        f->GraphSubtype = 1;
+        f->InputsChanged = 1;
+        f->txtXmin.setText("130");
+        f->txtXmax.setText("145");
+        f->txtRstep.setText("20");
+        f->PlotStep = 0.1;
+        f->MapParamMin = 10;
+        f->MapParamMax = 1000;
+        f->MapParamSteps = 20;
+        f->FirstCalcIndex = 1299; // two rows of sun-disc margin before 130 degrees
+        f->optPoint.setValue(true);
+        Array2<float>* comp[6] = {&f->LeeComp1Perp, &f->LeeComp2Perp, &f->LeeComp3Perp,
+                                  &f->LeeComp1Para, &f->LeeComp2Para, &f->LeeComp3Para};
+        for (Array2<float>* a : comp) {
+            a->redim(1453 - 1299, 20);
+            for (int s = 0; s <= 20; ++s)
+                (*a)(1371 + 2 * s - 1299, s) = 1; // angle index n is (n - 1) 0.1 degrees
+        }
     }
     std::int64_t at(int x, int y) const { return w->Picture1.canvas().point(x, y); }
     QImage picture() const { return w->Picture1.canvas().image().copy(); }
@@ -345,25 +371,8 @@ TEST_F(SkyWindow, SaturatedColoursAndRestore)
 // own bright ring and captioned.
 TEST_F(SkyWindow, FramesOfALeeDiagram)
 {
-    f->GraphType = 20;
-    f->GraphSubtype = 1;
-    f->InputsChanged = 1;
-    f->txtXmin.setText("130");
-    f->txtXmax.setText("145");
-    f->txtRstep.setText("20");
-    f->PlotStep = 0.1;
-    f->MapParamMin = 10;
-    f->MapParamMax = 1000;
-    f->FirstCalcIndex = 1299; // two rows of sun-disc margin before 130 degrees
-    f->optPoint.setValue(true);
+    ringsDiagram();
     f->optMono.setValue(true);
-    Array2<float>* comp[6] = {&f->LeeComp1Perp, &f->LeeComp2Perp, &f->LeeComp3Perp,
-                              &f->LeeComp1Para, &f->LeeComp2Para, &f->LeeComp3Para};
-    for (Array2<float>* a : comp) {
-        a->redim(1453 - 1299, 20);
-        for (int s = 0; s <= 20; ++s)
-            (*a)(1371 + 2 * s - 1299, s) = 1; // angle index n is (n - 1) 0.1 degrees
-    }
     w->cboScale.setText("14");
     const QString folder = QString::fromStdString(scratchPath("frames"));
     setLeeFrameFolder(folder);
@@ -407,3 +416,145 @@ TEST_F(SkyWindow, FramesOfALeeDiagram)
     QFile::remove(blocked);
 }
 
+
+// The same diagram for a size distribution: w(0) = 4, w(1) = 2, w(2) = 1 and a spread of 0.17
+// (J = round(3 x 0.17 / (100^(1/20) - 1)) = 2). Frame s mixes columns s - 2 .. s + 2, so its
+// brightest ring (the cell of its own column, weight 4 of 10 inside the diagram) stays where it
+// was, with dimmer rings 0.2 and 0.4 degrees beside it. Weights never set show the background.
+TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
+{
+    ringsDiagram();
+    f->optDisp.setValue(true);
+    f->RelativeSD = 0.17f;
+    w->cboScale.setText("14");
+    const QString folder = QString::fromStdString(scratchPath("size_frames"));
+    setLeeFrameFolder(folder);
+
+    f->LeeSizeWeights.fill(0);
+    f->LeeSizeWeights[0] = 4;
+    f->LeeSizeWeights[1] = 2;
+    f->LeeSizeWeights[2] = 1;
+    SimLee(*f);
+    // The smoothed cells, by hand: at the row of column c, frame s holds w(|c - s|) / (sum of the
+    // weights of the columns within 0 .. 20).
+    struct Case {
+        int s, c;
+        double value;
+    };
+    const Case cells[] = {{0, 0, 4.0 / 7}, {0, 1, 2.0 / 7}, {0, 2, 1.0 / 7}, {0, 3, 0},     {1, 0, 2.0 / 9},
+                          {1, 1, 4.0 / 9}, {10, 8, 0.1},    {10, 9, 0.2},    {10, 10, 0.4}, {10, 12, 0.1},
+                          {20, 20, 4.0 / 7}, {20, 18, 1.0 / 7}};
+    for (const Case& t : cells) {
+        const int row = 1371 + 2 * t.c - 1299;
+        EXPECT_FLOAT_EQ(f->LeeOut1Perp(row, t.s), static_cast<float>(t.value)) << t.s << " " << t.c;
+        EXPECT_FLOAT_EQ(f->LeeOut3Para(row, t.s), static_cast<float>(t.value)) << t.s << " " << t.c;
+    }
+    for (int s = 0; s <= 20; ++s) {
+        const QString name = folder + "/ " + QString::number(5000 + s) + ".bmp";
+        QImage frame(name);
+        ASSERT_FALSE(frame.isNull()) << name.toStdString();
+        const sky::Camera cam = w->camera();
+        const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
+        // Light only within the reach of the frame's own ring (0.4 degrees, and the painting's
+        // half a row beyond the last lit row); the own ring the brightest, its neighbours lit too.
+        int white = 0, neighbours = 0;
+        for (int x = 60; x < 576; x += 4)
+            for (int y = 60; y < 432; y += 4) {
+                const QRgb p = frame.pixel(x, y);
+                const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+                const double off =
+                    sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg - (43 - 0.2 * s);
+                if (std::abs(off) > 0.7)
+                    EXPECT_EQ(qGray(p), 0) << s << " " << x << " " << y;
+                white += p == qRgb(255, 255, 255) && std::abs(off) < 0.1;
+                neighbours += qGray(p) > 0 && std::abs(off) > 0.25;
+            }
+        EXPECT_GT(white, 5) << s;
+        EXPECT_GT(neighbours, 5) << s;
+        if (s == 10)
+            frame.save(picturePath("sky_lee_size_frame.png"));
+    }
+
+    // No distribution drawn yet: every frame shows the background.
+    f->LeeSizeWeights.fill(0);
+    w->txtBackRed.setText("30");
+    w->txtBackGreen.setText("60");
+    w->txtBackBlue.setText("90");
+    SimLee(*f);
+    for (int s : {0, 10, 20}) {
+        QImage frame(folder + "/ " + QString::number(5000 + s) + ".bmp");
+        ASSERT_FALSE(frame.isNull());
+        int background = 0;
+        for (int x = 0; x < 576; x += 4)
+            for (int y = 60; y < 432; y += 4) {
+                const QRgb p = frame.pixel(x, y);
+                EXPECT_TRUE(p == qRgb(30, 60, 90) || p == qRgb(0, 0, 0)) << s << " " << x << " " << y;
+                background += p == qRgb(30, 60, 90);
+            }
+        EXPECT_GT(background, 1000) << s;
+    }
+    EXPECT_EQ(f->LeeOut1Perp(1371 + 20 - 1299, 10), 0);
+    setLeeFrameFolder({});
+    QDir(folder).removeRecursively();
+}
+
+// From the main window to the sky: an "RGB" angle graph of the 10 um water drop the program
+// starts with, then Simulation. The window opens with its defaults, and at 14 mm the bow paints
+// as a ring whose brightest band lies 38 to 40 degrees from the anti-solar point (a drop this
+// small puts its first bow inside the 42 degrees of ray optics).
+TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
+{
+    Form1& m = *f;
+    m.cboStep.setText("0.1");
+    m.txtXmin.setText("120");
+    m.txtXmax.setText("160");
+    m.cboWave.setText("RGB");
+    cmdNewPlot_Click(m);
+    ASSERT_EQ(m.WavelengthCount, 3);
+    cmdSimulation_Click(m);
+    Form2& w = m.dialog<Form2>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cboScale.text(), "54.5");
+    EXPECT_EQ(w.cboMapping.text(), "Rectilinear");
+    EXPECT_EQ(w.txtX1.text(), "340");
+    EXPECT_EQ(w.txtY1.text(), "192");
+    EXPECT_EQ(w.QuadNW + w.QuadNE + w.QuadSW + w.QuadSE, 4);
+    EXPECT_FALSE(m.SimColourTable.empty());
+    EXPECT_NEAR(m.SimColourXMin, 120, 1e-9);
+
+    w.cboScale.setText("14");
+    w.cmdSimPlot.userClick();
+    EXPECT_FALSE(w.cmdStopSim.visible());
+    const QImage sky = w.Picture1.canvas().image().copy();
+    sky.save(picturePath("sky_rgb_bow.png"));
+
+    // The mean brightness of the pixels by their distance from the anti-solar point, in bands
+    // of a quarter degree from 20 to 60 degrees (inside the table's 120 to 160 degrees).
+    const sky::Camera cam = w.camera();
+    const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
+    constexpr int kBands = 160;
+    std::vector<double> sum(kBands, 0), count(kBands, 0);
+    for (int x = 0; x < sky.width(); ++x)
+        for (int y = 0; y < sky.height(); ++y) {
+            const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+            const double from = sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg;
+            const int band = static_cast<int>(std::floor((from - 20) * 4));
+            if (band < 0 || band >= kBands)
+                continue;
+            const QRgb p = sky.pixel(x, y);
+            sum[static_cast<size_t>(band)] += qRed(p) + qGreen(p) + qBlue(p);
+            count[static_cast<size_t>(band)] += 1;
+        }
+    int brightest = -1;
+    double best = 0;
+    for (int b = 0; b < kBands; ++b)
+        if (count[static_cast<size_t>(b)] >= 20 && sum[static_cast<size_t>(b)] / count[static_cast<size_t>(b)] > best) {
+            best = sum[static_cast<size_t>(b)] / count[static_cast<size_t>(b)];
+            brightest = b;
+        }
+    ASSERT_GE(brightest, 0);
+    const double bow = 20 + (brightest + 0.5) / 4;
+    EXPECT_GE(bow, 38);
+    EXPECT_LE(bow, 40);
+    EXPECT_GT(best, 100);
+}

@@ -47,3 +47,58 @@ TEST(LeeFrames, EachFrameHasItsOwnScale)
     for (float x : v)
         EXPECT_EQ(x, 0);
 }
+
+// A frame of a size distribution: the weighted mean over the neighbouring columns that exist,
+// worked out by hand. Four columns of two rows; weights w(0) = 2, w(1) = 1, w(2) = 0.5.
+TEST(LeeFrames, SizeDistributionFrameIsTheWeightedMeanOfItsNeighbours)
+{
+    std::vector<std::vector<LeeRow>> columns(4, std::vector<LeeRow>(2));
+    const double perpRed[4] = {1, 2, 4, 8};  // row 0, perpendicular red
+    for (int c = 0; c < 4; ++c) {
+        columns[c][0].perp[0] = perpRed[c];
+        columns[c][1].para[1] = c == 0 ? 10 : 0;  // row 1, parallel green: only column 0
+        columns[c][1].perp[2] = 3;                // row 1, perpendicular blue: flat
+    }
+    const float weights[3] = {2, 1, 0.5f};
+    struct Case {
+        std::int32_t reach;
+        std::int64_t s;
+        double perpRed0, paraGreen1;
+    };
+    const Case cases[] = {
+        {2, 1, (1 * 1 + 2 * 2 + 1 * 4 + 0.5 * 8) / 4.5, 10 * 1 / 4.5},  // columns 0 .. 3
+        {2, 0, (2 * 1 + 1 * 2 + 0.5 * 4) / 3.5, 10 * 2 / 3.5},         // columns 0 .. 2
+        {2, 3, (0.5 * 2 + 1 * 4 + 2 * 8) / 3.5, 0},                    // columns 1 .. 3
+        {1, 1, (1 * 1 + 2 * 2 + 1 * 4) / 4.0, 10 / 4.0},               // columns 0 .. 2
+        {0, 2, 4, 0},                                                  // its own value
+    };
+    for (const Case& t : cases) {
+        const std::vector<LeeRow> frame = sizeSmoothedFrame(columns, weights, t.reach, t.s);
+        ASSERT_EQ(frame.size(), 2u);
+        EXPECT_EQ(frame[0].perp[0], static_cast<float>(t.perpRed0)) << t.reach << " " << t.s;
+        EXPECT_EQ(frame[1].para[1], static_cast<float>(t.paraGreen1)) << t.reach << " " << t.s;
+        EXPECT_EQ(frame[1].perp[2], 3) << t.reach << " " << t.s;  // a flat row stays as it is
+        EXPECT_EQ(frame[0].para[0], 0);
+    }
+}
+
+// Weights never set (w(0) = 0): every row is dark, so the frame shows the background.
+TEST(LeeFrames, SizeDistributionFrameWithoutWeightsIsDark)
+{
+    std::vector<std::vector<LeeRow>> columns(3, std::vector<LeeRow>(2));
+    for (auto& column : columns)
+        column[1] = {{5, 6, 7}, {8, 9, 10}};
+    const float unset[3] = {0, 0, 0};
+    const float laterOnly[3] = {0, 1, 1};
+    for (std::span<const float> w : {std::span<const float>(unset), std::span<const float>(laterOnly)}) {
+        const std::vector<LeeRow> frame = sizeSmoothedFrame(columns, w, 2, 1);
+        ASSERT_EQ(frame.size(), 2u);
+        const FrameMaxima m = frameMaxima(frame);
+        EXPECT_EQ(m.normaliser(), 0);
+        float v[9];
+        frameRowValues(frame[1], 1, m.normaliser(), v);
+        for (float x : v)
+            EXPECT_EQ(x, 0);
+    }
+    EXPECT_TRUE(sizeSmoothedFrame(columns, unset, 2, 3).empty());  // no such column
+}

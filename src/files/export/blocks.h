@@ -16,6 +16,7 @@
 namespace textexport {
 
 inline constexpr std::string_view TAB = "\t";
+inline const std::string kMicro = "\xC2\xB5";  // the micro sign
 
 // One export in progress: the file, the state it writes, and what the blocks leave for the
 // blocks after them.
@@ -87,5 +88,12 @@ void amplitudeFields(TextFileWriter& out, const Grid<double>& a, std::int64_t n,
 
 // series_listings.cpp: the functions of the Debye series ("S1 + S2").
 After seriesListings(ExportContext& e);
+
+// impulse_tables.cpp: graph type 19: the pulse, then its spectrum or the time maps and the
+// local maxima.
+After impulseTables(ExportContext& e);
+
+// method_listings.cpp: the Huygens wavefront; in the expert mode the Heiligenschein tables.
+After methodListings(ExportContext& e);
 
 }  // namespace textexport

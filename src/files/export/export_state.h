@@ -52,6 +52,51 @@ struct DistributionMode {
     double radius = 0, sd = 0, n = 0;
 };
 
+// The impulse response (graph type 19): the pulse as its dialog describes it now, the pulse
+// spectrum of the last pulse calculation, and the angle-time maps of the last run.
+struct ImpulseResponse {
+    // The dialog's texts as they stand, and the values they give.
+    std::string shapeText, durationText, cutOffText, samplingText;  // cboPulseShape, cboPulseDuration, cbodB, cboN
+    double lambda = 0;        // the nominal wavelength (um): the value of txtLambda
+    double cutOffDb = 0;      // the value of cbodB
+    double samplingFactor = 0;  // the value of cboN
+    bool saveAll = false;     // chkSave: the spectrum listing instead of the time maps
+    // The pulse spectrum: its transform's N and bins 0 .. N.
+    std::int32_t fftPoints = 0;
+    Column<double> spectrumReal, spectrumImag;
+    // The band the window keeps (first and last bin; 0 when none was ever found).
+    std::int32_t bandFirst = 0, bandLast = 0;
+    // The sphere's index as the window holds it: written where no index is evaluated at a
+    // wavelength (the layered spheres).
+    double refractReal = 0, refractImag = 0;
+    // The maps (angle row, time sample 0 .. mapPoints; sample mapPoints repeats sample 0), with
+    // their N and sample spacing (fs).
+    Grid<float> perp, para;
+    std::int32_t mapPoints = 0;
+    float sampleInterval = 0;
+    // The time range asked for (fs), the values of txtF9_min and txtF9_max, and the ray order
+    // (the value of cboRays; "Multiple" gives 0).
+    double timeMin = 0, timeMax = 0;
+    double rayOrder = 0;
+};
+
+// The wavefront of the last Huygens run, points 0 .. N: empty when no run has filled it.
+struct HuygensRays {
+    // Amplitude and phase perpendicular, amplitude and phase parallel, exit point x and y,
+    // wavefront point x and y, deviation.
+    std::array<Column<double>, 9> columns;
+};
+
+// The working tables of the last Heiligenschein run; arrays that no run filled are empty.
+struct HeiligenscheinTables {
+    bool expertMode = false;     // the hidden expert mode is on
+    bool semiIsotropic = false;  // optIsotropic of its dialog
+    double n = 0;                // HeiligenscheinN: ray positions 0 .. its whole number
+    Column<double> aux1, aux2, aux3;  // 0 .. 101
+    Grid<double> rayTable;    // (position, direction 0 .. 360)
+    Grid<double> angleTable;  // (position, angle index)
+};
+
 struct TextExport {
     // ---- The graph and the method of the last calculation.
     std::int16_t graphType = 0, graphSubtype = 0;
@@ -133,8 +178,13 @@ struct TextExport {
     Grid<double> jnnx, ynnx, zeta1x, dzeta1x, zeta2x, dzeta2x, zeta1nx, dzeta1nx, zeta2nx, dzeta2nx;
     Grid<double> r11e, r22e, r11m, r22m, t12e, t21e, t12m, t21m, an2, bn2;
 
-    // ---- The refractive indices per wavelength (scans against wavelength).
+    // ---- The refractive indices per wavelength (scans against wavelength, the pulse spectrum).
     refractive::IndexSources indexSources;
+
+    std::int32_t lastCalcIndex = 0;  // last computed angle index
+    ImpulseResponse impulse;         // graph type 19
+    HuygensRays huygens;             // method 9
+    HeiligenscheinTables heiligenschein;  // method 16
 };
 
 // The impulse-response file of the impulse-response window.

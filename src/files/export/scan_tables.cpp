@@ -13,8 +13,6 @@ namespace textexport {
 
 namespace {
 
-const std::string kMicro = "\xC2\xB5";  // the micro sign
-
 // The caption of the scanned parameter; empty when the graph has none.
 std::string scanCaption(int type, int subtype)
 {

@@ -36,6 +36,8 @@ constexpr Block kBlockOrder[] = {
     scanTables,          // 10 to 18, the Debye analysis
     amplitudeListing,    // 1 with one wavelength, 10 to 13
     seriesListings,      // "S1 + S2" after the Debye series
+    impulseTables,       // 19: pulse, spectrum or time maps and local maxima
+    methodListings,      // Huygens (9), Heiligenschein (16)
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ struct ExportOutcome {
     // The first message met while the refractive index was evaluated for the rows (shown
     // once, after the file is written).
     std::optional<refractive::IndexProblem> indexProblem;
+    // The message of a pulse spectrum in which no band stands above the cut-off (the spectrum
+    // listing of the impulse response); shown before the index message.
+    std::optional<refractive::IndexProblem> bandProblem;
 };
 
 // Writes the whole text export: the common header, then the tables of the graph type and

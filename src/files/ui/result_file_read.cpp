@@ -212,7 +212,13 @@ void methodAndRays(Form1& f, const ResultFile& r)
         setText(f.cboType, *r.methodText);
         setText(f.cboRays, r.raysText);
     }
-    setText(f.cboGraph, r.graphText);
+    // The graph is laid out as choosing it lays it out, also when it is the one on show:
+    // display choices made since (true colours on a map, ...) would otherwise draw the file's
+    // results unlike the graph that was saved.
+    if (f.cboGraph.text() == qs(r.graphText))
+        cboGraph_Click(f);
+    else
+        setText(f.cboGraph, r.graphText);
     if (v < 201)
         return;
     f.SphereMaterial = r.sphereMaterial;

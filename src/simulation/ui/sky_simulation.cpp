@@ -15,6 +15,7 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "simulation/lee_frames.h"
+#include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
 
 namespace {
@@ -63,11 +64,6 @@ void SimLee(Form1& f)
             tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
             return;
         }
-    if (f.optDisp.value()) {
-        tk::MsgBox("Simulation from a Lee diagram of a size distribution is not available in this version.",
-                   tk::OkOnly, "Option not available");
-        return;
-    }
     if (!(f.PlotStep > 0)) {
         tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
         return;
@@ -103,20 +99,41 @@ void SimLee(Form1& f)
     for (Array2<float>* a : out)
         if (a->upper1() != f.LeeComp1Perp.upper1() || a->upper2() != f.LeeComp1Perp.upper2())
             a->redim(f.LeeComp1Perp.upper1(), f.LeeComp1Perp.upper2());
-    std::vector<sky::LeeRow> cells(static_cast<size_t>(last - first + 1));
-
-    for (std::int32_t s = 0; s <= columns; ++s) {
-        f.StepIndex = s;
+    // The cells of column s smoothed over the sun's disc.
+    auto sunDiscColumn = [&](std::int32_t s) {
         const colour::StoredColumn perp{f.LeeComp1Perp.data() + s, f.LeeComp2Perp.data() + s,
                                         f.LeeComp3Perp.data() + s, stride, rows};
         const colour::StoredColumn para{f.LeeComp1Para.data() + s, f.LeeComp2Para.data() + s,
                                         f.LeeComp3Para.data() + s, stride, rows};
+        std::vector<sky::LeeRow> cells(static_cast<size_t>(last - first + 1));
         for (std::int32_t n = first; n <= last; ++n) {
             const colour::ImageCell c = colour::imageCell(perp, para, rules, n);
-            sky::LeeRow& r = cells[static_cast<size_t>(n - first)];
-            r = {{c.perp.red, c.perp.green, c.perp.blue}, {c.para.red, c.para.green, c.para.blue}};
+            cells[static_cast<size_t>(n - first)] = {{c.perp.red, c.perp.green, c.perp.blue},
+                                                     {c.para.red, c.para.green, c.para.blue}};
+        }
+        return cells;
+    };
+    // A size distribution mixes every frame with its neighbours: the columns of the diagram after
+    // the sun's disc, each worked out once.
+    const bool sizes = f.optDisp.value();
+    std::vector<std::vector<sky::LeeRow>> sunDisc;
+    std::int32_t reach = 0;
+    if (sizes) {
+        reach = simulation::leeSizeSpread(f.RelativeSD, f.LogStepRatio).reach;
+        const std::int32_t neighbourLast =
+            std::max(std::min(clampedInt32(f.MapParamSteps), f.LeeComp1Perp.upper2()), columns);
+        for (std::int32_t s = 0; s <= neighbourLast; ++s)
+            sunDisc.push_back(sunDiscColumn(s));
+    }
+
+    for (std::int32_t s = 0; s <= columns; ++s) {
+        f.StepIndex = s;
+        const std::vector<sky::LeeRow> cells =
+            sizes ? sky::sizeSmoothedFrame(sunDisc, f.LeeSizeWeights, reach, s) : sunDiscColumn(s);
+        for (std::int32_t n = first; n <= last; ++n) {
+            const sky::LeeRow& r = cells[static_cast<size_t>(n - first)];
             const std::int64_t row = n - storedFirst;
-            const double v[6] = {c.perp.red, c.perp.green, c.perp.blue, c.para.red, c.para.green, c.para.blue};
+            const double v[6] = {r.perp[0], r.perp[1], r.perp[2], r.para[0], r.para[1], r.para[2]};
             for (int i = 0; i < 6; ++i)
                 if (out[i]->contains(row, s))
                     (*out[i])(static_cast<std::int32_t>(row), s) = static_cast<float>(v[i]);

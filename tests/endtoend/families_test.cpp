@@ -1,0 +1,221 @@
+// Each family of graphs and methods as a user keeps it: New plot, Save results, Restore
+// defaults, Read previous results, then Save as text. The arrays the file carries and the
+// drawn surface must come back the same, and the text file must hold the header and the table
+// of the graph. Inputs are small so that the whole table runs in seconds. Pictures are left
+// beside the test program (endtoend_family_<name>.png).
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+#include "control/commands.h"
+#include "mainwindow/form1.h"
+#include "round_trip.h"
+
+namespace {
+
+using namespace endtoend;
+
+class FamilyRoundTrip;
+
+struct Family {
+    const char* name;
+    // Sets the window up for the graph (and queues the dialogs that the choices bring up).
+    std::function<void(FamilyRoundTrip&)> setup;
+    // The heading line of the graph's table in the text export; empty: the export holds the
+    // header alone.
+    std::string tableHeading;
+    // Dialogs that come up while the file is read.
+    std::function<void(FamilyRoundTrip&)> whileReading = {};
+    // Why the picture of the run is not the one to compare (it holds more than the results
+    // draw): the picture read back is compared with the results drawn again instead.
+    const char* drawnAgain = nullptr;
+    // Why the case cannot run yet (work of another issue), or nothing.
+    const char* skip = nullptr;
+};
+
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
+class FamilyRoundTrip : public WindowSteps, public ::testing::WithParamInterface<Family> {
+public:
+    Form1& form() { return *f; }
+    tk::UiScript& user() { return script(); }
+    void chooseGraph(const QString& g) { choose(g); }
+    void chooseMethodOf(const QString& m) { chooseMethod(m); }
+    using StartedWindow::pick;
+    // A sphere of a fixed real index, which the methods that take no absorption need.
+    void realIndex(const QString& n)
+    {
+        f->mnuRI_Fixed1.userClick();
+        f->txtRefractReal.userType(n);
+        f->txtRefractImag.userType("0");
+    }
+    // An angle graph of a drop of this radius by a method, on a 1-degree grid.
+    void approximation(const QString& method, const QString& radius)
+    {
+        chooseMethod(method);
+        f->txtRadius.userType(radius);
+        f->cboStep.userType("1");
+    }
+};
+
+const Family kFamilies[] = {
+    {"angle_mie",
+     [](FamilyRoundTrip& t) {
+         t.form().txtRadius.userType("5");
+         t.form().cboStep.userType("1");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"xscan_radius",
+     [](FamilyRoundTrip& t) {
+         t.chooseGraph("Intensity v. radius");
+     },
+     "Radius"},
+    {"map_angle_radius",
+     [](FamilyRoundTrip& t) {
+         t.chooseGraph("Map: angle v. radius");
+     },
+     "Angle"},
+    {"lee_radius",
+     [](FamilyRoundTrip& t) {
+         t.chooseGraph("Lee diagram: radius");
+         Form1& f = t.form();
+         f.txtXmin.setText("178");
+         f.txtXmax.setText("180");
+         f.cboStep.setText("0.05");
+         f.cboWave.setText("3");
+         f.txtRadius.setText("5");
+         f.txtRmax.setText("20");
+         f.txtRstep.setText("4");
+     },
+     "",
+     {},
+     "the diagram is drawn column by column while it is computed, the logo over each new column, and "
+     "the logo's smoothed edges darken where it is drawn again"},
+    {"white_light",
+     [](FamilyRoundTrip& t) {
+         t.form().txtRadius.userType("5");
+         t.form().cboStep.userType("1");
+         t.form().cboWave.userType("RGB");
+     },
+     "Angle\tWavelength\tPerpendicular\tParallel"},
+    {"white_light_10_wavelengths",
+     [](FamilyRoundTrip& t) {
+         t.form().txtRadius.userType("5");
+         t.form().cboStep.userType("1");
+         t.form().cboWave.userType("10");
+     },
+     "Angle\tRed: Perpendicular\tRed: Parallel\tGreen: Perpendicular"},
+    {"size_distribution",
+     [](FamilyRoundTrip& t) {
+         Form1& f = t.form();
+         f.cboStep.userType("1");
+         f.optDisp.userClick();
+         t.pick(f.cboDistrib, "Log-normal");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"approximation_rayleigh",
+     [](FamilyRoundTrip& t) {
+         t.approximation("Rayleigh", "0.01");
+         t.realIndex("1.33");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"approximation_airy",
+     [](FamilyRoundTrip& t) {
+         t.approximation("Airy", "10");
+         t.realIndex("1.33");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"approximation_diffraction", [](FamilyRoundTrip& t) { t.approximation("Diffraction", "10"); },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"ray_optics_descartes", [](FamilyRoundTrip& t) { t.approximation("Descartes", "10"); },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"ray_optics_young", [](FamilyRoundTrip& t) { t.approximation("Young", "10"); },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"ray_optics_young_mod", [](FamilyRoundTrip& t) { t.approximation("Young mod", "10"); },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"ray_optics_young_airy", [](FamilyRoundTrip& t) { t.approximation("Young + Airy", "10"); },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"surface_wave",
+     [](FamilyRoundTrip& t) {
+         t.approximation("Surface wave", "10");
+         t.form().cboRays.userType("1");
+     },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+    {"debye_series", [](FamilyRoundTrip& t) { t.approximation("Debye", "5"); },
+     "Angle\tPerpendicular\tParallel\tUnpolarised"},
+};
+
+TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
+{
+    const Family& family = GetParam();
+    if (family.skip)
+        GTEST_SKIP() << family.skip;
+    ScratchFolder folder(std::string("family_") + family.name);
+    family.setup(*this);
+    f->cmdNewPlot.userClick();
+    expectIdle("New plot");
+    ASSERT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+    const files::ResultFile computed = resultFile();
+    const StoredArrays before = storedArrays(computed);
+    EXPECT_GT(before.count(), 0u);
+    f->grab().save(picturePath(QString("endtoend_family_") + family.name + ".png"));
+    if (family.drawnAgain)
+        cmdReplot_Click(*f);
+    const QImage drawn = drawingWithoutTime();
+    EXPECT_GT(drawnPixels(drawn), 1000);
+
+    const QString file = folder.path("kept.mie");
+    save(file);
+    ASSERT_TRUE(fs::exists(file.toStdString()));
+    restoreDefaults();
+    read(file, [&] {
+        if (family.whileReading)
+            family.whileReading(*this);
+    });
+    EXPECT_EQ(f->LoadingFile, 0);
+    files::ResultFile restored = resultFile();
+    expectSameArrays(before, storedArrays(restored));
+    // The data limits are those of the last drawing, which a redraw works out anew (of several
+    // wavelengths it takes the colour sums); everything else comes back as it was.
+    files::ResultFile settings = computed;
+    settings.dataMin = restored.dataMin;
+    settings.dataMax = restored.dataMax;
+    EXPECT_EQ(trimmedLines(restored, folder.dir / "after.mie"), trimmedLines(settings, folder.dir / "before.mie"));
+    const QImage redrawn = drawingWithoutTime();
+    const int changed = differentPixels(drawn, redrawn);
+    const QRect area = differingArea(drawn, redrawn);
+    EXPECT_EQ(changed, 0) << "between " << area.left() << ", " << area.top() << " and " << area.right() << ", "
+                          << area.bottom();
+    if (changed) {
+        drawn.save(picturePath(QString("endtoend_family_") + family.name + "_before.png"));
+        redrawn.save(picturePath(QString("endtoend_family_") + family.name + "_after.png"));
+    }
+
+    const QString text = folder.path("kept.txt");
+    saveText(text);
+    ASSERT_TRUE(fs::exists(text.toStdString()));
+    const auto lines = linesOf(text.toStdString());
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[0].rfind("Arcolux v", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[2].rfind("Date & Time: ", 0), 0u) << lines[2];
+    const auto graphLine =
+        std::find(lines.begin(), lines.end(), "Graph type: \t" + f->cboGraph.text().toStdString());
+    ASSERT_NE(graphLine, lines.end());
+    if (family.tableHeading.empty()) {
+        EXPECT_TRUE(std::all_of(graphLine + 1, lines.end(), [](const std::string& l) { return l.empty(); }));
+        return;
+    }
+    const auto heading = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.rfind(family.tableHeading, 0) == 0;
+    });
+    ASSERT_NE(heading, lines.end()) << family.tableHeading << "; after the graph type: "
+                                    << (graphLine + 2 < lines.end() ? graphLine[2] : "");
+    // Some rows of numbers follow the heading.
+    const auto rows = std::count_if(heading, lines.end(), [](const std::string& l) { return !numbersOf(l).empty(); });
+    EXPECT_GT(rows, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyRoundTrip, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
+
+} // namespace
