@@ -444,8 +444,10 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
         int pumps = 0, afterStop = -1;
         int doneAtStop = 0, doneSeenAfterStop = -1;
         tk::setDoEventsHook([&] {
-            if (afterStop >= 0 && ++afterStop == 1)
+            if (afterStop >= 0) {
+                ++afterStop;
                 doneSeenAfterStop = pointsDone();
+            }
             if (++pumps != r.stopAtPump)
                 return;
             script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
@@ -459,10 +461,11 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
         EXPECT_LT(afterStop, 5);  // the points in progress ended at their next term
         EXPECT_LT(w.XScanFraction, 1.0f);
         // No further point began once the stop was seen. On one thread the point in progress
-        // ends unfinished: the count stays. With workers, the count the window reads at its
-        // first pass after the stop holds every point finished by then; at most the points then
-        // in progress (one a worker) can still finish. A run whose workers all ended before
-        // that pass leaves no count read after the stop to judge by.
+        // ends unfinished: the count stays. With workers, the window's last pass (a worker was
+        // still running when the stop was seen, so there is one after it) shows every point
+        // finished by then; at most the points then in progress (one a worker) can still
+        // finish. A pass within the progress display may come before the stop is seen, so the
+        // last pass is the one to judge by, not the first.
         if (r.workers == 1) {
             EXPECT_EQ(pointsDone(), doneAtStop);
         } else if (doneSeenAfterStop >= 0) {
