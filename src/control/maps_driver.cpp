@@ -19,7 +19,6 @@
 #include "control/run_refusals.h"
 #include "control/xscan_road.h"
 #include "colour/ui/colour_window.h"
-#include "numeric/vector_state.h"
 #include "parallel/ui/run_jobs.h"
 #include "platform/events.h"
 #include "refractive/ui/refrel.h"

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "control/form_access.h"
-#include "numeric/vector_state.h"
 #include "parallel/ui/run_jobs.h"
 
 namespace control {
@@ -56,7 +55,6 @@ bool orderedJobsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Take&
     const parallel::JobsResult run = parallel::runJobs(
         count,
         [&](std::int32_t i, parallel::JobControl& control) {
-            ClearUpperVectorState();
             if (compute(i, control))
                 jobs.markDone(i);
         },

@@ -8,14 +8,20 @@ namespace {
 constexpr const char* kTab = "\t";
 }
 
-void writeRunHeader(TextFileWriter& out, std::string_view title, const RunHeader& h)
+void writeDateAndMethod(TextFileWriter& out, std::string_view title, std::string_view dateTime,
+                        std::string_view methodCaption)
 {
     out.line(title);
     out.endLine();
-    out.text("Date & Time: ").text(h.dateTime).endLine();
+    out.text("Date & Time: ").text(dateTime).endLine();
     out.endLine();
-    out.text("Calculation Method: ").zone().text(h.methodCaption).endLine();
+    out.text("Calculation Method: ").zone().text(methodCaption).endLine();
     out.endLine();
+}
+
+void writeRunHeader(TextFileWriter& out, std::string_view title, const RunHeader& h)
+{
+    writeDateAndMethod(out, title, h.dateTime, h.methodCaption);
     out.text("Sphere: ").text(kTab).text(h.sphereMaterial).endLine();
     out.text("Medium: ").text(kTab).text(h.mediumName).endLine();
     out.endLine();

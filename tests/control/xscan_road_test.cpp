@@ -430,32 +430,44 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
     // One thread pumps the events at every term; several pump while they wait for the points.
     const struct {
         const char* threads;
+        int workers;
         int stopAtPump;
-    } runs[] = {{"1", 25000}, {"4", 3}};
+    } runs[] = {{"1", 1, 25000}, {"4", 4, 3}};
+    // The points done as a count (the progress shows done / 201).
+    auto pointsDone = [&] { return static_cast<int>(std::lround(w.XScanFraction * 201.0f)); };
     for (const auto& r : runs) {
         SCOPED_TRACE(r.threads);
         Threads threads(r.threads);
         int pumps = 0, afterStop = -1;
-        float doneAtStop = 0;
+        int doneAtStop = 0, doneSeenAfterStop = -1;
         tk::setDoEventsHook([&] {
-            if (afterStop >= 0)
+            if (afterStop >= 0) {
                 ++afterStop;
+                doneSeenAfterStop = pointsDone();
+            }
             if (++pumps != r.stopAtPump)
                 return;
             script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
             f->cmdStop.userClick();
             afterStop = 0;
-            doneAtStop = w.XScanFraction;
+            doneAtStop = pointsDone();
         });
         f->cmdNewPlot.userClick();
         tk::setDoEventsHook({});
         ASSERT_GE(afterStop, 0);
         EXPECT_LT(afterStop, 5);  // the points in progress ended at their next term
-        // No further point began: since Stop came, at most the points in progress and those the
-        // workers had finished but the window had not yet put in place (on a loaded machine a
-        // few more than the thread count) may have been taken.
         EXPECT_LT(w.XScanFraction, 1.0f);
-        EXPECT_LE(w.XScanFraction, doneAtStop + 12.5f / 201);
+        // No further point began once the stop was seen. On one thread the point in progress
+        // ends unfinished: the count stays. With workers, the window's last pass (a worker was
+        // still running when the stop was seen, so there is one after it) shows every point
+        // finished by then; at most the points then in progress (one a worker) can still
+        // finish. A pass within the progress display may come before the stop is seen, so the
+        // last pass is the one to judge by, not the first.
+        if (r.workers == 1) {
+            EXPECT_EQ(pointsDone(), doneAtStop);
+        } else if (doneSeenAfterStop >= 0) {
+            EXPECT_LE(pointsDone(), doneSeenAfterStop + r.workers);
+        }
         EXPECT_FALSE(w.CalculationRunning);
         EXPECT_FALSE(w.cmdStop.visible());
         EXPECT_TRUE(w.cmdNewPlot.enabled());

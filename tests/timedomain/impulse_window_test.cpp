@@ -55,6 +55,14 @@ protected:
         });
         choose("Impulse response");
     }
+    // "Impulse response" with the map's angle range and step typed in the main window.
+    void chooseImpulseMap(const char* xmin, const char* xmax, const char* step)
+    {
+        chooseImpulse();
+        f->txtXmin.userType(xmin);
+        f->txtXmax.userType(xmax);
+        f->cboStep.userType(step);
+    }
     int redraws = 0;
 };
 
@@ -153,10 +161,7 @@ TEST_F(ImpulseWindow, SettingsThatGiveNoPulseAreRefused)
 TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
 {
     Form1& w = *f;
-    chooseImpulse();
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("10");
-    w.cboStep.userType("0.1");
+    chooseImpulseMap("0", "10", "0.1");
     const std::size_t shown = script().shown().size();
     w.cmdNewPlot.userClick();
     ASSERT_EQ(script().shown().size(), shown) << "no message";
@@ -198,10 +203,7 @@ TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
 TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
 {
     Form1& w = *f;
-    chooseImpulse();
-    w.txtXmin.userType("170");
-    w.txtXmax.userType("180");
-    w.cboStep.userType("0.5");
+    chooseImpulseMap("170", "180", "0.5");
     auto run = [&](const char* threads) {
         setenv("ARCOLUX_THREADS", threads, 1);
         w.cmdNewPlot.userClick();
@@ -233,10 +235,7 @@ TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
 TEST_F(ImpulseWindow, ClickOpensTheResponseOfTheAngle)
 {
     Form1& w = *f;
-    chooseImpulse();
-    w.txtXmin.userType("1");
-    w.txtXmax.userType("3");
-    w.cboStep.userType("0.1");
+    chooseImpulseMap("1", "3", "0.1");
     w.cmdNewPlot.userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     ImpulsePlot& p = w.dialog<ImpulsePlot>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/export/blocks.h"
+#include "files/run_header.h"
 #include "numeric/elementary.h"
 
 namespace textexport {
@@ -18,13 +19,12 @@ bool isOneOf(int v, std::initializer_list<int> values)
 
 void refractiveIndexPair(TextFileWriter& out, const TextExport& s)
 {
-    tabbedLine(out, {"Refractive index (sphere) ", "Real part: ", s.refractRealText, "Imaginary part: ",
-                     s.refractImagText});
+    files::writeIndexLine(out, "Refractive index (sphere) ", s.refractRealText, s.refractImagText);
     out.text("Refractive index (medium)").text(TAB).text("Real part: ").text(TAB).text(s.refractMediumText).text(TAB);
     out.endLine();
 }
 
-void wavelengthLine(TextFileWriter& out, const TextExport& s) { tabbedLine(out, {"Wavelength: ", s.lambdaText, " um"}); }
+void wavelengthLine(TextFileWriter& out, const TextExport& s) { files::writeWavelengthLine(out, s.lambdaText); }
 void radiusLine(TextFileWriter& out, const TextExport& s) { tabbedLine(out, {"Radius: ", s.radiusText, " um"}); }
 
 // "Radius: " or "Diameter: " with the size in micrometres, then the size parameter; with
@@ -189,12 +189,7 @@ void writeHeader(ExportContext& e)
 {
     TextFileWriter& out = e.out;
     const TextExport& s = e.s;
-    out.line(kVersion);
-    out.endLine();
-    out.text("Date & Time: ").text(s.dateTime).endLine();
-    out.endLine();
-    out.text("Calculation Method: ").zone().text(s.methodCaption).endLine();
-    out.endLine();
+    files::writeDateAndMethod(out, kVersion, s.dateTime, s.methodCaption);
     if (isOneOf(s.graphType, {1, 12, 13, 22, 23, 28}))
         particleLines(out, s);
     if (s.disperse)

@@ -12,7 +12,7 @@ struct BeamState {
     double WaveNumber = 0;  // 2 pi / Wavelength, per micrometre
     double BeamS = 0;       // 1 / (k w0)
     std::int32_t Lmax = 0, Mmax = 0, Mmax1 = 0;  // order limits of the beam sums
-    std::int32_t Jmax1 = 0;  // last index of the power series of the beam-shape coefficients
+    std::int16_t Jmax1 = 0;  // last index of the power series of the beam-shape coefficients
     std::int32_t Jmax = 0;   // where the series of the last order stopped (0: at Jmax1)
     double MinValue = 0;     // their stopping threshold
     std::int16_t BeamOrdersFromDialog = 0;       // 1 when the limits came from the order dialog

@@ -9,6 +9,7 @@
 #include <exception>
 #include <mutex>
 
+#include "numeric/vector_state.h"
 #include "platform/events.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -62,6 +63,8 @@ JobsResult RunHere(std::int32_t count, const Job& job, const WindowSide& window)
             break;
         ++result.started;
         JobControl control(pump.run, i);
+        // The pump before it may have painted, leaving the upper vector state in use.
+        ClearUpperVectorState();
         job(i, control);
         result.state[i] = control.stopped() ? JobState::Stopped : JobState::Done;
         if (!control.stopped()) {
@@ -97,6 +100,9 @@ struct Shared {
 
 void Work(Shared& s)
 {
+    // A pool thread may have inherited the upper vector state from the window thread that
+    // started it; it paints nothing itself, so one clearing serves all its jobs.
+    ClearUpperVectorState();
     std::unique_lock lock(s.mutex);
     while (!s.stopping && s.next < s.count) {
         const std::int32_t i = s.next++;

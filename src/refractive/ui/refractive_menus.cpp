@@ -154,6 +154,18 @@ void plainSphereItem(Form1& f, tk::MenuItem& item, const char* material, const Q
     f.lblSphere.setCaption(caption);
 }
 
+// The air dialog, shown for its temperature; while a file loads, the temperature in it is
+// taken as it stands. The caption's text of the air.
+QString airOfDialog(Form1& f)
+{
+    auto& d = f.dialog<dlogAir>();
+    if (!loading(f))
+        tk::showModal(d);
+    else
+        f.Temperature = static_cast<float>(valueOf(d.txtAirTemp));
+    return "Air " + d.txtAirTemp.text() + "C";
+}
+
 } // namespace
 
 void mnuRI_KayeLaby_Click(Form1& f) { plainSphereItem(f, f.mnuRI_KayeLaby, "Water", "Sphere: Water (Kaye + Laby)"); }
@@ -166,13 +178,9 @@ void mnuRI_Air1_Click(Form1& f)
 {
     chooseSphere(f, f.mnuRI_Air1);
     f.SphereMaterial = "Air";
-    auto& d = f.dialog<dlogAir>();
-    if (!loading(f))
-        tk::showModal(d);
-    else
-        f.Temperature = static_cast<float>(valueOf(d.txtAirTemp));
+    const QString air = airOfDialog(f);
     recompute(f);
-    f.lblSphere.setCaption("Sphere: Air " + d.txtAirTemp.text() + "C");
+    f.lblSphere.setCaption("Sphere: " + air);
 }
 
 void mnuRI_Fixed1_Click(Form1& f)
@@ -236,13 +244,9 @@ void mnuRI_Air2_Click(Form1& f)
 {
     chooseMedium(f, f.mnuRI_Air2);
     f.MediumName = "air";
-    auto& d = f.dialog<dlogAir>();
-    if (!loading(f))
-        tk::showModal(d);
-    else
-        f.Temperature = static_cast<float>(valueOf(d.txtAirTemp));
+    const QString air = airOfDialog(f);
     recompute(f);
-    f.lblRI_Medium.setCaption("Medium: Air " + d.txtAirTemp.text() + "C");
+    f.lblRI_Medium.setCaption("Medium: " + air);
 }
 
 void mnuRI_IAPWS2_Click(Form1& f)

@@ -80,7 +80,7 @@ bool SeriesLimitsDialogWanted(std::int32_t mmax, bool dataVisible) { return mmax
 LimitsOutcome ReadTypedLimits(const TypedLimits& typed, const SeriesLimits& computed)
 {
     constexpr double kMostOrders = 250000; // the series of the largest sphere the term limit lets in
-    constexpr double kMostTerms = 1000000;
+    constexpr double kMostTerms = 32767;   // the series index is a 16-bit number
     constexpr double kMostCells = 5000000; // (Lmax + 1) (Mmax + 1): the tables of the sums
     LimitsOutcome out;
     out.limits = computed;
@@ -98,7 +98,7 @@ LimitsOutcome ReadTypedLimits(const TypedLimits& typed, const SeriesLimits& comp
         else if (!(mmax1 >= 0 && mmax1 <= 2147483647.0))
             out.problem = "Mmax1 must be a whole number of 0 or more";
         else if (!(jmax1 >= 1 && jmax1 <= kMostTerms))
-            out.problem = "Jmax1 must be a whole number from 1 to 1000000";
+            out.problem = "Jmax1 must be a whole number from 1 to 32767";
         else
             out.limits = SeriesLimits{static_cast<std::int32_t>(lmax), static_cast<std::int32_t>(mmax),
                                       static_cast<std::int32_t>(mmax1), static_cast<std::int32_t>(jmax1)};

@@ -66,7 +66,7 @@ struct TypedLimits {
 // otherwise the typed ones rounded (halves to even), and the stopping threshold; or the message
 // of the first value out of its range. Typed limits must keep the sums within memory:
 // 1 <= Lmax <= 250000, 0 <= Mmax <= Lmax, (Lmax + 1) (Mmax + 1) <= 5000000, Mmax1 >= 0,
-// 1 <= Jmax1 <= 1000000; the threshold is a number >= 0.
+// 1 <= Jmax1 <= 32767 (a 16-bit number); the threshold is a number >= 0.
 struct LimitsOutcome {
     SeriesLimits limits;
     bool changed = false;

@@ -97,12 +97,12 @@ TEST(BeamRules, TypedLimits)
     EXPECT_FALSE(same.changed);
     EXPECT_EQ(same.limits.lmax, 117);
 
-    const LimitsOutcome typed = ReadTypedLimits({200.5, 10.5, 70, 40000, 0}, computed);
+    const LimitsOutcome typed = ReadTypedLimits({200.5, 10.5, 70, 32767, 0}, computed);
     EXPECT_TRUE(typed.problem.empty());
     EXPECT_TRUE(typed.changed);
     EXPECT_EQ(typed.limits.lmax, 200); // halves to even
     EXPECT_EQ(typed.limits.mmax, 10);
-    EXPECT_EQ(typed.limits.jmax1, 40000);
+    EXPECT_EQ(typed.limits.jmax1, 32767);
 
     const struct {
         TypedLimits typed;
@@ -114,8 +114,9 @@ TEST(BeamRules, TypedLimits)
         {{117, 118, 70, 1000, 1e-20}, "Mmax must be a whole number from 0 to Lmax"},
         {{100000, 100, 70, 1000, 1e-20}, "(Lmax + 1) x (Mmax + 1) must not exceed 5000000"},
         {{117, 4, -1, 1000, 1e-20}, "Mmax1 must be a whole number of 0 or more"},
-        {{117, 4, 70, 0, 1e-20}, "Jmax1 must be a whole number from 1 to 1000000"},
-        {{117, 4, 70, 1000001, 1e-20}, "Jmax1 must be a whole number from 1 to 1000000"},
+        {{117, 4, 70, 0, 1e-20}, "Jmax1 must be a whole number from 1 to 32767"},
+        {{117, 4, 70, 32768, 1e-20}, "Jmax1 must be a whole number from 1 to 32767"},
+        {{117, 4, 70, 1000000, 1e-20}, "Jmax1 must be a whole number from 1 to 32767"},
         {{117, 4, 70, 1000, -1}, "Error must be a number of 0 or more"},
         {{117, 4, 70, 1000, INFINITY}, "Error must be a number of 0 or more"},
     };

@@ -1,9 +1,7 @@
-#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "scattering/beams/mie_coefficients.h"
 #include "scattering/beams/series_limits.h"
 #include "scattering/mie/mie_series.h"
+#include "support/fixture_lines.h"
 
 using beams::BeamSumSettings;
 using beams::BeamSumTerms;
@@ -89,12 +88,7 @@ struct ReferenceCase {
 
 void ReadReferences(std::map<std::string, ReferenceCase>& cases, std::vector<Reference>& rows)
 {
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/beams/beam_sums_reference.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream s(line);
+    ForEachFixtureLine("beams/beam_sums_reference.txt", [&](std::istringstream& s, const std::string&) {
         std::string tag;
         s >> tag;
         if (tag == "case") {
@@ -102,7 +96,7 @@ void ReadReferences(std::map<std::string, ReferenceCase>& cases, std::vector<Ref
             ReferenceCase c;
             s >> name >> c.k >> c.x0 >> c.y0 >> c.z0 >> c.w0 >> c.x >> c.mRe >> c.mIm >> c.lmax >> c.mmax >> c.phi;
             cases[name] = c;
-            continue;
+            return;
         }
         Reference r;
         r.name = tag;
@@ -111,7 +105,7 @@ void ReadReferences(std::map<std::string, ReferenceCase>& cases, std::vector<Ref
         r.s1 = {a, b};
         r.s2 = {c, d};
         rows.push_back(r);
-    }
+    });
 }
 
 // pi_n and tau_n of the plane-wave series, written out.

@@ -1,14 +1,13 @@
 #pragma once
 // Reads the coated-sphere reference values of tests/fixtures/layered (tools/coated_reference.py).
 
-#include "arcolux_paths.h"
 #include <complex>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "scattering/layered/coated_sphere.h"
+#include "support/fixture_lines.h"
 
 // The whole angle range of a grid of NANG angles up to 90 degrees.
 inline layered::CoatedSphereInput CoatedOnGrid(double x, double y, double m1, double m2, std::int32_t nang = 19,
@@ -44,12 +43,7 @@ struct CoatedReferenceCase {
 inline std::vector<CoatedReferenceCase> ReadCoatedWholeCases()
 {
     std::vector<CoatedReferenceCase> cases;
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/layered/coated_whole.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream s(line);
+    ForEachFixtureLine("layered/coated_whole.txt", [&](std::istringstream& s, const std::string& line) {
         std::string tag;
         if (line.rfind("case ", 0) == 0) {
             CoatedReferenceCase c;
@@ -65,7 +59,7 @@ inline std::vector<CoatedReferenceCase> ReadCoatedWholeCases()
             a.s2 = {r2, i2};
             cases.back().angles.push_back(a);
         }
-    }
+    });
     return cases;
 }
 
@@ -84,16 +78,11 @@ struct CoatedDebyeReference {
 inline CoatedDebyeReference ReadCoatedDebyeReference()
 {
     CoatedDebyeReference r;
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/layered/coated_debye.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream s(line);
+    ForEachFixtureLine("layered/coated_debye.txt", [&](std::istringstream& s, const std::string& line) {
         if (line.rfind("case ", 0) == 0) {
             std::string tag;
             s >> tag >> r.x >> r.y >> r.m1 >> r.m2 >> r.terms;
-            continue;
+            return;
         }
         CoatedReferenceOrder o;
         s >> o.n >> o.chain;
@@ -104,6 +93,6 @@ inline CoatedDebyeReference ReadCoatedDebyeReference()
             *v = {re, im};
         }
         r.orders.push_back(o);
-    }
+    });
     return r;
 }

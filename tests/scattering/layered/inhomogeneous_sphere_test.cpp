@@ -1,9 +1,7 @@
-#include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/layered/profile_scale.h"
 #include "scattering/mie/mie_series.h"
+#include "support/fixture_lines.h"
 
 using namespace layered;
 using Complex = std::complex<double>;
@@ -59,12 +58,7 @@ struct ReferenceCase {
 std::vector<ReferenceCase> ReadReference()
 {
     std::vector<ReferenceCase> cases;
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/layered/inhomogeneous.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream s(line);
+    ForEachFixtureLine("layered/inhomogeneous.txt", [&](std::istringstream& s, const std::string&) {
         std::string tag;
         s >> tag;
         if (tag == "case") {
@@ -87,7 +81,7 @@ std::vector<ReferenceCase> ReadReference()
             s >> j >> r1 >> i1 >> r2 >> i2;
             cases.back().s.push_back({j, {{r1, i1}, {r2, i2}}});
         }
-    }
+    });
     return cases;
 }
 

@@ -54,7 +54,7 @@ void keepLimits(Form1& f, const beams::SeriesLimits& l)
     f.Lmax = l.lmax;
     f.Mmax = l.mmax;
     f.Mmax1 = l.mmax1;
-    f.Jmax1 = l.jmax1;
+    f.Jmax1 = static_cast<std::int16_t>(l.jmax1);  // within 1 .. 32767 once read
 }
 
 } // namespace

@@ -53,59 +53,56 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
     check(chkGraphUpdate, c, 3600, 1080, 1695, 255, "Graph update");
     chkGraphUpdate.setValue(1);
 
-    // Each coefficient box with its label: two columns of boxes in a frame.
+    // Each coefficient box with its label, two to a row in a frame: the left box of a row at
+    // twip 120, the right one at 1380, the rows `step` apart from `top` down.
+    struct Coefficient {
+        tk::TextBox* box;
+        const char* symbol;
+        const char* value;
+    };
     std::size_t next = 0;
-    auto coefficient = [&](tk::Frame& fr, tk::TextBox& box, int column, double t, const char* symbol,
-                           const char* value) {
-        const double l = column == 0 ? 120 : 1380;
-        label(boxLabel[next++], fr.container(), l, t + 30, 495, 255, symbol);
-        text(box, fr.container(), l + 540, t, 735, value);
+    auto coefficients = [&](tk::Frame& fr, double top, double step, std::initializer_list<Coefficient> list) {
+        int i = 0;
+        for (const Coefficient& k : list) {
+            const double l = i % 2 == 0 ? 120 : 1380;
+            const double t = top + (i / 2) * step;
+            label(boxLabel[next++], fr.container(), l, t + 30, 495, 255, k.symbol);
+            text(*k.box, fr.container(), l + 540, t, 735, k.value);
+            ++i;
+        }
     };
     const double w = 2715, h = 1380;
     frame(Frame2, c, 3600, 1680, w, h, "Coated sphere: transition points");
-    coefficient(Frame2, txtR1, 0, 360, "r1  <", "0.4");
-    coefficient(Frame2, txtN1, 1, 360, "n1", "1.5");
-    coefficient(Frame2, txtR2, 0, 840, "r2  >", "0.7");
-    coefficient(Frame2, txtN2, 1, 840, "n2", "1.3333");
+    coefficients(Frame2, 360, 480, {{&txtR1, "r1  <", "0.4"}, {&txtN1, "n1", "1.5"},
+                                    {&txtR2, "r2  >", "0.7"}, {&txtN2, "n2", "1.3333"}});
 
     frame(Frame9, c, 3600, 960, w, 2295, "3-layer sphere: transition points");
-    coefficient(Frame9, txt3R1, 0, 300, "r1 <", "0.25");
-    coefficient(Frame9, txt3N1, 1, 300, "n1", "1.7");
-    coefficient(Frame9, txt3R2, 0, 780, "r2  ", "0.4166");
-    coefficient(Frame9, txt3N2, 1, 780, "n2", "1.416");
-    coefficient(Frame9, txt3R3, 0, 1260, "r3  ", "0.5");
-    coefficient(Frame9, txt3N3, 1, 1260, "n3  ", "1.416");
-    coefficient(Frame9, txt3R4, 0, 1740, "r4 >", "0.8333");
-    coefficient(Frame9, txt3N4, 1, 1740, "n4  ", "1.132");
+    coefficients(Frame9, 300, 480, {{&txt3R1, "r1 <", "0.25"}, {&txt3N1, "n1", "1.7"},
+                                    {&txt3R2, "r2  ", "0.4166"}, {&txt3N2, "n2", "1.416"},
+                                    {&txt3R3, "r3  ", "0.5"}, {&txt3N3, "n3  ", "1.416"},
+                                    {&txt3R4, "r4 >", "0.8333"}, {&txt3N4, "n4  ", "1.132"}});
 
+    // The closed forms show their equation in a label under the boxes.
     frame(Frame7, c, 3600, 1680, w, h, "Modified Luneburg sphere");
-    coefficient(Frame7, txtF, 0, 360, "F", "1");
+    coefficients(Frame7, 360, 480, {{&txtF, "F", "1"}});
     label(Label17, Frame7.container(), 60, 900, 2610, 255, "");
 
     frame(Frame8, c, 3600, 1680, w, h, "Luneburg sphere");
-    coefficient(Frame8, txtLB, 0, 360, "J", "1");
-    coefficient(Frame8, txtLC, 1, 360, "K", "0.7");
+    coefficients(Frame8, 360, 480, {{&txtLB, "J", "1"}, {&txtLC, "K", "0.7"}});
     label(Label18, Frame8.container(), 60, 900, 2610, 255, "");
 
     frame(Frame5, c, 3600, 1680, w, h, "Polynomial");
-    coefficient(Frame5, txtJ1, 0, 300, "J", "1.5");
-    coefficient(Frame5, txtK1, 1, 300, "K", "-1");
-    coefficient(Frame5, txtL1, 0, 690, "L", "3");
-    coefficient(Frame5, txtM1, 1, 690, "M", "-2");
+    coefficients(Frame5, 300, 390, {{&txtJ1, "J", "1.5"}, {&txtK1, "K", "-1"}, {&txtL1, "L", "3"}, {&txtM1, "M", "-2"}});
     label(Label10, Frame5.container(), 60, 1065, 2610, 255, "");
 
     frame(Frame4, c, 3600, 1680, w, h, "Exponential");
-    coefficient(Frame4, txtJ, 0, 300, "J", "0.3333");
-    coefficient(Frame4, txtK, 1, 300, "K", "1");
-    coefficient(Frame4, txtL, 0, 690, "L", "-0.2");
-    coefficient(Frame4, txtnMax, 1, 690, "n Max", "10");
+    coefficients(Frame4, 300, 390,
+                 {{&txtJ, "J", "0.3333"}, {&txtK, "K", "1"}, {&txtL, "L", "-0.2"}, {&txtnMax, "n Max", "10"}});
     label(Label9, Frame4.container(), 60, 1065, 2610, 255, "");
 
     frame(Frame10, c, 3600, 1680, w, h, "Sinusoidal");
-    coefficient(Frame10, txtJ2, 0, 360, "J", "1.3333");
-    coefficient(Frame10, txtK2, 1, 360, "K", "0.3333");
-    coefficient(Frame10, txtL2, 0, 840, "L", "2");
-    coefficient(Frame10, txtM2, 1, 840, "M", "0");
+    coefficients(Frame10, 360, 480,
+                 {{&txtJ2, "J", "1.3333"}, {&txtK2, "K", "0.3333"}, {&txtL2, "L", "2"}, {&txtM2, "M", "0"}});
 
     frame(Frame6, c, 1680, 6500, 2535, 615, "Version");
     option(optNewCode, Frame6.container(), 120, 270, 1095, "New code");
