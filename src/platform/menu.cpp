@@ -26,9 +26,21 @@ MenuItem::MenuItem(MenuItem& parent, const QString& caption) : parent_(&parent)
     setUp();
 }
 
+namespace {
+constexpr const char* kMenuItemObject = "tkMenuItemObject";
+}
+
+MenuItem* menuItemOf(const QAction* action)
+{
+    if (!action || !action->property(kMenuItemProperty).toBool())
+        return nullptr;
+    return reinterpret_cast<MenuItem*>(action->property(kMenuItemObject).value<quintptr>());
+}
+
 void MenuItem::setUp()
 {
     action_->setProperty(kMenuItemProperty, true);
+    action_->setProperty(kMenuItemObject, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
     QObject::connect(action_, &QAction::triggered, [this](bool) {
         // The toolkit does not tick an item on a click: put the tick back as it was.
         if (action_->isCheckable()) {

@@ -59,4 +59,7 @@ private:
     bool enabled_ = true;
 };
 
+// The menu item an action belongs to (null for other actions).
+MenuItem* menuItemOf(const QAction* action);
+
 } // namespace tk

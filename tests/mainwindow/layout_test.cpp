@@ -2,7 +2,8 @@
 // type, and in every dialog the window has opened while a user went through its menus, lists
 // and buttons, every control lies inside its container and every caption, label and list entry
 // fits its control; nothing drawn lies under a button or box; every dialog answers Enter and
-// Escape. Pictures of the window are left beside the test program (layout_*.png).
+// Escape; every menu item and button has its handler. Pictures of the window are left beside the
+// test program (layout_*.png).
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
@@ -15,22 +16,64 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "graph/dlogAverage.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
+#include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
+#include "simulation/ui/Form2.h"
+#include "simulation/ui/sky_simulation.h"
 #include "support/layout_check.h"
 #include "support/menu_walk.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
 namespace {
+
+// Every action below a menu, hidden ones included, depth first.
+void collectActions(const QList<QAction*>& actions, std::vector<QAction*>& out)
+{
+    for (QAction* a : actions) {
+        out.push_back(a);
+        if (a->menu())
+            collectActions(a->menu()->actions(), out);
+    }
+}
+
+// The items that do something when clicked but have no handler: not the separators and not the
+// items that only open a submenu.
+std::vector<std::string> itemsWithoutHandler(QMenuBar* bar)
+{
+    std::vector<QAction*> actions;
+    collectActions(bar->actions(), actions);
+    std::vector<std::string> missing;
+    for (QAction* a : actions) {
+        tk::MenuItem* item = tk::menuItemOf(a);
+        if (!item || a->isSeparator() || a->menu())
+            continue;
+        if (!item->onClick)
+            missing.push_back(a->text().toStdString());
+    }
+    return missing;
+}
+
+std::vector<std::string> buttonsWithoutHandler(QWidget* window)
+{
+    std::vector<std::string> missing;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto* button = dynamic_cast<tk::CommandButton*>(tk::controlOf(w));
+        if (button && w->window() == window && !button->onClick)
+            missing.push_back(button->caption().toStdString());
+    }
+    return missing;
+}
 
 class Layout : public UiTest {
 protected:
@@ -71,6 +114,27 @@ protected:
         ASSERT_TRUE(Form_Load(*f));
         f->show();
         QApplication::processEvents();
+    }
+
+    // Goes through every menu item, graph type, method and list entry of the main window, as a
+    // user would; the dialogs the window has then.
+    QList<tk::Dialog*> openEveryDialog()
+    {
+        stopRunsAtOnce();
+        for (QAction* a : reachableMenuItems(f->menuBar())) {
+            if (a->text().contains("Exit"))
+                continue;
+            if (a->isEnabled() && a->isVisible())
+                a->trigger();
+        }
+        for (tk::ComboBox* list :
+             {&f->cboGraph, &f->cboType, &f->cboDistrib, &f->cboRays, &f->cboWave, &f->cboPol}) {
+            const int n = list->listCount();
+            for (int i = 0; i < n; ++i)
+                if (list->widget()->isVisibleTo(f.get()) && list->enabled())
+                    list->userSelect(i);
+        }
+        return f->findChildren<tk::Dialog*>();
     }
 
     // The graph sizes a user can choose now, by their menu items.
@@ -175,20 +239,7 @@ TEST_F(Layout, NothingDrawnLiesUnderAButtonOrBox)
 TEST_F(Layout, EveryDialog)
 {
     start(1600, 1000);
-    stopRunsAtOnce();
-    for (QAction* a : reachableMenuItems(f->menuBar())) {
-        if (a->text().contains("Exit"))
-            continue;
-        if (a->isEnabled() && a->isVisible())
-            a->trigger();
-    }
-    for (tk::ComboBox* list : {&f->cboGraph, &f->cboType, &f->cboDistrib, &f->cboRays, &f->cboWave, &f->cboPol}) {
-        const int n = list->listCount();
-        for (int i = 0; i < n; ++i)
-            if (list->widget()->isVisibleTo(f.get()) && list->enabled())
-                list->userSelect(i);
-    }
-    const auto dialogs = f->findChildren<tk::Dialog*>();
+    const auto dialogs = openEveryDialog();
     EXPECT_GE(dialogs.size(), 15);
     for (tk::Dialog* d : dialogs) {
         d->show();
@@ -218,6 +269,36 @@ TEST_F(Layout, PicturesAtTheVeryLargeSize)
     f->cmdNewPlot.userClick();
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(picturePath("layout_polar.png")));
+}
+
+// Nothing a user can press is connected to nothing: every menu item (shown or hidden) and every
+// command button of the main window, of the simulation window and of every dialog has its
+// handler.
+TEST_F(Layout, EveryItemAndButtonHasItsHandler)
+{
+    start(1600, 1000);
+    for (const std::string& item : itemsWithoutHandler(f->menuBar()))
+        ADD_FAILURE() << "main window menu item without a handler: " << item;
+    for (const std::string& button : buttonsWithoutHandler(f.get()))
+        ADD_FAILURE() << "main window button without a handler: " << button;
+
+    cmdSimulation_Click(*f);
+    Form2& simulation = f->dialog<Form2>();
+    QMenuBar* bar = simulation.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const std::string& item : itemsWithoutHandler(bar))
+        ADD_FAILURE() << "simulation window menu item without a handler: " << item;
+    simulation.hide();
+
+    const auto dialogs = openEveryDialog();
+    EXPECT_GE(dialogs.size(), 15);
+    for (tk::Dialog* d : dialogs) {
+        for (const std::string& button : buttonsWithoutHandler(d))
+            ADD_FAILURE() << d->objectName().toStdString() << " button without a handler: " << button;
+        if (auto* dialogBar = d->findChild<QMenuBar*>())
+            for (const std::string& item : itemsWithoutHandler(dialogBar))
+                ADD_FAILURE() << d->objectName().toStdString() << " menu item without a handler: " << item;
+    }
 }
 
 } // namespace
