@@ -121,7 +121,7 @@ def golden(name):
     elif name == "header-file":
         s.update(type=16, sub=3, graph="Asymmetry g v. wavelength", mono=False, disp=True, dist="Special",
                  samples=3, uniform=0, file=[column(k, 3) for k in range(4)])
-    elif name == "header-spectrum":
+    elif name == "header-white-light":
         s.update(count=8, sun=True, point=False, sphere="Sphere of fixed RI")
     elif name == "header-minimal":
         s.update(type=10, graph="Intensity v. wavelength")
@@ -679,7 +679,7 @@ def write(name):
 
 NAMES = [
     "header-radius", "header-diameter", "header-x", "header-coated", "header-normal", "header-multimodal",
-    "header-gamma", "header-file", "header-spectrum", "header-minimal", "header-type15-x", "angle-one-wavelength",
+    "header-gamma", "header-file", "header-white-light", "header-minimal", "header-type15-x", "angle-one-wavelength",
     "angle-sun", "angle-matrix-beam", "angle-wavelengths", "angle-colour-point", "angle-colour-sun", "map-23",
     "map-25", "map-22-3", "map-27", "map-26-1", "map-26-3", "map-26-4", "map-28-1", "map-28-3", "map-28-2",
     "scan-10-1", "scan-14-3-log", "scan-debye", "scan-13", "series-listings",

@@ -48,7 +48,7 @@ def impulse(s, name):
              save_all=False, fft=64, band=(10, 20), refract=(1.25, 0.5),
              first=3, last=5, first_calc=1, last_calc=7, step=0.5, rows=8,
              tmin=-1.0, tmax=3.5, order=2.0)
-    if name == "impulse-spectrum":
+    if name == "impulse-band":
         s["save_all"] = True
     elif name == "impulse-coated":
         s.update(method=13, method_caption="Coated sphere", tmin=0.0, tmax=3.75)
@@ -261,8 +261,8 @@ def write(name):
     return p
 
 
-NAMES = ["impulse-maps", "impulse-spectrum", "impulse-coated", "huygens", "heiligenschein-isotropic",
-         "heiligenschein-specular"]
+NAMES = ["impulse-maps", "impulse-band", "impulse-coated", "huygens", "heiligenschein-isotropic",
+         "heiligenschein-mirror"]
 
 
 def main():

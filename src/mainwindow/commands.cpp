@@ -5,7 +5,7 @@
 #include "graph/display_options.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/colour_window.h"
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_menu.h"
 #include "simulation/ui/sky_simulation.h"
 #include "files/ui/result_file_window.h"
 #include "platform/core/numbers.h"

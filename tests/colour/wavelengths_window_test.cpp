@@ -5,7 +5,7 @@
 #include "colour/colour_of_wavelength.h"
 #include "colour/wavelength_grid.h"
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
 

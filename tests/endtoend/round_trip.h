@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 #include "files/result_file.h"
 #include "files/ui/result_file_window.h"
 #include "mainwindow/main_window_fixture.h"

@@ -144,7 +144,7 @@ inline const std::vector<std::string>& goldenNames()
     static const std::vector<std::string> names{
         "header-radius",     "header-diameter",   "header-x",          "header-coated",
         "header-normal",     "header-multimodal", "header-gamma",      "header-file",
-        "header-spectrum",   "header-minimal",    "header-type15-x",   "angle-one-wavelength",
+        "header-white-light",   "header-minimal",    "header-type15-x",   "angle-one-wavelength",
         "angle-sun",         "angle-matrix-beam", "angle-wavelengths", "angle-colour-point",
         "angle-colour-sun",  "map-23",            "map-25",            "map-22-3",
         "map-27",            "map-26-1",          "map-26-3",          "map-26-4",
@@ -230,7 +230,7 @@ inline void golden(Fixture& x, const std::string& name)
         s.fileNumber = x.columnF(3, 3);
         return;
     }
-    if (name == "header-spectrum") {
+    if (name == "header-white-light") {
         s.wavelengthCount = 8;
         s.sun = true;
         s.pointSource = false;

@@ -94,8 +94,8 @@ inline void impulse(Fixture& x)
 
 inline const std::vector<std::string>& goldenNames()
 {
-    static const std::vector<std::string> names{"impulse-maps", "impulse-spectrum",         "impulse-coated",
-                                                "huygens",      "heiligenschein-isotropic", "heiligenschein-specular"};
+    static const std::vector<std::string> names{"impulse-maps", "impulse-band",         "impulse-coated",
+                                                "huygens",      "heiligenschein-isotropic", "heiligenschein-mirror"};
     return names;
 }
 
@@ -105,7 +105,7 @@ inline void golden(Fixture& x, const std::string& name)
     TextExport& s = x.s;
     if (name.rfind("impulse", 0) == 0) {
         impulse(x);
-        if (name == "impulse-spectrum")
+        if (name == "impulse-band")
             s.impulse.saveAll = true;
         if (name == "impulse-coated") {
             s.calcMethod = 13;

@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 #include "files/result_fixtures.h"
 #include "files/window_snapshot.h"
 #include "files/ui/file_dialog.h"

@@ -472,7 +472,7 @@ TEST(TextExportListings, SpectrumListingOverItsOwnBand)
 {
     // Bins 20 to 44 of a 128-point spectrum stand above -30 dB: the carrier at bin 32.
     Fixture x;
-    listingfixtures::golden(x, "impulse-spectrum");
+    listingfixtures::golden(x, "impulse-band");
     textexport::ImpulseResponse& p = x.s.impulse;
     std::vector<double>& re = x.doubles.emplace_back();
     std::vector<double>& im = x.doubles.emplace_back();
@@ -512,7 +512,7 @@ TEST(TextExportListings, SpectrumBelowItsCutOff)
 {
     // 0 dB: no bin can stand above the peak. The message, and the window's band for the rows.
     Fixture x;
-    listingfixtures::golden(x, "impulse-spectrum");
+    listingfixtures::golden(x, "impulse-band");
     x.s.impulse.cutOffText = "0";
     x.s.impulse.cutOffDb = 0;
     auto out = exported(x.s);
@@ -542,7 +542,7 @@ TEST(TextExportListings, SpectrumBelowItsCutOff)
 TEST(TextExportListings, SpectrumIndexOfALayeredSphereIsTheWindows)
 {
     Fixture x;
-    listingfixtures::golden(x, "impulse-spectrum");
+    listingfixtures::golden(x, "impulse-band");
     x.s.calcMethod = 13;
     x.s.indexSources.layeredSphere = true;
     const auto lines = from(linesOf(x.s), "Limit = ");
@@ -801,7 +801,7 @@ TEST(TextExportListings, HeiligenscheinTables)
     EXPECT_NE(*(head - 102), " 0 \t 0 \t 0 ");
 
     // Another reflection: the auxiliary listing ends the file; without the expert mode nothing.
-    listingfixtures::golden(x, "heiligenschein-specular");
+    listingfixtures::golden(x, "heiligenschein-mirror");
     EXPECT_EQ(linesOf(x.s).back(), " 0 \t 0 \t 0 ");
     x.s.heiligenschein.expertMode = false;
     Fixture plain;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/check_input.h"

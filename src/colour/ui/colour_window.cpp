@@ -3,7 +3,7 @@
 #include <span>
 
 #include "colour/false_colours.h"
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "control/commands.h"
 #include "control/services.h"

@@ -5,8 +5,8 @@
 
 #include "colour/wavelength_grid.h"
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_dialogs.h"
+#include "colour/ui/light_source_menu.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"

@@ -14,7 +14,7 @@
 #include <QString>
 
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 #include "control/array_sizing.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
@@ -26,7 +26,7 @@
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "distributions/ui/distributions.h"
 #include "scattering/beams/ui/illumination.h"

@@ -19,7 +19,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 
 using namespace files;
 

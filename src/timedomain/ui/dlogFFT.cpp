@@ -6,7 +6,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
-#include "timedomain/curve_spectrum.h"
+#include "timedomain/curve_transform.h"
 
 using namespace layout;
 

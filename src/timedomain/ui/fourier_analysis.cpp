@@ -10,7 +10,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "timedomain/curve_spectrum.h"
+#include "timedomain/curve_transform.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/ui/dlogFFT.h"
 

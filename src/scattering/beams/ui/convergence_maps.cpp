@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "mainwindow/form1.h"
-#include "simulation/ui/plot_lee_special.h"
+#include "simulation/ui/plot_beam_maps.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_menu.h"
 
 #include <variant>
 
 #include "colour/light_source_file.h"
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "platform/core/text_file.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "colour/ui/band_dialog.h"
-#include "colour/ui/spectrum_dialogs.h"
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_dialogs.h"
+#include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
 

@@ -16,7 +16,7 @@
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
 #include "simulation/convergence_map.h"
-#include "simulation/ui/plot_lee_special.h"
+#include "simulation/ui/plot_beam_maps.h"
 #include "support/map_cells.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"

@@ -1,6 +1,6 @@
-#include "colour/ui/spectrum_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
 
-#include "colour/ui/spectrum_menu.h"
+#include "colour/ui/light_source_menu.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "timedomain/curve_spectrum.h"
+#include "timedomain/curve_transform.h"
 #include "timedomain/fourier_transform.h"
 
 using namespace timedomain;

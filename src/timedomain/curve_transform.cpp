@@ -1,4 +1,4 @@
-#include "timedomain/curve_spectrum.h"
+#include "timedomain/curve_transform.h"
 
 #include <cmath>
 #include <cstddef>

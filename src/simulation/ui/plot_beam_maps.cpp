@@ -1,4 +1,4 @@
-#include "simulation/ui/plot_lee_special.h"
+#include "simulation/ui/plot_beam_maps.h"
 
 #include <climits>
 #include <cmath>
