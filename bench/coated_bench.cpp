@@ -1,8 +1,8 @@
 // coated_bench X_CORE X_SHELL M_CORE_RE M_CORE_IM M_SHELL_RE M_SHELL_IM NANG [VARIANT] [REPEAT] [MIN-MAX]
 // Runs the coated-sphere series REPEAT times (default 1): core of size parameter X_CORE inside a
-// coating reaching X_SHELL, recursion VARIANT 1 (upward) or 2 (downward, the default). With
-// MIN-MAX (such as "0-12") it sums the Debye ray paths N, A, B of those orders, each times its
-// count, as "Mult?" does. Prints "Qext Qsca Qback g", then "theta_degrees Re(S1) Im(S1) Re(S2)
+// coating reaching X_SHELL, recursion VARIANT 0 (the automatic choice), 1 (upward) or 2
+// (downward, the default). With MIN-MAX (such as "0-12") it sums the Debye ray paths N, A, B of
+// those orders, each times its count, as "Mult?" does. Prints "Qext Qsca Qback g", then "theta_degrees Re(S1) Im(S1) Re(S2)
 // Im(S2)" for every angle index 1 .. 2 NANG - 1, all with 17 significant digits. The time per
 // call goes to standard error. The coated sphere's indices are real: an imaginary part other
 // than 0 is refused.
@@ -35,7 +35,10 @@ int main(int argc, char** argv)
     std::int32_t nang = std::atoi(argv[7]);
     if (nang < 2)
         nang = 2;
-    in.recursion = argc > 8 && std::atoi(argv[8]) == 1 ? layered::Recursion::Upward : layered::Recursion::Downward;
+    const int variant = argc > 8 ? std::atoi(argv[8]) : 2;
+    in.recursion = variant == 0   ? layered::Recursion::Automatic
+                   : variant == 1 ? layered::Recursion::Upward
+                                  : layered::Recursion::Downward;
     const int repeat = argc > 9 ? std::max(std::atoi(argv[9]), 1) : 1;
     in.lastIndex = 2 * nang - 1;
     in.first = 1;

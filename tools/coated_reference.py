@@ -194,27 +194,34 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "tests", "fixtures", "layered")
     os.makedirs(out, exist_ok=True)
 
-    # Whole series. The last column names the recursion variants expected to match: the
-    # upward one only where m1 x and m2 x lie above the orders summed.
+    # Whole series. The last column names the recursion variants expected to match: 0 the
+    # automatic choice (always), 1 the upward one only where m1 x and m2 x lie above the orders
+    # summed, 2 the downward one (always).
     two_pi_over_lambda = mp.mpf("6.28318530717958") / mp.mpf("0.65")
     with open(os.path.join(out, "coated_whole.txt"), "w") as f:
         f.write("# Coated sphere, whole series: case NAME x y m1 m2 TERMS VARIANTS; q Qext;\n")
         f.write("# then theta_deg ReS1 ImS1 ReS2 ImS2\n")
         f.write("# made by tools/coated_reference.py (mpmath, 40 digits)\n")
-        plain_case(f, "small_equal", "0.5", "1", "1.33", "1.33", "12")
-        plain_case(f, "small", "0.5", "1", "1.5", "1.2", "12")
-        plain_case(f, "middle", "3", "5", "1.5", "1.3333", "12")
+        plain_case(f, "small_equal", "0.5", "1", "1.33", "1.33", "012")
+        plain_case(f, "small", "0.5", "1", "1.5", "1.2", "012")
+        plain_case(f, "middle", "3", "5", "1.5", "1.3333", "012")
         # The program's default sphere, 7.5 and 10 um at 0.65 um.
         plain_case(f, "default", mp.nstr(7.5 * two_pi_over_lambda, 17), mp.nstr(10 * two_pi_over_lambda, 17), "1.5",
-                   "1.3333", "12")
+                   "1.3333", "012")
         # A thin, dense core: the downward tables must start above m1 x.
         plain_case(f, "thin_dense_core", mp.nstr(4.9 * two_pi_over_lambda, 17), mp.nstr(10 * two_pi_over_lambda, 17),
-                   "3", "1.3333", "2")
+                   "3", "1.3333", "02")
         # A core of 1e-4 um in a 10 um sphere.
         plain_case(f, "tiny_core", mp.nstr(mp.mpf("1e-4") * two_pi_over_lambda, 17),
-                   mp.nstr(10 * two_pi_over_lambda, 17), "1.5", "1.3333", "2")
-        plain_case(f, "large_thick_core", "800", "1000", "1.33", "1.5", "12")
-        plain_case(f, "large_thin_core", "300", "1000", "1.5", "1.33", "2")
+                   mp.nstr(10 * two_pi_over_lambda, 17), "1.5", "1.3333", "02")
+        plain_case(f, "large_thick_core", "800", "1000", "1.33", "1.5", "012")
+        plain_case(f, "large_thin_core", "300", "1000", "1.5", "1.33", "02")
+        # Cores whose m1 x and m2 x lie below the orders summed, where the upward recursion of
+        # the core's functions loses every digit: an empty core (m1 = 1) of 40 in 50, 80 in
+        # 100 and 90 in 100 um at the wavelength 2 pi / 10 um.
+        plain_case(f, "empty_core_400_500", "400", "500", "1", "1.5", "02")
+        plain_case(f, "empty_core_800_1000", "800", "1000", "1", "1.5", "02")
+        plain_case(f, "empty_core_900_1000_water", "900", "1000", "1", "1.33", "02")
 
     # Debye coefficients of every order of one sphere, both chains; the check ties them to the
     # whole series.

@@ -32,6 +32,11 @@ CoatedArguments MakeCoatedArguments(double x, double y, double m1, double m2)
     return a;
 }
 
+Recursion AutomaticRecursion(const CoatedArguments& a, std::int32_t termCount)
+{
+    return a.m1x >= termCount && a.m2x >= termCount ? Recursion::Upward : Recursion::Downward;
+}
+
 std::vector<Scaled> DownwardBessel(double z, std::int32_t top)
 {
     // The envelope of J_(n + 1/2) gives where the recurrence's error has died out to 17

@@ -14,8 +14,9 @@
 namespace layered {
 
 // How the j_n of the two core-surface arguments are formed: upwards from sin z / z (first
-// variant), or downwards from far above the last order (second variant).
-enum class Recursion : std::int16_t { Upward = 1, Downward = 2 };
+// variant), or downwards from far above the last order (second variant). Automatic chooses
+// one of the two for the sphere (AutomaticRecursion).
+enum class Recursion : std::int16_t { Automatic = 0, Upward = 1, Downward = 2 };
 
 // Orders summed: Int(y + 4.315 y^0.3333 + 1.5); the convergence graph sums 1.2 times as many
 // (rounded half to even). y = 1, 10, 100 give 6, 20, 121.
@@ -34,6 +35,12 @@ struct CoatedArguments {
 // The arguments of a core of size parameter x (0 or less: no core) in a particle of size
 // parameter y; a core larger than the particle fills it (x = y).
 CoatedArguments MakeCoatedArguments(double x, double y, double m1, double m2);
+
+// The recursion Automatic stands for: upward only when both m1 x and m2 x reach the orders
+// summed. The upward recursion from sin z / z loses a digit or more at every order above z, so
+// a core argument below the term count gives amplitudes off by orders of magnitude; the
+// downward tables are exact to rounding at every order.
+Recursion AutomaticRecursion(const CoatedArguments& a, std::int32_t termCount);
 
 // j_0(z) .. j_top(z) of z > 0 by the downward recurrence, normalised by the sum rule
 // sum (2k + 1) j_k(z)^2 = 1 and started far enough above both top and z that every order is

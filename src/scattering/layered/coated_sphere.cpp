@@ -18,10 +18,11 @@ namespace {
 // a_n and b_n of every order (index 0 unused): of the whole series, or twice the chosen Debye
 // terms halved, of several paths the sum weighted by their counts. E is the extinction sum of
 // the (last) term. False when the path hook stopped.
-bool Coefficients(const CoatedSphereInput& in, const CoatedArguments& a, std::int32_t terms, TermHook pathHook,
-                  std::vector<Complex>& an, std::vector<Complex>& bn, double& E, std::int32_t& pathsDone)
+bool Coefficients(const CoatedSphereInput& in, const CoatedArguments& a, std::int32_t terms, Recursion recursion,
+                  TermHook pathHook, std::vector<Complex>& an, std::vector<Complex>& bn, double& E,
+                  std::int32_t& pathsDone)
 {
-    CoatedWindows w(a, in.recursion, terms);
+    CoatedWindows w(a, recursion, terms);
     E = 0;
     if (in.series == CoatedSeries::Whole) {
         for (std::int32_t n = 1; n <= terms; ++n) {
@@ -69,6 +70,14 @@ bool Coefficients(const CoatedSphereInput& in, const CoatedArguments& a, std::in
 
 } // namespace
 
+Recursion ChosenRecursion(const CoatedSphereInput& in)
+{
+    if (in.recursion != Recursion::Automatic)
+        return in.recursion;
+    const CoatedArguments a = MakeCoatedArguments(in.x, in.y, in.m1, in.m2);
+    return AutomaticRecursion(a, CoatedTermCount(std::max(a.y, 0.0), in.convergence));
+}
+
 CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHook, TermHook pathHook)
 {
     ClearUpperVectorState();
@@ -84,6 +93,7 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     const CoatedArguments a = MakeCoatedArguments(in.x, in.y, in.m1, in.m2);
     const std::int32_t terms = CoatedTermCount(std::max(a.y, 0.0), in.convergence);
     r.termCount = terms;
+    r.recursion = ChosenRecursion(in);
     if (terms > kTermCountLimit || std::max({a.m1x, a.m2x, a.m2y}) > kTermCountLimit) {
         r.status = CoatedStatus::TooManyTerms;
         return r;
@@ -98,7 +108,7 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
 
     std::vector<Complex> an(static_cast<std::size_t>(terms) + 1), bn(an.size());
     double E = 0;
-    if (!Coefficients(in, a, terms, pathHook, an, bn, E, r.pathsDone)) {
+    if (!Coefficients(in, a, terms, r.recursion, pathHook, an, bn, E, r.pathsDone)) {
         r.status = CoatedStatus::Stopped;
         return r;
     }

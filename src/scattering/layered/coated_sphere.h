@@ -31,7 +31,7 @@ struct CoatedSphereInput {
     double x = 0;             // size parameter of the core (0: no core)
     double y = 0;             // size parameter of the whole particle
     double m1 = 1, m2 = 1;    // indices of core and coating, both above 0
-    Recursion recursion = Recursion::Upward;
+    Recursion recursion = Recursion::Automatic;
     std::int32_t lastIndex = 0;       // the amplitudes have indices 0 .. lastIndex
     std::int32_t first = 1, last = 0; // the window of indices computed
     double angleStep = 0;             // degrees: index j lies at (j - 1) angleStep ...
@@ -60,12 +60,17 @@ struct CoatedSphereResult {
     // asymmetry from the amplitudes' own series.
     double qext = 0, qback = 0, g = 0;
     std::int32_t termCount = 0;
+    Recursion recursion = Recursion::Downward; // the recursion used (never Automatic)
     std::int32_t pathsDone = 0;
     std::vector<double> trackPerp, trackPara; // convergence: orders 1 .. termCount
     // False when a term has no finite value (a coefficient of 0 to a negative power: a path
     // typed in that the sphere has no such term for).
     bool finite = true;
 };
+
+// The recursion the series runs with: the one asked for, or the automatic choice for the
+// sphere and the orders it sums.
+Recursion ChosenRecursion(const CoatedSphereInput& in);
 
 // Sums the series. orderHook runs after each order's angle sums (with the order) and
 // pathHook before each path of CoatedSeries::Paths (with its position from 0); either stops

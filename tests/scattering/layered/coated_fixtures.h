@@ -35,7 +35,7 @@ struct CoatedReferenceCase {
     std::string name;
     double x = 0, y = 0, m1 = 0, m2 = 0;
     int terms = 0;
-    std::string variants; // the recursion variants that must match: "12" or "2"
+    std::string variants; // the recursion variants that must match: "012" or "02" (0: automatic)
     double qext = 0;
     std::vector<CoatedReferenceAngle> angles;
 };

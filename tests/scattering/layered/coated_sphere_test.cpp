@@ -61,7 +61,7 @@ TEST_P(CoatedReference, WholeSeriesAmplitudesAndExtinction)
     const CoatedReferenceCase& c = GetParam();
     ASSERT_FALSE(c.angles.empty());
     for (char v : c.variants) {
-        const Recursion r = v == '1' ? Recursion::Upward : Recursion::Downward;
+        const Recursion r = v == '0' ? Recursion::Automatic : v == '1' ? Recursion::Upward : Recursion::Downward;
         SCOPED_TRACE(c.name + " variant " + v);
         CoatedSphereInput in = Sphere(c.x, c.y, c.m1, c.m2, 901, r);
         const CoatedSphereResult got = SumCoatedSphere(in);

@@ -24,16 +24,15 @@ constexpr double kTwoPi = 6.28318530717958;
 
 QString plain(double v) { return QString::fromStdString(plainText(v)); }
 
-// The recursion of the series: as chosen, or for "Automatic" the downward one when the typed
-// core lies below two thirds of the overall radius over either index.
-Recursion RecursionOf(const dlogCoatedSphere& d, double m1, double m2)
+// The recursion of the series as the dialog chooses it ("Automatic": the kernel's choice for
+// the sphere being computed).
+Recursion RecursionOf(const dlogCoatedSphere& d)
 {
     if (d.optCoatMie.value())
         return Recursion::Upward;
     if (d.optCoatMie2.value())
         return Recursion::Downward;
-    const double r1 = tk::valueOf(d.txtCoreRadius), r2 = tk::valueOf(d.txtMantleRadius);
-    return r1 < (0.6667 * r2) / m2 || r1 < (0.6667 * r2) / m1 ? Recursion::Downward : Recursion::Upward;
+    return Recursion::Automatic;
 }
 
 // The list positions of the range from the first path of order Min to the last of order Max
@@ -98,9 +97,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     const bool range = debye && d.chkMult.value() == 1;
 
     CoatedSphereInput in;
-    in.recursion = RecursionOf(d, m1, m2);
-    f.CoatedSphereVariant = static_cast<std::int16_t>(in.recursion);
-    const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
+    in.recursion = RecursionOf(d);
     in.x = (kTwoPi * r1) / lambda;
     in.y = in.x + (kTwoPi * t) / lambda;
     in.m1 = m1;
@@ -119,6 +116,8 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         in.angleStep = tk::valueOf(f.cboStep);
     }
     in.convergence = type == kConvergenceGraph;
+    f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
+    const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
 
     std::vector<std::int32_t> positions;
     if (!debye) {

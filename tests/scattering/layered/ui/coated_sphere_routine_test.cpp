@@ -49,7 +49,7 @@ protected:
     // The kernel on the same inputs.
     CoatedSphereResult kernel(float r1, float r2, float m1, float m2, CoatedSeries series = CoatedSeries::Whole,
                               std::vector<CoatedPath> paths = {}, std::int32_t nang = 19,
-                              Recursion r = Recursion::Upward)
+                              Recursion r = Recursion::Automatic)
     {
         CoatedSphereInput in = CoatedOnGrid((kTwoPi * r1) / kTwoPi, 0, m1, m2, nang, r);
         in.y = in.x + (kTwoPi * (r2 - r1)) / kTwoPi;
@@ -77,8 +77,9 @@ TEST_F(CoatedSphereRoutine, NewPlotWithTheDefaults)
     script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
     f->cboType.setText("Coated sphere");
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
-    EXPECT_EQ(f->CoatedSphereVariant, 1);
+    // m1 x = 108.7 lies below the 117 orders summed: "Automatic" takes the downward recursion.
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    EXPECT_EQ(f->CoatedSphereVariant, 2);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 
     // The amplitudes of the program's inputs (single-precision radii and indices) ...
@@ -111,7 +112,7 @@ TEST_F(CoatedSphereRoutine, CaptionsOfTheDebyeTerms)
     d().chkDebye.setValue(1);
     choose(d().cboRays, "q1r1");
     run(3, 5, 1.5f, 1.2f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1: Debye q1r1");
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye q1r1");
     d().optPQ.setValue(true);
     d().cboP.setText("2");
     d().cboQ.setText("0.5");
@@ -157,7 +158,7 @@ TEST_F(CoatedSphereRoutine, ARangeOfPathsEndsOnItsLastPath)
     EXPECT_EQ(shown, order3);
     EXPECT_EQ(d().cboRAB.text(), "3-8-4");
     EXPECT_EQ(d().cboRAB.listIndex(), 15);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1: Debye N = 3, A = 8, B = 4");
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye N = 3, A = 8, B = 4");
     EXPECT_EQ(f->dialog<dlogTimePlot>().txtQ.text(), "8");
 
     std::vector<Complex> sum(38);
@@ -293,7 +294,7 @@ TEST_F(CoatedSphereRoutine, SizeDistributionsOfCoatedSpheres)
     f->cmdNewPlot.userClick();
     EXPECT_EQ(f->RunState, kRunNewPlot);
     EXPECT_GT(f->IntensityUnpol[1], 0);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
 }
 
 TEST_F(CoatedSphereRoutine, AnotherMethodShowsTheSizeAndIndexBoxesAgain)
@@ -309,21 +310,56 @@ TEST_F(CoatedSphereRoutine, AnotherMethodShowsTheSizeAndIndexBoxesAgain)
     EXPECT_TRUE(f->txtRefractMedium.visible());
 }
 
-// "Automatic": the downward recursion when the typed core lies below two thirds of the overall
-// radius over either index.
+// "Automatic": the upward recursion only when m1 x and m2 x both reach the orders summed.
 TEST_F(CoatedSphereRoutine, AutomaticRecursion)
 {
-    d().txtMantleRadius.setText("2");
-    d().txtCoreRadius.setText("1");
     run(1, 2, 1.5f, 1.33f);
     EXPECT_EQ(f->CoatedSphereVariant, 2);
     EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
-    d().txtCoreRadius.setText("1.1");
-    run(1.1f, 2, 1.5f, 1.33f);
+    run(800, 1000, 1.33f, 1.5f); // 1064 and 1200 above 1044 orders
+    EXPECT_EQ(f->CoatedSphereVariant, 1);
+    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+    run(800, 1000, 1.3f, 1.5f); // 1040 below them
+    EXPECT_EQ(f->CoatedSphereVariant, 2);
+    d().optCoatMie.setValue(true); // "Upwards" when the user asks for it
+    run(1, 2, 1.5f, 1.33f);
     EXPECT_EQ(f->CoatedSphereVariant, 1);
     d().optCoatMie2.setValue(true);
-    run(1.1f, 2, 1.5f, 1.33f);
+    run(800, 1000, 1.33f, 1.5f);
     EXPECT_EQ(f->CoatedSphereVariant, 2);
+}
+
+// Empty cores whose m1 x and m2 x lie below the orders summed, through the routine with the
+// dialog's "Automatic", against the high-precision series (the upward recursion gave Qext 11 %
+// high and intensities off by up to 64 times).
+TEST_F(CoatedSphereRoutine, AutomaticRecursionMatchesTheReferenceSeries)
+{
+    ASSERT_TRUE(d().optAuto.value());
+    int seen = 0;
+    for (const CoatedReferenceCase& c : ReadCoatedWholeCases()) {
+        // The radii and indices the routine takes are single precision: the cases whose values
+        // are exact there.
+        if (c.name != "empty_core_400_500" && c.name != "empty_core_800_1000")
+            continue;
+        ++seen;
+        SCOPED_TRACE(c.name);
+        run(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.m1), static_cast<float>(c.m2),
+            1801);
+        EXPECT_EQ(f->CoatedSphereVariant, 2);
+        EXPECT_NEAR(f->Qext, c.qext, 1e-9 * c.qext);
+        double scale = 0;
+        for (const auto& a : c.angles)
+            scale = std::max({scale, std::abs(a.s1), std::abs(a.s2)});
+        for (const auto& a : c.angles) {
+            const auto j = static_cast<std::int32_t>(std::lround(a.theta / 0.05)) + 1;
+            const Complex s2(f->AmplitudeS2(0, j), f->AmplitudeS2(1, j));
+            EXPECT_LT(std::abs(s1(j) - a.s1), 1e-9 * scale) << a.theta;
+            EXPECT_LT(std::abs(s2 - a.s2), 1e-9 * scale) << a.theta;
+            // Each intensity on its own scale, where the upward recursion was furthest off.
+            EXPECT_NEAR(std::norm(s1(j)) / std::norm(a.s1), 1, 1e-6) << a.theta;
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 TEST_F(CoatedSphereRoutine, TheWholeListIsOneRange)
