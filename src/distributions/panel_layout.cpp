@@ -210,7 +210,7 @@ void sampleBars(Builder& b, const SampledDistribution& d, double a, double z, bo
         hi = std::clamp(hi, a, z);
         left.push_back(logarithmic ? logOffset(lo, a, z) : linearOffset(lo, a, z));
         right.push_back(logarithmic ? logOffset(hi, a, z) : linearOffset(hi, a, z));
-        height.push_back(d.largestWeight > 0 ? d.weight[i] / d.largestWeight : 0);
+        height.push_back(i < d.height.size() ? d.height[i] : 0);
     }
     bars(b, left, right, height);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "numeric/factorials.h"
 
@@ -39,7 +40,7 @@ SampledDistribution noSamples(std::string problem)
 }
 
 // Divides the weights by their sum and finds the largest; no samples when they are all 0 (or
-// not finite).
+// not finite). Bars not given their heights already get those of the weights.
 SampledDistribution normalised(SampledDistribution d)
 {
     double sum = 0;
@@ -50,6 +51,11 @@ SampledDistribution normalised(SampledDistribution d)
     for (std::size_t i = 1; i < d.weight.size(); ++i) {
         d.weight[i] /= sum;
         d.largestWeight = std::max(d.largestWeight, d.weight[i]);
+    }
+    if (d.height.empty()) {
+        d.height.assign(d.weight.size(), 0.0);
+        for (std::size_t i = 1; i < d.weight.size(); ++i)
+            d.height[i] = d.weight[i] / d.largestWeight;
     }
     d.made = true;
     return d;
@@ -67,19 +73,84 @@ bool countUsable(int n) { return n >= 1 && n <= kMaxSamples; }
 
 const char* kCountProblem = "The number of samples must be from 1 to 32767";
 
-// N radii at the geometric centres of N equal steps of ln r over [min, max].
+// N radii at the geometric centres of N equal steps of ln r over [min, max], each weighted by
+// the density times the width of its step, min q^(i - 1) (q - 1), so that the sum stands for
+// the integral of f(r) dr; the bars show the density itself.
 SampledDistribution logSteps(float min, float max, int n, double (*density)(double))
 {
     SampledDistribution d = sized(n);
     d.rangeMin = min;
     d.rangeMax = max;
     d.stepRatio = std::pow(static_cast<double>(max) / min, 1.0 / n);
+    d.height.assign(d.weight.size(), 0.0);
+    double peak = 0;
     for (int i = 1; i <= n; ++i) {
         const double r = min * std::pow(d.stepRatio, i - 0.5);
         d.radius[i] = r;
-        d.weight[i] = density(r);
+        d.height[i] = density(r);
+        d.weight[i] = d.height[i] * min * std::pow(d.stepRatio, i - 1) * (d.stepRatio - 1);
+        peak = std::max(peak, d.height[i]);
     }
+    if (peak > 0 && std::isfinite(peak))
+        for (double& h : d.height)
+            h /= peak;
     return normalised(std::move(d));
+}
+
+// The share of a distribution a range may leave out at each end: together less than 0.1 % of
+// the drops and of their forward light.
+constexpr double kLostShare = 5e-4;
+
+// The regularised incomplete gamma functions P(a, x) and Q(a, x) = 1 - P(a, x), each formed
+// directly (the series of P below a + 1, the continued fraction of Q above), so that a share
+// near 0 at either end keeps its digits.
+std::pair<double, double> incompleteGamma(double a, double x)
+{
+    if (!(x > 0))
+        return {0, 1};
+    const double prefix = std::exp(a * std::log(x) - x - std::lgamma(a));
+    if (x < a + 1) {
+        double term = 1 / a, sum = term;
+        for (int n = 1; n < 100000 && term > sum * 1e-17; ++n) {
+            term *= x / (a + n);
+            sum += term;
+        }
+        const double p = std::min(sum * prefix, 1.0);
+        return {p, 1 - p};
+    }
+    // Lentz's evaluation of the continued fraction of Q.
+    constexpr double tiny = 1e-300;
+    double bn = x + 1 - a, c = 1 / tiny, d = 1 / bn, h = d;
+    for (int i = 1; i < 100000; ++i) {
+        const double an = -i * (i - a);
+        bn += 2;
+        d = an * d + bn;
+        if (std::fabs(d) < tiny)
+            d = tiny;
+        c = bn + an / c;
+        if (std::fabs(c) < tiny)
+            c = tiny;
+        d = 1 / d;
+        const double step = d * c;
+        h *= step;
+        if (std::fabs(step - 1) < 1e-16)
+            break;
+    }
+    const double q = std::min(prefix * h, 1.0);
+    return {1 - q, q};
+}
+
+// The x at which P(a, x) (fromBelow) or Q(a, x) equals share, by bisection of ln x.
+double gammaQuantile(double a, double share, bool fromBelow)
+{
+    double lo = std::log(1e-300), hi = std::log(a + 100 + 100 * std::sqrt(a));
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (lo + hi) / 2;
+        const auto [p, q] = incompleteGamma(a, std::exp(mid));
+        const bool below = fromBelow ? p < share : q > share;
+        (below ? lo : hi) = mid;
+    }
+    return std::exp(fromBelow ? lo : hi);
 }
 
 double cloudDensity(double r) { return std::pow(r, 6) * std::exp(-1.5 * r); }
@@ -143,48 +214,14 @@ double gammaDensity(double r, double a, double b)
 
 RadiusRange gammaRange(double a, double b)
 {
-    auto f = [a, b](double r) { return gammaDensity(r, a, b); };
-    bool upperFound = false, lowerFound = false;
+    // In x = r / b the number of drops below x is P(a, x); their forward light, which grows as
+    // r^4 for drops large against the wavelength, follows r^4 f(r), the gamma distribution of
+    // shape a + 4. The range leaves out at most kLostShare of each at either end.
+    const double lower = gammaQuantile(a, kLostShare, true);
+    const double upper = gammaQuantile(a + 4, kLostShare, false);
     RadiusRange range;
-    // The density rises up to its peak at (a - 1) b and falls beyond it, so the upper scan can
-    // start just before the peak and the lower one stop just after it: the limits are those of
-    // the scans over every whole micrometre.
-    const double peakAt = a > 1 ? (a - 1) * b : 0;
-    for (double r = std::max(1.0, std::floor(peakAt) - 1); r <= 100 * b; ++r) {
-        if (f(r) > f(r + 1) && f(r) < 0.001) {
-            range.max = static_cast<float>(r);
-            upperFound = true;
-            break;
-        }
-    }
-    const double lowerEnd = std::min(50 * b, std::floor(peakAt) + 2);
-    for (double r = 1; r <= lowerEnd; ++r) {
-        if (r == 1 && f(1) >= 0.001) {
-            range.min = 0;
-            lowerFound = true;
-        }
-        if (r >= 2 && f(r + 1) > f(r) && f(r) < 0.001) {
-            range.min = static_cast<float>(r);
-            lowerFound = true;
-        }
-    }
-    if (!lowerFound)
-        range.min = 0;
-    if (!upperFound) {
-        // Past the peak, where the density has fallen below a thousandth of it.
-        const double h = b / 10;
-        double peak = 0;
-        range.max = static_cast<float>(h);
-        for (int k = 1; k <= 1000000; ++k) {
-            const double r = k * h;
-            const double v = f(r);
-            peak = std::max(peak, v);
-            if (v > f(r + h) && v < 0.001 * peak) {
-                range.max = static_cast<float>(r);
-                break;
-            }
-        }
-    }
+    range.min = static_cast<float>(lower * b);
+    range.max = static_cast<float>(upper * b);
     return range;
 }
 
@@ -220,7 +257,7 @@ SampledDistribution hazeSamples(int n)
 {
     if (!countUsable(n))
         return noSamples(kCountProblem);
-    return logSteps(0.0001f, 2.0f, n, hazeDensity);
+    return logSteps(0.0001f, kHazeMaxRadius, n, hazeDensity);
 }
 
 SampledDistribution multimodalSamples(const MultimodalSettings& s, int n)

@@ -47,6 +47,7 @@ struct SampledDistribution {
     float rangeMin = 0;          // the radius range sampled
     float rangeMax = 0;
     double largestWeight = 0;    // the largest divided weight
+    std::vector<double> height;  // index 0..N: the density at each radius over its largest (the bars)
     double stepRatio = 0;        // q of logarithmic steps, (max / min)^(1/N)
     double stepWidth = 0;        // width of linear steps, (max - min) / N
 };
@@ -54,12 +55,9 @@ struct SampledDistribution {
 // Gamma density (r / b)^(a - 1) exp(-r / b) / (b Gamma(a)), shape a, scale b micrometres.
 double gammaDensity(double r, double a, double b);
 
-// The radius range of the gamma distribution. The upper limit is the first whole micrometre
-// r <= 100 b past the peak with f(r) < 0.001; the lower limit 0 when f(1) >= 0.001, else the
-// last whole micrometre 2 <= r <= 50 b before the rise with f(r) < 0.001. A limit these scans
-// do not find (small b, where the whole distribution lies below a micrometre) comes from the
-// density itself: 0 below, and above the first point past the peak, on a grid of b / 10, where
-// the density has fallen below a thousandth of its peak.
+// The radius range of the gamma distribution: from the radius below which lie 0.05 % of the
+// drops to the one above which lies 0.05 % of their forward light (r^4 f(r), the gamma
+// distribution of shape a + 4), so that the range keeps all but 0.1 % of both.
 struct RadiusRange {
     float min = 0, max = 0;
 };
@@ -68,10 +66,13 @@ RadiusRange gammaRange(double a, double b);
 // N radii at the upper edges of N equal bins of the gamma range; weights f(r).
 SampledDistribution gammaSamples(double a, double b, int n);
 
-// N radii at the geometric centres of N equal steps of ln r over [0.5, 20]: weights
-// r^6 exp(-1.5 r), no factor for the bin width.
+// N radii at the geometric centres of N equal steps of ln r over [0.5, 20], weighted by
+// f(r) = r^6 exp(-1.5 r) times the width of their step (the sum stands for the integral of
+// f(r) dr).
 SampledDistribution cumulusCloudSamples(int n);
-// The same over [0.0001, 2] with the weights r exp(-8.944 sqrt(r)).
+// The same over [0.0001, 10] with f(r) = r exp(-8.944 sqrt(r)). Up to 10 um: above 2 um lie
+// 0.14 % of the drops and a third of their forward light (r^4 f(r)), above 10 um neither.
+inline constexpr float kHazeMaxRadius = 10.0f;
 SampledDistribution hazeSamples(int n);
 
 enum class ModeShape { LogNormal, Normal, Gamma };

@@ -119,15 +119,17 @@ TEST(DistributionPanel, GammaBarsAreBoxesOrAStepOutline)
         in.shape = Shape::Gamma;
         in.samples = gammaSamples(2, 1, n);
         const Panel p = distributionPanel(in, gridSteps);
+        // The range from 0.032 to 17.4 um is drawn from 0.
         EXPECT_EQ(p.axisMin, 0);
-        EXPECT_EQ(p.axisMax, 10);
+        EXPECT_EQ(p.axisMax, in.samples.rangeMax);
+        const double scale = 2800.0 / in.samples.rangeMax;
         std::vector<const PanelStep*> fills;
         for (const PanelStep& s : p.steps)
             if (s.kind == PanelStep::Kind::FillBox && s.ink == Ink::ButtonFace && s.y2 == kAxisY)
                 fills.push_back(&s);
         ASSERT_EQ(static_cast<int>(fills.size()), n);
-        EXPECT_NEAR(fills[0]->x2 - fills[0]->x1, 2800.0 / n, 1e-9);
-        EXPECT_NEAR(fills[0]->x2, kPlotLeft + 2800.0 / n, 1e-9);
+        EXPECT_NEAR(fills[0]->x2 - fills[0]->x1, scale * in.samples.stepWidth, 1e-9);
+        EXPECT_NEAR(fills[0]->x2, kPlotLeft + scale * in.samples.radius[1], 1e-9);
         // 140 twips: box outlines; 56: the top and left edge of each bar.
         const int boxes = count(p, PanelStep::Kind::Box, Ink::Black) - 2;  // less the two frames
         EXPECT_EQ(boxes, n == 20 ? 20 : 0) << n;
@@ -153,7 +155,8 @@ TEST(DistributionPanel, AxisStartsAtZeroForWideRangesNearIt)
     PanelInput in;
     in.shape = Shape::Gamma;
     in.samples = gammaSamples(2, 1, 10);
-    in.samples.rangeMin = 1;  // as if the range began at 1 um
+    in.samples.rangeMin = 1;  // as if the range were 1 to 10 um
+    in.samples.rangeMax = 10;
     in.samples.stepWidth = 0.9;
     for (int i = 1; i <= 10; ++i)
         in.samples.radius[static_cast<std::size_t>(i)] = 1 + 0.9 * i;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "distributions/samples.h"
+#include "support/fixture_lines.h"
 
 using namespace distributions;
 
@@ -94,6 +95,40 @@ TEST(NormalSamples, LogNormalFivePointsInTableOrder)
         EXPECT_EQ(logNormalSampleRadius(10, 0.0f, t[static_cast<std::size_t>(i)]), 10);
 }
 
+// The samples stand for the distribution the panel draws and names, f(r) dr, over all radii:
+// the weighted means of r .. r^4 against the quadratures of tools/make_distribution_fixtures.py
+// (mpmath). r^4 is the weight of the forward light of drops large against the wavelength, the
+// tail a short range loses first. Without the step widths the cloud's and haze's sums averaged
+// over f(r) d(ln r) (means of r 26 % and 89 % off); the gamma range cut at a density of 0.001
+// per micrometre lost 14 % of the forward light at a = 2, b = 2 um.
+TEST(SampledShapes, WeightedMeansAreThoseOfTheDrawnDistribution)
+{
+    int rows = 0;
+    ForEachFixtureLine("distributions/moments.txt", [&](std::istringstream& s, const std::string&) {
+        std::string shape;
+        double a = 0, b = 0;
+        double want[5] = {1, 0, 0, 0, 0};
+        s >> shape >> a >> b >> want[1] >> want[2] >> want[3] >> want[4];
+        ++rows;
+        for (int n : {50, 500}) {
+            const SampledDistribution d = shape == "gamma"   ? gammaSamples(a, b, n)
+                                          : shape == "cloud" ? cumulusCloudSamples(n)
+                                                             : hazeSamples(n);
+            ASSERT_TRUE(d.made) << shape;
+            for (int k = 1; k <= 4; ++k) {
+                double got = 0;
+                for (int i = 1; i <= n; ++i)
+                    got += d.weight[static_cast<std::size_t>(i)] * std::pow(d.radius[static_cast<std::size_t>(i)], k);
+                // 50 samples leave the error of their steps (up to 5 % for gamma shapes near 1,
+                // whose density rises steeply from 0); 500 little more than what the range loses.
+                EXPECT_NEAR(got / want[k], 1, n == 50 ? 0.05 : 0.003)
+                    << shape << " a " << a << " b " << b << " N " << n << " mean of r^" << k;
+            }
+        }
+    });
+    EXPECT_EQ(rows, 7);
+}
+
 TEST(SampledShapes, CumulusCloudOfTenSamples)
 {
     const SampledDistribution d = cumulusCloudSamples(10);
@@ -101,9 +136,14 @@ TEST(SampledShapes, CumulusCloudOfTenSamples)
     EXPECT_NEAR(d.stepRatio, 1.446126, 5e-7);
     EXPECT_NEAR(d.radius[1], 0.6013, 5e-5);
     EXPECT_NEAR(d.radius[10], 16.63, 5e-3);
-    const auto peak = std::max_element(d.weight.begin(), d.weight.end()) - d.weight.begin();
+    // The bars show the density, highest at the sixth sample (3.8 um, near the peak at 4 um)...
+    const auto peak = std::max_element(d.height.begin(), d.height.end()) - d.height.begin();
     EXPECT_EQ(peak, 6);
-    EXPECT_NEAR(d.weight[6], 0.353, 5e-4);
+    EXPECT_EQ(d.height[6], 1.0);
+    auto f = [](double r) { return std::pow(r, 6) * std::exp(-1.5 * r); };
+    EXPECT_NEAR(d.height[3], f(d.radius[3]) / f(d.radius[6]), 1e-12);
+    // ... the weights the density times the widths of the steps, which grow as r.
+    EXPECT_NEAR(d.weight[3] / d.weight[6], f(d.radius[3]) * d.radius[3] / (f(d.radius[6]) * d.radius[6]), 1e-12);
     EXPECT_LT(d.weight[10], 1e-4);
     EXPECT_EQ(d.rangeMin, 0.5f);
     EXPECT_EQ(d.rangeMax, 20.0f);
@@ -113,10 +153,28 @@ TEST(SampledShapes, HazeOfTwentySamples)
 {
     const SampledDistribution d = hazeSamples(20);
     expectNormalised(d, "haze");
-    EXPECT_NEAR(d.stepRatio, 1.640784, 5e-7);
-    EXPECT_NEAR(d.radius[1], 0.0001281, 5e-8);
-    EXPECT_NEAR(d.radius[20], 1.5614, 5e-5);
+    EXPECT_EQ(d.rangeMax, 10.0f);
+    // q = (10 / 0.0001)^(1/20), with the range's ends in single precision.
+    EXPECT_NEAR(d.stepRatio, std::pow(10.0, 0.25), 1e-8);
+    EXPECT_NEAR(d.radius[1], 0.0001 * std::pow(10.0, 0.125), 1e-11);
+    EXPECT_NEAR(d.radius[20], 10 / std::pow(10.0, 0.125), 1e-7);
 }
+
+namespace {
+
+// Q(n, x) = exp(-x) sum_{k < n} x^k / k!, the share of the gamma distribution of whole shape n
+// (scale 1) above x.
+double upperShare(int n, double x)
+{
+    double term = 1, sum = 0;
+    for (int k = 0; k < n; ++k) {
+        sum += term;
+        term *= x / (k + 1);
+    }
+    return std::exp(-x) * sum;
+}
+
+} // namespace
 
 TEST(SampledShapes, GammaOfShapeTwoAndScaleOne)
 {
@@ -124,45 +182,29 @@ TEST(SampledShapes, GammaOfShapeTwoAndScaleOne)
     EXPECT_NEAR(gammaDensity(10, 2, 1), 0.000454, 5e-7);
     const SampledDistribution d = gammaSamples(2, 1, 20);
     expectNormalised(d, "gamma");
-    EXPECT_EQ(d.rangeMin, 0.0f);
-    EXPECT_EQ(d.rangeMax, 10.0f);
+    const double step = (static_cast<double>(d.rangeMax) - d.rangeMin) / 20;
     for (int i = 1; i <= 20; ++i)
-        EXPECT_NEAR(d.radius[static_cast<std::size_t>(i)], 10.0 * i / 20, 1e-12) << i;
+        EXPECT_NEAR(d.radius[static_cast<std::size_t>(i)], d.rangeMin + step * i, 1e-12) << i;
     // Weights follow r exp(-r) before the division.
-    EXPECT_NEAR(d.weight[2] / d.weight[4], (1 * std::exp(-1.0)) / (2 * std::exp(-2.0)), 1e-12);
+    const double r2 = d.radius[2], r4 = d.radius[4];
+    EXPECT_NEAR(d.weight[2] / d.weight[4], (r2 * std::exp(-r2)) / (r4 * std::exp(-r4)), 1e-12);
 }
 
-TEST(SampledShapes, GammaRangeOfLargeDrops)
+// The range leaves out 0.05 % of the drops below it and 0.05 % of their forward light (r^4 f(r),
+// the gamma distribution of shape a + 4) above it, whatever the scale: the closed form of the
+// incomplete gamma function of whole shapes. The range cut where the density fell below 0.001
+// per micrometre lost 14 % of the forward light at a = 2, b = 2 um.
+TEST(SampledShapes, GammaRangeLosesATenthOfAPerCent)
 {
-    // a = 10, b = 3: the density rises from 0 to its peak at 27 um; the lower limit is the last
-    // whole micrometre before the rise where it is below 0.001, the upper the first beyond.
-    const RadiusRange r = gammaRange(10, 3);
-    EXPECT_LT(gammaDensity(r.min, 10, 3), 0.001);
-    EXPECT_GE(gammaDensity(r.min + 1, 10, 3), 0.001);
-    EXPECT_LT(gammaDensity(r.max, 10, 3), 0.001);
-    EXPECT_GE(gammaDensity(r.max - 1, 10, 3), 0.001);
-    EXPECT_GT(r.min, 0.0f);
-    EXPECT_LT(r.min, 27.0f);
-    EXPECT_GT(r.max, 27.0f);
-}
-
-TEST(SampledShapes, GammaOfSmallDropsTakesItsRangeFromItsDensity)
-{
-    // Below a hundredth of a micrometre neither whole-micrometre scan runs; at 0.05 um the
-    // lower one finds nothing. The range then covers the distribution itself: from 0 to where
-    // the density has fallen below a thousandth of its peak, whatever range came before.
-    for (double b : {0.005, 0.05}) {
-        const RadiusRange r = gammaRange(2, b);
-        EXPECT_EQ(r.min, 0.0f) << b;
-        const double peak = gammaDensity(b, 2, b);  // the peak of a = 2 is at r = b
-        EXPECT_GT(r.max, b) << b;
-        EXPECT_LT(gammaDensity(r.max, 2, b), 0.0011 * peak) << b;
-        // The scan of whole micrometres ends at 1 um for 0.05; the density's own limit is
-        // used for 0.005.
-        EXPECT_LE(r.max, b < 0.01 ? 15 * b : 1.0) << b;
-        const SampledDistribution d = gammaSamples(2, b, 50);
-        expectNormalised(d, "small gamma");
-    }
+    for (int a : {1, 2, 5, 10, 30})
+        for (double b : {0.005, 0.05, 1.0, 2.0, 3.0}) {
+            const RadiusRange r = gammaRange(a, b);
+            // The range's ends are single precision.
+            EXPECT_NEAR(1 - upperShare(a, r.min / b), 5e-4, 2e-6) << a << " " << b;
+            EXPECT_NEAR(upperShare(a + 4, r.max / b), 5e-4, 2e-6) << a << " " << b;
+            EXPECT_LT(upperShare(a, r.max / b), 5e-4) << a << " " << b;
+            expectNormalised(gammaSamples(a, b, 50), "gamma");
+        }
 }
 
 TEST(SampledShapes, MultimodalStartUpSettings)

@@ -203,7 +203,7 @@ TEST_F(HelpPages, EachFamilyHasItsPageInTheWindowsWords)
           "Quadrants", "Show simulation", "Restore picture", "Simulation from Lee diagram"}},
         {"Size distributions",
          {"Monodisperse", "Disperse", "Normal", "Log-normal", "Gamma", "Cumulus cloud", "Haze", "Multimodal",
-          "Special", "Std Dev %", f->mnuSizeDist.caption().trimmed()}},
+          "Special", "Std Dev %", f->mnuSizeDist.caption().trimmed(), "holds the scale b"}},
         {"Ray optics", {"Descartes", "Young", "Young mod", "Young + Airy", "Surface wave", "Multiple ray paths"}},
         {"Approximations", {"Rayleigh", "Diffraction", "Diffraction new", "Airy", "Huygens", "Aperture", "van de Hulst"}},
         {"Gaussian beams",
