@@ -352,9 +352,11 @@ PointValues ringPower(std::span<const std::complex<double>> s1, std::span<const 
                       std::span<double> unpol)
 {
     PointValues power;
-    const double d2 = distance * distance;
-    // Watts per steradian for the unit of the intensities; none without a distance or divisor.
-    const double factor = d2 != 0 && waveNumberSq != 0 ? (i0 / d2) / waveNumberSq : 0;
+    // Watts per steradian for the unit of the intensities: the irradiance at d, i0 |S|^2 /
+    // (k^2 d^2), over the ring's area d^2 dOmega, so that the power does not depend on where
+    // it is measured (as the angle graph's power and the two-angle contour). None without a
+    // distance or divisor, as the irradiance curves.
+    const double factor = distance != 0 && waveNumberSq != 0 ? i0 / waveNumberSq : 0;
     for (std::int32_t j = first; j <= last; ++j) {
         const auto k = static_cast<std::size_t>(j);
         double a = 0, b = 0;

@@ -142,9 +142,9 @@ void scaleToConstantVolume(PointValues& v, double radius, double g, double qsca,
 
 // The power graph: the angular values of the point over first .. last (|S|^2, or the moduli
 // with `amplitude`, and their mean; written into the spans at the angle index) and the power
-// through the rings of those angles, ring j spanning (j - 1.5) .. (j - 0.5) angle steps, at
-// `distance` metres for an incident irradiance i0, divided by k^2. A distance or divisor of 0
-// gives no power. Each span holds at least last + 1 values.
+// through the rings of those angles, ring j spanning (j - 1.5) .. (j - 0.5) angle steps, for an
+// incident irradiance i0, divided by k^2: the same at every measuring distance. A distance or
+// divisor of 0 gives no power. Each span holds at least last + 1 values.
 PointValues ringPower(std::span<const std::complex<double>> s1, std::span<const std::complex<double>> s2,
                       std::int32_t first, std::int32_t last, double angleStep, double distance, double i0,
                       double waveNumberSq, bool amplitude, std::span<double> perp, std::span<double> para,

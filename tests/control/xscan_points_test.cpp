@@ -9,6 +9,7 @@
 
 #include "control/xscan_points.h"
 #include "numeric/constants.h"
+#include "scattering/mie/mie_series.h"
 
 using namespace control;
 
@@ -393,10 +394,28 @@ TEST(XScanResults, PowerThroughTheRingsOfTheWindow)
     EXPECT_NEAR(p.unpol, want, 1e-12);
     EXPECT_EQ(perp[first - 1], 0);  // only the window's angles are written
     EXPECT_EQ(unpol[last], 1);
-    // Twice the distance, a quarter of the power; no distance, no power.
+    // The power through the rings is the same at twice the distance (the irradiance falls as
+    // 1 / d^2, the rings grow as d^2), as the angle graph's power says; no distance, no power.
     const PointValues far = ringPower(s1, s2, first, last, step, 2, 1, 1, false, perp, para, unpol);
-    EXPECT_NEAR(far.para, want / 4, 1e-12);
+    EXPECT_NEAR(far.para, want, 1e-12);
     EXPECT_EQ(ringPower(s1, s2, first, last, step, 0, 1, 1, false, perp, para, unpol).perp, 0);
+}
+
+// Over the whole sphere the power is the scattering cross-section times the incident
+// irradiance at any distance: for x = 10, m = 1.33, 1 W/m2 and k = 1, pi x^2 Qsca with Qsca of
+// tools/mie_reference.py (mpmath, 50 digits), 2.2065487101846184.
+TEST(XScanResults, PowerOverTheWholeSphereIsTheCrossSectionAtAnyDistance)
+{
+    const std::int32_t nang = 1801;
+    const MieSeriesResult mie = SumMieSeries(FullRangeMieInput(10, {1.33, 0}, nang));
+    const std::int32_t last = 2 * nang - 1;
+    std::vector<double> perp(last + 1), para(last + 1), unpol(last + 1);
+    const double want = kPi * 100 * 2.2065487101846184;
+    for (double distance : {1.0, 2.0, 1000.0}) {
+        const PointValues p =
+            ringPower(mie.s1, mie.s2, 2, last, kPi / 2 / (nang - 1), distance, 1, 1, false, perp, para, unpol);
+        EXPECT_NEAR(p.unpol, want, 1e-4 * want) << distance;
+    }
 }
 
 TEST(XScanResults, SpectrumSampleIsRoundedToSinglePrecision)
