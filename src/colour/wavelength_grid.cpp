@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "colour/colour_of_wavelength.h"
 #include "numeric/constants.h"
@@ -146,7 +147,7 @@ SpectralGrid spectralGrid(std::int32_t count, bool rgb, float lambdaMin, float l
     const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
     g.wavelengths.resize(n);
     if (rgb && n == 3) {
-        g.wavelengths = {0.65f, 0.51f, 0.44f};
+        g.wavelengths.assign(std::begin(kRgbWavelengths), std::end(kRgbWavelengths));
     } else {
         const double delta = (static_cast<double>(lambdaMax) - lambdaMin) / static_cast<double>(n);
         for (std::size_t k = 0; k < n; ++k)

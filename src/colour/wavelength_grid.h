@@ -90,6 +90,11 @@ struct SpectralGrid {
     std::vector<float> spectrumWeights;
 };
 
+// The three wavelengths of "RGB" (um), longest first, and the band they span.
+inline constexpr float kRgbWavelengths[3] = {0.65f, 0.51f, 0.44f};
+inline constexpr float kRgbShortest = 0.44f;
+inline constexpr float kRgbLongest = 0.65f;
+
 // `count` wavelengths (at least 2) over the band: the centres of `count` equal sub-bands, or for
 // "RGB" the three wavelengths 0.65, 0.51 and 0.44 um whatever the band. A band given the wrong
 // way round gives the same wavelengths in reverse order.

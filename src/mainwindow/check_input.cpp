@@ -136,6 +136,7 @@ private:
     double& yMax;
     std::int16_t& error;
     std::int16_t count = 0; // wavelengths of the coming calculation
+    float bandLo = 0, bandHi = 0; // the band the models and the light source are judged over (um)
 
     bool refuse(const QString& prompt, const QString& title = QStringLiteral("Input error"))
     {
@@ -144,6 +145,13 @@ private:
         return true;
     }
     void tell(const QString& prompt, const QString& title) { tk::MsgBox(prompt, tk::OkOnly, title); }
+
+    // "RGB" always computes its three wavelengths, whatever the band dialog holds: it takes no
+    // band of its own, and its wavelengths are judged as the band they span.
+    bool rgbWavelengths() const
+    {
+        return f.cboWave.text() == "RGB" && !wavelengthGraph(f.GraphType, f.GraphSubtype);
+    }
 
     bool logSteps() const { return f.mnuXStepLog.checked(); }
     double step() const { return tk::valueOf(f.cboStep); }
@@ -195,7 +203,9 @@ private:
         const double hi = tk::valueOf(d.txtLambdaMax);
         if (lo <= 0 || hi <= 0 || d.chkIgnore.value() != 0 || count <= 1)
             return;
-        if (single(lo) > f.LambdaMin || single(hi) < f.LambdaMax) {
+        const float shortest = rgbWavelengths() ? colour::kRgbShortest : f.LambdaMin;
+        const float longest = rgbWavelengths() ? colour::kRgbLongest : f.LambdaMax;
+        if (single(lo) > shortest || single(hi) < longest) {
             tell("Wavelength range is beyond the specified limits for mthe Sellmeier equation for " +
                      q(f.SphereMaterial) + kCR + kCR +
                      "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
@@ -508,14 +518,19 @@ private:
     {
         f.LambdaMax = single(tk::valueOf(bandMaxBox()) / 1000);
         f.LambdaMin = single(tk::valueOf(bandMinBox()) / 1000);
+        bandLo = rgbWavelengths() ? colour::kRgbShortest : f.LambdaMin;
+        bandHi = rgbWavelengths() ? colour::kRgbLongest : f.LambdaMax;
     }
     // A band outside [lower, upper]: the message, the ends outside marked, the band dialog.
+    // The three wavelengths of "RGB" have no box to mark and no band to edit: the message alone.
     bool refuseBand(const QString& prompt, const QString& title, float lower, float upper, bool markFirst)
     {
+        if (rgbWavelengths())
+            return refuse(prompt, title);
         auto marks = [&] {
-            if (f.LambdaMin < lower)
+            if (bandLo < lower)
                 mark(bandMinBox());
-            if (f.LambdaMax > upper)
+            if (bandHi > upper)
                 mark(bandMaxBox());
         };
         if (markFirst)
@@ -579,7 +594,7 @@ private:
     bool bandFirstPass()
     {
         setBand();
-        if ((0.38f <= f.LambdaMin && f.LambdaMax <= 0.7f) || count <= 1)
+        if ((0.38f <= bandLo && bandHi <= 0.7f) || count <= 1)
             return false;
         const QString sun = "Spectrum of sunlight";
         const QString water = "Refractive index of water";
@@ -587,22 +602,22 @@ private:
             return refuseBand("Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sun, 0.38f, 0.7f,
                               false);
         if (f.mnuSpectrumWernand.checked()) {
-            if (check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.35f, 1.0f))
+            if (check_rules::bandWithin(bandLo, bandHi, 0.35f, 1.0f))
                 return false;
             return refuseBand("Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, 0.35f, 1.0f,
                               false);
         }
         if (f.mnuRI_File1.checked()) {
-            if (check_rules::bandWithin(f.LambdaMin, f.LambdaMax, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
+            if (check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
                 return false;
             return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
                               "Refractive index of " + q(f.SphereMaterial), f.RIFileLambdaMin1, f.RIFileLambdaMax1, false);
         }
-        if (iapws() && !check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.2f, 2.0f))
+        if (iapws() && !check_rules::bandWithin(bandLo, bandHi, 0.2f, 2.0f))
             return refuseBand("IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band", water,
                               0.2f, 2.0f, true);
         if (f.mnuRI_Ray.checked()) {
-            if (check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.2f, 30000.0f))
+            if (check_rules::bandWithin(bandLo, bandHi, 0.2f, 30000.0f))
                 return false;
             return refuseBand("Ray's values for refractive index of water are valid only for the 0.2 " + kMicro +
                                   "m - 0.03m band",
@@ -611,7 +626,7 @@ private:
         if (f.mnuRI_KayeLaby.checked())
             return refuseBand("Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
                               water, 0.38f, 0.7f, false);
-        if (segelstein() && !check_rules::bandWithin(f.LambdaMin, f.LambdaMax, 0.01f, 10000000.0f))
+        if (segelstein() && !check_rules::bandWithin(bandLo, bandHi, 0.01f, 10000000.0f))
             return refuseBand("Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band",
                               water, 0.01f, 10000000.0f, false);
         return false;
@@ -637,7 +652,7 @@ private:
     {
         setBand();
         if (!f.mnuRI_File2.checked() ||
-            check_rules::bandWithin(f.LambdaMin, f.LambdaMax, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
+            check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
             return false;
         const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName);
         const QString title = "Refractive index of " + q(f.MediumName);

@@ -741,6 +741,31 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000"); },
          {{"Spectrum of sunlight", "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band"}}, 1,
          band(true, true), {}, true},
+        // "RGB" computes 0.65, 0.51 and 0.44 um whatever the band dialog holds: no band is judged
+        // for it, its three wavelengths are, and no band dialog opens.
+        {"RGB with the sun after Lee and a band of 350-1000 nm",
+         [](Form1& f) {
+             f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000");
+             f.cboWave.setText("RGB");
+         },
+         {}, 0},
+        {"RGB with Kaye & Laby and a band of 300-800 nm",
+         [](Form1& f) {
+             f.mnuRI_KayeLaby.setChecked(true), bandOf(f, "300", "800");
+             f.cboWave.setText("RGB");
+         },
+         {}, 0},
+        {"RGB with a medium file of 0.3-0.6 um",
+         [](Form1& f) {
+             f.mnuRI_File2.setChecked(true);
+             f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.6f;
+             f.MediumName = "Oil";
+             bandOf(f, "400", "500");
+             f.cboWave.setText("RGB");
+         },
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  600 nm ( .3 "
+                                      "-  .6 " + kMicro + "m)"}},
+         1},
         {"band 350-1000 nm with the sun after Wernand and Kaye & Laby",
          [](Form1& f) {
              f.mnuSpectrumWernand.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
