@@ -108,8 +108,12 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
 {
     if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > 12000 && x < 15600 && y > 0 && y < 2700)
         tk::showModal(f.dialog<dlogDistDisplay>());
-    if (f.GraphType == 10 && f.GraphSubtype == 10)
-        tk::showModal(f.dialog<dlogDebyeSeq>());
+    if (f.GraphType == 10 && f.GraphSubtype == 10) {
+        // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
+        auto& analysis = f.dialog<dlogDebyeSeq>();
+        tk::showModal(analysis);
+        f.txtAngle.setText(analysis.txtAngle.text());
+    }
     if (f.GraphType == 19 && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);
 }

@@ -145,8 +145,9 @@ void againstWavelength(Form1& f)
     }
     if (sub == 10) {
         f.Frame6.setVisible(false);
+        // Modal, so that the angle the user types is the one the analysis takes.
         auto& analysis = f.dialog<dlogDebyeSeq>();
-        analysis.showModeless();
+        tk::showModal(analysis);
         f.txtAngle.setText(analysis.txtAngle.text());
         services().mnuRadiusX_Click(f);
     }

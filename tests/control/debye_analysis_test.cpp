@@ -43,6 +43,7 @@ protected:
         // No list offers the analysis: a result file or a batch run sets its codes.
         f->GraphType = 10;
         f->GraphSubtype = 10;
+        script().expectDialog("dlogDebyeSeq", [this](QWidget&) { dialog().OKButton.userClick(); });
         layoutVariableGraphs(*f);
         f->txtRadius.setText("20");
     }
@@ -106,6 +107,41 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     EXPECT_EQ(w.CalcMethod, 2);
     EXPECT_EQ(w.cboRays.text(), " 0");
     EXPECT_EQ(w.InhomN2, 0);
+}
+
+// The angle typed in the dialog, at the choice of the graph or at a click on the window, is the
+// angle analysed: the Mie entry is the Mie series there. (The dialog opened without waiting and
+// the angle was copied before the user typed: the analysis stayed at the angle from before.)
+TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
+{
+    Form1& w = *f;
+    const Complex m(1.3333, 0);
+    struct Case {
+        const char* angle;
+        double degrees;
+        bool click; // reopened by a click on the window, else by the choice of the graph
+    };
+    for (const Case c : {Case{"150", 150, false}, Case{"120", 120, true}}) {
+        SCOPED_TRACE(c.angle);
+        script().expectDialog("dlogDebyeSeq", [&](QWidget&) {
+            dialog().txtAngle.userType(c.angle);
+            dialog().OKButton.userClick();
+        });
+        if (c.click) {
+            Form_MouseDown(w, 1, 0, 9000, 5000);
+        } else {
+            layoutVariableGraphs(w);
+            w.txtRadius.setText("20");
+        }
+        newPlot("0");
+        // The grid of the run has the angle on it.
+        const std::int32_t j = w.FixedAngleIndex;
+        ASSERT_GT(w.AngleCount, 1);
+        EXPECT_NEAR((j - 1) * 90.0 / (w.AngleCount - 1), c.degrees, 1e-9);
+        const MieSeriesResult mie = SumMieSeries(FullRangeMieInput(20, m, w.AngleCount));
+        EXPECT_LT(std::abs(entry(w.PartialS1, 0) - mie.s1[j]), 1e-12 * std::abs(mie.s1[j]));
+        EXPECT_LT(std::abs(entry(w.PartialS2, 0) - mie.s2[j]), 1e-12 * std::abs(mie.s2[j]));
+    }
 }
 
 TEST_F(DebyeAnalysis, FractionalHighestOrder)

@@ -77,17 +77,23 @@ TEST_F(XScanLayouts, AgainstWavelengthWritesItsDefaultsUnlessKept)
     EXPECT_FALSE(f.mnuPolarPlot.checked());
 }
 
-TEST_F(XScanLayouts, DebyeAnalysisOpensItsDialogWithoutWaiting)
+// The dialog is modal and its angle is copied after it closes: the angle the user types is the
+// one in the fixed-angle box (opened without waiting, the box kept the angle from before).
+TEST_F(XScanLayouts, DebyeAnalysisTakesTheAngleTypedInItsDialog)
 {
     Form1& f = *window;
     auto& analysis = f.dialog<dlogDebyeSeq>();
-    analysis.txtAngle.setText("137.5");
+    analysis.txtAngle.setText("177");
     calls.clear();
+    script().expectDialog("dlogDebyeSeq", [&](QWidget&) {
+        analysis.txtAngle.userType("137.5");
+        analysis.OKButton.userClick();
+    });
     // No list offers the analysis: a result file or the batch sets its codes.
     f.GraphType = 10;
     f.GraphSubtype = 10;
     layoutVariableGraphs(f);
-    EXPECT_TRUE(analysis.isVisible());
+    EXPECT_FALSE(analysis.isVisible());
     EXPECT_EQ(f.txtAngle.text(), "137.5");
     EXPECT_FALSE(f.Frame6.visible());
     EXPECT_TRUE(called("mnuRadiusX_Click"));
