@@ -78,11 +78,10 @@ void storeRow(Array2<float>& t, std::int32_t row, std::int64_t sample, const col
 
 tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(colour::displayColour(c)); }
 
-// The Simulation button after a colour graph.
+// The Simulation button after a colour graph, in its place in the command row.
 void showSimulationButton(Form1& f)
 {
     if (f.ExpertMode == 2 && f.GraphType == 1) {
-        f.cmdSimulation.setTop(f.CalcMethod == 11 ? 970 : 1350);
         f.cmdSimulation.setVisible(true);
         f.cmdSimulation.setEnabled(true);
     }
