@@ -21,6 +21,7 @@
 
 #include "graph/dlogAverage.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/graph_type_codes.h"
 #include "mainwindow/startup.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -77,7 +78,8 @@ std::vector<std::string> buttonsWithoutHandler(QWidget* window)
 }
 
 // Graph types whose second-parameter frame still stands over the frames beside it.
-const QStringList kNotYetClear{"Map: angle v. RI of sphere", "Map: angle v. RI of medium", "Impulse response"};
+const QStringList kNotYetClear{"Map: angle v. RI of sphere", "Map: angle v. RI of medium", "Impulse response",
+                               "Map: Q1 v. RI and size x"};
 
 // Opens the expert mode and the special menu by their hidden keys, as a user would.
 void openHiddenModes(Form1& f)
@@ -192,6 +194,26 @@ TEST_F(Layout, EveryGraphTypeAtEveryGraphSize)
     }
 }
 
+// The graph types of the expert mode, the time axis of the efficiencies' impulse response among
+// them.
+TEST_F(Layout, EveryGraphTypeOfTheExpertMode)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        openHiddenModes(*f);
+        for (std::string_view g : selection::kExpertGraphTypes) {
+            const QString graph = QString::fromUtf8(g.data(), qsizetype(g.size()));
+            ASSERT_TRUE(f->cboGraph.setText(graph)) << g;
+            const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
+            expectNone(layoutProblems(f.get()), where);
+            // On the smaller screen the brightness box of the white light still stands in the
+            // information frame.
+            if (screen.width() > 1024 && !kNotYetClear.contains(graph))
+                expectNone(overlappingControls(f.get()), where);
+        }
+    }
+}
+
 // Every method in every size unit, with the information frame showing its longest texts.
 TEST_F(Layout, EveryMethodSizeUnitAndInformationText)
 {
@@ -222,6 +244,25 @@ TEST_F(Layout, EveryMethodSizeUnitAndInformationText)
                 expectNone(overlappingControls(f.get()), where);
             }
         }
+    }
+}
+
+// A long list of Debye orders, typed without blanks, wraps in the information frame instead of
+// being cut at its edge.
+TEST_F(Layout, ALongListOfDebyeOrdersWrapsInTheInformationFrame)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        if (!f->Frame6.visible())
+            f->cmdInfo.userClick();
+        f->cboType.setText("Debye");
+        f->cboRays.setText("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        ASSERT_TRUE(f->lblDebyeRays.caption().contains("17,18,19,20")) << f->lblDebyeRays.caption().toStdString();
+        QStringList labels;
+        for (const QString& p : layoutProblems(f.get()))
+            if (p.startsWith("QLabel"))
+                labels << p;
+        expectNone(labels, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
     }
 }
 
