@@ -314,6 +314,25 @@ TEST_F(Layout, NothingDrawnLiesUnderAControlAfterARun)
     }
 }
 
+// White light: the colour strips above the graph and their captions lie under no command
+// button. (The light-source frame still stands over the strips' right part.)
+TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        f->cboWave.setText("30");
+        f->cmdNewPlot.userClick();
+        QApplication::processEvents();
+        QStringList buttons;
+        for (const QString& p : coveredDrawing(f.get(), f->surface()))
+            if (p.startsWith("QPushButton"))
+                buttons << p;
+        expectNone(buttons, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
+        if (screen.width() == 1600)
+            EXPECT_TRUE(f->grab().save(picturePath("layout_white_light.png")));
+    }
+}
+
 // Every dialog the window has once a user has gone through every menu item, graph type, method
 // and list entry of the main window.
 TEST_F(Layout, EveryDialog)
