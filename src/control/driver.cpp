@@ -244,6 +244,9 @@ void commonTail(Form1& f, TailEntry entry)
     f.cmdStop.setEnabled(false);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(12000, 1900, 15000, 2000);
+    // The radius and wavelength lines of the run are shown while it runs only: left behind
+    // they would stand under the light frame's boxes.
+    canvas.fillBox(9200, 923, 12000, 1375);
     canvas.setForeColor(tk::kBlack);
     f.cmdOverPlot.setEnabled(false);
     f.cmdNewPlot.setDefault(true);

@@ -64,7 +64,8 @@ void LockOFF(Form1& f)
     f.cboRays.setBackColor(tk::kWhite);
     f.cmdDefault.setEnabled(true);
     colour(tk::kWhite, {&f.cboQmin, &f.cboQmax, &f.txtF9_min, &f.txtF9_max});
-    f.cmdSimulation.setTop(s.CalcMethod == 11 ? 970 : 1350);
+    // The Simulation button keeps its place in the command row: higher up it would stand over
+    // the drop-size frame's distribution list.
     enable({&f.cmdExit, &f.cmdNewPlot});
     f.cmdNewPlot.setDefault(true);
 }

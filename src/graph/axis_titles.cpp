@@ -80,12 +80,14 @@ std::vector<TitlePiece> yAxisTitle(int type, int sub, double top, double bottom,
         return {{"Qback", 30, mid, false, true}};
     if (efficiency && oneOf(sub, {10, 11, 12}))
         return {{"Qradar", 30, mid, false, true}};
+    // These titles start below the command buttons (which end 540 twips above the graph) and
+    // end above the top value of the axis.
     if (type == 16)
-        return {{"Asymmetry", 50, top - 600}, {"Parameter", 50, top - 400}};
+        return {{"Asymmetry", 50, top - 520}, {"Parameter", 50, top - 320}};
     if (type == 17)
-        return {{"Albedo", 50, top - 600}};
+        return {{"Albedo", 50, top - 520}};
     if (type == 18)
-        return {{"Power (W)", 50, top - 600}};
+        return {{"Power (W)", 50, top - 520}};
     if (type == 1 && sub == 3) {
         TitlePiece sup{"2", 770, top - 530};
         sup.font = "Small Fonts";

@@ -30,16 +30,17 @@ void layOutControls(QWidget* w, Form1Controls& c)
     // Top row: what to plot and how, and the inputs some graphs and methods add.
     listOnly(c.cboGraph, w, 120, 60, 3015);
     c.cboGraph.setToolTipText("Select type of graph");
-    // Wide enough for the longest method name ("Coated sphere").
-    listOnly(c.cboType, w, 3240, 60, 1500);
+    // Wide enough for the longest method name ("Inhomogeneous sphere", offered in the expert
+    // mode); the rest of the row keeps close to its captions to make room for it.
+    listOnly(c.cboType, w, 3240, 60, 2100);
     c.cboType.setToolTipText("Select calculation method");
-    // The ray-order list wide enough for "Multiple"; the rest of the row moves along with it.
-    editable(c.cboRays, w, 4845, 60, 1035, "0");
+    // The ray-order list wide enough for "Multiple".
+    editable(c.cboRays, w, 5385, 60, 1035, "0");
     c.cboRays.setToolTipText("Enter the value of p");
     // Two lines high: the caption wraps beside the angle box.
-    label(c.Label19, w, 5985, 45, 1095, 405, "Scattering angle");
-    text(c.txtAngle, w, 7125, 75, 735, "0");
-    label(c.lblQminQmax, w, 7965, 90, 1095, 255, "Jmin     Jmax");
+    label(c.Label19, w, 6465, 45, 780, 405, "Scattering angle");
+    text(c.txtAngle, w, 7290, 75, 735, "0");
+    label(c.lblQminQmax, w, 8070, 90, 990, 255, "Jmin     Jmax");
     editable(c.cboQmin, w, 9105, 60, 615, "1");
     editable(c.cboQmax, w, 9765, 60, 615, "10");
     label(c.lblSWFactor, w, 10485, 90, 555, 255, "Factor");

@@ -358,7 +358,9 @@ void impulseOfEfficiencies(Form1& f)
     f.Frame2.setVisible(false);
     f.Frame3.setVisible(true);
     f.Frame9.setVisible(true);
-    secondParameterFrame(f, 1080, 1815, "Time axis", 700, false, "Time (femtoseconds)");
+    // The time axis takes the place of the hidden horizontal-scale frame: further right it would
+    // stand over the intensity scale's boxes.
+    secondParameterFrame(f, f.Frame2.left(), 1815, "Time axis", 700, false, "Time (femtoseconds)");
     f.mnuXStepLog.setChecked(false);
     f.txtRadius.setText("10");
     f.txtLambda.setText("0.65");

@@ -104,9 +104,24 @@ void illumination(Form1& f, int m)
     }
 }
 
+// The two boxes of the surface-wave orders hold small whole numbers beside their caption; as the
+// van de Hulst coefficients they hold signed decimals ("-0.3") and take the caption's room.
+void orderBoxes(Form1& f, bool coefficients)
+{
+    const double top = f.cboQmin.top(), height = f.cboQmin.height();
+    if (coefficients) {
+        f.cboQmin.move(8070, top, 900, height);
+        f.cboQmax.move(9015, top, 900, height);
+    } else {
+        f.cboQmin.move(9105, top, 615, height);
+        f.cboQmax.move(9765, top, 615, height);
+    }
+}
+
 void surfaceWave(Form1& f, int m)
 {
     Services& s = services();
+    orderBoxes(f, m == 12);
     if (m == 11) {
         show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax});
         f.mnuSurfaceShort.setChecked(false);

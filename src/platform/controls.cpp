@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,11 +22,15 @@ namespace {
 
 const char* const kControlProperty = "tkControl";
 
+// A label's caption as shown: CR as a line break, and a list written without blanks ("p = 0,1,2,
+// ...") may wrap after any of its commas instead of running past the label's edge.
 QString displayText(const QString& logical)
 {
     QString t = logical;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QChar('\r'), QChar('\n'));
+    static const QRegularExpression commaWithoutBlank(QStringLiteral(",(?=\\S)"));
+    t.replace(commaWithoutBlank, QStringLiteral(",") + QChar(0x200B));
     return t;
 }
 

@@ -524,7 +524,8 @@ TEST_F(ColourStrips, TheSimulationButtonFollowsTheStrips)
     PlotBow(*f);
     EXPECT_FALSE(f->cmdSimulation.visible());
     f->ExpertMode = 2;
-    for (const auto& [method, top] : {std::pair{11, 970}, std::pair{1, 1350}}) {
+    const double top = f->cmdNewPlot.top();  // the command row
+    for (int method : {11, 1}) {
         f->CalcMethod = static_cast<std::int16_t>(method);
         f->cmdSimulation.setVisible(false);
         PlotBow(*f);

@@ -398,12 +398,14 @@ TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
         EXPECT_TRUE(f.cmdNewPlot.enabled());
         EXPECT_TRUE(f.cmdNewPlot.isDefault());
     }
-    f.CalcMethod = 11;
-    LockOFF(f);
-    EXPECT_EQ(f.cmdSimulation.top(), 970);
-    f.CalcMethod = 1;
-    LockOFF(f);
-    EXPECT_EQ(f.cmdSimulation.top(), 1350);
+    // The Simulation button stays in the command row whatever the method: moved up it would
+    // cover the distribution list.
+    const double row = f.cmdNewPlot.top();
+    for (int method : {11, 1}) {
+        f.CalcMethod = static_cast<std::int16_t>(method);
+        LockOFF(f);
+        EXPECT_EQ(f.cmdSimulation.top(), row) << method;
+    }
 }
 
 TEST_F(CalculationCommandsTest, AnAngleNoGridHoldsIsRefusedWithAMessage)

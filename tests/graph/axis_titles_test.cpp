@@ -62,8 +62,11 @@ TEST(GraphTitles, YTitlesWithTheirPlaces)
 
     t = yAxisTitle(16, 1, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].y, 2880);  // below the command buttons
     EXPECT_EQ(t[1].text, "Parameter");
-    EXPECT_EQ(t[1].y, 3000);
+    EXPECT_EQ(t[1].y, 3080);
+    EXPECT_EQ(yAxisTitle(17, 1, top, bottom, {})[0].y, 2880);
+    EXPECT_EQ(yAxisTitle(18, 1, top, bottom, {})[0].y, 2880);
 
     t = yAxisTitle(1, 3, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);

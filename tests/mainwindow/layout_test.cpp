@@ -21,11 +21,13 @@
 
 #include "graph/dlogAverage.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/graph_type_codes.h"
 #include "mainwindow/startup.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/keys.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "simulation/ui/Form2.h"
@@ -73,6 +75,19 @@ std::vector<std::string> buttonsWithoutHandler(QWidget* window)
             missing.push_back(button->caption().toStdString());
     }
     return missing;
+}
+
+// Graph types whose second-parameter frame still stands over the frames beside it.
+const QStringList kNotYetClear{"Map: angle v. RI of sphere", "Map: angle v. RI of medium", "Impulse response",
+                               "Map: Q1 v. RI and size x"};
+
+// Opens the expert mode and the special menu by their hidden keys, as a user would.
+void openHiddenModes(Form1& f)
+{
+    for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(&f, k);
+    for (int k : {Qt::Key_K, Qt::Key_W})
+        tk::KeyPreview::userKey(&f, k, Qt::ShiftModifier);
 }
 
 class Layout : public UiTest {
@@ -167,11 +182,34 @@ TEST_F(Layout, EveryGraphTypeAtEveryGraphSize)
             size->userClick();
             for (int g = 0; g < graphs.size(); ++g) {
                 f->cboGraph.userSelect(g);
-                expectNone(layoutProblems(f.get()), QString("%1 x %2, %3, %4")
-                                                         .arg(screen.width())
-                                                         .arg(screen.height())
-                                                         .arg(size->caption(), graphs[g]));
+                const QString where = QString("%1 x %2, %3, %4")
+                                          .arg(screen.width())
+                                          .arg(screen.height())
+                                          .arg(size->caption(), graphs[g]);
+                expectNone(layoutProblems(f.get()), where);
+                if (size == graphSizes().front() && !kNotYetClear.contains(graphs[g]))
+                    expectNone(overlappingControls(f.get()), where);
             }
+        }
+    }
+}
+
+// The graph types of the expert mode, the time axis of the efficiencies' impulse response among
+// them.
+TEST_F(Layout, EveryGraphTypeOfTheExpertMode)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        openHiddenModes(*f);
+        for (std::string_view g : selection::kExpertGraphTypes) {
+            const QString graph = QString::fromUtf8(g.data(), qsizetype(g.size()));
+            ASSERT_TRUE(f->cboGraph.setText(graph)) << g;
+            const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
+            expectNone(layoutProblems(f.get()), where);
+            // On the smaller screen the brightness box of the white light still stands in the
+            // information frame.
+            if (screen.width() > 1024 && !kNotYetClear.contains(graph))
+                expectNone(overlappingControls(f.get()), where);
         }
     }
 }
@@ -189,18 +227,42 @@ TEST_F(Layout, EveryMethodSizeUnitAndInformationText)
         if (!f->Frame6.visible())
             f->cmdInfo.userClick();
         ASSERT_TRUE(f->Frame6.seen());
+        // The methods of the expert mode and of the special menu too ("Inhomogeneous sphere",
+        // "van de Hulst" with its signed coefficients); their dialogs are answered as they come.
+        openHiddenModes(*f);
         const QStringList methods = f->cboType.items();
+        ASSERT_TRUE(methods.contains("Inhomogeneous sphere"));
+        ASSERT_TRUE(methods.contains("van de Hulst"));
         for (int m = 0; m < methods.size(); ++m) {
             f->cboType.userSelect(m);
             for (tk::MenuItem* unit : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX}) {
                 unit->userClick();
                 ASSERT_TRUE(unit->checked()) << unit->caption().toStdString();
-                expectNone(layoutProblems(f.get()), QString("%1 x %2, %3, %4")
-                                                         .arg(screen.width())
-                                                         .arg(screen.height())
-                                                         .arg(methods[m], unit->caption()));
+                const QString where =
+                    QString("%1 x %2, %3, %4").arg(screen.width()).arg(screen.height()).arg(methods[m], unit->caption());
+                expectNone(layoutProblems(f.get()), where);
+                expectNone(overlappingControls(f.get()), where);
             }
         }
+    }
+}
+
+// A long list of Debye orders, typed without blanks, wraps in the information frame instead of
+// being cut at its edge.
+TEST_F(Layout, ALongListOfDebyeOrdersWrapsInTheInformationFrame)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        if (!f->Frame6.visible())
+            f->cmdInfo.userClick();
+        f->cboType.setText("Debye");
+        f->cboRays.setText("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        ASSERT_TRUE(f->lblDebyeRays.caption().contains("17,18,19,20")) << f->lblDebyeRays.caption().toStdString();
+        QStringList labels;
+        for (const QString& p : layoutProblems(f.get()))
+            if (p.startsWith("QLabel"))
+                labels << p;
+        expectNone(labels, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
     }
 }
 
@@ -234,6 +296,43 @@ TEST_F(Layout, NothingDrawnLiesUnderAButtonOrBox)
     }
 }
 
+// After a run of the graphs whose titles stand above the plot, and of a Lee diagram, which
+// writes its radius and wavelength lines beside the graph while it runs: nothing drawn lies
+// under a command button or under a box of the frames (frames show the drawing through).
+TEST_F(Layout, NothingDrawnLiesUnderAControlAfterARun)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        for (const char* graph :
+             {"Asymmetry g v. radius", "Albedo v. radius", "Scattered power v. radius", "Lee diagram: radius"}) {
+            ASSERT_TRUE(f->cboGraph.setText(graph) || f->cboGraph.text() == graph);
+            f->cmdNewPlot.userClick();
+            QApplication::processEvents();
+            expectNone(coveredDrawing(f.get(), f->surface()),
+                       QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph));
+        }
+    }
+}
+
+// White light: the colour strips above the graph and their captions lie under no command
+// button. (The light-source frame still stands over the strips' right part.)
+TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        f->cboWave.setText("30");
+        f->cmdNewPlot.userClick();
+        QApplication::processEvents();
+        QStringList buttons;
+        for (const QString& p : coveredDrawing(f.get(), f->surface()))
+            if (p.startsWith("QPushButton"))
+                buttons << p;
+        expectNone(buttons, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
+        if (screen.width() == 1600)
+            EXPECT_TRUE(f->grab().save(picturePath("layout_white_light.png")));
+    }
+}
+
 // Every dialog the window has once a user has gone through every menu item, graph type, method
 // and list entry of the main window.
 TEST_F(Layout, EveryDialog)
@@ -245,6 +344,7 @@ TEST_F(Layout, EveryDialog)
         d->show();
         QApplication::processEvents();
         expectNone(layoutProblems(d), d->objectName());
+        expectNone(overlappingControls(d), d->objectName());
         d->hide();
         expectNone(dialogKeyProblems(d), d->objectName());
     }

@@ -118,10 +118,48 @@ void judgeText(QWidget* w, QStringList& problems)
         const int room = field.width() - (c->isEditable() ? 4 : 0);
         for (int i = 0; i < c->count(); ++i)
             tooWide(c->itemText(i), room, "entry");
+        // A number list shows the number it holds whole (a cut "-0.3" reads "0.3").
+        if (c->isEditable())
+            tooWide(c->currentText(), room, "text");
     }
 }
 
+// The part of its container a control shows something in: a label its caption as aligned (an
+// empty label nothing), every other control its whole face.
+QRect occupied(QWidget* w)
+{
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l)
+        return w->geometry();
+    if (!l->pixmap().isNull())
+        return w->geometry();
+    if (l->text().isEmpty())
+        return {};
+    const QRect room = l->contentsRect();
+    const int flags = (l->wordWrap() ? Qt::TextWordWrap : 0) | int(l->alignment());
+    const QRect text = QFontMetrics(l->font()).boundingRect(room, flags, l->text()).intersected(room);
+    return text.translated(w->pos());
+}
+
 } // namespace
+
+QStringList overlappingControls(QWidget* window)
+{
+    QStringList problems;
+    const QList<QWidget*> controls = visibleControls(window);
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            // Neighbours may share a border line.
+            const QRect common = occupied(a).intersected(occupied(b));
+            if (common.width() > 1 && common.height() > 1)
+                problems << QString("%1 and %2 overlap").arg(nameOf(a), nameOf(b));
+        }
+    return problems;
+}
 
 QStringList layoutProblems(QWidget* window)
 {
@@ -147,8 +185,11 @@ QStringList coveredDrawing(QWidget* window, const tk::Canvas& surface)
         // the information frame, the map images).
         if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w))
             continue;
+        // A frame does not hide the surface: what is drawn under its controls is covered too.
+        if (!surface.isAncestorOf(w))
+            continue;
         const QRect r = QRect(w->mapTo(&surface, QPoint(0, 0)), w->size()).intersected(image.rect());
-        if (r.isEmpty() || w->parentWidget() != &surface)
+        if (r.isEmpty())
             continue;
         const QRgb first = image.pixel(r.topLeft());
         bool uniform = true;

@@ -3,8 +3,10 @@
 // - every visible control lies inside its container (the client area, a frame, a picture box);
 // - every caption, label and list entry fits its control: a button's caption its face, a
 //   check or option box's caption the room beside its mark, a frame's caption its top edge,
-//   a label's caption (wrapped where the label wraps) the label, every entry of a list the
-//   box's text field;
+//   a label's caption (wrapped where the label wraps) the label, every entry of a list, and
+//   the text an editable list holds, the box's text field;
+// - (overlappingControls) no visible control lies over another one of the same container: a
+//   label counts by the room its caption takes, every other control by its whole face;
 // - (coveredDrawing) nothing drawn on a window's surface lies hidden under one of its opaque
 //   controls: the surface under a button, box or list is of one colour.
 // Each problem is one readable line naming the control by its caption or text.
@@ -17,6 +19,7 @@ class Canvas;
 }
 
 QStringList layoutProblems(QWidget* window);
+QStringList overlappingControls(QWidget* window);
 QStringList coveredDrawing(QWidget* window, const tk::Canvas& surface);
 
 // Escape and Enter in a dialog: Escape, from any control, presses the cancel button (the

@@ -15,23 +15,28 @@
 
 namespace {
 
-constexpr double kStripTop = 2800;   // the band of the three strips above the plot
-constexpr double kStripHeight = 180;
+// The band of the three strips above the plot: below the command buttons (which end at 2860
+// twips) and above the top value of the axis.
+constexpr double kStripTop = 2870;
+constexpr double kStripHeight = 155;
 
 std::span<const double> curveOf(const Array1<double>& a) { return a.span(); }
 
-// The strips' captions in the left margin, in the window's font restored afterwards.
+// The strips' captions in the left margin beside their strips, in the window's font restored
+// afterwards. A narrow small font keeps the third caption clear of the exponent of the axis's
+// top value, which stands just left of the plot beside it.
 void stripCaptions(Form1& f, tk::Colour colour, const char* third)
 {
     tk::Canvas& c = f.surface();
     const QString name = c.fontName();
     const double size = c.fontSize();
     const bool bold = c.fontBold();
-    c.setFontName(QStringLiteral("Small Fonts"));
-    c.setFontSize(7);
+    c.setFontName(QStringLiteral("DejaVu Sans Condensed"));
+    c.setFontSize(6);
     c.setFontBold(false);
     c.setForeColor(colour);
-    const std::pair<double, const char*> lines[] = {{2800, "Perpendicular"}, {2975, "Parallel"}, {3150, third}};
+    const std::pair<double, const char*> lines[] = {
+        {kStripTop, "Perpendicular"}, {kStripTop + kStripHeight, "Parallel"}, {kStripTop + 2 * kStripHeight, third}};
     for (const auto& [y, text] : lines) {
         c.setCurrentX(0);
         c.setCurrentY(y);
@@ -78,11 +83,10 @@ void storeRow(Array2<float>& t, std::int32_t row, std::int64_t sample, const col
 
 tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(colour::displayColour(c)); }
 
-// The Simulation button after a colour graph.
+// The Simulation button after a colour graph, in its place in the command row.
 void showSimulationButton(Form1& f)
 {
     if (f.ExpertMode == 2 && f.GraphType == 1) {
-        f.cmdSimulation.setTop(f.CalcMethod == 11 ? 970 : 1350);
         f.cmdSimulation.setVisible(true);
         f.cmdSimulation.setEnabled(true);
     }

@@ -160,10 +160,11 @@ dlogImpulse::dlogImpulse(Form1& f) : tk::Dialog("dlogImpulse", &f), f_(f)
     setSize(8205, 6810);
     // The first pulse is drawn before the dialog is shown.
     surface().setMinimumImageSize(540, 430);
-    label(Label1, client(), 240, 150, 1455, 255, "Wavelength");
-    text(txtWavelength, client(), 1560, 120, 735, "0");
-    label(Label2, client(), 240, 480, 1455, 255, "Pulse duration (fs)");
-    editable(cboPulseDuration, client(), 1560, 480, 735);
+    // The two boxes stand clear of the longer caption, "Pulse duration (fs)".
+    label(Label1, client(), 240, 150, 1500, 255, "Wavelength");
+    text(txtWavelength, client(), 1800, 120, 735, "0");
+    label(Label2, client(), 240, 480, 1500, 255, "Pulse duration (fs)");
+    editable(cboPulseDuration, client(), 1800, 480, 735);
     label(Label3, client(), 2640, 150, 1455, 375, "Pulse shape");
     listOnly(cboPulseShape, client(), 3600, 120, 1935);
     label(Label4, client(), 2640, 480, 960, 255, "N-point FFT");
