@@ -1,6 +1,8 @@
 #include "colour/colour_sums.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace colour {
 
@@ -58,6 +60,36 @@ void raiseColourMaxima(ColourMaxima& m, const Rgb& perp, const Rgb& par)
     raise(m.unpol, (perp.red + par.red) / 2);
     raise(m.unpol, (perp.green + par.green) / 2);
     raise(m.unpol, (perp.blue + par.blue) / 2);
+}
+
+PeakCones peakCones(double x)
+{
+    if (!(x > 0) || !std::isfinite(x))
+        return {};
+    constexpr double kPi = std::numbers::pi;
+    constexpr double kFirstZeroJ0 = 2.404825557695773;
+    const double toDegrees = 180 / kPi;
+    PeakCones c;
+    c.forward = std::min(std::cbrt(4 / (kPi * x)), kPi) * toDegrees;
+    c.backward = kFirstZeroJ0 / x >= 1 ? 90.0 : std::asin(kFirstZeroJ0 / x) * toDegrees;
+    return c;
+}
+
+ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t last, double step)
+{
+    ScaleAngles a;
+    if (!(step > 0) || last < first || (c.forward <= 0 && c.backward <= 0))
+        return a;
+    // The first index beyond the forward cone and the last before the backward one.
+    const double lo = std::ceil(c.forward / step - 1e-9) + 1;
+    const double hi = std::floor((180 - c.backward) / step + 1e-9) + 1;
+    const double from = std::max<double>(first, c.forward > 0 ? lo : first);
+    const double to = std::min<double>(last, c.backward > 0 ? hi : last);
+    if (from <= to) {
+        a.from = static_cast<std::int64_t>(from);
+        a.to = static_cast<std::int64_t>(to);
+    }
+    return a;
 }
 
 } // namespace colour

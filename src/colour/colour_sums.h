@@ -63,4 +63,27 @@ struct ColourMaxima {
 // Raises the maxima by the perpendicular and parallel colours of one angle.
 void raiseColourMaxima(ColourMaxima& m, const Rgb& perp, const Rgb& par);
 
+// The two narrow peaks of a sphere's scattering that would set a white-light colour scale on
+// their own and leave every other angle black: the forward peak of diffraction and the central
+// lobe of the backward glory, in degrees from 0 and from 180. Fraunhofer diffraction by the
+// sphere's outline has the envelope x / (pi theta^3) beyond its central lobe; it outshines the
+// light that a perfectly reflecting sphere of the same size scatters at every angle (x^2 / 4)
+// below theta = (4 / (pi x))^(1/3) radians. The glory's amplitude goes as J0(x sin(gamma)) at
+// gamma from 180 degrees; its central lobe ends at the first zero of J0, gamma = 2.405 / x
+// (small x: the whole range, as the peaks are then no longer narrow).
+struct PeakCones {
+    double forward = 0;   // degrees from 0
+    double backward = 0;  // degrees from 180
+};
+// x: the smallest size parameter of the run; 0 or below (unknown): no cones.
+PeakCones peakCones(double x);
+
+// The angle indices first .. last (index i at (i - 1) step degrees) that a colour scale takes:
+// those outside the cones, or all of them when none lies outside.
+struct ScaleAngles {
+    std::int64_t from = 0, to = -1;  // the indices outside the cones: from .. to (empty when to < from)
+    bool counts(std::int64_t i) const { return to < from || (i >= from && i <= to); }
+};
+ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t last, double step);
+
 } // namespace colour

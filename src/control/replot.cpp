@@ -2,6 +2,7 @@
 // options, without calculating; a range outside the calculated one runs New plot instead.
 #include <algorithm>
 
+#include "colour/ui/colour_window.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/angle_results.h"
@@ -90,6 +91,7 @@ void replotSeveralWavelengths(Form1& f)
     }
     s.FirstPointIndex = clampedInt32(valueOf(f.txtXmin) / valueOf(f.cboStep) + 1);
     s.LastPointIndex = clampedInt32(valueOf(f.txtXmax) / valueOf(f.cboStep) + 1);
+    const colour::ScaleAngles scale = colourScaleAngles(f);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
         const std::int32_t a = s.AngleIndex;
         tk::DoEvents();
@@ -114,7 +116,7 @@ void replotSeveralWavelengths(Form1& f)
             maxPerp = std::max(maxPerp, s.WaveIntensityPerp(0, a));
             maxPara = std::max(maxPara, s.WaveIntensityPara(0, a));
         }
-        if (a >= s.FirstPointIndex && a <= s.LastPointIndex)
+        if (a >= s.FirstPointIndex && a <= s.LastPointIndex && scale.counts(a))
             svc.PlotN(f);
     }
     s.DataMin = std::min(minPerp, minPara);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "colour/ui/colour_window.h"
 #include "colour/ui/wavelengths.h"
 #include "distributions/ui/distributions.h"
 #include "platform/core/clock.h"
@@ -591,11 +592,13 @@ void whiteLightTotals(Form1& f)
     s.FirstPointIndex = toInt32(valueOf(f.txtXmin) / step + 1).value_or(0);
     s.LastPointIndex = toInt32(valueOf(f.txtXmax) / step + 1).value_or(0);
     const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());
+    const colour::ScaleAngles scale = colourScaleAngles(f);
     for (std::int32_t a = s.FirstCalcIndex; a <= last; ++a) {
         if (a < s.FirstPointIndex || a > s.LastPointIndex)
             continue;
         s.AngleIndex = a;
-        svc.PlotN(f);
+        if (scale.counts(a))
+            svc.PlotN(f);
         if (automaticMaximum) {
             s.ColourComponentMax = std::max(s.ColourComponentMax, s.WaveIntensityPerp(0, a));
             s.AutoMaxPar = std::max(s.AutoMaxPar, s.WaveIntensityPara(0, a));

@@ -12,6 +12,7 @@ MenuItem::MenuItem(QMenuBar* bar, const QString& caption)
     action_ = menu_->menuAction();
     bar->addAction(action_);
     setUp();
+    runClickOnOpen();
 }
 
 MenuItem::MenuItem(MenuItem& parent, const QString& caption) : parent_(&parent)
@@ -67,8 +68,17 @@ QMenu* MenuItem::submenu()
         // The first child turns this item into a submenu.
         menu_ = new QMenu(action_->text(), qobject_cast<QWidget*>(action_->parent()));
         action_->setMenu(menu_.data());
+        runClickOnOpen();
     }
     return menu_;
+}
+
+void MenuItem::runClickOnOpen()
+{
+    QObject::connect(menu_.data(), &QMenu::aboutToShow, [this] {
+        if (onClick)
+            onClick();
+    });
 }
 
 QString MenuItem::caption() const { return action_->text(); }

@@ -16,7 +16,8 @@ inline constexpr const char* kMenuItemProperty = "tkMenuItem";
 // Enabled and Visible run nothing when written, and a click does not tick the item by
 // itself: the Click handler sets the tick when it wants one. visible() is the item's own
 // flag (an item of a hidden menu keeps visible() == true). A caption of "-" makes a
-// separator line.
+// separator line. An item with a submenu runs its Click handler each time its submenu opens,
+// before the items are shown, so the handler can prepare them.
 class MenuItem {
 public:
     MenuItem(QMenuBar* bar, const QString& caption);
@@ -52,6 +53,7 @@ public:
 
 private:
     void setUp();
+    void runClickOnOpen();
     QPointer<QAction> action_;
     QPointer<QMenu> menu_;
     MenuItem* parent_ = nullptr;

@@ -72,6 +72,6 @@ std::string frameCaption(bool radius, float paramMin, float paramMax, float logS
     return "n = " + signedText(RoundDecimals(n, 4));
 }
 
-std::string frameFileName(std::int32_t s) { return signedText(static_cast<std::int32_t>(s + 5000)) + ".bmp"; }
+std::string frameFileName(std::int32_t s) { return std::to_string(std::int64_t{s} + 5000) + ".bmp"; }
 
 } // namespace sky

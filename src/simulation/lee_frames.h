@@ -43,7 +43,8 @@ std::string frameCaption(bool radius, float paramMin, float paramMax, float logS
 std::vector<LeeRow> sizeSmoothedFrame(std::span<const std::vector<LeeRow>> columns, std::span<const float> weights,
                                       std::int32_t reach, std::int64_t s);
 
-// " 5000.bmp" for column 0, " 5001.bmp" for column 1, ...
+// "5000.bmp" for column 0, "5001.bmp" for column 1, ... (no blank before the number: a name
+// starting with a blank is easily lost or mistyped).
 std::string frameFileName(std::int32_t s);
 
 } // namespace sky

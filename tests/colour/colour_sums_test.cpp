@@ -107,3 +107,47 @@ TEST(ColourSums, SunDiscSmoothsTheWeightedSumsWithTheirMirrors)
     rules.sun = false;
     EXPECT_EQ(colourAt(t.view(), rules, 5), (Rgb{5, 50, 55}));
 }
+
+// The cones of the forward diffraction peak, (4 / (pi x))^(1/3) radians, and of the glory's
+// central lobe, asin(j0,1 / x) with j0,1 = 2.404825557695773 the first zero of J0 (values by
+// mpmath); small drops: the whole forward half, the backward quarter.
+TEST(ColourSums, PeakConesOfTheForwardPeakAndTheGlory)
+{
+    struct Case {
+        double x, forward, backward;
+    };
+    const Case cases[] = {{2500, 4.57557841318, 0.0551145504681},
+                          {90, 13.8572962645, 1.53114173512},
+                          {10, 28.824337791, 13.9150229352},
+                          {2, 49.2889243015, 90}};
+    for (const Case& c : cases) {
+        const PeakCones p = peakCones(c.x);
+        EXPECT_NEAR(p.forward, c.forward, 1e-9) << c.x;
+        EXPECT_NEAR(p.backward, c.backward, 1e-9) << c.x;
+    }
+    EXPECT_EQ(peakCones(0).forward, 0);
+    EXPECT_EQ(peakCones(-1).backward, 0);
+}
+
+// Index i stands for (i - 1) step degrees: the scale takes the indices outside the cones, or
+// every displayed index when none lies outside.
+TEST(ColourSums, ScaleAnglesLeaveThePeaksOut)
+{
+    const PeakCones p = peakCones(2500); // 4.58 and 0.055 degrees
+    const ScaleAngles whole = scaleAngles(p, 1, 1801, 0.1);
+    EXPECT_EQ(whole.from, 47);   // 4.6 degrees
+    EXPECT_EQ(whole.to, 1800);   // 179.9 degrees
+    EXPECT_FALSE(whole.counts(1));
+    EXPECT_FALSE(whole.counts(46));
+    EXPECT_TRUE(whole.counts(47));
+    EXPECT_TRUE(whole.counts(1400));
+    EXPECT_FALSE(whole.counts(1801));
+    const ScaleAngles bow = scaleAngles(p, 1001, 1601, 0.1); // 100 to 160 degrees
+    EXPECT_EQ(bow.from, 1001);
+    EXPECT_EQ(bow.to, 1601);
+    const ScaleAngles inside = scaleAngles(p, 1, 40, 0.1); // 0 to 3.9 degrees: all inside
+    for (std::int64_t i : {1, 20, 40})
+        EXPECT_TRUE(inside.counts(i)) << i;
+    for (std::int64_t i : {1, 900, 1801})
+        EXPECT_TRUE(scaleAngles(PeakCones{}, 1, 1801, 0.1).counts(i)) << i;
+}

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QMenu>
+
 #include "colour/ui/colour_window.h"
 #include "control/commands.h"
 #include "control/services.h"
@@ -234,6 +236,32 @@ TEST_F(ColourWindow, OverflowAndGammaMenusKeepOneTickAndArmReplot)
     f->InputsChanged = 0;
     f->mnuGammaNone.click();
     EXPECT_TRUE(f->cmdReplot.visible());
+}
+
+// Opening the Gamma submenu, before any of its items is chosen, offers Replot for white light;
+// for one wavelength, or after a changed input, it does not.
+TEST_F(ColourWindow, OpeningTheGammaMenuOffersReplot)
+{
+    auto openGamma = [this] {
+        QMenu* menu = f->mnuGamma.submenu();
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+    };
+    f->cmdReplot.setVisible(false);
+    f->InputsChanged = 0;
+    openGamma();
+    EXPECT_FALSE(f->cmdReplot.visible());  // one wavelength
+
+    f->cboWave.setText("30");
+    f->cmdReplot.setVisible(false);
+    f->InputsChanged = 1;
+    openGamma();
+    EXPECT_FALSE(f->cmdReplot.visible());
+
+    f->InputsChanged = 0;
+    openGamma();
+    EXPECT_TRUE(f->cmdReplot.visible());
+    EXPECT_TRUE(f->cmdReplot.isDefault());
 }
 
 TEST_F(ColourWindow, SwitchesOfTheAdvancedMenu)

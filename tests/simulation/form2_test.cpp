@@ -13,7 +13,9 @@
 
 #include "control/commands.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/environment.h"
 #include "platform/events.h"
+#include "simulation/lee_frames.h"
 #include "simulation/sky_geometry.h"
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
@@ -154,6 +156,59 @@ TEST_F(SkyWindow, ReferenceChoices)
     EXPECT_EQ(w->txtX1.backColor(), tk::kWhite);
     w->Picture1.canvas().onMouseMove(0, 0, 120, 60);
     EXPECT_EQ(w->txtX1.text(), "120");
+}
+
+// Closed with its close box after "Altitude/Azimuth" and opened again, the window comes back as
+// designed and prepared: the anti-solar point at 340, 192 on the picture, the boxes captioned
+// "x value" and "y value", the sun box hidden, and the next painting takes the boxes as a place
+// on the picture. Settings the close box keeps no more: the diverging light and its distances.
+TEST_F(SkyWindow, CloseBoxGivesTheDesignBackOnTheNextOpening)
+{
+    w->cboPoint.userSelect(2); // "Altitude/Azimuth": the boxes now hold elevation and azimuth
+    w->txtX1.setText("30");
+    w->txtY1.setText("200");
+    ASSERT_EQ(w->Label4.caption(), "Elevation");
+    w->close();
+    ASSERT_FALSE(w->isVisible());
+
+    cmdSimulation_Click(*f);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->cboPoint.text(), "Anti-solar point");
+    EXPECT_EQ(w->reference(), sky::Reference::AntiSolar);
+    EXPECT_EQ(w->Label4.caption(), "x value");
+    EXPECT_EQ(w->Label5.caption(), "y value");
+    EXPECT_EQ(w->txtX1.text(), "340");
+    EXPECT_EQ(w->txtY1.text(), "192");
+    EXPECT_EQ(w->txtX1.backColor(), tk::kWhite);
+    EXPECT_FALSE(w->txtSunElevation.visible());
+    EXPECT_FALSE(w->Label7.visible());
+    EXPECT_TRUE(w->optPlaneWave.visible());
+    EXPECT_TRUE(w->optDivergingLight.visible());
+    EXPECT_TRUE(w->optPlaneWave.value());
+
+    // The reference direction of the next painting: the pixel 340, 192.
+    w->cboScale.setText("14");
+    w->CircleGeometryOnly = 1;
+    w->cmdCircle_Click();
+    w->CircleGeometryOnly = 0;
+    const sky::PixelDirection ref = sky::pixelDirection(w->camera(), 340, 192);
+    EXPECT_NEAR(w->RefElevation, ref.elevation, 1e-5);
+    EXPECT_NEAR(w->RefBearing, ref.bearing, 1e-5);
+
+    // Diverging light, closed and opened again: plane wave, the distances hidden and as designed.
+    w->optDivergingLight.userClick();
+    w->txtD1.setText("3");
+    ASSERT_TRUE(w->txtD1.visible());
+    w->close();
+    cmdSimulation_Click(*f);
+    EXPECT_TRUE(w->optPlaneWave.value());
+    EXPECT_FALSE(w->txtD1.visible());
+    EXPECT_EQ(w->txtD1.text(), "10");
+
+    // Exit says what it does, and does it: the whole program ends, without a question.
+    EXPECT_TRUE(w->cmdExit2.toolTipText().contains("ends the whole program")) << w->cmdExit2.toolTipText().toStdString();
+    w->cmdExit2.userClick();
+    EXPECT_TRUE(tk::endRequested());
 }
 
 TEST_F(SkyWindow, MarkingAnArcAndRemovingItsCrosses)
@@ -369,19 +424,29 @@ TEST_F(SkyWindow, SaturatedColoursAndRestore)
 }
 
 // A radius Lee diagram of 10 to 1000 um in 20 steps, 130 to 145 degrees by 0.1, whose column s
-// is white at 137 + 0.2 s degrees: 21 frames " 5000.bmp" .. " 5020.bmp", each painted with its
-// own bright ring and captioned.
+// is white at 137 + 0.2 s degrees: 21 frames "5000.bmp" .. "5020.bmp", each painted with its own
+// bright ring and captioned with its own radius alone (on a cleared place, not over the captions
+// of the frames before it, which the painting of the south-east quadrant alone leaves there);
+// one message at the end says where the frames are.
 TEST_F(SkyWindow, FramesOfALeeDiagram)
 {
     ringsDiagram();
     f->optMono.setValue(true);
     w->cboScale.setText("14");
+    for (tk::CommandButton* b : {&w->cmdQuadNW, &w->cmdQuadNE, &w->cmdQuadSW})
+        b->userClick();
     const QString folder = QString::fromStdString(scratchPath("frames"));
     setLeeFrameFolder(folder);
+    script().expectMessage("Simulation from Lee diagram",
+                           "21 frames, 5000.bmp to 5020.bmp, were written to the folder " +
+                               QDir::toNativeSeparators(folder),
+                           tk::Ok);
     SimLee(*f);
     setLeeFrameFolder({});
+    EXPECT_TRUE(QDir(folder).entryList({" *"}, QDir::Files).isEmpty()); // no name starts with a blank
+    tk::Canvas& canvas = w->Picture1.canvas();
     for (int s = 0; s <= 20; ++s) {
-        const QString name = folder + "/ " + QString::number(5000 + s) + ".bmp";
+        const QString name = folder + "/" + QString::number(5000 + s) + ".bmp";
         QImage frame(name);
         ASSERT_FALSE(frame.isNull()) << name.toStdString();
         EXPECT_EQ(frame.width(), 576);
@@ -389,8 +454,8 @@ TEST_F(SkyWindow, FramesOfALeeDiagram)
         const sky::Camera cam = w->camera();
         const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
         int white = 0;
-        for (int x = 60; x < 576; x += 4)
-            for (int y = 60; y < 432; y += 4)
+        for (int x = 60; x < 576; x += 2)
+            for (int y = 60; y < 432; y += 2)
                 if (frame.pixel(x, y) == qRgb(255, 255, 255)) {
                     const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
                     EXPECT_NEAR(sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg,
@@ -401,8 +466,21 @@ TEST_F(SkyWindow, FramesOfALeeDiagram)
         EXPECT_GT(white, 5) << s;
         if (s == 1)
             frame.save(picturePath("sky_lee_frame.png"));
+
+        // The caption's place holds this frame's caption alone, as printed on a cleared place.
+        const QString caption = QString::fromStdString(
+            sky::frameCaption(true, f->MapParamMin, f->MapParamMax, f->LogStepRatio, f->StepIndex2, s));
+        const int cw = static_cast<int>(std::ceil(canvas.textWidth(caption)));
+        const int ch = static_cast<int>(std::ceil(canvas.textHeight(caption)));
+        canvas.fillBox(0, 0, cw + 2, ch + 2, tk::kBlack);
+        canvas.setForeColor(tk::kYellow);
+        canvas.setCurrentX(0);
+        canvas.setCurrentY(0);
+        canvas.print(caption);
+        const QImage alone = canvas.image().copy(0, 0, cw, ch).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(frame.copy(0, 0, cw, ch).convertToFormat(QImage::Format_RGB32), alone) << s;
     }
-    EXPECT_EQ(f->TempText, " 5020.bmp");
+    EXPECT_EQ(f->TempText, "5020.bmp");
     QDir(folder).removeRecursively();
 
     // A folder that cannot be made: one message, nothing written.
@@ -436,6 +514,7 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
     f->LeeSizeWeights[0] = 4;
     f->LeeSizeWeights[1] = 2;
     f->LeeSizeWeights[2] = 1;
+    script().expectMessage("Simulation from Lee diagram", tk::Ok);
     SimLee(*f);
     // The smoothed cells, by hand: at the row of column c, frame s holds w(|c - s|) / (sum of the
     // weights of the columns within 0 .. 20).
@@ -452,7 +531,7 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
         EXPECT_FLOAT_EQ(f->LeeOut3Para(row, t.s), static_cast<float>(t.value)) << t.s << " " << t.c;
     }
     for (int s = 0; s <= 20; ++s) {
-        const QString name = folder + "/ " + QString::number(5000 + s) + ".bmp";
+        const QString name = folder + "/" + QString::number(5000 + s) + ".bmp";
         QImage frame(name);
         ASSERT_FALSE(frame.isNull()) << name.toStdString();
         const sky::Camera cam = w->camera();
@@ -482,9 +561,10 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
     w->txtBackRed.setText("30");
     w->txtBackGreen.setText("60");
     w->txtBackBlue.setText("90");
+    script().expectMessage("Simulation from Lee diagram", tk::Ok);
     SimLee(*f);
     for (int s : {0, 10, 20}) {
-        QImage frame(folder + "/ " + QString::number(5000 + s) + ".bmp");
+        QImage frame(folder + "/" + QString::number(5000 + s) + ".bmp");
         ASSERT_FALSE(frame.isNull());
         int background = 0;
         for (int x = 0; x < 576; x += 4)

@@ -21,8 +21,8 @@ TEST(LeeFrames, CaptionsAndFileNames)
                           "n =  1.36", "n =  1.37", "n =  1.38", "n =  1.39", "n =  1.4"};
     for (int s = 0; s <= 10; ++s)
         EXPECT_EQ(frameCaption(false, 1.3f, 1.4f, 0, 10, s), want[s]);
-    EXPECT_EQ(frameFileName(0), " 5000.bmp");
-    EXPECT_EQ(frameFileName(20), " 5020.bmp");
+    EXPECT_EQ(frameFileName(0), "5000.bmp");
+    EXPECT_EQ(frameFileName(20), "5020.bmp");
 }
 
 // Each frame is scaled by its own brightest perpendicular or parallel component.

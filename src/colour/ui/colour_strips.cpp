@@ -12,6 +12,7 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -293,8 +294,11 @@ void PlotBow(Form1& f)
             para.curve = curveOf(f.IntensityPara);
         }
         // A single angle makes no strip (an image's single row fills its column).
+        bool lit = false;
         for (std::int32_t i = first; i <= last && last > first; ++i) {
             const colour::BowCell cell = colour::bowCell(perp, para, s, i);
+            for (const colour::Rgb* c : {&cell.perp, &cell.para, &cell.unpol})
+                lit = lit || c->red >= 0.5 || c->green >= 0.5 || c->blue >= 0.5;
             const colour::Span x = cell.span;
             const colour::Span boxes[3][2] = {{x, {kStripTop, kStripTop + kStripHeight}},
                                               {x, {kStripTop + kStripHeight, kStripTop + 2 * kStripHeight}},
@@ -303,6 +307,14 @@ void PlotBow(Form1& f)
             if (i == last)
                 keepPixels(f, cell.perp, cell.para, cell.unpol);
         }
+        // White light that the scale leaves black everywhere is worth a word (no light at all, a
+        // normaliser of 0, is black without one).
+        const colour::Normalisers& n = s.normalisers;
+        const bool light = n.perp > 0 || n.par > 0 || n.unpol > 0;
+        if (!lit && light && !out.capture && f.WavelengthCount > 1 && last > first && !s.saturated)
+            tk::MsgBox("The colour strips are black: the light is too faint for the scale of the colours. "
+                       "Choose a larger Brightness, or switch Set normalisation off.",
+                       tk::OkOnly, "Colour strips");
     }
 
     tk::Canvas& c = f.surface();

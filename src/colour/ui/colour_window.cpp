@@ -1,5 +1,7 @@
 #include "colour/ui/colour_window.h"
 
+#include <algorithm>
+#include <numbers>
 #include <span>
 
 #include "colour/false_colours.h"
@@ -115,6 +117,21 @@ colour::ColourSumRules colourSumRules(const Form1& f)
     return r;
 }
 
+// The forward diffraction peak and the glory would set the scale alone over a whole angle range
+// (a drop of 200 um puts some 10^6 times the light of its bow into the first tenth of a degree),
+// and every other colour would come out black: they are left out of the maxima when other
+// displayed angles remain, and show as overexposed.
+colour::ScaleAngles colourScaleAngles(const Form1& f)
+{
+    // Only an angle graph has its indices at (i - 1) step degrees.
+    if (f.GraphType != 1)
+        return {};
+    const double radius = f.optDisp.value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
+                                                                     : f.Radius;
+    const double x = f.LambdaMax > 0 ? 2 * std::numbers::pi * radius * f.RefractMedium / f.LambdaMax : 0;
+    return colour::scaleAngles(colour::peakCones(x), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(f.cboStep));
+}
+
 void PlotN(Form1& f)
 {
     f.AnglePoints = 2.0 * f.AngleCount - 1;
@@ -198,7 +215,8 @@ void mnuPeakWhite_Click(Form1& f)
     armByInputs(f);
 }
 
-// Gamma applies to the colours of several wavelengths only.
+// Opening the Gamma submenu offers Replot; gamma applies to the colours of several wavelengths
+// only.
 void mnuGamma_Click(Form1& f)
 {
     if (f.cboWave.text() != "1")
@@ -270,6 +288,7 @@ void connectColourHandlers(Form1& f)
     on(f.mnuPhoto.onClick, mnuPhoto_Click);
     on(f.mnuFreeze.onClick, mnuFreeze_Click);
     on(f.mnuPeakWhite.onClick, mnuPeakWhite_Click);
+    on(f.mnuGamma.onClick, mnuGamma_Click);
     on(f.mnuGammaNone.onClick, mnuGammaNone_Click);
     on(f.mnuGammaA.onClick, mnuGammaA_Click);
     on(f.mnuGammaB.onClick, mnuGammaB_Click);

@@ -45,9 +45,15 @@ colour::WaveTable waveTable(const Array2<double>& a);
 // selected.
 colour::ColourSumRules colourSumRules(const Form1& f);
 
+// The displayed angle indices that set the scale of the colours of an angle graph: those outside
+// the forward diffraction peak and the backward glory of the run's smallest drop at its longest
+// wavelength, or all of them when none lies outside.
+colour::ScaleAngles colourScaleAngles(const Form1& f);
+
 // The colour sums at AngleIndex, smoothed over the sun's disc while "Sun" is selected, raise
 // ColourMaxPerp, ColourMaxPar, ColourMax and ColourMaxUnpol; AnglePoints = 2 AngleCount - 1.
-// The callers set the maxima to 0 before the first angle of a run.
+// The callers set the maxima to 0 before the first angle of a run, and call it for the angles of
+// colourScaleAngles.
 void PlotN(Form1& f);
 
 // ---- Finishing a colour (components on a 0 .. 255 scale, changed in place).

@@ -58,15 +58,14 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     cboScale.setToolTipText("Input focal length of lens (35mm film equivalent)");
     label(Label12, c, 1620, 60, 1900, 225, "Mapping function");
     editable(cboMapping, c, 1620, 300, 1900, "Combo1");
-    editable(cboPoint, c, 3620, 300, 2100, "Anti-solar point");
-    label(Label4, c, 5820, 60, 900, 225, "x value");
-    text(txtX1, c, 5820, 300, 900, "0");
-    label(Label5, c, 6820, 60, 900, 225, "y value");
-    text(txtY1, c, 6820, 300, 900, "0");
-    label(Label7, c, 7820, 60, 1500, 225, "Elevation of sun");
-    text(txtSunElevation, c, 7820, 300, 900, "SunElevation");
-    txtSunElevation.setVisible(false);
-    button(cmdCircle, c, 9420, 270, 1500, kCirclesOn);
+    editable(cboPoint, c, 3620, 300, 2100);
+    label(Label4, c, 5820, 60, 900, 225, {});
+    text(txtX1, c, 5820, 300, 900);
+    label(Label5, c, 6820, 60, 900, 225, {});
+    text(txtY1, c, 6820, 300, 900);
+    label(Label7, c, 7820, 60, 1500, 225, {});
+    text(txtSunElevation, c, 7820, 300, 900);
+    button(cmdCircle, c, 9420, 270, 1500, {});
     cmdCircle.setToolTipText("Circles centred on the sun or on the anti-solar point");
     editable(cboRStep, c, 11020, 300, 800, "5");
     label(Label8, c, 11920, 330, 900, 225, "Degrees");
@@ -74,20 +73,17 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     editable(cboGrid, c, 11020, 720, 800, "10");
 
     label(Label1, c, 120, 720, 1900, 225, "Light source");
-    editable(cboPolarisation, c, 120, 960, 1900, "Unpolarised");
+    editable(cboPolarisation, c, 120, 960, 1900);
     label(Label2, c, 2120, 720, 1900, 225, "Viewing Conditions");
-    editable(cboView, c, 2120, 960, 1900, "Unpolarised");
+    editable(cboView, c, 2120, 960, 1900);
     option(optPlaneWave, c, 4120, 720, 1800, "Plane wave");
     option(optDivergingLight, c, 4120, 1005, 1800, "Diverging light");
     label(Label10, c, 6020, 720, 700, 225, "d1");
     Label10.setToolTipText("Distance: Camera to spherical particle");
-    text(txtD1, c, 6020, 960, 700, "10");
+    text(txtD1, c, 6020, 960, 700);
     label(Label11, c, 6820, 720, 700, 225, "d2");
     Label11.setToolTipText("Distance: Light source to camera");
-    text(txtD2, c, 6820, 960, 700, "100");
-    for (tk::Control* x : {static_cast<tk::Control*>(&Label10), static_cast<tk::Control*>(&Label11),
-                           static_cast<tk::Control*>(&txtD1), static_cast<tk::Control*>(&txtD2)})
-        x->setVisible(false);
+    text(txtD2, c, 6820, 960, 700);
 
     label(Label6, c, 120, 1380, 6700, 225,
           "Background colour                         Red           Green          Blue");
@@ -112,7 +108,8 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     cmdStopSim.setVisible(false);
     button(cmdRestorePic, c, 10520, 1380, 1800, "Restore picture");
     button(cmdExit2, c, 10520, 1800, 1800, "Exit");
-    cmdExit2.setToolTipText("Close Arcolux program");
+    // Exit ends the whole program, the graph window included, as the main window's Exit does.
+    cmdExit2.setToolTipText("Close Arcolux program: ends the whole program, the graph window too, without asking");
     button(cmdSimLee, c, 7020, 2220, 3000, "Simulation from Lee diagram");
     button(cmdAnalyse, c, 10120, 2220, 1100, "Analyse");
     text(txtN1, c, 11320, 2250, 700, "0");
@@ -130,8 +127,7 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
 
     mnuHelp1.setShortcut("F1");
     mnuWindowSimulation.setEnabled(false);
-    txtX1.setBackColor(kGreen);
-    txtY1.setBackColor(kGreen);
+    designState();
 
     // Handlers.
     mnuOpenPicture.onClick = [this] { mnuOpenPicture_Click(); };
@@ -163,22 +159,54 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     optDivergingLight.onClick = [this] { optDivergingLight_Click(); };
     Picture1.canvas().onMouseDown = [this](int b, int s, double x, double y) { picture1_mousedown(b, s, x, y); };
     Picture1.canvas().onMouseMove = [this](int b, int s, double x, double y) { picture1_mousemove(b, s, x, y); };
-    optPlaneWave.setValue(true);
 
     // Loading the window prepares it.
     Form_Load();
 }
 
 // Closing the window with its frame unloads it: the next showing comes with the design's
-// picture and prepares the window afresh.
+// picture, texts and captions, and prepares the window afresh (the boxes of the reference point
+// mean a place on the picture again, not an elevation and azimuth).
 void Form2::closeEvent(QCloseEvent* event)
 {
     if (StopSimulation == 0 && cmdStopSim.visible())
         StopSimulation = 1;
     assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
+    designState();
+    tk::Dialog::closeEvent(event);
+}
+
+void Form2::designState()
+{
+    // A window being loaded runs no handler: the handlers are put back afterwards.
+    auto viewChange = std::move(cboView.onChange);
+    auto planeWave = std::move(optPlaneWave.onClick);
+    cboPoint.setText("Anti-solar point");
+    Label4.setCaption("x value");
+    Label5.setCaption("y value");
+    txtX1.setText("0");
+    txtY1.setText("0");
     txtX1.setBackColor(kGreen);
     txtY1.setBackColor(kGreen);
-    tk::Dialog::closeEvent(event);
+    Label7.setCaption("Elevation of sun");
+    Label7.setVisible(true);
+    txtSunElevation.setText("SunElevation");
+    txtSunElevation.setVisible(false);
+    cmdCircle.setCaption(kCirclesOn);
+    cboPolarisation.setText("Unpolarised");
+    cboView.setText("Unpolarised");
+    optPlaneWave.setVisible(true);
+    optDivergingLight.setVisible(true);
+    optPlaneWave.setValue(true);
+    txtD1.setText("10");
+    txtD2.setText("100");
+    for (tk::Control* x : {static_cast<tk::Control*>(&Label10), static_cast<tk::Control*>(&Label11),
+                           static_cast<tk::Control*>(&txtD1), static_cast<tk::Control*>(&txtD2)})
+        x->setVisible(false);
+    ArcState = 0;
+    CircleGeometryOnly = 0;
+    cboView.onChange = std::move(viewChange);
+    optPlaneWave.onClick = std::move(planeWave);
 }
 
 double Form2::pictureWidth() const

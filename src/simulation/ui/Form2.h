@@ -117,6 +117,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The texts, captions and visibility of the design that the window's use changes and its
+    // preparation (Form_Load) leaves as they are: given when the window is made and again when
+    // its close box unloads it. Runs no handler.
+    void designState();
     void fillLists();
     void setPointColour(tk::Colour c);
     void toggleQuadrant(std::int16_t& quad, tk::CommandButton& button);

@@ -130,6 +130,7 @@ void SimLee(Form1& f)
             sunDisc.push_back(sunDiscColumn(s));
     }
 
+    double captionWidth = 0; // the widest caption printed so far
     for (std::int32_t s = 0; s <= columns; ++s) {
         f.StepIndex = s;
         const std::vector<sky::LeeRow> cells =
@@ -169,12 +170,17 @@ void SimLee(Form1& f)
         tk::Canvas& canvas = w.Picture1.canvas();
         canvas.setForeColor(tk::kYellow);
         canvas.setFontSize(24);
-        canvas.setCurrentX(0);
-        canvas.setCurrentY(0);
         const std::string caption =
             sky::frameCaption(radius, f.MapParamMin, f.MapParamMax, f.LogStepRatio, f.StepIndex2, s);
         f.TempText = caption;
-        canvas.print(QString::fromStdString(caption));
+        // The caption's place is cleared first: where the painting leaves the picture as it was,
+        // the caption of the frame before would show through this one.
+        const QString text = QString::fromStdString(caption);
+        captionWidth = std::max(captionWidth, canvas.textWidth(text));
+        canvas.fillBox(0, 0, std::ceil(captionWidth) + 2, std::ceil(canvas.textHeight(text)) + 2, tk::kBlack);
+        canvas.setCurrentX(0);
+        canvas.setCurrentY(0);
+        canvas.print(text);
         f.TempText = sky::frameFileName(s);
         const QString path = QDir(folder).filePath(QString::fromStdString(f.TempText));
         if (!canvas.savePicture(path)) {
@@ -182,4 +188,8 @@ void SimLee(Form1& f)
             return;
         }
     }
+    tk::MsgBox(QString::number(columns + 1) + " frames, " + QString::fromStdString(sky::frameFileName(0)) + " to " +
+                   QString::fromStdString(sky::frameFileName(columns)) + ", were written to the folder " +
+                   QDir::toNativeSeparators(folder),
+               tk::OkOnly, "Simulation from Lee diagram");
 }

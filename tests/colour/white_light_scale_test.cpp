@@ -1,0 +1,115 @@
+// A white-light angle graph over the whole range, 0 to 180 degrees at 0.1, made as a user makes
+// it: the colour strips above the graph and the sky painting from that graph show the bow. The
+// forward diffraction peak, some 10^6 times brighter than the bow for a 200 um drop, must not set
+// their scale on its own. Pictures of the window and of the sky are left beside the test program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <QImage>
+
+#include "control/commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
+#include "simulation/sky_geometry.h"
+#include "simulation/ui/Form2.h"
+#include "simulation/ui/sky_simulation.h"
+#include "support/scratch.h"
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180;
+constexpr double kStripMiddles[] = {2890, 3070, 3250}; // perpendicular, parallel, unpolarised
+
+int brightness(std::int64_t c) { return static_cast<int>((c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255)); }
+
+class WhiteLightScale : public StartedWindow {
+protected:
+    // New plot of a drop of the given radius over 0 to 180 degrees at 0.1.
+    void plotWholeRange(const QString& radius, const QString& wavelengths)
+    {
+        f->txtRadius.setText(radius);
+        f->cboWave.setText(wavelengths);
+        f->txtXmin.setText("0");
+        f->txtXmax.setText("180");
+        f->cboStep.setText("0.1");
+        f->cmdNewPlot.userClick();
+        ASSERT_GT(f->WavelengthCount, 1);
+        ASSERT_EQ(f->FirstPointIndex, 1);
+        ASSERT_EQ(f->LastPointIndex, 1801);
+    }
+    // The brightest strip cell (sum of red, green and blue) between two angles of the graph.
+    int brightestStrip(double from, double to)
+    {
+        int best = 0;
+        for (double a = from; a <= to; a += 0.1) {
+            const double lo = tk::valueOf(f->txtXmin), hi = tk::valueOf(f->txtXmax);
+            const double x = f->PlotLeft + (a - lo) / (hi - lo) * (f->PlotRight - f->PlotLeft);
+            for (double y : kStripMiddles)
+                best = std::max(best, brightness(f->surface().point(x, y)));
+        }
+        return best;
+    }
+    // The sky painted at 14 mm from the graph: the number of lit pixels 38 to 43 degrees from the
+    // anti-solar point, where the bow stands.
+    int litPixelsOfTheBow(const std::string& picture)
+    {
+        cmdSimulation_Click(*f);
+        Form2& w = f->dialog<Form2>();
+        w.cboScale.setText("14");
+        w.cmdSimPlot.userClick();
+        const QImage sky = w.Picture1.canvas().image().copy();
+        sky.save(picturePath(QString::fromStdString(picture)));
+        const sky::Camera cam = w.camera();
+        const sky::PixelDirection ref = sky::pixelDirection(cam, 340, 192);
+        int lit = 0;
+        for (int x = 0; x < sky.width(); x += 2)
+            for (int y = 0; y < sky.height(); y += 2) {
+                const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+                const double off = sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg;
+                const QRgb p = sky.pixel(x, y);
+                lit += off >= 38 && off <= 43 && qRed(p) + qGreen(p) + qBlue(p) > 60;
+            }
+        w.close();
+        return lit;
+    }
+};
+
+} // namespace
+
+TEST_F(WhiteLightScale, StripsAndSkyShowTheBowOverTheWholeRange)
+{
+    struct Case {
+        QString radius, wavelengths;
+        std::string name;
+    };
+    const Case cases[] = {{"200", "30", "200um_30"}, {"10", "30", "10um_30"}, {"200", "RGB", "200um_rgb"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plotWholeRange(c.radius, c.wavelengths);
+        tk::DoEvents();
+        EXPECT_TRUE(f->grab().save(picturePath(QString::fromStdString("white_light_0_180_" + c.name + ".png"))));
+        // The bow, 135 to 145 degrees, lit in the strips; the forward peak overexposed.
+        EXPECT_GT(brightestStrip(135, 145), 60);
+        EXPECT_GT(brightestStrip(0, 1), 600);
+        // The table the sky is painted from holds the bow too, and so does the painting.
+        EXPECT_GT(litPixelsOfTheBow("white_light_sky_" + c.name + ".png"), 50);
+    }
+}
+
+// A brightness that leaves every cell black is said, once per painting of the strips.
+TEST_F(WhiteLightScale, StripsTooFaintToShowAreSaid)
+{
+    f->txtRadius.setText("200");
+    f->cboWave.setText("30");
+    f->txtXmin.setText("100");
+    f->txtXmax.setText("180");
+    f->cboStep.setText("0.1");
+    f->cmdNewPlot.userClick();
+    ASSERT_GT(brightestStrip(100, 180), 60);
+    script().expectMessage("Colour strips", tk::Ok);
+    f->cboBright.setText("0.0001");
+    EXPECT_EQ(brightestStrip(100, 180), 0);
+}
