@@ -9,6 +9,7 @@
 // Lengths are in radii of the sphere, so that the result depends on the size parameter x and
 // the index m alone.
 
+#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct HuygensRays {
     std::vector<double> exitX, exitY;            // where the ray leaves the sphere (radii)
     std::vector<double> wavefrontX, wavefrontY;  // the ray's point on the wavefront (radii)
     std::vector<double> deviation;               // D = 2i - 2p r + (p - 1) pi (radians)
+    // The complex strength of each wavefront point per polarisation: the ray amplitude
+    // weighted by the point's share of the wavefront (see traceHuygensRays).
+    std::vector<std::complex<double>> sourcePerp, sourcePara;
 };
 
 // Traces the N + 1 rays of order p (N >= 1) of a sphere of size parameter x and real relative
