@@ -30,7 +30,7 @@
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
 //     graphs and angle maps: step, angle range, angle count within the memory bound; angle
-//     graphs: amplitude limits, logarithmic step count.
+//     graphs: the aperture sum up to 90 degrees; amplitude limits, logarithmic step count.
 #include "mainwindow/check_input.h"
 
 #include <algorithm>
@@ -72,6 +72,7 @@ constexpr tk::Colour kRed = 255;
 constexpr tk::Colour kWhite = 16777215;
 const QString kCR = QString(QChar(13));
 const QString kMicro = QString(QChar(0xB5));
+const QString kApertureRange = QStringLiteral("The aperture sum covers the scattering angles from 0 to 90 degrees");
 
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -123,7 +124,7 @@ public:
         if (leeSteps() || leeDeviation() || variableGraphs() || sunDisc())
             return;
         rayleighWarning();
-        if (angleRange())
+        if (angleRange() || apertureAngles())
             return;
         amplitudeLimits();
     }
@@ -1178,6 +1179,21 @@ private:
             return false;
         return angleWindow({f.cboStep, f.cboStep.text(), f.txtXmin, f.txtXmax, step(), xMin, xMax},
                            planeWave() || angleMap, f.CalcMethod == 16, false);
+    }
+
+    // The aperture sum computes the angles from 0 to 90 degrees only: a range wholly beyond
+    // them would draw an empty graph; a range across 90 degrees is computed up to 90 only.
+    bool apertureAngles()
+    {
+        if (f.CalcMethod != 10 || f.GraphType != 1)
+            return false;
+        if (xMin > 90) {
+            mark(f.txtXmin);
+            return refuse(kApertureRange);
+        }
+        if (xMax > 90)
+            tell(kApertureRange + kCR + "The angles beyond 90 degrees are left at 0.", "Warning . . .");
+        return false;
     }
 
     // The power graphs sum over the angle window of the second-parameter boxes, on the grid of

@@ -282,7 +282,10 @@ TEST_F(TextExportListingsWindow, HuygensWavefrontEndsEveryExport)
     }
     // The aperture sum takes two of the arrays for its strips: no wavefront is listed then.
     chooseMethod("Aperture");
+    w.txtXmin.userType("0");
+    w.txtXmax.userType("90");
     w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.RunState, kRunNewPlot);
     w.CalcMethod = 9;  // as a result file would set it
     const auto after = saveAsText();
     EXPECT_NE(fieldsOf(after.back()).size(), 10u);

@@ -1236,6 +1236,16 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {}, 0},
         {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = 16, f.txtXmax.setText("360"); }, {}, 0},
+        // The aperture sum covers 0 to 90 degrees.
+        {"aperture over 120 to 150 degrees",
+         [](Form1& f) { f.CalcMethod = 10, f.txtAngle.setText("100"), f.txtXmin.setText("120"), f.txtXmax.setText("150"); },
+         {{kInput, "The aperture sum covers the scattering angles from 0 to 90 degrees"}}, 1, only(xMinBox)},
+        {"aperture over 0 to 180 degrees", [](Form1& f) { f.CalcMethod = 10, f.txtAngle.setText("100"), f.txtXmax.setText("180"); },
+         {{"Warning . . .", "The aperture sum covers the scattering angles from 0 to 90 degrees" + kCR +
+                                "The angles beyond 90 degrees are left at 0."}},
+         0},
+        {"aperture over 0 to 90 degrees", [](Form1& f) { f.CalcMethod = 10, f.txtAngle.setText("100"), f.txtXmax.setText("90"); },
+         {}, 0},
         // The angle maps take the same grid whatever the light.
         {"angle map at a step of 0.7", [](Form1& f) { angleMap(f, 24, 1), f.cboStep.setText("0.7"); },
          {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},

@@ -1,14 +1,16 @@
 #pragma once
 // Huygens wavefront integration. For ray order p (p = 0 reflected, p = 1 transmitted, p >= 2
 // after p - 1 internal reflections) N + 1 rays of equally spaced impact parameters b = j/N are
-// traced through the sphere; their exit points, moved along each ray by its optical path
-// difference to the axial ray, make the outgoing wavefront of the order. Each wavefront point
-// (and its mirror image in the axis) then radiates in every direction with the ray's amplitude
-// and phase, and the sum over the points is the order's S1 (perpendicular) and S2 (parallel).
+// traced through the sphere; their exit points, moved along each ray to the surface of the
+// axial ray's phase, make the outgoing wavefront of the order. Each wavefront point stands for
+// its ring about the axis and radiates in every direction with the ring's share of the light,
+// and the sum over the points is the order's S1 (perpendicular) and S2 (parallel). The sum
+// converges as the rays get more once they follow the wavefront's phase (some 5 x rays).
 //
 // Lengths are in radii of the sphere, so that the result depends on the size parameter x and
 // the index m alone.
 
+#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -30,10 +32,14 @@ struct HuygensRays {
     std::vector<double> exitX, exitY;            // where the ray leaves the sphere (radii)
     std::vector<double> wavefrontX, wavefrontY;  // the ray's point on the wavefront (radii)
     std::vector<double> deviation;               // D = 2i - 2p r + (p - 1) pi (radians)
+    // The complex strength of each wavefront point per polarisation: the ray amplitude
+    // weighted by the point's share of the wavefront (see traceHuygensRays).
+    std::vector<std::complex<double>> sourcePerp, sourcePara;
 };
 
 // Traces the N + 1 rays of order p (N >= 1) of a sphere of size parameter x and real relative
-// index m. The divergence of each ray is taken at its own scattering angle. Rays whose
+// index m, and forms the sources of its wavefront. The divergence of each ray's amplitude is
+// taken at its own scattering angle. Rays whose
 // deviation is exactly 0 take the fixed amplitudes x/2 (p = 0), 2x (p = 1) and x/128 (p = 3).
 HuygensRays traceHuygensRays(double x, double m, std::int32_t p, std::int32_t n);
 
@@ -46,9 +52,8 @@ struct HuygensWavefront {
 HuygensWavefront huygensWavefront(const HuygensRays& rays);
 
 // The order's contribution in the direction theta_j of angle index j of a grid of NANG angles:
-// directions up to 90 degrees (j <= NANG) sum e^(+i x d) with d = |2 + X cos theta + Y sin theta|
-// (|2 - X| at 0 degrees), those beyond e^(-i x d) with d = |2 - (X cos theta + Y sin theta)|,
-// over the points and (from ray 1 on) their mirror images (X, -Y).
+// each source times J0(x |Y| sin theta) (its ring) and e^(i x (2 + X cos theta)) for directions
+// up to 90 degrees (j <= NANG), e^(i x (X cos theta - 2)) beyond.
 AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t nang, std::int32_t j);
 
 // The angle indices of the window in the order the sums take them: 1 .. NANG, then

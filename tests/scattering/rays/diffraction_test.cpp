@@ -1,11 +1,16 @@
 // Fraunhofer diffraction against the disc pattern written with independent values of J1
-// (Abramowitz and Stegun, Table 9.1 and 9.5: J1 and its zeros).
+// (Abramowitz and Stegun, Table 9.1 and 9.5: J1 and its zeros), and the partial-wave sum against
+// its closed form.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <sstream>
+#include <string>
 
 #include "numeric/constants.h"
 #include "scattering/rays/diffraction.h"
+#include "support/fixture_lines.h"
 
 using namespace rays;
 
@@ -93,4 +98,49 @@ TEST(Diffraction, OnlyTheWindowIsComputed)
     const WindowAmplitudes one = diffractionAmplitudes(20, DiffractionVariant::Disc, 1, 1, 5);
     EXPECT_EQ(one.last, 1);
     EXPECT_EQ(one.S1(1).real(), 200);
+}
+
+TEST(Diffraction, PartialWaveSumAgainstItsClosedForm)
+{
+    // The second variant is exactly the finite sum of N = 117 weighted phasors at x = 96.7,
+    // checked against the sum in closed form (Lerch transcendent, mpmath). Its first minimum
+    // after the forward peak lies near 2 pi / N, not at the first dark ring of the disc
+    // (x sin theta = 3.8317, 2.27 degrees), where the sum is far from 0.
+    const double x = 96.7;
+    double discZero = 0, phasorZero = 0, minimum = 0, minimumValue = 0;
+    int angles = 0;
+    ForEachFixtureLine("rays/partial_wave_diffraction.txt", [&](std::istringstream& in, const std::string& line) {
+        std::string key;
+        in >> key;
+        if (key == "terms") {
+            int n = 0;
+            in >> n;
+            EXPECT_EQ(diffractionTermCount(x), n);
+        } else if (key == "disc_zero_deg") {
+            in >> discZero;
+        } else if (key == "phasor_zero_deg") {
+            in >> phasorZero;
+        } else if (key == "minimum_deg") {
+            in >> minimum >> minimumValue;
+        } else if (key == "angle") {
+            double deg = 0, re = 0, im = 0;
+            in >> deg >> re >> im;
+            const std::complex<double> expected(re, im);
+            const AmplitudePair a = diffractionAmplitude(x, deg * kPi / 180, DiffractionVariant::PartialWaves);
+            EXPECT_NEAR(std::abs(a.s1 - expected), 0, 1e-11 * x * x) << line;
+            EXPECT_EQ(a.s2, a.s1) << line;
+            ++angles;
+        }
+    });
+    EXPECT_EQ(angles, 13);
+    auto modulus = [x](double deg) {
+        return std::abs(diffractionAmplitude(x, deg * kPi / 180, DiffractionVariant::PartialWaves).s1);
+    };
+    EXPECT_NEAR(modulus(minimum), minimumValue, 1e-9 * x * x);
+    EXPECT_LT(modulus(minimum), modulus(minimum - 0.05));
+    EXPECT_LT(modulus(minimum), modulus(minimum + 0.05));
+    EXPECT_NEAR(minimum, phasorZero, 0.5);
+    EXPECT_GT(modulus(discZero), 3 * minimumValue);
+    // The disc itself is dark there.
+    EXPECT_NEAR(diffractionAmplitude(x, discZero * kPi / 180, DiffractionVariant::Disc).s1.real(), 0, 1e-9 * x * x);
 }

@@ -126,7 +126,12 @@ TEST_F(ApproximationPlots, ExpertMethods)
     EXPECT_EQ(f->WavefrontX.upper(), 1000);
     picture("huygens");
 
+    // The aperture sum covers 0 to 90 degrees: the bow's range is refused before the run.
     chooseMethod("Aperture");
+    script().expectMessage("Input error", "The aperture sum covers the scattering angles from 0 to 90 degrees", tk::Ok);
+    f->cmdNewPlot.userClick();
+    f->txtXmin.userType("0");
+    f->txtXmax.userType("90");
     newPlot();
     expectAmplitudes(rays::apertureAmplitudes(f->SizeParameter, 1000, f->AngleCount, f->FirstCalcIndex,
                                               f->LastCalcIndex),
