@@ -737,10 +737,11 @@ private:
     }
 
     // Both Lee diagrams (and the "Lee diagram" line of a batch file) step from the lower box to
-    // txtRmax: a range that does not rise is refused before anything is computed.
+    // txtRmax: a range that does not rise is refused before anything is computed. A diagram
+    // being redrawn from a result file is drawn from its stored rows.
     bool leeRadiusRange()
     {
-        if (f.GraphType != 20 && f.cboGraph.text() != "Lee diagram")
+        if (!(f.GraphType == 20 && f.LoadingFile == 0) && f.cboGraph.text() != "Lee diagram")
             return false;
         if (entry(f.txtRmax, 1) || entry(f.txtRstep, 1))
             return true;
