@@ -752,9 +752,12 @@ private:
         return refuse("Step size must be greater than zero");
     }
 
+    // Both Lee diagrams (and the "Lee diagram" line of a batch file) step from the lower box to
+    // txtRmax: a range that does not rise is refused before anything is computed. A diagram
+    // being redrawn from a result file is drawn from its stored rows.
     bool leeRadiusRange()
     {
-        if (f.cboGraph.text() != "Lee diagram")
+        if (!(f.GraphType == 20 && f.LoadingFile == 0) && f.cboGraph.text() != "Lee diagram")
             return false;
         if (entry(f.txtRmax, 1) || entry(f.txtRstep, 1))
             return true;

@@ -8,6 +8,8 @@
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "mainwindow/start_layout.h"
+#include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "control/dlogTwoAngle.h"
 #include "platform/messages.h"
@@ -121,7 +123,11 @@ void applyCodeTable(Form1& f)
         }
         f.MediumWaveNumber = 1.0;
         f.MediumWaveNumberSq = 1.0;
-        f.optLinear.setValue(true);
+        // A linear scale already chosen still gets what choosing it gives (no minor grid).
+        if (f.optLinear.value())
+            optLinear_Click(f);
+        else
+            f.optLinear.setValue(true);
         f.cboYmax.setText("1");
     } else if (f.cboYmin.text() == "0" && !f.OptLog.value()) {
         f.OptLog.setValue(true);
@@ -155,8 +161,10 @@ void methodAndSizeControls(Form1& f)
         f.Label7.setCaption("Diameter (" + kMicro + "m)");
     if (f.mnuRadiusX.checked())
         f.Label7.setCaption("Size parameter x");
-    const bool hideRadius =
-        isDistributionWithOwnSizes(f.cboDistrib.text()) || (f.ExpertKeyState == 2 && type == 11);
+    // A distribution that gives its own sizes has no use for the size box; a single size
+    // (Monodisperse, which some layouts select) always has.
+    const bool hideRadius = (f.optDisp.value() && isDistributionWithOwnSizes(f.cboDistrib.text())) ||
+                            (f.ExpertKeyState == 2 && type == 11);
     show({&f.Label7, &f.txtRadius}, !hideRadius);
     f.txtRadius.setTop(600);
     f.txtRadius.setLeft(120);
@@ -179,6 +187,15 @@ void methodAndSizeControls(Form1& f)
     }
 }
 
+void trueColours(Form1& f)
+{
+    if (f.mnuFalseColours.checked()) {
+        services().PlotLineColour(f);
+        hideAndClear(f.mnuFalseColours);
+        f.mnuTrueColour.setChecked(true);
+    }
+}
+
 void colourControls(Form1& f)
 {
     const int type = f.GraphType;
@@ -187,12 +204,11 @@ void colourControls(Form1& f)
             f.Frame9.setVisible(false);
         f.Label18.setCaption("Brightness");
         f.Label26.setCaption("Lee diagram");
-        if (f.mnuFalseColours.checked()) {
-            services().PlotLineColour(f);
-            hideAndClear(f.mnuFalseColours);
-            f.mnuTrueColour.setChecked(true);
-        }
+        trueColours(f);
     } else {
+        // The Lee diagrams are drawn in true colour, whatever a map before them used.
+        if (type == 20)
+            trueColours(f);
         f.Label18.setCaption("Colour scale");
         f.Label26.setCaption("Intensity map");
     }
@@ -270,6 +286,7 @@ void finalMenusAndLabels(Form1& f)
 void cboGraph_Click(Form1& f)
 {
     if (f.OverplotFromFile == 0) {
+        restoreStartLayout(f);
         resetWindow(f);
         applyCodeTable(f);
         layoutAngleGraphs(f);

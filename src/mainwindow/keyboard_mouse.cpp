@@ -50,6 +50,14 @@ void openImpulseAtAngle(Form1& f, double y)
     tk::showModal(w);
 }
 
+// The expert sequence and the Special key pair offer some of the same methods, and either may
+// be typed again: a list shows each entry once.
+void offer(tk::ComboBox& list, const QString& entry)
+{
+    if (!list.items().contains(entry))
+        list.addItem(entry);
+}
+
 void openExpertMode(Form1& f)
 {
     f.mnuHidden.setEnabled(true);
@@ -58,9 +66,9 @@ void openExpertMode(Form1& f)
     f.mnuSW_Exp.setVisible(true);
     f.mnuCentralBeam.setVisible(true);
     for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
-        f.cboType.addItem(m);
+        offer(f.cboType, m);
     for (std::string_view g : kExpertGraphTypes)
-        f.cboGraph.addItem(QString::fromUtf8(g.data(), qsizetype(g.size())));
+        offer(f.cboGraph, QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (f.GraphType == 1)
         f.cmdSimulation.setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
@@ -89,7 +97,7 @@ void switchSpecialMenu(Form1& f)
         }
         f.mnuShowData.setChecked(true);
         for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
-            f.cboType.addItem(m);
+            offer(f.cboType, m);
         f.mnuFFT.setVisible(true);
         f.mnuMultBeams.setVisible(true);
         f.mnuCentralBeam.setVisible(true);

@@ -19,6 +19,14 @@ void hideLogarithmicSteps(Form1& f)
     f.mnuXStepLog.setVisible(false);
 }
 
+// The cumulative probability runs from 0 to 1 on the linear scale its row of the code table
+// chose; every other angle graph starts on the logarithmic scale.
+void logarithmicScaleUnlessProbability(Form1& f)
+{
+    if (f.GraphSubtype != 7)
+        f.OptLog.setValue(true);
+}
+
 void oneWavelengthOffered(Form1& f)
 {
     f.cboWave.setText("1");
@@ -48,7 +56,7 @@ void enterAngleFamily(Form1& f)
 {
     Services& s = services();
     angleScaleCaptions(f);
-    f.OptLog.setValue(true);
+    logarithmicScaleUnlessProbability(f);
     hideLogarithmicSteps(f);
     f.cboYmin.setText("Automatic");
     hide({&f.Label19, &f.txtAngle});
@@ -97,7 +105,7 @@ void inputsChanged(Form1& f)
         f.txtXmin.setText("0");
         f.txtXmax.setText("180");
         f.cboStep.setText("0.1");
-        f.OptLog.setValue(true);
+        logarithmicScaleUnlessProbability(f);
         hideLogarithmicSteps(f);
         f.optSun.setEnabled(true);
         f.cboYmin.setText("Automatic");

@@ -57,14 +57,14 @@ void impulseLayout(Form1& f)
     hideAndClear(f.mnuPolarPlot);
     f.mnuFalseColours.setChecked(true);
     f.mnuFalseColours.setVisible(true);
+    f.mnuTrueColour.setChecked(false);
     dlogImpulse& impulse = f.dialog<dlogImpulse>();
     impulse.txtWavelength.setText(f.txtLambda.text());
     if (f.LoadingFile == 0)
         tk::showModal(impulse);
     dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
     const bool coated = f.CalcMethod == 13;
-    timePlot.txtB.setVisible(coated);
-    timePlot.txtQ.setVisible(coated);
+    timePlot.offerCoatedPath(coated);
     f.lblLogo.setVisible(false);
 }
 
@@ -163,6 +163,9 @@ void powerLayout(Form1& f)
     f.cboWave.setEnabled(false);
     f.chkComponents.setVisible(false);
     svc.txtLambda_change(f);
+    // A change of the count to one shows the light boxes; along a wavelength axis they vary.
+    if (wavelengthAxis)
+        hide(lightBoxes);
     f.optMono.setValue(true);
     show({&f.Label12, &f.cboPol, &f.Label27});
     colourImageSize(f);
@@ -201,6 +204,8 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     if (!(f.GraphType == 15 || f.GraphType == 18 || f.GraphSubtype == 13)) {
         f.Frame9.setVisible(false);
         secondParameterFrame(f, 4920, 1935, "Refractive index sphere", 855, true, "Imaginary part");
+        // The maps step their second parameter in a number of steps, as the Lee diagrams do.
+        f.Label35.setCaption("No. of steps");
     }
 }
 
@@ -275,6 +280,8 @@ void layoutLeeDiagrams(Form1& f)
     const bool expert = f.mnuHidden.visible();
     f.mnuXStepLog.setEnabled(expert);
     f.mnuXStepLog.setVisible(expert);
+    if (f.LoadingFile == 0 && !keep)
+        f.mnuXStepLog.setChecked(false);
 
     hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag,
           &f.txtRefractMedium, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.Label4, &f.Label6});
@@ -299,6 +306,7 @@ void layoutLeeDiagrams(Form1& f)
     colourImageSize(f);
     f.mnuRadiusDiameter.setVisible(false);
     f.mnuDiameter.setChecked(false);
+    f.mnuRadiusX.setChecked(false);
     f.mnuRadius.setChecked(true);
     f.lblLogo.setVisible(false);
 }

@@ -42,10 +42,13 @@ void falseColours(Form1& f)
     f.mnuFalseColours.setVisible(true);
 }
 
+// Offered, and off where the map writes its own (linear) range.
 void logarithmicStepsOffered(Form1& f)
 {
     f.mnuXStepLog.setEnabled(true);
     f.mnuXStepLog.setVisible(true);
+    if (writesDefaults(f))
+        f.mnuXStepLog.setChecked(false);
 }
 
 // What every map ends with: the image controls instead of the polarisation, the graph size and
@@ -61,7 +64,9 @@ void mapEnding(Form1& f)
     colourImageSize(f);
     f.mnuRadiusDiameter.setVisible(false);
     f.mnuDiameter.setChecked(false);
+    f.mnuRadiusX.setChecked(false);
     f.mnuRadius.setChecked(true);
+    f.Label7.setCaption("Radius (" + kMicro + "m)");
     f.lblLogo.setVisible(false);
 }
 
@@ -158,6 +163,12 @@ void angleMapDefaults(Form1& f)
 void angleMapBoxes(Form1& f)
 {
     const int t = f.GraphType;
+    // One wavelength first: a change of the count lays out the light boxes in its own way,
+    // which the map's boxes below then override.
+    if (t == 24) {
+        services().txtLambda_change(f);
+        f.cboWave.setText("1");
+    }
     const bool radiusInAngleBox = t != 24;
     if (radiusInAngleBox)
         f.Label19.setCaption(kRadiusCaption);
@@ -172,10 +183,6 @@ void angleMapBoxes(Form1& f)
         show({&f.Label14, &f.txtRefractMedium}, t != 25);
         f.optMono.setValue(true);
         f.cboDistrib.setText("Log-normal");
-    }
-    if (t == 24) {
-        services().txtLambda_change(f);
-        f.cboWave.setText("1");
     }
 }
 
@@ -275,7 +282,7 @@ void particleMapLayout(Form1& f)
     f.cboWave.setEnabled(false);
     show({&f.txtRefractMedium, &f.Label14});
     mapEnding(f);
-    f.mnuXStepLog.setVisible(false);
+    hideAndClear(f.mnuXStepLog);
     f.optMono.setValue(true);
     if (againstReal && f.GraphSubtype == 4) {
         show({&f.txtAngle, &f.Label19});

@@ -34,6 +34,9 @@ void rayOrders(Form1& f, int m)
         f.cboRays.setVisible(false);
         f.lblDebyeRays.setCaption(f.cboType.text());
     }
+    // The methods without ray orders do not offer the order list an earlier method showed.
+    if (!isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}))
+        f.cboRays.setVisible(false);
     if (isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14})) {
         // Airy theory needs at least the first internal reflection.
         if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
@@ -65,12 +68,25 @@ void apertureDefaults(Form1& f, int m)
     f.cboStep.setText("0.1");
 }
 
+// Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
+// the box goes back to what the graph's layout left it (hidden, "0").
+void leaveApertureDefaults(Form1& f, int previous, int m)
+{
+    const bool points = previous == 9 || previous == 10;
+    if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
+        return;
+    f.txtAngle.setVisible(false);
+    f.txtAngle.setText("0");
+}
+
 void illumination(Form1& f, int m)
 {
     Services& s = services();
     if (!isOneOf(m, {1, 2, 8, 11, 14})) {
         f.mnuPlaneWave.setChecked(true);
         f.mnuIllumination.setVisible(false);
+        // The top-hat beam belongs to the ray methods that offered it.
+        f.mnuTopHat.setVisible(false);
         return;
     }
     if (isOneOf(m, {1, 2, 11})) {
@@ -118,11 +134,17 @@ void orderBoxes(Form1& f, bool coefficients)
     }
 }
 
-void surfaceWave(Form1& f, int m)
+void surfaceWave(Form1& f, int previous, int m)
 {
     Services& s = services();
     orderBoxes(f, m == 12);
     if (m == 11) {
+        // The van de Hulst coefficients share these boxes; the orders start from their own
+        // defaults rather than from them.
+        if (previous == 12) {
+            f.cboQmin.setText("1");
+            f.cboQmax.setText("10");
+        }
         show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax});
         f.mnuSurfaceShort.setChecked(false);
         f.mnuSurfaceLong.setChecked(false);
@@ -213,7 +235,8 @@ void leaveCoatedSphere(Form1& f)
 {
     if (f.GraphType < 20)
         show({&f.Label7, &f.txtRadius},
-             !isDistributionWithOwnSizes(f.cboDistrib.text()) && !(f.ExpertKeyState == 2 && f.GraphType == 11));
+             !(f.optDisp.value() && isDistributionWithOwnSizes(f.cboDistrib.text())) &&
+                 !(f.ExpertKeyState == 2 && f.GraphType == 11));
     const bool one = f.WavelengthCount == 1;
     show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, one || f.mnuRI_Fixed1.checked());
     show({&f.Label14, &f.txtRefractMedium}, one || f.mnuRI_Fixed2.checked());
@@ -230,9 +253,10 @@ void cboType_click(Form1& f)
     if (previous == 13 && m != 13)
         leaveCoatedSphere(f);
     rayOrders(f, m);
+    leaveApertureDefaults(f, previous, m);
     apertureDefaults(f, m);
     illumination(f, m);
-    surfaceWave(f, m);
+    surfaceWave(f, previous, m);
     methodDialogs(f, m);
     if (m != 2) {
         f.mnuMieDebye.setChecked(false);

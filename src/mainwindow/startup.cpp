@@ -1,4 +1,5 @@
 #include "mainwindow/startup.h"
+#include "mainwindow/start_layout.h"
 
 #include <cmath>
 #include <QLocale>
@@ -351,6 +352,7 @@ bool Form_Load(Form1& f)
     if (f.ScreenWidthPx > 1024)
         mnuVLarge_Click(f);
     cmdInfo_Click(f);
+    rememberStartLayout(f);
     return true;
 }
 

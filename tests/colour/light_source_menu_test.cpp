@@ -183,10 +183,17 @@ TEST_F(SpectrumMenu, FileIsReadOnceThenKeptOrReplacedWhole)
 
 TEST_F(SpectrumMenu, NoFileMeansNoCalculationOfSeveralWavelengths)
 {
+    // Cancelled: said so, and the light stays the source it was.
+    const QString before = f->lblSpectrum.caption();
     readThroughDialog("", true, "Open a file", "No file was selected");
-    EXPECT_TRUE(f->mnuSpectrumFile.checked());
-    EXPECT_EQ(f->lblSpectrum.caption(), "Data file");
+    EXPECT_FALSE(f->mnuSpectrumFile.checked());
+    EXPECT_TRUE(f->mnuSpectrumLee.checked());
+    EXPECT_EQ(f->lblSpectrum.caption(), before);
     EXPECT_EQ(f->SpectrumFileLoaded, 0);
+
+    // The file source without samples (as a stored setting may leave it).
+    ClearMenuSpectrum(*f);
+    f->mnuSpectrumFile.setChecked(true);
 
     // The set-up has no samples to read: every weight is 0 rather than a read of nothing.
     lambdaN(*f);

@@ -218,7 +218,10 @@ TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAsWhileAFileIsRead)
     mnuDiameter_Click(*f);
     write("lee.min", kHeader + "RIreal, 1.5\r\nxmin, 10\r\nRadius, 12.5\r\nAngle, 140\r\nLee diagram\r\nStop\r\n");
     runBatch("lee.min", "lee");
-    expectIdleAfterTheBatch();
+    EXPECT_FALSE(f->mnuBatchFile.checked());
+    EXPECT_FALSE(f->BatchRunning);
+    EXPECT_EQ(f->LoadingFile, 0);
+    EXPECT_EQ(f->InputsChanged, 1);  // the diagram was chosen, not drawn
     EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
     EXPECT_TRUE(f->mnuRadius.checked());
     EXPECT_FALSE(f->mnuDiameter.checked());
@@ -228,7 +231,7 @@ TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAsWhileAFileIsRead)
     EXPECT_EQ(f->txtAngle.text(), "0");
     EXPECT_TRUE(f->mnuRI_IAPWS.checked());
     EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
-    EXPECT_EQ(file("lee.mut"), "");
+    EXPECT_FALSE(fs::exists(dir_ / "lee.mut"));  // nothing recorded, no empty file
 }
 
 // A script is checked whole before it acts: a refused one shows its message and leaves the
@@ -606,3 +609,32 @@ TEST_F(BatchRun, AGraphAgainstWavelengthRecordsItsRowsWithTheIndex)
 }
 
 } // namespace
+
+// A batch that only chooses a graph against wavelength computes nothing: it leaves no result
+// file, and the angle graph chosen afterwards is laid out as after start-up, not as a redraw of
+// a graph against wavelength.
+TEST_F(BatchRun, ABatchWithoutRunsLeavesNoFileAndNoLayout)
+{
+    write("only.min", kHeader + "Intensity v. wavelength\r\nStop\r\n");
+    runBatch("only.min", "only");
+    EXPECT_FALSE(fs::exists(dir_ / "only.mut"));
+    choose("Intensity v. scattering angle");
+    EXPECT_EQ(f->Label3.caption(), "Minimum angle");
+    EXPECT_EQ(f->Label2.caption(), "Maximum angle");
+    EXPECT_EQ(f->txtXmin.text(), "0");
+    EXPECT_EQ(f->txtXmax.text(), "180");
+    EXPECT_EQ(f->InputsChanged, 1);
+}
+
+// A batch whose run the input checks refuse gives the boxes back as they were (a step no run
+// can take does not wait for the next plot or batch) and leaves no empty result file.
+TEST_F(BatchRun, ARefusedBatchGivesBackItsSettings)
+{
+    const QString step = f->cboStep.text(), radius = f->txtRadius.text();
+    write("refused.min", kHeader + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n");
+    runBatch("refused.min", "refused", [&] { script().expectMessage("Input error", tk::Ok); });
+    EXPECT_FALSE(fs::exists(dir_ / "refused.mut"));
+    EXPECT_EQ(f->cboStep.text(), step);
+    EXPECT_EQ(f->txtRadius.text(), radius);
+    EXPECT_FALSE(f->BatchRunning);
+}

@@ -1002,6 +1002,25 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {{kInput, "Minimum value >= Maximum value"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+        // The diagrams of the list step their size or index the same way.
+        {"Lee diagram from 50 to 10 um",
+         [](Form1& f) {
+             leeDiagram(f);
+             f.GraphSubtype = 1;
+             f.txtRadius.setText("50");
+             f.txtRmax.setText("10");
+         },
+         {{kInput, "Minimum value >= Maximum value"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+        {"Lee diagram from index 1.5 to 1.5",
+         [](Form1& f) {
+             leeDiagram(f);
+             f.GraphSubtype = 2;
+             f.txtRadius.setText("1.5");
+             f.txtRmax.setText("1.5");
+         },
+         {{kInput, "Minimum value >= Maximum value"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
         {"Lee diagram by name from 5 to 20 um",
          [](Form1& f) {
              f.cboGraph.addItem("Lee diagram");

@@ -457,10 +457,13 @@ TEST_F(GraphSelection, RadiusCaptionFollowsTheSizeUnit)
     choose("Intensity v. radius");
     EXPECT_EQ(f.Label7.caption(), "Diameter (" + micro + "m)");
     EXPECT_EQ(f.txtRadius.width(), 855);
+    // A distribution with its own sizes hides the box only while it is the one in use: with
+    // Monodisperse selected the single size needs it.
     f.cboDistrib.setText("Haze");
     choose("Intensity v. diameter");
-    EXPECT_FALSE(f.txtRadius.visible());
-    EXPECT_FALSE(f.Label7.visible());
+    EXPECT_TRUE(f.optMono.value());
+    EXPECT_TRUE(f.txtRadius.visible());
+    EXPECT_TRUE(f.Label7.visible());
 }
 
 TEST_F(GraphSelection, ExpertSequenceJustTypedHidesTheRadiusOfSizeGraphs)

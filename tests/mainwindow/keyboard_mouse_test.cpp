@@ -95,10 +95,10 @@ TEST_F(KeysAndClicks, ExpertSequenceOpensHiddenMethodsMenusAndDialogOptions)
     EXPECT_EQ(f.ExpertKeyState, 0);
     EXPECT_EQ(f.ExpertMode, 2);
 
-    // A second sequence appends the same entries again.
+    // A second sequence lists nothing twice.
     openExpertMode();
-    EXPECT_EQ(count(f.cboType, "Huygens"), 2);
-    EXPECT_EQ(count(f.cboGraph, "Convergence"), 2);
+    EXPECT_EQ(count(f.cboType, "Huygens"), 1);
+    EXPECT_EQ(count(f.cboGraph, "Convergence"), 1);
 }
 
 TEST_F(KeysAndClicks, WrongKeyInTheSequenceOpensNothing)
@@ -143,10 +143,16 @@ TEST_F(KeysAndClicks, SpecialPairSwitchesTheSpecialMenu)
     EXPECT_EQ(count(f.cboType, "van de Hulst"), 1);  // the entries stay
     EXPECT_TRUE(f.mnuMultBeams.visible());
 
-    // Expert mode and Special menu together offer Aperture and Huygens twice.
+    // Switched on again, and the expert mode on top (typed twice): both lists hold every
+    // entry once.
     typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
     openExpertMode();
-    EXPECT_EQ(count(f.cboType, "Aperture"), 3);
+    openExpertMode();
+    for (tk::ComboBox* list : {&f.cboType, &f.cboGraph})
+        for (const QString& entry : list->items())
+            EXPECT_EQ(count(*list, entry), 1) << entry.toStdString();
+    for (const char* m : {"Aperture", "Huygens", "van de Hulst", "Diffraction new", "Heiligenschein"})
+        EXPECT_EQ(count(f.cboType, m), 1) << m;
 }
 
 TEST_F(KeysAndClicks, F11ConvolvesAgainOnlyOnTheImpulseResponse)

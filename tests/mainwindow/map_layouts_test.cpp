@@ -195,11 +195,12 @@ TEST_F(MapLayouts, ParticleMapsSkipDefaultsOnlyWhenAFileIsReadAndParametersAreKe
 TEST_F(MapLayouts, IndexVersusSizeMapShowsItsAngleAndScale)
 {
     Form1& f = *window;
-    f.Label19.setCaption("earlier caption");
+    // An earlier map's caption does not stay: the box holds the scattering angle.
+    chooseGraph("Map: angle v. RI of sphere");
     chooseGraph("Map: RI v. size x");
     EXPECT_EQ(f.txtAngle.text(), "170");
     EXPECT_TRUE(f.txtAngle.visible());
-    EXPECT_EQ(f.Label19.caption(), "earlier caption");
+    EXPECT_EQ(f.Label19.caption(), "Scattering angle");
     EXPECT_TRUE(f.Frame8.visible());
     EXPECT_EQ(f.Frame8.caption(), "Vertical scale");
 }
@@ -236,13 +237,13 @@ TEST_F(MapLayouts, ContourGraphTakesTheParticleLayoutButKeepsItsCaptions)
 {
     Form1& f = *window;
     openExpertMode();
-    f.Label30.setCaption("first");
+    chooseGraph("Map: Q v. Real RI & Imag RI");
     script().expectDialog("dlogIncident", [&](QWidget&) { f.dialog<dlogIncident>().OKButton.userClick(); });
     script().expectDialog("dlogTwoAngle", [&](QWidget&) { f.dialog<dlogTwoAngle>().OKButton.userClick(); });
     chooseGraph("Contour 2-angle");
-    // The map steps leave both as they were (the second-parameter frame's own closing step has
-    // named the lower box before them).
-    EXPECT_EQ(f.Label30.caption(), "first");
+    // The map steps leave both captions as a fresh choice has them, whatever map came before
+    // (the second-parameter frame's own closing step has named the lower box before them).
+    EXPECT_EQ(f.Label30.caption(), "Imaginary part");
     EXPECT_EQ(f.Label32.caption(), "Imaginary part");
     expectSecondParameter("1.3333", "0", "0.5", "5", "contour");
     EXPECT_EQ(f.cboType.text(), "Mie");

@@ -29,7 +29,8 @@ dlogWernand::dlogWernand(Form1& f) : tk::Dialog("dlogWernand", &f)
 {
     setWindowTitle("Sun elevation");
     setSize(4200, 1800);
-    text(txtElevation, client(), 1560, 120, 975, "30");
+    label(Label1, client(), 120, 180, 2175, 255, "Elevation (degrees)");
+    text(txtElevation, client(), 2400, 120, 975, "30");
     closeButton(OKButton, *this, client(), 600, 840, 1095, false, [this] { OKButton_Click(); });
     closeButton(CancelButton, *this, client(), 2160, 840, 1095, true, [this] { CancelButton_Click(); });
 }

@@ -29,6 +29,7 @@ class dlogWernand : public tk::Dialog {
 public:
     explicit dlogWernand(Form1& f);
 
+    tk::Label Label1;
     tk::TextBox txtElevation;
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;

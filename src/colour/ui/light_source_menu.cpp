@@ -1,5 +1,6 @@
 #include "colour/ui/light_source_menu.h"
 
+#include <array>
 #include <variant>
 
 #include "colour/light_source_file.h"
@@ -23,10 +24,19 @@ void choose(Form1& f, tk::MenuItem& item, const QString& caption)
 
 } // namespace
 
+namespace {
+
+std::array<tk::MenuItem*, 6> spectrumItems(Form1& f)
+{
+    return {&f.mnuSpectrumLee, &f.mnuSpectrumWernand, &f.mnuSpectrumWernand2, &f.mnuSpectrumFlat, &f.mnuBlackBody,
+            &f.mnuSpectrumFile};
+}
+
+} // namespace
+
 void ClearMenuSpectrum(Form1& f)
 {
-    for (tk::MenuItem* m : {&f.mnuSpectrumLee, &f.mnuSpectrumWernand, &f.mnuSpectrumWernand2, &f.mnuSpectrumFlat,
-                            &f.mnuBlackBody, &f.mnuSpectrumFile})
+    for (tk::MenuItem* m : spectrumItems(f))
         m->setChecked(false);
 }
 
@@ -59,11 +69,23 @@ void mnuSpectrumWernand2_Click(Form1& f)
 
 void mnuSpectrumFile_Click(Form1& f)
 {
+    tk::MenuItem* before = nullptr;
+    for (tk::MenuItem* m : spectrumItems(f))
+        if (m->checked())
+            before = m;
+    const QString caption = f.lblSpectrum.caption();
     choose(f, f.mnuSpectrumFile, "Data file");
     if (f.SpectrumFileLoaded == 0)
         ReadSpectrum(f);
     else
         tk::showModal(f.dialog<dlogSpectrumFile>());
+    // No data came (the file dialog was cancelled, or the file refused, each with its message):
+    // the light stays the source it was.
+    if (f.SpectrumFileLoaded == 0 && before) {
+        ClearMenuSpectrum(f);
+        before->setChecked(true);
+        f.lblSpectrum.setCaption(caption);
+    }
 }
 
 void mnuSpectrumBand_Click(Form1& f) { tk::showModal(f.dialog<dlogSpectrumBand>()); }

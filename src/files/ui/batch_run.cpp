@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "control/commands.h"
 #include "distributions/ui/distributions.h"
@@ -179,27 +181,64 @@ void writeStepValue(Form1& f, float value)
 
 // ---- Runs.
 
+// What the runs of a batch came to: records written, and whether its last run was refused by
+// the input checks.
+struct BatchOutcome {
+    int records = 0;
+    bool refused = false;
+};
+
+// The boxes a batch writes, with their texts before it: a refused batch gives them back, so
+// that its settings (a step no run could take) do not stay for the next plot or batch.
+class BatchBoxes {
+public:
+    explicit BatchBoxes(Form1& f)
+    {
+        auto& beam = f.dialog<dlogGaussianBeam>();
+        for (tk::TextBox* b : {&f.txtRadius, &f.txtLambda, &f.txtXmin, &f.txtXmax, &f.txtAngle, &f.txtRefractMedium,
+                               &f.txtRefractReal, &f.txtRefractImag, &beam.txtBeamXF, &beam.txtBeamYF,
+                               &beam.txtBeamZF, &beam.txtBeamWo})
+            texts_.push_back({b, b->text()});
+        for (tk::ComboBox* b : {&f.cboStep, &f.cboRays, &f.cboSD, &f.cboN})
+            lists_.push_back({b, b->text()});
+    }
+    void restore()
+    {
+        for (auto& [box, text] : texts_)
+            box->setText(text);
+        for (auto& [box, text] : lists_)
+            box->setText(text);
+    }
+
+private:
+    std::vector<std::pair<tk::TextBox*, QString>> texts_;
+    std::vector<std::pair<tk::ComboBox*, QString>> lists_;
+};
+
 // One calculation and, when it completed, its record. False when the record could not be
 // written.
-bool calculateAndRecord(Form1& f, TextFileWriter& out)
+bool calculateAndRecord(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 {
-    if (cmdNewPlot_Click(f) != RunOutcome::Completed)
+    const RunOutcome r = cmdNewPlot_Click(f);
+    outcome.refused = r == RunOutcome::Refused;
+    if (r != RunOutcome::Completed)
         return true;
+    ++outcome.records;
     return Save_Batch(f, out);
 }
 
 // A "run": one calculation, or one per value of the stepped parameter.
-bool run(Form1& f, TextFileWriter& out)
+bool run(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 {
     f.LoadingFile = 0;
     bool written = true;
     if (f.StepActive != 1) {
-        written = calculateAndRecord(f, out);
+        written = calculateAndRecord(f, out, outcome);
     } else {
         files::StepValues values({f.StepParameter, f.StepStart, f.StepEnd, f.StepIncrement});
         while (written && values.next(f.StepValue)) {
             writeStepValue(f, f.StepValue);
-            written = calculateAndRecord(f, out);
+            written = calculateAndRecord(f, out, outcome);
         }
     }
     f.LoadingFile = 1;
@@ -207,17 +246,23 @@ bool run(Form1& f, TextFileWriter& out)
 }
 
 // Runs a checked script into the result file at `path` (shown as `name`). False when the
-// file could not be written: its message is shown and the old file is left.
-bool runScript(Form1& f, const BatchScript& script, const std::string& path, const std::string& name)
+// file could not be written: its message is shown and the old file is left. A script that
+// recorded nothing leaves no result file (an old one stays as it was).
+bool runScript(Form1& f, const BatchScript& script, const std::string& path, const std::string& name,
+               BatchOutcome& outcome)
 {
     ReplacingFileWriter out(path);
     bool written = out.ok();
     for (std::size_t i = 0; written && i < script.items.size(); ++i) {
         const BatchItem& item = script.items[i];
         if (item.keyword == K::Run)
-            written = run(f, out.out()) && out.ok();
+            written = run(f, out.out(), outcome) && out.ok();
         else
             perform(f, item);
+    }
+    if (written && outcome.records == 0) {
+        out.abandon();
+        return true;
     }
     if (written && out.commit())
         return true;
@@ -238,7 +283,8 @@ bool refusedOutput(const Form1& f, const std::string& output, const std::string&
 }
 
 // List mode: each listed file in turn, checked when its turn comes, into its own result file.
-void runList(Form1& f, const std::vector<std::string>& entries, const std::string& folder, const std::string& list)
+void runList(Form1& f, const std::vector<std::string>& entries, const std::string& folder, const std::string& list,
+             BatchOutcome& outcome)
 {
     f.FileNamesMode = 1;
     for (const std::string& entry : entries) {
@@ -250,7 +296,7 @@ void runList(Form1& f, const std::vector<std::string>& entries, const std::strin
         const std::string output = inFolder(folder, f.ListedOutputName);
         if (refusedOutput(f, output, f.ListedOutputName, list))
             return;
-        if (!runScript(f, *script, output, f.ListedOutputName))
+        if (!runScript(f, *script, output, f.ListedOutputName, outcome))
             return;
     }
 }
@@ -277,7 +323,9 @@ void Read_Batch(Form1& f)
     f.LoadingFile = 1;
     f.StepActive = 0;
     f.FileNamesMode = 0;
-    [&f] {
+    BatchBoxes before(f);
+    BatchOutcome outcome;
+    [&f, &outcome] {
         OpenBatchFile(f);
         if (f.CancelFlag == 1)
             return;
@@ -288,7 +336,7 @@ void Read_Batch(Form1& f)
         if (!script)
             return;
         if (script->fileList)
-            return runList(f, script->fileNames, folder, input);
+            return runList(f, script->fileNames, folder, input, outcome);
         f.SaveType = 3;
         select_save_filename(f);
         if (f.CancelFlag == 1)
@@ -297,11 +345,17 @@ void Read_Batch(Form1& f)
         const std::string output = chosenFile(f);
         if (refusedOutput(f, output, f.BatchOutputName, input))
             return;
-        runScript(f, *script, output, f.BatchOutputName);
+        runScript(f, *script, output, f.BatchOutputName, outcome);
     }();
-    // The end of every batch, whatever the way to it.
+    // The end of every batch, whatever the way to it. A batch that ended on a refused run gives
+    // the boxes back as they were before it. A batch that chose a graph type it did not draw
+    // leaves the graph on screen out of date, so that the next choice of graph type starts
+    // afresh rather than redrawing the other graph's results under its captions.
+    if (outcome.refused)
+        before.restore();
     f.mnuBatchFile.setChecked(false);
-    f.InputsChanged = 0;
+    const bool onScreen = f.PrevGraphType == f.GraphType && f.PrevGraphSubtype == f.GraphSubtype;
+    f.InputsChanged = onScreen ? 0 : 1;
     f.LoadingFile = 0;
     f.BatchRunning = false;
 }

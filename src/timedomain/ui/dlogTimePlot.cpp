@@ -109,18 +109,23 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
 dlogTimePlot::dlogTimePlot(Form1& f) : tk::Dialog("dlogTimePlot", &f), f_(f)
 {
     setWindowTitle("Time plot");
-    setSize(3525, 2010);
-    text(txtRaysGO, client(), 120, 120, 375, "2");
-    text(txtQ, client(), 600, 120, 375, "0");
-    text(txtB, client(), 1080, 120, 375, "2");
-    txtQ.setVisible(false);
-    txtB.setVisible(false);
-    check(chkNS, client(), 240, 600, 375, 255, "");
-    text(txtRI_Surface, client(), 840, 600, 375, "1");
-    check(chkValues, client(), 240, 900, 975, 255, "Values");
+    setSize(3525, 2610);
+    // Each box has its caption: the path's orders above their boxes, the others to the left.
+    label(lblP, client(), 120, 60, 375, 225, "p");
+    label(lblQ, client(), 600, 60, 375, 225, "q");
+    label(lblB, client(), 1080, 60, 375, 225, "b");
+    text(txtRaysGO, client(), 120, 300, 375, "2");
+    text(txtQ, client(), 600, 300, 375, "0");
+    text(txtB, client(), 1080, 300, 375, "2");
+    offerCoatedPath(false);
+    check(chkNS, client(), 120, 720, 1455, 255, "Beyond core");
+    label(lblSurface, client(), 120, 1110, 900, 225, "Surface n");
+    text(txtRI_Surface, client(), 1080, 1080, 375, "1");
+    check(chkValues, client(), 120, 1470, 975, 255, "Values");
     chkValues.setValue(1);
     chkValues.setEnabled(false);
-    editable(cboStep, client(), 360, 1200, 735);
+    label(lblStep, client(), 120, 1860, 600, 225, "Ticks");
+    editable(cboStep, client(), 780, 1830, 735);
     button(cmdGO, client(), 1680, 120, 1575, "Geometrical optics");
     button(cmdSW, client(), 1680, 600, 1575, "Surface wave");
     cmdSW.setVisible(false);
@@ -135,6 +140,12 @@ dlogTimePlot::dlogTimePlot(Form1& f) : tk::Dialog("dlogTimePlot", &f), f_(f)
         TimePlotSW(f_);
         showModeless();
     };
+}
+
+void dlogTimePlot::offerCoatedPath(bool coated)
+{
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&lblQ, &txtQ, &lblB, &txtB})
+        c->setVisible(coated);
 }
 
 void TimePlot(Form1& f)

@@ -13,16 +13,24 @@ class dlogTimePlot : public tk::Dialog {
 public:
     explicit dlogTimePlot(Form1& f);
 
+    tk::Label lblP;
+    tk::Label lblQ;
+    tk::Label lblB;
     tk::TextBox txtRaysGO;     // p (N of a coated sphere's path)
     tk::TextBox txtQ;          // q (A), offered for the coated sphere only
     tk::TextBox txtB;          // b (B), offered for the coated sphere only
     tk::CheckBox chkNS;        // also join the samples beyond the core limit
+    tk::Label lblSurface;
     tk::TextBox txtRI_Surface; // index for the speed of the surface wave
     tk::CheckBox chkValues;    // print impact parameters along the curve (enabled in the expert mode)
+    tk::Label lblStep;
     tk::ComboBox cboStep;      // spacing of the tick marks
     tk::CommandButton cmdGO;
     tk::CommandButton cmdSW;   // offered in the expert mode
     tk::CommandButton CancelButton;
+
+    // q and b (and their captions) are offered for the path of a coated sphere only.
+    void offerCoatedPath(bool coated);
 
 private:
     Form1& f_;

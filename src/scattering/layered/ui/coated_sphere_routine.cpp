@@ -60,8 +60,7 @@ CoatedPath PathOfDialog(const dlogCoatedSphere& d)
 void ShowPath(Form1& f, const dlogCoatedSphere& d, const QString& head, const CoatedPath& p)
 {
     dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
-    timePlot.txtQ.setVisible(true);
-    timePlot.txtB.setVisible(true);
+    timePlot.offerCoatedPath(true);
     timePlot.txtRaysGO.setText(d.cboR.text());
     timePlot.txtQ.setText(d.cboA.text());
     timePlot.txtB.setText(d.cboB.text());

@@ -144,8 +144,7 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f
 void dlogCoatedSphere::OKButton_Click()
 {
     dlogTimePlot& timePlot = f_.dialog<dlogTimePlot>();
-    timePlot.txtQ.setVisible(true);
-    timePlot.txtB.setVisible(true);
+    timePlot.offerCoatedPath(true);
     if (tk::valueOf(txtMantleRadius) <= tk::valueOf(txtCoreRadius)) {
         // The refused radii go nowhere: the dialog stays open on them.
         txtCoreRadius.setBackColor(tk::kRed);

@@ -10,8 +10,9 @@ dlogHeiligenschein::dlogHeiligenschein(Form1& f) : tk::Dialog("dlogHeiligenschei
     setWindowTitle("Heiligenschein");
     setSize(5760, 4200);
     QWidget* c = client();
-    frame(Frame1, c, 120, 60, 2160, 375, "Frame1");
-    frame(Frame2, c, 120, 480, 2160, 375, "Frame2");
+    // Each frame is the caption of the box beside it.
+    frame(Frame1, c, 120, 60, 2160, 375, "Distance (drop radii)");
+    frame(Frame2, c, 120, 480, 2160, 375, "Slope (degrees)");
     text(txtDistance, c, 2400, 120, 1095, "2");
     text(txtSlope, c, 2400, 540, 1095, "60");
 

@@ -1,0 +1,108 @@
+#include "mainwindow/start_layout.h"
+
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "mainwindow/form1.h"
+
+// Kept as a child of the window, so that it lives and dies with it.
+struct StartLayout : QObject {
+    struct Entry {
+        tk::Control* control;
+        bool visible, enabled;
+        double left, top, width, height;
+        bool hasCaption;
+        QString caption, toolTip;
+    };
+    std::vector<Entry> entries;
+};
+
+namespace {
+
+tk::Label* asLabel(tk::Control* c) { return dynamic_cast<tk::Label*>(c); }
+tk::Frame* asFrame(tk::Control* c) { return dynamic_cast<tk::Frame*>(c); }
+tk::ButtonControl* asButton(tk::Control* c) { return dynamic_cast<tk::ButtonControl*>(c); }
+
+QString captionOf(tk::Control* c)
+{
+    if (auto* l = asLabel(c))
+        return l->caption();
+    if (auto* fr = asFrame(c))
+        return fr->caption();
+    if (auto* b = asButton(c))
+        return b->caption();
+    return {};
+}
+
+void setCaptionOf(tk::Control* c, const QString& caption)
+{
+    if (auto* l = asLabel(c))
+        l->setCaption(caption);
+    else if (auto* fr = asFrame(c))
+        fr->setCaption(caption);
+    else if (auto* b = asButton(c))
+        b->setCaption(caption);
+}
+
+// The controls that belong to something other than the graph type keep their state: the
+// lists themselves, the commands (the state of the run), the method's boxes, the size
+// distribution's boxes, the pictures (their drawing places them) and the information labels
+// (their texts say what the inputs are).
+std::vector<tk::Control*> layoutControls(Form1& f)
+{
+    return {&f.Label19, &f.txtAngle, &f.Label18, &f.cboBright, &f.Label26, &f.cboLee, &f.Label21,
+            &f.Frame2, &f.Label3, &f.txtXmin, &f.Label2, &f.txtXmax, &f.Label5, &f.cboStep,
+            &f.Frame1, &f.Label15, &f.cboYmax, &f.Label16, &f.cboYmin, &f.optLinear, &f.OptLog,
+            &f.Frame3, &f.Label7, &f.txtRadius, &f.Label24, &f.txtRmax, &f.Label25, &f.txtRstep, &f.optMono,
+            &f.optDisp, &f.Frame4, &f.Label6, &f.txtLambda, &f.Label4, &f.Label8, &f.Label9, &f.Label10,
+            &f.txtRefractReal, &f.txtRefractImag, &f.Label14, &f.txtRefractMedium, &f.Label27, &f.cboWave,
+            &f.Label12, &f.cboPol, &f.chkComponents, &f.Frame5, &f.optSun, &f.optPoint, &f.Frame8,
+            &f.OptXLinear, &f.optXLog, &f.Frame9, &f.Label32, &f.txtF9_min, &f.txtF9_max, &f.Label35,
+            &f.txtF9_step, &f.Label30, &f.txtF9_fixed};
+}
+
+const char* const kName = "StartLayout";
+
+StartLayout* startLayoutOf(Form1& f)
+{
+    return static_cast<StartLayout*>(f.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void rememberStartLayout(Form1& f)
+{
+    delete startLayoutOf(f);
+    auto* layout = new StartLayout;
+    layout->setObjectName(kName);
+    layout->setParent(&f);
+    for (tk::Control* c : layoutControls(f))
+        layout->entries.push_back({c, c->visible(), c->enabled(), c->left(), c->top(), c->width(), c->height(),
+                                   asLabel(c) || asFrame(c) || asButton(c), captionOf(c), c->toolTipText()});
+}
+
+void restoreStartLayout(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    if (!layout)
+        return;
+    for (const StartLayout::Entry& e : layout->entries) {
+        tk::Control* c = e.control;
+        c->setVisible(e.visible);
+        c->setEnabled(e.enabled);
+        c->move(e.left, e.top, e.width, e.height);
+        if (e.hasCaption && c != &f.Label7)
+            setCaptionOf(c, e.caption);
+        c->setToolTipText(e.toolTip);
+    }
+    // The size box's caption names the size unit that the unit menu holds.
+    const QString micro = QString(QChar(0xB5));
+    if (f.mnuRadiusX.checked())
+        f.Label7.setCaption("Size parameter x");
+    else if (f.mnuDiameter.checked())
+        f.Label7.setCaption("Diameter (" + micro + "m)");
+    else
+        f.Label7.setCaption("Radius (" + micro + "m)");
+}

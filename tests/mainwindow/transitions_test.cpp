@@ -1,0 +1,456 @@
+// The road between two choices: after graph type A (or method A) the window chosen for B must
+// look as it does when B is chosen straight after start-up: the same controls on screen, with
+// the same captions and enabled states, the same menu items with the same ticks, and the same
+// dialogs and messages on the way. What the window deliberately carries over (texts the user
+// typed or a layout wrote, the water question a layout asks by choosing water again) is listed
+// below, each with its reason.
+//
+// B's fresh-start picture is taken once per B and reused, and one window serves every pair
+// of a given A (A, B1, A, B2, ...), so the walk costs about two start-ups per entry.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "arcolux_paths.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/form1_names.h"
+#include "mainwindow/startup.h"
+#include "platform/controls.h"
+#include "platform/environment.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/messages.h"
+#include "platform/picturebox.h"
+#include "support/ui_test.h"
+
+namespace {
+
+QString captionOf(tk::Control* c)
+{
+    if (auto* l = dynamic_cast<tk::Label*>(c))
+        return l->caption();
+    if (auto* fr = dynamic_cast<tk::Frame*>(c))
+        return fr->caption();
+    if (auto* b = dynamic_cast<tk::ButtonControl*>(c))
+        return b->caption();
+    return {};
+}
+
+bool isBox(tk::Control* c) { return dynamic_cast<tk::TextBox*>(c) || dynamic_cast<tk::ComboBox*>(c); }
+
+QString textOf(tk::Control* c)
+{
+    if (auto* t = dynamic_cast<tk::TextBox*>(c))
+        return t->text();
+    if (auto* b = dynamic_cast<tk::ComboBox*>(c))
+        return b->text();
+    if (auto* o = dynamic_cast<tk::OptionButton*>(c))
+        return o->value() ? "selected" : "";
+    if (auto* k = dynamic_cast<tk::CheckBox*>(c))
+        return QString::number(k->value());
+    return {};
+}
+
+// What the user sees of the window, one entry per control, menu item and the boxes on the way.
+// Texts of boxes are kept apart ("text:") since a window may keep what the user typed.
+using Picture = std::map<std::string, QString>;
+
+Picture pictureOf(Form1& f, const QStringList& asked)
+{
+    Picture p;
+#define CONTROL_ENTRY(name)                                                                         \
+    {                                                                                                \
+        tk::Control* c = &f.name;                                                                    \
+        if (c->seen()) {                                                                             \
+            p["control:" #name] = QString(c->enabled() ? "shown" : "shown, disabled") + " \"" +     \
+                                  captionOf(c) + "\"";                                               \
+            if (isBox(c) || dynamic_cast<tk::OptionButton*>(c) || dynamic_cast<tk::CheckBox*>(c))   \
+                p["text:" #name] = textOf(c);                                                        \
+        } else {                                                                                     \
+            p["control:" #name] = "hidden";                                                          \
+        }                                                                                            \
+    }
+    FORM1_CONTROLS(CONTROL_ENTRY)
+#undef CONTROL_ENTRY
+    // A hidden item shows nothing but its tick (which other captions may follow).
+#define MENU_ENTRY(name)                                                                             \
+    p["menu:" #name] = QString(f.name.visible() ? "shown" : "hidden") +                             \
+                       (f.name.visible() && !f.name.enabled() ? ", disabled" : "") +                \
+                       (f.name.checked() ? ", ticked" : "") + " \"" + f.name.caption() + "\"";
+    FORM1_MENU_ITEMS(MENU_ENTRY)
+#undef MENU_ENTRY
+    p["asked"] = asked.join(" | ");
+    return p;
+}
+
+enum class Mode { Plain, Expert };
+
+// A started window whose boxes and dialogs are answered as a hurried user does (OK, Enter in a
+// dialog), each one noted.
+class Walk {
+public:
+    explicit Walk(Mode mode)
+    {
+        tk::useScriptedUi([this](const std::string& what) {
+            const QString shown = shortened(QString::fromStdString(what));
+            asked << shown;
+            // A dialog is left as the user leaves it most: by its default button (Enter).
+            if (shown.startsWith("dialog ") && f)
+                if (QWidget* d = f->findChild<QWidget*>(shown.mid(7)); d && d->isVisible()) {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(d, &enter);
+                }
+        });
+        tk::setScreenSize(1024, 768);
+        tk::setProgramFolder(ARCOLUX_DATA_DIR);
+        f = std::make_unique<Form1>();
+        started = Form_Load(*f);
+        f->show();
+        if (mode == Mode::Expert) {
+            for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), k, Qt::NoModifier);
+            for (int k : {Qt::Key_K, Qt::Key_W})
+                tk::KeyPreview::userKey(f.get(), k, Qt::ShiftModifier);
+        }
+        asked.clear();
+    }
+    ~Walk() { tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; }); }
+
+    // Picks the entry as the user does; false when it is not in the list. The entry start-up
+    // chose is chosen again through its handler (`again`), as a fresh choice of it.
+    bool choose(tk::ComboBox& list, const QString& text, bool again = false)
+    {
+        const int i = list.items().indexOf(text);
+        if (i < 0)
+            return false;
+        if (list.listIndex() == i) {
+            if (again && list.onClick)
+                list.onClick();
+            return true;
+        }
+        list.userSelect(i);
+        return true;
+    }
+    Picture picture() { return pictureOf(*f, asked); }
+
+    static QString shortened(QString what)
+    {
+        // "Unexpected dialog dlogTemp (nothing was expected)" -> "dialog dlogTemp"
+        what.remove("Unexpected ");
+        what.remove(" (nothing was expected)");
+        return what;
+    }
+
+    std::unique_ptr<Form1> f;
+    bool started = false;
+    QStringList asked;
+};
+
+// One difference the window is meant to have after A: the entry, both pictures, and why.
+struct Allowed {
+    std::function<bool(const std::string& key, const Picture& after, const Picture& fresh)> applies;
+    const char* why;
+};
+
+bool startsWith(const std::string& key, const char* prefix) { return key.rfind(prefix, 0) == 0; }
+
+bool isOneOf(const std::string& key, std::initializer_list<const char*> keys)
+{
+    for (const char* k : keys)
+        if (key == k)
+            return true;
+    return false;
+}
+
+bool differIn(const Picture& a, const Picture& b, std::initializer_list<const char*> keys)
+{
+    for (const char* k : keys)
+        if (a.at(k) != b.at(k))
+            return true;
+    return false;
+}
+
+std::vector<std::string> differences(const Picture& after, const Picture& fresh, const std::vector<Allowed>& allowed)
+{
+    std::map<std::string, std::pair<QString, QString>> keys;  // (after, fresh); "(none)" where absent
+    for (const auto& [key, value] : fresh)
+        keys[key] = {"(none)", value};
+    for (const auto& [key, value] : after) {
+        auto it = keys.find(key);
+        if (it == keys.end())
+            keys[key] = {value, "(none)"};
+        else
+            it->second.first = value;
+    }
+    std::vector<std::string> out;
+    for (const auto& [key, values] : keys) {
+        if (values.first == values.second)
+            continue;
+        bool excused = false;
+        for (const Allowed& x : allowed)
+            if (x.applies(key, after, fresh)) {
+                excused = true;
+                break;
+            }
+        if (!excused)
+            out.push_back(key + ": \"" + values.first.toStdString() + "\" instead of \"" + values.second.toStdString() +
+                          "\"");
+    }
+    return out;
+}
+
+// ---- The differences the window is meant to keep.
+
+// Texts of boxes: a layout writes its defaults only where it has some, and keeps what the user
+// typed elsewhere (and everything under "Keep parameters"); the choice itself is in the lists.
+const Allowed kTypedTexts{[](const std::string& key, const Picture&, const Picture&) {
+                              return startsWith(key, "text:") && key != "text:cboGraph" && key != "text:cboType";
+                          },
+                          "boxes keep their texts"};
+
+// Choosing water for the sphere asks for its temperature. The layouts that set the sphere to
+// water do so only when it is not water yet, so the question comes after an A that left another
+// sphere, and not after start-up (water already).
+const Allowed kWaterQuestion{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                 if (key != "asked")
+                                     return false;
+                                 QString a = after.at(key), b = fresh.at(key);
+                                 for (QString* t : {&a, &b}) {
+                                     t->remove("dialog dlogTemp");
+                                     t->remove(" | ");
+                                 }
+                                 return a == b;
+                             },
+                             "the layouts that set water ask for its temperature"};
+
+// The sources of the indices and the size unit are inputs the user also sets in the menus: a
+// layout that needs one sets it (the Lee diagram against the index fixes the sphere's index,
+// the power against diameter takes diameters), and the next layout keeps it unless it needs
+// another, with the captions and boxes that follow from it.
+const Allowed kSourcesAndUnit{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                  const bool sources = differIn(after, fresh,
+                                                                {"menu:mnuRI_IAPWS", "menu:mnuRI_Fixed1",
+                                                                 "menu:mnuRI_Vacuum2", "menu:mnuRI_Fixed2"});
+                                  if (startsWith(key, "menu:mnuRI_") ||
+                                      isOneOf(key, {"control:lblSphere", "control:lblRI_Medium"}))
+                                      return true;
+                                  if (sources && isOneOf(key, {"control:Label8", "control:Label9", "control:Label10",
+                                                               "control:Label14", "control:txtRefractReal",
+                                                               "control:txtRefractImag", "control:txtRefractMedium"}))
+                                      return true;
+                                  const bool unit =
+                                      differIn(after, fresh, {"menu:mnuRadius", "menu:mnuDiameter", "menu:mnuRadiusX"});
+                                  return unit && isOneOf(key, {"menu:mnuRadius", "menu:mnuDiameter", "menu:mnuRadiusX",
+                                                               "control:Label7"});
+                              },
+                              "index sources and size unit set by a layout stay"};
+
+// The number of wavelengths has a layout of its own (the spectrum label and menus, the average,
+// the inverse-wavelength tick), which runs when the count changes: a layout writing the count
+// it already has runs nothing.
+const Allowed kWavelengthCount{[](const std::string& key, const Picture&, const Picture&) {
+                                   return isOneOf(key, {"menu:mnuSpectrum", "menu:mnuAverage", "menu:mnuInvWavelength",
+                                                        "control:lblSpectrum", "control:lblSpectrumBand",
+                                                        "control:Label4"});
+                               },
+                               "the wavelength count's own layout runs on a change of the count"};
+
+// The impulse response ticks "Keep parameters" (its time window is set up in its own dialog):
+// the next layouts then keep the user's parameters, which is what the tick is for. The images
+// put the logo in the top left corner, and it stays there.
+const Allowed kImpulseAndLogo{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                  return differIn(after, fresh, {"menu:mnuKeepParameters"}) ||
+                                         startsWith(key, "menu:mnuLogoPosition");
+                              },
+                              "Keep parameters ticked by the impulse layout, and the logo corner, stay"};
+
+// The graphs against size read the logarithmic-steps tick as the range's kind (and caption the
+// step box and tick the minor grid by it); a layout that ticks it for its own range leaves it
+// ticked, like the grid lines a layout ticks.
+const Allowed kStepsAndGrids{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                 if (startsWith(key, "menu:mnuMinorGrid") || startsWith(key, "menu:mnuMajorGrid"))
+                                     return true;
+                                 return differIn(after, fresh, {"menu:mnuXStepLog"}) &&
+                                        isOneOf(key, {"menu:mnuXStepLog", "control:Label5"});
+                             },
+                             "the logarithmic-steps and grid ticks a layout set stay"};
+
+// Overplot and the sky simulation follow the last calculation (and the expert mode shows the
+// simulation for the angle graph it is entered on), not the choice of a list.
+const Allowed kRunButtons{[](const std::string& key, const Picture&, const Picture&) {
+                              return isOneOf(key, {"control:cmdOverPlot", "control:cmdSimulation"});
+                          },
+                          "the buttons of the last run"};
+
+// The caption of the calculation describes the method with the orders, beam and model
+// parameters the user last gave, which the boxes and dialogs keep.
+const Allowed kCalculationCaption{[](const std::string& key, const Picture&, const Picture&) {
+                                      return key == "control:lblDebyeRays";
+                                  },
+                                  "the calculation's caption describes kept parameters"};
+
+const std::vector<Allowed> kGraphTypeExceptions = {kTypedTexts,     kWaterQuestion, kSourcesAndUnit, kWavelengthCount,
+                                                   kImpulseAndLogo, kStepsAndGrids, kRunButtons};
+const std::vector<Allowed> kMethodExceptions = {kTypedTexts, kSourcesAndUnit, kRunButtons, kCalculationCaption};
+
+struct Report {
+    int pairs = 0;
+    std::vector<std::string> lines;
+    void add(const QString& list, const QString& a, const QString& b, const std::vector<std::string>& d)
+    {
+        ++pairs;
+        if (d.empty())
+            return;
+        std::string s = list.toStdString() + ": \"" + a.toStdString() + "\" -> \"" + b.toStdString() + "\"";
+        for (const auto& x : d)
+            s += "\n    " + x;
+        lines.push_back(s);
+    }
+};
+
+class Transitions : public UiTest {
+protected:
+    void TearDown() override
+    {
+        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+        UiTest::TearDown();
+    }
+
+    // Every pair (A, B) of the entries of one list: B after A against B after start-up.
+    void walkPairs(Mode mode, tk::ComboBox Form1Controls::*list, const std::vector<Allowed>& allowed,
+                   const std::function<void(Walk&, const QString&)>& afterA = {})
+    {
+        QStringList entries;
+        {
+            Walk w(mode);
+            ASSERT_TRUE(w.started);
+            for (const QString& e : ((*w.f).*list).items())
+                if (!entries.contains(e))
+                    entries << e;
+        }
+        std::map<QString, Picture> fresh;
+        for (const QString& b : entries) {
+            Walk w(mode);
+            if (!w.choose((*w.f).*list, b, true))
+                continue;
+            fresh[b] = w.picture();
+        }
+        Report report;
+        for (const QString& a : entries) {
+            Walk w(mode);
+            for (const QString& b : entries) {
+                if (a == b || !fresh.count(b))
+                    continue;
+                if (!w.choose((*w.f).*list, a))
+                    break;
+                if (afterA)
+                    afterA(w, a);
+                w.asked.clear();
+                w.choose((*w.f).*list, b);
+                report.add(mode == Mode::Expert ? "expert" : "plain", a, b,
+                           differences(w.picture(), fresh[b], allowed));
+            }
+        }
+        EXPECT_GT(report.pairs, 0);
+        for (const auto& line : report.lines)
+            ADD_FAILURE() << line;
+    }
+};
+
+TEST_F(Transitions, EveryPairOfGraphTypes)
+{
+    walkPairs(Mode::Plain, &Form1Controls::cboGraph, kGraphTypeExceptions);
+}
+
+TEST_F(Transitions, EveryPairOfGraphTypesInTheExpertMode)
+{
+    walkPairs(Mode::Expert, &Form1Controls::cboGraph, kGraphTypeExceptions);
+}
+
+TEST_F(Transitions, EveryPairOfMethods)
+{
+    walkPairs(Mode::Plain, &Form1Controls::cboType, kMethodExceptions);
+}
+
+TEST_F(Transitions, EveryPairOfMethodsInTheExpertMode)
+{
+    walkPairs(Mode::Expert, &Form1Controls::cboType, kMethodExceptions);
+}
+
+} // namespace
+
+namespace {
+
+// The roads a user reported, walked as the user did; each window is grabbed whole (every
+// child widget) into the folder named by ARCOLUX_GRABS when it is set, for a person to look at.
+class NamedTransitions : public Transitions {
+protected:
+    void grab(Walk& w, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ARCOLUX_GRABS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QApplication::processEvents();
+        w.f->grab().save(folder + "/" + name + ".png");
+    }
+};
+
+TEST_F(NamedTransitions, ASizeDistributionWithItsOwnSizesThenASingleSize)
+{
+    for (const char* distribution : {"Cumulus cloud", "Multimodal"}) {
+        Walk w(Mode::Plain);
+        Form1& f = *w.f;
+        f.optDisp.userClick();
+        ASSERT_TRUE(w.choose(f.cboDistrib, distribution));
+        ASSERT_FALSE(f.txtRadius.seen());
+        ASSERT_TRUE(w.choose(f.cboGraph, "Intensity v. wavelength"));
+        grab(w, QString("distribution-") + distribution + "-then-wavelength");
+        EXPECT_TRUE(f.optMono.value()) << distribution;
+        EXPECT_TRUE(f.txtRadius.seen() && f.Label7.seen()) << distribution;
+    }
+}
+
+TEST_F(NamedTransitions, GrabsOfTheReportedRoads)
+{
+    struct Road {
+        const char* name;
+        Mode mode;
+        std::vector<std::pair<bool, QString>> steps;  // (graph list, entry)
+    };
+    const std::vector<Road> roads = {
+        {"lee-index-then-angle", Mode::Plain,
+         {{true, "Lee diagram: refractive index"}, {true, "Intensity v. scattering angle"}}},
+        {"efficiency-impulse-then-angle", Mode::Expert,
+         {{true, "Qext/Qsca/Qabs impulse response"}, {true, "Intensity v. scattering angle"}}},
+        {"huygens-then-diffraction", Mode::Expert, {{false, "Huygens"}, {false, "Diffraction"}}},
+        {"van-de-hulst-then-surface-wave", Mode::Expert, {{false, "van de Hulst"}, {false, "Surface wave"}}},
+        {"map-then-contour", Mode::Expert, {{true, "Map: Q v. Real RI & Imag RI"}, {true, "Contour 2-angle"}}},
+    };
+    for (const Road& r : roads) {
+        Walk w(r.mode);
+        for (const auto& [graph, entry] : r.steps) {
+            w.asked.clear();  // what the last choice asks is compared
+            ASSERT_TRUE(w.choose(graph ? w.f->cboGraph : w.f->cboType, entry)) << entry.toStdString();
+        }
+        grab(w, r.name);
+        Walk fresh(r.mode);
+        const auto& [graph, last] = r.steps.back();
+        fresh.choose(graph ? fresh.f->cboGraph : fresh.f->cboType, last, true);
+        grab(fresh, QString(r.name) + "-fresh");
+        EXPECT_EQ(differences(w.picture(), fresh.picture(),
+                              graph ? kGraphTypeExceptions : kMethodExceptions),
+                  std::vector<std::string>())
+            << r.name;
+    }
+}
+
+} // namespace
