@@ -70,6 +70,16 @@ public:
         const int at = line();
         return wholeWithin(real(), low, high, what, at);
     }
+    // The text of the wavelength box: a length, so a number above 0. The window would take
+    // any other text for a wavelength and warn only about the index it cannot give there.
+    std::string wavelength()
+    {
+        const int at = line();
+        std::string t = text();
+        if (!(numberOf(t, at) > 0))
+            damaged(at, "the wavelength must be a number above 0");
+        return t;
+    }
     // A text that was written as a number: the item's text and its value.
     NumberItem numberItem()
     {
@@ -294,7 +304,7 @@ MediumIndexEntry mediumIndex(Items& in, const std::string& line)
 ImpulseBlock impulse(Items& in)
 {
     ImpulseBlock h;
-    h.wavelength = in.text();
+    h.wavelength = in.wavelength();
     h.pulseDuration = in.real();
     h.pulseShape = in.text();
     h.fftPoints = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the number of samples");
@@ -664,7 +674,7 @@ ResultFile read(Items& in, const ReadSettings& settings)
 
     // Block G.
     wavelengthCount(r, countText, countLine);
-    r.wavelength = in.text();
+    r.wavelength = in.wavelength();
     if (v >= 4000)
         r.sizeWord = in.text();
     r.size = in.text();

@@ -195,6 +195,10 @@ TEST(ResultFile, DamagedFilesAreRefusedNamingTheLine)
         {"lee-diagram.mie", 32, " 200 ", 34},                  // map steps beyond the rows
         {"map.mie", 34, "300", 37},                            // the steps of the step box
         {"inhomogeneous-sphere.mie", 10, "Bumpy", 10},         // no such profile
+        {"angle-plane-wave.mie", 15, "-0.65", 15},             // a wavelength that is no length
+        {"angle-gaussian-beam.mie", 22, "0", 22},
+        {"angle-gaussian-beam.mie", 22, "abc", 22},
+        {"impulse.mie", 23, "-.65", 23},                       // the impulse block's own
     };
     for (const Case& c : cases) {
         auto lines = linesOf(fixtures::golden(c.fixture));

@@ -345,6 +345,7 @@ TEST_F(ResultFileWindow, RefusedAndDamagedFilesChangeNothing)
     mutations.push_back({"no version", changed(1, "arcolux v4.4.00"), "Arcolux"});
     mutations.push_back({"graph", changed(2, "Intensity v. diameter"), "File error"});
     mutations.push_back({"method", changed(12, "Mie scatterin"), "File error"});
+    mutations.push_back({"negative wavelength", changed(22, "-0.65"), "File error"});
     mutations.push_back({"empty", "", "Arcolux"});
 
     const auto before = windowState();
