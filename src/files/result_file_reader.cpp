@@ -735,13 +735,32 @@ ResultFile read(Items& in, const ReadSettings& settings)
 
 } // namespace
 
+namespace {
+
+// The polarisation line, the file's last: found from the end, since the rows before it run
+// over ranges the reader of an x scan does not follow to the end (its amplitude table).
+std::optional<std::string> polarisationLine(std::string_view bytes)
+{
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
+        bytes.remove_suffix(1);
+    const std::size_t start = bytes.find_last_of("\r\n");
+    const std::string_view last = start == std::string_view::npos ? bytes : bytes.substr(start + 1);
+    if (!last.starts_with(kPolarisationLine))
+        return std::nullopt;
+    return std::string(last.substr(kPolarisationLine.size()));
+}
+
+} // namespace
+
 ResultFileRead readResultFile(std::string_view bytes, const ReadSettings& settings)
 {
     if (bytes.empty())
         return ResultFileRefusal{ResultFileRefusal::Kind::NotAResultFile, 1, {}};
     Items in(bytes);
     try {
-        return read(in, settings);
+        ResultFile r = read(in, settings);
+        r.polarisation = polarisationLine(bytes);
+        return r;
     } catch (const Refused& r) {
         return r.refusal;
     }
