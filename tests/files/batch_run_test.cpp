@@ -658,3 +658,20 @@ TEST_F(BatchRun, ASteppedIndexRunsAtEachTypedIndex)
 }
 
 } // namespace
+
+namespace {
+
+// The scattering-volume graphs have no way in from a batch file: a script that names one is
+// refused as the help and the README say, and nothing runs.
+TEST_F(BatchRun, AVolumeGraphIsNoKeyword)
+{
+    write("vol.min", kHeader + "Vol: Int v. xPart\r\nrun\r\nStop\r\n");
+    const auto window = fixtures::controlsAndValues(*f);
+    runBatch("vol.min", {}, [&] {
+        script().expectMessage("Error in batch file: vol.min", "Vol: Int v. xPart is not a valid parameter", tk::Ok);
+    });
+    EXPECT_EQ(fixtures::controlsAndValues(*f), window);
+    expectIdleAfterTheBatch();
+}
+
+} // namespace

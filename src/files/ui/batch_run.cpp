@@ -85,31 +85,6 @@ void setBeamBox(Form1& f, int which, const QString& text)
     boxes[which]->setText(text);
 }
 
-// An index keyword writes its box as typing into it does: the sphere or the medium turns to
-// the fixed index the box shows, whatever its source was, so the run computes the number the
-// script gives.
-void typeIndex(Form1& f, tk::TextBox& box, void (*keyPress)(Form1&, int&), const QString& text)
-{
-    int key = 0;
-    keyPress(f, key);
-    box.setText(text);
-}
-
-void typeRealIndex(Form1& f, const QString& text)
-{
-    typeIndex(f, f.txtRefractReal, txtRefractReal_KeyPress, text);
-}
-
-void typeImagIndex(Form1& f, const QString& text)
-{
-    typeIndex(f, f.txtRefractImag, txtRefractImag_KeyPress, text);
-}
-
-void typeMediumIndex(Form1& f, const QString& text)
-{
-    typeIndex(f, f.txtRefractMedium, txtRefractMedium_KeyPress, text);
-}
-
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
@@ -136,9 +111,11 @@ void perform(Form1& f, const BatchItem& item)
     case K::XMax: f.txtXmax.setText(number); return;
     case K::XStep: f.cboStep.setText(number); return;
     case K::Angle: f.txtAngle.setText(number); return;
-    case K::MediumIndex: typeMediumIndex(f, number); return;
-    case K::RealIndex: typeRealIndex(f, number); return;
-    case K::ImagIndex: typeImagIndex(f, number); return;
+    // The index keywords act as typing into their boxes: the source turns to the fixed index,
+    // so the run computes the number the script gives.
+    case K::MediumIndex: typeIndexBox(f, f.txtRefractMedium, number); return;
+    case K::RealIndex: typeIndexBox(f, f.txtRefractReal, number); return;
+    case K::ImagIndex: typeIndexBox(f, f.txtRefractImag, number); return;
     case K::PlaneWave: mnuPlaneWave_Click(f); return;
     case K::Gaussian: mnuGaussian_Click(f); return;
     case K::Disperse:
@@ -180,11 +157,11 @@ void writeStepValue(Form1& f, float value)
     const std::string& p = f.StepParameter;
     const QString text = qs(signedText(value));
     if (p == "RImedium")
-        typeMediumIndex(f, text);
+        typeIndexBox(f, f.txtRefractMedium, text);
     else if (p == "RIreal")
-        typeRealIndex(f, text);
+        typeIndexBox(f, f.txtRefractReal, text);
     else if (p == "RIimag")
-        typeImagIndex(f, text);
+        typeIndexBox(f, f.txtRefractImag, text);
     else if (p == "Wavelength" || p == "wavelength")
         f.txtLambda.setText(qs(signedText(static_cast<float>(RoundDecimals(value, 6)))));
     else if (p == "Radius" || p == "radius" || p == "Diameter" || p == "diameter")
