@@ -8,7 +8,8 @@
 //
 // With a range: a Lee diagram against radius from RMIN to RMAX um in STEPS steps, angles AMIN to
 // AMAX at STEP degrees, WAVES wavelengths as in "Number of wavelengths" ("1" is 0.65 um), the
-// sphere's index M_RE + i M_IM typed in a vacuum, through New plot on N threads (default every
+// sphere's index M_RE + i M_IM as a fixed index in a vacuum (given as a batch file's index
+// keywords give it, in place of the water the layout puts in), through New plot on N threads (default every
 // core); its time, and with --print row 0 of the white-light tables per radius and angle (both
 // polarisations, 17 digits).
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "bench_timing.h"
 #include "control/services.h"
 #include "numeric/sphere_size.h"
+#include "refractive/ui/refractive_menus.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 
@@ -100,9 +102,12 @@ int rangeDiagram(int argc, char** argv)
     w.cboStep.setText(QString::fromStdString(args[5]));
     w.cboWave.setText(QString::fromStdString(args[6]));
     w.txtLambda.setText("0.65");
-    w.txtRefractReal.userType(QString::fromStdString(args[7]));
-    w.txtRefractImag.userType(QString::fromStdString(args[8]));
-    w.txtRefractMedium.userType("1");
+    // The Lee diagram's layout puts water in a vacuum in place and hides the index boxes: the
+    // typed index is given as a batch file's index keywords give it, which switch the sphere and
+    // the medium to the fixed index.
+    typeIndexBox(w, w.txtRefractReal, QString::fromStdString(args[7]));
+    typeIndexBox(w, w.txtRefractImag, QString::fromStdString(args[8]));
+    typeIndexBox(w, w.txtRefractMedium, "1");
 
     // Row 0 of every column, taken as each column is drawn.
     std::vector<std::vector<std::pair<double, double>>> rows;

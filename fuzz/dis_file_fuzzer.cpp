@@ -1,5 +1,5 @@
 // The size-distribution file on any bytes, with each choice of numbers per micrometre and
-// normalising: a refused file hands on nothing; an accepted one holds rows 1 .. count of
+// normalising: a refused file hands on nothing but its reason; an accepted one holds rows 1 .. count of
 // finite radii above 0 (or at 0 for the lower edge of a first class) that rise from row to
 // row, classes no narrower than nothing, finite numbers (adding up to 1 when normalised),
 // their largest one, and a range of finite radii from 0 up that is not empty.
@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.normalise = size & 2;
     auto file = TextFileReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const SizeDistResult r = readSizeDistribution(file, options);
-    if (r.fault != SizeDistFault::None)
+    if (r.fault != SizeDistFault::None) {
+        require(!r.reason.empty() && r.line >= 0);
         return 0;
+    }
     const SizeDistData& d = r.data;
     require(d.count >= (d.uniform ? 2 : 1));
     const auto rows = static_cast<std::size_t>(d.count) + 1;

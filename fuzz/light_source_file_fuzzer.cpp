@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     auto file = TextFileReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto read = colour::readSpectrumFile(file);
-    if (const auto* fault = std::get_if<colour::SpectrumFileFault>(&read)) {
+    if (const auto* fault = std::get_if<colour::SpectrumFileRefusal>(&read)) {
+        require(!fault->reason.empty() && fault->line >= 1);
         require(!colour::spectrumFileMessage(*fault).empty());
         return 0;
     }

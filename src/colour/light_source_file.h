@@ -40,9 +40,17 @@ enum class SpectrumFileFault {
     Maximum,  // the last wavelength is not the stated maximum
 };
 
-std::variant<SpectrumSamples, SpectrumFileFault> readSpectrumFile(TextFileReader& file);
+// A refused file: the fault, the line at fault and what is wrong there.
+struct SpectrumFileRefusal {
+    SpectrumFileFault fault = SpectrumFileFault::Format;
+    int line = 0;
+    std::string reason;
+};
 
-// The message of a refused file.
-std::string spectrumFileMessage(SpectrumFileFault fault);
+std::variant<SpectrumSamples, SpectrumFileRefusal> readSpectrumFile(TextFileReader& file);
+
+// The message of a refused file: "Error in spectrum data file" (with ": minimum wavelength
+// incorrect" or ": maximum wavelength incorrect" for those faults), then the line and reason.
+std::string spectrumFileMessage(const SpectrumFileRefusal& refusal);
 
 } // namespace colour

@@ -48,10 +48,10 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         // wavelength loop: their sums would stay 0 and draw a blank result.
         const auto m = s.CalcMethod;
         if (m == 10 || m == 12 || m == 15 || m == 17)
-            return refuse(method + " calculations are not available for white light or Lee diagrams.");
+            return refuse(methodUnavailableText(method, m, "white light or Lee diagrams"));
     }
     if (!methodHasRoutine(s.CalcMethod))
-        return refuse(method + " calculations are not available for this graph type.");
+        return refuse(methodUnavailableText(method, s.CalcMethod));
     return std::nullopt;
 }
 

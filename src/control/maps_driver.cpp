@@ -554,7 +554,7 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     const bool dispatched = isTwoParameterMap(s.GraphType) ? !(m == 10 || m == 12 || m == 15 || m == 16 || m == 17)
                                                            : !(m == 9 || m == 12 || m == 15 || m == 16);
     if (!dispatched || !methodHasRoutine(m))
-        return refuse(f.cboType.text() + " calculations are not available for this graph type.");
+        return refuse(methodUnavailableText(f.cboType.text(), m));
     return std::nullopt;
 }
 

@@ -24,6 +24,14 @@ Road roadOf(int graphType, int graphSubtype)
 
 bool methodHasRoutine(int method) { return method >= 1 && method <= 17 && method != 15; }
 
+QString methodUnavailableText(const QString& method, int code, const QString& what)
+{
+    if (code == 15)
+        return method + " computes only the outline of a drop, for the radius in the size box and the shape of "
+                        "its dialog; no graph is drawn from it. Choose another method to draw a graph.";
+    return method + " calculations are not available for " + what + ".";
+}
+
 std::optional<Refusal> runRefusal(Form1& f)
 {
     const auto& svc = services();

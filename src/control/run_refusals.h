@@ -25,6 +25,11 @@ Road roadOf(int graphType, int graphSubtype);
 // drop's outline.
 bool methodHasRoutine(int method);
 
+// The refusal of a method that a graph type has no routine for: "<method> calculations are
+// not available for <what>.", and for the drop-shape method, which computes only the outline
+// of the drop and no graph of any type, that.
+QString methodUnavailableText(const QString& method, int code, const QString& what = "this graph type");
+
 // What the run of the current settings would refuse, or nothing. Reads the method
 // (`CalcMethod`), wavelength count and graph type as New plot and Overplot have set them.
 std::optional<Refusal> runRefusal(Form1& f);

@@ -352,7 +352,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // have no routine for a point of a scan.
     const int m = s.CalcMethod;
     if (m == 10 || m == 12 || (m >= 15 && m <= 17) || !methodHasRoutine(m))
-        return refuse(f.cboType.text() + " calculations are not available for this graph type.");
+        return refuse(methodUnavailableText(f.cboType.text(), m));
     return std::nullopt;
 }
 

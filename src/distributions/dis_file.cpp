@@ -21,9 +21,13 @@ public:
     std::optional<double> next()
     {
         while (pending_.empty()) {
+            line_ = file_.lineNumber();
             const std::string item = file_.readText();
-            if (!file_.ok())
+            if (!file_.ok()) {
+                ended_ = true;
+                line_ = file_.error().line > 0 ? file_.error().line : line_;
                 return std::nullopt;
+            }
             split(item);
             if (pending_.empty())
                 return std::nullopt;  // an empty item holds no number
@@ -35,6 +39,11 @@ public:
             return std::nullopt;
         return n.value;
     }
+
+    // The line of the last number taken (or of the read that failed).
+    int line() const { return line_; }
+    // Whether the file ended before the last number asked for.
+    bool ended() const { return ended_; }
 
 private:
     void split(const std::string& item)
@@ -55,6 +64,8 @@ private:
 
     TextFileReader& file_;
     std::deque<std::string> pending_;
+    int line_ = 0;
+    bool ended_ = false;
 };
 
 std::optional<float> single(std::optional<double> v)
@@ -67,13 +78,18 @@ std::optional<float> single(std::optional<double> v)
     return f;
 }
 
-SizeDistResult refused(SizeDistFault fault, bool sizeKindUnknown)
+SizeDistResult refused(SizeDistFault fault, bool sizeKindUnknown, int line, std::string reason)
 {
     SizeDistResult r;
     r.fault = fault;
     r.sizeKindUnknown = sizeKindUnknown;
+    r.line = line;
+    r.reason = std::move(reason);
     return r;
 }
+
+// The line where the header's reads stopped: the failure's own line when the file ended.
+int failedLine(const TextFileReader& file, int at) { return file.error().line > 0 ? file.error().line : at; }
 
 } // namespace
 
@@ -81,7 +97,7 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
 {
     const std::string magic = file.readText();
     if (!file.ok() || (magic != "Arcolux 300" && magic != "Arcolux 301"))
-        return refused(SizeDistFault::FirstLine, false);
+        return refused(SizeDistFault::FirstLine, false, 1, "the first line must read \"Arcolux 300\" or \"Arcolux 301\"");
     for (int line = 2; line <= 13; ++line)
         file.readText();
     bool diameters = false;
@@ -91,15 +107,20 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
         diameters = kind == "diameter";
         unknownKind = kind != "radius" && kind != "diameter";
     }
+    int at = file.lineNumber();
     const std::optional<double> unit = micrometresPerUnit(file.readText());
     if (!file.ok())
-        return refused(SizeDistFault::Rows, unknownKind);
+        return refused(SizeDistFault::Rows, unknownKind, failedLine(file, at),
+                       "the file ends before its line of the unit of the sizes");
     if (!unit)
-        return refused(SizeDistFault::Unit, unknownKind);
+        return refused(SizeDistFault::Unit, unknownKind, at, "the unit of the sizes must be m, mm, um or nm");
     const double factor = *unit;
+    at = file.lineNumber();
     const std::string layout = file.readText();
     if (layout != "Uniform" && layout != "Non uniform")
-        return refused(SizeDistFault::Layout, unknownKind);
+        return refused(SizeDistFault::Layout, unknownKind, failedLine(file, at),
+                       "the layout must read \"Uniform\" (rows of size and number) or \"Non uniform\" (rows of "
+                       "lower size, upper size and number)");
 
     SizeDistResult result;
     result.sizeKindUnknown = unknownKind;
@@ -109,7 +130,9 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
     const std::optional<double> count = numbers.next();
     if (!count || *count != std::floor(*count) || *count < (d.uniform ? 2 : 1) ||
         *count > std::numeric_limits<std::int32_t>::max())
-        return refused(SizeDistFault::Count, unknownKind);
+        return refused(SizeDistFault::Count, unknownKind, numbers.line(),
+                       d.uniform ? "the number of rows must be a whole number of at least 2"
+                                 : "the number of rows must be a whole number of at least 1");
     d.count = static_cast<std::int32_t>(*count);
 
     // Sizes to radii in micrometres.
@@ -122,10 +145,19 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
     double sum = 0;
     for (std::int32_t i = 1; i <= d.count; ++i) {
         const std::optional<float> first = single(numbers.next());
-        const std::optional<float> second = single(numbers.next());
-        const std::optional<float> third = d.uniform ? std::optional<float>(0.0f) : single(numbers.next());
-        if (!first || !second || !third)
-            return refused(SizeDistFault::Rows, unknownKind);
+        const int rowLine = numbers.line();
+        const std::optional<float> second = first ? single(numbers.next()) : std::nullopt;
+        const std::optional<float> third =
+            d.uniform || !second ? std::optional<float>(0.0f) : single(numbers.next());
+        if (!first || !second || !third) {
+            if (numbers.ended())
+                return refused(SizeDistFault::Rows, unknownKind, numbers.line(),
+                               "the file ends before row " + std::to_string(i) + " of its " +
+                                   std::to_string(d.count) + " rows is complete");
+            return refused(SizeDistFault::Rows, unknownKind, numbers.line(),
+                           d.uniform ? "a row must hold two numbers, the size and the number"
+                                     : "a row must hold three numbers, the lower size, the upper size and the number");
+        }
         const float lower = radius(*first);
         float number = d.uniform ? *second : *third;
         const float upper = d.uniform ? 0.0f : radius(*second);
@@ -133,19 +165,24 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
         const float previous = d.radius.back();
         // Sizes are kept in 32 bits as radii in micrometres: 3e38 m is no radius.
         if (!std::isfinite(lower) || !std::isfinite(upper) || !std::isfinite(mid))
-            return refused(SizeDistFault::Radii, unknownKind);
+            return refused(SizeDistFault::Radii, unknownKind, rowLine, "the size is too large to be kept");
         if (d.uniform) {
             if (!(lower > 0) || (i > 1 && !(lower > previous)))
-                return refused(SizeDistFault::Radii, unknownKind);
+                return refused(SizeDistFault::Radii, unknownKind, rowLine,
+                               "the sizes must be above 0 and rise from row to row");
         } else {
             if (!(lower >= 0) || upper < lower || !(mid > 0) || (i > 1 && !(lower > previous)))
-                return refused(SizeDistFault::Radii, unknownKind);
+                return refused(SizeDistFault::Radii, unknownKind, rowLine,
+                               "a class must run from a lower size of 0 or more to an upper size no smaller and "
+                               "above 0, and the lower sizes must rise from row to row");
             if (options.perMicrometre) {
                 if (upper == lower)
-                    return refused(SizeDistFault::ZeroWidth, unknownKind);
+                    return refused(SizeDistFault::ZeroWidth, unknownKind, rowLine,
+                                   "a class of zero width has no number per micrometre");
                 number /= (upper - lower);
                 if (!std::isfinite(number))
-                    return refused(SizeDistFault::Numbers, unknownKind);
+                    return refused(SizeDistFault::Numbers, unknownKind, rowLine,
+                                   "the number per micrometre of this class is too large to be kept");
             }
         }
         d.radius.push_back(lower);
@@ -156,7 +193,8 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
     }
 
     if (options.normalise && (sum == 0 || !std::isfinite(sum)))
-        return refused(SizeDistFault::ZeroSum, unknownKind);
+        return refused(SizeDistFault::ZeroSum, unknownKind, 0,
+                       "the numbers of the rows add up to 0, so they cannot be normalised");
     for (std::int32_t i = 1; i <= d.count; ++i) {
         if (options.normalise)
             d.number[i] = static_cast<float>(d.number[i] / sum);
@@ -179,8 +217,15 @@ SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions&
     }
     // Half a step beyond the largest radius can pass the 32-bit range.
     if (!(d.rangeMax > d.rangeMin) || !std::isfinite(d.rangeMax))
-        return refused(SizeDistFault::Radii, unknownKind);
+        return refused(SizeDistFault::Radii, unknownKind, 0,
+                       "the range of the sizes, half a step beyond the last row, is too large to be kept");
     return result;
+}
+
+std::string sizeDistMessage(const SizeDistResult& r, const std::string& path)
+{
+    return "Error in radius distribution file: " + path + "\r\r" + lineFaultText(r.line, r.reason) +
+           "\rNothing of the file has been used.";
 }
 
 } // namespace distributions

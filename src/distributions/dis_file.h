@@ -56,10 +56,16 @@ struct SizeDistResult {
     SizeDistFault fault = SizeDistFault::None;
     bool sizeKindUnknown = false;  // line 14 of a version-301 file is neither word: sizes read as radii
     SizeDistData data;             // complete only when fault is None
+    int line = 0;                  // a refusal: the line at fault (0: no one line)
+    std::string reason;            // a refusal: what is wrong there
 };
 
 // Reads a whole file. Nothing is kept from a file that is refused. The rows are read one by one
 // and never sized from the stated N, so a short file costs no more than its length.
 SizeDistResult readSizeDistribution(TextFileReader& file, const SizeDistOptions& options);
+
+// The message of a refused file: "Error in radius distribution file: " and the path, then the
+// line at fault and the reason.
+std::string sizeDistMessage(const SizeDistResult& r, const std::string& path);
 
 } // namespace distributions

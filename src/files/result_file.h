@@ -39,6 +39,9 @@
 //      lines (perpendicular, parallel colour) per angle and the step's three values.
 //   M  ("S1 + S2", not type 19) an empty line, "Real and imaginary values of S1 and S2",
 //      per angle its angle and the real and imaginary parts of S1 and S2.
+//   P  the last line: "Polarisation = " and the polarisation drawn ("All 3", "Both", ...).
+//      Readers of the layout before it close the file after the rows and the amplitude
+//      table, so the line changes nothing for them; a file without it keeps the window's.
 //
 // Texts are written as they stand, except that a text holding a comma is written in double
 // quotes so that it reads back whole; a text that holds a double quote or a line break
@@ -266,6 +269,8 @@ struct AmplitudeRows {  // M, per angle index from firstIndex to lastIndex
 
 // ---- The whole file.
 
+inline constexpr std::string_view kPolarisationLine = "Polarisation = ";
+
 struct ResultFile {
     std::int16_t version = kResultFileVersion;  // of a file read; a file written is current
     std::string graphText;                      // A2 (older names renamed)
@@ -316,6 +321,7 @@ struct ResultFile {
     std::optional<XScanRows> xScanRows;          // L, types 10 to 18
     std::optional<MapRows> mapRows;              // L, types 20 to 28
     std::optional<AmplitudeRows> amplitudes;     // M
+    std::optional<std::string> polarisation;     // P (absent in files written before it)
 
     friend bool operator==(const ResultFile&, const ResultFile&) = default;
 };

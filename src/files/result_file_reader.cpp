@@ -70,6 +70,16 @@ public:
         const int at = line();
         return wholeWithin(real(), low, high, what, at);
     }
+    // The text of the wavelength box: a length, so a number above 0. The window would take
+    // any other text for a wavelength and warn only about the index it cannot give there.
+    std::string wavelength()
+    {
+        const int at = line();
+        std::string t = text();
+        if (!(numberOf(t, at) > 0))
+            damaged(at, "the wavelength must be a number above 0");
+        return t;
+    }
     // A text that was written as a number: the item's text and its value.
     NumberItem numberItem()
     {
@@ -294,7 +304,7 @@ MediumIndexEntry mediumIndex(Items& in, const std::string& line)
 ImpulseBlock impulse(Items& in)
 {
     ImpulseBlock h;
-    h.wavelength = in.text();
+    h.wavelength = in.wavelength();
     h.pulseDuration = in.real();
     h.pulseShape = in.text();
     h.fftPoints = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the number of samples");
@@ -664,7 +674,7 @@ ResultFile read(Items& in, const ReadSettings& settings)
 
     // Block G.
     wavelengthCount(r, countText, countLine);
-    r.wavelength = in.text();
+    r.wavelength = in.wavelength();
     if (v >= 4000)
         r.sizeWord = in.text();
     r.size = in.text();
@@ -725,13 +735,32 @@ ResultFile read(Items& in, const ReadSettings& settings)
 
 } // namespace
 
+namespace {
+
+// The polarisation line, the file's last: found from the end, since the rows before it run
+// over ranges the reader of an x scan does not follow to the end (its amplitude table).
+std::optional<std::string> polarisationLine(std::string_view bytes)
+{
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
+        bytes.remove_suffix(1);
+    const std::size_t start = bytes.find_last_of("\r\n");
+    const std::string_view last = start == std::string_view::npos ? bytes : bytes.substr(start + 1);
+    if (!last.starts_with(kPolarisationLine))
+        return std::nullopt;
+    return std::string(last.substr(kPolarisationLine.size()));
+}
+
+} // namespace
+
 ResultFileRead readResultFile(std::string_view bytes, const ReadSettings& settings)
 {
     if (bytes.empty())
         return ResultFileRefusal{ResultFileRefusal::Kind::NotAResultFile, 1, {}};
     Items in(bytes);
     try {
-        return read(in, settings);
+        ResultFile r = read(in, settings);
+        r.polarisation = polarisationLine(bytes);
+        return r;
     } catch (const Refused& r) {
         return r.refusal;
     }

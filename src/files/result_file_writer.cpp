@@ -411,6 +411,14 @@ std::optional<std::string> unstorableText(const ResultFile& file)
     return found;
 }
 
+// The polarisation drawn, after everything a reader of the older layouts reads: it closes
+// the file after the rows (and the amplitude table), so the line changes nothing for it.
+void polarisation(Lines& out, const ResultFile& r)
+{
+    if (r.polarisation)
+        out.text(std::string(kPolarisationLine) + *r.polarisation);
+}
+
 void writeResultFile(TextFileWriter& w, const ResultFile& r)
 {
     Lines out(w);
@@ -460,6 +468,7 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     // H: the impulse response ends the file.
     if (type == 19) {
         impulse(out, r.impulse.value_or(ImpulseBlock{}));
+        polarisation(out, r);
         return;
     }
 
@@ -491,6 +500,7 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     // M.
     if (r.amplitudes)
         amplitudes(out, r, *r.amplitudes);
+    polarisation(out, r);
 }
 
 } // namespace files

@@ -12,13 +12,13 @@ using namespace colour;
 
 namespace {
 
-std::variant<SpectrumSamples, SpectrumFileFault> readBytes(const std::string& text)
+std::variant<SpectrumSamples, SpectrumFileRefusal> readBytes(const std::string& text)
 {
     TextFileReader file = TextFileReader::fromBytes(text);
     return readSpectrumFile(file);
 }
 
-std::variant<SpectrumSamples, SpectrumFileFault> readFixture(const std::string& name)
+std::variant<SpectrumSamples, SpectrumFileRefusal> readFixture(const std::string& name)
 {
     TextFileReader file(std::string(ARCOLUX_FIXTURES) + "/colour/" + name);
     return readSpectrumFile(file);
@@ -32,10 +32,17 @@ std::string file(const std::string& kind, const std::string& min, const std::str
            "\r\nfree\r\nfree\r\n" + pairs;
 }
 
-SpectrumFileFault faultOf(const std::variant<SpectrumSamples, SpectrumFileFault>& r)
+SpectrumFileRefusal refusalOf(const std::variant<SpectrumSamples, SpectrumFileRefusal>& r)
 {
-    EXPECT_TRUE(std::holds_alternative<SpectrumFileFault>(r));
-    return std::holds_alternative<SpectrumFileFault>(r) ? std::get<SpectrumFileFault>(r) : SpectrumFileFault::Format;
+    EXPECT_TRUE(std::holds_alternative<SpectrumFileRefusal>(r));
+    return std::holds_alternative<SpectrumFileRefusal>(r) ? std::get<SpectrumFileRefusal>(r) : SpectrumFileRefusal{};
+}
+
+SpectrumFileFault faultOf(const std::variant<SpectrumSamples, SpectrumFileRefusal>& r)
+{
+    const SpectrumFileRefusal refusal = refusalOf(r);
+    EXPECT_FALSE(refusal.reason.empty());
+    return refusal.fault;
 }
 
 } // namespace
@@ -111,9 +118,36 @@ TEST(SpectrumFile, RefusedFiles)
     EXPECT_EQ(faultOf(readFixture("no_such_file.spe")), F::Format);
 }
 
+// Each message keeps its first line and adds the line at fault and the reason.
 TEST(SpectrumFile, Messages)
 {
-    EXPECT_EQ(spectrumFileMessage(SpectrumFileFault::Format), "Error in spectrum data file");
-    EXPECT_EQ(spectrumFileMessage(SpectrumFileFault::Minimum), "Error in spectrum data file: minimum wavelength incorrect");
-    EXPECT_EQ(spectrumFileMessage(SpectrumFileFault::Maximum), "Error in spectrum data file: maximum wavelength incorrect");
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n390,1\r\n", "ARCOLUX"),
+         "Error in spectrum data file\r\rLine 1: the first line must read \"Arcolux\"."},
+        {file("uniform", "low", "390", "5", "380,1\r\n"),
+         "Error in spectrum data file\r\rLine 5: the minimum wavelength (nm) must be a number."},
+        {file("uniform", "380", "390", "0", "380,1\r\n"),
+         "Error in spectrum data file\r\rLine 7: the step between samples must be above 0 nm."},
+        {file("non-uniform", "380", "390", "40000", "380,1\r\n"),
+         "Error in spectrum data file\r\rLine 7: the number of samples must be from 1 to 32767."},
+        {file("uniform", "380", "390", "5", "380,1\r\n385,abc\r\n390,1\r\n"),
+         "Error in spectrum data file\r\rLine 11: a sample must hold two numbers, the wavelength (nm) and the "
+         "relative power."},
+        {file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n"),
+         "Error in spectrum data file\r\rLine 12: the file ends before sample 3 of 3."},
+        {file("non-uniform", "380", "390", "3", "380,1\r\n395,1\r\n390,1\r\n"),
+         "Error in spectrum data file\r\rLine 12: the wavelengths must rise from sample to sample."},
+        {file("uniform", "380", "390", "5", "381,1\r\n385,1\r\n390,1\r\n"),
+         "Error in spectrum data file: minimum wavelength incorrect\r\rLine 10: the first wavelength, 381 nm, is not "
+         "the minimum, 380 nm."},
+        {file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n389.5,1\r\n"),
+         "Error in spectrum data file: maximum wavelength incorrect\r\rLine 12: the last wavelength, 389.5 nm, is not "
+         "the maximum, 390 nm."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spectrumFileMessage(refusalOf(readBytes(c.text))),
+                  std::string(c.message) + "\rNothing of the file has been used.");
 }

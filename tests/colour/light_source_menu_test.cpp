@@ -163,7 +163,8 @@ TEST_F(SpectrumMenu, FileIsReadOnceThenKeptOrReplacedWhole)
 
     // A refused file changes nothing that was read before.
     readThroughDialog(kFixtures + "wrong_maximum.spe", false, "Arcolux",
-                      "Error in spectrum data file: maximum wavelength incorrect");
+                      "Error in spectrum data file: maximum wavelength incorrect\r\rLine 74: the last wavelength, "
+                      "699 nm, is not the maximum, 700 nm.\rNothing of the file has been used.");
     EXPECT_EQ(f->SpectrumFileLoaded, 1);
     EXPECT_EQ(f->SpectrumFilePoints, 65);
     EXPECT_EQ(f->SpectrumFileWavelengths[65], 700);

@@ -11,6 +11,7 @@
 #include "control/run_refusals.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
+#include "scattering/models/ui/dlogBurgeroid.h"
 
 namespace {
 
@@ -160,6 +161,33 @@ TEST_F(RunRefusals, EveryGraphTypeGoesToARoadWhoseRuleDecides)
     control::services().xScanRoadRefuses = {};
     EXPECT_FALSE(control::runRefusal(w));
     EXPECT_EQ(ran, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The drop-shape method computes the outline of a drop and no graph: its refusal says so on
+// every kind of graph, in place of the message of a method some graphs lack.
+TEST_F(RunRefusals, TheDropShapeMethodSaysItDrawsNoGraph)
+{
+    Form1& w = *f;
+    w.cboType.addItem("Burgeroid");  // as the expert mode offers it
+    script().expectDialog("dlogBurgeroid", [&](QWidget&) { w.dialog<dlogBurgeroid>().OKButton.userClick(); });
+    w.cboType.setText("Burgeroid");
+    ASSERT_EQ(w.CalcMethod, 15);
+    const QString prompt = "Burgeroid computes only the outline of a drop, for the radius in the size box and the "
+                           "shape of its dialog; no graph is drawn from it. Choose another method to draw a graph.";
+    for (const char* graph : {"Intensity v. scattering angle", "Intensity v. radius"}) {
+        SCOPED_TRACE(graph);
+        w.cboGraph.setText(graph);
+        script().expectMessage("Option not available", prompt, tk::Ok);
+        cmdNewPlot_Click(w);
+    }
+    w.cboWave.setText("3");
+    w.cboGraph.setText("Intensity v. scattering angle");
+    script().expectMessage("Option not available", prompt, tk::Ok);
+    cmdNewPlot_Click(w);
 }
 
 } // namespace

@@ -376,8 +376,10 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         {"a method without a routine in the scans",
          [&] { w.CalcMethod = 12; },
          w.cboType.text() + " calculations are not available for this graph type."},
+        // It says that it computes the outline of a drop and no graph of any type.
         {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = 15; },
-         w.cboType.text() + " calculations are not available for this graph type."},
+         w.cboType.text() + " computes only the outline of a drop, for the radius in the size box and the shape "
+                            "of its dialog; no graph is drawn from it. Choose another method to draw a graph."},
         {"a size distribution the loop does not form",
          [&] { svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
                w.optDisp.setValue(true); },

@@ -161,8 +161,52 @@ TEST(SizeDistFile, FilesRefusedWhole)
         {"number per micrometre beyond it", v300("um", "Non uniform", "2\r\n1, 1.0000001, 3e38\r\n2, 3, 1\r\n"),
          true, SizeDistFault::Numbers},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(read(c.bytes, c.perMicrometre).fault, c.fault) << c.what;
+    for (const Case& c : cases) {
+        const SizeDistResult r = read(c.bytes, c.perMicrometre);
+        EXPECT_EQ(r.fault, c.fault) << c.what;
+        EXPECT_FALSE(r.reason.empty()) << c.what;
+    }
+}
+
+// A refusal names the line at fault and the reason, below the first line of the message.
+TEST(SizeDistFile, RefusalsNameTheLineAndTheReason)
+{
+    struct Case {
+        std::string bytes;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Arcolux 3O1\r\n", 1, "the first line must read \"Arcolux 300\" or \"Arcolux 301\""},
+        {v300("microns", "Uniform", "2\r\n1, 1\r\n2, 1\r\n"), 14, "the unit of the sizes must be m, mm, um or nm"},
+        {v301("radius", "microns", "Uniform", "2\r\n1, 1\r\n2, 1\r\n"), 15,
+         "the unit of the sizes must be m, mm, um or nm"},
+        {v300("um", "uniform", "2\r\n"), 15,
+         "the layout must read \"Uniform\" (rows of size and number) or \"Non uniform\" (rows of lower size, upper "
+         "size and number)"},
+        {v300("um", "Uniform", "1\r\n1, 1\r\n"), 16, "the number of rows must be a whole number of at least 2"},
+        {v300("um", "Uniform", "3\r\n1, 1\r\n2, x\r\n3, 1\r\n"), 18,
+         "a row must hold two numbers, the size and the number"},
+        {v300("um", "Uniform", "3\r\n1, 1\r\n2, 1\r\n"), 19, "the file ends before row 3 of its 3 rows is complete"},
+        {v300("um", "Uniform", "3\r\n1, 1\r\n2, 1\r\n2, 1\r\n"), 19,
+         "the sizes must be above 0 and rise from row to row"},
+        {v300("um", "Uniform", "2\r\n1, 0\r\n2, 0\r\n"), 0,
+         "the numbers of the rows add up to 0, so they cannot be normalised"},
+    };
+    for (const Case& c : cases) {
+        const SizeDistResult r = read(c.bytes);
+        EXPECT_NE(r.fault, SizeDistFault::None) << c.reason;
+        EXPECT_EQ(r.line, c.line) << c.reason;
+        EXPECT_EQ(r.reason, c.reason);
+    }
+    SizeDistResult r = read(v300("um", "Uniform", "1\r\n1, 1\r\n"));
+    EXPECT_EQ(sizeDistMessage(r, "C:/data/fog.dis"),
+              "Error in radius distribution file: C:/data/fog.dis\r\rLine 16: the number of rows must be a whole number "
+              "of at least 2.\rNothing of the file has been used.");
+    r = read(v300("um", "Uniform", "2\r\n1, 0\r\n2, 0\r\n"));
+    EXPECT_EQ(sizeDistMessage(r, "fog.dis"),
+              "Error in radius distribution file: fog.dis\r\rThe numbers of the rows add up to 0, so they cannot be "
+              "normalised.\rNothing of the file has been used.");
 }
 
 TEST(SizeDistFile, FirstClassFromZeroIsKept)

@@ -112,9 +112,17 @@ TEST_F(SizeFileWindow, RefusedFilesLeaveTheDistributionReadBefore)
     f->optDisp.userClick();
     expectQuestionAndFile(fixture("uniform-300.dis"));
     chooseSpecial();
-    for (const char* name : {"version-302.dis", "short-301.dis"}) {
+    // The message names the line at fault and the reason.
+    const std::pair<const char*, QString> refusals[] = {
+        {"version-302.dis", "Line 1: the first line must read \"Arcolux 300\" or \"Arcolux 301\"."},
+        {"short-301.dis", "Line 20: the file ends before row 3 of its 4 rows is complete."},
+    };
+    for (const auto& [name, why] : refusals) {
         expectQuestionAndFile(fixture(name));
-        script().expectMessage("Arcolux", "Error in radius distribution file: " + fixture(name), tk::Ok);
+        script().expectMessage("Arcolux",
+                               "Error in radius distribution file: " + fixture(name) + "\r\r" + why +
+                                   "\rNothing of the file has been used.",
+                               tk::Ok);
         f->mnuSizeDist.userClick();
         EXPECT_EQ(f->SizeFileCount, 3) << name;
         EXPECT_FLOAT_EQ(f->DistFileNumber[3], 0.6f) << name;

@@ -638,3 +638,72 @@ TEST_F(BatchRun, ARefusedBatchGivesBackItsSettings)
     EXPECT_EQ(f->txtRadius.text(), radius);
     EXPECT_FALSE(f->BatchRunning);
 }
+
+namespace {
+
+// Every line of a record but its date.
+std::vector<std::string> withoutDate(std::vector<std::string> lines)
+{
+    std::erase_if(lines, [](const std::string& l) { return l.rfind("Date & Time: ", 0) == 0; });
+    return lines;
+}
+
+// The index keywords switch the sphere and the medium to the fixed index they give, as typing
+// it into the boxes does: the record of a window that shows water in a vacuum is the record of
+// a run at the typed index.
+TEST_F(BatchRun, IndexKeywordsRunAtTheFixedIndexTheyGive)
+{
+    ASSERT_TRUE(f->mnuRI_IAPWS.checked());
+    ASSERT_TRUE(f->mnuRI_Vacuum2.checked());
+    const std::string run = "Radius, 3\r\nxstep, 1\r\nrun\r\nStop\r\n";
+    write("typed.min", kHeader + "RIreal, 1.5\r\nRIimag, 0.01\r\nRImedium, 1.2\r\n" + run);
+    runBatch("typed.min", "typed");
+    expectIdleAfterTheBatch();
+    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
+    EXPECT_TRUE(f->mnuRI_Fixed2.checked());
+    EXPECT_FALSE(f->mnuRI_Vacuum2.checked());
+    EXPECT_NEAR(f->RelIndexRe, 1.5 / 1.2, 1e-6);
+    EXPECT_NEAR(f->RelIndexIm, 0.01 / 1.2, 1e-8);
+    const auto keyed = withoutDate(lastRecord("typed.mut"));
+    EXPECT_NE(std::find(keyed.begin(), keyed.end(), "Sphere: \tSphere of fixed RI"), keyed.end());
+
+    // The same index typed by a user, the same run.
+    f->txtRefractReal.userType("1.5");
+    f->txtRefractImag.userType("0.01");
+    f->txtRefractMedium.userType("1.2");
+    write("plain.min", kHeader + run);
+    runBatch("plain.min", "plain");
+    EXPECT_EQ(keyed, withoutDate(lastRecord("plain.mut")));
+    EXPECT_GT(keyed.size(), 181u);
+}
+
+// A stepped index is the typed index of each run.
+TEST_F(BatchRun, ASteppedIndexRunsAtEachTypedIndex)
+{
+    write("steps.min", kHeader + "Radius, 3\r\nxstep, 10\r\nStep, RIreal, 1.4, 1.6, 0.2\r\nrun\r\nStop\r\n");
+    runBatch("steps.min", "steps");
+    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_EQ(linesStarting("steps.mut", "Sphere: "),
+              (std::vector<std::string>{"Sphere: \tSphere of fixed RI", "Sphere: \tSphere of fixed RI"}));
+    EXPECT_NEAR(f->RelIndexRe, 1.6, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The scattering-volume graphs have no way in from a batch file: a script that names one is
+// refused as the help and the README say, and nothing runs.
+TEST_F(BatchRun, AVolumeGraphIsNoKeyword)
+{
+    write("vol.min", kHeader + "Vol: Int v. xPart\r\nrun\r\nStop\r\n");
+    const auto window = fixtures::controlsAndValues(*f);
+    runBatch("vol.min", {}, [&] {
+        script().expectMessage("Error in batch file: vol.min", "Vol: Int v. xPart is not a valid parameter", tk::Ok);
+    });
+    EXPECT_EQ(fixtures::controlsAndValues(*f), window);
+    expectIdleAfterTheBatch();
+}
+
+} // namespace

@@ -79,6 +79,29 @@ TEST(ResultFile, ReaderGivesBackEveryGoldenFile)
     }
 }
 
+// The polarisation drawn is the file's last line, after the rows and the amplitude table of
+// every graph, where a reader of the layout before it stops reading; without it a file reads
+// as it always did.
+TEST(ResultFile, ThePolarisationIsTheLastLine)
+{
+    for (const auto& [name, fixture] : fixtures::resultFixtures()) {
+        SCOPED_TRACE(name);
+        const std::string golden = fixtures::golden(name);
+        const std::string withLine = golden + "Polarisation = All 3\r\n";
+        const auto r = read(withLine);
+        ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << std::get<ResultFileRefusal>(r).reason;
+        ResultFile got = std::get<ResultFile>(r);
+        EXPECT_EQ(got.polarisation, std::optional<std::string>("All 3"));
+        EXPECT_EQ(written(got), withLine);
+        got.polarisation.reset();
+        EXPECT_TRUE(got == fixture);
+    }
+    // A line of that kind anywhere but last is no polarisation.
+    const auto r = read(fixtures::golden("angle-plane-wave.mie") + "Polarisation = All 3\r\nmore\r\n");
+    ASSERT_TRUE(std::holds_alternative<ResultFile>(r));
+    EXPECT_FALSE(std::get<ResultFile>(r).polarisation);
+}
+
 // Integers, singles and doubles as the file writes them: a blank before a number that is not
 // negative, one after every number, no 0 before the point.
 TEST(ResultFile, NumberForms)
@@ -195,6 +218,10 @@ TEST(ResultFile, DamagedFilesAreRefusedNamingTheLine)
         {"lee-diagram.mie", 32, " 200 ", 34},                  // map steps beyond the rows
         {"map.mie", 34, "300", 37},                            // the steps of the step box
         {"inhomogeneous-sphere.mie", 10, "Bumpy", 10},         // no such profile
+        {"angle-plane-wave.mie", 15, "-0.65", 15},             // a wavelength that is no length
+        {"angle-gaussian-beam.mie", 22, "0", 22},
+        {"angle-gaussian-beam.mie", 22, "abc", 22},
+        {"impulse.mie", 23, "-.65", 23},                       // the impulse block's own
     };
     for (const Case& c : cases) {
         auto lines = linesOf(fixtures::golden(c.fixture));

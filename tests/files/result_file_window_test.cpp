@@ -157,6 +157,42 @@ TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
     EXPECT_EQ(save("again"), fileOf(expected));
 }
 
+// The polarisation drawn comes back with the file: "All 3" draws its three curves again.
+TEST_F(ResultFileWindow, ThePolarisationDrawnComesBack)
+{
+    f->cmdNewPlot.userClick();
+    f->cboPol.userSelect(f->cboPol.items().indexOf("All 3"));
+    ASSERT_EQ(f->cboPol.text(), "All 3");
+    const std::string saved = save("three");
+    EXPECT_NE(saved.find("\r\nPolarisation = All 3\r\n"), std::string::npos);
+    f->cboPol.userSelect(f->cboPol.items().indexOf("Both"));
+    read(path("three.mie"));
+    EXPECT_EQ(f->LoadingFile, 0);
+    EXPECT_EQ(f->cboPol.text(), "All 3");
+    EXPECT_EQ(linesOf(save("again")).back(), "Polarisation = All 3");
+
+    // A file written before the line keeps the polarisation on show.
+    f->cboPol.userSelect(f->cboPol.items().indexOf("Parallel"));
+    read(QString::fromStdString(fixtures::goldenPath("angle-plane-wave.mie")));
+    EXPECT_EQ(f->cboPol.text(), "Parallel");
+}
+
+// The scattering-volume graphs have no way in from a result file: a file that names one is
+// refused with the graph-type message, as the help and the README say, and changes nothing.
+TEST_F(ResultFileWindow, AVolumeGraphIsRefusedAsTheHelpSays)
+{
+    const auto before = windowState();
+    for (const char* graph : {"Vol: Int v. xPart", "Vol: Int v. N", "Vol: Int v. time", "Vol: Int v. radius"}) {
+        SCOPED_TRACE(graph);
+        auto lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
+        lines[1] = graph;
+        script().expectOpenFile(write("volume.mie", fileOf(lines)));
+        script().expectMessage("File error", "Error in Graph Type", tk::Ok);
+        f->mnuRead.userClick();
+        EXPECT_EQ(windowState(), before);
+    }
+}
+
 // A file of the graph on show is laid out as choosing that graph lays it out: a map saved in
 // false colours comes back in false colours after the user switched to true colours.
 TEST_F(ResultFileWindow, AFileOfTheGraphOnShowIsLaidOutAfresh)
@@ -236,7 +272,12 @@ TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)
         EXPECT_EQ(f->LoadingFile, 0);
         ASSERT_EQ(resultsNotSavable(*f).value_or("savable"), "savable");
         const std::string again = save(std::string(name) + ".again");
-        const auto a = linesOf(again), g = linesOf(golden);
+        // A file saved now ends with the polarisation on show, which the older file lacks.
+        auto a = linesOf(again);
+        const auto g = linesOf(golden);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(a.back(), "Polarisation = " + f->cboPol.text().toStdString());
+        a.pop_back();
         EXPECT_EQ(a.size(), g.size());
         for (std::size_t i = 0; i < std::min(a.size(), g.size()); ++i)
             if (a[i] != g[i]) {
@@ -345,6 +386,7 @@ TEST_F(ResultFileWindow, RefusedAndDamagedFilesChangeNothing)
     mutations.push_back({"no version", changed(1, "arcolux v4.4.00"), "Arcolux"});
     mutations.push_back({"graph", changed(2, "Intensity v. diameter"), "File error"});
     mutations.push_back({"method", changed(12, "Mie scatterin"), "File error"});
+    mutations.push_back({"negative wavelength", changed(22, "-0.65"), "File error"});
     mutations.push_back({"empty", "", "Arcolux"});
 
     const auto before = windowState();

@@ -6,16 +6,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "colour/light_source_file.h"
+#include "distributions/dis_file.h"
 #include "files/batch_script.h"
+#include "refractive/rix_file.h"
+#include "support/scratch.h"
 #include "main_window_fixture.h"
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/help_window.h"
@@ -279,6 +285,102 @@ TEST_F(HelpPages, TheExampleBatchFileIsAValidScript)
     for (const auto& item : items)
         runs += item.keyword == files::BatchKeyword::Run;
     EXPECT_EQ(runs, 2);
+}
+
+
+// Each kind of file a user writes by hand has its page, reached from F1, with a worked example;
+// the example stands as a file in the examples folder beside the help, the page shows that file
+// as it is, and the program's own reader takes it.
+TEST_F(HelpPages, EachHandWrittenFormatHasAPageAndAnExampleThatReads)
+{
+    const auto pages = pagesOnDisk();
+    HelpWindow& help = openWithF1();
+    const QSet<QString> reached = reachableFrom(help, pages);
+    const QDir examples(QDir(HelpWindow::folder()).filePath("../examples"));
+    struct Format {
+        const char* page;
+        const char* example;
+        std::function<std::string(TextFileReader&)> refusal;  // empty when the reader takes the file
+    };
+    const Format formats[] = {
+        {"batch-runs.html", "batch-example.min",
+         [](TextFileReader& in) {
+             const auto r = files::readBatchScript(in, files::BatchHeader::Required);
+             const auto* refused = std::get_if<files::BatchRefusal>(&r);
+             return refused ? files::batchRefusalText(*refused, "the example") : std::string();
+         }},
+        {"size-distribution-files.html", "size-distribution.dis",
+         [](TextFileReader& in) {
+             const auto r = distributions::readSizeDistribution(in, {});
+             return r.fault == distributions::SizeDistFault::None && !r.sizeKindUnknown ? std::string() : r.reason;
+         }},
+        {"spectrum-files.html", "light-source.spe",
+         [](TextFileReader& in) {
+             const auto r = colour::readSpectrumFile(in);
+             const auto* refused = std::get_if<colour::SpectrumFileRefusal>(&r);
+             return refused ? colour::spectrumFileMessage(*refused) : std::string();
+         }},
+        {"refractive-index-files.html", "refractive-index.rix",
+         [](TextFileReader& in) {
+             const auto r = refractive::read_rix(in);
+             const auto* refused = std::get_if<refractive::RixError>(&r);
+             return refused ? refractive::rix_error_message(*refused, "the example", false) : std::string();
+         }},
+    };
+    ASSERT_TRUE(pages.count("file-formats.html"));
+    EXPECT_TRUE(reached.contains("file-formats.html"));
+    for (const Format& format : formats) {
+        SCOPED_TRACE(format.page);
+        ASSERT_TRUE(pages.count(format.page));
+        EXPECT_TRUE(reached.contains(format.page));
+        const PageFile& page = pages.at(format.page);
+        EXPECT_TRUE(page.text.contains(QString("examples/") + format.example));
+        EXPECT_TRUE(names(pages.at("file-formats.html").text, format.example));
+        EXPECT_TRUE(linksOf(pages.at("file-formats.html").html).contains(format.page));
+
+        const QString path = examples.filePath(format.example);
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        const QString file = readAll(path);
+        // The page shows the file as it stands.
+        const qsizetype from = page.html.indexOf("<pre>");
+        const qsizetype to = page.html.indexOf("</pre>");
+        ASSERT_TRUE(from >= 0 && to > from);
+        QTextDocument doc;
+        doc.setHtml(page.html.mid(from, to - from + 6));
+        EXPECT_EQ(doc.toPlainText().trimmed(), QString(file).replace("\r\n", "\n").trimmed());
+
+        TextFileReader in(path.toStdString());
+        ASSERT_TRUE(in.ok());
+        EXPECT_EQ(format.refusal(in), "");
+
+        // As a user sees the page.
+        help.browser()->setSource(QUrl::fromLocalFile(QDir(HelpWindow::folder()).filePath(format.page)));
+        help.grab().save(picturePath(QString("help_") + format.page + ".png"));
+    }
+}
+
+// The first page tells how to open the expert mode and the Special menu, and the keys it names
+// do that.
+TEST_F(HelpPages, TheFirstPageTellsTheKeysOfTheExpertModeAndTheSpecialMenu)
+{
+    const auto pages = pagesOnDisk();
+    const PageFile& first = pages.at("index.html");
+    EXPECT_TRUE(first.text.contains("E X P T"));
+    EXPECT_TRUE(first.text.contains("Shift+K then Shift+W"));
+    EXPECT_TRUE(linksOf(first.html).contains("expert-mode.html"));
+    EXPECT_TRUE(pages.at("expert-mode.html").text.contains("Advanced > Special"));
+
+    ASSERT_FALSE(f->mnuHidden.visible());
+    ASSERT_FALSE(f->mnuSpecial.visible());
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    EXPECT_EQ(f->ExpertMode, 2);
+    EXPECT_TRUE(f->mnuHidden.visible());
+    EXPECT_TRUE(f->cboType.items().contains("Burgeroid"));
+    tk::KeyPreview::userKey(f.get(), Qt::Key_K, Qt::ShiftModifier);
+    tk::KeyPreview::userKey(f.get(), Qt::Key_W, Qt::ShiftModifier);
+    EXPECT_TRUE(f->mnuSpecial.visible());
+    EXPECT_TRUE(f->mnuGamma.visible());
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void ReadSpectrum(Form1& f)
     f.DataFileName = chosenFile(f);
     TextFileReader file(f.DataFileName);
     const auto read = colour::readSpectrumFile(file);
-    if (const auto* fault = std::get_if<colour::SpectrumFileFault>(&read)) {
+    if (const auto* fault = std::get_if<colour::SpectrumFileRefusal>(&read)) {
         tk::MsgBox(QString::fromStdString(colour::spectrumFileMessage(*fault)), tk::OkOnly, tk::kProgramTitle);
         return;
     }

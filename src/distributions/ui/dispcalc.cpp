@@ -101,7 +101,7 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
         return control::Refusal{"This graph type is not available for size distributions."};
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
-        return control::Refusal{f.cboType.text() + " calculations are not available for size distributions."};
+        return control::Refusal{control::methodUnavailableText(f.cboType.text(), f.CalcMethod, "size distributions")};
     return std::nullopt;
 }
 

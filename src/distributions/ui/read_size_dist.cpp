@@ -46,7 +46,7 @@ void ReadSizeDist(Form1& f)
     if (r.sizeKindUnknown)
         tk::MsgBox(error + "Specify radius or diameter in line 14", tk::OkOnly);
     if (r.fault != SizeDistFault::None) {
-        tk::MsgBox(error, tk::OkOnly);
+        tk::MsgBox(QString::fromStdString(sizeDistMessage(r, path.toStdString())), tk::OkOnly);
         return;
     }
     const SizeDistData& d = r.data;

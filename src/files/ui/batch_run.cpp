@@ -22,6 +22,7 @@
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/ray_orders.h"
 
@@ -112,9 +113,11 @@ void perform(Form1& f, const BatchItem& item)
     case K::XMax: f.txtXmax.setText(number); return;
     case K::XStep: f.cboStep.setText(number); return;
     case K::Angle: f.txtAngle.setText(number); return;
-    case K::MediumIndex: f.txtRefractMedium.setText(number); return;
-    case K::RealIndex: f.txtRefractReal.setText(number); return;
-    case K::ImagIndex: f.txtRefractImag.setText(number); return;
+    // The index keywords act as typing into their boxes: the source turns to the fixed index,
+    // so the run computes the number the script gives.
+    case K::MediumIndex: typeIndexBox(f, f.txtRefractMedium, number); return;
+    case K::RealIndex: typeIndexBox(f, f.txtRefractReal, number); return;
+    case K::ImagIndex: typeIndexBox(f, f.txtRefractImag, number); return;
     case K::PlaneWave: mnuPlaneWave_Click(f); return;
     case K::Gaussian: mnuGaussian_Click(f); return;
     case K::Disperse:
@@ -156,11 +159,11 @@ void writeStepValue(Form1& f, float value)
     const std::string& p = f.StepParameter;
     const QString text = qs(signedText(value));
     if (p == "RImedium")
-        f.txtRefractMedium.setText(text);
+        typeIndexBox(f, f.txtRefractMedium, text);
     else if (p == "RIreal")
-        f.txtRefractReal.setText(text);
+        typeIndexBox(f, f.txtRefractReal, text);
     else if (p == "RIimag")
-        f.txtRefractImag.setText(text);
+        typeIndexBox(f, f.txtRefractImag, text);
     else if (p == "Wavelength" || p == "wavelength")
         f.txtLambda.setText(qs(signedText(static_cast<float>(RoundDecimals(value, 6)))));
     else if (p == "Radius" || p == "radius" || p == "Diameter" || p == "diameter")

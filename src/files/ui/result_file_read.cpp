@@ -892,6 +892,9 @@ void applyResultFile(Form1& f, const ResultFile& r)
         if (r.amplitudes)
             amplitudes(f, *r.amplitudes);
     }
+    // The curves drawn when the file was saved; drawing over another graph keeps its own.
+    if (r.polarisation && f.OverplotFromFile != 1)
+        f.cboPol.setText(qs(*r.polarisation));
     finish(f);
 }
 

@@ -437,6 +437,7 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     const int method = f.CalcMethod;
     r.graphText = str(f.cboGraph.text());
     r.graph = {f.GraphType, f.GraphSubtype};
+    r.polarisation = str(f.cboPol.text());
     r.sphereMaterial = f.SphereMaterial;
     r.mediumName = f.MediumName;
     if (f.mnuRI_User1.checked()) {

@@ -91,6 +91,16 @@ bool TextFileWriter::close()
 
 // ---- TextFileReader ------------------------------------------------------------------------
 
+std::string lineFaultText(int line, const std::string& reason)
+{
+    if (line > 0)
+        return "Line " + std::to_string(line) + ": " + reason + ".";
+    std::string r = reason;
+    if (!r.empty() && r[0] >= 'a' && r[0] <= 'z')
+        r[0] = static_cast<char>(r[0] - 'a' + 'A');
+    return r + ".";
+}
+
 std::string TextFileError::text() const
 {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;

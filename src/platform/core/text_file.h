@@ -77,6 +77,11 @@ struct TextFileError {
     std::string text() const;  // "line 3, column 7: input past the end of the file"
 };
 
+// The part of a refusal message that says where a reader stopped and why: "Line 17: the
+// number of rows must be ...". A fault that belongs to no one line (line 0) gives the reason
+// alone, its first letter raised.
+std::string lineFaultText(int line, const std::string& reason);
+
 // Reads a file item by item or line by line.
 //  - readText(): leading blanks and tabs are skipped; an item that begins with a double quote
 //    runs to the closing quote on the same line and may hold commas; any other item runs to

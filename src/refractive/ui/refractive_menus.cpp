@@ -385,6 +385,18 @@ void txtRefractMedium_KeyPress(Form1& f, int&)
     mnuRI_Fixed2_Click(f);
 }
 
+void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text)
+{
+    int key = 0;
+    if (&box == &f.txtRefractReal)
+        txtRefractReal_KeyPress(f, key);
+    else if (&box == &f.txtRefractImag)
+        txtRefractImag_KeyPress(f, key);
+    else if (&box == &f.txtRefractMedium)
+        txtRefractMedium_KeyPress(f, key);
+    box.setText(text);
+}
+
 void connectRefractiveHandlers(Form1& f)
 {
     const std::pair<tk::MenuItem*, void (*)(Form1&)> items[] = {

@@ -8,6 +8,10 @@
 //   typed, and the key handlers of the index boxes, which switch to a typed index.
 
 class Form1;
+class QString;
+namespace tk {
+class TextBox;
+}
 
 // Clear every check mark of the sphere's (ClearMenuRI) or the medium's (ClearMenuRI2)
 // submenu and turn the caption label back to black.
@@ -52,6 +56,12 @@ void txtLambda_change(Form1& f);
 void txtRefractReal_KeyPress(Form1& f, int& keyAscii);
 void txtRefractImag_KeyPress(Form1& f, int& keyAscii);
 void txtRefractMedium_KeyPress(Form1& f, int& keyAscii);
+
+// Writes `text` into one of the three index boxes as typing it does: the box's key handler
+// turns the sphere (real and imaginary box) or the medium to the fixed index, whatever its
+// source was, then the text goes in. For the code that gives an index as a user would (a
+// batch file's keywords), also while the layout hides the boxes.
+void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text);
 
 // Connects the handlers of the refractive-index menu items and of the index boxes' keys.
 void connectRefractiveHandlers(Form1& f);
