@@ -196,11 +196,18 @@ void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uin
     touched(xa, ya, xb, yb);
 }
 
-void Canvas::plot(int x, int y, QRgb colour)
+Canvas::Pixels Canvas::pixels()
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+    // bits() detaches a shared image once, before the loop writes into it.
+    return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+            image_.width(), image_.height()};
+}
+
+void Canvas::plot(const Pixels& pixels, int x, int y, QRgb colour) const
+{
+    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
         return;
-    QRgb* px = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x;
+    QRgb* px = pixels.bits + y * pixels.stride + x;
     switch (drawMode_) {
     case Invert: *px = ~*px | 0xFF000000u; break;
     case XorPen: *px = (*px ^ colour) | 0xFF000000u; break;
@@ -216,12 +223,13 @@ void Canvas::pixelLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoi
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
+    const Pixels px = pixels();
     for (;;) {
         const bool last = x0 == x1 && y0 == y1;
         if (last && !lastPoint)
             break;
         if (on == 0 || patternPos_ < on)
-            plot(x0, y0, colour);
+            plot(px, x0, y0, colour);
         if (on)
             patternPos_ = (patternPos_ + 1) % (on + off);
         if (last)
@@ -253,9 +261,16 @@ void Canvas::fillRect(int x0, int y0, int x1, int y1, QRgb colour)
     y0 = std::max(y0, 0);
     x1 = std::min(x1, image_.width() - 1);
     y1 = std::min(y1, image_.height() - 1);
+    const Pixels px = pixels();
+    if (drawMode_ != Invert && drawMode_ != XorPen) {
+        // The colour image's cells and the cleared plot area: whole rows at a time.
+        for (int y = y0; y <= y1 && x0 <= x1; ++y)
+            std::fill(px.bits + y * px.stride + x0, px.bits + y * px.stride + x1 + 1, colour);
+        return;
+    }
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            plot(x, y, colour);
+            plot(px, x, y, colour);
 }
 
 void Canvas::touched(int x0, int y0, int x1, int y1, int margin)
@@ -352,7 +367,7 @@ void Canvas::pset(double x, double y, Colour c)
     currentY_ = y;
     const int px = toPixelX(x), py = toPixelY(y);
     if (drawWidth_ <= 1) {
-        plot(px, py, rgbOf(c));
+        plot(pixels(), px, py, rgbOf(c));
     } else {
         const int r = drawWidth_ / 2;
         fillRect(px - r, py - r, px - r + drawWidth_ - 1, py - r + drawWidth_ - 1, rgbOf(c));

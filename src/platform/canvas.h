@@ -140,7 +140,15 @@ private:
     double toPixelF(double v) const;
     void applyDrawMode(QPainter& p) const;
     void ensureImage(int w, int h);
-    void plot(int x, int y, QRgb colour);
+    // The image's pixels, taken once for a run of plots: every plot through scanLine() would
+    // test the image's sharing again, which costs more than the pixel itself.
+    struct Pixels {
+        QRgb* bits;
+        qsizetype stride;  // pixels per line
+        int width, height;
+    };
+    Pixels pixels();
+    void plot(const Pixels& px, int x, int y, QRgb colour) const;
     void pixelLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);
     void styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPoint);
     void fillRect(int x0, int y0, int x1, int y1, QRgb colour);

@@ -6,11 +6,9 @@ namespace tk {
 
 namespace {
 
-std::function<void()>& hook()
-{
-    static std::function<void()> h;
-    return h;
-}
+// A plain object, not a function's static: DoEvents runs once per series term and tests the
+// hook first.
+std::function<void()> pumpHook;
 
 // A coarse monotonic clock: a few nanoseconds per reading, resolution of a few
 // milliseconds, which is all the throttle needs.
@@ -25,21 +23,24 @@ long long lastPumpMs = -1000000;
 
 } // namespace
 
-void setDoEventsHook(std::function<void()> h) { hook() = std::move(h); }
+void setDoEventsHook(std::function<void()> h) { pumpHook = std::move(h); }
 
-void DoEvents()
+bool DoEvents()
 {
-    if (hook()) {
+    bool ran = false;
+    if (pumpHook) {
         // A copy, so that the hook may replace or remove itself.
-        auto h = hook();
+        auto h = pumpHook;
         h();
+        ran = true;
     }
     const long long now = nowMs();
     if (now - lastPumpMs < kDoEventsIntervalMs)
-        return;
+        return ran;
     lastPumpMs = now;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace tk

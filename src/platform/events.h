@@ -5,8 +5,9 @@ namespace tk {
 
 // Lets pending window events run, as a long loop does at its fixed points. The queue is
 // processed at most once every few tens of milliseconds: a loop that pumps once per
-// series term pays only a clock reading for the other calls.
-void DoEvents();
+// series term pays only a clock reading for the other calls. True when anything ran (the
+// queue or the hook below), so that a caller may skip its own Stop test otherwise.
+bool DoEvents();
 
 // Called at every DoEvents, before the throttle decides (tests use it, for example, to
 // press Stop at the n-th pump). An empty function removes the hook.

@@ -320,3 +320,24 @@ TEST(Canvas, NumbersArePrintedWithSignPlaceAndTrailingBlank)
     EXPECT_EQ(tk::printedNumber(0.25), " .25 ");
     EXPECT_EQ(tk::printedNumber(int16_t(1024)), " 1024 ");
 }
+
+// Lines, points and filled boxes write straight into the image's pixels; a copy of the image
+// taken before (a grab, a saved frame) keeps what it showed, in every drawing mode.
+TEST(Canvas, DrawingLeavesEarlierCopiesOfTheImageAlone)
+{
+    Surface s;
+    s.canvas.fillBox(0, 0, 1500, 1500, 0x0000FF);
+    for (const int mode : {int(tk::Canvas::CopyPen), int(tk::Canvas::Invert), int(tk::Canvas::XorPen)}) {
+        const QImage before = s.canvas.image();
+        const QImage expected = before.copy();
+        s.canvas.setDrawMode(mode);
+        s.canvas.fillBox(750, 750, 3000, 3000, 0x00FF00);
+        s.canvas.line(0, 0, 6000, 4500, 0xFF0000);
+        s.canvas.pset(4500, 300, 0);
+        EXPECT_EQ(before, expected) << "mode " << mode;
+        EXPECT_NE(s.canvas.image(), expected) << "mode " << mode;
+    }
+    s.canvas.setDrawMode(tk::Canvas::CopyPen);
+    s.canvas.fillBox(0, 0, 1500, 1500, 0x0000FF);
+    EXPECT_EQ(s.canvas.image().pixel(50, 50), rgb(255, 0, 0));
+}

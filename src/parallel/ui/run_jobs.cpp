@@ -52,13 +52,17 @@ JobsResult RunHere(std::int32_t count, const Job& job, const WindowSide& window)
         RunSignals run;
     } pump{window, {}};
     pump.run.pumpContext = &pump;
+    // At every term: Stop can only have been pressed when the pump ran something, so the
+    // window's Stop test is skipped on the many calls the throttle answers at once.
     pump.run.pump = [](void* context) {
         auto& p = *static_cast<Pump*>(context);
-        if (!p.run.stop.load(std::memory_order_relaxed) && PumpAndTestStop(p.window))
+        if (!p.run.stop.load(std::memory_order_relaxed) && tk::DoEvents() && p.window.stopRequested &&
+            p.window.stopRequested())
             p.run.stop.store(true, std::memory_order_relaxed);
     };
     for (std::int32_t i = 0; i < count; ++i) {
-        pump.run.pump(&pump);
+        if (!pump.run.stop.load(std::memory_order_relaxed) && PumpAndTestStop(window))
+            pump.run.stop.store(true, std::memory_order_relaxed);
         if (pump.run.stop.load(std::memory_order_relaxed))
             break;
         ++result.started;
