@@ -65,8 +65,11 @@ void runLocked(Form1& f, Run run)
     auto& s = st(f);
     LockON(f);
     s.CalculationRunning = true;
+    s.RunStopped = false;
+    s.ResultsComplete = false;
     run();
     s.CalculationRunning = false;
+    s.ResultsComplete = !s.RunStopped;
 }
 
 // After a run, whatever road it took: the progress display and Stop are put away (a road
