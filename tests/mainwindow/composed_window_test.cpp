@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "mainwindow/startup.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -43,7 +44,8 @@ const char* const kSlowAtDefaults[] = {
 std::vector<QRectF> plotAreas(const Form1& f)
 {
     const int t = f.GraphType;
-    if (t >= 19 && t <= 29) {
+    const bool convergenceMap = f.mnuMieGConv.checked() || f.mnuMieGConv2.checked();
+    if ((t >= 19 && t <= 29) || convergenceMap) {
         std::vector<QRectF> panels;
         const double W = f.MapPanelWidth, L = f.PlotLeft;
         for (int k = 0; k < 3; ++k)
@@ -114,34 +116,9 @@ protected:
         tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
         UiTest::TearDown();
     }
-    std::unique_ptr<Form1> f;
-};
-
-TEST_F(ComposedWindow, NothingCoversThePlotAreaAfterNewPlot)
-{
-    const QStringList graphs = f->cboGraph.items();
-    ASSERT_FALSE(graphs.isEmpty());
-    int judged = 0;
-    for (int g = 0; g < graphs.size(); ++g) {
-        const QString graph = graphs[g];
-        if (std::find(std::begin(kSlowAtDefaults), std::end(kSlowAtDefaults), graph) != std::end(kSlowAtDefaults))
-            continue;
-        f->cboGraph.userSelect(g);
-        if (!f->cmdNewPlot.seen() || !f->cmdNewPlot.enabled())
-            continue;
-        const std::size_t before = script().shown().size();
-        QElapsedTimer clock;
-        clock.start();
-        f->cmdNewPlot.userClick();
-        const qint64 ms = clock.elapsed();
-        // A type that refuses or warns at its defaults is not a drawing to judge.
-        if (script().shown().size() != before || f->CalculationRunning || f->RunStopped) {
-            std::printf("%-45s not judged: %s\n", graph.toStdString().c_str(),
-                        script().shown().size() != before ? script().shown().back().prompt.left(60).toStdString().c_str()
-                                                          : "stopped");
-            continue;
-        }
-        ++judged;
+    // Grabs the composed window and judges its plot area; the grab is kept as a picture.
+    void judge(const QString& graph)
+    {
         QApplication::processEvents();
         const QImage grab = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QString file = graph;
@@ -172,9 +149,61 @@ TEST_F(ComposedWindow, NothingCoversThePlotAreaAfterNewPlot)
             EXPECT_EQ(differing, 0) << graph.toStdString() << ": the grab's plot area differs from the drawing in "
                                     << differing << " pixels";
         }
+    }
+
+    std::unique_ptr<Form1> f;
+};
+
+TEST_F(ComposedWindow, NothingCoversThePlotAreaAfterNewPlot)
+{
+    const QStringList graphs = f->cboGraph.items();
+    ASSERT_FALSE(graphs.isEmpty());
+    int judged = 0;
+    for (int g = 0; g < graphs.size(); ++g) {
+        const QString graph = graphs[g];
+        if (std::find(std::begin(kSlowAtDefaults), std::end(kSlowAtDefaults), graph) != std::end(kSlowAtDefaults))
+            continue;
+        f->cboGraph.userSelect(g);
+        if (!f->cmdNewPlot.seen() || !f->cmdNewPlot.enabled())
+            continue;
+        const std::size_t before = script().shown().size();
+        QElapsedTimer clock;
+        clock.start();
+        f->cmdNewPlot.userClick();
+        const qint64 ms = clock.elapsed();
+        // A type that refuses or warns at its defaults is not a drawing to judge.
+        if (script().shown().size() != before || f->CalculationRunning || f->RunStopped) {
+            std::printf("%-45s not judged: %s\n", graph.toStdString().c_str(),
+                        script().shown().size() != before ? script().shown().back().prompt.left(60).toStdString().c_str()
+                                                          : "stopped");
+            continue;
+        }
+        ++judged;
+        judge(graph);
         std::printf("%-45s %6lld ms\n", graph.toStdString().c_str(), static_cast<long long>(ms));
     }
     EXPECT_GT(judged, 30);
+}
+
+// The convergence map of a Gaussian beam's series over the angles, which New plot of an angle
+// graph draws in the three panels with the angle titles beside them.
+TEST_F(ComposedWindow, TheBeamConvergenceMapIsUncovered)
+{
+    f->txtRadius.userType("3");
+    f->cboStep.setText("5");
+    f->mnuPlaneWave.setChecked(false);
+    f->mnuGaussian.setChecked(true);
+    auto& d = f->dialog<dlogGaussianBeam>();
+    d.txtBeamXF.setText("1");
+    d.txtBeamYF.setText("-3");
+    d.txtBeamZF.setText("0");
+    d.txtBeamWo.setText("4");
+    f->mnuMieGConv2.click();
+    const std::size_t before = script().shown().size();
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(script().shown().size(), before) << script().shown().back().prompt.toStdString();
+    ASSERT_TRUE(f->Picture1.visible());
+    judge("Beam convergence map");
 }
 
 } // namespace
