@@ -127,6 +127,21 @@ protected:
         const QImage& drawing = f->surface().image();
         const QPoint origin = f->surface().mapTo(f.get(), QPoint(0, 0));
         const std::vector<Shown> controls = shownControls(*f);
+        // The axis titles beside the panels hide nothing drawn (a tick label, a cell).
+        for (tk::PictureBox* title : {&f->Picture1, &f->Picture2, &f->Picture3, &f->Picture1a, &f->Picture2a,
+                                      &f->Picture3a, &f->Picture1b, &f->Picture2b, &f->Picture3b}) {
+            if (!title->seen())
+                continue;
+            const QRect under =
+                QRect(title->widget()->mapTo(&f->surface(), QPoint(0, 0)), title->widget()->size()).intersected(
+                    drawing.rect());
+            int drawn = 0;
+            for (int y = under.top(); y <= under.bottom(); ++y)
+                for (int x = under.left(); x <= under.right(); ++x)
+                    drawn += drawing.pixel(x, y) != drawing.pixel(under.topLeft());
+            EXPECT_EQ(drawn, 0) << graph.toStdString() << ": the title " << title->upwardsTitle().toStdString()
+                                << " hides " << drawn << " drawn pixels";
+        }
         for (const QRectF& area : plotAreas(*f)) {
             const QRect r = inWindow(*f, area);
             QRect logo;
