@@ -33,12 +33,6 @@
 
 namespace {
 
-// Graph types whose defaults take too long for a test that walks every type: each runs a
-// large series per column or step.
-const char* const kSlowAtDefaults[] = {
-    "Lee diagram: refractive index",
-};
-
 // The plot area in twips of the drawing surface: the three panels of a colour image, or the
 // graph frame.
 std::vector<QRectF> plotAreas(const Form1& f)
@@ -176,8 +170,6 @@ TEST_F(ComposedWindow, NothingCoversThePlotAreaAfterNewPlot)
     int judged = 0;
     for (int g = 0; g < graphs.size(); ++g) {
         const QString graph = graphs[g];
-        if (std::find(std::begin(kSlowAtDefaults), std::end(kSlowAtDefaults), graph) != std::end(kSlowAtDefaults))
-            continue;
         f->cboGraph.userSelect(g);
         if (!f->cmdNewPlot.seen() || !f->cmdNewPlot.enabled())
             continue;
