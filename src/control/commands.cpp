@@ -9,6 +9,7 @@
 #include "control/run_refusals.h"
 #include "control/services.h"
 #include "control/white_light_road.h"
+#include "graph/map_axes_window.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -65,8 +66,11 @@ void runLocked(Form1& f, Run run)
     auto& s = st(f);
     LockON(f);
     s.CalculationRunning = true;
+    s.RunStopped = false;
+    s.ResultsComplete = false;
     run();
     s.CalculationRunning = false;
+    s.ResultsComplete = !s.RunStopped;
 }
 
 // After a run, whatever road it took: the progress display and Stop are put away (a road
@@ -99,9 +103,10 @@ void layOutMapPanels(Form1& f)
     tk::PictureBox* pictures[] = {&f.Picture1, &f.Picture2, &f.Picture3};
     const bool hidePictures = s.GraphType >= 26 && s.GraphType <= 28;
     for (int k = 0; k < 3; ++k) {
-        pictures[k]->setLeft(s.PlotLeft + k * w - 700);
-        pictures[k]->setTop((s.PlotTop + s.PlotBottom) / 2 - 1000);
-        pictures[k]->setVisible(!hidePictures);
+        if (hidePictures)
+            pictures[k]->setVisible(false);
+        else
+            PlaceAxisTitle(f, *pictures[k], s.PlotLeft + k * w - 700, (s.PlotTop + s.PlotBottom) / 2 - 1000, k * w + 15);
     }
     const bool efficiencies = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
     const QString captions[3] = {efficiencies ? "Qext" : "Perpendicular polarisation",

@@ -232,10 +232,10 @@ void commonTail(Form1& f, TailEntry entry)
         }
         canvas.setForeColor(tk::kBlack);
     }
-    if (s.RunState == kRunStop) {
-        canvas.cls();
+    // A stopped run leaves the window as it stands: the part drawn before the stop (the columns
+    // of a map), or else the graph that was on show. Clearing it would leave the user nothing.
+    if (s.RunState == kRunStop)
         s.RunStopped = true;
-    }
     if (s.GraphType == 10)
         f.mnuIntPol.setEnabled(true);
     f.txtProgress.setVisible(false);

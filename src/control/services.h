@@ -21,7 +21,7 @@ namespace control {
 // How a road of the driver ends.
 enum class RoadEnd {
     CommonTail,  // the whole common tail (results block first)
-    StopTest,    // the common tail from its stop test (the window is cleared when stopped)
+    StopTest,    // the common tail from its stop test (a stopped run leaves the window as drawn)
     WhiteLight,  // the final drawing of white-light graphs and Lee diagrams, then the tail
     Return,      // the driver returns at once (a stop inside the wavelength loop)
 };

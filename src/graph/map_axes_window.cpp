@@ -3,6 +3,7 @@
 #include "graph/map_axes.h"
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
+#include "platform/picturebox.h"
 
 void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,
                  double xMin, double xMax)
@@ -43,4 +44,29 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
     c.setFontBold(false);
     if (o.special)
         c.setFontSize(8.25);
+}
+
+namespace {
+
+// Whether the drawing under the rectangle (twips) is of one colour.
+bool plainUnder(const tk::Canvas& c, double left, double top, double width, double height)
+{
+    const auto first = c.point(left, top);
+    for (double y = top; y < top + height; y += 15)
+        for (double x = left; x < left + width; x += 15)
+            if (c.point(x, y) != first)
+                return false;
+    return true;
+}
+
+} // namespace
+
+void PlaceAxisTitle(Form1& f, tk::PictureBox& title, double left, double top, double leftmost)
+{
+    const tk::Canvas& c = f.surface();
+    double x = left;
+    while (x - 15 >= leftmost && !plainUnder(c, x, top, title.width(), title.height()))
+        x -= 15;
+    title.move(plainUnder(c, x, top, title.width(), title.height()) ? x : left, top, title.width(), title.height());
+    title.setVisible(true);
 }

@@ -176,16 +176,22 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.lblLogo, w, 1500, 9300, 1095, 255, "Arcolux");
     c.lblLogo.setAutoSize(true);  // its font grows with the graph
 
-    // The colour images of Lee diagrams and maps: three panels side by side, in three sets.
-    tk::PictureBox* pictures[3][3] = {{&c.Picture1, &c.Picture2, &c.Picture3},
-                                      {&c.Picture1a, &c.Picture2a, &c.Picture3a},
-                                      {&c.Picture1b, &c.Picture2b, &c.Picture3b}};
-    for (auto& set : pictures)
-        for (int i = 0; i < 3; ++i)
-            set[i]->place(w, 1000 + 5000 * i, 3400, 4800, 6400);
-    for (auto& set : pictures)
-        for (auto* picture : set)
-            picture->setVisible(false);
+    // The vertical axis titles of the three panels of Lee diagrams and maps, one row per kind
+    // of vertical axis: small pictures of the title written upwards, which the drawings move
+    // into the gap left of each panel. They never cover a panel.
+    const struct {
+        tk::PictureBox* boxes[3];
+        const char* title;
+        int width, height;  // pixels, at least
+    } titles[] = {{{&c.Picture1, &c.Picture2, &c.Picture3}, "Scattering angle (degrees)", 13, 126},
+                  {{&c.Picture1a, &c.Picture2a, &c.Picture3a}, "Size parameter x", 12, 80},
+                  {{&c.Picture1b, &c.Picture2b, &c.Picture3b}, "Imaginary part of refractive index", 12, 160}};
+    for (const auto& row : titles)
+        for (int i = 0; i < 3; ++i) {
+            row.boxes[i]->place(w, 300 + 5000 * i, 5000, 195, 1890);
+            row.boxes[i]->setUpwardsTitle(row.title, row.width, row.height);
+            row.boxes[i]->setVisible(false);
+        }
 
     hide({&c.cboRays, &c.Label19, &c.txtAngle, &c.Label18, &c.cboBright, &c.lblQminQmax, &c.cboQmin, &c.cboQmax,
           &c.lblSWFactor, &c.txtSWAmp, &c.txtRmax, &c.Label24, &c.txtRstep, &c.Label25, &c.chkComponents, &c.Frame8,

@@ -442,6 +442,29 @@ void Canvas::drawText(const QString& text)
             top + static_cast<int>(std::ceil(fm.height())), 2);
 }
 
+void Canvas::printUpwards(const QString& text)
+{
+    ensureImage(width(), height());
+    const QFont font = currentFont();
+    const QFontMetricsF fm(font, &measuringDevice());
+    const double px = toPixelF(currentX_);
+    const double py = toPixelF(currentY_);
+    if (text.isEmpty() || !(std::abs(px) < kFar && std::abs(py) < kFar))
+        return;
+    const int left = static_cast<int>(std::floor(px + 0.5)), top = static_cast<int>(std::floor(py + 0.5));
+    const int length = static_cast<int>(std::ceil(fm.horizontalAdvance(text)));
+    const int height = static_cast<int>(std::ceil(fm.height()));
+    QPainter p(&image_);
+    p.setFont(font);
+    p.setPen(toQColor(foreColor_));
+    // The text's baseline runs up the box's right side, a descent in from it.
+    p.translate(left + fm.ascent(), top + length);
+    p.rotate(-90);
+    p.drawText(QPointF(0, 0), text);
+    p.end();
+    touched(left, top, left + height, top + length, 2);
+}
+
 void Canvas::print(const QString& text)
 {
     if (!text.isEmpty())

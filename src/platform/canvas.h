@@ -98,6 +98,10 @@ public:
     void print(const QString& text);
     // Prints and stays on the line: CurrentX moves past the text.
     void printInline(const QString& text);
+    // Text written upwards (a quarter turn anticlockwise), its box's top-left corner at
+    // (CurrentX, CurrentY): the box is textHeight wide and textWidth high. CurrentX and
+    // CurrentY stay.
+    void printUpwards(const QString& text);
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QStringLiteral("Ag")) const;
 

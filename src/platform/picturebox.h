@@ -19,8 +19,17 @@ public:
     // The background colour of the box is its surface's.
     void setBackColor(Colour c) override;
 
+    // Shows a text written upwards, as a vertical axis title: the box takes the text's size
+    // in its font, at least minWidth x minHeight pixels, and keeps the text through a change
+    // of its background colour.
+    void setUpwardsTitle(const QString& text, int minWidth, int minHeight);
+    const QString& upwardsTitle() const { return title_; }
+
 private:
+    void drawTitle();
+
     bool autoSize_ = false;
+    QString title_;
 };
 
 } // namespace tk

@@ -5,6 +5,8 @@
 // and Replot.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <complex>
 #include <cstdlib>
@@ -78,6 +80,14 @@ protected:
 
     // Pixels of the plot area darker than the grid lines and the paper: the curves (and the
     // black frame at its edges, which the count leaves out).
+    // The plot area as drawn now.
+    QImage plotArea()
+    {
+        const tk::Canvas& c = f->surface();
+        return c.image().copy(QRect(QPoint(static_cast<int>(f->PlotLeft / 15), static_cast<int>(f->PlotTop / 15)),
+                                    QPoint(static_cast<int>(f->PlotRight / 15), static_cast<int>(f->PlotBottom / 15))));
+    }
+
     int curvePixels()
     {
         tk::Canvas& c = f->surface();
@@ -350,11 +360,13 @@ TEST_F(XScanRoad, AWavelengthWithoutAnIndexEndsTheScan)
         g.RunState = 4;
         return std::nullopt;
     };
+    const QImage shown = plotArea();
     f->cmdNewPlot.userClick();
     EXPECT_EQ(lookups, 100);  // no wavelength after it was looked up
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_NE(w.RunState, 4);
-    EXPECT_EQ(curvePixels(), 0);
+    EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
+    EXPECT_FALSE(w.ResultsComplete) << "the arrays hold no result to save";
 }
 
 // ---- Refusals before the run.
@@ -424,7 +436,7 @@ public:
     ~Threads() { unsetenv("ARCOLUX_THREADS"); }
 };
 
-TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
+TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
 {
     Form1& w = *f;
     choose("Intensity v. radius");
@@ -454,6 +466,7 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
             afterStop = 0;
             doneAtStop = pointsDone();
         });
+        const QImage shown = plotArea();
         f->cmdNewPlot.userClick();
         tk::setDoEventsHook({});
         ASSERT_GE(afterStop, 0);
@@ -473,7 +486,7 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndClearsTheGraph)
         EXPECT_FALSE(w.CalculationRunning);
         EXPECT_FALSE(w.cmdStop.visible());
         EXPECT_TRUE(w.cmdNewPlot.enabled());
-        EXPECT_EQ(curvePixels(), 0);
+        EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
     }
 }
 

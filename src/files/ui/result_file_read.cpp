@@ -863,6 +863,7 @@ std::optional<std::string> fileBytes(const std::string& path)
 
 void applyResultFile(Form1& f, const ResultFile& r)
 {
+    f.ResultsComplete = true;  // the file's results, read and checked whole
     f.SphereMaterial = "Water";
     f.MediumName = "a vacuum";
     f.FileVersion = r.version;

@@ -68,10 +68,23 @@ void SaveDispatch(Form1& f)
         tk::Beep();
 }
 
+namespace {
+
+// A run that was stopped or refused leaves arrays that hold no result (zeros, or a series cut
+// short): nothing is saved of them, and no name is asked for.
+bool resultsHeld(const Form1& f)
+{
+    if (!f.ResultsComplete)
+        tk::MsgBox("There are no results to save", tk::OkOnly | tk::IconExclamation, "File error");
+    return f.ResultsComplete;
+}
+
+} // namespace
+
 void mnuSave_Click(Form1& f)
 {
     // Results that no longer fit the window are refused before a name is asked for.
-    if (!resultsSavable(f))
+    if (!resultsHeld(f) || !resultsSavable(f))
         return;
     f.SaveType = 1;
     SaveDispatch(f);
@@ -79,6 +92,8 @@ void mnuSave_Click(Form1& f)
 
 void mnuSaveText_Click(Form1& f)
 {
+    if (!resultsHeld(f))
+        return;
     f.SaveType = 2;
     SaveDispatch(f);
 }

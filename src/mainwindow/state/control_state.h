@@ -38,6 +38,10 @@ struct ControlState {
     // Set when a run of the driver ends at a stop (its common tail, or New plot or Overplot
     // after it, puts the run state back): New plot tells a stopped run from a completed one.
     bool RunStopped = false;
+    // True while the result arrays hold the whole result of a run (or of a file read): a run
+    // that starts writing them clears it, and only a run that ends without a stop or a refusal
+    // sets it again. Saving asks for it.
+    bool ResultsComplete = false;
 
     // ---- Method.
     std::int16_t CalcMethod = 0;

@@ -9,6 +9,7 @@
 #include "colour/false_colours.h"
 #include "colour/ui/colour_window.h"
 #include "control/commands.h"
+#include "graph/map_axes_window.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "numeric/elementary.h"
@@ -94,11 +95,8 @@ void panels(Form1& f)
                 row[k]->setVisible(false);
     const double left = t == 28 ? -800 : -700;
     const double top = t == 28 ? -1200 : (t == 26 || t == 27) ? -600 : -1000;
-    for (int k = 0; k < 3; ++k) {
-        shown[k]->setLeft(k * W + L + left);
-        shown[k]->setTop((B + T) / 2 + top);
-        shown[k]->setVisible(true);
-    }
+    for (int k = 0; k < 3; ++k)
+        PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
     const bool special = f.mnuSizeSpecial.checked();
     if (special)
         for (auto** row : {angle, size, imag})

@@ -114,11 +114,12 @@ double NowSeconds()
 
 } // namespace
 
-bool PlaneWaveSeriesFits(double x, double mRe, double mIm)
+bool PlaneWaveSeriesFits(double x, double mRe, double mIm, bool debye)
 {
     double absMx = 0;
     ComplexAbs(x * mRe, x * mIm, absMx);
-    return absMx <= kTermCountLimit && !MieSeriesLength(x, absMx, false).tooLong;
+    return absMx <= kTermCountLimit &&
+           !(debye ? DebyeSeriesLength(x, absMx, false) : MieSeriesLength(x, absMx, false)).tooLong;
 }
 
 std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, double mIm, std::int32_t nang,

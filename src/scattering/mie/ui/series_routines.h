@@ -24,8 +24,8 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
                                                 std::int32_t Jmin, std::int32_t Jmax);
 
 // Whether the series of x and m stays within the term limit, so that PlaneWaveMieInput forms it
-// without its message.
-bool PlaneWaveSeriesFits(double x, double mRe, double mIm);
+// without its message (the Debye series: so that its routine runs without it).
+bool PlaneWaveSeriesFits(double x, double mRe, double mIm, bool debye = false);
 
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,

@@ -1,0 +1,158 @@
+// What a user keeps when a run does not complete: after Stop the part of a map computed
+// before it stays drawn and an angle graph keeps the graph on show; a series too long for
+// the inputs is refused before anything is cleared; and arrays that hold no completed result
+// are not saved.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <vector>
+
+#include "mainwindow/main_window_fixture.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/events.h"
+#include "support/scratch.h"
+
+namespace {
+
+// Runs the maps on one thread for the scope, so that the events run between the columns
+// whatever the machine's speed.
+struct OneThread {
+    OneThread() { setenv("ARCOLUX_THREADS", "1", 1); }
+    ~OneThread() { unsetenv("ARCOLUX_THREADS"); }
+};
+
+class KeptGraph : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        StartedWindow::TearDown();
+    }
+
+    // The plot area of the angle graph as drawn now.
+    QImage plotArea()
+    {
+        const tk::Canvas& c = f->surface();
+        const int l = static_cast<int>(f->PlotLeft / 15), t = static_cast<int>(f->PlotTop / 15);
+        const int r = static_cast<int>(f->PlotRight / 15), b = static_cast<int>(f->PlotBottom / 15);
+        return c.image().copy(l, t, r - l, b - t);
+    }
+
+    // Presses Stop (answered Yes) at the n-th time the run lets events through.
+    void stopAt(int n)
+    {
+        pumps = 0;
+        tk::setDoEventsHook([this, n] {
+            if (++pumps == n && f->cmdStop.seen())
+                f->cmdStop.userClick();
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+    }
+
+    int pumps = 0;
+};
+
+// Pixels of the first map panel painted in a colour of the map: neither the panel's pale
+// background nor the window's grey.
+int paintedCells(Form1& w)
+{
+    tk::Canvas& c = w.surface();
+    const auto windowBackground = c.point(30, 30);  // the corner, where nothing is drawn
+    int painted = 0;
+    const double left = w.PlotLeft, right = w.MapPanelWidth;
+    for (double y = w.PlotTop + 150; y < w.PlotBottom - 150; y += 150)
+        for (double x = left + 150; x < right - 150; x += 150) {
+            const auto p = c.point(x, y);
+            if (p != tk::RGB(255, 255, 224) && p != windowBackground &&
+                p != tk::RGB(192, 192, 192))
+                ++painted;
+        }
+    return painted;
+}
+
+TEST_F(KeptGraph, AStoppedMapKeepsTheColumnsComputedBeforeTheStop)
+{
+    choose("Map: angle v. radius");
+    f->txtF9_min.userType("5");
+    f->txtF9_max.userType("300");
+    f->txtF9_step.userType("60");
+    f->cboStep.setText("0.5");
+    // Stop while the tenth column is drawn, with fifty left. The steps' values are all set up
+    // before the first column is drawn (the step index runs past the last step), then each
+    // column is drawn at its step.
+    std::int32_t stoppedAt = -1;
+    bool drawing = false;
+    tk::setDoEventsHook([&] {
+        if (!f->CalculationRunning)
+            return;
+        drawing = drawing || f->StepIndex > 60;
+        if (drawing && stoppedAt < 0 && f->StepIndex >= 10 && f->StepIndex <= 60 && f->cmdStop.seen()) {
+            stoppedAt = f->StepIndex;
+            f->cmdStop.userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        f->cmdNewPlot.userClick();
+    }
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_TRUE(f->RunStopped);
+    EXPECT_GE(stoppedAt, 10);
+    EXPECT_LT(stoppedAt, 60) << "stopped while columns were left";
+    EXPECT_GT(paintedCells(*f), 0) << "the columns painted before the stop are kept";
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_map.png")));
+}
+
+TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)
+{
+    const QImage before = plotArea();
+    ASSERT_FALSE(before.isNull());
+    chooseMethod("Debye");
+    f->txtRadius.userType("300");
+    stopAt(3);
+    f->cmdNewPlot.userClick();
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_TRUE(plotArea() == before) << "the graph before the stopped run is still shown";
+}
+
+TEST_F(KeptGraph, ASeriesTooLongForTheInputsIsRefusedBeforeTheGraphIsCleared)
+{
+    const QImage before = plotArea();
+    const std::vector<double> intensities(&f->IntensityPerp[0], &f->IntensityPerp[0] + 182);
+    f->txtRadius.userType("20000");
+    f->cboStep.setText("0.01");
+    bool runningWhenRefused = true;
+    script().expectMessage("Error in BHMIE sub-routine", "Reduce radius or increase wavelength", tk::Ok);
+    tk::setDoEventsHook([&] { runningWhenRefused = runningWhenRefused && f->CalculationRunning; });
+    f->cmdNewPlot.userClick();
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_TRUE(plotArea() == before) << "the graph is kept";
+    EXPECT_EQ(std::vector<double>(&f->IntensityPerp[0], &f->IntensityPerp[0] + 182), intensities)
+        << "and its results";
+    // They are still a completed result: the user may save them.
+    script().expectSaveFile(QString::fromStdString(scratchPath("kept.txt")));
+    f->mnuSaveText.userClick();
+}
+
+TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
+{
+    chooseMethod("Debye");
+    f->txtRadius.userType("300");
+    stopAt(3);
+    f->cmdNewPlot.userClick();
+    for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {
+        script().expectMessage("File error", "There are no results to save", tk::Ok);
+        save->userClick();  // no file name is asked for
+    }
+    // A completed run can be saved again.
+    f->txtRadius.userType("10");
+    f->cmdNewPlot.userClick();
+    script().expectSaveFile(QString::fromStdString(scratchPath("completed.txt")));
+    f->mnuSaveText.userClick();
+}
+
+} // namespace
