@@ -142,7 +142,7 @@ TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_GT(f->MapValueMax, 0);
-    f->grab().save(picturePath("convergence_l_v_m_parallel.png"));
+    f->surface().save(picturePath("convergence_l_v_m_parallel.png"));
 }
 
 // "L v M": New plot computes only the angle of txtAngle (index 30 / 10 + 1 = 4) and draws the
