@@ -9,6 +9,7 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/services.h"
+#include "graph/series_layout.h"
 #include "numeric/elementary.h"
 #include "platform/environment.h"
 #include "platform/events.h"
@@ -17,6 +18,11 @@
 using namespace control;
 
 namespace {
+
+bool efficiencyResponse(const WindowState& s)
+{
+    return s.GraphType == 15 && s.GraphSubtype == 13 && s.SampleIntervalFs > 0 && s.FFTPoints > 0;
+}
 
 QString graphTitle(const WindowState& s, bool gaussian)
 {
@@ -52,11 +58,14 @@ void pointIndices(Form1& f)
         } else {
             s.FirstPointIndex = clampedInt32((s.XMin - s.CalcXMin) / step + 1);
             s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / step + 1);
-            if (s.GraphType == 15 && s.GraphSubtype == 13) {
+            if (efficiencyResponse(s)) {
+                // Samples of the transform, time 0 in its middle.
                 s.XMin = valueOf(f.txtF9_min);
                 s.XMax = valueOf(f.txtF9_max);
-                s.FirstPointIndex = clampedInt32(s.XMin / s.SampleIntervalFs);
-                s.LastPointIndex = clampedInt32(s.XMax / s.SampleIntervalFs);
+                const graph::IndexRange samples =
+                    graph::responseSamples(s.XMin, s.XMax, s.SampleIntervalFs, s.FFTPoints);
+                s.FirstPointIndex = clampedInt32(samples.first);
+                s.LastPointIndex = clampedInt32(samples.last);
             }
         }
         return;
@@ -174,7 +183,9 @@ bool redraw(Form1& f, bool straightToDrawing)
             return true;
         }
         pointIndices(f);
-        if (s.XMin < s.CalcXMin || s.XMax > s.CalcXMax) {
+        // The response in time holds every sample its pulse gives: a time range beyond them
+        // shows what there is, as no new calculation would give more.
+        if (!efficiencyResponse(s) && (s.XMin < s.CalcXMin || s.XMax > s.CalcXMax)) {
             cmdNewPlot_Click(f);
             return false;
         }

@@ -28,6 +28,8 @@ std::string xAxisTitle(int type, int sub, bool fourier)
         t = fourier ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
     if (type == 10 || type == 15)
         t = fourier ? "Frequency (1/nm)" : "Wavelength (nm)";
+    if (type == 15 && sub == 13)
+        t = "Time (femtoseconds)";  // the response of the efficiencies in time
     if (type == 11) {
         if (sub == 1)
             t = radius;

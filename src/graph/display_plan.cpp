@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/series_layout.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 
@@ -21,7 +22,7 @@ double displayIndex(double x, const DisplayRangeSettings& s)
 }
 
 Extremes seriesExtremes(std::span<const double> values, double first, double last,
-                        double minStart)
+                        double minStart, long period)
 {
     Extremes e{0, minStart};
     const double from = wholeNumber(first, Rounding::HalfEven);
@@ -29,6 +30,18 @@ Extremes seriesExtremes(std::span<const double> values, double first, double las
     if (!std::isfinite(from) || !std::isfinite(to))
         return e;
     const double n = static_cast<double>(values.size());
+    if (period > 0) {
+        // One period at most: every value it holds.
+        for (double i = from; i <= std::min(to, from + static_cast<double>(period) - 1); ++i) {
+            const auto j = periodicSample(static_cast<long long>(i), period);
+            if (j >= static_cast<long long>(n))
+                continue;
+            const double v = values[static_cast<std::size_t>(j)];
+            e.max = AMAX(e.max, v);
+            e.min = AMIN(e.min, v);
+        }
+        return e;
+    }
     for (double i = std::max(from, 0.0); i <= to && i < n; ++i) {
         const double v = values[static_cast<std::size_t>(i)];
         e.max = AMAX(e.max, v);

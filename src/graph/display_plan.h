@@ -25,8 +25,9 @@ double displayIndex(double x, const DisplayRangeSettings& s);
 struct Extremes {
     double max = 0, min = 0;
 };
+// With a period above 0 the values repeat with it: index i is read at i modulo the period.
 Extremes seriesExtremes(std::span<const double> values, double first, double last,
-                        double minStart);
+                        double minStart, long period = 0);
 
 // The curves of one display, in drawing order: the second series first, then the third, then the
 // first on top.

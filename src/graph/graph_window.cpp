@@ -51,6 +51,13 @@ graph::GraphSize graphSize(const Form1& f)
     return graph::GraphSize::Other;
 }
 
+// The response in time of the efficiencies ("Qext/Qsca/Qabs impulse response"): its points
+// are the samples of the transform, its x axis the time range of the second-parameter frame.
+bool efficiencyResponse(const Form1& f)
+{
+    return f.GraphType == 15 && f.GraphSubtype == 13 && f.SampleIntervalFs > 0 && f.FFTPoints > 0;
+}
+
 graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
 {
     graph::YLimitOptions o;
@@ -173,6 +180,14 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     s.curveComponent = f.CurveComponent;
     s.fourier = f.mnuFFT.checked();
     s.fourierPoints = f.FFTPlotPoints;
+    if (efficiencyResponse(f)) {
+        s.sampleInterval = f.SampleIntervalFs;
+        s.transformPoints = f.FFTPoints;
+        s.step = f.SampleIntervalFs;
+        s.logSteps = false;
+        s.logX = false;
+        s.fourier = false;
+    }
 
     // The polar forms: the scattering pattern on the disc, or the amplitudes in the complex
     // plane.
@@ -265,6 +280,13 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     rs.logSteps = f.mnuXStepLog.checked();
     f.Temp17 = graph::displayIndex(f.XMin, rs);
     f.Temp18 = graph::displayIndex(f.XMax, rs);
+    if (efficiencyResponse(f)) {
+        f.XMin = tk::valueOf(f.txtF9_min);
+        f.XMax = tk::valueOf(f.txtF9_max);
+        const graph::IndexRange samples = graph::responseSamples(f.XMin, f.XMax, f.SampleIntervalFs, f.FFTPoints);
+        f.Temp17 = samples.first;
+        f.Temp18 = samples.last;
+    }
 
     // 3. The y limits; 4. the frame.
     const bool autoMax = automatic(f.cboYmax);
@@ -290,8 +312,10 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
                 GridYmax(f, f.DataMax, f.YMax);
                 GridYmin(f, f.DataMin, f.YMin);
             } else {
-                graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30);
-                graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31);
+                // The response in time is periodic: its range may reach into the next period.
+                const long period = efficiencyResponse(f) ? f.FFTPoints : 0;
+                graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30, period);
+                graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31, period);
                 const bool singleCurve = f.GraphType == 17 ||
                                          (f.GraphType == 14 && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
                                          (f.GraphType == 15 && (f.GraphSubtype == 9 || f.GraphSubtype == 12));

@@ -55,9 +55,38 @@ void decorateComplexPlane(SeriesLayout& out, long n, long firstN, double prevX, 
 
 }  // namespace
 
+double responseSampleTime(long n, double dt, long points)
+{
+    return static_cast<double>(n - points / 2) * dt;
+}
+
+double responseSampleIndex(double t, double dt, long points)
+{
+    return t / dt + static_cast<double>(points / 2);
+}
+
+IndexRange responseSamples(double tmin, double tmax, double dt, long points)
+{
+    IndexRange r;
+    r.first = std::ceil(responseSampleIndex(tmin, dt, points) - 1e-9);
+    r.last = std::floor(responseSampleIndex(tmax, dt, points) + 1e-9);
+    r.anglePoints = r.last;
+    return r;
+}
+
+long long periodicSample(long long j, long points)
+{
+    return points > 0 ? ((j % points) + points) % points : j;
+}
+
 IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const SeriesSettings& s)
 {
     IndexRange r;
+    if (s.sampleInterval > 0) {
+        r = responseSamples(xmin, xmax, s.sampleInterval, s.transformPoints);
+        r.angleCount = angleCount;
+        return r;
+    }
     r.angleCount = angleCount;
     r.anglePoints = 0;
     if (s.graphType < 10) {
@@ -105,11 +134,13 @@ double averagingWidth(const SeriesSettings& s)
 namespace {
 
 // The stored value at j; the Fourier display reads negative frequencies from the upper half of
-// the transform.
+// the transform, the response in time any sample from its one period.
 double storedValue(std::span<const double> values, long long j, const SeriesSettings& s)
 {
     if (s.fourier && j < 0)
         j += s.fourierPoints;
+    if (s.sampleInterval > 0 && s.transformPoints > 0)
+        j = periodicSample(j, s.transformPoints);
     if (j < 0 || j >= static_cast<long long>(values.size()))
         return std::nan("");
     return values[static_cast<std::size_t>(j)];
@@ -290,6 +321,8 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
             x = xmin + fromFirst;
         } else if (!s.logX && s.fourier) {
             x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;
+        } else if (s.sampleInterval > 0) {
+            x = responseSampleTime(n, s.sampleInterval, s.transformPoints);
         }
         double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
 

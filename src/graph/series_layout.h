@@ -39,6 +39,10 @@ struct SeriesSettings {
     int curveComponent = 1;    // 1 perpendicular (circles), 2 parallel (crosses), 3 none
     bool fourier = false;
     long fourierPoints = 0;
+    // The response in time of the efficiencies: the points are the samples 0 .. transformPoints
+    // of the transform, spaced sampleInterval (fs) apart; 0: not a response in time.
+    double sampleInterval = 0;
+    long transformPoints = 0;
     // The polar forms place the points on the disc instead of the rectangle; the complex-plane
     // form reads the amplitude of the curve's component per point index.
     PolarMapping polar;
@@ -81,6 +85,16 @@ struct IndexRange {
     double first = 0, last = 0, anglePoints = 0;
 };
 IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const SeriesSettings& s);
+
+// A sample of the response in time of the efficiencies: sample n of a transform of `points`
+// samples dt apart lies at n dt - (points / 2) dt, time 0 in the middle of the transform.
+double responseSampleTime(long n, double dt, long points);
+// The (fractional) sample at time t.
+double responseSampleIndex(double t, double dt, long points);
+// The samples within the times tmin .. tmax. The response is periodic: sample j is read as
+// periodicSample(j, points), one of the 0 .. points - 1 the transform holds.
+IndexRange responseSamples(double tmin, double tmax, double dt, long points);
+long long periodicSample(long long j, long points);
 
 // Width in points of the running average; 0 .. 1 leaves values unchanged, negative widths count
 // as 0.

@@ -63,6 +63,7 @@
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
+#include "timedomain/ui/dlogImpulse.h"
 
 namespace {
 
@@ -515,12 +516,26 @@ private:
     {
         return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMax : f.txtXmax;
     }
+    // The impulse response of the efficiencies steps through the band of its pulse, which the
+    // impulse set-up has left in LambdaMin and LambdaMax; its wavelength boxes are hidden.
+    bool pulseBand() const { return f.GraphType == 15 && f.GraphSubtype >= 13; }
     void setBand()
     {
-        f.LambdaMax = single(tk::valueOf(bandMaxBox()) / 1000);
-        f.LambdaMin = single(tk::valueOf(bandMinBox()) / 1000);
+        if (!pulseBand()) {
+            f.LambdaMax = single(tk::valueOf(bandMaxBox()) / 1000);
+            f.LambdaMin = single(tk::valueOf(bandMinBox()) / 1000);
+        }
         bandLo = rgbWavelengths() ? colour::kRgbShortest : f.LambdaMin;
         bandHi = rgbWavelengths() ? colour::kRgbLongest : f.LambdaMax;
+    }
+    // A pulse whose band a model does not cover: the impulse dialog, which shows the band, is
+    // opened with the pulse's wavelength marked (until it is changed there).
+    bool refusePulse(const QString& prompt, const QString& title)
+    {
+        dlogImpulse& d = f.dialog<dlogImpulse>();
+        mark(d.txtWavelength);
+        d.show();
+        return refuse(prompt, title);
     }
     // A band outside [lower, upper]: the message, the ends outside marked, the band dialog.
     // The three wavelengths of "RGB" have no box to mark and no band to edit: the message alone.
@@ -528,6 +543,8 @@ private:
     {
         if (rgbWavelengths())
             return refuse(prompt, title);
+        if (pulseBand())
+            return refusePulse(prompt, title);
         auto marks = [&] {
             if (bandLo < lower)
                 mark(bandMinBox());
@@ -716,10 +733,13 @@ private:
     {
         if (!rangeTestedGraph(f.GraphType, f.GraphSubtype))
             return false;
-        const bool impulse = f.GraphType == 19;
+        // The impulse responses compute over the band of their pulse, set in the impulse dialog.
+        const bool impulse = f.GraphType == 19 || pulseBand();
         const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : tk::valueOf(f.txtXmin);
         const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : tk::valueOf(f.txtXmax);
         auto row = [&](double lower, double upper, bool markBoxes, const QString& prompt, const QString& title) {
+            if (impulse && (x1 < lower || x2 > upper))
+                return refusePulse(prompt, title);
             if (x1 < lower) {
                 if (markBoxes)
                     mark(f.txtXmin);
@@ -733,7 +753,7 @@ private:
             return false;
         };
         const QString water = "Refractive index of water";
-        if (iapws() && row(200, 2000, !impulse,
+        if (iapws() && row(200, 2000, true,
                            "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
                            "Advanced -> Refractive index -> Sphere -> Water)",
                            water))
@@ -1082,7 +1102,7 @@ private:
             mark(f.txtXmax);
             return refuse("Minimum value >= Maximum value");
         }
-        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != 10) {
+        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != 10 && !pulseBand()) {
             mark(f.cboStep);
             refuse("Increase the step size or reduce the maximum/minimum range"); // refused when the run ends
         }

@@ -362,6 +362,9 @@ void impulseOfEfficiencies(Form1& f)
     // stand over the intensity scale's boxes.
     secondParameterFrame(f, f.Frame2.left(), 1815, "Time axis", 700, false, "Time (femtoseconds)");
     f.mnuXStepLog.setChecked(false);
+    // The x axis is time, linear and with negative values: no choice of scale.
+    f.OptXLinear.setValue(true);
+    f.Frame8.setVisible(false);
     f.txtRadius.setText("10");
     f.txtLambda.setText("0.65");
     auto& impulse = f.dialog<dlogImpulse>();
@@ -369,6 +372,12 @@ void impulseOfEfficiencies(Form1& f)
     if (f.LoadingFile == 0)
         tk::showModal(impulse);
     impulseBand(f);
+    // The wavelength range is the pulse's band, whatever graph came before: the hidden range
+    // boxes hold it (in nm) so that the checks of the graphs against wavelength pass them.
+    const bool band = f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin;
+    f.txtXmin.setText(band ? QString::number(f.LambdaMin * 1000.0, 'f', 2) : QStringLiteral("200"));
+    f.txtXmax.setText(band ? QString::number(f.LambdaMax * 1000.0, 'f', 2) : QStringLiteral("1000"));
+    f.cboStep.setText("1");
 }
 
 void efficienciesAgainstWavelength(Form1& f)

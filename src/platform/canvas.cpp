@@ -313,6 +313,37 @@ void Canvas::line(double x1, double y1, double x2, double y2, Colour c)
 
 void Canvas::lineTo(double x2, double y2) { line(currentX_, currentY_, x2, y2, foreColor_); }
 
+void Canvas::invertLines(const std::vector<Segment>& lines, int widthPixels)
+{
+    ensureImage(width(), height());
+    if (lines.empty())
+        return;
+    // The pixels covered, gathered first so that each is inverted once.
+    QImage cover(image_.size(), QImage::Format_Grayscale8);
+    cover.fill(0);
+    {
+        QPainter p(&cover);
+        p.setPen(QPen(Qt::white, std::max(widthPixels, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const Segment& s : lines)
+            p.drawLine(QPointF(toPixelF(s.x1), toPixelF(s.y1)), QPointF(toPixelF(s.x2), toPixelF(s.y2)));
+    }
+    int left = cover.width(), top = cover.height(), right = -1, bottom = -1;
+    for (int y = 0; y < cover.height(); ++y) {
+        const uchar* row = cover.constScanLine(y);
+        for (int x = 0; x < cover.width(); ++x) {
+            if (row[x] < 128)
+                continue;
+            image_.setPixel(x, y, image_.pixel(x, y) ^ 0x00FFFFFFu);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right >= 0)
+        touched(left, top, right, bottom, 1);
+}
+
 void Canvas::box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, foreColor_); }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Colour c)

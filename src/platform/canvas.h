@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <QImage>
+
+#include <vector>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
@@ -92,6 +94,13 @@ public:
     int64_t point(double x, double y) const;
     void circle(double x, double y, double radius);
     void circle(double x, double y, double radius, Colour c);
+    // Inverts the colour of every pixel that the lines (x1, y1, x2, y2), drawn `widthPixels`
+    // wide with round ends, cover, each pixel once however many lines cover it: a mark that
+    // shows on any picture, and the same lines inverted again give the picture back.
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    void invertLines(const std::vector<Segment>& lines, int widthPixels);
 
     // ---- text: placed by its top-left corner at (CurrentX, CurrentY)
     // Prints and starts a new line: CurrentX back to 0, CurrentY down by the text height.

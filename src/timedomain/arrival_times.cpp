@@ -88,6 +88,34 @@ ArrivalCurve coatedArrivalTimes(const CoatedRays& r)
     return c;
 }
 
+ArrivalCurve sphereArrivalTimes(double radius, double mediumIndex, double sphereIndex, int p)
+{
+    ArrivalCurve c = emptyCurve();
+    c.coreLimit = 1;
+    const double nm = mediumIndex, ns = sphereIndex;
+    for (int k = 0; k < kArrivalSamples; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const double x = k / 1000.0;
+        const double i = std::asin(x);
+        const double t0 = nm * radius * (1 - std::cos(i)) / kLightMicronsPerFs;
+        if (p <= 0) {
+            c.time[at] = 2 * t0;
+            c.angle[at] = degreesOf(2 * i - kPi);
+            continue;
+        }
+        const double sinR = nm * x / ns;
+        if (!(sinR <= 1)) {
+            c.time[at] = c.angle[at] = kNoRay;
+            continue;
+        }
+        const double r = std::asin(sinR);
+        const double chord = 2 * radius * ns * std::cos(r) / kLightMicronsPerFs;
+        c.time[at] = 2 * t0 + p * chord;
+        c.angle[at] = degreesOf(2 * (i - r) + (p - 1) * (kPi - 2 * r));
+    }
+    return c;
+}
+
 ArrivalCurve modifiedLuneburgArrivalTimes(double radius, double f, int p)
 {
     return gradedCurve(radius, p, [&](double, double i, double& deviation, double& time) {
@@ -109,17 +137,23 @@ ArrivalCurve luneburgArrivalTimes(double radius, double b, double c, int p)
         return none;
     }
     return gradedCurve(radius, p, [&](double x, double i, double& deviation, double& time) {
+        // The ray inside is an ellipse about the centre. psi = ArcSin(P / sqrt Q) with
+        // P = B - x^2, Q = B^2 - C x^2, taken from its two legs (Q - P^2 = x^2 (2B - C - x^2))
+        // so that near the axis nothing cancels.
         const double bigP = b - x * x, bigQ = b * b - c * x * x;
-        const double psi = ArcSin(bigP / std::sqrt(bigQ));
-        deviation = p * psi + 2 * i - kPi / 2;
+        const double leg = std::sqrt(2 * b - c - x * x);
+        const double tilt = std::atan2(x * leg, bigP);  // pi/2 - psi
+        const double onePass = 2 * i - tilt;             // psi + 2i - pi/2
+        // Every further pass, with the reflection inside before it, turns the ray by
+        // psi + pi/2; the path of each pass is that of the first.
+        deviation = onePass + (p - 1) * (kPi - tilt);
+        // rho = (B/C + s) / (B/C - s) with s = sqrt Q / C, where B/C - s = x^2 / (B + sqrt Q).
         const double s = std::sqrt(bigQ) / c;
-        const double rho = (b / c + s) / (b / c - s);
-        const double tau = std::tan(i - deviation / 2);
-        // The angle of the optical path inside: pi/2 - arctan(tau sqrt(rho)), which agrees with
-        // a trace of the ray through the profile.
-        const double v = kPi / 2 - std::atan(tau * std::sqrt(rho));
-        time = (2 - 2 * std::cos(i) + p * ((2 * b / std::sqrt(c)) * v + std::sqrt(2 * b - c - x * x))) * radius /
-               kLightMicronsPerFs;
+        const double tauRootRho = std::tan(i - onePass / 2) * std::sqrt((b / c + s) * (b + std::sqrt(bigQ))) / x;
+        // The angle of the optical path of one pass: pi/2 - arctan(tau sqrt(rho)), which agrees
+        // with a trace of the ray through the profile.
+        const double v = kPi / 2 - std::atan(tauRootRho);
+        time = (2 - 2 * std::cos(i) + p * ((2 * b / std::sqrt(c)) * v + leg)) * radius / kLightMicronsPerFs;
     });
 }
 

@@ -31,6 +31,12 @@ struct CoatedRays {
 };
 ArrivalCurve coatedArrivalTimes(const CoatedRays& c);
 
+// Homogeneous sphere of radius a (um), indices of the medium and the sphere: p <= 0 the
+// external reflection, p >= 1 the ray of p chords (p - 1 reflections inside). A sample whose
+// ray cannot enter (a sphere of lower index than the medium, beyond the critical angle) has
+// no ray; every sample counts as inside (coreLimit 1).
+ArrivalCurve sphereArrivalTimes(double radius, double mediumIndex, double sphereIndex, int p);
+
 // Graded spheres of radius a (um), p passes (p <= 0: the external reflection; the grazing sample
 // x = 1 has no ray for p > 0). Modified Luneburg n^2 = 1 + f - f r^2; Luneburg n^2 = 2B - C r^2,
 // computed only for 0 < C < 1 and B > (1 + C)/2 (otherwise every sample stays 0).

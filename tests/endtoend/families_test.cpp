@@ -232,9 +232,17 @@ const Family kFamilies[] = {
      {},
      nullptr,
      nullptr,
-     {},
-     "read back from a file, the impulse response exports no pulse and no time maps (the export reads "
-     "the pulse dialog and the sample count, which reading does not bring back)"},
+     // Element N of each row of both time maps (t = N dt, which the text export lists) repeats
+     // sample 0, as after New plot: the file keeps samples 0 .. N - 1.
+     [](FamilyRoundTrip& t) {
+         Form1& w = t.form();
+         const std::int32_t n = w.MapFFTPoints;
+         ASSERT_GT(n, 0);
+         for (std::int32_t r = 0; r <= w.LastCalcIndex - w.FirstCalcIndex; ++r) {
+             ASSERT_EQ(w.LeeComp1Perp(r, n), w.LeeComp1Perp(r, 0)) << r;
+             ASSERT_EQ(w.LeeComp1Para(r, n), w.LeeComp1Para(r, 0)) << r;
+         }
+     }},
 };
 
 TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)

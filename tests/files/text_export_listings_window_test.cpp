@@ -16,6 +16,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/scratch.h"
+#include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 
 namespace {
@@ -157,6 +158,39 @@ TEST_F(TextExportListingsWindow, ImpulseResponseTimeMapsAndLocalMaxima)
             EXPECT_GE(number(row[4]), number(row[2]) * (1 - 1e-9));
         }
     }
+}
+
+// The pulse edited in its dialog after the run: the text export and the file of the
+// impulse-response window both describe the pulse the map was computed with.
+TEST_F(TextExportListingsWindow, ImpulseFilesWriteThePulseOfTheMap)
+{
+    Form1& w = *f;
+    impulseResponse();
+    const std::string lambda = w.txtLambda.text().toStdString();
+    dlogImpulse& d = w.dialog<dlogImpulse>();
+    auto editPulse = [&] {
+        d.txtWavelength.setText("0.8");
+        d.cboPulseDuration.setText("20");
+    };
+
+    // The impulse-response window of an angle, the pulse edited while it is open.
+    const fs::path file = dir / "angle.txt";
+    script().expectDialog("ImpulsePlot", [&](QWidget& p) {
+        auto& plot = static_cast<ImpulsePlot&>(p);
+        editPulse();
+        plot.mnuSave.userClick();
+        plot.cmdClose.userClick();
+    });
+    script().expectSaveFile(QString::fromStdString(file.string()));
+    w.surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
+    ASSERT_NE(w.txtLambda.text().toStdString(), lambda);
+    const auto lines = saveAsText();
+    const std::size_t head = lineOf(lines, "Nominal wavelength = ");
+    EXPECT_EQ(lines.at(head), "Nominal wavelength = " + lambda + " \xB5m");
+    EXPECT_EQ(lines.at(head + 2), "Pulse duration = 10 femtoseconds");
+    const auto plot = fixtures::linesOf(fixtures::bytesOf(file.string()));
+    EXPECT_EQ(plot.at(lineOf(plot, "Wavelength: ")), "Wavelength: " + lambda + " um");
+    EXPECT_EQ(plot.at(lineOf(plot, "PulseDuration: ")), "PulseDuration: 10 fs");
 }
 
 TEST_F(TextExportListingsWindow, SaveAllListsTheSpectrumAndKeepsTheWindowsBand)

@@ -18,6 +18,7 @@ TEST(GraphTitles, XTitleLastMatchingRowWins)
         {1, 1, true, "Frequency (1/deg.)"},
         {10, 1, false, "Wavelength (nm)"},
         {15, 3, true, "Frequency (1/nm)"},
+        {15, 13, false, "Time (femtoseconds)"},
         {11, 1, false, "Radius (\xC2\xB5m)"},
         {11, 2, true, "Size parameter x"},
         {11, 3, true, "Frequency (1/\xC2\xB5m)"},

@@ -290,6 +290,13 @@ TEST(GraphDisplay, ExtremesOverTheDisplayedRange)
     e = seriesExtremes(v, 5, 3, 1e31);  // empty range: the start values
     EXPECT_EQ(e.max, 0);
     EXPECT_EQ(e.min, 1e31);
+    // Periodic values (period 4): indices 6 .. 8 are 2, 3 and 0.
+    e = seriesExtremes(v, 6, 8, 1e30, 4);
+    EXPECT_EQ(e.max, 9);
+    EXPECT_EQ(e.min, -2);
+    e = seriesExtremes(v, 8, 9, 1e30, 4);
+    EXPECT_EQ(e.max, 5);
+    EXPECT_EQ(e.min, 0);
 }
 
 TEST(GraphDisplay, CurvesByPolarisationChoice)
@@ -311,4 +318,40 @@ TEST(GraphDisplay, CurvesByPolarisationChoice)
     EXPECT_EQ(order(par), (std::vector<int>{2}));
     EXPECT_EQ(par[0].shade, CurveShade::LineColour);
     EXPECT_TRUE(par[0].polarisationPanel);
+}
+
+// The response in time of the efficiencies: sample n of an N-point transform lies at
+// (n - N/2) dt; the range takes the samples within the times, read periodically from the
+// 0 .. N - 1 held, and each point is placed at its own time whatever the step box says.
+TEST(GraphSeries, ResponseInTimeSamplesAndPlaces)
+{
+    SeriesSettings s;
+    s.graphType = 15;
+    s.step = 1000;  // the box of the wavelength steps, not read
+    s.sampleInterval = 0.5;
+    s.transformPoints = 64;
+    const IndexRange r = seriesIndexRange(0, -3, 4.2, s);
+    EXPECT_EQ(r.first, 26);  // -3 fs is sample 26 of 64
+    EXPECT_EQ(r.last, 40);   // 4.2 fs lies between 40 and 41
+    const IndexRange later = seriesIndexRange(0, 20, 30, s);
+    EXPECT_EQ(later.first, 72);  // the next period
+    EXPECT_EQ(later.last, 92);
+    EXPECT_DOUBLE_EQ(responseSampleTime(26, 0.5, 64), -3);
+    std::vector<double> ramp(65);
+    for (int j = 0; j <= 64; ++j)
+        ramp[static_cast<std::size_t>(j)] = j;
+    EXPECT_EQ(seriesValue(ramp, 72, 72, 92, 92, s), 8);
+    EXPECT_EQ(seriesValue(ramp, -1, -1, 5, 5, s), 63);
+
+    // A line from -3 fs to 4 fs over the frame from -3 to 4.2 fs: each point at its time.
+    std::vector<double> values(65, 1.0);
+    const SeriesLayout layout = seriesLayout(0, values, kRect, -3, 4.2, 0, 2, s);
+    ASSERT_FALSE(layout.pieces.empty());
+    const double perFs = (kRect.right - kRect.left) / 7.2;
+    EXPECT_NEAR(layout.pieces.front().x0, kRect.left, 1e-9);
+    EXPECT_NEAR(layout.pieces.back().x1, kRect.left + 7 * perFs, 1e-9);
+    for (const ScreenPiece& p : layout.pieces) {
+        EXPECT_GE(std::min(p.x0, p.x1), kRect.left - 1e-9);
+        EXPECT_LE(std::max(p.x0, p.x1), kRect.left + 7 * perFs + 1e-9);
+    }
 }

@@ -28,6 +28,12 @@
 
 namespace {
 
+// The whole composed window or dialog, every child widget with it, for a person to look at.
+void grab(QWidget& window, const char* name)
+{
+    window.grab().save(picturePath(QString("impulse_") + name + ".png"));
+}
+
 class ImpulseWindow : public StartedWindow {
 protected:
     void SetUp() override
@@ -303,10 +309,115 @@ TEST_F(ImpulseWindow, EfficienciesResponseIsShownOnItsWindow)
     script().expectDialog("ImpulsePlot", [&](QWidget& d) {
         drawn = w.ImpulseXMode == 1;
         static_cast<ImpulsePlot&>(d).surface().save(picturePath("impulse_efficiencies.png"));
+        grab(d, "efficiencies_fresh");
         d.hide();
     });
     w.cmdNewPlot.userClick();
     EXPECT_TRUE(drawn);
+}
+
+// The same after the impulse map, which ticks "Keep parameters" and leaves its angle range in
+// the hidden wavelength boxes: the response computes over the pulse's band with each water
+// model and with a fixed index, and the checks judge that band, not the boxes. A band that a
+// model does not cover is refused with the pulse's wavelength marked in the impulse dialog.
+TEST_F(ImpulseWindow, EfficienciesResponseAfterTheImpulseMap)
+{
+    Form1& w = *f;
+    chooseImpulseMap("0", "180", "1");
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+    choose("Qext/Qsca/Qabs impulse response");
+    ASSERT_TRUE(w.mnuKeepParameters.checked());
+    const float lower = w.LambdaMin, upper = w.LambdaMax;
+    ASSERT_GT(lower, 0.3f);
+    ASSERT_LT(upper, 1.5f);
+    // The model as the checks read it (the menu's own dialogs are not the matter here).
+    const std::initializer_list<tk::MenuItem*> models = {&w.mnuRI_IAPWS, &w.mnuRI_Segelstein, &w.mnuRI_Fixed1,
+                                                         &w.mnuRI_Au};
+    auto choose = [&](tk::MenuItem* model) {
+        for (tk::MenuItem* m : models)
+            m->setChecked(m == model);
+    };
+    for (tk::MenuItem* model : {&w.mnuRI_IAPWS, &w.mnuRI_Segelstein, &w.mnuRI_Fixed1}) {
+        SCOPED_TRACE(model->caption().toStdString());
+        choose(model);
+        bool drawn = false;
+        script().expectDialog("ImpulsePlot", [&](QWidget& d) {
+            drawn = w.ImpulseXMode == 1;
+            if (model == &w.mnuRI_IAPWS)
+                grab(d, "efficiencies_after_map");
+            d.hide();
+        });
+        const std::size_t shown = script().shown().size();
+        w.cmdNewPlot.userClick();
+        EXPECT_EQ(script().shown().size(), shown) << "no message";
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(w.LambdaMin, lower);
+        EXPECT_EQ(w.LambdaMax, upper);
+        for (const tk::TextBox* box : {&w.txtXmin, &w.txtXmax})
+            EXPECT_EQ(box->backColor(), tk::kWhite);
+    }
+
+    // Gold is known from 188 to 1934 nm; a pulse at 1.8 um reaches beyond.
+    dlogImpulse& d = dialog();
+    d.txtWavelength.setText("1.8");
+    ASSERT_GT(w.LambdaMax, 1.934f);
+    choose(&w.mnuRI_Au);
+    w.SphereMaterial = "Gold";
+    script().expectMessage("Refractive index of Gold", tk::Ok);
+    w.cmdNewPlot.userClick();
+    EXPECT_EQ(d.txtWavelength.backColor(), tk::kRed);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(w.txtXmin.backColor(), tk::kWhite);
+    d.txtWavelength.userType("0.65");
+    EXPECT_EQ(d.txtWavelength.backColor(), tk::kWhite);
+    d.hide();
+}
+
+// The response in time is a display of stored results too: ticking "Major grid lines X-axis"
+// draws it again on the main window over its time range (300 - 500 fs, then the default range),
+// without a new calculation (which would open the response window again).
+TEST_F(ImpulseWindow, EfficienciesResponseRedrawnOverItsTimeRange)
+{
+    Form1& w = *f;
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+    choose("Qext/Qsca/Qabs impulse response");
+    const QString fullMax = w.txtF9_max.text();
+    for (const auto& [from, to] : {std::pair{"300", "500"}, std::pair{"0", ""}}) {
+        SCOPED_TRACE(from);
+        w.txtF9_min.userType(from);
+        w.txtF9_max.userType(*to ? QString(to) : fullMax);
+        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+        w.cmdNewPlot.userClick();
+        const std::size_t shown = script().shown().size();
+        const QImage before = w.surface().image().copy();
+        w.mnuMajorGridX.userClick();
+        EXPECT_EQ(script().shown().size(), shown) << "no box, no new calculation";
+        EXPECT_EQ(w.XMin, tk::valueOf(w.txtF9_min));
+        EXPECT_EQ(w.XMax, tk::valueOf(w.txtF9_max));
+        // Samples (t + N/2 dt) / dt of the transform: those of the range.
+        const double half = w.FFTPoints / 2 * static_cast<double>(w.SampleIntervalFs);
+        EXPECT_NEAR(w.Temp17, std::ceil((w.XMin + half) / w.SampleIntervalFs - 1e-9), 1e-9);
+        EXPECT_NEAR(w.Temp18, std::floor((w.XMax + half) / w.SampleIntervalFs + 1e-9), 1e-9);
+        // The curves across the whole frame (the response repeats with the transform's length):
+        // the extinction's curve in most columns of the plot.
+        const QImage after = w.surface().image();
+        int columns = 0;
+        for (int x = static_cast<int>(w.PlotLeft / 15) + 2; x < static_cast<int>(w.PlotRight / 15) - 2; ++x) {
+            bool curve = false;
+            for (int y = static_cast<int>(w.PlotTop / 15) + 2; y < static_cast<int>(w.PlotBottom / 15) - 2 && !curve; ++y) {
+                const QColor c = after.pixelColor(x, y);
+                curve = c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+            }
+            columns += curve;
+        }
+        EXPECT_GT(columns, (w.PlotRight - w.PlotLeft) / 15 * 0.8);
+        EXPECT_NE(after, before);
+        grab(w, *to ? "efficiencies_300_500" : "efficiencies_full_range");
+    }
 }
 
 TEST_F(ImpulseWindow, F11ConvolvesTheStoredMapWithThePulse)
@@ -339,6 +450,9 @@ TEST_F(ImpulseWindow, F11ConvolvesTheStoredMapWithThePulse)
         EXPECT_EQ(w.LeeComp1Para(0, j), 0.0f);
     }
     EXPECT_FLOAT_EQ(w.LeeComp1Perp(0, 0), 1.0f);
+    // Element N, the repeat of sample 0, follows it.
+    EXPECT_EQ(w.LeeComp1Perp(0, 1024), w.LeeComp1Perp(0, 0));
+    EXPECT_EQ(w.LeeComp1Perp(1, 1024), 0.0f);
 }
 
 TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
@@ -417,3 +531,42 @@ TEST_F(ImpulseMapDrawn, NewPlotDrawsTheAngleTimeMap)
     EXPECT_GT(colours.size(), 50);
     EXPECT_GT(changed, map.width() * map.height() / 40);
 }
+
+// The arrival-time curves of the drop (a homogeneous sphere) over the drawn map: p = 1 and
+// p = 2 each change many pixels of the map, in every panel, and drawing again gives the map
+// back. Then F11: the map of the field, with its line above the panels.
+TEST_F(ImpulseMapDrawn, ArrivalCurvesShowOverTheMapAndF11DrawsTheField)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.txtXmin.userType("0");
+    w.txtXmax.userType("180");
+    w.cboStep.userType("1");
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    dlogTimePlot& d = w.dialog<dlogTimePlot>();
+    d.chkValues.setValue(0);
+    const QImage map = w.surface().image().copy();
+    for (const char* p : {"1", "2"}) {
+        SCOPED_TRACE(p);
+        d.txtRaysGO.setText(p);
+        TimePlot(w);
+        const QImage drawn = w.surface().image().copy();
+        int changed = 0;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x)
+                changed += drawn.pixel(x, y) != map.pixel(x, y);
+        EXPECT_GT(changed, 3 * 300) << "a curve three pixels wide in each of the three panels";
+        grab(w, p[0] == '1' ? "time_plot_p1" : "time_plot_p2");
+        w.surface().save(picturePath(QString("impulse_time_plot_surface_p") + p + ".png"));
+
+        TimePlot(w);
+        EXPECT_EQ(w.surface().image(), map);
+    }
+    Form_KeyDown(w, 122, 0);
+    EXPECT_TRUE(w.MapConvolved);
+    grab(w, "f11_field");
+    w.cmdNewPlot.userClick();
+    EXPECT_FALSE(w.MapConvolved);
+}
+

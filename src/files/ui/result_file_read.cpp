@@ -38,6 +38,7 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "timedomain/impulse_pulse.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ray_order_limits.h"
@@ -551,9 +552,16 @@ void impulse(Form1& f, const ImpulseBlock& h)
     f.FFTPoints = h.fftPoints;
     f.TimeWindowFs = h.timeWindow;
     f.MapFFTPoints = h.fftPoints;
+    f.MapConvolved = false;
     f.MapTimeWindowFs = h.timeWindow;
     f.MapSampleIntervalFs = h.fftPoints > 0 ? h.timeWindow / static_cast<float>(h.fftPoints) : 0.0f;
     f.CutOffDB = h.cutOff;
+    // The pulse of the map as the file gives it; its sampling factor from the sample spacing
+    // (a quarter of the carrier's period over the spacing).
+    const double lambda = textValue(h.wavelength);
+    const double factor = f.MapSampleIntervalFs > 0 ? lambda / timedomain::kLightMicronsPerFs / 4 / f.MapSampleIntervalFs : 0;
+    f.MapPulse = {h.wavelength,         h.pulseShape, plainText(h.pulseDuration * 1e15), plainText(h.cutOff),
+                  plainText(std::round(factor)), f.LambdaMin,  f.LambdaMax};
     setText(f.txtF9_min, h.f9Min);
     setText(f.txtF9_max, h.f9Max);
     setText(f.txtXmin, h.xMin);
@@ -579,6 +587,13 @@ void impulse(Form1& f, const ImpulseBlock& h)
             if (f.LeeStepValues.contains(s, c + 1))
                 f.LeeStepValues(s, c + 1) = h.stepValues(s, c);
     }
+    // The file keeps samples 0 .. N - 1; element N of each row repeats sample 0, as the run
+    // leaves it.
+    const std::int32_t n = h.fftPoints;
+    for (std::int32_t i = 0; i < points && n > 0; ++i)
+        for (Array2<float>* map : {&f.LeeComp1Perp, &f.LeeComp1Para})
+            if (map->contains(i, n))
+                (*map)(i, n) = (*map)(i, 0);
 }
 
 // Blocks I and J (steps 27 to 30).

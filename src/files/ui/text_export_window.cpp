@@ -114,7 +114,9 @@ void seriesFunctions(const Form1& f, textexport::TextExport& s)
     s.bn2 = grid(f.Bn2);
 }
 
-// The pulse as its dialog describes it now, its spectrum and the maps of the last run.
+// The pulse, its spectrum and the maps of the last run. The maps are described by the pulse
+// they were computed with; the listing of the spectrum ("Save all?") and an export without a
+// computed map by the pulse its dialog describes now.
 void impulseResponse(Form1& f, textexport::TextExport& s)
 {
     const dlogImpulse& d = f.dialog<dlogImpulse>();
@@ -123,6 +125,16 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
     p.durationText = str(d.cboPulseDuration.text());
     p.cutOffText = str(d.cbodB.text());
     p.samplingText = str(d.cboN.text());
+    if (!f.MapPulse.wavelength.empty() && d.chkSave.value() != 1) {
+        const auto& m = f.MapPulse;
+        s.lambdaText = m.wavelength;
+        p.shapeText = m.shape;
+        p.durationText = m.duration;
+        p.cutOffText = m.cutOff;
+        p.samplingText = m.sampling;
+        s.lambdaMin = m.lambdaMin;
+        s.lambdaMax = m.lambdaMax;
+    }
     p.lambda = tk::valueOf(f.txtLambda);
     p.cutOffDb = tk::valueOf(d.cbodB);
     p.samplingFactor = tk::valueOf(d.cboN);
@@ -311,14 +323,16 @@ bool Save_Text(Form1& f)
 
 namespace {
 
-// The texts of the pulse in the impulse-response file. The pulse settings are those the
-// response was computed with, as the window keeps them.
+// The texts of the pulse in the impulse-response file: the settings the map was computed with
+// (those the window holds when no map was computed here).
 void pulseTexts(Form1& f, textexport::ImpulsePlotFile& p)
 {
-    p.wavelengthText = str(f.dialog<dlogImpulse>().txtWavelength.text());
-    p.pulseShapeText = f.PulseShapeName;
-    p.durationText = plainText(f.PulseDuration * 1e15);
-    p.limitText = plainText(f.CutOffDB);
+    const auto& m = f.MapPulse;
+    const bool kept = !m.wavelength.empty();
+    p.wavelengthText = kept ? m.wavelength : str(f.dialog<dlogImpulse>().txtWavelength.text());
+    p.pulseShapeText = kept ? m.shape : f.PulseShapeName;
+    p.durationText = kept ? m.duration : plainText(f.PulseDuration * 1e15);
+    p.limitText = kept ? m.cutOff : plainText(f.CutOffDB);
     p.fftText = plainText(f.MapFFTPoints);
 }
 

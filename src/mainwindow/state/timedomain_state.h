@@ -30,6 +30,16 @@ struct TimeDomainState {
     std::int32_t MapFFTPoints = 0;
     float MapSampleIntervalFs = 0;
     float MapTimeWindowFs = 0;
+    // The pulse of the stored map as its dialog showed it when the map was computed (or as a
+    // result file gave it): the files write it beside the map, whatever the dialog holds since.
+    struct PulseOfMap {
+        std::string wavelength, shape, duration, cutOff, sampling;  // the dialog's texts
+        float lambdaMin = 0, lambdaMax = 0;                          // its band, um
+    };
+    PulseOfMap MapPulse;
+    // The stored map has been convolved with the pulse (F11): it holds the field, not the
+    // intensity, until a map is computed or read again.
+    bool MapConvolved = false;
     // The impulse-response graph as last drawn: its box (twips), the extremes of its range, the
     // time axis drawn (1) or not yet (0) and its intensity axis (1 linear, 2 logarithmic).
     float ImpulseLeft = 0, ImpulseRight = 0, ImpulseTop = 0, ImpulseBottom = 0;

@@ -114,8 +114,8 @@ void addRaySumAngle(const RaySumSettings& s, const RaySumOrder& o, std::int32_t 
         c.perp *= amplitude;
         c.para *= amplitude;
         if (s.method == RaySum::Descartes) {
-            s1 = {std::sqrt(s1.real() * s1.real() + std::norm(c.perp)), 0};
-            s2 = {std::sqrt(s2.real() * s2.real() + std::norm(c.para)), 0};
+            s1 = {std::sqrt(std::norm(s1) + std::norm(c.perp)), 0};
+            s2 = {std::sqrt(std::norm(s2) + std::norm(c.para)), 0};
             continue;
         }
         const double phi = youngPhase(s.x, mRe, p, sinI, i, r, o.table.rainbowSin, s.method != RaySum::Young);

@@ -2,7 +2,8 @@
 // Geometrical optics with interference: for each ray order p every ray that leaves the sphere
 // at a scattering angle is found on its branch of the deviation table and adds its amplitude.
 // The methods differ in how the rays combine:
-//   Descartes     intensities add, no phases: Re S = sqrt(Re S^2 + |c|^2), Im S = 0;
+//   Descartes     intensities add, no phases: Re S = sqrt(|S|^2 + |c|^2), Im S = 0 (what S
+//                 held, a beam's sums under the central beam, keeps its whole intensity);
 //   Young         amplitudes add with the optical path and the half-turn phases;
 //   Young mod     as Young with the focal-line phases; the reflected ray above 60 degrees is
 //                 corrected to order 1/x;

@@ -481,6 +481,15 @@ void PlotLee(Form1& f)
         canvas.fillBox(2 * W + L, T - 700, 3 * W, T - 400);
         canvas.setForeColor(tk::kBlack);
     }
+    if (type == 19 && f.MapConvolved) {
+        // After F11 the map holds the field of the pulse, which swings through zero at the
+        // carrier's period: the scale shows its positive values.
+        canvas.setForeColor(tk::kBlack);
+        canvas.setCurrentX(L);
+        canvas.setCurrentY(T - 700);
+        canvas.printInline("F11: the field of the pulse, positive and negative; colours show its positive "
+                           "values, black zero or negative");
+    }
     control::services().LogoLee(f);
     f.mnuMapNormalise.setEnabled(true);
     f.optMono.setVisible(true);

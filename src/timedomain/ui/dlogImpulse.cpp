@@ -185,7 +185,10 @@ dlogImpulse::dlogImpulse(Form1& f) : tk::Dialog("dlogImpulse", &f), f_(f)
     for (tk::CheckBox* box : {&chkTimeDelay, &chkSave, &chkTimeRef})
         box->setVisible(false);
 
-    txtWavelength.onChange = [this] { recalculateIfPositive(txtWavelength); };
+    txtWavelength.onChange = [this] {
+        txtWavelength.setBackColor(tk::kWhite);  // marked when a refused band sent the user here
+        recalculateIfPositive(txtWavelength);
+    };
     cboPulseDuration.onChange = cboPulseDuration.onClick = [this] { recalculateIfPositive(cboPulseDuration); };
     cboPulseShape.onChange = cboPulseShape.onClick = [this] { cboPulseShape_Change(); };
     for (tk::ComboBox* box : {&cbodB, &cboFFT, &cboN})

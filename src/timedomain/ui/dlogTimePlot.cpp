@@ -1,6 +1,7 @@
 #include "timedomain/ui/dlogTimePlot.h"
 
 #include <cmath>
+#include <vector>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
@@ -98,6 +99,8 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
         if (inhom.optLuneburg.value())
             return timedomain::luneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtLB), tk::valueOf(inhom.txtLC), p);
     }
+    if (f.CalcMethod != 17)
+        return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(f.txtRefractMedium), tk::valueOf(f.txtRefractReal), p);
     timedomain::ArrivalCurve none;
     none.time.assign(timedomain::kArrivalSamples, 0.0);
     none.angle.assign(timedomain::kArrivalSamples, 0.0);
@@ -172,6 +175,13 @@ void TimePlot(Form1& f)
     const int spacing = f.VolumePoints;
     const bool values = d.chkValues.value() == 1;
     const int miss = f.CoreMissIndex;
+    // The curve and its ticks invert what lies under them, three pixels wide: they show on
+    // every colour of the map, and drawing them again takes them away.
+    std::vector<tk::Canvas::Segment> marks;
+    auto markInPanels = [&](double x1, double y1, double x2, double y2) {
+        for (int panel = 0; panel < 3; ++panel)
+            marks.push_back({x1 + panel * m.panel, y1, x2 + panel * m.panel, y2});
+    };
     bool started = false;
     double lastX = 0, lastY = 0;
     for (int k = 0; k < timedomain::kArrivalSamples; ++k) {
@@ -181,7 +191,7 @@ void TimePlot(Form1& f)
         const double x = m.x(t), y = m.y(angle);
         const double impact = k / 1000.0;
         if (started && !(miss >= 1 && k == miss + 1) && (impact <= curve.coreLimit || d.chkNS.value() == 1))
-            lineInPanels(c, m.panel, lastX, lastY, x, y);
+            markInPanels(lastX, lastY, x, y);
         if (k == 0 && values)
             printInPanels(c, m.panel, x - 250, y - 100, "0");
         if (k % spacing == 0) {
@@ -194,7 +204,7 @@ void TimePlot(Form1& f)
             if (hasRef && refY != y) {
                 const double slope = (x - refX) / (refY - y);
                 const double half = (k % 100 == 0 ? 90 : 50) / std::sqrt(1 + slope * slope);
-                lineInPanels(c, m.panel, x + half, y + slope * half, x - half, y - slope * half);
+                markInPanels(x + half, y + slope * half, x - half, y - slope * half);
                 if (k % 200 == 0 && values) {
                     QString text = q(signedText(impact));
                     if (k == 1000)
@@ -208,6 +218,7 @@ void TimePlot(Form1& f)
         lastX = x;
         lastY = y;
     }
+    c.invertLines(marks, 3);
     endDrawing(c);
     c.setFontSize(8.25);
 }

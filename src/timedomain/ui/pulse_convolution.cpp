@@ -51,8 +51,12 @@ void CCF(Form1& f)
                     return;
                 std::span<float> row(map->data() + static_cast<std::size_t>(r) * width, width);
                 timedomain::convolveRow(row, n, kernel, sums);
+                // Element N repeats sample 0, as the run leaves it.
+                if (width > static_cast<std::size_t>(n))
+                    row[static_cast<std::size_t>(n)] = row[0];
             }
         },
         {[] { return false; }, {}});
+    f.MapConvolved = true;
     selection::services().cmdReplot_Click(f);
 }

@@ -426,6 +426,14 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
         if (!(angle >= 0 && angle <= 180))
             return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
                                     QStringLiteral("Input error")};
+        // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
+        // Both, S2 for Parallel. Any other choice would leave it empty.
+        const QString pol = f.cboPol.text();
+        if (f.CalcMethod == 1 && !f.mnuMieGConv2.checked() && pol != "Perpendicular" && pol != "Both" &&
+            pol != "Parallel")
+            return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "
+                                                   "choose Perpendicular, Parallel or Both as the polarisation."),
+                                    QStringLiteral("Input error")};
     }
     return std::nullopt;
 }

@@ -77,6 +77,18 @@ void CopyEndValues(Form1& f, Array2<double>& S1, Array2<double>& S2, std::int32_
         copy(end, end - 1);
 }
 
+// The arrays reach index `upper` at least, what they hold kept.
+void growKeeping(Array2<double>& a, std::int32_t upper)
+{
+    if (a.upper1() >= 1 && a.upper2() >= upper)
+        return;
+    Array2<double> kept = a;
+    a.redim(1, upper);
+    for (std::int32_t k = 0; k <= std::min(1, kept.upper1()); ++k)
+        for (std::int32_t j = 0; j <= std::min(upper, kept.upper2()); ++j)
+            a(k, j) = kept(k, j);
+}
+
 rays::RaySum RaySumOfMethod(std::int16_t method)
 {
     switch (method) {
@@ -122,8 +134,14 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
         first = 1;
         last = f.LastPointIndex;
         f.AngleCountFull = f.LastPointIndex - f.FirstPointIndex + 1;
-        S1.redim(1, f.AngleCountFull);
-        S2.redim(1, f.AngleCountFull);
+        if (central) {
+            // The rays are added to the beam's sums, which the arrays hold on the same grid.
+            growKeeping(S1, f.AngleCountFull);
+            growKeeping(S2, f.AngleCountFull);
+        } else {
+            S1.redim(1, f.AngleCountFull);
+            S2.redim(1, f.AngleCountFull);
+        }
         for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
             a->redim(f.AngleCountFull);
     }

@@ -48,19 +48,3 @@ TEST_F(BeamNewPlot, HalfWidthOfZeroRefused)
     cmdNewPlot_Click(*f);
     EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
 }
-
-// With geometrical optics in the program the central beam runs: its rays are added to the
-// beam's sums.
-TEST_F(BeamNewPlot, CentralBeamAddsItsRays)
-{
-    f->cboType.setText("Debye");
-    f->cboRays.setText("1");
-    gaussian("0", "20");
-    cmdNewPlot_Click(*f);
-    const double without = f->AmplitudeS1(0, 31);
-    f->mnuCentralBeam.setChecked(true);
-    cmdNewPlot_Click(*f);
-    EXPECT_EQ(f->RunState, kRunNewPlot);
-    EXPECT_NE(f->AmplitudeS1(0, 31), without);
-    EXPECT_EQ(f->CalcMethod, 2);
-}

@@ -17,6 +17,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "scattering/rays/geometrical_optics.h"
 #include "support/ui_test.h"
 
 using Complex = std::complex<double>;
@@ -290,30 +291,50 @@ TEST_F(BeamRoutines, MultipleBeamsAreTheTwoBeamsRunApart)
     }
 }
 
-// The central beam: geometrical optics over the drivers' window, once, after both beams, with
-// the method code of Descartes while it runs.
-TEST_F(BeamRoutines, CentralBeamAddsGeometricalOpticsLast)
+// The central beam: the rays of a uniform beam, summed as Descartes sums them (intensities,
+// no phases), are added to the beam's sums at every angle of the run, and the method code is
+// back to Debye afterwards. Cases: one beam, and both beams of "Multiple beams".
+TEST_F(BeamRoutines, CentralBeamAddsItsRaysToTheBeamSums)
 {
-    orders("2");
-    setBeam("0", "-40", "0", "20");
-    f->mnuMultBeams.setChecked(true);
-    f->mnuCentralBeam.setChecked(true);
-    f->FirstCalcIndex = 3;
-    f->LastCalcIndex = 17;
-    int calls = 0;
-    control::services().GO = [&](Form1& g, double, std::int32_t&, Array2<double>& s1, Array2<double>&, double&,
-                                 double&, double&, double&, std::int32_t first, std::int32_t last) {
-        ++calls;
-        EXPECT_EQ(g.CalcMethod, 6);
-        EXPECT_EQ(g.SecondBeamPass, 1);
-        EXPECT_EQ(first, 3);
-        EXPECT_EQ(last, 17);
-        EXPECT_NE(s1(0, 5), 0.0);
-    };
-    run(true, 20, {1.33, 0}, 10, 1, 19);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(f->CalcMethod, 2);
-    control::resetServices();
+    f->RelIndexRe = 1.33;
+    f->RelIndexIm = 0;
+    f->RefractMedium = 1;
+    f->XMin = 0;
+    f->XMax = 180;
+    f->XStep = 10;
+    orders("1");
+    for (const bool multiple : {false, true}) {
+        SCOPED_TRACE(multiple ? "multiple beams" : "one beam");
+        setBeam("0", "-3", "0", "20");
+        f->mnuMultBeams.setChecked(multiple);
+        f->mnuCentralBeam.setChecked(false);
+        const Amplitudes beams = run(true, 20, {1.33, 0}, 10, 1, 19);
+        f->mnuCentralBeam.setChecked(true);
+        const Amplitudes both = run(true, 20, {1.33, 0}, 10, 1, 19);
+        EXPECT_EQ(f->CalcMethod, 2);
+
+        // The rays alone, from nothing, on the grid of the run (index j at (j - 1) 10 degrees).
+        rays::RaySumSettings s;
+        s.x = 20;
+        s.m = {1.33, 0};
+        s.method = rays::RaySum::Descartes;
+        s.nang = 10;
+        s.beam = true;
+        s.conjugate = true;
+        const rays::RaySumOrder order = rays::prepareRaySumOrder(s, 1);
+        int withRays = 0;
+        for (const std::int32_t j : {2, 4, 7, 9, 12, 16}) {
+            Complex r1, r2;
+            rays::addRaySumAngle(s, order, j, r1, r2);
+            withRays += r1 != Complex(0, 0);
+            const double i1 = std::norm(beams.s1[j]) + std::norm(r1);
+            const double i2 = std::norm(beams.s2[j]) + std::norm(r2);
+            EXPECT_NEAR(std::norm(both.s1[j]), i1, 1e-10 * i1) << j;
+            EXPECT_NEAR(std::norm(both.s2[j]), i2, 1e-10 * i2) << j;
+            EXPECT_GT(std::norm(beams.s1[j]), 0) << j;
+        }
+        EXPECT_GE(withRays, 3);  // p = 1 leaves the sphere below about 97 degrees only
+    }
     EXPECT_FALSE(beamRunRefusal(*f));
 }
 

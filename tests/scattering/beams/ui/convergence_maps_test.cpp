@@ -120,6 +120,31 @@ TEST_F(ConvergenceMaps, Switches)
     EXPECT_FALSE(f->Label18.visible());
 }
 
+// "L v M" records the terms of S1 (Perpendicular, Both) or S2 (Parallel): any other polarisation
+// is refused before the run, which computes nothing; Parallel draws a map with a scale above 0.
+TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
+{
+    f->mnuMieGConv.click();
+    f->txtAngle.setText("30");
+    ASSERT_EQ(f->CalcMethod, 1);
+    for (const char* pol : {"All 3", "Unpolarised"}) {
+        f->cboPol.setText(pol);
+        f->MapValueMax = 0;
+        script().expectMessage("Input error",
+                               "The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
+                               "Parallel or Both as the polarisation.",
+                               tk::Ok);
+        cmdNewPlot_Click(*f);
+        EXPECT_EQ(f->MapValueMax, 0) << pol;
+        EXPECT_TRUE(f->AmplitudeS1.empty() || f->AmplitudeS1(0, 4) == 0) << pol;
+    }
+    f->cboPol.setText("Parallel");
+    cmdNewPlot_Click(*f);
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_GT(f->MapValueMax, 0);
+    f->surface().save(picturePath("convergence_l_v_m_parallel.png"));
+}
+
 // "L v M": New plot computes only the angle of txtAngle (index 30 / 10 + 1 = 4) and draws the
 // terms: row 0 grey, "Term 1" only in column 0, "Term 2" and "Term 3" grey in column 0 and where
 // n < m. Replot draws the same pixels again from the records.
@@ -158,21 +183,6 @@ TEST_F(ConvergenceMaps, TermsMapOfOneAngle)
     cmdReplot_Click(*f);
     EXPECT_EQ(pumps, 0);  // no calculation: the map draws without letting events run
     EXPECT_TRUE(f->surface().image() == drawn);
-}
-
-// "Unpolarised" in the Mie sums records no term: the three panels are grey.
-TEST_F(ConvergenceMaps, UnpolarisedMieLeavesTheMapGrey)
-{
-    f->mnuMieGConv.click();
-    f->txtAngle.setText("30");
-    f->cboPol.setText("Unpolarised");
-    cmdNewPlot_Click(*f);
-    EXPECT_EQ(f->MapValueMax, 0);
-    const ConvergenceMapCall call = termsMapCall(f->Mmax, f->Lmax);
-    for (int k = 0; k < 3; ++k)
-        for (std::int32_t n = 0; n <= f->Lmax; n += 5)
-            for (std::int32_t m = 0; m <= f->Mmax; ++m)
-                EXPECT_EQ(cell(call, k, n, m), kGrey);
 }
 
 // "Angle v M" with the Mie sums: "Term 1" is 1 at every angle (the amplitude then holds only
