@@ -314,7 +314,7 @@ TEST_F(HelpPages, EachHandWrittenFormatHasAPageAndAnExampleThatReads)
              const auto r = distributions::readSizeDistribution(in, {});
              return r.fault == distributions::SizeDistFault::None && !r.sizeKindUnknown ? std::string() : r.reason;
          }},
-        {"spectrum-files.html", "light-source.spe",
+        {"light-source-files.html", "light-source.spe",
          [](TextFileReader& in) {
              const auto r = colour::readSpectrumFile(in);
              const auto* refused = std::get_if<colour::SpectrumFileRefusal>(&r);
