@@ -554,6 +554,10 @@ RoadEnd xScanRoad(Form1& f)
     if (impulseOfEfficiencies(s)) {
         // The spectra so far, after a stop too, back to time.
         efficiencyImpulseResponse(f);
+        // The responses are drawn on a window of their own. The main window keeps no earlier
+        // graph, nor the logo label, which would lie over that graph and its printed logos.
+        surface(f).cls();
+        f.lblLogo.setVisible(false);
         IPgraph(f);
         tk::showModal(f.dialog<ImpulsePlot>());
         return RoadEnd::CommonTail;

@@ -77,8 +77,9 @@ void angleMapFrame(Form1& f)
 {
     const int t = f.GraphType;
     const bool sphere = t == 22 && f.GraphSubtype == 1;
-    if (t != 22)
-        f.Frame3.setVisible(false);
+    // The drop's radius of an angle map is typed beside the graph list, so the drop size frame
+    // goes, and with it nothing lies under the second parameter's frame.
+    f.Frame3.setVisible(false);
     const QString caption = t == 22    ? (sphere ? "Refractive index sphere" : "Refractive index medium")
                             : t == 23 ? "Refractive index sphere"
                             : t == 24 ? "Radius"
@@ -247,6 +248,9 @@ void particleMapLayout(Form1& f)
     const bool againstReal = f.GraphType == 26;
     if (!againstReal && f.GraphType != 27 && !contour)
         return;
+    // The size is the map's first parameter: the drop size frame, which the second
+    // parameter's frame would lie over, is not needed.
+    f.Frame3.setVisible(false);
     f.Frame9.setCaption("Refractive index sphere");
     f.Frame9.setVisible(true);
     f.Frame5.setVisible(false);
@@ -299,7 +303,8 @@ void fixedSizeMapLayout(Form1& f)
         return;
     f.Frame9.setCaption("Particle");
     f.Frame9.setVisible(true);
-    hide({&f.Frame8, &f.Frame5});
+    // The particle's size is in the second parameter's frame, which takes the drop size's place.
+    hide({&f.Frame8, &f.Frame5, &f.Frame3});
     f.Frame4.setVisible(true);
     f.cboType.setListIndex(0);
     f.cboType.setEnabled(false);

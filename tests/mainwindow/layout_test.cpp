@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -78,8 +79,7 @@ std::vector<std::string> buttonsWithoutHandler(QWidget* window)
 }
 
 // Graph types whose second-parameter frame still stands over the frames beside it.
-const QStringList kNotYetClear{"Map: angle v. RI of sphere", "Map: angle v. RI of medium", "Impulse response",
-                               "Map: Q1 v. RI and size x"};
+const QStringList kNotYetClear{"Impulse response"};
 
 // Opens the expert mode and the special menu by their hidden keys, as a user would.
 void openHiddenModes(Form1& f)
@@ -330,6 +330,29 @@ TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
         expectNone(buttons, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
         if (screen.width() == 1600)
             EXPECT_TRUE(f->grab().save(picturePath("layout_white_light.png")));
+    }
+}
+
+// The maps take their second parameter from a frame of its own, which covers no other frame,
+// at both screen sizes, each map chosen right after a graph that shows the drop size.
+TEST_F(Layout, MapsSecondParameterFrameCoversNothing)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        openHiddenModes(*f);
+        const QStringList maps = f->cboGraph.items().filter(QRegularExpression("^Map:"));
+        ASSERT_EQ(maps.size(), 11);
+        for (const QString& graph : maps) {
+            ASSERT_TRUE(f->cboGraph.setText("Intensity v. scattering angle"));
+            ASSERT_TRUE(f->Frame3.visible());
+            ASSERT_TRUE(f->cboGraph.setText(graph)) << graph.toStdString();
+            QApplication::processEvents();
+            const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
+            expectNone(overlappingControls(f.get()), where);
+            expectNone(layoutProblems(f.get()), where);
+            if (screen.width() == 1600 && graph == maps.front())
+                EXPECT_TRUE(f->grab().save(picturePath("layout_map_sphere_index.png")));
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "control/commands.h"
 #include "graph/graph_window.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/efficiency_response.h"
@@ -159,6 +160,31 @@ TEST_F(FourierAnalysis, SpectraOfTheComplexAmplitudesMatchFftw)
         EXPECT_TRUE(f->OptLog.value());
         f->surface().save(picturePath("fourier_complex_both.png"));
     });
+}
+
+// The spectrum's linear axis starts where a linear axis does (0 when automatic, else the typed
+// minimum), not at the bottom the angle graph's logarithmic axis had.
+TEST_F(FourierAnalysis, SpectrumAxisStartsAtTheLinearMinimum)
+{
+    ASSERT_TRUE(f->OptLog.value());
+    ASSERT_GT(f->YMin, 0);  // the start-up graph's logarithmic bottom
+    std::vector<double> drawnFrom;
+    tk::setDoEventsHook([&] { drawnFrom.push_back(f->YMin); });
+    withDialog([&](dlogFFT& d) {
+        d.OKButton.userClick();
+        ASSERT_FALSE(drawnFrom.empty());
+        for (double y : drawnFrom)
+            EXPECT_EQ(y, 0);
+        f->grab().save(picturePath("fourier_linear_axis.png"));
+        // A minimum typed on the linear axis is kept.
+        f->optLinear.userClick();
+        f->cboYmin.setText("1000");
+        drawnFrom.clear();
+        d.OKButton.userClick();
+        ASSERT_FALSE(drawnFrom.empty());
+        EXPECT_EQ(drawnFrom.back(), 1000);
+    });
+    tk::setDoEventsHook({});
 }
 
 TEST_F(FourierAnalysis, RealInputsWeightEachFrequencyByItsIndex)

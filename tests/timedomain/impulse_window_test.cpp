@@ -420,6 +420,38 @@ TEST_F(ImpulseWindow, EfficienciesResponseRedrawnOverItsTimeRange)
     }
 }
 
+// The efficiencies' response is drawn on its own window: the main window drops the graph before
+// it, and the logo with it, rather than showing the logo label over a map that has its printed
+// logos (which read "ArcArcolux" where they meet).
+TEST_F(ImpulseWindow, EfficienciesResponseLeavesNoEarlierGraphNorLogoBehind)
+{
+    control::resetServices();  // the map is drawn, its logos too
+    Form1& w = *f;
+    choose("Map: angle v. radius");
+    w.txtF9_step.setText("2");
+    w.cboStep.setText("1");
+    w.mnuLogoPositionTL.userClick();
+    w.cmdNewPlot.userClick();
+    const auto plotPixels = [&w] {
+        QSet<std::int64_t> colours;
+        for (double y = w.PlotTop + 30; y < w.PlotBottom - 30; y += 60)
+            for (double x = w.PlotLeft + 30; x < w.PlotRight - 30; x += 60)
+                colours.insert(w.surface().point(x, y));
+        return colours;
+    };
+    ASSERT_GT(plotPixels().size(), 3);  // the map is there
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+    choose("Qext/Qsca/Qabs impulse response");
+    script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    w.cmdNewPlot.userClick();
+    f->grab().save(picturePath("impulse_efficiencies_main.png"));
+    EXPECT_EQ(plotPixels().size(), 1);
+    EXPECT_FALSE(w.lblLogo.visible());
+}
+
+
 TEST_F(ImpulseWindow, F11ConvolvesTheStoredMapWithThePulse)
 {
     Form1& w = *f;

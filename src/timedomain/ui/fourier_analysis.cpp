@@ -131,6 +131,9 @@ void FFTcalc(Form1& f)
         GridYmax(f, f.ColourMax, f.YMax);
     else
         f.YMax = tk::valueOf(f.cboYmax);
+    // The bottom of the axis as any linear axis has it, not what the curve's own (perhaps
+    // logarithmic) axis left: 0 when automatic, else the typed minimum.
+    f.YMin = f.cboYmin.text() == "Automatic" ? 0.0 : tk::valueOf(f.cboYmin);
     Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
 
     const QString pol = f.cboPol.text();
