@@ -442,7 +442,9 @@ void asymmetryAndAlbedo(Form1& f)
     f.txtAngle.setText("0");
     f.Frame2.setToolTipText("");
     f.Frame8.setVisible(true);
-    hide({&f.Frame3, &f.cboBright, &f.Label18, &f.Label12, &f.cboPol});
+    // The light source's sun disc smooths angle graphs only; its frame would lie over the
+    // horizontal scale.
+    hide({&f.Frame3, &f.Frame5, &f.cboBright, &f.Label18, &f.Label12, &f.cboPol});
     f.optMono.setVisible(true);
     f.optDisp.setVisible(false);
     f.optMono.setValue(true);
