@@ -328,8 +328,9 @@ TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
             if (p.startsWith("QPushButton"))
                 buttons << p;
         expectNone(buttons, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
-        if (screen.width() == 1600)
+        if (screen.width() == 1600) {
             EXPECT_TRUE(f->grab().save(picturePath("layout_white_light.png")));
+        }
     }
 }
 
@@ -350,8 +351,9 @@ TEST_F(Layout, MapsSecondParameterFrameCoversNothing)
             const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
             expectNone(overlappingControls(f.get()), where);
             expectNone(layoutProblems(f.get()), where);
-            if (screen.width() == 1600 && graph == maps.front())
+            if (screen.width() == 1600 && graph == maps.front()) {
                 EXPECT_TRUE(f->grab().save(picturePath("layout_map_sphere_index.png")));
+            }
         }
     }
 }

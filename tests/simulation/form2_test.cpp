@@ -545,8 +545,9 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
                 const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
                 const double off =
                     sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg - (43 - 0.2 * s);
-                if (std::abs(off) > 0.7)
+                if (std::abs(off) > 0.7) {
                     EXPECT_EQ(qGray(p), 0) << s << " " << x << " " << y;
+                }
                 white += p == qRgb(255, 255, 255) && std::abs(off) < 0.1;
                 neighbours += qGray(p) > 0 && std::abs(off) > 0.25;
             }
