@@ -6,23 +6,13 @@
 
 #include "colour/ui/light_source_dialogs.h"
 #include "mainwindow/main_window_fixture.h"
+#include "support/layout_check.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
 namespace {
 
 QRect rectIn(QWidget* w, QWidget* top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
-
-QString captionOf(tk::Control* c)
-{
-    if (auto* l = dynamic_cast<tk::Label*>(c))
-        return l->caption();
-    if (auto* fr = dynamic_cast<tk::Frame*>(c))
-        return fr->caption();
-    if (auto* b = dynamic_cast<tk::ButtonControl*>(c))
-        return b->caption();
-    return {};
-}
 
 // The boxes of a dialog with no caption to their left on their row or just above them, and the
 // captions that are only a control's name.

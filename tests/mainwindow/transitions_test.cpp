@@ -30,19 +30,9 @@
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "support/ui_test.h"
+#include "support/layout_check.h"
 
 namespace {
-
-QString captionOf(tk::Control* c)
-{
-    if (auto* l = dynamic_cast<tk::Label*>(c))
-        return l->caption();
-    if (auto* fr = dynamic_cast<tk::Frame*>(c))
-        return fr->caption();
-    if (auto* b = dynamic_cast<tk::ButtonControl*>(c))
-        return b->caption();
-    return {};
-}
 
 bool isBox(tk::Control* c) { return dynamic_cast<tk::TextBox*>(c) || dynamic_cast<tk::ComboBox*>(c); }
 

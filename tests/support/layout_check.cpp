@@ -262,3 +262,14 @@ QStringList dialogKeyProblems(QWidget* dialog)
         c->onClick = handler;
     return problems;
 }
+
+QString captionOf(tk::Control* c)
+{
+    if (auto* l = dynamic_cast<tk::Label*>(c))
+        return l->caption();
+    if (auto* fr = dynamic_cast<tk::Frame*>(c))
+        return fr->caption();
+    if (auto* b = dynamic_cast<tk::ButtonControl*>(c))
+        return b->caption();
+    return {};
+}

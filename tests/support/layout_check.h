@@ -16,7 +16,11 @@
 class QWidget;
 namespace tk {
 class Canvas;
+class Control;
 }
+
+// The caption a label, frame or button shows; empty for other controls.
+QString captionOf(tk::Control* c);
 
 QStringList layoutProblems(QWidget* window);
 QStringList overlappingControls(QWidget* window);
