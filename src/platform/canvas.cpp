@@ -328,12 +328,14 @@ void Canvas::invertLines(const std::vector<Segment>& lines, int widthPixels)
             p.drawLine(QPointF(toPixelF(s.x1), toPixelF(s.y1)), QPointF(toPixelF(s.x2), toPixelF(s.y2)));
     }
     int left = cover.width(), top = cover.height(), right = -1, bottom = -1;
+    const Pixels px = pixels();
     for (int y = 0; y < cover.height(); ++y) {
         const uchar* row = cover.constScanLine(y);
         for (int x = 0; x < cover.width(); ++x) {
             if (row[x] < 128)
                 continue;
-            image_.setPixel(x, y, image_.pixel(x, y) ^ 0x00FFFFFFu);
+            QRgb& pixel = px.bits[y * px.stride + x];
+            pixel = ~pixel | 0xFF000000u;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
