@@ -82,8 +82,12 @@ void enterAngleFamily(Form1& f)
 
 void nothingChanged(Form1& f)
 {
-    if (f.PrevGraphType != 1 && f.GraphType == 1)
+    if (f.PrevGraphType != 1 && f.GraphType == 1) {
         enterAngleFamily(f);
+        // The scattering matrix shows every polarisation at once, whichever graph was on screen
+        // before it: it offers no choice of one.
+        polarisationControls(f);
+    }
     if (f.LoadingFile != 0)
         return;
     if (f.PrevGraphType == 1 && f.GraphType == 1) {

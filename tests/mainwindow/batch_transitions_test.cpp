@@ -34,6 +34,10 @@ const std::string kHeader = "Arcolux 4200 batch file\r\n";
 // A quick angle graph, named whole so that it does not depend on the graph type left on screen.
 const std::string kAngleRun = "Mie\r\nIntensity v. scattering angle\r\nxmin, 0\r\nxmax, 180\r\nxstep, 1\r\n";
 
+// A quick graph against wavelength, with the angle it is computed at.
+const std::string kWavelengthRun = "Mie\r\nIntensity v. wavelength\r\nxmin, 400\r\nxmax, 700\r\nxstep, 10\r\n"
+                                   "Angle, 140\r\n";
+
 // How a batch ends, with the script that ends so.
 struct Ending {
     const char* name;
@@ -48,6 +52,8 @@ const std::vector<Ending> kEndings = {
     {"chose a graph", kHeader + "Intensity v. wavelength\r\nStop\r\n"},
     {"refused", kHeader + kAngleRun + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n", "Input error"},
     {"stopped", kHeader + kAngleRun + "Radius, 20\r\nrun\r\nStop\r\n", nullptr, true},
+    {"completed against wavelength", kHeader + kWavelengthRun + "Radius, 3\r\nrun\r\nStop\r\n", nullptr, false, true},
+    {"stopped against wavelength", kHeader + kWavelengthRun + "Radius, 50\r\nrun\r\nStop\r\n", nullptr, true},
 };
 
 // ---- The differences a batch is meant to leave, over those of a choice of graph type.
@@ -141,7 +147,8 @@ protected:
     static void grab(Walk& w, const Ending& e, const QString& b)
     {
         const QString folder = qEnvironmentVariable("ARCOLUX_GRABS");
-        const bool reported = std::string(e.name) == "chose a graph" && b == "Intensity v. scattering angle";
+        const bool reported = (std::string(e.name) == "chose a graph" && b == "Intensity v. scattering angle") ||
+                              (std::string(e.name) == "completed against wavelength" && b == "Scattering matrix");
         if (folder.isEmpty() || !reported)
             return;
         QDir().mkpath(folder);
