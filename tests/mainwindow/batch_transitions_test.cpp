@@ -1,8 +1,9 @@
 // The road from a batch run to a graph type: whatever way the batch ended (its runs completed,
-// it only chose a graph, the input checks refused its run, the user stopped its run), the window
-// chosen for graph type B afterwards must look as it does when B is chosen straight after
-// start-up, but for the differences a choice of graph type is meant to leave, and those a batch
-// is meant to leave (listed below with their reasons).
+// it only chose a graph, the input checks refused its run, the user stopped its run) and whatever
+// graph a script can name it left on screen, the window chosen for graph type B afterwards must
+// look as it does when B is chosen straight after start-up, but for the differences a choice of
+// graph type is meant to leave, and those a batch is meant to leave (listed below with their
+// reasons).
 //
 // One window serves every B of an ending (batch, B1, batch, B2, ...); B's fresh-start picture is
 // taken once and serves every ending.
@@ -34,9 +35,12 @@ const std::string kHeader = "Arcolux 4200 batch file\r\n";
 // A quick angle graph, named whole so that it does not depend on the graph type left on screen.
 const std::string kAngleRun = "Mie\r\nIntensity v. scattering angle\r\nxmin, 0\r\nxmax, 180\r\nxstep, 1\r\n";
 
-// A quick graph against wavelength, with the angle it is computed at.
-const std::string kWavelengthRun = "Mie\r\nIntensity v. wavelength\r\nxmin, 400\r\nxmax, 700\r\nxstep, 10\r\n"
-                                   "Angle, 140\r\n";
+// A quick graph of `graph` over the range given, at 140 degrees, for a drop of `radius`.
+std::string runAgainst(const char* graph, const char* from, const char* to, const char* step, const char* radius)
+{
+    return std::string("Mie\r\n") + graph + "\r\nxmin, " + from + "\r\nxmax, " + to + "\r\nxstep, " + step +
+           "\r\nAngle, 140\r\nRadius, " + radius + "\r\nrun\r\nStop\r\n";
+}
 
 // How a batch ends, with the script that ends so.
 struct Ending {
@@ -52,8 +56,18 @@ const std::vector<Ending> kEndings = {
     {"chose a graph", kHeader + "Intensity v. wavelength\r\nStop\r\n"},
     {"refused", kHeader + kAngleRun + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n", "Input error"},
     {"stopped", kHeader + kAngleRun + "Radius, 20\r\nrun\r\nStop\r\n", nullptr, true},
-    {"completed against wavelength", kHeader + kWavelengthRun + "Radius, 3\r\nrun\r\nStop\r\n", nullptr, false, true},
-    {"stopped against wavelength", kHeader + kWavelengthRun + "Radius, 50\r\nrun\r\nStop\r\n", nullptr, true},
+    {"completed against wavelength", kHeader + runAgainst("Intensity v. wavelength", "400", "700", "10", "3"), nullptr,
+     false, true},
+    {"stopped against wavelength", kHeader + runAgainst("Intensity v. wavelength", "400", "700", "10", "50"), nullptr,
+     true},
+    // A computed graph of each other family a script can name, then every graph type.
+    {"completed against radius", kHeader + runAgainst("Intensity v. radius", "1", "5", "1", "3"), nullptr, false, true},
+    {"completed against diameter", kHeader + runAgainst("Intensity v. diameter", "1", "5", "1", "3"), nullptr, false,
+     true},
+    {"completed against index", kHeader + runAgainst("Intensity v. refractive index", "1.3", "1.4", "0.01", "3"),
+     nullptr, false, true},
+    {"completed against size parameter", kHeader + runAgainst("Intensity v. size parameter x", "1", "20", "1", "3"),
+     nullptr, false, true},
 };
 
 // ---- The differences a batch is meant to leave, over those of a choice of graph type.
