@@ -78,9 +78,6 @@ std::vector<std::string> buttonsWithoutHandler(QWidget* window)
     return missing;
 }
 
-// Graph types whose second-parameter frame still stands over the frames beside it.
-const QStringList kNotYetClear{"Impulse response"};
-
 // Opens the expert mode and the special menu by their hidden keys, as a user would.
 void openHiddenModes(Form1& f)
 {
@@ -187,7 +184,7 @@ TEST_F(Layout, EveryGraphTypeAtEveryGraphSize)
                                           .arg(screen.height())
                                           .arg(size->caption(), graphs[g]);
                 expectNone(layoutProblems(f.get()), where);
-                if (size == graphSizes().front() && !kNotYetClear.contains(graphs[g]))
+                if (size == graphSizes().front())
                     expectNone(overlappingControls(f.get()), where);
             }
         }
@@ -208,7 +205,7 @@ TEST_F(Layout, EveryGraphTypeOfTheExpertMode)
             expectNone(layoutProblems(f.get()), where);
             // On the smaller screen the brightness box of the white light still stands in the
             // information frame.
-            if (screen.width() > 1024 && !kNotYetClear.contains(graph))
+            if (screen.width() > 1024)
                 expectNone(overlappingControls(f.get()), where);
         }
     }
