@@ -355,6 +355,32 @@ TEST_F(Layout, MapsSecondParameterFrameCoversNothing)
     }
 }
 
+// The time axis of both impulse responses shows its caption whatever graph came before: from a
+// fresh start, after a map without a caption over its lower boxes, after the scattered power
+// (which hides that caption) and after the other impulse response.
+TEST_F(Layout, TheTimeAxisShowsItsCaptionWhateverCameBefore)
+{
+    const char* const responses[] = {"Qext/Qsca/Qabs impulse response", "Impulse response"};
+    for (const char* response : responses)
+        for (const char* before : {"", "Map: angle v. radius", "Scattered power v. radius", "Impulse response",
+                                   "Qext/Qsca/Qabs impulse response"}) {
+            start(1600, 1000);
+            openHiddenModes(*f);
+            if (*before) {
+                ASSERT_TRUE(f->cboGraph.setText(before)) << before;
+            }
+            ASSERT_TRUE(f->cboGraph.setText(response)) << response;
+            QApplication::processEvents();
+            const std::string where = std::string(before) + " then " + response;
+            ASSERT_TRUE(f->Frame9.seen()) << where;
+            EXPECT_EQ(f->Frame9.caption(), "Time axis") << where;
+            EXPECT_TRUE(f->Label32.seen()) << where;
+            EXPECT_EQ(f->Label32.caption(), "Time (femtoseconds)") << where;
+            expectNone(layoutProblems(f.get()), QString::fromStdString(where));
+            expectNone(overlappingControls(f.get()), QString::fromStdString(where));
+        }
+}
+
 // Every dialog the window has once a user has gone through every menu item, graph type, method
 // and list entry of the main window.
 TEST_F(Layout, EveryDialog)
