@@ -312,21 +312,56 @@ TEST_F(Layout, NothingDrawnLiesUnderAControlAfterARun)
 }
 
 // White light: the colour strips above the graph and their captions lie under no command
-// button. (The light-source frame still stands over the strips' right part.)
+// button, and under neither the light source's frame nor its options, whose black captions
+// would stand on the strips' colours; for 3 and 30 wavelengths and the three colours.
 TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)})
+        for (const char* waves : {"30", "3", "RGB"}) {
+            start(screen.width(), screen.height());
+            f->cboWave.setText(waves);
+            f->cmdNewPlot.userClick();
+            QApplication::processEvents();
+            ASSERT_TRUE(f->Frame5.seen());
+            const QString where = QString("%1 x %2, %3 wavelengths").arg(screen.width()).arg(screen.height()).arg(waves);
+            QStringList covered;
+            for (const QString& p : coveredDrawing(f.get(), f->surface()))
+                if (p.startsWith("QPushButton"))
+                    covered << p;
+            for (tk::Control* c : {static_cast<tk::Control*>(&f->Frame5), static_cast<tk::Control*>(&f->optSun),
+                                   static_cast<tk::Control*>(&f->optPoint)})
+                covered << drawingUnder(c->widget(), f->surface());
+            expectNone(covered, where);
+            if (std::string_view(waves) == "30") {
+                EXPECT_TRUE(f->grab().save(picturePath(QString("layout_white_light_%1.png").arg(screen.width()))));
+            }
+        }
+}
+
+// Many wavelengths with the information frame on show: the brightness box and the light source
+// stand clear of it and of every other control, on every graph type chosen afterwards too.
+TEST_F(Layout, TheColourControlsOfWhiteLightStandClear)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
+        if (!f->Frame6.visible())
+            f->cmdInfo.userClick();
+        ASSERT_TRUE(f->Frame6.seen());
         f->cboWave.setText("30");
-        f->cmdNewPlot.userClick();
-        QApplication::processEvents();
-        QStringList buttons;
-        for (const QString& p : coveredDrawing(f.get(), f->surface()))
-            if (p.startsWith("QPushButton"))
-                buttons << p;
-        expectNone(buttons, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
-        if (screen.width() == 1600) {
-            EXPECT_TRUE(f->grab().save(picturePath("layout_white_light.png")));
+        ASSERT_TRUE(f->cboBright.seen());
+        const QString where = QString("%1 x %2").arg(screen.width()).arg(screen.height());
+        expectNone(overlappingControls(f.get()), where);
+        expectNone(layoutProblems(f.get()), where);
+        const QStringList graphs = f->cboGraph.items();
+        for (int g = 0; g < graphs.size(); ++g) {
+            f->cboGraph.userSelect(g);
+            if (!f->Frame6.visible())
+                f->cmdInfo.userClick();
+            if (f->cboWave.seen() && f->cboWave.enabled() && f->cboWave.text() == "1")
+                f->cboWave.setText("30");
+            const QString after = where + ", 30 wavelengths, " + graphs[g];
+            expectNone(overlappingControls(f.get()), after);
+            expectNone(layoutProblems(f.get()), after);
         }
     }
 }
