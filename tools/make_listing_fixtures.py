@@ -154,6 +154,7 @@ def time_maps_and_maxima(p, s):
                 "Parallel polarisation: intensity as a function of scattering angle and time"]
     for pol in (0, 1):
         p.line(captions[pol])
+        p.line(TAB + "Scattering angle (degrees)")
         p.text("Time (fs)")
         for a in angles:
             p.text(TAB).double(theta[a])

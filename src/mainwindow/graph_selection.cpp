@@ -170,7 +170,8 @@ void methodAndSizeControls(Form1& f)
     f.txtRadius.setLeft(120);
     f.txtRadius.setWidth(855);
     hide({&f.txtRmax, &f.txtRstep, &f.Label24, &f.Label25, &f.Label26, &f.cboLee});
-    f.Frame1.setVisible(true);
+    // The impulse response is a map: its time axis stands in the intensity scale's place.
+    f.Frame1.setVisible(type != 19);
     if (f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);

@@ -44,7 +44,15 @@ void impulseLayout(Form1& f)
     services().txtLambda_change(f);
     f.Frame3.setVisible(true);
     f.Frame9.setVisible(true);
-    secondParameterFrame(f, 1080, 1815, "Time axis", 700, false, "Time (femtoseconds)");
+    // The response is drawn as a false-colour map, whose colours follow the colour-scale list as
+    // the other maps' do, not the intensity scale: the time axis takes the intensity scale's place
+    // between the angle scale and the drop size (further left or right it would stand over them,
+    // and at 1024 pixels there is no free room beside the light and information frames).
+    f.Frame1.setVisible(false);
+    secondParameterFrame(f, 1950, 1755, "Time axis", 700, false, "Time (femtoseconds)");
+    f.Label32.setLeft(60);
+    f.Label32.setWidth(1635);
+    f.txtF9_max.setLeft(900);
     show({&f.optMono, &f.optDisp});
     f.mnuKeepParameters.setChecked(true);
     if (f.optMono.value())

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include "mainwindow/form1.h"
 
@@ -11,6 +12,7 @@
 struct StartLayout : QObject {
     struct Entry {
         tk::Control* control;
+        QWidget* container;  // a layout may move a control into another frame
         bool visible, enabled;
         double left, top, width, height;
         bool hasCaption;
@@ -79,7 +81,8 @@ void rememberStartLayout(Form1& f)
     layout->setObjectName(kName);
     layout->setParent(&f);
     for (tk::Control* c : layoutControls(f))
-        layout->entries.push_back({c, c->visible(), c->enabled(), c->left(), c->top(), c->width(), c->height(),
+        layout->entries.push_back({c, c->widget()->parentWidget(), c->visible(), c->enabled(), c->left(), c->top(),
+                                   c->width(), c->height(),
                                    asLabel(c) || asFrame(c) || asButton(c), captionOf(c), c->toolTipText()});
 }
 
@@ -92,7 +95,7 @@ void restoreStartLayout(Form1& f)
         tk::Control* c = e.control;
         c->setVisible(e.visible);
         c->setEnabled(e.enabled);
-        c->move(e.left, e.top, e.width, e.height);
+        c->place(e.container, e.left, e.top, e.width, e.height);
         if (e.hasCaption && c != &f.Label7)
             setCaptionOf(c, e.caption);
         c->setToolTipText(e.toolTip);
@@ -105,4 +108,15 @@ void restoreStartLayout(Form1& f)
         f.Label7.setCaption("Diameter (" + micro + "m)");
     else
         f.Label7.setCaption("Radius (" + micro + "m)");
+}
+
+void restoreStartPlace(Form1& f, std::initializer_list<tk::Control*> controls)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    if (!layout)
+        return;
+    for (const StartLayout::Entry& e : layout->entries)
+        for (tk::Control* c : controls)
+            if (c == e.control)
+                c->place(e.container, e.left, e.top, e.width, e.height);
 }

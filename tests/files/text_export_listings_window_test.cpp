@@ -121,7 +121,8 @@ TEST_F(TextExportListingsWindow, ImpulseResponseTimeMapsAndLocalMaxima)
     EXPECT_EQ(lines.at(head + 7), "");
 
     // The perpendicular map: a column per displayed angle 0 .. 10 degrees, the run's rows.
-    const std::size_t map = lineOf(lines, "Perpendicular polarisation");
+    const std::size_t map = lineOf(lines, "Perpendicular polarisation") + 1;
+    EXPECT_EQ(lines.at(map), "\tScattering angle (degrees)");  // names the row of angles under it
     const auto angles = fieldsOf(lines.at(map + 1));
     ASSERT_EQ(angles.size(), 12u);
     for (int a = 1; a <= 11; ++a)

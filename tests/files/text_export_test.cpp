@@ -556,21 +556,25 @@ TEST(TextExportListings, TimeMapRows)
     listingfixtures::golden(x, "impulse-maps");
     // Times -1 .. 3.5 fs: samples -4 .. 14; a negative time reads from the end of the period.
     auto lines = listing(x.s, "Perpendicular polarisation");
-    EXPECT_EQ(lines.at(1), "Time (fs)\t 1 \t 1.5 \t 2 ");  // indices 3 to 5 at 0.5 degrees
-    EXPECT_EQ(fieldsOf(lines.at(2)).at(0), "-1 ");
+    // The row of angles is named above its first angle, as the angle maps name the row of their
+    // parameter: the first column's "Time (fs)" names the times down it.
+    EXPECT_EQ(lines.at(1), "\tScattering angle (degrees)");
+    EXPECT_EQ(lines.at(2), "Time (fs)\t 1 \t 1.5 \t 2 ");  // indices 3 to 5 at 0.5 degrees
+    EXPECT_EQ(fieldsOf(lines.at(3)).at(0), "-1 ");
     const Grid<float>& perp = x.s.impulse.perp;
-    EXPECT_NEAR(field(lines.at(2), 1), perp(2, 12), 1e-6);  // index 3 is row 2
-    EXPECT_NEAR(field(lines.at(6), 3), perp(4, 0), 1e-6);
-    EXPECT_EQ(lines.at(2 + 19), "");
+    EXPECT_NEAR(field(lines.at(3), 1), perp(2, 12), 1e-6);  // index 3 is row 2
+    EXPECT_NEAR(field(lines.at(7), 3), perp(4, 0), 1e-6);
+    EXPECT_EQ(lines.at(3 + 19), "");
 
-    // A first time after the last: caption, header row and the blank line.
+    // A first time after the last: caption, the two header rows and the blank line.
     x.s.impulse.timeMin = 3;
     x.s.impulse.timeMax = 1;
     lines = listing(x.s, "Perpendicular polarisation");
-    EXPECT_EQ(lines.at(2), "");
-    EXPECT_EQ(lines.at(3), "Parallel polarisation: intensity as a function of scattering angle and time");
-    EXPECT_EQ(lines.at(5), "");
-    EXPECT_EQ(lines.at(6), "Local maxima");
+    EXPECT_EQ(lines.at(3), "");
+    EXPECT_EQ(lines.at(4), "Parallel polarisation: intensity as a function of scattering angle and time");
+    EXPECT_EQ(lines.at(5), "\tScattering angle (degrees)");
+    EXPECT_EQ(lines.at(7), "");
+    EXPECT_EQ(lines.at(8), "Local maxima");
 }
 
 TEST(TextExportListings, EditedBoxesReadOnlyWhatTheMapsHold)
@@ -583,17 +587,17 @@ TEST(TextExportListings, EditedBoxesReadOnlyWhatTheMapsHold)
     x.s.impulse.timeMax = 1000;
     x.s.lastPointIndex = 400;
     auto lines = listing(x.s, "Perpendicular polarisation");
-    EXPECT_EQ(fieldsOf(lines.at(1)).size(), 1u + 5);  // indices 3 .. 7 (rows 2 .. 6)
-    EXPECT_EQ(fieldsOf(lines.at(2)).at(0), "-4 ");
-    EXPECT_EQ(lines.at(2 + 33), "");                     // samples -16 .. 16
-    EXPECT_EQ(fieldsOf(lines.at(2 + 32)).at(0), " 4 ");
+    EXPECT_EQ(fieldsOf(lines.at(2)).size(), 1u + 5);  // indices 3 .. 7 (rows 2 .. 6)
+    EXPECT_EQ(fieldsOf(lines.at(3)).at(0), "-4 ");
+    EXPECT_EQ(lines.at(3 + 33), "");                     // samples -16 .. 16
+    EXPECT_EQ(fieldsOf(lines.at(3 + 32)).at(0), " 4 ");
     lines = listing(x.s, "Angle");
     EXPECT_EQ(lines.size(), 1u + 5 + 4);
 
     for (float dt : {0.0f, -0.25f}) {
         x.s.impulse.sampleInterval = dt;
         lines = listing(x.s, "Perpendicular polarisation");
-        EXPECT_EQ(lines.at(2), "");
+        EXPECT_EQ(lines.at(3), "");
         EXPECT_EQ(listing(x.s, "Angle").size(), 1u);
     }
     x.s.impulse.sampleInterval = 0.25f;

@@ -78,9 +78,6 @@ std::vector<std::string> buttonsWithoutHandler(QWidget* window)
     return missing;
 }
 
-// Graph types whose second-parameter frame still stands over the frames beside it.
-const QStringList kNotYetClear{"Impulse response"};
-
 // Opens the expert mode and the special menu by their hidden keys, as a user would.
 void openHiddenModes(Form1& f)
 {
@@ -187,7 +184,7 @@ TEST_F(Layout, EveryGraphTypeAtEveryGraphSize)
                                           .arg(screen.height())
                                           .arg(size->caption(), graphs[g]);
                 expectNone(layoutProblems(f.get()), where);
-                if (size == graphSizes().front() && !kNotYetClear.contains(graphs[g]))
+                if (size == graphSizes().front())
                     expectNone(overlappingControls(f.get()), where);
             }
         }
@@ -208,7 +205,7 @@ TEST_F(Layout, EveryGraphTypeOfTheExpertMode)
             expectNone(layoutProblems(f.get()), where);
             // On the smaller screen the brightness box of the white light still stands in the
             // information frame.
-            if (screen.width() > 1024 && !kNotYetClear.contains(graph))
+            if (screen.width() > 1024)
                 expectNone(overlappingControls(f.get()), where);
         }
     }
@@ -315,21 +312,56 @@ TEST_F(Layout, NothingDrawnLiesUnderAControlAfterARun)
 }
 
 // White light: the colour strips above the graph and their captions lie under no command
-// button. (The light-source frame still stands over the strips' right part.)
+// button, and under neither the light source's frame nor its options, whose black captions
+// would stand on the strips' colours; for 3 and 30 wavelengths and the three colours.
 TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)})
+        for (const char* waves : {"30", "3", "RGB"}) {
+            start(screen.width(), screen.height());
+            f->cboWave.setText(waves);
+            f->cmdNewPlot.userClick();
+            QApplication::processEvents();
+            ASSERT_TRUE(f->Frame5.seen());
+            const QString where = QString("%1 x %2, %3 wavelengths").arg(screen.width()).arg(screen.height()).arg(waves);
+            QStringList covered;
+            for (const QString& p : coveredDrawing(f.get(), f->surface()))
+                if (p.startsWith("QPushButton"))
+                    covered << p;
+            for (tk::Control* c : {static_cast<tk::Control*>(&f->Frame5), static_cast<tk::Control*>(&f->optSun),
+                                   static_cast<tk::Control*>(&f->optPoint)})
+                covered << drawingUnder(c->widget(), f->surface());
+            expectNone(covered, where);
+            if (std::string_view(waves) == "30") {
+                EXPECT_TRUE(f->grab().save(picturePath(QString("layout_white_light_%1.png").arg(screen.width()))));
+            }
+        }
+}
+
+// Many wavelengths with the information frame on show: the brightness box and the light source
+// stand clear of it and of every other control, on every graph type chosen afterwards too.
+TEST_F(Layout, TheColourControlsOfWhiteLightStandClear)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
+        if (!f->Frame6.visible())
+            f->cmdInfo.userClick();
+        ASSERT_TRUE(f->Frame6.seen());
         f->cboWave.setText("30");
-        f->cmdNewPlot.userClick();
-        QApplication::processEvents();
-        QStringList buttons;
-        for (const QString& p : coveredDrawing(f.get(), f->surface()))
-            if (p.startsWith("QPushButton"))
-                buttons << p;
-        expectNone(buttons, QString("%1 x %2").arg(screen.width()).arg(screen.height()));
-        if (screen.width() == 1600) {
-            EXPECT_TRUE(f->grab().save(picturePath("layout_white_light.png")));
+        ASSERT_TRUE(f->cboBright.seen());
+        const QString where = QString("%1 x %2").arg(screen.width()).arg(screen.height());
+        expectNone(overlappingControls(f.get()), where);
+        expectNone(layoutProblems(f.get()), where);
+        const QStringList graphs = f->cboGraph.items();
+        for (int g = 0; g < graphs.size(); ++g) {
+            f->cboGraph.userSelect(g);
+            if (!f->Frame6.visible())
+                f->cmdInfo.userClick();
+            if (f->cboWave.seen() && f->cboWave.enabled() && f->cboWave.text() == "1")
+                f->cboWave.setText("30");
+            const QString after = where + ", 30 wavelengths, " + graphs[g];
+            expectNone(overlappingControls(f.get()), after);
+            expectNone(layoutProblems(f.get()), after);
         }
     }
 }
@@ -356,6 +388,32 @@ TEST_F(Layout, MapsSecondParameterFrameCoversNothing)
             }
         }
     }
+}
+
+// The time axis of both impulse responses shows its caption whatever graph came before: from a
+// fresh start, after a map without a caption over its lower boxes, after the scattered power
+// (which hides that caption) and after the other impulse response.
+TEST_F(Layout, TheTimeAxisShowsItsCaptionWhateverCameBefore)
+{
+    const char* const responses[] = {"Qext/Qsca/Qabs impulse response", "Impulse response"};
+    for (const char* response : responses)
+        for (const char* before : {"", "Map: angle v. radius", "Scattered power v. radius", "Impulse response",
+                                   "Qext/Qsca/Qabs impulse response"}) {
+            start(1600, 1000);
+            openHiddenModes(*f);
+            if (*before) {
+                ASSERT_TRUE(f->cboGraph.setText(before)) << before;
+            }
+            ASSERT_TRUE(f->cboGraph.setText(response)) << response;
+            QApplication::processEvents();
+            const std::string where = std::string(before) + " then " + response;
+            ASSERT_TRUE(f->Frame9.seen()) << where;
+            EXPECT_EQ(f->Frame9.caption(), "Time axis") << where;
+            EXPECT_TRUE(f->Label32.seen()) << where;
+            EXPECT_EQ(f->Label32.caption(), "Time (femtoseconds)") << where;
+            expectNone(layoutProblems(f.get()), QString::fromStdString(where));
+            expectNone(overlappingControls(f.get()), QString::fromStdString(where));
+        }
 }
 
 // Every dialog the window has once a user has gone through every menu item, graph type, method

@@ -179,27 +179,31 @@ QStringList layoutProblems(QWidget* window)
 QStringList coveredDrawing(QWidget* window, const tk::Canvas& surface)
 {
     QStringList problems;
-    const QImage image = surface.image();
     for (QWidget* w : visibleControls(window)) {
         // Labels, frames and picture boxes are drawn over the surface on purpose (the logo,
         // the information frame, the map images).
         if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w))
             continue;
-        // A frame does not hide the surface: what is drawn under its controls is covered too.
-        if (!surface.isAncestorOf(w))
-            continue;
-        const QRect r = QRect(w->mapTo(&surface, QPoint(0, 0)), w->size()).intersected(image.rect());
-        if (r.isEmpty())
-            continue;
-        const QRgb first = image.pixel(r.topLeft());
-        bool uniform = true;
-        for (int y = r.top(); y <= r.bottom() && uniform; ++y)
-            for (int x = r.left(); x <= r.right() && uniform; ++x)
-                uniform = image.pixel(x, y) == first;
-        if (!uniform)
-            problems << QString("%1: covers part of the drawing").arg(nameOf(w));
+        problems << drawingUnder(w, surface);
     }
     return problems;
+}
+
+QStringList drawingUnder(QWidget* w, const tk::Canvas& surface)
+{
+    // A frame does not hide the surface: what is drawn under its controls is covered too.
+    if (!surface.isAncestorOf(w) || !w->isVisibleTo(w->window()))
+        return {};
+    const QImage image = surface.image();
+    const QRect r = QRect(w->mapTo(&surface, QPoint(0, 0)), w->size()).intersected(image.rect());
+    if (r.isEmpty())
+        return {};
+    const QRgb first = image.pixel(r.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return {QString("%1: covers part of the drawing").arg(nameOf(w))};
+    return {};
 }
 
 QStringList dialogKeyProblems(QWidget* dialog)

@@ -25,6 +25,8 @@ QString captionOf(tk::Control* c);
 QStringList layoutProblems(QWidget* window);
 QStringList overlappingControls(QWidget* window);
 QStringList coveredDrawing(QWidget* window, const tk::Canvas& surface);
+// The same for one control of any kind (a frame too): the surface under it is of one colour.
+QStringList drawingUnder(QWidget* control, const tk::Canvas& surface);
 
 // Escape and Enter in a dialog: Escape, from any control, presses the cancel button (the
 // default button of a dialog that has no cancel button; a dialog without buttons closes);

@@ -9,6 +9,7 @@
 #include "colour/ui/light_source_menu.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/start_layout.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
 
@@ -46,8 +47,25 @@ void hideComponents(Form1& f)
     f.chkComponents.setVisible(false);
 }
 
+// Many wavelengths hide the wavelength row of the light frame; on the angle graphs the light
+// source and the brightness of the colours take its place. At the window's edge the light
+// source would stand over the colour strips drawn under the command buttons (black captions on
+// their colours), and the brightness box inside the information frame on a narrow screen.
+void colourControlsInTheLightFrame(Form1& f, bool inside)
+{
+    if (!inside) {
+        restoreStartPlace(f, {&f.Frame5, &f.Label18, &f.cboBright});
+        return;
+    }
+    QWidget* light = f.Frame4.container();
+    f.Frame5.place(light, 120, 240, 1395, 510);
+    f.Label18.place(light, 1590, 240, 900, 225);
+    f.cboBright.place(light, 1590, 465, 870, f.cboBright.height());
+}
+
 void oneWavelengthLayout(Form1& f)
 {
+    colourControlsInTheLightFrame(f, false);
     f.WavelengthCount = 1;
     setVisible({&f.Label4, &f.Label6, &f.Label2, &f.Label8, &f.Label9, &f.Label10, &f.txtLambda, &f.txtRefractReal,
                 &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
@@ -64,6 +82,7 @@ void oneWavelengthLayout(Form1& f)
 
 void manyWavelengthLayout(Form1& f, const QString& text)
 {
+    colourControlsInTheLightFrame(f, f.GraphType < 19);
     setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
     setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10}, f.mnuRI_Fixed1.checked());
     f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());

@@ -144,6 +144,9 @@ struct Series {
 void timeMap(TextFileWriter& out, const Maps& m, std::string_view caption, const Grid<float>& map)
 {
     out.line(caption);
+    // The first column holds the times and says so; the row of angles is named above its first
+    // angle, as the angle maps name the row of their parameter.
+    out.text(TAB).text("Scattering angle (degrees)").endLine();
     out.text("Time (fs)");
     for (std::int64_t a = m.firstAngle; a <= m.lastAngle; ++a)
         out.text(TAB).number(m.angle(a));
