@@ -41,10 +41,6 @@ BesselPair besselJ01(double z)
     return {scale * (p0 * cs - q0 * sn), scale * (p1 * sn + q1 * cs)};
 }
 
-} // namespace
-
-namespace {
-
 // The focal lines a ray of incidence i (refraction angle r, dr/di = bend) of order p meets on
 // its way from the entry to the point a radii beyond its exit point (behind it for a < 0:
 // the lines between count negatively), where its distance from the axis is `endY`. A line
@@ -243,8 +239,17 @@ HuygensRays traceHuygensRays(double x, double m, std::int32_t p, std::int32_t n)
     r.slide.assign(count, 0.0);
     r.lag.assign(count, 0.0);
     r.focalLines.assign(count, 0);
+    // The light reflected outside carries the reflection coefficient itself: the ray's factor
+    // -r above goes with the ray phase's half turns, which the sum forms by itself, and with
+    // -r the reflected light would be half a turn out of step with the other orders.
     r.factorPerp = factorPerp;
     r.factorPara = factorPara;
+    if (p == 0) {
+        for (double& e : r.factorPerp)
+            e = -e;
+        for (double& e : r.factorPara)
+            e = -e;
+    }
     for (std::size_t k = 0; k < count; ++k) {
         const double b = static_cast<double>(k) / n;
         const double i = ArcSin(b), rr = ArcSin(b / m);

@@ -237,3 +237,30 @@ TEST(Huygens, BowsAgainstTheDebyeSeries)
         EXPECT_LT(change, 0.05) << name << ": 1000 against 20000 rays";
     }
 }
+
+TEST(Huygens, OrdersAddInStepWithTheDebyeSeries)
+{
+    // The orders 0, 1 and 2 summed together against the Debye series' orders 0 .. 2 around the
+    // primary bow, where the light reflected outside beats with the bow's: the beats fall
+    // where the series has them only if every order has its right phase. A half turn in one
+    // order swaps the beats' maxima and minima.
+    const double x = 1000, step = 0.02, from = 137, to = 145;
+    const auto nang = static_cast<std::int32_t>(std::lround(90 / step)) + 1;
+    const auto first = static_cast<std::int32_t>(std::lround(from / step)) + 1;
+    const auto last = static_cast<std::int32_t>(std::lround(to / step)) + 1;
+    WindowAmplitudes w(nang, first, last);
+    for (std::int32_t p = 0; p <= 2; ++p)
+        addHuygensOrder(huygensWavefront(traceHuygensRays(x, 1.333, p, 1000)), x, w);
+    DebyeSeriesInput in =
+        FullRangeDebyeInput(x, {1.333, 0}, nang, static_cast<std::int32_t>(x + 4.05 * std::cbrt(x) + 20), -2);
+    in.jMin = first;
+    in.jMax = last;
+    const DebyeSeriesResult d = SumDebyeSeries(in);
+    double apart = 0, whole = 0;
+    for (std::int32_t j = first; j <= last; ++j) {
+        const double h = std::norm(w.S1(j)), s = std::norm(d.s1[static_cast<std::size_t>(j)]);
+        apart += std::abs(h - s);
+        whole += s;
+    }
+    EXPECT_LT(apart / whole, 0.1);
+}
