@@ -11,24 +11,73 @@ namespace rays {
 
 namespace {
 
-// J0(z) for z >= 0 (absolute error below 1.5e-6 / sqrt(z)): its power series below 8,
-// beyond it the asymptotic expansion with three terms of each series.
-double besselJ0(double z)
+struct BesselPair {
+    double j0, j1;
+};
+
+// J0(z) and J1(z) for z >= 0 (absolute error below 2e-6 / sqrt(z)): their power series below
+// 8, beyond it the asymptotic expansions with three terms of each series.
+BesselPair besselJ01(double z)
 {
     if (z < 8) {
         const double q = -z * z / 4;
-        double term = 1, sum = 1;
-        for (int k = 1; k < 40 && std::abs(term) > 1e-17 * std::abs(sum); ++k) {
-            term *= q / (static_cast<double>(k) * k);
-            sum += term;
+        double term0 = 1, sum0 = 1, term1 = z / 2, sum1 = z / 2;
+        for (int k = 1; k < 40 && std::abs(term0) + std::abs(term1) > 1e-17 * (std::abs(sum0) + std::abs(sum1)); ++k) {
+            term0 *= q / (static_cast<double>(k) * k);
+            term1 *= q / (static_cast<double>(k) * (k + 1));
+            sum0 += term0;
+            sum1 += term1;
         }
-        return sum;
+        return {sum0, sum1};
     }
     const double w = 1 / z, w2 = w * w;
-    const double p = 1 - w2 * (9.0 / 128 - w2 * (3675.0 / 32768));
-    const double q = -w * (1.0 / 8 - w2 * (75.0 / 1024 - w2 * (59535.0 / 262144)));
-    const double phase = z - kPi / 4;
-    return std::sqrt(2 / (kPi * z)) * (p * std::cos(phase) - q * std::sin(phase));
+    const double p0 = 1 - w2 * (9.0 / 128 - w2 * (3675.0 / 32768));
+    const double q0 = -w * (1.0 / 8 - w2 * (75.0 / 1024 - w2 * (59535.0 / 262144)));
+    const double p1 = 1 + w2 * (15.0 / 128 - w2 * (4725.0 / 32768));
+    const double q1 = w * (3.0 / 8 - w2 * (105.0 / 1024 - w2 * (72765.0 / 262144)));
+    // cos and sin of z - pi/4; those of z - 3 pi/4 follow by a quarter turn.
+    const double ph = z - kPi / 4, cs = std::cos(ph), sn = std::sin(ph);
+    const double scale = std::sqrt(2 / (kPi * z));
+    return {scale * (p0 * cs - q0 * sn), scale * (p1 * sn + q1 * cs)};
+}
+
+// The focal lines a ray of incidence i (refraction angle r, dr/di = bend) of order p meets on
+// its way from the entry to the point a radii beyond its exit point (behind it for a < 0:
+// the lines between count negatively), where its distance from the axis is `endY`. A line
+// of the meridional plane lies where the ray's neighbours cross it, a line along the axis
+// where the ray crosses the axis; each adds a quarter turn to the phase.
+//
+// Inside the drop the ray runs along p chords of length 2 cos r. Chord k starts at the polar
+// angle pi - i - k (pi - 2 r) in the direction -(i - r) - k (pi - 2 r), both turning with i
+// (by -1 + 2 k bend and -1 + (2 k + 1) bend), so that the neighbours across the chord are
+// apart by (-1 + 2 k bend) cos r - t (-1 + (2 k + 1) bend) at the distance t along it. Beyond
+// the exit they are apart by (de/di) cos i + t dD/di.
+int focalLinesCrossed(double i, double r, double bend, std::int32_t p, double a, double endY)
+{
+    int lines = 0;
+    const double chord = 2 * std::cos(r);
+    double y = std::sin(i);
+    for (std::int32_t k = 0; k < p; ++k) {
+        const double start = -1 + 2 * k * bend, turn = -1 + (2 * k + 1) * bend;
+        if (turn != 0) {
+            const double t = start * std::cos(r) / turn;
+            lines += t > 0 && t < chord ? 1 : 0;
+        }
+        const double next = std::sin(kPi - i - (k + 1) * (kPi - 2 * r));
+        lines += (y > 0) != (next > 0) && y != 0 && next != 0 ? 1 : 0;
+        y = next;
+    }
+    const double spread = 1 - 2 * p * bend, turn = 2 - 2 * p * bend;
+    if (turn != 0) {
+        const double t = -spread * std::cos(i) / turn;
+        if (a > 0 && t > 0 && t < a)
+            ++lines;
+        if (a < 0 && t < 0 && t > a)
+            --lines;
+    }
+    if ((y > 0) != (endY > 0) && y != 0 && endY != 0)
+        lines += a > 0 ? 1 : -1;
+    return lines;
 }
 
 } // namespace
@@ -124,87 +173,200 @@ HuygensRays traceHuygensRays(double x, double m, std::int32_t p, std::int32_t n)
         along[k] = (path - axialPath) / x;
     }
 
-    // The wavefront: each ray goes on from its exit point (back, for a negative distance)
-    // until its optical path is that of the axial ray plus a common distance. A ray entering
-    // above the axis is turned towards it, so it leaves in the direction -D. The common
-    // distance keeps the wavefront clear of the focal lines of the rays that have left the
-    // sphere (the caustic of the rainbow ray's neighbours lies close to the sphere), where the
-    // wavefront would fold over: a ray whose neighbours converge meets them a distance ahead of
-    // its exit point, one whose neighbours diverge came from a point behind it. Each ray bars
-    // the common distances beyond its focal line; the distance chosen is the middle of the
-    // range that bars the least light (rays weighted by their factors and sqrt b).
+    // The surface of the sum: each ray goes on from its exit point by a common distance a
+    // (back, for a negative one). A ray entering above the axis is turned towards it, so it
+    // leaves in the direction -D. Where the rays' neighbours cross (a focal line beyond the
+    // exit point, or behind it for diverging rays) the light is no longer that of the rays,
+    // so the distance keeps clear of them: each ray bars the distances beyond its focal line,
+    // and the distance chosen is the middle of the range that bars the least light (rays
+    // weighted by their factors and sqrt b). The rays of the secondary bow need it: a
+    // surface of equal phase cannot keep clear of their focal lines, which reach the drop's
+    // surface near grazing incidence.
+    std::vector<double> bend(count), turn(count), spread(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double i = ArcSin(static_cast<double>(k) / n), rr = ArcSin(static_cast<double>(k) / n / m);
+        // dr/di; 0 where no light enters (total reflection in a bubble).
+        bend[k] = p == 0 ? 0 : std::cos(i) / (m * std::cos(rr));
+        if (!std::isfinite(bend[k]))
+            bend[k] = 0;
+        turn[k] = 2 - 2 * p * bend[k];   // dD/di
+        spread[k] = 1 - 2 * p * bend[k]; // de/di, e the exit point's polar angle
+    }
     struct Bar {
         double at, weight;
         bool above;  // the distances above `at` are barred (else those below)
     };
     std::vector<Bar> bars;
     double barredBelow = 0;
-    for (std::size_t k = 1; k + 1 < count; ++k) {
-        const double tx = std::sin(r.deviation[k]), ty = std::cos(r.deviation[k]);
-        const double width = (r.exitX[k + 1] - r.exitX[k - 1]) * tx + (r.exitY[k + 1] - r.exitY[k - 1]) * ty;
-        const double turn = r.deviation[k + 1] - r.deviation[k - 1];
-        if (turn == 0)
+    for (std::size_t k = 1; k < count; ++k) {
+        if (turn[k] == 0)
             continue;
-        const double focus = width / turn;
+        // The neighbours are apart by de/di cos i + a dD/di at the distance a.
+        const double focus = -spread[k] * std::cos(ArcSin(static_cast<double>(k) / n)) / turn[k];
         const double weight = (std::abs(factorPerp[k]) + std::abs(factorPara[k])) * std::sqrt(static_cast<double>(k));
         // A quarter radius of margin on the near side of the focal line.
         const double margin = focus > 0 ? -0.25 : 0.25;
-        bars.push_back({focus - along[k] + margin, weight, focus > 0});
+        bars.push_back({focus + margin, weight, focus > 0});
         if (focus <= 0)
             barredBelow += weight;
     }
     std::sort(bars.begin(), bars.end(), [](const Bar& u, const Bar& v) { return u.at < v.at; });
-    // Sweep the common distance upwards through the bars: the light barred between two of
-    // them is constant.
-    double common = 0.5, barred = barredBelow, least = barredBelow;
+    // Sweep the distance upwards through the bars: the light barred between two of them is
+    // constant.
+    double distance = 0.5, barred = barredBelow, least = barredBelow;
     if (!bars.empty())
-        common = bars.front().at - 0.5;
+        distance = bars.front().at - 0.5;
     for (std::size_t k = 0; k < bars.size(); ++k) {
         barred += bars[k].above ? bars[k].weight : -bars[k].weight;
         const double next = k + 1 < bars.size() ? bars[k + 1].at : bars[k].at + 1;
         if (barred < least * (1 - 1e-12)) {
             least = barred;
-            common = (bars[k].at + next) / 2;
+            distance = (bars[k].at + next) / 2;
         }
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        const double a = along[k] + common;
-        r.wavefrontX[k] = r.exitX[k] + a * std::cos(r.deviation[k]);
-        r.wavefrontY[k] = r.exitY[k] - a * std::sin(r.deviation[k]);
-    }
 
-    // The sources of the wavefront. Each point stands for the ring of the wavefront through
-    // it about the axis, of radius rho = |Y| and width ds (half the distance to each
-    // neighbour): its share of the wavefront, 2 pi rho ds. The ring carries the light that
-    // entered through the ring of impact parameters b .. b + db (half a step at the two ends),
-    // so its field is e sqrt(b db / (rho ds)) with e the order's factor, and the phase is that
-    // of the axial ray on the wavefront. With the far-field factor x^2 / (2 pi) each source is
-    // x^2 e sqrt(b db ds rho): the sum over the points converges as the rays get more, and by
-    // stationary phase it gives each ray's own amplitude (the divergence at its own angle).
-    r.sourcePerp.assign(count, {});
-    r.sourcePara.assign(count, {});
-    auto distance = [&r](std::size_t a, std::size_t b) {
-        return std::hypot(r.wavefrontX[a] - r.wavefrontX[b], r.wavefrontY[a] - r.wavefrontY[b]);
-    };
-    const std::complex<double> phase = std::polar(1.0, axialPath - x * common + kHalfPi * p);
-    for (std::size_t k = 0; k < count; ++k) {
-        const double width = ((k > 0 ? distance(k, k - 1) : 0) + (k + 1 < count ? distance(k, k + 1) : 0)) / 2;
-        const double db = (k == 0 || k + 1 == count ? 0.5 : 1.0) / n;
-        const double b = static_cast<double>(k) / n;
-        const double share = x * x * std::sqrt(b * db * width * std::abs(r.wavefrontY[k]));
-        r.sourcePerp[k] = phase * (share * factorPerp[k]);
-        r.sourcePara[k] = phase * (share * factorPara[k]);
+    // The light on the surface. Each point stands for its ring about the axis, of radius
+    // rho = |Y|. The ring carries the light that entered through the ring of impact
+    // parameters b .. b + db, spread across the rays over the width w di, w = de/di cos i +
+    // a dD/di (moving along the ray by a turns it by dD/di): its field is
+    // e sqrt(b (db/di) / (rho |w|)) with e the order's factor, and its phase is that of the
+    // ray's optical path, lagging the axial ray's by `lag` radii, with a quarter turn for
+    // each focal line the ray has met. The surface itself moves by dW/di = slide u + w n
+    // (u the ray's direction, n across it; slide = de/di sin i, from the exit point moving
+    // with i).
+    r.incidence.assign(count, 0.0);
+    r.stretch.assign(count, 0.0);
+    r.slide.assign(count, 0.0);
+    r.lag.assign(count, 0.0);
+    r.focalLines.assign(count, 0);
+    // The light reflected outside carries the reflection coefficient itself: the ray's factor
+    // -r above goes with the ray phase's half turns, which the sum forms by itself, and with
+    // -r the reflected light would be half a turn out of step with the other orders.
+    r.factorPerp = factorPerp;
+    r.factorPara = factorPara;
+    if (p == 0) {
+        for (double& e : r.factorPerp)
+            e = -e;
+        for (double& e : r.factorPara)
+            e = -e;
     }
+    for (std::size_t k = 0; k < count; ++k) {
+        const double b = static_cast<double>(k) / n;
+        const double i = ArcSin(b), rr = ArcSin(b / m);
+        r.wavefrontX[k] = r.exitX[k] + distance * std::cos(r.deviation[k]);
+        r.wavefrontY[k] = r.exitY[k] - distance * std::sin(r.deviation[k]);
+        r.incidence[k] = i;
+        r.stretch[k] = spread[k] * std::cos(i) + distance * turn[k];
+        r.slide[k] = spread[k] * std::sin(i);
+        r.lag[k] = distance - along[k];
+        r.focalLines[k] = focalLinesCrossed(i, rr, bend[k], p, distance, r.wavefrontY[k]);
+    }
+    // The axial ray lies on the axis all along; it takes the count of its neighbour.
+    if (count > 1)
+        r.focalLines[0] = r.focalLines[1];
+    r.sizeParameter = x;
+    r.phase = std::polar(1.0, axialPath);
     return r;
 }
 
+namespace {
+
+// The value at t of the polynomial through the points (u[k], v[k]) of k = first .. first +
+// count - 1 (Lagrange's form).
+double interpolate(const std::vector<double>& u, const std::vector<double>& v, std::size_t first, std::size_t count,
+                   double t)
+{
+    double sum = 0;
+    for (std::size_t a = first; a < first + count; ++a) {
+        double w = v[a];
+        for (std::size_t c = first; c < first + count; ++c)
+            if (c != a)
+                w *= (t - u[c]) / (u[a] - u[c]);
+        sum += w;
+    }
+    return sum;
+}
+
+// i^lines.
+std::complex<double> quarterTurns(int lines)
+{
+    static const std::complex<double> turns[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return turns[((lines % 4) + 4) % 4];
+}
+
+} // namespace
+
 HuygensWavefront huygensWavefront(const HuygensRays& rays)
 {
+    // The rays define the surface and its light; the sum over it takes equal steps of the
+    // angle of incidence, fine enough that the phase of the light and its far-field phase
+    // x (X cos theta +- Y sin theta) turn by at most half a radian from one point to the next
+    // in any direction, and no fewer points than rays. Between the rays the surface and the
+    // factors follow the cubic through the four nearest rays: they are smooth in the angle of
+    // incidence even where the impact parameter's steps stretch near grazing incidence.
     HuygensWavefront w;
-    w.px = rays.wavefrontX;
-    w.py = rays.wavefrontY;
-    w.perp = rays.sourcePerp;
-    w.para = rays.sourcePara;
+    const std::size_t rayCount = rays.incidence.size();
+    if (rayCount < 2)
+        return w;
+    const double x = rays.sizeParameter;
+    double top = 0;
+    for (std::size_t k = 0; k + 1 < rayCount; ++k) {
+        const double di = rays.incidence[k + 1] - rays.incidence[k];
+        const double moved = std::hypot(rays.wavefrontX[k + 1] - rays.wavefrontX[k],
+                                        rays.wavefrontY[k + 1] - rays.wavefrontY[k]);
+        if (di > 0)
+            top = std::max(top, (moved + std::abs(rays.lag[k + 1] - rays.lag[k])) / di);
+    }
+    const double steps = std::max(static_cast<double>(rayCount - 1), std::ceil(kHalfPi * x * top / 0.5));
+    const auto points = static_cast<std::size_t>(steps);
+    const double h = kHalfPi / steps;
+    const std::size_t order = std::min<std::size_t>(4, rayCount);
+    for (auto* v : {&w.px, &w.py, &w.facing, &w.normalX, &w.normalR})
+        v->resize(points + 1);
+    w.perp.resize(points + 1);
+    w.para.resize(points + 1);
+    std::size_t k = 0;  // the ray interval k .. k + 1 holding the point
+    for (std::size_t q = 0; q <= points; ++q) {
+        const double i = q == points ? kHalfPi : static_cast<double>(q) * h;
+        while (k + 2 < rayCount && rays.incidence[k + 1] <= i)
+            ++k;
+        // The four rays k - 1 .. k + 2, moved inwards at the ends.
+        const std::size_t first = std::min(k > 0 ? k - 1 : 0, rayCount - order);
+        auto at = [&](const std::vector<double>& v) { return interpolate(rays.incidence, v, first, order, i); };
+        const double X = at(rays.wavefrontX), Y = at(rays.wavefrontY);
+        const double stretch = at(rays.stretch), slide = at(rays.slide), d = at(rays.deviation);
+        w.px[q] = X;
+        w.py[q] = Y;
+        // The surface's normal on the side the light goes to: (|w| u - sign(w) slide n) /
+        // |dW/di| with u = (cos D, -sin D), n = (-sin D, -cos D).
+        const double length = std::hypot(stretch, slide);
+        const double side = stretch < 0 ? -1 : 1;
+        if (length > 0) {
+            const double ux = std::cos(d), uy = -std::sin(d);
+            w.facing[q] = std::abs(stretch) / length;
+            w.normalX[q] = (std::abs(stretch) * ux + side * slide * std::sin(d)) / length;
+            const double normalY = (std::abs(stretch) * uy + side * slide * std::cos(d)) / length;
+            w.normalR[q] = Y < 0 ? -normalY : normalY;
+        }
+        // The light through the point's share of the surface, rho |dW/di| di, with the
+        // far-field factor x^2 / (2 pi).
+        const double share = x * x * h * length * std::sqrt(std::abs(std::sin(i) * std::cos(i) * Y / stretch));
+        // The focal lines met by the rays on either side, or, where they differ (the point
+        // lies near a focal line or the axis), by the side whose light it shares.
+        const std::size_t next = std::min(k + 1, rayCount - 1);
+        int lines = rays.focalLines[k];
+        if (lines != rays.focalLines[next]) {
+            auto same = [&](std::size_t ray) {
+                return (stretch > 0) == (rays.stretch[ray] > 0) && (Y > 0) == (rays.wavefrontY[ray] > 0);
+            };
+            if (!same(k) && (same(next) || i - rays.incidence[k] > rays.incidence[next] - i))
+                lines = rays.focalLines[next];
+        }
+        const std::complex<double> phase = rays.phase * quarterTurns(lines) * std::polar(1.0, -x * at(rays.lag));
+        const bool light = std::isfinite(share) && length > 0;
+        w.perp[q] = light ? phase * (share * at(rays.factorPerp)) : std::complex<double>();
+        w.para[q] = light ? phase * (share * at(rays.factorPara)) : std::complex<double>();
+    }
     return w;
 }
 
@@ -213,14 +375,20 @@ AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t
     ClearUpperVectorState();
     const double theta = (j - 1) * angleStep(nang);
     const double c = std::cos(theta), s = std::sin(theta);
-    // The far-field phase x (2 + X cos theta) forward, x (X cos theta - 2) backward; the ring
-    // of the wavefront through a point, of radius |Y| about the axis, adds J0(x |Y| sin theta).
+    // The far-field phase x (2 + X cos theta) forward, x (X cos theta - 2) backward. Each
+    // point stands for its ring of radius |Y| about the axis, which radiates with the
+    // obliquity (nu.u + nu.k) / 2 (nu the ring's normal, u the light's direction, k the
+    // direction seen): around the ring nu.k = nu_X cos theta + nu_R sin theta cos phi, so the
+    // ring adds (nu.u + nu_X cos theta) J0(z) / 2 + i nu_R sin theta J1(z) / 2,
+    // z = x |Y| sin theta. Without it a surface that is no wavefront would also send its
+    // light where it is reflected.
     const double offset = j <= nang ? 2 * x : -2 * x;
     const std::size_t n = w.px.size();
     std::complex<double> s1, s2;
     for (std::size_t k = 0; k < n; ++k) {
-        const double ring = besselJ0(x * std::abs(w.py[k]) * s);
-        const std::complex<double> term = std::polar(ring, offset + x * w.px[k] * c);
+        const BesselPair ring = besselJ01(x * std::abs(w.py[k]) * s);
+        const std::complex<double> tilt((w.facing[k] + w.normalX[k] * c) * ring.j0 / 2, w.normalR[k] * s * ring.j1 / 2);
+        const std::complex<double> term = std::polar(1.0, offset + x * w.px[k] * c) * tilt;
         s1 += w.perp[k] * term;
         s2 += w.para[k] * term;
     }

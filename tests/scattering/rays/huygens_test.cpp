@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "scattering/mie/debye_series.h"
@@ -112,13 +113,15 @@ TEST(Huygens, WindowAndStop)
 
 TEST(Huygens, ForwardDirectionSumsTheWholeRings)
 {
-    // At 0 degrees every ring of the wavefront is seen edge-on (J0(0) = 1) and each source
-    // has the far-field phase x (2 + X), the limit of the directions beside it.
+    // At 0 degrees every ring of the surface is seen edge-on (J0(0) = 1, J1(0) = 0): each
+    // point adds its strength times its obliquity (cos of the light to the normal + the
+    // normal's axial part) / 2 and the far-field phase x (2 + X), the limit of the directions
+    // beside it.
     const double x = 30;
     const HuygensWavefront w = huygensWavefront(traceHuygensRays(x, 1.333, 1, 4));
     std::complex<double> expected;
     for (std::size_t k = 0; k < w.px.size(); ++k)
-        expected += w.perp[k] * std::polar(1.0, x * (2 + w.px[k]));
+        expected += w.perp[k] * ((w.facing[k] + w.normalX[k]) / 2) * std::polar(1.0, x * (2 + w.px[k]));
     EXPECT_NEAR(std::abs(huygensDirection(w, x, 10, 1).s1 - expected), 0, 1e-9 * std::abs(expected));
     const std::complex<double> beside = huygensDirection(w, x, 100001, 2).s1;
     EXPECT_NEAR(std::abs(beside - expected), 0, 1e-6 * std::abs(expected));
@@ -138,62 +141,88 @@ std::vector<double> huygensIntensity(double x, std::int32_t p, std::int32_t rays
     return v;
 }
 
-// The first `count` maxima (degrees) from the dark side (step > 0: the angle grows), each the
-// highest within three points either side and above a twentieth of the highest.
-std::vector<double> maxima(const std::vector<double>& v, double start, double step, std::size_t count)
+// The first `count` maxima (degrees) of v (angles start + k step) from the dark side, which is
+// that of the smaller angles unless `downwards`, each the highest within three points either
+// side and above a twentieth of the highest.
+std::vector<double> maxima(const std::vector<double>& v, double start, double step, std::size_t count,
+                           bool downwards = false)
 {
     const double top = *std::max_element(v.begin(), v.end());
     std::vector<double> found;
     const auto n = static_cast<std::int64_t>(v.size());
-    for (std::int64_t k = 3; k + 3 < n && found.size() < count; ++k) {
+    for (std::int64_t q = 3; q + 3 < n && found.size() < count; ++q) {
+        const std::int64_t k = downwards ? n - 1 - q : q;
         bool highest = v[k] > top / 20;
-        for (std::int64_t q = -3; q <= 3 && highest; ++q)
-            highest = v[k + q] <= v[k];
+        for (std::int64_t d = -3; d <= 3 && highest; ++d)
+            highest = v[k + d] <= v[k];
         if (highest)
             found.push_back(start + k * step);
     }
     return found;
 }
 
+// |S1|^2 of the Debye series' order p over the same indices.
+std::vector<double> debyeIntensity(double x, std::int32_t p, std::int32_t nang, std::int32_t first, std::int32_t last)
+{
+    DebyeSeriesInput in =
+        FullRangeDebyeInput(x, {1.333, 0}, nang, static_cast<std::int32_t>(x + 4.05 * std::cbrt(x) + 20), p);
+    in.jMin = first;
+    in.jMax = last;
+    const DebyeSeriesResult d = SumDebyeSeries(in);
+    std::vector<double> v;
+    for (std::int32_t j = first; j <= last; ++j)
+        v.push_back(std::norm(d.s1[static_cast<std::size_t>(j)]));
+    return v;
+}
+
 } // namespace
 
-TEST(Huygens, PrimaryRainbowAgainstTheDebyeSeries)
+TEST(Huygens, BowsAgainstTheDebyeSeries)
 {
-    // The order p = 2 of a water drop against the same order of the Debye series: the main
-    // maximum and the first two supernumeraries within 0.3 degree (at x = 100 the second
-    // supernumerary lies 0.4 degree off), the level over the bow within a factor 2,
-    // and the sum converged in the number of rays (the rays must resolve the wavefront's
-    // phase: 10000 and 20000 rays agree from x = 1000 on, 1000 and 20000 below).
+    // The orders p = 1, 2, 3 of a water drop against the same orders of the Debye series,
+    // around the primary (p = 2) and secondary (p = 3) bows and over 10 .. 80 degrees for the
+    // transmitted light: the level within a factor 2; 1000 rays as good as 20000 (within 5 %
+    // of the highest value); the main maximum and the supernumeraries from the dark side (the
+    // larger angles for p = 3) within the tolerance. The secondary bow's supernumeraries lie
+    // beyond 111.6 degrees, the largest deviation of its rays, at x = 100 and reach it at
+    // x = 300, where the sum over the rays' light does not follow the series: there the
+    // main maximum alone is checked (0.9 degree off at x = 100) and the first supernumerary
+    // at x = 300 (0.5 degree off).
     const struct {
-        double x, from, to, step, tolerance;
-        std::int32_t rays, fewer;
-    } cases[] = {{100, 134, 161, 0.05, 0.45, 20000, 1000},
-                 {300, 136, 153, 0.025, 0.3, 20000, 1000},
-                 {1000, 137, 144.5, 0.01, 0.3, 20000, 10000},
-                 {2000, 137.5, 142.5, 0.01, 0.3, 20000, 10000}};
+        double x;
+        std::int32_t p;
+        double from, to, step;
+        std::vector<double> tolerances;  // per maximum checked, from the dark side
+    } cases[] = {{100, 1, 10, 80, 0.5, {}},
+                 {300, 1, 10, 80, 0.5, {}},
+                 {1000, 1, 10, 80, 0.5, {}},
+                 {2000, 1, 10, 80, 0.5, {}},
+                 {100, 2, 134, 161, 0.05, {0.3, 0.3, 0.3}},
+                 {300, 2, 136, 153, 0.025, {0.3, 0.3, 0.3}},
+                 {1000, 2, 137, 144.5, 0.01, {0.3, 0.3, 0.3}},
+                 {2000, 2, 137.5, 142.5, 0.02, {0.3, 0.3, 0.3}},
+                 {100, 3, 110, 140, 0.05, {1.2}},
+                 {300, 3, 112, 140, 0.05, {0.3, 0.6}},
+                 {1000, 3, 118, 131, 0.02, {0.3, 0.3, 0.3}},
+                 {2000, 3, 122, 130, 0.02, {0.3, 0.3, 0.3}}};
     for (const auto& c : cases) {
-        const double step = c.step;
-        const auto nang = static_cast<std::int32_t>(std::lround(90 / step)) + 1;
-        const auto first = static_cast<std::int32_t>(std::lround(c.from / step)) + 1;
-        const auto last = static_cast<std::int32_t>(std::lround(c.to / step)) + 1;
-        const std::vector<double> huygens = huygensIntensity(c.x, 2, c.rays, nang, first, last);
-        const std::vector<double> fewer = huygensIntensity(c.x, 2, c.fewer, nang, first, last);
+        const auto nang = static_cast<std::int32_t>(std::lround(90 / c.step)) + 1;
+        const auto first = static_cast<std::int32_t>(std::lround(c.from / c.step)) + 1;
+        const auto last = static_cast<std::int32_t>(std::lround(c.to / c.step)) + 1;
+        const std::vector<double> huygens = huygensIntensity(c.x, c.p, 20000, nang, first, last);
+        const std::vector<double> fewer = huygensIntensity(c.x, c.p, 1000, nang, first, last);
+        const std::vector<double> debye = debyeIntensity(c.x, c.p, nang, first, last);
+        const std::string name = "x = " + std::to_string(c.x) + ", p = " + std::to_string(c.p);
 
-        DebyeSeriesInput in = FullRangeDebyeInput(c.x, {1.333, 0}, nang,
-                                                  static_cast<std::int32_t>(c.x + 4.05 * std::cbrt(c.x) + 20), 2);
-        in.jMin = first;
-        in.jMax = last;
-        const DebyeSeriesResult d = SumDebyeSeries(in);
-        std::vector<double> debye;
-        for (std::int32_t j = first; j <= last; ++j)
-            debye.push_back(std::norm(d.s1[static_cast<std::size_t>(j)]));
-
-        const std::vector<double> peaksD = maxima(debye, c.from, step, 3);
-        const std::vector<double> peaksH = maxima(huygens, c.from, step, 3);
-        ASSERT_EQ(peaksD.size(), 3u) << c.x;
-        ASSERT_EQ(peaksH.size(), 3u) << c.x;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_NEAR(peaksH[k], peaksD[k], c.tolerance) << "x = " << c.x << ", maximum " << k;
+        const std::size_t peaks = c.tolerances.size();
+        if (peaks > 0) {
+            const std::vector<double> peaksD = maxima(debye, c.from, c.step, peaks, c.p == 3);
+            const std::vector<double> peaksH = maxima(huygens, c.from, c.step, peaks, c.p == 3);
+            ASSERT_EQ(peaksD.size(), peaks) << name;
+            ASSERT_EQ(peaksH.size(), peaks) << name;
+            for (std::size_t k = 0; k < peaks; ++k)
+                EXPECT_NEAR(peaksH[k], peaksD[k], c.tolerances[k]) << name << ", maximum " << k;
+        }
 
         double sumH = 0, sumD = 0, top = 0, change = 0;
         for (std::size_t k = 0; k < debye.size(); ++k) {
@@ -203,34 +232,35 @@ TEST(Huygens, PrimaryRainbowAgainstTheDebyeSeries)
         }
         for (std::size_t k = 0; k < debye.size(); ++k)
             change = std::max(change, std::abs(huygens[k] - fewer[k]) / top);
-        EXPECT_GT(sumH / sumD, 0.5) << c.x;
-        EXPECT_LT(sumH / sumD, 2.0) << c.x;
-        EXPECT_LT(change, 0.05) << "x = " << c.x << ": " << c.fewer << " against " << c.rays << " rays";
+        EXPECT_GT(sumH / sumD, 0.5) << name;
+        EXPECT_LT(sumH / sumD, 2.0) << name;
+        EXPECT_LT(change, 0.05) << name << ": 1000 against 20000 rays";
     }
 }
 
-TEST(Huygens, TransmittedLightAgainstTheDebyeSeries)
+TEST(Huygens, OrdersAddInStepWithTheDebyeSeries)
 {
-    // p = 1 has no rainbow: its level over 10 .. 80 degrees within a factor 2 of the Debye
-    // term, and 1000 rays as good as 20000.
-    const double x = 100;
-    const std::int32_t nang = 181, first = 21, last = 161;  // 0.5 degree steps
-    const std::vector<double> huygens = huygensIntensity(x, 1, 20000, nang, first, last);
-    const std::vector<double> fewer = huygensIntensity(x, 1, 1000, nang, first, last);
-    DebyeSeriesInput in = FullRangeDebyeInput(x, {1.333, 0}, nang, 140, 1);
+    // The orders 0, 1 and 2 summed together against the Debye series' orders 0 .. 2 around the
+    // primary bow, where the light reflected outside beats with the bow's: the beats fall
+    // where the series has them only if every order has its right phase. A half turn in one
+    // order swaps the beats' maxima and minima.
+    const double x = 1000, step = 0.02, from = 137, to = 145;
+    const auto nang = static_cast<std::int32_t>(std::lround(90 / step)) + 1;
+    const auto first = static_cast<std::int32_t>(std::lround(from / step)) + 1;
+    const auto last = static_cast<std::int32_t>(std::lround(to / step)) + 1;
+    WindowAmplitudes w(nang, first, last);
+    for (std::int32_t p = 0; p <= 2; ++p)
+        addHuygensOrder(huygensWavefront(traceHuygensRays(x, 1.333, p, 1000)), x, w);
+    DebyeSeriesInput in =
+        FullRangeDebyeInput(x, {1.333, 0}, nang, static_cast<std::int32_t>(x + 4.05 * std::cbrt(x) + 20), -2);
     in.jMin = first;
     in.jMax = last;
     const DebyeSeriesResult d = SumDebyeSeries(in);
-    double sumH = 0, sumD = 0, top = 0, change = 0;
+    double apart = 0, whole = 0;
     for (std::int32_t j = first; j <= last; ++j) {
-        const auto k = static_cast<std::size_t>(j - first);
-        sumH += huygens[k];
-        sumD += std::norm(d.s1[static_cast<std::size_t>(j)]);
-        top = std::max(top, huygens[k]);
+        const double h = std::norm(w.S1(j)), s = std::norm(d.s1[static_cast<std::size_t>(j)]);
+        apart += std::abs(h - s);
+        whole += s;
     }
-    for (std::size_t k = 0; k < huygens.size(); ++k)
-        change = std::max(change, std::abs(huygens[k] - fewer[k]) / top);
-    EXPECT_GT(sumH / sumD, 0.5);
-    EXPECT_LT(sumH / sumD, 2.0);
-    EXPECT_LT(change, 0.05);
+    EXPECT_LT(apart / whole, 0.1);
 }

@@ -123,10 +123,9 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
     const std::vector<std::int32_t> angles = rays::huygensAngles(s);
     const auto count = static_cast<std::int32_t>(angles.size());
     // The angles of an order run on all cores, a few at a time: each job is worth some 20000
-    // ray terms. Each angle's sum is its own, added to the orders before it afterwards in the
-    // same order as one thread would, so the amplitudes do not depend on the thread count.
-    const std::int32_t perJob = std::max<std::int32_t>(1, 20000 / (2 * (*rayCount + 1)));
-    const std::int32_t jobs = (count + perJob - 1) / perJob;
+    // terms of the sum. Each angle's sum is its own, added to the orders before it afterwards
+    // in the same order as one thread would, so the amplitudes do not depend on the thread
+    // count.
     std::vector<rays::AmplitudePair> values(angles.size());
     std::vector<std::uint8_t> computed(angles.size());
     const std::int32_t top = f.RayOrderMax;
@@ -137,6 +136,9 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
         const rays::HuygensRays traced = rays::traceHuygensRays(x, mRe, f.RayOrder, *rayCount);
         KeepRays(f, traced, Radius);
         const rays::HuygensWavefront wave = rays::huygensWavefront(traced);
+        const auto points = static_cast<std::int64_t>(wave.px.size());
+        const auto perJob = static_cast<std::int32_t>(std::max<std::int64_t>(1, 20000 / std::max<std::int64_t>(1, points)));
+        const std::int32_t jobs = (count + perJob - 1) / perJob;
         std::fill(computed.begin(), computed.end(), 0);
         const double before = f.ProgressDone;
         const parallel::JobsResult run = parallel::runJobs(
