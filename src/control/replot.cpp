@@ -263,7 +263,7 @@ void replot(Form1& f)
     if (s.GraphType >= 19 && s.GraphType <= 29) {
         svc.PlotLee(f);
         if (s.GraphType == 19 && f.dialog<dlogImpulse>().chkTimeDelay.value() == 1)
-            f.dialog<dlogTimePlot>().showModeless();
+            f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
     }
     for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})
@@ -326,6 +326,9 @@ void replotWithinRun(Form1& f)
     if (s.ReplotRunning)
         return;
     s.ReplotRunning = true;
+    // The first drawing of a newly computed impulse map brings the time-plot dialog with it.
+    if (s.GraphType == 19)
+        f.dialog<dlogTimePlot>().offerAgain();
     replot(f);
     s.ReplotRunning = false;
 }

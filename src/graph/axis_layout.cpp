@@ -1,5 +1,6 @@
 #include "graph/axis_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/numbers.h"
@@ -145,7 +146,12 @@ LinearXAxis linearXAxis(double xmin, double xmax, const PlotRect& r, GraphSize s
         a.labelStep = 5;
     }
 
-    if (a.span < 0.5)
+    // A range too narrow for fixed decimals (powers in watts, say) keeps the digits of its
+    // step, and its labels are written with an exponent.
+    const bool tiny = a.span < 0.00001 && a.tickStep > 0 && std::isfinite(a.tickStep);
+    if (tiny)
+        a.decimals = std::max(7, static_cast<int>(std::floor(-std::log10(a.tickStep))) + 3);
+    else if (a.span < 0.5)
         a.decimals = a.span >= 0.01 ? 3 : a.span >= 0.00001 ? 5 : 7;
     else
         a.decimals = static_cast<int>(std::floor(SafeLog10(std::fabs(xmax / a.tickStep)))) + 2;
@@ -175,13 +181,16 @@ LinearXAxis linearXAxis(double xmin, double xmax, const PlotRect& r, GraphSize s
         for (double x = first; x <= last; x += label) {
             if (x > xmin + 0.98 * a.span || x < xmin + 0.02 * a.span)
                 continue;
-            a.labels.push_back({x, screen(x), signedText(RoundDecimals(x, a.decimals))});
+            const double shown = RoundDecimals(x, a.decimals);
+            a.labels.push_back({x, screen(x), tiny ? scientificText(shown) : signedText(shown)});
         }
     }
 
     const auto endLabel = [&](double v, double sx) {
         XLabel l{v, sx, {}};
-        if (v != 0 && v <= 10) {
+        if (tiny && v != 0) {
+            l.text = scientificText(v);
+        } else if (v != 0 && v <= 10) {
             double shown = v;
             if (v > 0.05)
                 shown = a.span < 0.00001 ? v : RoundDecimals(v, a.span < 0.001 ? 6 : 5);

@@ -26,6 +26,10 @@ std::string xAxisTitle(int type, int sub, bool fourier)
     std::string t;
     if (type == 1)
         t = fourier ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
+    // The two-angle square plots the power scattered into one range of angles against that
+    // scattered into the other.
+    if (type == 1 && sub == 5)
+        t = "Power in angle range 1 (W)";
     if (type == 10 || type == 15)
         t = fourier ? "Frequency (1/nm)" : "Wavelength (nm)";
     if (type == 15 && sub == 13)
@@ -90,6 +94,8 @@ std::vector<TitlePiece> yAxisTitle(int type, int sub, double top, double bottom,
         return {{"Albedo", 50, top - 520}};
     if (type == 18)
         return {{"Power (W)", 50, top - 520}};
+    if (type == 1 && sub == 5)
+        return {{"Power in angle range 2 (W)", 50, top - 520}};
     if (type == 1 && sub == 3) {
         TitlePiece sup{"2", 770, top - 530};
         sup.font = "Small Fonts";

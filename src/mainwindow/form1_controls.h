@@ -28,7 +28,8 @@ public:
     tk::Label Label26;
     tk::ComboBox cboLee{nullptr, tk::ComboBox::Style::ListOnly};
     tk::Label Label21;
-    tk::Label lblQminQmax;
+    tk::Label lblQminQmax;  // caption of cboQmin
+    tk::Label lblQmax;      // caption of cboQmax
     tk::ComboBox cboQmin;
     tk::ComboBox cboQmax;
     tk::Label lblSWFactor;

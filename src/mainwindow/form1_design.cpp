@@ -40,9 +40,11 @@ void layOutControls(QWidget* w, Form1Controls& c)
     // Two lines high: the caption wraps beside the angle box.
     label(c.Label19, w, 6465, 45, 780, 405, "Scattering angle");
     text(c.txtAngle, w, 7290, 75, 735, "0");
-    label(c.lblQminQmax, w, 8070, 90, 990, 255, "Jmin     Jmax");
-    editable(c.cboQmin, w, 9105, 60, 615, "1");
-    editable(c.cboQmax, w, 9765, 60, 615, "10");
+    // Each of the two order boxes with its caption just left of it.
+    label(c.lblQminQmax, w, 8070, 90, 435, 255, "Jmin");
+    editable(c.cboQmin, w, 8535, 60, 615, "1");
+    label(c.lblQmax, w, 9225, 90, 450, 255, "Jmax");
+    editable(c.cboQmax, w, 9720, 60, 615, "10");
     label(c.lblSWFactor, w, 10485, 90, 555, 255, "Factor");
     text(c.txtSWAmp, w, 11085, 75, 615, "1");
 
@@ -193,7 +195,7 @@ void layOutControls(QWidget* w, Form1Controls& c)
             row.boxes[i]->setVisible(false);
         }
 
-    hide({&c.cboRays, &c.Label19, &c.txtAngle, &c.Label18, &c.cboBright, &c.lblQminQmax, &c.cboQmin, &c.cboQmax,
+    hide({&c.cboRays, &c.Label19, &c.txtAngle, &c.Label18, &c.cboBright, &c.lblQminQmax, &c.lblQmax, &c.cboQmin, &c.cboQmax,
           &c.lblSWFactor, &c.txtSWAmp, &c.txtRmax, &c.Label24, &c.txtRstep, &c.Label25, &c.chkComponents, &c.Frame8,
           &c.Frame9, &c.cmdOverPlot, &c.cmdReplot, &c.txtProgress, &c.Label26, &c.cboLee, &c.Label21, &c.Frame6});
     c.cmdOverPlot.setEnabled(false);

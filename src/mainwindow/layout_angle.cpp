@@ -80,9 +80,14 @@ void enterAngleFamily(Form1& f)
     f.mnuFFT.setChecked(false);
 }
 
+// The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored
+// results of the one cannot be shown as the other.
+bool curveOverAngle(int type, int subtype) { return type == 1 && subtype != 5; }
+
 void nothingChanged(Form1& f)
 {
-    if (f.PrevGraphType != 1 && f.GraphType == 1) {
+    const bool fromCurve = curveOverAngle(f.PrevGraphType, f.PrevGraphSubtype);
+    if (!fromCurve && f.GraphType == 1) {
         enterAngleFamily(f);
         // The scattering matrix shows every polarisation at once, whichever graph was on screen
         // before it: it offers no choice of one.
@@ -90,7 +95,7 @@ void nothingChanged(Form1& f)
     }
     if (f.LoadingFile != 0)
         return;
-    if (f.PrevGraphType == 1 && f.GraphType == 1) {
+    if (fromCurve && curveOverAngle(f.GraphType, f.GraphSubtype)) {
         if (valueOf(f.cboWave) == 1) {
             polarisationControls(f);
             services().cmdReplot_Click(f);

@@ -295,6 +295,13 @@ void particleMapLayout(Form1& f)
     } else {
         f.Frame8.setCaption("Horizontal scale");
     }
+    if (contour) {
+        // The contour takes its ranges of angle, index and radius from its own dialog and
+        // computes at the window's wavelength and medium index: the frame of the map's first
+        // parameter and the map's colour scale set nothing here, the wavelength does.
+        hide({&f.Frame2, &f.Label18, &f.cboBright});
+        show({&f.Label6, &f.txtLambda});
+    }
 }
 
 void fixedSizeMapLayout(Form1& f)

@@ -120,17 +120,27 @@ void illumination(Form1& f, int m)
     }
 }
 
-// The two boxes of the surface-wave orders hold small whole numbers beside their caption; as the
-// van de Hulst coefficients they hold signed decimals ("-0.3") and take the caption's room.
+// The two boxes of the surface-wave orders hold small whole numbers, each beside its caption
+// ("Jmin", "Jmax"); as the van de Hulst coefficients they hold signed decimals ("-0.3") and are
+// wider, captioned by the coefficients' names.
 void orderBoxes(Form1& f, bool coefficients)
 {
     const double top = f.cboQmin.top(), height = f.cboQmin.height();
+    const double captionTop = f.lblQminQmax.top(), captionHeight = f.lblQminQmax.height();
     if (coefficients) {
-        f.cboQmin.move(8070, top, 900, height);
-        f.cboQmax.move(9015, top, 900, height);
+        f.lblQminQmax.move(8070, captionTop, 195, captionHeight);
+        f.lblQminQmax.setCaption("A");
+        f.cboQmin.move(8310, top, 900, height);
+        f.lblQmax.move(9285, captionTop, 195, captionHeight);
+        f.lblQmax.setCaption("B");
+        f.cboQmax.move(9525, top, 900, height);
     } else {
-        f.cboQmin.move(9105, top, 615, height);
-        f.cboQmax.move(9765, top, 615, height);
+        f.lblQminQmax.move(8070, captionTop, 435, captionHeight);
+        f.lblQminQmax.setCaption("Jmin");
+        f.cboQmin.move(8535, top, 615, height);
+        f.lblQmax.move(9225, captionTop, 450, captionHeight);
+        f.lblQmax.setCaption("Jmax");
+        f.cboQmax.move(9720, top, 615, height);
     }
 }
 
@@ -145,7 +155,7 @@ void surfaceWave(Form1& f, int previous, int m)
             f.cboQmin.setText("1");
             f.cboQmax.setText("10");
         }
-        show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax});
+        show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax});
         f.mnuSurfaceShort.setChecked(false);
         f.mnuSurfaceLong.setChecked(false);
         f.mnuSurfaceBoth.setChecked(true);
@@ -155,13 +165,13 @@ void surfaceWave(Form1& f, int previous, int m)
         s.DebyeLabel(f);
         show({&f.txtSWAmp, &f.lblSWFactor});
     } else {
-        hide({&f.cboQmin, &f.cboQmax, &f.lblQminQmax});
+        hide({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax});
         f.mnuSurfaceWave.setVisible(false);
         f.txtSWAmp.setText("1");
         hide({&f.txtSWAmp, &f.lblSWFactor});
     }
     if (m == 12) {
-        show({&f.cboQmin, &f.cboQmax});
+        show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax});
         f.cboQmin.setText("-0.3");
         f.cboQmax.setText("1");
     }

@@ -136,6 +136,62 @@ TEST_F(ContourRoad, DialogLaidOutWithItsDefaultsAndCancelKeepsWhatWasTyped)
     choose([](dlogTwoAngle& d) { EXPECT_EQ(d.txtRImin.text(), "1.31"); });
 }
 
+// What the window offers after choosing the contour, straight away and after a map: the
+// incident light's dialog (the powers are in watts at its distance) and then the two-angle
+// dialog, which hold every range the contour reads; in the window the wavelength and the
+// medium's index, which it also reads, and neither the map's first-parameter frame nor its
+// colour scale, which it does not. Then New plot draws the square of the two powers.
+TEST_F(ContourRoad, WindowOffersWhatTheContourReadsFreshAndAfterAMap)
+{
+    for (const char* before : {"", "Map: Q v. Real RI & Imag RI"}) {
+        SCOPED_TRACE(before);
+        Form1& w = *f;
+        if (*before) {
+            f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf(before)));
+            ASSERT_EQ(w.GraphType, 28);
+            ASSERT_TRUE(w.Frame2.seen());
+        }
+        std::vector<std::string> asked;
+        script().expectDialog("dlogIncident", [&](QWidget& d) {
+            asked.push_back("dlogIncident");
+            static_cast<dlogIncident&>(d).OKButton.userClick();
+        });
+        script().expectDialog("dlogTwoAngle", [&](QWidget& d) {
+            asked.push_back("dlogTwoAngle");
+            static_cast<dlogTwoAngle&>(d).OKButton.userClick();
+        });
+        f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Contour 2-angle")));
+        EXPECT_EQ(asked, (std::vector<std::string>{"dlogIncident", "dlogTwoAngle"}));
+        QApplication::processEvents();
+        const QString road = *before ? "after_map" : "fresh";
+        EXPECT_TRUE(w.grab().save(picturePath("contour_window_" + road + ".png")));
+        EXPECT_FALSE(w.Frame2.seen()) << w.Frame2.caption().toStdString();
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&w.cboBright, &w.Label18, &w.Frame9})
+            EXPECT_FALSE(c->seen());
+        for (tk::Control* c :
+             std::initializer_list<tk::Control*>{&w.txtLambda, &w.Label6, &w.txtRefractMedium, &w.Label14, &w.cmdNewPlot})
+            EXPECT_TRUE(c->seen());
+        EXPECT_TRUE(layoutProblems(&w).empty());
+
+        w.cmdNewPlot.userClick();
+        const Pixels p = curvePixels();
+        EXPECT_GT(p.red, 100);
+        EXPECT_GT(p.blue, 100);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(picturePath("contour_window_" + road + "_drawn.png")));
+        // An angle graph afterwards gets its frame and range back, and draws nothing from the
+        // powers in memory: they are no curve over angle.
+        const int top = int(w.PlotTop / 15), height = int((w.PlotBottom - w.PlotTop) / 15);
+        const QImage square = w.surface().image().copy(0, top, w.surface().image().width(), height);
+        f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Intensity v. scattering angle")));
+        EXPECT_TRUE(w.Frame2.seen());
+        EXPECT_EQ(w.Frame2.caption(), "Angle scale");
+        EXPECT_EQ(w.txtXmin.text(), "0");
+        EXPECT_EQ(w.txtXmax.text(), "180");
+        EXPECT_TRUE(w.surface().image().copy(0, top, square.width(), height) == square);
+    }
+}
+
 TEST_F(ContourRoad, DefaultsComputeEverySphereOfBothPassesAndDrawBothFamilies)
 {
     choose();

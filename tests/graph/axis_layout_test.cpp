@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <set>
 
@@ -99,6 +100,29 @@ TEST(GraphLinearX, ScatteringAngleAxis)
     EXPECT_EQ(a.minLabel.text, " 0");
     EXPECT_EQ(a.maxLabel.text, " 180");
     EXPECT_DOUBLE_EQ(a.maxLabel.screenX, 15000);
+}
+
+// Ranges far below one (powers in watts, as the two-angle square plots them on both axes):
+// every label shows its value, not a run of zeros, and the labels differ from one another.
+TEST(GraphLinearX, TinyRangesShowTheirValues)
+{
+    const PlotRect square{1000, 5000, 5800, 9800};
+    for (const double top : {9e-12, 2.5e-9, 4e-7, 3e-6}) {
+        SCOPED_TRACE(top);
+        const LinearXAxis a = linearXAxis(0, top, square, GraphSize::Large);
+        std::vector<const XLabel*> all{&a.maxLabel};
+        for (const XLabel& l : a.labels)
+            all.push_back(&l);
+        EXPECT_FALSE(a.labels.empty());
+        std::set<std::string> texts;
+        for (const XLabel* l : all) {
+            const double shown = std::strtod(l->text.c_str(), nullptr);
+            EXPECT_NEAR(shown, l->x, 0.01 * top) << l->text;
+            texts.insert(l->text);
+        }
+        EXPECT_EQ(texts.size(), all.size());
+        EXPECT_NEAR(std::strtod(a.minLabel.text.c_str(), nullptr), 0, 1e-30) << a.minLabel.text;
+    }
 }
 
 TEST(GraphLinearX, SmallGraphLabelsEverySixtyDegrees)

@@ -16,6 +16,7 @@ TEST(GraphTitles, XTitleLastMatchingRowWins)
     const Case cases[] = {
         {1, 1, false, "Scattering angle (deg.)"},
         {1, 1, true, "Frequency (1/deg.)"},
+        {1, 5, false, "Power in angle range 1 (W)"},  // the two-angle square: powers on both axes
         {10, 1, false, "Wavelength (nm)"},
         {15, 3, true, "Frequency (1/nm)"},
         {15, 13, false, "Time (femtoseconds)"},
@@ -68,6 +69,11 @@ TEST(GraphTitles, YTitlesWithTheirPlaces)
     EXPECT_EQ(t[1].y, 3080);
     EXPECT_EQ(yAxisTitle(17, 1, top, bottom, {})[0].y, 2880);
     EXPECT_EQ(yAxisTitle(18, 1, top, bottom, {})[0].y, 2880);
+
+    t = yAxisTitle(1, 5, top, bottom, {});
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Power in angle range 2 (W)");
+    EXPECT_EQ(t[0].y, 2880);
 
     t = yAxisTitle(1, 3, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);

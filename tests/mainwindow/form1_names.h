@@ -17,6 +17,7 @@
     X(Label21) \
     X(lblQminQmax) \
     X(cboQmin) \
+    X(lblQmax) \
     X(cboQmax) \
     X(lblSWFactor) \
     X(txtSWAmp) \

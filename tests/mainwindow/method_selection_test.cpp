@@ -8,6 +8,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "form1_names.h"
 #include "selection_fixture.h"
 
 namespace {
@@ -199,9 +200,70 @@ TEST_F(MethodSelection, VanDeHulstShowsItsRangeBoxes)
     chooseMethod("van de Hulst");
     EXPECT_TRUE(f.cboQmin.visible());
     EXPECT_TRUE(f.cboQmax.visible());
-    EXPECT_FALSE(f.lblQminQmax.visible());
+    EXPECT_TRUE(f.lblQminQmax.visible());
+    EXPECT_EQ(f.lblQminQmax.caption(), "A");
     EXPECT_EQ(f.cboQmin.text(), "-0.3");
     EXPECT_EQ(f.cboQmax.text(), "1");
+}
+
+// The two boxes of the surface-wave orders (and of the van de Hulst coefficients) each carry
+// their own caption just left of the box: the first caption, its box, the second caption, its
+// box, in one row, no caption over or past the other box.
+TEST_F(MethodSelection, EachOrderBoxHasItsOwnCaptionBesideIt)
+{
+    Form1& f = *window;
+    offer("van de Hulst");
+    const struct {
+        const char* method;
+        const char *first, *second;
+    } cases[] = {{"Surface wave", "Jmin", "Jmax"}, {"van de Hulst", "A", "B"}, {"Surface wave", "Jmin", "Jmax"}};
+    // The visible label of the window with exactly this caption.
+    auto captionLabel = [&](const QString& text) -> tk::Label* {
+        tk::Label* found = nullptr;
+#define FIND_LABEL(name)                                                                           \
+    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.name));                     \
+        l && l->seen() && l->caption().trimmed() == text) {                                         \
+        EXPECT_EQ(found, nullptr) << "two labels say " << text.toStdString();                       \
+        found = l;                                                                                  \
+    }
+        FORM1_CONTROLS(FIND_LABEL)
+#undef FIND_LABEL
+        return found;
+    };
+    struct Rect {
+        double left, top, right, bottom;
+    };
+    auto rectOf = [](const tk::Control& c) { return Rect{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; };
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        chooseMethod(c.method);
+        ASSERT_TRUE(f.cboQmin.seen() && f.cboQmax.seen());
+        tk::Label* first = captionLabel(c.first);
+        tk::Label* second = captionLabel(c.second);
+        ASSERT_NE(first, nullptr) << c.first;
+        ASSERT_NE(second, nullptr) << c.second;
+        const Rect l1 = rectOf(*first), l2 = rectOf(*second);
+        const Rect b1 = rectOf(f.cboQmin), b2 = rectOf(f.cboQmax);
+        // Beside: in the box's row, ending at most a small gap before the box.
+        for (const auto& [label, box] : {std::pair{l1, b1}, std::pair{l2, b2}}) {
+            EXPECT_LT(label.top, box.bottom);
+            EXPECT_GT(label.bottom, box.top);
+            EXPECT_LE(label.right, box.left);
+            EXPECT_LE(box.left - label.right, 150);
+        }
+        // In order along the row, none over another box.
+        EXPECT_LE(b1.right, l2.left);
+        for (const Rect& label : {l1, l2})
+            for (const Rect& box : {b1, b2})
+                EXPECT_FALSE(overlaps(label, box));
+        EXPECT_FALSE(overlaps(l1, l2));
+    }
+    chooseMethod("Mie");
+    EXPECT_EQ(captionLabel("Jmin"), nullptr);
+    EXPECT_EQ(captionLabel("Jmax"), nullptr);
 }
 
 TEST_F(MethodSelection, CoatedSphereAsksForItsLayersUnlessAFileIsRead)

@@ -253,6 +253,7 @@ TEST_F(NamedTransitions, GrabsOfTheReportedRoads)
          {{true, "Qext/Qsca/Qabs impulse response"}, {true, "Intensity v. scattering angle"}}},
         {"huygens-then-diffraction", Mode::Expert, {{false, "Huygens"}, {false, "Diffraction"}}},
         {"van-de-hulst-then-surface-wave", Mode::Expert, {{false, "van de Hulst"}, {false, "Surface wave"}}},
+        {"surface-wave-then-van-de-hulst", Mode::Expert, {{false, "Surface wave"}, {false, "van de Hulst"}}},
         {"map-then-contour", Mode::Expert, {{true, "Map: Q v. Real RI & Imag RI"}, {true, "Contour 2-angle"}}},
     };
     for (const Road& r : roads) {

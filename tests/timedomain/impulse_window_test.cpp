@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -485,6 +487,65 @@ TEST_F(ImpulseWindow, F11ConvolvesTheStoredMapWithThePulse)
     // Element N, the repeat of sample 0, follows it.
     EXPECT_EQ(w.LeeComp1Perp(0, 1024), w.LeeComp1Perp(0, 0));
     EXPECT_EQ(w.LeeComp1Perp(1, 1024), 0.0f);
+}
+
+// The time-plot dialog comes with the map when "Time plot" is ticked: on the drawing of a newly
+// computed map. A user who closed it (Cancel or the close box) does not get it back from every
+// Replot; a new map, or ticking "Time plot" again, brings it back.
+TEST_F(ImpulseWindow, TimePlotDialogComesWithANewMapAndStaysClosedOverReplots)
+{
+    Form1& w = *f;
+    dialog().chkTimeDelay.setValue(1);
+    chooseImpulseMap("0", "10", "0.5");
+    dlogTimePlot& d = w.dialog<dlogTimePlot>();
+    ASSERT_FALSE(d.isVisible());
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    EXPECT_TRUE(d.isVisible()) << "the first drawing of the map shows it";
+    // Replot as the user reaches it: a narrower angle range within the computed one.
+    auto replot = [&] {
+        w.txtXmax.userType(QString::number(tk::valueOf(w.txtXmax) - 0.5));
+        ASSERT_TRUE(w.cmdReplot.visible() && w.cmdReplot.enabled());
+        w.cmdReplot.userClick();
+    };
+    replot();
+    EXPECT_TRUE(d.isVisible()) << "left open, it stays open";
+
+    using Close = std::function<void(dlogTimePlot&)>;
+    const std::vector<std::pair<const char*, Close>> closes = {
+        {"Cancel", [](dlogTimePlot& t) { t.CancelButton.userClick(); }},
+        {"close box", [](dlogTimePlot& t) { t.close(); }},
+    };
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        close(d);
+        ASSERT_FALSE(d.isVisible());
+        const int before = redraws;
+        replot();
+        replot();
+        EXPECT_EQ(redraws, before + 2) << "both Replots drew the map";
+        EXPECT_FALSE(d.isVisible()) << "closed by the user, it stays closed";
+        // Its drawing buttons hide it while they draw and show it again: not a close.
+        w.cmdNewPlot.userClick();
+        EXPECT_TRUE(d.isVisible()) << "a new map brings it back";
+        d.cmdGO.userClick();
+        EXPECT_TRUE(d.isVisible());
+        replot();
+        EXPECT_TRUE(d.isVisible());
+    }
+    // Ticking "Time plot" again (in the pulse dialog, which is shown modally) asks for it.
+    d.CancelButton.userClick();
+    dialog().chkTimeDelay.setValue(0);
+    replot();
+    EXPECT_FALSE(d.isVisible());
+    dialog().chkTimeDelay.setValue(1);
+    replot();
+    EXPECT_TRUE(d.isVisible());
+    // Without the tick no map shows it.
+    d.CancelButton.userClick();
+    dialog().chkTimeDelay.setValue(0);
+    w.cmdNewPlot.userClick();
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)

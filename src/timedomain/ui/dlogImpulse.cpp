@@ -1,4 +1,5 @@
 #include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/dlogTimePlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +185,11 @@ dlogImpulse::dlogImpulse(Form1& f) : tk::Dialog("dlogImpulse", &f), f_(f)
     check(chkTimeRef, client(), 2520, 6000, 1695, 375, "Time reference = 0");
     for (tk::CheckBox* box : {&chkTimeDelay, &chkSave, &chkTimeRef})
         box->setVisible(false);
+    // Ticking "Time plot" asks for the time-plot dialog at the next drawing of the map.
+    chkTimeDelay.onClick = [this] {
+        if (chkTimeDelay.value() == 1)
+            f_.dialog<dlogTimePlot>().offerAgain();
+    };
 
     txtWavelength.onChange = [this] {
         txtWavelength.setBackColor(tk::kWhite);  // marked when a refused band sent the user here

@@ -1,6 +1,7 @@
 #include "timedomain/ui/dlogTimePlot.h"
 
 #include <cmath>
+#include <QCloseEvent>
 #include <vector>
 
 #include "mainwindow/form1.h"
@@ -132,7 +133,10 @@ dlogTimePlot::dlogTimePlot(Form1& f) : tk::Dialog("dlogTimePlot", &f), f_(f)
     button(cmdGO, client(), 1680, 120, 1575, "Geometrical optics");
     button(cmdSW, client(), 1680, 600, 1575, "Surface wave");
     cmdSW.setVisible(false);
-    closeButton(CancelButton, *this, client(), 1680, 1080, 1575, true);
+    closeButton(CancelButton, *this, client(), 1680, 1080, 1575, true, [this] {
+        closedByUser_ = true;
+        hide();
+    });
     cmdGO.onClick = [this] {
         hide();
         TimePlot(f_);
@@ -143,6 +147,18 @@ dlogTimePlot::dlogTimePlot(Form1& f) : tk::Dialog("dlogTimePlot", &f), f_(f)
         TimePlotSW(f_);
         showModeless();
     };
+}
+
+void dlogTimePlot::showWithMap()
+{
+    if (!closedByUser_)
+        showModeless();
+}
+
+void dlogTimePlot::closeEvent(QCloseEvent* event)
+{
+    closedByUser_ = true;
+    tk::Dialog::closeEvent(event);
 }
 
 void dlogTimePlot::offerCoatedPath(bool coated)

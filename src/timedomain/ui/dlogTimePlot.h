@@ -7,6 +7,8 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
+class QCloseEvent;
+
 class Form1;
 
 class dlogTimePlot : public tk::Dialog {
@@ -32,8 +34,18 @@ public:
     // q and b (and their captions) are offered for the path of a coated sphere only.
     void offerCoatedPath(bool coated);
 
+    // Shown with the impulse map while "Time plot" is ticked, unless the user closed it since
+    // it was last offered: a redraw does not bring back what the user put away. A newly
+    // computed map, or "Time plot" ticked again, offers it anew.
+    void showWithMap();
+    void offerAgain() { closedByUser_ = false; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Form1& f_;
+    bool closedByUser_ = false;
 };
 
 // The arrival times of the rays of the dialog's path (coated sphere, or the Luneburg profiles of
