@@ -231,6 +231,7 @@ TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
     f.mnuFalseColours.setVisible(true);
     f.cboLee.setText("Normalised");
     f.cboLee.setEnabled(true);
+    script().expectMessage(f.Label26.caption(), tk::Ok);  // the replaced choice is told
     f.mnuFalseColours.userClick();
     EXPECT_EQ(f.cboLee.text(), "Absolute");
     EXPECT_FALSE(f.cboLee.enabled());

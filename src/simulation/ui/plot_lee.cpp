@@ -9,6 +9,7 @@
 #include "colour/false_colours.h"
 #include "colour/ui/colour_window.h"
 #include "control/commands.h"
+#include "graph/display_options.h"
 #include "graph/map_axes_window.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
@@ -505,9 +506,7 @@ void PlotLee(Form1& f)
 void cboLee_Click(Form1& f)
 {
     if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
-        if (f.cboLee.text() == "Normalised")
-            f.cboLee.setText("Absolute");
-        f.cboLee.setEnabled(false);
+        lockMapScaleForFalseColours(f);
         return;
     }
     if (f.InputsChanged == 0)
