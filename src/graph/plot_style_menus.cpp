@@ -134,16 +134,16 @@ void mnuFalseColours_Click(Form1& f)
 {
     pickLineColour(f, f.mnuFalseColours);
     if (f.GraphType >= 21 && f.GraphType <= 29 && !CalculationIsRunning(f))
-        lockMapScaleForFalseColours(f);
+        lockMapScaleForFalseColours(f, true);
 }
 
-void lockMapScaleForFalseColours(Form1& f)
+void lockMapScaleForFalseColours(Form1& f, bool usersChoice)
 {
     const bool replaced = f.cboLee.text() == "Normalised";
     if (replaced)
         f.cboLee.setText("Absolute");
     f.cboLee.setEnabled(false);
-    if (replaced)
+    if (replaced && usersChoice)
         tk::MsgBox("False colours scale the whole map by its brightest cell, so \"Absolute\" stays chosen. For "
                    "\"Normalised\" (each column set to its own maximum brightness) choose View > Plot line "
                    "colours > True colour.",

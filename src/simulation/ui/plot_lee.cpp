@@ -17,6 +17,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/user_pick.h"
 #include "simulation/lee_image.h"
 
 namespace {
@@ -506,7 +507,7 @@ void PlotLee(Form1& f)
 void cboLee_Click(Form1& f)
 {
     if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
-        lockMapScaleForFalseColours(f);
+        lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
         return;
     }
     if (f.InputsChanged == 0)
