@@ -1,5 +1,6 @@
 #include "colour/light_source_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -113,6 +114,8 @@ std::variant<SpectrumSamples, SpectrumFileRefusal> readSpectrumFile(TextFileRead
         // an infinite weight.
         if (!toSingle(*value))
             return in.refuse("the relative power is too large to be kept");
+        if (*value < 0)
+            return in.refuse("the relative power, " + plainText(*value) + ", must not be negative");
         const auto nmSingle = toSingle(*wavelength);
         if (i == 1 && nmSingle != s.minimum)
             return SpectrumFileRefusal{SpectrumFileFault::Minimum, at,
@@ -127,6 +130,11 @@ std::variant<SpectrumSamples, SpectrumFileRefusal> readSpectrumFile(TextFileRead
         s.wavelengths.push_back(*wavelength);
         s.values.push_back(*value);
     }
+    // Powers that are all 0 as the calculation keeps them (in 32 bits) weight every wavelength
+    // by 0: the colours would come out black.
+    if (std::all_of(s.values.begin(), s.values.end(), [](double v) { return *toSingle(v) == 0; }))
+        return SpectrumFileRefusal{SpectrumFileFault::NoLight, 0,
+                                   "every relative power is 0: the spectrum holds no light"};
     return s;
 }
 
@@ -137,6 +145,8 @@ std::string spectrumFileMessage(const SpectrumFileRefusal& r)
         head += ": minimum wavelength incorrect";
     if (r.fault == SpectrumFileFault::Maximum)
         head += ": maximum wavelength incorrect";
+    if (r.fault == SpectrumFileFault::NoLight)
+        head += ": no light";
     return head + "\r\r" + lineFaultText(r.line, r.reason) + "\rNothing of the file has been used.";
 }
 

@@ -33,11 +33,12 @@ struct SpectrumSamples {
 };
 
 enum class SpectrumFileFault {
-    Format,   // wrong first item, a non-number, a value beyond the 32-bit range, a step not
+    Format,   // wrong first item, a non-number, a value beyond the 32-bit range or below 0, a step not
               // above 0, N below 1 or beyond 32767, the file ends early, wavelengths that do
               // not rise
     Minimum,  // the first wavelength is not the stated minimum
     Maximum,  // the last wavelength is not the stated maximum
+    NoLight,  // every relative power is 0 (in 32 bits): the source would paint black
 };
 
 // A refused file: the fault, the line at fault and what is wrong there.
@@ -50,7 +51,8 @@ struct SpectrumFileRefusal {
 std::variant<SpectrumSamples, SpectrumFileRefusal> readSpectrumFile(TextFileReader& file);
 
 // The message of a refused file: "Error in spectrum data file" (with ": minimum wavelength
-// incorrect" or ": maximum wavelength incorrect" for those faults), then the line and reason.
+// incorrect", ": maximum wavelength incorrect" or ": no light" for those faults), then the line
+// and reason.
 std::string spectrumFileMessage(const SpectrumFileRefusal& refusal);
 
 } // namespace colour

@@ -36,6 +36,10 @@ void mnuCyanLine_Click(Form1& f);
 void mnuMagentaLine_Click(Form1& f);
 void mnuMoreColours_Click(Form1& f);
 void mnuFalseColours_Click(Form1& f);
+// False colours scale a map by its brightest cell whatever the scale list says: the list is
+// set to "Absolute" and locked. A "Normalised" that the user chose (`usersChoice`) is replaced
+// with a message that says why and how to get it; one a layout wrote is replaced quietly.
+void lockMapScaleForFalseColours(Form1& f, bool usersChoice);
 
 // ---- Backgrounds (each redraws at once).
 void mnuDefault_Click(Form1& f);

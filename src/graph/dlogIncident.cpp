@@ -3,15 +3,40 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/number_entries.h"
+#include "platform/core/numbers.h"
+#include "platform/messages.h"
+
+#include <QCloseEvent>
+
+#include <string>
 
 using namespace layout;
 
 namespace {
 
-// A number above 0 in the box; otherwise the box turns red with the input-error message.
-bool positive(Form1& f, tk::TextBox& box)
+// Nothing but one number in the text, blanks around it allowed.
+bool onlyANumber(const QString& text)
+{
+    const std::string t = text.toStdString();
+    const LeadingNumber n = leadingNumber(t);
+    return n.length > 0 && t.find_first_not_of(" \t", n.length) == std::string::npos;
+}
+
+// One number above 0 in the box; otherwise the box turns red with a message. The number is
+// tidied first as every entry box tidies it ("2,5" becomes "2.5"); a text that is still no
+// number is refused with what the box needs, before the sign rule sees it as 0.
+bool positive(Form1& f, tk::TextBox& box, const QString& need)
 {
     double value = 0;
+    std::int16_t noSignRule = 0;
+    getval(f, box, value, noSignRule);
+    if (noSignRule != 0)
+        return false;
+    if (!onlyANumber(box.text())) {
+        box.setBackColor(tk::kRed);
+        tk::MsgBox(need, tk::OkOnly, "Input error");
+        return false;
+    }
     std::int16_t mustBePositive = 100;
     getval(f, box, value, mustBePositive);
     if (mustBePositive == 0)
@@ -39,9 +64,11 @@ void dlogIncident::OKButton_Click()
     // Both numbers divide the scattered intensity (the distance squared), so both must be above
     // 0; a refused box stays red and the dialog open for a new entry. A graph that hides the
     // distance does not use it.
-    if (!positive(f_, txtIncidentPD))
+    if (!positive(f_, txtIncidentPD,
+                  "The incident intensity must be a number of Watts/sq m above 0, such as 1 or 1000"))
         return;
-    if (txtDistance.visible() && !positive(f_, txtDistance))
+    if (txtDistance.visible() &&
+        !positive(f_, txtDistance, "The distance of measurement must be a number of metres above 0, such as 1 or 2.5"))
         return;
     f_.lblWatts.setCaption("Incident intensity = " + txtIncidentPD.text() + " Watts/sq m");
     hide();
@@ -52,4 +79,12 @@ void dlogIncident::CancelButton_Click()
     txtDistance.setText("1");
     txtIncidentPD.setText("1");
     OKButton_Click();
+}
+
+// The close box leaves as Cancel does, so that no text the OK button has not judged stays in
+// the boxes for the next calculation.
+void dlogIncident::closeEvent(QCloseEvent* event)
+{
+    CancelButton_Click();
+    event->ignore();
 }

@@ -21,6 +21,9 @@ public:
     void OKButton_Click();
     void CancelButton_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Form1& f_;
 };

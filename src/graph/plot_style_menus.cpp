@@ -8,6 +8,7 @@
 #include "graph/dlogPlotColour.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -132,11 +133,21 @@ void mnuMoreColours_Click(Form1& f)
 void mnuFalseColours_Click(Form1& f)
 {
     pickLineColour(f, f.mnuFalseColours);
-    // Maps in false colours are normalised to the brightest cell of the whole map.
-    if (f.GraphType >= 21 && f.GraphType <= 29 && !CalculationIsRunning(f)) {
+    if (f.GraphType >= 21 && f.GraphType <= 29 && !CalculationIsRunning(f))
+        lockMapScaleForFalseColours(f, true);
+}
+
+void lockMapScaleForFalseColours(Form1& f, bool usersChoice)
+{
+    const bool replaced = f.cboLee.text() == "Normalised";
+    if (replaced)
         f.cboLee.setText("Absolute");
-        f.cboLee.setEnabled(false);
-    }
+    f.cboLee.setEnabled(false);
+    if (replaced && usersChoice)
+        tk::MsgBox("False colours scale the whole map by its brightest cell, so \"Absolute\" stays chosen. For "
+                   "\"Normalised\" (each column set to its own maximum brightness) choose View > Plot line "
+                   "colours > True colour.",
+                   tk::OkOnly, f.Label26.caption());
 }
 
 // ---- Backgrounds.

@@ -2,6 +2,7 @@
 #include "platform/environment.h"
 #include "platform/fonts.h"
 #include "platform/core/numbers.h"
+#include "platform/user_pick.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +17,16 @@
 #include <QFontMetrics>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
 
 const char* const kControlProperty = "tkControl";
+
+// The list whose Click handler runs for the user's pick, if any.
+const ComboBox* userPick = nullptr;
 
 // A label's caption as shown: CR as a line break, and a list written without blanks ("p = 0,1,2,
 // ...") may wrap after any of its commas instead of running past the label's edge.
@@ -211,7 +217,9 @@ ComboBox::ComboBox(QWidget* container, Style style)
         if (index == index_)
             return;
         index_ = index;
+        const ComboBox* outer = std::exchange(userPick, this);
         run(onClick);
+        userPick = outer;
     });
     if (c->lineEdit())
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
@@ -307,7 +315,9 @@ void ComboBox::setListIndex(int index)
         const QSignalBlocker block(combo());
         combo()->setEditText(QString());
     }
+    const ComboBox* outer = std::exchange(userPick, nullptr);
     run(onClick);
+    userPick = outer;
 }
 
 QString ComboBox::text() const
@@ -602,5 +612,7 @@ void Frame::setCaption(const QString& caption) { group()->setTitle(caption); }
 double valueOf(const QString& text) { return textValue(text.toStdString()); }
 double valueOf(const TextBox& box) { return valueOf(box.text()); }
 double valueOf(const ComboBox& box) { return valueOf(box.text()); }
+
+bool userPicking(const ComboBox& list) { return userPick == &list; }
 
 } // namespace tk

@@ -71,7 +71,7 @@ TEST(SpectrumFile, NonUniformFileTakesItsCountOfPairs)
     EXPECT_EQ(s.values, (std::vector<double>{1, 2, 3, 4}));
     // The count is rounded halves to even: 4.5 pairs are 4.
     EXPECT_TRUE(std::holds_alternative<SpectrumSamples>(
-        readBytes(file("non-uniform", "1", "4", "4.5", "1,0\r\n2,0\r\n3,0\r\n4,0\r\n"))));
+        readBytes(file("non-uniform", "1", "4", "4.5", "1,0\r\n2,1\r\n3,0\r\n4,0\r\n"))));
 }
 
 TEST(SpectrumFile, EndsAreComparedInSinglePrecision)
@@ -108,6 +108,11 @@ TEST(SpectrumFile, RefusedFiles)
         // the weights are kept in 32 bits
         {"a value beyond 32 bits", file("uniform", "380", "390", "5", "380,1\r\n385,1e39\r\n390,1\r\n"), F::Format},
         {"a negative one", file("uniform", "380", "390", "5", "380,-4e38\r\n385,1\r\n390,1\r\n"), F::Format},
+        // a light source gives no negative power, and a spectrum without light draws black
+        {"a small negative power", file("uniform", "380", "390", "5", "380,1\r\n385,-0.001\r\n390,1\r\n"), F::Format},
+        {"every power 0", file("uniform", "380", "390", "5", "380,0\r\n385,0\r\n390,0\r\n"), F::NoLight},
+        {"one sample of 0", file("uniform", "500", "500", "5", "500,0\r\n"), F::NoLight},
+        {"powers lost in 32 bits", file("uniform", "380", "390", "5", "380,1e-50\r\n385,0\r\n390,-0\r\n"), F::NoLight},
         {"wavelengths fall", file("non-uniform", "380", "390", "3", "380,1\r\n395,1\r\n390,1\r\n"), F::Format},
         {"wavelength repeated", file("non-uniform", "380", "390", "3", "380,1\r\n380,1\r\n390,1\r\n"), F::Format},
         {"empty file", "", F::Format},
@@ -115,6 +120,10 @@ TEST(SpectrumFile, RefusedFiles)
     for (const auto& c : cases)
         EXPECT_EQ(faultOf(readBytes(c.text)), c.fault) << c.why;
     EXPECT_EQ(faultOf(readFixture("wrong_maximum.spe")), F::Maximum);
+    // Zero powers beside light are a spectrum with gaps, and -0 is 0.
+    for (const char* pairs : {"380,0\r\n385,0\r\n390,1e-30\r\n", "380,-0\r\n385,2\r\n390,0\r\n"})
+        EXPECT_TRUE(std::holds_alternative<SpectrumSamples>(readBytes(file("uniform", "380", "390", "5", pairs))))
+            << pairs;
     EXPECT_EQ(faultOf(readFixture("no_such_file.spe")), F::Format);
 }
 
@@ -146,6 +155,10 @@ TEST(SpectrumFile, Messages)
         {file("uniform", "380", "390", "5", "380,1\r\n385,1\r\n389.5,1\r\n"),
          "Error in spectrum data file: maximum wavelength incorrect\r\rLine 12: the last wavelength, 389.5 nm, is not "
          "the maximum, 390 nm."},
+        {file("non-uniform", "380", "390", "3", "380,1\r\n385, -2.5\r\n390,1\r\n"),
+         "Error in spectrum data file\r\rLine 11: the relative power, -2.5, must not be negative."},
+        {file("uniform", "380", "390", "5", "380,0\r\n385,0\r\n390,0\r\n"),
+         "Error in spectrum data file: no light\r\rEvery relative power is 0: the spectrum holds no light."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(spectrumFileMessage(refusalOf(readBytes(c.text))),

@@ -15,6 +15,7 @@
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
+#include "support/scratch.h"
 #include "support/ui_test.h"
 
 using control::services;
@@ -230,6 +231,7 @@ TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
     f.mnuFalseColours.setVisible(true);
     f.cboLee.setText("Normalised");
     f.cboLee.setEnabled(true);
+    script().expectMessage(f.Label26.caption(), tk::Ok);  // the replaced choice is told
     f.mnuFalseColours.userClick();
     EXPECT_EQ(f.cboLee.text(), "Absolute");
     EXPECT_FALSE(f.cboLee.enabled());
@@ -782,4 +784,68 @@ TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesWhatWouldDivideByZero)
     EXPECT_EQ(d.txtDistance.text(), "1");
     EXPECT_EQ(d.txtIncidentPD.text(), "1");
     EXPECT_EQ(f.lblWatts.caption(), "Incident intensity = 1 Watts/sq m");
+}
+
+// A box of the incident-intensity dialog holds one number and nothing else: a text that is not
+// a number is refused with a message that says what the box needs, the box red and the dialog
+// open with the other box as typed; the tidied forms of a number pass. The close box is Cancel.
+TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesATextThatIsNoNumber)
+{
+    Form1& f = *form;
+    dlogIncident& d = f.dialog<dlogIncident>();
+    const QString distance = "The distance of measurement must be a number of metres above 0, such as 1 or 2.5";
+    const QString incident = "The incident intensity must be a number of Watts/sq m above 0, such as 1 or 1000";
+    struct Case {
+        const char *intensity, *distance;
+        QString message;     // empty: accepted
+        const char* shown;   // the accepted distance as the box then shows it
+    };
+    const Case cases[] = {
+        {"1", "abc", distance, nullptr},
+        {"1", "12abc", distance, nullptr},
+        {"1", "2 m", distance, nullptr},
+        {"1", "1 2", distance, nullptr},
+        {"1", "", distance, nullptr},
+        {"5x", "2", incident, nullptr},
+        {"W", "2", incident, nullptr},
+        {"1000", "2,5", QString(), "2.5"},
+        {"+7", "+4", QString(), "4"},
+        {"1000", "1E-3", QString(), "1E-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.intensity) + " / " + c.distance);
+        script().expectDialog("dlogIncident", [&](QWidget& dialog) {
+            d.txtIncidentPD.userType(c.intensity);
+            d.txtDistance.userType(c.distance);
+            if (c.message.isEmpty()) {
+                d.OKButton.userClick();
+                return;
+            }
+            script().expectMessage("Input error", c.message, tk::Ok);
+            d.OKButton.userClick();
+            EXPECT_TRUE(dialog.isVisible());
+            tk::TextBox& refused = c.message == distance ? d.txtDistance : d.txtIncidentPD;
+            tk::TextBox& other = c.message == distance ? d.txtIncidentPD : d.txtDistance;
+            EXPECT_EQ(refused.backColor(), tk::kRed);
+            EXPECT_EQ(other.text(), c.message == distance ? c.intensity : c.distance);
+            if (c.message == distance && std::string(c.distance) == "12abc")
+                dialog.grab().save(picturePath("incident_refused.png"));
+            d.CancelButton.userClick();
+        });
+        d.showModal();
+        EXPECT_FALSE(d.isVisible());
+        if (c.shown) {
+            EXPECT_EQ(d.txtDistance.text(), c.shown);
+        }
+    }
+
+    // Closed by its close box the dialog leaves as Cancel does: no unjudged text stays behind.
+    script().expectDialog("dlogIncident", [&](QWidget& dialog) {
+        d.txtDistance.userType("12abc");
+        dialog.close();
+    });
+    d.showModal();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.txtDistance.text(), "1");
+    EXPECT_EQ(d.txtIncidentPD.text(), "1");
 }

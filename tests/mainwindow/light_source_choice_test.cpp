@@ -1,7 +1,10 @@
 // A light source the user cancels does not take the place of the one chosen before.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "mainwindow/main_window_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -19,6 +22,38 @@ TEST_F(SpectrumChoice, CancellingTheSpectrumFileKeepsTheSourceBefore)
     EXPECT_FALSE(f->mnuSpectrumFile.checked());
     EXPECT_TRUE(f->mnuSpectrumWernand.checked());
     EXPECT_EQ(f->lblSpectrum.caption(), caption);
+}
+
+// A file without light, or with a negative power, is refused when it is read, with the line at
+// fault where there is one; the source chosen before stays, and nothing of the file is kept.
+TEST_F(SpectrumChoice, ASpectrumWithoutLightIsRefusedAndTheSourceBeforeStays)
+{
+    const struct {
+        const char* pairs;
+        const char* message;
+    } cases[] = {
+        {"380,0\r\n385,0\r\n390,0\r\n",
+         "Error in spectrum data file: no light\r\rEvery relative power is 0: the spectrum holds no light.\r"
+         "Nothing of the file has been used."},
+        {"380,1\r\n385,-3\r\n390,1\r\n",
+         "Error in spectrum data file\r\rLine 11: the relative power, -3, must not be negative.\r"
+         "Nothing of the file has been used."},
+    };
+    f->cboWave.setText("3");
+    f->mnuSpectrumWernand.userClick();
+    const QString caption = f->lblSpectrum.caption();
+    const std::string path = scratchPath("dark.spe");
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary)
+            << "Arcolux\r\nfree\r\nuniform\r\nfree\r\n380\r\n390\r\n5\r\nfree\r\nfree\r\n" << c.pairs;
+        script().expectOpenFile(QString::fromStdString(path));
+        script().expectMessage(tk::kProgramTitle, c.message, tk::Ok);
+        f->mnuSpectrumFile.userClick();
+        EXPECT_EQ(f->SpectrumFileLoaded, 0) << c.pairs;
+        EXPECT_FALSE(f->mnuSpectrumFile.checked()) << c.pairs;
+        EXPECT_TRUE(f->mnuSpectrumWernand.checked()) << c.pairs;
+        EXPECT_EQ(f->lblSpectrum.caption(), caption) << c.pairs;
+    }
 }
 
 } // namespace

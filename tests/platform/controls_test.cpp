@@ -2,8 +2,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
+
 #include "platform/controls.h"
 #include "platform/menu.h"
+#include "platform/user_pick.h"
 #include <QMainWindow>
 #include <QMenuBar>
 #include "support/ui_test.h"
@@ -146,6 +151,29 @@ TEST(ComboBox, ListOnlyTextSelectsEntryAndRunsClick)
     cbo.userSelect(1);
     EXPECT_EQ(cbo.text(), "Parallel");
     EXPECT_EQ(clicks, 3);
+}
+
+// A Click handler can tell the user's pick from a write by code, also from a write it makes
+// itself while the user's pick runs.
+TEST(ComboBox, ClickKnowsWhetherTheUserPicked)
+{
+    Window w;
+    tk::ComboBox cbo(&w.top, tk::ComboBox::Style::ListOnly);
+    for (const char* item : {"Normalised", "Absolute"})
+        cbo.addItem(item);
+    std::vector<std::pair<QString, bool>> seen;
+    cbo.onClick = [&] {
+        seen.emplace_back(cbo.text(), tk::userPicking(cbo));
+        if (cbo.text() == "Normalised")
+            cbo.setText("Absolute");
+    };
+    cbo.setText("Absolute");
+    cbo.userSelect(0);
+    cbo.setListIndex(0);
+    const std::vector<std::pair<QString, bool>> expected = {
+        {"Absolute", false}, {"Normalised", true}, {"Absolute", false}, {"Normalised", false}, {"Absolute", false}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(tk::userPicking(cbo));
 }
 
 TEST(ComboBox, EditableTextWriteRunsChangeAndKeepsEntries)

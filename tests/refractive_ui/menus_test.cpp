@@ -3,9 +3,11 @@
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -255,6 +257,66 @@ TEST_F(RefractiveMenus, WhileAFileIsLoadedTheModelDialogsStayClosed)
     f->mnuRI_User1.userClick();
     f->mnuRI_User2.userClick();
     f->LoadingFile = 0;
+}
+
+// Escape in the Sellmeier dialog is its Cancel: the material picked there is not taken, and the
+// sphere keeps the source, caption, material and index it had, the dialog the entries it had.
+TEST_F(RefractiveMenus, EscapeInTheSellmeierDialogKeepsTheSphereBefore)
+{
+    setWavelength("0.5876");
+    auto& d = f->dialog<dlogRI_Formula>();
+    const auto pickThenEscape = [&](int material, bool fromTheBox) {
+        script().expectDialog("dlogRI_Formula", [&, material, fromTheBox](QWidget& dialog) {
+            d.cboMaterial.userSelect(material);
+            EXPECT_NE(d.txtB1.text(), "1.03961212");
+            if (!fromTheBox)
+                dialog.grab().save(picturePath("sellmeier_dialog.png"));
+            tk::KeyPreview::userKey(fromTheBox ? d.txtB2.widget() : &dialog, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        f->mnuRI_Formula.userClick();
+    };
+    struct Sphere {
+        std::vector<tk::MenuItem*> checked;
+        QString caption;
+        std::string material;
+        double re, im;
+    };
+    const auto now = [&] {
+        return Sphere{checkedOf(sphereItems(*f)), f->lblSphere.caption(), f->SphereMaterial, f->RelIndexRe,
+                      f->RelIndexIm};
+    };
+    const auto expectSame = [&](const Sphere& was, const char* when) {
+        SCOPED_TRACE(when);
+        const Sphere is = now();
+        EXPECT_EQ(is.checked, was.checked);
+        EXPECT_EQ(is.caption, was.caption);
+        EXPECT_EQ(is.material, was.material);
+        EXPECT_EQ(is.re, was.re);
+        EXPECT_EQ(is.im, was.im);
+    };
+
+    // From water: the first material of the file, then Escape.
+    const Sphere water = now();
+    pickThenEscape(1, false);
+    expectSame(water, "water");
+    EXPECT_EQ(d.cboMaterial.text(), "Schott BK7");
+    EXPECT_EQ(d.txtB1.text(), "1.03961212E+00");
+
+    // From the first material, taken with OK: the second one, then Escape from a box.
+    clickWithDialog<dlogRI_Formula>(f->mnuRI_Formula, [](dlogRI_Formula& dl) { dl.cboMaterial.userSelect(0); });
+    const Sphere bk7 = now();
+    ASSERT_EQ(bk7.caption, "Sphere: Schott BK7");
+    const QString b1 = d.txtB1.text(), c3 = d.txtC3.text();
+    pickThenEscape(1, true);
+    expectSame(bk7, "the first material");
+    f->grab().save(picturePath("sellmeier_escaped.png"));
+    EXPECT_EQ(d.cboMaterial.text(), "Schott BK7");
+    EXPECT_EQ(d.txtB1.text(), b1);
+    EXPECT_EQ(d.txtC3.text(), c3);
+    // The next calculation reads the entries the dialog holds again.
+    txtLambda_change(*f);
+    EXPECT_NEAR(f->RelIndexRe, reference("sellmeier_bk7", {"0.5876"}), 1e-12);
 }
 
 TEST_F(RefractiveMenus, RayAndSegelsteinCaptionsFollowTheWaterComplexChoice)

@@ -333,12 +333,53 @@ TEST_F(SkyWindow, QuadrantAboutTheCentreAndAboutTheReference)
     w->cmdQuadNE.userClick();
     script().expectMessage("No quadrant selected", "Select quadrant(s)", tk::Ok);
     w->cmdSimPlot.userClick();
-    // Opposite quadrants become all four.
+    // Opposite quadrants become all four, and the user is told which were selected again.
     w->cmdQuadNW.userClick();
     w->cmdQuadSE.userClick();
+    script().expectMessage("Quadrants",
+                           "The simulation replaces one rectangle of the picture, and a rectangle that holds NW and "
+                           "SE, opposite each other, holds all four quadrants: NE and SW have been selected again.",
+                           tk::Ok);
     w->cmdSimPlot.userClick();
     for (tk::CommandButton* b : {&w->cmdQuadNW, &w->cmdQuadNE, &w->cmdQuadSW, &w->cmdQuadSE})
         EXPECT_EQ(b->backColor(), tk::kYellow);
+}
+
+// Any three quadrants hold two opposite ones, so the painting selects the fourth again; it
+// says so once, and the next painting, with all four, says nothing.
+TEST_F(SkyWindow, AQuadrantSelectedAgainIsNamed)
+{
+    ringTable();
+    w->cboScale.setText("14");
+    const struct {
+        tk::CommandButton Form2::*button;
+        const char* name;
+        const char* opposite;
+    } cases[] = {{&Form2::cmdQuadNW, "NW", "NE and SW"},
+                 {&Form2::cmdQuadNE, "NE", "NW and SE"},
+                 {&Form2::cmdQuadSW, "SW", "NW and SE"},
+                 {&Form2::cmdQuadSE, "SE", "NE and SW"}};
+    for (const int point : {1, 2}) {  // about the anti-solar point, about the centre
+        w->cboPoint.userSelect(point);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (point == 1 ? " about the point" : " about the centre"));
+            tk::CommandButton& button = w->*c.button;
+            button.userClick();
+            EXPECT_EQ(button.backColor(), tk::kButtonFace);
+            script().expectMessage("Quadrants",
+                                   QString("The simulation replaces one rectangle of the picture, and a rectangle "
+                                           "that holds %1, opposite each other, holds all four quadrants: %2 has "
+                                           "been selected again.")
+                                       .arg(c.opposite, c.name),
+                                   tk::Ok);
+            w->cmdSimPlot.userClick();
+            EXPECT_EQ(button.backColor(), tk::kYellow);
+            EXPECT_EQ(w->QuadNW + w->QuadNE + w->QuadSW + w->QuadSE, 4);
+            if (point == 1 && std::string(c.name) == "NW")
+                w->grab().save(picturePath("quadrant_selected_again.png"));
+            w->cmdSimPlot.userClick();  // all four: no message
+        }
+    }
 }
 
 // Stopped in the middle, the picture is painted column by column up to the first pixel of the

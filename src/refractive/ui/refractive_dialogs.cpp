@@ -294,6 +294,9 @@ dlogRI_Formula::dlogRI_Formula(Form1& f) : tk::Dialog("dlogRI_Formula", &f), f_(
     rows.button(cmdRemove, "Remove item");
     rows.button(cmdRestore, "Restore");
     rows.button(OKButton, "OK");
+    CancelButton.setCaption("Cancel");
+    CancelButton.setCancel(true);
+    CancelButton.place(client(), 1440, OKButton.top(), 1200, 375);
     cboMaterial.onChange = [this] { cboMaterial_Change(); };
     cboMaterial.onClick = [this] { cboMaterial_Click(); };
     cmdSave.onClick = [this] { cmdSave_Click(); };
@@ -301,6 +304,7 @@ dlogRI_Formula::dlogRI_Formula(Form1& f) : tk::Dialog("dlogRI_Formula", &f), f_(
     cmdRestore.onClick = [this] { cmdRestore_Click(); };
     Frame1.onClick = [this] { Frame1_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
+    CancelButton.onClick = [this] { CancelButton_Click(); };
 }
 
 // ---- Handlers ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -178,6 +179,7 @@ public:
     tk::CommandButton cmdRemove;
     tk::CommandButton cmdRestore;
     tk::CommandButton OKButton;
+    tk::CommandButton CancelButton;
 
     // Handlers; the file work is in sellmeier_dialog.cpp.
     void cboMaterial_Change();
@@ -187,7 +189,28 @@ public:
     void cmdRestore_Click();
     void Frame1_Click();
     void OKButton_Click();
+    // Cancel, Escape and the close box: the entries go back to what they were when the dialog
+    // was shown (the changes to the materials file stay), and the dialog closes.
+    void CancelButton_Click();
+    // Whether the dialog was last left by Cancel: the menu item that opened it then keeps the
+    // sphere it had.
+    bool cancelled() const { return cancelled_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct Entries {
+        QString material;
+        std::vector<QString> texts;
+        std::vector<bool> enabled;
+        int ignore = 0;
+    };
+    std::vector<tk::TextBox*> numberBoxes();
+    std::vector<tk::Control*> rangeControls();
+    Entries entries();
     Form1& f_;
+    Entries shown_;
+    bool cancelled_ = false;
 };

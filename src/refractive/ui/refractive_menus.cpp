@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "colour/rgb.h"
@@ -66,26 +67,43 @@ QString complexWord(Form1& f, const QString& word)
     return f.dialog<dlogTemp>().chkRI_Complex.value() == 1 ? word : QString();
 }
 
+// The check marks of a source submenu and the colour of its caption, to give back when the
+// user abandons a choice before it took effect.
+class SourceMarks {
+public:
+    SourceMarks(std::vector<tk::MenuItem*> items, tk::Label& caption)
+        : items_(std::move(items)), caption_(caption), colour_(caption.foreColor())
+    {
+        for (auto* item : items_)
+            checked_.push_back(item->checked());
+    }
+    void restore() const
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            items_[i]->setChecked(checked_[i]);
+        caption_.setForeColor(colour_);
+    }
+
+private:
+    std::vector<tk::MenuItem*> items_;
+    std::vector<bool> checked_;
+    tk::Label& caption_;
+    tk::Colour colour_;
+};
+
 // "Data from file ...": the item is checked while the file is read (the recompute after a
 // good read needs it); a cancelled or refused file gives back the check marks and the
 // caption colour of before, so the previous source stays in force.
 bool readDataFile(Form1& f, bool sphere)
 {
-    const std::vector<tk::MenuItem*> items = sphere ? sphereItems(f) : mediumItems(f);
-    std::vector<bool> before;
-    for (auto* item : items)
-        before.push_back(item->checked());
-    tk::Label& caption = sphere ? f.lblSphere : f.lblRI_Medium;
-    const tk::Colour colour = caption.foreColor();
+    const SourceMarks before(sphere ? sphereItems(f) : mediumItems(f), sphere ? f.lblSphere : f.lblRI_Medium);
     if (sphere)
         chooseSphere(f, f.mnuRI_File1);
     else
         chooseMedium(f, f.mnuRI_File2);
     if (sphere ? ReadRefIndex1(f) : ReadRefIndex2(f))
         return true;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->setChecked(before[i]);
-    caption.setForeColor(colour);
+    before.restore();
     return false;
 }
 
@@ -216,9 +234,14 @@ void mnuRI_User1_Click(Form1& f)
 
 void mnuRI_Formula_Click(Form1& f)
 {
+    const SourceMarks before(sphereItems(f), f.lblSphere);
     chooseSphere(f, f.mnuRI_Formula);
     auto& d = f.dialog<dlogRI_Formula>();
     tk::showModal(d);
+    if (d.cancelled()) {
+        before.restore();  // the sphere stays what it was, with its index
+        return;
+    }
     f.SphereMaterial = d.cboMaterial.text().toStdString();
     f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
     recompute(f);

@@ -3,10 +3,12 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "control/commands.h"
@@ -657,6 +659,19 @@ void Form2::QuadSelect()
         if (QuadSE == 0) cmdQuadSE_Click();
         if (QuadNW == 0) cmdQuadNW_Click();
     }
+    // The user deselected what the painting now covers again: say which and why.
+    QStringList added;
+    for (const auto& [was, now, name] :
+         {std::tuple{before.nw, s.quadrants.nw, "NW"}, std::tuple{before.ne, s.quadrants.ne, "NE"},
+          std::tuple{before.sw, s.quadrants.sw, "SW"}, std::tuple{before.se, s.quadrants.se, "SE"}})
+        if (now && !was)
+            added << name;
+    if (!added.isEmpty())
+        tk::MsgBox(QString("The simulation replaces one rectangle of the picture, and a rectangle that holds %1, "
+                           "opposite each other, holds all four quadrants: %2 %3 been selected again.")
+                       .arg(before.nw && before.se ? "NW and SE" : "NE and SW", added.join(" and "),
+                            added.size() == 1 ? "has" : "have"),
+                   tk::OkOnly, "Quadrants");
     PaintX1 = s.rect.x1;
     PaintY1 = s.rect.y1;
     PaintX2 = s.rect.x2;

@@ -9,6 +9,7 @@
 #include "colour/false_colours.h"
 #include "colour/ui/colour_window.h"
 #include "control/commands.h"
+#include "graph/display_options.h"
 #include "graph/map_axes_window.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
@@ -16,6 +17,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/user_pick.h"
 #include "simulation/lee_image.h"
 
 namespace {
@@ -505,9 +507,7 @@ void PlotLee(Form1& f)
 void cboLee_Click(Form1& f)
 {
     if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
-        if (f.cboLee.text() == "Normalised")
-            f.cboLee.setText("Absolute");
-        f.cboLee.setEnabled(false);
+        lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
         return;
     }
     if (f.InputsChanged == 0)
