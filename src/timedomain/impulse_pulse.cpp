@@ -176,10 +176,13 @@ bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::s
     scratch.writtenFirst_ = lo;
     scratch.writtenLast_ = hi;
     fourierTransform<double>(n, scratch.realIn_, scratch.imagIn_, scratch.realOut_, scratch.imagOut_, true);
+    // (shift + t) mod n, stepped along rather than divided for every sample.
+    auto j = static_cast<std::size_t>(trueModulo(shift, n));
     for (std::int32_t t = 0; t <= n && static_cast<std::size_t>(t) < out.size(); ++t) {
-        const auto j = static_cast<std::size_t>(trueModulo(shift + t, n));
         const double a = scratch.realOut_[j], b = scratch.imagOut_[j];
         out[static_cast<std::size_t>(t)] = static_cast<float>(a * a + b * b);
+        if (++j == static_cast<std::size_t>(n))
+            j = 0;
     }
     return true;
 }
