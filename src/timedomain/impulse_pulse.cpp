@@ -155,20 +155,34 @@ bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::s
     if (!IsPowerOfTwo(n))
         return false;
     const auto count = static_cast<std::size_t>(n) + 1;
-    for (auto* v : {&scratch.realIn, &scratch.imagIn, &scratch.realOut, &scratch.imagOut})
-        v->assign(count, 0.0);
-    for (std::int32_t k = std::max(first, 0); k <= last && k < n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (i < re.size())
-            scratch.realIn[i] = re[i];
-        if (i < im.size())
-            scratch.imagIn[i] = im[i];
+    if (scratch.realIn_.size() != count) {
+        scratch.realIn_.assign(count, 0.0);
+        scratch.imagIn_.assign(count, 0.0);
+        // The transform writes the first n outputs whole; their first sizing is their only zeroing.
+        scratch.realOut_.resize(count);
+        scratch.imagOut_.resize(count);
+    } else {
+        for (std::int32_t k = scratch.writtenFirst_; k <= scratch.writtenLast_; ++k) {
+            scratch.realIn_[static_cast<std::size_t>(k)] = 0.0;
+            scratch.imagIn_[static_cast<std::size_t>(k)] = 0.0;
+        }
     }
-    fourierTransform<double>(n, scratch.realIn, scratch.imagIn, scratch.realOut, scratch.imagOut, true);
+    const std::int32_t lo = std::max(first, 0), hi = std::min(last, n - 1);
+    for (std::int32_t k = lo; k <= hi; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        scratch.realIn_[i] = i < re.size() ? re[i] : 0.0;
+        scratch.imagIn_[i] = i < im.size() ? im[i] : 0.0;
+    }
+    scratch.writtenFirst_ = lo;
+    scratch.writtenLast_ = hi;
+    fourierTransform<double>(n, scratch.realIn_, scratch.imagIn_, scratch.realOut_, scratch.imagOut_, true);
+    // (shift + t) mod n, stepped along rather than divided for every sample.
+    auto j = static_cast<std::size_t>(trueModulo(shift, n));
     for (std::int32_t t = 0; t <= n && static_cast<std::size_t>(t) < out.size(); ++t) {
-        const auto j = static_cast<std::size_t>(trueModulo(shift + t, n));
-        const double a = scratch.realOut[j], b = scratch.imagOut[j];
+        const double a = scratch.realOut_[j], b = scratch.imagOut_[j];
         out[static_cast<std::size_t>(t)] = static_cast<float>(a * a + b * b);
+        if (++j == static_cast<std::size_t>(n))
+            j = 0;
     }
     return true;
 }

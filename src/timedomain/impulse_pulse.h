@@ -74,10 +74,19 @@ std::int64_t responseShift(std::int32_t n, double crossingTimeFs, double sampleI
 
 // The response in time of one angle: the spectrum of the band (re and im indexed by frequency
 // sample, first .. last) inverse-transformed over n samples; out[t] = |X((shift + t) mod n)|^2
-// for t = 0 .. n (sample n repeats sample 0), rounded to single precision. The scratch vectors
-// are resized as needed; nothing else is allocated. False when n is no power of two.
-struct ResponseScratch {
-    std::vector<double> realIn, imagIn, realOut, imagOut;
+// for t = 0 .. n (sample n repeats sample 0), rounded to single precision. The scratch is sized
+// as needed; nothing else is allocated. False when n is no power of two.
+//
+// One scratch serves any number of calls (of any n and band), and a run of calls with the same
+// n clears only the band the call before wrote: the transform's input is 0 outside the band, and
+// its output is written whole.
+class ResponseScratch {
+    friend bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
+                              std::span<const float> im, std::int64_t shift, std::span<float> out,
+                              ResponseScratch& scratch);
+    std::vector<double> realIn_, imagIn_, realOut_, imagOut_;
+    // The inputs are 0 outside first .. last of the call before.
+    std::int32_t writtenFirst_ = 0, writtenLast_ = -1;
 };
 bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
                    std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch);

@@ -142,9 +142,15 @@ TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         f->cmdStop.userClick();
     });
+    const double qext = f->Qext, x = f->SizeParameter;
     f->cmdNewPlot.userClick();
     tk::setDoEventsHook({});
     ASSERT_GT(stoppedAt, 0);
+    // The samples already summed are taken back: the window holds nothing of the run.
+    EXPECT_EQ(f->PlotPerp[100], 0);
+    EXPECT_EQ(f->AmplitudeS1(0, 100), 0);
+    EXPECT_EQ(f->Qext, qext);
+    EXPECT_EQ(f->SizeParameter, x);
     EXPECT_LE(pumps, stoppedAt + 2);  // the third sample was not started
     EXPECT_EQ(f->SampleIndex, 3);
     EXPECT_TRUE(f->lblRadiusDisp.visible());
@@ -169,9 +175,12 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         f->cmdStop.userClick();
     });
+    const double qext = f->Qext;
     f->cmdNewPlot.userClick();
     tk::setDoEventsHook({});
     ASSERT_TRUE(pressed);
+    EXPECT_EQ(f->PlotPerp[100], 0);
+    EXPECT_EQ(f->Qext, qext);
     EXPECT_LT(f->SampleIndex, 50);
     EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
     EXPECT_FALSE(f->CalculationRunning);

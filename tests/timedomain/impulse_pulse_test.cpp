@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <complex>
 #include <vector>
 
@@ -260,4 +261,32 @@ TEST(ImpulsePulse, ResponseOfAFlatScattererIsThePulseDelayed)
         }
     }
     EXPECT_FALSE(angleResponse(1000, 1, 2, re, im, 0, centred, scratch));
+}
+
+// One scratch carried through calls of other bands and other lengths answers as a new one each
+// time: nothing of an earlier call's input is left in the transform.
+TEST(ImpulsePulse, AReusedScratchAnswersAsANewOne)
+{
+    const int big = 256;
+    std::vector<float> re(big + 1), im(big + 1);
+    for (int k = 0; k <= big; ++k) {
+        re[static_cast<std::size_t>(k)] = static_cast<float>(std::cos(0.37 * k) + 0.1 * k);
+        im[static_cast<std::size_t>(k)] = static_cast<float>(std::sin(0.91 * k) - 0.05 * k);
+    }
+    struct Call {
+        int n, first, last;
+        std::size_t spectrum;  // entries of the spectrum given
+    };
+    const Call calls[] = {{64, 3, 40, 65}, {64, 10, 20, 65}, {64, 0, 63, 65}, {64, 30, 30, 65}, {128, 5, 90, 129},
+                          {64, 40, 3, 65}, {64, 2, 60, 65},  {64, 8, 50, 30}, {256, 0, 255, 257}, {64, 1, 62, 65}};
+    ResponseScratch carried;
+    for (const Call& c : calls) {
+        const std::span<const float> r(re.data(), c.spectrum), m(im.data(), c.spectrum);
+        std::vector<float> expected(static_cast<std::size_t>(c.n + 1)), got(expected.size());
+        ResponseScratch fresh;
+        ASSERT_TRUE(angleResponse(c.n, c.first, c.last, r, m, 7, expected, fresh));
+        ASSERT_TRUE(angleResponse(c.n, c.first, c.last, r, m, 7, got, carried));
+        EXPECT_EQ(0, std::memcmp(expected.data(), got.data(), expected.size() * sizeof(float)))
+            << "n " << c.n << ", band " << c.first << " .. " << c.last;
+    }
 }

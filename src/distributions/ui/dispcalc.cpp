@@ -6,6 +6,8 @@
 // order, so the sums are the same bit for bit for any number of threads. The other methods run
 // one sample after the other on the window thread, through the same routines as a single-size
 // calculation, and are added the same way.
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -239,8 +241,67 @@ bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_
     return true;
 }
 
-// The plane-wave Mie series of every sample as jobs on worker threads, then the sums in
-// sample order. False when stopped (or refused by the series' term limit).
+// What the sums write into the window (the amplitudes and intensity arrays over the indices the
+// run uses, the efficiencies, the size parameter, the angle step), kept so that a stopped run
+// can leave the window as it found it.
+class WindowSnapshot {
+public:
+    WindowSnapshot(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
+    {
+        // An angle graph's sums write over the window, a graph at one angle at its point.
+        lo_ = f.GraphType == 1 ? first : clampedInt32(f.XPointIndex);
+        hi_ = f.GraphType == 1 ? last : lo_;
+        for (std::size_t a = 0; a < kRows; ++a)
+            for (std::int32_t j = lo_; j <= hi_; ++j)
+                rows_[a].push_back(row(a).contains(j) ? row(a)[j] : 0.0);
+        for (std::int32_t j = first_; j <= last_; ++j)
+            for (const Array2<double>* s : {&f.AmplitudeS1, &f.AmplitudeS2})
+                for (std::int32_t c = 0; c <= 1; ++c)
+                    amplitudes_.push_back(s->contains(c, j) ? (*s)(c, j) : 0.0);
+        scalars_ = {f.AngleStep, f.Qext, f.Qsca, f.Qback, f.Asymmetry, f.SizeParameter};
+    }
+
+    void restore()
+    {
+        for (std::size_t a = 0; a < kRows; ++a)
+            for (std::int32_t j = lo_; j <= hi_; ++j)
+                if (row(a).contains(j))
+                    row(a)[j] = rows_[a][static_cast<std::size_t>(j - lo_)];
+        std::size_t k = 0;
+        for (std::int32_t j = first_; j <= last_; ++j)
+            for (Array2<double>* s : {&f_.AmplitudeS1, &f_.AmplitudeS2})
+                for (std::int32_t c = 0; c <= 1; ++c, ++k)
+                    if (s->contains(c, j))
+                        (*s)(c, j) = amplitudes_[k];
+        f_.AngleStep = scalars_[0];
+        f_.Qext = scalars_[1];
+        f_.Qsca = scalars_[2];
+        f_.Qback = scalars_[3];
+        f_.Asymmetry = scalars_[4];
+        f_.SizeParameter = scalars_[5];
+    }
+
+private:
+    static constexpr std::size_t kRows = 6;
+    Array1<double>& row(std::size_t a)
+    {
+        Array1<double>* const rows[kRows] = {&f_.IntensityPerp, &f_.IntensityPara, &f_.IntensityUnpol,
+                                             &f_.PlotPerp,      &f_.PlotPara,      &f_.PlotUnpol};
+        return *rows[a];
+    }
+
+    Form1& f_;
+    std::int32_t first_, last_, lo_ = 0, hi_ = -1;
+    std::vector<double> rows_[kRows];
+    std::vector<double> amplitudes_;
+    std::array<double, 6> scalars_{};
+};
+
+// The plane-wave Mie series of every sample as jobs on worker threads. The sums take the
+// samples in sample order as soon as every sample before them has finished, and each result is
+// freed once added: the next series reuses its memory instead of touching fresh pages, and a run
+// holds only the results that finished ahead of an earlier sample. A stopped run puts back what
+// the sums wrote. False when stopped (or refused by the series' term limit).
 bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, Sums& sums, bool logNormal)
 {
     const auto n = static_cast<std::int32_t>(list.samples.size());
@@ -255,41 +316,54 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
         inputs.push_back(*in);
     }
     f.lblDebyeRays.setCaption("Mie (plane wave)");
+    WindowSnapshot before(f, first, last);
+    f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
     std::vector<MieSeriesResult> results(inputs.size());
+    std::vector<std::atomic<bool>> finished(inputs.size());
+    std::int32_t added = 0;
+    // Each sample's amplitudes and efficiencies pass through the window-level values as a
+    // calculation of one size leaves them.
+    auto addFinished = [&] {
+        for (; added < n && finished[static_cast<std::size_t>(added)].load(std::memory_order_acquire); ++added) {
+            MieSeriesResult& r = results[static_cast<std::size_t>(added)];
+            for (std::int32_t j = first; j <= last; ++j) {
+                if (!f.AmplitudeS1.contains(1, j) || j >= static_cast<std::int32_t>(r.s1.size()))
+                    break;
+                f.AmplitudeS1(0, j) = r.s1[j].real();
+                f.AmplitudeS1(1, j) = r.s1[j].imag();
+                f.AmplitudeS2(0, j) = r.s2[j].real();
+                f.AmplitudeS2(1, j) = r.s2[j].imag();
+            }
+            f.Qext = r.qext;
+            f.Qsca = r.qsca;
+            f.Qback = r.qback;
+            f.Asymmetry = r.g;
+            f.SizeParameter = inputs[static_cast<std::size_t>(added)].x;
+            sums.add(list.samples[static_cast<std::size_t>(added)].weight);
+            r = MieSeriesResult{};
+        }
+    };
     const parallel::JobsResult run = parallel::runJobs(
         n,
         [&](std::int32_t i, parallel::JobControl& control) {
             results[static_cast<std::size_t>(i)] =
                 SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
+            // A stopped series is partial: it is never added.
+            if (!control.stopped())
+                finished[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
         },
         {[&f] { return f.RunState == kRunStop; },
          [&](std::int32_t done, std::int32_t) {
+             addFinished();
              const std::int32_t next = std::min(done + 1, n);
              f.LoopIndexN = 0;
              beginSample(f, next, list.samples[static_cast<std::size_t>(next - 1)].radius, logNormal);
          }});
-    if (run.stopped || f.RunState == kRunStop)
+    if (run.stopped || f.RunState == kRunStop) {
+        before.restore();
         return false;
-    // The sums in sample order, each sample's amplitudes and efficiencies passing through the
-    // window-level values as a calculation of one size leaves them.
-    f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
-    for (std::int32_t i = 0; i < n; ++i) {
-        const MieSeriesResult& r = results[static_cast<std::size_t>(i)];
-        for (std::int32_t j = first; j <= last; ++j) {
-            if (!f.AmplitudeS1.contains(1, j) || j >= static_cast<std::int32_t>(r.s1.size()))
-                break;
-            f.AmplitudeS1(0, j) = r.s1[j].real();
-            f.AmplitudeS1(1, j) = r.s1[j].imag();
-            f.AmplitudeS2(0, j) = r.s2[j].real();
-            f.AmplitudeS2(1, j) = r.s2[j].imag();
-        }
-        f.Qext = r.qext;
-        f.Qsca = r.qsca;
-        f.Qback = r.qback;
-        f.Asymmetry = r.g;
-        f.SizeParameter = inputs[static_cast<std::size_t>(i)].x;
-        sums.add(list.samples[static_cast<std::size_t>(i)].weight);
     }
+    addFinished();
     return true;
 }
 

@@ -8,13 +8,16 @@
 #include <span>
 #include <vector>
 
-// n zeros in v. A smaller array gives its memory back: a fine angle grid once used must not
-// stay held after a coarser one.
+// n zeros in v. A smaller array gives its memory back when it held more than kKeptBytes: a fine
+// angle grid once used must not stay held after a coarser one. Below that the memory is kept, so
+// that an array every run sizes once for the whole grid and once for the graph's window does
+// not take fresh pages from the system (and fault them in) on every run.
 namespace array_detail {
+inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 template <typename T>
 void zeros(std::vector<T>& v, std::size_t n)
 {
-    if (n < v.capacity())
+    if (n < v.capacity() && v.capacity() * sizeof(T) > kKeptBytes)
         v = std::vector<T>(n, T{});
     else
         v.assign(n, T{});

@@ -54,10 +54,14 @@ JobsResult RunHere(std::int32_t count, const Job& job, const WindowSide& window)
     pump.run.pumpContext = &pump;
     // At every term: Stop can only have been pressed when the pump ran something, so the
     // window's Stop test is skipped on the many calls the throttle answers at once.
+    // A pass that ran may have painted, leaving the upper vector state in use for the rest of
+    // the job's series.
     pump.run.pump = [](void* context) {
         auto& p = *static_cast<Pump*>(context);
-        if (!p.run.stop.load(std::memory_order_relaxed) && tk::DoEvents() && p.window.stopRequested &&
-            p.window.stopRequested())
+        if (p.run.stop.load(std::memory_order_relaxed) || !tk::DoEvents())
+            return;
+        ClearUpperVectorState();
+        if (p.window.stopRequested && p.window.stopRequested())
             p.run.stop.store(true, std::memory_order_relaxed);
     };
     for (std::int32_t i = 0; i < count; ++i) {

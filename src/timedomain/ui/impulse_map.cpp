@@ -94,15 +94,22 @@ void afterLoop(Form1& f)
         std::copy(out.begin(), out.end(), rowRe);
         std::fill(rowIm, rowIm + width, 0.0f);
     };
+    // A job takes a block of angles, so that its scratch is sized (and zeroed) once for the block.
+    constexpr std::int32_t kAnglesPerJob = 16;
     const parallel::JobsResult run = parallel::runJobs(
-        rows,
-        [&](std::int32_t a, parallel::JobControl& control) {
-            if (!s.LeeComp1Perp.contains(a, n) || control.stopRequested())
-                return;
+        (rows + kAnglesPerJob - 1) / kAnglesPerJob,
+        [&](std::int32_t job, parallel::JobControl& control) {
             timedomain::ResponseScratch scratch;
             std::vector<float> out(width);
-            transform(s.LeeComp1Perp, s.LeeComp2Perp, a, scratch, out);
-            transform(s.LeeComp1Para, s.LeeComp2Para, a, scratch, out);
+            const std::int32_t end = std::min(rows, (job + 1) * kAnglesPerJob);
+            for (std::int32_t a = job * kAnglesPerJob; a < end; ++a) {
+                if (!s.LeeComp1Perp.contains(a, n))
+                    continue;
+                if (control.stopRequested())
+                    return;
+                transform(s.LeeComp1Perp, s.LeeComp2Perp, a, scratch, out);
+                transform(s.LeeComp1Para, s.LeeComp2Para, a, scratch, out);
+            }
         },
         {[&f] { return st(f).RunState == kRunStop; }, {}});
     if (run.stopped || s.RunState == kRunStop) {
