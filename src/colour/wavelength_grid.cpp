@@ -139,20 +139,27 @@ double spectrumWeight(const SourceSettings& s, double lambda)
     return std::isfinite(w) ? w : 0;
 }
 
+std::vector<float> gridWavelengths(std::int32_t count, bool rgb, float lambdaMin, float lambdaMax)
+{
+    const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
+    std::vector<float> w(n);
+    if (rgb && n == 3) {
+        w.assign(std::begin(kRgbWavelengths), std::end(kRgbWavelengths));
+    } else {
+        const double delta = (static_cast<double>(lambdaMax) - lambdaMin) / static_cast<double>(n);
+        for (std::size_t k = 0; k < n; ++k)
+            w[k] = static_cast<float>(lambdaMin + static_cast<double>(k) * delta + delta / 2);
+    }
+    return w;
+}
+
 SpectralGrid spectralGrid(std::int32_t count, bool rgb, float lambdaMin, float lambdaMax, const SourceSettings& s)
 {
     SpectralGrid g;
     g.lambdaMin = lambdaMin;
     g.lambdaMax = lambdaMax;
-    const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
-    g.wavelengths.resize(n);
-    if (rgb && n == 3) {
-        g.wavelengths.assign(std::begin(kRgbWavelengths), std::end(kRgbWavelengths));
-    } else {
-        const double delta = (static_cast<double>(lambdaMax) - lambdaMin) / static_cast<double>(n);
-        for (std::size_t k = 0; k < n; ++k)
-            g.wavelengths[k] = static_cast<float>(lambdaMin + static_cast<double>(k) * delta + delta / 2);
-    }
+    g.wavelengths = gridWavelengths(count, rgb, lambdaMin, lambdaMax);
+    const std::size_t n = g.wavelengths.size();
     g.colours.reserve(n);
     g.spectrumWeights.reserve(n);
     for (const float lambda : g.wavelengths) {

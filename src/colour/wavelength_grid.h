@@ -100,4 +100,7 @@ inline constexpr float kRgbLongest = 0.65f;
 // way round gives the same wavelengths in reverse order.
 SpectralGrid spectralGrid(std::int32_t count, bool rgb, float lambdaMin, float lambdaMax, const SourceSettings& s);
 
+// The wavelengths alone of that grid.
+std::vector<float> gridWavelengths(std::int32_t count, bool rgb, float lambdaMin, float lambdaMax);
+
 } // namespace colour

@@ -53,35 +53,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     }
     if (!methodHasRoutine(s.CalcMethod))
         return refuse(methodUnavailableText(method, s.CalcMethod));
-    return seriesTooLong(f);
-}
-
-// The plane-wave Mie and Debye series of one drop at one wavelength: whether they pass the
-// term limit is known from the boxes, so a drop too large for the wavelength is refused before
-// the window is locked and the graph on show is touched. Indices that cannot be evaluated are
-// left to the run, which says why.
-std::optional<Refusal> seriesTooLong(Form1& f)
-{
-    const auto& s = st(f);
-    const bool debye = s.CalcMethod == 2;
-    if ((s.CalcMethod != 1 && !debye) || s.GraphType >= 10 || s.WavelengthCount != 1 || f.optDisp.value() ||
-        f.mnuGaussian.checked())
-        return std::nullopt;
-    const double wavelength = valueOf(f.txtLambda);
-    if (!(wavelength > 0))
-        return std::nullopt;
-    const refractive::IndexOutcome indices = refractive::evaluate_indices(indexSourcesOf(f), wavelength);
-    if (!indices.values)
-        return std::nullopt;
-    const double medium = indices.values->medium;
-    const double box = valueOf(f.txtRadius);
-    const double radius = f.mnuDiameter.checked() ? box / 2
-                          : f.mnuRadiusX.checked() ? radiusForSizeParameter(box, wavelength, medium)
-                                                   : box;
-    const double x = sizeParameterFor(radius, wavelength, medium);
-    if (!std::isfinite(x) || PlaneWaveSeriesFits(x, indices.values->m.re, indices.values->m.im, debye))
-        return std::nullopt;
-    return Refusal{"Reduce radius or increase wavelength", debye ? "Error" : "Error in BHMIE sub-routine"};
+    return std::nullopt;
 }
 
 namespace {

@@ -20,10 +20,6 @@ RoadEnd angleGraphRoad(Form1& f);
 // scattering matrix and the comparison with geometrical optics while their routines are missing.
 std::optional<Refusal> angleGraphRefusal(Form1& f);
 
-// The part of that rule known from the inputs of a single drop at one wavelength: a plane-wave
-// Mie or Debye series longer than the term limit ("Reduce radius or increase wavelength").
-std::optional<Refusal> seriesTooLong(Form1& f);
-
 // The scattering routine of the method (CalcMethod) with the window's size parameter, indices,
 // radius and wavelength, over the angle indices first..last, into AmplitudeS1 and AmplitudeS2
 // and the efficiencies (runScatteringRoutine), after the hidden dialog of the Debye series'

@@ -1,8 +1,12 @@
 // The calculation commands: New plot, Overplot and Stop, and two menu toggles read by the
 // calculations.
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <utility>
+#include <vector>
+
+#include <QImage>
 
 #include "control/commands.h"
 #include "control/form_access.h"
@@ -10,6 +14,7 @@
 #include "control/services.h"
 #include "control/white_light_road.h"
 #include "graph/map_axes_window.h"
+#include "platform/colour.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -67,6 +72,7 @@ void runLocked(Form1& f, Run run)
     LockON(f);
     s.CalculationRunning = true;
     s.RunStopped = false;
+    s.StopAsked = false;
     s.ResultsComplete = false;
     run();
     s.CalculationRunning = false;
@@ -87,6 +93,26 @@ void endRun(Form1& f)
         s.RunStopped = true;
     }
 }
+
+// The drawing of a surface as it is, to be put back unchanged.
+class DrawingOnShow {
+public:
+    explicit DrawingOnShow(const tk::Canvas& c) : image_(c.image().convertToFormat(QImage::Format_RGB32)) {}
+    void putBack(tk::Canvas& c) const
+    {
+        const int w = image_.width(), h = image_.height();
+        std::vector<std::uint32_t> colours(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                colours[static_cast<std::size_t>(y) * w + x] = tk::RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+        }
+        c.setPixelBlock(0, 0, w, h, colours.data(), w);
+    }
+
+private:
+    QImage image_;
+};
 
 // The three panels of maps and Lee diagrams, with their axes and captions.
 void layOutMapPanels(Form1& f)
@@ -125,7 +151,7 @@ void leeStepValues(Form1& f, std::int32_t k)
 {
     auto& s = st(f);
     if (s.GraphSubtype == 1) {
-        s.Radius = s.MapParamMin * std::pow(static_cast<double>(s.LogStepRatio), k);
+        s.Radius = leeStepRadius(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
     } else if (s.GraphSubtype == 2) {
         s.RefractReal = leeStepIndex(f, k);
         f.txtRefractReal.setText(qs(plainText(s.RefractReal)));
@@ -254,11 +280,25 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         s.RunState = kRunNewPlot;
         const int gt = s.GraphType;
         if (gt >= 19 && gt <= 29) {
+            // The map or Lee diagram starts on a clear window; one refused from inside its run
+            // (not stopped by the user) leaves the drawing it found.
+            const DrawingOnShow shown(surface(f));
+            struct PutBack {
+                Form1& f;
+                const DrawingOnShow& shown;
+                ~PutBack()
+                {
+                    const auto& s = st(f);
+                    if ((s.RunState == kRunStop || s.RunStopped) && !s.StopAsked)
+                        shown.putBack(surface(f));
+                }
+            } putBack{f, shown};
             surface(f).cls();
             s.InputsChanged = 1;
             if (gt == 20) {
-                s.MapParamMin = static_cast<float>(valueOf(f.txtRadius));
-                s.MapParamMax = static_cast<float>(valueOf(f.txtRmax));
+                const LeeRange lee = leeRangeOf(f);
+                s.MapParamMin = lee.min;
+                s.MapParamMax = lee.max;
                 if (s.GraphSubtype == 2)
                     s.Radius = valueOf(f.txtAngle);
             } else if (gt >= 22 && gt <= 28) {
@@ -357,6 +397,7 @@ void cmdStop_Click(Form1& f)
     if (answer != tk::Yes)
         return;
     s.RunState = kRunStop;
+    s.StopAsked = true;
     s.LoopIndexN = s.TermCount;
     s.AngleIndex = s.AngleCount;
 }

@@ -87,23 +87,34 @@ struct StepHooks {
     std::function<void(Form1&)> afterLoop;
 };
 
+// The steps of an angle map over StepCount3 intervals, from the second parameter's boxes.
+AngleMapSettings angleMapSettingsOf(Form1& f, std::int32_t steps)
+{
+    const auto& s = st(f);
+    AngleMapSettings a;
+    a.graphType = s.GraphType;
+    a.graphSubtype = s.GraphSubtype;
+    a.lo = valueOf(f.txtF9_min);
+    a.hi = valueOf(f.txtF9_max);
+    a.steps = steps;
+    a.fixed = valueOf(f.txtF9_fixed);
+    a.refractRealBox = valueOf(f.txtRefractReal);
+    a.refractImagBox = valueOf(f.txtRefractImag);
+    a.refractMediumBox = valueOf(f.txtRefractMedium);
+    a.radiusBox = valueOf(f.txtAngle);
+    return a;
+}
+
+// The step count of the maps' second parameter.
+std::int32_t mapStepCount(Form1& f) { return clampedInt32(valueOf(f.txtF9_step)); }
+
 StepHooks angleMapHooks()
 {
     StepHooks h;
     h.setUp = [](Form1& f) { st(f).StepIndexFirst = 0; };
     h.parameter = [](Form1& f) {
         auto& s = st(f);
-        AngleMapSettings a;
-        a.graphType = s.GraphType;
-        a.graphSubtype = s.GraphSubtype;
-        a.lo = valueOf(f.txtF9_min);
-        a.hi = valueOf(f.txtF9_max);
-        a.steps = s.StepCount3;
-        a.fixed = valueOf(f.txtF9_fixed);
-        a.refractRealBox = valueOf(f.txtRefractReal);
-        a.refractImagBox = valueOf(f.txtRefractImag);
-        a.refractMediumBox = valueOf(f.txtRefractMedium);
-        a.radiusBox = valueOf(f.txtAngle);
+        const AngleMapSettings a = angleMapSettingsOf(f, s.StepCount3);
         MapStepValues v = pointOf(s);
         const bool atWavelength = angleMapParameter(a, s.StepIndex, v);
         putPoint(v, s);
@@ -367,11 +378,38 @@ struct CellMap {
     std::int32_t columns = 0, cells = 0;
     std::int32_t angle = 1;       // the angle index every cell computes
 
-    double columnValue(const WindowState& s, std::int32_t i) const
-    {
-        return stepParameter(lo, hi, i, s.StepCount3);
-    }
+    std::int32_t steps = 0;       // intervals of the stepped parameter
+
+    double columnValue(const WindowState&, std::int32_t i) const { return stepParameter(lo, hi, i, steps); }
 };
+
+// The grid of a map over two parameters, from its boxes (the fixed-angle maps' angle apart).
+CellMap cellMapOf(Form1& f)
+{
+    const auto& s = st(f);
+    CellMap m;
+    m.steps = mapStepCount(f);
+    const double xMax = valueOf(f.txtXmax), xMin = valueOf(f.txtXmin), xSteps = valueOf(f.cboStep);
+    m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
+    m.grid.graphType = s.GraphType;
+    m.grid.graphSubtype = s.GraphSubtype;
+    m.grid.logarithmicX = f.optXLog.value();
+    m.grid.innerMin = xMin;
+    m.grid.innerMax = xMax;
+    m.grid.innerSteps = xSteps;
+    m.grid.factor = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 3)
+                        ? geometricFactor(xMax, xMin, xSteps)
+                        : s.MapXFactor;
+    m.grid.indexRatio = s.GraphType == 28 ? static_cast<float>(geometricFactor(xMax, xMin, xSteps)) : s.LogStepRatio;
+    m.grid.fixed = valueOf(f.txtF9_fixed);
+    m.grid.mediumIndex = valueOf(f.txtRefractMedium);
+    // The range is read once: the map keeps the axes New plot drew for it.
+    m.lo = valueOf(f.txtF9_min);
+    m.hi = valueOf(f.txtF9_max);
+    m.columns = clampedInt32(static_cast<float>(m.steps)) + 1;
+    m.cells = qMapCellCount(xSteps);
+    return m;
+}
 
 // Progress and caption of column i; the window's values as its first cell sets them.
 void beginCellColumn(Form1& f, const CellMap& m, std::int32_t i)
@@ -491,14 +529,13 @@ bool cellMap(Form1& f)
     s.MediumWaveNumberSq = 1;
     s.XMin = valueOf(f.txtF9_min);
     s.XMax = valueOf(f.txtF9_max);
+    CellMap m = cellMapOf(f);
     s.MapParamSteps = static_cast<float>(s.StepCount3);
-    s.MapXmax = valueOf(f.txtXmax);
-    s.MapXmin = valueOf(f.txtXmin);
-    s.MapXStep = valueOf(f.cboStep);
-    if (s.GraphType == 28)
-        s.LogStepRatio = static_cast<float>(geometricFactor(s.MapXmax, s.MapXmin, s.MapXStep));
-    if (s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 3))
-        s.MapXFactor = geometricFactor(s.MapXmax, s.MapXmin, s.MapXStep);
+    s.MapXmax = m.grid.innerMax;
+    s.MapXmin = m.grid.innerMin;
+    s.MapXStep = m.grid.innerSteps;
+    s.LogStepRatio = m.grid.indexRatio;
+    s.MapXFactor = m.grid.factor;
     s.AngleCount = 2;
     Array_Size(f);
     // The cells of a column in row 1, sized after the result arrays (which give these tables
@@ -509,8 +546,6 @@ bool cellMap(Form1& f)
     s.ColourComponentMax = s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = 0;
     s.AutoMaxPar = 0;
 
-    CellMap m;
-    m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
     if (m.kind == QMapKind::FixedAngle) {
         if (!AngleDelta(f)) {
             s.RunState = kRunStop;
@@ -523,21 +558,6 @@ bool cellMap(Form1& f)
     s.AmplitudeS1.redim(1, std::max(2 * s.AngleCount - 1, m.angle));
     s.AmplitudeS2.redim(1, std::max(2 * s.AngleCount - 1, m.angle));
 
-    m.grid.graphType = s.GraphType;
-    m.grid.graphSubtype = s.GraphSubtype;
-    m.grid.logarithmicX = f.optXLog.value();
-    m.grid.innerMin = s.MapXmin;
-    m.grid.innerMax = s.MapXmax;
-    m.grid.innerSteps = s.MapXStep;
-    m.grid.factor = s.MapXFactor;
-    m.grid.indexRatio = s.LogStepRatio;
-    m.grid.fixed = valueOf(f.txtF9_fixed);
-    m.grid.mediumIndex = valueOf(f.txtRefractMedium);
-    // The range is read once: the map keeps the axes New plot drew for it.
-    m.lo = valueOf(f.txtF9_min);
-    m.hi = valueOf(f.txtF9_max);
-    m.columns = clampedInt32(s.MapParamSteps) + 1;
-    m.cells = qMapCellCount(s.MapXStep);
     s.RefractMedium = m.grid.mediumIndex;
     return seriesOnWorkers(f) ? cellsOnWorkers(f, m) : cellsOnWindowThread(f, m);
 }
@@ -558,13 +578,67 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     return std::nullopt;
 }
 
+void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, const IndexSource& indices,
+                      const std::function<bool(const XScanPoint&)>& visit)
+{
+    const auto& s = st(f);
+    if (isTwoParameterMap(s.GraphType)) {
+        const CellMap m = cellMapOf(f);
+        for (std::int32_t i = 0; i < m.columns; ++i)
+            for (std::int32_t j = 0; j < m.cells; ++j) {
+                const QMapCellInput c = qMapCellInput(m.grid, m.columnValue(s, i), j);
+                XScanPoint p = start;
+                p.sizeParameter = c.sizeParameter;
+                p.relIndexRe = c.relIndexRe;
+                p.relIndexIm = c.relIndexIm;
+                if (!visit(p))
+                    return;
+            }
+        return;
+    }
+    // The angle maps hold the drop radius in the angle box.
+    if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
+        start.radius = valueOf(f.txtAngle);
+    const std::int32_t steps = mapStepCount(f);
+    AngleMapSettings a = angleMapSettingsOf(f, steps);
+    a.refractRealBox = boxes.refractReal;
+    a.refractImagBox = boxes.refractImag;
+    a.refractMediumBox = boxes.refractMedium;
+    const auto& impulse = services().impulseMapHooks;
+    const bool impulseMap = s.GraphType == 19;
+    const std::int32_t first = impulseMap ? s.TimeIndexFirst : 0;
+    const std::int32_t last = impulseMap ? s.TimeIndexLast : steps;
+    if (impulseMap && !impulse.stepWavelength)
+        return;
+    MapStepValues v = start;
+    for (std::int32_t i = first; i <= last; ++i) {
+        bool atWavelength = impulseMap;
+        if (impulseMap)
+            v.wavelength = impulse.stepWavelength(f, i);
+        else
+            atWavelength = angleMapParameter(a, i, v);
+        if (atWavelength && s.CalcMethod < 13) {
+            const auto m = indices(IndexLookup::AtWavelength, v.wavelength);
+            if (!m)
+                return;
+            v.refractReal = m->refractReal;
+            v.refractImag = m->refractImag;
+            v.refractMedium = m->refractMedium;
+            relativeIndexOf(v);
+        }
+        sizeAndWaveNumber(v);
+        if (!visit(v))
+            return;
+    }
+}
+
 void Overplot_Map(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
 
     // The common head.
-    s.StepCount3 = clampedInt32(valueOf(f.txtF9_step));
+    s.StepCount3 = mapStepCount(f);
     if (s.CalcMethod < 3 || s.CalcMethod > 8) {
         auto& canvas = surface(f);
         canvas.setForeColor(tk::kWhite);

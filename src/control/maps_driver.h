@@ -10,9 +10,11 @@
 // window thread. After the last column the map is drawn again from its arrays (Replot). A Stop
 // ends the map at the next cell: the columns not drawn by then are no result.
 
+#include <functional>
 #include <optional>
 
 #include "control/services.h"
+#include "control/xscan_points.h"
 
 class Form1;
 
@@ -24,5 +26,13 @@ void Overplot_Map(Form1& f);
 // again, the impulse response while its hooks are empty, and methods without a routine in
 // the map's dispatch.
 std::optional<Refusal> mapRoadRefusal(Form1& f);
+
+// The sphere and light of every column (angle maps, impulse response) or cell (maps over two
+// parameters) in order, as the map's run will set them up from the run's start values `start`
+// with the indices of `indices` (which also gives the index boxes as the run leaves them at the
+// start's wavelength); nothing in the window is written. Ends where `visit` returns false or
+// where the indices are refused (where the run ends).
+void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, const IndexSource& indices,
+                      const std::function<bool(const XScanPoint&)>& visit);
 
 } // namespace control

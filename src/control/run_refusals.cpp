@@ -1,6 +1,7 @@
 #include "control/run_refusals.h"
 
 #include "control/form_access.h"
+#include "control/term_limit.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
 
@@ -39,15 +40,21 @@ std::optional<Refusal> runRefusal(Form1& f)
     auto judge = [&](const RefusalRule& rule) -> std::optional<Refusal> { return rule ? rule(f) : std::nullopt; };
     if (auto beam = beamRunRefusal(f))
         return beam;
-    switch (roadOf(s.GraphType, s.GraphSubtype)) {
-    case Road::Angle: return judge(svc.angleRoadRefuses);
-    case Road::XScan: return judge(svc.xScanRoadRefuses);
-    case Road::Contour: return judge(svc.contourGraphRefuses);
-    case Road::DebyeAnalysis: return judge(svc.debyeAnalysisRefuses);
-    case Road::Map: return judge(svc.mapRoadRefuses);
-    case Road::Volume: return judge(svc.volumeRoadRefuses);
-    }
-    return std::nullopt;
+    auto roadRule = [&]() -> std::optional<Refusal> {
+        switch (roadOf(s.GraphType, s.GraphSubtype)) {
+        case Road::Angle: return judge(svc.angleRoadRefuses);
+        case Road::XScan: return judge(svc.xScanRoadRefuses);
+        case Road::Contour: return judge(svc.contourGraphRefuses);
+        case Road::DebyeAnalysis: return judge(svc.debyeAnalysisRefuses);
+        case Road::Map: return judge(svc.mapRoadRefuses);
+        case Road::Volume: return judge(svc.volumeRoadRefuses);
+        }
+        return std::nullopt;
+    };
+    if (auto refusal = roadRule())
+        return refusal;
+    // What the road would meet inside its run: a series beyond the term limit.
+    return seriesTooLong(f);
 }
 
 bool refusedBeforeRun(Form1& f)

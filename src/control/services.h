@@ -42,6 +42,8 @@ struct ImpulseMapHooks {
     std::function<void(Form1&)> setUp;
     // The wavelength and indices of step StepIndex (Wavelength, RefractReal .. RelIndexIm).
     std::function<void(Form1&)> stepParameter;
+    // The wavelength (um) of step k, from the boxes and the pulse's band; nothing is written.
+    std::function<double(Form1&, std::int32_t)> stepWavelength;
     // The label and value printed after the step number.
     std::function<QString(Form1&)> caption;
     // After column StepIndex is drawn, its amplitudes in AmplitudeS1 and AmplitudeS2.

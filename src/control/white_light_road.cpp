@@ -511,7 +511,27 @@ RoadEnd whiteLightRoad(Form1& f)
 double leeStepIndex(const Form1& f, std::int32_t k)
 {
     const auto& s = st(f);
-    return s.MapParamMin + (static_cast<double>(s.MapParamMax) - s.MapParamMin) * k / s.MapParamSteps;
+    return leeStepIndex(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
+}
+
+LeeRange leeRangeOf(Form1& f)
+{
+    LeeRange r;
+    r.min = static_cast<float>(valueOf(f.txtRadius));
+    r.max = static_cast<float>(valueOf(f.txtRmax));
+    r.steps = static_cast<float>(valueOf(f.txtRstep));
+    r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
+    return r;
+}
+
+double leeStepRadius(const LeeRange& r, std::int32_t k)
+{
+    return r.min * std::pow(static_cast<double>(r.ratio), k);
+}
+
+double leeStepIndex(const LeeRange& r, std::int32_t k)
+{
+    return r.min + (static_cast<double>(r.max) - r.min) * k / r.steps;
 }
 
 bool leeStepsCanRunAhead(const Form1& f) { return st(f).GraphType == 20 && seriesOnWorkers(f) && !f.optDisp.value(); }

@@ -74,6 +74,34 @@ XScanSettings readSettings(Form1& f)
 }
 
 
+// The points first .. last of the scan, and the count and logarithmic steps of its range.
+struct ScanRange {
+    XScanCount count;
+    std::int32_t first = 1, last = 0;
+    bool skipsNoSize = false; // the efficiencies from a size of 0 start at point 2
+};
+ScanRange scanRangeOf(Form1& f)
+{
+    const auto& s = st(f);
+    const int gt = s.GraphType;
+    ScanRange r;
+    r.count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep), f.mnuXStepLog.checked(),
+                         s.XMin, s.XMax);
+    r.last = r.count.lastPointIndex;
+    if (gt == 13)
+        r.last = 1;
+    // A sphere of no size is not computed.
+    if (gt == 14 && s.XMin == 0) {
+        r.first = 2;
+        r.skipsNoSize = true;
+    }
+    if (impulseOfEfficiencies(s)) {
+        r.first = s.TimeIndexFirst;
+        r.last = s.TimeIndexLast;
+    }
+    return r;
+}
+
 // The indices at a point's wavelength: the models through RefRel, or (the power graph against
 // wavelength) the wavelength box rewritten, whose change handling looks them up.
 std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double wavelength)
@@ -337,6 +365,22 @@ void takeSeries(WindowState& s, std::int32_t first, std::int32_t last, const Wor
     s.AngleStep = kHalfPi / (std::max(s.AngleCount, 2) - 1);
 }
 
+void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const IndexSource& indices,
+                      const std::function<bool(const XScanPoint&)>& visit)
+{
+    const ScanRange range = scanRangeOf(f);
+    XScanSettings settings = readSettings(f);
+    if (range.count.logarithmic)
+        settings.logStepRatio = range.count.logStepRatio;
+    settings.refractRealBox = boxes.refractReal;
+    settings.refractImagBox = boxes.refractImag;
+    settings.refractMediumBox = boxes.refractMedium;
+    XScanPoint p = start;
+    for (double i = range.first; i <= range.last; i += 1)
+        if (!setUpPoint(settings, i, p, indices) || !visit(p))
+            return;
+}
+
 std::optional<Refusal> xScanRefusal(Form1& f)
 {
     const auto& s = st(f);
@@ -514,10 +558,8 @@ RoadEnd xScanRoad(Form1& f)
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
-    const XScanCount count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep),
-                                        f.mnuXStepLog.checked(), s.XMin, s.XMax);
-    s.FirstPointIndex = 1;
-    s.LastPointIndex = count.lastPointIndex;
+    const ScanRange range = scanRangeOf(f);
+    const XScanCount& count = range.count;
     if (count.logarithmic) {
         s.Temp1 = count.steps;
         s.LogStepRatio = count.logStepRatio;
@@ -526,17 +568,10 @@ RoadEnd xScanRoad(Form1& f)
     // The points.
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
-    if (gt == 13)
-        s.LastPointIndex = 1;
-    if (gt == 14 && s.XMin == 0) {
-        // A sphere of no size is not computed.
-        s.FirstPointIndex = 2;
+    s.FirstPointIndex = range.first;
+    s.LastPointIndex = range.last;
+    if (range.skipsNoSize)
         s.FirstCalcIndex = 2;
-    }
-    if (impulseOfEfficiencies(s)) {
-        s.FirstPointIndex = s.TimeIndexFirst;
-        s.LastPointIndex = s.TimeIndexLast;
-    }
     s.StoredPairA.redim(1, s.LastPointIndex);
     s.StoredPairB.redim(1, s.LastPointIndex);
     for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol, &s.PlotPerp, &s.PlotPara, &s.PlotUnpol})

@@ -9,6 +9,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,13 @@ void takeSeries(WindowState& s, std::int32_t first, std::int32_t last, const Wor
 // geometrical optics without its routine, the scattering matrix while it is missing, and the
 // impulse response of the efficiencies while its window is missing.
 std::optional<Refusal> xScanRefusal(Form1& f);
+
+// The inputs of every point of the scan, in order, as its run will set them up from the
+// run's start values `start` (the boxes' wavelength, sphere and indices) with the indices of
+// `indices`; nothing in the window is written. Ends where `visit` returns false or where the
+// indices are refused (where the run ends).
+void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const IndexSource& indices,
+                      const std::function<bool(const XScanPoint&)>& visit);
 
 // The scan's graph from the stored points, as the run drew it (the set of curves the graph
 // shows, the two panels of "Intensity + Phase"), for the road and for Replot.

@@ -441,9 +441,10 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
         m.StepIndexFirst = 3;
         m.StepCount3 = 5;
     };
+    h.stepWavelength = [](Form1&, std::int32_t k) { return 0.5 + 0.05 * k; };
     h.stepParameter = [&](Form1& m) {
         calls.push_back("step " + std::to_string(m.StepIndex));
-        m.Wavelength = 0.5 + 0.05 * m.StepIndex;
+        m.Wavelength = h.stepWavelength(m, m.StepIndex);
     };
     h.caption = [](Form1& m) { return QString("   Wavelength = %1").arg(m.Wavelength); };
     h.afterColumn = [&](Form1& m) { calls.push_back("column " + std::to_string(m.StepIndex)); };

@@ -116,6 +116,31 @@ void NumberWavelengths(Form1& f)
     f.WavelengthCount = colour::wavelengthCountFor(f.cboWave.text().toStdString(), f.Radius);
 }
 
+namespace {
+
+// The band of the band dialog (um).
+struct Band {
+    float min = 0, max = 0;
+};
+Band bandOf(Form1& f)
+{
+    auto& band = f.dialog<dlogSpectrumBand>();
+    return {static_cast<float>(tk::valueOf(band.txtSpectrumMin) / 1000),
+            static_cast<float>(tk::valueOf(band.txtSpectrumMax) / 1000)};
+}
+
+} // namespace
+
+std::vector<double> runWavelengths(Form1& f)
+{
+    const std::int32_t n = f.WavelengthCount;
+    if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)
+        return {};
+    const Band band = bandOf(f);
+    const std::vector<float> w = colour::gridWavelengths(n, f.cboWave.text() == "RGB", band.min, band.max);
+    return {w.begin(), w.end()};
+}
+
 void lambdaN(Form1& f)
 {
     NumberWavelengths(f);
@@ -124,9 +149,9 @@ void lambdaN(Form1& f)
         applyColour(f, 1, colour::wavelengthColourOf(f.Wavelength));
         return;
     }
-    auto& band = f.dialog<dlogSpectrumBand>();
-    f.LambdaMax = static_cast<float>(tk::valueOf(band.txtSpectrumMax) / 1000);
-    f.LambdaMin = static_cast<float>(tk::valueOf(band.txtSpectrumMin) / 1000);
+    const Band band = bandOf(f);
+    f.LambdaMax = band.max;
+    f.LambdaMin = band.min;
     // Counts the tables cannot hold are refused by the input checks before any calculation;
     // here (start-up, a result file being read) they leave the grid as it was.
     if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)

@@ -14,6 +14,7 @@
 //   components").
 
 #include <cstdint>
+#include <vector>
 
 #include "colour/wavelength_grid.h"
 
@@ -21,6 +22,9 @@ class Form1;
 
 void NumberWavelengths(Form1& f);
 void lambdaN(Form1& f);
+// The wavelengths (um) lambdaN will set for WavelengthCount as it stands, from the band dialog,
+// in order; nothing is written.
+std::vector<double> runWavelengths(Form1& f);
 // The light source checked in the Spectrum menu with the boxes of its dialogs, for
 // colour::spectrumWeight (its tables and file samples are the window's own; a black body
 // takes its temperature from its dialog into BlackBodyTemperature).

@@ -42,6 +42,9 @@ struct ControlState {
     // that starts writing them clears it, and only a run that ends without a stop or a refusal
     // sets it again. Saving asks for it.
     bool ResultsComplete = false;
+    // Set when the user answers Yes to Stop during a run (cleared as a run starts): a run that
+    // ends at a stop without it was refused from inside.
+    bool StopAsked = false;
 
     // ---- Method.
     std::int16_t CalcMethod = 0;

@@ -259,36 +259,59 @@ std::optional<double> RefRel(Form1& f, double wavelength)
 
 namespace {
 
+// Water of the coated sphere is always at 5 degrees.
+const float kCoatWaterTemperatureRatio = static_cast<float>(278.15 / 273.15);
+const float kCoatWaterDensity = 0.9999638f;
+
+std::optional<Metal> metalOf(const QString& material)
+{
+    if (material == "Gold")
+        return Metal::Gold;
+    if (material == "Silver")
+        return Metal::Silver;
+    if (material == "Copper")
+        return Metal::Copper;
+    return std::nullopt;
+}
+
 template <class Result>
 void layerIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material, Result& result)
+{
+    if (material == "Water") {
+        f.TemperatureRatio = kCoatWaterTemperatureRatio;
+        f.WaterDensity = kCoatWaterDensity;
+        f.Temp2 = iapws_reduced_wavelength(wavelength);
+        f.RefractImag = 0;
+    } else if (const auto metal = metalOf(material)) {
+        f.LookupWavelength = static_cast<float>(wavelength);
+        if (const auto v = metal_index(*metal, f.LookupWavelength, f.mnuInterpolate.checked()))
+            f.RefractImag = v->k;
+    }
+    if (const auto n = coatIndex(f, layer, wavelength, material))
+        result = static_cast<Result>(*n);
+}
+
+}  // namespace
+
+std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material)
 {
     if (material == "Fixed") {
         auto& d = f.dialog<dlogCoatedSphere>();
         const tk::TextBox& box = layer == 1 ? d.txtRIcore : layer == 2 ? d.txtRIshell : d.txtRImedium;
-        result = static_cast<Result>(valueOf(box));
-    } else if (material == "Water") {
-        // Water of the coated sphere is always at 5 degrees.
-        f.TemperatureRatio = static_cast<float>(278.15 / 273.15);
-        f.WaterDensity = 0.9999638f;
-        f.Temp2 = iapws_reduced_wavelength(wavelength);
-        result = static_cast<Result>(iapws_index(wavelength, f.TemperatureRatio, f.WaterDensity));
-        f.RefractImag = 0;
-    } else if (material == "Vacuum") {
-        result = 1;
-    } else if (material == "Glass") {
-        if (const auto n = sellmeier_index(kBk7, wavelength))
-            result = static_cast<Result>(*n);
-    } else if (material == "Gold" || material == "Silver" || material == "Copper") {
-        const Metal metal = material == "Gold" ? Metal::Gold : material == "Silver" ? Metal::Silver : Metal::Copper;
-        f.LookupWavelength = static_cast<float>(wavelength);
-        if (const auto v = metal_index(metal, f.LookupWavelength, f.mnuInterpolate.checked())) {
-            result = static_cast<Result>(v->n);
-            f.RefractImag = v->k;
-        }
+        return valueOf(box);
     }
+    if (material == "Water")
+        return iapws_index(wavelength, kCoatWaterTemperatureRatio, kCoatWaterDensity);
+    if (material == "Vacuum")
+        return 1.0;
+    if (material == "Glass")
+        return sellmeier_index(kBk7, wavelength);
+    if (const auto metal = metalOf(material)) {
+        if (const auto v = metal_index(*metal, static_cast<float>(wavelength), f.mnuInterpolate.checked()))
+            return v->n;
+    }
+    return std::nullopt;
 }
-
-}  // namespace
 
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result)
 {

@@ -36,6 +36,8 @@ std::optional<double> RefRel(Form1& f, double wavelength);
 // it was.
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result);
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, float& result);
+// The index RIcoat gives, without writing the window; nothing where it leaves the result as it was.
+std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material);
 
 // Reads the data file at path into the sphere's (1) or the medium's (2) table. A file that
 // is not good in every item is refused with its message and changes nothing: the table,

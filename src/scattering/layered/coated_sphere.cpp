@@ -78,6 +78,13 @@ Recursion ChosenRecursion(const CoatedSphereInput& in)
     return AutomaticRecursion(a, CoatedTermCount(std::max(a.y, 0.0), in.convergence));
 }
 
+bool CoatedSeriesFits(double x, double y, double m1, double m2, bool convergence)
+{
+    const CoatedArguments a = MakeCoatedArguments(x, y, m1, m2);
+    return CoatedTermCount(std::max(a.y, 0.0), convergence) <= kTermCountLimit &&
+           std::max({a.m1x, a.m2x, a.m2y}) <= kTermCountLimit;
+}
+
 CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHook, TermHook pathHook)
 {
     ClearUpperVectorState();
@@ -94,7 +101,7 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     const std::int32_t terms = CoatedTermCount(std::max(a.y, 0.0), in.convergence);
     r.termCount = terms;
     r.recursion = ChosenRecursion(in);
-    if (terms > kTermCountLimit || std::max({a.m1x, a.m2x, a.m2y}) > kTermCountLimit) {
+    if (!CoatedSeriesFits(in.x, in.y, in.m1, in.m2, in.convergence)) {
         r.status = CoatedStatus::TooManyTerms;
         return r;
     }

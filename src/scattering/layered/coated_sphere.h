@@ -53,6 +53,10 @@ enum class CoatedStatus {
     Refused,      // an index of 0 or less, or a size that is not a number
 };
 
+// Whether the series of a coated sphere of core size x, particle size y and indices m1, m2
+// stays within the term limit (SumCoatedSphere gives TooManyTerms otherwise).
+bool CoatedSeriesFits(double x, double y, double m1, double m2, bool convergence);
+
 struct CoatedSphereResult {
     CoatedStatus status = CoatedStatus::Complete;
     std::vector<std::complex<double>> s1, s2; // 0 .. lastIndex

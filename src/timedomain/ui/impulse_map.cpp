@@ -28,11 +28,16 @@ void setUp(Form1& f)
     w.txtXmax.setText(qs(plainText(tk::valueOf(f.txtF9_max))));
 }
 
+double stepWavelength(Form1& f, std::int32_t k)
+{
+    const double factor = tk::valueOf(f.dialog<dlogImpulse>().cboN);
+    return timedomain::bandWavelength(st(f).FFTPoints, k, factor, tk::valueOf(f.txtLambda));
+}
+
 void stepParameter(Form1& f)
 {
     auto& s = st(f);
-    const double factor = tk::valueOf(f.dialog<dlogImpulse>().cboN);
-    s.Wavelength = timedomain::bandWavelength(s.FFTPoints, s.StepIndex, factor, tk::valueOf(f.txtLambda));
+    s.Wavelength = stepWavelength(f, s.StepIndex);
     if (s.CalcMethod < 13) {
         if (!control::services().RefRel(f, s.Wavelength)) {
             s.RunState = kRunStop;
@@ -141,6 +146,7 @@ control::ImpulseMapHooks impulseResponseHooks()
     control::ImpulseMapHooks h;
     h.setUp = setUp;
     h.stepParameter = stepParameter;
+    h.stepWavelength = stepWavelength;
     h.caption = caption;
     h.afterColumn = afterColumn;
     h.afterLoop = afterLoop;

@@ -118,8 +118,15 @@ bool PlaneWaveSeriesFits(double x, double mRe, double mIm, bool debye)
 {
     double absMx = 0;
     ComplexAbs(x * mRe, x * mIm, absMx);
-    return absMx <= kTermCountLimit &&
+    return MxWithinTermLimit(x, mRe, mIm) &&
            !(debye ? DebyeSeriesLength(x, absMx, false) : MieSeriesLength(x, absMx, false)).tooLong;
+}
+
+bool MxWithinTermLimit(double x, double mRe, double mIm)
+{
+    double absMx = 0;
+    ComplexAbs(x * mRe, x * mIm, absMx);
+    return absMx <= kTermCountLimit;
 }
 
 std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, double mIm, std::int32_t nang,

@@ -27,6 +27,9 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
 // without its message (the Debye series: so that its routine runs without it).
 bool PlaneWaveSeriesFits(double x, double mRe, double mIm, bool debye = false);
 
+// Whether |m x| stays within the term limit: the whole test of the Gaussian beam's Mie series.
+bool MxWithinTermLimit(double x, double mRe, double mIm);
+
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax);

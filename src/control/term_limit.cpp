@@ -1,0 +1,269 @@
+#include "control/term_limit.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "colour/ui/wavelengths.h"
+#include "control/form_access.h"
+#include "control/maps_driver.h"
+#include "control/run_refusals.h"
+#include "control/white_light_road.h"
+#include "control/xscan_road.h"
+#include "distributions/ui/distributions.h"
+#include "numeric/constants.h"
+#include "numeric/sphere_size.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/series_routines.h"
+
+namespace control {
+
+namespace {
+
+const char* const kTooLong = "Reduce radius or increase wavelength";
+
+// The series a drop of size parameter x and relative index m meets on the way its method sums
+// it: the Debye series (of a plane wave, the Mie series in its place for the reflection alone of
+// a strongly absorbing sphere), then the Mie series of the comparison with it; or the Mie series.
+// The Gaussian beam's Mie series tests |m x| alone.
+std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
+{
+    const bool beam = f.mnuGaussian.checked();
+    if (st(f).CalcMethod == 2 && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
+        if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
+            return Refusal{kTooLong, "Error"};
+        if (!f.mnuMieDebye.checked())
+            return std::nullopt;
+    }
+    if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
+        return Refusal{kTooLong, beam ? "Error in MIE_Gaussian sub-routine" : "Error in BHMIE sub-routine"};
+    return std::nullopt;
+}
+
+// The indices of the refractive-index menus at a wavelength, evaluated without a message and
+// without writing the window.
+IndexSource quietIndices(Form1& f)
+{
+    auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
+    return [sources](IndexLookup, double wavelength) -> std::optional<PointIndices> {
+        const refractive::IndexOutcome out = refractive::evaluate_indices(*sources, wavelength);
+        if (!out.values)
+            return std::nullopt;
+        const auto& v = *out.values;
+        return PointIndices{v.m.re, v.m.im, v.n, v.k, v.medium};
+    };
+}
+
+// The drop radius (um) of the size box, as the run reads it before its road.
+double boxRadius(Form1& f, double wavelength, double medium)
+{
+    const double box = valueOf(f.txtRadius);
+    return f.mnuDiameter.checked()  ? box / 2
+           : f.mnuRadiusX.checked() ? radiusForSizeParameter(box, wavelength, medium)
+                                    : box;
+}
+
+// The run's start: the drop and indices at the wavelength of the box, as the run reads them
+// before its road, and the indices it leaves in the index boxes.
+struct RunStart {
+    XScanPoint point;
+    PointIndices boxes;
+};
+std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
+{
+    const auto& s = st(f);
+    const double wavelength = valueOf(f.txtLambda);
+    if (!(wavelength > 0))
+        return std::nullopt;
+    const auto at = indices(IndexLookup::AtWavelength, wavelength);
+    if (!at || !(at->refractMedium != 0))
+        return std::nullopt;
+    RunStart r{pointOf(s), *at};
+    XScanPoint& p = r.point;
+    p.wavelength = wavelength;
+    p.refractReal = at->refractReal;
+    p.refractImag = at->refractImag;
+    p.refractMedium = at->refractMedium;
+    p.relIndexRe = at->relIndexRe;
+    p.relIndexIm = at->relIndexIm;
+    if (s.GraphType < 20)
+        p.radius = boxRadius(f, wavelength, p.refractMedium);
+    p.sizeParameter = sizeParameterFor(p.radius, wavelength, p.refractMedium);
+    return r;
+}
+
+// The largest drop of the chosen size distribution about a radius.
+double largestSample(Form1& f, double radius)
+{
+    auto& s = st(f);
+    const double saved = s.Radius;
+    s.Radius = radius;
+    const SampleList list = DistributionSamples(f);
+    s.Radius = saved;
+    double largest = 0;
+    for (const Sample& sample : list.samples)
+        largest = std::max(largest, sample.radius);
+    return largest;
+}
+
+using Visit = std::function<bool(const XScanPoint&)>;
+
+// The drop at a wavelength of the angle graphs: its index there, or the start's at the box's.
+bool visitAt(const RunStart& start, const IndexSource& indices, double wavelength, double radius, const Visit& visit)
+{
+    XScanPoint p = start.point;
+    if (wavelength != p.wavelength) {
+        const auto at = indices(IndexLookup::AtWavelength, wavelength);
+        if (!at)
+            return false;
+        p.relIndexRe = at->relIndexRe;
+        p.relIndexIm = at->relIndexIm;
+        p.refractMedium = at->refractMedium;
+        p.wavelength = wavelength;
+    }
+    p.radius = radius;
+    p.sizeParameter = sizeParameterFor(radius, wavelength, p.refractMedium);
+    return visit(p);
+}
+
+// The angle graphs and Lee diagrams: every wavelength, with the largest drop (the first and
+// last step of a Lee diagram's radii, the largest sample of a size distribution) or, against
+// the refractive index, the first and last step's index (the largest |m| is at one of them).
+void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& indices, const Visit& visit)
+{
+    const auto& s = st(f);
+    const std::vector<double> wavelengths =
+        s.WavelengthCount == 1 ? std::vector<double>{start.point.wavelength} : runWavelengths(f);
+    if (s.GraphType == 20) {
+        const LeeRange lee = leeRangeOf(f);
+        const auto last = clampedInt32(lee.steps);
+        if (s.GraphSubtype == 2) {
+            const double radius = valueOf(f.txtAngle);
+            const double medium = start.boxes.refractMedium;
+            for (const double wavelength : wavelengths)
+                for (const std::int32_t k : {0, last}) {
+                    XScanPoint p = start.point;
+                    p.relIndexRe = leeStepIndex(lee, k) / medium;
+                    p.relIndexIm = start.boxes.refractImag / medium;
+                    p.sizeParameter = sizeParameterFor(radius, wavelength, medium);
+                    if (!visit(p))
+                        return;
+                }
+            return;
+        }
+        for (const double wavelength : wavelengths)
+            for (const std::int32_t k : {0, last})
+                if (!visitAt(start, indices, wavelength, leeStepRadius(lee, k), visit))
+                    return;
+        return;
+    }
+    const double radius = f.optDisp.value() ? largestSample(f, start.point.radius) : start.point.radius;
+    for (const double wavelength : wavelengths)
+        if (!visitAt(start, indices, wavelength, radius, visit))
+            return;
+}
+
+// The coated sphere at a wavelength, its layers' radii scaled by a factor as the run's layers
+// are set (the radius of a size distribution's sample scales them).
+std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, double factor)
+{
+    auto& d = f.dialog<dlogCoatedSphere>();
+    const auto core = static_cast<float>(valueOf(d.txtCoreRadius) * factor);
+    const auto mantle = static_cast<float>(valueOf(d.txtMantleRadius) * factor);
+    const auto m1 = coatIndex(f, 1, wavelength, d.cboRIcore.text());
+    const auto m2 = coatIndex(f, 2, wavelength, d.cboRIshell.text());
+    if (!m1 || !m2)
+        return std::nullopt;
+    const double x = (kTwoPi * core) / wavelength;
+    const double y = x + (kTwoPi * (mantle - core)) / wavelength;
+    if (layered::CoatedSeriesFits(x, y, static_cast<float>(*m1), static_cast<float>(*m2), st(f).GraphType == 13))
+        return std::nullopt;
+    return Refusal{kTooLong, "Error"};
+}
+
+// The coated sphere takes its layers from its dialog: on the angle road at every wavelength
+// (scaled by the largest sample of a size distribution), on the maps at each column's
+// wavelength.
+std::optional<Refusal> coatedTooLong(Form1& f)
+{
+    const auto& s = st(f);
+    const double lambdaBox = valueOf(f.txtLambda);
+    if (!(lambdaBox > 0))
+        return std::nullopt;
+    std::optional<Refusal> refusal;
+    auto judge = [&](double wavelength, double factor) {
+        refusal = coatedRefusal(f, wavelength, factor);
+        return !refusal;
+    };
+    switch (roadOf(s.GraphType, s.GraphSubtype)) {
+    case Road::Angle: {
+        const double factor = s.GraphType < 20 && f.optDisp.value()
+                                  ? largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium))
+                                  : 1;
+        for (const double wavelength :
+             s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
+            if (!judge(wavelength, factor))
+                break;
+        break;
+    }
+    case Road::Map: {
+        XScanPoint start = pointOf(s);
+        start.wavelength = lambdaBox;
+        forEachMapSphere(f, start, PointIndices{}, quietIndices(f),
+                         [&](const XScanPoint& p) { return judge(p.wavelength, 1); });
+        break;
+    }
+    default:
+        break;
+    }
+    return refusal;
+}
+
+} // namespace
+
+std::optional<Refusal> seriesTooLong(Form1& f)
+{
+    const auto& s = st(f);
+    if (s.CalculationRunning)
+        return std::nullopt;
+    if (s.CalcMethod == 13)
+        return coatedTooLong(f);
+    if (s.CalcMethod != 1 && s.CalcMethod != 2)
+        return std::nullopt;
+    const IndexSource indices = quietIndices(f);
+    const auto start = runStart(f, indices);
+    if (!start)
+        return std::nullopt;
+    std::optional<Refusal> refusal;
+    auto judge = [&](const XScanPoint& p) {
+        refusal = dropRefusal(f, p.sizeParameter, p.relIndexRe, p.relIndexIm);
+        return !refusal;
+    };
+    // A size distribution's drops about each point of a scan: the largest of them.
+    auto judgeLargestSample = [&](const XScanPoint& p) {
+        XScanPoint largest = p;
+        largest.sizeParameter = sizeParameterFor(largestSample(f, p.radius), p.wavelength, p.refractMedium);
+        return judge(largest);
+    };
+    switch (roadOf(s.GraphType, s.GraphSubtype)) {
+    case Road::Angle:
+        forEachAngleRoadSphere(f, *start, indices, judge);
+        break;
+    case Road::XScan:
+        if (f.optMono.value())
+            forEachScanPoint(f, start->point, start->boxes, indices, judge);
+        else
+            forEachScanPoint(f, start->point, start->boxes, indices, judgeLargestSample);
+        break;
+    case Road::Map:
+        forEachMapSphere(f, start->point, start->boxes, indices, judge);
+        break;
+    default:
+        break;
+    }
+    return refusal;
+}
+
+} // namespace control

@@ -1,0 +1,381 @@
+// A run whose Mie or Debye series would pass the term limit is refused before it starts, on
+// every road where the largest drop of the run is known from the boxes: the graph on show and
+// the result arrays stay as they were and no run is started. Just inside the limit the run
+// starts. The limit is found from the series kernels' own term count, the drop sizes from
+// x = 2 pi r n / lambda with the run's shortest wavelength and largest radius or index.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "control/services.h"
+#include "control/term_limit.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "support/scratch.h"
+#include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/series_length.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// The largest size parameter whose series, for a sphere of real relative index m, the kernel's
+// term count accepts (bisection on the kernel's own judgement).
+double largestFittingX(double m, bool debye)
+{
+    auto fits = [&](double x) {
+        return !(debye ? DebyeSeriesLength(x, m * x, false) : MieSeriesLength(x, m * x, false)).tooLong;
+    };
+    double lo = 1, hi = 1e6;
+    EXPECT_TRUE(fits(lo));
+    EXPECT_FALSE(fits(hi));
+    while (hi - lo > 1e-7 * lo) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+QString text(double v) { return QString::number(v, 'g', 12); }
+
+// The single-precision RGB wavelength the white-light runs reach last (0.44 um).
+const double kShortestRgb = static_cast<double>(0.44f);
+
+// One road: its graph and method, the relative index of the largest drop, and the boxes that
+// give a run whose largest size parameter is x.
+struct Road {
+    const char* name;
+    const char* graph;
+    const char* method;
+    double m; // of a coated sphere: 0, its indices are its dialog's
+    std::function<void(Form1&, double x)> boxes;
+};
+
+// A coated sphere whose core has half the particle's radius, core index 1.5 in a coating of
+// 1.333: the largest particle size parameter y its series accepts, and the particle typed.
+const float kCore = 1.5f, kCoating = 1.333f;
+double largestFittingCoatedY()
+{
+    double lo = 1, hi = 1e6;
+    while (hi - lo > 1e-7 * lo) {
+        const double mid = (lo + hi) / 2;
+        (layered::CoatedSeriesFits(mid / 2, mid, kCore, kCoating, false) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// A stepped range as typed: its first and last value in two steps.
+void typeSteps(tk::TextBox& first, tk::TextBox& last, tk::TextBox& steps, double from, double to)
+{
+    first.userType(text(from));
+    last.userType(text(to));
+    steps.userType("2");
+}
+
+// The radius (um) of size parameter x at a wavelength in a vacuum.
+double radiusOf(double x, double wavelength) { return x * wavelength / kTwoPi; }
+
+std::vector<Road> roads()
+{
+    std::vector<Road> r;
+    auto angleGraph = [](Form1& f, double radius) {
+        f.txtRadius.userType(text(radius));
+        f.cboStep.setText("0.01");
+    };
+    r.push_back({"one drop, Mie", "Intensity v. scattering angle", "Mie", 1.333,
+                 [=](Form1& f, double x) { angleGraph(f, radiusOf(x, 0.5)); }});
+    r.push_back({"one drop, Debye", "Intensity v. scattering angle", "Debye", 1.333,
+                 [=](Form1& f, double x) { angleGraph(f, radiusOf(x, 0.5)); }});
+    r.push_back({"one drop in a Gaussian beam", "Intensity v. scattering angle", "Gaussian beam", 1.333,
+                 [=](Form1& f, double x) {
+                     f.mnuPlaneWave.setChecked(false);
+                     f.mnuGaussian.setChecked(true);
+                     angleGraph(f, radiusOf(x, 0.5));
+                 }});
+    r.push_back({"white light: the shortest wavelength", "Intensity v. scattering angle", "Mie", 1.333,
+                 [=](Form1& f, double x) {
+                     f.cboWave.setText("RGB");
+                     angleGraph(f, radiusOf(x, kShortestRgb));
+                 }});
+    r.push_back({"size distribution: the largest sample", "Intensity v. scattering angle", "Mie", 1.333,
+                 [=](Form1& f, double x) {
+                     f.optDisp.setValue(true);
+                     f.cboDistrib.setText("Normal");
+                     f.cboN.setText("5");
+                     f.cboSD.setText("10");
+                     // Five samples: the quantiles at 0.1 .. 0.9 of the unit normal scaled to a
+                     // mean square of 1; the largest is 1.28155 / sqrt(0.76696) = 1.463362.
+                     const float largest = 1.0f + 1.463362f * 0.1f;
+                     angleGraph(f, radiusOf(x, 0.5) / largest);
+                 }});
+    r.push_back({"Lee diagram: the largest radius", "Lee diagram: radius", "Mie", 1.333, [=](Form1& f, double x) {
+                     f.cboWave.setText("RGB");
+                     const double radius = radiusOf(x, kShortestRgb);
+                     typeSteps(f.txtRadius, f.txtRmax, f.txtRstep, radius / 2, radius);
+                     f.cboStep.setText("0.5");
+                 }});
+    r.push_back({"Lee diagram: the largest index", "Lee diagram: refractive index", "Mie", 1.5,
+                 [=](Form1& f, double x) {
+                     f.cboWave.setText("RGB");
+                     typeSteps(f.txtRadius, f.txtRmax, f.txtRstep, 1.3, 1.5);
+                     f.txtAngle.userType(text(radiusOf(x, kShortestRgb)));
+                     f.cboStep.setText("0.5");
+                 }});
+    r.push_back({"against size parameter: the last point", "Intensity v. size parameter x", "Mie", 1.333,
+                 [=](Form1& f, double x) {
+                     f.txtXmin.userType(text(x - 100));
+                     f.txtXmax.userType(text(x));
+                     f.cboStep.setText("10");
+                 }});
+    r.push_back({"efficiencies against radius: the last point", "Qext/Qsca/Qabs v. radius", "Debye", 1.333,
+                 [=](Form1& f, double x) {
+                     const double radius = radiusOf(x, 0.5);
+                     f.txtXmin.userType(text(radius - 1));
+                     f.txtXmax.userType(text(radius));
+                     f.cboStep.setText("1");
+                 }});
+    r.push_back({"against refractive index: the largest index", "Intensity v. refractive index", "Mie", 1.5,
+                 [=](Form1& f, double x) {
+                     f.txtRadius.userType(text(radiusOf(x, 0.5)));
+                     f.txtXmin.userType("1.3");
+                     f.txtXmax.userType("1.5");
+                     f.cboStep.setText("0.1");
+                 }});
+    r.push_back({"map against radius: the last column", "Map: angle v. radius", "Mie", 1.333, [=](Form1& f, double x) {
+                     const double radius = radiusOf(x, 0.5);
+                     typeSteps(f.txtF9_min, f.txtF9_max, f.txtF9_step, radius / 2, radius);
+                     f.cboStep.setText("1");
+                 }});
+    r.push_back({"map against wavelength: the first column", "Map: angle v. wavelength", "Mie", 1.333,
+                 [=](Form1& f, double x) {
+                     typeSteps(f.txtF9_min, f.txtF9_max, f.txtF9_step, 440, 600);
+                     f.txtAngle.userType(text(radiusOf(x, 0.44)));
+                     f.cboStep.setText("1");
+                 }});
+    r.push_back({"map over index and size: the last cell", "Map: Q v. RI & size x", "Mie", 1.333,
+                 [=](Form1& f, double x) {
+                     typeSteps(f.txtF9_min, f.txtF9_max, f.txtF9_step, 1.2, 1.333);
+                     f.txtF9_fixed.userType("0");
+                     f.txtXmin.userType("1000");
+                     f.txtXmax.userType(text(x));
+                     f.cboStep.setText("2");
+                 }});
+    auto coated = [](Form1& f, double radius) {
+        auto& d = f.dialog<dlogCoatedSphere>();
+        d.cboRIcore.setText("Fixed");
+        d.cboRIshell.setText("Fixed");
+        d.txtRIcore.setText(text(kCore));
+        d.txtRIshell.setText(text(kCoating));
+        d.txtMantleRadius.setText(text(radius));
+        d.txtCoreRadius.setText(text(radius / 2));
+        f.cboStep.setText("0.01");
+    };
+    r.push_back({"coated sphere", "Intensity v. scattering angle", "Coated sphere", 0,
+                 [=](Form1& f, double y) { coated(f, radiusOf(y, 0.5)); }});
+    r.push_back({"coated sphere in white light", "Intensity v. scattering angle", "Coated sphere", 0,
+                 [=](Form1& f, double y) {
+                     f.cboWave.setText("RGB");
+                     coated(f, radiusOf(y, kShortestRgb));
+                 }});
+    return r;
+}
+
+// The largest size parameter a road's series accepts.
+double largestFitting(const Road& road)
+{
+    if (road.m == 0)
+        return largestFittingCoatedY();
+    // The beam's Mie series tests |m x| against the size of its arrays alone.
+    if (std::string(road.method) == "Gaussian beam")
+        return kTermCountLimit / road.m;
+    return largestFittingX(road.m, std::string(road.method) == "Debye");
+}
+
+// The title of the road's refusal.
+QString titleOf(const Road& road)
+{
+    if (std::string(road.method) == "Gaussian beam")
+        return "Error in MIE_Gaussian sub-routine";
+    return std::string(road.method) == "Mie" ? "Error in BHMIE sub-routine" : "Error";
+}
+
+class TermLimit : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+
+    void freshWindow()
+    {
+        f.reset();
+        control::resetServices();
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+    }
+
+    void prepare(const Road& road, double x)
+    {
+        choose(road.graph);
+        // The coated sphere's dialog opens when it is chosen; its boxes are set afterwards.
+        if (road.m == 0)
+            script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
+        chooseMethod(std::string(road.method) == "Gaussian beam" ? "Mie" : road.method);
+        f->txtLambda.userType("0.5");
+        f->txtRefractReal.userType("1.333");
+        f->txtRefractImag.userType("0");
+        f->txtRefractMedium.userType("1");
+        road.boxes(*f, x);
+        // Where the graph type takes the sphere's index from water, a fixed index is chosen.
+        if (!f->txtRefractReal.visible()) {
+            f->mnuRI_Fixed1.userClick();
+            f->txtRefractReal.setText("1.333");
+            f->txtRefractImag.setText("0");
+        }
+        // No question about a long calculation: the runs inside the limit are stopped at once.
+        control::services().writingBatchResults = [](Form1&) { return true; };
+    }
+
+    // What a refused run must leave as it was.
+    std::vector<double> results()
+    {
+        std::vector<double> v;
+        for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol, &f->PlotPerp, &f->PlotUnpol})
+            v.insert(v.end(), a->data(), a->data() + a->size());
+        for (auto* a : {&f->WaveIntensityPerp, &f->WaveIntensityPara, &f->AmplitudeS1})
+            v.insert(v.end(), a->data(), a->data() + (a->upper1() + 1) * (a->upper2() + 1));
+        return v;
+    }
+};
+
+TEST_F(TermLimit, ADropBeyondTheLimitIsRefusedBeforeTheRunOnEveryRoad)
+{
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.name);
+        freshWindow();
+        prepare(road, largestFitting(road) * (1 + 1e-5));
+        const QImage before = f->surface().image();
+        const std::vector<double> arrays = results();
+        bool started = false;
+        tk::setDoEventsHook([&] { started = started || f->CalculationRunning; });
+        script().expectMessage(titleOf(road), "Reduce radius or increase wavelength", tk::Ok);
+        f->cmdNewPlot.userClick();
+        EXPECT_FALSE(started) << "no run";
+        EXPECT_FALSE(f->RunStopped) << "no run";
+        EXPECT_TRUE(f->surface().image() == before) << "the graph on show is kept";
+        EXPECT_TRUE(results() == arrays) << "and the results in memory";
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+        tk::setDoEventsHook({});
+    }
+}
+
+TEST_F(TermLimit, ADropJustInsideTheLimitIsComputed)
+{
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.name);
+        freshWindow();
+        prepare(road, largestFitting(road) * (1 - 1e-5));
+        if (std::string(road.method) == "Gaussian beam") {
+            // A beam this wide takes a minute to its first term: only the judgement is asked.
+            EXPECT_FALSE(control::seriesTooLong(*f));
+            continue;
+        }
+        // Stopped at the first events it lets through: only its start is wanted here.
+        bool started = false;
+        tk::setDoEventsHook([&] {
+            if (started || !f->CalculationRunning || !f->cmdStop.seen())
+                return;
+            started = true;
+            script().expectMessage("Calculation in progress!", tk::Yes);
+            f->cmdStop.userClick();
+        });
+        f->cmdNewPlot.userClick();
+        EXPECT_TRUE(started) << "the run started";
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+        tk::setDoEventsHook({});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Where the limit is met only inside the run (the layered sphere's tables), the graph on show
+// stays drawn and the results of the refused run are not saved.
+class RefusedInsideTheRun : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        StartedWindow::TearDown();
+    }
+    QImage plotArea()
+    {
+        const int l = static_cast<int>(f->PlotLeft / 15), t = static_cast<int>(f->PlotTop / 15);
+        const int r = static_cast<int>(f->PlotRight / 15), b = static_cast<int>(f->PlotBottom / 15);
+        return f->surface().image().copy(l, t, r - l, b - t);
+    }
+    // The inhomogeneous sphere of 8192 layers: tables of 8192 times its orders, beyond 2^26 values from x = 8192 on.
+    void manyLayers()
+    {
+        script().expectDialog("dlogInhomSphere", [this](QWidget& d) {
+            f->dialog<dlogInhomSphere>().cboLayers.setText("8192");
+            d.hide();
+        });
+        f->cboType.addItem("Inhomogeneous sphere");  // as the expert mode offers it
+        chooseMethod("Inhomogeneous sphere");
+        f->dialog<dlogInhomSphere>().cboLayers.setText("8192");
+        control::services().writingBatchResults = [](Form1&) { return true; };
+    }
+    void refusedRunKeepsTheGraph()
+    {
+        const QImage before = plotArea();
+        script().expectMessage("Error", "Reduce radius, increase wavelength or use fewer layers", tk::Ok);
+        f->cmdNewPlot.userClick();
+        EXPECT_TRUE(f->surface().save(picturePath(QString("refused_inside_the_run_%1.png").arg(f->GraphType))));
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_TRUE(plotArea() == before) << "the graph before the refused run is still shown";
+        for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {
+            script().expectMessage("File error", "There are no results to save", tk::Ok);
+            save->userClick();
+        }
+    }
+};
+
+TEST_F(RefusedInsideTheRun, AnAngleGraphKeepsTheGraphAndSavesNothing)
+{
+    f->txtRadius.userType("10");
+    f->cmdNewPlot.userClick();
+    ASSERT_TRUE(f->ResultsComplete);
+    manyLayers();
+    f->txtRadius.userType("800");
+    refusedRunKeepsTheGraph();
+}
+
+TEST_F(RefusedInsideTheRun, AnAngleMapKeepsTheMapAndSavesNothing)
+{
+    choose("Map: angle v. radius");
+    f->txtF9_min.userType("5");
+    f->txtF9_max.userType("20");
+    f->txtF9_step.userType("3");
+    f->cboStep.setText("1");
+    f->cmdNewPlot.userClick();
+    ASSERT_TRUE(f->ResultsComplete);
+    manyLayers();
+    f->txtF9_min.userType("700");
+    f->txtF9_max.userType("800");
+    refusedRunKeepsTheGraph();
+}
+
+} // namespace
