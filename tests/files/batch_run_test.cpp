@@ -253,6 +253,7 @@ TEST_F(BatchRun, LeeDiagramKeywordThenRunComputesTheDiagram)
     EXPECT_EQ(f->txtXmin.text(), "178");
     EXPECT_EQ(f->txtXmax.text(), "180");
     EXPECT_EQ(f->cboStep.text(), "0.05");
+    EXPECT_EQ(f->cboWave.text(), "3");  // coloured, as by hand
     // The diagram was computed over the radius steps, with light in it.
     EXPECT_EQ(f->MapParamSteps, 4.0f);
     ASSERT_FALSE(f->LeeComp1Perp.empty());
