@@ -276,14 +276,26 @@ void layoutLeeDiagrams(Form1& f)
         return;
     angleFrame(f);
     const bool keep = f.mnuKeepParameters.checked();
-    if (f.LoadingFile == 0 && !keep) {
+    // A batch lays the window out as while a file is read, but only a result file brings the
+    // diagram's ranges with it: in a batch the ranges its script has not written, and the
+    // largest radius and number of radius steps (no script line sets them) when empty, take
+    // the diagram's own, so that its runs are not refused for a range left from another graph.
+    // The three wavelengths of a coloured diagram have no script line either: a batch takes
+    // them as choosing the diagram by hand does.
+    const bool batch = f.LoadingFile != 0 && f.BatchRunning;
+    if ((f.LoadingFile == 0 || batch) && !keep) {
+        const bool all = !batch;
         const bool radius = f.GraphSubtype == 1;
-        f.txtXmin.setText(radius ? "178" : "170");
-        f.txtXmax.setText("180");
-        f.cboStep.setText(radius ? "0.05" : "0.1");
-        f.cboWave.setText("3");
-        f.txtRmax.setText(radius ? "20" : "2");
-        f.txtRstep.setText(radius ? "4" : "10");
+        const auto fill = [](auto& box, const char* text, bool wanted) {
+            if (wanted)
+                box.setText(text);
+        };
+        fill(f.txtXmin, radius ? "178" : "170", all || !f.BatchWroteRange.min);
+        fill(f.txtXmax, "180", all || !f.BatchWroteRange.max);
+        fill(f.cboStep, radius ? "0.05" : "0.1", all || !f.BatchWroteRange.step);
+        fill(f.cboWave, "3", true);
+        fill(f.txtRmax, radius ? "20" : "2", all || f.txtRmax.text().isEmpty());
+        fill(f.txtRstep, radius ? "4" : "10", all || f.txtRstep.text().isEmpty());
     }
     const bool expert = f.mnuHidden.visible();
     f.mnuXStepLog.setEnabled(expert);

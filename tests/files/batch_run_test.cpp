@@ -2,6 +2,7 @@
 // result files they write, and what a refused, cancelled or failing batch leaves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -228,10 +229,52 @@ TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAsWhileAFileIsRead)
     EXPECT_EQ(f->txtRadius.text(), "5");
     EXPECT_EQ(f->Label7.caption(), "Minimum radius");
     EXPECT_EQ(f->txtXmin.text(), "10");
+    // The range boxes the script left take the diagram's own range.
+    EXPECT_EQ(f->txtXmax.text(), "180");
+    EXPECT_EQ(f->cboStep.text(), "0.05");
     EXPECT_EQ(f->txtAngle.text(), "0");
     EXPECT_TRUE(f->mnuRI_IAPWS.checked());
     EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
     EXPECT_FALSE(fs::exists(dir_ / "lee.mut"));  // nothing recorded, no empty file
+}
+
+// A batch that chooses the Lee diagram from a fresh window and runs it computes the diagram as
+// choosing it by hand does: the boxes no keyword can set (the largest radius and the number of
+// radius steps) are not left empty, and the run writes the short record of a Lee diagram.
+TEST_F(BatchRun, LeeDiagramKeywordThenRunComputesTheDiagram)
+{
+    write("leerun.min", kHeader + "Lee diagram\r\nRadius, 5\r\nrun\r\nStop\r\n");
+    runBatch("leerun.min", "leerun");
+    expectIdleAfterTheBatch();
+    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
+    EXPECT_EQ(f->txtRadius.text(), "5");
+    EXPECT_EQ(f->txtRmax.text(), "20");
+    EXPECT_EQ(f->txtRstep.text(), "4");
+    EXPECT_EQ(f->txtXmin.text(), "178");
+    EXPECT_EQ(f->txtXmax.text(), "180");
+    EXPECT_EQ(f->cboStep.text(), "0.05");
+    EXPECT_EQ(f->cboWave.text(), "3");  // coloured, as by hand
+    // The diagram was computed over the radius steps, with light in it.
+    EXPECT_EQ(f->MapParamSteps, 4.0f);
+    ASSERT_FALSE(f->LeeComp1Perp.empty());
+    EXPECT_GT(*std::max_element(f->LeeComp1Perp.data(),
+                                f->LeeComp1Perp.data() + (f->LeeComp1Perp.upper1() + 1) * (f->LeeComp1Perp.upper2() + 1)),
+              0.0f);
+    // One record, the header lines and the graph's name only.
+    EXPECT_EQ(records("leerun.mut"), 1u);
+    const auto record = lastRecord("leerun.mut");
+    ASSERT_EQ(record.size(), 11u) << file("leerun.mut");
+    EXPECT_EQ(record[0], "Arcolux v4.1");
+    EXPECT_EQ(record[2].rfind("Date & Time: ", 0), 0u);
+    EXPECT_EQ(record[4].rfind("Calculation Method:        ", 0), 0u);
+    EXPECT_EQ(record[6].rfind("Sphere: \t", 0), 0u);
+    EXPECT_EQ(record[7].rfind("Medium: \t", 0), 0u);
+    EXPECT_EQ(record[9], "Graph type: \tLee diagram: radius");
+    for (std::size_t i : {1u, 3u, 5u, 8u, 10u})
+        EXPECT_EQ(record[i], "") << i;
+    f->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(picturePath("batch_lee_run.png")));
 }
 
 // A script is checked whole before it acts: a refused one shows its message and leaves the

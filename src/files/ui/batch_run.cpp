@@ -109,9 +109,18 @@ void perform(Form1& f, const BatchItem& item)
         cborays_Click(f);
         return;
     case K::Wavelength: f.txtLambda.setText(number); return;
-    case K::XMin: f.txtXmin.setText(number); return;
-    case K::XMax: f.txtXmax.setText(number); return;
-    case K::XStep: f.cboStep.setText(number); return;
+    case K::XMin:
+        f.txtXmin.setText(number);
+        f.BatchWroteRange.min = true;
+        return;
+    case K::XMax:
+        f.txtXmax.setText(number);
+        f.BatchWroteRange.max = true;
+        return;
+    case K::XStep:
+        f.cboStep.setText(number);
+        f.BatchWroteRange.step = true;
+        return;
     case K::Angle: f.txtAngle.setText(number); return;
     // The index keywords act as typing into their boxes: the source turns to the fixed index,
     // so the run computes the number the script gives.
@@ -326,6 +335,7 @@ void Read_Batch(Form1& f)
     f.LoadingFile = 1;
     f.StepActive = 0;
     f.FileNamesMode = 0;
+    f.BatchWroteRange = {};
     BatchBoxes before(f);
     BatchOutcome outcome;
     [&f, &outcome] {

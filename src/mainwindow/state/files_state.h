@@ -34,6 +34,11 @@ struct FilesState {
     std::string StepParameter;
     float StepStart = 0, StepEnd = 0, StepIncrement = 0, StepValue = 0;
     bool BatchRunning = false;
+    // Which boxes of the x range (minimum, maximum, step) the batch under way has written; a
+    // graph chosen later in the batch keeps them and may give the others its own range.
+    struct {
+        bool min = false, max = false, step = false;
+    } BatchWroteRange;
 
     // What result files hold for dialogs the program does not have yet.
     files::HeldDialogSettings HeldDialogs;
