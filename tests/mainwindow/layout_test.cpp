@@ -338,7 +338,7 @@ TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
         }
 }
 
-// Every map and Lee diagram in false colours, drawn by New plot at its defaults: the colour scale
+// Every map, Lee diagram and the impulse response in false colours, drawn by New plot at its defaults: the colour scale
 // above the third panel, its numbers and the panels' captions lie under no control on show (not
 // the light source's frame and options, not the colour-scale and intensity-map lists nor their
 // labels), at both screen sizes.
@@ -347,8 +347,8 @@ TEST_F(Layout, NoMapsDrawingLiesUnderAControl)
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
         openHiddenModes(*f);
-        const QStringList graphs = f->cboGraph.items().filter(QRegularExpression("^(Map:|Lee diagram)"));
-        ASSERT_EQ(graphs.size(), 13);
+        const QStringList graphs = f->cboGraph.items().filter(QRegularExpression("^(Map:|Lee diagram|Impulse response)"));
+        ASSERT_EQ(graphs.size(), 14);
         for (const QString& graph : graphs) {
             // False colours chosen on a map before, and again where the graph offers them.
             ASSERT_TRUE(f->cboGraph.setText("Map: angle v. radius") || f->cboGraph.text() == "Map: angle v. radius");
@@ -370,8 +370,10 @@ TEST_F(Layout, NoMapsDrawingLiesUnderAControl)
                 if (tk::controlOf(w) && w != f->lblLogo.widget())
                     covered << drawingUnder(w, f->surface());
             expectNone(covered, where);
-            if (graph == "Map: angle v. radius") {
-                QString file = QString("layout_map_false_colours_%1.png").arg(screen.width());
+            if (graph == "Map: angle v. radius" || graph == "Impulse response") {
+                const QString file = QString("layout_%1_false_colours_%2.png")
+                                         .arg(graph.startsWith("Map") ? "map" : "impulse")
+                                         .arg(screen.width());
                 EXPECT_TRUE(f->grab().save(picturePath(file)));
             }
         }
