@@ -6,6 +6,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/graph_type_codes.h"
+#include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "mainwindow/start_layout.h"
@@ -296,6 +297,7 @@ void cboGraph_Click(Form1& f)
         layoutPowerAndImpulseGraphs(f);
         layoutLeeDiagrams(f);
         layoutMaps(f);
+        colourImageControls(f);
         methodAndSizeControls(f);
         colourControls(f);
         buttonsAndMemory(f);

@@ -53,6 +53,30 @@ void colourImageSize(Form1& f)
         services().mnuVLarge_Click(f);
 }
 
+void colourImageControls(Form1& f)
+{
+    const int t = f.GraphType;
+    if (t < 19 || t > 28)
+        return;
+    // The light source ends the row of command buttons: in its place under the light frame it
+    // lies over the second panel's caption on a wide screen, and over the colour scale's left
+    // end on a screen of 1024 pixels.
+    auto to = [](tk::Control& c, double left, double top) { c.move(left, top, c.width(), c.height()); };
+    to(f.Frame5, f.cmdInfo.left() + f.cmdInfo.width(), f.Frame5.top());
+    if (t < 22)
+        return;
+    // The maps draw their colour scale from the top of the third panel up to where the colour
+    // scale and intensity map lists stand on a screen of 1024 pixels (the efficiency maps their
+    // legend too): the lists, and a map's vertical scale, go to the room between the range frame
+    // and the second parameter's frame, which the maps leave empty.
+    const double left = 2040, list = 3240;
+    to(f.Label18, left, 720);
+    to(f.cboBright, list, 690);
+    to(f.Label26, left, 1140);
+    to(f.cboLee, list, 1110);
+    to(f.Frame8, left, 1560);
+}
+
 void overplotOverTheSameGraph(Form1& f)
 {
     const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;

@@ -27,6 +27,11 @@ void angleFrame(Form1& f);
 // the graph size stays while a result file is drawn over the graph.
 void colourImageSize(Form1& f);
 
+// The controls of the colour images (impulse response, Lee diagrams, maps) placed clear of what
+// is drawn above the panels: the panels' captions and the colour scale over the third panel with
+// its numbers. Runs after the graph type's own layout.
+void colourImageControls(Form1& f);
+
 // Overplot offered only over the graph last calculated or redrawn: the same type and variant.
 void overplotOverTheSameGraph(Form1& f);
 

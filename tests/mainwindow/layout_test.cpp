@@ -338,6 +338,48 @@ TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
         }
 }
 
+// Every map, Lee diagram and the impulse response in false colours, drawn by New plot at its defaults: the colour scale
+// above the third panel, its numbers and the panels' captions lie under no control on show (not
+// the light source's frame and options, not the colour-scale and intensity-map lists nor their
+// labels), at both screen sizes.
+TEST_F(Layout, NoMapsDrawingLiesUnderAControl)
+{
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+        start(screen.width(), screen.height());
+        openHiddenModes(*f);
+        const QStringList graphs = f->cboGraph.items().filter(QRegularExpression("^(Map:|Lee diagram|Impulse response)"));
+        ASSERT_EQ(graphs.size(), 14);
+        for (const QString& graph : graphs) {
+            // False colours chosen on a map before, and again where the graph offers them.
+            ASSERT_TRUE(f->cboGraph.setText("Map: angle v. radius") || f->cboGraph.text() == "Map: angle v. radius");
+            if (!f->mnuFalseColours.checked())
+                f->mnuFalseColours.userClick();
+            ASSERT_TRUE(f->cboGraph.setText(graph)) << graph.toStdString();
+            if (f->mnuFalseColours.visible() && !f->mnuFalseColours.checked())
+                f->mnuFalseColours.userClick();
+            ASSERT_TRUE(f->mnuFalseColours.checked() || graph.startsWith("Lee")) << graph.toStdString();
+            const std::size_t before = script().shown().size();
+            f->cmdNewPlot.userClick();
+            ASSERT_EQ(script().shown().size(), before) << graph.toStdString() << ": "
+                                                       << script().shown().back().prompt.toStdString();
+            ASSERT_FALSE(f->CalculationRunning || f->RunStopped) << graph.toStdString();
+            QApplication::processEvents();
+            const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
+            QStringList covered;
+            for (QWidget* w : f->surface().findChildren<QWidget*>())
+                if (tk::controlOf(w) && w != f->lblLogo.widget())
+                    covered << drawingUnder(w, f->surface());
+            expectNone(covered, where);
+            if (graph == "Map: angle v. radius" || graph == "Impulse response") {
+                const QString file = QString("layout_%1_false_colours_%2.png")
+                                         .arg(graph.startsWith("Map") ? "map" : "impulse")
+                                         .arg(screen.width());
+                EXPECT_TRUE(f->grab().save(picturePath(file)));
+            }
+        }
+    }
+}
+
 // Many wavelengths with the information frame on show: the brightness box and the light source
 // stand clear of it and of every other control, on every graph type chosen afterwards too.
 TEST_F(Layout, TheColourControlsOfWhiteLightStandClear)
