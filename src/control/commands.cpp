@@ -2,6 +2,7 @@
 // calculations.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -61,6 +62,75 @@ private:
     decltype(copies(writtenBeforeJudging(std::declval<WindowState&>()))) saved_;
     bool simulationVisible_;
     bool simulationEnabled_;
+};
+
+// The state of the command and of the run rather than of the results: a refused run's own.
+auto runFlagsOf(ControlState& s)
+{
+    return std::tie(s.RunState, s.InputError, s.InputsChanged, s.LoadingFile, s.OverplotFromFile, s.SimulationCapture,
+                    s.CalculationRunning, s.ReplotRunning, s.RunStopped, s.ResultsComplete, s.StopAsked, s.TempText2);
+}
+
+// The arrays the angle and x-variable roads size and fill.
+auto resultArraysOf(ResultArrays& r)
+{
+    return std::tie(r.XValues, r.IntensityPerp, r.IntensityPara, r.IntensityUnpol, r.PlotPerp, r.PlotPara, r.PlotUnpol,
+                    r.AngleCos, r.AngularPi, r.AngularPi0, r.AngularPi1, r.AngularTau, r.SunDiscWeights,
+                    r.AmplitudeS1, r.AmplitudeS2, r.PartialS1, r.PartialS2, r.StoredPairA, r.StoredPairB,
+                    r.WaveIntensityPerp, r.WaveIntensityPara, r.WaveIntensityUnpol);
+}
+
+// The results of the last run, for the roads whose series can still refuse from inside the run
+// (where the refusal depends on what the run computes, not on the inputs alone): the run sizes
+// and zeroes the result arrays before its series refuse. A run so refused puts back the results
+// and the values Replot draws them with, so that Replot draws the graph that stays on show. A
+// stopped run keeps what it computed, and a completed one its own results. Only graphs of the
+// type on show are kept: the results of another type cannot be drawn as this one.
+class ResultsBeforeRun {
+public:
+    explicit ResultsBeforeRun(Form1& f) : f_(f)
+    {
+        const auto& s = st(f);
+        if (s.GraphType != s.PrevGraphType || s.GraphSubtype != s.PrevGraphSubtype || !canRefuseInsideRun(f))
+            return;
+        kept_.emplace(Kept{s, resultArraysOf(st(f)), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry}});
+    }
+    // After the run: the results come back when the run ended at a refusal from inside it. The
+    // values the command wrote before it judged the run were kept as the press found them.
+    void restoreIfRefused(UnstartedRun& unstarted)
+    {
+        auto& s = st(f_);
+        if (!kept_ || !s.RunStopped || s.StopAsked)
+            return;
+        const auto flags = copies(runFlagsOf(s));
+        static_cast<ControlState&>(s) = kept_->control;
+        resultArraysOf(s) = kept_->arrays;
+        std::tie(s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry) = kept_->efficiencies;
+        unstarted.restore();
+        runFlagsOf(s) = flags;
+    }
+
+private:
+    // The methods and roads whose series can refuse from inside the run: the inhomogeneous
+    // sphere (its term limit depends on its layer tables), the shaped beam (its shape
+    // coefficients), and the coated sphere against an x variable. Other roads either never
+    // refuse inside or are refused before they start.
+    static bool canRefuseInsideRun(const Form1& f)
+    {
+        const auto& s = st(f);
+        const Road road = roadOf(s.GraphType, s.GraphSubtype);
+        if (road != Road::Angle && road != Road::XScan)
+            return false;
+        return s.CalcMethod == 17 || f.mnuGaussian.checked() || (road == Road::XScan && s.CalcMethod == 13);
+    }
+    struct Kept {
+        ControlState control;
+        decltype(copies(resultArraysOf(std::declval<ResultArrays&>()))) arrays;
+        std::tuple<double, double, double, double, double> efficiencies;
+    };
+
+    Form1& f_;
+    std::optional<Kept> kept_;
 };
 
 // The run itself: lock, mark the calculation as running, run, unlock. The mark keeps redraws
@@ -276,6 +346,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         return refuse();
 
     s.RunStopped = false;
+    ResultsBeforeRun previous(f);
     runLocked(f, [&] {
         s.RunState = kRunNewPlot;
         const int gt = s.GraphType;
@@ -332,6 +403,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         }
         endRun(f);
     });
+    previous.restoreIfRefused(unstarted);
     finish();
     return s.RunStopped ? RunOutcome::Stopped : RunOutcome::Completed;
 }
@@ -367,10 +439,12 @@ void cmdOverPlot_Click(Form1& f)
             Duration(f);
         if (s.InputError == 1)
             return;
+        ResultsBeforeRun previous(f);
         runLocked(f, [&] {
             Overplot(f);
             endRun(f);
         });
+        previous.restoreIfRefused(unstarted);
         surface(f).setForeColor(tk::kBlack);
         LockOFF(f);
         svc.PolarLabel(f);

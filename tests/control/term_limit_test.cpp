@@ -7,10 +7,12 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "control/commands.h"
 #include "control/services.h"
 #include "control/term_limit.h"
 #include "mainwindow/main_window_fixture.h"
@@ -361,6 +363,37 @@ TEST_F(RefusedInsideTheRun, AnAngleGraphKeepsTheGraphAndSavesNothing)
     manyLayers();
     f->txtRadius.userType("800");
     refusedRunKeepsTheGraph();
+}
+
+// The refused run sizes the result arrays before its series refuse: the results of the graph on
+// show come back, so that Replot (or a display option that replots) draws that graph again and
+// not the refused run's zeros.
+TEST_F(RefusedInsideTheRun, ReplotAfterTheRefusalDrawsTheGraphOnShow)
+{
+    f->txtRadius.userType("10");
+    f->cmdNewPlot.userClick();
+    ASSERT_TRUE(f->ResultsComplete);
+    const QImage drawn = plotArea();
+    auto intensities = [this] {
+        std::vector<double> v;
+        for (const auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol})
+            v.insert(v.end(), a->begin(), a->end());
+        return v;
+    };
+    const std::vector<double> computed = intensities();
+    ASSERT_GT(*std::max_element(computed.begin(), computed.end()), 0.0);
+    manyLayers();
+    f->txtRadius.userType("800");
+    refusedRunKeepsTheGraph();
+    EXPECT_TRUE(intensities() == computed) << "the results of the graph on show";
+    cmdReplot_Click(*f);
+    EXPECT_TRUE(f->surface().save(picturePath("refused_inside_the_run_replotted.png")));
+    EXPECT_TRUE(plotArea() == drawn) << "Replot draws the graph on show again";
+    // The boxes describe the refused run, not the results: saving still refuses.
+    for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {
+        script().expectMessage("File error", "There are no results to save", tk::Ok);
+        save->userClick();
+    }
 }
 
 TEST_F(RefusedInsideTheRun, AnAngleMapKeepsTheMapAndSavesNothing)
