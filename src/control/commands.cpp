@@ -71,7 +71,7 @@ auto runFlagsOf(ControlState& s)
                     s.CalculationRunning, s.ReplotRunning, s.RunStopped, s.ResultsComplete, s.StopAsked, s.TempText2);
 }
 
-// The arrays the angle and x-variable roads size and fill.
+// The arrays the angle graphs size and fill.
 auto resultArraysOf(ResultArrays& r)
 {
     return std::tie(r.XValues, r.IntensityPerp, r.IntensityPara, r.IntensityUnpol, r.PlotPerp, r.PlotPara, r.PlotUnpol,
@@ -80,7 +80,7 @@ auto resultArraysOf(ResultArrays& r)
                     r.WaveIntensityPerp, r.WaveIntensityPara, r.WaveIntensityUnpol);
 }
 
-// The results of the last run, for the roads whose series can still refuse from inside the run
+// The results of the last run, for the angle graphs whose series can still refuse from inside the run
 // (where the refusal depends on what the run computes, not on the inputs alone): the run sizes
 // and zeroes the result arrays before its series refuse. A run so refused puts back the results
 // and the values Replot draws them with, so that Replot draws the graph that stays on show. A
@@ -111,17 +111,14 @@ public:
     }
 
 private:
-    // The methods and roads whose series can refuse from inside the run: the inhomogeneous
-    // sphere (its term limit depends on its layer tables), the shaped beam (its shape
-    // coefficients), and the coated sphere against an x variable. Other roads either never
-    // refuse inside or are refused before they start.
+    // The angle graphs whose series can refuse from inside the run: the inhomogeneous sphere
+    // (its term limit depends on its layer tables) and the shaped beam (its shape coefficients).
     static bool canRefuseInsideRun(const Form1& f)
     {
         const auto& s = st(f);
-        const Road road = roadOf(s.GraphType, s.GraphSubtype);
-        if (road != Road::Angle && road != Road::XScan)
+        if (roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return false;
-        return s.CalcMethod == 17 || f.mnuGaussian.checked() || (road == Road::XScan && s.CalcMethod == 13);
+        return s.CalcMethod == 17 || f.mnuGaussian.checked();
     }
     struct Kept {
         ControlState control;
