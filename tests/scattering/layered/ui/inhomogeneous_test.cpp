@@ -198,9 +198,11 @@ TEST_F(InhomogeneousWindow, LayerCountsThatDoNotHalveAreRefused)
 {
     chooseInhomogeneous([](dlogInhomSphere& g) { g.cboLayers.setText("100"); });
     EXPECT_EQ(f->InhomLayers, 100);
+    // The refused run computes nothing: the results of the graph on show stay.
+    const double shown = f->AmplitudeS1(0, 1);
     script().expectMessage("Input error", "The number of layers must be a power of 2 from 2 to 8192", tk::Ok);
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), shown);
 }
 
 TEST_F(InhomogeneousWindow, AProfileWithoutARealIndexIsRefused)
@@ -209,9 +211,10 @@ TEST_F(InhomogeneousWindow, AProfileWithoutARealIndexIsRefused)
         g.OptModLuneburg.setValue(true);
         g.txtF.setText("-2");
     });
+    const double shown = f->AmplitudeS1(0, 1);
     script().expectMessage("Input error");
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), shown);
 }
 
 TEST_F(InhomogeneousWindow, StopEndsTheSeriesBetweenOrders)
