@@ -21,6 +21,7 @@
 #include "colour/ui/colour_window.h"
 #include "parallel/ui/run_jobs.h"
 #include "platform/events.h"
+#include "platform/messages.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/mie_series.h"
@@ -650,6 +651,9 @@ void Overplot_Map(Form1& f)
     svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
     if (s.InputError == 1)
         return;
+    // Writing the list forgets who chose it; a "Normalised" the user picked for a map is
+    // replaced below, and the user is told once the map is drawn.
+    const bool usersNormalised = s.MapScaleNormalisedByUser && s.GraphType != 19;
     f.cboLee.setText(s.GraphType <= 19 ? "Normalised" : "Absolute");
     s.LeeColourMax = 0;
     s.MapValueMax = 0;
@@ -662,10 +666,16 @@ void Overplot_Map(Form1& f)
     f.cboLee.setText("Absolute");
     f.cboLee.setEnabled(false);
     if (!complete) {
+        // No map is drawn: the user's pick is kept for the next run to report.
+        s.MapScaleNormalisedByUser = usersNormalised;
         s.RunState = kRunStop;
         return;
     }
     replotWithinRun(f);
+    if (usersNormalised)
+        tk::MsgBox("The new map is drawn with \"Absolute\" (the whole map scaled by its brightest cell). Pick "
+                   "\"Normalised\" again to redraw it with each column set to its own maximum brightness.",
+                   tk::OkOnly, f.Label26.caption());
 }
 
 } // namespace control

@@ -104,6 +104,9 @@ struct ControlState {
     float ScaleStep = 0;        // the sampling step of the efficiency maps' scale
     double MapCurrentMax = 0;   // the image's own maximum while "Map normalise" keeps the scale
     double MapValueMaxOld = 0, MapUnpolMaxOld = 0;  // of the last image drawn without "Map normalise"
+    // The user picked "Normalised" in the map's scale list since code last wrote the list: a map
+    // run that writes "Absolute" over it says so.
+    bool MapScaleNormalisedByUser = false;
     // The weights of the size-distribution smoothing of a Lee diagram's columns (offsets
     // 0 .. 100 columns), as the last drawing set them; the simulation from a Lee diagram
     // smooths with them too.

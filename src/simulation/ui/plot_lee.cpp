@@ -506,6 +506,7 @@ void PlotLee(Form1& f)
 
 void cboLee_Click(Form1& f)
 {
+    f.MapScaleNormalisedByUser = tk::userPicking(f.cboLee) && f.cboLee.text() == "Normalised";
     if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
         lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
         return;
