@@ -95,12 +95,16 @@ TEST_F(KeptGraph, AStoppedMapKeepsTheColumnsComputedBeforeTheStop)
         }
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
+    const QImage found = f->surface().image().copy();
     {
         OneThread one;
         f->cmdNewPlot.userClick();
     }
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(f->RunStopped);
+    // The user's Stop keeps the partial map: the drawing found before New plot, which a run
+    // refused from inside puts back, does not come back here.
+    EXPECT_NE(f->surface().image(), found);
     EXPECT_GE(stoppedAt, 10);
     EXPECT_LT(stoppedAt, 60) << "stopped while columns were left";
     EXPECT_GT(paintedCells(*f), 0) << "the columns painted before the stop are kept";
