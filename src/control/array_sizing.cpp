@@ -87,6 +87,7 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     // 4. Image arrays.
     if (gt == 19) {
         out.image = Bounds2{clampedInt32(out.temp1), in.fftPoints};
+        out.imageResponsesOnly = true;
         out.stepValues = Bounds2{in.fftPoints, 3};
     } else if (gt >= 20) {
         const float steps = mapParamStepsSet ? mapParamSteps : in.currentMapParamSteps;

@@ -50,6 +50,9 @@ struct ArraySizing {
     std::optional<std::int32_t> partialPairs; // PartialS1, PartialS2: (0 To 1, 0 To n)
     std::optional<std::int32_t> storedPairs;  // StoredPairA, StoredPairB: (0 To 1, 0 To n)
     std::optional<Bounds2> image;             // the twelve colour-component arrays
+    // The impulse response keeps one value per cell and polarisation, its time responses in
+    // LeeComp1Perp and LeeComp1Para: only these two get `image`, the other ten (1, 1).
+    bool imageResponsesOnly = false;
     // The impulse response of the efficiencies uses the first four component arrays as
     // one-dimensional transform inputs (0 To n); the other eight then get `image`.
     std::optional<std::int32_t> transformInputs;

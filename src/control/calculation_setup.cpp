@@ -27,7 +27,7 @@ void TypeCalc(Form1& f)
     tk::MsgBox("Unknown calculation method", tk::OkOnly, "Error");
 }
 
-void Array_Size(Form1& f)
+ArraySizing resultArraySizing(Form1& f)
 {
     auto& s = st(f);
     ArraySizingInputs in;
@@ -46,7 +46,13 @@ void Array_Size(Form1& f)
     in.mapStepsBox = valueOf(f.txtF9_step);
     in.logarithmicXSteps = f.mnuXStepLog.checked();
     in.colourComponents = f.chkComponents.value() == 1;
-    const ArraySizing z = sizeResultArrays(in);
+    return sizeResultArrays(in);
+}
+
+void Array_Size(Form1& f)
+{
+    auto& s = st(f);
+    const ArraySizing z = resultArraySizing(f);
 
     auto set = [](auto& target, const auto& value) {
         if (value)
@@ -92,8 +98,12 @@ void Array_Size(Form1& f)
         if (b)
             (arrays.redim(b->first, b->second), ...);
     };
-    size2(z.image, s.LeeComp1Perp, s.LeeComp1Para, s.LeeComp2Perp, s.LeeComp2Para, s.LeeComp3Perp, s.LeeComp3Para,
-          s.LeeOut1Perp, s.LeeOut1Para, s.LeeOut2Perp, s.LeeOut2Para, s.LeeOut3Perp, s.LeeOut3Para);
+    // The arrays a new size replaces give their memory back before the new ones take theirs.
+    const std::optional<Bounds2> unused = Bounds2{1, 1};
+    const std::optional<Bounds2>& components = z.imageResponsesOnly ? unused : z.image;
+    size2(components, s.LeeComp2Perp, s.LeeComp2Para, s.LeeComp3Perp, s.LeeComp3Para, s.LeeOut1Perp, s.LeeOut1Para,
+          s.LeeOut2Perp, s.LeeOut2Para, s.LeeOut3Perp, s.LeeOut3Para);
+    size2(z.image, s.LeeComp1Perp, s.LeeComp1Para);
     if (z.transformInputs) {
         // The transform inputs of the efficiencies' impulse response: one column each.
         for (auto* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para})

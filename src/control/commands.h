@@ -30,6 +30,11 @@ void Overplot(Form1& f);
 // ---- Before and during a run.
 void TypeCalc(Form1& f);
 void Array_Size(Form1& f);
+// The sizes Array_Size would give the result arrays now; nothing is written.
+namespace control {
+struct ArraySizing;
+}
+control::ArraySizing resultArraySizing(Form1& f);
 // Finds the angle grid that holds the angle of txtAngle. When none does, the box turns red,
 // a message says so and the result is false: the caller must not compute.
 bool AngleDelta(Form1& f);

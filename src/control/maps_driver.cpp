@@ -18,8 +18,10 @@
 #include "control/progress_kernel.h"
 #include "control/run_refusals.h"
 #include "control/xscan_road.h"
+#include "colour/colour_cells.h"
 #include "colour/ui/colour_window.h"
 #include "parallel/ui/run_jobs.h"
+#include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
@@ -27,6 +29,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "timedomain/impulse_memory.h"
 
 namespace control {
 
@@ -34,10 +37,13 @@ namespace {
 
 bool isTwoParameterMap(int graphType) { return graphType >= 26 && graphType <= 28; }
 
+// The part of the progress bar the impulse response's steps fill; its transforms fill the rest.
+constexpr float kImpulseStepsPercent = 60;
+
+} // namespace
+
 // ---- What every branch shares.
 
-// The progress bar and box at the percentage of the step about to be computed; drawn again only
-// when it has grown by more than one since it was last shown.
 void mapProgress(Form1& f, float percent)
 {
     auto& s = st(f);
@@ -51,6 +57,8 @@ void mapProgress(Form1& f, float percent)
     canvas.setForeColor(tk::kBlack);
     s.ProgressShown = percent;
 }
+
+namespace {
 
 // The step caption in its box of the button-face colour.
 void mapCaption(Form1& f, double right, const QString& text)
@@ -86,6 +94,7 @@ struct StepHooks {
     std::function<QString(Form1&)> caption;
     std::function<void(Form1&)> afterColumn;
     std::function<void(Form1&)> afterLoop;
+    std::function<void(Form1&)> stopped;
 };
 
 // The steps of an angle map over StepCount3 intervals, from the second parameter's boxes.
@@ -146,6 +155,7 @@ StepHooks impulseHooks()
     h.caption = i.caption;
     h.afterColumn = i.afterColumn;
     h.afterLoop = i.afterLoop;
+    h.stopped = i.stopped;
     return h;
 }
 
@@ -196,12 +206,39 @@ void drawAngleColumn(Form1& f)
     svc.PlotBow(f);
 }
 
+// The impulse response's columns are frequencies, drawn while the run goes on only to show it
+// going; its map is drawn from its time rows at the end. Thousands of them fall on the pixel
+// columns of a panel: a column is drawn only where it reaches a pixel column of its own. (The
+// other maps keep what their columns draw, and draw every one.)
+class ColumnPreview {
+public:
+    bool due(const WindowState& s)
+    {
+        if (s.GraphType != 19)
+            return true;
+        const colour::Span x = colour::cellSpan(s.StepIndex, s.TimeIndexFirst, s.TimeIndexLast, s.PlotLeft,
+                                                s.MapPanelWidth);
+        const double pixel = std::floor((x.from + x.to) / 2 / tk::kTwipsPerPixel);
+        if (drawn_ && pixel == lastPixel_)
+            return false;
+        drawn_ = true;
+        lastPixel_ = pixel;
+        return true;
+    }
+
+private:
+    bool drawn_ = false;
+    double lastPixel_ = 0;
+};
+
 // The start of a step's column: progress, the step's values, fresh amplitudes, the colour
 // maxima at 0, the caption.
 void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
 {
     auto& s = st(f);
-    mapProgress(f, mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3));
+    // The impulse response's steps fill part of the bar; its transforms back to time the rest.
+    const float share = s.GraphType == 19 ? kImpulseStepsPercent / 100.0f : 1.0f;
+    mapProgress(f, std::floor(share * mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3)));
     putPoint(v, s);
     s.AmplitudeS1.redim(1, s.LastCalcIndex);
     s.AmplitudeS2.redim(1, s.LastCalcIndex);
@@ -214,6 +251,7 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 {
     auto& s = st(f);
     const std::int32_t last = s.StepCount3;
+    ColumnPreview preview;
     for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= last; ++s.StepIndex) {
         if (!h.parameter(f))
             return false;
@@ -230,7 +268,8 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         // A column cut short by Stop is no result: the map ends before it.
         if (s.RunState == kRunStop)
             return false;
-        drawAngleColumn(f);
+        if (preview.due(s))
+            drawAngleColumn(f);
         if (h.afterColumn)
             h.afterColumn(f);
         if (s.RunState == kRunStop)
@@ -263,29 +302,41 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
     }
     f.lblDebyeRays.setCaption("Mie (plane wave)");
 
+    // The columns go to the workers a batch at a time, and the window takes each batch before the
+    // next begins: however far the drawing lags behind the series, no more than a batch of
+    // columns waits for it.
     const auto count = static_cast<std::int32_t>(inputs.size());
-    std::vector<WorkerSeries> results(inputs.size());
-    auto draw = [&](std::int32_t i) {
-        if (s.RunState == kRunStop)
+    const std::int32_t batch = timedomain::kImpulseColumnsPerBatch;
+    ColumnPreview preview;
+    std::vector<WorkerSeries> results(static_cast<std::size_t>(std::min(count, batch)));
+    for (std::int32_t from = 0; from < count; from += batch) {
+        const std::int32_t columns = std::min(batch, count - from);
+        auto draw = [&](std::int32_t j) {
+            if (s.RunState == kRunStop)
+                return false;
+            auto& r = results[static_cast<std::size_t>(j)];
+            const std::int32_t i = from + j;
+            s.StepIndex = s.StepIndexFirst + i;
+            beginColumn(f, h, values[static_cast<std::size_t>(i)]);
+            takeSeries(s, first, last, r);
+            r = WorkerSeries{};
+            if (preview.due(s))
+                drawAngleColumn(f);
+            if (h.afterColumn)
+                h.afterColumn(f);
+            return s.RunState != kRunStop;
+        };
+        auto compute = [&](std::int32_t j, parallel::JobControl& control) {
+            MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(from + j)], TermHook::Of(control));
+            if (!r.complete)
+                return false;
+            results[static_cast<std::size_t>(j)] = workerSeriesOf(std::move(r));
+            return true;
+        };
+        if (!columnsOnWorkers(f, columns, compute, draw))
             return false;
-        auto& r = results[static_cast<std::size_t>(i)];
-        s.StepIndex = s.StepIndexFirst + i;
-        beginColumn(f, h, values[static_cast<std::size_t>(i)]);
-        takeSeries(s, first, last, r);
-        r = WorkerSeries{};
-        drawAngleColumn(f);
-        if (h.afterColumn)
-            h.afterColumn(f);
-        return s.RunState != kRunStop;
-    };
-    auto compute = [&](std::int32_t i, parallel::JobControl& control) {
-        MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
-        if (!r.complete)
-            return false;
-        results[static_cast<std::size_t>(i)] = workerSeriesOf(std::move(r));
-        return true;
-    };
-    return columnsOnWorkers(f, count, compute, draw);
+    }
+    return true;
 }
 
 // The branch of the angle maps and the impulse response. False when stopped.
@@ -324,11 +375,13 @@ bool stepLoop(Form1& f)
     s.WaveRowsPerWavelength = 1;
 
     const bool done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
-    if (!done)
-        return false;
-    if (h.afterLoop)
+    if (done && h.afterLoop)
         h.afterLoop(f);
-    return s.RunState != kRunStop;
+    if (done && s.RunState != kRunStop)
+        return true;
+    if (h.stopped)
+        h.stopped(f);
+    return false;
 }
 
 // ---- The maps over two parameters.
@@ -576,6 +629,9 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
                                                            : !(m == 9 || m == 12 || m == 15 || m == 16);
     if (!dispatched || !methodHasRoutine(m))
         return refuse(methodUnavailableText(f.cboType.text(), m));
+    const auto& impulse = services().impulseMapHooks;
+    if (s.GraphType == 19 && impulse.refusal)
+        return impulse.refusal(f);
     return std::nullopt;
 }
 

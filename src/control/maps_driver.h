@@ -22,9 +22,13 @@ namespace control {
 
 void Overplot_Map(Form1& f);
 
+// The progress bar and box of a map's run at `percent`, drawn again only when it has grown by
+// more than one since it was last shown.
+void mapProgress(Form1& f, float percent);
+
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
-// again, the impulse response while its hooks are empty, and methods without a routine in
-// the map's dispatch.
+// again, the impulse response while its hooks are empty or when the machine cannot give the
+// memory its run needs, and methods without a routine in the map's dispatch.
 std::optional<Refusal> mapRoadRefusal(Form1& f);
 
 // The sphere and light of every column (angle maps, impulse response) or cell (maps over two

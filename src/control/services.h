@@ -50,6 +50,10 @@ struct ImpulseMapHooks {
     std::function<void(Form1&)> afterColumn;
     // After the last step (not after a stop).
     std::function<void(Form1&)> afterLoop;
+    // After a stop (in the steps or after them): what the stopped run held is given back.
+    std::function<void(Form1&)> stopped;
+    // Before the window is locked: a run the machine cannot give the memory for is refused.
+    RefusalRule refusal;
 };
 
 struct Services {

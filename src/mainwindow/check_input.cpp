@@ -29,7 +29,8 @@
 //     the Heiligenschein's diffuse settings;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
-//     graphs and angle maps: step, angle range, angle count within the memory bound; angle
+//     graphs, angle maps and the impulse response: step, angle range within 0 .. 180 degrees,
+//     angle count within the memory bound; angle
 //     graphs: the aperture sum up to 90 degrees; amplitude limits, logarithmic step count.
 #include "mainwindow/check_input.h"
 
@@ -1195,13 +1196,14 @@ private:
 
     bool angleRange()
     {
-        // The angle maps compute on the grid of their step over 0 .. 180 degrees whatever the
-        // light.
+        // The angle maps and the impulse response compute on the grid of their step over
+        // 0 .. 180 degrees whatever the light: an angle beyond it has no row to compute.
         const bool angleMap = f.GraphType >= 22 && f.GraphType <= 25;
-        if (f.GraphType != 1 && !angleMap)
+        const bool impulseMap = f.GraphType == 19;
+        if (f.GraphType != 1 && !angleMap && !impulseMap)
             return false;
         return angleWindow({f.cboStep, f.cboStep.text(), f.txtXmin, f.txtXmax, step(), xMin, xMax},
-                           planeWave() || angleMap, f.CalcMethod == 16, false);
+                           planeWave() || angleMap || impulseMap, f.CalcMethod == 16 && !impulseMap, false);
     }
 
     // The aperture sum computes the angles from 0 to 90 degrees only: a range wholly beyond

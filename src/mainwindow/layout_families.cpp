@@ -4,6 +4,8 @@
 // the common window state only, and New plot refuses the type.
 #include "mainwindow/selection.h"
 
+#include <string>
+
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout_maps.h"
@@ -17,6 +19,8 @@
 using namespace selection;
 
 namespace {
+
+const std::string kImpulseColourScale = "3";
 
 // The impulse response: a map of intensity over angle and time, the time range in the second-
 // parameter frame and the pulse from the impulse dialog.
@@ -61,6 +65,11 @@ void impulseLayout(Form1& f)
              f.cboDistrib.text() == "Haze")
         hide({&f.txtRadius, &f.Label7});
     show({&f.Label27, &f.Frame5, &f.Label26, &f.cboLee, &f.cboBright, &f.Label18});
+    // The response spans many decades below its forward peak: the colour scale starts wide
+    // enough (7 decades) to show the arrivals after it, not the peak alone on black.
+    if (f.ImpulseColourScale.written.empty())
+        f.ImpulseColourScale = {kImpulseColourScale, f.cboBright.text().toStdString()};
+    f.cboBright.setText(QString::fromStdString(kImpulseColourScale));
     hide({&f.Frame8, &f.Label12, &f.cboPol});
     hideAndClear(f.mnuPolarPlot);
     f.mnuFalseColours.setChecked(true);
@@ -190,10 +199,42 @@ void powerLayout(Form1& f)
     f.lblDistance.setCaption("");
 }
 
+// The range boxes as the efficiencies' impulse response left them hold its pulse band in nm:
+// a graph over scattering angle chosen next (the angle graphs, the impulse map) would compute
+// angles beyond 180 degrees from them. Untouched since, they get the angle scale's defaults.
+void angleDefaultsOverPulseBand(Form1& f)
+{
+    const bool angleScale = f.GraphType == 1 || f.GraphType == 19;
+    const auto& band = f.PulseBandBoxes;
+    if (!angleScale || band.xMin.empty())
+        return;
+    if (f.txtXmin.text().toStdString() == band.xMin && f.txtXmax.text().toStdString() == band.xMax &&
+        f.cboStep.text().toStdString() == band.step) {
+        f.txtXmin.setText("0");
+        f.txtXmax.setText("180");
+        f.cboStep.setText("0.1");
+    }
+    f.PulseBandBoxes = {};
+}
+
+// Another graph type than the impulse map: the colour scale (or brightness) box gets back what
+// it held before the impulse map's layout wrote its own, unless it was changed since.
+void colourScaleAfterImpulse(Form1& f)
+{
+    auto& scale = f.ImpulseColourScale;
+    if (f.GraphType == 19 || scale.written.empty())
+        return;
+    if (f.cboBright.text().toStdString() == scale.written)
+        f.cboBright.setText(QString::fromStdString(scale.before));
+    scale = {};
+}
+
 } // namespace
 
 void layoutPowerAndImpulseGraphs(Form1& f)
 {
+    angleDefaultsOverPulseBand(f);
+    colourScaleAfterImpulse(f);
     // The incident-intensity dialog as the watts graphs use it (the power graph changes it).
     if (f.GraphType == 18) {
         powerLayout(f);

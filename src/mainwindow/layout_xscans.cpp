@@ -378,6 +378,7 @@ void impulseOfEfficiencies(Form1& f)
     f.txtXmin.setText(band ? QString::number(f.LambdaMin * 1000.0, 'f', 2) : QStringLiteral("200"));
     f.txtXmax.setText(band ? QString::number(f.LambdaMax * 1000.0, 'f', 2) : QStringLiteral("1000"));
     f.cboStep.setText("1");
+    f.PulseBandBoxes = {f.txtXmin.text().toStdString(), f.txtXmax.text().toStdString(), f.cboStep.text().toStdString()};
 }
 
 void efficienciesAgainstWavelength(Form1& f)

@@ -7,7 +7,14 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
 
 namespace tk {
 
@@ -207,5 +214,48 @@ void Beep()
 }
 
 int beepCount() { return beeps; }
+
+namespace {
+std::optional<double> fixedAvailableMemory;
+
+#if defined(__linux__)
+// A value of /proc/meminfo or /proc/self/status in bytes (their lines read "Key:   123 kB").
+std::optional<double> procKilobytes(const char* file, const std::string& key)
+{
+    std::ifstream in(file);
+    std::string k, unit;
+    double kb = 0;
+    while (in >> k) {
+        if (k == key + ":") {
+            if (in >> kb)
+                return kb * 1024;
+            return std::nullopt;
+        }
+        std::getline(in, unit);
+    }
+    return std::nullopt;
+}
+#endif
+} // namespace
+
+std::optional<double> availableMemoryBytes()
+{
+    if (fixedAvailableMemory)
+        return fixedAvailableMemory;
+#if defined(__linux__)
+    std::optional<double> available = procKilobytes("/proc/meminfo", "MemAvailable");
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const double used = procKilobytes("/proc/self/status", "VmSize").value_or(0);
+        const double left = std::max(static_cast<double>(limit.rlim_cur) - used, 0.0);
+        available = available ? std::min(*available, left) : left;
+    }
+    return available;
+#else
+    return std::nullopt;
+#endif
+}
+
+void setAvailableMemoryBytes(std::optional<double> bytes) { fixedAvailableMemory = bytes; }
 
 } // namespace tk

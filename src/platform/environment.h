@@ -86,6 +86,13 @@ bool endRequested();
 void setEndProgramAction(std::function<void()> action);   // empty: the real end
 void clearEndRequest();
 
+// ---- Memory the system can give the program now, in bytes: the memory its kernel reports as
+// available (on Linux "MemAvailable" of /proc/meminfo), and no more than the address space a
+// limit set on the process leaves; nothing where it is not known. Tests fix the figure; an
+// empty value goes back to asking the system.
+std::optional<double> availableMemoryBytes();
+void setAvailableMemoryBytes(std::optional<double> bytes);
+
 // ---- The system beep; counted, so that tests can see that it sounded.
 void Beep();
 int beepCount();

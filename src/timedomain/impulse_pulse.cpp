@@ -149,8 +149,8 @@ std::int64_t responseShift(std::int32_t n, double crossingTimeFs, double sampleI
     return static_cast<std::int64_t>(wholeNumber(d));
 }
 
-bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
-                   std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch)
+bool bandResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
+                  std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch)
 {
     if (!IsPowerOfTwo(n))
         return false;
@@ -170,8 +170,9 @@ bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::s
     const std::int32_t lo = std::max(first, 0), hi = std::min(last, n - 1);
     for (std::int32_t k = lo; k <= hi; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        scratch.realIn_[i] = i < re.size() ? re[i] : 0.0;
-        scratch.imagIn_[i] = i < im.size() ? im[i] : 0.0;
+        const auto b = static_cast<std::size_t>(static_cast<std::int64_t>(k) - first);
+        scratch.realIn_[i] = b < re.size() ? re[b] : 0.0;
+        scratch.imagIn_[i] = b < im.size() ? im[b] : 0.0;
     }
     scratch.writtenFirst_ = lo;
     scratch.writtenLast_ = hi;
@@ -185,6 +186,17 @@ bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::s
             j = 0;
     }
     return true;
+}
+
+bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
+                   std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch)
+{
+    // Sample k of the band stands at index k of the spans: the band's part of them.
+    const std::int32_t from = std::max(first, 0);
+    auto band = [from](std::span<const float> v) {
+        return v.subspan(std::min(static_cast<std::size_t>(from), v.size()));
+    };
+    return bandResponse(n, from, last, band(re), band(im), shift, out, scratch);
 }
 
 std::int32_t convolutionHalfWidth(double durationSec, double sampleIntervalSec, std::int32_t n)

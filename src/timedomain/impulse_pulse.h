@@ -81,15 +81,18 @@ std::int64_t responseShift(std::int32_t n, double crossingTimeFs, double sampleI
 // n clears only the band the call before wrote: the transform's input is 0 outside the band, and
 // its output is written whole.
 class ResponseScratch {
-    friend bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
-                              std::span<const float> im, std::int64_t shift, std::span<float> out,
-                              ResponseScratch& scratch);
+    friend bool bandResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
+                             std::span<const float> im, std::int64_t shift, std::span<float> out,
+                             ResponseScratch& scratch);
     std::vector<double> realIn_, imagIn_, realOut_, imagOut_;
     // The inputs are 0 outside first .. last of the call before.
     std::int32_t writtenFirst_ = 0, writtenLast_ = -1;
 };
 bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
                    std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch);
+// The same with the spectrum of the band alone: re[k - first] and im[k - first] for sample k.
+bool bandResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
+                  std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch);
 
 // Half width M of the convolution kernel: the pulse duration in samples, round(d / dt) half to
 // even, at most n/2, at least 0.

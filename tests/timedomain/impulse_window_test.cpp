@@ -5,8 +5,11 @@
 // arrival-time curves. Pictures go beside the test program (impulse_*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -179,13 +182,14 @@ TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
     EXPECT_EQ(w.MapFFTPoints, 1024);
     EXPECT_FLOAT_EQ(w.MapSampleIntervalFs, w.SampleIntervalFs);
     const std::int32_t rows = w.LastCalcIndex - w.FirstCalcIndex + 1;
-    for (std::int32_t r = 0; r < rows; ++r) {
-        for (std::int32_t t = 0; t <= 1024; ++t) {
-            ASSERT_EQ(w.LeeComp2Perp(r, t), 0.0f);
-            ASSERT_EQ(w.LeeComp2Para(r, t), 0.0f);
-        }
+    // No spectrum is left: the arrays of the imaginary parts hold nothing but zeros, if anything.
+    for (const Array2<float>* a : {&w.LeeComp2Perp, &w.LeeComp2Para, &w.SpectrumImagPerp, &w.SpectrumImagPara})
+        for (std::int32_t r = 0; r < rows; ++r)
+            for (std::int32_t t = 0; t <= 1024; ++t)
+                if (a->contains(r, t))
+                    ASSERT_EQ((*a)(r, t), 0.0f);
+    for (std::int32_t r = 0; r < rows; ++r)
         ASSERT_EQ(w.LeeComp1Perp(r, 1024), w.LeeComp1Perp(r, 0));
-    }
     auto peakOf = [&](std::int32_t row) {
         std::int32_t best = 0;
         for (std::int32_t t = 0; t < 1024; ++t)
@@ -589,6 +593,235 @@ TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
     EXPECT_EQ(w.surface().image(), before);
 }
 
+// The methods the angle checks of the impulse response are tried with: Mie, and the Luneburg
+// sphere (the inhomogeneous sphere with its own dialog).
+struct ImpulseMethod {
+    const char* name;
+    bool luneburg;
+};
+const ImpulseMethod kImpulseMethods[] = {{"Mie", false}, {"Luneburg", true}};
+
+class ImpulseAngles : public ImpulseWindow {
+protected:
+    // A new window, as the program starts, for the next road.
+    void freshWindow()
+    {
+        f.reset();
+        StartedWindow::SetUp();
+        control::services().PlotLee = [this](Form1&) { ++redraws; };
+        redraws = 0;
+    }
+    void openExpertMode()
+    {
+        for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key);
+    }
+    void useMethod(const ImpulseMethod& m)
+    {
+        if (!m.luneburg)
+            return;
+        openExpertMode();
+        script().expectDialog("dlogInhomSphere", [](QWidget& d) {
+            auto& inhom = static_cast<dlogInhomSphere&>(d);
+            inhom.optLuneburg.userClick();
+            inhom.OKButton.userClick();
+        });
+        chooseMethod("Inhomogeneous sphere");
+        ASSERT_EQ(f->CalcMethod, 17);
+    }
+    void chooseWithPulse(const char* graph)
+    {
+        script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+        choose(graph);
+    }
+};
+
+// The efficiencies' impulse response fills the hidden range boxes with its pulse band (nm).
+// Choosing a graph over scattering angle next gives the boxes the angle scale's own defaults,
+// as a fresh choice of that graph shows them; the band never reaches an angle run.
+TEST_F(ImpulseAngles, PulseBandLeavesTheAngleBoxesWhenAnAngleScaleComesBack)
+{
+    for (const ImpulseMethod& m : kImpulseMethods) {
+        for (const char* angleGraph : {"Impulse response", "Intensity v. scattering angle"}) {
+            SCOPED_TRACE(std::string(m.name) + ", " + angleGraph);
+            freshWindow();
+            Form1& w = *f;
+            useMethod(m);
+            openExpertMode();
+            chooseWithPulse("Impulse response");
+            chooseWithPulse("Qext/Qsca/Qabs impulse response");
+            EXPECT_EQ(w.txtXmin.text(), "536.77");
+            EXPECT_EQ(w.txtXmax.text(), "823.76");
+            if (QString(angleGraph) == "Impulse response")
+                chooseWithPulse(angleGraph);
+            else
+                choose(angleGraph);
+            EXPECT_EQ(w.Frame2.caption(), "Angle scale");
+            EXPECT_EQ(w.txtXmin.text(), "0");
+            EXPECT_EQ(w.txtXmax.text(), "180");
+            EXPECT_EQ(tk::valueOf(w.cboStep), 0.1);
+        }
+    }
+}
+
+// What the user typed in the boxes after the band was written is the user's: it stays (here in
+// the wavelength boxes of a graph between, which "Keep parameters" leaves holding the band).
+TEST_F(ImpulseAngles, TypedRangeAfterThePulseBandIsKept)
+{
+    Form1& w = *f;
+    openExpertMode();
+    chooseWithPulse("Impulse response");
+    chooseWithPulse("Qext/Qsca/Qabs impulse response");
+    choose("Intensity v. wavelength");
+    ASSERT_EQ(w.txtXmax.text(), "823.76");
+    w.txtXmin.userType("10");
+    chooseWithPulse("Impulse response");
+    EXPECT_EQ(w.txtXmin.text(), "10");
+}
+
+// The impulse map's colour scale is its own: another graph type gets back the brightness the box
+// held before, unless the user changed it meanwhile.
+TEST_F(ImpulseAngles, ColourScaleOfTheImpulseMapStaysWithIt)
+{
+    Form1& w = *f;
+    ASSERT_EQ(w.cboBright.text(), "1");
+    chooseWithPulse("Impulse response");
+    EXPECT_EQ(w.cboBright.text(), "3");
+    choose("Intensity v. scattering angle");
+    EXPECT_EQ(w.cboBright.text(), "1");
+    chooseWithPulse("Impulse response");
+    w.cboBright.setText("5");
+    choose("Intensity v. scattering angle");
+    EXPECT_EQ(w.cboBright.text(), "5");
+}
+
+// The impulse response computes the angles of the grid over 0 .. 180 degrees: a range beyond it,
+// or a step the grid cannot hold, is refused before the run, as the angle graph and the angle
+// maps refuse it, whatever the method.
+TEST_F(ImpulseAngles, AnglesBeyondTheGridAreRefusedBeforeTheRun)
+{
+    const struct {
+        const char* xmin;
+        const char* xmax;
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {"200", "1000", "1", "Minimum angle > 180 degrees"},
+        {"536.77", "823.76", "1", "Minimum angle > 180 degrees"},
+        {"0", "181", "1", "Maximum angle > 180 degrees"},
+        {"0", "10", "0.7", "Must be a sub-multiple of 90 degrees"},
+    };
+    for (const ImpulseMethod& m : kImpulseMethods) {
+        freshWindow();
+        Form1& w = *f;
+        useMethod(m);
+        chooseImpulse();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(m.name) + ": " + c.xmin + " .. " + c.xmax + " step " + c.step);
+            w.txtXmin.userType(c.xmin);
+            w.txtXmax.userType(c.xmax);
+            w.cboStep.userType(c.step);
+            script().expectMessage("Input error", c.message, tk::Ok);
+            w.cmdNewPlot.userClick();
+            EXPECT_TRUE(script().pending().isEmpty()) << "refused with its message";
+            EXPECT_EQ(w.ImpulseState, 1) << "nothing computed";
+            EXPECT_EQ(redraws, 0) << "nothing drawn";
+        }
+    }
+}
+
+// The arrays of a run hold what it computes and shows: the time rows of the angles of the range
+// for the two polarisations, nothing of the colour images, and no spectra once the rows are in
+// time; a stopped run holds nothing of itself.
+TEST_F(ImpulseWindow, RunHoldsTheTimeRowsOfItsAnglesOnly)
+{
+    Form1& w = *f;
+    chooseImpulseMap("170", "180", "0.5");
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const std::int64_t rows = w.LastCalcIndex - w.FirstCalcIndex + 2;  // the range and one spare
+    const std::int64_t samples = w.FFTPoints + 1;
+    EXPECT_EQ(rows, 22);
+    for (const Array2<float>* a : {&w.LeeComp1Perp, &w.LeeComp1Para}) {
+        EXPECT_EQ(a->upper1() + 1, rows);
+        EXPECT_EQ(a->upper2() + 1, samples);
+        EXPECT_EQ(static_cast<std::int64_t>(a->capacity()), rows * samples);
+    }
+    for (const Array2<float>* a : {&w.LeeComp2Perp, &w.LeeComp2Para, &w.LeeComp3Perp, &w.LeeComp3Para, &w.LeeOut1Perp,
+                                   &w.LeeOut1Para, &w.LeeOut2Perp, &w.LeeOut2Para, &w.LeeOut3Perp, &w.LeeOut3Para})
+        EXPECT_LE(a->capacity(), 4u);
+    for (const Array2<float>* a : {&w.SpectrumImagPerp, &w.SpectrumImagPara})
+        EXPECT_EQ(a->capacity(), 0u);
+
+    // Stopped in its steps: neither the spectra nor the half-made rows stay.
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3)
+            w.cmdStop.userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    w.cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    ASSERT_EQ(w.ImpulseState, 1);
+    for (const Array2<float>* a : {&w.LeeComp1Perp, &w.LeeComp1Para, &w.SpectrumImagPerp, &w.SpectrumImagPara})
+        EXPECT_LE(a->capacity(), 4u);
+}
+
+// A run whose figure passes what the machine can give is refused before the window is locked,
+// with the figure: nothing is computed, sized or drawn, and the map on show stays.
+TEST_F(ImpulseWindow, RunBeyondTheMemoryOfTheMachineIsRefusedWithItsFigure)
+{
+    Form1& w = *f;
+    chooseImpulseMap("170", "180", "0.5");
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const float kept = w.LeeComp1Perp(3, 100);
+    const int drawn = redraws;
+    // 0 .. 180 degrees at 0.1 degree (1,801 angles) with N = 131072: two time rows of 131,073
+    // singles per angle, 1.9 GB, and more.
+    dialog().cboFFT.setText("131072");
+    w.txtXmin.userType("0");
+    w.txtXmax.userType("180");
+    w.cboStep.userType("0.1");
+    tk::setAvailableMemoryBytes(1e9);
+    script().expectMessage("Impulse response", tk::Ok);
+    w.cmdNewPlot.userClick();
+    tk::setAvailableMemoryBytes(std::nullopt);
+    ASSERT_TRUE(script().pending().isEmpty());
+    const QString prompt = script().shown().back().prompt;
+    EXPECT_TRUE(prompt.startsWith("The impulse response of 1,801 angles with a 131,072-point FFT needs about ")) << prompt.toStdString();
+    const qsizetype at = prompt.indexOf("needs about ");
+    const double needed = prompt.mid(at + 12, 3).toDouble();
+    EXPECT_GE(needed, 1.9);
+    EXPECT_LE(needed, 2.6);
+    EXPECT_TRUE(prompt.contains(" GB of memory; this computer can give it about ")) << prompt.toStdString();
+    EXPECT_EQ(w.LeeComp1Perp.upper2(), 1024) << "the map on show stays";
+    EXPECT_EQ(w.LeeComp1Perp(3, 100), kept);
+    EXPECT_EQ(w.MapFFTPoints, 1024);
+    EXPECT_EQ(redraws, drawn);
+    EXPECT_FALSE(w.CalculationRunning);
+}
+
+// The bar of the progress goes on while the rows go back to time: it is short of its end when
+// the steps are done and reaches it with the last row.
+TEST_F(ImpulseWindow, ProgressGoesOnWhileTheRowsGoBackToTime)
+{
+    Form1& w = *f;
+    chooseImpulseMap("0", "180", "0.5");
+    std::vector<float> seen;
+    tk::setDoEventsHook([&] { seen.push_back(w.ProgressPercent); });
+    w.cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    ASSERT_EQ(w.ImpulseState, 2);
+    ASSERT_FALSE(seen.empty());
+    // While the steps run the bar stays below its end; the transforms carry it there.
+    const auto stepsEnd = std::find_if(seen.begin(), seen.end(), [](float p) { return p >= 55; });
+    ASSERT_NE(stepsEnd, seen.end());
+    EXPECT_LT(*stepsEnd, 100);
+    EXPECT_GE(*std::max_element(seen.begin(), seen.end()), 99);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar never goes back";
+}
+
 } // namespace
 
 // The whole road with the program's own map drawing: New plot of a 10 um drop over 0 to 30
@@ -663,3 +896,59 @@ TEST_F(ImpulseMapDrawn, ArrivalCurvesShowOverTheMapAndF11DrawsTheField)
     EXPECT_FALSE(w.MapConvolved);
 }
 
+
+// The map's colours are relative to its brightest cell, whose value is printed above the scale;
+// at a large colour scale the decade labels of the scale stand apart instead of overprinting.
+TEST_F(ImpulseMapDrawn, ScaleShowsItsMaximumAndLabelsThatStandApart)
+{
+    Form1& w = *f;
+    chooseImpulse();
+    w.txtXmin.userType("0");
+    w.txtXmax.userType("30");
+    w.cboStep.userType("0.5");
+    w.cmdNewPlot.userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const double T = w.PlotTop, W = w.MapPanelWidth, L = w.PlotLeft;
+    auto dark = [](const QImage& image, double x1, double y1, double x2, double y2) {
+        std::vector<int> columns;
+        for (int x = static_cast<int>(x1 / 15); x < static_cast<int>(x2 / 15); ++x) {
+            int n = 0;
+            for (int y = static_cast<int>(y1 / 15); y < static_cast<int>(y2 / 15); ++y)
+                n += qGray(image.pixel(x, y)) < 100;
+            columns.push_back(n);
+        }
+        return columns;
+    };
+    // At its own colour scale the map shows the arrivals after the forward peak, not the peak
+    // alone on black: most of the first panel is lit.
+    EXPECT_EQ(w.cboBright.text(), "3");
+    const QImage shown = w.surface().image();
+    int lit = 0, cells = 0;
+    for (int x = static_cast<int>(L / 15) + 2; x < static_cast<int>(W / 15) - 2; ++x)
+        for (int y = static_cast<int>(T / 15) + 2; y < static_cast<int>(w.PlotBottom / 15) - 2; ++y, ++cells)
+            lit += qGray(shown.pixel(x, y)) > 20;
+    EXPECT_GT(lit, cells / 4);
+    // "Scale maximum = " and its value, right-aligned over the third panel above its scale.
+    const std::vector<int> legend = dark(w.surface().image(), 2 * W + L, T - 1250, 3 * W, T - 1000);
+    EXPECT_GT(std::count_if(legend.begin(), legend.end(), [](int n) { return n > 0; }), 60);
+    w.surface().save(picturePath("impulse_map_scale_1.png"));
+
+    // Colour scale 100: 280 decades over the bar. The labels ("10" and its exponent) form
+    // separate groups of dark columns, none wider than one label.
+    w.cboBright.setText("100");
+    cmdReplot_Click(w);
+    const QImage image = w.surface().image();
+    image.save(picturePath("impulse_map_scale_100.png"));
+    const std::vector<int> labels = dark(image, 2 * W + L - 200, T - 940, 3 * W + 200, T - 690);
+    int groups = 0, run = 0, widest = 0;
+    for (int n : labels) {
+        if (n > 0) {
+            groups += run == 0;
+            widest = std::max(widest, ++run);
+        } else {
+            run = 0;
+        }
+    }
+    EXPECT_GE(groups, 3);
+    EXPECT_LE(widest, 30) << "labels overprint";
+}

@@ -11,16 +11,18 @@
 // n zeros in v. A smaller array gives its memory back when it held more than kKeptBytes: a fine
 // angle grid once used must not stay held after a coarser one. Below that the memory is kept, so
 // that an array every run sizes once for the whole grid and once for the graph's window does
-// not take fresh pages from the system (and fault them in) on every run.
+// not take fresh pages from the system (and fault them in) on every run. Memory that is not
+// kept is given back before the new is taken: the old and the new contents are never held at
+// once.
 namespace array_detail {
 inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 template <typename T>
 void zeros(std::vector<T>& v, std::size_t n)
 {
-    if (n < v.capacity() && v.capacity() * sizeof(T) > kKeptBytes)
-        v = std::vector<T>(n, T{});
-    else
-        v.assign(n, T{});
+    const bool shrinkLarge = n < v.capacity() && v.capacity() * sizeof(T) > kKeptBytes;
+    if (shrinkLarge || n > v.capacity())
+        std::vector<T>().swap(v);
+    v.assign(n, T{});
 }
 } // namespace array_detail
 

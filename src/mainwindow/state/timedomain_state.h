@@ -25,6 +25,11 @@ struct TimeDomainState {
     double PulseDuration = 0;        // of the incident pulse, seconds
     std::string PulseShapeName;      // the pulse shape chosen (dlogImpulse)
     std::int16_t CutOffDB = 0;       // the cut-off of the pulse spectrum, dB
+    // While a run of the impulse response computes: the imaginary parts of the scattered spectra
+    // (angle position, frequency sample - TimeIndexFirst); their real parts stand in the time
+    // rows of LeeComp1Perp and LeeComp1Para at their own samples until the rows go back to time.
+    // Empty otherwise.
+    Array2<float> SpectrumImagPerp, SpectrumImagPara;
     // The stored angle-time map as it was computed: its N, sample spacing (fs) and time window
     // (fs). A later change of the pulse in its dialog does not change how the map is read.
     std::int32_t MapFFTPoints = 0;
@@ -37,6 +42,19 @@ struct TimeDomainState {
         float lambdaMin = 0, lambdaMax = 0;                          // its band, um
     };
     PulseOfMap MapPulse;
+    // The texts the efficiencies' impulse response wrote into the hidden range boxes (its pulse
+    // band in nm and a step of 1): while the boxes still hold them they hold no angles, and an
+    // angle scale laid out next gives them its own defaults.
+    struct RangeTexts {
+        std::string xMin, xMax, step;
+    };
+    RangeTexts PulseBandBoxes;
+    // The colour scale the impulse map's layout wrote over the one the box held before: while
+    // the box still reads it, another graph type gets the earlier one back.
+    struct ScaleTexts {
+        std::string written, before;
+    };
+    ScaleTexts ImpulseColourScale;
     // The stored map has been convolved with the pulse (F11): it holds the field, not the
     // intensity, until a map is computed or read again.
     bool MapConvolved = false;

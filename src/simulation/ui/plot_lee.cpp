@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "colour/false_colours.h"
@@ -120,6 +121,15 @@ void panels(Form1& f)
     }
 }
 
+// "Scale maximum = " and the value the scale is relative to; the impulse response's, which
+// reaches far beyond a million, in the scientific form from there on.
+QString scaleMaximum(const Form1& f)
+{
+    const double m = f.MapValueMax;
+    const bool plain = m > 1 && !(f.GraphType == 19 && m >= 1e6);
+    return "Scale maximum = " + (plain ? tk::printedNumber(RoundDecimals(m, 3)) : qs(scientificText(m)));
+}
+
 // The logarithmic false-colour scale over the third panel.
 void logarithmicScale(Form1& f, double K)
 {
@@ -140,34 +150,64 @@ void logarithmicScale(Form1& f, double K)
     const double tickTop = special ? T - 1000 : vlarge ? T - 800 : T - 650;
     const double tickBottom = special ? T - 900 : vlarge ? T - 700 : T - 600;
     const double span = 2.8 * K;
-    for (int d = -1; d >= -span; --d) {
+    const double pitch = (W - L) / span;  // twips per decade
+    // A label every q decades (the exponent in small figures after its "10"), far enough apart
+    // that no two overprint at a large colour scale; a tick every decade, or as often as stays
+    // apart on the screen.
+    const QString font = canvas.fontName();
+    const double size = canvas.fontSize();
+    const bool bold = canvas.fontBold();
+    auto smallFigures = [&] {
+        canvas.setFontName("Small Fonts");
+        canvas.setFontSize(special ? 12 : 7);
+        canvas.setFontBold(false);
+    };
+    auto ownFont = [&] {
+        canvas.setFontName(font);
+        canvas.setFontSize(size);
+        canvas.setFontBold(bold);
+    };
+    smallFigures();
+    const double exponentWidth = canvas.textWidth(QString::number(-static_cast<int>(std::floor(span))));
+    ownFont();
+    const double labelWidth = canvas.textWidth("10") + (special ? 100 : 75) + exponentWidth + 60;
+    const int steps[] = {1, 2, 3, 5, 6, 10, 20, 30, 50, 60, 100, 200, 300, 500, 600, 1000};
+    int q = span < 9 ? 1 : span < 18 ? 3 : 6;
+    for (int n : steps)
+        if (n >= q && q * pitch < labelWidth)
+            q = n;
+    int tick = 1;
+    for (int n : steps)
+        if (n <= q && q % n == 0 && tick * pitch < 3 * tk::kTwipsPerPixel)
+            tick = n;
+    for (int d = -tick; d >= -span; d -= tick) {
         const double xd = 2 * W + L + (W - L) * std::fabs(d) / span;
         canvas.line(xd, tickTop, xd, tickBottom);
     }
-    const int q = span < 9 ? 1 : span < 18 ? 3 : 6;
     for (int d = -q; d >= -span; d -= q) {
         const double xd = 2 * W + L + (W - L) * std::fabs(d) / span;
         canvas.setCurrentX(xd - canvas.textWidth("10") / 2);
         canvas.setCurrentY(special ? T - 950 - canvas.textHeight("10") : vlarge ? T - 1000 : T - 850);
         canvas.printInline("10");
-        const QString font = canvas.fontName();
-        const double size = canvas.fontSize();
-        const bool bold = canvas.fontBold();
-        canvas.setFontName("Small Fonts");
-        canvas.setFontSize(special ? 12 : 7);
-        canvas.setFontBold(false);
+        smallFigures();
         canvas.setCurrentX(xd + (special ? 100 : 75));
         canvas.setCurrentY(special ? T - 1650 : vlarge ? T - 1100 : T - 950);
         canvas.printInline(QString::number(d));
-        canvas.setFontName(font);
-        canvas.setFontSize(size);
-        canvas.setFontBold(bold);
+        ownFont();
     }
     const double x0 = 2 * W + L;
     canvas.line(x0, vlarge ? T - 800 : T - 670, x0, vlarge ? T - 700 : T - 600);
     canvas.setCurrentX(x0 - canvas.textWidth("1") / 2);
     canvas.setCurrentY(special ? T - 950 - canvas.textHeight("10") : vlarge ? T - 1000 : T - 850);
     canvas.printInline("1");
+    // The impulse response's colours are relative to its brightest cell, whose value is given
+    // above the scale.
+    if (f.GraphType == 19) {
+        const QString legend = scaleMaximum(f);
+        canvas.setCurrentX(3 * W - 80 * legend.size());
+        canvas.setCurrentY(special ? T - 1900 : vlarge ? T - 1350 : T - 1200);
+        canvas.printInline(legend);
+    }
 }
 
 // The linear scale of the efficiency maps over the third panel, with its legend.
@@ -212,8 +252,7 @@ void efficiencyScale(Form1& f, double K)
                            tk::printedNumber(RoundDecimals(f.MapCurrentMax, 3)));
         canvas.setForeColor(tk::kBlack);
     }
-    const QString legend = "Scale maximum = " + (f.MapValueMax > 1 ? tk::printedNumber(RoundDecimals(f.MapValueMax, 3))
-                                                                    : qs(scientificText(f.MapValueMax)));
+    const QString legend = scaleMaximum(f);
     canvas.setCurrentX(3 * W - 80 * legend.size());
     canvas.setCurrentY(y);
     canvas.printInline(legend);
@@ -315,6 +354,29 @@ void PlotLee(Form1& f)
     const std::int32_t first = f.FirstPointIndex, last = f.LastPointIndex;
     const std::int64_t rows = std::max<std::int64_t>(last - first + 1, 0);
     const std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
+    const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
+
+    // The drawn columns. Each step is a column of its own, except on the impulse response, whose
+    // time samples can far outnumber the pixels of a panel: there the samples whose cells are
+    // centred in one pixel column make one drawn column, which shows the largest value of each
+    // row among them (a short arrival is not lost between pixels), and the drawing holds cells
+    // for the pixels of its panels rather than for every sample.
+    struct Drawn {
+        std::int64_t from, to;  // its steps s0 + from .. s0 + to
+    };
+    const bool merged = type == 19;
+    std::vector<Drawn> drawn;
+    auto pixelOf = [&](std::int64_t c) {
+        const colour::Span x = colour::cellSpan(s0 + c, s0, S, L, W);
+        return std::floor((x.from + x.to) / 2 / tk::kTwipsPerPixel);
+    };
+    for (std::int64_t c = 0; c < columns; ++c) {
+        if (merged && !drawn.empty() && pixelOf(c) == pixelOf(drawn.back().to))
+            drawn.back().to = c;
+        else
+            drawn.push_back({c, c});
+    }
+    const auto D = static_cast<std::int64_t>(drawn.size());
 
     // Pass 1: the sun's disc, per column, into LeeOut.
     colour::ImageColumnRules rules;
@@ -322,24 +384,75 @@ void PlotLee(Form1& f)
     rules.sun = f.optSun.value() && rowsAreAngles(f);
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
-    std::vector<Rgb> P(static_cast<std::size_t>(rows * columns)), Q(P.size());
+    auto third = [&](const Rgb& p, const Rgb& q) {
+        return rules.difference ? Rgb{p.red - q.red, p.green - q.green, p.blue - q.blue} : (p + q) / 2.0;
+    };
+    std::vector<Rgb> P(static_cast<std::size_t>(rows * D)), Q(P.size()), U(P.size());
     auto at = [&](std::vector<Rgb>& v, std::int64_t k, std::int64_t c) -> Rgb& {
         return v[static_cast<std::size_t>(c * rows + k)];
     };
-    for (std::int64_t c = 0; c < columns; ++c) {
-        const std::int64_t col = arrayColumn(s0 + c);
-        const auto perp = keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col);
-        const auto para = keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col);
-        for (std::int64_t k = 0; k < rows; ++k) {
-            const colour::ImageCell cell = colour::imageCell(perp, para, rules, first + k);
-            at(P, k, c) = cell.perp;
-            at(Q, k, c) = cell.para;
+    bool stopped = false;
+    if (merged) {
+        // The impulse response keeps one value per cell and polarisation, its intensity (or, after
+        // F11, its field) in time; it is computed for a point source (the input checks choose it),
+        // so no disc smooths its rows. Read row by row, as the rows are stored.
+        std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(columns));
+        for (std::int64_t k = 0; k < rows && !stopped; ++k) {
+            const std::int32_t r = static_cast<std::int32_t>(first + k - storedFirst);
+            const std::span<const float> perp = f.LeeComp1Perp.row(r), para = f.LeeComp1Para.row(r);
+            auto value = [](std::span<const float> row, std::int64_t col) {
+                return col >= 0 && col < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(col)]
+                                                                               : 0.0f;
+            };
+            for (std::int64_t g = 0; g < D; ++g) {
+                for (std::int64_t c = drawn[static_cast<std::size_t>(g)].from; c <= drawn[static_cast<std::size_t>(g)].to;
+                     ++c) {
+                    const std::int64_t col = arrayColumn(s0 + c);
+                    const double p = value(perp, col), q = value(para, col), u = (p + q) / 2;
+                    colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
+                    m.perp = std::max(m.perp, p);
+                    m.par = std::max(m.par, q);
+                    m.unpol = std::max(m.unpol, u);
+                    Rgb& cp = at(P, k, g);
+                    Rgb& cq = at(Q, k, g);
+                    Rgb& cu = at(U, k, g);
+                    const bool firstOfColumn = c == drawn[static_cast<std::size_t>(g)].from;
+                    cp.red = firstOfColumn ? p : std::max(cp.red, p);
+                    cq.red = firstOfColumn ? q : std::max(cq.red, q);
+                    cu.red = firstOfColumn ? u : std::max(cu.red, u);
+                }
+            }
+            if (k % 64 == 63) {
+                tk::DoEvents();
+                stopped = f.RunState == kRunStop;
+            }
+        }
+        // A result file being read keeps the column maxima it stored.
+        for (std::int64_t c = 0; c < columns && f.LoadingFile != 1 && !stopped; ++c) {
+            const std::int64_t col = arrayColumn(s0 + c);
+            const colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
+            const float kept[] = {static_cast<float>(m.perp), static_cast<float>(m.par), static_cast<float>(m.unpol)};
+            for (std::int32_t i = 1; i <= 3; ++i)
+                if (f.LeeStepValues.contains(col, i))
+                    f.LeeStepValues(static_cast<std::int32_t>(col), i) = kept[i - 1];
+        }
+    } else {
+        for (std::int64_t c = 0; c < columns; ++c) {
+            const std::int64_t col = arrayColumn(s0 + c);
+            const auto perp = keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col);
+            const auto para = keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col);
+            for (std::int64_t k = 0; k < rows; ++k) {
+                const colour::ImageCell cell = colour::imageCell(perp, para, rules, first + k);
+                at(P, k, c) = cell.perp;
+                at(Q, k, c) = cell.para;
+            }
         }
     }
     tk::DoEvents();
 
-    // Pass 2: the spread of sizes across the columns, from the values of pass 1.
-    if (f.optDisp.value() && reach > 0) {
+    // Pass 2: the spread of sizes across the columns, from the values of pass 1. The columns of
+    // the impulse response are times, not sizes.
+    if (f.optDisp.value() && reach > 0 && !merged) {
         const std::vector<Rgb> P1 = P, Q1 = Q;
         const std::span<const float> w(f.LeeSizeWeights);
         for (std::int64_t c = 0; c < columns; ++c) {
@@ -356,36 +469,36 @@ void PlotLee(Form1& f)
         }
     }
     tk::DoEvents();
-    for (std::int64_t c = 0; c < columns; ++c) {
-        const std::int64_t col = arrayColumn(s0 + c);
-        for (std::int64_t k = 0; k < rows; ++k) {
-            const std::int64_t r = first + k - storedFirst;
-            store(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, at(P, k, c));
-            store(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, at(Q, k, c));
+    if (!merged) {
+        for (std::int64_t c = 0; c < columns; ++c) {
+            const std::int64_t col = arrayColumn(s0 + c);
+            for (std::int64_t k = 0; k < rows; ++k) {
+                at(U, k, c) = third(at(P, k, c), at(Q, k, c));
+                const std::int64_t r = first + k - storedFirst;
+                store(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, at(P, k, c));
+                store(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, at(Q, k, c));
+            }
         }
     }
 
     // Pass 3: the maxima of every column and of the image.
-    auto third = [&](const Rgb& p, const Rgb& q) {
-        return rules.difference ? Rgb{p.red - q.red, p.green - q.green, p.blue - q.blue} : (p + q) / 2.0;
-    };
-    std::vector<colour::ColourMaxima> columnMax(static_cast<std::size_t>(columns));
+    std::vector<colour::ColourMaxima> columnMax(static_cast<std::size_t>(D));
     double mp = 0, mq = 0, mu = 0;
-    for (std::int64_t c = 0; c < columns; ++c) {
+    for (std::int64_t g = 0; g < D; ++g) {
         colour::ColourMaxima m;
         for (std::int64_t k = 0; k < rows; ++k) {
-            const Rgb p = at(P, k, c), q = at(Q, k, c);
-            m.perp = std::max(m.perp, p.largest());
-            m.par = std::max(m.par, q.largest());
-            m.unpol = std::max(m.unpol, third(p, q).largest());
+            m.perp = std::max(m.perp, at(P, k, g).largest());
+            m.par = std::max(m.par, at(Q, k, g).largest());
+            m.unpol = std::max(m.unpol, at(U, k, g).largest());
         }
-        const std::int64_t col = arrayColumn(s0 + c);
         const float kept[] = {static_cast<float>(m.perp), static_cast<float>(m.par), static_cast<float>(m.unpol)};
-        // A result file being read keeps the column maxima it stored.
-        for (std::int32_t i = 1; i <= 3 && f.LoadingFile != 1; ++i)
+        // A result file being read keeps the column maxima it stored; those of the impulse
+        // response's samples are kept by pass 1.
+        const std::int64_t col = arrayColumn(s0 + drawn[static_cast<std::size_t>(g)].from);
+        for (std::int32_t i = 1; i <= 3 && f.LoadingFile != 1 && !merged; ++i)
             if (f.LeeStepValues.contains(col, i))
                 f.LeeStepValues(static_cast<std::int32_t>(col), i) = kept[i - 1];
-        columnMax[static_cast<std::size_t>(c)] = {kept[0], kept[1], std::max(kept[0], kept[1]), kept[2]};
+        columnMax[static_cast<std::size_t>(g)] = {kept[0], kept[1], std::max(kept[0], kept[1]), kept[2]};
         f.ColourMaxPerp = m.perp;
         f.ColourMaxPar = m.par;
         f.ColourMaxUnpol = m.unpol;
@@ -418,7 +531,6 @@ void PlotLee(Form1& f)
     const colour::ColourFinish finish = colourFinishOf(f);
     const auto scale = colour::falseColourScale(tk::valueOf(f.cboBright), type, f.GraphSubtype);
     const bool grey = f.mnuGrey.checked();
-    const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
     f.MapColumnWidth = static_cast<float>(colour::cellPitch(s0, S, L, W));
     simulation::LeeRows rowLayout;
     rowLayout.first = first;
@@ -438,11 +550,10 @@ void PlotLee(Form1& f)
             return tk::kBlack;
         return static_cast<tk::Colour>(colour::displayColour(colour::falseColour(scale, *v, grey).rgb));
     };
-    bool stopped = false;
-    for (std::int64_t c = 0; c < columns && !stopped; ++c) {
+    for (std::int64_t g = 0; g < D && !stopped; ++g) {
         double normaliser = 0, normaliserUnpol = 0;
         if (byColumn) {
-            const colour::ColourMaxima& m = columnMax[static_cast<std::size_t>(c)];
+            const colour::ColourMaxima& m = columnMax[static_cast<std::size_t>(g)];
             f.ColourMaxPerp = m.perp;
             f.ColourMaxPar = m.par;
             f.ColourMaxUnpol = m.unpol;
@@ -454,16 +565,16 @@ void PlotLee(Form1& f)
         }
         f.ColourNormMax = normaliser;
         f.ColourNormMaxUnpol = normaliserUnpol;
-        const colour::Span x = colour::cellSpan(s0 + c, s0, S, L, W);
+        const Drawn& d = drawn[static_cast<std::size_t>(g)];
+        const colour::Span x = {colour::cellSpan(s0 + d.from, s0, S, L, W).from, colour::cellSpan(s0 + d.to, s0, S, L, W).to};
         for (std::int64_t k = 0; k < rows; ++k) {
             if (f.RunState == kRunStop) {
                 stopped = true;
                 break;
             }
             const colour::Span y = simulation::leeRowSpan(rowLayout, first + k);
-            const Rgb p = at(P, k, c), q = at(Q, k, c);
-            const tk::Colour colours[3] = {colourOf(p, normaliser), colourOf(q, normaliser),
-                                           colourOf(third(p, q), normaliserUnpol)};
+            const tk::Colour colours[3] = {colourOf(at(P, k, g), normaliser), colourOf(at(Q, k, g), normaliser),
+                                           colourOf(at(U, k, g), normaliserUnpol)};
             for (int panel = 0; panel < 3; ++panel)
                 canvas.fillBox(x.from + panel * W, y.from, x.to + panel * W, y.to, colours[panel]);
         }

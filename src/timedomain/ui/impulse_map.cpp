@@ -1,12 +1,19 @@
 #include "timedomain/ui/impulse_map.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
+#include "control/array_sizing.h"
+#include "control/commands.h"
 #include "control/form_access.h"
+#include "control/maps_driver.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_services.h"
 #include "parallel/ui/run_jobs.h"
+#include "platform/environment.h"
+#include "timedomain/impulse_memory.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
@@ -16,6 +23,15 @@ using control::st;
 
 namespace {
 
+// The imaginary parts of the spectra go with the run: a stopped run, or one whose rows are back
+// in time, holds none.
+void releaseSpectra(Form1& f)
+{
+    auto& s = st(f);
+    s.SpectrumImagPerp = {};
+    s.SpectrumImagPara = {};
+}
+
 void setUp(Form1& f)
 {
     auto& s = st(f);
@@ -23,6 +39,12 @@ void setUp(Form1& f)
     s.StepCount3 = s.TimeIndexLast;
     // The arrays are sized anew: an earlier map is gone, the pulse is still ready.
     s.ImpulseState = 1;
+    // The time rows hold the real parts of the spectra at their own samples; the imaginary
+    // parts need the band's samples only.
+    const std::int32_t rows = s.LeeComp1Perp.upper1();
+    const std::int32_t band = s.TimeIndexLast - s.TimeIndexFirst;
+    s.SpectrumImagPerp.redim(rows, band);
+    s.SpectrumImagPara.redim(rows, band);
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     w.txtXmin.setText(qs(plainText(tk::valueOf(f.txtF9_min))));
     w.txtXmax.setText(qs(plainText(tk::valueOf(f.txtF9_max))));
@@ -63,16 +85,18 @@ void afterColumn(Form1& f)
         return;
     const double k0 = s.MediumWaveNumber;
     const double pr = s.PulseRealOut[k] * k0, pi = s.PulseImagOut[k] * k0;
+    const std::int32_t b = k - s.TimeIndexFirst;
     for (std::int32_t i = s.FirstCalcIndex; i <= s.LastCalcIndex; ++i) {
         const std::int32_t a = i - s.FirstCalcIndex;
-        if (!s.LeeComp1Perp.contains(a, k))
+        if (!s.LeeComp1Perp.contains(a, k) || !s.LeeComp1Para.contains(a, k) || !s.SpectrumImagPerp.contains(a, b) ||
+            !s.SpectrumImagPara.contains(a, b))
             continue;
         const double r1 = s.AmplitudeS1(0, i), i1 = s.AmplitudeS1(1, i);
         const double r2 = s.AmplitudeS2(0, i), i2 = s.AmplitudeS2(1, i);
         s.LeeComp1Perp(a, k) = static_cast<float>(pr * r1 - pi * i1);
-        s.LeeComp2Perp(a, k) = static_cast<float>(pr * i1 + pi * r1);
+        s.SpectrumImagPerp(a, b) = static_cast<float>(pr * i1 + pi * r1);
         s.LeeComp1Para(a, k) = static_cast<float>(pr * r2 - pi * i2);
-        s.LeeComp2Para(a, k) = static_cast<float>(pr * i2 + pi * r2);
+        s.SpectrumImagPara(a, b) = static_cast<float>(pr * i2 + pi * r2);
     }
 }
 
@@ -90,17 +114,23 @@ void afterLoop(Form1& f)
     const std::int32_t first = s.TimeIndexFirst, last = s.TimeIndexLast;
     const auto width = static_cast<std::size_t>(n) + 1;
 
-    auto transform = [&](Array2<float>& re, Array2<float>& im, std::int32_t a, timedomain::ResponseScratch& scratch,
-                         std::vector<float>& out) {
+    const auto bandWidth = static_cast<std::size_t>(std::max(last - first + 1, 0));
+    auto transform = [&](Array2<float>& re, const Array2<float>& im, std::int32_t a,
+                         timedomain::ResponseScratch& scratch, std::vector<float>& out) {
         const std::span<const float> r = re.row(a), m = im.row(a);
-        timedomain::angleResponse(n, first, last, r, m, shift, out, scratch);
-        float* rowRe = re.data() + static_cast<std::size_t>(a) * width;
-        float* rowIm = im.data() + static_cast<std::size_t>(a) * width;
-        std::copy(out.begin(), out.end(), rowRe);
-        std::fill(rowIm, rowIm + width, 0.0f);
+        const std::size_t from = std::min(static_cast<std::size_t>(std::max(first, 0)), r.size());
+        timedomain::bandResponse(n, first, last, r.subspan(from, std::min(bandWidth, r.size() - from)), m, shift, out,
+                                 scratch);
+        std::copy(out.begin(), out.end(), re.data() + static_cast<std::size_t>(a) * width);
     };
     // A job takes a block of angles, so that its scratch is sized (and zeroed) once for the block.
     constexpr std::int32_t kAnglesPerJob = 16;
+    // The bar goes on from where the steps left it to its end.
+    const float from = s.ProgressPercent;
+    auto progress = [&f, from](std::int32_t done, std::int32_t count) {
+        if (count > 0)
+            control::mapProgress(f, std::floor(from + (100 - from) * static_cast<float>(done) / count));
+    };
     const parallel::JobsResult run = parallel::runJobs(
         (rows + kAnglesPerJob - 1) / kAnglesPerJob,
         [&](std::int32_t job, parallel::JobControl& control) {
@@ -108,15 +138,16 @@ void afterLoop(Form1& f)
             std::vector<float> out(width);
             const std::int32_t end = std::min(rows, (job + 1) * kAnglesPerJob);
             for (std::int32_t a = job * kAnglesPerJob; a < end; ++a) {
-                if (!s.LeeComp1Perp.contains(a, n))
+                if (!s.LeeComp1Perp.contains(a, n) || !s.LeeComp1Para.contains(a, n))
                     continue;
                 if (control.stopRequested())
                     return;
-                transform(s.LeeComp1Perp, s.LeeComp2Perp, a, scratch, out);
-                transform(s.LeeComp1Para, s.LeeComp2Para, a, scratch, out);
+                transform(s.LeeComp1Perp, s.SpectrumImagPerp, a, scratch, out);
+                transform(s.LeeComp1Para, s.SpectrumImagPara, a, scratch, out);
             }
         },
-        {[&f] { return st(f).RunState == kRunStop; }, {}});
+        {[&f] { return st(f).RunState == kRunStop; }, progress});
+    releaseSpectra(f);
     if (run.stopped || s.RunState == kRunStop) {
         // Some angles are still spectra: no map.
         s.RunState = kRunStop;
@@ -125,6 +156,64 @@ void afterLoop(Form1& f)
     keepImpulseMapScale(f, n, s.SampleIntervalFs);
     s.ImpulseState = 2;
     selection::services().txtLambda_change(f);
+}
+
+// A stopped run keeps no map: neither its spectra nor its half-made rows are held.
+void stopped(Form1& f)
+{
+    auto& s = st(f);
+    releaseSpectra(f);
+    if (s.ImpulseState != 2)
+        for (auto* rows : {&s.LeeComp1Perp, &s.LeeComp1Para}) {
+            *rows = {};
+            rows->redim(1, 1);
+        }
+}
+
+QString memoryText(double bytes)
+{
+    if (bytes >= 1e9)
+        return qs(formatNumber(bytes / 1e9, "#,##0.0")) + " GB";
+    return qs(formatNumber(std::ceil(bytes / 1e6), "#,##0")) + " MB";
+}
+
+// The run's figure against what the machine can give now, with what the arrays of the last
+// result hold (the run gives them back before it takes its own).
+std::optional<control::Refusal> memoryRefusal(Form1& f)
+{
+    const auto& s = st(f);
+    const control::ArraySizing z = resultArraySizing(f);
+    if (!z.image)
+        return std::nullopt;
+    timedomain::ImpulseRunShape shape;
+    shape.rows = static_cast<std::int64_t>(z.image->first) + 1;
+    shape.n = s.FFTPoints;
+    shape.bandFirst = s.TimeIndexFirst;
+    shape.bandLast = s.TimeIndexLast;
+    shape.threads = parallel::threadCount();
+    shape.pendingColumns = std::min(timedomain::kImpulseColumnsPerBatch, s.TimeIndexLast - s.TimeIndexFirst + 1);
+    // A panel is at most a third of the window wide; the drawing keeps a cell per pixel column.
+    shape.drawnColumns = static_cast<std::int64_t>(tk::windowWidth(f) / tk::kTwipsPerPixel / 3) + 2;
+    const double needed = timedomain::impulseRunBytes(shape).total();
+    const auto available = tk::availableMemoryBytes();
+    if (!available)
+        return std::nullopt;
+    double held = 0;
+    for (const Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para, &s.LeeComp3Perp,
+                                   &s.LeeComp3Para, &s.LeeOut1Perp, &s.LeeOut1Para, &s.LeeOut2Perp, &s.LeeOut2Para,
+                                   &s.LeeOut3Perp, &s.LeeOut3Para})
+        held += static_cast<double>(a->capacity()) * sizeof(float);
+    const double given = *available + held;
+    if (needed <= given)
+        return std::nullopt;
+    control::Refusal r;
+    r.title = "Impulse response";
+    r.prompt = "The impulse response of " + qs(formatNumber(static_cast<double>(shape.rows - 1), "#,##0")) +
+               " angles with a " + qs(formatNumber(static_cast<double>(shape.n), "#,##0")) + "-point FFT needs about " +
+               memoryText(needed) + " of memory; this computer can give it about " + memoryText(given) + " now." +
+               QChar(13) + "Choose a smaller N-point FFT in the pulse dialog, or fewer angles (a narrower range or a " +
+               "larger angular resolution).";
+    return r;
 }
 
 } // namespace
@@ -150,5 +239,7 @@ control::ImpulseMapHooks impulseResponseHooks()
     h.caption = caption;
     h.afterColumn = afterColumn;
     h.afterLoop = afterLoop;
+    h.stopped = stopped;
+    h.refusal = memoryRefusal;
     return h;
 }
