@@ -803,22 +803,24 @@ TEST_F(ImpulseWindow, RunBeyondTheMemoryOfTheMachineIsRefusedWithItsFigure)
 }
 
 // The bar of the progress goes on while the rows go back to time: it is short of its end when
-// the steps are done and reaches it with the last row.
+// the last step is drawn, and the transforms carry it there.
 TEST_F(ImpulseWindow, ProgressGoesOnWhileTheRowsGoBackToTime)
 {
     Form1& w = *f;
     chooseImpulseMap("0", "180", "0.5");
-    std::vector<float> seen;
-    tk::setDoEventsHook([&] { seen.push_back(w.ProgressPercent); });
+    std::vector<float> seen;  // the bar at each pass of the event pump
+    float atLastStep = -1;
+    tk::setDoEventsHook([&] {
+        seen.push_back(w.ProgressPercent);
+        if (atLastStep < 0 && w.StepIndex == w.StepCount3 && w.ImpulseState == 1)
+            atLastStep = w.ProgressPercent;
+    });
     w.cmdNewPlot.userClick();
     tk::setDoEventsHook({});
     ASSERT_EQ(w.ImpulseState, 2);
-    ASSERT_FALSE(seen.empty());
-    // While the steps run the bar stays below its end; the transforms carry it there.
-    const auto stepsEnd = std::find_if(seen.begin(), seen.end(), [](float p) { return p >= 55; });
-    ASSERT_NE(stepsEnd, seen.end());
-    EXPECT_LT(*stepsEnd, 100);
-    EXPECT_GE(*std::max_element(seen.begin(), seen.end()), 99);
+    ASSERT_GE(atLastStep, 0) << "the last step was drawn";
+    EXPECT_LT(atLastStep, 100);
+    EXPECT_GE(w.ProgressPercent, 99) << "the last row brings the bar to its end";
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar never goes back";
 }
 
