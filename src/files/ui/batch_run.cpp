@@ -202,7 +202,8 @@ bool laysOut(K k) { return k == K::Graph || k == K::Method; }
 // window out (a graph type or a method): a layout puts its own defaults into the boxes and
 // menus (the sphere back to water, the radius to 10), and what the script wrote stands,
 // whatever the order of its keywords. An x range that a run has used belongs to the graph of
-// that run: a graph of another type chosen afterwards takes its own range, in its own unit.
+// that run: it is not written again for a graph of another type, whose x axis has another unit,
+// and that graph keeps the range its layout gives it.
 class ScriptSettings {
 public:
     void apply(Form1& f, const BatchItem& item)
