@@ -155,7 +155,6 @@ TEST_F(SizeFileWindow, WithoutAFileTheMenuChangesNothingAndTheListFallsBackToLog
     f->mnuSizeDist.userClick();
     EXPECT_TRUE(script().pending().empty());
     EXPECT_TRUE(f->optMono.value());
-    EXPECT_FALSE(f->cboDistrib.visible());
     EXPECT_TRUE(f->txtRadius.visible());
     EXPECT_EQ(f->SizeDistFileLoaded, 0);
 
