@@ -640,6 +640,7 @@ TEST_F(ResultFileWindow, ADebyeAnalysisFileIsReadWithoutAQuestion)
     EXPECT_EQ(d.txtAngle.text(), "177");
     // The file holds no amplitudes: none of an earlier analysis stand for its results.
     EXPECT_TRUE(f->PartialS1.empty());
+    EXPECT_EQ(f->SizeParameter, 100);
 }
 
 // Through that road, a click on the graph opens the dialog, whose angle, sphere and orders the

@@ -815,6 +815,7 @@ void xScan(Form1& f, const ResultFile& r)
         auto& analysis = f.dialog<dlogDebyeSeq>();
         analysis.txtAngle.setText(f.txtAngle.text());
         analysis.txtSizeX.setText(f.txtRadius.text());
+        f.SizeParameter = tk::valueOf(f.txtRadius);
         f.PartialS1.redim(1, -1);
         f.PartialS2.redim(1, -1);
     }
