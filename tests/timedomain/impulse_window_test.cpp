@@ -660,6 +660,8 @@ TEST_F(ImpulseAngles, PulseBandLeavesTheAngleBoxesWhenAnAngleScaleComesBack)
             EXPECT_EQ(w.txtXmin.text(), "0");
             EXPECT_EQ(w.txtXmax.text(), "180");
             EXPECT_EQ(tk::valueOf(w.cboStep), 0.1);
+            if (QString(angleGraph) == "Impulse response")
+                grab(w, m.luneburg ? "after_pulse_band_luneburg" : "after_pulse_band");
         }
     }
 }
