@@ -46,8 +46,9 @@ colour::WaveTable waveTable(const Array2<double>& a);
 colour::ColourSumRules colourSumRules(const Form1& f);
 
 // The displayed angle indices that set the scale of the colours of an angle graph: those outside
-// the forward diffraction peak and the backward glory of the run's smallest drop at its longest
-// wavelength, or all of them when none lies outside.
+// the forward diffraction peak (or, on a graph of the corona, its aureole) and the backward glory
+// of the run's smallest drop at its longest wavelength, widened by the sun's disc, or all of them
+// when none lies outside (colour::scaleAngles).
 colour::ScaleAngles colourScaleAngles(const Form1& f);
 
 // The colour sums at AngleIndex, smoothed over the sun's disc while "Sun" is selected, raise
