@@ -74,6 +74,7 @@ PeakCones peakCones(double x)
     c.forward = std::min(std::cbrt(4 / (kPi * x)), kPi) * toDegrees;
     c.backward = kFirstZeroJ0 / x >= 1 ? 90.0 : std::asin(kFirstZeroJ0 / x) * toDegrees;
     c.aureole = std::min(kFirstZeroJ1 / x >= 1 ? 90.0 : std::asin(kFirstZeroJ1 / x) * toDegrees, c.forward);
+    c.rings = kPi / x * toDegrees;
     return c;
 }
 
@@ -82,11 +83,8 @@ ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t las
     ScaleAngles a;
     if (!(step > 0) || last < first || (c.forward <= 0 && c.backward <= 0))
         return a;
-    // The displayed degrees within the forward cone (beyond the aureole) and beyond it.
-    const double shownFrom = (first - 1) * step, shownTo = (last - 1) * step;
-    const double within = std::min(shownTo, c.forward) - std::max(shownFrom, c.aureole);
-    const double beyond = shownTo - std::max(shownFrom, c.forward);
-    const double forwardCut = (beyond > within ? c.forward : c.aureole) + std::max<std::int64_t>(reach, 0) * step;
+    const bool corona = (last - 1) * step <= 90 && step <= c.rings / 2;
+    const double forwardCut = (corona ? c.aureole : c.forward) + std::max<std::int64_t>(reach, 0) * step;
     const double backwardCut = c.backward + std::max<std::int64_t>(reach, 0) * step;
     // The first index beyond the forward cut and the last before the backward one.
     const double lo = std::ceil(forwardCut / step - 1e-9) + 1;

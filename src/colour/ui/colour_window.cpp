@@ -120,9 +120,10 @@ colour::ColourSumRules colourSumRules(const Form1& f)
 // The forward diffraction peak and the glory would set the scale alone over a whole angle range
 // (a drop of 200 um puts some 10^6 times the light of its bow into the first tenth of a degree),
 // and every other colour would come out black: they are left out of the maxima when other
-// displayed angles remain, and show as overexposed. A graph mostly within the forward peak is
-// about the corona: its rings set the scale, the aureole alone is left out. With the sun's disc
-// the cuts widen by its radius, as each angle's colour takes in its neighbours' light.
+// displayed angles remain, and show as overexposed. A graph of the forward half that resolves
+// the corona's rings is about the corona: its rings set the scale, the aureole alone is left
+// out. With the sun's disc the cuts widen by its radius, as each angle's colour takes in its
+// neighbours' light.
 colour::ScaleAngles colourScaleAngles(const Form1& f)
 {
     // Only an angle graph has its indices at (i - 1) step degrees.
