@@ -64,7 +64,7 @@ protected:
     }
     // The sky painted at 14 mm from the graph: the number of lit pixels 38 to 43 degrees from the
     // anti-solar point, where the bow stands.
-    int litPixelsOfTheBow(const std::string& picture)
+    int litPixelsOfTheBow(const std::string& picture, int threshold = 60)
     {
         cmdSimulation_Click(*f);
         Form2& w = f->dialog<Form2>();
@@ -80,7 +80,7 @@ protected:
                 const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
                 const double off = sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg;
                 const QRgb p = sky.pixel(x, y);
-                lit += off >= 38 && off <= 43 && qRed(p) + qGreen(p) + qBlue(p) > 60;
+                lit += off >= 38 && off <= 43 && qRed(p) + qGreen(p) + qBlue(p) > threshold;
             }
         w.close();
         return lit;
@@ -157,5 +157,23 @@ TEST_F(WhiteLightScale, AGraphOfTheCoronaShowsItsRings)
     EXPECT_TRUE(somewhere(3.4, 4.4, [](std::int64_t c) {
         return component(c, 1) > component(c, 0) + 15 && component(c, 1) > component(c, 2) + 15;
     }));
+}
+
+// A large drop, 3000 um, over the whole range at 0.05 degrees: beyond its forward cone (2.1
+// degrees) the light refracted through the drop is some ten times its bow's, and set the scale
+// of the sky painted from the graph, though the picture of the rainbow shows none of it: the bows
+// came out dim and the sky nearly black. The painting is exposed for the angles it shows (the
+// glory's lobe left out, as in the strips): its bow is bright.
+TEST_F(WhiteLightScale, TheSkyIsExposedForTheAnglesItShows)
+{
+    f->txtRadius.setText("3000");
+    f->cboWave.setText("RGB");
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("180");
+    f->cboStep.setText("0.05");
+    script().expectMessage("Long calculation !", tk::Yes);
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->LastPointIndex, 3601);
+    EXPECT_GT(litPixelsOfTheBow("white_light_sky_3000um_rgb.png", 300), 200);
 }
 

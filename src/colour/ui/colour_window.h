@@ -50,6 +50,10 @@ colour::ColourSumRules colourSumRules(const Form1& f);
 // of the run's smallest drop at its longest wavelength, widened by the sun's disc, or all of them
 // when none lies outside (colour::scaleAngles).
 colour::ScaleAngles colourScaleAngles(const Form1& f);
+// Its parts: the cones of that drop and wavelength (none but on an angle graph), and the angle
+// steps the sun's disc mixes on either side (0 for a point source).
+colour::PeakCones colourScaleCones(const Form1& f);
+std::int64_t colourScaleReach(const Form1& f);
 
 // The colour sums at AngleIndex, smoothed over the sun's disc while "Sun" is selected, raise
 // ColourMaxPerp, ColourMaxPar, ColourMax and ColourMaxUnpol; AnglePoints = 2 AngleCount - 1.
