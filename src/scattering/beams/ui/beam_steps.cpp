@@ -197,7 +197,7 @@ void ShowForwardNote(Form1& f, double s)
 {
     ClearForwardNote(f);
     tk::Label* row = nullptr;
-    for (tk::Label* l : {&f.lblDistance, &f.lblAverage})
+    for (tk::Label* l : {&f.lblDistance, &f.lblCubic})
         if (!row && l->caption().isEmpty())
             row = l;
     if (!row || !(s > 0) || !std::isfinite(s))
@@ -208,7 +208,7 @@ void ShowForwardNote(Form1& f, double s)
 
 void ClearForwardNote(Form1& f)
 {
-    for (tk::Label* l : {&f.lblDistance, &f.lblAverage})
+    for (tk::Label* l : {&f.lblDistance, &f.lblCubic})
         if (holdsForwardNote(*l))
             l->setCaption(QString());
 }
