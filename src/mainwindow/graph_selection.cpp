@@ -288,9 +288,15 @@ void finalMenusAndLabels(Form1& f)
 void cboGraph_Click(Form1& f)
 {
     if (f.OverplotFromFile == 0) {
+        // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on
+        // axes: under the new layout its panels, drawn logos and colour scale would stand beside
+        // the graph's own logo and show through the information frame until New plot.
+        const bool imageOnScreen = f.PrevGraphType >= 19;
         restoreStartLayout(f);
         resetWindow(f);
         applyCodeTable(f);
+        if (imageOnScreen && f.GraphType < 19)
+            f.surface().cls();
         layoutAngleGraphs(f);
         layoutVariableGraphs(f);
         layoutEfficiencyGraphs(f);

@@ -73,6 +73,7 @@ void oneWavelengthLayout(Form1& f)
     f.Wavelength = tk::valueOf(f.txtLambda);
     RefRel(f, f.Wavelength);
     setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
+    f.lblAverage.setVisible(true);  // in the spectrum's row
     hideComponents(f);
     f.mnuInvWavelength.setChecked(false);
     f.mnuRadiusX.setEnabled(true);
@@ -96,7 +97,10 @@ void manyWavelengthLayout(Form1& f, const QString& text)
         f.chkComponents.setVisible(true);
     }
     f.mnuInvWavelength.setChecked(true);
-    setVisible({&f.lblSpectrum, &f.lblSpectrumBand}, true);
+    // The three colours of "RGB" are fixed wavelengths: no band is computed.
+    f.lblSpectrum.setVisible(true);
+    f.lblSpectrumBand.setVisible(text != "RGB");
+    f.lblAverage.setVisible(false);  // its row names the spectrum; averaging is not offered
     if (f.mnuAverage.checked())
         mnuAverage_Click(f);
     f.mnuAverage.setEnabled(false);

@@ -488,10 +488,13 @@ void PlotLee(Form1& f)
     }
     if (type == 19 && f.MapConvolved) {
         // After F11 the map holds the field of the pulse, which swings through zero at the
-        // carrier's period: the scale shows its positive values.
+        // carrier's period: the scale shows its positive values. The line stands under the
+        // panels' titles of time, above the row of the printed values (from 750 twips under
+        // the panels): above the panels there is no free row at every graph size (the command
+        // buttons end 540 twips above the panels' top).
         canvas.setForeColor(tk::kBlack);
         canvas.setCurrentX(L);
-        canvas.setCurrentY(T - 700);
+        canvas.setCurrentY(f.PlotBottom + (f.mnuSizeSpecial.checked() ? 900 : 520));
         canvas.printInline("F11: the field of the pulse, positive and negative; colours show its positive "
                            "values, black zero or negative");
     }

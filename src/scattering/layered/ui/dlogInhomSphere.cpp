@@ -327,8 +327,11 @@ void dlogInhomSphere::GraphPlot()
     g.print("Relative radius (r/a)");
     g.setFontBold(false);
 
+    // The curve in the graphs' line colour. A map's false colours have none: the main window's
+    // drawing colour is then whatever it drew last (the window's face, nearly white on this
+    // white graph), so the curve is drawn black.
     LineColour(f_);
-    g.setForeColor(f_.surface().foreColor());
+    g.setForeColor(f_.mnuFalseColours.checked() ? tk::kBlack : f_.surface().foreColor());
     g.setDrawWidth(2);
     double px = 0, py = 0;
     for (int i = 0; i <= 200; ++i) {
