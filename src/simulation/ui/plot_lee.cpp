@@ -353,7 +353,10 @@ void PlotLee(Form1& f)
     };
     const std::int32_t first = f.FirstPointIndex, last = f.LastPointIndex;
     const std::int64_t rows = std::max<std::int64_t>(last - first + 1, 0);
-    const std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
+    std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
+    // A map stopped by the user holds results in its first columns only: the others stay blank.
+    if (type >= 22 && type <= 28 && !f.ResultsComplete && f.MapColumnsKept >= 0)
+        columns = std::min<std::int64_t>(columns, f.MapColumnsKept);
     const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
 
     // The drawn columns. Each step is a column of its own, except on the impulse response, whose

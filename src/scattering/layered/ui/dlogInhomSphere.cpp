@@ -110,6 +110,7 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
     optNewCode.setValue(true);
     check(chkOverwrite, c, 240, 6600, 1335, 255, "Overwite?");
     chkOverwrite.setValue(1);
+    keepValuesWhenOpened();
     closeButton(OKButton, *this, c, 5160, 100, 1095, false, [this] { OKButton_Click(); });
     closeButton(CancelButton, *this, c, 5160, 600, 1095, true, [this] { CancelButton_Click(); });
 
@@ -179,7 +180,12 @@ void dlogInhomSphere::showProfile(tk::Frame& shown)
 
 void dlogInhomSphere::OKButton_Click() { hide(); }
 
-void dlogInhomSphere::CancelButton_Click() { hide(); }
+// Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
+void dlogInhomSphere::CancelButton_Click()
+{
+    giveBackValues();
+    hide();
+}
 
 void dlogInhomSphere::Equation1()
 {
