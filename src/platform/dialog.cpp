@@ -64,7 +64,8 @@ void Dialog::showEvent(QShowEvent* event)
     noted_.clear();
     for (QWidget* w : findChildren<QWidget*>()) {
         Control* c = controlOf(w);
-        NotedValue v{w};
+        NotedValue v;
+        v.widget = w;
         if (auto* t = dynamic_cast<TextBox*>(c))
             v.text = t->text();
         else if (auto* l = dynamic_cast<ComboBox*>(c))

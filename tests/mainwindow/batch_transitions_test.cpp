@@ -213,8 +213,9 @@ TEST_F(BatchTransitions, EveryGraphTypeAfterEveryWayABatchEnds)
                 break;
             // A refused batch gives every box back as it was, so that a setting no run can
             // take (a step of 0) does not stay for the next plot or batch.
-            if (e.message)
+            if (e.message) {
                 EXPECT_EQ(scriptBoxes(*w.f), before) << e.name << " on " << shown;
+            }
             w.asked.clear();
             w.choose(w.f->cboGraph, b);
             report.add("batch", e.name, b, differences(w.picture(), fresh[b], batchExceptions()));

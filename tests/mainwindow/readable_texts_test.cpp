@@ -148,8 +148,9 @@ TEST_F(ReadableTexts, TheF11LineOfTheImpulseMapLiesUnderNoControl)
             EXPECT_LT(row.bottom(), image.height()) << what.toStdString();
             EXPECT_GT(darkPixels(image, row), 100) << what.toStdString();
             for (QWidget* w : f->surface().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (tk::controlOf(w) && w->isVisible())
+                if (tk::controlOf(w) && w->isVisible()) {
                     EXPECT_FALSE(w->geometry().intersects(row)) << what.toStdString() << ": " << captionOf(tk::controlOf(w)).toStdString();
+                }
         }
         keep("f11_" + QString::number(c.screen.width()));
     }
@@ -362,8 +363,9 @@ TEST_F(ReadableTexts, TheLeeRangeBoxesClearTheirCaptionsAndTheList)
             for (const auto& [label, box] : rows) {
                 ASSERT_TRUE(label->seen() && box->seen()) << what.toStdString();
                 const QRect b = box->widget()->geometry();
-                if (f->cboDistrib.seen())
+                if (f->cboDistrib.seen()) {
                     EXPECT_FALSE(b.intersects(list)) << what.toStdString() << ": " << box->text().toStdString();
+                }
                 const QFontMetrics fm(label->widget()->font());
                 EXPECT_LT(label->widget()->x() + fm.horizontalAdvance(label->caption()), b.left())
                     << what.toStdString() << ": " << label->caption().toStdString();

@@ -212,8 +212,9 @@ TEST(Heiligenschein, DiscriminantNotAboveZeroGivesNoReturn)
             EXPECT_EQ(r.direction, kNoReturn);
             ++misses;
         }
-        if (r.disc > 0)
+        if (r.disc > 0) {
             EXPECT_NE(r.direction, kNoReturn);
+        }
     }
     EXPECT_GT(misses, 0);
     RayPoints p;
@@ -324,9 +325,10 @@ TEST(Heiligenschein, EverySearchEnds)
         heiligenschein(in, s1, s2);
         for (std::size_t j = 0; j < s1.size(); ++j)
             ASSERT_TRUE(std::isfinite(s1[j]) && std::isfinite(s2[j])) << c.slope << " " << j;
-        if (c.step == 0)
+        if (c.step == 0) {
             for (const double v : s1)
                 EXPECT_EQ(v, 0);
+        }
     }
 }
 

@@ -49,8 +49,7 @@ QString now(const tk::TextBox& box)
 void copyInto(Array1<double>& a, const double* from, std::size_t count)
 {
     a.redim(static_cast<std::int32_t>(count) - 1);
-    if (count > 0)
-        std::memcpy(a.data(), from, count * sizeof(double));
+    std::copy_n(from, count, a.data());
 }
 
 void keepRay(Form1& f, const models::RayPoints& p)
