@@ -60,7 +60,11 @@ void LockOFF(Form1& f)
     colour(tk::kWhite, {&f.txtAngle, &f.txtRadius, &f.txtRmax, &f.txtRstep});
     colour(tk::kButtonFace, {&f.optDisp, &f.optMono});
     colour(tk::kWhite, {&f.cboGraph, &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD});
-    enable({&f.cboType, &f.cboRays});
+    // The maps of the efficiencies compute with Mie only: their method list stays as their
+    // layout left it.
+    const bool mieOnly = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
+    f.cboType.setEnabled(!mieOnly);
+    f.cboRays.setEnabled(true);
     f.cboRays.setBackColor(tk::kWhite);
     f.cmdDefault.setEnabled(true);
     colour(tk::kWhite, {&f.cboQmin, &f.cboQmax, &f.txtF9_min, &f.txtF9_max});

@@ -10,6 +10,7 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "mainwindow/start_layout.h"
+#include "colour/ui/wavelengths.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "control/dlogTwoAngle.h"
@@ -67,8 +68,11 @@ void physicalScaling(Form1& f, bool withRadius)
     f.MediumWaveNumberSq = s->mediumWaveNumberSq;
 }
 
+// The dialog in the form of the watts graphs before it is shown: the power graphs' form (no
+// distance) would otherwise stay from an earlier choice until the closing layout step.
 void showIncidentDialog(Form1& f)
 {
+    wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
     f.lblDistance.setCaption("Distance = " + d.txtDistance.text() + " m");
@@ -255,42 +259,24 @@ void buttonsAndMemory(Form1& f)
     }
 }
 
-void finalMenusAndLabels(Form1& f)
-{
-    const int type = f.GraphType;
-    const int sub = f.GraphSubtype;
-    if (type == 1 && sub < 4)
-        f.mnuPolarPlot.setVisible(true);
-    else
-        hideAndClear(f.mnuPolarPlot);
-    if ((type == 1 && f.WavelengthCount == 1) || (type == 10 && sub == 1) || type == 11) {
-        f.mnuAmpPhase.setVisible(true);
-        f.mnuIntPol.setVisible(true);
-    } else {
-        hideAndClear(f.mnuAmpPhase);
-        hideAndClear(f.mnuIntPol);
-    }
-    if (f.CalcMethod == 13)
-        hide({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
-              &f.Label8, &f.Label9, &f.Label10, &f.txtRadius, &f.Label7});
-    const InformationLayout l = informationLayout(f.GraphType);
-    f.lblCubic.setTop(l.cubicTop);
-    f.lblAverage.setTop(l.averageTop);
-    f.lblWatts.setTop(l.wattsTop);
-    f.lblDistance.setTop(l.distanceTop);
-    f.lblDebyeRays.setTop(l.debyeRaysTop);
-    f.lblDebyeRays.setHeight(l.debyeRaysHeight);
-    f.Frame6.setHeight(l.frameHeight);
-}
-
 } // namespace
 
 void cboGraph_Click(Form1& f)
 {
-    if (f.OverplotFromFile == 0) {
+    if (f.OverplotFromFile != 0) {
+        finalMenusAndLabels(f);
+        return;
+    }
+    {
+        // The graph type is laid out over the start-up layout with the wavelength controls of
+        // the count in the list, as a graph type chosen first and the count after it has them.
+        LayoutPass pass(f);
         restoreStartLayout(f);
+        const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
         resetWindow(f);
         applyCodeTable(f);
+        if (!wavelengthsLaidOut(f))
+            wavelengthControls(f);
         layoutAngleGraphs(f);
         layoutVariableGraphs(f);
         layoutEfficiencyGraphs(f);
@@ -301,8 +287,13 @@ void cboGraph_Click(Form1& f)
         methodAndSizeControls(f);
         colourControls(f);
         buttonsAndMemory(f);
+        rememberGraphLayout(f);
+        // Where the graph's layout wrote its own over what the method sets for it, the method's
+        // come back, as choosing the method after the graph type gives them.
+        methodDefaultsOfTheGraph(
+            f, methodBoxes != QStringList{f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()});
     }
-    finalMenusAndLabels(f);
+    layoutWindow(f);
 }
 
 void cboGraph_Change(Form1& f) { cboGraph_Click(f); }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/selection.h"
 #include "simulation/ui/plot_beam_maps.h"
 
 namespace {
@@ -39,40 +40,48 @@ void mnuMieGConv_Click(Form1& f)
 {
     if (f.mnuMieGConv.checked()) {
         f.mnuMieGConv.setChecked(false);
-        setVisible({&f.txtAngle, &f.Label19, &f.cboBright, &f.Label18}, false);
-        setVisible({&f.Frame2, &f.Frame5}, true);
-        f.optDisp.setEnabled(true);
         f.optMono.setValue(true);
-        f.Frame1.setVisible(true);
         releaseMapArrays(f);
+        layoutWindow(f);
         return;
     }
     f.mnuMieGConv.setChecked(true);
     if (f.mnuMieGConv2.checked())
         mnuMieGConv2_Click(f);
-    setVisible({&f.txtAngle, &f.Label19}, true);
     f.cboStep.setText("10");
-    setVisible({&f.Frame2, &f.Frame5}, false);
-    f.optDisp.setEnabled(false);
     f.optMono.setValue(true);
-    f.Frame1.setVisible(false);
+    layoutWindow(f);
 }
 
 void mnuMieGConv2_Click(Form1& f)
 {
     if (f.mnuMieGConv2.checked()) {
         f.mnuMieGConv2.setChecked(false);
-        setVisible({&f.txtAngle, &f.Label19}, false);
-        setVisible({&f.Frame1, &f.Frame5}, true);
         releaseMapArrays(f);
+        layoutWindow(f);
         return;
     }
     f.mnuMieGConv2.setChecked(true);
     if (f.mnuMieGConv.checked())
         mnuMieGConv_Click(f);
-    f.optDisp.setEnabled(false);
     f.optMono.setValue(true);
-    setVisible({&f.Frame1, &f.Frame5}, false);
+    layoutWindow(f);
+}
+
+void convergenceMapControls(Form1& f)
+{
+    // "L v M" computes the one angle of the angle box, on a grid of its own: no angle range, no
+    // light source, no intensity scale, single sizes only.
+    if (f.mnuMieGConv.checked()) {
+        setVisible({&f.txtAngle, &f.Label19}, true);
+        setVisible({&f.Frame2, &f.Frame5, &f.Frame1}, false);
+        f.optDisp.setEnabled(false);
+    }
+    // "Angle v M" keeps the angle range.
+    if (f.mnuMieGConv2.checked()) {
+        setVisible({&f.Frame1, &f.Frame5}, false);
+        f.optDisp.setEnabled(false);
+    }
 }
 
 void convergenceMapStep(Form1& f, bool angleVersusM)
