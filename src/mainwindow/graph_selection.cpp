@@ -193,15 +193,6 @@ void methodAndSizeControls(Form1& f)
     }
 }
 
-void trueColours(Form1& f)
-{
-    if (f.mnuFalseColours.checked()) {
-        services().PlotLineColour(f);
-        hideAndClear(f.mnuFalseColours);
-        f.mnuTrueColour.setChecked(true);
-    }
-}
-
 void colourControls(Form1& f)
 {
     const int type = f.GraphType;
@@ -228,6 +219,17 @@ void colourControls(Form1& f)
         f.chkComponents.setEnabled(true);
         f.chkComponents.setValue(1);
     }
+}
+
+// "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
+// layout wrote after the row (one wavelength unticks it) or did not write (the reset unticked
+// it) leaves it as the graph type and the count have it when each is chosen in turn.
+void inverseWavelength(Form1& f)
+{
+    const int t = f.GraphType, sub = f.GraphSubtype;
+    const bool row = (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
+    if (row || f.cboWave.text() != "1")
+        f.mnuInvWavelength.setChecked(true);
 }
 
 void buttonsAndMemory(Form1& f)
@@ -271,11 +273,14 @@ void cboGraph_Click(Form1& f)
         // The graph type is laid out over the start-up layout with the wavelength controls of
         // the count in the list, as a graph type chosen first and the count after it has them.
         LayoutPass pass(f);
+        // The menus the wavelength controls set are not part of the start-up layout: a count
+        // laid out for the graph before (a Lee diagram's one wavelength) is laid out anew.
+        const bool countOfThePreviousGraph = !startUpWavelengthsLaidOut(f);
         restoreStartLayout(f);
         const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
         resetWindow(f);
         applyCodeTable(f);
-        if (!wavelengthsLaidOut(f))
+        if (!wavelengthsLaidOut(f) || countOfThePreviousGraph)
             wavelengthControls(f);
         layoutAngleGraphs(f);
         layoutVariableGraphs(f);
@@ -287,6 +292,7 @@ void cboGraph_Click(Form1& f)
         methodAndSizeControls(f);
         colourControls(f);
         buttonsAndMemory(f);
+        inverseWavelength(f);
         rememberGraphLayout(f);
         // Where the graph's layout wrote its own over what the method sets for it, the method's
         // come back, as choosing the method after the graph type gives them.

@@ -334,6 +334,9 @@ void layoutLeeDiagrams(Form1& f)
     f.mnuInvWavelength.setChecked(true);
     show({&f.txtRmax, &f.Label25, &f.txtRstep, &f.Label26, &f.cboLee, &f.cboBright, &f.Label18, &f.Label27, &f.Frame5});
     hide({&f.Label12, &f.cboPol, &f.Label13, &f.cboN, &f.chkComponents, &f.Frame8});
+    // The diagram is drawn in true colours: a map's false colours, which hold the scale at
+    // "Absolute", go before the scale is written.
+    trueColours(f);
     f.cboLee.setText("Normalised");
     f.cboLee.setEnabled(false);
     colourImageSize(f);

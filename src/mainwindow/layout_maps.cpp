@@ -4,7 +4,6 @@
 // parameter. Captions, the boxes each map reads, default ranges, sources and the image's size.
 #include "mainwindow/layout_maps.h"
 
-#include "graph/display_options.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
@@ -75,9 +74,6 @@ void mapEnding(Form1& f)
     show({&f.Label26, &f.cboLee});
     f.cboLee.setText(f.LoadingFile == 1 ? "Absolute" : "Normalised");
     f.cboLee.setEnabled(false);
-    // False colours scale the map as a whole, whatever the list held before.
-    if (f.mnuFalseColours.checked())
-        lockMapScaleForFalseColours(f, false);
     show({&f.cboBright, &f.Label18, &f.Label27});
     hide({&f.chkComponents, &f.Frame8});
     colourImageSize(f);

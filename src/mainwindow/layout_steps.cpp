@@ -78,6 +78,15 @@ void colourImageControls(Form1& f)
     to(f.Frame8, left, 1560);
 }
 
+void trueColours(Form1& f)
+{
+    if (f.mnuFalseColours.checked()) {
+        services().PlotLineColour(f);
+        hideAndClear(f.mnuFalseColours);
+        f.mnuTrueColour.setChecked(true);
+    }
+}
+
 void wattsIncidentDialog(Form1& f)
 {
     dlogIncident& d = f.dialog<dlogIncident>();

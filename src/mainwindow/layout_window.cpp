@@ -23,6 +23,9 @@ void finalMenusAndLabels(Form1& f)
     // count in the list, whatever it was when the graph type was chosen.
     if (type == 1 && sub <= 3)
         f.mnuRadiusX.setVisible(f.cboWave.text() == "1");
+    // The Lee diagrams offer logarithmic steps in the expert mode, whenever it was opened.
+    if (type == 20)
+        f.mnuXStepLog.setEnabled(f.mnuHidden.visible());
     if (type == 1 && sub < 4)
         f.mnuPolarPlot.setVisible(true);
     else

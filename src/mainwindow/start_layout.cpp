@@ -176,6 +176,12 @@ void noteWavelengthLayout(Form1& f)
         layout->laidOutWaves = wavelengthLayoutKey(f);
 }
 
+bool startUpWavelengthsLaidOut(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    return !layout || layout->laidOutWaves == "1";
+}
+
 bool wavelengthsLaidOut(Form1& f)
 {
     const StartLayout* layout = startLayoutOf(f);

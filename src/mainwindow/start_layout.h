@@ -35,6 +35,8 @@ void restoreGraphLayout(Form1& f);
 // wavelengthsLaidOut: whether that is the count in the list (for the graph type chosen).
 void noteWavelengthLayout(Form1& f);
 bool wavelengthsLaidOut(Form1& f);
+// Whether the controls are laid out for one wavelength outside a Lee diagram, as at start-up.
+bool startUpWavelengthsLaidOut(Form1& f);
 
 // A handler laying the window out: the handlers it runs on the way (a list written, a menu
 // clicked) leave the laying out of the whole window to it.

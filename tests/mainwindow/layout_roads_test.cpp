@@ -42,10 +42,10 @@ protected:
     // The road's window against a fresh window of the same choices.
     void expectFreshWindow(Road& road, const std::string& name)
     {
-        const auto fresh = roads::freshWindow(road.choices());
-        grab(*fresh->f, name + "-fresh");
+        roads::Fresh fresh = roads::freshWindow(road.choices());
+        grab(fresh.f(), name + "-fresh");
         grab(road.f(), name);
-        EXPECT_EQ(roads::differencesFromFresh(road, *fresh), std::vector<std::string>())
+        EXPECT_EQ(roads::differencesFromFresh(road, fresh), std::vector<std::string>())
             << name << ": " << roads::describe(road.taken);
     }
 

@@ -127,6 +127,45 @@ const Allowed kSpecialItems{[](const std::string& key, const Picture&, const Pic
                             },
                             "the items the Special menu showed stay when it is switched off"};
 
+// Huygens and the aperture write their angle range and drop for the angle graphs; the methods
+// after them write none, so the range stays.
+const Allowed kPointsMethodRange{[](const std::string& key, const Picture&, const Picture&) {
+                                     return isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
+                                                          "text:txtRadius"});
+                                 },
+                                 "the range and drop Huygens or the aperture wrote stay for the next method"};
+
+// The grid lines a layout ticks (the efficiency graphs' minor grid) stay ticked: no layout
+// unticks them.
+const Allowed kGridTicks{[](const std::string& key, const Picture&, const Picture&) {
+                             return startsWith(key, "menu:mnuMinorGrid") || startsWith(key, "menu:mnuMajorGrid");
+                         },
+                         "the grid lines a layout ticked stay"};
+
+// Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
+// after a change and of the graphs against wavelength, the angle box of the map of the real
+// against the imaginary index.
+const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, const Picture&) {
+                                  const QString g = after.at("run:graph");
+                                  return (key == "text:cboPol" && (g.startsWith("1/") || g.startsWith("10/"))) ||
+                                         (key == "text:txtAngle" && g == "28/3");
+                              },
+                              "a box the layout shows but does not write keeps its text"};
+
+// The index sources are inputs the user also sets in the menus; the layouts that need one set
+// it, and those that set none (the particle maps, which read the fixed indices from their boxes,
+// the convergence graph and the impulse response) keep what was chosen before, as do all of them
+// with "Keep parameters".
+const Allowed kSourcesKept{[](const std::string& key, const Picture& after, const Picture&) {
+                               if (!startsWith(key, "menu:mnuRI_") && !startsWith(key, "menu:mnuWater"))
+                                   return false;
+                               const QString g = after.at("run:graph");
+                               return g.startsWith("26/") || g.startsWith("27/") || g.startsWith("28/") ||
+                                      g == "1/5" || g.startsWith("13/") || g.startsWith("19/") ||
+                                      after.at("menu:mnuKeepParameters").contains("ticked");
+                           },
+                           "the index sources stay where the layout sets none"};
+
 // The graph types without variants keep the code of the variant before them.
 const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
                                const QString a = after.at("run:graph"), b = fresh.at("run:graph");
@@ -138,10 +177,9 @@ const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, cons
 // Choosing an angle graph after inputs changed keeps the radius and the polarisation the boxes
 // hold, whatever wrote them.
 const Allowed kAngleGraphKeeps{[](const std::string& key, const Picture& after, const Picture&) {
-                                   return isOneOf(key, {"text:txtRadius", "text:cboPol"}) &&
-                                          after.at("run:graph").startsWith("1/");
+                                   return key == "text:txtRadius" && after.at("run:graph").startsWith("1/");
                                },
-                               "an angle graph chosen after a change keeps the radius and polarisation"};
+                               "an angle graph chosen after a change keeps the radius"};
 
 // The distribution list is read only for a size distribution: with single sizes it keeps the
 // entry the last layout that chose single sizes wrote.
@@ -152,17 +190,17 @@ const Allowed kDistributionUnread{[](const std::string& key, const Picture& afte
                                   },
                                   "the distribution list is not read for single sizes"};
 
-// The water items of the index menus name the temperature last chosen for water (by the user
-// or a result file), also while another source is ticked.
+// The water items of the index menus name the temperature last chosen for water, the black
+// body its temperature (by the user or a result file), also while another item is ticked.
 const Allowed kWaterTemperature{[](const std::string& key, const Picture& after, const Picture& fresh) {
                                     if (!isOneOf(key, {"menu:mnuRI_IAPWS", "menu:mnuRI_IAPWS2", "menu:mnuRI_Segelstein",
-                                                       "menu:mnuRI_Segelstein2"}))
+                                                       "menu:mnuRI_Segelstein2", "menu:mnuBlackBody"}))
                                         return false;
                                     // The same tick, another caption.
                                     auto tick = [](const QString& v) { return v.left(v.indexOf('"')); };
                                     return tick(after.at(key)) == tick(fresh.at(key));
                                 },
-                                "the water items name the temperature last chosen"};
+                                "the water and black-body items name the temperature last chosen"};
 
 // The Information panel's lines say what the sources and the calculation were when a source,
 // method or run last described them.
@@ -220,6 +258,11 @@ std::vector<Allowed> exceptionsOf(const Road& road)
         a.push_back(kInformationPanel);
     if (road.specialSwitched)
         a.push_back(kSpecialItems);
+    if (road.pointsMethod)
+        a.push_back(kPointsMethodRange);
+    a.push_back(kGridTicks);
+    a.push_back(kSourcesKept);
+    a.push_back(kShownUnwritten);
     a.push_back(kSubtypeKept);
     return a;
 }
@@ -307,6 +350,7 @@ bool Road::take(const Step& s)
 {
     Form1& w = f();
     const Picture before = picture();
+    const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
     // queues itself and a road does not always meet are not carried to the next step.
@@ -320,12 +364,14 @@ bool Road::take(const Step& s)
             taken.push_back(s);
             return true;
         }
+        expertAtGraph = w.ExpertKeyState == 2;
         if (!walk_.choose(w.cboGraph, s.what))
             return false;
         break;
     case Kind::Method:
         if (!offered(w.cboType) || !walk_.choose(w.cboType, s.what))
             return false;
+        pointsMethod = pointsMethod || s.what == "Huygens" || s.what == "Aperture";
         break;
     case Kind::Waves:
         if (!offered(w.cboWave) || !pick(walk_, w.cboWave, s.what))
@@ -406,6 +452,10 @@ bool Road::take(const Step& s)
     if (ownScript)
         tk::uiScript().clear();
     markWritten(before, typedByUser);
+    // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
+    // the user confirmed there.
+    if (walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
+        typed.insert("text:txtRadius");
     taken.push_back(s);
     noteRun(s);
     return true;
@@ -484,6 +534,7 @@ Choices Road::choices()
     c.expert = w.mnuHidden.visible();
     c.special = w.mnuSpecial.enabled();
     c.expertKeysLast = w.ExpertKeyState == 2;
+    c.expertAtGraph = expertAtGraph;
     c.graph = w.cboGraph.text();
     c.method = w.cboType.text();
     c.waves = w.cboWave.text();
@@ -493,11 +544,30 @@ Choices Road::choices()
     return c;
 }
 
-std::unique_ptr<Walk> freshWindow(const Choices& c)
+namespace {
+
+// The boxes whose texts changed from one picture to the next.
+std::set<std::string> changedTexts(const Picture& before, const Picture& after)
 {
-    auto fresh = std::make_unique<Walk>(Mode::Plain);
+    std::set<std::string> changed;
+    for (const auto& [key, value] : after)
+        if (startsWith(key, "text:") && (!before.count(key) || before.at(key) != value))
+            changed.insert(key);
+    return changed;
+}
+
+} // namespace
+
+Fresh freshWindow(const Choices& c)
+{
+    Fresh result;
+    result.walk = std::make_unique<Walk>(Mode::Plain);
+    Walk* fresh = result.walk.get();
     Form1& w = *fresh->f;
-    if (c.expertKeysLast) {
+    // The graphs against size offer distributions right after the expert sequence: the keys
+    // are typed so that the sequence is the last thing typed when the graph type is chosen, as
+    // on the road, and afterwards as on the road.
+    if (c.expertAtGraph) {
         if (c.special)
             typeSpecialKeys(w);
         typeExpertKeys(w);
@@ -506,14 +576,23 @@ std::unique_ptr<Walk> freshWindow(const Choices& c)
             typeExpertKeys(w);
         if (c.special)
             typeSpecialKeys(w);
+        w.ExpertKeyState = 0;  // as after any other key
     }
     if (c.keep)
         w.mnuKeepParameters.userClick();
     if (!c.file.isEmpty()) {
+        const Picture before = fresh->picture();
         tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + c.file);
         w.mnuRead.userClick();
         tk::uiScript().clear();
+        result.typed = changedTexts(before, fresh->picture());
     }
+    // A method the file set is left for the final one before the graph type is chosen, as on a
+    // road that chose the method and then the graph type.
+    if (!c.file.isEmpty() && w.cboType.text() != c.method && offered(w.cboType))
+        fresh->choose(w.cboType, c.method);
+    const Picture beforeChoices = fresh->picture();
+    const qsizetype askedBefore = fresh->asked.size();
     fresh->choose(w.cboGraph, c.graph, c.file.isEmpty());
     if (w.cboType.text() != c.method && offered(w.cboType))
         fresh->choose(w.cboType, c.method);
@@ -523,15 +602,23 @@ std::unique_ptr<Walk> freshWindow(const Choices& c)
         w.mnuGaussian.userClick();
     if (!c.gaussian && w.mnuGaussian.checked() && offered(w.mnuIllumination) && offered(w.mnuPlaneWave))
         w.mnuPlaneWave.userClick();
+    if (!c.expertKeysLast)
+        w.ExpertKeyState = 0;
     tk::uiScript().clear();
-    return fresh;
+    for (const std::string& key : changedTexts(beforeChoices, fresh->picture()))
+        result.typed.erase(key);
+    if (fresh->asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
+        result.typed.insert("text:txtRadius");
+    return result;
 }
 
-std::vector<std::string> differencesFromFresh(Road& road, Walk& fresh)
+std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
 {
-    Picture f = fresh.picture();
+    Picture f = fresh.walk->picture();
     f.erase("asked");
-    return window_picture::differences(road.picture(), f, exceptionsOf(road));
+    std::vector<Allowed> allowed = exceptionsOf(road);
+    allowed.push_back(typedTexts(fresh.typed));
+    return window_picture::differences(road.picture(), f, allowed);
 }
 
 std::string walkRoad(unsigned seed, const fs::path& scratch)
@@ -553,8 +640,8 @@ std::string walkRoad(unsigned seed, const fs::path& scratch)
         }
         steps = road.taken;
         choices = road.choices();
-        const auto fresh = freshWindow(choices);
-        lines = differencesFromFresh(road, *fresh);
+        Fresh fresh = freshWindow(choices);
+        lines = differencesFromFresh(road, fresh);
     }
     if (lines.empty())
         return {};

@@ -48,6 +48,7 @@ struct Choices {
     bool expert = false;
     bool special = false;
     bool expertKeysLast = false;  // the expert sequence was the last hidden keys typed
+    bool expertAtGraph = false;   // ... and nothing else typed since, when the graph type was chosen
     bool keep = false;            // "Keep parameters" ticked
     QString file;                 // the last result file the road read, if any
     QString graph, method, waves;
@@ -81,6 +82,8 @@ public:
     bool ranSinceGraph = true;  // start-up's first New plot
     bool ran = false;
     bool specialSwitched = false;  // the Special key pair typed on the road
+    bool pointsMethod = false;     // Huygens or the aperture chosen on the road
+    bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
     QString file;
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }
@@ -96,12 +99,17 @@ private:
 
 // A fresh window brought straight to the choices, in this order: the hidden keys, "Keep
 // parameters", the result file the road read last, the graph type, the method, the number of
-// wavelengths, the beam.
-std::unique_ptr<window_picture::Walk> freshWindow(const Choices& c);
+// wavelengths, the beam. `typed`: the boxes the file wrote and no later choice wrote again.
+struct Fresh {
+    std::unique_ptr<window_picture::Walk> walk;
+    std::set<std::string> typed;
+    Form1& f() { return *walk->f; }
+};
+Fresh freshWindow(const Choices& c);
 
 // The lines in which the road's window differs from the fresh one, beyond the exceptions named
-// in roads.cpp and the texts the road typed.
-std::vector<std::string> differencesFromFresh(Road& road, window_picture::Walk& fresh);
+// in roads.cpp and the texts typed on either.
+std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh);
 
 // The whole check of one road: the lines of the failure (seed, steps, choices, differences), or
 // nothing.

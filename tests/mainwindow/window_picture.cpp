@@ -169,6 +169,10 @@ std::vector<std::string> differences(const Picture& after, const Picture& fresh,
     for (const auto& [key, values] : keys) {
         if (values.first == values.second)
             continue;
+        // The place and text of a control on screen on one side only: its visibility says it.
+        if ((startsWith(key, "place:") || startsWith(key, "text:")) &&
+            (values.first == "(none)" || values.second == "(none)"))
+            continue;
         bool excused = false;
         for (const Allowed& x : allowed)
             if (x.applies(key, after, fresh)) {

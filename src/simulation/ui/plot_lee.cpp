@@ -508,7 +508,10 @@ void cboLee_Click(Form1& f)
 {
     f.MapScaleNormalisedByUser = tk::userPicking(f.cboLee) && f.cboLee.text() == "Normalised";
     if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
-        lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
+        // A text written by a layout stands as written, whatever the list held before (the run
+        // replaces it); the user's pick is held to the scale of false colours.
+        if (tk::userPicking(f.cboLee))
+            lockMapScaleForFalseColours(f, true);
         return;
     }
     if (f.InputsChanged == 0)
