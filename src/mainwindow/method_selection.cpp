@@ -285,6 +285,10 @@ void cboType_click(Form1& f)
     const int previous = f.CalcMethod;
     services().TypeCalc(f);
     const int m = f.CalcMethod;
+    // The index boxes the coated sphere's dialog stood in for come back with the indices at the
+    // wavelength, not with what a run before it left there.
+    if (previous == 13 && m != 13 && f.cboWave.text() == "1" && f.LoadingFile == 0)
+        services().txtLambda_change(f);
     rayOrders(f, m);
     leaveApertureDefaults(f, previous, m);
     apertureDefaults(f);

@@ -16,6 +16,7 @@
 namespace roads {
 
 using window_picture::Allowed;
+using window_picture::differIn;
 using window_picture::isOneOf;
 using window_picture::Mode;
 using window_picture::Picture;
@@ -166,6 +167,32 @@ const Allowed kSourcesKept{[](const std::string& key, const Picture& after, cons
                            },
                            "the index sources stay where the layout sets none"};
 
+// The index sources a result file set are the user's, as its boxes are: a later layout's own
+// sources over them, and the index boxes that follow the sources, are the road's.
+const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                  // The options of the beam a file set go with it.
+                                  if (isOneOf(key, {"menu:mnuMultBeams", "menu:mnuCentralBeam"}))
+                                      return true;
+                                  const bool sources = differIn(after, fresh,
+                                                                {"menu:mnuRI_IAPWS", "menu:mnuRI_Fixed1",
+                                                                 "menu:mnuRI_Vacuum2", "menu:mnuRI_Fixed2"});
+                                  return startsWith(key, "menu:mnuRI_") || startsWith(key, "menu:mnuWater") ||
+                                         (sources && isOneOf(key, {"control:Label8", "control:Label9",
+                                                                   "control:Label10", "control:Label14",
+                                                                   "control:txtRefractReal", "control:txtRefractImag",
+                                                                   "control:txtRefractMedium"}));
+                              },
+                              "the sources and beam options a result file set"};
+
+// Within their family the efficiency graphs keep the range and the vertical scale of the graph
+// on screen.
+const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
+                                    return after.at("run:graph").startsWith("14/") &&
+                                           isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
+                                                         "text:cboYmin", "text:OptLog", "text:optLinear"});
+                                },
+                                "the efficiency graphs keep range and scale within their family"};
+
 // The graph types without variants keep the code of the variant before them.
 const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
                                const QString a = after.at("run:graph"), b = fresh.at("run:graph");
@@ -262,6 +289,9 @@ std::vector<Allowed> exceptionsOf(const Road& road)
         a.push_back(kPointsMethodRange);
     a.push_back(kGridTicks);
     a.push_back(kSourcesKept);
+    a.push_back(kEfficiencyFamily);
+    if (!road.file.isEmpty())
+        a.push_back(kSourcesOfAFile);
     a.push_back(kShownUnwritten);
     a.push_back(kSubtypeKept);
     return a;
@@ -319,7 +349,7 @@ Picture Road::picture()
 
 void Road::markWritten(const Picture& before, bool typedByUser)
 {
-    const Picture after = picture();
+    const Picture after = window_picture::textsOf(f());
     for (const auto& [key, value] : after) {
         if (!startsWith(key, "text:"))
             continue;
@@ -349,7 +379,7 @@ void Road::runBatch(const std::string& script, bool refused)
 bool Road::take(const Step& s)
 {
     Form1& w = f();
-    const Picture before = picture();
+    const Picture before = window_picture::textsOf(w);
     const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
@@ -541,6 +571,7 @@ Choices Road::choices()
     c.gaussian = w.mnuGaussian.checked();
     c.keep = w.mnuKeepParameters.checked();
     c.file = file;
+    c.specialSwitchedOff = specialSwitched && !c.special;
     return c;
 }
 
@@ -564,6 +595,11 @@ Fresh freshWindow(const Choices& c)
     result.walk = std::make_unique<Walk>(Mode::Plain);
     Walk* fresh = result.walk.get();
     Form1& w = *fresh->f;
+    // The Special menu switched on and off again leaves the methods it offered in the list.
+    if (c.specialSwitchedOff) {
+        typeSpecialKeys(w);
+        typeSpecialKeys(w);
+    }
     // The graphs against size offer distributions right after the expert sequence: the keys
     // are typed so that the sequence is the last thing typed when the graph type is chosen, as
     // on the road, and afterwards as on the road.
@@ -581,17 +617,13 @@ Fresh freshWindow(const Choices& c)
     if (c.keep)
         w.mnuKeepParameters.userClick();
     if (!c.file.isEmpty()) {
-        const Picture before = fresh->picture();
+        const Picture before = window_picture::textsOf(w);
         tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + c.file);
         w.mnuRead.userClick();
         tk::uiScript().clear();
-        result.typed = changedTexts(before, fresh->picture());
+        result.typed = changedTexts(before, window_picture::textsOf(w));
     }
-    // A method the file set is left for the final one before the graph type is chosen, as on a
-    // road that chose the method and then the graph type.
-    if (!c.file.isEmpty() && w.cboType.text() != c.method && offered(w.cboType))
-        fresh->choose(w.cboType, c.method);
-    const Picture beforeChoices = fresh->picture();
+    const Picture beforeChoices = window_picture::textsOf(w);
     const qsizetype askedBefore = fresh->asked.size();
     fresh->choose(w.cboGraph, c.graph, c.file.isEmpty());
     if (w.cboType.text() != c.method && offered(w.cboType))
@@ -605,7 +637,7 @@ Fresh freshWindow(const Choices& c)
     if (!c.expertKeysLast)
         w.ExpertKeyState = 0;
     tk::uiScript().clear();
-    for (const std::string& key : changedTexts(beforeChoices, fresh->picture()))
+    for (const std::string& key : changedTexts(beforeChoices, window_picture::textsOf(w)))
         result.typed.erase(key);
     if (fresh->asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
         result.typed.insert("text:txtRadius");

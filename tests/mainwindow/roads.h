@@ -50,6 +50,7 @@ struct Choices {
     bool expertKeysLast = false;  // the expert sequence was the last hidden keys typed
     bool expertAtGraph = false;   // ... and nothing else typed since, when the graph type was chosen
     bool keep = false;            // "Keep parameters" ticked
+    bool specialSwitchedOff = false;  // the Special menu switched on and off again
     QString file;                 // the last result file the road read, if any
     QString graph, method, waves;
     bool gaussian = false;

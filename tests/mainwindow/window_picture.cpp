@@ -85,6 +85,20 @@ Picture pictureOf(Form1& f, const QStringList& asked)
     return p;
 }
 
+Picture textsOf(Form1& f)
+{
+    Picture p;
+#define TEXT_ENTRY(name)                                                                             \
+    {                                                                                                \
+        tk::Control* c = &f.name;                                                                    \
+        if (isBox(c) || dynamic_cast<tk::OptionButton*>(c) || dynamic_cast<tk::CheckBox*>(c))       \
+            p["text:" #name] = textOf(c);                                                            \
+    }
+    FORM1_CONTROLS(TEXT_ENTRY)
+#undef TEXT_ENTRY
+    return p;
+}
+
 Walk::Walk(Mode mode)
 {
     tk::useScriptedUi([this](const std::string& what) {
