@@ -1,5 +1,6 @@
 // The result-file reader on any bytes: it never crashes, hangs or reads outside its input,
-// and what it accepts is consistent: every table holds exactly the rows of its index range.
+// and what it accepts is consistent: every table holds exactly the rows of its index range, and
+// the lines that go into the window's number boxes hold numbers a run can take.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "files/result_file.h"
+#include "platform/core/numbers.h"
 
 namespace {
 
@@ -48,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     require(r->version != 0);
     require(files::resultGraphCode(r->graphText).has_value());
+    const auto sizeBox = finiteTextValue(r->size);
+    require(sizeBox.has_value());
+    require(r->graph.type > 20 || *sizeBox > 0);
+    const auto step = finiteTextValue(r->impulse ? r->impulse->step : r->step);
+    require(step.has_value() && *step > 0);
+    if (r->refractReal)
+        require(finiteTextValue(*r->refractReal).has_value());
     const std::int64_t points = static_cast<std::int64_t>(r->lastIndex) - r->firstIndex + 1;
     require(r->firstIndex >= 0 && points >= 0);
     if (r->impulse) {

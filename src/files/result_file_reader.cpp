@@ -80,6 +80,22 @@ public:
             damaged(at, "the wavelength must be a number above 0");
         return t;
     }
+    // The text of one of the window's number boxes: the whole item a number the program can
+    // hold (a run would refuse anything else), above 0 where the box holds a length or a
+    // step, and nothing at all only where `mayBeEmpty`.
+    enum class Sign { Any, Positive };
+    std::string numberBox(const std::string& what, Sign sign = Sign::Any, bool mayBeEmpty = false)
+    {
+        const int at = line();
+        std::string t = text();
+        if (t.empty() && mayBeEmpty)
+            return t;
+        const LeadingNumber n = leadingNumber(t);
+        const bool whole = !t.empty() && n.length > 0 && t.find_first_not_of(" \t", n.length) == std::string::npos;
+        if (!whole || !n.finite || (sign == Sign::Positive && !(n.value > 0)))
+            damaged(at, what + (sign == Sign::Positive ? " must be a number above 0" : " must be a number"));
+        return t;
+    }
     // A text that was written as a number: the item's text and its value.
     NumberItem numberItem()
     {
@@ -238,6 +254,21 @@ MultiModalSettings multiModal(Items& in)
     return m;
 }
 
+// The size line: the size box, or above graph type 20 the angle box, which holds the radius of
+// the maps against an angle other than the radius, and an angle or a number that no run reads
+// for the other maps.
+bool sizeAboveZero(std::int16_t type) { return type <= 20 || type == 22 || type == 23 || type == 25; }
+std::string sizeName(std::int16_t type, const std::optional<std::string>& word)
+{
+    if (type > 20)
+        return sizeAboveZero(type) ? "the radius" : "the value of the angle box";
+    if (word == "Diameter")
+        return "the diameter";
+    if (word == "x")
+        return "the size parameter";
+    return "the radius";
+}
+
 std::int16_t complexFlag(Items& in) { return in.text() == "0" ? 0 : 1; }
 
 SphereIndexEntry sphereIndex(Items& in, const std::string& line, std::int16_t version)
@@ -250,8 +281,8 @@ SphereIndexEntry sphereIndex(Items& in, const std::string& line, std::int16_t ve
         e.source = SphereSource::User;
     } else if (line == "Fixed1") {
         e.source = SphereSource::Fixed;
-        e.first = in.text();
-        e.second = in.text();
+        e.first = in.numberBox("the real part of the refractive index");
+        e.second = in.numberBox("the imaginary part of the refractive index", Items::Sign::Any, true);
     } else if (line == "Gold" || line == "Silver" || line == "Copper") {
         e.source = line == "Gold" ? SphereSource::Gold : line == "Silver" ? SphereSource::Silver : SphereSource::Copper;
     } else if (line == "Air1") {
@@ -288,7 +319,7 @@ MediumIndexEntry mediumIndex(Items& in, const std::string& line)
         e.source = MediumSource::User;
     } else if (line == "Fixed2") {
         e.source = MediumSource::Fixed;
-        e.first = in.text();
+        e.first = in.numberBox("the refractive index of the medium", Items::Sign::Positive);
     } else if (line == "Water2 IAPWS") {
         e.source = MediumSource::IAPWS;
         e.first = in.text();
@@ -310,8 +341,9 @@ ImpulseBlock impulse(Items& in)
     h.fftPoints = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the number of samples");
     h.timeWindow = in.single();
     h.cutOff = static_cast<std::int16_t>(in.whole(-32768, 32767, "the cut-off"));
-    for (std::string* t : {&h.f9Min, &h.f9Max, &h.xMin, &h.xMax, &h.step})
-        *t = in.text();
+    for (std::string* t : {&h.f9Min, &h.f9Max, &h.xMin, &h.xMax})
+        *t = in.numberBox("the range of the response");
+    h.step = in.numberBox("the step", Items::Sign::Positive);
     const int rangeLine = in.line();
     h.firstIndex = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the first angle index");
     h.lastIndex = in.whole(-1, std::numeric_limits<std::int32_t>::max(), "the last angle index");
@@ -429,7 +461,10 @@ void angleRows(Items& in, ResultFile& r, int rangeLine)
 XScanRows xScanRows(Items& in, const ResultFile& r, bool monodisperse, int rangeLine)
 {
     XScanRows x;
-    x.fixedAngle = in.text();
+    const int angleLine = in.line();
+    x.fixedAngle = in.numberBox("the scattering angle");
+    if (const double theta = textValue(x.fixedAngle); !(theta >= 0 && theta <= 180))
+        damaged(angleLine, "the scattering angle must be from 0 to 180 degrees");
     if (r.version < 4005 || r.graph.type != 10)
         x.layout = XScanLayout::Intensities;
     else if (r.graph.subtype == 1)
@@ -459,9 +494,13 @@ MapRows mapRows(Items& in, const ResultFile& r, int rangeLine)
         m.paramMax = in.single();
         steps = m.paramSteps;
     } else {
+        // The second parameter's minimum, maximum, steps and fixed value, and the medium's
+        // index; a map that has no fixed value may leave its box empty.
         const int boxes = r.version >= 4004 ? 5 : 3;
         for (int i = 0; i < boxes; ++i)
-            m.boxes[static_cast<std::size_t>(i)] = in.text();
+            m.boxes[static_cast<std::size_t>(i)] =
+                i == 4 ? in.numberBox("the refractive index of the medium", Items::Sign::Positive)
+                       : in.numberBox("the second parameter of the map", Items::Sign::Any, i == 3);
         // The steps as the array sizing takes them from the step box.
         steps = static_cast<float>(textValue(m.boxes[2]));
     }
@@ -634,8 +673,8 @@ ResultFile read(Items& in, const ReadSettings& settings)
             if (!isOneOf(d.name, {"Normal", "Log-normal", "Multimodal", "Gamma", "Cumulus cloud", "Haze", "Special"}))
                 refuse(ResultFileRefusal::Kind::Distribution, nameLine);
             if (isOneOf(d.name, {"Gamma", "Log-normal", "Normal"})) {
-                d.deviation = in.text();
-                d.count = in.text();
+                d.deviation = in.numberBox(d.name == "Gamma" ? "gamma" : "the standard deviation");
+                d.count = in.numberBox("the number of samples");
             } else if (d.name == "Multimodal") {
                 d.multiModal = multiModal(in);
             }
@@ -677,18 +716,14 @@ ResultFile read(Items& in, const ReadSettings& settings)
     r.wavelength = in.wavelength();
     if (v >= 4000)
         r.sizeWord = in.text();
-    r.size = in.text();
+    r.size = in.numberBox(sizeName(type, r.sizeWord), sizeAboveZero(type) ? Items::Sign::Positive : Items::Sign::Any);
     if (v > 202) {
-        r.refractReal = in.text();
-        const int at = in.line();
-        std::string imag = in.text();
-        if (!imag.empty())
-            Items::numberOf(imag, at);
-        r.refractImag = std::move(imag);
+        r.refractReal = in.numberBox("the real part of the refractive index");
+        r.refractImag = in.numberBox("the imaginary part of the refractive index", Items::Sign::Any, true);
     }
     r.xMin = in.numberItem();
     r.xMax = in.numberItem();
-    r.step = in.text();
+    r.step = in.numberBox("the step", Items::Sign::Positive);
 
     // Block H: the impulse response ends the file.
     if (type == 19) {

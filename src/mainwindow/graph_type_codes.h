@@ -14,7 +14,8 @@ namespace selection {
 enum class Offered {
     Startup,  // the list holds it from start-up
     Expert,   // added when the hidden expert mode opens
-    None,     // no list holds it: reached only through a result file
+    None,     // no list offers it: reached only through a result file, after which the
+              // graph list holds it (the Debye analysis; the volume graphs are refused)
 };
 
 struct GraphTypeRow {

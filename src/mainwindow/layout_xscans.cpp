@@ -145,9 +145,11 @@ void againstWavelength(Form1& f)
     }
     if (sub == 10) {
         f.Frame6.setVisible(false);
-        // Modal, so that the angle the user types is the one the analysis takes.
+        // Modal, so that the angle the user types is the one the analysis takes; a result file
+        // being read asks nothing and brings its own angle.
         auto& analysis = f.dialog<dlogDebyeSeq>();
-        tk::showModal(analysis);
+        if (f.LoadingFile == 0)
+            tk::showModal(analysis);
         f.txtAngle.setText(analysis.txtAngle.text());
         services().mnuRadiusX_Click(f);
     }

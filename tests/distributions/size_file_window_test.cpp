@@ -145,19 +145,33 @@ TEST_F(SizeFileWindow, UnknownSizeKindIsSaidAndReadAsRadii)
     EXPECT_EQ(f->DistFileRadius[2], 6.0f);
 }
 
-TEST_F(SizeFileWindow, MenuWithTheFileDialogCancelledTwiceEndsOnLogNormal)
+// The menu item without a file read: Escape in the file dialog asks nothing a second time and
+// leaves one size. "Special" chosen in the list without a file read: a cancelled dialog, or a
+// refused file, puts the list on "Log-normal" with its boxes.
+TEST_F(SizeFileWindow, WithoutAFileTheMenuChangesNothingAndTheListFallsBackToLogNormal)
 {
-    for (int round = 0; round < 2; ++round) {
-        script().expectDialog("dlogDistOption", [this](QWidget&) { options().OKButton.userClick(); });
-        script().expectOpenFile("");
-        script().expectMessage("Open a file", "No file was selected", tk::Ok);
-    }
+    expectQuestionAndFile("");
+    script().expectMessage("Open a file", "No file was selected", tk::Ok);
     f->mnuSizeDist.userClick();
-    EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
-    EXPECT_EQ(f->SizeDistFileLoaded, 0);
-    EXPECT_TRUE(f->optDisp.value());
+    EXPECT_TRUE(script().pending().empty());
+    EXPECT_TRUE(f->optMono.value());
     EXPECT_TRUE(f->txtRadius.visible());
-    EXPECT_TRUE(f->cboSD.visible());
+    EXPECT_EQ(f->SizeDistFileLoaded, 0);
+
+    f->optDisp.userClick();
+    for (const QString& file : {QString(), fixture("version-302.dis")}) {
+        SCOPED_TRACE(file.toStdString());
+        expectQuestionAndFile(file);
+        if (file.isEmpty())
+            script().expectMessage("Open a file", "No file was selected", tk::Ok);
+        else
+            script().expectMessage("Arcolux", tk::Ok);
+        chooseSpecial();
+        EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
+        EXPECT_EQ(f->SizeDistFileLoaded, 0);
+        EXPECT_TRUE(f->txtRadius.visible());
+        EXPECT_TRUE(f->cboSD.visible());
+    }
 }
 
 TEST_F(SizeFileWindow, TheFilesNumbersWeightTheCalculation)

@@ -136,7 +136,7 @@ TEST(ResultFile, TextsWithCommasReadBackWhole)
     EXPECT_EQ(files::unstorableText(r), r.sphereMaterial);
     r.sphereMaterial = "Glass, BK7";
     r.mediumName = "  padded ";
-    r.size = "";
+    r.refractImag = "";  // an empty item reads back empty
     r.sphereIndex = files::SphereIndexEntry{files::SphereSource::Other, "", "", std::nullopt, "File: Gold, pure"};
     r.spectrum = files::SpectrumSettings{files::SpectrumSource::Elevation, "4,5", "380", "700"};
     EXPECT_FALSE(files::unstorableText(r));
@@ -222,6 +222,22 @@ TEST(ResultFile, DamagedFilesAreRefusedNamingTheLine)
         {"angle-gaussian-beam.mie", 22, "0", 22},
         {"angle-gaussian-beam.mie", 22, "abc", 22},
         {"impulse.mie", 23, "-.65", 23},                       // the impulse block's own
+        // The lines that go into the window's number boxes, judged as a run judges them.
+        {"angle-plane-wave.mie", 17, "abc", 17},               // the radius
+        {"angle-plane-wave.mie", 17, "-250", 17},
+        {"angle-plane-wave.mie", 17, "0", 17},
+        {"angle-plane-wave.mie", 17, "", 17},
+        {"angle-plane-wave.mie", 18, "1e999", 18},             // the real index
+        {"angle-plane-wave.mie", 18, "1.33a", 18},
+        {"angle-plane-wave.mie", 19, "1e999", 19},             // the imaginary index
+        {"angle-plane-wave.mie", 22, "0", 22},                 // the step
+        {"angle-plane-wave.mie", 22, "fine", 22},
+        {"intensity-v-wavelength.mie", 33, "abc", 33},         // the fixed angle
+        {"intensity-v-wavelength.mie", 33, "200", 33},
+        {"map.mie", 17, "abc", 17},                            // the angle box
+        {"map.mie", 33, "ten", 33},                            // the second parameter
+        {"map.mie", 36, "1e999", 36},                          // the medium's index
+        {"impulse.mie", 32, "abc", 32},                        // the response's range
     };
     for (const Case& c : cases) {
         auto lines = linesOf(fixtures::golden(c.fixture));
@@ -231,6 +247,26 @@ TEST(ResultFile, DamagedFilesAreRefusedNamingTheLine)
         EXPECT_EQ(r.kind, Kind::Damaged) << c.fixture << " line " << c.line;
         EXPECT_EQ(r.line, c.refusedAt) << c.fixture << " line " << c.line << ": " << r.reason;
         EXPECT_FALSE(r.reason.empty());
+    }
+}
+
+// Boxes a window may leave empty or hold any number in, where no run reads them.
+TEST(ResultFile, NumberBoxesThatNoRunNeedsMayBeEmpty)
+{
+    struct Case {
+        const char* fixture;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"angle-plane-wave.mie", 19, ""},     // the imaginary index
+        {"map.mie", 35, ""},                  // the fixed value, which this map has not
+        {"map.mie", 17, "-10"},               // the angle box, which this map does not read
+    };
+    for (const Case& c : cases) {
+        auto lines = linesOf(fixtures::golden(c.fixture));
+        lines[static_cast<std::size_t>(c.line) - 1] = c.text;
+        EXPECT_TRUE(std::holds_alternative<ResultFile>(read(fileOf(lines)))) << c.fixture << " line " << c.line;
     }
 }
 

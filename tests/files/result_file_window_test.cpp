@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <complex>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
@@ -27,6 +30,8 @@
 #include "platform/core/text_file.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "support/fixture_lines.h"
 #include "support/scratch.h"
 
 namespace {
@@ -387,6 +392,9 @@ TEST_F(ResultFileWindow, RefusedAndDamagedFilesChangeNothing)
     mutations.push_back({"graph", changed(2, "Intensity v. diameter"), "File error"});
     mutations.push_back({"method", changed(12, "Mie scatterin"), "File error"});
     mutations.push_back({"negative wavelength", changed(22, "-0.65"), "File error"});
+    mutations.push_back({"radius made text", changed(24, "abc"), "File error"});
+    mutations.push_back({"negative radius", changed(24, "-250"), "File error"});
+    mutations.push_back({"index beyond any number", changed(25, "1e999"), "File error"});
     mutations.push_back({"empty", "", "Arcolux"});
 
     const auto before = windowState();
@@ -428,6 +436,14 @@ TEST_F(ResultFileWindow, RefusalMessages)
     script().expectOpenFile(write("damaged.mie", fileOf(lines)));
     script().expectMessage("File error",
                            "Error in line 20 of damaged.mie:" + CR + "a number was expected here." + CR +
+                               "Nothing of the file has been used.",
+                           tk::Ok);
+    f->mnuRead.userClick();
+    lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
+    lines[16] = "-250";
+    script().expectOpenFile(write("radius.mie", fileOf(lines)));
+    script().expectMessage("File error",
+                           "Error in line 17 of radius.mie:" + CR + "the radius must be a number above 0." + CR +
                                "Nothing of the file has been used.",
                            tk::Ok);
     f->mnuRead.userClick();
@@ -520,19 +536,146 @@ TEST_F(ResultFileWindow, OverplotComparesTheXRangeByValue)
     const auto before = windowState();
     script().expectOpenFile(path("start.mie"));
     script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
+    const std::int16_t runState = f->RunState;
     f->mnuOverplot.userClick();
-    EXPECT_EQ(f->RunState, kRunOverplot);
+    EXPECT_EQ(f->RunState, runState);
     EXPECT_EQ(f->txtXmin.backColor(), tk::kWhite);
-    f->RunState = kRunNewPlot;
     EXPECT_EQ(windowState(), before);
 
-    // Cancel: RunState 2 all the same.
-    f->RunState = kRunNewPlot;
+    // Cancel: no overplot either.
     script().expectOpenFile("");
     script().expectMessage("Open a file", "No file was selected", tk::Ok);
     f->mnuOverplot.userClick();
-    EXPECT_EQ(f->RunState, kRunOverplot);
+    EXPECT_EQ(f->RunState, runState);
     EXPECT_EQ(f->OverplotFromFile, 0);
+}
+
+// Overplot from file cancelled, or refused for its x values, leaves no overplot behind: the next
+// Read previous results draws the file's graph afresh, in its own frame, exactly as it draws
+// without the cancelled command before it.
+TEST_F(ResultFileWindow, ACancelledOrRefusedOverplotLeavesNoOverplotBehind)
+{
+    // A bow graph of 100 to 160 degrees on a linear scale.
+    f->txtXmin.userType("100");
+    f->txtXmax.userType("160");
+    f->optLinear.userClick();
+    f->cmdNewPlot.userClick();
+    save("bow");
+    struct Road {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Road roads[] = {
+        {"cancelled", [&] {
+             script().expectOpenFile("");
+             script().expectMessage("Open a file", "No file was selected", tk::Ok);
+             f->mnuOverplot.userClick();
+         }},
+        {"refused", [&] {
+             script().expectOpenFile(path("bow.mie"));
+             script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
+             f->mnuOverplot.userClick();
+         }},
+    };
+    // The graph of the file as a reading draws it after the start-up graph (0 to 180 degrees,
+    // logarithmic scale).
+    auto readAfterStartGraph = [&](const std::function<void()>& before) {
+        restart();
+        f->cmdNewPlot.userClick();
+        before();
+        read(path("bow.mie"));
+        return f->surface().image().copy();
+    };
+    const QImage plain = readAfterStartGraph([] {});
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QImage drawn = readAfterStartGraph(road.command);
+        EXPECT_TRUE(drawn == plain);
+        if (drawn != plain)
+            drawn.save(picturePath(QString("overplot_") + road.name + ".png"));
+    }
+    plain.save(picturePath("overplot_plain.png"));
+}
+
+// The amplitudes S1 and S2 of a reference file of tests/fixtures/mie at one angle of its grid.
+std::pair<std::complex<double>, std::complex<double>> referenceAmplitudes(const std::string& name, double angle)
+{
+    std::pair<std::complex<double>, std::complex<double>> s;
+    bool found = false;
+    ForEachFixtureLine("mie/" + name, [&](std::istringstream& words, const std::string& line) {
+        if (line[0] == 'c' || line[0] == 'q')
+            return;
+        int j;
+        double theta, a, b, c, d;
+        words >> j >> theta >> a >> b >> c >> d;
+        if (std::abs(theta - angle) < 1e-9) {
+            s = {{a, b}, {c, d}};
+            found = true;
+        }
+    });
+    EXPECT_TRUE(found) << name << " at " << angle;
+    return s;
+}
+
+// No list offers the Debye analysis: the help's example result file of it is read without a
+// question (its dialog waits for a click on the graph), the graph list then shows it, and the
+// dialog holds the file's size parameter and angle.
+TEST_F(ResultFileWindow, ADebyeAnalysisFileIsReadWithoutAQuestion)
+{
+    const std::string example = "examples/debye-analysis.mie";
+    std::ifstream help(std::string(ARCOLUX_DATA_DIR) + "/help/result-files.html");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(help), {}).find(example), std::string::npos);
+
+    read(QString(ARCOLUX_DATA_DIR) + "/" + QString::fromStdString(example));
+    EXPECT_EQ(f->LoadingFile, 0);
+    EXPECT_EQ(f->cboGraph.text(), "Debye analysis");
+    EXPECT_EQ(f->GraphType, 10);
+    EXPECT_EQ(f->GraphSubtype, 10);
+    EXPECT_TRUE(f->mnuRadiusX.checked());
+    EXPECT_EQ(f->txtRadius.text(), "100");
+    EXPECT_EQ(f->txtAngle.text(), "177");
+    auto& d = f->dialog<dlogDebyeSeq>();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.txtSizeX.text(), "100");
+    EXPECT_EQ(d.txtAngle.text(), "177");
+    // The file holds no amplitudes: none of an earlier analysis stand for its results.
+    EXPECT_TRUE(f->PartialS1.empty());
+    EXPECT_EQ(f->SizeParameter, 100);
+}
+
+// Through that road, a click on the graph opens the dialog, whose angle, sphere and orders the
+// next New plot takes: the Mie amplitude and the Debye orders p = 0, 1, 2 at 150 degrees of a
+// water drop of size parameter 10.
+TEST_F(ResultFileWindow, AnAngleTypedInTheDebyeAnalysisDialogTakesEffect)
+{
+    read(QString(ARCOLUX_DATA_DIR) + "/examples/debye-analysis.mie");
+    auto& d = f->dialog<dlogDebyeSeq>();
+    script().expectDialog("dlogDebyeSeq", [&](QWidget&) {
+        d.txtSizeX.userType("10");
+        d.txtRIreal.userType("1.33");
+        d.txtRIimag.userType("0");
+        d.txtAngle.userType("150");
+        d.txtN1.userType("0");
+        d.txtN2.userType("2");
+        d.OKButton.userClick();
+    });
+    f->surface().onMouseDown(1, 0, 7000, 7000);
+    EXPECT_EQ(f->txtAngle.text(), "150");
+    EXPECT_EQ(f->txtRadius.text(), "10");
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->PartialS1.upper2(), 3);
+    const char* references[] = {"mie_x10_m1.33.txt", "debye_x10_m1.33_p0.txt", "debye_x10_m1.33_p1.txt",
+                                "debye_x10_m1.33_p2.txt"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(references[k]);
+        const auto [s1, s2] = referenceAmplitudes(references[k], 150);
+        const double tolerance = 1e-9 * std::max(std::abs(s1), std::abs(s2));
+        EXPECT_NEAR(f->PartialS1(0, k), s1.real(), tolerance);
+        EXPECT_NEAR(f->PartialS1(1, k), s1.imag(), tolerance);
+        EXPECT_NEAR(f->PartialS2(0, k), s2.real(), tolerance);
+        EXPECT_NEAR(f->PartialS2(1, k), s2.imag(), tolerance);
+    }
+    ASSERT_TRUE(f->grab().save(picturePath("debye_analysis_from_file.png")));
 }
 
 // A Save after an Overplot from a file clears the overplot flag; after every save it is 0.

@@ -682,3 +682,44 @@ TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
     EXPECT_LE(bow, 40);
     EXPECT_GT(best, 100);
 }
+
+// The simulation window put away with its close box comes back on the same results, by the main
+// window's Simulation button (disabled only while the window is open) and by Window >
+// Simulation (enabled once the window has been opened).
+TEST_F(StartedWindow, ASimulationWindowClosedByItsCloseBoxOpensAgainOnTheSameResults)
+{
+    Form1& m = *f;
+    m.cboStep.setText("0.1");
+    m.txtXmin.setText("120");
+    m.txtXmax.setText("160");
+    m.cboWave.setText("RGB");
+    m.cmdNewPlot.userClick();
+    ASSERT_TRUE(m.cmdSimulation.seen());
+    m.cmdSimulation.userClick();
+    Form2& w = m.dialog<Form2>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(m.cmdSimulation.enabled());
+    EXPECT_TRUE(m.mnuWindowSimulation.visible());
+    EXPECT_TRUE(m.mnuWindowSimulation.enabled());
+    auto tableNow = [&] {
+        const Array2<float>& t = m.SimColourTable;
+        return std::vector<float>(t.data(), t.data() + (t.upper1() + 1) * (t.upper2() + 1));
+    };
+    const std::vector<float> table = tableNow();
+    ASSERT_GT(table.size(), 1u);
+
+    w.close();
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_TRUE(m.cmdSimulation.seen());
+    EXPECT_TRUE(m.cmdSimulation.enabled());
+    EXPECT_TRUE(m.mnuWindowSimulation.enabled());
+    m.cmdSimulation.userClick();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(tableNow(), table);
+    EXPECT_EQ(w.txtX1.text(), "340");
+
+    w.close();
+    m.mnuWindowSimulation.userClick();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(tableNow(), table);
+}

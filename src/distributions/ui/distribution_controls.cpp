@@ -93,9 +93,12 @@ void cboDistrib_Change(Form1& f)
         return;
     }
     if (is(f, "Special")) {
+        // Without a file the list falls back to "Log-normal", which lays out the window.
+        if (f.SizeDistFileLoaded == 0 && !ReadSizeDist(f)) {
+            f.cboDistrib.setText("Log-normal");
+            return;
+        }
         hide({&f.Label7, &f.txtRadius});
-        if (f.SizeDistFileLoaded == 0)
-            ReadSizeDist(f);
         if (f.optDisp.value())
             DistDisplay(f);
     }
@@ -214,7 +217,9 @@ void optMono_Click(Form1& f)
 
 void mnuSizeDist_Click(Form1& f)
 {
-    ReadSizeDist(f);
+    // Escape in the file dialog or a refused file leaves the window as it was.
+    if (!ReadSizeDist(f))
+        return;
     f.cboDistrib.setText("Special");
     f.optDisp.setValue(true);
     cboDistrib_Change(f);

@@ -69,9 +69,10 @@ void optDisp_Click(Form1& f);
 void optMono_Click(Form1& f);
 void mnuSizeDist_Click(Form1& f);
 
-// Asks how the numbers are taken, then for a file, and reads it; a refused file leaves the
-// distribution read before in use.
-void ReadSizeDist(Form1& f);
+// Asks how the numbers are taken, then for a file, and reads it; true when a file was read.
+// A cancelled dialog or a refused file changes nothing: the distribution read before stays in
+// use and the window as it was.
+bool ReadSizeDist(Form1& f);
 
 // Connects the handlers above to the controls and the menu item.
 void connectDistributionHandlers(Form1& f);

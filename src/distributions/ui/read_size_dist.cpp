@@ -30,15 +30,13 @@ void store(const std::vector<T>& from, Array1<T>& to)
 
 } // namespace
 
-void ReadSizeDist(Form1& f)
+bool ReadSizeDist(Form1& f)
 {
     auto& options = f.dialog<dlogDistOption>();
     tk::showModal(options);
     const QString path = OpenSizeDistFile(f);
-    if (path.isEmpty()) {
-        f.cboDistrib.setText("Log-normal");
-        return;
-    }
+    if (path.isEmpty())
+        return false;
     TextFileReader file(path.toStdString());
     const SizeDistResult r =
         readSizeDistribution(file, SizeDistOptions{options.chkNormalise.value() == 1, options.optNormalise.value()});
@@ -47,7 +45,7 @@ void ReadSizeDist(Form1& f)
         tk::MsgBox(error + "Specify radius or diameter in line 14", tk::OkOnly);
     if (r.fault != SizeDistFault::None) {
         tk::MsgBox(QString::fromStdString(sizeDistMessage(r, path.toStdString())), tk::OkOnly);
-        return;
+        return false;
     }
     const SizeDistData& d = r.data;
     f.DistFileName = path.toStdString();
@@ -61,4 +59,5 @@ void ReadSizeDist(Form1& f)
     f.DistRadiusMin = d.rangeMin;
     f.DistRadiusMax = d.rangeMax;
     f.SizeDistFileLoaded = 1;
+    return true;
 }

@@ -26,6 +26,7 @@
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/graph_type_codes.h"
 #include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "distributions/ui/distributions.h"
@@ -42,6 +43,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
@@ -166,7 +168,7 @@ bool rowsFit(const Form1& f, const ResultFile& r)
             return false;
     }
     if (isXScan(type) && r.xScanRows && r.xScanRows->layout != XScanLayout::StoredPairs &&
-        last > upper(z.perPoint, f.IntensityPerp.upper()))
+        r.xScanRows->layout != XScanLayout::None && last > upper(z.perPoint, f.IntensityPerp.upper()))
         return false;
     if (r.impulse || r.mapRows) {
         // These rows run over the angles the sizing works out from the file's x range; those
@@ -189,6 +191,38 @@ bool rowsFit(const Form1& f, const ResultFile& r)
             return false;
     }
     return true;
+}
+
+// Whether the graph list can show the file's graph: one of its entries, or a graph that no list
+// offers but result files hold (the Debye analysis), which the list takes once such a file is
+// read, beside the other graphs of its family.
+bool noListOffers(const std::string& graph)
+{
+    for (const selection::GraphTypeRow& row : selection::graphTypeRows())
+        if (row.text == graph)
+            return row.offered == selection::Offered::None;
+    return false;
+}
+bool graphListCanShow(const Form1& f, const std::string& graph)
+{
+    return f.cboGraph.items().contains(qs(graph)) || noListOffers(graph);
+}
+void offerGraph(Form1& f, const std::string& graph)
+{
+    const QString entry = qs(graph);
+    if (f.cboGraph.items().contains(entry))
+        return;
+    const QStringList items = f.cboGraph.items();
+    int at = items.size();
+    for (const selection::GraphTypeRow& row : selection::graphTypeRows()) {
+        if (row.text == graph)
+            break;
+        // After the last entry that comes before it in the table of graph types.
+        if (const int i = static_cast<int>(items.indexOf(QString::fromUtf8(row.text.data(), qsizetype(row.text.size()))));
+            i >= 0)
+            at = i + 1;
+    }
+    f.cboGraph.addItem(entry, at);
 }
 
 // ---- Applying, in the reader's steps.
@@ -774,6 +808,17 @@ void xScan(Form1& f, const ResultFile& r)
     }
     if (r.version >= 4005 && r.graph.type == 10)
         f.mnuIntPol.setEnabled(true);
+    if (r.graph.type == 10 && r.graph.subtype == 10) {
+        // The analysis takes its angle from its dialog and its size parameter from the size
+        // box: the dialog shows the file's. The file holds no amplitudes of the analysis, so
+        // none of an earlier one are drawn or saved as the file's.
+        auto& analysis = f.dialog<dlogDebyeSeq>();
+        analysis.txtAngle.setText(f.txtAngle.text());
+        analysis.txtSizeX.setText(f.txtRadius.text());
+        f.SizeParameter = tk::valueOf(f.txtRadius);
+        f.PartialS1.redim(1, -1);
+        f.PartialS2.redim(1, -1);
+    }
     // The x range of the restored results (the reader's own step set an index here).
     f.CalcXMin = tk::valueOf(f.txtXmin);
     f.CalcXMax = tk::valueOf(f.txtXmax);
@@ -914,7 +959,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
     finish(f);
 }
 
-void Read_File(Form1& f)
+bool Read_File(Form1& f)
 {
     f.SimulationCapture = 0;
     f.LoadingFile = 1;
@@ -926,39 +971,41 @@ void Read_File(Form1& f)
     OpenResultFile(f);
     if (f.CancelFlag == 1) {
         f.LoadingFile = 0;
-        return;
+        return false;
     }
     const auto bytes = fileBytes(chosenFile(f));
     if (!bytes) {
         tk::MsgBox(qs(f.FilePath) + CR + "This file cannot be opened.", tk::OkOnly | tk::IconExclamation, "File error");
         f.LoadingFile = 0;
-        return;
+        return false;
     }
     const ResultFileRead read = readResultFile(*bytes, readSettings(f));
     if (const auto* refused = std::get_if<ResultFileRefusal>(&read)) {
         showRefusal(f, *refused);
         f.LoadingFile = 0;
-        return;
+        return false;
     }
     const ResultFile& r = std::get<ResultFile>(read);
-    if (!f.cboGraph.items().contains(qs(r.graphText))) {
+    if (!graphListCanShow(f, r.graphText)) {
         showRefusal(f, {ResultFileRefusal::Kind::GraphType, 0, {}});
         f.LoadingFile = 0;
-        return;
+        return false;
     }
     if (f.OverplotFromFile == 1 && xRangeIncompatible(f, r)) {
         f.LoadingFile = 0;
-        return;
+        return false;
     }
     if (!rowsFit(f, r)) {
         tk::MsgBox(qs(f.FilePath) + CR + "The rows of this file do not fit its x range and step." + CR +
                        "Nothing of the file has been used.",
                    tk::OkOnly | tk::IconExclamation, "File error");
         f.LoadingFile = 0;
-        return;
+        return false;
     }
+    offerGraph(f, r.graphText);
     applyResultFile(f, r);
     f.LoadingFile = 0;
+    return true;
 }
 
 void mnuRead_Click(Form1& f) { Read_File(f); }
@@ -966,7 +1013,9 @@ void mnuRead_Click(Form1& f) { Read_File(f); }
 void mnuOverplot_Click(Form1& f)
 {
     f.OverplotFromFile = 1;
-    Read_File(f);
-    f.RunState = kRunOverplot;
+    const std::int16_t before = f.RunState;
+    // Only a file drawn over the graph leaves the window drawing over it: after a cancelled or
+    // refused file the next reading or redraw starts its graph afresh.
+    f.RunState = Read_File(f) ? std::int16_t{kRunOverplot} : before;
     f.OverplotFromFile = 0;
 }

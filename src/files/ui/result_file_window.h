@@ -15,10 +15,10 @@ void mnuRead_Click(Form1& f);
 void mnuOverplot_Click(Form1& f);
 
 // Asks for a result file, checks it whole and applies it to the window, then redraws its
-// graph. A file that is refused, damaged or (when overplotting) of other x values changes
-// nothing but the first steps (the FFT display off, sizes shown as radii, the inputs marked
-// changed); LoadingFile is 0 afterwards on every path.
-void Read_File(Form1& f);
+// graph; true when the file was applied. A file that is refused, damaged or (when
+// overplotting) of other x values changes nothing but the first steps (the FFT display off,
+// sizes shown as radii, the inputs marked changed); LoadingFile is 0 afterwards on every path.
+bool Read_File(Form1& f);
 
 // Why the stored results cannot be saved as the window now shows them (the graph type, the
 // step or the number of wavelengths changed since they were calculated, or an index range

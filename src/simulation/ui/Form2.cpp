@@ -168,13 +168,15 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
 
 // Closing the window with its frame unloads it: the next showing comes with the design's
 // picture, texts and captions, and prepares the window afresh (the boxes of the reference point
-// mean a place on the picture again, not an elevation and azimuth).
+// mean a place on the picture again, not an elevation and azimuth). The main window's
+// Simulation button, disabled while this window is open, opens it again on the same results.
 void Form2::closeEvent(QCloseEvent* event)
 {
     if (StopSimulation == 0 && cmdStopSim.visible())
         StopSimulation = 1;
     assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
     designState();
+    f_.cmdSimulation.setEnabled(true);
     tk::Dialog::closeEvent(event);
 }
 

@@ -49,7 +49,9 @@ void cmdSimulation_Click(Form1& f)
     if (!w.isVisible() || w.txtX1.backColor() == 0x00FF00)
         w.Form_Load();
     f.cmdSimulation.setEnabled(false);
+    // Window > Simulation brings the window back, also after its close box put it away.
     f.mnuWindowSimulation.setVisible(true);
+    f.mnuWindowSimulation.setEnabled(true);
     // The window opens over the whole screen; once open, it keeps the size the user gives it.
     if (!w.isVisible())
         tk::fillAvailableArea(w);
