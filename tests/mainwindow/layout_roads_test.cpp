@@ -200,3 +200,61 @@ TEST_F(LayoutRoads, TheLogarithmicStepsTickIsKeptOrTheUserIsTold)
 }
 
 } // namespace
+
+namespace {
+
+// Roads the seeded walk found leaving a window that no fresh choice shows, each as the walk took
+// it (shortened to the steps that matter).
+TEST_F(LayoutRoads, RoadsTheWalkFound)
+{
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } roadsFound[] = {
+        {"three-wavelengths-then-two-maps",
+         {{Kind::Waves, "3"}, {Kind::Graph, "Map: angle v. RI of medium"}, {Kind::Graph, "Map: angle v. radius"}}},
+        {"three-wavelengths-then-particle-map", {{Kind::Waves, "3"}, {Kind::Graph, "Map: RI v. size x"}}},
+        {"impulse-then-lee-index",
+         {{Kind::Graph, "Impulse response"}, {Kind::Graph, "Albedo v. wavelength"},
+          {Kind::Graph, "Lee diagram: refractive index"}}},
+        {"gaussian-young-mod-then-airy",
+         {{Kind::Method, "Young mod"}, {Kind::Beam, "Gaussian beam"}, {Kind::Method, "Airy"}}},
+        {"white-light-then-cpdf", {{Kind::Waves, "30"}, {Kind::Graph, "CPDF"}}},
+        {"rgb-then-intensity-v-wavelength", {{Kind::Waves, "RGB"}, {Kind::Graph, "Intensity v. wavelength"}}},
+        {"intensity-v-wavelength-then-cpdf", {{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}},
+        {"particle-map-run", {{Kind::Graph, "Map: RI v. size x"}, {Kind::NewPlot, {}}}},
+        {"white-light-then-lee-file", {{Kind::Waves, "30"}, {Kind::ReadFile, "lee-diagram.mie"}}},
+        {"map-then-lee", {{Kind::Graph, "Map: angle v. radius"}, {Kind::Graph, "Lee diagram: radius"}}},
+        {"lee-then-expert", {{Kind::Graph, "Lee diagram: refractive index"}, {Kind::Expert, {}}}},
+        {"expert-radius-then-convergence",
+         {{Kind::Expert, {}}, {Kind::Graph, "Intensity v. radius"}, {Kind::Graph, "Convergence"}}},
+        {"three-wavelengths-efficiency-then-intensity-v-wavelength",
+         {{Kind::Waves, "3"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"}, {Kind::Graph, "Intensity v. wavelength"}}},
+        {"rgb-run-coated-power-then-mie",
+         {{Kind::Waves, "RGB"}, {Kind::NewPlot, {}}, {Kind::Method, "Coated sphere"},
+          {Kind::Graph, "Scattered power v. radius"}, {Kind::Method, "Mie"}}},
+    };
+    for (const auto& r : roadsFound) {
+        const auto road = walk(r.steps);
+        expectFreshWindow(*road, r.name);
+    }
+}
+
+// A size distribution given up for single sizes takes the distribution list away; at start-up,
+// with single sizes, it is away too.
+TEST_F(LayoutRoads, TheDistributionListGoesWithSingleSizes)
+{
+    const auto road = walk({});
+    Form1& f = road->f();
+    EXPECT_FALSE(f.cboDistrib.seen());
+    f.optDisp.userClick();
+    EXPECT_TRUE(f.cboDistrib.seen());
+    ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. wavelength"}));
+    EXPECT_FALSE(f.cboDistrib.seen());
+    // The distribution's picture took the Information panel's place: the user shows it again.
+    if (!f.Frame6.visible())
+        f.cmdInfo.userClick();
+    expectFreshWindow(*road, "disperse-then-intensity-v-wavelength");
+}
+
+} // namespace
