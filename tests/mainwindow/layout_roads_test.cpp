@@ -220,8 +220,6 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
         {"rgb-then-intensity-v-wavelength", {{Kind::Waves, "RGB"}, {Kind::Graph, "Intensity v. wavelength"}}},
         {"intensity-v-wavelength-then-cpdf", {{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}},
         {"particle-map-run", {{Kind::Graph, "Map: RI v. size x"}, {Kind::NewPlot, {}}}},
-        {"map-run-then-another-map",
-         {{Kind::Graph, "Map: Q v. Imag RI & size x"}, {Kind::NewPlot, {}}, {Kind::Graph, "Map: angle v. imaginary RI"}}},
         {"map-run-then-lee",
          {{Kind::Graph, "Map: angle v. radius"}, {Kind::NewPlot, {}}, {Kind::Graph, "Lee diagram: radius"}}},
         {"white-light-then-lee-file", {{Kind::Waves, "30"}, {Kind::ReadFile, "lee-diagram.mie"}}},

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kBlocks = 6;
-constexpr int kRoadsPerBlock = 40;
+constexpr int kRoadsPerBlock = 50;
 
 int environmentNumber(const char* name, int otherwise)
 {

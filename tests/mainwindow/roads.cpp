@@ -193,6 +193,16 @@ const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after,
                                 },
                                 "the efficiency graphs keep range and scale within their family"};
 
+// False colours hold the image's scale at "Absolute", which a map run writes: a map chosen after
+// one shows it, where a map chosen afresh shows the "Normalised" of its layout (which the run
+// replaces with "Absolute" without a word).
+const Allowed kFalseColourScale{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                    return key == "text:cboLee" && after.at(key) == "Absolute" &&
+                                           fresh.at(key) == "Normalised" &&
+                                           after.at("menu:mnuFalseColours").contains("ticked");
+                                },
+                                "false colours hold the scale a map run wrote"};
+
 // The graph types without variants keep the code of the variant before them.
 const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
                                const QString a = after.at("run:graph"), b = fresh.at("run:graph");
@@ -294,6 +304,7 @@ std::vector<Allowed> exceptionsOf(const Road& road)
         a.push_back(kSourcesOfAFile);
     a.push_back(kShownUnwritten);
     a.push_back(kSubtypeKept);
+    a.push_back(kFalseColourScale);
     return a;
 }
 

@@ -485,10 +485,13 @@ void PlotLee(Form1& f)
     }
     if (type == 19 && f.MapConvolved) {
         // After F11 the map holds the field of the pulse, which swings through zero at the
-        // carrier's period: the scale shows its positive values.
+        // carrier's period: the scale shows its positive values. The line stands under the
+        // panels' titles of time, above the row of the printed values (from 750 twips under
+        // the panels): above the panels there is no free row at every graph size (the command
+        // buttons end 540 twips above the panels' top).
         canvas.setForeColor(tk::kBlack);
         canvas.setCurrentX(L);
-        canvas.setCurrentY(T - 700);
+        canvas.setCurrentY(f.PlotBottom + (f.mnuSizeSpecial.checked() ? 900 : 520));
         canvas.printInline("F11: the field of the pulse, positive and negative; colours show its positive "
                            "values, black zero or negative");
     }
@@ -508,10 +511,7 @@ void cboLee_Click(Form1& f)
 {
     f.MapScaleNormalisedByUser = tk::userPicking(f.cboLee) && f.cboLee.text() == "Normalised";
     if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
-        // A text written by a layout stands as written, whatever the list held before (the run
-        // replaces it); the user's pick is held to the scale of false colours.
-        if (tk::userPicking(f.cboLee))
-            lockMapScaleForFalseColours(f, true);
+        lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
         return;
     }
     if (f.InputsChanged == 0)

@@ -36,11 +36,17 @@ void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
 
 } // namespace
 
+// Each switch gives back or takes away its controls at once, then the window is laid out whole
+// (over the graph type's own layout, which also holds the controls a switch gives back).
 void mnuMieGConv_Click(Form1& f)
 {
     if (f.mnuMieGConv.checked()) {
         f.mnuMieGConv.setChecked(false);
+        setVisible({&f.txtAngle, &f.Label19, &f.cboBright, &f.Label18}, false);
+        setVisible({&f.Frame2, &f.Frame5}, true);
+        f.optDisp.setEnabled(true);
         f.optMono.setValue(true);
+        f.Frame1.setVisible(true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
@@ -50,6 +56,7 @@ void mnuMieGConv_Click(Form1& f)
         mnuMieGConv2_Click(f);
     f.cboStep.setText("10");
     f.optMono.setValue(true);
+    convergenceMapControls(f);
     layoutWindow(f);
 }
 
@@ -57,6 +64,8 @@ void mnuMieGConv2_Click(Form1& f)
 {
     if (f.mnuMieGConv2.checked()) {
         f.mnuMieGConv2.setChecked(false);
+        setVisible({&f.txtAngle, &f.Label19}, false);
+        setVisible({&f.Frame1, &f.Frame5}, true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
@@ -65,6 +74,7 @@ void mnuMieGConv2_Click(Form1& f)
     if (f.mnuMieGConv.checked())
         mnuMieGConv_Click(f);
     f.optMono.setValue(true);
+    convergenceMapControls(f);
     layoutWindow(f);
 }
 
