@@ -226,9 +226,7 @@ void colourControls(Form1& f)
 // it) leaves it as the graph type and the count have it when each is chosen in turn.
 void inverseWavelength(Form1& f)
 {
-    const int t = f.GraphType, sub = f.GraphSubtype;
-    const bool row = (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
-    if (row || f.cboWave.text() != "1")
+    if (graphTicksInverseWavelength(f) || f.cboWave.text() != "1")
         f.mnuInvWavelength.setChecked(true);
 }
 
@@ -262,6 +260,12 @@ void buttonsAndMemory(Form1& f)
 }
 
 } // namespace
+
+bool graphTicksInverseWavelength(const Form1& f)
+{
+    const int t = f.GraphType, sub = f.GraphSubtype;
+    return (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
+}
 
 void cboGraph_Click(Form1& f)
 {

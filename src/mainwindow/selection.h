@@ -7,6 +7,9 @@ class Form1;
 // ---- Graph type (list cboGraph).
 void cboGraph_Click(Form1& f);
 void cboGraph_Change(Form1& f);
+// The graph types whose row of the code table ticks "Inverse Wavelength" (the watts, the
+// cross-sections, the contour, the graphs against wavelength, the Lee diagrams).
+bool graphTicksInverseWavelength(const Form1& f);
 
 // The layout steps of the graph families, run by cboGraph_Click in this order. Each tests the
 // graph codes itself and leaves the window alone for the other families, except for the

@@ -170,8 +170,11 @@ const Allowed kSourcesKept{[](const std::string& key, const Picture& after, cons
 // The index sources a result file set are the user's, as its boxes are: a later layout's own
 // sources over them, and the index boxes that follow the sources, are the road's.
 const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                  // The options of the beam a file set go with it.
-                                  if (isOneOf(key, {"menu:mnuMultBeams", "menu:mnuCentralBeam"}))
+                                  // The options of the beam and the size mode a file set go with them.
+                                  if (isOneOf(key, {"menu:mnuMultBeams", "menu:mnuCentralBeam", "text:optMono",
+                                                    "text:optDisp", "control:Label11", "control:Label13",
+                                                    "control:cboDistrib", "control:cboN", "control:cboSD",
+                                                    "control:Label7", "control:txtRadius"}))
                                       return true;
                                   const bool sources = differIn(after, fresh,
                                                                 {"menu:mnuRI_IAPWS", "menu:mnuRI_Fixed1",
@@ -182,7 +185,7 @@ const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, c
                                                                    "control:txtRefractReal", "control:txtRefractImag",
                                                                    "control:txtRefractMedium"}));
                               },
-                              "the sources and beam options a result file set"};
+                              "the sources, beam options and size mode a result file set"};
 
 // Within their family the efficiency graphs keep the range and the vertical scale of the graph
 // on screen.
@@ -406,6 +409,7 @@ bool Road::take(const Step& s)
             return true;
         }
         expertAtGraph = w.ExpertKeyState == 2;
+        keepAtGraph = w.mnuKeepParameters.checked();
         if (!walk_.choose(w.cboGraph, s.what))
             return false;
         break;
@@ -581,6 +585,7 @@ Choices Road::choices()
     c.waves = w.cboWave.text();
     c.gaussian = w.mnuGaussian.checked();
     c.keep = w.mnuKeepParameters.checked();
+    c.keepAtGraph = keepAtGraph;
     c.file = file;
     c.specialSwitchedOff = specialSwitched && !c.special;
     return c;
@@ -625,7 +630,8 @@ Fresh freshWindow(const Choices& c)
             typeSpecialKeys(w);
         w.ExpertKeyState = 0;  // as after any other key
     }
-    if (c.keep)
+    // "Keep parameters" as the last graph type found it (the impulse response ticks it itself).
+    if (c.keepAtGraph)
         w.mnuKeepParameters.userClick();
     if (!c.file.isEmpty()) {
         const Picture before = window_picture::textsOf(w);
@@ -634,9 +640,14 @@ Fresh freshWindow(const Choices& c)
         tk::uiScript().clear();
         result.typed = changedTexts(before, window_picture::textsOf(w));
     }
+    // A count the graph type does not offer is chosen before it, as a road may have done.
+    if (w.cboWave.text() != c.waves && offered(w.cboWave))
+        pick(*fresh, w.cboWave, c.waves);
     const Picture beforeChoices = window_picture::textsOf(w);
     const qsizetype askedBefore = fresh->asked.size();
     fresh->choose(w.cboGraph, c.graph, c.file.isEmpty());
+    if (c.keep && !w.mnuKeepParameters.checked())
+        w.mnuKeepParameters.userClick();
     if (w.cboType.text() != c.method && offered(w.cboType))
         fresh->choose(w.cboType, c.method);
     if (w.cboWave.text() != c.waves && offered(w.cboWave))

@@ -50,6 +50,7 @@ struct Choices {
     bool expertKeysLast = false;  // the expert sequence was the last hidden keys typed
     bool expertAtGraph = false;   // ... and nothing else typed since, when the graph type was chosen
     bool keep = false;            // "Keep parameters" ticked
+    bool keepAtGraph = false;     // ... already when the graph type was chosen
     bool specialSwitchedOff = false;  // the Special menu switched on and off again
     QString file;                 // the last result file the road read, if any
     QString graph, method, waves;
@@ -85,6 +86,7 @@ public:
     bool specialSwitched = false;  // the Special key pair typed on the road
     bool pointsMethod = false;     // Huygens or the aperture chosen on the road
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
+    bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }

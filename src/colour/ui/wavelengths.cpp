@@ -77,7 +77,8 @@ void oneWavelengthInputs(Form1& f)
     f.Wavelength = tk::valueOf(f.txtLambda);
     RefRel(f, f.Wavelength);
     f.chkComponents.setValue(0);
-    f.mnuInvWavelength.setChecked(false);
+    // The graphs whose row ticks it keep it: their scale is in inverse wavelengths.
+    f.mnuInvWavelength.setChecked(graphTicksInverseWavelength(f));
 }
 
 // The inputs of many: the brightness, the components where they are offered, no average.
