@@ -147,6 +147,15 @@ void applyCodeTable(Form1& f)
         f.cboGraph.setBackColor(tk::kWhite);
 }
 
+// A size unit the graph type's menu does not offer (the size parameter, which only some graphs
+// offer) goes back to the radius, as a fresh choice of the graph type has it: the size box
+// would otherwise be read as a size parameter with no item to change it.
+void sizeUnitOffered(Form1& f)
+{
+    if (f.mnuRadiusDiameter.visible() && f.mnuRadiusX.checked() && !f.mnuRadiusX.visible())
+        radiusUnit(f);
+}
+
 void methodAndSizeControls(Form1& f)
 {
     Services& s = services();
@@ -293,6 +302,7 @@ void cboGraph_Click(Form1& f)
         layoutLeeDiagrams(f);
         layoutMaps(f);
         colourImageControls(f);
+        sizeUnitOffered(f);
         methodAndSizeControls(f);
         colourControls(f);
         buttonsAndMemory(f);

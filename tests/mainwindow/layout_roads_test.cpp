@@ -221,6 +221,8 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
         {"intensity-v-wavelength-then-cpdf", {{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}},
         {"particle-map-run", {{Kind::Graph, "Map: RI v. size x"}, {Kind::NewPlot, {}}}},
         {"impulse-refused", {{Kind::Graph, "Impulse response"}, {Kind::Refused, {}}}},
+        {"size-parameter-then-impulse",
+         {{Kind::Graph, "Intensity v. size parameter x"}, {Kind::Graph, "Impulse response"}}},
         {"rgb-run-watts-then-one-wavelength",
          {{Kind::Waves, "RGB"}, {Kind::NewPlot, {}}, {Kind::Graph, "Watts/sq. m. v. scattering angle"},
           {Kind::Waves, "1"}}},
