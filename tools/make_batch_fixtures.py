@@ -89,8 +89,12 @@ def angle_block(diameter):
     return block
 
 
-def variable_block(graph_type):
+def variable_block(graph_type, sub):
     def block(p):
+        # The graphs against wavelength: the size alone (the records are made with the size given
+        # as a diameter, twice the radius of 2.5 um).
+        if graph_type in (10, 15) or (graph_type in (16, 17, 18) and sub == 3):
+            p.text("Diameter: ").text(TAB).double(2 * 2.5).text(TAB).text(" um").end().end()
         if graph_type in (11, 14):
             p.text("Refractive index\tReal part: \t1.5\tImaginary part: \t.001").end().end()
             p.text("Wavelength: \t0.5\t um").end().end()
@@ -159,8 +163,8 @@ def wavelengths_record(p):
     end(p)
 
 
-def variable_record(p, graph_name, graph_type, columns, xs, index, rows=VALUES):
-    header(p, "Mie scattering", graph_name, variable_block(graph_type))
+def variable_record(p, graph_name, graph_type, sub, columns, xs, index, rows=VALUES):
+    header(p, "Mie scattering", graph_name, variable_block(graph_type, sub))
     p.text("Scattering angle = 140").end()
     if columns:
         p.line(TAB.join(columns))
@@ -191,22 +195,22 @@ def main():
     weighted_record(p)
     wavelengths_record(p)
     # Wavelength against log steps 400 .. 3200 in 3 steps: 400, 800, 1600, 3200.
-    variable_record(p, "Intensity v. wavelength", 10, ["Wavelength"] + INDEX_NAMES + INTENSITIES,
+    variable_record(p, "Intensity v. wavelength", 10, 1, ["Wavelength"] + INDEX_NAMES + INTENSITIES,
                     log_xs(400, 3200, 4), True)
     # Linear steps from 5 by 2.5.
-    variable_record(p, "Intensity v. diameter", 11, ["Diameter"] + INTENSITIES, [5, 7.5, 10], False)
-    variable_record(p, "Intensity v. refractive index", 12, ["Refractive index"] + INTENSITIES, [1.1], False)
-    variable_record(p, "Extinction cross-section", 14, ["Radius"] + CROSS_SECTIONS, [0.3 * 3], False)
-    variable_record(p, "Efficiencies v. size parameter x", 14, ["Size parameter x"] + EFFICIENCIES, [1], False)
-    variable_record(p, "Efficiencies v. wavelength", 15, ["Wavelength"] + INDEX_NAMES + EFFICIENCIES, [400], True)
-    variable_record(p, "Cross sections v. wavelength", 15, ["Wavelength"] + INDEX_NAMES + CROSS_SECTIONS, [400],
+    variable_record(p, "Intensity v. diameter", 11, 3, ["Diameter"] + INTENSITIES, [5, 7.5, 10], False)
+    variable_record(p, "Intensity v. refractive index", 12, 1, ["Refractive index"] + INTENSITIES, [1.1], False)
+    variable_record(p, "Extinction cross-section", 14, 2, ["Radius"] + CROSS_SECTIONS, [0.3 * 3], False)
+    variable_record(p, "Efficiencies v. size parameter x", 14, 3, ["Size parameter x"] + EFFICIENCIES, [1], False)
+    variable_record(p, "Efficiencies v. wavelength", 15, 1, ["Wavelength"] + INDEX_NAMES + EFFICIENCIES, [400], True)
+    variable_record(p, "Cross sections v. wavelength", 15, 2, ["Wavelength"] + INDEX_NAMES + CROSS_SECTIONS, [400],
                     True)
-    variable_record(p, "Qback v. wavelength", 15, None, [400], True)
-    variable_record(p, "Asymmetry v. radius", 16, ["Radius", "Asymmetry g"], [1], False)
-    variable_record(p, "Albedo v. wavelength", 17, ["Wavelength", "Albedo"], [1], False)
-    variable_record(p, "Power v. diameter", 18, ["Diameter"] + INTENSITIES, [1], False)
-    variable_record(p, "Polarisation v. wavelength", 10, None, [1], False)
-    variable_record(p, "Impulse response", 19, None, [1], False)
+    variable_record(p, "Qback v. wavelength", 15, 3, None, [400], True)
+    variable_record(p, "Asymmetry v. radius", 16, 1, ["Radius", "Asymmetry g"], [1], False)
+    variable_record(p, "Albedo v. wavelength", 17, 3, ["Wavelength", "Albedo"], [1], False)
+    variable_record(p, "Power v. diameter", 18, 2, ["Diameter"] + INTENSITIES, [1], False)
+    variable_record(p, "Polarisation v. wavelength", 10, 2, None, [1], False)
+    variable_record(p, "Impulse response", 19, 1, None, [1], False)
     header(p, "Mie scattering", "Lee diagram: radius")
     end(p)
     save("batch-records.mut", p)

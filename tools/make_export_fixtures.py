@@ -149,10 +149,10 @@ def golden(name):
         s.update(graph="Map", fixed_text="0.001", fixed=0.001, param=(1.3, 1.4, 0), xmin=1.0, xmax=100.0, step=3.0,
                  angle_text="10")
         kind = name[4:]
-        if kind in ("23", "25", "22-3"):
+        if kind in ("23", "24", "25", "22-3"):
             s.update(type=int(kind[:2]), sub=3 if kind == "22-3" else 1, xmin=140.0, step=0.5, first=281, last=283,
                      first_calc=280, map=(grid(0, 5, 5), grid(1, 5, 5)))
-            s["param"] = (400, 700, 4) if kind == "25" else (1.3, 1.4, 4)
+            s["param"] = {"25": (400, 700, 4), "24": (5, 25, 4)}.get(kind, (1.3, 1.4, 4))
         elif kind == "27":
             s.update(type=27, map=(grid(0, 4, 3), grid(1, 4, 3)), param=(1.3, 1.4, 2))
         elif kind in ("26-1", "26-3"):
@@ -292,7 +292,7 @@ def header(p, s):
         if s["by_diameter"]:
             size_line(p, s, "Diameter: ", 2 * s["radius"], 4, True)
         p.end()
-    if t == 15:
+    if t in (10, 15):
         if s["by_radius"]:
             p.line("Radius: " + TAB + s["radius_text"] + TAB + " um")
         if s["by_diameter"]:
@@ -354,6 +354,7 @@ def angle_maps(p, s):
         p.line("Sphere: refractive index (real part) = " + s["real_text"])
         p.line("Sphere: refractive index (imaginary part) = " + s["imag_text"])
         p.line("Medium: refractive index = " + s["medium_text"])
+        p.line("Wavelength = " + s["lambda_text"] + " um")
     else:
         p.line("Radius of sphere = " + s["angle_text"] + " um")
         p.line("Sphere: " + TAB + s["sphere"])
@@ -681,7 +682,7 @@ NAMES = [
     "header-radius", "header-diameter", "header-x", "header-coated", "header-normal", "header-multimodal",
     "header-gamma", "header-file", "header-white-light", "header-minimal", "header-type15-x", "angle-one-wavelength",
     "angle-sun", "angle-matrix-beam", "angle-wavelengths", "angle-colour-point", "angle-colour-sun", "map-23",
-    "map-25", "map-22-3", "map-27", "map-26-1", "map-26-3", "map-26-4", "map-28-1", "map-28-3", "map-28-2",
+    "map-24", "map-25", "map-22-3", "map-27", "map-26-1", "map-26-3", "map-26-4", "map-28-1", "map-28-3", "map-28-2",
     "scan-10-1", "scan-14-3-log", "scan-debye", "scan-13", "series-listings",
 ]
 

@@ -203,9 +203,14 @@ def time_maps_and_maxima(p, s):
         block(p, rows[1][row[a]], refs[1], kmax, True)
 
 
+HUYGENS_HEADINGS = ["Position", "Amplitude (perp.)", "Phase (perp., rad)", "Amplitude (para.)", "Phase (para., rad)",
+                    "Exit x (um)", "Exit y (um)", "Wavefront x (um)", "Wavefront y (um)", "Deviation (rad)"]
+
+
 def huygens(p, s):
     cols = s["huygens"]
     last = len(cols[0]) - 1
+    p.line(TAB.join(HUYGENS_HEADINGS))
     for n in range(last + 1):
         p.double(n / last)
         for c in cols:

@@ -71,6 +71,9 @@ BowCell bowCell(const StripSource& perp, const StripSource& para, const BowSetti
     c.shown = true;
     c.span = cellSpan(i, s.first, s.last, s.lo, s.hi);
     const Rgb u = s.difference ? difference(p.colour, q.colour) : mean(p.colour, q.colour);
+    c.light[0] = p.colour;
+    c.light[1] = q.colour;
+    c.light[2] = u;
     if (s.saturated) {
         // Every cell at the full strength of its own hue; the brightness still scales the
         // parallel and unpolarised cells.

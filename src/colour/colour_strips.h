@@ -60,6 +60,7 @@ struct BowCell {
     bool shown = false;    // within the displayed indices (otherwise nothing below is set)
     Span span;             // along the strip
     Rgb perp, para, unpol; // finished colours (components 0 .. 255 but not yet whole)
+    Rgb light[3];          // the colour sums of perp, para and unpol before the scale
 };
 
 // The cell of angle index i in the three strips. (Colour images paint their columns from the

@@ -68,21 +68,27 @@ PeakCones peakCones(double x)
         return {};
     constexpr double kPi = std::numbers::pi;
     constexpr double kFirstZeroJ0 = 2.404825557695773;
+    constexpr double kFirstZeroJ1 = 3.831705970207512;
     const double toDegrees = 180 / kPi;
     PeakCones c;
     c.forward = std::min(std::cbrt(4 / (kPi * x)), kPi) * toDegrees;
     c.backward = kFirstZeroJ0 / x >= 1 ? 90.0 : std::asin(kFirstZeroJ0 / x) * toDegrees;
+    c.aureole = std::min(kFirstZeroJ1 / x >= 1 ? 90.0 : std::asin(kFirstZeroJ1 / x) * toDegrees, c.forward);
+    c.rings = kPi / x * toDegrees;
     return c;
 }
 
-ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t last, double step)
+ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t last, double step, std::int64_t reach)
 {
     ScaleAngles a;
     if (!(step > 0) || last < first || (c.forward <= 0 && c.backward <= 0))
         return a;
-    // The first index beyond the forward cone and the last before the backward one.
-    const double lo = std::ceil(c.forward / step - 1e-9) + 1;
-    const double hi = std::floor((180 - c.backward) / step + 1e-9) + 1;
+    const bool corona = (last - 1) * step <= 90 && step <= c.rings / 2;
+    const double forwardCut = (corona ? c.aureole : c.forward) + std::max<std::int64_t>(reach, 0) * step;
+    const double backwardCut = c.backward + std::max<std::int64_t>(reach, 0) * step;
+    // The first index beyond the forward cut and the last before the backward one.
+    const double lo = std::ceil(forwardCut / step - 1e-9) + 1;
+    const double hi = std::floor((180 - backwardCut) / step + 1e-9) + 1;
     const double from = std::max<double>(first, c.forward > 0 ? lo : first);
     const double to = std::min<double>(last, c.backward > 0 ? hi : last);
     if (from <= to) {

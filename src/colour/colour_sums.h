@@ -71,19 +71,30 @@ void raiseColourMaxima(ColourMaxima& m, const Rgb& perp, const Rgb& par);
 // below theta = (4 / (pi x))^(1/3) radians. The glory's amplitude goes as J0(x sin(gamma)) at
 // gamma from 180 degrees; its central lobe ends at the first zero of J0, gamma = 2.405 / x
 // (small x: the whole range, as the peaks are then no longer narrow).
+// Inside the forward cone lies the corona: the central lobe of diffraction, the aureole, out to
+// the first dark ring at sin(theta) = j1,1 / x (j1,1 = 3.8317..., the first zero of J1), and the
+// rings beyond it, pi / x radians apart.
 struct PeakCones {
     double forward = 0;   // degrees from 0
     double backward = 0;  // degrees from 180
+    double aureole = 0;   // degrees from 0: the central lobe of diffraction
+    double rings = 0;     // degrees between the corona's rings
 };
 // x: the smallest size parameter of the run; 0 or below (unknown): no cones.
 PeakCones peakCones(double x);
 
-// The angle indices first .. last (index i at (i - 1) step degrees) that a colour scale takes:
-// those outside the cones, or all of them when none lies outside.
+// The angle indices first .. last (index i at (i - 1) step degrees) that a colour scale takes.
+// A graph of the forward half (to 90 degrees at most) whose steps resolve the corona's rings
+// (two steps a ring at least) shows the corona: only the aureole is left out, so that the rings
+// set the scale. Any other graph shows what lies beyond diffraction (bows, glories): the whole
+// forward cone is left out. The glory's central lobe is always left out. `reach` angle steps are
+// added to every cut (the sun's disc mixes each angle with that many neighbours on either side).
+// All the displayed indices count when none lies outside the cuts.
 struct ScaleAngles {
-    std::int64_t from = 0, to = -1;  // the indices outside the cones: from .. to (empty when to < from)
+    std::int64_t from = 0, to = -1;  // the indices outside the cuts: from .. to (empty when to < from)
     bool counts(std::int64_t i) const { return to < from || (i >= from && i <= to); }
 };
-ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t last, double step);
+ScaleAngles scaleAngles(const PeakCones& c, std::int64_t first, std::int64_t last, double step,
+                        std::int64_t reach = 0);
 
 } // namespace colour

@@ -1,6 +1,7 @@
 #include "control/calculation_caption.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/numbers.h"
 #include "scattering/mie/ray_order_limits.h"
@@ -97,13 +98,30 @@ void appendOrders(const CaptionInputs& in, std::string& t, RayOrders& orders)
         t += ": Pmin = " + in.pMin + ", Pmax = " + in.pMax + ", Step = " + in.pStep;
         return;
     }
-    std::int32_t seen = 0;
+    std::vector<std::int32_t> chosen;
     const std::int32_t top = std::min<std::int32_t>(50, static_cast<std::int32_t>(orders.flags.size()) - 1);
-    for (std::int32_t p = 0; p <= top; ++p) {
-        if (orders.flags[static_cast<std::size_t>(p)] != 1)
-            continue;
-        ++seen;
-        t += " " + std::to_string(p) + (seen == orders.count ? ") " : ", ");
+    for (std::int32_t p = 0; p <= top; ++p)
+        if (orders.flags[static_cast<std::size_t>(p)] == 1)
+            chosen.push_back(p);
+    // Each order follows a blank of its own and ends with ", ", the order that completes the
+    // count with ") ". A run of kShortestRun or more orders in a row is written by its ends
+    // ("0 to 50"), as a negative entry is: listed one by one, all 51 orders would need twice
+    // the lines the information frame gives the caption.
+    constexpr std::size_t kShortestRun = 4;
+    const auto ending = [&](std::size_t k) {
+        return static_cast<std::int32_t>(k + 1) == orders.count ? ") " : ", ";
+    };
+    for (std::size_t i = 0; i < chosen.size();) {
+        std::size_t j = i;
+        while (j + 1 < chosen.size() && chosen[j + 1] == chosen[j] + 1 && static_cast<std::int32_t>(j + 1) != orders.count)
+            ++j;
+        if (j - i + 1 >= kShortestRun) {
+            t += " " + std::to_string(chosen[i]) + " to " + std::to_string(chosen[j]) + ending(j);
+        } else {
+            for (std::size_t k = i; k <= j; ++k)
+                t += " " + std::to_string(chosen[k]) + ending(k);
+        }
+        i = j + 1;
     }
 }
 

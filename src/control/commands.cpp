@@ -1,6 +1,7 @@
 // The calculation commands: New plot, Overplot and Stop, and two menu toggles read by the
 // calculations.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <tuple>
@@ -80,6 +81,13 @@ auto resultArraysOf(ResultArrays& r)
                     r.WaveIntensityPerp, r.WaveIntensityPara, r.WaveIntensityUnpol);
 }
 
+// The labels of the Information frame, which describe the graph on show.
+std::array<tk::Label*, 9> informationLabels(Form1& f)
+{
+    return {&f.lblSphere,  &f.lblRI_Medium, &f.lblSpectrum,  &f.lblSpectrumBand, &f.lblCubic,
+            &f.lblAverage, &f.lblWatts,     &f.lblDistance, &f.lblDebyeRays};
+}
+
 // The results of the last run, for the angle graphs whose series can still refuse from inside the run
 // (where the refusal depends on what the run computes, not on the inputs alone): the run sizes
 // and zeroes the result arrays before its series refuse. A run so refused puts back the results
@@ -93,7 +101,11 @@ public:
         const auto& s = st(f);
         if (s.GraphType != s.PrevGraphType || s.GraphSubtype != s.PrevGraphSubtype || !canRefuseInsideRun(f))
             return;
-        kept_.emplace(Kept{s, resultArraysOf(st(f)), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry}});
+        kept_.emplace(Kept{s, resultArraysOf(st(f)), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry}, {}});
+        // The run describes its sphere as it starts: a refused one must not stay described
+        // beside the graph that stays on show.
+        for (tk::Label* l : informationLabels(f))
+            kept_->information.push_back({l->caption(), l->foreColor()});
     }
     // After the run: the results come back when the run ended at a refusal from inside it. The
     // values the command wrote before it judged the run were kept as the press found them.
@@ -106,6 +118,11 @@ public:
         static_cast<ControlState&>(s) = kept_->control;
         resultArraysOf(s) = kept_->arrays;
         std::tie(s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry) = kept_->efficiencies;
+        const auto labels = informationLabels(f_);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            labels[i]->setCaption(kept_->information[i].first);
+            labels[i]->setForeColor(kept_->information[i].second);
+        }
         unstarted.restore();
         runFlagsOf(s) = flags;
     }
@@ -124,6 +141,7 @@ private:
         ControlState control;
         decltype(copies(resultArraysOf(std::declval<ResultArrays&>()))) arrays;
         std::tuple<double, double, double, double, double> efficiencies;
+        std::vector<std::pair<QString, tk::Colour>> information;  // caption and colour of each label
     };
 
     Form1& f_;

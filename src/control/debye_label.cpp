@@ -5,6 +5,7 @@
 
 #include "control/calculation_caption.h"
 #include "control/form_access.h"
+#include "scattering/beams/ui/beam_steps.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
@@ -110,6 +111,7 @@ CaptionInputs captionInputs(Form1& f)
 void DebyeLabel(Form1& f)
 {
     auto& s = st(f);
+    beam_steps::ClearForwardNote(f);
     const CaptionInputs in = captionInputs(f);
     RayOrders orders;
     orders.flags.assign(s.RayOrderFlags.begin(), s.RayOrderFlags.end());

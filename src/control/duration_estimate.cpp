@@ -158,8 +158,13 @@ std::optional<std::string> longCalculationQuestion(double seconds)
 {
     if (!(seconds > 1800.0))
         return std::nullopt;
-    const auto hours = static_cast<std::int64_t>(std::floor(seconds / 3600.0));
-    const std::int64_t minutes = clampedInt32((seconds - hours * 3600.0) / 60.0);
+    auto hours = static_cast<std::int64_t>(std::floor(seconds / 3600.0));
+    std::int64_t minutes = clampedInt32((seconds - hours * 3600.0) / 60.0);
+    // The last half minute of an hour rounds up to the next hour, not to "60 minutes".
+    if (minutes >= 60) {
+        ++hours;
+        minutes -= 60;
+    }
     std::string line;
     if (hours < 1)
         line = "Expected duration is " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";

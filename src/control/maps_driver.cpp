@@ -77,6 +77,25 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 // the comparison passes of the Debye series stay on the window thread.
 bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
 
+// A map the user stopped ends as a completed one does, for the columns computed before the
+// stop: the step caption goes, and the map is drawn again from those columns with its colour
+// scale, so that the scale tells what the colours of the kept part mean. (The impulse map
+// keeps nothing of a stopped run: its columns are times, computed only after every wavelength.)
+void endStoppedMap(Form1& f)
+{
+    auto& s = st(f);
+    auto& canvas = surface(f);
+    canvas.setForeColor(tk::kButtonFace);
+    canvas.fillBox(9200, 2800, 13000, 3000);
+    canvas.setForeColor(tk::kBlack);
+    if (s.GraphType < 22 || s.GraphType > 28 || s.MapColumnsKept <= 0)
+        return;
+    // The drawing of what was computed is no part of the stopped run: it must not stop at once.
+    s.RunState = kRunReplot;
+    replotWithinRun(f);
+    s.RunState = kRunStop;
+}
+
 // ---- The step loop of the angle maps and the impulse response.
 
 // What the steps of a graph add to the loop.
@@ -194,6 +213,7 @@ void drawAngleColumn(Form1& f)
     }
     s.MapValueMax = std::max(s.MapValueMax, s.ColourMax);
     svc.PlotBow(f);
+    s.MapColumnsKept = s.StepIndex + 1;
 }
 
 // The start of a step's column: progress, the step's values, fresh amplitudes, the colour
@@ -352,6 +372,7 @@ void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells,
     s.MapLastRow = (s.GraphType == 26 && s.GraphSubtype == 4) ? static_cast<std::int32_t>(cells.size()) - 1 : -1;
     s.MapValueMax = std::max(s.ColourMax, s.MapValueMax);
     services().PlotBow(f);
+    s.MapColumnsKept = s.StepIndex + 1;
 }
 
 void putCell(WindowState& s, const QMapCellInput& c)
@@ -657,6 +678,7 @@ void Overplot_Map(Form1& f)
     f.cboLee.setText(s.GraphType <= 19 ? "Normalised" : "Absolute");
     s.LeeColourMax = 0;
     s.MapValueMax = 0;
+    s.MapColumnsKept = 0;
 
     const bool complete = isTwoParameterMap(s.GraphType) ? cellMap(f) : stepLoop(f);
 
@@ -669,8 +691,11 @@ void Overplot_Map(Form1& f)
         // No map is drawn: the user's pick is kept for the next run to report.
         s.MapScaleNormalisedByUser = usersNormalised;
         s.RunState = kRunStop;
+        if (s.StopAsked)
+            endStoppedMap(f);
         return;
     }
+    s.MapColumnsKept = -1;
     replotWithinRun(f);
     if (usersNormalised)
         tk::MsgBox("The new map is drawn with \"Absolute\" (the whole map scaled by its brightest cell). Pick "

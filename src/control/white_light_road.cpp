@@ -495,13 +495,14 @@ RoadEnd whiteLightRoad(Form1& f)
     const LoopEnd end = polydisperse         ? polydisperseLoop(f)
                         : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
                                              : wavelengthsOnWindowThread(f);
-    if (end == LoopEnd::StoppedDuring)
-        return RoadEnd::Return;
+    // A stop during a wavelength ends the run as a stop between two does: the progress lines
+    // and bar go, and the common tail ends the run (left on screen they would stand half under
+    // the controls, the bar at the stopped percentage).
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 2800, 12000, 3000);
     canvas.fillBox(9200, 950, 12000, 1150);
-    if (end == LoopEnd::StoppedBetween || s.RunState == kRunStop)
+    if (end != LoopEnd::Done || s.RunState == kRunStop)
         return RoadEnd::StopTest;
     canvas.setForeColor(tk::kBlack);
     whiteLightTotals(f);

@@ -405,7 +405,12 @@ void fileHistogram(const PanelInput& in, const AxisStepRule& rule, Panel& p, Bui
         }
     }
     b.text(13600, 2320, kRadiusTitle);
-    b.text(12100, 2490, "Histogram from file: " + in.fileName);
+    // The caption stays inside the picture: past it, a long path would stand over the window
+    // and be left there when the picture is cleared.
+    const std::string head = "Histogram from file: ";
+    b.text(12100, 2490, head + in.fileName);
+    p.steps.back().right = kPanelPaintRight - 60;
+    p.steps.back().kept = head.size();
 }
 
 } // namespace

@@ -33,6 +33,10 @@ struct PanelStep {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: printed at (x1, y1) by its top-left corner
     std::string text;
     bool centred = false;  // Text: x1 is the middle of the text
+    // Text: where it must end (0: no bound). A longer text gives up the start of what follows
+    // its first `kept` bytes for "...", so that a file's path keeps its name.
+    double right = 0;
+    std::size_t kept = 0;
 };
 
 // The grid step and the label step of a linear axis over [min, max] (the graph's own rule).

@@ -61,6 +61,14 @@ SampledDistribution normalised(SampledDistribution d)
     return d;
 }
 
+// The bars' heights: the densities over the largest of them.
+void scaleToPeak(std::vector<double>& height, double peak)
+{
+    if (peak > 0 && std::isfinite(peak))
+        for (double& h : height)
+            h /= peak;
+}
+
 SampledDistribution sized(int n)
 {
     SampledDistribution d;
@@ -91,9 +99,7 @@ SampledDistribution logSteps(float min, float max, int n, double (*density)(doub
         d.weight[i] = d.height[i] * min * std::pow(d.stepRatio, i - 1) * (d.stepRatio - 1);
         peak = std::max(peak, d.height[i]);
     }
-    if (peak > 0 && std::isfinite(peak))
-        for (double& h : d.height)
-            h /= peak;
+    scaleToPeak(d.height, peak);
     return normalised(std::move(d));
 }
 
@@ -284,20 +290,34 @@ SampledDistribution multimodalSamples(const MultimodalSettings& s, int n)
         d.stepRatio = std::pow(static_cast<double>(max) / min, 1.0 / n);
     else
         d.stepWidth = (static_cast<double>(max) - min) / n;
+    // A log-normal mode is a gaussian in ln r, a density per unit of ln r; a normal mode is a
+    // density per micrometre. Each sample counts the drops of its step: the density times the
+    // width of the step in the density's own variable (ln q or d / r for a log-normal mode,
+    // r ln q or d for a normal one), so that the sum stands for the same distribution whichever
+    // steps sample it. The bars show the density itself.
+    const bool perLogRadius = s.shape == ModeShape::LogNormal;
+    const double logStep = s.logSteps ? std::log(d.stepRatio) : 0;
+    d.height.assign(d.weight.size(), 0.0);
+    double peak = 0;
     for (int i = 1; i <= n; ++i) {
         const double r = s.logSteps ? min * std::pow(d.stepRatio, i - 0.5) : min + (i - 0.5) * d.stepWidth;
         if (!(r > 0))
             return noSamples("The radius range must lie above 0");
-        double w = 0;
+        double f = 0;
         for (int k = 0; k < active; ++k) {
             const Mode& m = s.modes[static_cast<std::size_t>(k)];
-            const double t = s.shape == ModeShape::LogNormal ? std::log(r / m.radius) / std::log(1 + m.deviation / 100)
-                                                             : (r - m.radius) / (m.deviation * m.radius / 100);
-            w += m.concentration * std::exp(-t * t / 2);
+            const double t = perLogRadius ? std::log(r / m.radius) / std::log(1 + m.deviation / 100)
+                                          : (r - m.radius) / (m.deviation * m.radius / 100);
+            f += m.concentration * std::exp(-t * t / 2);
         }
+        const double width = s.logSteps ? (perLogRadius ? logStep : r * logStep)
+                                        : (perLogRadius ? d.stepWidth / r : d.stepWidth);
         d.radius[i] = r;
-        d.weight[i] = w;
+        d.height[i] = f;
+        d.weight[i] = f * width;
+        peak = std::max(peak, f);
     }
+    scaleToPeak(d.height, peak);
     return normalised(std::move(d));
 }
 

@@ -88,9 +88,10 @@ struct MultimodalSettings {
     double minRadius = 0, maxRadius = 0;
     bool logSteps = true;
 };
-// Sum over the active modes of N_k exp(-t_k^2 / 2): t_k = ln(r / R_k) / ln(1 + SD_k / 100)
-// (log-normal) or (r - R_k) / (SD_k R_k / 100) (normal), at the centres of N linear or
-// logarithmic steps of the range. A mode value of 0 or less, a range whose minimum is not below
+// The density f = sum over the active modes of N_k exp(-t_k^2 / 2): t_k = ln(r / R_k) /
+// ln(1 + SD_k / 100) (log-normal modes, a density in ln r) or (r - R_k) / (SD_k R_k / 100)
+// (normal modes, a density in r), at the centres of N linear or logarithmic steps of the range,
+// each weighted by f times the width of its step in the density's own variable. A mode value of 0 or less, a range whose minimum is not below
 // its maximum (or not above 0 with logarithmic steps) and the gamma shape, which has no formula
 // here, make no samples.
 SampledDistribution multimodalSamples(const MultimodalSettings& s, int n);

@@ -23,8 +23,23 @@ void sizeLine(TextFileWriter& out, const BatchRecord& r, bool diameter)
     out.number(RoundDecimals(r.sizeParameter, 4)).endLine();
 }
 
+// The size of the graphs against wavelength, whose x value gives no size parameter.
+void sizeOnlyLine(TextFileWriter& out, const BatchRecord& r)
+{
+    if (r.diameter)
+        out.text("Diameter: ").text(kTab).number(2 * r.radius);
+    else
+        out.text("Radius: ").text(kTab).number(r.radius);
+    out.text(kTab).text(" um").endLine();
+}
+
 void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
 {
+    if (batchRecordHoldsSizeOnly(r.graphType, r.graphSubtype)) {
+        sizeOnlyLine(out, r);
+        out.endLine();
+        return;
+    }
     switch (r.graphType) {
     case 1:
         writeIndexLine(out, "Refractive index (sphere)", r.refractReal, r.refractImag);
@@ -180,6 +195,11 @@ std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype)
 }
 
 bool batchRowsCarryIndex(int type, int subtype) { return (type == 10 && subtype == 1) || type == 15; }
+
+bool batchRecordHoldsSizeOnly(int type, int subtype)
+{
+    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
+}
 
 double batchXValue(const BatchXAxis& axis, std::int32_t n)
 {

@@ -5,7 +5,8 @@
 // A record, line by line:
 //   "Arcolux v4.1", empty line, "Date & Time: " date, empty line,
 //   "Calculation Method: " zone caption, empty line, "Sphere: " TAB name, "Medium: " TAB name,
-//   empty line, the size and index block (graph types 1, 11, 12 and 14),
+//   empty line, the size and index block (graph types 1, 11, 12 and 14; the size alone for the
+//   graphs against wavelength),
 //   "Graph type: " TAB the graph's name, empty line,
 //   the columns of the angle graph (type 1) or of the graphs against a variable (10 to 19),
 //   the amplitude table (type 1 at one wavelength without solar weighting),
@@ -84,6 +85,11 @@ std::optional<std::vector<std::string>> batchColumnNames(int graphType, int grap
 
 // Whether the rows of a graph against a variable carry the relative index (10/1 and 15).
 bool batchRowsCarryIndex(int graphType, int graphSubtype);
+
+// Whether the record gives the size alone, "Radius: " TAB radius TAB " um" (or the diameter,
+// twice the radius, when the size is given as one), then an empty line: the graphs against
+// wavelength (10, 15, and 16, 17 and 18 with subtype 3), drawn for one drop.
+bool batchRecordHoldsSizeOnly(int graphType, int graphSubtype);
 
 // ---- Rows.
 

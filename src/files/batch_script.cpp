@@ -102,7 +102,8 @@ std::optional<double> numberOf(const std::string& item)
     return n.value;
 }
 
-// Reads items, telling the end of the file and unreadable items from items.
+// Reads items, telling the end of the file and unreadable items from items, and keeping the
+// line of the last item taken.
 class Items {
 public:
     explicit Items(TextFileReader& in) : in_(in) {}
@@ -111,6 +112,7 @@ public:
     {
         if (in_.atEnd() || !in_.ok())
             return std::nullopt;
+        line_ = in_.lineNumber();
         std::string item = in_.readText();
         if (!in_.ok())
             return std::nullopt;
@@ -125,62 +127,99 @@ public:
                 return item;
         }
     }
+    int line() const { return line_; }
+    // Why there was no item where `wanted` was expected: an item that could not be read, or
+    // the end of the file.
+    BatchRefusal missing(const std::string& wanted) const
+    {
+        if (!in_.ok())
+            return {BatchFault::NotABatchFile, {}, in_.error().line, "an item in quotes has no closing quote"};
+        return {BatchFault::NotABatchFile, {}, 0, "the file ends where " + wanted + " was expected"};
+    }
 
 private:
     TextFileReader& in_;
+    int line_ = 0;
 };
 
-BatchRefusal notABatchFile() { return {BatchFault::NotABatchFile, {}}; }
-BatchRefusal badParameter(const std::string& item) { return {BatchFault::Parameter, item}; }
+constexpr const char* kStopWanted = "a keyword or the final \"Stop\"";
+
+BatchRefusal badParameter(const std::string& item, int line, std::string reason)
+{
+    return {BatchFault::Parameter, item, line, std::move(reason)};
+}
+
+std::string quoted(std::string_view keyword) { return "\"" + std::string(keyword) + "\""; }
 
 // The keyword items from `first` on, up to and without the "Stop".
-BatchReadResult keywordItems(Items& items, std::string first)
+BatchReadResult keywordItems(Items& items, std::string first, BatchHeader header)
 {
     BatchScript script;
     std::optional<std::string> item = std::move(first);
     for (;;) {
         if (!item)
-            return notABatchFile();
+            return items.missing(kStopWanted);
         if (isStop(*item))
             return script;
         const KeywordSpec* spec = keywordOf(*item);
-        if (!spec)
-            return badParameter(*item);
+        if (!spec) {
+            if (*item == "FileNames")
+                return badParameter(*item, items.line(),
+                                    header == BatchHeader::Required
+                                        ? "a list of batch files (FileNames) must follow the header directly"
+                                        : "a batch file named in a list holds keywords, not a further list");
+            return badParameter(*item, items.line(),
+                                "a keyword was expected (the help page on batch runs lists them; capitals count)");
+        }
         BatchItem b;
         b.keyword = spec->keyword;
         if (spec->keyword == K::Method || spec->keyword == K::Graph)
             b.text = spec->name == "Lee diagram" ? "Lee diagram: radius" : std::string(spec->name);
         if (spec->argument == Argument::Number) {
+            const std::string wanted = "the number after " + quoted(spec->name);
             const auto text = items.any();
             if (!text)
-                return notABatchFile();
+                return items.missing(wanted);
             const auto value = numberOf(*text);
             if (!value)
-                return badParameter(*text);
+                return badParameter(*text, items.line(), quoted(spec->name) + " must be followed by a number");
             b.number = *value;
             if (b.keyword == K::SampleCount && b.number != 5 && b.number != 10 && b.number != 20 && b.number != 50)
                 b.number = 10;
         }
         if (spec->argument == Argument::Step) {
+            const std::string form = quoted(spec->name) +
+                                     " must be followed by the name of its parameter, then its first value, its "
+                                     "last value and its increment";
             const auto name = items.any();
             if (!name)
-                return notABatchFile();
+                return items.missing("the name of the parameter after " + quoted(spec->name));
             b.step.parameter = *name;
             float* numbers[] = {&b.step.start, &b.step.end, &b.step.increment};
+            const char* names[] = {"first value", "last value", "increment"};
             std::string incrementText;
-            for (float* n : numbers) {
+            int incrementLine = 0;
+            for (int i = 0; i < 3; ++i) {
                 const auto text = items.any();
                 if (!text)
-                    return notABatchFile();
+                    return items.missing("the " + std::string(names[i]) + " of " + quoted(spec->name));
                 const auto value = numberOf(*text);
-                const auto single = value ? toSingle(*value) : std::nullopt;
+                if (!value)
+                    return badParameter(*text, items.line(), form + ", each a number");
+                const auto single = toSingle(*value);
                 if (!single)
-                    return badParameter(*text);
-                *n = *single;
+                    return badParameter(*text, items.line(),
+                                        "the values of " + quoted(spec->name) +
+                                            " are single-precision numbers, at most about 3.4E+38 in size");
+                *numbers[i] = *single;
                 incrementText = *text;
+                incrementLine = items.line();
             }
             if (!stepLoopEnds(b.step))
-                return badParameter(incrementText);
+                return badParameter(incrementText, incrementLine,
+                                    "the increment of " + quoted(spec->name) +
+                                        " must lead from the first value to the last: it may not be 0, nor so "
+                                        "small that adding it leaves a value unchanged in single precision");
         }
         script.items.push_back(std::move(b));
         item = items.nonEmpty();
@@ -195,11 +234,12 @@ BatchReadResult fileList(Items& items)
     for (;;) {
         const auto entry = items.nonEmpty();
         if (!entry)
-            return notABatchFile();
+            return items.missing("a file name or the \"Stop\" that ends the list");
         if (isStop(*entry))
             return script;
         if (entry->size() < 4 || entry->compare(entry->size() - 4, 4, ".min") != 0)
-            return BatchRefusal{BatchFault::FileName, *entry};
+            return BatchRefusal{BatchFault::FileName, *entry, items.line(),
+                                "each entry of the list is the name of a batch file ending in \".min\""};
         script.fileNames.push_back(*entry);
     }
 }
@@ -218,27 +258,32 @@ BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header)
 {
     Items items(in);
     const auto first = items.any();
+    const std::string headerWanted = "the header \"Arcolux 4200 batch file\"";
     if (!first)
-        return notABatchFile();
+        return items.missing(headerWanted);
     if (header == BatchHeader::Required &&
         std::find(kHeaders.begin(), kHeaders.end(), std::string_view(*first)) == kHeaders.end())
-        return notABatchFile();
+        return BatchRefusal{BatchFault::NotABatchFile, {}, 1,
+                            "the first line must be the header \"Arcolux 4200 batch file\" (or one of the older "
+                            "\"Arcolux 4100 batch file\" and \"Arcolux 3403 batch file\"), capitals as here"};
     auto next = items.nonEmpty();
     if (!next)
-        return notABatchFile();
+        return items.missing(kStopWanted);
     if (header == BatchHeader::Required && *next == "FileNames")
         return fileList(items);
-    return keywordItems(items, std::move(*next));
+    return keywordItems(items, std::move(*next), header);
 }
 
 std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName)
 {
+    std::string head;
     switch (r.fault) {
-    case BatchFault::NotABatchFile: return fileName + " is not a valid batch file";
-    case BatchFault::FileName: return r.item + " is not a valid file name";
-    case BatchFault::Parameter: return r.item + " is not a valid parameter";
+    case BatchFault::NotABatchFile: head = fileName + " is not a valid batch file"; break;
+    case BatchFault::FileName: head = r.item + " is not a valid file name"; break;
+    case BatchFault::Parameter: head = r.item + " is not a valid parameter"; break;
     }
-    return {};
+    std::string where = r.line > 0 ? "Line " + std::to_string(r.line) + " of " + fileName + ": " : fileName + ": ";
+    return head + "\r\r" + where + r.reason + ".\rNothing of the batch has been run.";
 }
 
 std::string listedOutputName(const std::string& listedName)

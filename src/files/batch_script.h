@@ -16,7 +16,7 @@
 // A script is read and checked whole before any of it acts: the header, every keyword, every
 // number (a whole item that is a finite number), every step definition (an increment that
 // moves every value of its loop) and the final "Stop". The first fault found is the script's
-// refusal; nothing of a refused script is used.
+// refusal, with its line and what was expected there; nothing of a refused script is used.
 
 #include <cstdint>
 #include <string>
@@ -82,7 +82,8 @@ struct BatchScript {
     std::vector<BatchItem> items;
 };
 
-// Why a script is refused, with the item that is at fault.
+// Why a script is refused, with the item that is at fault, the line it stands on and what was
+// expected there.
 enum class BatchFault {
     NotABatchFile,  // header invalid, the file ends before its "Stop", or an item cannot be read
     FileName,       // a list entry that is no ".min" name
@@ -90,7 +91,9 @@ enum class BatchFault {
 };
 struct BatchRefusal {
     BatchFault fault = BatchFault::NotABatchFile;
-    std::string item;  // the entry or item (empty for NotABatchFile)
+    std::string item;    // the entry or item (empty for NotABatchFile)
+    int line = 0;        // from 1; 0 where the fault lies on no one line (the file ends early)
+    std::string reason;  // what the file should hold there
 };
 
 // How the first item is taken: a batch file the user chose must start with one of the three
@@ -102,7 +105,8 @@ using BatchReadResult = std::variant<BatchScript, BatchRefusal>;
 BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header);
 
 // The message of a refusal: `fileName` + " is not a valid batch file", the entry + " is not a
-// valid file name", or the item + " is not a valid parameter".
+// valid file name", or the item + " is not a valid parameter"; then, after an empty line, where
+// in `fileName` the fault lies and what was expected there, and that nothing has run.
 std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName);
 
 // The output name of a listed batch file: the name less its last four characters, plus ".mut".

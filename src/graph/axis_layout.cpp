@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/numbers.h"
 #include "numeric/elementary.h"
@@ -272,17 +273,27 @@ LinearYAxis linearYAxis(double ymin, double ymax, const PlotRect& r)
             if (ymin < y && y < ymax)
                 a.gridLines.push_back({y, mapLinearY(y, r, ymin, ymax)});
         }
-        for (double y = 0; y <= ymax - 0.1 * s; y += 2 * s) {
-            if (!(ymin < y && y < ymax))
-                continue;
-            YLabel l{y, mapLinearY(y, r, ymin, ymax), signedText(y), 0};
-            if (a.firstTick > -1 && ymax <= 1)
-                l.text = NumberText(y, 6);
-            else if (a.firstTick > -1 && ymax < 5)
-                l.text = NumberText(y, 4);
-            placeYLabel(l, r, y, l.text == " 0" || characters(l.text) <= 4);
-            a.labels.push_back(l);
-        }
+        const auto labelsEvery = [&](double step) {
+            std::vector<YLabel> labels;
+            for (double y = 0; y <= ymax - 0.1 * s; y += step) {
+                if (!(ymin < y && y < ymax))
+                    continue;
+                YLabel l{y, mapLinearY(y, r, ymin, ymax), signedText(y), 0};
+                if (a.firstTick > -1 && ymax <= 1)
+                    l.text = NumberText(y, 6);
+                else if (a.firstTick > -1 && ymax < 5)
+                    l.text = NumberText(y, 4);
+                placeYLabel(l, r, y, l.text == " 0" || characters(l.text) <= 4);
+                labels.push_back(l);
+            }
+            return labels;
+        };
+        // Every second grid line is labelled; where that leaves at most one label between the
+        // ends (an upper limit just above a power of ten, as 1.3E-11), every grid line is, so
+        // that the axis does not read 0, 1E-11 and nothing at the middle line.
+        a.labels = labelsEvery(2 * s);
+        if (a.labels.size() <= 1)
+            a.labels = labelsEvery(s);
     }
     addEndLabels(a, ymin, ymax, r);
     return a;

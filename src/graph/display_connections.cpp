@@ -47,6 +47,7 @@ void connectDisplayOptionHandlers(Form1& f)
     on(f.cboPol.onClick, cboPol_Click);
     on(f.cboBright.onChange, cboBright_Change);
     on(f.cboBright.onClick, cboBright_Click);
+    on(f.cboBright.onTypingDone, cboBright_Click);
     on(f.chkComponents.onClick, chkComponents_Click);
     f.onResize = [&f] { Form_Resize(f); };
 }

@@ -12,6 +12,7 @@
 #include "mainwindow/number_entries.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "platform/user_pick.h"
 
 namespace {
 
@@ -344,7 +345,14 @@ void cboPol_Click(Form1& f)
 
 // ---- Brightness of the colour bars and maps.
 
-void cboBright_Change(Form1& f) { cboBright_Click(f); }
+// A brightness the user types is acted on when it is complete (Enter, or the focus leaving the
+// box: cboBright_Click runs then). Acting key by key would redraw under the lock with half a
+// number ("2" of "25", "0" of "0.01"), and the keys typed meanwhile would reach a locked box.
+void cboBright_Change(Form1& f)
+{
+    if (!tk::userTyping(f.cboBright))
+        cboBright_Click(f);
+}
 
 void cboBright_Click(Form1& f)
 {

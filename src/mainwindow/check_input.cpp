@@ -114,7 +114,8 @@ public:
         if (polarPlot() || cubicInterpolation() || angleGraphVariants() || efficiencyGraphMethods())
             return;
         f.WavelengthCount = count;
-        if (refractiveIndexAndSpectrum() || numberEntries() || fixedAngle() || wavelengthAxis())
+        if (refractiveIndexAndSpectrum() || numberEntries() || fixedAngle() || wavelengthAxis() ||
+            indexTablesOverTheRun())
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
             debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || raysOrStrips() || gloryCoefficients() ||
@@ -761,6 +762,66 @@ private:
         if (segelstein() && row(10, 10000000000.0, true, segelsteinPrompt(), water))
             return true;
         return metalSphere() && row(188, 1934, true, metalPrompt(), metalTitle());
+    }
+
+    // ---- The tables of indices against every wavelength a run over many computes. Outside its
+    // rows a data file gives its first or last row's index and the metal and water tables give
+    // none: a band that reaches past a table is refused here, before anything is computed,
+    // whatever the light source and the other models (the checks above let some bands through
+    // unjudged: one within 380 - 700 nm, one a sun spectrum has accepted, the three wavelengths
+    // of "RGB", a pulse's band, the steps of a map over wavelength).
+    bool indexTablesOverTheRun()
+    {
+        const bool band = count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype);
+        const bool impulse = f.GraphType == 19;
+        const bool wavelengthMap = f.GraphType == 25;
+        if (!band && !impulse && !wavelengthMap)
+            return false;
+        float lo = 0, hi = 0;
+        if (wavelengthMap) {
+            lo = single(tk::valueOf(f.txtF9_min) / 1000);
+            hi = single(tk::valueOf(f.txtF9_max) / 1000);
+        } else if (band) {
+            setBand();
+            lo = bandLo, hi = bandHi;
+        } else {
+            lo = f.LambdaMin, hi = f.LambdaMax;
+        }
+        const QString water = "Refractive index of water";
+        struct Table {
+            bool used;
+            float lower, upper;
+            QString prompt, title;
+        };
+        const Table tables[] = {
+            {f.mnuRI_File1.checked(), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
+             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+             "Refractive index of " + q(f.SphereMaterial)},
+            {f.mnuRI_File2.checked(), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
+             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+             "Refractive index of " + q(f.MediumName)},
+            {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
+            {f.mnuRI_Ray.checked(), 0.2f, 30000.0f,
+             "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band", water},
+            {segelstein(), 0.01f, 10000000.0f,
+             "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band", water},
+        };
+        for (const Table& t : tables) {
+            if (!t.used || check_rules::bandWithin(lo, hi, t.lower, t.upper))
+                continue;
+            if (count >= 2 && !wavelengthMap)
+                return refuseBand(t.prompt, t.title, t.lower, t.upper, false);
+            if (impulse || pulseBand())
+                return refusePulse(t.prompt, t.title);
+            tk::TextBox& from = wavelengthMap ? f.txtF9_min : f.txtXmin;
+            tk::TextBox& to = wavelengthMap ? f.txtF9_max : f.txtXmax;
+            if (lo < t.lower)
+                mark(from);
+            if (hi > t.upper)
+                mark(to);
+            return refuse(t.prompt, t.title);
+        }
+        return false;
     }
 
     // ---- Ranges, steps, angles and scales, with the method limits among them.

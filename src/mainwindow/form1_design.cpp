@@ -75,17 +75,18 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.Label7, f3, 120, 350, 1620, 225, "Radius (" + kMicro + "m)");  // room for "Size parameter x"
     text(c.txtRadius, f3, 120, 600, 855);
     // The upper limit and the step count of a Lee diagram's range, in rows under its lower
-    // limit (which the Lee layout moves to 1320, 170 beside its label); the labels as wide as
-    // that label, whose caption ends before the boxes.
-    label(c.Label24, f3, 120, 590, 1620, 225, "Maximum radius");
-    text(c.txtRmax, f3, 1320, 530, 495);
+    // limit (which the Lee layout moves to 1305, 170 beside its label); the labels as wide as
+    // that label. The captions end before the boxes, and the boxes before the distribution
+    // list beside them (from 1800).
+    label(c.Label24, f3, 60, 590, 1620, 225, "Maximum radius");
+    text(c.txtRmax, f3, 1305, 530, 480);
     label(c.Label11, f3, 120, 1140, 975, 225, "Std Dev %");
     editable(c.cboSD, f3, 120, 1365, 855, "1");
     label(c.Label13, f3, 1140, 1140, 975, 225, "N");
     editable(c.cboN, f3, 1140, 1365, 855);
     c.cboN.setToolTipText("Number of samples to approximate statistical distribution");
-    label(c.Label25, f3, 120, 950, 1620, 225, "No. of steps");
-    text(c.txtRstep, f3, 1320, 890, 495);
+    label(c.Label25, f3, 60, 950, 1620, 225, "No. of steps");
+    text(c.txtRstep, f3, 1305, 890, 480);
     option(c.optMono, f3, 1800, 240, 1455, "Monodisperse");
     c.optMono.setToolTipText("Assumes that all the spherical drops are identical in size");
     option(c.optDisp, f3, 1800, 480, 1455, "Disperse");
@@ -138,7 +139,9 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.Label35, f9, 120, 840, 1695, 225, "Step size");
     text(c.txtF9_step, f9, 120, 1065, 795);
     label(c.Label30, f9, 120, 1440, 1695, 225, "Imaginary part");
-    text(c.txtF9_fixed, f9, 120, 1665, 795);
+    // The fixed part of an index: as wide as the index boxes of the light frame, whose numbers
+    // (seven decimals) it takes.
+    text(c.txtF9_fixed, f9, 120, 1665, 1095);
 
     // Command buttons, in the row between the frames (to 2580 twips) and the y titles (the
     // "Watts/m2" of the irradiance graph from 2870 twips).
@@ -170,10 +173,10 @@ void layOutControls(QWidget* w, Form1Controls& c)
     label(c.lblSpectrum, f6, 120, 720, 1455, 225, QString());
     label(c.lblSpectrumBand, f6, 1680, 720, 1575, 225, QString());
     label(c.lblCubic, f6, 120, 960, 3135, 225, QString());
-    label(c.lblAverage, f6, 120, 1200, 3135, 225, QString());
-    label(c.lblWatts, f6, 120, 1440, 3135, 225, QString());
-    label(c.lblDistance, f6, 120, 1680, 3135, 225, QString());
-    label(c.lblDebyeRays, f6, 120, 1920, 3135, 705, QString());
+    label(c.lblAverage, f6, 120, 720, 3135, 225, QString());  // shown while the spectrum's row is not
+    label(c.lblWatts, f6, 120, 1200, 3135, 225, QString());
+    label(c.lblDistance, f6, 120, 1440, 3135, 225, QString());
+    label(c.lblDebyeRays, f6, 120, 1680, 3135, 945, QString());
 
     label(c.lblLogo, w, 1500, 9300, 1095, 255, "Arcolux");
     c.lblLogo.setAutoSize(true);  // its font grows with the graph

@@ -289,10 +289,16 @@ void cboGraph_Click(Form1& f)
         // The menus the wavelength controls set are not part of the start-up layout: a count
         // laid out for the graph before (a Lee diagram's one wavelength) is laid out anew.
         const bool countOfThePreviousGraph = !startUpWavelengthsLaidOut(f);
+        // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on
+        // axes: under the new layout its panels, drawn logos and colour scale would stand beside
+        // the graph's own logo and show through the information frame until New plot.
+        const bool imageOnScreen = f.PrevGraphType >= 19;
         restoreStartLayout(f);
         const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
         resetWindow(f);
         applyCodeTable(f);
+        if (imageOnScreen && f.GraphType < 19)
+            f.surface().cls();
         if (!wavelengthsLaidOut(f) || countOfThePreviousGraph)
             wavelengthControls(f);
         layoutAngleGraphs(f);

@@ -99,7 +99,7 @@ InformationLayout informationLayout(std::int16_t graphType)
 {
     if (graphType >= 19)
         return {720, 960, 960, 1200, 1440, 200, 1800};
-    return {960, 1200, 1440, 1680, 1920, 705, 2775};
+    return {960, 720, 1200, 1440, 1680, 945, 2775};
 }
 
 std::optional<double> sizeParameter(double radius, double wavelength, double mediumIndex)

@@ -39,9 +39,11 @@ inline constexpr std::string_view kExpertGraphTypes[] = {
 bool applyGraphTypeText(std::string_view text, std::int16_t& type, std::int16_t& subtype);
 
 // Places of the information labels (tops and heights in twips), by graph type: the colour
-// images (19 and above) have a shorter information frame. The interpolation and the averaging
-// each have a row of their own: side by side, "Cubic interpolation OFF" and "Average ON: "
-// with its width do not fit the frame.
+// images (19 and above) have a shorter information frame. Below them the caption of the
+// calculation has four lines, as a beam's caption with its wrapped beam line needs. The
+// averaging shares the row of the spectrum's name and band: it is offered for one wavelength
+// only, when the spectrum's row is hidden (side by side with the interpolation, "Cubic
+// interpolation OFF" and "Average ON: " with its width do not fit the frame).
 struct InformationLayout {
     int cubicTop, averageTop, wattsTop, distanceTop, debyeRaysTop, debyeRaysHeight, frameHeight;
 };

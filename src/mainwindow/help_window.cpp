@@ -14,6 +14,32 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// The pages' browser: a page names the program's folder where it stands on this machine, in
+// place of the words of its span "program-folder" (the file itself says it in words).
+class PageBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        QVariant page = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !page.isValid())
+            return page;
+        QString html = page.typeId() == QMetaType::QByteArray ? QString::fromUtf8(page.toByteArray()) : page.toString();
+        static const QRegularExpression folderSpan(R"re((<span class="program-folder">)[^<]*(</span>))re");
+        const QString folder = QDir::toNativeSeparators(tk::programFolder()).toHtmlEscaped();
+        html.replace(folderSpan, "\\1" + QString(folder).replace("\\", "\\\\") + "\\2");
+        return html;
+    }
+};
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName("HelpWindow");
@@ -28,7 +54,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     bar->addStretch();
 
     views_ = new QStackedWidget(this);
-    browser_ = new QTextBrowser(views_);
+    browser_ = new PageBrowser(views_);
     browser_->setSearchPaths({folder()});
     browser_->setOpenLinks(true);
     auto* finder = new QWidget(views_);
@@ -48,6 +74,14 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(contents, &QPushButton::clicked, this, [this] { open(tk::HelpCommand::Contents); });
     connect(findTopic, &QPushButton::clicked, this, [this] { open(tk::HelpCommand::Finder); });
     connect(find_, &QLineEdit::textChanged, this, [this](const QString& words) { filter(words); });
+    // Enter in the search box opens the topic picked in the list, or else the first one listed.
+    connect(find_, &QLineEdit::returnPressed, this, [this] {
+        QListWidgetItem* item = topics_->currentItem();
+        if (!item || item->isHidden())
+            item = topics_->item(0);
+        if (item)
+            openTopic(item->text());
+    });
     connect(topics_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openTopic(item->text()); });
     loadPages();
@@ -79,6 +113,10 @@ void HelpWindow::loadPages()
             title = file;
         pages_.push_back({file, title, doc.toPlainText()});
     }
+    // The finder lists the topics by title, in alphabetical order.
+    std::stable_sort(pages_.begin(), pages_.end(), [](const Page& a, const Page& b) {
+        return QString::localeAwareCompare(a.title.toLower(), b.title.toLower()) < 0;
+    });
     filter(QString());
 }
 

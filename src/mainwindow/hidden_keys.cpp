@@ -4,6 +4,10 @@ namespace selection {
 
 HiddenKeyResult takeHiddenKey(HiddenKeyState s, int keyCode, int shift)
 {
+    // Shift, Ctrl, Alt and Caps Lock pressed on their own are part of typing a letter, not a
+    // key of their own: E X P T typed as capitals (Shift before each letter) still opens.
+    if (isModifierKey(keyCode))
+        return HiddenKeyResult::Other;
     const auto pos = static_cast<std::size_t>(s.expertKeyPos);
     if (pos < s.expertKeyCodes.size() && keyCode == s.expertKeyCodes[pos]) {
         s.expertKeyState = 1;

@@ -32,8 +32,13 @@ enum class HiddenKeyResult {
     Other,              // none of these: the key's other commands may apply
 };
 
+// Shift (16), Ctrl (17), Alt (18) and Caps Lock (20) pressed on their own.
+inline constexpr bool isModifierKey(int keyCode) { return (keyCode >= 16 && keyCode <= 18) || keyCode == 20; }
+
 // Takes one key press. A key that does not continue the sequence resets it and is not
 // compared with its first key again, so the sequence must be typed afresh from its start.
+// The letters count in either case, and a modifier key pressed on its own (Shift before a
+// capital) neither continues nor resets the sequence.
 HiddenKeyResult takeHiddenKey(HiddenKeyState s, int keyCode, int shift);
 
 } // namespace selection

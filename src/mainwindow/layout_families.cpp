@@ -212,20 +212,21 @@ void layoutPowerAndImpulseGraphs(Form1& f)
 
 namespace {
 
-// The lower limit of the radius or index range, in the place of the drop-size box.
+// The lower limit of the radius or index range, in the place of the drop-size box, in a row
+// with the upper limit and the step count: between the captions and the distribution list.
 void lowerBox(Form1& f)
 {
     f.txtRadius.setVisible(true);
     f.txtRadius.setTop(170);
-    f.txtRadius.setLeft(1320);
-    f.txtRadius.setWidth(495);
+    f.txtRadius.setLeft(1305);
+    f.txtRadius.setWidth(480);
 }
 
 void lowerLabel(Form1& f, const QString& caption)
 {
     f.Label7.setVisible(true);
     f.Label7.setTop(230);
-    f.Label7.setLeft(120);
+    f.Label7.setLeft(60);
     f.Label7.setCaption(caption);
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/selection_services.h"
 #include "platform/messages.h"
 #include "platform/user_pick.h"
+#include "refractive/relative_index.h"
 
 using namespace selection;
 
@@ -151,8 +152,9 @@ void angleMapDefaults(Form1& f)
         f.cboWave.setText("1");
         waterAndVacuum(f);
         defaultWavelength(f);
-        // The fixed real part is the water's at that wavelength.
-        f.txtF9_fixed.setText(QString::fromStdString(plainText(f.RefractReal)));
+        // The fixed real part is the water's at that wavelength, written as the index boxes
+        // write an index: its fifteen digits would not fit the box, which would show their end.
+        f.txtF9_fixed.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
         return;
     case 24:
         waterAndVacuum(f);

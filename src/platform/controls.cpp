@@ -27,6 +27,8 @@ const char* const kControlProperty = "tkControl";
 
 // The list whose Click handler runs for the user's pick, if any.
 const ComboBox* userPick = nullptr;
+// The list whose Change handler runs for a key the user typed, if any.
+const ComboBox* userKey = nullptr;
 
 // A label's caption as shown: CR as a line break, and a list written without blanks ("p = 0,1,2,
 // ...") may wrap after any of its commas instead of running past the label's edge.
@@ -214,18 +216,55 @@ ComboBox::ComboBox(QWidget* container, Style style)
     c->setMaxVisibleItems(20);
     c->setCurrentIndex(-1);
     QObject::connect(c, &QComboBox::activated, [this](int index) {
+        // The entry whose text was typed (Enter in the box gives it too) is no new choice: the
+        // typed text is completed as typing is.
         if (index == index_)
             return;
+        typed_ = false;
         index_ = index;
         const ComboBox* outer = std::exchange(userPick, this);
         run(onClick);
         userPick = outer;
     });
-    if (c->lineEdit())
+    if (c->lineEdit()) {
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
             index_ = combo()->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            typed_ = true;
+            const ComboBox* outer = std::exchange(userKey, this);
             run(onChange);
+            userKey = outer;
         });
+        // The box or its line has the focus, as the user clicked: either may lose it.
+        for (QWidget* w : {static_cast<QWidget*>(c), static_cast<QWidget*>(c->lineEdit())})
+            new EventHook(w, [this](QEvent* e) {
+                if (e->type() == QEvent::FocusOut)
+                    typingDone();
+                return false;
+            });
+    }
+}
+
+void ComboBox::typingDone()
+{
+    if (!typed_)
+        return;
+    typed_ = false;
+    run(onTypingDone);
+}
+
+bool ComboBox::finishTyping(QWidget* focus)
+{
+    // The focus is on the box, or on its line.
+    Control* c = controlOf(focus);
+    if (!c && focus)
+        c = controlOf(focus->parentWidget());
+    auto* box = dynamic_cast<ComboBox*>(c);
+    if (!box || !box->onTypingDone || !box->typed_)
+        return false;
+    if (focus != box->combo() && focus != box->combo()->lineEdit())
+        return false;
+    box->typingDone();
+    return true;
 }
 
 QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
@@ -309,6 +348,7 @@ void ComboBox::setListIndex(int index)
         return;
     if (index == index_)
         return;
+    typed_ = false;
     index_ = index;
     selectQuietly(index);
     if (index < 0 && style_ == Style::Editable) {
@@ -338,6 +378,7 @@ bool ComboBox::setText(const QString& text)
     }
     if (combo()->currentText() == text)
         return true;
+    typed_ = false;
     index_ = match;
     {
         const QSignalBlocker block(combo());
@@ -614,5 +655,6 @@ double valueOf(const TextBox& box) { return valueOf(box.text()); }
 double valueOf(const ComboBox& box) { return valueOf(box.text()); }
 
 bool userPicking(const ComboBox& list) { return userPick == &list; }
+bool userTyping(const ComboBox& list) { return userKey == &list; }
 
 } // namespace tk

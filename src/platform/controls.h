@@ -136,15 +136,27 @@ public:
 
     std::function<void()> onClick;
     std::function<void()> onChange;
+    // Editable boxes: runs when the user has finished typing a text, that is when Enter is
+    // pressed in the box (which then presses no default button) or the focus leaves it, after
+    // at least one typed change. A box with this handler can act on a typed number when it is
+    // complete rather than key by key.
+    std::function<void()> onTypingDone;
 
     void userSelect(int index);
     void userType(const QString& text);   // editable boxes only
 
+    // Enter pressed while `focus` has the focus: when it is the line of an editable box with an
+    // onTypingDone handler and a typed text that waits for it, runs the handler and returns
+    // true; otherwise false, and Enter does what it always does (presses the default button).
+    static bool finishTyping(QWidget* focus);
+
 private:
     QComboBox* combo() const;
     void selectQuietly(int index);
+    void typingDone();
     Style style_;
     int index_ = -1;
+    bool typed_ = false;  // typed into since the last onTypingDone, pick or write from code
 };
 
 // What check boxes, option buttons and command buttons share: a caption and a Click.

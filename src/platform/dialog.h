@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <QDialog>
+#include <QPointer>
+#include <QString>
 #include "platform/canvas.h"
 
 namespace tk {
@@ -27,11 +30,28 @@ public:
 
     std::function<void(int keyCode, int shift)> onKeyDown;
 
+    // A dialog whose Cancel gives back what it showed: each time it opens it notes the values
+    // of its controls (texts, list choices, ticks, selected options), and giveBackValues()
+    // writes them back, each control's handler running where its value had changed, as the
+    // user's own edit would. Its close box then presses its Cancel button.
+    void keepValuesWhenOpened() { keepsValues_ = true; }
+    void giveBackValues();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct NotedValue {
+        QPointer<QWidget> widget;  // the control's widget, to know it is still there
+        QString text;
+        int index = -1;
+        int value = 0;
+    };
     Canvas* surface_;
+    bool keepsValues_ = false;
+    std::vector<NotedValue> noted_;
 };
 
 } // namespace tk

@@ -23,6 +23,7 @@ int keyCodeOf(int k)
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
+    case Qt::Key_CapsLock: return 20;
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
     case Qt::Key_End: return 35;
@@ -98,6 +99,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && shift == 0) {
+        // Enter completes a number typed into a box that waits for it, and does no more.
+        if (ComboBox::finishTyping(focus))
+            return true;
         if (CommandButton* b = defaultButtonOf(window_)) {
             b->userClick();
             return true;
@@ -108,12 +112,24 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 
 void KeyPreview::userKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    press(window, qtKey, modifiers, QString());
+}
+
+void KeyPreview::userType(QWidget* window, const QString& text)
+{
+    // Printable ASCII characters have the key code of their upper-case form.
+    for (const QChar c : text)
+        press(window, c.toUpper().unicode(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+}
+
+void KeyPreview::press(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
     // As the window system does: the focused control may claim the key first; otherwise a
     // menu shortcut takes it.
-    QKeyEvent override(QEvent::ShortcutOverride, qtKey, modifiers);
+    QKeyEvent override(QEvent::ShortcutOverride, qtKey, modifiers, text);
     override.ignore();
     QApplication::sendEvent(target, &override);
     if (!override.isAccepted()) {
@@ -122,9 +138,9 @@ void KeyPreview::userKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modif
             return;
         }
     }
-    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
     QApplication::sendEvent(target, &release);
 }
 

@@ -8,4 +8,8 @@ class ComboBox;
 
 bool userPicking(const ComboBox& list);
 
+// Whether an editable list's Change handler runs for a key the user typed into it (true) or
+// for a write from code (false).
+bool userTyping(const ComboBox& list);
+
 } // namespace tk

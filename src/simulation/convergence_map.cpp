@@ -153,6 +153,20 @@ AxisSteps axisSteps(double range)
     return {1, 5};
 }
 
+namespace {
+
+// The steps of an axis as drawn: an axis shorter than its step of printed values (M up to 4,
+// say) would show only its first value, so every tick of it carries its value.
+AxisSteps labelledSteps(double range)
+{
+    AxisSteps s = axisSteps(range);
+    if (range < s.major)
+        s.major = s.minor;
+    return s;
+}
+
+} // namespace
+
 MapPieces mapAxes(const ConvergenceMapCall& call, const MapFrame& frame)
 {
     MapPieces out;
@@ -160,7 +174,7 @@ MapPieces mapAxes(const ConvergenceMapCall& call, const MapFrame& frame)
 
     // Vertical axis: the rows' values.
     const double ry = call.rowMax - call.rowMin;
-    const AxisSteps ys = axisSteps(ry);
+    const AxisSteps ys = labelledSteps(ry);
     auto screenY = [&](double y) { return ry != 0 ? B - (B - T) * (y - call.rowMin) / ry : B; };
     stepValues(call.rowMin, call.rowMax, ys.minor, [&](double y) {
         const double sy = screenY(y);
@@ -177,7 +191,7 @@ MapPieces mapAxes(const ConvergenceMapCall& call, const MapFrame& frame)
 
     // Horizontal axis: the columns.
     const double cl = call.columnLast;
-    const AxisSteps xs = axisSteps(cl);
+    const AxisSteps xs = labelledSteps(cl);
     auto screenX = [&](double x) { return cl != 0 ? L + (W - L) * x / cl : L; };
     stepValues(0, cl, xs.minor, [&](double x) {
         const double sx = screenX(x);

@@ -124,10 +124,17 @@ inline void offAxisSinCos(int mapping, double rho, double& sinT, double& cosT)
     }
 }
 
-// The colour of a pixel. The geometry is that of pixelDirection, angularDistance,
-// correctedDistance, scatteringAngleDegrees and planeTilt, worked with unit vectors: the
+// The direction of a pixel seen from the drops. The geometry is that of pixelDirection,
+// angularDistance, correctedDistance and scatteringAngleDegrees, worked with unit vectors: the
 // elevation is the vector's y, the angle from the reference the arc cosine of a dot product.
-std::uint32_t colourAt(const PaintSettings& s, const PaintTerms& p, double x, double y)
+struct PixelAngle {
+    double vy = 0;    // elevation term of the pixel's direction
+    double d = 0;     // angle from the reference (radians), after the light's divergence
+    double cosD = 1;
+    float theta = 0;  // scattering angle, degrees
+};
+
+PixelAngle angleAt(const PaintSettings& s, const PaintTerms& p, double x, double y)
 {
     const double dx = x - s.camera.centreX, dy = s.camera.centreY - y;
     const double r = std::sqrt(dx * dx + dy * dy);
@@ -139,6 +146,8 @@ std::uint32_t colourAt(const PaintSettings& s, const PaintTerms& p, double x, do
         vy = sinT * dy / r;
         vz = cosT;
     }
+    PixelAngle a;
+    a.vy = vy;
     double cosD = vx * p.rx + vy * p.ry + vz * p.rz;
     cosD = cosD > 1 ? 1.0 : (cosD < -1 ? -1.0 : cosD);
     double d = std::acos(cosD);
@@ -146,14 +155,23 @@ std::uint32_t colourAt(const PaintSettings& s, const PaintTerms& p, double x, do
         d -= std::atan(std::tan(d) * p.ratio);
         cosD = std::cos(d);
     }
-    const float theta = scatteringAngleDegrees(s.reference, d);
-    const RowChoice row = chooseRow(s.table, theta);
+    a.d = d;
+    a.cosD = cosD;
+    a.theta = scatteringAngleDegrees(s.reference, d);
+    return a;
+}
+
+// The colour of a pixel, with the tilt of its scattering plane (planeTilt) for a filter.
+std::uint32_t colourAt(const PaintSettings& s, const PaintTerms& p, double x, double y)
+{
+    const PixelAngle a = angleAt(s, p, x, y);
+    const RowChoice row = chooseRow(s.table, a.theta);
     if (!row.inside)
         return 0;
     double sinPsi = 0, cosPsi = 0;
     if (s.view == 1 || s.view == 2) {
-        const double sv = std::sin(d) * p.cosA0;
-        const double c = sv == 0 ? 0.0 : (vy - cosD * p.sinA0) / sv;
+        const double sv = std::sin(a.d) * p.cosA0;
+        const double c = sv == 0 ? 0.0 : (a.vy - a.cosD * p.sinA0) / sv;
         cosPsi = std::abs(c);
         sinPsi = cosPsi >= 1 ? 0.0 : std::sqrt(1 - c * c);
     }
@@ -164,6 +182,24 @@ std::uint32_t colourAt(const PaintSettings& s, const PaintTerms& p, double x, do
 } // namespace
 
 std::uint32_t pixelColour(const PaintSettings& s, double x, double y) { return colourAt(s, PaintTerms(s), x, y); }
+
+ViewAngles anglesInView(const PaintSettings& s, const PaintRect& r)
+{
+    const PaintTerms p(s);
+    ViewAngles v;
+    for (int x = r.x1; x <= r.x2; ++x)
+        for (int y = r.y1; y <= r.y2; ++y) {
+            const float theta = angleAt(s, p, x, y).theta;
+            if (!chooseRow(s.table, theta).inside)
+                continue;
+            if (!v.any || theta < v.from)
+                v.from = theta;
+            if (!v.any || theta > v.to)
+                v.to = theta;
+            v.any = true;
+        }
+    return v;
+}
 
 void paintColumn(const PaintSettings& s, int x, int y0, int y1, std::uint32_t* out)
 {

@@ -72,6 +72,14 @@ struct Quadrants {
 struct PaintRect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // both corners included
 };
+// The scattering angles (degrees) that the pixels of a rectangle show, where the table holds
+// colours for them; any is false when no pixel does.
+struct ViewAngles {
+    bool any = false;
+    double from = 0, to = 0;
+};
+ViewAngles anglesInView(const PaintSettings& s, const PaintRect& r);
+
 struct QuadSelection {
     Quadrants quadrants; // after the diagonal completion
     PaintRect rect;

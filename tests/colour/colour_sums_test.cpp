@@ -109,21 +109,25 @@ TEST(ColourSums, SunDiscSmoothsTheWeightedSumsWithTheirMirrors)
 }
 
 // The cones of the forward diffraction peak, (4 / (pi x))^(1/3) radians, and of the glory's
-// central lobe, asin(j0,1 / x) with j0,1 = 2.404825557695773 the first zero of J0 (values by
-// mpmath); small drops: the whole forward half, the backward quarter.
+// central lobe, asin(j0,1 / x) with j0,1 = 2.404825557695773 the first zero of J0, and the
+// aureole, asin(j1,1 / x) with j1,1 = 3.831705970207512 the first zero of J1 (values by
+// mpmath), and the rings 180 / x degrees apart; small drops: the whole forward half, the backward
+// quarter, the aureole the forward cone.
 TEST(ColourSums, PeakConesOfTheForwardPeakAndTheGlory)
 {
     struct Case {
-        double x, forward, backward;
+        double x, forward, backward, aureole;
     };
-    const Case cases[] = {{2500, 4.57557841318, 0.0551145504681},
-                          {90, 13.8572962645, 1.53114173512},
-                          {10, 28.824337791, 13.9150229352},
-                          {2, 49.2889243015, 90}};
+    const Case cases[] = {{2500, 4.57557841318, 0.0551145504681, 0.0878162665529671},
+                          {90, 13.8572962645, 1.53114173512, 2.44007730432549},
+                          {10, 28.824337791, 13.9150229352, 22.530215550776},
+                          {2, 49.2889243015, 90, 49.2889243015}};
     for (const Case& c : cases) {
         const PeakCones p = peakCones(c.x);
         EXPECT_NEAR(p.forward, c.forward, 1e-9) << c.x;
         EXPECT_NEAR(p.backward, c.backward, 1e-9) << c.x;
+        EXPECT_NEAR(p.aureole, c.aureole, 1e-9) << c.x;
+        EXPECT_NEAR(p.rings, 180 / c.x, 1e-12) << c.x;
     }
     EXPECT_EQ(peakCones(0).forward, 0);
     EXPECT_EQ(peakCones(-1).backward, 0);
@@ -150,4 +154,34 @@ TEST(ColourSums, ScaleAnglesLeaveThePeaksOut)
         EXPECT_TRUE(inside.counts(i)) << i;
     for (std::int64_t i : {1, 900, 1801})
         EXPECT_TRUE(scaleAngles(PeakCones{}, 1, 1801, 0.1).counts(i)) << i;
+}
+
+// Which cut a graph takes: x = 90 (r = 10 um at 0.7 um) has its forward cone at 13.86 degrees,
+// its aureole at 2.44 and its rings 2 degrees apart. A graph of the forward half whose steps
+// resolve the rings is scaled by them, from 2.5 degrees on; beyond 90 degrees, or with steps of
+// more than a ring's half, the scale starts beyond the cone, at 13.9 (the glory's lobe, 1.53
+// degrees, ends it at 178.4). The sun's disc (reach 2 steps) widens each cut by two steps.
+TEST(ColourSums, AGraphOfTheCoronaIsScaledByItsRings)
+{
+    const PeakCones p = peakCones(90);
+    struct Case {
+        std::int64_t first, last;
+        double step;
+        std::int64_t reach, from, to;
+    };
+    const Case cases[] = {
+        {1, 201, 0.1, 0, 26, 201},     // 0 - 20: from 2.5 degrees
+        {1, 901, 0.1, 0, 26, 901},     // 0 - 90
+        {51, 201, 0.1, 0, 51, 201},    // 5 - 20: the rings, all of them
+        {1, 201, 0.1, 2, 28, 201},     // 0 - 20 under the sun: from 2.7
+        {1, 911, 0.1, 0, 140, 911},    // 0 - 91: from 13.9
+        {1, 1801, 0.1, 0, 140, 1785},  // 0 - 180: from 13.9 to 178.4
+        {1, 1801, 0.1, 2, 142, 1783},  // 0 - 180 under the sun: 14.1 to 178.2
+        {1, 15, 1.5, 0, 11, 15},       // 0 - 21 in steps of 1.5: the rings unresolved, from 15
+    };
+    for (const Case& c : cases) {
+        const ScaleAngles a = scaleAngles(p, c.first, c.last, c.step, c.reach);
+        EXPECT_EQ(a.from, c.from) << c.first << " - " << c.last << " step " << c.step << " reach " << c.reach;
+        EXPECT_EQ(a.to, c.to) << c.first << " - " << c.last << " step " << c.step << " reach " << c.reach;
+    }
 }

@@ -23,6 +23,9 @@ namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180;
 constexpr double kStripMiddles[] = {2890, 3070, 3250}; // perpendicular, parallel, unpolarised
 
+// Component k (0 red, 1 green, 2 blue) of a colour.
+int component(std::int64_t c, int k) { return static_cast<int>((c >> (8 * k)) & 255); }
+
 int brightness(std::int64_t c) { return static_cast<int>((c & 255) + ((c >> 8) & 255) + ((c >> 16) & 255)); }
 
 class WhiteLightScale : public StartedWindow {
@@ -52,9 +55,16 @@ protected:
         }
         return best;
     }
+    // The colour of the unpolarised strip at an angle of the graph.
+    std::int64_t unpolarisedCell(double angle)
+    {
+        const double lo = tk::valueOf(f->txtXmin), hi = tk::valueOf(f->txtXmax);
+        const double x = f->PlotLeft + (angle - lo) / (hi - lo) * (f->PlotRight - f->PlotLeft);
+        return f->surface().point(x, kStripMiddles[2]);
+    }
     // The sky painted at 14 mm from the graph: the number of lit pixels 38 to 43 degrees from the
     // anti-solar point, where the bow stands.
-    int litPixelsOfTheBow(const std::string& picture)
+    int litPixelsOfTheBow(const std::string& picture, int threshold = 60)
     {
         cmdSimulation_Click(*f);
         Form2& w = f->dialog<Form2>();
@@ -70,7 +80,7 @@ protected:
                 const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
                 const double off = sky::angularDistance(d.elevation, d.bearing, ref.elevation, ref.bearing) / kDeg;
                 const QRgb p = sky.pixel(x, y);
-                lit += off >= 38 && off <= 43 && qRed(p) + qGreen(p) + qBlue(p) > 60;
+                lit += off >= 38 && off <= 43 && qRed(p) + qGreen(p) + qBlue(p) > threshold;
             }
         w.close();
         return lit;
@@ -113,3 +123,57 @@ TEST_F(WhiteLightScale, StripsTooFaintToShowAreSaid)
     f->cboBright.setText("0.0001");
     EXPECT_EQ(brightestStrip(100, 180), 0);
 }
+
+// A graph of the corona, r = 10 um, 30 wavelengths, 0 to 20 degrees at 0.1: the forward cone
+// (13.9 degrees at 0.7 um) covers most of it, so the rings set the scale and only the aureole
+// (2.4 degrees) is overexposed. Before, the maximum came from 13.9 to 20 degrees, where the light
+// is some 100 times fainter: the strips were white to about 8 degrees and showed no ring.
+TEST_F(WhiteLightScale, AGraphOfTheCoronaShowsItsRings)
+{
+    f->txtRadius.setText("10");
+    f->cboWave.setText("30");
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("20");
+    f->cboStep.setText("0.1");
+    f->cmdNewPlot.userClick();
+    ASSERT_GT(f->WavelengthCount, 1);
+    tk::DoEvents();
+    EXPECT_TRUE(f->grab().save(picturePath("white_light_corona_10um.png")));
+    // The aureole's white ends before 2 degrees...
+    for (double a = 1.8; a <= 12; a += 0.1)
+        EXPECT_FALSE(component(unpolarisedCell(a), 0) >= 235 && component(unpolarisedCell(a), 1) >= 235 &&
+                     component(unpolarisedCell(a), 2) >= 235)
+            << "white at " << a << " degrees";
+    // ... and the first ring follows: blue near 2 degrees, then red near 3; the second ring's green
+    // near 4.
+    auto somewhere = [&](double from, double to, auto test) {
+        for (double a = from; a <= to; a += 0.1)
+            if (test(unpolarisedCell(a)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(somewhere(1.5, 2.5, [](std::int64_t c) { return component(c, 2) > component(c, 0) + 40; }));
+    EXPECT_TRUE(somewhere(2.5, 3.5, [](std::int64_t c) { return component(c, 0) > component(c, 2) + 80; }));
+    EXPECT_TRUE(somewhere(3.4, 4.4, [](std::int64_t c) {
+        return component(c, 1) > component(c, 0) + 15 && component(c, 1) > component(c, 2) + 15;
+    }));
+}
+
+// A large drop, 3000 um, over the whole range at 0.05 degrees: beyond its forward cone (2.1
+// degrees) the light refracted through the drop is some ten times its bow's, and set the scale
+// of the sky painted from the graph, though the picture of the rainbow shows none of it: the bows
+// came out dim and the sky nearly black. The painting is exposed for the angles it shows (the
+// glory's lobe left out, as in the strips): its bow is bright.
+TEST_F(WhiteLightScale, TheSkyIsExposedForTheAnglesItShows)
+{
+    f->txtRadius.setText("3000");
+    f->cboWave.setText("RGB");
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("180");
+    f->cboStep.setText("0.05");
+    script().expectMessage("Long calculation !", tk::Yes);
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->LastPointIndex, 3601);
+    EXPECT_GT(litPixelsOfTheBow("white_light_sky_3000um_rgb.png", 300), 200);
+}
+

@@ -4,6 +4,8 @@
 
 #include "control/calculation_caption.h"
 
+#include <vector>
+
 using namespace control;
 
 namespace {
@@ -19,13 +21,29 @@ CaptionInputs debye(const std::string& rays)
     return in;
 }
 
-RayOrders selected(std::initializer_list<int> ps)
+RayOrders selected(const std::vector<int>& ps)
 {
     RayOrders r;
     r.flags.assign(51, 0);
     for (int p : ps)
         r.flags[p] = 1;
     r.count = static_cast<std::int32_t>(ps.size());
+    return r;
+}
+
+std::vector<int> range(int first, int last)
+{
+    std::vector<int> r;
+    for (int p = first; p <= last; ++p)
+        r.push_back(p);
+    return r;
+}
+
+std::vector<int> join(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> r;
+    for (const auto& p : parts)
+        r.insert(r.end(), p.begin(), p.end());
     return r;
 }
 
@@ -70,6 +88,12 @@ TEST(CalculationCaption, OrderForms)
         {"single order", debye("3"), selected({5}), "Debye series (p = 3)"},
         {"single order with other counts", debye("3"), selected({1, 2}), "Debye series (p = "},
         {"list of orders", debye("Multiple"), selected({0, 1, 2}), "Debye series (p =  0,  1,  2) "},
+        // Four or more orders in a row by their ends, so that every order the frame can be
+        // given is readable in its lines.
+        {"every order", debye("Multiple"), selected(range(0, 50)), "Debye series (p =  0 to 50) "},
+        {"runs and single orders", debye("Multiple"), selected(join({range(0, 3), {5, 7, 8}, range(10, 50)})),
+         "Debye series (p =  0 to 3,  5,  7,  8,  10 to 50) "},
+        {"three in a row", debye("Multiple"), selected({4, 5, 6, 9}), "Debye series (p =  4,  5,  6,  9) "},
         {"step mode", step, selected({}), "Debye series: Pmin = 2, Pmax = 40, Step = 2"},
         {"diffraction", diffraction, selected({3}), "Debye series (p = 3)+ Diffraction"},
         {"ray optics", young, selected({1, 7}), "Young mod. (p =  1,  7) "},

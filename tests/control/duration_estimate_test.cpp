@@ -106,10 +106,15 @@ TEST(Duration, QuestionOnlyAboveHalfAnHour)
     EXPECT_FALSE(longCalculationQuestion(12));
     const std::pair<double, const char*> cases[] = {
         {2062.38, "Expected duration is 34 minutes"},
-        {3599, "Expected duration is 60 minutes"},
+        {3569, "Expected duration is 59 minutes"},
+        // The last half minute of an hour is the next hour, never "60 minutes".
+        {3599, "Expected duration is 1 hour 0 minutes"},
         {3600, "Expected duration is 1 hour 0 minutes"},
         {5506.53, "Expected duration is 1 hour 32 minutes"},
+        {7160, "Expected duration is 1 hour 59 minutes"},
+        {7199, "Expected duration is 2 hours 0 minutes"},
         {7200, "Expected duration is 2 hours 0 minutes"},
+        {10799.9, "Expected duration is 3 hours 0 minutes"},
     };
     for (const auto& [seconds, first] : cases)
         EXPECT_EQ(*longCalculationQuestion(seconds),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSet>
 
 #include <cstdlib>
 #include <vector>
@@ -109,6 +110,124 @@ TEST_F(KeptGraph, AStoppedMapKeepsTheColumnsComputedBeforeTheStop)
     EXPECT_LT(stoppedAt, 60) << "stopped while columns were left";
     EXPECT_GT(paintedCells(*f), 0) << "the columns painted before the stop are kept";
     EXPECT_TRUE(f->surface().save(picturePath("stopped_map.png")));
+}
+
+// What a run leaves beside the graph while it runs, in twips of the window's surface: the
+// progress bar, and the lines of the wavelength, sample or step being computed.
+struct Leftovers {
+    int progressBar = 0;  // pixels in the colour of the progress bar
+    int runLines = 0;     // black pixels where the run writes its lines
+};
+
+Leftovers leftoversOf(Form1& w, double captionRight)
+{
+    const tk::Canvas& c = w.surface();
+    Leftovers found;
+    auto count = [&](double l, double t, double r, double b, auto is) {
+        int n = 0;
+        for (double y = t; y < b; y += 15)
+            for (double x = l; x < r; x += 15)
+                n += is(c.point(x, y));
+        return n;
+    };
+    const auto bar = [](std::int64_t p) { return p == 0xC0FF00; };
+    // The lines are written in black, smoothed at their edges.
+    const auto ink = [](std::int64_t p) {
+        return p >= 0 && (p & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && ((p >> 16) & 0xFF) < 128;
+    };
+    found.progressBar = count(12000, 1900, 15000, 2000, bar);
+    found.runLines = count(9200, 923, 11700, 1375, ink) + count(9200, 2800, captionRight, 3000, ink);
+    return found;
+}
+
+// Stop during the wavelengths of white light: the window shows no progress afterwards, as after
+// a completed run (the bar at its stopped percentage and the line of the wavelength were left).
+TEST_F(KeptGraph, AStoppedWhiteLightRunLeavesNoProgressOnScreen)
+{
+    f->cboWave.setText("30");
+    f->txtRadius.userType("40");
+    // Stop once the run shows its progress and the line of a wavelength.
+    Leftovers during;
+    tk::setDoEventsHook([&] {
+        if (!f->CalculationRunning || !f->cmdStop.seen() || f->StopAsked)
+            return;
+        during = leftoversOf(*f, 12000);
+        if (during.progressBar > 0 && during.runLines > 0)
+            f->cmdStop.userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        f->cmdNewPlot.userClick();
+    }
+    ASSERT_TRUE(f->RunStopped);
+    EXPECT_GT(during.progressBar, 0) << "the run showed its progress";
+    EXPECT_GT(during.runLines, 0);
+    const Leftovers after = leftoversOf(*f, 12000);
+    EXPECT_EQ(after.progressBar, 0);
+    EXPECT_EQ(after.runLines, 0);
+    EXPECT_FALSE(f->txtProgress.visible());
+    EXPECT_FALSE(f->cmdStop.visible());
+    EXPECT_TRUE(f->grab().save(picturePath("stopped_white_light.png")));
+}
+
+// A map the user stopped ends as a completed map does for the columns computed: no step line
+// or progress left, the columns drawn again on the scale of what was computed, and the colour
+// scale above the third panel that says what the colours mean. The columns not computed stay
+// blank.
+TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
+{
+    choose("Map: angle v. radius");
+    f->txtF9_min.userType("5");
+    f->txtF9_max.userType("100");
+    f->txtF9_step.userType("20");
+    f->cboStep.setText("1");
+    Leftovers during;
+    tk::setDoEventsHook([&] {
+        if (f->CalculationRunning && f->MapColumnsKept >= 6 && f->cmdStop.seen() && !f->StopAsked) {
+            during = leftoversOf(*f, 9900);
+            f->cmdStop.userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        f->cmdNewPlot.userClick();
+    }
+    ASSERT_TRUE(f->RunStopped);
+    EXPECT_GT(during.runLines, 0) << "the run wrote its step line";
+    EXPECT_GT(during.progressBar, 0);
+    const Leftovers after = leftoversOf(*f, 9900);
+    EXPECT_EQ(after.progressBar, 0);
+    EXPECT_EQ(after.runLines, 0);
+
+    // The colour scale over the third panel: the many colours of its bar.
+    const tk::Canvas& c = f->surface();
+    const double L = f->PlotLeft, T = f->PlotTop, W = f->MapPanelWidth;
+    QSet<std::int64_t> barColours;
+    for (double x = 2 * W + L + 30; x < 3 * W - 30; x += 15)
+        barColours.insert(c.point(x, T - 500));
+    EXPECT_GT(barColours.size(), 20) << "no colour scale";
+
+    // The columns computed are drawn, the others are blank.
+    const std::int32_t kept = f->MapColumnsKept;
+    EXPECT_GE(kept, 6);
+    EXPECT_LT(kept, 21);
+    const double pitch = f->MapColumnWidth;
+    // Column k is centred at L + k * pitch, the last one only half as wide.
+    auto columnPainted = [&](std::int32_t k) {
+        const double x = L + k * pitch - (k == 20 ? pitch / 4 : 0);
+        int painted = 0;
+        for (double y = T + 100; y < f->PlotBottom - 100; y += 150) {
+            const auto p = c.point(x, y);
+            painted += p != tk::RGB(255, 255, 224) && p != tk::RGB(192, 192, 192) && p != c.point(30, 30);
+        }
+        return painted;
+    };
+    EXPECT_GT(columnPainted(1), 0);
+    EXPECT_EQ(columnPainted(20), 0) << "a column never computed is drawn";
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_map_scale.png")));
+    EXPECT_TRUE(f->grab().save(picturePath("stopped_map_window.png")));
 }
 
 TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)

@@ -327,7 +327,10 @@ TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
         w.cmdNewPlot.userClick();
     }
     EXPECT_LT(columns.size(), 21u);
-    EXPECT_EQ(redraws, 0) << "a stopped map is not drawn again";
+    // A stopped map is drawn again from the columns computed before the stop, if any (with its
+    // colour scale, as a completed map is), and from no other.
+    EXPECT_EQ(redraws, columns.empty() ? 0 : 1);
+    EXPECT_EQ(w.MapColumnsKept, static_cast<std::int32_t>(columns.size()));
     EXPECT_EQ(w.RunState, 1);
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_FALSE(w.cmdStop.visible());
@@ -357,7 +360,8 @@ TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
     EXPECT_LT(columns.size(), 401u);
     for (std::size_t i = 0; i < columns.size(); ++i)
         EXPECT_EQ(columns[i].step, static_cast<std::int32_t>(i));
-    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(redraws, columns.empty() ? 0 : 1);
+    EXPECT_EQ(w.MapColumnsKept, static_cast<std::int32_t>(columns.size()));
     EXPECT_EQ(w.RunState, 1);
     EXPECT_FALSE(w.CalculationRunning);
 }

@@ -217,6 +217,13 @@ TEST(DistributionPanel, FileHistogramAxes)
     EXPECT_TRUE(log.fileStartMoved);
     EXPECT_FLOAT_EQ(log.fileStart, 0.2f);
     EXPECT_TRUE(hasText(log, "Histogram from file: C:/data/drops.dis"));
+    // The caption ends inside the picture: a long path gives up its start, not its head.
+    for (const PanelStep& s : texts(log))
+        if (s.text.rfind("Histogram from file: ", 0) == 0) {
+            EXPECT_GT(s.right, s.x1);
+            EXPECT_LE(s.right, kPanelPaintRight);
+            EXPECT_EQ(s.kept, std::string("Histogram from file: ").size());
+        }
 
     // A linear axis below 1 um: its two ends instead of whole micrometres.
     const Panel small = distributionPanel(fileInput(true, {0, 0.2f, 0.4f}, {0, 0, 0}, 0.1f, 0.5f, false), gridSteps);

@@ -129,6 +129,45 @@ TEST(SampledShapes, WeightedMeansAreThoseOfTheDrawnDistribution)
     EXPECT_EQ(rows, 7);
 }
 
+// A multimodal distribution names its modes, not its steps: the weighted means of r .. r^4 of
+// 500 samples, in linear steps and in logarithmic ones, against the quadratures of the named
+// modes over the radius range (tools/make_distribution_fixtures.py, mpmath). Samples weighted by
+// the density alone stood for f(r) dr with linear steps and f(r) d(ln r) with logarithmic ones:
+// log-normal modes in linear steps came out 2.5 to 11 times too large, normal modes in
+// logarithmic steps 40 to 85 % too small.
+TEST(SampledShapes, MultimodalMeansAreThoseOfTheNamedModesWhicheverTheSteps)
+{
+    int rows = 0;
+    ForEachFixtureLine("distributions/multimodal_moments.txt", [&](std::istringstream& in, const std::string&) {
+        std::string kind;
+        MultimodalSettings s;
+        in >> kind >> s.minRadius >> s.maxRadius;
+        s.activeModes = 0;
+        for (Mode& m : s.modes) {
+            in >> m.radius >> m.deviation >> m.concentration;
+            s.activeModes += m.radius > 0;
+        }
+        double want[5] = {1, 0, 0, 0, 0};
+        in >> want[1] >> want[2] >> want[3] >> want[4];
+        s.shape = kind == "lognormal" ? ModeShape::LogNormal : ModeShape::Normal;
+        ++rows;
+        for (bool logSteps : {false, true}) {
+            s.logSteps = logSteps;
+            const SampledDistribution d = multimodalSamples(s, 500);
+            expectNormalised(d, kind.c_str());
+            for (int k = 1; k <= 4; ++k) {
+                double got = 0;
+                for (int i = 1; i <= 500; ++i)
+                    got += d.weight[static_cast<std::size_t>(i)] * std::pow(d.radius[static_cast<std::size_t>(i)], k);
+                EXPECT_NEAR(got / want[k], 1, 0.01) << kind << " from " << s.minRadius << " to " << s.maxRadius
+                                                    << (logSteps ? ", logarithmic" : ", linear")
+                                                    << " steps: mean of r^" << k;
+            }
+        }
+    });
+    EXPECT_EQ(rows, 4);
+}
+
 TEST(SampledShapes, CumulusCloudOfTenSamples)
 {
     const SampledDistribution d = cumulusCloudSamples(10);

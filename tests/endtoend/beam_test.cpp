@@ -3,6 +3,7 @@
 // (endtoend_beam.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPixmap>
 
 #include "control/commands.h"
@@ -72,4 +73,32 @@ TEST_F(BeamRoad, ReplotKeepsTheLastAngle)
     EXPECT_EQ(f->FirstCalcIndex, 1);
     EXPECT_EQ(f->LastCalcIndex, 181);
     EXPECT_EQ(f->surface().image().copy(0, 0, drawn.width(), drawn.height()), drawn);
+}
+
+// Near 0 degrees the Mie graph of a beam shows the drop's light with the incident beam's own far
+// field; the Information panel says so, with the angle, 10 / (k w0) radians: 2.96 degrees for
+// w0 = 20 um at 0.65 um.
+TEST_F(BeamRoad, TheInformationPanelNamesTheForwardValues)
+{
+    // A window wide enough for the Information panel beside the controls.
+    tk::setScreenSize(1600, 1000);
+    f->resize(1592, 966);
+    QApplication::processEvents();
+    chooseBeamOnTheAxis();
+    if (!f->Frame6.visible())
+        f->cmdInfo.userClick();
+    f->txtRadius.userType("5");
+    f->txtXmax.userType("20");
+    f->cboStep.userType("0.1");
+    const QString note = QString("Incident beam within 2.96") + QChar(0xB0) + " of 0" + QChar(0xB0);
+    EXPECT_NE(f->lblDistance.caption(), note);
+    cmdNewPlot_Click(*f);
+    EXPECT_TRUE(f->Frame6.visible());
+    EXPECT_EQ(f->lblDistance.caption(), note);
+    EXPECT_TRUE(f->grab().save(picturePath("endtoend_beam_forward.png")));
+    // A plane wave again: the graph of the next run holds no beam.
+    f->mnuPlaneWave.onClick();
+    EXPECT_EQ(f->lblDistance.caption(), "");
+    cmdNewPlot_Click(*f);
+    EXPECT_EQ(f->lblDistance.caption(), "");
 }

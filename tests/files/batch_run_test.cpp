@@ -95,6 +95,14 @@ protected:
                 found.push_back(l);
         return found;
     }
+    // Closes the window and starts a new one, as the program starts.
+    void freshWindow()
+    {
+        f.reset();
+        f = std::make_unique<Form1>();
+        ASSERT_TRUE(Form_Load(*f));
+        f->show();
+    }
     std::size_t records(const std::string& name) const { return linesStarting(name, kAsterisks).size(); }
     // The lines of the last record of a result file.
     std::vector<std::string> lastRecord(const std::string& name) const
@@ -106,6 +114,14 @@ protected:
         const auto end = lines.end() - 1;
         const auto start = std::find(std::make_reverse_iterator(end), lines.rend(), kAsterisks).base();
         return {start, end};
+    }
+    // The box that says a result file was not written, no run of the batch having completed.
+    static void expectNothingWritten(const std::string& name, bool kept = false)
+    {
+        tk::uiScript().expectMessage("Batch file: " + QString::fromStdString(name) + ".min",
+                               "No run of the batch completed, so " + QString::fromStdString(name) +
+                                   ".mut was not written." + (kept ? CR + "The file of that name is left as it was." : ""),
+                               tk::Ok);
     }
     void expectIdleAfterTheBatch() const
     {
@@ -192,7 +208,7 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     write("keys.min", kHeader + "Radius, 12.5\r\nN, 7\r\nWavelength, .5\r\nRIreal, 1.5\r\nRImedium, 1\r\nxmin, 10\r\n"
                                 "Angle, 140\r\nGaussian x0, 1.5\r\ngaussian w0, 15\r\n"
                                 "Step, Radius, 5, 15, 5\r\nStop\r\n");
-    runBatch("keys.min", "keys");
+    runBatch("keys.min", "keys", [] { expectNothingWritten("keys"); });
     expectIdleAfterTheBatch();
     EXPECT_TRUE(f->mnuRadius.checked());
     EXPECT_FALSE(f->mnuDiameter.checked());
@@ -207,18 +223,19 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamXF.text(), "1.5");
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "15");
     EXPECT_EQ(f->StepParameter, "Radius");
-    // No run: the result file is there, and empty.
-    EXPECT_EQ(file("keys.mut"), "");
+    // No run: no result file, and the box above said so.
+    EXPECT_FALSE(fs::exists(dir_ / "keys.mut"));
 }
 
-// "Lee diagram" chooses the graph as a user would, and its layout acts as while a file is read:
-// the ranges written before stay, the lower box becomes the minimum radius in micrometres, and
-// the sphere turns to water without asking for its temperature.
-TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAsWhileAFileIsRead)
+// "Lee diagram" chooses the graph as a user would, and its layout acts as while a file is read;
+// what the script wrote before it stands: the range, the lower box (the minimum radius, in
+// micrometres), the angle box and the sphere's fixed index. The range boxes it did not write
+// take the diagram's own.
+TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAndKeepsWhatTheScriptWrote)
 {
     mnuDiameter_Click(*f);
     write("lee.min", kHeader + "RIreal, 1.5\r\nxmin, 10\r\nRadius, 12.5\r\nAngle, 140\r\nLee diagram\r\nStop\r\n");
-    runBatch("lee.min", "lee");
+    runBatch("lee.min", "lee", [] { expectNothingWritten("lee"); });
     EXPECT_FALSE(f->mnuBatchFile.checked());
     EXPECT_FALSE(f->BatchRunning);
     EXPECT_EQ(f->LoadingFile, 0);
@@ -226,14 +243,15 @@ TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAsWhileAFileIsRead)
     EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
     EXPECT_TRUE(f->mnuRadius.checked());
     EXPECT_FALSE(f->mnuDiameter.checked());
-    EXPECT_EQ(f->txtRadius.text(), "5");
+    EXPECT_EQ(f->txtRadius.text(), "12.5");
     EXPECT_EQ(f->Label7.caption(), "Minimum radius");
     EXPECT_EQ(f->txtXmin.text(), "10");
-    // The range boxes the script left take the diagram's own range.
     EXPECT_EQ(f->txtXmax.text(), "180");
     EXPECT_EQ(f->cboStep.text(), "0.05");
-    EXPECT_EQ(f->txtAngle.text(), "0");
-    EXPECT_TRUE(f->mnuRI_IAPWS.checked());
+    EXPECT_EQ(f->txtAngle.text(), "140");
+    EXPECT_EQ(f->txtRefractReal.text(), "1.5");
+    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
     EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
     EXPECT_FALSE(fs::exists(dir_ / "lee.mut"));  // nothing recorded, no empty file
 }
@@ -284,8 +302,14 @@ TEST_F(BatchRun, ARefusedScriptChangesNothing)
     write("bad.min", kHeader + "Radius, 20\r\nrun\r\nmie\r\nStop\r\n");
     const auto window = fixtures::controlsAndValues(*f);
     const auto files = folder();
-    runBatch("bad.min", {},
-             [&] { script().expectMessage("Error in batch file: bad.min", "mie is not a valid parameter", tk::Ok); });
+    runBatch("bad.min", {}, [&] {
+        script().expectMessage("Error in batch file: bad.min",
+                               "mie is not a valid parameter" + CR + CR +
+                                   "Line 4 of bad.min: a keyword was expected (the help page on batch runs lists "
+                                   "them; capitals count)." +
+                                   CR + "Nothing of the batch has been run.",
+                               tk::Ok);
+    });
     EXPECT_EQ(fixtures::controlsAndValues(*f), window);
     EXPECT_EQ(folder(), files);
     expectIdleAfterTheBatch();
@@ -475,25 +499,36 @@ TEST_F(BatchRun, AnEmptyListRunsNothing)
     expectIdleAfterTheBatch();
 }
 
-// A listed script is checked when its turn comes: the files before it keep their results, it
-// and the files after it write none; the message names the list in its caption.
-TEST_F(BatchRun, ARefusedListedScriptEndsTheList)
+// The whole list is checked before any of it runs: a listed script that is refused, or cannot be
+// opened, stops the batch before the files listed before it have run and written over their
+// result files. The message names the list in its caption and the listed file in its text.
+TEST_F(BatchRun, AListIsCheckedWholeBeforeAnyOfItRuns)
 {
     write("list.min", kHeader + "FileNames\r\na.min\r\nbad.min\r\nc.min\r\nStop\r\n");
     write("a.min", kHeader + "run\r\nStop\r\n");
-    write("bad.min", kHeader + "run\r\nmie\r\nStop\r\n");
+    write("bad.min", kHeader + "run\r\n\r\nmie\r\nStop\r\n");
     write("c.min", kHeader + "run\r\nStop\r\n");
-    runBatch("list.min", {},
-             [&] { script().expectMessage("Error in batch file: list.min", "mie is not a valid parameter", tk::Ok); });
-    EXPECT_EQ(records("a.mut"), 1u);
+    write("a.mut", "old\r\n");
+    const auto window = fixtures::controlsAndValues(*f);
+    runBatch("list.min", {}, [&] {
+        script().expectMessage("Error in batch file: list.min",
+                               "mie is not a valid parameter" + CR + CR +
+                                   "Line 4 of bad.min: a keyword was expected (the help page on batch runs lists "
+                                   "them; capitals count)." +
+                                   CR + "Nothing of the batch has been run.",
+                               tk::Ok);
+    });
+    EXPECT_EQ(file("a.mut"), "old\r\n");
     EXPECT_FALSE(fs::exists(dir_ / "bad.mut"));
     EXPECT_FALSE(fs::exists(dir_ / "c.mut"));
+    EXPECT_EQ(fixtures::controlsAndValues(*f), window);
     expectIdleAfterTheBatch();
 
-    write("list.min", kHeader + "FileNames\r\ngone.min\r\nStop\r\n");
+    write("list.min", kHeader + "FileNames\r\na.min\r\ngone.min\r\nStop\r\n");
     runBatch("list.min", {}, [&] {
         script().expectMessage("Error in batch file: list.min", "gone.min" + CR + "This file cannot be opened.", tk::Ok);
     });
+    EXPECT_EQ(file("a.mut"), "old\r\n");
     EXPECT_FALSE(fs::exists(dir_ / "gone.mut"));
 }
 
@@ -659,7 +694,7 @@ TEST_F(BatchRun, AGraphAgainstWavelengthRecordsItsRowsWithTheIndex)
 TEST_F(BatchRun, ABatchWithoutRunsLeavesNoFileAndNoLayout)
 {
     write("only.min", kHeader + "Intensity v. wavelength\r\nStop\r\n");
-    runBatch("only.min", "only");
+    runBatch("only.min", "only", [] { expectNothingWritten("only"); });
     EXPECT_FALSE(fs::exists(dir_ / "only.mut"));
     choose("Intensity v. scattering angle");
     EXPECT_EQ(f->Label3.caption(), "Minimum angle");
@@ -675,7 +710,10 @@ TEST_F(BatchRun, ARefusedBatchGivesBackItsSettings)
 {
     const QString step = f->cboStep.text(), radius = f->txtRadius.text();
     write("refused.min", kHeader + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n");
-    runBatch("refused.min", "refused", [&] { script().expectMessage("Input error", tk::Ok); });
+    runBatch("refused.min", "refused", [&] {
+        script().expectMessage("Input error", tk::Ok);
+        expectNothingWritten("refused");
+    });
     EXPECT_FALSE(fs::exists(dir_ / "refused.mut"));
     EXPECT_EQ(f->cboStep.text(), step);
     EXPECT_EQ(f->txtRadius.text(), radius);
@@ -743,10 +781,193 @@ TEST_F(BatchRun, AVolumeGraphIsNoKeyword)
     write("vol.min", kHeader + "Vol: Int v. xPart\r\nrun\r\nStop\r\n");
     const auto window = fixtures::controlsAndValues(*f);
     runBatch("vol.min", {}, [&] {
-        script().expectMessage("Error in batch file: vol.min", "Vol: Int v. xPart is not a valid parameter", tk::Ok);
+        script().expectMessage("Error in batch file: vol.min",
+                               "Vol: Int v. xPart is not a valid parameter" + CR + CR +
+                                   "Line 2 of vol.min: a keyword was expected (the help page on batch runs lists "
+                                   "them; capitals count)." +
+                                   CR + "Nothing of the batch has been run.",
+                               tk::Ok);
     });
     EXPECT_EQ(fixtures::controlsAndValues(*f), window);
     expectIdleAfterTheBatch();
+}
+
+} // namespace
+
+namespace {
+
+// A result file the user agreed to replace stays as it was when no run of the batch completes,
+// and a box says so (before, nothing said that the old file was still there).
+TEST_F(BatchRun, AnOldResultFileKeptForWantOfRecordsIsNamed)
+{
+    write("r.min", kHeader + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n");
+    write("r.mut", "old\r\n");
+    script().expectOpenFile(path("r.min"));
+    script().expectSaveFile(path("r"));
+    script().expectMessage(kOutputTitle, tk::Yes);
+    script().expectMessage("Input error", tk::Ok);
+    expectNothingWritten("r", true);
+    f->mnuBatchFile.userClick();
+    EXPECT_EQ(file("r.mut"), "old\r\n");
+    expectIdleAfterTheBatch();
+}
+
+// The message of a refused script, as the window shows it: the item, its line and what the
+// line should hold.
+TEST_F(BatchRun, ARefusedStepNamesItsLineAndWhatItNeeds)
+{
+    write("step.min", kHeader + "Mie\r\n\"Step\", \"Radius\", 5, 15, 0\r\nrun\r\nStop\r\n");
+    runBatch("step.min", {}, [&] {
+        script().expectMessage("Error in batch file: step.min",
+                               "0 is not a valid parameter" + CR + CR +
+                                   "Line 3 of step.min: the increment of \"Step\" must lead from the first value to "
+                                   "the last: it may not be 0, nor so small that adding it leaves a value unchanged "
+                                   "in single precision." +
+                                   CR + "Nothing of the batch has been run.",
+                               tk::Ok);
+    });
+    expectIdleAfterTheBatch();
+    write("cut.min", kHeader + "Mie\r\nRadius, 10\r\nrun\r\n");
+    runBatch("cut.min", {}, [&] {
+        script().expectMessage("Error in batch file: cut.min",
+                               "cut.min is not a valid batch file" + CR + CR +
+                                   "cut.min: the file ends where a keyword or the final \"Stop\" was expected." + CR +
+                                   "Nothing of the batch has been run.",
+                               tk::Ok);
+    });
+}
+
+// The lines of a record that tell what was computed: all but its date and its rows of numbers.
+std::vector<std::string> settingsLines(const std::vector<std::string>& record)
+{
+    std::vector<std::string> lines;
+    for (const std::string& l : record)
+        if (l.rfind("Date & Time: ", 0) != 0 && (l.empty() || l[0] != ' '))
+            lines.push_back(l);
+    return lines;
+}
+
+// Within a batch what the script wrote stands whatever the order of its keywords: a graph type
+// or a method chosen after the settings lays the window out as choosing it does, but its
+// defaults (water in a vacuum, a radius of 10 um, the ray order) do not replace them. Each pair
+// of scripts differs in order only and computes the same record, and the record shows the
+// script's values.
+TEST_F(BatchRun, KeywordsBeforeOrAfterAGraphTypeOrAMethodComputeTheSame)
+{
+    const std::string scan = "Angle, 140\r\nxmin, 400\r\nxmax, 700\r\nxstep, 100\r\n";
+    const std::string angles = "xmin, 130\r\nxmax, 150\r\nxstep, 1\r\nRadius, 3\r\n";
+    struct Pair {
+        const char* name;
+        std::string settings, layout, rest;
+        std::vector<std::string> shown;  // texts that lines of the record must hold
+    };
+    const std::vector<Pair> pairs{
+        {"index and radius, graph against wavelength", "RIreal, 1.5\r\nRImedium, 1.2\r\nRadius, 50\r\n",
+         "Intensity v. wavelength\r\n", scan,
+         {"Sphere: \tSphere of fixed RI", "Radius: \t 50 \t um", "Scattering angle = 140"}},
+        {"wavelength and index, graph against radius", "Wavelength, 0.5\r\nRIreal, 1.4\r\nRIimag, 0.01\r\n",
+         "Intensity v. radius\r\n", "Angle, 140\r\nxmin, 1\r\nxmax, 3\r\nxstep, 0.1\r\n",
+         {"Refractive index\tReal part: \t1.4\tImaginary part: \t0.01", "Wavelength: \t0.5\t um"}},
+        {"ray order, Debye series", "P, 2\r\n", "Debye\r\n", angles, {"Calculation Method:", "p = 2"}},
+        {"diameter and index, angle graph", "Diameter, 8\r\nRIreal, 1.31\r\n", "Intensity v. scattering angle\r\n",
+         "xmin, 0\r\nxmax, 180\r\nxstep, 1\r\n",
+         {"Refractive index (sphere)\tReal part: \t1.31\t", "Diameter: \t 8 \t um\tSize parameter x: \t 38.6658 "}},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        write("before.min", kHeader + p.settings + p.layout + p.rest + "run\r\nStop\r\n");
+        write("after.min", kHeader + p.layout + p.settings + p.rest + "run\r\nStop\r\n");
+        // Each script from a fresh window, into a new result file.
+        fs::remove(dir_ / "before.mut");
+        fs::remove(dir_ / "after.mut");
+        freshWindow();
+        runBatch("before.min", "before");
+        freshWindow();
+        runBatch("after.min", "after");
+        ASSERT_EQ(records("before.mut"), 1u);
+        ASSERT_EQ(records("after.mut"), 1u);
+        const auto before = lastRecord("before.mut"), after = lastRecord("after.mut");
+        EXPECT_EQ(settingsLines(before), settingsLines(after));
+        EXPECT_EQ(withoutDate(before), withoutDate(after));
+        for (const std::string& part : p.shown)
+            EXPECT_TRUE(std::any_of(before.begin(), before.end(),
+                                    [&](const std::string& l) { return l.find(part) != std::string::npos; }))
+                << part << "\n" << file("before.mut");
+    }
+}
+
+// An x range belongs to the graph it was written for: written before the graph type, it is that
+// graph's, and it comes back with that graph; it is not carried to a graph of another type,
+// which lays out its own range in its own unit.
+TEST_F(BatchRun, AnXRangeBelongsToTheGraphItWasWrittenFor)
+{
+    write("range.min", kHeader + "Radius, 2\r\nxmin, 400\r\nxmax, 700\r\nxstep, 100\r\nIntensity v. wavelength\r\n"
+                                 "Angle, 140\r\nrun\r\nIntensity v. scattering angle\r\nxmin, 100\r\nxmax, 120\r\n"
+                                 "xstep, 10\r\nrun\r\nIntensity v. wavelength\r\nrun\r\nIntensity v. radius\r\nrun\r\n"
+                                 "Stop\r\n");
+    runBatch("range.min", "range");
+    ASSERT_EQ(records("range.mut"), 4u);
+    const auto rows = linesStarting("range.mut", " ");
+    // 400 to 700 nm in steps of 100; 100, 110 and 120 degrees with their amplitudes; 400 to
+    // 700 nm again; then the graph against radius's own range, 8.8 to 9.2 um in steps of 0.001.
+    ASSERT_EQ(rows.size(), 4u + 6u + 4u + 401u);
+    EXPECT_EQ(rows[0].substr(0, 6), " 400 \t");
+    EXPECT_EQ(rows[3].substr(0, 6), " 700 \t");
+    EXPECT_EQ(rows[4].substr(0, 6), " 100 \t");
+    EXPECT_EQ(rows[10].substr(0, 6), " 400 \t");
+    EXPECT_EQ(rows[14].substr(0, 6), " 8.8 \t");
+    EXPECT_EQ(linesStarting("range.mut", "Scattering angle = "),
+              std::vector<std::string>(3, "Scattering angle = 140"));
+}
+
+// The numbers of one row of a record, by its first item.
+std::vector<double> rowAt(const std::vector<std::string>& record, const std::string& first)
+{
+    for (const std::string& l : record)
+        if (l.rfind(first, 0) == 0)
+            return numbers(l);
+    return {};
+}
+
+// The help's own example computes what the help says it does: two graphs of a sphere of index
+// 1.5 + 0.001i in a vacuum, 10 um in radius; its records say so, and the graph against
+// wavelength gives at 650 nm and 140 degrees what the angle graph gives there, over the square
+// of the wave number (the graphs against wavelength are drawn over 1 / k^2).
+TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
+{
+    write("example.min", fixtures::bytesOf(std::string(ARCOLUX_DATA_DIR) + "/examples/batch-example.min"));
+    runBatch("example.min", "example");
+    ASSERT_EQ(records("example.mut"), 2u) << file("example.mut");
+    EXPECT_EQ(linesStarting("example.mut", "Sphere: "),
+              (std::vector<std::string>{"Sphere: \tSphere of fixed RI", "Sphere: \tSphere of fixed RI"}));
+    EXPECT_EQ(linesStarting("example.mut", "Refractive index (sphere)"),
+              (std::vector<std::string>{"Refractive index (sphere)\tReal part: \t1.5\tImaginary part: \t0.001"}));
+    EXPECT_EQ(linesStarting("example.mut", "Refractive index (medium)"),
+              (std::vector<std::string>{"Refractive index (medium)\t1"}));
+    EXPECT_EQ(linesStarting("example.mut", "Radius: "),
+              (std::vector<std::string>{"Radius: \t 10 \t um\tSize parameter x: \t 96.6644 ", "Radius: \t 10 \t um"}));
+    EXPECT_EQ(linesStarting("example.mut", "Scattering angle = "), (std::vector<std::string>{"Scattering angle = 140"}));
+    const auto scan = lastRecord("example.mut");
+    const auto names = std::find(scan.begin(), scan.end(),
+                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
+                                 "Unpolarised");
+    ASSERT_NE(names, scan.end());
+    ASSERT_EQ(scan.end() - names, 32);  // 400 to 700 nm in steps of 10
+    for (auto row = names + 1; row != scan.end(); ++row) {
+        const std::vector<double> v = numbers(*row);
+        ASSERT_EQ(v.size(), 6u);
+        EXPECT_NEAR(v[1], 1.5, 1e-12) << *row;
+        EXPECT_NEAR(v[2], 0.001, 1e-12) << *row;
+    }
+    const std::vector<double> at650 = rowAt(scan, " 650 \t");
+    const std::vector<std::string> lines = linesOf(file("example.mut"));
+    const std::vector<std::string> angleRecord(lines.begin(), std::find(lines.begin(), lines.end(), kAsterisks));
+    const std::vector<double> at140 = rowAt(angleRecord, " 140 \t");
+    ASSERT_EQ(at650.size(), 6u);
+    ASSERT_EQ(at140.size(), 4u);
+    const double k = 2 * 3.14159265358979 / 0.65e-6;  // per metre, in a vacuum
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_NEAR(at650[3 + c] * k * k / at140[1 + c], 1, 1e-9) << c;
 }
 
 } // namespace

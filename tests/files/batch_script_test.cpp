@@ -121,6 +121,20 @@ TEST(BatchScript, AFileListGivesItsEntries)
     EXPECT_TRUE(empty.fileNames.empty());
 }
 
+// The message of a refusal in three parts: the fault as the program has always named it, then
+// where it lies and what was expected there.
+struct Message {
+    std::string head, where, expected;
+};
+Message partsOf(const std::string& text)
+{
+    const auto gap = text.find("\r\r");
+    const auto colon = text.find(": ", gap == std::string::npos ? 0 : gap);
+    if (gap == std::string::npos || colon == std::string::npos)
+        return {text, {}, {}};
+    return {text.substr(0, gap), text.substr(gap + 2, colon + 2 - gap - 2), text.substr(colon + 2)};
+}
+
 TEST(BatchScript, AListedFileTakesAnyFirstItemAsItsHeaderAndHoldsNoList)
 {
     const BatchScript s = script("whatever this is\r\nMie\r\nrun\r\nStop\r\n", BatchHeader::AnyItem);
@@ -129,43 +143,83 @@ TEST(BatchScript, AListedFileTakesAnyFirstItemAsItsHeaderAndHoldsNoList)
     // A list is only read from the file the user chose.
     auto r = read(kHeader + "FileNames\r\na.min\r\nStop\r\n", BatchHeader::AnyItem);
     ASSERT_TRUE(std::holds_alternative<BatchRefusal>(r));
-    EXPECT_EQ(files::batchRefusalText(std::get<BatchRefusal>(r), "a.min"), "FileNames is not a valid parameter");
+    const Message m = partsOf(files::batchRefusalText(std::get<BatchRefusal>(r), "a.min"));
+    EXPECT_EQ(m.head, "FileNames is not a valid parameter");
+    EXPECT_EQ(m.where, "Line 2 of a.min: ");
+    EXPECT_EQ(m.expected,
+              "a batch file named in a list holds keywords, not a further list.\rNothing of the batch has been run.");
 }
 
-TEST(BatchScript, ARefusedScriptNamesItsFirstFault)
+// Each refusal names the item at fault as it always has, then the line it stands on and what
+// the file should hold there.
+TEST(BatchScript, ARefusedScriptNamesItsFirstFaultItsLineAndWhatWasExpected)
 {
     struct Case {
         std::string bytes;
-        std::string message;  // for a file named x.min
+        std::string head;      // for a file named x.min
+        std::string where;     // "Line N of x.min: ", or "x.min: " for the end of the file
+        std::string expected;  // the start of what was expected
     };
+    const std::string end = "x.min: ";
+    const std::string header = "the first line must be the header \"Arcolux 4200 batch file\"";
+    const std::string keyword = "a keyword was expected";
+    const std::string number = "\"Radius\" must be followed by a number";
+    const std::string increment = "the increment of \"Step\" must lead from the first value to the last";
+    const std::string stepForm = "\"Step\" must be followed by the name of its parameter, then its first value, its "
+                                 "last value and its increment, each a number";
+    const std::string single = "the values of \"Step\" are single-precision numbers";
+    const std::string entry = "each entry of the list is the name of a batch file ending in \".min\"";
     const std::vector<Case> cases{
-        {"", "x.min is not a valid batch file"},
-        {"\r\n" + kHeader + "Stop\r\n", "x.min is not a valid batch file"},
-        {"arcolux 4200 batch file\r\nStop\r\n", "x.min is not a valid batch file"},
-        {"Arcolux 4300 batch file\r\nStop\r\n", "x.min is not a valid batch file"},
-        {kHeader + "Mie\r\nrun\r\n", "x.min is not a valid batch file"},        // no Stop
-        {kHeader + "Mie\r\nRadius\r\n", "x.min is not a valid batch file"},     // ends before a number
-        {kHeader + "Step, Radius, 1, 2\r\n", "x.min is not a valid batch file"},
-        {kHeader + "\"Mie\r\nStop\r\n", "x.min is not a valid batch file"},     // a quote left open
-        {kHeader + "mie\r\nStop\r\n", "mie is not a valid parameter"},
-        {kHeader + "Mie\r\nMIE\r\nmie\r\nStop\r\n", "MIE is not a valid parameter"},
-        {kHeader + "Radius\r\n\r\n10\r\nStop\r\n", "10 is not a valid parameter"},
-        {kHeader + "Mie\r\nFileNames\r\na.min\r\nStop\r\n", "FileNames is not a valid parameter"},
-        {kHeader + "Radius, ten\r\nStop\r\n", "ten is not a valid parameter"},
-        {kHeader + "Radius, 10um\r\nStop\r\n", "10um is not a valid parameter"},
-        {kHeader + "Wavelength, 1e999\r\nStop\r\n", "1e999 is not a valid parameter"},
-        {kHeader + "Step, Radius, 1e39, 2, 1\r\nStop\r\n", "1e39 is not a valid parameter"},
-        {kHeader + "Step, Radius, 1, 10, 0\r\nStop\r\n", "0 is not a valid parameter"},
-        {kHeader + "Step, Radius, 1e8, 2e8, 1\r\nStop\r\n", "1 is not a valid parameter"},
-        {kHeader + "Step, Radius, 0, 3e38, 3e38\r\nStop\r\n", "3e38 is not a valid parameter"},
-        {kHeader + "FileNames\r\na.min\r\nb.MIN\r\nStop\r\n", "b.MIN is not a valid file name"},
-        {kHeader + "FileNames\r\nmin\r\nStop\r\n", "min is not a valid file name"},
-        {kHeader + "FileNames\r\na.min\r\n", "x.min is not a valid batch file"},
+        {"", "x.min is not a valid batch file", end, "the file ends where the header \"Arcolux 4200 batch file\""},
+        {"\r\n" + kHeader + "Stop\r\n", "x.min is not a valid batch file", "Line 1 of x.min: ", header},
+        {"arcolux 4200 batch file\r\nStop\r\n", "x.min is not a valid batch file", "Line 1 of x.min: ", header},
+        {"Arcolux 4300 batch file\r\nStop\r\n", "x.min is not a valid batch file", "Line 1 of x.min: ", header},
+        {kHeader, "x.min is not a valid batch file", end, "the file ends where a keyword or the final \"Stop\""},
+        {kHeader + "Mie\r\nrun\r\n", "x.min is not a valid batch file", end,
+         "the file ends where a keyword or the final \"Stop\" was expected"},
+        {kHeader + "Mie\r\nRadius\r\n", "x.min is not a valid batch file", end,
+         "the file ends where the number after \"Radius\" was expected"},
+        {kHeader + "Step, Radius, 1, 2\r\n", "x.min is not a valid batch file", end,
+         "the file ends where the increment of \"Step\" was expected"},
+        {kHeader + "Step\r\n", "x.min is not a valid batch file", end,
+         "the file ends where the name of the parameter after \"Step\" was expected"},
+        {kHeader + "\"Mie\r\nStop\r\n", "x.min is not a valid batch file", "Line 2 of x.min: ",
+         "an item in quotes has no closing quote"},
+        {kHeader + "Mie\r\n\"Radius, 10\r\nStop\r\n", "x.min is not a valid batch file", "Line 3 of x.min: ",
+         "an item in quotes has no closing quote"},
+        {kHeader + "mie\r\nStop\r\n", "mie is not a valid parameter", "Line 2 of x.min: ", keyword},
+        {kHeader + "Mie\r\nMIE\r\nmie\r\nStop\r\n", "MIE is not a valid parameter", "Line 3 of x.min: ", keyword},
+        {kHeader + "Radius\r\n\r\n10\r\nStop\r\n", "10 is not a valid parameter", "Line 4 of x.min: ", keyword},
+        {kHeader + "Mie\r\nFileNames\r\na.min\r\nStop\r\n", "FileNames is not a valid parameter",
+         "Line 3 of x.min: ", "a list of batch files (FileNames) must follow the header directly"},
+        {kHeader + "Radius, ten\r\nStop\r\n", "ten is not a valid parameter", "Line 2 of x.min: ", number},
+        {kHeader + "\r\n\r\nRadius, 10um\r\nStop\r\n", "10um is not a valid parameter", "Line 4 of x.min: ", number},
+        {kHeader + "Wavelength, 1e999\r\nStop\r\n", "1e999 is not a valid parameter", "Line 2 of x.min: ",
+         "\"Wavelength\" must be followed by a number"},
+        {kHeader + "Step, Radius, 1e39, 2, 1\r\nStop\r\n", "1e39 is not a valid parameter", "Line 2 of x.min: ",
+         single},
+        {kHeader + "Step, Radius, 1, x, 1\r\nStop\r\n", "x is not a valid parameter", "Line 2 of x.min: ", stepForm},
+        {kHeader + "Mie\r\nStep, Radius, 5, 15, 0\r\nStop\r\n", "0 is not a valid parameter", "Line 3 of x.min: ",
+         increment},
+        {kHeader + "Step, Radius, 1e8, 2e8, 1\r\nStop\r\n", "1 is not a valid parameter", "Line 2 of x.min: ",
+         increment},
+        {kHeader + "Step, Radius, 0, 3e38\r\n3e38\r\nStop\r\n", "3e38 is not a valid parameter",
+         "Line 3 of x.min: ", increment},
+        {kHeader + "FileNames\r\na.min\r\nb.MIN\r\nStop\r\n", "b.MIN is not a valid file name",
+         "Line 4 of x.min: ", entry},
+        {kHeader + "FileNames\r\nmin\r\nStop\r\n", "min is not a valid file name", "Line 3 of x.min: ", entry},
+        {kHeader + "FileNames\r\na.min\r\n", "x.min is not a valid batch file", end,
+         "the file ends where a file name or the \"Stop\" that ends the list was expected"},
     };
     for (const Case& c : cases) {
         auto r = read(c.bytes);
         ASSERT_TRUE(std::holds_alternative<BatchRefusal>(r)) << c.bytes;
-        EXPECT_EQ(files::batchRefusalText(std::get<BatchRefusal>(r), "x.min"), c.message) << c.bytes;
+        const std::string text = files::batchRefusalText(std::get<BatchRefusal>(r), "x.min");
+        const Message m = partsOf(text);
+        EXPECT_EQ(m.head, c.head) << c.bytes;
+        EXPECT_EQ(m.where, c.where) << c.bytes;
+        EXPECT_EQ(m.expected.rfind(c.expected, 0), 0u) << c.bytes << "\n" << text;
+        EXPECT_EQ(text.substr(text.size() - 36), ".\rNothing of the batch has been run.") << text;
     }
 }
 

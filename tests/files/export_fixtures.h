@@ -146,7 +146,7 @@ inline const std::vector<std::string>& goldenNames()
         "header-normal",     "header-multimodal", "header-gamma",      "header-file",
         "header-white-light",   "header-minimal",    "header-type15-x",   "angle-one-wavelength",
         "angle-sun",         "angle-matrix-beam", "angle-wavelengths", "angle-colour-point",
-        "angle-colour-sun",  "map-23",            "map-25",            "map-22-3",
+        "angle-colour-sun",  "map-23",            "map-24",            "map-25",            "map-22-3",
         "map-27",            "map-26-1",          "map-26-3",          "map-26-4",
         "map-28-1",          "map-28-3",          "map-28-2",          "scan-10-1",
         "scan-14-3-log",     "scan-debye",        "scan-13",           "series-listings",
@@ -309,8 +309,8 @@ inline void golden(Fixture& x, const std::string& name)
         s.calcStep = 3;
         s.angleText = "10";
     }
-    if (name == "map-23" || name == "map-25" || name == "map-22-3") {
-        s.graphType = name == "map-23" ? 23 : name == "map-25" ? 25 : 22;
+    if (name == "map-23" || name == "map-24" || name == "map-25" || name == "map-22-3") {
+        s.graphType = name == "map-23" ? 23 : name == "map-24" ? 24 : name == "map-25" ? 25 : 22;
         s.graphSubtype = name == "map-22-3" ? 3 : 1;
         s.mapParamSteps = 4;
         s.calcXMin = 140;
@@ -323,6 +323,10 @@ inline void golden(Fixture& x, const std::string& name)
         if (s.graphType == 25) {
             s.mapParamMin = 400;
             s.mapParamMax = 700;
+        }
+        if (s.graphType == 24) {
+            s.mapParamMin = 5;
+            s.mapParamMax = 25;
         }
         return;
     }

@@ -763,8 +763,13 @@ TEST(TextExportListings, HuygensWavefront)
     Fixture x;
     listingfixtures::golden(x, "huygens");
     auto lines = fixtures::linesOf(exported(x.s).bytes);
-    ASSERT_GE(lines.size(), 5u);
+    ASSERT_GE(lines.size(), 6u);
     const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    // The columns are named above the rows.
+    EXPECT_EQ(fieldsOf(*(lines.end() - 6)),
+              (std::vector<std::string>{"Position", "Amplitude (perp.)", "Phase (perp., rad)", "Amplitude (para.)",
+                                        "Phase (para., rad)", "Exit x (um)", "Exit y (um)", "Wavefront x (um)",
+                                        "Wavefront y (um)", "Deviation (rad)"}));
     const char* first[] = {" 0 ", " .25 ", " .5 ", " .75 ", " 1 "};
     for (std::size_t n = 0; n < 5; ++n) {
         EXPECT_EQ(fieldsOf(tail[n]).at(0), first[n]);

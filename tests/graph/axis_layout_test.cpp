@@ -186,6 +186,32 @@ TEST(GraphLinearY, UnitRangeLabelledWithSixDecimals)
     EXPECT_EQ(a.gridLines.size(), 9u);  // 0.1 .. 0.9
 }
 
+// Every second grid line carries a label; an upper limit just above a power of ten would leave
+// one label between the ends, so every grid line carries one there.
+TEST(GraphLinearY, AtLeastTwoLabelsBetweenTheEnds)
+{
+    struct Case {
+        double ymin, ymax;
+        std::vector<double> labels;
+    };
+    const Case cases[] = {
+        {0, 1.3e-11, {5e-12, 1e-11}},
+        {0, 0.13, {0.05, 0.1}},
+        {0, 1.9e-3, {5e-4, 1e-3, 1.5e-3}},
+        {0, 1.3, {0.4, 0.8, 1.2}},    // every second line already gives three
+        {0, 300000, {1e5, 2e5}},
+    };
+    for (const Case& c : cases) {
+        const LinearYAxis a = linearYAxis(c.ymin, c.ymax, kLarge);
+        std::vector<double> values;
+        for (const auto& l : a.labels)
+            values.push_back(l.y);
+        ASSERT_EQ(values.size(), c.labels.size()) << c.ymax;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(values[i], c.labels[i], 1e-9 * c.ymax) << c.ymax;
+    }
+}
+
 TEST(GraphLinearY, LongLabelsTurnScientificAtTheLeftMargin)
 {
     const LinearYAxis a = linearYAxis(0, 300000, kLarge);

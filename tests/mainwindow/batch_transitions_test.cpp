@@ -134,12 +134,20 @@ protected:
         s.expectSaveFile(QString::fromStdString((dir_ / "walk").string()));
         if (e.message)
             s.expectMessage(e.message, tk::Ok);
+        // A batch that recorded nothing says that it wrote no result file.
+        const auto nothingWritten = [&] {
+            if (!e.records)
+                tk::uiScript().expectMessage("Batch file: walk.min", tk::Ok);
+        };
+        if (!e.stopByUser)
+            nothingWritten();
         bool stopped = false;
         tk::setDoEventsHook([&] {
             if (!e.stopByUser || stopped || !w.f->CalculationRunning)
                 return;
             stopped = true;
             tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
+            nothingWritten();
             w.f->cmdStop.userClick();
         });
         w.asked.clear();

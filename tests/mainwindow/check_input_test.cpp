@@ -888,6 +888,85 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
     walk(cases);
 }
 
+// A sphere's data file over lo..hi um, of the material "Glass".
+void sphereFile(Form1& f, float lo, float hi)
+{
+    f.mnuRI_Fixed1.setChecked(false);
+    f.mnuRI_File1.setChecked(true);
+    f.RIFileLambdaMin1 = lo, f.RIFileLambdaMax1 = hi;
+    f.SphereMaterial = "Glass";
+}
+
+// Every wavelength a run over many computes is judged against every table of indices it reads,
+// before it starts: outside its rows a data file would give its end row's index without a word,
+// and a metal or water table none, so that the run would stop half-way. Before, each of the
+// refused cases below ran.
+TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
+{
+    const QString glass = "Refractive index of Glass";
+    const QString glass48 =
+        "Values for refractive index of Glass are valid only for the band  400 -  800 nm ( .4 -  .8 " + kMicro + "m)";
+    const QString glass58 =
+        "Values for refractive index of Glass are valid only for the band  500 -  800 nm ( .5 -  .8 " + kMicro + "m)";
+    const QString metal = "The values for refractive index of Gold are valid only for the 188 - 1934 nm band";
+    std::vector<Case> cases = {
+        // The default band of 380 - 700 nm, which the light sources' checks let through.
+        {"band 380-700 nm with a sphere file of 0.4-0.8 um",
+         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), bandOf(f, "380", "700"); }, {{glass, glass48}}, 1,
+         band(true, false), {}, true},
+        {"band 400-700 nm with a sphere file of 0.4-0.8 um",
+         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), bandOf(f, "400", "700"); }, {}, 0},
+        // "RGB" computes 0.44, 0.51 and 0.65 um: no band to mark or edit.
+        {"RGB with a sphere file of 0.5-0.8 um",
+         [](Form1& f) {
+             sphereFile(f, 0.5f, 0.8f), bandOf(f, "380", "700");
+             f.cboWave.setText("RGB");
+         },
+         {{glass, glass58}}, 1},
+        {"RGB with a sphere file of 0.44-0.65 um",
+         [](Form1& f) {
+             sphereFile(f, 0.44f, 0.65f), bandOf(f, "500", "600");
+             f.cboWave.setText("RGB");
+         },
+         {}, 0},
+        // A band the sun's spectrum accepts is still judged against the tables.
+        {"band 350-1000 nm with the sun after Wernand and a sphere file of 0.4-0.8 um",
+         [](Form1& f) {
+             source(f, f.mnuSpectrumWernand);
+             sphereFile(f, 0.4f, 0.8f), bandOf(f, "350", "1000");
+         },
+         {{glass, glass48}}, 1, band(true, true), {}, true},
+        {"band 150-800 nm of gold",
+         [](Form1& f) {
+             f.mnuRI_Fixed1.setChecked(false);
+             f.mnuRI_Au.setChecked(true);
+             f.SphereMaterial = "Gold";
+             bandOf(f, "150", "800");
+         },
+         {{"Refractive index of Gold", metal}}, 1, band(true, false), {}, true},
+        // A graph against wavelength at one wavelength: its axis.
+        {"graph against wavelength from 380 nm with a sphere file of 0.4-0.8 um",
+         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "380", "700"); }, {{glass, glass48}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+        {"graph against wavelength to 800 nm with a sphere file of 0.4-0.8 um",
+         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "400", "800"); }, {}, 0},
+        // The map over wavelength steps from txtF9_min to txtF9_max nm.
+        {"map over 400-900 nm with a sphere file of 0.4-0.8 um",
+         [](Form1& f) {
+             sphereFile(f, 0.4f, 0.8f), angleMap(f, 25, 1);
+             f.txtF9_min.setText("400"), f.txtF9_max.setText("900");
+         },
+         {{glass, glass48}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+        {"map over 400-800 nm with a sphere file of 0.4-0.8 um",
+         [](Form1& f) {
+             sphereFile(f, 0.4f, 0.8f), angleMap(f, 25, 1);
+             f.txtF9_min.setText("400"), f.txtF9_max.setText("800");
+         },
+         {}, 0},
+    };
+    walk(cases);
+}
+
 // A graph of type `type` against a variable over lo..hi with the step `step`.
 void againstVariable(Form1& f, int type, int subtype, const char* lo, const char* hi, const char* step)
 {

@@ -442,8 +442,8 @@ TEST_F(GraphSelection, ListColourAndInformationLabelsByType)
     EXPECT_EQ(f.Label18.caption(), "Colour scale");
     choose("Albedo v. size x");
     EXPECT_EQ(f.cboGraph.backColor(), tk::kYellow);
-    EXPECT_EQ(f.lblAverage.top(), 1200);
-    EXPECT_EQ(f.lblDebyeRays.top(), 1920);
+    EXPECT_EQ(f.lblAverage.top(), 720);
+    EXPECT_EQ(f.lblDebyeRays.top(), 1680);
     EXPECT_EQ(f.Frame6.height(), 2775);
     EXPECT_EQ(f.Label18.caption(), "Brightness");
 }

@@ -55,14 +55,15 @@ TEST(GraphTypeCodes, InformationLabelsMoveUpForColourImages)
         EXPECT_EQ(l.debyeRaysHeight, 200);
         EXPECT_EQ(l.frameHeight, 1800);
     }
+    // The averaging in the spectrum's row; the calculation's caption has four lines.
     for (int type : {1, 12, 18}) {
         const InformationLayout l = informationLayout(std::int16_t(type));
         EXPECT_EQ(l.cubicTop, 960);
-        EXPECT_EQ(l.averageTop, 1200);
-        EXPECT_EQ(l.wattsTop, 1440);
-        EXPECT_EQ(l.distanceTop, 1680);
-        EXPECT_EQ(l.debyeRaysTop, 1920);
-        EXPECT_EQ(l.debyeRaysHeight, 705);
+        EXPECT_EQ(l.averageTop, 720);
+        EXPECT_EQ(l.wattsTop, 1200);
+        EXPECT_EQ(l.distanceTop, 1440);
+        EXPECT_EQ(l.debyeRaysTop, 1680);
+        EXPECT_EQ(l.debyeRaysHeight, 945);
         EXPECT_EQ(l.frameHeight, 2775);
     }
 }

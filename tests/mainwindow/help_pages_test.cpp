@@ -6,13 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -381,6 +386,90 @@ TEST_F(HelpPages, TheFirstPageTellsTheKeysOfTheExpertModeAndTheSpecialMenu)
     tk::KeyPreview::userKey(f.get(), Qt::Key_W, Qt::ShiftModifier);
     EXPECT_TRUE(f->mnuSpecial.visible());
     EXPECT_TRUE(f->mnuGamma.visible());
+}
+
+
+// The topic finder as a user meets it: the topics by their titles in alphabetical order; the
+// words typed into its box and Enter open the first topic listed, or the one picked in the list.
+TEST_F(HelpPages, TheFinderListsTitlesInOrderAndEnterOpensTheTopic)
+{
+    const auto pages = pagesOnDisk();
+    HelpWindow& help = openWithF1();
+    f->mnuHelpContents.userClick();
+    ASSERT_TRUE(help.finderShown());
+    QStringList titles;
+    for (const auto& [file, page] : pages)
+        titles << page.title;
+    std::sort(titles.begin(), titles.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(help.listedTopics(), titles);
+
+    auto press = [&](int key, const QString& text = QString()) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(help.findBox(), &down);
+    };
+    std::map<QString, QString> fileOfTitle;
+    for (const auto& [file, page] : pages)
+        fileOfTitle[page.title] = file;
+    struct Road {
+        const char* words;
+        int picked;  // the row picked in the list before Enter, or -1 (the first row opens)
+    };
+    for (const Road road : {Road{"dew drop", -1}, Road{"Lee", -1}, Road{"Lee", 1}}) {
+        SCOPED_TRACE(road.words);
+        f->mnuHelpContents.userClick();
+        ASSERT_TRUE(help.finderShown());
+        help.findBox()->setFocus();
+        for (const QChar c : QString(road.words))
+            press(0, QString(c));
+        ASSERT_EQ(help.findBox()->text(), road.words);
+        const QStringList listed = help.listedTopics();
+        ASSERT_GT(listed.size(), std::max(road.picked, 0));
+        if (road.picked >= 0) {
+            auto* list = help.findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            list->setCurrentRow(road.picked);
+        }
+        press(Qt::Key_Return);
+        EXPECT_FALSE(help.finderShown());
+        EXPECT_EQ(shownFile(help), fileOfTitle[listed[std::max(road.picked, 0)]]) << listed.join(", ").toStdString();
+    }
+}
+
+// The pages that send the reader to the program's data folder say where it is on this machine,
+// and the examples they name are there.
+TEST_F(HelpPages, PagesSayWhereTheDataFolderIs)
+{
+    const auto pages = pagesOnDisk();
+    HelpWindow& help = openWithF1();
+    const QString folder = QDir::toNativeSeparators(tk::programFolder());
+    int naming = 0;
+    for (const auto& [file, page] : pages) {
+        if (!page.text.contains("data folder"))
+            continue;
+        ++naming;
+        help.browser()->setSource(QUrl::fromLocalFile(QDir(HelpWindow::folder()).filePath(file)));
+        EXPECT_TRUE(help.browser()->toPlainText().contains(folder)) << file.toStdString();
+        static const QRegularExpression example(R"(examples/[\w.-]+)");
+        for (auto it = example.globalMatch(page.text); it.hasNext();) {
+            const QString named = it.next().captured(0);
+            EXPECT_TRUE(QFile::exists(QDir(tk::programFolder()).filePath(named))) << file.toStdString() << ": " << named.toStdString();
+        }
+    }
+    EXPECT_GE(naming, 5);
+    // Read outside the program, a page says it in words.
+    EXPECT_TRUE(pages.at("file-formats.html").text.contains("the folder of the program file itself"));
+}
+
+// The page of result files lists the files the program writes, each by a command a user can
+// reach, and no file that no command writes.
+TEST_F(HelpPages, ResultFilesNamesTheFilesUsersCanProduce)
+{
+    const PageFile page = pagesOnDisk().at("result-files.html");
+    for (const char* written : {".mie", ".txt", ".mut", ".bmp", "Save results as", "Save numerical results as text file",
+                                "Batch file"})
+        EXPECT_TRUE(page.text.contains(written)) << written;
+    EXPECT_FALSE(page.text.contains("volume file", Qt::CaseInsensitive));
 }
 
 } // namespace

@@ -115,6 +115,53 @@ TEST_F(KeysAndClicks, WrongKeyInTheSequenceOpensNothing)
     EXPECT_EQ(f.ExpertMode, 2);
 }
 
+// The sequence typed as capitals, as a keyboard delivers them: Shift goes down before each
+// letter (a key press of its own), or once for all four, or Caps Lock is on.
+TEST_F(KeysAndClicks, ExpertSequenceOpensInCapitalsToo)
+{
+    const int letters[] = {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T};
+    struct Road {
+        const char* name;
+        bool shiftBeforeEachLetter;
+        bool capsLock;
+    };
+    for (const Road road : {Road{"Shift before each letter", true, false}, Road{"Shift held", false, false},
+                            Road{"Caps Lock", false, true}}) {
+        SCOPED_TRACE(road.name);
+        window.reset();
+        SetUp();
+        Form1& f = *window;
+        if (road.capsLock)
+            typeKeys({Qt::Key_CapsLock});
+        else if (!road.shiftBeforeEachLetter)
+            typeKeys({Qt::Key_Shift}, Qt::ShiftModifier);
+        for (int letter : letters) {
+            if (road.shiftBeforeEachLetter)
+                typeKeys({Qt::Key_Shift}, Qt::ShiftModifier);
+            typeKeys({letter}, road.capsLock ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        EXPECT_EQ(f.ExpertMode, 2);
+        EXPECT_TRUE(f.mnuHidden.visible());
+    }
+}
+
+TEST(HiddenKeyCodes, ModifierKeysAloneNeitherContinueNorResetTheSequence)
+{
+    for (int modifier : {16, 17, 18, 20}) {
+        std::int16_t pos = 0, state = 0, armed = 0;
+        auto press = [&](int key, int shift) {
+            return selection::takeHiddenKey({selection::kExpertKeyCodes, pos, state, armed}, key, shift);
+        };
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(press(modifier, 1), selection::HiddenKeyResult::Other) << modifier;
+            EXPECT_EQ(press(selection::kExpertKeyCodes[i], 1), selection::HiddenKeyResult::SequenceContinued)
+                << modifier << " " << i;
+        }
+        EXPECT_EQ(press(modifier, 1), selection::HiddenKeyResult::Other);
+        EXPECT_EQ(press(selection::kExpertKeyCodes[3], 1), selection::HiddenKeyResult::ExpertCompleted) << modifier;
+    }
+}
+
 TEST_F(KeysAndClicks, SpecialPairSwitchesTheSpecialMenu)
 {
     Form1& f = *window;

@@ -62,19 +62,20 @@ protected:
         EXPECT_FALSE(f.mnuDiameter.checked()) << what;
         EXPECT_TRUE(f.mnuRadius.checked()) << what;
     }
-    // The lower box of the range in its place beside its label.
+    // The lower box of the range in its place beside its label, in a column with the other
+    // two boxes of the range.
     void expectLowerBox(const char* text, const char* caption, const char* what)
     {
         Form1& f = *window;
         EXPECT_EQ(f.txtRadius.text(), text) << what;
         EXPECT_TRUE(f.txtRadius.visible()) << what;
         EXPECT_EQ(f.txtRadius.top(), 170) << what;
-        EXPECT_EQ(f.txtRadius.left(), 1320) << what;
-        EXPECT_EQ(f.txtRadius.width(), 495) << what;
+        EXPECT_EQ(f.txtRadius.left(), f.txtRmax.left()) << what;
+        EXPECT_EQ(f.txtRadius.width(), f.txtRmax.width()) << what;
         EXPECT_EQ(f.Label7.caption(), caption) << what;
         EXPECT_TRUE(f.Label7.visible()) << what;
         EXPECT_EQ(f.Label7.top(), 230) << what;
-        EXPECT_EQ(f.Label7.left(), 120) << what;
+        EXPECT_EQ(f.Label7.left(), f.Label24.left()) << what;
     }
     std::vector<std::string> sourceCalls() const
     {
@@ -177,10 +178,7 @@ TEST_F(LeeLayout, KeepParametersKeepsTheValuesAndSourcesNotTheCaptions)
         chooseGraph(d.graph);
         expectRanges(kTyped, d.graph);
         expectCommonLayout(d.graph);
-        EXPECT_EQ(f.txtRadius.text(), "12") << d.graph;
-        EXPECT_EQ(f.txtRadius.top(), 170) << d.graph;
-        EXPECT_EQ(f.txtRadius.left(), 1320) << d.graph;
-        EXPECT_EQ(f.Label7.caption(), d.lower) << d.graph;
+        expectLowerBox("12", d.lower, d.graph);
         EXPECT_EQ(f.Label24.caption(), d.upper) << d.graph;
         EXPECT_EQ(f.Frame3.caption(), d.frame) << d.graph;
         EXPECT_TRUE(sourceCalls().empty()) << d.graph;

@@ -6,6 +6,7 @@
 #include "control/dlogTwoAngle.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/selection_fixture.h"
+#include "refractive/relative_index.h"
 
 namespace {
 
@@ -94,11 +95,12 @@ TEST_F(MapLayouts, AngleMapsWriteTheirDefaults)
         EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled()) << m.graph;
         expectMapEnding(m.graph);
     }
-    // The sphere's own index at 0.65 um is the fixed real part of the imaginary-index map.
+    // The sphere's own index at 0.65 um is the fixed real part of the imaginary-index map,
+    // written as the index boxes write it.
     chooseGraph("Map: angle v. imaginary RI");
     EXPECT_TRUE(called("txtLambda_change"));
     EXPECT_EQ(f.txtLambda.text(), "0.65");
-    EXPECT_EQ(f.txtF9_fixed.text().toStdString(), plainText(f.RefractReal));
+    EXPECT_EQ(f.txtF9_fixed.text().toStdString(), refractive::index_box_text(f.RefractReal));
     EXPECT_EQ(f.Label30.caption(), "Real part");
     EXPECT_EQ(f.Label32.caption(), "Imaginary part");
     chooseGraph("Map: angle v. wavelength");

@@ -412,12 +412,13 @@ TEST_F(StartUp, DesignedPlaces)
         {"txtRadius", f.txtRadius, 120, 600, 855, -1},
         {"Frame9", f.Frame9, 4920, -1, 1935, -1},
         {"Frame6", f.Frame6, 11760, -1, -1, 2775},
-        // The averaging has a row of its own below the interpolation: the rows below move down.
+        // The averaging shares the spectrum's row (one wavelength only): the caption of the
+        // calculation keeps four lines.
         {"lblCubic", f.lblCubic, -1, 960, -1, -1},
-        {"lblAverage", f.lblAverage, -1, 1200, -1, -1},
-        {"lblWatts", f.lblWatts, -1, 1440, -1, -1},
-        {"lblDistance", f.lblDistance, -1, 1680, -1, -1},
-        {"lblDebyeRays", f.lblDebyeRays, -1, 1920, -1, 705},
+        {"lblAverage", f.lblAverage, -1, 720, -1, -1},
+        {"lblWatts", f.lblWatts, -1, 1200, -1, -1},
+        {"lblDistance", f.lblDistance, -1, 1440, -1, -1},
+        {"lblDebyeRays", f.lblDebyeRays, -1, 1680, -1, 945},
     };
     for (const auto& p : places) {
         const std::pair<double, double> fixed[] = {{p.left, p.control.left()},

@@ -102,7 +102,7 @@ const Allowed kSourcesAndUnit{[](const std::string& key, const Picture& after, c
 const Allowed kWavelengthCount{[](const std::string& key, const Picture&, const Picture&) {
                                    return isOneOf(key, {"menu:mnuSpectrum", "menu:mnuAverage", "menu:mnuInvWavelength",
                                                         "control:lblSpectrum", "control:lblSpectrumBand",
-                                                        "control:Label4"});
+                                                        "control:lblAverage", "control:Label4"});
                                },
                                "the wavelength count's own layout runs on a change of the count"};
 

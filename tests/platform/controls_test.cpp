@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <utility>
@@ -381,6 +382,63 @@ TEST(ComboBox, TypingIsNotCompletedAndEnterRunsNoClick)
     EXPECT_EQ(cbo.text(), "10");
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(cbo.listCount(), 2);
+}
+
+TEST(ComboBox, TypingDoneRunsOnceATypedTextIsComplete)
+{
+    Window w;
+    tk::ComboBox cbo(&w.top);
+    tk::TextBox other(&w.top);
+    cbo.addItem("10");
+    cbo.addItem("100");
+    std::vector<std::pair<QString, bool>> changes;  // text, typed by the user
+    std::vector<QString> done;
+    cbo.onChange = [&] { changes.emplace_back(cbo.text(), tk::userTyping(cbo)); };
+    cbo.onTypingDone = [&] { done.push_back(cbo.text()); };
+    QWidget* line = cbo.widget()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    // Focus moves only in the active window.
+    QApplication::setActiveWindow(&w.top);
+
+    // Key by key Change runs, as typed; Enter completes the text once.
+    cbo.userType("25");
+    EXPECT_EQ(changes, (std::vector<std::pair<QString, bool>>{{"2", true}, {"25", true}}));
+    EXPECT_TRUE(done.empty());
+    EXPECT_TRUE(tk::ComboBox::finishTyping(line));
+    EXPECT_EQ(done, std::vector<QString>{"25"});
+    EXPECT_FALSE(tk::ComboBox::finishTyping(line)) << "nothing typed since: Enter does what it always does";
+    EXPECT_FALSE(tk::ComboBox::finishTyping(other.widget()));
+
+    // Leaving the box completes it too; leaving it without typing completes nothing.
+    cbo.userType("3");
+    other.setFocus();
+    EXPECT_EQ(done, (std::vector<QString>{"25", "3"}));
+    line->setFocus();
+    other.setFocus();
+    EXPECT_EQ(done.size(), 2u);
+
+    // A write from code replaces what was typed: nothing is left to complete, and its Change
+    // is no typing.
+    cbo.userType("4");
+    cbo.setText("10");
+    EXPECT_EQ(changes.back(), (std::pair<QString, bool>{"10", false}));
+    other.setFocus();
+    EXPECT_EQ(done.size(), 2u);
+
+    // Another entry picked after typing is a choice: Click runs, and the typed text is gone.
+    // The entry whose text was typed is none: leaving the box completes the typing.
+    int clicks = 0;
+    cbo.onClick = [&] { ++clicks; };
+    cbo.userType("100");
+    cbo.userSelect(0);
+    EXPECT_EQ(clicks, 1);
+    other.setFocus();
+    EXPECT_EQ(done.size(), 2u);
+    cbo.userType("100");
+    cbo.userSelect(1);
+    EXPECT_EQ(clicks, 1);
+    other.setFocus();
+    EXPECT_EQ(done, (std::vector<QString>{"25", "3", "100"}));
 }
 
 TEST(Control, BackgroundStartsWhiteForBoxesAndButtonFaceForTheOthers)

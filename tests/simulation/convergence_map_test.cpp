@@ -227,6 +227,19 @@ TEST(ConvergenceMapLayout, AxisTicksAndNumbers)
     EXPECT_EQ(countTexts(one, " 0 "), 6u);
 }
 
+// An axis shorter than its step of numbers carries a number at every tick: the orders m of a
+// beam a few micrometres off the axis run to 4, which would show only "0".
+TEST(ConvergenceMapLayout, AShortAxisIsNumberedAtEveryTick)
+{
+    const MapFrame f = largeFrame();
+    const MapPieces p = mapAxes(termsMapCall(4, 30), f);
+    for (const char* m : {" 0 ", " 1 ", " 2 ", " 3 ", " 4 "})
+        EXPECT_GE(countTexts(p, m), 3u) << m;  // under each of the three panels
+    // The rows 0 .. 30 keep their numbers every 5.
+    EXPECT_EQ(countTexts(p, " 30 "), 3u);
+    EXPECT_EQ(countTexts(p, " 7 "), 0u);
+}
+
 TEST(ConvergenceMapLayout, BarLabelsByBrightness)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "colour/captured_light.h"
 #include "colour/colour_cells.h"
 #include "colour/colour_strips.h"
 #include "colour/ui/colour_window.h"
@@ -266,6 +267,7 @@ void PlotBow(Form1& f)
         f.SimColourXMin = (first - 1) * f.PlotStep;
         f.SimColourXMax = (last - 1) * f.PlotStep;
         f.SimColourStep = f.PlotStep;
+        f.SimLight = {};
     }
     if (!image)
         stripCaptions(f, tk::kBlack, "Unpolarized");
@@ -293,10 +295,26 @@ void PlotBow(Form1& f)
             perp.curve = curveOf(f.IntensityPerp);
             para.curve = curveOf(f.IntensityPara);
         }
+        // The light behind the captured colours, for a painting that shows part of the angles:
+        // white light scaled by the run's maxima (a frozen or saturated scale stands as it is).
+        colour::CapturedLight& captured = f.SimLight;
+        if (out.capture && f.WavelengthCount > 1 && !s.saturated && !normaliserSettings(f, false).frozen) {
+            captured.rescale = true;
+            captured.size(std::max(last - first + 1, 0));
+            captured.firstIndex = first;
+            captured.step = f.PlotStep;
+            captured.settings = normaliserSettings(f, false);
+            captured.brightness = s.brightness;
+            captured.finish = s.finish;
+            captured.cones = colourScaleCones(f);
+            captured.reach = colourScaleReach(f);
+        }
         // A single angle makes no strip (an image's single row fills its column).
         bool lit = false;
         for (std::int32_t i = first; i <= last && last > first; ++i) {
             const colour::BowCell cell = colour::bowCell(perp, para, s, i);
+            if (captured.rescale)
+                captured.put(i - first, cell.light[0], cell.light[1], cell.light[2]);
             for (const colour::Rgb* c : {&cell.perp, &cell.para, &cell.unpol})
                 lit = lit || c->red >= 0.5 || c->green >= 0.5 || c->blue >= 0.5;
             const colour::Span x = cell.span;

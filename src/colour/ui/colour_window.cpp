@@ -120,8 +120,11 @@ colour::ColourSumRules colourSumRules(const Form1& f)
 // The forward diffraction peak and the glory would set the scale alone over a whole angle range
 // (a drop of 200 um puts some 10^6 times the light of its bow into the first tenth of a degree),
 // and every other colour would come out black: they are left out of the maxima when other
-// displayed angles remain, and show as overexposed.
-colour::ScaleAngles colourScaleAngles(const Form1& f)
+// displayed angles remain, and show as overexposed. A graph of the forward half that resolves
+// the corona's rings is about the corona: its rings set the scale, the aureole alone is left
+// out. With the sun's disc the cuts widen by its radius, as each angle's colour takes in its
+// neighbours' light.
+colour::PeakCones colourScaleCones(const Form1& f)
 {
     // Only an angle graph has its indices at (i - 1) step degrees.
     if (f.GraphType != 1)
@@ -129,7 +132,20 @@ colour::ScaleAngles colourScaleAngles(const Form1& f)
     const double radius = f.optDisp.value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
                                                                      : f.Radius;
     const double x = f.LambdaMax > 0 ? 2 * std::numbers::pi * radius * f.RefractMedium / f.LambdaMax : 0;
-    return colour::scaleAngles(colour::peakCones(x), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(f.cboStep));
+    return colour::peakCones(x);
+}
+
+std::int64_t colourScaleReach(const Form1& f)
+{
+    return f.optSun.value() ? std::max<std::int64_t>(f.SunDiscSteps, 0) : 0;
+}
+
+colour::ScaleAngles colourScaleAngles(const Form1& f)
+{
+    if (f.GraphType != 1)
+        return {};
+    return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(f.cboStep),
+                               colourScaleReach(f));
 }
 
 void PlotN(Form1& f)

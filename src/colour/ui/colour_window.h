@@ -46,9 +46,14 @@ colour::WaveTable waveTable(const Array2<double>& a);
 colour::ColourSumRules colourSumRules(const Form1& f);
 
 // The displayed angle indices that set the scale of the colours of an angle graph: those outside
-// the forward diffraction peak and the backward glory of the run's smallest drop at its longest
-// wavelength, or all of them when none lies outside.
+// the forward diffraction peak (or, on a graph of the corona, its aureole) and the backward glory
+// of the run's smallest drop at its longest wavelength, widened by the sun's disc, or all of them
+// when none lies outside (colour::scaleAngles).
 colour::ScaleAngles colourScaleAngles(const Form1& f);
+// Its parts: the cones of that drop and wavelength (none but on an angle graph), and the angle
+// steps the sun's disc mixes on either side (0 for a point source).
+colour::PeakCones colourScaleCones(const Form1& f);
+std::int64_t colourScaleReach(const Form1& f);
 
 // The colour sums at AngleIndex, smoothed over the sun's disc while "Sun" is selected, raise
 // ColourMaxPerp, ColourMaxPar, ColourMax and ColourMaxUnpol; AnglePoints = 2 AngleCount - 1.

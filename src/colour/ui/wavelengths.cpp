@@ -103,6 +103,7 @@ void wavelengthControls(Form1& f)
                     &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
                    true);
         setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
+        f.lblAverage.setVisible(true);  // in the spectrum's row
         f.mnuRadiusX.setEnabled(true);
         f.mnuSpectrum.setEnabled(false);
         f.mnuAverage.setEnabled(true);
@@ -113,7 +114,10 @@ void wavelengthControls(Form1& f)
                    f.mnuRI_Fixed1.checked());
         f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());
         setVisible({&f.cboBright, &f.Label18}, true);
-        setVisible({&f.lblSpectrum, &f.lblSpectrumBand}, true);
+        // The three colours of "RGB" are fixed wavelengths: no band is computed.
+        f.lblSpectrum.setVisible(true);
+        f.lblSpectrumBand.setVisible(text != "RGB");
+        f.lblAverage.setVisible(false);  // its row names the spectrum; averaging is not offered
         f.mnuAverage.setEnabled(false);
     }
     const bool components = !hidesComponents(f, text);

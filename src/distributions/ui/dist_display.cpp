@@ -1,5 +1,7 @@
 // The samples of the chosen size distribution and its picture in the top right corner of the
 // main window.
+#include <algorithm>
+
 #include "distributions/panel_layout.h"
 #include "distributions/ui/distributions.h"
 #include "distributions/ui/dlogDistDisplay.h"
@@ -32,6 +34,23 @@ tk::Colour colourOf(Ink ink)
     return tk::kBlack;
 }
 
+// The text of a step as it fits before its right bound and the window's edge: what follows
+// its kept head loses characters from its start, marked by "...".
+QString fitted(const tk::Canvas& c, const PanelStep& s, double x)
+{
+    const QString text = QString::fromStdString(s.text);
+    if (!(s.right > 0))
+        return text;
+    const double room = std::min(s.right, c.scaleWidth() - 60) - x;
+    if (c.textWidth(text) <= room)
+        return text;
+    const QString head = QString::fromStdString(s.text.substr(0, s.kept));
+    QString rest = text.mid(head.size());
+    while (!rest.isEmpty() && c.textWidth(head + "..." + rest) > room)
+        rest.remove(0, 1);
+    return head + "..." + rest;
+}
+
 void draw(tk::Canvas& c, const Panel& panel)
 {
     const tk::Colour fore = c.foreColor();
@@ -42,7 +61,7 @@ void draw(tk::Canvas& c, const Panel& panel)
         case PanelStep::Kind::Box: c.box(s.x1, s.y1, s.x2, s.y2, colour); break;
         case PanelStep::Kind::Line: c.line(s.x1, s.y1, s.x2, s.y2, colour); break;
         case PanelStep::Kind::Text: {
-            const QString text = QString::fromStdString(s.text);
+            const QString text = fitted(c, s, s.x1);
             c.setForeColor(tk::kBlack);
             c.setCurrentX(s.centred ? s.x1 - c.textWidth(text) / 2 : s.x1);
             c.setCurrentY(s.y1);

@@ -32,6 +32,8 @@ void headerLines(TextFileWriter& out, const TextExport& s)
         out.text("Sphere: refractive index (real part) = ").text(s.refractRealText).endLine();
         out.text("Sphere: refractive index (imaginary part) = ").text(s.refractImagText).endLine();
         out.text("Medium: refractive index = ").text(s.refractMediumText).endLine();
+        // The radii of the columns give the map only with the wavelength they scatter.
+        out.text("Wavelength = ").text(s.lambdaText).text(" um").endLine();
     } else {
         out.text("Radius of sphere = ").text(s.angleText).text(" um").endLine();
         tabbedLine(out, {"Sphere: ", s.sphereMaterial});

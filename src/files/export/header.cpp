@@ -170,7 +170,8 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
             sizeLine(out, s, "Diameter: ", 2 * s.radius, 4, true);
         out.endLine();
     }
-    if (type == 15) {
+    // The graphs against wavelength are drawn for one drop, whose size the rows do not give.
+    if (type == 10 || type == 15) {
         if (s.sizeRadius)
             radiusLine(out, s);
         if (s.sizeDiameter)

@@ -1,5 +1,7 @@
 // The working data of two ray models, after every graph's tables: the wavefront of the last
-// Huygens run, and, in the expert mode, the auxiliary arrays and the ray tables of the last
+// Huygens run, under a line of column headings (position n / N across the wavefront, the two
+// amplitudes and phases, the exit point and the wavefront point in micrometres, the
+// deviation), and, in the expert mode, the auxiliary arrays and the ray tables of the last
 // Heiligenschein run. Arrays that no run has filled (the method came from a result file) are
 // not listed.
 #include <algorithm>
@@ -18,6 +20,8 @@ void huygensTable(TextFileWriter& out, const HuygensRays& h)
     // A run keeps N + 1 points with N at least 1.
     if (last < 1)
         return;
+    out.line("Position\tAmplitude (perp.)\tPhase (perp., rad)\tAmplitude (para.)\tPhase (para., rad)\tExit x (um)\t"
+             "Exit y (um)\tWavefront x (um)\tWavefront y (um)\tDeviation (rad)");
     for (std::int64_t n = 0; n <= last; ++n) {
         out.number(static_cast<double>(n) / static_cast<double>(last));
         for (const Column<double>& c : h.columns)

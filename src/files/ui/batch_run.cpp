@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "control/commands.h"
 #include "distributions/ui/distributions.h"
 #include "files/batch_script.h"
+#include "files/ui/batch_settings.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
@@ -191,40 +193,87 @@ void writeStepValue(Form1& f, float value)
         f.cboRays.setText(text);
 }
 
-// ---- Runs.
+// ---- What the script wrote.
 
-// What the runs of a batch came to: records written, and whether its last run was refused by
-// the input checks.
-struct BatchOutcome {
-    int records = 0;
-    bool refused = false;
-};
+bool isRange(K k) { return k == K::XMin || k == K::XMax || k == K::XStep; }
+bool laysOut(K k) { return k == K::Graph || k == K::Method; }
 
-// The boxes a batch writes, with their texts before it: a refused batch gives them back, so
-// that its settings (a step no run could take) do not stay for the next plot or batch.
-class BatchBoxes {
+// The keywords a script has performed so far, written again after each keyword that lays the
+// window out (a graph type or a method): a layout puts its own defaults into the boxes and
+// menus (the sphere back to water, the radius to 10), and what the script wrote stands,
+// whatever the order of its keywords. An x range that a run has used belongs to the graph of
+// that run: it is not written again for a graph of another type, whose x axis has another unit,
+// and that graph keeps the range its layout gives it.
+class ScriptSettings {
 public:
-    explicit BatchBoxes(Form1& f)
+    void apply(Form1& f, const BatchItem& item)
     {
-        auto& beam = f.dialog<dlogGaussianBeam>();
-        for (tk::TextBox* b : {&f.txtRadius, &f.txtLambda, &f.txtXmin, &f.txtXmax, &f.txtAngle, &f.txtRefractMedium,
-                               &f.txtRefractReal, &f.txtRefractImag, &beam.txtBeamXF, &beam.txtBeamYF,
-                               &beam.txtBeamZF, &beam.txtBeamWo})
-            texts_.push_back({b, b->text()});
-        for (tk::ComboBox* b : {&f.cboStep, &f.cboRays, &f.cboSD, &f.cboN})
-            lists_.push_back({b, b->text()});
+        perform(f, item);
+        if (!laysOut(item.keyword)) {
+            written_.push_back({&item, {}});
+            return;
+        }
+        for (const Written& w : written_)
+            if (!isRange(w.item->keyword) || !w.usedBy || *w.usedBy == graphOf(f))
+                perform(f, *w.item);
     }
-    void restore()
+    // A run takes the range written so far for its graph.
+    void ran(Form1& f)
     {
-        for (auto& [box, text] : texts_)
-            box->setText(text);
-        for (auto& [box, text] : lists_)
-            box->setText(text);
+        for (Written& w : written_)
+            if (isRange(w.item->keyword) && !w.usedBy)
+                w.usedBy = graphOf(f);
+        f.BatchWroteRange = {};
     }
 
 private:
-    std::vector<std::pair<tk::TextBox*, QString>> texts_;
-    std::vector<std::pair<tk::ComboBox*, QString>> lists_;
+    static std::pair<int, int> graphOf(const Form1& f) { return {f.GraphType, f.GraphSubtype}; }
+    struct Written {
+        const BatchItem* item;
+        std::optional<std::pair<int, int>> usedBy;
+    };
+    std::vector<Written> written_;
+};
+
+// ---- Runs.
+
+// What the runs of a batch came to: records written, and whether its last run was refused by
+// the input checks. The window's settings are taken before the batch changes them, and again
+// before it changes them after a completed run: a batch whose last run is refused puts them
+// back, so that the window shows the settings of the graph on screen.
+class BatchOutcome {
+public:
+    explicit BatchOutcome(Form1& f) : settings_(f) {}
+    // Before a keyword or a step changes the window.
+    void change(Form1& f)
+    {
+        if (!completedSinceTaken_)
+            return;
+        settings_ = WindowSettings(f);
+        completedSinceTaken_ = false;
+    }
+    void ran(RunOutcome r)
+    {
+        refused_ = r == RunOutcome::Refused;
+        if (r == RunOutcome::Completed) {
+            ++records_;
+            completedSinceTaken_ = true;
+        }
+    }
+    int records() const { return records_; }
+    // At the end of the batch: true when the settings went back.
+    bool putBackIfRefused(Form1& f) const
+    {
+        if (refused_)
+            settings_.putBack(f);
+        return refused_;
+    }
+
+private:
+    WindowSettings settings_;
+    bool completedSinceTaken_ = false;
+    int records_ = 0;
+    bool refused_ = false;
 };
 
 // One calculation and, when it completed, its record. False when the record could not be
@@ -232,10 +281,9 @@ private:
 bool calculateAndRecord(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 {
     const RunOutcome r = cmdNewPlot_Click(f);
-    outcome.refused = r == RunOutcome::Refused;
+    outcome.ran(r);
     if (r != RunOutcome::Completed)
         return true;
-    ++outcome.records;
     return Save_Batch(f, out);
 }
 
@@ -249,6 +297,7 @@ bool run(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
     } else {
         files::StepValues values({f.StepParameter, f.StepStart, f.StepEnd, f.StepIncrement});
         while (written && values.next(f.StepValue)) {
+            outcome.change(f);
             writeStepValue(f, f.StepValue);
             written = calculateAndRecord(f, out, outcome);
         }
@@ -259,21 +308,28 @@ bool run(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 
 // Runs a checked script into the result file at `path` (shown as `name`). False when the
 // file could not be written: its message is shown and the old file is left. A script that
-// recorded nothing leaves no result file (an old one stays as it was).
+// recorded nothing leaves no result file (an old one stays as it was); `unwritten` then names
+// it, with whether a file of that name stays.
 bool runScript(Form1& f, const BatchScript& script, const std::string& path, const std::string& name,
-               BatchOutcome& outcome)
+               BatchOutcome& outcome, std::vector<std::string>& unwritten)
 {
+    const int before = outcome.records();
+    ScriptSettings settings;
     ReplacingFileWriter out(path);
     bool written = out.ok();
     for (std::size_t i = 0; written && i < script.items.size(); ++i) {
         const BatchItem& item = script.items[i];
-        if (item.keyword == K::Run)
+        if (item.keyword == K::Run) {
             written = run(f, out.out(), outcome) && out.ok();
-        else
-            perform(f, item);
+            settings.ran(f);
+        } else {
+            outcome.change(f);
+            settings.apply(f, item);
+        }
     }
-    if (written && outcome.records == 0) {
+    if (written && outcome.records() == before) {
         out.abandon();
+        unwritten.push_back(name);
         return true;
     }
     if (written && out.commit())
@@ -294,23 +350,49 @@ bool refusedOutput(const Form1& f, const std::string& output, const std::string&
     return true;
 }
 
-// List mode: each listed file in turn, checked when its turn comes, into its own result file.
+// List mode: every listed file is read and checked, and its result file judged, before the
+// first of them runs; then each runs in turn into its own result file.
 void runList(Form1& f, const std::vector<std::string>& entries, const std::string& folder, const std::string& list,
-             BatchOutcome& outcome)
+             BatchOutcome& outcome, std::vector<std::string>& unwritten)
 {
     f.FileNamesMode = 1;
+    std::vector<BatchScript> scripts;
     for (const std::string& entry : entries) {
-        f.ListedInputName = entry;
-        f.ListedOutputName = files::listedOutputName(entry);
-        const auto script = checkedScript(f, inFolder(folder, entry), entry, BatchHeader::AnyItem);
+        auto script = checkedScript(f, inFolder(folder, entry), entry, BatchHeader::AnyItem);
         if (!script)
             return;
-        const std::string output = inFolder(folder, f.ListedOutputName);
-        if (refusedOutput(f, output, f.ListedOutputName, list))
+        const std::string outputName = files::listedOutputName(entry);
+        if (refusedOutput(f, inFolder(folder, outputName), outputName, list))
             return;
-        if (!runScript(f, *script, output, f.ListedOutputName, outcome))
+        scripts.push_back(std::move(*script));
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        f.ListedInputName = entries[i];
+        f.ListedOutputName = files::listedOutputName(entries[i]);
+        if (!runScript(f, scripts[i], inFolder(folder, f.ListedOutputName), f.ListedOutputName, outcome, unwritten))
             return;
     }
+}
+
+// Says which result files a batch did not write because none of their runs completed, and that
+// files of those names (the user may have agreed to replace one) are left as they were.
+void reportUnwritten(const Form1& f, const std::string& folder, const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return;
+    QStringList shown;
+    bool kept = false;
+    for (const std::string& name : names) {
+        shown << qs(name);
+        kept = kept || QFileInfo::exists(qs(inFolder(folder, name)));
+    }
+    QString text = names.size() == 1 ? "No run of the batch completed, so " + shown.front() + " was not written."
+                                     : "No run completed for these result files, so they were not written: " +
+                                           shown.join(", ") + ".";
+    if (kept)
+        text += CR + (names.size() == 1 ? QString("The file of that name is left as it was.")
+                                        : QString("Files of those names are left as they were."));
+    tk::MsgBox(text, tk::OkOnly | tk::IconInformation, "Batch file: " + qs(f.BatchInputName));
 }
 
 } // namespace
@@ -336,20 +418,23 @@ void Read_Batch(Form1& f)
     f.StepActive = 0;
     f.FileNamesMode = 0;
     f.BatchWroteRange = {};
-    BatchBoxes before(f);
-    BatchOutcome outcome;
-    [&f, &outcome] {
+    // The beam dialog holds boxes that keywords write: it is there when the settings are taken.
+    f.dialog<dlogGaussianBeam>();
+    BatchOutcome outcome(f);
+    std::vector<std::string> unwritten;
+    std::string folder;
+    [&] {
         OpenBatchFile(f);
         if (f.CancelFlag == 1)
             return;
         f.BatchInputName = f.FilePath;
-        const std::string folder = f.FileFolder;
+        folder = f.FileFolder;
         const std::string input = chosenFile(f);
         const auto script = checkedScript(f, input, f.BatchInputName, BatchHeader::Required);
         if (!script)
             return;
         if (script->fileList)
-            return runList(f, script->fileNames, folder, input, outcome);
+            return runList(f, script->fileNames, folder, input, outcome, unwritten);
         f.SaveType = 3;
         select_save_filename(f);
         if (f.CancelFlag == 1)
@@ -358,17 +443,21 @@ void Read_Batch(Form1& f)
         const std::string output = chosenFile(f);
         if (refusedOutput(f, output, f.BatchOutputName, input))
             return;
-        runScript(f, *script, output, f.BatchOutputName, outcome);
+        folder = f.FileFolder;
+        runScript(f, *script, output, f.BatchOutputName, outcome, unwritten);
     }();
-    // The end of every batch, whatever the way to it. A batch that ended on a refused run gives
-    // the boxes back as they were before it. A batch that chose a graph type it did not draw
+    // The end of every batch, whatever the way to it. A batch that ended on a refused run puts
+    // the window's settings back as its last completed run left them (as they were before the
+    // batch when none completed). Otherwise, a batch that chose a graph type it did not draw
     // leaves the graph on screen out of date, so that the next choice of graph type starts
     // afresh rather than redrawing the other graph's results under its captions.
-    if (outcome.refused)
-        before.restore();
+    const bool putBack = outcome.putBackIfRefused(f);
     f.mnuBatchFile.setChecked(false);
-    const bool onScreen = f.PrevGraphType == f.GraphType && f.PrevGraphSubtype == f.GraphSubtype;
-    f.InputsChanged = onScreen ? 0 : 1;
+    if (!putBack) {
+        const bool onScreen = f.PrevGraphType == f.GraphType && f.PrevGraphSubtype == f.GraphSubtype;
+        f.InputsChanged = onScreen ? 0 : 1;
+    }
     f.LoadingFile = 0;
     f.BatchRunning = false;
+    reportUnwritten(f, folder, unwritten);
 }

@@ -5,11 +5,16 @@
 // batch result file (.mut, files/batch_record.h). A batch file may instead list further batch
 // files; each of them then writes its own result file, named after it.
 //
-// A batch file is read and checked whole before it acts (a listed one when its turn comes): a
-// refused one shows its message, changes nothing and creates no result file. A result file is
-// written beside its target and takes the target's place when its batch file has run to its
-// end (ReplacingFileWriter); a failed write ends the batch and leaves the old file. A run that
-// did not complete (refused, stopped, failed) writes no record; the batch goes on.
+// A batch file is read and checked whole before it acts (in list mode every listed file too,
+// before the first of them runs): a refused one shows its message with the line at fault,
+// changes nothing and creates no result file. Within a script, a keyword that lays the window
+// out (a graph type, a method) does not undo what the script wrote before it: the script's
+// settings are written again after the layout. A result file is written beside its target and
+// takes the target's place when its batch file has run to its end (ReplacingFileWriter); a
+// failed write ends the batch and leaves the old file. A run that did not complete (refused,
+// stopped, failed) writes no record; the batch goes on. A batch file none of whose runs
+// completed writes no result file, and a box says so. When the last run of a batch is refused,
+// the window's settings go back to those of the graph on screen (batch_settings.h).
 
 class Form1;
 class TextFileWriter;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "colour/captured_light.h"
 #include "mainwindow/state/arrays.h"
 
 inline constexpr std::size_t SpectrumLast = 2001;  // last index of the wavelength tables
@@ -44,6 +45,8 @@ struct ColourState {
     // k SimColourStep, the last at SimColourXMax (degrees). Empty until a capture.
     Array2<float> SimColourTable;
     double SimColourXMin = 0, SimColourXMax = 0, SimColourStep = 0;
+    // The light behind those colours, for a painting that scales them by the angles it shows.
+    colour::CapturedLight SimLight;
     double AutoMinPerp = 0, AutoMinPar = 0;
 
     // The samples of the last spectrum file read whole (indices 1 .. SpectrumFilePoints; nm

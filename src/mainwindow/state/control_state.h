@@ -100,6 +100,9 @@ struct ControlState {
     std::int32_t StepIndexFirst = 0, StepCount3 = 0;  // first and last value of StepIndex
     double MapXmin = 0, MapXmax = 0, MapXFactor = 0;  // inner range and factor of maps
     double MapValueMax = 0;                           // top of the false-colour scale
+    // How many columns of the map hold results, from the first, while a map runs and after one
+    // the user stopped; -1 when every column does. The drawing of a stopped map shows these.
+    std::int32_t MapColumnsKept = -1;
     double MapUnpolMax = 0;     // the image's largest unpolarised component
     float ScaleStep = 0;        // the sampling step of the efficiency maps' scale
     double MapCurrentMax = 0;   // the image's own maximum while "Map normalise" keeps the scale

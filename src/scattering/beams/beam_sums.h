@@ -100,8 +100,12 @@ private:
 bool AddBeamSums(const BeamSumTerms& terms, const BeamAngularFunctions& af, Complex& s1, Complex& s2,
                  const BeamSumHooks& hooks = {});
 
-// The incident beam's own far field near the forward direction, which the Mie sums of a beam
-// contain and which is taken off them within 10 s of the axis.
+// Near the forward direction the Mie sums of a beam are shown together with the incident beam's
+// own far field, the light a detector in the beam receives. In the amplitudes' convention
+// (E = E0 e^(ikr) / (-ikr) S, forward amplitude of a sphere with Re S(0) = x^2 Qext / 4 > 0) the
+// beam's far field is -F, F = exp(-a^2 / (4 s^2)) / (2 s^2) times the phase of its centre, at the
+// angle a from the axis: taking F off the sums adds the beam, within 10 s of the axis, where it
+// is not negligible.
 struct ForwardBeam {
     double s = 0;                   // 1 / (k w0)
     double x0 = 0, y0 = 0, z0 = 0, w0 = 0;
@@ -109,7 +113,8 @@ struct ForwardBeam {
     bool lock = false;
 };
 
-// What to take off S1 and S2 at the scattering angle theta (radians); zero beyond 10 s.
+// F with the tilt's share of each polarisation, to take off S1 and S2 at the scattering angle
+// theta (radians); zero beyond 10 s.
 std::pair<Complex, Complex> ForwardCorrection(const ForwardBeam& beam, double theta);
 
 // The angles of a run and what is summed at each: angle index j stands for origin + (j - 1)
@@ -118,7 +123,7 @@ struct BeamAngleRun {
     double origin = 0, step = 0;
     std::int32_t lmax = 0, mmax = 0, mmax1 = 70;
     std::vector<BeamSumTerms> sets;     // summed in turn at every angle (ray orders of a Debye run)
-    std::optional<ForwardBeam> forward; // the incident beam taken off (the Mie sums)
+    std::optional<ForwardBeam> forward; // the incident beam added near 0 degrees (the Mie sums)
 
     double Theta(std::int32_t j) const { return origin + (j - 1) * step; }
 };

@@ -821,6 +821,14 @@ void Form2::cmdSimPlot_Click()
     s.background[0] = tk::valueOf(txtBackRed);
     s.background[1] = tk::valueOf(txtBackGreen);
     s.background[2] = tk::valueOf(txtBackBlue);
+    // White light is exposed for the angles the picture shows: the bright light near the sun
+    // sets no scale for a picture of the rainbow.
+    const colour::CapturedLight& light = f_.SimLight;
+    if (light.rescale && light.samples == f_.SimColourTable.upper2() + 1) {
+        const sky::ViewAngles view = sky::anglesInView(s, {PaintX1, PaintY1, PaintX2, PaintY2});
+        if (view.any)
+            colour::finishForView(light, view.from, view.to, f_.SimColourTable.data());
+    }
     paintSimulation(*this, s);
     end();
 }

@@ -159,7 +159,9 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     }
 
     f.mnuMapNormalise.setEnabled(true);
-    for (tk::Control* ctl : std::initializer_list<tk::Control*>{&f.optMono, &f.optDisp, &f.cboBright, &f.txtAngle})
+    // The brightness and angle boxes come back with their captions.
+    for (tk::Control* ctl : std::initializer_list<tk::Control*>{&f.optMono, &f.optDisp, &f.cboBright, &f.Label18,
+                                                               &f.txtAngle, &f.Label19})
         ctl->setVisible(true);
     f.cboBright.setEnabled(true);
     f.LoadingFile = 0;

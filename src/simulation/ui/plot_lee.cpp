@@ -314,7 +314,10 @@ void PlotLee(Form1& f)
     };
     const std::int32_t first = f.FirstPointIndex, last = f.LastPointIndex;
     const std::int64_t rows = std::max<std::int64_t>(last - first + 1, 0);
-    const std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
+    std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
+    // A map stopped by the user holds results in its first columns only: the others stay blank.
+    if (type >= 22 && type <= 28 && !f.ResultsComplete && f.MapColumnsKept >= 0)
+        columns = std::min<std::int64_t>(columns, f.MapColumnsKept);
 
     // Pass 1: the sun's disc, per column, into LeeOut.
     colour::ImageColumnRules rules;

@@ -152,6 +152,7 @@ void SimLee(Form1& f)
         f.MapValueMax = m.normaliser();
 
         f.SimColourTable.redim(8, last - first);
+        f.SimLight = {}; // each frame keeps the scale of its own light
         f.SimColourXMin = (first - 1) * f.PlotStep;
         f.SimColourXMax = (last - 1) * f.PlotStep;
         f.SimColourStep = f.PlotStep;

@@ -182,7 +182,7 @@ TEST(BeamSums, OnTheAxisTheyAreThePlaneWaveSumsWithTheBeamFactor)
 }
 
 // A beam far wider than the drop, on its axis: the plane-wave Mie amplitudes, beyond the
-// forward cone where the incident beam itself is taken off.
+// forward cone where the incident beam itself is added.
 TEST(BeamSums, AWideBeamGivesThePlaneWaveAmplitudes)
 {
     for (const Sphere sphere : {Sphere{3, {1.5, 0}}, Sphere{100, {1.33, 0.01}}}) {
@@ -361,4 +361,98 @@ TEST(BeamSums, ForwardCorrection)
     EXPECT_NE(beams::ForwardCorrection(b, -10 * b.s * 0.999).first, Complex(0, 0));
     // Past 180 degrees the angle folds back towards the axis.
     EXPECT_NE(beams::ForwardCorrection(b, 2 * kPi - 0.01).first, Complex(0, 0));
+}
+
+namespace {
+
+struct ForwardCase {
+    double k = 0, x0 = 0, y0 = 0, z0 = 0, w0 = 0, phi = 0;
+    int lock = 0;
+    std::vector<std::pair<double, Amplitudes>> beam; // theta in degrees, the beam's own amplitudes
+};
+
+struct PlaneForward {
+    double x = 0, mRe = 0, mIm = 0, qext = 0;
+    Complex s0;
+};
+
+void ReadForwardReferences(std::map<std::string, ForwardCase>& cases, PlaneForward& plane)
+{
+    ForEachFixtureLine("beams/forward_beam_reference.txt", [&](std::istringstream& s, const std::string&) {
+        std::string tag, name;
+        s >> tag;
+        if (tag == "case") {
+            ForwardCase c;
+            s >> name >> c.k >> c.x0 >> c.y0 >> c.z0 >> c.w0 >> c.phi >> c.lock;
+            cases[name] = c;
+        } else if (tag == "beam") {
+            double theta, a, b, c, d;
+            s >> name >> theta >> a >> b >> c >> d;
+            cases.at(name).beam.push_back({theta, Amplitudes{{a, b}, {c, d}}});
+        } else if (tag == "plane") {
+            double re, im;
+            s >> plane.x >> plane.mRe >> plane.mIm >> plane.qext >> re >> im;
+            plane.s0 = {re, im};
+        }
+    });
+}
+
+// The amplitudes of a water drop of x = 20 in the beam at one angle, with or without what is
+// added near the forward direction.
+Amplitudes BeamRunAt(const ForwardCase& c, const PlaneForward& plane, double thetaDegrees, bool forward)
+{
+    const Sphere sphere{plane.x, {plane.mRe, plane.mIm}};
+    const std::int32_t lmax = beams::MieBeamLmax(sphere.x);
+    beams::BeamAngleRun run;
+    run.origin = thetaDegrees * kPi / 180;
+    run.lmax = lmax;
+    run.mmax = 8;
+    run.sets.push_back(MieTerms(Shape({c.k, c.x0, c.y0, c.z0, c.w0}, lmax, 8), sphere, Settings(c.phi, c.lock == 1)));
+    if (forward)
+        run.forward = beams::ForwardBeam{1 / (c.k * c.w0), c.x0, c.y0, c.z0, c.w0, c.phi * kPi / 180, c.lock == 1};
+    beams::BeamAngularFunctions work;
+    Amplitudes a;
+    EXPECT_TRUE(beams::AddBeamAmplitudes(run, 1, work, a.s1, a.s2));
+    return a;
+}
+
+} // namespace
+
+// Within 10 s of the axis the beam graphs show the drop's light together with the incident
+// beam's own: what is added to the series is the beam's far field from its angular spectrum
+// (tools/forward_beam_reference.py, mpmath; in the amplitudes' convention it is negative on the
+// axis, -1 / (2 s^2)), with its centre's phase and the tilt's share of each polarisation. On the
+// axis of a wide beam the two together show the shadow of the drop: the intensity falls short of
+// the beam's own by 2 |S_beam| Re S(0) - |S(0)|^2, Re S(0) = x^2 Qext / 4 of the plane-wave
+// series (mpmath). With the beam taken off instead of added, the forward light would exceed the
+// beam's by as much: more light than the beam brings.
+TEST(BeamSums, NearTheAxisTheBeamsOwnFarFieldIsAddedToTheDropsLight)
+{
+    std::map<std::string, ForwardCase> cases;
+    PlaneForward plane;
+    ReadForwardReferences(cases, plane);
+    ASSERT_EQ(cases.size(), 2u);
+    ASSERT_GT(plane.x, 0);
+    for (const auto& [name, c] : cases) {
+        ASSERT_EQ(c.beam.size(), 4u) << name;
+        const double onAxis = std::abs(c.beam.front().second.s1) + std::abs(c.beam.front().second.s2);
+        for (const auto& [theta, beam] : c.beam) {
+            SCOPED_TRACE(name + " at " + std::to_string(theta) + " degrees");
+            const Amplitudes with = BeamRunAt(c, plane, theta, true);
+            const Amplitudes without = BeamRunAt(c, plane, theta, false);
+            // The beam's far field in the forward cone is paraxial: O(theta^2) of the axis value.
+            EXPECT_LT(Gap(with.s1 - without.s1, beam.s1), 1e-4 * onAxis) << with.s1 - without.s1 << " " << beam.s1;
+            EXPECT_LT(Gap(with.s2 - without.s2, beam.s2), 1e-4 * onAxis) << with.s2 - without.s2 << " " << beam.s2;
+        }
+    }
+    // The shadow on the axis of the wide beam (tilt 90 degrees: S1 and S2 both whole).
+    const ForwardCase& axis = cases.at("axis");
+    EXPECT_NEAR(plane.s0.real(), plane.x * plane.x * plane.qext / 4, 1e-9 * plane.s0.real());
+    const double beamIntensity = std::norm(axis.beam.front().second.s1);
+    const double shadow = 2 * std::abs(axis.beam.front().second.s1) * plane.s0.real() - std::norm(plane.s0);
+    const Amplitudes at0 = BeamRunAt(axis, plane, 0, true);
+    for (const Complex s : {at0.s1, at0.s2}) {
+        EXPECT_LT(std::norm(s), beamIntensity);
+        EXPECT_NEAR((beamIntensity - std::norm(s)) / shadow, 1, 0.01);
+    }
 }

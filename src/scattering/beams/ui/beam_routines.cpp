@@ -155,6 +155,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     run.sets[0].Build(g, ab.an, ab.bn, sumSettings(f, pass, true));
     const beams::BeamValues& b = pass.beam;
     run.forward = beams::ForwardBeam{pass.s, b.x0, b.y0, b.z0, b.w0, f.BeamPhi, b.lock};
+    ShowForwardNote(f, pass.s);
     const bool complete = sumAngles(f, run, first, last, records, S1, S2, [&](std::int32_t done) {
         f.AngleIndex = first - 1 + done;
         Progress(f);

@@ -185,6 +185,34 @@ void listBeamValues(Form1& f, const BeamPass& pass)
     printAt(f, x0 + 100, f.PlotBottom + 800, lines.q);
 }
 
+namespace {
+
+const QString kForwardNoteHead = QStringLiteral("Incident beam within ");
+
+bool holdsForwardNote(const tk::Label& l) { return l.caption().startsWith(kForwardNoteHead); }
+
+} // namespace
+
+void ShowForwardNote(Form1& f, double s)
+{
+    ClearForwardNote(f);
+    tk::Label* row = nullptr;
+    for (tk::Label* l : {&f.lblDistance, &f.lblCubic})
+        if (!row && l->caption().isEmpty())
+            row = l;
+    if (!row || !(s > 0) || !std::isfinite(s))
+        return;
+    const double degrees = 10 * s * 180 / kPi;
+    row->setCaption(kForwardNoteHead + QString::number(degrees, 'g', 3) + QChar(0xB0) + " of 0" + QChar(0xB0));
+}
+
+void ClearForwardNote(Form1& f)
+{
+    for (tk::Label* l : {&f.lblDistance, &f.lblCubic})
+        if (holdsForwardNote(*l))
+            l->setCaption(QString());
+}
+
 void printAt(Form1& f, double x, double y, const std::string& line)
 {
     tk::Canvas& c = f.surface();

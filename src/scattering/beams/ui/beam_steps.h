@@ -58,6 +58,13 @@ void seriesLimits(Form1& f, BeamPass& pass);
 // "s = ", "Length = " and "Q = " under the graph, when the values are listed.
 void listBeamValues(Form1& f, const BeamPass& pass);
 
+// Within 10 s radians of 0 degrees the Mie sums of a beam are shown with the incident beam's own
+// far field: the Information panel says so, with that angle, in its distance row (in the row of
+// the cubic interpolation where the distance row is in use, on the power graph). ClearForwardNote
+// takes such a line away again when the caption of the calculation changes.
+void ShowForwardNote(Form1& f, double s);
+void ClearForwardNote(Form1& f);
+
 // The timing box cleared, and one of its lines.
 void clearTimingBox(Form1& f);
 void timingLine(Form1& f, double y, const char* label, double seconds);

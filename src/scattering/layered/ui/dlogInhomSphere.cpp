@@ -110,6 +110,7 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
     optNewCode.setValue(true);
     check(chkOverwrite, c, 240, 6600, 1335, 255, "Overwite?");
     chkOverwrite.setValue(1);
+    keepValuesWhenOpened();
     closeButton(OKButton, *this, c, 5160, 100, 1095, false, [this] { OKButton_Click(); });
     closeButton(CancelButton, *this, c, 5160, 600, 1095, true, [this] { CancelButton_Click(); });
 
@@ -179,7 +180,12 @@ void dlogInhomSphere::showProfile(tk::Frame& shown)
 
 void dlogInhomSphere::OKButton_Click() { hide(); }
 
-void dlogInhomSphere::CancelButton_Click() { hide(); }
+// Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
+void dlogInhomSphere::CancelButton_Click()
+{
+    giveBackValues();
+    hide();
+}
 
 void dlogInhomSphere::Equation1()
 {
@@ -321,8 +327,11 @@ void dlogInhomSphere::GraphPlot()
     g.print("Relative radius (r/a)");
     g.setFontBold(false);
 
+    // The curve in the graphs' line colour. A map's false colours have none: the main window's
+    // drawing colour is then whatever it drew last (the window's face, nearly white on this
+    // white graph), so the curve is drawn black.
     LineColour(f_);
-    g.setForeColor(f_.surface().foreColor());
+    g.setForeColor(f_.mnuFalseColours.checked() ? tk::kBlack : f_.surface().foreColor());
     g.setDrawWidth(2);
     double px = 0, py = 0;
     for (int i = 0; i <= 200; ++i) {

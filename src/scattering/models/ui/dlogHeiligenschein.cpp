@@ -36,5 +36,10 @@ dlogHeiligenschein::dlogHeiligenschein(Form1& f) : tk::Dialog("dlogHeiligenschei
         top += 300;
     }
     closeButton(OKButton, *this, c, 1320, 3000, 1215);
-    closeButton(CancelButton, *this, c, 2880, 3000, 1215, true);
+    // Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
+    keepValuesWhenOpened();
+    closeButton(CancelButton, *this, c, 2880, 3000, 1215, true, [this] {
+        giveBackValues();
+        hide();
+    });
 }

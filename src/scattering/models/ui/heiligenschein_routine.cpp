@@ -39,6 +39,13 @@ std::span<double> realParts(Array2<double>& s, std::int32_t last)
     return {s.data(), static_cast<std::size_t>(s.upper2()) + 1};
 }
 
+// ", now 2000": what the box holds, for a message about it.
+QString now(const tk::TextBox& box)
+{
+    const QString text = box.text().trimmed();
+    return ", now " + (text.isEmpty() ? QString("empty") : text) + ",";
+}
+
 void copyInto(Array1<double>& a, const double* from, std::size_t count)
 {
     a.redim(static_cast<std::int32_t>(count) - 1);
@@ -84,7 +91,12 @@ std::optional<QString> HeiligenscheinInputProblem(dlogHeiligenschein& d, std::in
     d.txtBeamWidth.setBackColor(widthRefused ? tk::kRed : tk::kWhite);
     if (!problem)
         return std::nullopt;
-    return QString::fromStdString(*problem);
+    // Neither box has a caption of its own, and the dialog is closed when the run is refused:
+    // the message says which box it is and where to find it.
+    const QString box = widthRefused ? "The beam width is the box beside \"Gaussian beam\"" + now(d.txtBeamWidth)
+                                     : "N is the box beside \"Semi-isotropic\"" + now(d.txtN);
+    return QString::fromStdString(*problem) + QChar(13) + box + " in the Heiligenschein dialog, which opens when " +
+           "the method Heiligenschein is chosen.";
 }
 
 void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Array2<double>& S2,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <vector>
 
 #include <QImage>
 
@@ -192,6 +193,76 @@ TEST_F(InhomogeneousWindow, NewPlotDrawsTheLayeredSphere)
         EXPECT_EQ(s2(j), r.s2[j]) << j;
     }
     EXPECT_NE(s1(1), Complex(0, 0));
+}
+
+// Cancel, Escape and the close box give back what the dialog showed when it opened: the
+// profile, its boxes and the layers, in the Information panel and in the next run.
+TEST_F(InhomogeneousWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
+{
+    chooseInhomogeneous();
+    f->cmdNewPlot.userClick();
+    const QString sphere = f->lblSphere.caption(), medium = f->lblRI_Medium.caption();
+    const QString rays = f->lblDebyeRays.caption();
+    const QImage profile = drawing();
+    enum class Way { CancelButton, Escape, CloseBox };
+    for (const Way way : {Way::CancelButton, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        chooseMethod("Mie");
+        script().expectDialog("dlogInhomSphere", [&](QWidget&) {
+            d().txtN1.userType("1.6");
+            d().txtR2.userType("0.8");
+            d().cboLayers.userSelect(d().cboLayers.items().indexOf("256"));
+            d().optLuneburg.userClick();
+            d().txtLB.userType("5");
+            d().optOldCode.userClick();
+            if (way == Way::CancelButton)
+                d().CancelButton.userClick();
+            else if (way == Way::Escape)
+                tk::KeyPreview::userKey(&d(), Qt::Key_Escape);
+            else
+                d().close();
+            EXPECT_FALSE(d().isVisible());
+        });
+        chooseMethod("Inhomogeneous sphere");
+        EXPECT_TRUE(d().optLinear.value());
+        EXPECT_FALSE(d().optLuneburg.value());
+        EXPECT_EQ(d().txtN1.text(), "1.5");
+        EXPECT_EQ(d().txtR2.text(), "0.7");
+        EXPECT_EQ(d().txtLB.text(), "1");
+        EXPECT_EQ(d().cboLayers.text(), "128");
+        EXPECT_TRUE(d().optNewCode.value());
+        EXPECT_TRUE(drawing() == profile) << "the graph of the profile as it was";
+        EXPECT_EQ(f->InhomLayers, 128);
+        EXPECT_EQ(f->lblSphere.caption(), sphere);
+        EXPECT_EQ(f->lblRI_Medium.caption(), medium);
+        f->cmdNewPlot.userClick();
+        EXPECT_EQ(f->InhomN1, 1.5);
+        EXPECT_EQ(f->InhomR2, 0.7);
+        EXPECT_EQ(f->lblDebyeRays.caption(), rays);
+    }
+}
+
+// A run the series refuses from inside (too many terms for the radius) leaves the graph on
+// show, and the Information panel goes on describing that graph, not the refused sphere.
+TEST_F(InhomogeneousWindow, ARunRefusedFromInsideLeavesTheInformationOfTheGraphOnShow)
+{
+    chooseInhomogeneous();
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    const tk::Label* labels[] = {&f->lblSphere, &f->lblRI_Medium, &f->lblSpectrum, &f->lblSpectrumBand, &f->lblCubic,
+                                 &f->lblAverage, &f->lblWatts,    &f->lblDistance, &f->lblDebyeRays};
+    std::vector<QString> shown;
+    for (const tk::Label* l : labels)
+        shown.push_back(l->caption());
+    const double amplitude = f->AmplitudeS1(0, 1);
+    f->txtRadius.userType("100000");
+    script().expectMessage("Error", "Reduce radius, increase wavelength or use fewer layers", tk::Ok);
+    f->cmdNewPlot.userClick();
+    EXPECT_TRUE(f->RunStopped);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), amplitude);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(labels[i]->caption(), shown[i]) << i;
+    EXPECT_EQ(f->Radius, 10);
 }
 
 TEST_F(InhomogeneousWindow, LayerCountsThatDoNotHalveAreRefused)

@@ -96,10 +96,10 @@ TEST_F(HeiligenscheinWindow, DialogHoldsTheDesignValues)
         EXPECT_EQ(box->caption(), caption);
         EXPECT_EQ(box->value(), 1) << caption;
     }
-    // Cancel keeps what was typed.
+    // OK keeps what was typed.
     script().expectDialog("dlogHeiligenschein", [&](QWidget&) {
         d.txtSlope.userType("45");
-        d.CancelButton.userClick();
+        d.OKButton.userClick();
     });
     tk::showModal(d);
     EXPECT_EQ(d.txtSlope.text(), "45");
@@ -111,6 +111,62 @@ TEST_F(HeiligenscheinWindow, DialogHoldsTheDesignValues)
         d.hide();
     });
     tk::showModal(d);
+}
+
+// Cancel, Escape and the close box give back what the dialog showed when it opened: the
+// Information panel and the next run see the settings from before, not what was typed.
+TEST_F(HeiligenscheinWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
+{
+    chooseHeiligenschein();
+    dlogHeiligenschein& d = dialog();
+    newPlot();
+    const QString described = f->lblDebyeRays.caption();
+    ASSERT_TRUE(described.contains("L = 2")) << described.toStdString();
+    enum class Way { CancelButton, Escape, CloseBox };
+    for (const Way way : {Way::CancelButton, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        chooseMethod("Mie");
+        script().expectDialog("dlogHeiligenschein", [&](QWidget&) {
+            d.txtDistance.userType("5");
+            d.txtSlope.userType("45");
+            d.optSpecular.userClick();
+            d.chkZoneB1.userClick();
+            d.txtN.userType("100");
+            if (way == Way::CancelButton)
+                d.CancelButton.userClick();
+            else if (way == Way::Escape)
+                tk::KeyPreview::userKey(&d, Qt::Key_Escape);
+            else
+                d.close();
+            EXPECT_FALSE(d.isVisible());
+        });
+        chooseMethod("Heiligenschein");
+        EXPECT_EQ(d.txtDistance.text(), "2");
+        EXPECT_EQ(d.txtSlope.text(), "60");
+        EXPECT_EQ(d.txtN.text(), "2000");
+        EXPECT_TRUE(d.optIsotropic.value());
+        EXPECT_FALSE(d.optSpecular.value());
+        EXPECT_EQ(d.chkZoneB1.value(), 1);
+        EXPECT_FALSE(f->lblDebyeRays.caption().contains("L = 5")) << f->lblDebyeRays.caption().toStdString();
+        newPlot();
+        EXPECT_EQ(f->SurfaceSlope, 60);
+        EXPECT_EQ(f->SurfacePointX, 3);
+        EXPECT_EQ(f->lblDebyeRays.caption(), described);
+    }
+    // What OK keeps, Cancel then gives back to.
+    chooseMethod("Mie");
+    script().expectDialog("dlogHeiligenschein", [&](QWidget&) {
+        d.txtSlope.userType("30");
+        d.OKButton.userClick();
+    });
+    chooseMethod("Heiligenschein");
+    chooseMethod("Mie");
+    script().expectDialog("dlogHeiligenschein", [&](QWidget&) {
+        d.txtSlope.userType("45");
+        d.CancelButton.userClick();
+    });
+    chooseMethod("Heiligenschein");
+    EXPECT_EQ(d.txtSlope.text(), "30");
 }
 
 TEST_F(HeiligenscheinWindow, SemiIsotropicDefaultsDrawACurve)
@@ -166,14 +222,29 @@ TEST_F(HeiligenscheinWindow, DiffuseSettingsAreRefusedBeforeTheRun)
 {
     chooseHeiligenschein();
     dlogHeiligenschein& d = dialog();
+    // Neither box has a caption, and the dialog is closed: the message says which box it is.
+    const QString where = " in the Heiligenschein dialog, which opens when the method Heiligenschein is chosen.";
     d.txtN.setText("3");
-    script().expectMessage("Input error", "N must be at least 4", tk::Ok);
+    script().expectMessage("Input error",
+                           "N must be at least 4" + QString(QChar(13)) + "N is the box beside \"Semi-isotropic\", now 3," + where,
+                           tk::Ok);
+    newPlot();
+    EXPECT_EQ(d.txtN.backColor(), tk::kRed);
+    // Too many steps for the angle range.
+    d.txtN.setText("200000");
+    script().expectMessage("Input error",
+                           "N is too large for this angle range" + QString(QChar(13)) +
+                               "N is the box beside \"Semi-isotropic\", now 200000," + where,
+                           tk::Ok);
     newPlot();
     EXPECT_EQ(d.txtN.backColor(), tk::kRed);
     d.txtN.setText("2000");
     d.optGaussian.setValue(true);
     d.txtBeamWidth.setText("0");
-    script().expectMessage("Input error", "The beam width must be above 0", tk::Ok);
+    script().expectMessage("Input error",
+                           "The beam width must be above 0" + QString(QChar(13)) +
+                               "The beam width is the box beside \"Gaussian beam\", now 0," + where,
+                           tk::Ok);
     newPlot();
     EXPECT_EQ(d.txtBeamWidth.backColor(), tk::kRed);
     EXPECT_EQ(d.txtN.backColor(), tk::kWhite);

@@ -1,0 +1,225 @@
+#include "files/ui/batch_settings.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "mainwindow/form1.h"
+#include "platform/controls.h"
+#include "platform/menu.h"
+
+namespace {
+
+// A control's handlers are set aside while a setting goes back, so that no reaction runs.
+template <class C>
+class Quiet {
+public:
+    explicit Quiet(C& c) : c_(c), click_(std::exchange(c.onClick, nullptr)) {}
+    ~Quiet() { c_.onClick = std::move(click_); }
+
+private:
+    C& c_;
+    std::function<void()> click_;
+};
+
+template <class C>
+class QuietChange {
+public:
+    explicit QuietChange(C& c) : c_(c), change_(std::exchange(c.onChange, nullptr)) {}
+    ~QuietChange() { c_.onChange = std::move(change_); }
+
+private:
+    C& c_;
+    std::function<void()> change_;
+};
+
+struct ControlEntry {
+    QPointer<QWidget> widget;
+    tk::Control* control;
+    QWidget* container;
+    double left, top, width, height;
+    bool visible, enabled;
+    tk::Colour back, fore;
+    QString toolTip;
+    QString text;        // a text box's or list's text, a caption
+    QStringList items;   // a list's entries
+    int index = -1;      // a list's choice, a check box's value, an option's (0, 1), a default button
+    bool locked = false; // a text box
+};
+
+struct MenuEntry {
+    tk::MenuItem* item;
+    QPointer<QAction> action;
+    bool checked, enabled, visible;
+    QString caption;
+};
+
+// The ray orders of the Debye series and the beam of the last illumination handler: the
+// scalars of their groups (the groups' arrays belong to the calculations).
+auto rayOrdersOf(MieState& s) { return std::tie(s.RayOrder, s.RayOrderFlags, s.RayOrderCount, s.RayOrderMax); }
+auto beamOf(BeamState& s)
+{
+    return std::tie(s.BeamX0, s.BeamY0, s.BeamZ0, s.BeamW0, s.BeamPhi, s.WaveNumber, s.BeamS, s.Lmax, s.Mmax, s.Mmax1,
+                    s.Jmax1, s.Jmax, s.MinValue, s.BeamOrdersFromDialog);
+}
+template <class... T>
+std::tuple<T...> valuesOf(const std::tuple<T&...>& refs)
+{
+    return refs;
+}
+
+// The flags of the command and of the run under way, which the batch itself keeps.
+auto runFlagsOf(ControlState& s)
+{
+    return std::tie(s.RunState, s.InputError, s.LoadingFile, s.CalculationRunning, s.ReplotRunning, s.RunStopped,
+                    s.ResultsComplete, s.StopAsked);
+}
+
+ControlEntry entryOf(QWidget* w, tk::Control* c)
+{
+    ControlEntry e{w, c, w->parentWidget(), c->left(), c->top(), c->width(), c->height(), c->visible(),
+                   c->enabled(), c->backColor(), c->foreColor(), c->toolTipText(), {}, {}, -1, false};
+    if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
+        e.text = t->text();
+        e.locked = t->locked();
+    } else if (auto* b = dynamic_cast<tk::ComboBox*>(c)) {
+        e.text = b->text();
+        e.items = b->items();
+        e.index = b->listIndex();
+    } else if (auto* k = dynamic_cast<tk::CheckBox*>(c)) {
+        e.text = k->caption();
+        e.index = k->value();
+    } else if (auto* o = dynamic_cast<tk::OptionButton*>(c)) {
+        e.text = o->caption();
+        e.index = o->value() ? 1 : 0;
+    } else if (auto* m = dynamic_cast<tk::CommandButton*>(c)) {
+        e.text = m->caption();
+        e.index = m->isDefault() ? 1 : 0;
+    } else if (auto* l = dynamic_cast<tk::Label*>(c)) {
+        e.text = l->caption();
+    } else if (auto* fr = dynamic_cast<tk::Frame*>(c)) {
+        e.text = fr->caption();
+    }
+    return e;
+}
+
+void putBackValue(const ControlEntry& e)
+{
+    tk::Control* c = e.control;
+    if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
+        const QuietChange<tk::TextBox> quiet(*t);
+        t->setText(e.text);
+        t->setLocked(e.locked);
+    } else if (auto* b = dynamic_cast<tk::ComboBox*>(c)) {
+        const Quiet<tk::ComboBox> quietClick(*b);
+        const QuietChange<tk::ComboBox> quietChange(*b);
+        if (b->items() != e.items) {
+            b->clear();
+            for (const QString& item : e.items)
+                b->addItem(item);
+        }
+        b->setListIndex(e.index);
+        if (b->style() == tk::ComboBox::Style::Editable)
+            b->setText(e.text);
+    } else if (auto* k = dynamic_cast<tk::CheckBox*>(c)) {
+        const Quiet<tk::CheckBox> quiet(*k);
+        k->setCaption(e.text);
+        k->setValue(e.index);
+    } else if (auto* o = dynamic_cast<tk::OptionButton*>(c)) {
+        o->setCaption(e.text);
+        // The selected options go back in a second pass (selecting one clears its siblings).
+        if (e.index == 0 && o->value()) {
+            const Quiet<tk::OptionButton> quiet(*o);
+            o->setValue(false);
+        }
+    } else if (auto* m = dynamic_cast<tk::CommandButton*>(c)) {
+        m->setCaption(e.text);
+        m->setDefault(e.index == 1);
+    } else if (auto* l = dynamic_cast<tk::Label*>(c)) {
+        l->setCaption(e.text);
+    } else if (auto* fr = dynamic_cast<tk::Frame*>(c)) {
+        fr->setCaption(e.text);
+    }
+}
+
+} // namespace
+
+struct WindowSettings::Taken {
+    std::vector<ControlEntry> controls;
+    std::vector<MenuEntry> menus;
+    ControlState control;
+    MainWindowState mainWindow;
+    RefractiveState refractive;
+    DistributionState distribution;
+    ColourState colour;
+    LayeredState layered;
+    decltype(valuesOf(rayOrdersOf(std::declval<MieState&>()))) rayOrders;
+    decltype(valuesOf(beamOf(std::declval<BeamState&>()))) beam;
+};
+
+WindowSettings::WindowSettings(Form1& f)
+    : taken_(new Taken{{}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f)})
+{
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (tk::Control* c = tk::controlOf(w))
+            taken_->controls.push_back(entryOf(w, c));
+    for (QAction* a : f.findChildren<QAction*>())
+        if (tk::MenuItem* m = tk::menuItemOf(a))
+            taken_->menus.push_back({m, a, m->checked(), m->enabled(), m->visible(), m->caption()});
+}
+
+WindowSettings::~WindowSettings() = default;
+WindowSettings::WindowSettings(WindowSettings&&) noexcept = default;
+WindowSettings& WindowSettings::operator=(WindowSettings&&) noexcept = default;
+
+void WindowSettings::putBack(Form1& f) const
+{
+    const Taken& t = *taken_;
+    for (const MenuEntry& m : t.menus) {
+        if (!m.action)
+            continue;
+        m.item->setCaption(m.caption);
+        m.item->setChecked(m.checked);
+        m.item->setEnabled(m.enabled);
+        m.item->setVisible(m.visible);
+    }
+    for (const ControlEntry& e : t.controls) {
+        if (!e.widget)
+            continue;
+        tk::Control* c = e.control;
+        if (e.widget->parentWidget() != e.container || c->left() != e.left || c->top() != e.top ||
+            c->width() != e.width || c->height() != e.height)
+            c->place(e.container, e.left, e.top, e.width, e.height);
+        if (c->backColor() != e.back)
+            c->setBackColor(e.back);
+        if (c->foreColor() != e.fore)
+            c->setForeColor(e.fore);
+        c->setToolTipText(e.toolTip);
+        putBackValue(e);
+        c->setEnabled(e.enabled);
+        c->setVisible(e.visible);
+    }
+    for (const ControlEntry& e : t.controls)
+        if (auto* o = dynamic_cast<tk::OptionButton*>(e.control); e.widget && o && e.index == 1 && !o->value()) {
+            const Quiet<tk::OptionButton> quiet(*o);
+            o->setValue(true);
+        }
+
+    ControlState& control = f;
+    const auto flags = valuesOf(runFlagsOf(control));
+    control = t.control;
+    runFlagsOf(control) = flags;
+    static_cast<MainWindowState&>(f) = t.mainWindow;
+    static_cast<RefractiveState&>(f) = t.refractive;
+    static_cast<DistributionState&>(f) = t.distribution;
+    static_cast<ColourState&>(f) = t.colour;
+    static_cast<LayeredState&>(f) = t.layered;
+    rayOrdersOf(f) = t.rayOrders;
+    beamOf(f) = t.beam;
+}

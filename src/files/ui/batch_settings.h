@@ -1,0 +1,31 @@
+#pragma once
+// The settings of the main window as a batch found them, taken whole so that they can be put
+// back whole: a batch whose last run the input checks refuse leaves the window as its last
+// completed run left it (or as it was before the batch, when none completed), and not the half
+// of the keywords' work that a list of boxes would give back.
+//
+// Taken: every control of the window and of its dialogs (place, visibility, enabled state,
+// colours, caption, tooltip, text, list entries and choice, tick), every menu item (tick,
+// visibility, enabled state, caption), and the window-level values that the keywords' handlers
+// set beside them (method and graph codes, size and index sources, distribution, colour and
+// beam values, the ray orders). Not taken: the result arrays and the drawing (no refused run
+// touches them), the state of the batch itself and the flags of the run under way.
+
+#include <memory>
+
+class Form1;
+
+class WindowSettings {
+public:
+    explicit WindowSettings(Form1& f);
+    ~WindowSettings();
+    WindowSettings(WindowSettings&&) noexcept;
+    WindowSettings& operator=(WindowSettings&&) noexcept;
+
+    // Puts every setting back as it was taken, running no control's or item's handler.
+    void putBack(Form1& f) const;
+
+private:
+    struct Taken;
+    std::unique_ptr<Taken> taken_;
+};

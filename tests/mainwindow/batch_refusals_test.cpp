@@ -1,0 +1,191 @@
+// A batch whose last run the input checks refuse leaves the window as it found it, whatever its
+// keywords did (index sources, size unit, graph type, method, lists, illumination, steps): the
+// whole window picture, the indices a run would take and what the next New plot computes are
+// those of before the batch. After a completed run, "as it found it" is as that run left it:
+// the window shows the settings of the graph on screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "control/commands.h"
+#include "mainwindow/window_picture.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "refractive/index_sources.h"
+#include "refractive/ui/refrel.h"
+#include "support/scratch.h"
+#include "support/ui_test.h"
+
+using namespace window_picture;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "Arcolux 4200 batch file\r\n";
+// The run that the input checks refuse: a step of 0 degrees.
+const std::string kRefusedRun = "xstep, 0\r\nrun\r\nStop\r\n";
+
+// What a run would take and what it computed: the indices at 0.45 um as the sources give them,
+// the codes of graph and method, and the results of a New plot.
+struct RunInputs {
+    double sphereN = 0, sphereK = 0, medium = 0;
+    int graphType = 0, graphSubtype = 0, wavelengthCount = 0;
+    double radius = 0, sizeParameter = 0, relativeIndex = 0;
+    std::vector<double> unpolarised;
+    bool operator==(const RunInputs&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const RunInputs& r)
+{
+    return os << "n " << r.sphereN << ", k " << r.sphereK << ", medium " << r.medium << ", graph " << r.graphType
+              << "/" << r.graphSubtype << ", wavelengths " << r.wavelengthCount << ", radius " << r.radius << ", x "
+              << r.sizeParameter << ", m " << r.relativeIndex << ", " << r.unpolarised.size() << " points";
+}
+
+// The picture without the boxes and dialogs that a road showed on its way.
+Picture seen(Walk& w)
+{
+    Picture p = w.picture();
+    p.erase("asked");
+    return p;
+}
+
+class BatchRefusals : public UiTest {
+protected:
+    void SetUp() override
+    {
+        dir_ = scratchPath("refusals");
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir_);
+        UiTest::TearDown();
+    }
+
+    // Runs `script` (after the header) from the File menu; `refusals` runs of it are refused.
+    // True when every box came as expected: the refusals, then (with `nothingRecorded`) the one
+    // that says no result file was written.
+    bool runBatch(Walk& w, const std::string& script, int refusals, bool nothingRecorded)
+    {
+        const fs::path file = dir_ / "walk.min";
+        std::ofstream(file, std::ios::binary) << kHeader + script;
+        fs::remove(dir_ / "walk.mut");
+        tk::UiScript& s = tk::uiScript();
+        s.expectOpenFile(QString::fromStdString(file.string()));
+        s.expectSaveFile(QString::fromStdString((dir_ / "walk").string()));
+        for (int i = 0; i < refusals; ++i)
+            s.expectMessage("Input error", tk::Ok);
+        if (nothingRecorded)
+            s.expectMessage("Batch file: walk.min", tk::Ok);
+        w.asked.clear();
+        w.f->mnuBatchFile.userClick();
+        const QStringList left = s.pending();
+        s.clear();
+        EXPECT_TRUE(left.isEmpty()) << "never shown: " << left.join(", ").toStdString();
+        EXPECT_TRUE(w.asked.isEmpty()) << "unexpected: " << w.asked.join(" | ").toStdString();
+        return left.isEmpty() && w.asked.isEmpty();
+    }
+
+    // The inputs of a run, and a New plot's results.
+    static RunInputs inputsOf(Form1& f)
+    {
+        RunInputs r;
+        const refractive::IndexOutcome m = refractive::evaluate_indices(indexSourcesOf(f), 0.45);
+        if (m.values) {
+            r.sphereN = m.values->n;
+            r.sphereK = m.values->k;
+            r.medium = m.values->medium;
+        }
+        EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Completed);
+        r.graphType = f.GraphType;
+        r.graphSubtype = f.GraphSubtype;
+        r.wavelengthCount = f.WavelengthCount;
+        r.radius = f.Radius;
+        r.sizeParameter = f.SizeParameter;
+        r.relativeIndex = f.RelIndexRe;
+        for (std::int64_t n = f.FirstPointIndex; n <= f.LastPointIndex; n += 50)
+            r.unpolarised.push_back(f.IntensityUnpol[n]);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+// The refused batches of the roads, one keyword kind each.
+struct Refused {
+    const char* name;
+    std::string script;
+    int refusals = 1;
+};
+
+const std::vector<Refused> kRefused = {
+    {"the sphere's and the medium's index", "RIreal, 1.5\r\nRIimag, 0.01\r\nRImedium, 1.2\r\n" + kRefusedRun},
+    {"the size unit", "Diameter, 40\r\n" + kRefusedRun},
+    {"a graph against wavelength", "Intensity v. wavelength\r\nAngle, 140\r\nxmin, 400\r\nxmax, 700\r\n" + kRefusedRun},
+    {"the method and its ray order", "Debye\r\nP, 3\r\n" + kRefusedRun},
+    {"the size distribution's lists", "Disperse\r\nNormal\r\nSD, 20\r\nN, 50\r\n" + kRefusedRun},
+    {"the illumination", "Gaussian\r\nGaussian w0, 5\r\n" + kRefusedRun},
+    {"a stepped diameter", "Step, Diameter, 10, 30, 10\r\n" + kRefusedRun, 3},
+    {"a Lee diagram", "Lee diagram\r\nRadius, 5\r\n" + kRefusedRun},
+};
+
+TEST_F(BatchRefusals, ARefusedBatchLeavesTheWindowAsItWas)
+{
+    Walk w(Mode::Plain);
+    ASSERT_TRUE(w.started);
+    // The wavelength at which water and a fixed index part most.
+    w.f->txtLambda.userType("0.45");
+    RunInputs before = inputsOf(*w.f);
+    for (const Refused& r : kRefused) {
+        SCOPED_TRACE(r.name);
+        const Picture picture = seen(w);
+        if (!runBatch(w, r.script, r.refusals, true))
+            continue;
+        const Picture after = seen(w);
+        for (const std::string& d : differences(after, picture, {}))
+            ADD_FAILURE() << d;
+        if (std::string(r.name) == "a graph against wavelength") {
+            QApplication::processEvents();
+            EXPECT_TRUE(w.f->grab().save(picturePath("batch_refused_graph_type.png")));
+        }
+        const RunInputs again = inputsOf(*w.f);
+        EXPECT_EQ(again, before);
+        before = again;
+    }
+}
+
+// After a completed run the refusal gives back the window that run left: the radius box shows
+// the 33 um of the graph on screen, not the 10 um of before the batch, and the graph type is the
+// one drawn.
+TEST_F(BatchRefusals, ARefusalAfterACompletedRunLeavesTheWindowOfThatRun)
+{
+    const std::string completed = "Radius, 33\r\nxstep, 1\r\nrun\r\n";
+    Walk done(Mode::Plain);
+    ASSERT_TRUE(done.started);
+    ASSERT_TRUE(runBatch(done, completed + "Stop\r\n", 0, false));
+    Walk refused(Mode::Plain);
+    ASSERT_TRUE(refused.started);
+    ASSERT_TRUE(runBatch(refused,
+                         completed + "Radius, 50\r\nRIreal, 1.5\r\nIntensity v. wavelength\r\nxmin, 400\r\n" +
+                             kRefusedRun,
+                         1, false));
+    EXPECT_EQ(refused.f->txtRadius.text(), "33");
+    EXPECT_EQ(refused.f->cboGraph.text(), "Intensity v. scattering angle");
+    for (const std::string& d : differences(seen(refused), seen(done), {}))
+        ADD_FAILURE() << d;
+    QApplication::processEvents();
+    EXPECT_TRUE(refused.f->grab().save(picturePath("batch_refused_after_run.png")));
+    EXPECT_EQ(inputsOf(*refused.f), inputsOf(*done.f));
+}
+
+} // namespace
