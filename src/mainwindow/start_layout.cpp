@@ -188,6 +188,29 @@ bool wavelengthsLaidOut(Form1& f)
     return !layout || layout->laidOutWaves == wavelengthLayoutKey(f);
 }
 
+struct LayoutMemory {
+    std::vector<StartLayout::Entry> graphEntries;
+    QString graphWaves, laidOutWaves;
+};
+
+std::shared_ptr<const LayoutMemory> layoutMemoryOf(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    if (!layout)
+        return {};
+    return std::make_shared<LayoutMemory>(LayoutMemory{layout->graphEntries, layout->graphWaves, layout->laidOutWaves});
+}
+
+void putBackLayoutMemory(Form1& f, const std::shared_ptr<const LayoutMemory>& memory)
+{
+    StartLayout* layout = startLayoutOf(f);
+    if (!layout || !memory)
+        return;
+    layout->graphEntries = memory->graphEntries;
+    layout->graphWaves = memory->graphWaves;
+    layout->laidOutWaves = memory->laidOutWaves;
+}
+
 LayoutPass::LayoutPass(Form1& f) : f_(f)
 {
     if (StartLayout* layout = startLayoutOf(f))

@@ -6,6 +6,7 @@
 // (layoutWindow) starts from the second. What the user typed and chose (texts, options, menu
 // ticks) is part of neither.
 #include <initializer_list>
+#include <memory>
 
 #include <QString>
 
@@ -37,6 +38,12 @@ void noteWavelengthLayout(Form1& f);
 bool wavelengthsLaidOut(Form1& f);
 // Whether the controls are laid out for one wavelength outside a Lee diagram, as at start-up.
 bool startUpWavelengthsLaidOut(Form1& f);
+
+// What the layout steps keep (the graph type's layout and the count laid out), for a command
+// that puts the whole window back as it found it: taken with the window, put back with it.
+struct LayoutMemory;
+std::shared_ptr<const LayoutMemory> layoutMemoryOf(Form1& f);
+void putBackLayoutMemory(Form1& f, const std::shared_ptr<const LayoutMemory>& memory);
 
 // A handler laying the window out: the handlers it runs on the way (a list written, a menu
 // clicked) leave the laying out of the whole window to it.

@@ -221,6 +221,8 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
         {"intensity-v-wavelength-then-cpdf", {{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}},
         {"particle-map-run", {{Kind::Graph, "Map: RI v. size x"}, {Kind::NewPlot, {}}}},
         {"impulse-refused", {{Kind::Graph, "Impulse response"}, {Kind::Refused, {}}}},
+        {"refused-batch-then-method",
+         {{Kind::Graph, "Qback v. radius"}, {Kind::RefusedBatch, {}}, {Kind::Method, "Young"}}},
         {"size-parameter-then-impulse",
          {{Kind::Graph, "Intensity v. size parameter x"}, {Kind::Graph, "Impulse response"}}},
         {"rgb-run-watts-then-one-wavelength",
