@@ -309,6 +309,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     // Likewise a refusal or a declined long run of the last press: this press is checked anew.
     s.InputError = 0;
     UnstartedRun unstarted(f);
+    const auto inputsChangedBefore = s.InputsChanged;
 
     s.InputsChanged = 1;
     s.Qsca = 0;
@@ -325,9 +326,11 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         tk::Beep();
         s.InputsChanged = 0;
     };
-    // Ends a press that never started its run.
+    // Ends a press that never started its run: the graph on screen is no more the graph of the
+    // inputs than it was before the press (a choice of graph type after it lays its own out).
     auto refuse = [&] {
         finish();
+        s.InputsChanged = inputsChangedBefore;
         return RunOutcome::Refused;
     };
     if (s.GraphType == 19 && s.ImpulseState == 0) {

@@ -48,7 +48,9 @@ void LockOFF(Form1& f)
     f.txtXmax.setEnabled(true);
     f.txtXmax.setBackColor(tk::kWhite);
     enable({&f.txtRadius, &f.txtLambda, &f.optMono, &f.optDisp, &f.cboDistrib, &f.cboSD, &f.cboN});
-    f.cboWave.setEnabled(s.GraphType == 1 || s.GraphType == 20);
+    // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
+    // layouts do); the other graphs compute one wavelength.
+    f.cboWave.setEnabled(s.GraphType == 1 || s.GraphType == 19 || s.GraphType == 20);
     enable({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.cboPol, &f.cboLee});
     if (s.WavelengthCount == 1 && s.GraphType < 19) {
         f.cmdOverPlot.setVisible(true);
@@ -60,7 +62,11 @@ void LockOFF(Form1& f)
     colour(tk::kWhite, {&f.txtAngle, &f.txtRadius, &f.txtRmax, &f.txtRstep});
     colour(tk::kButtonFace, {&f.optDisp, &f.optMono});
     colour(tk::kWhite, {&f.cboGraph, &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD});
-    enable({&f.cboType, &f.cboRays});
+    // The maps of the efficiencies compute with Mie only: their method list stays as their
+    // layout left it.
+    const bool mieOnly = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
+    f.cboType.setEnabled(!mieOnly);
+    f.cboRays.setEnabled(true);
     f.cboRays.setBackColor(tk::kWhite);
     f.cmdDefault.setEnabled(true);
     colour(tk::kWhite, {&f.cboQmin, &f.cboQmax, &f.txtF9_min, &f.txtF9_max});

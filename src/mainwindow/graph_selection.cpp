@@ -10,6 +10,7 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "mainwindow/start_layout.h"
+#include "colour/ui/wavelengths.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "control/dlogTwoAngle.h"
@@ -67,8 +68,11 @@ void physicalScaling(Form1& f, bool withRadius)
     f.MediumWaveNumberSq = s->mediumWaveNumberSq;
 }
 
+// The dialog in the form of the watts graphs before it is shown: the power graphs' form (no
+// distance) would otherwise stay from an earlier choice until the closing layout step.
 void showIncidentDialog(Form1& f)
 {
+    wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
     f.lblDistance.setCaption("Distance = " + d.txtDistance.text() + " m");
@@ -143,6 +147,15 @@ void applyCodeTable(Form1& f)
         f.cboGraph.setBackColor(tk::kWhite);
 }
 
+// A size unit the graph type's menu does not offer (the size parameter, which only some graphs
+// offer) goes back to the radius, as a fresh choice of the graph type has it: the size box
+// would otherwise be read as a size parameter with no item to change it.
+void sizeUnitOffered(Form1& f)
+{
+    if (f.mnuRadiusDiameter.visible() && f.mnuRadiusX.checked() && !f.mnuRadiusX.visible())
+        radiusUnit(f);
+}
+
 void methodAndSizeControls(Form1& f)
 {
     Services& s = services();
@@ -189,15 +202,6 @@ void methodAndSizeControls(Form1& f)
     }
 }
 
-void trueColours(Form1& f)
-{
-    if (f.mnuFalseColours.checked()) {
-        services().PlotLineColour(f);
-        hideAndClear(f.mnuFalseColours);
-        f.mnuTrueColour.setChecked(true);
-    }
-}
-
 void colourControls(Form1& f)
 {
     const int type = f.GraphType;
@@ -224,6 +228,15 @@ void colourControls(Form1& f)
         f.chkComponents.setEnabled(true);
         f.chkComponents.setValue(1);
     }
+}
+
+// "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
+// layout wrote after the row (one wavelength unticks it) or did not write (the reset unticked
+// it) leaves it as the graph type and the count have it when each is chosen in turn.
+void inverseWavelength(Form1& f)
+{
+    if (graphTicksInverseWavelength(f) || f.cboWave.text() != "1")
+        f.mnuInvWavelength.setChecked(true);
 }
 
 void buttonsAndMemory(Form1& f)
@@ -255,48 +268,39 @@ void buttonsAndMemory(Form1& f)
     }
 }
 
-void finalMenusAndLabels(Form1& f)
-{
-    const int type = f.GraphType;
-    const int sub = f.GraphSubtype;
-    if (type == 1 && sub < 4)
-        f.mnuPolarPlot.setVisible(true);
-    else
-        hideAndClear(f.mnuPolarPlot);
-    if ((type == 1 && f.WavelengthCount == 1) || (type == 10 && sub == 1) || type == 11) {
-        f.mnuAmpPhase.setVisible(true);
-        f.mnuIntPol.setVisible(true);
-    } else {
-        hideAndClear(f.mnuAmpPhase);
-        hideAndClear(f.mnuIntPol);
-    }
-    if (f.CalcMethod == 13)
-        hide({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
-              &f.Label8, &f.Label9, &f.Label10, &f.txtRadius, &f.Label7});
-    const InformationLayout l = informationLayout(f.GraphType);
-    f.lblCubic.setTop(l.cubicTop);
-    f.lblAverage.setTop(l.averageTop);
-    f.lblWatts.setTop(l.wattsTop);
-    f.lblDistance.setTop(l.distanceTop);
-    f.lblDebyeRays.setTop(l.debyeRaysTop);
-    f.lblDebyeRays.setHeight(l.debyeRaysHeight);
-    f.Frame6.setHeight(l.frameHeight);
-}
-
 } // namespace
+
+bool graphTicksInverseWavelength(const Form1& f)
+{
+    const int t = f.GraphType, sub = f.GraphSubtype;
+    return (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
+}
 
 void cboGraph_Click(Form1& f)
 {
-    if (f.OverplotFromFile == 0) {
+    if (f.OverplotFromFile != 0) {
+        finalMenusAndLabels(f);
+        return;
+    }
+    {
+        // The graph type is laid out over the start-up layout with the wavelength controls of
+        // the count in the list, as a graph type chosen first and the count after it has them.
+        LayoutPass pass(f);
+        // The menus the wavelength controls set are not part of the start-up layout: a count
+        // laid out for the graph before (a Lee diagram's one wavelength) is laid out anew.
+        const bool countOfThePreviousGraph = !startUpWavelengthsLaidOut(f);
         // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on
         // axes: under the new layout its panels, drawn logos and colour scale would stand beside
         // the graph's own logo and show through the information frame until New plot.
         const bool imageOnScreen = f.PrevGraphType >= 19;
         restoreStartLayout(f);
+        const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
         resetWindow(f);
         applyCodeTable(f);
         if (imageOnScreen && f.GraphType < 19)
             f.surface().cls();
+        if (!wavelengthsLaidOut(f) || countOfThePreviousGraph)
+            wavelengthControls(f);
         layoutAngleGraphs(f);
         layoutVariableGraphs(f);
         layoutEfficiencyGraphs(f);
@@ -304,11 +308,18 @@ void cboGraph_Click(Form1& f)
         layoutLeeDiagrams(f);
         layoutMaps(f);
         colourImageControls(f);
+        sizeUnitOffered(f);
         methodAndSizeControls(f);
         colourControls(f);
         buttonsAndMemory(f);
+        inverseWavelength(f);
+        rememberGraphLayout(f);
+        // Where the graph's layout wrote its own over what the method sets for it, the method's
+        // come back, as choosing the method after the graph type gives them.
+        methodDefaultsOfTheGraph(
+            f, methodBoxes != QStringList{f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()});
     }
-    finalMenusAndLabels(f);
+    layoutWindow(f);
 }
 
 void cboGraph_Change(Form1& f) { cboGraph_Click(f); }

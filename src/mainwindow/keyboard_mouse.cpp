@@ -132,12 +132,14 @@ void Form_KeyDown(Form1& f, int keyCode, int shift)
     case HiddenKeyResult::ExpertCompleted:
         f.ExpertMode = 2;
         openExpertMode(f);
+        layoutWindow(f);
         return;
     case HiddenKeyResult::SequenceContinued:
     case HiddenKeyResult::SpecialArmed:
         return;
     case HiddenKeyResult::SpecialSwitched:
         switchSpecialMenu(f);
+        layoutWindow(f);
         break;
     case HiddenKeyResult::Other:
         break;

@@ -20,11 +20,16 @@ void hideLogarithmicSteps(Form1& f)
 }
 
 // The cumulative probability runs from 0 to 1 on the linear scale its row of the code table
-// chose; every other angle graph starts on the logarithmic scale.
+// chose; every other angle graph starts on the logarithmic scale with automatic limits.
 void logarithmicScaleUnlessProbability(Form1& f)
 {
     if (f.GraphSubtype != 7)
         f.OptLog.setValue(true);
+}
+void automaticLowerLimitUnlessProbability(Form1& f)
+{
+    if (f.GraphSubtype != 7)
+        f.cboYmin.setText("Automatic");
 }
 
 void oneWavelengthOffered(Form1& f)
@@ -58,7 +63,7 @@ void enterAngleFamily(Form1& f)
     angleScaleCaptions(f);
     logarithmicScaleUnlessProbability(f);
     hideLogarithmicSteps(f);
-    f.cboYmin.setText("Automatic");
+    automaticLowerLimitUnlessProbability(f);
     hide({&f.Label19, &f.txtAngle});
     oneWavelengthOffered(f);
     showLightAndSizeBoxes(f);
@@ -117,7 +122,7 @@ void inputsChanged(Form1& f)
         logarithmicScaleUnlessProbability(f);
         hideLogarithmicSteps(f);
         f.optSun.setEnabled(true);
-        f.cboYmin.setText("Automatic");
+        automaticLowerLimitUnlessProbability(f);
         hide({&f.Label19, &f.txtAngle});
         f.txtAngle.setText("0");
         oneWavelengthOffered(f);

@@ -34,13 +34,11 @@ void impulseLayout(Form1& f)
     f.optPoint.setValue(true);
     f.optSun.setEnabled(false);
     f.cboYmin.setText("Automatic");
+    // The angle box holds the aperture's number of points (the method's controls show it).
     f.Label19.setVisible(false);
-    if (f.CalcMethod == 10) {
-        f.txtAngle.setVisible(true);
-    } else {
-        f.txtAngle.setVisible(false);
+    f.txtAngle.setVisible(false);
+    if (f.CalcMethod != 10)
         f.txtAngle.setText("0");
-    }
     f.cboWave.setText("1");
     f.cboWave.setVisible(true);
     f.cboWave.setEnabled(true);
@@ -236,15 +234,10 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     angleDefaultsOverPulseBand(f);
     colourScaleAfterImpulse(f);
     // The incident-intensity dialog as the watts graphs use it (the power graph changes it).
-    if (f.GraphType == 18) {
+    if (f.GraphType == 18)
         powerLayout(f);
-    } else {
-        dlogIncident& d = f.dialog<dlogIncident>();
-        d.txtDistance.setEnabled(true);
-        d.txtDistance.setVisible(true);
-        d.Label1.setVisible(true);
-        d.setWindowTitle("Calculation of Watts/sq m ");
-    }
+    else
+        wattsIncidentDialog(f);
     if (f.GraphType == 19) {
         impulseLayout(f);
         return;
@@ -262,9 +255,8 @@ namespace {
 
 // The lower limit of the radius or index range, in the place of the drop-size box, in a row
 // with the upper limit and the step count: between the captions and the distribution list.
-void lowerBox(Form1& f, const char* text)
+void lowerBox(Form1& f)
 {
-    f.txtRadius.setText(text);
     f.txtRadius.setVisible(true);
     f.txtRadius.setTop(170);
     f.txtRadius.setLeft(1305);
@@ -279,33 +271,47 @@ void lowerLabel(Form1& f, const QString& caption)
     f.Label7.setCaption(caption);
 }
 
-void leeAgainstRadius(Form1& f)
+// The diagram against radius; "Keep parameters" keeps the unit, the sources and the lower
+// limit, not the captions and places of the range.
+void leeAgainstRadius(Form1& f, bool keep)
 {
-    radiusUnit(f);
-    lowerBox(f, "5");
+    if (!keep) {
+        radiusUnit(f);
+        f.txtRadius.setText("5");
+    }
+    lowerBox(f);
     lowerLabel(f, "Minimum radius");
     f.Label24.setVisible(true);
     f.Label24.setCaption("Maximum radius");
     f.Frame3.setCaption("Drop size");
-    waterAndVacuum(f);
+    if (!keep)
+        waterAndVacuum(f);
 }
 
-void leeAgainstIndex(Form1& f)
+// The diagram against the sphere's index: the drop's radius in the angle box, the fixed parts
+// of the indices beside it.
+void leeAgainstIndex(Form1& f, bool keep)
 {
     Services& svc = services();
-    svc.mnuRI_Fixed1_Click(f);
-    svc.mnuRI_Vacuum2_Click(f);
-    lowerBox(f, "1");
-    svc.mnuRI_Fixed1_Click(f);
-    f.lblSphere.setCaption("Sphere: Variable refractive index");
-    svc.mnuRI_Fixed2_Click(f);
-    f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+    if (!keep) {
+        svc.mnuRI_Fixed1_Click(f);
+        svc.mnuRI_Vacuum2_Click(f);
+        f.txtRadius.setText("1");
+    }
+    lowerBox(f);
+    if (!keep) {
+        svc.mnuRI_Fixed1_Click(f);
+        f.lblSphere.setCaption("Sphere: Variable refractive index");
+        svc.mnuRI_Fixed2_Click(f);
+        f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+    }
     lowerLabel(f, "Minimum RI");
     f.Label24.setCaption("Maximum RI");
     f.Label24.setVisible(true);
     f.Label19.setCaption("Radius (" + kMicro + "m)");
     show({&f.Label19, &f.Label8, &f.Label10, &f.txtRefractImag, &f.Label14, &f.txtRefractMedium});
-    f.txtAngle.setText("10");
+    if (!keep)
+        f.txtAngle.setText("10");
     f.txtAngle.setVisible(true);
     f.Frame3.setCaption("Refractive index sphere");
 }
@@ -339,30 +345,40 @@ void layoutLeeDiagrams(Form1& f)
         fill(f.txtRmax, radius ? "20" : "2", all || f.txtRmax.text().isEmpty());
         fill(f.txtRstep, radius ? "4" : "10", all || f.txtRstep.text().isEmpty());
     }
+    // The diagram takes logarithmic steps of its second parameter when they are ticked: the
+    // tick stays as it was.
     const bool expert = f.mnuHidden.visible();
     f.mnuXStepLog.setEnabled(expert);
     f.mnuXStepLog.setVisible(expert);
-    if (f.LoadingFile == 0 && !keep)
-        f.mnuXStepLog.setChecked(false);
 
     hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag,
           &f.txtRefractMedium, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.Label4, &f.Label6});
-    f.txtAngle.setText("0");
+    // The diagram against the index holds the drop's radius there: kept parameters keep it.
+    if (f.GraphSubtype != 2)
+        f.txtAngle.setText("0");
     f.cboWave.setVisible(true);
     f.cboWave.setEnabled(true);
     f.Frame3.setVisible(true);
     f.optMono.setValue(true);
     f.cboDistrib.setText("Log-normal");
     hide({&f.optMono, &f.optDisp});
+    // A diagram of one wavelength (read from a file, or with kept parameters) computes at the
+    // wavelength of the box, which stays offered, as the choice of one wavelength in the
+    // diagram offers it.
+    if (f.cboWave.text() == "1")
+        show({&f.txtLambda, &f.Label4, &f.Label6});
 
-    if (!keep && f.GraphSubtype == 1)
-        leeAgainstRadius(f);
-    if (!keep && f.GraphSubtype == 2)
-        leeAgainstIndex(f);
+    if (f.GraphSubtype == 1)
+        leeAgainstRadius(f, keep);
+    if (f.GraphSubtype == 2)
+        leeAgainstIndex(f, keep);
 
     f.mnuInvWavelength.setChecked(true);
     show({&f.txtRmax, &f.Label25, &f.txtRstep, &f.Label26, &f.cboLee, &f.cboBright, &f.Label18, &f.Label27, &f.Frame5});
     hide({&f.Label12, &f.cboPol, &f.Label13, &f.cboN, &f.chkComponents, &f.Frame8});
+    // The diagram is drawn in true colours: a map's false colours, which hold the scale at
+    // "Absolute", go before the scale is written.
+    trueColours(f);
     f.cboLee.setText("Normalised");
     f.cboLee.setEnabled(false);
     colourImageSize(f);

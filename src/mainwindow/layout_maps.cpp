@@ -8,6 +8,8 @@
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "platform/messages.h"
+#include "platform/user_pick.h"
 #include "refractive/relative_index.h"
 
 using namespace selection;
@@ -43,13 +45,26 @@ void falseColours(Form1& f)
     f.mnuFalseColours.setVisible(true);
 }
 
+// The maps step their parameters evenly: a tick of "Logarithmic steps" left from another graph
+// goes (the angle maps would lose their vertical scale to it), and a user who picked the map is
+// told, since the tick stays for the graphs that follow.
+void logarithmicStepsOff(Form1& f)
+{
+    if (!f.mnuXStepLog.checked())
+        return;
+    f.mnuXStepLog.setChecked(false);
+    if (tk::userPicking(f.cboGraph))
+        tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
+                   f.mnuXStepLog.caption());
+}
+
 // Offered, and off where the map writes its own (linear) range.
 void logarithmicStepsOffered(Form1& f)
 {
     f.mnuXStepLog.setEnabled(true);
     f.mnuXStepLog.setVisible(true);
     if (writesDefaults(f))
-        f.mnuXStepLog.setChecked(false);
+        logarithmicStepsOff(f);
 }
 
 // What every map ends with: the image controls instead of the polarisation, the graph size and
@@ -212,7 +227,8 @@ void particleMapFrame(Form1& f, const QString& frame, const QString& label5)
     f.Label5.setCaption(label5);
     f.Label2.setCaption("Maximum value");
     f.Label3.setCaption("Minimum value");
-    logarithmicStepsOffered(f);
+    f.mnuXStepLog.setEnabled(true);
+    f.mnuXStepLog.setVisible(true);
 }
 
 } // namespace
@@ -282,13 +298,16 @@ void particleMapLayout(Form1& f)
             f.txtAngle.setText("170");
     }
     particleMapFrame(f, "Size parameter x", "No. of steps");
-    hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag, &f.Label6,
-          &f.Label8, &f.Label9, &f.Label10});
+    // The wavelength's colour goes with its box (a count of one written above lays it out again).
+    hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.Label4, &f.txtRefractReal, &f.txtRefractImag,
+          &f.Label6, &f.Label8, &f.Label9, &f.Label10});
     f.cboWave.setVisible(true);
     f.cboWave.setEnabled(false);
     show({&f.txtRefractMedium, &f.Label14});
     mapEnding(f);
-    hideAndClear(f.mnuXStepLog);
+    // Hidden, its tick kept for the graphs that follow (these maps step the size parameter in
+    // their own way).
+    f.mnuXStepLog.setVisible(false);
     f.optMono.setValue(true);
     if (againstReal && f.GraphSubtype == 4) {
         show({&f.txtAngle, &f.Label19});
@@ -339,7 +358,7 @@ void fixedSizeMapLayout(Form1& f)
     show({&f.txtRefractMedium, &f.Label14, &f.Label6});
     hide({&f.Label8, &f.Label9, &f.Label10});
     mapEnding(f);
-    f.mnuXStepLog.setChecked(false);
+    logarithmicStepsOff(f);
     f.mnuXStepLog.setVisible(false);
     f.optMono.setValue(true);
     if (f.GraphSubtype == 3)

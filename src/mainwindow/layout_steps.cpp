@@ -1,5 +1,6 @@
 #include "mainwindow/layout_steps.h"
 
+#include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
@@ -75,6 +76,24 @@ void colourImageControls(Form1& f)
     to(f.Label26, left, 1140);
     to(f.cboLee, list, 1110);
     to(f.Frame8, left, 1560);
+}
+
+void trueColours(Form1& f)
+{
+    if (f.mnuFalseColours.checked()) {
+        services().PlotLineColour(f);
+        hideAndClear(f.mnuFalseColours);
+        f.mnuTrueColour.setChecked(true);
+    }
+}
+
+void wattsIncidentDialog(Form1& f)
+{
+    dlogIncident& d = f.dialog<dlogIncident>();
+    d.txtDistance.setEnabled(true);
+    d.txtDistance.setVisible(true);
+    d.Label1.setVisible(true);
+    d.setWindowTitle("Calculation of Watts/sq m ");
 }
 
 void overplotOverTheSameGraph(Form1& f)

@@ -32,6 +32,13 @@ void colourImageSize(Form1& f);
 // its numbers. Runs after the graph type's own layout.
 void colourImageControls(Form1& f);
 
+// True colours instead of the false colours of a map (the line colour menu as it was before).
+void trueColours(Form1& f);
+
+// The incident-intensity dialog in the form the graphs in watts per square metre use: with the
+// distance of the measurement, before it is shown for them.
+void wattsIncidentDialog(Form1& f);
+
 // Overplot offered only over the graph last calculated or redrawn: the same type and variant.
 void overplotOverTheSameGraph(Form1& f);
 

@@ -252,6 +252,9 @@ void againstIndex(Form1& f)
 void convergence(Form1& f)
 {
     axisCaptions(f, "Iterations", "Step", "Maximum", "Minimum");
+    // The iterations are counted one by one: logarithmic steps are not offered (the tick stays
+    // for the graphs that take them).
+    f.mnuXStepLog.setEnabled(false);
     range(f, "1", "200", "1");
     f.OptLog.setValue(true);
     f.cboYmax.setText("Automatic");

@@ -28,44 +28,46 @@ bool isOneOf(int m, std::initializer_list<int> set)
     return false;
 }
 
+// The methods that work per ray order p.
+bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); }
+
 void rayOrders(Form1& f, int m)
 {
-    if (isOneOf(m, {1, 3, 4, 10})) {
-        f.cboRays.setVisible(false);
+    if (isOneOf(m, {1, 3, 4, 10}))
         f.lblDebyeRays.setCaption(f.cboType.text());
-    }
-    // The methods without ray orders do not offer the order list an earlier method showed.
-    if (!isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}))
-        f.cboRays.setVisible(false);
-    if (isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14})) {
+    if (takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
         if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
             f.cboRays.setText("2");
-        f.cboRays.setVisible(true);
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
-    dlogP& p = f.dialog<dlogP>();
-    if (m != 8 && m != 14) {
-        p.chkDiffraction.setVisible(false);
-        p.chkDiffraction.setValue(0);
-    } else if (f.mnuHidden.visible()) {
-        p.chkDiffraction.setVisible(true);
-    }
+    if (m != 8 && m != 14)
+        f.dialog<dlogP>().chkDiffraction.setValue(0);
 }
 
-// Huygens and aperture integrate over a narrow range of angles near the rainbow.
-void apertureDefaults(Form1& f, int m)
+// Huygens and aperture lay their number of points into the angle box of the angle graphs and
+// the impulse response.
+bool pointsInTheAngleBox(Form1& f)
 {
-    if (!((m == 9 || m == 10) && (f.GraphType == 1 || f.GraphType == 19)))
+    return (f.CalcMethod == 9 || f.CalcMethod == 10) && (f.GraphType == 1 || f.GraphType == 19);
+}
+
+// Huygens integrates over the wavefront of the rays of one order: the primary rainbow (p = 2) of
+// a drop of 100 um. The aperture sums the strips of a slit as wide as the drop, a picture of its
+// forward diffraction, which it computes from 0 to 90 degrees only: the central peak and its
+// first side lobes.
+void apertureDefaults(Form1& f)
+{
+    if (!pointsInTheAngleBox(f))
         return;
-    f.txtAngle.setVisible(true);
+    const bool huygens = f.CalcMethod == 9;
     f.txtAngle.setText("1000");
     f.txtRadius.setText("100");
     f.cboRays.setText("2");
-    f.txtXmin.setText("120");
-    f.txtXmax.setText("150");
-    f.cboStep.setText("0.1");
+    f.txtXmin.setText(huygens ? "120" : "0");
+    f.txtXmax.setText(huygens ? "150" : "2");
+    f.cboStep.setText(huygens ? "0.1" : "0.01");
 }
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
@@ -75,23 +77,25 @@ void leaveApertureDefaults(Form1& f, int previous, int m)
     const bool points = previous == 9 || previous == 10;
     if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
         return;
-    f.txtAngle.setVisible(false);
     f.txtAngle.setText("0");
 }
+
+// The beams the method offers.
+bool takesBeams(int m) { return isOneOf(m, {1, 2, 8, 11, 14}); }
 
 void illumination(Form1& f, int m)
 {
     Services& s = services();
-    if (!isOneOf(m, {1, 2, 8, 11, 14})) {
+    // A method of plane waves only: the beam ticked for another method goes with its options
+    // (a hidden Gaussian tick would be refused at the next run).
+    if (!takesBeams(m)) {
+        if (!f.mnuPlaneWave.checked() || f.mnuGaussian.checked() || f.mnuTopHat.checked() ||
+            f.mnuMultBeams.checked() || f.mnuCentralBeam.checked())
+            s.mnuPlaneWave_Click(f);
         f.mnuPlaneWave.setChecked(true);
-        f.mnuIllumination.setVisible(false);
-        // The top-hat beam belongs to the ray methods that offered it.
-        f.mnuTopHat.setVisible(false);
         return;
     }
     if (isOneOf(m, {1, 2, 11})) {
-        f.mnuIllumination.setVisible(true);
-        f.mnuTopHat.setVisible(false);
         if (f.mnuGaussian.checked()) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
@@ -99,8 +103,6 @@ void illumination(Form1& f, int m)
             s.mnuPlaneWave_Click(f);
         }
     } else {
-        f.mnuIllumination.setVisible(true);
-        f.mnuTopHat.setVisible(true);
         if (f.mnuTopHat.checked()) {
             f.dialog<dlogGaussianBeam>().setWindowTitle("Top hat beam");
             s.mnuTopHat_Click(f);
@@ -113,6 +115,14 @@ void illumination(Form1& f, int m)
             s.mnuGaussian_Click(f);
         }
     }
+}
+
+// The illumination menu of the method: hidden for the methods of plane waves only, the top-hat
+// beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
+void illuminationMenus(Form1& f, int m)
+{
+    f.mnuIllumination.setVisible(takesBeams(m));
+    f.mnuTopHat.setVisible(m == 8 || m == 14);
     if (f.mnuSpecial.enabled() && m == 11) {
         f.mnuTopHat.setVisible(true);
         f.mnuGaussian.setVisible(true);
@@ -147,7 +157,6 @@ void orderBoxes(Form1& f, bool coefficients)
 void surfaceWave(Form1& f, int previous, int m)
 {
     Services& s = services();
-    orderBoxes(f, m == 12);
     if (m == 11) {
         // The van de Hulst coefficients share these boxes; the orders start from their own
         // defaults rather than from them.
@@ -155,26 +164,28 @@ void surfaceWave(Form1& f, int previous, int m)
             f.cboQmin.setText("1");
             f.cboQmax.setText("10");
         }
-        show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax});
         f.mnuSurfaceShort.setChecked(false);
         f.mnuSurfaceLong.setChecked(false);
         f.mnuSurfaceBoth.setChecked(true);
-        f.mnuSurfaceWave.setVisible(true);
         s.RaysCheck(f);
         s.mnuPlaneWave_Click(f);
         s.DebyeLabel(f);
-        show({&f.txtSWAmp, &f.lblSWFactor});
     } else {
-        hide({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax});
-        f.mnuSurfaceWave.setVisible(false);
         f.txtSWAmp.setText("1");
-        hide({&f.txtSWAmp, &f.lblSWFactor});
     }
     if (m == 12) {
-        show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax});
         f.cboQmin.setText("-0.3");
         f.cboQmax.setText("1");
     }
+}
+
+// The order boxes of the surface wave, and the van de Hulst coefficients in the same boxes.
+void surfaceWaveControls(Form1& f, int m)
+{
+    orderBoxes(f, m == 12);
+    show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax}, m == 11 || m == 12);
+    f.mnuSurfaceWave.setVisible(m == 11);
+    show({&f.txtSWAmp, &f.lblSWFactor}, m == 11);
 }
 
 // The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
@@ -197,27 +208,32 @@ void inhomogeneousCaptions(Form1& f, dlogInhomSphere& d)
     }
 }
 
+// The inhomogeneous sphere's indices are its dialog's: the sources are fixed, and the captions
+// print the transition of the profile the dialog holds.
+void inhomogeneousSources(Form1& f)
+{
+    Services& s = services();
+    RefractiveIndex(f);
+    s.DebyeLabel(f);
+    s.mnuRI_Fixed1_Click(f);
+    s.mnuRI_Fixed2_Click(f);
+    f.lblSphere.setForeColor(tk::kBlack);
+    f.lblRI_Medium.setForeColor(tk::kBlack);
+    inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
+}
+
 void methodDialogs(Form1& f, int m)
 {
     Services& s = services();
-    if (m == 13) {
-        hide({&f.txtRadius, &f.Label7});
-        if (f.LoadingFile == 0)
-            tk::showModal(f.dialog<dlogCoatedSphere>());
-        hide({&f.cboRays, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.txtRefractReal, &f.txtRefractImag,
-              &f.txtRefractMedium});
-    }
+    if (m == 13 && f.LoadingFile == 0)
+        tk::showModal(f.dialog<dlogCoatedSphere>());
     if (m == 15) {
         tk::showModal(f.dialog<dlogBurgeroid>());
-        f.cboRays.setVisible(false);
         s.NonSpherical(f);
     }
-    if (m == 16) {
-        if (f.LoadingFile == 0) {
-            tk::showModal(f.dialog<dlogHeiligenschein>());
-            s.mnuPlaneWave_Click(f);
-        }
-        f.cboRays.setVisible(false);
+    if (m == 16 && f.LoadingFile == 0) {
+        tk::showModal(f.dialog<dlogHeiligenschein>());
+        s.mnuPlaneWave_Click(f);
     }
     if (m == 17) {
         dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
@@ -226,33 +242,42 @@ void methodDialogs(Form1& f, int m)
             tk::showModal(d);
             f.InhomLayers = d.layerCount();
         }
-        f.cboRays.setVisible(false);
-        // The captions print the transition of the profile the dialog holds.
-        RefractiveIndex(f);
-        s.DebyeLabel(f);
-        s.mnuRI_Fixed1_Click(f);
-        s.mnuRI_Fixed2_Click(f);
-        f.lblSphere.setForeColor(tk::kBlack);
-        f.lblRI_Medium.setForeColor(tk::kBlack);
-        inhomogeneousCaptions(f, d);
-        hide({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
+        inhomogeneousSources(f);
     }
 }
 
-// Leaving the coated sphere: the size and index boxes that its dialog stood in for come back,
-// as the graph's layout and the number of wavelengths have them.
-void leaveCoatedSphere(Form1& f)
+} // namespace
+
+void methodControls(Form1& f)
 {
-    if (f.GraphType < 20)
-        show({&f.Label7, &f.txtRadius},
-             !(f.optDisp.value() && isDistributionWithOwnSizes(f.cboDistrib.text())) &&
-                 !(f.ExpertKeyState == 2 && f.GraphType == 11));
-    const bool one = f.WavelengthCount == 1;
-    show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, one || f.mnuRI_Fixed1.checked());
-    show({&f.Label14, &f.txtRefractMedium}, one || f.mnuRI_Fixed2.checked());
+    const int m = f.CalcMethod;
+    f.cboRays.setVisible(takesRayOrders(m));
+    if (m == 8 || m == 14)
+        f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
+    else
+        f.dialog<dlogP>().chkDiffraction.setVisible(false);
+    if (pointsInTheAngleBox(f))
+        f.txtAngle.setVisible(true);
+    illuminationMenus(f, m);
+    surfaceWaveControls(f, m);
+    // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
+    // indices: their boxes in the window would say nothing the run reads.
+    if (m == 13)
+        hide({&f.txtRadius, &f.Label7, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.txtRefractReal,
+              &f.txtRefractImag, &f.txtRefractMedium});
+    if (m == 17)
+        hide({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
 }
 
-} // namespace
+void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten)
+{
+    if (f.LoadingFile != 0)
+        return;
+    if (boxesWritten)
+        apertureDefaults(f);
+    if (f.CalcMethod == 17)
+        inhomogeneousSources(f);
+}
 
 void cboType_click(Form1& f)
 {
@@ -260,11 +285,13 @@ void cboType_click(Form1& f)
     const int previous = f.CalcMethod;
     services().TypeCalc(f);
     const int m = f.CalcMethod;
-    if (previous == 13 && m != 13)
-        leaveCoatedSphere(f);
+    // The index boxes the coated sphere's dialog stood in for come back with the indices at the
+    // wavelength, not with what a run before it left there.
+    if (previous == 13 && m != 13 && f.cboWave.text() == "1" && f.LoadingFile == 0)
+        services().txtLambda_change(f);
     rayOrders(f, m);
     leaveApertureDefaults(f, previous, m);
-    apertureDefaults(f, m);
+    apertureDefaults(f);
     illumination(f, m);
     surfaceWave(f, previous, m);
     methodDialogs(f, m);
@@ -273,6 +300,7 @@ void cboType_click(Form1& f)
         f.mnuGODebye.setChecked(false);
     }
     f.cmdReplot.setVisible(false);
+    layoutWindow(f);
 }
 
 void cboType_Change(Form1& f) { cboType_click(f); }

@@ -7,6 +7,9 @@ class Form1;
 // ---- Graph type (list cboGraph).
 void cboGraph_Click(Form1& f);
 void cboGraph_Change(Form1& f);
+// The graph types whose row of the code table ticks "Inverse Wavelength" (the watts, the
+// cross-sections, the contour, the graphs against wavelength, the Lee diagrams).
+bool graphTicksInverseWavelength(const Form1& f);
 
 // The layout steps of the graph families, run by cboGraph_Click in this order. Each tests the
 // graph codes itself and leaves the window alone for the other families, except for the
@@ -21,6 +24,22 @@ void layoutMaps(Form1& f);                  // types 22 to 28 and 1/5; the step-
 // ---- Calculation method (list cboType).
 void cboType_click(Form1& f);
 void cboType_Change(Form1& f);
+// The controls and menus of the method (its ray orders, beams, order boxes, the boxes its
+// dialog stands in for), laid over the graph type's layout.
+void methodControls(Form1& f);
+// What the method writes again when a graph type is chosen for it: the defaults of Huygens and
+// the aperture on the angle graphs and the impulse response, where the graph's layout wrote its
+// own over them (`boxesWritten`), and the inhomogeneous sphere's fixed sources and captions.
+void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten);
+
+// ---- The one layout of the window: the graph type's layout as its choice left it, with the
+// number of wavelengths, the method, the option ticks and the final menus and labels laid over
+// it, whatever the order in which they were chosen. Every handler that changes one of these
+// choices ends with it; inside another handler's laying out it does nothing (the outer one
+// lays the window out when it ends).
+void layoutWindow(Form1& f);
+// The menus and information labels every layout ends with (also while a file is overplotted).
+void finalMenusAndLabels(Form1& f);
 
 // ---- Mouse and keyboard.
 // A button pressed on the window's own surface; x and y in twips.

@@ -8,7 +8,7 @@
 
 #include "mainwindow/form1.h"
 
-// Kept as a child of the window, so that it lives and dies with it.
+// The recorded layouts, kept as a child of the window, so that they live and die with it.
 struct StartLayout : QObject {
     struct Entry {
         tk::Control* control;
@@ -18,7 +18,11 @@ struct StartLayout : QObject {
         bool hasCaption;
         QString caption, toolTip;
     };
-    std::vector<Entry> entries;
+    std::vector<Entry> entries;       // start-up
+    std::vector<Entry> graphEntries;  // the graph type's own layout
+    QString graphWaves;               // the number of wavelengths the graph layout was taken with
+    QString laidOutWaves = "1";       // the number of wavelengths the controls are laid out for
+    int passes = 0;                   // handlers laying the window out, one inside another
 };
 
 namespace {
@@ -72,6 +76,32 @@ StartLayout* startLayoutOf(Form1& f)
     return static_cast<StartLayout*>(f.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
 }
 
+std::vector<StartLayout::Entry> entriesOf(Form1& f)
+{
+    std::vector<StartLayout::Entry> entries;
+    for (tk::Control* c : layoutControls(f))
+        entries.push_back({c, c->widget()->parentWidget(), c->visible(), c->enabled(), c->left(), c->top(), c->width(),
+                           c->height(), asLabel(c) || asFrame(c) || asButton(c), captionOf(c), c->toolTipText()});
+    return entries;
+}
+
+void putBack(const std::vector<StartLayout::Entry>& entries, bool captions)
+{
+    for (const StartLayout::Entry& e : entries) {
+        tk::Control* c = e.control;
+        c->setVisible(e.visible);
+        c->setEnabled(e.enabled);
+        c->place(e.container, e.left, e.top, e.width, e.height);
+        if (e.hasCaption && captions)
+            setCaptionOf(c, e.caption);
+        c->setToolTipText(e.toolTip);
+    }
+}
+
+// The count in the list, and whether a Lee diagram lays it out (one wavelength has a layout of
+// its own there).
+QString wavelengthLayoutKey(Form1& f) { return f.cboWave.text() + (f.GraphType == 20 ? "/Lee" : ""); }
+
 } // namespace
 
 void rememberStartLayout(Form1& f)
@@ -80,27 +110,24 @@ void rememberStartLayout(Form1& f)
     auto* layout = new StartLayout;
     layout->setObjectName(kName);
     layout->setParent(&f);
-    for (tk::Control* c : layoutControls(f))
-        layout->entries.push_back({c, c->widget()->parentWidget(), c->visible(), c->enabled(), c->left(), c->top(),
-                                   c->width(), c->height(),
-                                   asLabel(c) || asFrame(c) || asButton(c), captionOf(c), c->toolTipText()});
+    layout->entries = entriesOf(f);
+    layout->graphEntries = layout->entries;
+    layout->graphWaves = wavelengthLayoutKey(f);
+    layout->laidOutWaves = layout->graphWaves;
 }
 
 void restoreStartLayout(Form1& f)
 {
-    const StartLayout* layout = startLayoutOf(f);
+    StartLayout* layout = startLayoutOf(f);
     if (!layout)
         return;
-    for (const StartLayout::Entry& e : layout->entries) {
-        tk::Control* c = e.control;
-        c->setVisible(e.visible);
-        c->setEnabled(e.enabled);
-        c->place(e.container, e.left, e.top, e.width, e.height);
-        if (e.hasCaption && c != &f.Label7)
-            setCaptionOf(c, e.caption);
-        c->setToolTipText(e.toolTip);
-    }
-    // The size box's caption names the size unit that the unit menu holds.
+    putBack(layout->entries, true);
+    layout->laidOutWaves = "1";
+    sizeUnitCaption(f);
+}
+
+void sizeUnitCaption(Form1& f)
+{
     const QString micro = QString(QChar(0xB5));
     if (f.mnuRadiusX.checked())
         f.Label7.setCaption("Size parameter x");
@@ -119,4 +146,85 @@ void restoreStartPlace(Form1& f, std::initializer_list<tk::Control*> controls)
         for (tk::Control* c : controls)
             if (c == e.control)
                 c->place(e.container, e.left, e.top, e.width, e.height);
+}
+
+void rememberGraphLayout(Form1& f)
+{
+    StartLayout* layout = startLayoutOf(f);
+    if (!layout)
+        return;
+    layout->graphEntries = entriesOf(f);
+    layout->graphWaves = layout->laidOutWaves;
+}
+
+void restoreGraphLayout(Form1& f)
+{
+    StartLayout* layout = startLayoutOf(f);
+    if (!layout)
+        return;
+    putBack(layout->graphEntries, true);
+    layout->laidOutWaves = layout->graphWaves;
+    // Below the colour images the size box's caption names the unit, which may have changed
+    // since.
+    if (f.GraphType < 20)
+        sizeUnitCaption(f);
+}
+
+void noteWavelengthLayout(Form1& f)
+{
+    if (StartLayout* layout = startLayoutOf(f))
+        layout->laidOutWaves = wavelengthLayoutKey(f);
+}
+
+bool startUpWavelengthsLaidOut(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    return !layout || layout->laidOutWaves == "1";
+}
+
+bool wavelengthsLaidOut(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    return !layout || layout->laidOutWaves == wavelengthLayoutKey(f);
+}
+
+struct LayoutMemory {
+    std::vector<StartLayout::Entry> graphEntries;
+    QString graphWaves, laidOutWaves;
+};
+
+std::shared_ptr<const LayoutMemory> layoutMemoryOf(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    if (!layout)
+        return {};
+    return std::make_shared<LayoutMemory>(LayoutMemory{layout->graphEntries, layout->graphWaves, layout->laidOutWaves});
+}
+
+void putBackLayoutMemory(Form1& f, const std::shared_ptr<const LayoutMemory>& memory)
+{
+    StartLayout* layout = startLayoutOf(f);
+    if (!layout || !memory)
+        return;
+    layout->graphEntries = memory->graphEntries;
+    layout->graphWaves = memory->graphWaves;
+    layout->laidOutWaves = memory->laidOutWaves;
+}
+
+LayoutPass::LayoutPass(Form1& f) : f_(f)
+{
+    if (StartLayout* layout = startLayoutOf(f))
+        ++layout->passes;
+}
+
+LayoutPass::~LayoutPass()
+{
+    if (StartLayout* layout = startLayoutOf(f_))
+        --layout->passes;
+}
+
+bool LayoutPass::inside(Form1& f)
+{
+    const StartLayout* layout = startLayoutOf(f);
+    return layout && layout->passes > 0;
 }

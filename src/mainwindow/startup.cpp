@@ -352,6 +352,12 @@ bool Form_Load(Form1& f)
     if (f.ScreenWidthPx > 1024)
         mnuVLarge_Click(f);
     cmdInfo_Click(f);
+    // Single sizes are chosen: the distribution list is away, as choosing "Monodisperse" puts it
+    // (the choice of its first entry above showed it).
+    if (f.optMono.value()) {
+        f.cboDistrib.setEnabled(false);
+        f.cboDistrib.setVisible(false);
+    }
     rememberStartLayout(f);
     return true;
 }

@@ -156,30 +156,38 @@ TEST_F(LeeLayout, IndexDiagramVariesTheSphereOnTheFixedSourceInAFixedMedium)
                                                        "mnuRI_Fixed1_Click", "mnuRI_Fixed2_Click"}));
 }
 
-TEST_F(LeeLayout, KeepParametersWritesNoRangeAndRunsNoBlock)
+// "Keep parameters" keeps the values and the sources; the captions and places of the range
+// are the diagram's, as without it (an index range captioned as a radius would mislead).
+TEST_F(LeeLayout, KeepParametersKeepsTheValuesAndSourcesNotTheCaptions)
 {
     Form1& f = *window;
-    for (const char* graph : {"Lee diagram: radius", "Lee diagram: refractive index"}) {
+    const struct {
+        const char* graph;
+        const char* lower;
+        const char* upper;
+        const char* frame;
+    } diagrams[] = {{"Lee diagram: radius", "Minimum radius", "Maximum radius", "Drop size"},
+                    {"Lee diagram: refractive index", "Minimum RI", "Maximum RI", "Refractive index sphere"}};
+    for (const auto& d : diagrams) {
         chooseGraph("Intensity v. scattering angle");
         f.mnuKeepParameters.setChecked(true);
         setRanges(kTyped);
         f.txtRadius.setText("12");
-        const QString label7 = f.Label7.caption(), label24 = f.Label24.caption(), frame3 = f.Frame3.caption();
-        const int top = f.txtRadius.top(), left = f.txtRadius.left();
+        f.txtAngle.setText("7");
         calls.clear();
-        chooseGraph(graph);
-        expectRanges(kTyped, graph);
-        expectCommonLayout(graph);
-        EXPECT_EQ(f.txtRadius.text(), "12") << graph;
-        EXPECT_EQ(f.txtRadius.top(), top) << graph;
-        EXPECT_EQ(f.txtRadius.left(), left) << graph;
-        EXPECT_EQ(f.Label7.caption(), label7) << graph;
-        EXPECT_EQ(f.Label24.caption(), label24) << graph;
-        EXPECT_EQ(f.Frame3.caption(), frame3) << graph;
-        EXPECT_TRUE(sourceCalls().empty()) << graph;
-        EXPECT_TRUE(called("mnuLarge_Click")) << graph;
+        chooseGraph(d.graph);
+        expectRanges(kTyped, d.graph);
+        expectCommonLayout(d.graph);
+        expectLowerBox("12", d.lower, d.graph);
+        EXPECT_EQ(f.Label24.caption(), d.upper) << d.graph;
+        EXPECT_EQ(f.Frame3.caption(), d.frame) << d.graph;
+        EXPECT_TRUE(sourceCalls().empty()) << d.graph;
+        EXPECT_TRUE(called("mnuLarge_Click")) << d.graph;
         f.mnuKeepParameters.setChecked(false);
     }
+    // The diagram against the index keeps the drop's radius in the angle box.
+    EXPECT_EQ(f.txtAngle.text(), "7");
+    EXPECT_TRUE(f.txtAngle.visible());
 }
 
 // While a file is read the ranges are the file's, but the block still runs.

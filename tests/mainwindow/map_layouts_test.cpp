@@ -212,6 +212,7 @@ TEST_F(MapLayouts, FixedSizeMaps)
     Form1& f = *window;
     f.mnuXStepLog.setChecked(true);
     calls.clear();
+    script().expectMessage("Logarithmic steps", tk::Ok);
     chooseGraph("Map: Q v. Real RI & Imag RI");
     expectSecondParameter("100", "1.1", "1.5", "4", "28");
     expectRange("0.0001", "1", "4", "28");

@@ -49,17 +49,30 @@ const Allowed kTypedTexts{[](const std::string& key, const Picture&, const Pictu
 // Choosing water for the sphere asks for its temperature. The layouts that set the sphere to
 // water do so only when it is not water yet, so the question comes after an A that left another
 // sphere, and not after start-up (water already).
+// A map that cannot take logarithmic steps unticks them and says so when the user picked it: the
+// tick comes from the graph before it (the efficiency graphs tick it).
 const Allowed kWaterQuestion{[](const std::string& key, const Picture& after, const Picture& fresh) {
                                  if (key != "asked")
                                      return false;
                                  QString a = after.at(key), b = fresh.at(key);
                                  for (QString* t : {&a, &b}) {
                                      t->remove("dialog dlogTemp");
+                                     t->remove("message box \"Logarithmic steps\": \"The maps step their parameters "
+                                               "evenly: \"Logarithmic steps\" has been unticked.\"");
                                      t->remove(" | ");
                                  }
                                  return a == b;
                              },
-                             "the layouts that set water ask for its temperature"};
+                             "the layouts that set water ask for its temperature; the maps say they untick "
+                             "logarithmic steps"};
+
+// The graph types without variants keep the code of the variant before them.
+const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                               const QString a = after.at("run:graph"), b = fresh.at("run:graph");
+                               return key == "run:graph" && a.section('/', 0, 0) == b.section('/', 0, 0) &&
+                                      (a.startsWith("12/") || a.startsWith("13/"));
+                           },
+                           "the graphs against the index and the convergence keep the variant code before them"};
 
 // The sources of the indices and the size unit are inputs the user also sets in the menus: a
 // layout that needs one sets it (the Lee diagram against the index fixes the sphere's index,
@@ -130,7 +143,8 @@ const Allowed kCalculationCaption{[](const std::string& key, const Picture&, con
 } // namespace
 
 const std::vector<Allowed> window_picture::kGraphTypeExceptions = {
-    kTypedTexts, kWaterQuestion, kSourcesAndUnit, kWavelengthCount, kImpulseAndLogo, kStepsAndGrids, kRunButtons};
+    kTypedTexts,      kWaterQuestion, kSourcesAndUnit, kWavelengthCount,
+    kImpulseAndLogo, kStepsAndGrids, kRunButtons,     kSubtypeKept};
 const std::vector<Allowed> window_picture::kMethodExceptions = {kTypedTexts, kSourcesAndUnit, kRunButtons,
                                                                kCalculationCaption};
 

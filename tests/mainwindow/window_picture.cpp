@@ -33,19 +33,38 @@ QString textOf(tk::Control* c)
     return {};
 }
 
+// The container (the window, or the frame or picture box it stands in, by name) and the place
+// in twips.
+QString placeOf(tk::Control* c, const std::map<const QWidget*, QString>& names)
+{
+    const auto it = names.find(c->widget()->parentWidget());
+    const QString name = it != names.end() ? it->second : QString("the window");
+    return QString("in %1 at %2, %3, %4 x %5")
+        .arg(name)
+        .arg(c->left())
+        .arg(c->top())
+        .arg(c->width())
+        .arg(c->height());
+}
+
 } // namespace
 
 Picture pictureOf(Form1& f, const QStringList& asked)
 {
     Picture p;
+    std::map<const QWidget*, QString> names;
+#define CONTROL_NAME(name) names[f.name.widget()] = #name;
+    FORM1_CONTROLS(CONTROL_NAME)
+#undef CONTROL_NAME
 #define CONTROL_ENTRY(name)                                                                         \
     {                                                                                                \
         tk::Control* c = &f.name;                                                                    \
         if (c->seen()) {                                                                             \
             p["control:" #name] = QString(c->enabled() ? "shown" : "shown, disabled") + " \"" +     \
                                   captionOf(c) + "\"";                                               \
+            p["place:" #name] = placeOf(c, names);                                                  \
             if (isBox(c) || dynamic_cast<tk::OptionButton*>(c) || dynamic_cast<tk::CheckBox*>(c))   \
-                p["text:" #name] = textOf(c);                                                        \
+                p["text:" #name] = textOf(c);                                                       \
         } else {                                                                                     \
             p["control:" #name] = "hidden";                                                          \
         }                                                                                            \
@@ -59,7 +78,24 @@ Picture pictureOf(Form1& f, const QStringList& asked)
                        (f.name.checked() ? ", ticked" : "") + " \"" + f.name.caption() + "\"";
     FORM1_MENU_ITEMS(MENU_ENTRY)
 #undef MENU_ENTRY
+    // What a run takes besides the boxes on show: the codes of the graph and the method.
+    p["run:graph"] = QString("%1/%2").arg(f.GraphType).arg(f.GraphSubtype);
+    p["run:method"] = QString::number(f.CalcMethod);
     p["asked"] = asked.join(" | ");
+    return p;
+}
+
+Picture textsOf(Form1& f)
+{
+    Picture p;
+#define TEXT_ENTRY(name)                                                                             \
+    {                                                                                                \
+        tk::Control* c = &f.name;                                                                    \
+        if (isBox(c) || dynamic_cast<tk::OptionButton*>(c) || dynamic_cast<tk::CheckBox*>(c))       \
+            p["text:" #name] = textOf(c);                                                            \
+    }
+    FORM1_CONTROLS(TEXT_ENTRY)
+#undef TEXT_ENTRY
     return p;
 }
 
@@ -146,6 +182,10 @@ std::vector<std::string> differences(const Picture& after, const Picture& fresh,
     std::vector<std::string> out;
     for (const auto& [key, values] : keys) {
         if (values.first == values.second)
+            continue;
+        // The place and text of a control on screen on one side only: its visibility says it.
+        if ((startsWith(key, "place:") || startsWith(key, "text:")) &&
+            (values.first == "(none)" || values.second == "(none)"))
             continue;
         bool excused = false;
         for (const Allowed& x : allowed)

@@ -22,6 +22,8 @@ namespace window_picture {
 using Picture = std::map<std::string, QString>;
 
 Picture pictureOf(Form1& f, const QStringList& asked);
+// The texts of every box, option and check box ("text:" entries), on screen or not.
+Picture textsOf(Form1& f);
 
 enum class Mode { Plain, Expert };
 

@@ -9,6 +9,7 @@
 #include "colour/ui/light_source_menu.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/selection.h"
 #include "mainwindow/start_layout.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
@@ -40,13 +41,6 @@ void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
         c->setVisible(visible);
 }
 
-void hideComponents(Form1& f)
-{
-    f.chkComponents.setValue(0);
-    f.chkComponents.setEnabled(false);
-    f.chkComponents.setVisible(false);
-}
-
 // Many wavelengths hide the wavelength row of the light frame; on the angle graphs the light
 // source and the brightness of the colours take its place. At the window's edge the light
 // source would stand over the colour strips drawn under the command buttons (black captions on
@@ -54,7 +48,9 @@ void hideComponents(Form1& f)
 void colourControlsInTheLightFrame(Form1& f, bool inside)
 {
     if (!inside) {
-        restoreStartPlace(f, {&f.Frame5, &f.Label18, &f.cboBright});
+        // The impulse response, Lee diagrams and maps place these controls in their own layout.
+        if (f.GraphType < 19)
+            restoreStartPlace(f, {&f.Frame5, &f.Label18, &f.cboBright});
         return;
     }
     QWidget* light = f.Frame4.container();
@@ -63,48 +59,81 @@ void colourControlsInTheLightFrame(Form1& f, bool inside)
     f.cboBright.place(light, 1590, 465, 870, f.cboBright.height());
 }
 
-void oneWavelengthLayout(Form1& f)
+// One wavelength has its own layout, but in a Lee diagram, which keeps the spectrum's layout
+// with the wavelength box. (The maps, whose own layouts show the light boxes they read, take
+// the one-wavelength layout too: the spectrum's captions would stay on beside them.)
+bool oneWavelengthLayout(const Form1& f, const QString& text) { return text == "1" && f.GraphType != 20; }
+
+bool hidesComponents(Form1& f, const QString& text)
 {
-    colourControlsInTheLightFrame(f, false);
-    f.WavelengthCount = 1;
-    setVisible({&f.Label4, &f.Label6, &f.Label2, &f.Label8, &f.Label9, &f.Label10, &f.txtLambda, &f.txtRefractReal,
-                &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
-               true);
-    f.Wavelength = tk::valueOf(f.txtLambda);
-    RefRel(f, f.Wavelength);
-    setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
-    f.lblAverage.setVisible(true);  // in the spectrum's row
-    hideComponents(f);
-    f.mnuInvWavelength.setChecked(false);
-    f.mnuRadiusX.setEnabled(true);
-    f.mnuSpectrum.setEnabled(false);
-    f.mnuAverage.setEnabled(true);
+    return text == "1" || tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High" ||
+           f.GraphType == 20;
 }
 
-void manyWavelengthLayout(Form1& f, const QString& text)
+// The inputs of one wavelength: its value, the indices at it, no components.
+void oneWavelengthInputs(Form1& f)
 {
-    colourControlsInTheLightFrame(f, f.GraphType < 19);
-    setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
-    setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10}, f.mnuRI_Fixed1.checked());
-    f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());
+    f.WavelengthCount = 1;
+    f.Wavelength = tk::valueOf(f.txtLambda);
+    RefRel(f, f.Wavelength);
+    f.chkComponents.setValue(0);
+    // The graphs whose row ticks it keep it: their scale is in inverse wavelengths.
+    f.mnuInvWavelength.setChecked(graphTicksInverseWavelength(f));
+}
+
+// The inputs of many: the brightness, the components where they are offered, no average.
+void manyWavelengthInputs(Form1& f, const QString& text)
+{
     f.cboBright.setText("1");
-    setVisible({&f.cboBright, &f.Label18}, true);
-    if (tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High") {
-        hideComponents(f);
-    } else {
-        f.chkComponents.setEnabled(true);
-        f.chkComponents.setValue(1);
-        f.chkComponents.setVisible(true);
-    }
+    f.chkComponents.setValue(hidesComponents(f, text) ? 0 : 1);
     f.mnuInvWavelength.setChecked(true);
-    // The three colours of "RGB" are fixed wavelengths: no band is computed.
-    f.lblSpectrum.setVisible(true);
-    f.lblSpectrumBand.setVisible(text != "RGB");
-    f.lblAverage.setVisible(false);  // its row names the spectrum; averaging is not offered
     if (f.mnuAverage.checked())
         mnuAverage_Click(f);
-    f.mnuAverage.setEnabled(false);
 }
+
+} // namespace
+
+void wavelengthControls(Form1& f)
+{
+    const QString text = f.cboWave.text();
+    f.mnuSpectrum.setEnabled(true);
+    if (oneWavelengthLayout(f, text)) {
+        colourControlsInTheLightFrame(f, false);
+        setVisible({&f.Label4, &f.Label6, &f.Label2, &f.Label8, &f.Label9, &f.Label10, &f.txtLambda,
+                    &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
+                   true);
+        setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
+        f.lblAverage.setVisible(true);  // in the spectrum's row
+        f.mnuRadiusX.setEnabled(true);
+        f.mnuSpectrum.setEnabled(false);
+        f.mnuAverage.setEnabled(true);
+    } else {
+        colourControlsInTheLightFrame(f, f.GraphType < 19);
+        setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
+        setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10},
+                   f.mnuRI_Fixed1.checked());
+        f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());
+        setVisible({&f.cboBright, &f.Label18}, true);
+        // The three colours of "RGB" are fixed wavelengths: no band is computed.
+        f.lblSpectrum.setVisible(true);
+        f.lblSpectrumBand.setVisible(text != "RGB");
+        f.lblAverage.setVisible(false);  // its row names the spectrum; averaging is not offered
+        f.mnuAverage.setEnabled(false);
+    }
+    const bool components = !hidesComponents(f, text);
+    f.chkComponents.setEnabled(components);
+    f.chkComponents.setVisible(components);
+    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
+                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    f.mnuAmpPhase.setEnabled(amplitudeMenus);
+    f.mnuIntPol.setEnabled(true);
+    // A Lee diagram of one wavelength keeps the wavelength box.
+    if (f.GraphType == 20 && text == "1")
+        setVisible({&f.txtLambda, &f.Label4, &f.Label6}, true);
+    noteWavelengthLayout(f);
+}
+
+namespace {
 
 } // namespace
 
@@ -194,28 +223,24 @@ void cboWave_Click(Form1& f)
     f.cmdReplot.setVisible(false);
     f.cmdOverPlot.setVisible(false);
     f.cmdNewPlot.setDefault(true);
-    f.mnuSpectrum.setEnabled(true);
     const QString text = f.cboWave.text();
     f.WavelengthCount = clampedInt16(tk::valueOf(f.cboWave));
     f.Qsca = 0;
     f.InputsChanged = 1;
-    if (text == "1" && f.GraphType < 20)
-        oneWavelengthLayout(f);
+    if (oneWavelengthLayout(f, text))
+        oneWavelengthInputs(f);
     else
-        manyWavelengthLayout(f, text);
-
+        manyWavelengthInputs(f, text);
     const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
                                 (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
-    f.mnuAmpPhase.setEnabled(amplitudeMenus);
-    f.mnuIntPol.setEnabled(true);
     if (!amplitudeMenus) {
         f.mnuAmpPhase.setChecked(false);
         f.mnuIntPol.setChecked(false);
     }
-    if (f.GraphType == 20) {
-        hideComponents(f);
+    if (f.GraphType == 20)
         f.mnuInvWavelength.setChecked(true);
-        if (text == "1")
-            setVisible({&f.txtLambda, &f.Label4, &f.Label6}, true);
-    }
+    // The controls at once, so that the layout of a graph type choosing the count goes on from
+    // them; then the whole window.
+    wavelengthControls(f);
+    layoutWindow(f);
 }

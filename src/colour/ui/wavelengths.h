@@ -30,6 +30,9 @@ std::vector<double> runWavelengths(Form1& f);
 // takes its temperature from its dialog into BlackBodyTemperature).
 colour::SourceSettings spectrumSourceOf(Form1& f);
 void cboWave_Click(Form1& f);
+// The controls of the count in cboWave (for the graph type chosen): laid over the graph type's
+// own layout by cboWave_Click and the window's layout.
+void wavelengthControls(Form1& f);
 
 // The count the box asks for at a radius (um), or at the middle of the size-distribution
 // file's range while one is used: the input checks judge the coming calculation by it.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/selection.h"
 #include "simulation/ui/plot_beam_maps.h"
 
 namespace {
@@ -35,6 +36,8 @@ void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
 
 } // namespace
 
+// Each switch gives back or takes away its controls at once, then the window is laid out whole
+// (over the graph type's own layout, which also holds the controls a switch gives back).
 void mnuMieGConv_Click(Form1& f)
 {
     if (f.mnuMieGConv.checked()) {
@@ -45,17 +48,16 @@ void mnuMieGConv_Click(Form1& f)
         f.optMono.setValue(true);
         f.Frame1.setVisible(true);
         releaseMapArrays(f);
+        layoutWindow(f);
         return;
     }
     f.mnuMieGConv.setChecked(true);
     if (f.mnuMieGConv2.checked())
         mnuMieGConv2_Click(f);
-    setVisible({&f.txtAngle, &f.Label19}, true);
     f.cboStep.setText("10");
-    setVisible({&f.Frame2, &f.Frame5}, false);
-    f.optDisp.setEnabled(false);
     f.optMono.setValue(true);
-    f.Frame1.setVisible(false);
+    convergenceMapControls(f);
+    layoutWindow(f);
 }
 
 void mnuMieGConv2_Click(Form1& f)
@@ -65,14 +67,31 @@ void mnuMieGConv2_Click(Form1& f)
         setVisible({&f.txtAngle, &f.Label19}, false);
         setVisible({&f.Frame1, &f.Frame5}, true);
         releaseMapArrays(f);
+        layoutWindow(f);
         return;
     }
     f.mnuMieGConv2.setChecked(true);
     if (f.mnuMieGConv.checked())
         mnuMieGConv_Click(f);
-    f.optDisp.setEnabled(false);
     f.optMono.setValue(true);
-    setVisible({&f.Frame1, &f.Frame5}, false);
+    convergenceMapControls(f);
+    layoutWindow(f);
+}
+
+void convergenceMapControls(Form1& f)
+{
+    // "L v M" computes the one angle of the angle box, on a grid of its own: no angle range, no
+    // light source, no intensity scale, single sizes only.
+    if (f.mnuMieGConv.checked()) {
+        setVisible({&f.txtAngle, &f.Label19}, true);
+        setVisible({&f.Frame2, &f.Frame5, &f.Frame1}, false);
+        f.optDisp.setEnabled(false);
+    }
+    // "Angle v M" keeps the angle range.
+    if (f.mnuMieGConv2.checked()) {
+        setVisible({&f.Frame1, &f.Frame5}, false);
+        f.optDisp.setEnabled(false);
+    }
 }
 
 void convergenceMapStep(Form1& f, bool angleVersusM)

@@ -126,12 +126,19 @@ TEST_F(ApproximationPlots, ExpertMethods)
     EXPECT_EQ(f->WavefrontX.upper(), 1000);
     picture("huygens");
 
-    // The aperture sum covers 0 to 90 degrees: the bow's range is refused before the run.
+    // The aperture sum covers 0 to 90 degrees: its own range lies there, about the forward peak;
+    // a range beyond 90 degrees is refused before the run.
     chooseMethod("Aperture");
+    EXPECT_EQ(f->txtXmin.text(), "0");
+    EXPECT_EQ(f->txtXmax.text(), "2");
+    EXPECT_EQ(f->cboStep.text(), "0.01");
+    f->txtXmax.userType("150");
+    f->txtXmin.userType("120");
     script().expectMessage("Input error", "The aperture sum covers the scattering angles from 0 to 90 degrees", tk::Ok);
     f->cmdNewPlot.userClick();
     f->txtXmin.userType("0");
     f->txtXmax.userType("90");
+    f->cboStep.userType("0.1");
     newPlot();
     expectAmplitudes(rays::apertureAmplitudes(f->SizeParameter, 1000, f->AngleCount, f->FirstCalcIndex,
                                               f->LastCalcIndex),

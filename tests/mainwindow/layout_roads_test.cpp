@@ -1,0 +1,266 @@
+// Roads users reported on which the window kept a leftover of an earlier choice, or lost one of
+// a later choice: each ends on the window of its choices, as a fresh window brought straight to
+// them shows it. The grabs go into the folder named by ARCOLUX_GRABS when it is set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "graph/dlogIncident.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/roads.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "support/scratch.h"
+#include "support/ui_test.h"
+
+using roads::Kind;
+using roads::Road;
+using roads::Step;
+
+namespace {
+
+const QString kAngle = "Intensity v. scattering angle";
+
+class LayoutRoads : public UiTest {
+protected:
+    void TearDown() override
+    {
+        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+        UiTest::TearDown();
+    }
+
+    std::unique_ptr<Road> walk(const std::vector<Step>& steps)
+    {
+        auto road = std::make_unique<Road>(scratchPath("layoutroads"));
+        EXPECT_TRUE(road->started());
+        for (const Step& s : steps)
+            EXPECT_TRUE(road->take(s)) << roads::describe(s);
+        return road;
+    }
+
+    // The road's window against a fresh window of the same choices.
+    void expectFreshWindow(Road& road, const std::string& name)
+    {
+        roads::Fresh fresh = roads::freshWindow(road.choices());
+        grab(fresh.f(), name + "-fresh");
+        grab(road.f(), name);
+        EXPECT_EQ(roads::differencesFromFresh(road, fresh), std::vector<std::string>())
+            << name << ": " << roads::describe(road.taken);
+    }
+
+    static void grab(Form1& f, const std::string& name)
+    {
+        const QString folder = qEnvironmentVariable("ARCOLUX_GRABS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QApplication::processEvents();
+        f.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+    }
+};
+
+// White light on the angle graph, a graph of another angle variant and back: the brightness
+// stays offered and the light source stays in the light frame, clear of the colour strips.
+TEST_F(LayoutRoads, WhiteLightKeepsItsControlsThroughAnotherAngleGraph)
+{
+    for (const char* other : {"CPDF", "Phase function", "Scattering matrix", "Watts/sq. m. v. scattering angle"}) {
+        const auto road = walk({{Kind::Waves, "30"}, {Kind::NewPlot, {}}, {Kind::Graph, other}, {Kind::Graph, kAngle}});
+        Form1& f = road->f();
+        EXPECT_TRUE(f.cboBright.seen() && f.Label18.seen()) << other;
+        EXPECT_EQ(f.Frame5.widget()->parentWidget(), f.Frame4.container()) << other;
+        expectFreshWindow(*road, std::string("white-light-then-") + other);
+    }
+}
+
+// Huygens and the aperture keep their number of points in the angle box, shown, through another
+// angle graph, and write their own defaults again when the angle graph's layout wrote its own.
+TEST_F(LayoutRoads, TheNumberOfPointsStaysOfferedThroughAnotherAngleGraph)
+{
+    for (const char* method : {"Huygens", "Aperture"}) {
+        const auto road = walk({{Kind::Expert, {}}, {Kind::Method, method}, {Kind::Graph, "Phase function"},
+                                {Kind::Graph, "CPDF"}, {Kind::Graph, kAngle}});
+        Form1& f = road->f();
+        EXPECT_TRUE(f.txtAngle.seen()) << method;
+        EXPECT_EQ(f.txtAngle.text(), "1000") << method;
+        expectFreshWindow(*road, std::string("points-of-") + method);
+    }
+}
+
+// The inhomogeneous sphere takes its indices from its dialog, whatever graph type follows it.
+TEST_F(LayoutRoads, TheInhomogeneousSphereKeepsItsIndexBoxesAway)
+{
+    for (const char* graph : {"Phase function", "Intensity v. radius", "Qext/Qsca/Qabs v. radius", "Intensity v. scattering angle"}) {
+        const auto road = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Graph, graph}});
+        Form1& f = road->f();
+        EXPECT_FALSE(f.txtRefractReal.seen() || f.txtRefractImag.seen() || f.Label8.seen()) << graph;
+        expectFreshWindow(*road, std::string("inhomogeneous-then-") + graph);
+    }
+}
+
+// The Gaussian beam's convergence map "L v M" computes one angle: while it is ticked, a choice
+// of graph type leaves the angle range, the light source and distributions away.
+TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
+{
+    const auto road = walk({{Kind::Expert, {}}, {Kind::Beam, "Gaussian beam"}});
+    Form1& f = road->f();
+    f.mnuMieGConv.userClick();
+    ASSERT_TRUE(f.mnuMieGConv.checked());
+    for (const char* graph : {"Phase function", "Intensity v. scattering angle"}) {
+        ASSERT_TRUE(road->take({Kind::Graph, graph}));
+        EXPECT_TRUE(f.mnuMieGConv.checked()) << graph;
+        EXPECT_FALSE(f.Frame2.seen()) << graph;
+        EXPECT_FALSE(f.Frame5.seen()) << graph;
+        EXPECT_FALSE(f.optDisp.enabled()) << graph;
+        EXPECT_TRUE(f.txtAngle.seen()) << graph;
+    }
+    f.mnuMieGConv.userClick();
+    EXPECT_TRUE(f.Frame2.seen() && f.Frame5.seen() && f.optDisp.enabled());
+}
+
+// A run refused for the coated sphere on an efficiency graph, then the angle graph: the angle
+// graph's own boxes, as without the refused run.
+TEST_F(LayoutRoads, ARefusedRunLeavesNothingForTheNextGraphType)
+{
+    const auto plain = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+                             {Kind::Graph, kAngle}});
+    const auto refused = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+                               {Kind::NewPlot, {}}, {Kind::Graph, kAngle}});
+    Form1& f = refused->f();
+    EXPECT_EQ(f.txtXmin.text(), "0");
+    EXPECT_EQ(f.txtXmax.text(), "180");
+    EXPECT_EQ(f.cboStep.text(), "0.1");
+    EXPECT_EQ(refused->picture(), plain->picture());
+    expectFreshWindow(*refused, "coated-refused-then-angle");
+}
+
+// The power graphs use the incident-intensity dialog without a distance; the watts graph after
+// them asks for the distance again.
+TEST_F(LayoutRoads, TheWattsGraphAsksForTheDistanceAfterAPowerGraph)
+{
+    const auto road = walk({{Kind::Graph, "Scattered power v. radius"}});
+    bool asked = false;
+    tk::uiScript().expectDialog("dlogIncident", [&](QWidget&) {
+        dlogIncident& d = road->f().dialog<dlogIncident>();
+        asked = d.txtDistance.seen() && d.txtDistance.enabled() && d.Label1.seen();
+        d.OKButton.userClick();
+    });
+    ASSERT_TRUE(road->take({Kind::Graph, "Watts/sq. m. v. scattering angle"}));
+    EXPECT_TRUE(asked);
+    expectFreshWindow(*road, "power-then-watts");
+}
+
+// The defaults Huygens and the aperture write are a range each computes: New plot takes them
+// without a word.
+TEST_F(LayoutRoads, TheDefaultsOfHuygensAndTheApertureAreComputed)
+{
+    for (const char* method : {"Huygens", "Aperture"}) {
+        const auto road = walk({{Kind::Expert, {}}, {Kind::Method, method}});
+        Form1& f = road->f();
+        tk::uiScript().clear();
+        // A drop of 10 um keeps the run short; the range is the method's own.
+        f.txtRadius.setText("10");
+        f.txtAngle.setText("100");
+        f.cmdNewPlot.userClick();
+        EXPECT_TRUE(tk::uiScript().shown().empty()) << method << ": " << tk::uiScript().shown().front().prompt.toStdString();
+        EXPECT_TRUE(road->asked().isEmpty()) << method << ": " << road->asked().join(" | ").toStdString();
+        EXPECT_TRUE(f.ResultsComplete) << method;
+    }
+}
+
+// "Logarithmic steps" as the user ticked it stays through a map that does not use it; a Lee
+// diagram takes it; a map that cannot use it says that it unticks it.
+TEST_F(LayoutRoads, TheLogarithmicStepsTickIsKeptOrTheUserIsTold)
+{
+    {
+        const auto road = walk({{Kind::Graph, "Intensity v. radius"}});
+        Form1& f = road->f();
+        f.mnuXStepLog.userClick();
+        ASSERT_TRUE(f.mnuXStepLog.checked());
+        ASSERT_TRUE(road->take({Kind::Graph, "Map: Q v. RI & size x"}));
+        ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. radius"}));
+        EXPECT_TRUE(f.mnuXStepLog.checked());
+        EXPECT_EQ(f.Label5.caption(), "No. of steps");
+    }
+    {
+        const auto road = walk({{Kind::Expert, {}}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+                                {Kind::Graph, "Lee diagram: radius"}});
+        Form1& f = road->f();
+        EXPECT_TRUE(f.mnuXStepLog.checked());
+        EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled());
+    }
+    for (const char* map : {"Map: angle v. radius", "Map: Q v. Real RI & Imag RI"}) {
+        const auto road = walk({{Kind::Graph, "Qext/Qsca/Qabs v. radius"}});
+        Form1& f = road->f();
+        ASSERT_TRUE(f.mnuXStepLog.checked());
+        tk::uiScript().expectMessage("Logarithmic steps", tk::Ok);
+        ASSERT_TRUE(road->take({Kind::Graph, map}));
+        EXPECT_FALSE(f.mnuXStepLog.checked()) << map;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Roads the seeded walk found leaving a window that no fresh choice shows, each as the walk took
+// it (shortened to the steps that matter).
+TEST_F(LayoutRoads, RoadsTheWalkFound)
+{
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } roadsFound[] = {
+        {"three-wavelengths-then-two-maps",
+         {{Kind::Waves, "3"}, {Kind::Graph, "Map: angle v. RI of medium"}, {Kind::Graph, "Map: angle v. radius"}}},
+        {"three-wavelengths-then-particle-map", {{Kind::Waves, "3"}, {Kind::Graph, "Map: RI v. size x"}}},
+        {"gaussian-young-mod-then-airy",
+         {{Kind::Method, "Young mod"}, {Kind::Beam, "Gaussian beam"}, {Kind::Method, "Airy"}}},
+        {"white-light-then-cpdf", {{Kind::Waves, "30"}, {Kind::Graph, "CPDF"}}},
+        {"rgb-then-intensity-v-wavelength", {{Kind::Waves, "RGB"}, {Kind::Graph, "Intensity v. wavelength"}}},
+        {"intensity-v-wavelength-then-cpdf", {{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}},
+        {"particle-map-run", {{Kind::Graph, "Map: RI v. size x"}, {Kind::NewPlot, {}}}},
+        {"impulse-refused", {{Kind::Graph, "Impulse response"}, {Kind::Refused, {}}}},
+        {"refused-batch-then-method",
+         {{Kind::Graph, "Qback v. radius"}, {Kind::RefusedBatch, {}}, {Kind::Method, "Young"}}},
+        {"size-parameter-then-impulse",
+         {{Kind::Graph, "Intensity v. size parameter x"}, {Kind::Graph, "Impulse response"}}},
+        {"rgb-run-watts-then-one-wavelength",
+         {{Kind::Waves, "RGB"}, {Kind::NewPlot, {}}, {Kind::Graph, "Watts/sq. m. v. scattering angle"},
+          {Kind::Waves, "1"}}},
+        {"map-run-then-lee",
+         {{Kind::Graph, "Map: angle v. radius"}, {Kind::NewPlot, {}}, {Kind::Graph, "Lee diagram: radius"}}},
+        {"white-light-then-lee-file", {{Kind::Waves, "30"}, {Kind::ReadFile, "lee-diagram.mie"}}},
+        {"lee-then-expert", {{Kind::Graph, "Lee diagram: refractive index"}, {Kind::Expert, {}}}},
+        {"expert-radius-then-convergence",
+         {{Kind::Expert, {}}, {Kind::Graph, "Intensity v. radius"}, {Kind::Graph, "Convergence"}}},
+        {"three-wavelengths-efficiency-then-intensity-v-wavelength",
+         {{Kind::Waves, "3"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"}, {Kind::Graph, "Intensity v. wavelength"}}},
+        {"rgb-run-coated-power-then-mie",
+         {{Kind::Waves, "RGB"}, {Kind::NewPlot, {}}, {Kind::Method, "Coated sphere"},
+          {Kind::Graph, "Scattered power v. radius"}, {Kind::Method, "Mie"}}},
+    };
+    for (const auto& r : roadsFound) {
+        const auto road = walk(r.steps);
+        expectFreshWindow(*road, r.name);
+    }
+}
+
+// A size distribution given up for single sizes takes the distribution list away; at start-up,
+// with single sizes, it is away too.
+TEST_F(LayoutRoads, TheDistributionListGoesWithSingleSizes)
+{
+    const auto road = walk({});
+    Form1& f = road->f();
+    EXPECT_FALSE(f.cboDistrib.seen());
+    f.optDisp.userClick();
+    EXPECT_TRUE(f.cboDistrib.seen());
+    ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. wavelength"}));
+    EXPECT_FALSE(f.cboDistrib.seen());
+    // The distribution's picture took the Information panel's place: the user shows it again.
+    if (!f.Frame6.visible())
+        f.cmdInfo.userClick();
+    expectFreshWindow(*road, "disperse-then-intensity-v-wavelength");
+}
+
+} // namespace

@@ -1,0 +1,709 @@
+#include "mainwindow/roads.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include <fstream>
+#include <sstream>
+
+#include "arcolux_paths.h"
+#include "mainwindow/form1.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/messages.h"
+
+namespace roads {
+
+using window_picture::Allowed;
+using window_picture::differIn;
+using window_picture::isOneOf;
+using window_picture::Mode;
+using window_picture::Picture;
+using window_picture::startsWith;
+using window_picture::Walk;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kKindNames[] = {"graph type", "method", "wavelengths", "beam", "expert mode", "Special menu",
+                                  "New plot", "Stop", "refused run", "batch", "refused batch", "read file",
+                                  "cancelled file dialog"};
+
+const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
+
+// Result files a road reads (tests/fixtures/files): one angle graph of each illumination and
+// count, a graph against wavelength and a Lee diagram.
+const QStringList kResultFiles = {"angle-plane-wave.mie", "angle-3-wavelengths.mie", "angle-30-wavelengths.mie",
+                                  "angle-gaussian-beam.mie", "intensity-v-wavelength.mie", "lee-diagram.mie",
+                                  "coated-sphere.mie"};
+
+const std::string kBatchHeader = "Arcolux 4200 batch file\r\n";
+// A quick angle graph, named whole so that it does not depend on the graph type on screen.
+const std::string kAngleRun = "Mie\r\nIntensity v. scattering angle\r\nxmin, 0\r\nxmax, 180\r\nxstep, 1\r\n";
+const std::string kRunningBatch = kBatchHeader + kAngleRun + "Radius, 3\r\nrun\r\nStop\r\n";
+const std::string kRefusedBatch = kBatchHeader + kAngleRun + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n";
+// The boxes the running script writes.
+const std::vector<std::string> kBatchBoxes = {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"};
+
+void typeExpertKeys(Form1& f)
+{
+    for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(&f, k, Qt::NoModifier);
+}
+
+void typeSpecialKeys(Form1& f)
+{
+    for (int k : {Qt::Key_K, Qt::Key_W})
+        tk::KeyPreview::userKey(&f, k, Qt::ShiftModifier);
+}
+
+bool offered(tk::Control& c) { return c.seen() && c.enabled(); }
+bool offered(tk::MenuItem& m) { return m.visible() && m.enabled(); }
+
+// The list entry as the user picks it, or, in an editable list, the text as the user types it.
+bool pick(Walk& w, tk::ComboBox& list, const QString& text)
+{
+    if (w.choose(list, text))
+        return true;
+    list.setText(text);
+    return list.text() == text;
+}
+
+// ---- The differences a road is meant to leave, each with its reason.
+
+// What the user typed, or a batch script or a result file wrote for the user, stays until a
+// later choice writes the box again.
+Allowed typedTexts(const std::set<std::string>& typed)
+{
+    return {[&typed](const std::string& key, const Picture&, const Picture&) { return typed.count(key) > 0; },
+            "what the user, a batch script or a result file wrote"};
+}
+
+// A run leaves the commands and controls of the graph it drew until the next choice of graph
+// type: Overplot, Replot and the sky simulation follow the last run; the maps' axis titles are
+// drawn by the run; the colour scale and the image's brightness are offered for redrawing it,
+// with the scale the run drew it with.
+// The drawing of a colour image also offers the choice of drop sizes again, and a run writes the
+// indices it computed at its wavelength into their boxes.
+const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Picture&) {
+                             return isOneOf(key, {"control:cmdOverPlot", "place:cmdOverPlot", "control:cmdReplot",
+                                                  "place:cmdReplot", "control:cboLee", "text:cboLee",
+                                                  "control:cboBright", "control:optMono", "place:optMono",
+                                                  "text:optMono", "control:optDisp", "place:optDisp", "text:optDisp",
+                                                  "text:txtRefractReal", "text:txtRefractImag",
+                                                  "text:txtRefractMedium"}) ||
+                                    startsWith(key, "control:Picture") || startsWith(key, "place:Picture");
+                         },
+                         "the graph a run drew, with the commands and controls for redrawing it"};
+
+// The sky simulation is offered for the angle graph the expert mode was entered on and after a
+// run of an angle graph.
+const Allowed kSimulation{[](const std::string& key, const Picture&, const Picture&) {
+                              return isOneOf(key, {"control:cmdSimulation", "place:cmdSimulation"});
+                          },
+                          "the Simulation button follows the expert mode's start and the last run"};
+
+// A run in a window too narrow for the graph and the Information panel side by side hides the
+// panel, which stays hidden until the user shows it again.
+const Allowed kInformationPanel{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                    if (after.at("control:Frame6") == fresh.at("control:Frame6"))
+                                        return false;
+                                    return isOneOf(key, {"control:Frame6", "place:Frame6", "control:cmdInfo"}) ||
+                                           ((startsWith(key, "control:lbl") || startsWith(key, "place:lbl")) &&
+                                            key != "control:lblLogo" && key != "place:lblLogo");
+                                },
+                                "a run in a narrow window hides the Information panel"};
+
+// The colour images put the logo in the top left corner, where it stays.
+const Allowed kLogoCorner{[](const std::string& key, const Picture&, const Picture&) {
+                              return startsWith(key, "menu:mnuLogoPosition") || key == "place:lblLogo";
+                          },
+                          "the logo's corner stays where a colour image put it, at the last drawing's edge"};
+
+// Switching the Special menu off hides the menu itself; the items switching it on showed stay.
+const Allowed kSpecialItems{[](const std::string& key, const Picture&, const Picture&) {
+                                return isOneOf(key, {"menu:mnuCentralBeam", "menu:mnuMultBeams", "menu:mnuFFT"});
+                            },
+                            "the items the Special menu showed stay when it is switched off"};
+
+// Huygens and the aperture write their angle range and drop for the angle graphs; the methods
+// after them write none, so the range stays.
+const Allowed kPointsMethodRange{[](const std::string& key, const Picture&, const Picture&) {
+                                     return isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
+                                                          "text:txtRadius"});
+                                 },
+                                 "the range and drop Huygens or the aperture wrote stay for the next method"};
+
+// The grid lines a layout ticks (the efficiency graphs' minor grid) stay ticked: no layout
+// unticks them.
+const Allowed kGridTicks{[](const std::string& key, const Picture&, const Picture&) {
+                             return startsWith(key, "menu:mnuMinorGrid") || startsWith(key, "menu:mnuMajorGrid");
+                         },
+                         "the grid lines a layout ticked stay"};
+
+// Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
+// after a change and of the graphs against wavelength, the angle box of the map of the real
+// against the imaginary index.
+const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, const Picture&) {
+                                  const QString g = after.at("run:graph");
+                                  return (key == "text:cboPol" && (g.startsWith("1/") || g.startsWith("10/"))) ||
+                                         (key == "text:txtAngle" && g == "28/3");
+                              },
+                              "a box the layout shows but does not write keeps its text"};
+
+// The index sources are inputs the user also sets in the menus; the layouts that need one set
+// it, and those that set none (the particle maps, which read the fixed indices from their boxes,
+// the convergence graph and the impulse response) keep what was chosen before, as do all of them
+// with "Keep parameters".
+const Allowed kSourcesKept{[](const std::string& key, const Picture& after, const Picture&) {
+                               if (!startsWith(key, "menu:mnuRI_") && !startsWith(key, "menu:mnuWater"))
+                                   return false;
+                               const QString g = after.at("run:graph");
+                               return g.startsWith("26/") || g.startsWith("27/") || g.startsWith("28/") ||
+                                      g == "1/5" || g.startsWith("13/") || g.startsWith("19/") ||
+                                      after.at("menu:mnuKeepParameters").contains("ticked");
+                           },
+                           "the index sources stay where the layout sets none"};
+
+// The index sources a result file set are the user's, as its boxes are: a later layout's own
+// sources over them, and the index boxes that follow the sources, are the road's.
+const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                  // The options of the beam and the size mode a file set go with them.
+                                  if (isOneOf(key, {"menu:mnuMultBeams", "menu:mnuCentralBeam", "text:optMono",
+                                                    "text:optDisp", "control:Label11", "control:Label13",
+                                                    "control:cboDistrib", "control:cboN", "control:cboSD",
+                                                    "control:Label7", "control:txtRadius"}))
+                                      return true;
+                                  const bool sources = differIn(after, fresh,
+                                                                {"menu:mnuRI_IAPWS", "menu:mnuRI_Fixed1",
+                                                                 "menu:mnuRI_Vacuum2", "menu:mnuRI_Fixed2"});
+                                  return startsWith(key, "menu:mnuRI_") || startsWith(key, "menu:mnuWater") ||
+                                         (sources && isOneOf(key, {"control:Label8", "control:Label9",
+                                                                   "control:Label10", "control:Label14",
+                                                                   "control:txtRefractReal", "control:txtRefractImag",
+                                                                   "control:txtRefractMedium"}));
+                              },
+                              "the sources, beam options and size mode a result file set"};
+
+// Within their family the efficiency graphs keep the range and the vertical scale of the graph
+// on screen.
+const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
+                                    return after.at("run:graph").startsWith("14/") &&
+                                           isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
+                                                         "text:cboYmin", "text:OptLog", "text:optLinear"});
+                                },
+                                "the efficiency graphs keep range and scale within their family"};
+
+// False colours hold the image's scale at "Absolute", which a map run writes: a map chosen after
+// one shows it, where a map chosen afresh shows the "Normalised" of its layout (which the run
+// replaces with "Absolute" without a word).
+const Allowed kFalseColourScale{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                    return key == "text:cboLee" && after.at(key) == "Absolute" &&
+                                           fresh.at(key) == "Normalised" &&
+                                           after.at("menu:mnuFalseColours").contains("ticked");
+                                },
+                                "false colours hold the scale a map run wrote"};
+
+// The graph types without variants keep the code of the variant before them.
+const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                               const QString a = after.at("run:graph"), b = fresh.at("run:graph");
+                               return key == "run:graph" && a.section('/', 0, 0) == b.section('/', 0, 0) &&
+                                      (a.startsWith("12/") || a.startsWith("13/"));
+                           },
+                           "the graphs against the index and the convergence keep the variant code before them"};
+
+// Choosing an angle graph after inputs changed keeps the radius and the polarisation the boxes
+// hold, whatever wrote them.
+const Allowed kAngleGraphKeeps{[](const std::string& key, const Picture& after, const Picture&) {
+                                   return key == "text:txtRadius" && after.at("run:graph").startsWith("1/");
+                               },
+                               "an angle graph chosen after a change keeps the radius"};
+
+// The distribution list is read only for a size distribution: with single sizes it keeps the
+// entry the last layout that chose single sizes wrote.
+const Allowed kDistributionUnread{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                      return key == "text:cboDistrib" && after.count("text:optMono") &&
+                                             after.at("text:optMono") == "selected" && fresh.count("text:optMono") &&
+                                             fresh.at("text:optMono") == "selected";
+                                  },
+                                  "the distribution list is not read for single sizes"};
+
+// The water items of the index menus name the temperature last chosen for water, the black
+// body its temperature (by the user or a result file), also while another item is ticked.
+const Allowed kWaterTemperature{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                    if (!isOneOf(key, {"menu:mnuRI_IAPWS", "menu:mnuRI_IAPWS2", "menu:mnuRI_Segelstein",
+                                                       "menu:mnuRI_Segelstein2", "menu:mnuBlackBody"}))
+                                        return false;
+                                    // The same tick, another caption.
+                                    auto tick = [](const QString& v) { return v.left(v.indexOf('"')); };
+                                    return tick(after.at(key)) == tick(fresh.at(key));
+                                },
+                                "the water and black-body items name the temperature last chosen"};
+
+// The Information panel's lines say what the sources and the calculation were when a source,
+// method or run last described them.
+const Allowed kInformationLines{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                    return isOneOf(key, {"control:lblSphere", "control:lblRI_Medium",
+                                                         "control:lblDebyeRays"}) &&
+                                           after.at(key).startsWith("shown") && fresh.at(key).startsWith("shown");
+                                },
+                                "the Information lines describe the last source, method or run"};
+
+// The size unit is an input the layouts set where they show a size box: where none is shown
+// (the efficiency graphs, which take their size from the range), it stays as it was.
+const Allowed kUnitWithoutSizeBox{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                      return isOneOf(key, {"menu:mnuRadius", "menu:mnuDiameter", "menu:mnuRadiusX"}) &&
+                                             after.at("control:txtRadius") == "hidden" &&
+                                             fresh.at("control:txtRadius") == "hidden";
+                                  },
+                                  "the size unit stays where no size box is shown"};
+
+// The ray orders are the user's: a method keeps what an earlier method (Airy's at least 2,
+// Huygens' 2) or the user left in the list, and the calculation's caption names them.
+const Allowed kRayOrders{[](const std::string& key, const Picture&, const Picture&) {
+                             return key == "text:cboRays";
+                         },
+                         "the ray orders stay as an earlier method or the user left them"};
+
+// "Keep parameters" keeps the values the boxes hold whatever layout is chosen: those an earlier
+// layout wrote stay.
+const Allowed kKeptParameters{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                  return startsWith(key, "text:") && after.at("menu:mnuKeepParameters").contains("ticked") &&
+                                         fresh.at("menu:mnuKeepParameters").contains("ticked");
+                              },
+                              "Keep parameters keeps what the boxes hold"};
+
+// "Logarithmic steps" stays as it was where a layout does not set it (the graphs against size,
+// Lee diagrams, which take it, and the particle maps, which keep it hidden), with the step
+// box's caption and count and the minor grid that follow it.
+const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                    auto tick = [](const QString& v) { return v.contains("ticked"); };
+                                    if (tick(after.at("menu:mnuXStepLog")) == tick(fresh.at("menu:mnuXStepLog")))
+                                        return false;
+                                    return isOneOf(key, {"menu:mnuXStepLog", "control:Label5", "text:cboStep",
+                                                         "menu:mnuMinorGridX"});
+                                },
+                                "the Logarithmic steps tick stays where a layout does not set it"};
+
+std::vector<Allowed> exceptionsOf(const Road& road)
+{
+    std::vector<Allowed> a{typedTexts(road.typed), kLogoCorner,        kSimulation,          kAngleGraphKeeps,
+                           kDistributionUnread,     kWaterTemperature,  kInformationLines,    kUnitWithoutSizeBox,
+                           kRayOrders,              kKeptParameters,    kLogarithmicSteps};
+    if (road.ranSinceGraph)
+        a.push_back(kRunOnShow);
+    if (road.ran)
+        a.push_back(kInformationPanel);
+    if (road.specialSwitched)
+        a.push_back(kSpecialItems);
+    if (road.pointsMethod)
+        a.push_back(kPointsMethodRange);
+    a.push_back(kGridTicks);
+    a.push_back(kSourcesKept);
+    a.push_back(kEfficiencyFamily);
+    if (!road.file.isEmpty())
+        a.push_back(kSourcesOfAFile);
+    a.push_back(kShownUnwritten);
+    a.push_back(kSubtypeKept);
+    a.push_back(kFalseColourScale);
+    return a;
+}
+
+} // namespace
+
+std::string describe(const Step& s)
+{
+    std::string out = kKindNames[static_cast<int>(s.kind)];
+    if (!s.what.isEmpty())
+        out += " \"" + s.what.toStdString() + "\"";
+    return out;
+}
+
+std::string describe(const std::vector<Step>& steps)
+{
+    std::string out;
+    for (const Step& s : steps)
+        out += (out.empty() ? "" : ", ") + describe(s);
+    return out;
+}
+
+std::string Choices::describe() const
+{
+    std::string out = "\"" + graph.toStdString() + "\", \"" + method.toStdString() + "\", " + waves.toStdString() +
+                      " wavelength(s), " + (gaussian ? "Gaussian beam" : "plane wave");
+    if (expert)
+        out += ", expert mode";
+    if (special)
+        out += ", Special menu";
+    if (expert && special)
+        out += expertKeysLast ? " (expert keys last)" : " (Special keys last)";
+    if (keep)
+        out += ", Keep parameters";
+    if (!file.isEmpty())
+        out += ", after reading " + file.toStdString();
+    return out;
+}
+
+Road::Road(const fs::path& scratch) : walk_(Mode::Plain), scratch_(scratch) { fs::create_directories(scratch_); }
+
+Road::~Road()
+{
+    tk::setDoEventsHook({});
+    tk::uiScript().clear();
+}
+
+Picture Road::picture()
+{
+    Picture p = walk_.picture();
+    p.erase("asked");
+    return p;
+}
+
+void Road::markWritten(const Picture& before, bool typedByUser)
+{
+    const Picture after = window_picture::textsOf(f());
+    for (const auto& [key, value] : after) {
+        if (!startsWith(key, "text:"))
+            continue;
+        const auto it = before.find(key);
+        if (it != before.end() && it->second == value)
+            continue;
+        if (typedByUser)
+            typed.insert(key);
+        else
+            typed.erase(key);
+    }
+}
+
+void Road::runBatch(const std::string& script, bool refused)
+{
+    const fs::path file = scratch_ / "road.min", results = scratch_ / "road.mut";
+    std::ofstream(file, std::ios::binary) << script;
+    fs::remove(results);
+    tk::UiScript& s = tk::uiScript();
+    s.expectOpenFile(QString::fromStdString(file.string()));
+    s.expectSaveFile(QString::fromStdString((scratch_ / "road").string()));
+    if (refused)
+        s.expectMessage("Input error", tk::Ok);
+    f().mnuBatchFile.userClick();
+}
+
+bool Road::take(const Step& s)
+{
+    Form1& w = f();
+    const Picture before = window_picture::textsOf(w);
+    const qsizetype askedBefore = walk_.asked.size();
+    bool typedByUser = false;
+    // The expectations a test queued before the step are the test's to meet; those the step
+    // queues itself and a road does not always meet are not carried to the next step.
+    const bool ownScript = tk::uiScript().pending().isEmpty();
+    switch (s.kind) {
+    case Kind::Graph:
+        if (!offered(w.cboGraph))
+            return false;
+        if (w.cboGraph.text() == s.what) {
+            // The entry on show picked again: the list runs nothing.
+            taken.push_back(s);
+            return true;
+        }
+        expertAtGraph = w.ExpertKeyState == 2;
+        keepAtGraph = w.mnuKeepParameters.checked();
+        if (!walk_.choose(w.cboGraph, s.what))
+            return false;
+        break;
+    case Kind::Method:
+        if (!offered(w.cboType) || !walk_.choose(w.cboType, s.what))
+            return false;
+        pointsMethod = pointsMethod || s.what == "Huygens" || s.what == "Aperture";
+        break;
+    case Kind::Waves:
+        if (!offered(w.cboWave) || !pick(walk_, w.cboWave, s.what))
+            return false;
+        break;
+    case Kind::Beam: {
+        tk::MenuItem& item = s.what == "Gaussian beam" ? w.mnuGaussian : w.mnuPlaneWave;
+        if (!offered(w.mnuIllumination) || !offered(item))
+            return false;
+        item.userClick();
+        break;
+    }
+    case Kind::Expert:
+        typeExpertKeys(w);
+        break;
+    case Kind::Special:
+        typeSpecialKeys(w);
+        specialSwitched = true;
+        break;
+    case Kind::NewPlot:
+        if (!offered(w.cmdNewPlot))
+            return false;
+        w.cmdNewPlot.userClick();
+        break;
+    case Kind::Stop: {
+        if (!offered(w.cmdNewPlot))
+            return false;
+        bool stopped = false;
+        tk::setDoEventsHook([&] {
+            if (stopped || !w.CalculationRunning)
+                return;
+            stopped = true;
+            tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
+            w.cmdStop.userClick();
+        });
+        w.cmdNewPlot.userClick();
+        tk::setDoEventsHook({});
+        break;
+    }
+    case Kind::Refused: {
+        if (!offered(w.cmdNewPlot))
+            return false;
+        const QString step = w.cboStep.text();
+        w.cboStep.setText("0");
+        w.cmdNewPlot.userClick();
+        w.cboStep.setText(step);
+        break;
+    }
+    case Kind::Batch:
+    case Kind::RefusedBatch:
+        if (!offered(w.mnuBatchFile))
+            return false;
+        runBatch(s.kind == Kind::Batch ? kRunningBatch : kRefusedBatch, s.kind == Kind::RefusedBatch);
+        if (s.kind == Kind::Batch) {
+            markWritten(before, false);
+            typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
+            taken.push_back(s);
+            noteRun(s);
+            if (ownScript)
+                tk::uiScript().clear();
+            return true;
+        }
+        break;
+    case Kind::ReadFile:
+        if (!offered(w.mnuRead))
+            return false;
+        tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + s.what);
+        w.mnuRead.userClick();
+        typedByUser = true;
+        break;
+    case Kind::CancelDialog:
+        if (!offered(w.mnuRead))
+            return false;
+        tk::uiScript().expectOpenFile("");
+        w.mnuRead.userClick();
+        break;
+    }
+    if (ownScript)
+        tk::uiScript().clear();
+    markWritten(before, typedByUser);
+    // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
+    // the user confirmed there.
+    if (walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
+        typed.insert("text:txtRadius");
+    taken.push_back(s);
+    noteRun(s);
+    return true;
+}
+
+void Road::noteRun(const Step& s)
+{
+    switch (s.kind) {
+    case Kind::Graph: ranSinceGraph = false; break;
+    case Kind::NewPlot:
+    case Kind::Stop:
+    case Kind::Refused:
+    case Kind::Batch:
+    case Kind::RefusedBatch:
+    case Kind::ReadFile: ranSinceGraph = ran = true; break;
+    default: break;
+    }
+    if (s.kind == Kind::ReadFile)
+        file = s.what;
+}
+
+Step Road::draw(std::mt19937& random)
+{
+    Form1& w = f();
+    struct Option {
+        Kind kind;
+        int weight;
+    };
+    std::vector<Option> options = {{Kind::Graph, 6}, {Kind::Expert, 1}, {Kind::Special, 1}};
+    if (offered(w.cboType))
+        options.push_back({Kind::Method, 5});
+    if (offered(w.cboWave))
+        options.push_back({Kind::Waves, 4});
+    if (offered(w.mnuIllumination))
+        options.push_back({Kind::Beam, 2});
+    if (offered(w.cmdNewPlot)) {
+        options.push_back({Kind::NewPlot, 2});
+        options.push_back({Kind::Stop, 1});
+        options.push_back({Kind::Refused, 1});
+    }
+    if (offered(w.mnuBatchFile)) {
+        options.push_back({Kind::Batch, 1});
+        options.push_back({Kind::RefusedBatch, 1});
+    }
+    if (offered(w.mnuRead)) {
+        options.push_back({Kind::ReadFile, 1});
+        options.push_back({Kind::CancelDialog, 1});
+    }
+    int total = 0;
+    for (const Option& o : options)
+        total += o.weight;
+    int r = static_cast<int>(random() % static_cast<unsigned>(total));
+    Kind kind = options.front().kind;
+    for (const Option& o : options) {
+        if (r < o.weight) {
+            kind = o.kind;
+            break;
+        }
+        r -= o.weight;
+    }
+    const auto any = [&](const QStringList& l) { return l.at(static_cast<int>(random() % l.size())); };
+    switch (kind) {
+    case Kind::Graph: return {kind, any(w.cboGraph.items())};
+    case Kind::Method: return {kind, any(w.cboType.items())};
+    case Kind::Waves: return {kind, any(kWaveCounts)};
+    case Kind::Beam: return {kind, w.mnuGaussian.checked() || !offered(w.mnuGaussian) ? "Plane wave" : "Gaussian beam"};
+    case Kind::ReadFile: return {kind, any(kResultFiles)};
+    default: return {kind, {}};
+    }
+}
+
+Choices Road::choices()
+{
+    Form1& w = f();
+    Choices c;
+    c.expert = w.mnuHidden.visible();
+    c.special = w.mnuSpecial.enabled();
+    c.expertKeysLast = w.ExpertKeyState == 2;
+    c.expertAtGraph = expertAtGraph;
+    c.graph = w.cboGraph.text();
+    c.method = w.cboType.text();
+    c.waves = w.cboWave.text();
+    c.gaussian = w.mnuGaussian.checked();
+    c.keep = w.mnuKeepParameters.checked();
+    c.keepAtGraph = keepAtGraph;
+    c.file = file;
+    c.specialSwitchedOff = specialSwitched && !c.special;
+    return c;
+}
+
+namespace {
+
+// The boxes whose texts changed from one picture to the next.
+std::set<std::string> changedTexts(const Picture& before, const Picture& after)
+{
+    std::set<std::string> changed;
+    for (const auto& [key, value] : after)
+        if (startsWith(key, "text:") && (!before.count(key) || before.at(key) != value))
+            changed.insert(key);
+    return changed;
+}
+
+} // namespace
+
+Fresh freshWindow(const Choices& c)
+{
+    Fresh result;
+    result.walk = std::make_unique<Walk>(Mode::Plain);
+    Walk* fresh = result.walk.get();
+    Form1& w = *fresh->f;
+    // The Special menu switched on and off again leaves the methods it offered in the list.
+    if (c.specialSwitchedOff) {
+        typeSpecialKeys(w);
+        typeSpecialKeys(w);
+    }
+    // The graphs against size offer distributions right after the expert sequence: the keys
+    // are typed so that the sequence is the last thing typed when the graph type is chosen, as
+    // on the road, and afterwards as on the road.
+    if (c.expertAtGraph) {
+        if (c.special)
+            typeSpecialKeys(w);
+        typeExpertKeys(w);
+    } else {
+        if (c.expert)
+            typeExpertKeys(w);
+        if (c.special)
+            typeSpecialKeys(w);
+        w.ExpertKeyState = 0;  // as after any other key
+    }
+    // "Keep parameters" as the last graph type found it (the impulse response ticks it itself).
+    if (c.keepAtGraph)
+        w.mnuKeepParameters.userClick();
+    if (!c.file.isEmpty()) {
+        const Picture before = window_picture::textsOf(w);
+        tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + c.file);
+        w.mnuRead.userClick();
+        tk::uiScript().clear();
+        result.typed = changedTexts(before, window_picture::textsOf(w));
+    }
+    // A count the graph type does not offer is chosen before it, as a road may have done.
+    if (w.cboWave.text() != c.waves && offered(w.cboWave))
+        pick(*fresh, w.cboWave, c.waves);
+    const Picture beforeChoices = window_picture::textsOf(w);
+    const qsizetype askedBefore = fresh->asked.size();
+    fresh->choose(w.cboGraph, c.graph, c.file.isEmpty());
+    if (c.keep && !w.mnuKeepParameters.checked())
+        w.mnuKeepParameters.userClick();
+    if (w.cboType.text() != c.method && offered(w.cboType))
+        fresh->choose(w.cboType, c.method);
+    if (w.cboWave.text() != c.waves && offered(w.cboWave))
+        pick(*fresh, w.cboWave, c.waves);
+    if (c.gaussian && !w.mnuGaussian.checked() && offered(w.mnuIllumination) && offered(w.mnuGaussian))
+        w.mnuGaussian.userClick();
+    if (!c.gaussian && w.mnuGaussian.checked() && offered(w.mnuIllumination) && offered(w.mnuPlaneWave))
+        w.mnuPlaneWave.userClick();
+    if (!c.expertKeysLast)
+        w.ExpertKeyState = 0;
+    tk::uiScript().clear();
+    for (const std::string& key : changedTexts(beforeChoices, window_picture::textsOf(w)))
+        result.typed.erase(key);
+    if (fresh->asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
+        result.typed.insert("text:txtRadius");
+    return result;
+}
+
+std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
+{
+    Picture f = fresh.walk->picture();
+    f.erase("asked");
+    std::vector<Allowed> allowed = exceptionsOf(road);
+    allowed.push_back(typedTexts(fresh.typed));
+    return window_picture::differences(road.picture(), f, allowed);
+}
+
+std::string walkRoad(unsigned seed, const fs::path& scratch)
+{
+    std::mt19937 random(seed);
+    std::vector<std::string> lines;
+    Choices choices;
+    std::vector<Step> steps;
+    {
+        Road road(scratch);
+        if (!road.started())
+            return "seed " + std::to_string(seed) + ": the window did not start";
+        const int length = 3 + static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i) {
+            // A step the window does not take (its list has no such entry now) is drawn again.
+            for (int tries = 0; tries < 5; ++tries)
+                if (road.take(road.draw(random)))
+                    break;
+        }
+        steps = road.taken;
+        choices = road.choices();
+        Fresh fresh = freshWindow(choices);
+        lines = differencesFromFresh(road, fresh);
+    }
+    if (lines.empty())
+        return {};
+    std::ostringstream out;
+    out << "seed " << seed << ": " << describe(steps) << "\n  ends on " << choices.describe();
+    for (const std::string& l : lines)
+        out << "\n    " << l;
+    return out.str();
+}
+
+} // namespace roads

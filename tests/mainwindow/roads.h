@@ -1,0 +1,121 @@
+#pragma once
+// Roads through the main window as a user takes them: choosing a graph type, a method (its
+// dialog answered OK), a number of wavelengths, a plane wave or a Gaussian beam, the expert mode
+// and the Special menu; New plot, Stop during a run, a refused run, a batch that runs and one
+// that is refused, a result file read and a file dialog cancelled. A road ends on a set of
+// choices; the window after it is compared with a fresh window brought straight to the same
+// choices: every control's visibility, enabled state, place and caption, every menu item, and
+// the texts a run would read, except those the user (or a script or file on the road) wrote.
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mainwindow/window_picture.h"
+
+namespace roads {
+
+enum class Kind {
+    Graph,         // a graph type, by its text
+    Method,        // a method, by its text
+    Waves,         // a number of wavelengths: "1", "3", "30", "RGB"
+    Beam,          // "Plane wave" or "Gaussian beam"
+    Expert,        // the hidden key sequence
+    Special,       // the Special key pair
+    NewPlot,       // New plot, run to its end
+    Stop,          // New plot, stopped by the user at the first chance
+    Refused,       // New plot with a step of 0 typed, refused; the step typed back
+    Batch,         // a batch that runs an angle graph
+    RefusedBatch,  // a batch whose run is refused
+    ReadFile,      // File > Read previous results, a file of tests/fixtures/files
+    CancelDialog,  // File > Read previous results, cancelled
+};
+
+struct Step {
+    Kind kind;
+    QString what;  // the entry, count, beam or file name
+};
+
+std::string describe(const Step& s);
+std::string describe(const std::vector<Step>& steps);
+
+// The choices a road ends on: what a fresh window is brought to.
+struct Choices {
+    bool expert = false;
+    bool special = false;
+    bool expertKeysLast = false;  // the expert sequence was the last hidden keys typed
+    bool expertAtGraph = false;   // ... and nothing else typed since, when the graph type was chosen
+    bool keep = false;            // "Keep parameters" ticked
+    bool keepAtGraph = false;     // ... already when the graph type was chosen
+    bool specialSwitchedOff = false;  // the Special menu switched on and off again
+    QString file;                 // the last result file the road read, if any
+    QString graph, method, waves;
+    bool gaussian = false;
+    std::string describe() const;
+};
+
+// A started window walked by a road.
+class Road {
+public:
+    explicit Road(const std::filesystem::path& scratch);
+    ~Road();
+
+    Form1& f() { return *walk_.f; }
+    bool started() const { return walk_.started; }
+
+    // Takes the step as a user does; false (nothing done) when the window does not offer it.
+    bool take(const Step& s);
+    // A step the window offers now, drawn at random.
+    Step draw(std::mt19937& random);
+
+    Choices choices();
+    window_picture::Picture picture();
+
+    std::vector<Step> taken;
+    // "text:NAME" of the boxes whose texts the user, a batch script or a result file wrote,
+    // until a later choice wrote them again.
+    std::set<std::string> typed;
+    // A run (New plot, Stop, a refused run, a batch, a file read) since the last choice of graph
+    // type, and one anywhere on the road.
+    bool ranSinceGraph = true;  // start-up's first New plot
+    bool ran = false;
+    bool specialSwitched = false;  // the Special key pair typed on the road
+    bool pointsMethod = false;     // Huygens or the aperture chosen on the road
+    bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
+    bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
+    QString file;
+    // Unexpected message boxes and dialogs on the way, as the walk noted them.
+    QStringList asked() const { return walk_.asked; }
+
+private:
+    void runBatch(const std::string& script, bool refused);
+    void noteRun(const Step& s);
+    void markWritten(const window_picture::Picture& before, bool typedByUser);
+
+    window_picture::Walk walk_;
+    std::filesystem::path scratch_;
+};
+
+// A fresh window brought straight to the choices, in this order: the hidden keys, "Keep
+// parameters", the result file the road read last, the graph type, the method, the number of
+// wavelengths, the beam. `typed`: the boxes the file wrote and no later choice wrote again.
+struct Fresh {
+    std::unique_ptr<window_picture::Walk> walk;
+    std::set<std::string> typed;
+    Form1& f() { return *walk->f; }
+};
+Fresh freshWindow(const Choices& c);
+
+// The lines in which the road's window differs from the fresh one, beyond the exceptions named
+// in roads.cpp and the texts typed on either.
+std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh);
+
+// The whole check of one road: the lines of the failure (seed, steps, choices, differences), or
+// nothing.
+std::string walkRoad(unsigned seed, const std::filesystem::path& scratch);
+
+} // namespace roads
