@@ -185,9 +185,11 @@ TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
     // No spectrum is left: the arrays of the imaginary parts hold nothing but zeros, if anything.
     for (const Array2<float>* a : {&w.LeeComp2Perp, &w.LeeComp2Para, &w.SpectrumImagPerp, &w.SpectrumImagPara})
         for (std::int32_t r = 0; r < rows; ++r)
-            for (std::int32_t t = 0; t <= 1024; ++t)
-                if (a->contains(r, t))
+            for (std::int32_t t = 0; t <= 1024; ++t) {
+                if (a->contains(r, t)) {
                     ASSERT_EQ((*a)(r, t), 0.0f);
+                }
+            }
     for (std::int32_t r = 0; r < rows; ++r)
         ASSERT_EQ(w.LeeComp1Perp(r, 1024), w.LeeComp1Perp(r, 0));
     auto peakOf = [&](std::int32_t row) {
