@@ -7,41 +7,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench_timing.h"
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-
-namespace {
-
-// A line of /proc/self/status in megabytes ("VmHWM": the peak, "VmRSS": now).
-double statusMB(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string k;
-    double kb = 0;
-    std::string unit;
-    while (in >> k) {
-        if (k == key + ":") {
-            in >> kb >> unit;
-            return kb / 1024;
-        }
-        std::getline(in, unit);
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,17 +26,17 @@ int main(int argc, char** argv)
     auto f = std::make_unique<Form1>();
     if (!Form_Load(*f))
         return 1;
-    std::printf("after start-up: %.0f MB resident\n", statusMB("VmRSS"));
+    std::printf("after start-up: %.0f MB resident\n", bench::statusMB("VmRSS"));
     for (const char* step : {"0.01", "0.001", "0.0001", "0.1"}) {
-        resetPeak();
+        bench::resetPeak();
         f->cboStep.setText(step);
         tk::uiScript().clear();
         tk::uiScript().expectMessage("Long calculation !", tk::Yes);
         const auto start = std::chrono::steady_clock::now();
         cmdNewPlot_Click(*f);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("step %-7s New plot %6.2f s, peak %6.0f MB, held after %6.0f MB\n", step, s, statusMB("VmHWM"),
-                    statusMB("VmRSS"));
+        std::printf("step %-7s New plot %6.2f s, peak %6.0f MB, held after %6.0f MB\n", step, s, bench::statusMB("VmHWM"),
+                    bench::statusMB("VmRSS"));
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
+#include "timedomain/ui/dlogImpulse.h"
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -117,5 +119,41 @@ inline std::unique_ptr<Form1> startedWindow()
     QCoreApplication::processEvents();
     return f;
 }
+
+// The started window on the impulse response of a water drop of radius 10 um in a vacuum, 0 to
+// 180 degrees at 0.1 degree, with the time-plot dialog's own pulse (set without showing it).
+inline std::unique_ptr<Form1> impulseWindow()
+{
+    auto f = startedWindow();
+    f->LoadingFile = 1;  // no modal dialog: the pulse is set from its boxes below
+    f->cboGraph.setText("Impulse response");
+    f->LoadingFile = 0;
+    f->dialog<dlogImpulse>().OKButton.onClick();
+    f->txtRadius.setText("10");
+    f->txtXmin.setText("0");
+    f->txtXmax.setText("180");
+    f->cboStep.setText("0.1");
+    return f;
+}
+
+// A line of /proc/self/status in megabytes ("VmHWM": the peak resident memory, "VmRSS": now).
+inline double statusMB(const std::string& key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string k;
+    double kb = 0;
+    std::string unit;
+    while (in >> k) {
+        if (k == key + ":") {
+            in >> kb >> unit;
+            return kb / 1024;
+        }
+        std::getline(in, unit);
+    }
+    return 0;
+}
+
+// Starts the peak ("VmHWM") afresh from the memory resident now.
+inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 } // namespace bench

@@ -36,19 +36,10 @@ int main(int argc, char** argv)
     const int repeat = bench::prepareOffscreenRun(argc, argv);
     bench::paintNoImages();
 
-    auto f = bench::startedWindow();
-    f->LoadingFile = 1;  // no modal dialog: the pulse is set from its boxes below
-    f->cboGraph.setText("Impulse response");
-    f->LoadingFile = 0;
-    dlogImpulse& d = f->dialog<dlogImpulse>();
-    d.OKButton.onClick();
-    f->txtRadius.setText("10");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
-    f->cboStep.setText("0.1");
+    auto f = bench::impulseWindow();
     report(*f, repeat, "Impulse response, r = 10 um, N = 1024");
 
-    d.cboFFT.setText("8192");
+    f->dialog<dlogImpulse>().cboFFT.setText("8192");
     f->txtRadius.setText("100");
     report(*f, repeat, "Impulse response, r = 100 um, N = 8192");
     return 0;

@@ -23,25 +23,6 @@
 
 namespace {
 
-// A line of /proc/self/status in megabytes ("VmHWM": the peak, "VmRSS": now).
-double statusMB(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string k;
-    double kb = 0;
-    std::string unit;
-    while (in >> k) {
-        if (k == key + ":") {
-            in >> kb >> unit;
-            return kb / 1024;
-        }
-        std::getline(in, unit);
-    }
-    return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 using Clock = std::chrono::steady_clock;
 
 struct Run {
@@ -58,7 +39,7 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
 {
     tk::uiScript().clear();
     tk::uiScript().expectMessage("Long calculation !", tk::Yes);
-    resetPeak();
+    bench::resetPeak();
     Run r;
     const auto start = Clock::now();
     Clock::time_point stopped{};
@@ -79,8 +60,8 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
     tk::setDoEventsHook({});
     tk::uiScript().clear();
     r.seconds = std::chrono::duration<double>(end - start).count();
-    r.peakMB = statusMB("VmHWM");
-    r.heldMB = statusMB("VmRSS") - startUpMB;
+    r.peakMB = bench::statusMB("VmHWM");
+    r.heldMB = bench::statusMB("VmRSS") - startUpMB;
     if (clicked)
         r.stopAnswer = std::chrono::duration<double>(end - stopped).count();
     r.impulseState = f.ImpulseState;
@@ -100,21 +81,12 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {1024, 16384, 131072};
 
-    auto f = bench::startedWindow();
-    f->LoadingFile = 1;  // no modal dialog: the pulse is set from its boxes below
-    f->cboGraph.setText("Impulse response");
-    f->LoadingFile = 0;
-    dlogImpulse& d = f->dialog<dlogImpulse>();
-    d.OKButton.onClick();
-    f->txtRadius.setText("10");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
-    f->cboStep.setText("0.1");
-    const double startUp = statusMB("VmRSS");
+    auto f = bench::impulseWindow();
+    const double startUp = bench::statusMB("VmRSS");
     std::printf("after start-up: %.0f MB resident\n", startUp);
 
     for (int n : sizes) {
-        d.cboFFT.setText(QString::number(n));
+        f->dialog<dlogImpulse>().cboFFT.setText(QString::number(n));
         const Run whole = newPlot(*f, -1, startUp);
         std::printf("N = %d: %d frequency samples, %d angles\n", n, f->TimeIndexLast - f->TimeIndexFirst + 1,
                     f->LastCalcIndex - f->FirstCalcIndex + 1);

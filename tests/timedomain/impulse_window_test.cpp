@@ -74,6 +74,18 @@ protected:
         f->txtXmax.userType(xmax);
         f->cboStep.userType(step);
     }
+    // New plot, with Stop pressed (and confirmed) while the steps run.
+    void newPlotStoppedInItsSteps()
+    {
+        int pumps = 0;
+        tk::setDoEventsHook([&] {
+            if (++pumps == 3)
+                f->cmdStop.userClick();
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        f->cmdNewPlot.userClick();
+        tk::setDoEventsHook({});
+    }
     int redraws = 0;
 };
 
@@ -234,14 +246,7 @@ TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
     const std::vector<float> one = run("1");
     EXPECT_EQ(run("4"), one);
     // Stop pressed while the steps run: the run ends without a map.
-    int pumps = 0;
-    tk::setDoEventsHook([&] {
-        if (++pumps == 3)
-            w.cmdStop.userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    w.cmdNewPlot.userClick();
-    tk::setDoEventsHook({});
+    newPlotStoppedInItsSteps();
     EXPECT_EQ(w.ImpulseState, 1);
     Form_KeyDown(w, 122, 0);  // F11 without a map: nothing
 }
@@ -758,14 +763,7 @@ TEST_F(ImpulseWindow, RunHoldsTheTimeRowsOfItsAnglesOnly)
         EXPECT_EQ(a->capacity(), 0u);
 
     // Stopped in its steps: neither the spectra nor the half-made rows stay.
-    int pumps = 0;
-    tk::setDoEventsHook([&] {
-        if (++pumps == 3)
-            w.cmdStop.userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    w.cmdNewPlot.userClick();
-    tk::setDoEventsHook({});
+    newPlotStoppedInItsSteps();
     ASSERT_EQ(w.ImpulseState, 1);
     for (const Array2<float>* a : {&w.LeeComp1Perp, &w.LeeComp1Para, &w.SpectrumImagPerp, &w.SpectrumImagPara})
         EXPECT_LE(a->capacity(), 4u);
