@@ -98,6 +98,14 @@ const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Pictur
                          },
                          "the graph a run drew, with the commands and controls for redrawing it"};
 
+// A run of a Gaussian beam names in the Information panel the angles near 0 degrees whose values
+// hold the incident beam's own light, until the next choice of graph type.
+const Allowed kForwardNote{[](const std::string& key, const Picture& after, const Picture&) {
+                               return isOneOf(key, {"control:lblDistance", "control:lblCubic"}) &&
+                                      after.at(key).contains("Incident beam within ");
+                           },
+                           "the Information panel names the forward values of the Gaussian beam run on show"};
+
 // The sky simulation is offered for the angle graph the expert mode was entered on and after a
 // run of an angle graph.
 const Allowed kSimulation{[](const std::string& key, const Picture&, const Picture&) {
@@ -292,8 +300,10 @@ std::vector<Allowed> exceptionsOf(const Road& road)
     std::vector<Allowed> a{typedTexts(road.typed), kLogoCorner,        kSimulation,          kAngleGraphKeeps,
                            kDistributionUnread,     kWaterTemperature,  kInformationLines,    kUnitWithoutSizeBox,
                            kRayOrders,              kKeptParameters,    kLogarithmicSteps};
-    if (road.ranSinceGraph)
+    if (road.ranSinceGraph) {
         a.push_back(kRunOnShow);
+        a.push_back(kForwardNote);
+    }
     if (road.ran)
         a.push_back(kInformationPanel);
     if (road.specialSwitched)
