@@ -250,12 +250,6 @@ void buttonsAndMemory(Form1& f)
         f.cmdOverPlot.setEnabled(false);
         f.cmdOverPlot.setVisible(false);
     }
-    if (isWavelengthGraph(f.GraphType, f.GraphSubtype)) {
-        if (f.mnuRI_Fixed1.checked())
-            show({&f.Frame4, &f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
-        if (f.mnuRI_Fixed2.checked())
-            show({&f.Frame4, &f.Label14, &f.txtRefractMedium});
-    }
     const bool grids = !(type >= 20 && type <= 29);
     for (tk::MenuItem* m : {&f.mnuMajorGridX, &f.mnuMinorGridX, &f.mnuMajorGridY, &f.mnuMinorGridY, &f.mnuBatchFile})
         m->setVisible(grids);

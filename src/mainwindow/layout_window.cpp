@@ -53,6 +53,23 @@ void finalMenusAndLabels(Form1& f)
     f.Frame6.setHeight(l.frameHeight);
 }
 
+namespace {
+
+// Across a range of wavelengths a fixed index is read from its box at every one of them: the box
+// is shown for as long as the source is fixed, whenever the source was fixed. (The methods that
+// take their indices from their own dialogs hide the boxes again after this.)
+void fixedIndexBoxes(Form1& f)
+{
+    if (!isWavelengthGraph(f.GraphType, f.GraphSubtype))
+        return;
+    if (f.mnuRI_Fixed1.checked())
+        show({&f.Frame4, &f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
+    if (f.mnuRI_Fixed2.checked())
+        show({&f.Frame4, &f.Label14, &f.txtRefractMedium});
+}
+
+} // namespace
+
 void layoutWindow(Form1& f)
 {
     if (LayoutPass::inside(f))
@@ -61,6 +78,7 @@ void layoutWindow(Form1& f)
     restoreGraphLayout(f);
     if (!wavelengthsLaidOut(f))
         wavelengthControls(f);
+    fixedIndexBoxes(f);
     methodControls(f);
     convergenceMapControls(f);
     finalMenusAndLabels(f);

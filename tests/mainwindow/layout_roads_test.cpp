@@ -249,6 +249,15 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
           {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
           {Kind::ReadFile, "intensity-v-wavelength.mie"}}},
         {"gaussian-map-run", {{Kind::Graph, "Map: angle v. wavelength"}, {Kind::Beam, "Gaussian beam"}, {Kind::NewPlot, {}}}},
+        {"fixed-indices-kept-through-impulse-to-white-light",
+         {{Kind::Graph, "Lee diagram: refractive index"},
+          {Kind::Graph, "Map: Q v. Real RI & Imag RI"},
+          {Kind::Graph, "Impulse response"},
+          {Kind::Waves, "30"}}},
+        {"fixed-medium-kept-through-impulse-to-wavelength-map",
+         {{Kind::Graph, "Map: angle v. RI of medium"},
+          {Kind::Graph, "Impulse response"},
+          {Kind::Graph, "Map: angle v. wavelength"}}},
     };
     for (const auto& r : roadsFound) {
         const auto road = walk(r.steps);
@@ -271,6 +280,32 @@ TEST_F(LayoutRoads, TheDistributionListGoesWithSingleSizes)
     if (!f.Frame6.visible())
         f.cmdInfo.userClick();
     expectFreshWindow(*road, "disperse-then-intensity-v-wavelength");
+}
+
+// On a graph against wavelength a fixed index is read from its box at every wavelength: the box
+// stays on screen for as long as the source is fixed, whether the source was fixed before the
+// graph type was chosen or after it, and whatever is chosen next.
+TEST_F(LayoutRoads, AFixedIndexKeepsItsBoxOnTheGraphsAgainstWavelength)
+{
+    const struct {
+        const char* graph;
+        bool medium;
+    } cases[] = {
+        {"Map: angle v. wavelength", true},
+        {"Map: angle v. wavelength", false},
+        {"Intensity v. wavelength", true},
+        {"Intensity v. wavelength", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + (c.medium ? ", medium" : ", sphere"));
+        const auto road = walk({{Kind::Graph, c.graph}});
+        Form1& f = road->f();
+        (c.medium ? f.mnuRI_Fixed2 : f.mnuRI_Fixed1).userClick();
+        const tk::TextBox& box = c.medium ? f.txtRefractMedium : f.txtRefractReal;
+        EXPECT_TRUE(box.seen());
+        ASSERT_TRUE(road->take({Kind::Method, "Debye"}));
+        EXPECT_TRUE(box.seen());
+    }
 }
 
 } // namespace

@@ -161,19 +161,31 @@ const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, c
                               },
                               "a box the layout shows but does not write keeps its text"};
 
+// The boxes of an index that is fixed on one window and not on the other: a fixed index shows
+// its box where a fresh window, with the index by wavelength, has none to show.
+bool boxOfADifferingFixedIndex(const std::string& key, const Picture& after, const Picture& fresh)
+{
+    const bool sphere = isOneOf(key, {"control:Label8", "control:Label9", "control:Label10",
+                                      "control:txtRefractReal", "control:txtRefractImag"});
+    const bool medium = isOneOf(key, {"control:Label14", "control:txtRefractMedium"});
+    return (sphere && differIn(after, fresh, {"menu:mnuRI_Fixed1"})) ||
+           (medium && differIn(after, fresh, {"menu:mnuRI_Fixed2"}));
+}
+
 // The index sources are inputs the user also sets in the menus; the layouts that need one set
 // it, and those that set none (the particle maps, which read the fixed indices from their boxes,
 // the convergence graph and the impulse response) keep what was chosen before, as do all of them
-// with "Keep parameters".
-const Allowed kSourcesKept{[](const std::string& key, const Picture& after, const Picture&) {
-                               if (!startsWith(key, "menu:mnuRI_") && !startsWith(key, "menu:mnuWater"))
+// with "Keep parameters"; the boxes of a fixed index kept come with it.
+const Allowed kSourcesKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                               const bool source = startsWith(key, "menu:mnuRI_") || startsWith(key, "menu:mnuWater");
+                               if (!source && !boxOfADifferingFixedIndex(key, after, fresh))
                                    return false;
                                const QString g = after.at("run:graph");
                                return g.startsWith("26/") || g.startsWith("27/") || g.startsWith("28/") ||
                                       g == "1/5" || g.startsWith("13/") || g.startsWith("19/") ||
                                       after.at("menu:mnuKeepParameters").contains("ticked");
                            },
-                           "the index sources stay where the layout sets none"};
+                           "the index sources stay where the layout sets none, with the boxes of a fixed one"};
 
 // The index sources a result file set are the user's, as its boxes are: a later layout's own
 // sources over them, and the index boxes that follow the sources, are the road's.
