@@ -527,3 +527,59 @@ TEST_F(Layout, EveryItemAndButtonHasItsHandler)
 }
 
 } // namespace
+
+namespace {
+
+// The bounding rectangle (pixels) of the pixels of one colour in a drawing; empty when none.
+QRect pixelsOf(const QImage& image, QRgb colour)
+{
+    QRect found;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (colour & 0xFFFFFF))
+                found |= QRect(x, y, 1, 1);
+    }
+    return found;
+}
+
+} // namespace
+
+// The phasor diagram of the Debye analysis, reached by reading its example result file and
+// pressing New plot: its circle and rings lie whole inside the window, under no control, at
+// every screen size the program is made for.
+TEST_F(Layout, TheDebyeAnalysisDiagramLiesWholeInsideTheWindow)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1000), QSize(1920, 1080)}) {
+        start(screen.width(), screen.height());
+        const QString where = QString("%1 x %2").arg(screen.width()).arg(screen.height());
+        script().expectOpenFile(QString(ARCOLUX_DATA_DIR) + "/examples/debye-analysis.mie");
+        f->mnuRead.userClick();
+        ASSERT_EQ(f->cboGraph.text(), "Debye analysis") << where.toStdString();
+        f->cmdNewPlot.userClick();
+        QApplication::processEvents();
+        const QRect rings = pixelsOf(f->surface().image(), qRgb(0, 255, 255));
+        ASSERT_FALSE(rings.isEmpty()) << where.toStdString();
+        // A circle cut by an edge leaves a bounding box that is not square.
+        EXPECT_LE(std::abs(rings.width() - rings.height()), 2) << where.toStdString();
+        EXPECT_TRUE(f->surface().rect().contains(rings)) << where.toStdString() << ": rings within (" << rings.left()
+                                                         << ", " << rings.top() << ") .. (" << rings.right() << ", "
+                                                         << rings.bottom() << "), the window's drawing "
+                                                         << f->surface().width() << " x " << f->surface().height();
+        expectNone(coveredDrawing(f.get(), f->surface()), where);
+        EXPECT_TRUE(f->grab().save(picturePath(QString("layout_debye_analysis_%1.png").arg(screen.width()))));
+        // Where the information frame leaves it room, the diagram keeps its own place: the circle
+        // of 5000 twips about (18500, 7000).
+        if (screen.width() >= 1600) {
+            if (f->Frame6.visible())
+                f->cmdInfo.userClick();
+            f->cmdNewPlot.userClick();
+            const QRect own = pixelsOf(f->surface().image(), qRgb(0, 255, 255));
+            EXPECT_NEAR(own.center().x(), 18500 / 15, 2) << where.toStdString();
+            EXPECT_NEAR(own.center().y(), 7000 / 15, 2) << where.toStdString();
+            EXPECT_NEAR(own.width(), 2 * 5000 / 15, 3) << where.toStdString();
+            expectNone(coveredDrawing(f.get(), f->surface()), where + ", information hidden");
+        }
+    }
+}
