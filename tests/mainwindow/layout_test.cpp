@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "graph/dlogAverage.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/startup.h"
@@ -582,4 +583,49 @@ TEST_F(Layout, TheDebyeAnalysisDiagramLiesWholeInsideTheWindow)
             expectNone(coveredDrawing(f.get(), f->surface()), where + ", information hidden");
         }
     }
+}
+
+// The convergence maps of a Gaussian beam (expert mode, Advanced > Hidden) draw three panels
+// over the graph's place: the angle graph's logo label stands over none of them.
+TEST_F(Layout, TheLogoStandsOverNoPanelOfTheConvergenceMaps)
+{
+    start(1024, 768);
+    openHiddenModes(*f);
+    f->txtRadius.userType("3");
+    f->cboStep.setText("5");
+    f->mnuPlaneWave.setChecked(false);
+    f->mnuGaussian.setChecked(true);
+    auto& d = f->dialog<dlogGaussianBeam>();
+    d.txtBeamXF.setText("1");
+    d.txtBeamYF.setText("-3");
+    d.txtBeamZF.setText("0");
+    d.txtBeamWo.setText("4");
+    for (tk::MenuItem* map : {&f->mnuMieGConv, &f->mnuMieGConv2}) {
+        ASSERT_TRUE(map->visible() && map->enabled());
+        map->userClick();
+        ASSERT_TRUE(map->checked());
+        if (map == &f->mnuMieGConv)
+            f->txtAngle.setText("30");
+        const std::size_t before = script().shown().size();
+        f->cmdNewPlot.userClick();
+        ASSERT_EQ(script().shown().size(), before) << script().shown().back().prompt.toStdString();
+        QApplication::processEvents();
+        const QString where = map->caption();
+        const QRect logo = f->lblLogo.widget()->geometry();
+        const double W = f->MapPanelWidth;
+        for (int k = 0; k < 3; ++k) {
+            const QRect panel(QPoint(int((k * W + f->PlotLeft) / 15), int(f->PlotTop / 15)),
+                              QPoint(int((k + 1) * W / 15), int(f->PlotBottom / 15)));
+            EXPECT_FALSE(f->lblLogo.widget()->isVisible() && logo.intersects(panel))
+                << where.toStdString() << ": the logo lies over panel " << k + 1;
+        }
+        expectNone(coveredDrawing(f.get(), f->surface()), where);
+        EXPECT_TRUE(f->grab().save(picturePath(map == &f->mnuMieGConv ? "layout_convergence_l_v_m_1024.png"
+                                                                       : "layout_convergence_angle_v_m_1024.png")));
+    }
+    // No map ticked: the angle graph drawn next shows its logo again.
+    f->mnuMieGConv2.userClick();
+    ASSERT_FALSE(f->mnuMieGConv.checked() || f->mnuMieGConv2.checked());
+    f->cmdNewPlot.userClick();
+    EXPECT_TRUE(f->lblLogo.visible());
 }
