@@ -67,7 +67,7 @@ void enterAngleFamily(Form1& f)
     hide({&f.Label19, &f.txtAngle});
     oneWavelengthOffered(f);
     showLightAndSizeBoxes(f);
-    if (f.LoadingFile == 0 && !f.mnuKeepParameters.checked()) {
+    if (layoutWritesDefaults(f)) {
         f.txtXmin.setText("0");
         f.txtXmax.setText("180");
         f.cboStep.setText("0.1");

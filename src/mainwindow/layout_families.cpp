@@ -165,7 +165,7 @@ void powerLayout(Form1& f)
     f.Frame9.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
     f.Frame9.setCaption("Scattering angle");
     f.Frame9.setVisible(true);
-    if (f.LoadingFile == 0 && !kept) {
+    if (layoutWritesDefaults(f)) {
         const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
         const auto& r = ranges[wavelengthAxis ? 2 : sub == 2 ? 1 : 0];
         f.txtXmin.setText(r[0]);

@@ -20,7 +20,7 @@ const QString kRadiusCaption = "Radius (" + kMicro + "m):";
 
 // Defaults of the angle maps and of the map at a fixed size: not while a file is read nor
 // while the user keeps the parameters.
-bool writesDefaults(Form1& f) { return f.LoadingFile == 0 && !f.mnuKeepParameters.checked(); }
+bool writesDefaults(Form1& f) { return layoutWritesDefaults(f); }
 
 void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
 {

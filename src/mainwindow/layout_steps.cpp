@@ -7,6 +7,11 @@
 
 namespace selection {
 
+bool layoutWritesDefaults(const Form1& f)
+{
+    return (f.LoadingFile == 0 || f.BatchRunning) && !f.mnuKeepParameters.checked();
+}
+
 void waterAndVacuum(Form1& f)
 {
     Services& s = services();

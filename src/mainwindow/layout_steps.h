@@ -8,6 +8,11 @@ class Form1;
 
 namespace selection {
 
+// Whether a layout writes its own defaults into the boxes: when the user chooses it, and when a
+// batch's keyword does (the values the script wrote are written again after it), but not while
+// a result file is read (it brings its own) nor under "Keep parameters".
+bool layoutWritesDefaults(const Form1& f);
+
 // A sphere of water (unless water, by formula or by table, is already chosen) in a vacuum
 // (unless the medium already is one).
 void waterAndVacuum(Form1& f);

@@ -126,9 +126,10 @@ void againstWavelength(Form1& f)
         f.txtAngle.setText("175");
         f.cboWave.setText("1");
         f.txtRadius.setText("10");
-        logarithmicSteps(f, false);
         waterAndVacuum(f);
     }
+    // Offered whatever graph came before; "Keep parameters" keeps only the tick.
+    logarithmicSteps(f, kept(f) && f.mnuXStepLog.checked());
     fixedAngle(f, nullptr);
     oneWavelengthHidden(f);
     hideLightBoxes(f);

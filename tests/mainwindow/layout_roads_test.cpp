@@ -239,6 +239,16 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
         {"rgb-run-coated-power-then-mie",
          {{Kind::Waves, "RGB"}, {Kind::NewPlot, {}}, {Kind::Method, "Coated sphere"},
           {Kind::Graph, "Scattered power v. radius"}, {Kind::Method, "Mie"}}},
+        {"index-graph-stopped-then-batch",
+         {{Kind::Graph, "Intensity v. refractive index"},
+          {Kind::Beam, "Gaussian beam"},
+          {Kind::Stop, {}},
+          {Kind::Batch, {}}}},
+        {"kept-efficiency-then-wavelength-file",
+         {{Kind::Graph, "Impulse response"},
+          {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+          {Kind::ReadFile, "intensity-v-wavelength.mie"}}},
+        {"gaussian-map-run", {{Kind::Graph, "Map: angle v. wavelength"}, {Kind::Beam, "Gaussian beam"}, {Kind::NewPlot, {}}}},
     };
     for (const auto& r : roadsFound) {
         const auto road = walk(r.steps);
