@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "graph/dlogAverage.h"
-#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/startup.h"
@@ -34,6 +33,7 @@
 #include "platform/messages.h"
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
+#include "support/gaussian_beam.h"
 #include "support/layout_check.h"
 #include "support/menu_walk.h"
 #include "support/scratch.h"
@@ -593,13 +593,7 @@ TEST_F(Layout, TheLogoStandsOverNoPanelOfTheConvergenceMaps)
     openHiddenModes(*f);
     f->txtRadius.userType("3");
     f->cboStep.setText("5");
-    f->mnuPlaneWave.setChecked(false);
-    f->mnuGaussian.setChecked(true);
-    auto& d = f->dialog<dlogGaussianBeam>();
-    d.txtBeamXF.setText("1");
-    d.txtBeamYF.setText("-3");
-    d.txtBeamZF.setText("0");
-    d.txtBeamWo.setText("4");
+    smallOffsetGaussianBeam(*f);
     for (tk::MenuItem* map : {&f->mnuMieGConv, &f->mnuMieGConv2}) {
         ASSERT_TRUE(map->visible() && map->enabled());
         map->userClick();
