@@ -6,6 +6,7 @@
 #include "control/form_access.h"
 #include "control/run_refusals.h"
 #include "control/services.h"
+#include "distributions/ui/distributions.h"
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/clock.h"
@@ -71,7 +72,7 @@ bool prepare(Form1& f)
     if (f.optDisp.value()) {
         // The place where the size distribution is drawn.
         canvas.setForeColor(tk::kButtonFace);
-        canvas.fillBox(12000, 0, 15600, 2700);
+        ClearDistributionPanel(f);
     }
     if (s.CalcMethod == 13) {
         f.setWindowTitle("Coated sphere");

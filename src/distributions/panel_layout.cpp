@@ -139,7 +139,11 @@ void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Buil
     const bool lee = in.graphType == 20;
     const std::string caption = lee ? in.shapeText + " distribution"
                                     : in.countText + "-point approximation of " + in.shapeText + " distribution";
+    // Inside the picture, as the file's caption: what the font cannot fit of the last word
+    // gives way, the shape's name stays.
     b.text(12100, 2480, caption);
+    p.steps.back().right = kPanelPaintRight - 60;
+    p.steps.back().kept = caption.size() - std::string(" distribution").size();
     const NormalAxis axis = normalAxis(in.median, in.relativeSD);
     p.axisSet = true;
     p.axisMin = axis.min;
@@ -456,6 +460,13 @@ Panel distributionPanel(const PanelInput& in, const AxisStepRule& rule)
     }
     frames(b);
     return p;
+}
+
+double panelShift(double drawingWidth)
+{
+    // The room kept between the panel and the edge, as the texts keep it.
+    constexpr double kEdgeRoom = 60;
+    return std::min(0.0, drawingWidth - kEdgeRoom - kPanelRight);
 }
 
 } // namespace distributions

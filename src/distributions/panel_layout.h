@@ -24,6 +24,10 @@ inline constexpr double kPlotRight = kPlotLeft + kPlotWidth;
 inline constexpr double kPlotTop = 100;
 inline constexpr double kAxisY = 2100;
 
+// How far (twips, 0 or below) the panel moves left on a drawing of this width, so that it ends
+// inside the drawing's right edge.
+double panelShift(double drawingWidth);
+
 // Colours of the picture, mapped to the window's colours by the drawing code.
 enum class Ink { ButtonFace, Paper, Grid, Curve, Mark, Black };
 

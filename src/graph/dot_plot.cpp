@@ -71,4 +71,65 @@ std::vector<Dot> dotPlot(std::span<const double> re, std::span<const double> im,
     return dots;
 }
 
+namespace {
+
+constexpr double kMargin = 200;      // from the drawing's edges and from the controls
+constexpr double kTextRoom = 500;    // the size parameter's line above the circle
+constexpr double kPanelLeft = 1000, kPanelTop = 4000, kPanelRight = 13000;
+
+bool meets(const TwipRect& a, const TwipRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The circle with its printed line above, widened by the margin.
+TwipRect room(const DotPlotGeometry& g)
+{
+    const double r = g.scaleLength;
+    return {g.centreX - r - kMargin, g.centreY - r - kTextRoom - kMargin, g.centreX + r + kMargin,
+            g.centreY + r + kMargin};
+}
+
+bool clear(const DotPlotGeometry& g, double width, double height, std::span<const TwipRect> controls)
+{
+    const TwipRect r = room(g);
+    if (r.left < 0 || r.top < 0 || r.right > width || r.bottom > height)
+        return false;
+    return std::none_of(controls.begin(), controls.end(), [&](const TwipRect& c) { return meets(r, c); });
+}
+
+} // namespace
+
+DotPlotGeometry dotPlotPlace(double width, double height, std::span<const TwipRect> controls)
+{
+    DotPlotGeometry g;
+    g.boxBottom = std::clamp(height - kMargin, kPanelTop + 2 * kMargin, g.boxBottom);
+    if (clear(g, width, height, controls))
+        return g;
+
+    // Inside the panel.
+    DotPlotGeometry inside = g;
+    const double half = std::min((kPanelRight - kPanelLeft) / 2, (g.boxBottom - kPanelTop - kTextRoom) / 2) - kMargin;
+    inside.scaleLength = std::floor(std::clamp(half, 0.0, g.scaleLength));
+    inside.centreX = (kPanelLeft + kPanelRight) / 2;
+    inside.centreY = (g.boxBottom + kPanelTop + kTextRoom) / 2;
+
+    // Right of the panel, below whatever control stands in that column, when it is larger there.
+    const TwipRect column{kPanelRight + kMargin, 0, width - kMargin, height};
+    double top = 0;
+    for (const TwipRect& c : controls)
+        if (meets(column, c))
+            top = std::max(top, c.bottom);
+    DotPlotGeometry right = g;
+    right.scaleLength = std::floor(std::min(
+        {g.scaleLength, (column.right - column.left) / 2 - kMargin, (height - top - kTextRoom) / 2 - 2 * kMargin}));
+    right.centreX = std::min(g.centreX, column.right - kMargin - right.scaleLength);
+    // As near its own height as the room between the controls and the bottom edge allows.
+    right.centreY = std::max(top + 2 * kMargin + kTextRoom + right.scaleLength,
+                             std::min(g.centreY, height - kMargin - right.scaleLength));
+    if (right.scaleLength > inside.scaleLength && clear(right, width, height, controls))
+        return right;
+    return inside;
+}
+
 } // namespace graph

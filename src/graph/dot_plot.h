@@ -15,7 +15,20 @@ namespace graph {
 struct DotPlotGeometry {
     double centreX = 18500, centreY = 7000;  // twips
     double scaleLength = 5000;               // radius of the outer circle
+    double boxBottom = 12000;                // the panel left of the diagram: (1000, 4000) .. (13000, boxBottom)
 };
+
+struct TwipRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where the diagram stands on a drawing of width x height twips whose `controls` stand over
+// it. The size parameter is printed 500 twips above the circle. In order: the diagram's own
+// place, (18500, 7000) with a radius of 5000, when it lies whole in the drawing and clear of
+// the controls; else right of the panel, below the controls of that column (as large as the
+// room allows, down to half size); else inside the panel. The panel ends above the drawing's
+// bottom edge.
+DotPlotGeometry dotPlotPlace(double width, double height, std::span<const TwipRect> controls);
 
 struct DotScale {
     bool logarithmic = false;

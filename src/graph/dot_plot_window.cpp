@@ -1,8 +1,11 @@
 #include "graph/dot_plot_window.h"
 
+#include <algorithm>
+
 #include "graph/dot_plot.h"
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
+#include "platform/environment.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 
 namespace {
@@ -19,12 +22,28 @@ tk::Colour ringColour(Form1& f)
     return c;
 }
 
+// The diagram's place on the window's drawing, clear of the controls standing on it and above
+// the row below the plot where the elapsed time is written.
+graph::DotPlotGeometry place(Form1& f)
+{
+    tk::Canvas& c = f.surface();
+    std::vector<graph::TwipRect> controls;
+    for (QWidget* w : c.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        const QRect r = w->geometry();
+        controls.push_back({double(r.left()) * tk::kTwipsPerPixel, double(r.top()) * tk::kTwipsPerPixel,
+                            double(r.right() + 1) * tk::kTwipsPerPixel, double(r.bottom() + 1) * tk::kTwipsPerPixel});
+    }
+    return graph::dotPlotPlace(c.scaleWidth(), std::min(c.scaleHeight(), f.PlotBottom + 400.0), controls);
+}
+
 } // namespace
 
 void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Array2<double>&, double yMin,
               double yMax)
 {
-    const graph::DotPlotGeometry g;
+    const graph::DotPlotGeometry g = place(f);
     const graph::DotScale scale{f.OptLog.value(), yMin, yMax, g.scaleLength};
     tk::Canvas& c = f.surface();
     const tk::Colour rings = ringColour(f);
@@ -35,15 +54,16 @@ void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Ar
         c.setFillColor(background);
         c.setFillStyle(tk::Canvas::FillSolid);
         c.setForeColor(tk::kBlack);
+        // The panel first: on a small window the diagram stands inside it.
+        c.box(1000, 4000, 13000, g.boxBottom);
         c.circle(g.centreX, g.centreY, g.scaleLength);
-        c.box(1000, 4000, 13000, 12000);
         for (const double r : graph::dotRings(scale))
             c.circle(g.centreX, g.centreY, r, rings);
     }
 
     c.setForeColor(tk::kBlack);
-    c.setCurrentX(18200);
-    c.setCurrentY(1500);
+    c.setCurrentX(g.centreX - 300);
+    c.setCurrentY(g.centreY - g.scaleLength - 500);
     c.print(tk::printedNumber(f.SizeParameter));
     LineColour(f);
     const tk::Colour dotColour = c.foreColor();

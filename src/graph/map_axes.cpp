@@ -25,6 +25,16 @@ enum class Vertical { None, LinearDown, LogUp, LogDown };
 // The vertical-axis family of the graph (the first that matches).
 enum class Family { None, V1, V2, V4Linear, V4Log, V5 };
 
+// The width of a number as the axes print it, in twips: about 100 a digit or sign and 45 a
+// point or space (the panels' 8-point font). Enough to keep two numbers from running together.
+double estimatedTextWidth(const std::string& t)
+{
+    double w = 0;
+    for (char c : t)
+        w += (c == '.' || c == ' ' || c == ',') ? 45 : 100;
+    return w;
+}
+
 Family familyOf(const MapAxesOptions& o)
 {
     const int t = o.graphType;
@@ -267,13 +277,21 @@ public:
             const double labelLength = o_.special ? 150 : 100;
             const double minorLength = o_.special ? 100 : 75;
             const double first = std::floor(pMin / s.labelled) * s.labelled;
+            // A number so near an end that it would run into the end's own number keeps its
+            // tick only (the end of a time axis, 554.67 fs, is rarely a round step).
+            const auto clearOfTheEnds = [&](double v, double xx) {
+                const double half = estimatedTextWidth(mapNumberText(v)) / 2;
+                return xx - out_.left >= half + estimatedTextWidth(mapNumberText(pMin)) / 2 &&
+                       out_.right - xx >= half + estimatedTextWidth(mapNumberText(pMax)) / 2;
+            };
             if (walkable(first, pMax, s.labelled))
                 for (double v = first; v <= pMax; v += s.labelled) {
                     if (!(pMin < v && v < pMax))
                         continue;
                     const double xx = x(v, false);
                     bottomTick(xx, labelLength);
-                    bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
+                    if (clearOfTheEnds(RoundDecimals(v, 4), xx))
+                        bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
                 }
             if (walkable(first, pMax, s.minor))
                 for (double v = first; v <= pMax; v += s.minor)

@@ -27,7 +27,7 @@
 //     complex index (Rayleigh, Airy); Debye series; Airy theory (orders, their rainbows);
 //     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
 //     the Heiligenschein's diffuse settings;
-//     graphs against size; graphs against wavelength; point source; Lee-diagram steps and
+//     graphs against size; graphs against wavelength; point source; Lee-diagram steps, angle order and
 //     deviation; graphs against a variable; sun disc; Rayleigh warning (goes on); angle
 //     graphs, angle maps and the impulse response: step, angle range within 0 .. 180 degrees,
 //     angle count within the memory bound; angle
@@ -1116,6 +1116,10 @@ private:
             clear(f.txtRstep);
             return true;
         }
+        // The diagram's rows run from the first angle up to the last: a window that does not
+        // rise has no row to colour.
+        if (angleOrderRefused(f.txtXmin, f.txtXmax, xMin, xMax, false))
+            return true;
         if (pointCount(xMin, xMax) > 1000) {
             mark(f.cboStep);
             return refuse("Increase the step size or reduce the maximum/minimum range");
@@ -1233,16 +1237,8 @@ private:
                 return refuse("Maximum angle > 180 degrees");
             }
         }
-        if (b.lo > b.hi) {
-            mark(b.minBox);
-            mark(b.maxBox);
-            return refuse("Minimum angle > Maximum angle");
-        }
-        if (b.lo == b.hi && !oneAngle) {
-            mark(b.minBox);
-            mark(b.maxBox);
-            return refuse("Minimum angle = Maximum angle");
-        }
+        if (angleOrderRefused(b.minBox, b.maxBox, b.lo, b.hi, oneAngle))
+            return true;
         // The arrays of the angle grid must fit in memory.
         const double points = control::anglePointsFor(b.step, b.lo, b.hi);
         if (points <= control::kMaxAnglePoints + 0.5)
@@ -1253,6 +1249,16 @@ private:
                       q(formatNumber(control::kMaxAnglePoints, "#,##0")) + " at most)." + kCR +
                       "The smallest step for this range is " +
                       q(plainText(control::smallestAngleStepFor(b.lo, b.hi))) + " degrees.");
+    }
+
+    // The first angle of a window comes before its last (or equals it when `oneAngle`).
+    bool angleOrderRefused(tk::Control& minBox, tk::Control& maxBox, double lo, double hi, bool oneAngle)
+    {
+        if (lo < hi || (lo == hi && oneAngle))
+            return false;
+        mark(minBox);
+        mark(maxBox);
+        return refuse(lo > hi ? "Minimum angle > Maximum angle" : "Minimum angle = Maximum angle");
     }
 
     bool angleRange()

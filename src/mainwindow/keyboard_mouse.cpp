@@ -8,6 +8,7 @@
 #include "mainwindow/impulse_click.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "distributions/panel_layout.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -114,7 +115,10 @@ void switchSpecialMenu(Form1& f)
 
 void Form_MouseDown(Form1& f, int, int, double x, double y)
 {
-    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > 12000 && x < 15600 && y > 0 && y < 2700)
+    // A click on the picture of the file's distribution, where the window has it.
+    const double dx = distributions::panelShift(f.surface().scaleWidth());
+    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > distributions::kPanelLeft + dx &&
+        x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
     if (f.GraphType == 10 && f.GraphSubtype == 10) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.

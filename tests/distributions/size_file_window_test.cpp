@@ -6,12 +6,16 @@
 
 #include <complex>
 
+#include <QApplication>
+#include <QImage>
+
 #include "distributions/ui/distributions.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "distributions/ui/dlogDistOption.h"
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/sphere_size.h"
 #include "scattering/mie/mie_series.h"
+#include "support/layout_check.h"
 #include "support/scratch.h"
 
 namespace {
@@ -56,17 +60,19 @@ TEST_F(SizeFileWindow, FirstChoiceOfSpecialReadsAFileAndDrawsItsHistogram)
     // axis from 0.5 to 3.5.
     const tk::Canvas& c = f->surface();
     const tk::Colour paper = tk::RGB(255, 255, 224);
-    EXPECT_NE(c.point(13700, 1600), paper);
-    EXPECT_EQ(c.point(13700, 1000), paper);
+    // On a window of 1024 pixels the picture stands 420 twips left of its place.
+    const double x = 13700 - 420;
+    EXPECT_NE(c.point(x, 1600), paper);
+    EXPECT_EQ(c.point(x, 1000), paper);
     ASSERT_TRUE(f->grab().save(picturePath("size_file_linear.png")));
 
     // The axis becomes logarithmic from the dialog that a click on the picture opens: the
     // first bar then reaches to 1.5 um, lower than the second.
     script().expectDialog("dlogDistDisplay", [this](QWidget&) { f->dialog<dlogDistDisplay>().optLogX.userClick(); });
-    f->surface().onMouseDown(1, 0, 13000, 1000);
+    f->surface().onMouseDown(1, 0, 12000 - 420 + 100, 1000);
     EXPECT_FALSE(f->dialog<dlogDistDisplay>().isVisible());
-    EXPECT_EQ(c.point(13700, 1600), paper);
-    EXPECT_NE(c.point(13700, 1900), paper);
+    EXPECT_EQ(c.point(x, 1600), paper);
+    EXPECT_NE(c.point(x, 1900), paper);
     ASSERT_TRUE(f->grab().save(picturePath("size_file_log.png")));
 
     // Chosen again later: neither the question nor the file dialog.
@@ -191,6 +197,43 @@ TEST_F(SizeFileWindow, TheFilesNumbersWeightTheCalculation)
     }
     for (int j : {1, 400, 901, 1400, 1801})
         EXPECT_NEAR(f->IntensityPerp[j], perp[static_cast<std::size_t>(j)], 1e-6 * perp[static_cast<std::size_t>(j)]) << j;
+}
+
+// The picture of the distribution in the top right corner lies whole inside a window of
+// 1024 pixels, under no control: the file's histogram, and the curve of a log-normal
+// distribution after a New plot.
+TEST_F(SizeFileWindow, TheDistributionPictureLiesWholeInsideTheWindow)
+{
+    auto expectWhole = [this](const char* what) {
+        QApplication::processEvents();
+        const tk::Canvas& c = f->surface();
+        const QImage image = c.image().convertToFormat(QImage::Format_RGB32);
+        // The picture's paper, 3580 twips wide, whole and inside the visible drawing.
+        QRect paper;
+        for (int y = 0; y < 2100 / 15; ++y)
+            for (int x = 700; x < c.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFE0)
+                    paper |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(paper.isEmpty()) << what;
+        EXPECT_NEAR(paper.width(), 3580 / 15, 2) << what;
+        EXPECT_LT(paper.right(), c.width() - 1) << what;
+        // Its caption (the lowest line) ends inside it: no text right of its frame.
+        for (int y = 2480 / 15; y < 2700 / 15; ++y)
+            for (int x = paper.right() + 2; x < c.width(); ++x)  // right of the frame line
+                ASSERT_NE(image.pixel(x, y) & 0xFFFFFF, 0u) << what << " at (" << x << ", " << y << ")";
+        for (const QString& p : coveredDrawing(f.get(), f->surface()))
+            ADD_FAILURE() << what << ": " << p.toStdString();
+    };
+    f->optDisp.userClick();
+    expectQuestionAndFile(fixture("uniform-300.dis"));
+    chooseSpecial();
+    expectWhole("histogram of a file");
+    ASSERT_TRUE(f->grab().save(picturePath("size_file_1024.png")));
+
+    f->cboDistrib.setText("Log-normal");
+    f->cmdNewPlot.userClick();
+    expectWhole("log-normal curve");
+    ASSERT_TRUE(f->grab().save(picturePath("size_log_normal_1024.png")));
 }
 
 } // namespace

@@ -295,6 +295,20 @@ TEST_F(BatchRun, LeeDiagramKeywordThenRunComputesTheDiagram)
     EXPECT_TRUE(f->grab().save(picturePath("batch_lee_run.png")));
 }
 
+// A Lee diagram whose angle window falls ("xmin, 180" / "xmax, 178") has no row to colour: the
+// run is refused with the input check's message before anything is computed, and nothing is
+// recorded.
+TEST_F(BatchRun, LeeDiagramOverFallingAnglesIsRefused)
+{
+    write("leedown.min", kHeader + "Lee diagram\r\nRadius, 5\r\nxmin, 180\r\nxmax, 178\r\nrun\r\nStop\r\n");
+    runBatch("leedown.min", "leedown", [this] {
+        script().expectMessage("Input error", "Minimum angle > Maximum angle", tk::Ok);
+        expectNothingWritten("leedown");
+    });
+    EXPECT_FALSE(f->BatchRunning);
+    EXPECT_FALSE(fs::exists(dir_ / "leedown.mut"));
+}
+
 // A script is checked whole before it acts: a refused one shows its message and leaves the
 // window and the folder as they were, with no result file.
 TEST_F(BatchRun, ARefusedScriptChangesNothing)

@@ -105,4 +105,40 @@ TEST(DotPlot, CountEndsTheEntriesAndLateOrdersAreMarked)
     EXPECT_TRUE(dots[50].late);
 }
 
+// The diagram with its printed line lies inside the drawing and clear of the controls: in its
+// own place where that is free, else right of the panel below the controls, else in the panel.
+TEST(DotPlot, PlaceInsideTheDrawingAndClearOfTheControls)
+{
+    const TwipRect information{16000, 400, 19000, 3000};
+    struct Case {
+        const char* name;
+        double width, height;
+        std::vector<TwipRect> controls;
+        DotPlotGeometry expected;
+    };
+    const std::vector<Case> cases = {
+        {"wide and clear", 28000, 15000, {}, {18500, 7000, 5000, 12000}},
+        {"wide, a frame over its own place", 28000, 15000, {information}, {18500, 8900, 5000, 12000}},
+        {"too narrow beside the panel", 15240, 10200, {}, {7000, 7250, 2550, 10000}},
+        {"too low for its own place: beside the panel, raised", 28000, 9000, {}, {18500, 4950, 3850, 8800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DotPlotGeometry g = dotPlotPlace(c.width, c.height, c.controls);
+        EXPECT_DOUBLE_EQ(g.centreX, c.expected.centreX);
+        EXPECT_DOUBLE_EQ(g.centreY, c.expected.centreY);
+        EXPECT_DOUBLE_EQ(g.scaleLength, c.expected.scaleLength);
+        EXPECT_DOUBLE_EQ(g.boxBottom, c.expected.boxBottom);
+        // Whole, with the printed line 500 twips above the circle, and clear of every control.
+        const double r = g.scaleLength;
+        EXPECT_GE(g.centreX - r, 0);
+        EXPECT_LE(g.centreX + r, c.width);
+        EXPECT_GE(g.centreY - r - 500, 0);
+        EXPECT_LE(g.centreY + r, c.height);
+        for (const TwipRect& k : c.controls)
+            EXPECT_TRUE(g.centreX + r <= k.left || g.centreX - r >= k.right || g.centreY - r - 500 >= k.bottom ||
+                        g.centreY + r <= k.top);
+    }
+}
+
 } // namespace

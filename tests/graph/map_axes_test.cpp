@@ -221,6 +221,22 @@ TEST(MapAxes, StepTableNumbersSkipTheEnds)
     }
 }
 
+// A labelled step so near an end that its number would run into the end's number keeps its tick
+// only: the impulse response's time axis ends at 554.67 fs, 54.67 past the step 500.
+TEST(MapAxes, NumbersNearAnEndGiveWayToTheEndsNumber)
+{
+    MapAxesOptions o;
+    o.impulseDone = true;
+    const MapAxesLayout a = layout(19, 1, 0, 554.67, 0, 30, o);
+    const std::vector<std::string> numbers = bottomNumbers(a);
+    EXPECT_EQ(numbers.back(), " 554.67");
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), " 500"), 0);
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), " 400"), 1);
+    // A round end: every step keeps its number.
+    EXPECT_EQ(bottomNumbers(layout(19, 1, 0, 600, 0, 30, o)),
+              (std::vector<std::string>{" 0", " 100", " 200", " 300", " 400", " 500", " 600"}));
+}
+
 TEST(MapAxes, LeeRadiusAxis)
 {
     const auto numbers = [](double lo, double hi) {

@@ -1273,6 +1273,19 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"Lee diagram over 1001 angles",
          [](Form1& f) { leeDiagram(f), f.txtXmin.setText("0"), f.txtXmax.setText("125.125"), f.cboStep.setText("0.125"); },
          {{kInput, "Increase the step size or reduce the maximum/minimum range"}}, 1, only(stepBox)},
+        // The angle rows of Lee diagrams rise from the first box to the second.
+        {"Lee diagram from 180 to 178 degrees",
+         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("180"), f.txtXmax.setText("178"); },
+         {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
+        {"Lee diagram of the index from 180 to 178 degrees",
+         [](Form1& f) {
+             leeDiagram(f), f.GraphSubtype = 2, f.txtRadius.setText("1.33"), f.txtRmax.setText("1.34");
+             f.txtXmin.setText("180"), f.txtXmax.setText("178");
+         },
+         {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
+        {"Lee diagram at 179 degrees only",
+         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("179"), f.txtXmax.setText("179"); },
+         {{kInput, "Minimum angle = Maximum angle"}}, 1, both},
         // Deviation of Lee diagrams, on the grid of the coming diagram (none drawn before).
         {"Lee diagram with a deviation of 5 %", [](Form1& f) { leeOfDistribution(f, "5"); }, {}, 0, {},
          [](Form1& f) { EXPECT_FLOAT_EQ(f.RelativeSD, 0.05f); }},

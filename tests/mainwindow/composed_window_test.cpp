@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
-#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "mainwindow/startup.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -28,6 +27,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
+#include "support/gaussian_beam.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
@@ -198,13 +198,7 @@ TEST_F(ComposedWindow, TheBeamConvergenceMapIsUncovered)
 {
     f->txtRadius.userType("3");
     f->cboStep.setText("5");
-    f->mnuPlaneWave.setChecked(false);
-    f->mnuGaussian.setChecked(true);
-    auto& d = f->dialog<dlogGaussianBeam>();
-    d.txtBeamXF.setText("1");
-    d.txtBeamYF.setText("-3");
-    d.txtBeamZF.setText("0");
-    d.txtBeamWo.setText("4");
+    smallOffsetGaussianBeam(*f);
     f->mnuMieGConv2.click();
     const std::size_t before = script().shown().size();
     f->cmdNewPlot.userClick();

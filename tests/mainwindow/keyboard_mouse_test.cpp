@@ -1,6 +1,7 @@
 // The keys typed into the main window and the clicks on its surface.
 #include <gtest/gtest.h>
 
+#include "distributions/panel_layout.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "mainwindow/hidden_keys.h"
 #include "platform/environment.h"
@@ -218,13 +219,16 @@ TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
     f.SizeDistFileLoaded = 1;  // a distribution file was read before
     f.optDisp.setValue(true);
     f.cboDistrib.setText("Special");
+    // The picture's region, 12000 .. 15600 twips, moved left as far as the picture is on a
+    // window too narrow for it.
+    const double dx = distributions::panelShift(f.surface().scaleWidth());
     for (const auto& [x, y] : {std::pair{12000.0, 1000.0}, {15600.0, 1000.0}, {13000.0, 0.0}, {13000.0, 2700.0}})
-        click(x, y);
+        click(x + dx, y);
     EXPECT_TRUE(script().shown().empty());
     script().expectDialog("dlogDistDisplay", [](QWidget& d) { d.hide(); });
-    click(12001, 2699);
+    click(12001 + dx, 2699);
     f.cboDistrib.setText("Normal");
-    click(13000, 1000);
+    click(13000 + dx, 1000);
 }
 
 TEST_F(KeysAndClicks, DebyeAnalysisOpensItsDialogWhereverClicked)

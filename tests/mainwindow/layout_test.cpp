@@ -33,6 +33,7 @@
 #include "platform/messages.h"
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
+#include "support/gaussian_beam.h"
 #include "support/layout_check.h"
 #include "support/menu_walk.h"
 #include "support/scratch.h"
@@ -527,3 +528,98 @@ TEST_F(Layout, EveryItemAndButtonHasItsHandler)
 }
 
 } // namespace
+
+namespace {
+
+// The bounding rectangle (pixels) of the pixels of one colour in a drawing; empty when none.
+QRect pixelsOf(const QImage& image, QRgb colour)
+{
+    QRect found;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (colour & 0xFFFFFF))
+                found |= QRect(x, y, 1, 1);
+    }
+    return found;
+}
+
+} // namespace
+
+// The phasor diagram of the Debye analysis, reached by reading its example result file and
+// pressing New plot: its circle and rings lie whole inside the window, under no control, at
+// every screen size the program is made for.
+TEST_F(Layout, TheDebyeAnalysisDiagramLiesWholeInsideTheWindow)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1000), QSize(1920, 1080)}) {
+        start(screen.width(), screen.height());
+        const QString where = QString("%1 x %2").arg(screen.width()).arg(screen.height());
+        script().expectOpenFile(QString(ARCOLUX_DATA_DIR) + "/examples/debye-analysis.mie");
+        f->mnuRead.userClick();
+        ASSERT_EQ(f->cboGraph.text(), "Debye analysis") << where.toStdString();
+        f->cmdNewPlot.userClick();
+        QApplication::processEvents();
+        const QRect rings = pixelsOf(f->surface().image(), qRgb(0, 255, 255));
+        ASSERT_FALSE(rings.isEmpty()) << where.toStdString();
+        // A circle cut by an edge leaves a bounding box that is not square.
+        EXPECT_LE(std::abs(rings.width() - rings.height()), 2) << where.toStdString();
+        EXPECT_TRUE(f->surface().rect().contains(rings)) << where.toStdString() << ": rings within (" << rings.left()
+                                                         << ", " << rings.top() << ") .. (" << rings.right() << ", "
+                                                         << rings.bottom() << "), the window's drawing "
+                                                         << f->surface().width() << " x " << f->surface().height();
+        expectNone(coveredDrawing(f.get(), f->surface()), where);
+        EXPECT_TRUE(f->grab().save(picturePath(QString("layout_debye_analysis_%1.png").arg(screen.width()))));
+        // Where the information frame leaves it room, the diagram keeps its own place: the circle
+        // of 5000 twips about (18500, 7000).
+        if (screen.width() >= 1600) {
+            if (f->Frame6.visible())
+                f->cmdInfo.userClick();
+            f->cmdNewPlot.userClick();
+            const QRect own = pixelsOf(f->surface().image(), qRgb(0, 255, 255));
+            EXPECT_NEAR(own.center().x(), 18500 / 15, 2) << where.toStdString();
+            EXPECT_NEAR(own.center().y(), 7000 / 15, 2) << where.toStdString();
+            EXPECT_NEAR(own.width(), 2 * 5000 / 15, 3) << where.toStdString();
+            expectNone(coveredDrawing(f.get(), f->surface()), where + ", information hidden");
+        }
+    }
+}
+
+// The convergence maps of a Gaussian beam (expert mode, Advanced > Hidden) draw three panels
+// over the graph's place: the angle graph's logo label stands over none of them.
+TEST_F(Layout, TheLogoStandsOverNoPanelOfTheConvergenceMaps)
+{
+    start(1024, 768);
+    openHiddenModes(*f);
+    f->txtRadius.userType("3");
+    f->cboStep.setText("5");
+    smallOffsetGaussianBeam(*f);
+    for (tk::MenuItem* map : {&f->mnuMieGConv, &f->mnuMieGConv2}) {
+        ASSERT_TRUE(map->visible() && map->enabled());
+        map->userClick();
+        ASSERT_TRUE(map->checked());
+        if (map == &f->mnuMieGConv)
+            f->txtAngle.setText("30");
+        const std::size_t before = script().shown().size();
+        f->cmdNewPlot.userClick();
+        ASSERT_EQ(script().shown().size(), before) << script().shown().back().prompt.toStdString();
+        QApplication::processEvents();
+        const QString where = map->caption();
+        const QRect logo = f->lblLogo.widget()->geometry();
+        const double W = f->MapPanelWidth;
+        for (int k = 0; k < 3; ++k) {
+            const QRect panel(QPoint(int((k * W + f->PlotLeft) / 15), int(f->PlotTop / 15)),
+                              QPoint(int((k + 1) * W / 15), int(f->PlotBottom / 15)));
+            EXPECT_FALSE(f->lblLogo.widget()->isVisible() && logo.intersects(panel))
+                << where.toStdString() << ": the logo lies over panel " << k + 1;
+        }
+        expectNone(coveredDrawing(f.get(), f->surface()), where);
+        EXPECT_TRUE(f->grab().save(picturePath(map == &f->mnuMieGConv ? "layout_convergence_l_v_m_1024.png"
+                                                                       : "layout_convergence_angle_v_m_1024.png")));
+    }
+    // No map ticked: the angle graph drawn next shows its logo again.
+    f->mnuMieGConv2.userClick();
+    ASSERT_FALSE(f->mnuMieGConv.checked() || f->mnuMieGConv2.checked());
+    f->cmdNewPlot.userClick();
+    EXPECT_TRUE(f->lblLogo.visible());
+}

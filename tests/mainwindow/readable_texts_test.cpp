@@ -33,6 +33,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlogP.h"
+#include "support/gaussian_beam.h"
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
@@ -301,13 +302,7 @@ TEST_F(ReadableTexts, TheConvergenceMapsBoxesHaveTheirCaptions)
     start(kScreens[0]);
     f->txtRadius.userType("3");
     f->cboStep.setText("5");
-    f->mnuPlaneWave.setChecked(false);
-    f->mnuGaussian.setChecked(true);
-    auto& d = f->dialog<dlogGaussianBeam>();
-    d.txtBeamXF.setText("1");
-    d.txtBeamYF.setText("-3");
-    d.txtBeamZF.setText("0");
-    d.txtBeamWo.setText("4");
+    smallOffsetGaussianBeam(*f);
     f->mnuMieGConv.click();
     f->txtAngle.setText("30");
     f->cmdNewPlot.userClick();

@@ -295,6 +295,23 @@ const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after,
                                 },
                                 "the Logarithmic steps tick stays where a layout does not set it"};
 
+// The water formula's options (its temperature, whether it gives the absorption) are the dialog's,
+// which a result file sets when it names water: they stay as an earlier file of the road set them,
+// where the fresh window reads only the last file, and the index boxes give water by them.
+const Allowed kWaterOptionsOfAnEarlierFile{[](const std::string& key, const Picture&, const Picture&) {
+                                               return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag",
+                                                                    "text:txtF9_fixed"});
+                                           },
+                                           "the water options an earlier result file set"};
+
+// A fixed index takes the value its box holds, which a run writes at the wavelength it computed
+// last (a stopped scan over wavelength at the wavelength it stopped at).
+const Allowed kFixedIndexOfARun{[](const std::string& key, const Picture& after, const Picture&) {
+                                    return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag"}) &&
+                                           after.at("menu:mnuRI_Fixed1").contains("ticked");
+                                },
+                                "a fixed index keeps the value a run wrote into its box"};
+
 std::vector<Allowed> exceptionsOf(const Road& road)
 {
     std::vector<Allowed> a{typedTexts(road.typed), kLogoCorner,        kSimulation,          kAngleGraphKeeps,
@@ -303,9 +320,17 @@ std::vector<Allowed> exceptionsOf(const Road& road)
     if (road.ranSinceGraph) {
         a.push_back(kRunOnShow);
         a.push_back(kForwardNote);
+    } else if (!road.file.isEmpty()) {
+        // The fresh window reads the road's last file and chooses the graph type after it: when
+        // the file's graph is the one chosen, its drawing and commands are on show there.
+        a.push_back(kRunOnShow);
     }
-    if (road.ran)
+    if (road.ran) {
         a.push_back(kInformationPanel);
+        a.push_back(kFixedIndexOfARun);
+    }
+    if (road.filesRead.size() > 1)
+        a.push_back(kWaterOptionsOfAnEarlierFile);
     if (road.specialSwitched)
         a.push_back(kSpecialItems);
     if (road.pointsMethod)
@@ -528,8 +553,10 @@ void Road::noteRun(const Step& s)
     case Kind::ReadFile: ranSinceGraph = ran = true; break;
     default: break;
     }
-    if (s.kind == Kind::ReadFile)
+    if (s.kind == Kind::ReadFile) {
         file = s.what;
+        filesRead.insert(s.what);
+    }
 }
 
 Step Road::draw(std::mt19937& random)

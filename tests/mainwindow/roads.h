@@ -88,6 +88,7 @@ public:
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
     bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
+    std::set<QString> filesRead;  // every result file the road read
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }
 

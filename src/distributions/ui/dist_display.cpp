@@ -51,10 +51,15 @@ QString fitted(const tk::Canvas& c, const PanelStep& s, double x)
     return head + "..." + rest;
 }
 
-void draw(tk::Canvas& c, const Panel& panel)
+// The panel moved left by `dx` where the window is too narrow for its place.
+void draw(tk::Canvas& c, const Panel& panel, double dx)
 {
     const tk::Colour fore = c.foreColor();
-    for (const PanelStep& s : panel.steps) {
+    for (PanelStep s : panel.steps) {
+        s.x1 += dx;
+        s.x2 += dx;
+        if (s.right > 0)
+            s.right += dx;
         const tk::Colour colour = colourOf(s.ink);
         switch (s.kind) {
         case PanelStep::Kind::FillBox: c.fillBox(s.x1, s.y1, s.x2, s.y2, colour); break;
@@ -145,6 +150,13 @@ SampledDistribution MakeSamples(Form1& f)
     return d;
 }
 
+void ClearDistributionPanel(Form1& f)
+{
+    tk::Canvas& c = f.surface();
+    const double dx = panelShift(c.scaleWidth());
+    c.fillBox(kPanelLeft + dx, 0, kPanelRight + dx, kPanelBottom, tk::kButtonFace);
+}
+
 void DistDisplay(Form1& f)
 {
     if (f.Frame6.visible() && tk::windowWidth(f) < kWidthForBoth)
@@ -192,7 +204,7 @@ void DistDisplay(Form1& f)
         if (f.DistFileRadius.contains(1))
             f.DistFileRadius[1] = panel.fileStart;
     }
-    draw(f.surface(), panel);
+    draw(f.surface(), panel, panelShift(f.surface().scaleWidth()));
     if (!in.disperse)
         return;
 

@@ -208,11 +208,7 @@ void optMono_Click(Form1& f)
     f.optMono.setBackColor(tk::kYellow);
     f.optDisp.setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
-    auto& canvas = f.surface();
-    const tk::Colour fore = canvas.foreColor();
-    canvas.setForeColor(tk::kButtonFace);
-    canvas.fillBox(12000, 0, 15600, 2700);
-    canvas.setForeColor(fore);
+    ClearDistributionPanel(f);
 }
 
 void mnuSizeDist_Click(Form1& f)

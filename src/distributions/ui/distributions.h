@@ -19,6 +19,8 @@ void Disperse(Form1& f);
 
 // Makes the samples of the chosen distribution and draws its picture.
 void DistDisplay(Form1& f);
+// Clears the place of that picture (to the window's face colour), where the window has it.
+void ClearDistributionPanel(Form1& f);
 
 // The samples of "Gamma", "Cumulus cloud", "Haze" or "Multimodal" from the controls, into
 // NumberSamples, SampleRadius, SampleWeight, DistRadiusMin and DistRadiusMax (and the mode

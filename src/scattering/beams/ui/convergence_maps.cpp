@@ -92,6 +92,9 @@ void convergenceMapControls(Form1& f)
         setVisible({&f.Frame1, &f.Frame5}, false);
         f.optDisp.setEnabled(false);
     }
+    // The maps' panels take the graph's place: the graph's logo would stand over the first.
+    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked())
+        f.lblLogo.setVisible(false);
 }
 
 void convergenceMapStep(Form1& f, bool angleVersusM)

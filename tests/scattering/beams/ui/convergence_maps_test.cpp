@@ -16,8 +16,8 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "scattering/beams/ui/convergence_maps.h"
-#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "simulation/convergence_map.h"
+#include "support/gaussian_beam.h"
 #include "support/angle_graph_window.h"
 #include "support/map_cells.h"
 #include "support/scratch.h"
@@ -43,13 +43,7 @@ protected:
             f->cboStep.addItem(s);
         f->cboBright.setText("2");
         f->txtRadius.setText("3");
-        f->mnuPlaneWave.setChecked(false);
-        f->mnuGaussian.setChecked(true);
-        auto& d = f->dialog<dlogGaussianBeam>();
-        d.txtBeamXF.setText("1");
-        d.txtBeamYF.setText("-3");
-        d.txtBeamZF.setText("0");
-        d.txtBeamWo.setText("4");
+        smallOffsetGaussianBeam(*f);
     }
     void TearDown() override
     {
