@@ -15,6 +15,7 @@
 #include "graph/dlogIncident.h"
 #include "control/dlogTwoAngle.h"
 #include "platform/messages.h"
+#include "refractive/ui/refractive_menus.h"
 
 using namespace selection;
 
@@ -289,6 +290,7 @@ void cboGraph_Click(Form1& f)
         const bool imageOnScreen = f.PrevGraphType >= 19;
         restoreStartLayout(f);
         const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
+        const MenuSources sources = menuSources(f);
         resetWindow(f);
         applyCodeTable(f);
         if (imageOnScreen && f.GraphType < 19)
@@ -311,7 +313,8 @@ void cboGraph_Click(Form1& f)
         // Where the graph's layout wrote its own over what the method sets for it, the method's
         // come back, as choosing the method after the graph type gives them.
         methodDefaultsOfTheGraph(
-            f, methodBoxes != QStringList{f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()});
+            f, methodBoxes != QStringList{f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()},
+            menuSources(f) != sources);
     }
     layoutWindow(f);
 }

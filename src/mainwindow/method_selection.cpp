@@ -8,6 +8,7 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "platform/messages.h"
+#include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
@@ -208,6 +209,40 @@ void inhomogeneousCaptions(Form1& f, dlogInhomSphere& d)
     }
 }
 
+// The index sources the inhomogeneous sphere took over, kept with the window (as its child) for
+// the method that follows it.
+struct SourcesTakenOver : QObject {
+    MenuSources before;
+};
+
+const char* const kSourcesTakenOver = "SourcesTakenOver";
+
+SourcesTakenOver* sourcesTakenOver(Form1& f)
+{
+    return static_cast<SourcesTakenOver*>(f.findChild<QObject*>(kSourcesTakenOver, Qt::FindDirectChildrenOnly));
+}
+
+void keepSourcesTakenOver(Form1& f)
+{
+    SourcesTakenOver* kept = sourcesTakenOver(f);
+    if (!kept) {
+        kept = new SourcesTakenOver;
+        kept->setObjectName(kSourcesTakenOver);
+        kept->setParent(&f);
+    }
+    kept->before = menuSources(f);
+}
+
+// Leaving the inhomogeneous sphere: the sources it took over come back with the indices at the
+// wavelength, unless the user chose other sources meanwhile (the fixed ones are then the user's).
+void giveBackSources(Form1& f)
+{
+    const SourcesTakenOver* kept = sourcesTakenOver(f);
+    if (!kept || !f.mnuRI_Fixed1.checked() || !f.mnuRI_Fixed2.checked())
+        return;
+    putBackMenuSources(f, kept->before);
+}
+
 // The inhomogeneous sphere's indices are its dialog's: the sources are fixed, and the captions
 // print the transition of the profile the dialog holds.
 void inhomogeneousSources(Form1& f)
@@ -222,7 +257,7 @@ void inhomogeneousSources(Form1& f)
     inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
-void methodDialogs(Form1& f, int m)
+void methodDialogs(Form1& f, int previous, int m)
 {
     Services& s = services();
     if (m == 13 && f.LoadingFile == 0)
@@ -237,6 +272,10 @@ void methodDialogs(Form1& f, int m)
     }
     if (m == 17) {
         dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
+        // The sources of the method before, kept for the method after the sphere (its dialog
+        // writes the captions).
+        if (previous != 17)
+            keepSourcesTakenOver(f);
         if (f.LoadingFile == 0) {
             s.mnuPlaneWave_Click(f);
             tk::showModal(d);
@@ -269,14 +308,17 @@ void methodControls(Form1& f)
         hide({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
 }
 
-void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten)
+void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten)
 {
     if (f.LoadingFile != 0)
         return;
     if (boxesWritten)
         apertureDefaults(f);
-    if (f.CalcMethod == 17)
+    if (f.CalcMethod == 17) {
+        if (sourcesWritten)
+            keepSourcesTakenOver(f);
         inhomogeneousSources(f);
+    }
 }
 
 void cboType_click(Form1& f)
@@ -289,12 +331,16 @@ void cboType_click(Form1& f)
     // wavelength, not with what a run before it left there.
     if (previous == 13 && m != 13 && f.cboWave.text() == "1" && f.LoadingFile == 0)
         services().txtLambda_change(f);
+    // A result file brings its own sources; a batch's method keyword leaves the sphere as the
+    // user's choice does.
+    if (previous == 17 && m != 17 && (f.LoadingFile == 0 || f.BatchRunning))
+        giveBackSources(f);
     rayOrders(f, m);
     leaveApertureDefaults(f, previous, m);
     apertureDefaults(f);
     illumination(f, m);
     surfaceWave(f, previous, m);
-    methodDialogs(f, m);
+    methodDialogs(f, previous, m);
     if (m != 2) {
         f.mnuMieDebye.setChecked(false);
         f.mnuGODebye.setChecked(false);

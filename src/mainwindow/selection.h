@@ -29,8 +29,10 @@ void cboType_Change(Form1& f);
 void methodControls(Form1& f);
 // What the method writes again when a graph type is chosen for it: the defaults of Huygens and
 // the aperture on the angle graphs and the impulse response, where the graph's layout wrote its
-// own over them (`boxesWritten`), and the inhomogeneous sphere's fixed sources and captions.
-void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten);
+// own over them (`boxesWritten`), and the inhomogeneous sphere's fixed sources and captions,
+// over the graph's own sources where its layout wrote them (`sourcesWritten`): those come back
+// with the method chosen after the sphere.
+void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten);
 
 // ---- The one layout of the window: the graph type's layout as its choice left it, with the
 // number of wavelengths, the method, the option ticks and the final menus and labels laid over

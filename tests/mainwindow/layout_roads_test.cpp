@@ -98,6 +98,30 @@ TEST_F(LayoutRoads, TheInhomogeneousSphereKeepsItsIndexBoxesAway)
     }
 }
 
+// The inhomogeneous sphere takes its indices from its dialog and ticks the fixed sources; the
+// method chosen after it computes with the sources it took over (here gold in a vacuum, chosen
+// by the user), at the wavelength, not with the values left in the hidden index boxes.
+TEST_F(LayoutRoads, LeavingTheInhomogeneousSphereGivesBackTheSourcesItTookOver)
+{
+    for (const char* method : {"Mie", "Rayleigh"}) {
+        const auto road = walk({{Kind::Expert, {}}});
+        Form1& f = road->f();
+        f.mnuRI_Au.userClick();
+        ASSERT_TRUE(road->take({Kind::Method, "Inhomogeneous sphere"}));
+        ASSERT_TRUE(f.mnuRI_Fixed1.checked() && f.mnuRI_Fixed2.checked());
+        ASSERT_TRUE(road->take({Kind::Method, method}));
+        EXPECT_TRUE(f.mnuRI_Au.checked() && f.mnuRI_Vacuum2.checked()) << method;
+        EXPECT_FALSE(f.mnuRI_Fixed1.checked() || f.mnuRI_Fixed2.checked()) << method;
+        EXPECT_EQ(f.lblSphere.caption(), "Sphere: Gold") << method;
+        EXPECT_EQ(f.lblRI_Medium.caption(), "Medium: Vacuum") << method;
+        // Gold at 650 nm (1.907 eV), between the rows of 1.88 eV (n = 0.14, k = 3.697) and
+        // 2.01 eV (n = 0.21, k = 3.272) of Johnson and Christy (1972): n = 0.155, k = 3.61.
+        EXPECT_NEAR(f.RefractReal, 0.155, 0.03) << method;
+        EXPECT_NEAR(f.RefractImag, 3.61, 0.05) << method;
+        EXPECT_EQ(f.RefractMedium, 1.0) << method;
+    }
+}
+
 // The Gaussian beam's convergence map "L v M" computes one angle: while it is ticked, a choice
 // of graph type leaves the angle range, the light source and distributions away.
 TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
@@ -258,6 +282,13 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
          {{Kind::Graph, "Map: angle v. RI of medium"},
           {Kind::Graph, "Impulse response"},
           {Kind::Graph, "Map: angle v. wavelength"}}},
+        {"inhomogeneous-then-rayleigh",
+         {{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Stop, {}}, {Kind::Method, "Rayleigh"}}},
+        {"inhomogeneous-white-light-then-debye",
+         {{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Waves, "30"}, {Kind::Method, "Debye"}}},
+        {"inhomogeneous-then-batch", {{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Batch, {}}}},
+        {"inhomogeneous-phase-function-then-mie",
+         {{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Graph, "Phase function"}, {Kind::Method, "Mie"}}},
     };
     for (const auto& r : roadsFound) {
         const auto road = walk(r.steps);

@@ -325,6 +325,39 @@ void mnuRI_File2_Click(Form1& f)
         f.lblRI_Medium.setCaption("Medium: " + QString::fromStdString(f.MediumName));
 }
 
+MenuSources menuSources(Form1& f)
+{
+    MenuSources s;
+    for (auto* item : sphereItems(f))
+        s.sphere.push_back(item->checked());
+    for (auto* item : mediumItems(f))
+        s.medium.push_back(item->checked());
+    s.sphereCaption = f.lblSphere.caption();
+    s.mediumCaption = f.lblRI_Medium.caption();
+    s.sphereColour = f.lblSphere.foreColor();
+    s.mediumColour = f.lblRI_Medium.foreColor();
+    s.sphereMaterial = f.SphereMaterial;
+    s.mediumName = f.MediumName;
+    return s;
+}
+
+void putBackMenuSources(Form1& f, const MenuSources& sources)
+{
+    const auto tick = [](const std::vector<tk::MenuItem*>& items, const std::vector<bool>& checked) {
+        for (std::size_t i = 0; i < items.size() && i < checked.size(); ++i)
+            items[i]->setChecked(checked[i]);
+    };
+    tick(sphereItems(f), sources.sphere);
+    tick(mediumItems(f), sources.medium);
+    f.lblSphere.setCaption(sources.sphereCaption);
+    f.lblRI_Medium.setCaption(sources.mediumCaption);
+    f.lblSphere.setForeColor(sources.sphereColour);
+    f.lblRI_Medium.setForeColor(sources.mediumColour);
+    f.SphereMaterial = sources.sphereMaterial;
+    f.MediumName = sources.mediumName;
+    recompute(f);
+}
+
 // ---- The wavelength and the index boxes -----------------------------------------------------
 
 void txtLambda_change(Form1& f)

@@ -7,8 +7,14 @@
 // - txtLambda_change, which recomputes the indices and the colour swatch for the wavelength
 //   typed, and the key handlers of the index boxes, which switch to a typed index.
 
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "platform/colour.h"
+
 class Form1;
-class QString;
 namespace tk {
 class TextBox;
 }
@@ -62,6 +68,22 @@ void txtRefractMedium_KeyPress(Form1& f, int& keyAscii);
 // source was, then the text goes in. For the code that gives an index as a user would (a
 // batch file's keywords), also while the layout hides the boxes.
 void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text);
+
+// The sources of the sphere's and the medium's index as the menus hold them: the items ticked,
+// the captions naming them with their colours, and the materials' names.
+struct MenuSources {
+    std::vector<bool> sphere, medium;
+    QString sphereCaption, mediumCaption;
+    tk::Colour sphereColour = 0, mediumColour = 0;
+    std::string sphereMaterial, mediumName;
+    // The same items ticked in both submenus.
+    bool sameItems(const MenuSources& other) const { return sphere == other.sphere && medium == other.medium; }
+    bool operator==(const MenuSources&) const = default;
+};
+MenuSources menuSources(Form1& f);
+// Ticks the items again, with their captions and names, and computes the indices at the
+// wavelength in the box. No dialog is shown: each source keeps the settings its dialog holds.
+void putBackMenuSources(Form1& f, const MenuSources& sources);
 
 // Connects the handlers of the refractive-index menu items and of the index boxes' keys.
 void connectRefractiveHandlers(Form1& f);
