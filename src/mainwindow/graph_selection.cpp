@@ -16,6 +16,7 @@
 #include "control/dlogTwoAngle.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
+#include "scattering/beams/ui/beam_steps.h"
 
 using namespace selection;
 
@@ -45,6 +46,8 @@ void resetWindow(Form1& f)
     f.MediumWaveNumber = 1.0;
     f.MediumWaveNumberSq = 1.0;
     f.OptXLinear.setValue(true);
+    // The note on the forward values belongs to the beam run on show, not to the next graph.
+    beam_steps::ClearForwardNote(f);
 }
 
 // Watts per square metre and cross-sections need the wave number in the medium (and, with

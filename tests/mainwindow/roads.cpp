@@ -324,7 +324,15 @@ const Allowed kFixedIndexOfARun{[](const std::string& key, const Picture& after,
                                 },
                                 "a fixed index keeps the value a run wrote into its box"};
 
-std::vector<Allowed> exceptionsOf(const Road& road)
+// The efficiency graphs offer Overplot when chosen again over the graph a run of the same type
+// drew (a stopped run keeps what it drew), whatever was chosen between.
+const Allowed kOverplotOverTheSameGraph{[](const std::string& key, const Picture& after, const Picture&) {
+                                            return isOneOf(key, {"control:cmdOverPlot", "place:cmdOverPlot"}) &&
+                                                   after.at("run:graph").startsWith("14/");
+                                        },
+                                        "Overplot over the efficiency graph a run drew"};
+
+std::vector<Allowed> exceptionsOf(Road& road)
 {
     std::vector<Allowed> a{typedTexts(road.typed), kLogoCorner,        kSimulation,          kAngleGraphKeeps,
                            kDistributionUnread,     kWaterTemperature,  kInformationLines,    kUnitWithoutSizeBox,
@@ -341,6 +349,8 @@ std::vector<Allowed> exceptionsOf(const Road& road)
         a.push_back(kInformationPanel);
         a.push_back(kFixedIndexOfARun);
     }
+    if (!road.drawnGraph.isEmpty() && road.drawnGraph == road.f().cboGraph.text())
+        a.push_back(kOverplotOverTheSameGraph);
     if (road.filesRead.size() > 1)
         a.push_back(kWaterOptionsOfAnEarlierFile);
     if (road.specialSwitched)
@@ -569,6 +579,8 @@ void Road::noteRun(const Step& s)
         file = s.what;
         filesRead.insert(s.what);
     }
+    if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Batch || s.kind == Kind::ReadFile)
+        drawnGraph = f().cboGraph.text();
 }
 
 Step Road::draw(std::mt19937& random)

@@ -83,6 +83,7 @@ public:
     // type, and one anywhere on the road.
     bool ranSinceGraph = true;  // start-up's first New plot
     bool ran = false;
+    QString drawnGraph;  // the graph type of the last run that drew (New plot, Stop, batch, file)
     bool specialSwitched = false;  // the Special key pair typed on the road
     bool pointsMethod = false;     // Huygens or the aperture chosen on the road
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
