@@ -49,8 +49,9 @@ void LockOFF(Form1& f)
     f.txtXmax.setBackColor(tk::kWhite);
     enable({&f.txtRadius, &f.txtLambda, &f.optMono, &f.optDisp, &f.cboDistrib, &f.cboSD, &f.cboN});
     // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
-    // layouts do); the other graphs compute one wavelength.
-    f.cboWave.setEnabled(s.GraphType == 1 || s.GraphType == 19 || s.GraphType == 20);
+    // layouts do); the other graphs, and the two-angle contour among the angle graphs, compute
+    // one wavelength.
+    f.cboWave.setEnabled((s.GraphType == 1 && s.GraphSubtype != 5) || s.GraphType == 19 || s.GraphType == 20);
     enable({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.cboPol, &f.cboLee});
     if (s.WavelengthCount == 1 && s.GraphType < 19) {
         f.cmdOverPlot.setVisible(true);

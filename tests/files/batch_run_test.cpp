@@ -213,7 +213,9 @@ TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
     EXPECT_TRUE(f->mnuRadius.checked());
     EXPECT_FALSE(f->mnuDiameter.checked());
     EXPECT_FALSE(f->mnuRadiusX.checked());
-    EXPECT_EQ(f->Label7.caption(), sizeLabel);  // the marks alone change, the label stays
+    // The size label names the unit the run reads the box in: it follows the mark.
+    EXPECT_NE(f->Label7.caption(), sizeLabel);
+    EXPECT_EQ(f->Label7.caption(), QString("Radius (") + QChar(0xB5) + "m)");
     EXPECT_EQ(f->txtRadius.text(), "12.5");
     EXPECT_EQ(f->cboN.text(), "10");
     EXPECT_EQ(f->txtLambda.text(), "0.5");

@@ -332,11 +332,24 @@ const Allowed kOverplotOverTheSameGraph{[](const std::string& key, const Picture
                                         },
                                         "Overplot over the efficiency graph a run drew"};
 
+// "Keep parameters" keeps the size box's value, and with it the unit that gives the value its
+// meaning (a diameter kept stays a diameter), as long as the caption names the unit ticked.
+const Allowed kKeptSizeUnit{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                if (!isOneOf(key, {"menu:mnuRadius", "menu:mnuDiameter", "control:Label7"}))
+                                    return false;
+                                if (!after.at("menu:mnuKeepParameters").contains("ticked") ||
+                                    !fresh.at("menu:mnuKeepParameters").contains("ticked"))
+                                    return false;
+                                const bool diameter = after.at("menu:mnuDiameter").contains("ticked");
+                                return after.at("control:Label7").contains(diameter ? "\"Diameter" : "\"Radius");
+                            },
+                            "Keep parameters keeps the size unit with the size it keeps"};
+
 std::vector<Allowed> exceptionsOf(Road& road)
 {
     std::vector<Allowed> a{typedTexts(road.typed), kLogoCorner,        kSimulation,          kAngleGraphKeeps,
                            kDistributionUnread,     kWaterTemperature,  kInformationLines,    kUnitWithoutSizeBox,
-                           kRayOrders,              kKeptParameters,    kLogarithmicSteps};
+                           kRayOrders,              kKeptParameters,    kLogarithmicSteps,    kKeptSizeUnit};
     if (road.ranSinceGraph) {
         a.push_back(kRunOnShow);
         a.push_back(kForwardNote);

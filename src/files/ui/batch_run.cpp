@@ -75,12 +75,6 @@ std::optional<BatchScript> checkedScript(const Form1& f, const std::string& path
 
 // ---- The keywords.
 
-void setSizeUnit(Form1& f, tk::MenuItem& unit)
-{
-    for (tk::MenuItem* m : {&f.mnuRadius, &f.mnuDiameter, &f.mnuRadiusX})
-        m->setChecked(m == &unit);
-}
-
 // The boxes of the beam dialog: centre x0, y0, z0 and half-width w0.
 void setBeamBox(Form1& f, int which, const QString& text)
 {
@@ -96,11 +90,12 @@ void perform(Form1& f, const BatchItem& item)
     case K::Method: f.cboType.setText(qs(item.text)); return;
     case K::Graph: f.cboGraph.setText(qs(item.text)); return;
     case K::Radius:
-        setSizeUnit(f, f.mnuRadius);
+        // As the menu item does: the tick with the size box's caption.
+        mnuRadius_Click(f);
         f.txtRadius.setText(number);
         return;
     case K::Diameter:
-        setSizeUnit(f, f.mnuDiameter);
+        mnuDiameter_Click(f);
         f.txtRadius.setText(number);
         return;
     case K::RayOrder:
