@@ -284,6 +284,7 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
           {Kind::Graph, "Cext/Csca/Cabs v. size x"}}},
         {"kept-diameter-then-batch",
          {{Kind::Graph, "Impulse response"}, {Kind::Graph, "Scattered power v. wavelength"}, {Kind::Batch, {}}}},
+        {"distribution-file-stopped", {{Kind::ReadFile, "angle-3-wavelengths.mie"}, {Kind::Waves, "1"}, {Kind::Stop, {}}}},
         {"refused-contour-run", {{Kind::Expert, {}}, {Kind::Graph, "Contour 2-angle"}, {Kind::Refused, {}}}},
         {"gaussian-map-run", {{Kind::Graph, "Map: angle v. wavelength"}, {Kind::Beam, "Gaussian beam"}, {Kind::NewPlot, {}}}},
         {"fixed-indices-kept-through-impulse-to-white-light",

@@ -410,8 +410,11 @@ void DispCalc(Form1& f)
     const bool mieJobs = f.CalcMethod == 1 && !f.mnuGaussian.checked();
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
                                   : runInTurn(f, list, first, last, sums, logNormal);
-    if (!complete)
+    if (!complete) {
+        // A stopped run leaves no progress on screen.
+        f.lblRadiusDisp.setVisible(false);
         return;
+    }
     sums.mean(list.divisor);
     if (angleGraph) {
         if (f.GraphSubtype == 1)
