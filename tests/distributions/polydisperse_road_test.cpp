@@ -153,8 +153,9 @@ TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
     EXPECT_EQ(f->SizeParameter, x);
     EXPECT_LE(pumps, stoppedAt + 2);  // the third sample was not started
     EXPECT_EQ(f->SampleIndex, 3);
-    EXPECT_TRUE(f->lblRadiusDisp.visible());
-    EXPECT_EQ(f->lblRadiusDisp.caption().left(9), "Radius = ");
+    // The radius of the sample under way is progress: it goes with the stop, as the other
+    // progress texts do.
+    EXPECT_FALSE(f->lblRadiusDisp.visible());
     EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_EQ(f->RunState, kRunNewPlot);
