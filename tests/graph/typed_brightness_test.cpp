@@ -86,6 +86,9 @@ protected:
         }
     }
 
+    // Each case typed and finished: one redraw with the whole number, no New plot.
+    void expectEveryCaseArrivesWhole();
+
     std::vector<double> used;
     int calculations = 0;
 };
@@ -96,6 +99,19 @@ const Case kCases[] = {
     {"2.5", Finish::Leave, 2.5},
     {"10", Finish::Pick, 10},
 };
+
+void TypedBrightness::expectEveryCaseArrivesWhole()
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(c);
+        EXPECT_EQ(f->cboBright.text(), c.typed);
+        EXPECT_EQ(used, std::vector<double>{c.used}) << "one redraw, with the whole number";
+        EXPECT_EQ(calculations, 0) << "Enter completes the number and runs no New plot";
+        EXPECT_FALSE(f->CalculationRunning);
+        EXPECT_TRUE(f->cboBright.enabled());
+    }
+}
 
 } // namespace
 
@@ -110,15 +126,7 @@ TEST_F(TypedBrightness, WhiteLightBrightnessArrivesWhole)
     ASSERT_EQ(f->WavelengthCount, 3);
     watch(control::services().PlotBow);
     watchCalculations();
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.typed);
-        typeInto(c);
-        EXPECT_EQ(f->cboBright.text(), c.typed);
-        EXPECT_EQ(used, std::vector<double>{c.used}) << "one redraw, with the whole number";
-        EXPECT_EQ(calculations, 0) << "Enter completes the number and runs no New plot";
-        EXPECT_FALSE(f->CalculationRunning);
-        EXPECT_TRUE(f->cboBright.enabled());
-    }
+    expectEveryCaseArrivesWhole();
 }
 
 TEST_F(TypedBrightness, MapColourScaleArrivesWhole)
@@ -133,14 +141,7 @@ TEST_F(TypedBrightness, MapColourScaleArrivesWhole)
     ASSERT_EQ(f->Label18.caption(), "Colour scale");
     watch(control::services().PlotLee);
     watchCalculations();
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.typed);
-        typeInto(c);
-        EXPECT_EQ(f->cboBright.text(), c.typed);
-        EXPECT_EQ(used, std::vector<double>{c.used}) << "one redraw, with the whole number";
-        EXPECT_EQ(calculations, 0) << "Enter completes the number and runs no New plot";
-        EXPECT_TRUE(f->cboBright.enabled());
-    }
+    expectEveryCaseArrivesWhole();
 }
 
 // The impulse response's map: a click into its Colour scale box redraws nothing (the click

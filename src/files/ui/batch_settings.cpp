@@ -17,27 +17,15 @@
 
 namespace {
 
-// A control's handlers are set aside while a setting goes back, so that no reaction runs.
-template <class C>
+// A control's handler is set aside while a setting goes back, so that no reaction runs.
 class Quiet {
 public:
-    explicit Quiet(C& c) : c_(c), click_(std::exchange(c.onClick, nullptr)) {}
-    ~Quiet() { c_.onClick = std::move(click_); }
+    explicit Quiet(std::function<void()>& handler) : handler_(handler), saved_(std::exchange(handler, nullptr)) {}
+    ~Quiet() { handler_ = std::move(saved_); }
 
 private:
-    C& c_;
-    std::function<void()> click_;
-};
-
-template <class C>
-class QuietChange {
-public:
-    explicit QuietChange(C& c) : c_(c), change_(std::exchange(c.onChange, nullptr)) {}
-    ~QuietChange() { c_.onChange = std::move(change_); }
-
-private:
-    C& c_;
-    std::function<void()> change_;
+    std::function<void()>& handler_;
+    std::function<void()> saved_;
 };
 
 struct ControlEntry {
@@ -114,12 +102,12 @@ void putBackValue(const ControlEntry& e)
 {
     tk::Control* c = e.control;
     if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
-        const QuietChange<tk::TextBox> quiet(*t);
+        const Quiet quiet(t->onChange);
         t->setText(e.text);
         t->setLocked(e.locked);
     } else if (auto* b = dynamic_cast<tk::ComboBox*>(c)) {
-        const Quiet<tk::ComboBox> quietClick(*b);
-        const QuietChange<tk::ComboBox> quietChange(*b);
+        const Quiet quietClick(b->onClick);
+        const Quiet quietChange(b->onChange);
         if (b->items() != e.items) {
             b->clear();
             for (const QString& item : e.items)
@@ -129,14 +117,14 @@ void putBackValue(const ControlEntry& e)
         if (b->style() == tk::ComboBox::Style::Editable)
             b->setText(e.text);
     } else if (auto* k = dynamic_cast<tk::CheckBox*>(c)) {
-        const Quiet<tk::CheckBox> quiet(*k);
+        const Quiet quiet(k->onClick);
         k->setCaption(e.text);
         k->setValue(e.index);
     } else if (auto* o = dynamic_cast<tk::OptionButton*>(c)) {
         o->setCaption(e.text);
         // The selected options go back in a second pass (selecting one clears its siblings).
         if (e.index == 0 && o->value()) {
-            const Quiet<tk::OptionButton> quiet(*o);
+            const Quiet quiet(o->onClick);
             o->setValue(false);
         }
     } else if (auto* m = dynamic_cast<tk::CommandButton*>(c)) {
@@ -210,7 +198,7 @@ void WindowSettings::putBack(Form1& f) const
     }
     for (const ControlEntry& e : t.controls)
         if (auto* o = dynamic_cast<tk::OptionButton*>(e.control); e.widget && o && e.index == 1 && !o->value()) {
-            const Quiet<tk::OptionButton> quiet(*o);
+            const Quiet quiet(o->onClick);
             o->setValue(true);
         }
 
