@@ -55,7 +55,7 @@ inline ARCOLUX_ALWAYS_INLINE void AddOrders(std::int32_t count, Arrays v, const 
         for (int k = 0; k < K; ++k) {
             const Order& o = q[k];
             const double g = m * b;
-            const double h = g - a;
+            const double h = MulAdd<kFused>(m, b, -a);
             const double tau = MulAdd<kFused>(o.n, h, -a);
             const double wp = tau + b, wm = b - tau;
             sr = MulAdd<kFused>(o.pr, wp, sr);
@@ -99,7 +99,7 @@ inline ARCOLUX_ALWAYS_INLINE void CarryOrders(std::int32_t count, Arrays v, cons
 #pragma GCC unroll 16
         for (int k = 0; k < K; ++k) {
             const double g = m * b;
-            const double h = g - a;
+            const double h = MulAdd<kFused>(m, b, -a);
             a = b;
             b = MulAdd<kFused>(q[k].ratio, h, g);
         }

@@ -4,7 +4,9 @@
 // c_n = f (2n + 1) / (n (n + 1)) with the caller's factor f, carried as
 //   S+ = S1 + S2 = sum c_n (a_n + b_n)(pi_n + tau_n),   S- = S1 - S2 = sum c_n (a_n - b_n)(pi_n - tau_n),
 // and with the angular functions carried upwards at each angle from pi_0 = 0, pi_1 = 1:
-//   g = mu pi_n, h = g - pi_(n-1), tau_n = n h - pi_(n-1), pi_(n+1) = g + (n + 1)/n h.
+//   h = mu pi_n - pi_(n-1),   tau_n = n h - pi_(n-1),   pi_(n+1) = mu pi_n + (n + 1)/n h,
+// a form that keeps pi_n(1) = tau_n(1) = n (n + 1)/2 whole in doubles, so that the forward
+// amplitude's terms are exact in their angular functions.
 // With `mirrored` the sums at the supplementary angle 180 degrees - theta come from the same
 // functions (pi_n(-mu) = (-1)^(n-1) pi_n(mu), tau_n(-mu) = (-1)^n tau_n(mu)).
 //
