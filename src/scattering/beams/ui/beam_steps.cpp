@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "control/run_refusals.h"
 #include "mainwindow/form1.h"
@@ -23,6 +26,44 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const tk::TextBox& box) { return box.text().toStdString(); }
 
 double modulus(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }
+
+// The angular functions' tables of a run, one set a thread: a job borrows a set and gives it back
+// when it ends, so that the tables (megabytes for a large drop) are sized and cleared once per
+// thread rather than once per job of a few angles.
+class SpareAngularFunctions {
+public:
+    class Lease {
+    public:
+        explicit Lease(SpareAngularFunctions& owner) : owner_(owner), af_(owner.take()) {}
+        ~Lease() { owner_.giveBack(std::move(af_)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        beams::BeamAngularFunctions& operator*() { return *af_; }
+
+    private:
+        SpareAngularFunctions& owner_;
+        std::unique_ptr<beams::BeamAngularFunctions> af_;
+    };
+
+private:
+    std::mutex lock_;
+    std::vector<std::unique_ptr<beams::BeamAngularFunctions>> spare_;
+
+    std::unique_ptr<beams::BeamAngularFunctions> take()
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (spare_.empty())
+            return std::make_unique<beams::BeamAngularFunctions>();
+        auto af = std::move(spare_.back());
+        spare_.pop_back();
+        return af;
+    }
+    void giveBack(std::unique_ptr<beams::BeamAngularFunctions> af)
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        spare_.push_back(std::move(af));
+    }
+};
 
 // Jobs of this many consecutive items (angles, partial waves) at most: enough jobs to share
 // out over the cores and to show progress, few enough that a job's tables pay for themselves.
@@ -369,10 +410,11 @@ bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std
     }
     const std::int32_t perJob = itemsPerJob(count, 512);
     const std::int32_t jobs = (count + perJob - 1) / perJob;
+    SpareAngularFunctions spare;
     const parallel::JobsResult result = parallel::runJobs(
         jobs,
         [&](std::int32_t job, parallel::JobControl& control) {
-            beams::BeamAngularFunctions af;
+            SpareAngularFunctions::Lease af(spare);
             std::int32_t row = 0;
             auto order = [&](const beams::BeamOrderSum& o) {
                 if (records.ratios) {
@@ -397,7 +439,7 @@ bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std
             const std::int32_t to = std::min(count, (job + 1) * perJob);
             for (std::int32_t i = job * perJob; i < to; ++i) {
                 row = i;
-                if (!beams::AddBeamAmplitudes(run, first + i, af, s1[i], s2[i], hooks))
+                if (!beams::AddBeamAmplitudes(run, first + i, *af, s1[i], s2[i], hooks))
                     return; // stopped: this angle keeps what it held
             }
         },
