@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "scattering/beams/angular_lanes.h"
+
 namespace beams {
 
 namespace {
@@ -68,60 +70,6 @@ inline void Scale(double y, std::int32_t exponent, double& q, std::int32_t& e)
     const double whole = std::floor(l);
     e = exponent + static_cast<std::int32_t>(whole);
     q = std::copysign(std::exp(l - whole), y);
-}
-
-// Order m = 0: P_n, P_n' and tau_n^0 (plain in both forms).
-void OrderZero(BeamAngularFunctions& out, double* tau0)
-{
-    const double s = out.sinTheta, c = out.cosTheta;
-    double* p = out.legendreP.data();
-    double* dp = out.legendreDP.data();
-    p[0] = 1;
-    p[1] = c;
-    dp[0] = 0;
-    for (std::int32_t n = 1; n <= out.lmax; ++n) {
-        p[n + 1] = ((2.0 * n + 1) / (n + 1)) * c * p[n] - (static_cast<double>(n) / (n + 1)) * p[n - 1];
-        dp[n] = n * p[n - 1] + c * dp[n - 1];
-        tau0[n] = -s * dp[n];
-    }
-}
-
-// Columns m >= 1 in plain doubles; false where a value left the double range. The columns are
-// independent recurrences in n: a group of them steps n together, so that their chains overlap.
-bool PlainColumns(std::int32_t lmax, std::int32_t mmax, double s, double c, double* pi, double* tau,
-                  std::size_t stride, const double* up, const double* down)
-{
-    constexpr std::int32_t kGroup = 4;
-    double doubleFactorial = 1; // (2m - 1)!!
-    for (std::int32_t m0 = 1; m0 <= mmax; m0 += kGroup) {
-        const std::int32_t m1 = std::min(mmax, m0 + kGroup - 1);
-        bool finite = true;
-        const auto step = [&](std::int32_t m, std::int32_t n) {
-            const std::size_t column = static_cast<std::size_t>(m) * stride;
-            double* p = pi + column;
-            double* t = tau + column;
-            const std::size_t at = column + static_cast<std::size_t>(n);
-            p[n + 1] = up[at] * c * p[n] - down[at] * p[n - 1];
-            t[n] = n * c * p[n] - (n + static_cast<double>(m)) * p[n - 1];
-            finite &= std::isfinite(p[n + 1]) & std::isfinite(t[n]);
-        };
-        // Each column from its first order up to the group's last column on its own, ...
-        for (std::int32_t m = m0; m <= m1; ++m) {
-            doubleFactorial *= 2.0 * m - 1;
-            if (m <= lmax)
-                pi[static_cast<std::size_t>(m) * stride + static_cast<std::size_t>(m)] =
-                    doubleFactorial * std::pow(s, m - 1);
-            for (std::int32_t n = m; n < m1 && n <= lmax; ++n)
-                step(m, n);
-        }
-        // ... then the group together.
-        for (std::int32_t n = m1; n <= lmax; ++n)
-            for (std::int32_t m = m0; m <= m1; ++m)
-                step(m, n);
-        if (!finite)
-            return false;
-    }
-    return true;
 }
 
 // Columns m >= 1 as mantissas and exponents of e, by the same recurrences.
@@ -192,11 +140,36 @@ void AngularFunctions(double theta, std::int32_t lmax, std::int32_t mmax, std::i
     out.sinTheta = std::sin(theta);
     out.cosTheta = std::cos(theta);
     const double s = out.sinTheta, c = out.cosTheta;
-    OrderZero(out, out.tau_.data());
 
     out.scaled = out.mmax >= mmax1;
-    if (!out.scaled && !PlainColumns(out.lmax, out.mmax, s, c, out.pi_.data(), out.tau_.data(), stride,
-                                     out.up_.data(), out.down_.data())) {
+    if (!out.scaled) {
+        // The first order of each column, (2m - 1)!! sin^(m-1) theta.
+        out.first_.resize(static_cast<std::size_t>(mmax) + 1);
+        double doubleFactorial = 1;
+        for (std::int32_t m = 1; m <= mmax; ++m) {
+            doubleFactorial *= 2.0 * m - 1;
+            out.first_[static_cast<std::size_t>(m)] = doubleFactorial * std::pow(s, m - 1);
+        }
+    }
+    // Order 0, then the columns in plain doubles four at a time (the angle on its own: the same
+    // arithmetic as the beam sums' angles side by side).
+    bool finite = true;
+    double* p = out.legendreP.data();
+    double* dp = out.legendreDP.data();
+    double* pi = out.pi_.data();
+    double* tau = out.tau_.data();
+    const double* first = out.first_.data();
+    const double* up = out.up_.data();
+    const double* down = out.down_.data();
+    const bool plain = !out.scaled;
+    OnActiveIsa([&]<bool kFused>() ARCOLUX_ALWAYS_INLINE {
+        lanes::OrderZero<1, kFused && lanes::kFuseBeams>(lmax, &c, &s, p, dp, tau);
+        for (std::int32_t m0 = 1; plain && m0 <= mmax; m0 += 4)
+            finite = lanes::PlainColumns<1, kFused && lanes::kFuseBeams>(lmax, m0, std::min(mmax, m0 + 3), &c, first,
+                                                                         pi, tau, 0, up, down) &&
+                     finite;
+    });
+    if (plain && !finite) {
         // (2m - 1)!! or the growth of a column with n has left the double range.
         std::fill(out.pi_.begin(), out.pi_.end(), 0.0);
         std::fill(out.tau_.begin() + static_cast<std::ptrdiff_t>(stride), out.tau_.end(), 0.0);
@@ -216,11 +189,18 @@ void BeamAngularFunctions::SetUpRecurrence()
 {
     up_.assign(pi_.size(), 0.0);
     down_.assign(pi_.size(), 0.0);
+    lanes::RecurrenceFactors(lmax, mmax, up_.data(), down_.data());
+}
+
+void lanes::RecurrenceFactors(std::int32_t lmax, std::int32_t mmax, double* up, double* down)
+{
+    const std::size_t stride = static_cast<std::size_t>(lmax) + 2;
     for (std::int32_t m = 1; m <= mmax; ++m)
         for (std::int32_t n = m; n <= lmax; ++n) {
             const double d = n + 1.0 - m;
-            up_[Index(n, m)] = (2.0 * n + 1) / d;
-            down_[Index(n, m)] = (n + static_cast<double>(m)) / d;
+            const std::size_t at = static_cast<std::size_t>(m) * stride + static_cast<std::size_t>(n);
+            up[at] = (2.0 * n + 1) / d;
+            down[at] = (n + static_cast<double>(m)) / d;
         }
 }
 

@@ -44,6 +44,7 @@ private:
     // The factors (2n + 1)/(n + 1 - m) and (n + m)/(n + 1 - m) of the columns' recurrence, formed
     // once for a shape.
     std::vector<double> up_, down_;
+    std::vector<double> first_; // the value of each column at its first order n = m
 
     void SetUpRecurrence();
 

@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "numeric/constants.h"
 #include "numeric/isa.h"
+#include "scattering/beams/beam_shape.h"
+#include "scattering/beams/beam_sums.h"
+#include "scattering/beams/debye_coefficients.h"
+#include "scattering/beams/mie_coefficients.h"
+#include "scattering/beams/series_limits.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/mie/debye_series.h"
@@ -71,6 +77,51 @@ Case Coated(double x, double y, double m1, double m2, std::int32_t nang)
             }};
 }
 
+// A sphere of size x in a Gaussian beam (waist 3 um, 0.5 um off the axis and 3 um below it) at
+// 0 .. 180 degrees in 181 angles, summed side by side as the window sums them: the Mie
+// coefficients, or those of the ray orders 0 .. 3 as one set each.
+Case Beam(double x, Complex m, bool debye)
+{
+    return {std::string(debye ? "Debye orders 0-3" : "Mie") + " in a Gaussian beam, x=" + std::to_string(x), [=] {
+                const double k = kTwoPi / 0.65;
+                const std::int32_t lmax = debye ? beams::DebyeBeamLmax(x) : beams::MieBeamLmax(x), mmax = 12;
+                beams::BeamShapeInput shape;
+                shape.beam = {k, 0.5, -3, 1, 3};
+                shape.lmax = lmax;
+                shape.mmax = mmax;
+                shape.mmax1 = 70;
+                const beams::BeamShapeCoefficients g = beams::BeamShapeCoeff1(shape);
+                beams::BeamSumSettings settings;
+                settings.phi = kPi / 3;
+                beams::BeamAngleRun run;
+                run.step = kPi / 180;
+                run.lmax = lmax;
+                run.mmax = mmax;
+                if (debye) {
+                    settings.termScale = -0.5;
+                    const beams::BeamDebyeFunctions d = beams::BeamDebyeCoefficients(x, m, lmax, lmax, false);
+                    std::vector<Complex> an2, bn2;
+                    for (std::int32_t p = 0; p <= 3; ++p) {
+                        beams::RayOrderAn2Bn2(d, p, an2, bn2);
+                        run.sets.emplace_back().Build(g, an2, bn2, settings);
+                    }
+                } else {
+                    const beams::MieCoefficients ab = beams::ChenAnBn(x, m, lmax, lmax);
+                    run.sets.emplace_back().Build(g, ab.an, ab.bn, settings);
+                    run.forward = beams::ForwardBeam{1 / (k * 3), 0.5, -3, 1, 3, settings.phi, false};
+                }
+                Outcome o;
+                o.s1.assign(181, Complex(0, 0));
+                o.s2 = o.s1;
+                beams::BeamBlockWork work;
+                for (std::int32_t j = 1; j <= 181; j += beams::kBeamAngleBlock) {
+                    const std::int32_t count = std::min(beams::kBeamAngleBlock, 182 - j);
+                    EXPECT_EQ(beams::AddBeamAmplitudeBlock(run, j, count, work, &o.s1[j - 1], &o.s2[j - 1]), count);
+                }
+                return o;
+            }};
+}
+
 std::vector<Case> Cases()
 {
     std::vector<Case> cases = {
@@ -121,6 +172,8 @@ std::vector<Case> Cases()
              EXPECT_EQ(r.status, layered::InhomStatus::Complete);
              return Outcome{{}, r.s1, r.s2, {}};
          }},
+        Beam(40, {1.33, 0}, false),
+        Beam(30, {1.33, 0.001}, true),
     };
     return cases;
 }
