@@ -22,6 +22,7 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "scattering/rays/huygens.h"
 #include "scattering/layered/coated_fixtures.h"
 
 namespace {
@@ -174,6 +175,17 @@ std::vector<Case> Cases()
          }},
         Beam(40, {1.33, 0}, false),
         Beam(30, {1.33, 0.001}, true),
+        {"Huygens' sum of the rainbow ray order, x=300, 2000 rays",
+         [] {
+             const rays::HuygensWavefront w = rays::huygensWavefront(rays::traceHuygensRays(300, 1.333, 2, 2000));
+             Outcome o;
+             for (std::int32_t j = 1; j <= 361; ++j) {
+                 const rays::AmplitudePair a = rays::huygensDirection(w, 300, 181, j);
+                 o.s1.push_back(a.s1);
+                 o.s2.push_back(a.s2);
+             }
+             return o;
+         }},
     };
     return cases;
 }
