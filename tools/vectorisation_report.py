@@ -7,8 +7,8 @@ wider loop also leaves a narrower one for its last angles).
 
   tools/vectorisation_report.py [--build-dir DIR] [--all] [FILE...]
 
-FILE defaults to every source file that includes numeric/isa_targets.h; --all also lists the
-vectorised loops of the headers they include.
+FILE defaults to every source file that includes numeric/isa_targets.h or a header of ours that
+does; the loops listed are those of the file and of such headers (--all: of every header).
 """
 
 import argparse
@@ -23,16 +23,25 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def kernel_files():
-    found = []
+def sources(suffix):
     for folder, _, files in os.walk(os.path.join(ROOT, "src")):
         for f in files:
-            if f.endswith(".cpp"):
+            if f.endswith(suffix):
                 path = os.path.join(folder, f)
                 with open(path, encoding="utf-8") as text:
-                    if '#include "numeric/isa_targets.h"' in text.read():
-                        found.append(path)
-    return sorted(found)
+                    yield path, text.read()
+
+
+def kernel_headers():
+    """The project's headers whose loops are built for several instruction sets (those that include
+    numeric/isa_targets.h), as their include paths."""
+    return {os.path.relpath(path, os.path.join(ROOT, "src")) for path, text in sources(".h")
+            if '#include "numeric/isa_targets.h"' in text}
+
+
+def kernel_files(headers):
+    wanted = ['#include "%s"' % h for h in {"numeric/isa_targets.h"} | headers]
+    return sorted(path for path, text in sources(".cpp") if any(w in text for w in wanted))
 
 
 def main():
@@ -46,7 +55,9 @@ def main():
     if not os.path.exists(database):
         sys.exit("%s not found: configure the build first (cmake --preset default)" % database)
     commands = {os.path.realpath(e["file"]): e for e in json.load(open(database))}
-    files = [os.path.realpath(f) for f in a.files] or kernel_files()
+    headers = kernel_headers()
+    header_paths = {os.path.realpath(os.path.join(ROOT, "src", h)) for h in headers}
+    files = [os.path.realpath(f) for f in a.files] or kernel_files(headers)
     for path in files:
         entry = commands.get(path)
         if entry is None:
@@ -79,7 +90,7 @@ def main():
             if not m:
                 continue
             source = os.path.realpath(os.path.join(entry["directory"], m.group(1)))
-            if source != path and not a.all:
+            if source != path and source not in header_paths and not a.all:
                 continue
             kind = "loop" if m.group(4) else "block"
             counts[(os.path.relpath(source, ROOT) if source.startswith(ROOT) else source, int(m.group(2)), kind,
