@@ -167,7 +167,7 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
     ScopedThreads four("4");
     normal("50", "10");
     // Large drops, so that samples remain on the workers when the stop comes on a fast machine.
-    f->txtRadius.userType("300");
+    f->txtRadius.userType("1000");
     bool pressed = false;
     tk::setDoEventsHook([&] {
         if (pressed || f->SampleIndex < 2)
