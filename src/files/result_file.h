@@ -135,14 +135,14 @@ struct CoatedSphereSettings {  // block C
     // txtCoreRadius, txtRIcore, txtMantleRadius, txtRIshell, cboRIcore, cboRIshell,
     // txtRImedium, cboRImedium
     std::array<std::string, 8> boxes;
-    // The imaginary parts of core and coating as typed, and the layers' data files (empty:
-    // none); written only when a layer absorbs or takes a data file, so that a file of real
-    // layers reads and writes as it always did.
-    bool absorbing = false;
-    std::string coreImag = "0", coatingImag = "0", coreFile, coatingFile;
     bool debye = false;  // chkDebye, then cboRAB
     std::string rayPaths;
     std::string raysCaption, sphereCaption, mediumCaption;  // lblDebyeRays, lblSphere, lblRI_Medium
+    // The imaginary parts of core and coating as typed, and the layers' data files (empty:
+    // none), in the lines after the boxes; written only when a layer absorbs or takes a data
+    // file, so that a file of real layers reads and writes as it always did.
+    bool absorbing = false;
+    std::string coreImag = "0", coatingImag = "0", coreFile, coatingFile;
     friend bool operator==(const CoatedSphereSettings&, const CoatedSphereSettings&) = default;
 };
 

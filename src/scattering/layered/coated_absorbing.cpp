@@ -20,17 +20,45 @@ Complex ExpM1(Complex w)
     return {std::expm1(a) * std::cos(b) - 2 * h * h, std::exp(a) * std::sin(b)};
 }
 
+// 1 / w. The library's quotient guards against infinities and NaN at a cost several times
+// that of the rest of a step of the recurrences; the values met here lie far inside the double
+// range, and those that do not take the library's way.
+Complex Inverse(Complex w)
+{
+    const double a = w.real(), b = w.imag();
+    const double m = std::max(std::fabs(a), std::fabs(b));
+    if (!(m > 1e-150 && m < 1e150))
+        return 1.0 / w;
+    const double d = a * a + b * b;
+    return {a / d, -b / d};
+}
+
+// The order the downward recurrence of D1_n(z) starts from for orders 0 .. top. Far above both
+// top and |z| in general. Inside a strongly absorbing layer (Im z of 25 or more, |z| at least
+// twice top) the part of the other solution dies out by e^(-(v^2 - n^2) Im z / |z|^2) from order
+// v down to n, and psi_n is the incoming wave to e^(-2 Im z): a start some
+// 20 |z|^2 / (top Im z) orders above top is as exact, and costs a fraction of one above |z|.
+std::int32_t DownwardStart(Complex z, std::int32_t top)
+{
+    const std::int32_t standard = LogDerivativeStart(top, std::abs(z));
+    const double im = z.imag(), size = std::abs(z);
+    if (!(im >= 25) || !(size >= 2.0 * top) || top < 1)
+        return standard;
+    const double above = std::ceil(20 * size * size / (top * im)) + 16;
+    return above < standard - top ? top + static_cast<std::int32_t>(above) : standard;
+}
+
 // D1_n(z) = psi_n'(z) / psi_n(z), n = 0 .. top, by the downward recurrence from far enough above
-// both top and |z| that the start's error has died out.
+// top that the start's error has died out.
 std::vector<Complex> LogDerivative(Complex z, std::int32_t top)
 {
     std::vector<Complex> d(static_cast<std::size_t>(top) + 1);
-    const std::int32_t start = LogDerivativeStart(top, std::abs(z));
+    const std::int32_t start = DownwardStart(z, top);
     const Complex inv = 1.0 / z;
     Complex dn(0, 0);
     for (std::int32_t n = start; n >= 1; --n) {
         const Complex r = static_cast<double>(n) * inv;
-        dn = r - 1.0 / (dn + r);
+        dn = r - Inverse(dn + r);
         if (n - 1 <= top)
             d[static_cast<std::size_t>(n - 1)] = dn;
     }
@@ -48,7 +76,7 @@ std::vector<Complex> OutgoingLogDerivative(Complex z, std::int32_t top)
     const Complex inv = 1.0 / z;
     for (std::int32_t n = 1; n <= top; ++n) {
         const Complex r = static_cast<double>(n) * inv;
-        d3[static_cast<std::size_t>(n)] = 1.0 / (r - d3[static_cast<std::size_t>(n - 1)]) - r;
+        d3[static_cast<std::size_t>(n)] = Inverse(r - d3[static_cast<std::size_t>(n - 1)]) - r;
     }
     return d3;
 }
@@ -103,11 +131,11 @@ void AbsorbingCoefficients(const AbsorbingSphere& s, std::int32_t terms, std::ve
         for (std::int32_t n = 1; n <= terms; ++n) {
             const Complex r1 = static_cast<double>(n) * inv1, r2 = static_cast<double>(n) * inv2;
             // (psi_n / xi_n) / (psi_(n-1) / xi_(n-1)) = (D3_n + n / z) / (D1_n + n / z).
-            q *= ((d3Inner[n] + r1) * (d1Outer[n] + r2)) / ((d1Inner[n] + r1) * (d3Outer[n] + r2));
+            q *= ((d3Inner[n] + r1) * (d1Outer[n] + r2)) * Inverse((d1Inner[n] + r1) * (d3Outer[n] + r2));
             const Complex g1a = m2 * d1Core[n] - m1 * d1Inner[n], g2a = m2 * d1Core[n] - m1 * d3Inner[n];
             const Complex g1b = m1 * d1Core[n] - m2 * d1Inner[n], g2b = m1 * d1Core[n] - m2 * d3Inner[n];
-            ha[n] = (g2a * d1Outer[n] - q * g1a * d3Outer[n]) / (g2a - q * g1a);
-            hb[n] = (g2b * d1Outer[n] - q * g1b * d3Outer[n]) / (g2b - q * g1b);
+            ha[n] = (g2a * d1Outer[n] - q * g1a * d3Outer[n]) * Inverse(g2a - q * g1a);
+            hb[n] = (g2b * d1Outer[n] - q * g1b * d3Outer[n]) * Inverse(g2b - q * g1b);
         }
     }
 
@@ -121,8 +149,8 @@ void AbsorbingCoefficients(const AbsorbingSphere& s, std::int32_t terms, std::ve
         const Complex xi(psi, -chi), xiPrev(psiCur, -chiCur);
         const double ny = n / y;
         const Complex a = ha[n] / m2 + ny, b = m2 * hb[n] + ny;
-        an[n] = (a * psi - psiCur) / (a * xi - xiPrev);
-        bn[n] = (b * psi - psiCur) / (b * xi - xiPrev);
+        an[n] = (a * psi - psiCur) * Inverse(a * xi - xiPrev);
+        bn[n] = (b * psi - psiCur) * Inverse(b * xi - xiPrev);
         psiPrev = psiCur;
         psiCur = psi;
         chiPrev = chiCur;

@@ -7,7 +7,9 @@
 // and fall like e^(|Im z|), and the differences the boundary conditions take of them vanish
 // below their rounding once k y passes a few tens. What is carried instead stays of moderate
 // size at every order:
-//   D1_n(z) = psi_n'/psi_n, by the downward recurrence from above both the last order and |z|;
+//   D1_n(z) = psi_n'/psi_n, by the downward recurrence from above both the last order and |z|
+//     (inside a strongly absorbing layer from a little above the last order, where the
+//     other solution has died out as surely);
 //   D3_n(z) = xi_n'/xi_n, upwards (the outgoing wave has no zeros and gains on every other
 //     solution as n rises, so the upward direction is the stable one for it);
 //   Q_n = (psi_n/xi_n)(m2 x) / (psi_n/xi_n)(m2 y), the coating's transfer from the core surface

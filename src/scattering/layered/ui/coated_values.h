@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "refractive/layer_index.h"
 #include "scattering/layered/coated_functions.h"
@@ -34,9 +35,17 @@ struct CoatedLayerValues {
     friend bool operator==(const CoatedLayerValues&, const CoatedLayerValues&) = default;
 };
 
+// A layer of the typed index n (real).
+inline CoatedLayerValues TypedLayer(std::string n)
+{
+    CoatedLayerValues l;
+    l.real = std::move(n);
+    return l;
+}
+
 struct CoatedValues {
     std::string coreRadius = "7.5", overallRadius = "10"; // um
-    CoatedLayerValues core{"Fixed", "1.5"}, coating{"Fixed", "1.3333"};
+    CoatedLayerValues core = TypedLayer("1.5"), coating = TypedLayer("1.3333");
     std::string mediumMaterial = "Vacuum", mediumIndex = "1"; // stored and shown, not computed with
     int debye = 0;                                            // "Debye?"
     CoatedPathWay way = CoatedPathWay::NAB;

@@ -9,6 +9,7 @@
 #include <complex>
 
 #include "control/commands.h"
+#include "files/ui/text_export_window.h"
 #include "refractive/metal_tables.h"
 #include "mainwindow/main_window_fixture.h"
 #include "scattering/layered/coated_sphere.h"
@@ -27,12 +28,6 @@ const QString kMicro = QString::fromUtf8("\xC2\xB5");
 class AbsorbingCoatedWindow : public StartedWindow {
 protected:
     dlogCoatedSphere& d() { return f->dialog<dlogCoatedSphere>(); }
-    void choose(tk::ComboBox& list, const QString& text)
-    {
-        const int i = list.items().indexOf(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        list.setListIndex(i);
-    }
     // The coated sphere chosen in the method list, its dialog filled in as the user types.
     void coatedSphere(const char* core, const char* coreRe, const char* coreIm, const char* overall,
                       const char* coatRe, const char* coatIm)
@@ -100,6 +95,10 @@ TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
     }
     // Small particles: extinction falls as the wavelength grows.
     EXPECT_GT(f->IntensityPerp[1], 10 * f->IntensityPerp[71]);
+    // The text export names the complex index.
+    const textexport::TextExport text = textExportOf(*f);
+    EXPECT_EQ(text.coated.core, "1.5 + 0.01i");
+    EXPECT_EQ(text.coated.shell, "1.33");
     EXPECT_TRUE(f->surface().image().save(picturePath("absorbing_coated_extinction.png")));
 }
 
@@ -153,7 +152,8 @@ TEST_F(AbsorbingCoatedWindow, DebyePathsNeedRealIndices)
 TEST_F(AbsorbingCoatedWindow, AMetalCoreAndItsBand)
 {
     f->txtLambda.setText("0.65");
-    choose(d().cboRIcore, "Gold");
+    ASSERT_TRUE(d().cboRIcore.items().contains("Gold"));
+    d().cboRIcore.setListIndex(d().cboRIcore.items().indexOf("Gold"));
     const auto gold = refractive::metal_index(refractive::Metal::Gold, 0.65f, false);
     ASSERT_TRUE(gold);
     EXPECT_NEAR(tk::valueOf(d().txtRIcore), gold->n, 5e-7);
