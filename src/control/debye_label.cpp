@@ -64,11 +64,11 @@ CaptionInputs captionInputs(Form1& f)
     in.partialMax = text(partial.txtMax.text());
 
     // The coated-sphere dialog: whether it gives Debye ray paths, and its path N, A, B.
-    auto& coated = f.dialog<dlogCoatedSphere>();
-    in.coatedDebye = coated.chkDebye.value() == 1;
-    in.coatedN = text(coated.cboR.text());
-    in.coatedA = text(coated.cboA.text());
-    in.coatedB = text(coated.cboB.text());
+    const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
+    in.coatedDebye = coated.debye == 1;
+    in.coatedN = coated.pathN;
+    in.coatedA = coated.pathA;
+    in.coatedB = coated.pathB;
     in.coatedVariant = s.CoatedSphereVariant;
 
     auto& heiligenschein = f.dialog<dlogHeiligenschein>();

@@ -25,6 +25,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/dlog_partial.h"
@@ -278,8 +279,14 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        if (s.CalcMethod == 13)
-            coatedSphereLayers(f, 1);
+        if (s.CalcMethod == 13) {
+            // Over radius the layers follow the step's radius; over wavelength they are the
+            // dialog's.
+            if (s.GraphType == 24)
+                CoatedSphereLayers(f, s.Radius);
+            else
+                coatedSphereLayers(f, 1);
+        }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
         if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);

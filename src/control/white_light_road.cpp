@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
@@ -415,7 +416,7 @@ LoopEnd samplesOnWindowThread(Form1& f, const SampleList& list)
             if (!sampleValues(f, j, r))
                 return LoopEnd::StoppedBetween;
             if (s.CalcMethod == 13)
-                coatedSphereLayers(f, r);
+                CoatedSphereLayers(f, r);
             runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
             // A sample cut short by a stop still adds what its routine left, as the loop does.
             addSampleOf(f, list, static_cast<std::size_t>(i - 1), j);

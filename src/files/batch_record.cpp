@@ -139,6 +139,14 @@ void amplitudeTable(TextFileWriter& out, const BatchRecord& r)
 void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
 {
     writeRunHeader(out, "Arcolux v4.1", r.header);
+    if (r.coated) {
+        const BatchRecord::CoatedLayers& c = *r.coated;
+        out.text("Radius of core: ").text(kTab).text(c.coreRadius).text(kTab).text(" um").endLine();
+        writeIndexLine(out, "Refractive index (core) ", c.coreReal, c.coreImag);
+        out.text("Total radius: ").text(kTab).text(c.overallRadius).text(kTab).text(" um").endLine();
+        writeIndexLine(out, "Refractive index (coating) ", c.coatingReal, c.coatingImag);
+        out.endLine();
+    }
     sizeAndIndexBlock(out, r);
     out.text("Graph type: ").text(kTab).text(r.graphName).endLine();
     out.endLine();

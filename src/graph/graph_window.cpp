@@ -378,8 +378,10 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
     const std::string pol = f.cboPol.text().toStdString();
-    for (const graph::CurveBlock& b :
-         graph::curveBlocks(pol, f.CurveMode, f.GraphType, f.RelIndexIm)) {
+    // A coated sphere's absorption is its layers'.
+    const double absorption =
+        f.CalcMethod == 13 ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
+    for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption)) {
         if (several && !intPol) {
             const int i = f.WavelengthIndex;
             f.surface().setForeColor(i >= 0 && i < static_cast<int>(f.WavelengthColour.size())

@@ -35,6 +35,8 @@
 #include "mainwindow/check_input.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include <QString>
 
@@ -57,6 +59,7 @@
 #include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/layered/ui/coated_graphs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
@@ -115,8 +118,8 @@ public:
         if (polarPlot() || cubicInterpolation() || angleGraphVariants() || efficiencyGraphMethods())
             return;
         f.WavelengthCount = count;
-        if (refractiveIndexAndSpectrum() || numberEntries() || fixedAngle() || wavelengthAxis() ||
-            indexTablesOverTheRun())
+        if (refractiveIndexAndSpectrum() || coatedLayersAtTheWavelength() || numberEntries() || fixedAngle() ||
+            wavelengthAxis() || indexTablesOverTheRun())
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
             debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || raysOrStrips() || gloryCoefficients() ||
@@ -161,9 +164,12 @@ private:
     double step() const { return tk::valueOf(f.cboStep); }
     bool planeWave() const { return f.mnuPlaneWave.checked(); }
     bool expertMode() const { return f.mnuHidden.visible(); }
-    bool metalSphere() const { return f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked(); }
-    bool iapws() const { return f.mnuRI_IAPWS.checked() || f.mnuRI_IAPWS2.checked(); }
-    bool segelstein() const { return f.mnuRI_Segelstein.checked() || f.mnuRI_Segelstein2.checked(); }
+    // A source of the refractive-index menus, judged where the run computes with it: a coated
+    // sphere takes its layers' indices from its own dialog, not from the menus.
+    bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != 13 && m.checked(); }
+    bool metalSphere() const { return indexMenu(f.mnuRI_Au) || indexMenu(f.mnuRI_Ag) || indexMenu(f.mnuRI_Cu); }
+    bool iapws() const { return indexMenu(f.mnuRI_IAPWS) || indexMenu(f.mnuRI_IAPWS2); }
+    bool segelstein() const { return indexMenu(f.mnuRI_Segelstein) || indexMenu(f.mnuRI_Segelstein2); }
     // Points of the x axis: the span over the step, or the step count itself.
     double pointCount(double lo, double hi) const { return logSteps() ? step() : (hi - lo) / step(); }
 
@@ -172,27 +178,89 @@ private:
     {
         if (f.CalcMethod != 13)
             return false;
-        if (f.GraphType != 1 && f.GraphType != 13 && f.GraphType != 19)
+        if (!layered::coatedSphereComputes(f.GraphType, f.GraphSubtype))
             return refuse("Coated sphere calculations are not available for graph type " + kCR + f.cboGraph.text(),
                           "Error");
         auto& d = f.dialog<dlogCoatedSphere>();
-        if (tk::valueOf(d.txtMantleRadius) <= tk::valueOf(d.txtCoreRadius)) {
+        const layered::CoatedValues v = d.values();
+        auto number = [](const std::string& t) { return tk::valueOf(QString::fromStdString(t)); };
+        if (number(v.overallRadius) <= number(v.coreRadius)) {
             mark(d.txtCoreRadius);
             d.show();
             refuse("The radius of the core must be less than the radius of the overall particle");
             clear(d.txtCoreRadius);
             return true;
         }
-        // A typed index of 0 or less has no series (the functions divide by it).
-        for (auto [material, index] : {std::pair{&d.cboRIcore, &d.txtRIcore}, std::pair{&d.cboRIshell, &d.txtRIshell}})
-            if (material->text() == "Fixed" && !(tk::valueOf(*index) > 0)) {
-                mark(*index);
-                d.show();
-                refuse("The refractive indices of the core and of the coating must be greater than 0");
-                clear(*index);
-                return true;
+        // A typed index of 0 or less has no series (the functions divide by it); a negative
+        // imaginary part would be a layer that gives light.
+        const std::tuple<const layered::CoatedLayerValues*, tk::TextBox*, tk::TextBox*> layers[] = {
+            {&v.core, &d.txtRIcore, &d.txtRIcoreImag}, {&v.coating, &d.txtRIshell, &d.txtRIshellImag}};
+        for (auto [layer, real, imag] : layers) {
+            if (layer->material != "Fixed")
+                continue;
+            tk::TextBox* box = !(number(layer->real) > 0) ? real : !(number(layer->imag) >= 0) ? imag : nullptr;
+            if (!box)
+                continue;
+            mark(*box);
+            d.show();
+            refuse(box == real ? "The refractive indices of the core and of the coating must be greater than 0"
+                               : "The imaginary parts of the refractive indices of the core and of the coating "
+                                 "must not be negative");
+            clear(*box);
+            return true;
+        }
+        if (v.debye == 1 && d.absorbing(v)) {
+            d.show();
+            return refuse("Debye ray paths of a coated sphere are formed for real indices only: set the imaginary "
+                          "parts of core and coating to 0, or clear \"Debye?\"");
+        }
+        return false;
+    }
+
+    // The materials of the coated sphere's layers at the run's one wavelength.
+    bool coatedLayersAtTheWavelength()
+    {
+        if (f.CalcMethod != 13 || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) || f.GraphType >= 19)
+            return false;
+        const float l = single(tk::valueOf(f.txtLambda));
+        for (const CoatedLayerBand& b : coatedLayerBands())
+            if (!(b.lower <= l && l <= b.upper)) {
+                mark(f.txtLambda);
+                return refuse(b.prompt, b.title);
             }
         return false;
+    }
+
+    // The bands of the coated sphere's layer materials that have one.
+    struct CoatedLayerBand {
+        float lower, upper;
+        QString prompt, title;
+    };
+    std::vector<CoatedLayerBand> coatedLayerBands()
+    {
+        std::vector<CoatedLayerBand> bands;
+        if (f.CalcMethod != 13)
+            return bands;
+        auto& d = f.dialog<dlogCoatedSphere>();
+        const layered::CoatedValues v = d.values();
+        for (int layer : {1, 2}) {
+            const auto source = d.layerSource(v, layer);
+            if (!source)
+                continue;
+            const layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+            const auto range = d.sellmeierRange(l.material);
+            const auto b = refractive::layerBand(source->material, source->table, range.first, range.second);
+            if (!b)
+                continue;
+            const QString name = layer == 1 ? "core" : "coating";
+            const QString material = QString::fromStdString(l.material);
+            bands.push_back({b->lo, b->hi,
+                             "The refractive index of the " + name + " (" + material + ") is known only for the " +
+                                 QString::fromStdString(plainText(b->lo)) + " - " +
+                                 QString::fromStdString(plainText(b->hi)) + " " + kMicro + "m band",
+                             "Refractive index of the " + name});
+        }
+        return bands;
     }
 
     // ---- A Sellmeier material used beyond its stated range: warn, then let the user adjust the
@@ -200,7 +268,7 @@ private:
     // the calculation reads them.
     void sellmeierRange()
     {
-        if (!f.mnuRI_Formula.checked())
+        if (!indexMenu(f.mnuRI_Formula))
             return;
         auto& d = f.dialog<dlogRI_Formula>();
         const double lo = tk::valueOf(d.txtLambdaMin);
@@ -578,7 +646,7 @@ private:
     bool singleWavelengthFirst()
     {
         const double lambda = tk::valueOf(f.txtLambda);
-        if (f.mnuRI_File1.checked()) {
+        if (indexMenu(f.mnuRI_File1)) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
                 return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
@@ -587,13 +655,13 @@ private:
         if (0.38 <= lambda && lambda <= 0.7)
             return false;
         const QString water = "Refractive index of water";
-        if (f.mnuRI_KayeLaby.checked()) {
+        if (indexMenu(f.mnuRI_KayeLaby)) {
             mark(f.txtLambda);
             return refuse("Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMicro +
                               "m band",
                           water);
         }
-        if (f.mnuRI_Ray.checked() && !(0.2 <= lambda && lambda <= 30000)) {
+        if (indexMenu(f.mnuRI_Ray) && !(0.2 <= lambda && lambda <= 30000)) {
             mark(f.txtLambda);
             return refuse("Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
                               "m band",
@@ -627,7 +695,7 @@ private:
             return refuseBand("Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, 0.35f, 1.0f,
                               false);
         }
-        if (f.mnuRI_File1.checked()) {
+        if (indexMenu(f.mnuRI_File1)) {
             if (check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
                 return false;
             return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
@@ -636,14 +704,14 @@ private:
         if (iapws() && !check_rules::bandWithin(bandLo, bandHi, 0.2f, 2.0f))
             return refuseBand("IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band", water,
                               0.2f, 2.0f, true);
-        if (f.mnuRI_Ray.checked()) {
+        if (indexMenu(f.mnuRI_Ray)) {
             if (check_rules::bandWithin(bandLo, bandHi, 0.2f, 30000.0f))
                 return false;
             return refuseBand("Ray's values for refractive index of water are valid only for the 0.2 " + kMicro +
                                   "m - 0.03m band",
                               water, 0.2f, 30000.0f, false);
         }
-        if (f.mnuRI_KayeLaby.checked())
+        if (indexMenu(f.mnuRI_KayeLaby))
             return refuseBand("Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
                               water, 0.38f, 0.7f, false);
         if (segelstein() && !check_rules::bandWithin(bandLo, bandHi, 0.01f, 10000000.0f))
@@ -659,7 +727,7 @@ private:
             mark(f.txtLambda);
             return refuse(segelsteinPrompt(), "Refractive index of water");
         }
-        if (f.mnuRI_File2.checked()) {
+        if (indexMenu(f.mnuRI_File2)) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin2 <= l && l <= f.RIFileLambdaMax2))
                 return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
@@ -671,7 +739,7 @@ private:
     bool bandSecondPass()
     {
         setBand();
-        if (!f.mnuRI_File2.checked() ||
+        if (!indexMenu(f.mnuRI_File2) ||
             check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
             return false;
         const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName);
@@ -794,19 +862,22 @@ private:
             float lower, upper;
             QString prompt, title;
         };
-        const Table tables[] = {
-            {f.mnuRI_File1.checked(), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
+        std::vector<Table> tables = {
+            {indexMenu(f.mnuRI_File1), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
              dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
              "Refractive index of " + q(f.SphereMaterial)},
-            {f.mnuRI_File2.checked(), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
+            {indexMenu(f.mnuRI_File2), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
              dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
              "Refractive index of " + q(f.MediumName)},
             {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
-            {f.mnuRI_Ray.checked(), 0.2f, 30000.0f,
+            {indexMenu(f.mnuRI_Ray), 0.2f, 30000.0f,
              "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band", water},
             {segelstein(), 0.01f, 10000000.0f,
              "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band", water},
         };
+        // The coated sphere's layers, each material with a band judged as the sphere's are.
+        for (const CoatedLayerBand& b : coatedLayerBands())
+            tables.push_back({true, b.lower, b.upper, b.prompt, b.title});
         for (const Table& t : tables) {
             if (!t.used || check_rules::bandWithin(lo, hi, t.lower, t.upper))
                 continue;

@@ -141,6 +141,7 @@ void readMaterialNames(Form1& f)
     }
     for (const auto& m : file.materials)
         list.addItem(QString::fromStdString(m.name));
+    f.dialog<dlogCoatedSphere>().offerSellmeierMaterials(file.materials);
 }
 
 void fillFirstLists(Form1& f)
@@ -200,10 +201,13 @@ void fillDialogLists(Form1& f)
     coated.cboMin.setListIndex(0);
     addEntries(coated.cboMax, lists::counts(0, 12));
     coated.cboMax.setListIndex(7);
-    for (auto* list : {&coated.cboRIcore, &coated.cboRIshell, &coated.cboRImedium}) {
-        addEntries(*list, lists::coatedMaterials());
+    for (auto* list : {&coated.cboRIcore, &coated.cboRIshell}) {
+        addEntries(*list, lists::coatedLayerMaterials());
         list->setListIndex(0);
     }
+    coated.listSellmeierMaterials();
+    addEntries(coated.cboRImedium, lists::coatedMaterials());
+    coated.cboRImedium.setListIndex(0);
 }
 
 } // namespace

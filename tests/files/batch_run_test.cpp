@@ -22,6 +22,7 @@
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/window_snapshot.h"
@@ -987,3 +988,27 @@ TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
 }
 
 } // namespace
+
+// The coated sphere's layers: their keywords type the dialog's boxes (the layer takes the typed
+// index), and the record of a sphere with an absorbing layer names both layers.
+TEST_F(BatchRun, CoatedLayerKeywordsAndTheirRecord)
+{
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) { f->dialog<dlogCoatedSphere>().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    write("coated.min", kHeader + "RIcore, 1.75\r\nRIcoreImag, 0.63\r\nRIcoating, 1.333\r\nRIcoatingImag, 0\r\n"
+                                  "run\r\nStop\r\n");
+    runBatch("coated.min", "coated");
+    expectIdleAfterTheBatch();
+    const layered::CoatedValues v = f->dialog<dlogCoatedSphere>().values();
+    EXPECT_EQ(v.core.material, "Fixed");
+    EXPECT_EQ(v.core.real, "1.75");
+    EXPECT_EQ(v.core.imag, "0.63");
+    EXPECT_EQ(v.coating.real, "1.333");
+    EXPECT_EQ(records("coated.mut"), 1u);
+    EXPECT_EQ(linesStarting("coated.mut", "Refractive index (core)"),
+              (std::vector<std::string>{"Refractive index (core) \tReal part: \t1.75\tImaginary part: \t0.63"}));
+    EXPECT_EQ(linesStarting("coated.mut", "Refractive index (coating)"),
+              (std::vector<std::string>{"Refractive index (coating) \tReal part: \t1.333\tImaginary part: \t0"}));
+    EXPECT_EQ(linesStarting("coated.mut", "Radius of core: "),
+              (std::vector<std::string>{"Radius of core: \t7.5\t um"}));
+}

@@ -134,7 +134,12 @@ TEST_F(StartUp, DialogListsAreFilled)
     EXPECT_TRUE(c.txtDegen.visible());
     EXPECT_EQ(c.txtDegen.text(), "1");
     EXPECT_TRUE(c.txtRImedium.visible());
-    EXPECT_EQ(c.cboRIcore.items(), QStringList({"Fixed", "Glass", "Water", "Vacuum"}));
+    // The four materials of old, then the index sources a homogeneous sphere has.
+    EXPECT_EQ(c.cboRIcore.items(),
+              QStringList({"Fixed", "Glass", "Water", "Vacuum", "Water (Segelstein)", "Water (Ray)", "Gold", "Silver",
+                           "Copper", "Data file...", "Schott BK7", "Fused silica", "Schott SF11", "Schott F2",
+                           "Sapphire (ordinary ray)", "Calcium fluoride", "Magnesium fluoride (ordinary ray)"}));
+    EXPECT_EQ(c.cboRIshell.items(), c.cboRIcore.items());
 }
 
 TEST_F(StartUp, StartValuesAndCaptions)

@@ -42,7 +42,7 @@ struct Grid {
     }
 };
 
-// The texts of the coated-sphere dialog.
+// The texts of the coated-sphere dialog; an index with an imaginary part is written "n + ki".
 struct CoatedSphereTexts {
     std::string coreRadius, mantleRadius, core, shell, medium;
 };

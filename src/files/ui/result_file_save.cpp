@@ -145,13 +145,20 @@ RayOrderChoice rayOrders(Form1& f)
 
 CoatedSphereSettings coatedSphere(Form1& f)
 {
-    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
     CoatedSphereSettings c;
-    c.boxes = {str(d.txtCoreRadius.text()), str(d.txtRIcore.text()),   str(d.txtMantleRadius.text()),
-               str(d.txtRIshell.text()),    str(d.cboRIcore.text()),   str(d.cboRIshell.text()),
-               str(d.txtRImedium.text()),   str(d.cboRImedium.text())};
-    c.debye = d.chkDebye.value() == 1;
-    c.rayPaths = str(d.cboRAB.text());
+    c.boxes = {v.coreRadius, v.core.real, v.overallRadius, v.coating.real,
+               v.core.material, v.coating.material, v.mediumIndex, v.mediumMaterial};
+    c.coreImag = v.core.imag;
+    c.coatingImag = v.coating.imag;
+    c.coreFile = v.core.file;
+    c.coatingFile = v.coating.file;
+    const bool dataFile = v.core.material.starts_with(refractive::kLayerDataFilePrefix) ||
+                          v.coating.material.starts_with(refractive::kLayerDataFilePrefix);
+    c.absorbing = dataFile || tk::valueOf(QString::fromStdString(v.core.imag)) != 0 ||
+                  tk::valueOf(QString::fromStdString(v.coating.imag)) != 0;
+    c.debye = v.debye == 1;
+    c.rayPaths = v.path;
     c.raysCaption = str(f.lblDebyeRays.caption());
     c.sphereCaption = str(f.lblSphere.caption());
     c.mediumCaption = str(f.lblRI_Medium.caption());

@@ -203,9 +203,11 @@ textexport::TextExport textExportOf(Form1& f)
     s.sdText = str(f.cboSD.text());
     s.samplesText = str(f.cboN.text());
     if (f.CalcMethod == 13) {
-        const dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
-        s.coated = {str(d.txtCoreRadius.text()), str(d.txtMantleRadius.text()), str(d.txtRIcore.text()),
-                    str(d.txtRIshell.text()), str(d.txtRImedium.text())};
+        const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        auto index = [](const layered::CoatedLayerValues& l) {
+            return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
+        };
+        s.coated = {v.coreRadius, v.overallRadius, index(v.core), index(v.coating), v.mediumIndex};
     }
 
     s.monodisperse = f.optMono.value();

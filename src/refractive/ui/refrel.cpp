@@ -296,9 +296,9 @@ void layerIndex(Form1& f, std::int16_t layer, double wavelength, const QString& 
 std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material)
 {
     if (material == "Fixed") {
-        auto& d = f.dialog<dlogCoatedSphere>();
-        const tk::TextBox& box = layer == 1 ? d.txtRIcore : layer == 2 ? d.txtRIshell : d.txtRImedium;
-        return valueOf(box);
+        const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        const std::string& box = layer == 1 ? v.core.real : layer == 2 ? v.coating.real : v.mediumIndex;
+        return tk::valueOf(QString::fromStdString(box));
     }
     if (material == "Water")
         return iapws_index(wavelength, kCoatWaterTemperatureRatio, kCoatWaterDensity);
@@ -311,6 +311,11 @@ std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength,
             return v->n;
     }
     return std::nullopt;
+}
+
+refractive::LayerTables coatedLayerTables(Form1& f)
+{
+    return {segelstein(f), ray(f), f.mnuInterpolate.checked()};
 }
 
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result)
