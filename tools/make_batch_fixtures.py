@@ -107,7 +107,7 @@ def variable_block(graph_type, sub):
 
 def angle_header(p):
     p.line("Angle\tPerpendicular\tParallel\tUnpolarised")
-    p.line("theta\t(S1(theta))^2\t(S2(theta))^2\t(S1(theta))^2 + (S2(theta))^2")
+    p.line("theta\t(S1(theta))^2\t(S2(theta))^2\t((S1(theta))^2 + (S2(theta))^2)/2")
 
 
 def angle_record(p):

@@ -179,24 +179,14 @@ void endRun(Form1& f)
     }
 }
 
-// The drawing of a surface as it is, to be put back unchanged.
+// The drawing of a surface as it is, with its figures, to be put back unchanged.
 class DrawingOnShow {
 public:
-    explicit DrawingOnShow(const tk::Canvas& c) : image_(c.image().convertToFormat(QImage::Format_RGB32)) {}
-    void putBack(tk::Canvas& c) const
-    {
-        const int w = image_.width(), h = image_.height();
-        std::vector<std::uint32_t> colours(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                colours[static_cast<std::size_t>(y) * w + x] = tk::RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
-        }
-        c.setPixelBlock(0, 0, w, h, colours.data(), w);
-    }
+    explicit DrawingOnShow(const tk::Canvas& c) : drawing_(c.drawing()) {}
+    void putBack(tk::Canvas& c) const { c.restore(drawing_); }
 
 private:
-    QImage image_;
+    tk::Canvas::Drawing drawing_;
 };
 
 // The three panels of maps and Lee diagrams, with their axes and captions.

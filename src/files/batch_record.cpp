@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/batch_results.h"
 #include "files/run_header.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
@@ -88,7 +89,8 @@ void angleColumns(TextFileWriter& out, const BatchRecord& r)
         return;
     }
     tabbed(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
-    tabbed(out, {"theta", "(S1(theta))^2", "(S2(theta))^2", "(S1(theta))^2 + (S2(theta))^2"});
+    // The unpolarised column holds the mean of the two: its name says so.
+    tabbed(out, {"theta", "(S1(theta))^2", "(S2(theta))^2", kBatchUnpolarisedLabel});
     for (const BatchAngleRow& row : r.angleRows) {
         out.number(row.angle).text(kTab).number(row.a).text(kTab).number(row.b).text(kTab).number(row.c);
         out.endLine();

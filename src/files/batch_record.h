@@ -1,6 +1,6 @@
 #pragma once
 // The batch result file (.mut): one record per calculation of a batch run, appended while the
-// batch runs. The program never reads it back.
+// batch runs; files/batch_results.h reads it back.
 //
 // A record, line by line:
 //   "Arcolux v4.1", empty line, "Date & Time: " date, empty line,

@@ -215,6 +215,10 @@ void setMenuDesign(Form1Controls& c)
 
     c.mnuSave.setShortcut("Ctrl+S");
     c.mnuSaveText.setShortcut("Ctrl+T");
+    c.mnuPrint.setShortcut("Ctrl+P");
+    c.mnuCopyGraph.setShortcut("Ctrl+C");
+    c.mnuCopyGraph.setShortcutGivesWayToText(true);  // Ctrl+C in a text box copies its text
+    c.mnuCopyCurves.setShortcut("Ctrl+Shift+C");
     c.mnuExit.setShortcut("Ctrl+X");
 
     hideItem(c.mnuSizeVariable);

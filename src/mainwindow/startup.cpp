@@ -16,6 +16,7 @@
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/graph_window.h"
+#include "graph/picture_commands.h"
 #include "refractive/ui/water_tables_window.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/colour_window.h"
@@ -433,6 +434,7 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuHelp1.onClick, mnuHelp1_Click);
     on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
     on(f.mnuAbout.onClick, mnuAbout_Click);
+    connectPictureHandlers(f);
     on(f.mnuFFT.onClick, mnuFFT_Click);
     on(f.mnuPlaneWave.onClick, mnuPlaneWave_Click);
     on(f.mnuGaussian.onClick, mnuGaussian_Click);

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace tk {
@@ -57,6 +60,13 @@ QAction* shortcutAction(QWidget* window, const QKeyEvent& key)
     return nullptr;
 }
 
+// A control that edits text and takes its own editing keys (Ctrl+C) when it has the focus.
+bool editsText(const QObject* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
 } // namespace
 
 KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
@@ -75,7 +85,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (override) {
         // A control that wants the key for itself (a text box and Ctrl+X) must not keep it
         // from the menu: leave the override unaccepted so that the shortcut runs.
-        if (shortcutAction(window_, *static_cast<QKeyEvent*>(event))) {
+        if (QAction* a = shortcutAction(window_, *static_cast<QKeyEvent*>(event))) {
+            // Some items leave the key to a text box (Ctrl+C in a box copies its text).
+            if (a->property(kGivesWayToTextProperty).toBool() && editsText(w))
+                return false;
             event->ignore();
             return true;
         }

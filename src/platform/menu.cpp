@@ -113,6 +113,8 @@ void MenuItem::setVisible(bool v) { action_->setVisible(v); }
 
 void MenuItem::setShortcut(const QString& keys) { action_->setShortcut(QKeySequence(keys)); }
 
+void MenuItem::setShortcutGivesWayToText(bool v) { action_->setProperty(kGivesWayToTextProperty, v); }
+
 void MenuItem::click()
 {
     if (onClick)

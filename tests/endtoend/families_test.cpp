@@ -104,7 +104,7 @@ const Family kFamilies[] = {
          f.txtRmax.setText("20");
          f.txtRstep.setText("4");
      },
-     "",
+     "Lee diagram: rows of scattering angles",
      {},
      "the diagram is drawn column by column while it is computed, the logo over each new column, and "
      "the logo's smoothed edges darken where it is drawn again"},

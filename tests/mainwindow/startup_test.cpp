@@ -318,7 +318,7 @@ TEST_F(StartUp, MenuBarInOrder)
     QStringList titles;
     for (QAction* a : f.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Advanced", "Window", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Advanced", "Window", "&Help"}));
     QStringList view;
     for (QAction* a : f.mnuView.action()->menu()->actions())
         view << a->text();

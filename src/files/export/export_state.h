@@ -162,6 +162,15 @@ struct TextExport {
     // ---- Debye analysis: the orders asked for in its dialog.
     double debyeN1 = 0, debyeN2 = 0;
 
+    // ---- Lee diagrams: the colour components each cell was painted from (after the sun's
+    // disc and the spread of sizes), red, green and blue, at (angle index - leeFirstRow, column);
+    // the rows written are the displayed angles firstPointIndex .. lastPointIndex, each leeStep
+    // degrees apart, the columns the diagram's radii (um) or refractive indices.
+    std::array<Grid<float>, 3> leePerp, leePara;
+    std::int32_t leeFirstRow = 0;
+    double leeStep = 0;
+    std::vector<double> leeColumns;
+
     // ---- Maps.
     Grid<float> mapPerp, mapPara;  // LeeOut1Perp, LeeOut1Para
     Grid<double> rangePerp1, rangePerp2, rangePara1, rangePara2;  // the two-range powers (j, v)

@@ -21,6 +21,8 @@
 #include "control/method_codes.h"
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
+#include "files/batch_results.h"
+#include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
 #include "colour/wavelength_grid.h"
@@ -997,32 +999,40 @@ bool Read_File(Form1& f)
         f.LoadingFile = 0;
         return false;
     }
+    // A batch's record file: its records are listed and the chosen ones drawn.
+    if (files::isBatchResultFile(*bytes)) {
+        const bool drawn = readBatchResultFile(f, *bytes);
+        f.LoadingFile = 0;
+        return drawn;
+    }
     const ResultFileRead read = readResultFile(*bytes, readSettings(f));
     if (const auto* refused = std::get_if<ResultFileRefusal>(&read)) {
         showRefusal(f, *refused);
         f.LoadingFile = 0;
         return false;
     }
-    const ResultFile& r = std::get<ResultFile>(read);
+    const bool applied = applyCheckedResultFile(f, std::get<ResultFile>(read));
+    f.LoadingFile = 0;
+    return applied;
+}
+
+bool applyCheckedResultFile(Form1& f, const ResultFile& r)
+{
+    f.LoadingFile = 1;
     if (!graphListCanShow(f, r.graphText)) {
         showRefusal(f, {ResultFileRefusal::Kind::GraphType, 0, {}});
-        f.LoadingFile = 0;
         return false;
     }
-    if (f.OverplotFromFile == 1 && xRangeIncompatible(f, r)) {
-        f.LoadingFile = 0;
+    if (f.OverplotFromFile == 1 && xRangeIncompatible(f, r))
         return false;
-    }
     if (!rowsFit(f, r)) {
         tk::MsgBox(qs(f.FilePath) + CR + "The rows of this file do not fit its x range and step." + CR +
                        "Nothing of the file has been used.",
                    tk::OkOnly | tk::IconExclamation, "File error");
-        f.LoadingFile = 0;
         return false;
     }
     offerGraph(f, r.graphText);
     applyResultFile(f, r);
-    f.LoadingFile = 0;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "colour/ui/colour_window.h"
+#include "control/white_light_road.h"
 #include "control/xscan_points.h"
 #include "distributions/samples.h"
 #include "distributions/ui/dlogMultiModal.h"
@@ -177,6 +178,19 @@ void methodListings(Form1& f, textexport::TextExport& s)
     }
 }
 
+// The colours of a Lee diagram as it painted them, and the radius or index of each column.
+void leeTables(Form1& f, textexport::TextExport& s)
+{
+    s.leePerp = {grid(f.LeeOut1Perp), grid(f.LeeOut2Perp), grid(f.LeeOut3Perp)};
+    s.leePara = {grid(f.LeeOut1Para), grid(f.LeeOut2Para), grid(f.LeeOut3Para)};
+    s.leeFirstRow = f.FirstCalcIndex;
+    s.leeStep = f.PlotStep;
+    const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
+    const std::int32_t last = clampedInt32(f.MapParamSteps);
+    for (std::int32_t k = 0; k <= last; ++k)
+        s.leeColumns.push_back(f.GraphSubtype == 2 ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k));
+}
+
 } // namespace
 
 textexport::TextExport textExportOf(Form1& f)
@@ -271,6 +285,8 @@ textexport::TextExport textExportOf(Form1& f)
 
     s.mapPerp = grid(f.LeeOut1Perp);
     s.mapPara = grid(f.LeeOut1Para);
+    if (f.GraphType == 20)
+        leeTables(f, s);
     s.rangePerp1 = grid(f.WaveIntensityPerp);
     s.rangePerp2 = grid(f.MapResultA);
     s.rangePara1 = grid(f.WaveIntensityPara);
