@@ -252,3 +252,68 @@ TEST_F(AbsorbingCoatedWindow, CancelPutsBackWhatTheDialogShowed)
     EXPECT_FALSE(d().Frame2.visible());
     EXPECT_FALSE(d().lblAbsorbing.visible());
 }
+
+namespace {
+
+// One graph family run with a soot-like core in a water coating.
+struct FamilyCase {
+    const char* name;                         // of the picture
+    const char* graph;
+    const char *minimum, *maximum, *step;     // empty: the graph's own range
+    const char* waves = "1";                  // "Number of wavelengths"
+    bool disperse = false;                    // a size distribution of the overall radius
+    enum Values { Intensities, Efficiencies, Asymmetry, Map } values = Intensities;
+};
+
+class AbsorbingCoatedFamily : public AbsorbingCoatedWindow, public testing::WithParamInterface<FamilyCase> {};
+
+} // namespace
+
+// Each graph family the coated sphere computes, with an absorbing core: the run ends without a
+// message and draws what the family draws, finite, the absorption above 0 where it is drawn.
+TEST_P(AbsorbingCoatedFamily, RunsWithAnAbsorbingCore)
+{
+    const FamilyCase& c = GetParam();
+    choose(c.graph);
+    if (*c.minimum)
+        range(c.minimum, c.maximum, c.step);
+    coatedSphere("0.3", "1.75", "0.63", "0.5", "1.333", "0");
+    if (std::string(c.waves) != "1")
+        f->cboWave.setText(c.waves);
+    if (c.disperse) {
+        f->optDisp.userClick();
+        f->cboN.userType("5");
+        f->cboSD.userType("10");
+    }
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_TRUE(script().shown().empty()) << script().shown()[0].prompt.toStdString();
+    if (c.values != FamilyCase::Map) {
+        ASSERT_GE(f->LastPointIndex, 2);
+        for (std::int32_t i = 1; i <= f->LastPointIndex; ++i) {
+            const double perp = f->IntensityPerp[i], para = f->IntensityPara[i], unpol = f->IntensityUnpol[i];
+            ASSERT_TRUE(std::isfinite(perp) && std::isfinite(para) && std::isfinite(unpol)) << i;
+            if (c.values == FamilyCase::Efficiencies)
+                EXPECT_GT(unpol, 0) << i;  // absorption
+            else if (c.values == FamilyCase::Asymmetry)
+                EXPECT_TRUE(perp > 0 && perp < 1) << i << " " << perp;
+            else
+                EXPECT_GT(perp, 0) << i;
+        }
+    }
+    EXPECT_TRUE(f->surface().image().save(picturePath(QString("absorbing_coated_") + c.name + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, AbsorbingCoatedFamily,
+    testing::Values(FamilyCase{"angle", "Intensity v. scattering angle", "", "", ""},
+                    FamilyCase{"cross_sections", "Cext/Csca/Cabs v. wavelength", "400", "700", "50", "1", false,
+                               FamilyCase::Efficiencies},
+                    FamilyCase{"qback_radius", "Qback v. radius", "0.1", "1", "0.1", "1", false, FamilyCase::Intensities},
+                    FamilyCase{"asymmetry", "Asymmetry g v. wavelength", "400", "700", "50", "1", false,
+                               FamilyCase::Asymmetry},
+                    FamilyCase{"map_radius", "Map: angle v. radius", "", "", "", "1", false, FamilyCase::Map},
+                    FamilyCase{"map_wavelength", "Map: angle v. wavelength", "", "", "", "1", false, FamilyCase::Map},
+                    FamilyCase{"white_light", "Intensity v. scattering angle", "", "", "", "30"},
+                    FamilyCase{"distribution", "Intensity v. scattering angle", "", "", "", "1", true}),
+    [](const auto& info) { return std::string(info.param.name); });
