@@ -3,6 +3,8 @@
 
 Usage: python3 tools/coated_absorbing_reference.py [OUTFILE]
        (default tests/fixtures/layered/coated_absorbing.txt)
+       python3 tools/coated_absorbing_reference.py --soot [OUTFILE]
+       (the help's worked example; default tests/fixtures/layered/coated_soot_in_water.txt)
 
 A core of complex relative index m1 = n1 + i k1 (size parameter x) inside a coating of index
 m2 = n2 + i k2 (outer size parameter y), in a medium of index 1; k >= 0 absorbs (fields go as
@@ -234,7 +236,7 @@ def draw_cases():
     # The largest size with the strongest absorption, in both layers.
     cases.append(("big_k10_core", 0.5e4, 1e4, 1.9, 10.0, 1.33, 0.0))
     cases.append(("big_k10_coat", 0.5e4, 1e4, 1.5, 0.5, 2.0, 10.0))
-    # Soot in water (the help's example, 0.55 um).
+    # Soot in water: a core of 0.1 um in a drop of 0.15 um at 0.55 um.
     lam = 0.55
     cases.append(("soot_in_water", 2 * float(mp.pi) * 0.1 / lam, 2 * float(mp.pi) * 0.15 / lam, 1.75, 0.63, 1.333, 0.0))
     return cases
@@ -253,7 +255,36 @@ def homogeneous_checks():
     print("homogeneous limits agree with mpmath's Bessel functions", flush=True)
 
 
+def soot_in_water(out):
+    """The help's worked example at 0.55 um: a soot core of 0.05 um (1.75 + 0.63i) in a water drop
+    of 0.25 um (1.333), and the soot core alone; size parameters with the program's pi."""
+    mp.mp.dps = DIGITS
+    pi, lam = mp.mpf(PI_PROGRAM), mp.mpf("0.55")
+    x, y = 2 * pi * mp.mpf("0.05") / lam, 2 * pi * mp.mpf("0.25") / lam
+    soot, water = mp.mpc("1.75", "0.63"), mp.mpc("1.333", 0)
+    a, b, _ = enough_terms(x, y, soot, water)
+    drop = efficiencies(a, b, y)
+    # The core alone: a coating of the core's index around no core (checked against mpmath's
+    # Bessel functions by homogeneous_checks).
+    a, b, _ = enough_terms(0, x, soot, soot)
+    bare = efficiencies(a, b, x)
+    lines = [
+        "# Soot in water at 0.55 um: NAME r1_um r2_um Qext Qsca Qabs g (r1 0: the homogeneous sphere of",
+        "# radius r2 and the core's index); made by tools/coated_absorbing_reference.py --soot (mpmath, 50 digits)",
+        "coated 0.05 0.25 " + " ".join(fmt(v) for v in drop),
+        "core 0 0.05 " + " ".join(fmt(v) for v in bare),
+    ]
+    with open(out, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--soot":
+        mp.mp.dps = DIGITS
+        homogeneous_checks()
+        soot_in_water(sys.argv[2] if len(sys.argv) > 2 else os.path.join(
+            os.path.dirname(__file__), "..", "tests", "fixtures", "layered", "coated_soot_in_water.txt"))
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "tests", "fixtures", "layered", "coated_absorbing.txt")
     mp.mp.dps = DIGITS

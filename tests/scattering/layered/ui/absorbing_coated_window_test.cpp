@@ -5,8 +5,12 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "control/commands.h"
 #include "files/ui/text_export_window.h"
@@ -16,6 +20,7 @@
 #include "scattering/layered/ui/coated_graphs.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "support/fixture_lines.h"
 #include "support/scratch.h"
 
 using namespace layered;
@@ -100,6 +105,65 @@ TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
     EXPECT_EQ(text.coated.core, "1.5 + 0.01i");
     EXPECT_EQ(text.coated.shell, "1.33");
     EXPECT_TRUE(f->surface().image().save(picturePath("absorbing_coated_extinction.png")));
+}
+
+// The help's worked example as the help tells it: a soot core (0.05 um, 1.75 + 0.63i) in a water
+// drop (0.25 um, 1.333), the efficiencies and the asymmetry against wavelength from 500 to
+// 600 nm. At 550 nm the window gives the reference's values, and the numbers the help prints are
+// the reference's, rounded.
+TEST_F(AbsorbingCoatedWindow, TheHelpsSootInWater)
+{
+    std::map<std::string, std::array<double, 4>> reference;  // Qext, Qsca, Qabs, g
+    ForEachFixtureLine("layered/coated_soot_in_water.txt", [&](std::istringstream& words, const std::string&) {
+        std::string name;
+        double r1, r2;
+        std::array<double, 4> v;
+        words >> name >> r1 >> r2 >> v[0] >> v[1] >> v[2] >> v[3];
+        reference[name] = v;
+    });
+    ASSERT_EQ(reference.size(), 2u);
+    const auto& drop = reference["coated"];
+
+    coatedSphere("0.05", "1.75", "0.63", "0.25", "1.333", "0");
+    chooseGraph("Qext/Qsca/Qabs v. wavelength");
+    range("500", "600", "10");
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_TRUE(script().shown().empty());
+    ASSERT_EQ(f->LastPointIndex, 11);
+    // The radii are single-precision values: agreement to a few parts in 10^7.
+    EXPECT_NEAR(f->IntensityPerp[6], drop[0], 1e-6 * drop[0]);
+    EXPECT_NEAR(f->IntensityPara[6], drop[1], 1e-6 * drop[0]);
+    EXPECT_NEAR(f->IntensityUnpol[6], drop[2], 1e-6 * drop[0]);
+    EXPECT_TRUE(f->surface().image().save(picturePath("absorbing_coated_soot_in_water.png")));
+
+    f->cboGraph.setText("Asymmetry g v. wavelength");
+    range("500", "600", "10");
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_NEAR(f->IntensityPerp[6], drop[3], 1e-6);
+
+    std::ifstream in(std::string(ARCOLUX_DATA_DIR) + "/help/layered-spheres.html");
+    ASSERT_TRUE(in);
+    std::stringstream help;
+    help << in.rdbuf();
+    const struct {
+        const char* printed;
+        double value;
+    } printed[] = {{"1.64731", drop[0]},
+                   {"1.58350", drop[1]},
+                   {"0.063803", drop[2]},
+                   {"0.76412", drop[3]},
+                   {"0.77741", reference["core"][0]},
+                   {"0.083317", reference["core"][1]},
+                   {"0.69409", reference["core"][2]}};
+    for (const auto& p : printed) {
+        const std::string text = p.printed;
+        EXPECT_NE(help.str().find("<td>" + text + "</td>"), std::string::npos) << text;
+        const double lastDigit = std::pow(10.0, -static_cast<double>(text.size() - text.find('.') - 1));
+        EXPECT_LE(std::fabs(std::stod(text) - p.value), 0.5 * lastDigit) << text;
+    }
 }
 
 // The graphs a coated sphere offers, and one the rule still refuses.
@@ -188,3 +252,68 @@ TEST_F(AbsorbingCoatedWindow, CancelPutsBackWhatTheDialogShowed)
     EXPECT_FALSE(d().Frame2.visible());
     EXPECT_FALSE(d().lblAbsorbing.visible());
 }
+
+namespace {
+
+// One graph family run with a soot-like core in a water coating.
+struct FamilyCase {
+    const char* name;                         // of the picture
+    const char* graph;
+    const char *minimum, *maximum, *step;     // empty: the graph's own range
+    const char* waves = "1";                  // "Number of wavelengths"
+    bool disperse = false;                    // a size distribution of the overall radius
+    enum Values { Intensities, Efficiencies, Asymmetry, Map } values = Intensities;
+};
+
+class AbsorbingCoatedFamily : public AbsorbingCoatedWindow, public testing::WithParamInterface<FamilyCase> {};
+
+} // namespace
+
+// Each graph family the coated sphere computes, with an absorbing core: the run ends without a
+// message and draws what the family draws, finite, the absorption above 0 where it is drawn.
+TEST_P(AbsorbingCoatedFamily, RunsWithAnAbsorbingCore)
+{
+    const FamilyCase& c = GetParam();
+    choose(c.graph);
+    if (*c.minimum)
+        range(c.minimum, c.maximum, c.step);
+    coatedSphere("0.3", "1.75", "0.63", "0.5", "1.333", "0");
+    if (std::string(c.waves) != "1")
+        f->cboWave.setText(c.waves);
+    if (c.disperse) {
+        f->optDisp.userClick();
+        f->cboN.userType("5");
+        f->cboSD.userType("10");
+    }
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_TRUE(script().shown().empty()) << script().shown()[0].prompt.toStdString();
+    if (c.values != FamilyCase::Map) {
+        ASSERT_GE(f->LastPointIndex, 2);
+        for (std::int32_t i = 1; i <= f->LastPointIndex; ++i) {
+            const double perp = f->IntensityPerp[i], para = f->IntensityPara[i], unpol = f->IntensityUnpol[i];
+            ASSERT_TRUE(std::isfinite(perp) && std::isfinite(para) && std::isfinite(unpol)) << i;
+            if (c.values == FamilyCase::Efficiencies)
+                EXPECT_GT(unpol, 0) << i;  // absorption
+            else if (c.values == FamilyCase::Asymmetry)
+                EXPECT_TRUE(perp > 0 && perp < 1) << i << " " << perp;
+            else
+                EXPECT_GT(perp, 0) << i;
+        }
+    }
+    EXPECT_TRUE(f->surface().image().save(picturePath(QString("absorbing_coated_") + c.name + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, AbsorbingCoatedFamily,
+    testing::Values(FamilyCase{"angle", "Intensity v. scattering angle", "", "", ""},
+                    FamilyCase{"cross_sections", "Cext/Csca/Cabs v. wavelength", "400", "700", "50", "1", false,
+                               FamilyCase::Efficiencies},
+                    FamilyCase{"qback_radius", "Qback v. radius", "0.1", "1", "0.1", "1", false, FamilyCase::Intensities},
+                    FamilyCase{"asymmetry", "Asymmetry g v. wavelength", "400", "700", "50", "1", false,
+                               FamilyCase::Asymmetry},
+                    FamilyCase{"map_radius", "Map: angle v. radius", "", "", "", "1", false, FamilyCase::Map},
+                    FamilyCase{"map_wavelength", "Map: angle v. wavelength", "", "", "", "1", false, FamilyCase::Map},
+                    FamilyCase{"white_light", "Intensity v. scattering angle", "", "", "", "30"},
+                    FamilyCase{"distribution", "Intensity v. scattering angle", "", "", "", "1", true}),
+    [](const auto& info) { return std::string(info.param.name); });
