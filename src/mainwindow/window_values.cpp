@@ -182,29 +182,41 @@ void bindWindowValues(Form1& f)
 
 namespace {
 
-// Every dialog value of Settings with its dialog, for the three whole-value operations.
+// The window's dialog of class D if it has been created; a dialog not yet opened holds its
+// default value, and taking or comparing the settings creates none.
+template <class D>
+D* existing(Form1& f)
+{
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (auto* d = dynamic_cast<D*>(w))
+            return d;
+    return nullptr;
+}
+
+// Every dialog value of Settings with its dialog (null when not created), for the whole-value
+// operations.
 template <class Visit>
 void eachDialog(Form1& f, Visit&& visit)
 {
-    visit(f.dialog<dlogGaussianBeam>(), &Settings::beam);
-    visit(f.dialog<dlogP>(), &Settings::rayOrders);
-    visit(f.dialog<dlogTemp>(), &Settings::water);
-    visit(f.dialog<dlogTemp2>(), &Settings::mediumWater);
-    visit(f.dialog<dlogAir>(), &Settings::air);
-    visit(f.dialog<dlogSegelstein>(), &Settings::segelstein);
-    visit(f.dialog<dlogRay>(), &Settings::rayTable);
-    visit(f.dialog<dlogDielectric>(), &Settings::dielectric);
-    visit(f.dialog<dlogDielectric2>(), &Settings::mediumDielectric);
-    visit(f.dialog<dlogIncident>(), &Settings::incident);
-    visit(f.dialog<dlogTwoAngle>(), &Settings::twoAngle);
-    visit(f.dialog<dlogAverage>(), &Settings::average);
-    visit(f.dialog<dlogHeiligenschein>(), &Settings::heiligenschein);
-    visit(f.dialog<dlogInhomSphere>(), &Settings::inhomogeneous);
-    visit(f.dialog<dlogMultiModal>(), &Settings::multiModal);
-    visit(f.dialog<dlogImpulse>(), &Settings::impulse);
-    visit(f.dialog<dlogSpectrumBand>(), &Settings::band);
-    visit(f.dialog<dlogBlackBody>(), &Settings::blackBody);
-    visit(f.dialog<dlogWernand>(), &Settings::elevation);
+    visit(existing<dlogGaussianBeam>(f), &Settings::beam, [&f]() -> dlogGaussianBeam& { return f.dialog<dlogGaussianBeam>(); });
+    visit(existing<dlogP>(f), &Settings::rayOrders, [&f]() -> dlogP& { return f.dialog<dlogP>(); });
+    visit(existing<dlogTemp>(f), &Settings::water, [&f]() -> dlogTemp& { return f.dialog<dlogTemp>(); });
+    visit(existing<dlogTemp2>(f), &Settings::mediumWater, [&f]() -> dlogTemp2& { return f.dialog<dlogTemp2>(); });
+    visit(existing<dlogAir>(f), &Settings::air, [&f]() -> dlogAir& { return f.dialog<dlogAir>(); });
+    visit(existing<dlogSegelstein>(f), &Settings::segelstein, [&f]() -> dlogSegelstein& { return f.dialog<dlogSegelstein>(); });
+    visit(existing<dlogRay>(f), &Settings::rayTable, [&f]() -> dlogRay& { return f.dialog<dlogRay>(); });
+    visit(existing<dlogDielectric>(f), &Settings::dielectric, [&f]() -> dlogDielectric& { return f.dialog<dlogDielectric>(); });
+    visit(existing<dlogDielectric2>(f), &Settings::mediumDielectric, [&f]() -> dlogDielectric2& { return f.dialog<dlogDielectric2>(); });
+    visit(existing<dlogIncident>(f), &Settings::incident, [&f]() -> dlogIncident& { return f.dialog<dlogIncident>(); });
+    visit(existing<dlogTwoAngle>(f), &Settings::twoAngle, [&f]() -> dlogTwoAngle& { return f.dialog<dlogTwoAngle>(); });
+    visit(existing<dlogAverage>(f), &Settings::average, [&f]() -> dlogAverage& { return f.dialog<dlogAverage>(); });
+    visit(existing<dlogHeiligenschein>(f), &Settings::heiligenschein, [&f]() -> dlogHeiligenschein& { return f.dialog<dlogHeiligenschein>(); });
+    visit(existing<dlogInhomSphere>(f), &Settings::inhomogeneous, [&f]() -> dlogInhomSphere& { return f.dialog<dlogInhomSphere>(); });
+    visit(existing<dlogMultiModal>(f), &Settings::multiModal, [&f]() -> dlogMultiModal& { return f.dialog<dlogMultiModal>(); });
+    visit(existing<dlogImpulse>(f), &Settings::impulse, [&f]() -> dlogImpulse& { return f.dialog<dlogImpulse>(); });
+    visit(existing<dlogSpectrumBand>(f), &Settings::band, [&f]() -> dlogSpectrumBand& { return f.dialog<dlogSpectrumBand>(); });
+    visit(existing<dlogBlackBody>(f), &Settings::blackBody, [&f]() -> dlogBlackBody& { return f.dialog<dlogBlackBody>(); });
+    visit(existing<dlogWernand>(f), &Settings::elevation, [&f]() -> dlogWernand& { return f.dialog<dlogWernand>(); });
 }
 
 } // namespace
@@ -213,22 +225,34 @@ Settings settingsOf(Form1& f)
 {
     Settings s;
     s.window = f.values();
-    eachDialog(f, [&s](auto& dialog, auto member) { s.*member = dialog.values(); });
+    eachDialog(f, [&s](auto* dialog, auto member, auto) {
+        if (dialog)
+            s.*member = dialog->values();
+    });
     return s;
 }
 
 void putSettings(Form1& f, const Settings& s)
 {
-    eachDialog(f, [&s](auto& dialog, auto member) { dialog.bound.restore(s.*member); });
+    const Settings defaults;
+    eachDialog(f, [&](auto* dialog, auto member, auto create) {
+        if (dialog)
+            dialog->bound.restore(s.*member);
+        else if (!(s.*member == defaults.*member))
+            create().bound.restore(s.*member);
+    });
     f.boundValues().restore(s.window);
 }
 
 std::vector<std::string> settingsDifferences(Form1& f, const Settings& a, const Settings& b)
 {
     std::vector<std::string> out = f.boundValues().differences(a.window, b.window);
-    eachDialog(f, [&](auto& dialog, auto member) {
+    eachDialog(f, [&](auto*, auto member, auto create) {
+        if (a.*member == b.*member)
+            return;
+        auto& dialog = create();
         for (const std::string& name : dialog.bound.differences(a.*member, b.*member))
-            out.push_back(std::string(dialog.objectName().toStdString()) + "." + name);
+            out.push_back(dialog.objectName().toStdString() + "." + name);
     });
     return out;
 }
@@ -236,6 +260,9 @@ std::vector<std::string> settingsDifferences(Form1& f, const Settings& a, const 
 std::unordered_set<const void*> boundObjects(Form1& f)
 {
     std::unordered_set<const void*> out(f.boundValues().boundObjects().begin(), f.boundValues().boundObjects().end());
-    eachDialog(f, [&out](auto& dialog, auto) { out.insert(dialog.bound.boundObjects().begin(), dialog.bound.boundObjects().end()); });
+    eachDialog(f, [&out](auto* dialog, auto, auto) {
+        if (dialog)
+            out.insert(dialog->bound.boundObjects().begin(), dialog->bound.boundObjects().end());
+    });
     return out;
 }
