@@ -240,9 +240,8 @@ public:
     {
         perform(f, item);
         if (!laysOut(item.keyword)) {
-            // The script's keyword takes the place of the window's setting it writes (a radius or
-            // a diameter: the drop's size).
-            std::erase_if(written_, [&](const Written& w) { return w.text && setting(w.item->keyword) == setting(item.keyword); });
+            // The script's keyword takes the place of the window's setting it writes.
+            std::erase_if(written_, [&](const Written& w) { return w.text && w.item->keyword == item.keyword; });
             written_.push_back({&item, {}, {}});
             return;
         }
@@ -266,7 +265,6 @@ public:
 
 private:
     static std::pair<int, int> graphOf(const Form1& f) { return {f.GraphType, f.GraphSubtype}; }
-    static K setting(K k) { return k == K::Diameter ? K::Radius : k; }
     struct Written {
         const BatchItem* item;
         std::optional<QString> text;  // a window's setting: the text it showed
