@@ -2,8 +2,7 @@
 // keywords did (index sources, size unit, graph type, method, lists, illumination, steps): the
 // whole window picture, the indices a run would take and what the next New plot computes are
 // those of before the batch. After a completed run, "as it found it" is as that run left it:
-// the window shows the settings of the graph on screen. A batch starts from the window's
-// settings: one script computes the same whatever graph the window showed when it started.
+// the window shows the settings of the graph on screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "control/commands.h"
-#include "mainwindow/form1.h"
 #include "mainwindow/window_values.h"
 #include "mainwindow/window_picture.h"
 #include "platform/events.h"
@@ -195,60 +193,6 @@ TEST_F(BatchRefusals, ARefusalAfterACompletedRunLeavesTheWindowOfThatRun)
     QApplication::processEvents();
     EXPECT_TRUE(refused.f->grab().save(picturePath("batch_refused_after_run.png")));
     EXPECT_EQ(inputsOf(*refused.f), inputsOf(*done.f));
-}
-
-// The same script computes the same from three graphs on screen: its radius and fixed index
-// stand through its graph-type keyword, which lays the window out anew from some of them and
-// leaves it as it is from the angle graph.
-TEST_F(BatchRefusals, AScriptComputesTheSameWhateverGraphIsOnScreen)
-{
-    const std::string script =
-        "Radius, 50\r\nRIreal, 1.5\r\nRIimag, 0\r\nIntensity v. scattering angle\r\nxstep, 1\r\nrun\r\nStop\r\n";
-    for (const char* start : {"Intensity v. scattering angle", "Intensity v. wavelength", "Phase function"}) {
-        SCOPED_TRACE(start);
-        Walk w(Mode::Plain);
-        ASSERT_TRUE(w.started);
-        ASSERT_TRUE(w.choose(w.f->cboGraph, start));
-        ASSERT_TRUE(runBatch(w, script, 0, false));
-        EXPECT_EQ(w.f->GraphType, 1);
-        EXPECT_DOUBLE_EQ(w.f->Radius, 50);
-        EXPECT_NEAR(w.f->RelIndexRe, 1.5, 1e-6);
-        EXPECT_EQ(w.f->txtRefractReal.text(), "1.5");
-    }
-}
-
-// A radius and a fixed index typed into the window before the batch stand in the same way.
-TEST_F(BatchRefusals, TheTypedRadiusAndIndexStandWhateverGraphIsOnScreen)
-{
-    for (const char* start : {"Intensity v. scattering angle", "Phase function", "CPDF"}) {
-        SCOPED_TRACE(start);
-        Walk w(Mode::Plain);
-        ASSERT_TRUE(w.started);
-        ASSERT_TRUE(w.choose(w.f->cboGraph, start));
-        w.f->txtRadius.userType("50");
-        w.f->txtRefractReal.userType("1.5");
-        w.f->txtRefractImag.userType("0");
-        ASSERT_EQ(w.f->values().sphereIndex, settings::SphereIndex::Fixed);
-        ASSERT_TRUE(runBatch(w, "Intensity v. scattering angle\r\nxstep, 1\r\nrun\r\nStop\r\n", 0, false));
-        EXPECT_EQ(w.f->GraphType, 1);
-        EXPECT_DOUBLE_EQ(w.f->Radius, 50);
-        EXPECT_NEAR(w.f->RelIndexRe, 1.5, 1e-6);
-        EXPECT_EQ(w.f->txtRefractReal.text(), "1.5");
-    }
-}
-
-// What the script writes stands over what the window showed.
-TEST_F(BatchRefusals, TheScriptsOwnKeywordsStandOverTheWindows)
-{
-    Walk w(Mode::Plain);
-    ASSERT_TRUE(w.started);
-    ASSERT_TRUE(w.choose(w.f->cboGraph, "Intensity v. wavelength"));
-    w.f->txtRadius.userType("50");
-    ASSERT_TRUE(runBatch(w, "Radius, 20\r\nIntensity v. scattering angle\r\nxstep, 1\r\nrun\r\nStop\r\n", 0, false));
-    EXPECT_DOUBLE_EQ(w.f->Radius, 20);
-    // The x range the window showed belongs to the graph against wavelength: the angle graph
-    // takes its own.
-    EXPECT_EQ(w.f->txtXmax.text(), "180");
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -84,9 +83,9 @@ void setBeamBox(Form1& f, int which, const QString& text)
     boxes[which]->setText(text);
 }
 
-// Performs a keyword with its number as `number` (the text a box is given).
-void perform(Form1& f, const BatchItem& item, const QString& number)
+void perform(Form1& f, const BatchItem& item)
 {
+    const QString number = keywordText(item.number);
     switch (item.keyword) {
     case K::Method: f.cboType.setText(qs(item.text)); return;
     case K::Graph: f.cboGraph.setText(qs(item.text)); return;
@@ -160,8 +159,6 @@ void perform(Form1& f, const BatchItem& item, const QString& number)
     }
 }
 
-void perform(Form1& f, const BatchItem& item) { perform(f, item, keywordText(item.number)); }
-
 // Writes the value of a stepped run into the control of the stepped parameter.
 void writeStepValue(Form1& f, float value)
 {
@@ -199,60 +196,21 @@ bool laysOut(K k) { return k == K::Graph || k == K::Method; }
 // The keywords a script has performed so far, written again after each keyword that lays the
 // window out (a graph type or a method): a layout puts its own defaults into the boxes and
 // menus (the sphere back to water, the radius to 10), and what the script wrote stands,
-// whatever the order of its keywords. A script starts from the window's settings: the numbers
-// its keywords name, as the window holds them when it starts (the radius or diameter, the
-// wavelength, the angle, a fixed index, the distribution's width and count), stand in the same
-// way until the script writes them, so one script computes the same whatever graph the window
-// showed. An x range that a run has used, or that the window showed, belongs to the graph of that
-// run or of the window: it is not written again for a graph of another type, whose x axis has
-// another unit, and that graph keeps the range its layout gives it.
+// whatever the order of its keywords. An x range that a run has used belongs to the graph of
+// that run: it is not written again for a graph of another type, whose x axis has another unit,
+// and that graph keeps the range its layout gives it.
 class ScriptSettings {
 public:
-    explicit ScriptSettings(Form1& f)
-    {
-        const settings::WindowValues& v = f.values();
-        const auto keep = [&](K k, const std::string& text, std::optional<std::pair<int, int>> usedBy = {}) {
-            BatchItem item;
-            item.keyword = k;
-            window_.push_back(item);
-            written_.push_back({&window_.back(), qs(text), usedBy});
-        };
-        if (v.sizeUnit == settings::SizeUnit::Radius)
-            keep(K::Radius, v.radius);
-        else if (v.sizeUnit == settings::SizeUnit::Diameter)
-            keep(K::Diameter, v.radius);
-        keep(K::Wavelength, v.lambda);
-        keep(K::Angle, v.angle);
-        if (v.sphereIndex == settings::SphereIndex::Fixed) {
-            keep(K::RealIndex, v.refractReal);
-            keep(K::ImagIndex, v.refractImag);
-        }
-        if (v.mediumIndex == settings::MediumIndex::Fixed)
-            keep(K::MediumIndex, v.refractMedium);
-        keep(K::StandardDeviation, v.deviation);
-        keep(K::SampleCount, v.sizeCount);
-        keep(K::XMin, v.xmin, graphOf(f));
-        keep(K::XMax, v.xmax, graphOf(f));
-        keep(K::XStep, v.step, graphOf(f));
-    }
-
     void apply(Form1& f, const BatchItem& item)
     {
         perform(f, item);
         if (!laysOut(item.keyword)) {
-            // The script's keyword takes the place of the window's setting it writes.
-            std::erase_if(written_, [&](const Written& w) { return w.text && w.item->keyword == item.keyword; });
-            written_.push_back({&item, {}, {}});
+            written_.push_back({&item, {}});
             return;
         }
-        for (const Written& w : written_) {
-            if (isRange(w.item->keyword) && w.usedBy && *w.usedBy != graphOf(f))
-                continue;
-            if (w.text)
-                performWindowSetting(f, w);
-            else
+        for (const Written& w : written_)
+            if (!isRange(w.item->keyword) || !w.usedBy || *w.usedBy == graphOf(f))
                 perform(f, *w.item);
-        }
     }
     // A run takes the range written so far for its graph.
     void ran(Form1& f)
@@ -267,43 +225,8 @@ private:
     static std::pair<int, int> graphOf(const Form1& f) { return {f.GraphType, f.GraphSubtype}; }
     struct Written {
         const BatchItem* item;
-        std::optional<QString> text;  // a window's setting: the text it showed
         std::optional<std::pair<int, int>> usedBy;
     };
-    // The text the window shows now for a setting of the window's kept above.
-    static std::optional<std::string> shown(const Form1& f, K k)
-    {
-        const settings::WindowValues& v = f.values();
-        switch (k) {
-        case K::Radius: return v.sizeUnit == settings::SizeUnit::Radius ? std::optional(v.radius) : std::nullopt;
-        case K::Diameter: return v.sizeUnit == settings::SizeUnit::Diameter ? std::optional(v.radius) : std::nullopt;
-        case K::Wavelength: return v.lambda;
-        case K::Angle: return v.angle;
-        case K::RealIndex:
-            return v.sphereIndex == settings::SphereIndex::Fixed ? std::optional(v.refractReal) : std::nullopt;
-        case K::ImagIndex:
-            return v.sphereIndex == settings::SphereIndex::Fixed ? std::optional(v.refractImag) : std::nullopt;
-        case K::MediumIndex:
-            return v.mediumIndex == settings::MediumIndex::Fixed ? std::optional(v.refractMedium) : std::nullopt;
-        case K::StandardDeviation: return v.deviation;
-        case K::SampleCount: return v.sizeCount;
-        case K::XMin: return v.xmin;
-        case K::XMax: return v.xmax;
-        case K::XStep: return v.step;
-        default: return std::nullopt;
-        }
-    }
-    // A window's setting goes back only where the layout changed it, as the text it had; a range
-    // goes back without counting as one the script wrote.
-    static void performWindowSetting(Form1& f, const Written& w)
-    {
-        if (shown(f, w.item->keyword) == w.text->toStdString())
-            return;
-        const auto range = f.BatchWroteRange;
-        perform(f, *w.item, *w.text);
-        f.BatchWroteRange = range;
-    }
-    std::deque<BatchItem> window_;
     std::vector<Written> written_;
 };
 
@@ -386,7 +309,7 @@ bool runScript(Form1& f, const BatchScript& script, const std::string& path, con
                BatchOutcome& outcome, std::vector<std::string>& unwritten)
 {
     const int before = outcome.records();
-    ScriptSettings settings(f);
+    ScriptSettings settings;
     ReplacingFileWriter out(path);
     bool written = out.ok();
     for (std::size_t i = 0; written && i < script.items.size(); ++i) {
