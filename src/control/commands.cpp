@@ -332,6 +332,8 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
     if (s.CalcMethod == 0 || s.RunState == kRunStop)
         return refuse();
+    // The run reads the inputs as they stand now, whatever is typed while it runs.
+    f.takeRunValues();
     if (f.txtLambda.backColor() == tk::kRed)
         s.InputError = 1;
     if (s.InputError == 1) {
@@ -439,6 +441,7 @@ void cmdOverPlot_Click(Form1& f)
         svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1)
             return;
+        f.takeRunValues();
         if (refusedBeforeRun(f)) {
             refused = true;
             return;

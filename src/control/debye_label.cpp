@@ -39,12 +39,12 @@ CaptionInputs captionInputs(Form1& f)
     in.surfaceLong = f.mnuSurfaceLong.checked();
 
     auto& beam = f.dialog<dlogGaussianBeam>();
-    in.beamX = text(beam.txtBeamXF.text());
-    in.beamY = text(beam.txtBeamYF.text());
-    in.beamZ = text(beam.txtBeamZF.text());
-    in.beamW = text(beam.txtBeamWo.text());
-    in.beamPhi = text(beam.txtPhi.text());
-    in.lock = beam.chkLock.value() == 1;
+    in.beamX = beam.values().x0;
+    in.beamY = beam.values().y0;
+    in.beamZ = beam.values().z0;
+    in.beamW = beam.values().w0;
+    in.beamPhi = beam.values().tilt;
+    in.lock = beam.values().lock == 1;
     in.lmax = s.Lmax;
     in.mmax = s.Mmax;
     in.mmax1 = s.Mmax1;
@@ -52,11 +52,11 @@ CaptionInputs captionInputs(Form1& f)
 
     // The ray-order dialog: step mode with its entries, and the diffraction term.
     auto& rays = f.dialog<dlogP>();
-    in.stepMode = rays.chkMultStep.value() == 1;
-    in.diffraction = rays.chkDiffraction.value() == 1;
-    in.pMin = text(rays.txtPmin.text());
-    in.pMax = text(rays.txtPmax.text());
-    in.pStep = text(rays.txtPstep.text());
+    in.stepMode = rays.values().stepMode == 1;
+    in.diffraction = rays.values().diffraction == 1;
+    in.pMin = rays.values().pmin;
+    in.pMax = rays.values().pmax;
+    in.pStep = rays.values().pstep;
 
     auto& partial = f.dialog<dlogPartial>();
     in.partialWaves = partial.optPartial.value();
@@ -73,7 +73,7 @@ CaptionInputs captionInputs(Form1& f)
 
     auto& heiligenschein = f.dialog<dlogHeiligenschein>();
     in.heiligenscheinDistance = text(heiligenschein.txtDistance.text());
-    in.heiligenscheinSlope = text(heiligenschein.txtSlope.text());
+    in.heiligenscheinSlope = heiligenschein.values().slope;
 
     // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
     auto& inhom = f.dialog<dlogInhomSphere>();

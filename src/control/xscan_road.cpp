@@ -1,5 +1,6 @@
 // The x scans: the head (angle grid, point count, logarithmic steps), the loop over the points
 // (inputs, scattering routine, results of the point) and the display of the scan.
+#include "platform/core/numbers.h"
 #include "control/xscan_road.h"
 
 #include <algorithm>
@@ -265,7 +266,7 @@ void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t las
     }
     const dlogIncident& d = f.dialog<dlogIncident>();
     const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, valueOf(d.txtDistance),
-                                    valueOf(d.txtIncidentPD), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
+                                    textValue(d.values().intensity), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
                                     s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
     s.BackscatteredPower = p.perp;
     store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);

@@ -173,7 +173,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     s.keepYLimits = f.KeepYLimits != 0;
     s.average = f.mnuAverage.checked();
     if (s.average)
-        s.averageWidth = tk::valueOf(f.dialog<dlogAverage>().txtAverage);
+        s.averageWidth = textValue(f.dialog<dlogAverage>().values().width);
     s.sun = f.optSun.value();
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);

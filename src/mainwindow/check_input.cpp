@@ -953,9 +953,9 @@ private:
             return false;
         if (f.mnuSpectrumFile.checked() && (f.SpectrumFileLoaded == 0 || f.SpectrumFilePoints < 1))
             return refuse("No spectrum data file has been read: choose \"Spectrum from file\" to read one");
-        if (f.mnuBlackBody.checked() && !(tk::valueOf(f.dialog<dlogBlackBody>().txtBlackBody) > 0))
+        if (f.mnuBlackBody.checked() && !(textValue(f.dialog<dlogBlackBody>().values().temperature) > 0))
             return refuse("Black body temperature must be > 0 K");
-        if (f.mnuSpectrumWernand2.checked() && !(tk::valueOf(f.dialog<dlogWernand>().txtElevation) >= 0))
+        if (f.mnuSpectrumWernand2.checked() && !(textValue(f.dialog<dlogWernand>().values().elevation) >= 0))
             return refuse("Sun elevation must be 0 degrees or more");
         return false;
     }

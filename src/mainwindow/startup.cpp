@@ -324,7 +324,7 @@ bool Form_Load(Form1& f)
     f.lblSpectrumBand.setCaption("380 - 700 nm band");
     f.ExpertKeyCodes = selection::kExpertKeyCodes;
     Array_Size(f);
-    f.mnuAverage.setCaption("Average  " + f.dialog<dlogAverage>().txtAverage.text());
+    f.mnuAverage.setCaption("Average  " + QString::fromStdString(f.dialog<dlogAverage>().values().width));
     f.lblDebyeRays.setCaption("Mie (plane wave)");
     f.SimulationCapture = 0;
     // Every key reaches the window's key handler whichever control has the focus, and the

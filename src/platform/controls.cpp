@@ -146,11 +146,20 @@ void Control::setFont(const QString& name, double points, bool bold)
     widget_->setFont(mappedFont(name, points, bold));
 }
 
+void Control::valueChanged() const
+{
+    for (const auto& watcher : watchers_)
+        watcher();
+}
+
 // ---- TextBox
 
 TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container), kWhite)
 {
-    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
+    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) {
+        valueChanged();
+        run(onChange);
+    });
     // Each typed character goes to KeyPress before the box sees it.
     new EventHook(edit(), [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress || !onKeyPress)
@@ -179,6 +188,7 @@ void TextBox::setText(const QString& text)
         const QSignalBlocker block(edit());
         edit()->setText(text);
     }
+    valueChanged();
     run(onChange);
 }
 
@@ -222,6 +232,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
             return;
         typed_ = false;
         index_ = index;
+        valueChanged();
         const ComboBox* outer = std::exchange(userPick, this);
         run(onClick);
         userPick = outer;
@@ -230,6 +241,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
             index_ = combo()->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
             typed_ = true;
+            valueChanged();
             const ComboBox* outer = std::exchange(userKey, this);
             run(onChange);
             userKey = outer;
@@ -309,7 +321,8 @@ void ComboBox::removeItem(int index)
         const QSignalBlocker block(c);
         c->removeItem(index);
     }
-    if (index_ == index)
+    const bool lostChoice = index_ == index;
+    if (lostChoice)
         index_ = -1;
     else if (index_ > index)
         --index_;
@@ -318,6 +331,8 @@ void ComboBox::removeItem(int index)
         const QSignalBlocker block(c);
         c->setEditText(keep);
     }
+    if (lostChoice)
+        valueChanged();
 }
 
 void ComboBox::clear()
@@ -327,6 +342,7 @@ void ComboBox::clear()
     index_ = -1;
     if (style_ == Style::Editable)
         combo()->setEditText(QString());
+    valueChanged();
 }
 
 int ComboBox::listCount() const { return combo()->count(); }
@@ -355,6 +371,7 @@ void ComboBox::setListIndex(int index)
         const QSignalBlocker block(combo());
         combo()->setEditText(QString());
     }
+    valueChanged();
     const ComboBox* outer = std::exchange(userPick, nullptr);
     run(onClick);
     userPick = outer;
@@ -385,6 +402,7 @@ bool ComboBox::setText(const QString& text)
         combo()->setCurrentIndex(match);
         combo()->setEditText(text);
     }
+    valueChanged();
     run(onChange);
     return true;
 }
@@ -436,6 +454,7 @@ CheckBox::CheckBox(QWidget* container, const QString& caption) : ButtonControl(n
 {
     QObject::connect(box(), &QCheckBox::clicked, [this](bool checked) {
         value_ = checked ? 1 : 0;
+        valueChanged();
         run(onClick);
     });
 }
@@ -451,6 +470,7 @@ void CheckBox::setValue(int v)
         const QSignalBlocker block(box());
         box()->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
     }
+    valueChanged();
     run(onClick);
 }
 
@@ -470,6 +490,7 @@ OptionButton::OptionButton(QWidget* container, const QString& caption)
             return;
         value_ = true;
         clearSiblings();
+        valueChanged();
         run(onClick);
     });
 }
@@ -488,9 +509,13 @@ void OptionButton::clearSiblings()
         if (!p.isValid())
             continue;
         auto* sibling = reinterpret_cast<OptionButton*>(p.value<quintptr>());
-        sibling->value_ = false;
-        const QSignalBlocker block(other);
-        other->setChecked(false);
+        const bool was = std::exchange(sibling->value_, false);
+        {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+        }
+        if (was)
+            sibling->valueChanged();
     }
 }
 
@@ -503,10 +528,11 @@ void OptionButton::setValue(bool v)
         const QSignalBlocker block(button());
         button()->setChecked(v);
     }
-    if (v) {
+    if (v)
         clearSiblings();
+    valueChanged();
+    if (v)
         run(onClick);
-    }
 }
 
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -69,7 +70,14 @@ public:
     // Font of the control's text: a font name as the window code knows it, size in points.
     virtual void setFont(const QString& name, double points, bool bold = false);
 
+    // Runs `watcher` whenever the control's value changes (text, list choice, tick, option),
+    // by the user or by code, before the control's own handler runs. A settings value bound
+    // to the control (bound_value.h) follows it so; a write that changes nothing runs nothing.
+    void watch(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
+
 protected:
+    void valueChanged() const;
+
     // `back` is the control's background colour as it starts (text and list boxes white,
     // the others the button face).
     Control(QWidget* w, Colour back);
@@ -78,6 +86,7 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    std::vector<std::function<void()>> watchers_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     Colour backColor_ = kWhite;

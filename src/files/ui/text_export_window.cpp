@@ -122,11 +122,11 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
 {
     const dlogImpulse& d = f.dialog<dlogImpulse>();
     textexport::ImpulseResponse& p = s.impulse;
-    p.shapeText = str(d.cboPulseShape.text());
-    p.durationText = str(d.cboPulseDuration.text());
-    p.cutOffText = str(d.cbodB.text());
+    p.shapeText = str(QString::fromStdString(d.values().pulseShape));
+    p.durationText = str(QString::fromStdString(d.values().pulseDuration));
+    p.cutOffText = str(QString::fromStdString(d.values().cutOff));
     p.samplingText = str(d.cboN.text());
-    if (!f.MapPulse.wavelength.empty() && d.chkSave.value() != 1) {
+    if (!f.MapPulse.wavelength.empty() && d.values().saveAll != 1) {
         const auto& m = f.MapPulse;
         s.lambdaText = m.wavelength;
         p.shapeText = m.shape;
@@ -137,9 +137,9 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
         s.lambdaMax = m.lambdaMax;
     }
     p.lambda = tk::valueOf(f.txtLambda);
-    p.cutOffDb = tk::valueOf(d.cbodB);
+    p.cutOffDb = textValue(d.values().cutOff);
     p.samplingFactor = tk::valueOf(d.cboN);
-    p.saveAll = d.chkSave.value() == 1;
+    p.saveAll = d.values().saveAll == 1;
     p.fftPoints = f.FFTPoints;
     p.spectrumReal = column(f.PulseRealOut);
     p.spectrumImag = column(f.PulseImagOut);
@@ -168,7 +168,7 @@ void methodListings(Form1& f, textexport::TextExport& s)
     textexport::HeiligenscheinTables& h = s.heiligenschein;
     h.expertMode = f.mnuHidden.visible();
     if (f.CalcMethod == 16 && h.expertMode) {
-        h.semiIsotropic = f.dialog<dlogHeiligenschein>().optIsotropic.value();
+        h.semiIsotropic = (f.dialog<dlogHeiligenschein>().values().reflection == settings::Reflection::Isotropic);
         h.n = f.HeiligenscheinN;
         h.aux1 = column(f.HeiligenscheinAux1);
         h.aux2 = column(f.HeiligenscheinAux2);

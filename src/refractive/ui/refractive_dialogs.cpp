@@ -484,3 +484,49 @@ void dlogDielectric2::OKButton_Click()
     hide();
     RefRel(f_, valueOf(f_.txtLambda));
 }
+
+void dlogTemp::bindValues(tk::Bound<settings::WaterValues>& b)
+{
+    using V = settings::WaterValues;
+    b.text("txtTemp", &V::temperature, txtTemp);
+    b.text("txtDensity", &V::density, txtDensity);
+    b.tick("chkRI_Complex", &V::complexIndex, chkRI_Complex);
+}
+
+void dlogTemp2::bindValues(tk::Bound<settings::MediumWaterValues>& b)
+{
+    using V = settings::MediumWaterValues;
+    b.text("txtTemp", &V::temperature, txtTemp);
+    b.text("txtDensity", &V::density, txtDensity);
+}
+
+void dlogAir::bindValues(tk::Bound<settings::AirValues>& b)
+{
+    using V = settings::AirValues;
+    b.text("txtAirTemp", &V::temperature, txtAirTemp);
+}
+
+void dlogSegelstein::bindValues(tk::Bound<settings::TableValues>& b)
+{
+    using V = settings::TableValues;
+    b.tick("chkRI_Complex", &V::complexIndex, chkRI_Complex);
+}
+
+void dlogRay::bindValues(tk::Bound<settings::TableValues>& b)
+{
+    using V = settings::TableValues;
+    b.tick("chkRI_Complex", &V::complexIndex, chkRI_Complex);
+}
+
+void dlogDielectric::bindValues(tk::Bound<settings::DielectricValues>& b)
+{
+    using V = settings::DielectricValues;
+    b.text("txtDFreal", &V::real, txtDFreal);
+    b.text("txtDFimag", &V::imaginary, txtDFimag);
+}
+
+void dlogDielectric2::bindValues(tk::Bound<settings::MediumDielectricValues>& b)
+{
+    using V = settings::MediumDielectricValues;
+    b.text("txtDFreal2", &V::real, txtDFreal2);
+}

@@ -45,8 +45,8 @@ WaterFormula waterFormula(const tk::TextBox& temp, const tk::TextBox& density)
     return w;
 }
 
-float airTemperature(Form1& f) { return static_cast<float>(valueOf(f.dialog<dlogAir>().txtAirTemp)); }
-QString airCaption(Form1& f) { return "Air " + f.dialog<dlogAir>().txtAirTemp.text() + "C"; }
+float airTemperature(Form1& f) { return static_cast<float>(textValue(f.dialog<dlogAir>().values().temperature)); }
+QString airCaption(Form1& f) { return "Air " + QString::fromStdString(f.dialog<dlogAir>().values().temperature) + "C"; }
 
 UserTable userTable(const UserTableRows& d)
 {
@@ -115,7 +115,7 @@ void showMediumSources(Form1& f, const IndexSources& src, bool refused)
         f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
     if (s.iapws) {
         keepWaterFormula(f, *s.iapws);
-        f.mnuRI_IAPWS2.setCaption("Water " + f.dialog<dlogTemp2>().txtTemp.text() + "C");
+        f.mnuRI_IAPWS2.setCaption("Water " + QString::fromStdString(f.dialog<dlogTemp2>().values().temperature) + "C");
     }
     if (s.user) {
         auto& d = f.dialog<dlogRI_User2>();
@@ -166,9 +166,9 @@ IndexSources indexSourcesOf(Form1& f)
             f.SphereMaterial};
     }
     if (f.mnuRI_Ray.checked())
-        s.rayTable = f.dialog<dlogRay>().chkRI_Complex.value() == 1;
+        s.rayTable = f.dialog<dlogRay>().values().complexIndex == 1;
     if (f.mnuRI_Segelstein.checked())
-        s.segelsteinTable = f.dialog<dlogSegelstein>().chkRI_Complex.value() == 1;
+        s.segelsteinTable = f.dialog<dlogSegelstein>().values().complexIndex == 1;
     if (f.mnuRI_File1.checked())
         s.file = DataFileSource{dataFileTable(f.RIFileLambda1, f.RIFileIndex1), f.RIFileCount1};
     s.gold = f.mnuRI_Au.checked();

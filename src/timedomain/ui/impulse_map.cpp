@@ -105,7 +105,7 @@ void afterLoop(Form1& f)
 {
     auto& s = st(f);
     const std::int32_t n = s.FFTPoints;
-    const bool reference = f.dialog<dlogImpulse>().chkTimeRef.value() == 1;
+    const bool reference = f.dialog<dlogImpulse>().values().timeReference == 1;
     const double crossing = s.CalcMethod == 13 ? 2 * s.MantleRadius / timedomain::kLightMicronsPerFs
                                                : 2 * s.Radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
     const std::int64_t shift = timedomain::responseShift(n, crossing, s.SampleIntervalFs, reference);
