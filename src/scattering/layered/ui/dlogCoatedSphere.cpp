@@ -434,7 +434,10 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& mat
     RIcoat(f_, layer, lambda, material.text(), n);
     const auto source = layerSource(values(), layer);
     const auto value = source ? refractive::layerIndex(*source, coatedLayerTables(f_), lambda) : std::nullopt;
-    if (value && !refractive::layerMaterialOf(str(material.text()), {}))
+    // The Sellmeier materials (no name of the list's own) and a data file have their real part
+    // from the source alone.
+    const auto listed = refractive::layerMaterialOf(str(material.text()), {});
+    if (value && (!listed || *listed == refractive::LayerMaterial::DataFile))
         n = value->n;
     if (f_.cboWave.text() == "1") {
         index.setText(plain(RoundDecimals(n, 6)));

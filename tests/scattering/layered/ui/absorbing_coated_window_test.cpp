@@ -317,3 +317,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FamilyCase{"white_light", "Intensity v. scattering angle", "", "", "", "30"},
                     FamilyCase{"distribution", "Intensity v. scattering angle", "", "", "", "1", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A coating from a data file: the layer takes n and k of the file's rows at the window's
+// wavelength, and a run is judged against the file's band before anything is computed.
+TEST_F(AbsorbingCoatedWindow, ACoatingFromADataFileAndItsBand)
+{
+    f->txtLambda.setText("0.65");
+    // Rows at 0.5, 0.6 and 0.7 um: m = 0.5 + 2i, 0.4 + 3i, 0.3 + 4i.
+    script().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/refractive/good-complex-m.rix");
+    ASSERT_TRUE(d().cboRIshell.items().contains("Data file..."));
+    d().cboRIshell.setListIndex(d().cboRIshell.items().indexOf("Data file..."));
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_TRUE(d().values().coating.material.starts_with("File: ")) << d().values().coating.material;
+    EXPECT_NEAR(tk::valueOf(d().txtRIshell), 0.35, 1e-6);
+    EXPECT_NEAR(tk::valueOf(d().txtRIshellImag), 3.5, 1e-6);
+    EXPECT_TRUE(d().lblAbsorbing.visible());
+
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    chooseGraph("Qext/Qsca/Qabs v. wavelength");
+    range("400", "700", "50");
+    script().expectMessage("Refractive index of the coating", tk::Ok);
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(script().shown().size(), 1u);
+    EXPECT_TRUE(script().shown()[0].prompt.contains("0.5 - 0.7")) << script().shown()[0].prompt.toStdString();
+
+    // Inside the band the run goes ahead, the coating absorbing at every point.
+    script().clear();
+    range("500", "700", "50");
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_TRUE(script().shown().empty());
+    for (std::int32_t i = 1; i <= f->LastPointIndex; ++i)
+        EXPECT_GT(f->IntensityUnpol[i], 0) << i;
+}
