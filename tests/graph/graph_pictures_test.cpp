@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
-#include <QXmlStreamReader>
 
 #include <cmath>
 #include <filesystem>
@@ -21,7 +20,7 @@
 #include "graph/shown_curves_window.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/keys.h"
-#include "platform/picturebox.h"
+#include "support/picture_checks.h"
 #include "support/scratch.h"
 
 namespace {
@@ -39,58 +38,10 @@ protected:
     }
 };
 
-int differentPixels(const QImage& a, const QImage& b, const QRegion& outside = QRegion())
-{
-    if (a.size() != b.size())
-        return a.width() * a.height() + 1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y) && !outside.contains(QPoint(x, y));
-    return n;
-}
-
-// The buttons, boxes and frames of the window that stand in a region of its surface (the
-// labels and picture boxes on the graph belong to it), in the region's pixels.
-QRegion controlsIn(Form1& f, const QRect& region)
-{
-    QRegion out;
-    for (QObject* o : f.surface().children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        tk::Control* c = w ? tk::controlOf(w) : nullptr;
-        if (!c || !w->isVisible() || dynamic_cast<tk::Label*>(c) || dynamic_cast<tk::PictureBox*>(c))
-            continue;
-        out += w->geometry().intersected(region).translated(-region.topLeft());
-    }
-    return out;
-}
-
-// The texts of an SVG file and the number of its line figures.
-struct SvgContents {
-    QStringList texts;
-    int lines = 0;
-    QString viewBox;
-};
-SvgContents svgContents(const QString& file)
-{
-    QFile in(file);
-    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&in);
-    SvgContents c;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("svg"))
-            c.viewBox = xml.attributes().value("viewBox").toString();
-        else if (name == QLatin1String("text"))
-            c.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-        else if (name == QLatin1String("path") || name == QLatin1String("polyline"))
-            ++c.lines;
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return c;
-}
+using picturecheck::controlsIn;
+using picturecheck::differentPixels;
+using picturecheck::svgContents;
+using picturecheck::SvgContents;
 
 } // namespace
 
@@ -144,6 +95,7 @@ TEST_F(GraphPictures, SvgHoldsTheGraphsTextsAsTextsAndItsLinesAsFigures)
     script().expectSaveFile(path("graph.svg"));
     f->mnuSaveSvg.userClick();
     const SvgContents svg = svgContents(path("graph.svg"));
+    EXPECT_FALSE(svg.error);
     const QRect region = graphRegion(*f);
     EXPECT_EQ(svg.viewBox, QString("0 0 %1 %2").arg(region.width()).arg(region.height()));
     for (const char* text : {"Perpendicular polarisation", "Parallel polarisation", "Scattering angle (deg.)", "180",

@@ -3,7 +3,9 @@
 // their colours and the legend's words.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStatusBar>
 
@@ -143,10 +145,20 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
     script().expectDialog("dlogMaxima", [&](QWidget&) {
         dlogMaxima& d = f->dialog<dlogMaxima>();
         EXPECT_TRUE(d.lstMaxima.items().filter("Primary rainbow").size() >= 2);
+        QGuiApplication::clipboard()->clear();
         d.cmdCopy.userClick();
         d.cmdClose.userClick();
     });
     f->mnuMaxima.userClick();
+    // The copy: a header line, then a line per maximum with its reading in the last column.
+    const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(copied.size(), 4);
+    EXPECT_EQ(copied[0], "Curve\tAngle\tValue\tPeak Angle\tPeak value\tReading");
+    const QStringList primary = copied.filter("\tPrimary rainbow");
+    ASSERT_GE(primary.size(), 2);
+    const QStringList columns = primary[0].split('\t');
+    ASSERT_EQ(columns.size(), 6);
+    EXPECT_NEAR(columns[3].toDouble(), 138.2, 0.1);
 }
 
 TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
