@@ -495,9 +495,10 @@ private:
     }
 
     // ---- Refractive-index models and sun spectra against the wavelengths of the calculation.
-    QString dataFilePrompt(float lo, float hi, const std::string& name)
+    // The table's band beside the band the run needs: its one wavelength, or the band judged.
+    QString dataFilePrompt(float lo, float hi, const std::string& name, float needLo, float needHi)
     {
-        return q(check_rules::dataFileBandPrompt(lo, hi, name));
+        return q(check_rules::dataFileBandPrompt(lo, hi, name, needLo, needHi));
     }
     QString metalPrompt()
     {
@@ -581,7 +582,7 @@ private:
         if (f.mnuRI_File1.checked()) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
-                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, l, l),
                               "Refractive index of " + q(f.SphereMaterial));
         }
         if (0.38 <= lambda && lambda <= 0.7)
@@ -630,7 +631,7 @@ private:
         if (f.mnuRI_File1.checked()) {
             if (check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
                 return false;
-            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, bandLo, bandHi),
                               "Refractive index of " + q(f.SphereMaterial), f.RIFileLambdaMin1, f.RIFileLambdaMax1, false);
         }
         if (iapws() && !check_rules::bandWithin(bandLo, bandHi, 0.2f, 2.0f))
@@ -662,7 +663,7 @@ private:
         if (f.mnuRI_File2.checked()) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin2 <= l && l <= f.RIFileLambdaMax2))
-                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, l, l),
                               "Refractive index of " + q(f.MediumName));
         }
         return false;
@@ -674,7 +675,7 @@ private:
         if (!f.mnuRI_File2.checked() ||
             check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
             return false;
-        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName);
+        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, bandLo, bandHi);
         const QString title = "Refractive index of " + q(f.MediumName);
         if (count >= 2)
             return refuseBand(prompt, title, f.RIFileLambdaMin2, f.RIFileLambdaMax2, false);
@@ -796,10 +797,10 @@ private:
         };
         const Table tables[] = {
             {f.mnuRI_File1.checked(), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
-             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, lo, hi),
              "Refractive index of " + q(f.SphereMaterial)},
             {f.mnuRI_File2.checked(), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
-             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, lo, hi),
              "Refractive index of " + q(f.MediumName)},
             {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
             {f.mnuRI_Ray.checked(), 0.2f, 30000.0f,
@@ -863,6 +864,13 @@ private:
     bool colourCount()
     {
         const std::string text = f.cboWave.text().toStdString();
+        // A text the list does not offer ("1expt": keys meant for the window that went into
+        // the box) counts as its leading number elsewhere; it is no choice.
+        if (f.cboWave.visible() && !check_rules::isWavelengthCountText(text)) {
+            mark(f.cboWave);
+            return refuse("\"" + f.cboWave.text() + "\" is not a number of wavelengths: choose one from the list, or "
+                          "type a whole number from 1 to 2000");
+        }
         if (count < 1) {
             mark(f.cboWave);
             return refuse("The number of wavelengths must be 1 or more");

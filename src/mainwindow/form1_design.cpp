@@ -215,7 +215,7 @@ void setMenuDesign(Form1Controls& c)
 
     c.mnuSave.setShortcut("Ctrl+S");
     c.mnuSaveText.setShortcut("Ctrl+T");
-    c.mnuExit.setShortcut("Ctrl+X");
+    c.mnuExit.setShortcut("Ctrl+Q");
 
     hideItem(c.mnuSizeVariable);
     hideItem(c.mnuVLarge);

@@ -71,6 +71,9 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1,
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the drawing takes the focus, as a click on any control does: the box that had
+    // it finishes its typing, and the keys typed next are the drawing's, not the box's.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 // ---- scale
