@@ -905,19 +905,58 @@ private:
         return refuse("Log-normal distribution must be used for Lee diagrams");
     }
 
+    // The methods without absorption take a real index. The refusal says what would do, and
+    // offers it where one click does it: the water of the formula or of Segelstein's table without
+    // its imaginary part ("Complex" unticked in its dialog, which is not opened: no key typed
+    // next lands in it), or 0 in the Imaginary box of a typed index. Declined, nothing changes.
     bool complexIndex()
     {
         if ((f.CalcMethod != 3 && f.CalcMethod != 5) || tk::valueOf(f.txtRefractImag) == 0)
             return false;
+        const QString method = f.CalcMethod == 3 ? "The Rayleigh approximation" : "Airy theory";
+        const QString imaginary = f.txtRefractImag.text();
+        const QString title = "Real refractive index";
+        const bool complexWater =
+            (f.mnuRI_IAPWS.checked() || f.mnuRI_Segelstein.checked()) && f.dialog<dlogTemp>().chkRI_Complex.value() == 1;
+        const bool typed = f.lblSphere.caption() == "Sphere: Refractive index set by user" || f.mnuRI_Fixed1.checked();
+        if (complexWater) {
+            const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +
+                                   imaginary + ", is far below what it can show." + kCR + kCR +
+                                   "Use the real part of the water index?";
+            if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
+                useRealWaterIndex();
+                return false;
+            }
+        } else if (typed) {
+            const QString prompt = method + " takes a real refractive index: the imaginary part typed, " + imaginary +
+                                   ", has no place in it." + kCR + kCR + "Set the imaginary part to 0?";
+            if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
+                f.txtRefractImag.setText("0");
+                return false;
+            }
+        } else {
+            tell(method + " takes a real refractive index, and the sphere's index has an imaginary part of " +
+                     imaginary + "." + kCR + "Choose a material with a real index (Advanced > Refractive index), or " +
+                     "a method that takes a complex one (Mie).",
+                 title);
+        }
         mark(f.txtRefractImag);
-        tell("Complex values of refractive index are not valid for this calculation method", "Input error");
-        f.txtRefractImag.setText("0");
-        if (f.mnuRI_IAPWS.checked())
-            mnuRI_IAPWS_Click(f);
-        if (f.mnuRI_Segelstein.checked())
-            mnuRI_Segelstein_Click(f);
         error = 1;
         return true;
+    }
+
+    // The water of the sphere without its imaginary part, as its dialog's OK leaves it with
+    // "Complex" unticked (the check box of the formula's dialog and that of the table's go
+    // together).
+    void useRealWaterIndex()
+    {
+        auto& formula = f.dialog<dlogTemp>();
+        formula.chkRI_Complex.setValue(0);
+        if (f.mnuRI_IAPWS.checked())
+            formula.OKButton_Click();
+        else
+            f.dialog<dlogSegelstein>().OKButton_Click();
+        f.txtRefractImag.setBackColor(tk::kWhite);
     }
 
     bool debyeSeries()

@@ -1042,18 +1042,14 @@ tk::Control& xMinBox(Form1& f) { return f.txtXmin; }
 tk::Control& xMaxBox(Form1& f) { return f.txtXmax; }
 tk::Control& imagBox(Form1& f) { return f.txtRefractImag; }
 tk::Control& raysBox(Form1& f) { return f.cboRays; }
-// The refused index reads 0 afterwards, written as an edit of the box (which marks it edited).
-Then indexEditedToZero = [](Form1& f) {
-    EXPECT_EQ(f.txtRefractImag.text(), "0");
-    EXPECT_EQ(f.txtRefractImag.backColor(), tk::Colour{65535});
-};
+// A refusal declined leaves the typed index as it was.
+Then indexKept = [](Form1& f) { EXPECT_EQ(f.txtRefractImag.text(), "0.001"); };
 Marks both = [](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin, &f.txtXmax}; };
 Marks amplitudes = [](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax, &f.cboYmin}; };
 
 TEST_F(CheckInputTest, RangeStepAndMethodGroups)
 {
     const QString stepSize = "Step size must be greater than zero";
-    const QString complex = "Complex values of refractive index are not valid for this calculation method";
     const QString airy = "Airy theory is valid only for p > 1";
     const Shown rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
     std::vector<Case> cases = {
@@ -1177,13 +1173,18 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {{kInput, "Log-normal distribution must be used for Lee diagrams"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboDistrib}; })},
-        // Complex index.
+        // A typed complex index: the refusal offers 0 for the imaginary part; declined, the box
+        // keeps what was typed.
         {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.04"),
                                                           f.txtRefractImag.setText("0.001"); },
-         {{kInput, complex}}, 1, {}, indexEditedToZero},
+         {{"Real refractive index", "The Rayleigh approximation takes a real refractive index: the imaginary part "
+                                    "typed, 0.001, has no place in it.\r\rSet the imaginary part to 0?"}},
+         1, only(imagBox), indexKept},
         {"Airy with an imaginary index",
          [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("2"), f.txtRefractImag.setText("0.001"); },
-         {{kInput, complex}}, 1, {}, indexEditedToZero},
+         {{"Real refractive index", "Airy theory takes a real refractive index: the imaginary part typed, 0.001, has "
+                                    "no place in it.\r\rSet the imaginary part to 0?"}},
+         1, only(imagBox), indexKept},
         // Debye series.
         {"Debye series without p", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText(""); },
          {{kInput, "Specify a value for p"}}, 1, only(raysBox)},
