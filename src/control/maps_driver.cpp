@@ -26,10 +26,13 @@
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "numeric/complex_arithmetic.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "timedomain/impulse_memory.h"
+#include "control/method_caption.h"
 
 namespace control {
 
@@ -555,7 +558,7 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
             inputs.back().windowOnly = true;
         }
     }
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    showMethodCaption(f, "Mie (plane wave)");
 
     std::vector<CellColumn> results(static_cast<std::size_t>(m.columns));
     auto draw = [&](std::int32_t i) {

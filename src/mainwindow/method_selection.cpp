@@ -16,6 +16,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 
 using namespace selection;
 
@@ -35,7 +36,7 @@ bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); 
 void rayOrders(Form1& f, int m)
 {
     if (isOneOf(m, {1, 3, 4, 10}))
-        f.lblDebyeRays.setCaption(f.cboType.text());
+        setMethodCaption(f, f.cboType.text());
     if (takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
         if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)

@@ -2,6 +2,7 @@
 // to the method.
 #include <gtest/gtest.h>
 
+#include "control/method_caption.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
@@ -93,7 +94,8 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
         }
     }
     chooseMethod("Rayleigh");
-    EXPECT_EQ(f.lblDebyeRays.caption(), "Rayleigh");
+    // The graph on show keeps its caption; the next run names the method.
+    EXPECT_EQ(nextMethodCaption(f), "Rayleigh");
 }
 
 TEST_F(MethodSelection, AiryNeedsAtLeastTheSecondOrder)

@@ -47,6 +47,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 
 using namespace files;
 
@@ -342,7 +343,7 @@ void methodBlocks(Form1& f, const ResultFile& r)
         if (c.debye)
             setText(d.cboRAB, c.rayPaths);
         d.chkDebye.setValue(c.debye ? 1 : 0);
-        f.lblDebyeRays.setCaption(qs(c.raysCaption));
+        setMethodCaption(f, qs(c.raysCaption));
         f.lblSphere.setCaption(qs(c.sphereCaption));
         f.lblRI_Medium.setCaption(qs(c.mediumCaption));
     }

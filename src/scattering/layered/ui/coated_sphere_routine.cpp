@@ -14,6 +14,7 @@
 #include "scattering/layered/ray_paths.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "control/method_caption.h"
 
 using namespace layered;
 
@@ -65,7 +66,7 @@ void ShowPath(Form1& f, const dlogCoatedSphere& d, const QString& head, const Co
     timePlot.txtQ.setText(d.cboA.text());
     timePlot.txtB.setText(d.cboB.text());
     const QString numbers = "N = " + plain(p.n) + ", A = " + plain(p.a) + ", B = " + plain(p.b);
-    f.lblDebyeRays.setCaption(head + ": Debye " + numbers);
+    showMethodCaption(f, head + ": Debye " + numbers);
     tk::DoEvents();
     tk::Canvas& canvas = f.surface();
     canvas.setForeColor(tk::kButtonFace);
@@ -120,16 +121,16 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
 
     std::vector<std::int32_t> positions;
     if (!debye) {
-        f.lblDebyeRays.setCaption(head);
+        showMethodCaption(f, head);
     } else if (d.optPQR.value()) {
         in.series = CoatedSeries::Label;
         in.label = d.cboRays.text().toStdString();
-        f.lblDebyeRays.setCaption(head + ": Debye " + d.cboRays.text());
+        showMethodCaption(f, head + ": Debye " + d.cboRays.text());
     } else if (d.optPQ.value()) {
         in.series = CoatedSeries::PQ;
         in.p = tk::valueOf(d.cboP);
         in.q = tk::valueOf(d.cboQ);
-        f.lblDebyeRays.setCaption(head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
+        showMethodCaption(f, head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
     } else if (d.optRAB.value()) {
         in.series = CoatedSeries::Paths;
         // Each path of a range is chosen in the path list, whose handler puts its numbers and
