@@ -6,10 +6,28 @@
 #include "control/duration_estimate.h"
 #include "control/form_access.h"
 #include "control/method_codes.h"
+#include "control/series_costs_here.h"
 #include "control/services.h"
+#include "parallel/job_control.h"
 #include "platform/messages.h"
 
 using namespace control;
+
+namespace {
+
+std::optional<SeriesCosts> fixedCosts;
+
+} // namespace
+
+const SeriesCosts& seriesCostsHere()
+{
+    if (fixedCosts)
+        return *fixedCosts;
+    static const SeriesCosts measured = measureSeriesCosts();
+    return measured;
+}
+
+void fixSeriesCosts(std::optional<SeriesCosts> costs) { fixedCosts = costs; }
 
 void TypeCalc(Form1& f)
 {
@@ -158,6 +176,17 @@ void Duration(Form1& f)
                     : f.mnuRadiusX.checked() ? RadiusUnit::SizeParameter
                                               : RadiusUnit::Radius;
     in.refractMedium = s.RefractMedium;
+    const double medium = valueOf(f.txtRefractMedium);
+    if (medium > 0) {
+        in.relativeIndexRe = valueOf(f.txtRefractReal) / medium;
+        in.relativeIndexIm = valueOf(f.txtRefractImag) / medium;
+    }
+    in.threads = parallel::threadCount();
+    if (f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin) {
+        in.lambdaMin = f.LambdaMin;
+        in.lambdaMax = f.LambdaMax;
+    }
+    in.rgb = f.cboWave.text() == "RGB";
     in.radius = s.Radius;
     in.wavelength = s.Wavelength;
     in.distribution = f.cboDistrib.text().toStdString();
@@ -182,6 +211,9 @@ void Duration(Form1& f)
     };
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
+    // The costs are measured only for a run the model counts terms for.
+    if (in.graphType == 1 || in.graphType == 20)
+        in.costs = seriesCostsHere();
     const DurationEstimate e = estimateDuration(in);
     s.Temp3 = e.seconds;
     s.WavelengthCount = e.wavelengthCount;
@@ -198,7 +230,7 @@ void Duration(Form1& f)
     if (e.lastRadius)
         s.Radius = *e.lastRadius;
 
-    const auto question = longCalculationQuestion(e.seconds);
+    const auto question = longCalculationQuestion(e.seconds, e.threads);
     if (!question || svc.writingBatchResults(f))
         return;
     s.TempText = *question;

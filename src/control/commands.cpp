@@ -314,6 +314,8 @@ void leeDiagramSteps(Form1& f)
 {
     auto& s = st(f);
     auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
+    // The time under the diagram is that of all its steps.
+    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     const std::int32_t last = toInt32(s.MapParamSteps).value_or(0);
     std::int32_t next = 0;
     if (last >= 0 && !stopped()) {

@@ -465,7 +465,8 @@ LoopEnd polydisperseLoop(Form1& f)
             (*a)[j] = 0;
     const SampleList list = DistributionSamples(f);
     s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
-    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    if (s.GraphType != 20)
+        s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
 }
 
