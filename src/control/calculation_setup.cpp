@@ -67,7 +67,7 @@ ArraySizing resultArraySizing(Form1& f)
     return sizeResultArrays(in);
 }
 
-void Array_Size(Form1& f)
+void Array_Size(Form1& f, bool imageUnset)
 {
     auto& s = st(f);
     const ArraySizing z = resultArraySizing(f);
@@ -121,7 +121,12 @@ void Array_Size(Form1& f)
     const std::optional<Bounds2>& components = z.imageResponsesOnly ? unused : z.image;
     size2(components, s.LeeComp2Perp, s.LeeComp2Para, s.LeeComp3Perp, s.LeeComp3Para, s.LeeOut1Perp, s.LeeOut1Para,
           s.LeeOut2Perp, s.LeeOut2Para, s.LeeOut3Perp, s.LeeOut3Para);
-    size2(z.image, s.LeeComp1Perp, s.LeeComp1Para);
+    if (imageUnset && z.image) {
+        s.LeeComp1Perp.redimUnset(z.image->first, z.image->second);
+        s.LeeComp1Para.redimUnset(z.image->first, z.image->second);
+    } else {
+        size2(z.image, s.LeeComp1Perp, s.LeeComp1Para);
+    }
     if (z.transformInputs) {
         // The transform inputs of the efficiencies' impulse response: one column each.
         for (auto* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para})
