@@ -130,7 +130,7 @@ TEST_F(Commands, OptionTicksToggle)
 TEST_F(Commands, AboutBox)
 {
     const QString CR = "\r";
-    script().expectMessage("Arcolux v4.3.05", tk::Ok);
+    script().expectMessage("Arcolux v4.4.00", tk::Ok);
     f->mnuAbout.userClick();
     ASSERT_EQ(script().shown().size(), 1u);
     const auto& box = script().shown().front();
