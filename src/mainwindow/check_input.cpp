@@ -65,6 +65,7 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/impulse_graph.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ private:
             if (tk::valueOf(f.txtF9_max) > window) {
                 mark(f.txtF9_max);
                 tell("Value must not be greater than" + q(signedText(window)) + " fs", "Input error");
-                f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
+                f.txtF9_max.setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.

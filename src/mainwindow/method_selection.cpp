@@ -80,6 +80,8 @@ void leaveApertureDefaults(Form1& f, int previous, int m)
     if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
         return;
     f.txtAngle.setText("0");
+    f.txtAngle.setVisible(false);
+    f.Label19.setVisible(false);
 }
 
 // The beams the method offers.
@@ -296,8 +298,12 @@ void methodControls(Form1& f)
         f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
     else
         f.dialog<dlogP>().chkDiffraction.setVisible(false);
-    if (pointsInTheAngleBox(f))
+    if (pointsInTheAngleBox(f)) {
+        // The box holds the number of points of the wavefront or of the slit: its label says so.
+        f.Label19.setCaption("Number of points");
+        f.Label19.setVisible(true);
         f.txtAngle.setVisible(true);
+    }
     illuminationMenus(f, m);
     surfaceWaveControls(f, m);
     // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
