@@ -12,6 +12,7 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
+#include "control/method_caption.h"
 
 using namespace control;
 
@@ -126,7 +127,7 @@ void DebyeLabel(Form1& f)
     if (c.title)
         f.setWindowTitle(qs(*c.title));
     if (c.label)
-        f.lblDebyeRays.setCaption(qs(*c.label));
+        setMethodCaption(f, qs(*c.label));
     if (c.sphereText) {
         f.lblSphere.setForeColor(tk::kBlack);
         f.lblRI_Medium.setForeColor(tk::kBlack);

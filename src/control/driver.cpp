@@ -183,7 +183,9 @@ bool readInputs(Form1& f)
         if (f.mnuRadiusX.checked())
             s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
     }
-    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    // A Lee diagram comes here once per radius step: its time runs from New plot.
+    if (s.GraphType != 20)
+        s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return true;
 }
 

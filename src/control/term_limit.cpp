@@ -21,6 +21,18 @@
 
 namespace control {
 
+IndexSource quietIndices(Form1& f)
+{
+    auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
+    return [sources](IndexLookup, double wavelength) -> std::optional<PointIndices> {
+        const refractive::IndexOutcome out = refractive::evaluate_indices(*sources, wavelength);
+        if (!out.values)
+            return std::nullopt;
+        const auto& v = *out.values;
+        return PointIndices{v.m.re, v.m.im, v.n, v.k, v.medium};
+    };
+}
+
 namespace {
 
 const char* const kTooLong = "Reduce radius or increase wavelength";
@@ -41,20 +53,6 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
         return Refusal{kTooLong, beam ? "Error in MIE_Gaussian sub-routine" : "Error in BHMIE sub-routine"};
     return std::nullopt;
-}
-
-// The indices of the refractive-index menus at a wavelength, evaluated without a message and
-// without writing the window.
-IndexSource quietIndices(Form1& f)
-{
-    auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
-    return [sources](IndexLookup, double wavelength) -> std::optional<PointIndices> {
-        const refractive::IndexOutcome out = refractive::evaluate_indices(*sources, wavelength);
-        if (!out.values)
-            return std::nullopt;
-        const auto& v = *out.values;
-        return PointIndices{v.m.re, v.m.im, v.n, v.k, v.medium};
-    };
 }
 
 // The drop radius (um) of the size box, as the run reads it before its road.

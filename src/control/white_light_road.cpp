@@ -466,7 +466,8 @@ LoopEnd polydisperseLoop(Form1& f)
             (*a)[j] = 0;
     const SampleList list = DistributionSamples(f);
     s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
-    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    if (s.GraphType != 20)
+        s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
 }
 
@@ -499,9 +500,9 @@ RoadEnd whiteLightRoad(Form1& f)
     // A stop during a wavelength ends the run as a stop between two does: the progress lines
     // and bar go, and the common tail ends the run (left on screen they would stand half under
     // the controls, the bar at the stopped percentage).
+    // (The strips of the graph on show lie below these lines: nothing of them is cleared.)
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
-    canvas.fillBox(9200, 2800, 12000, 3000);
     canvas.fillBox(9200, 950, 12000, 1150);
     if (end != LoopEnd::Done || s.RunState == kRunStop)
         return RoadEnd::StopTest;

@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "platform/core/program_version.h"
 #include "platform/core/text_file.h"
 
 namespace files {
 
 namespace {
 
-constexpr std::string_view kVersion = "Arcolux v4.1";
+// Records carry the version line of the program that wrote them; earlier versions wrote v4.1.
+constexpr std::string_view kEarlierVersion = "Arcolux v4.1";
 const std::string kAsterisks(42, '*');
 
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
@@ -270,7 +272,7 @@ std::vector<std::string> linesOf(std::string_view bytes)
 bool isBatchResultFile(std::string_view bytes)
 {
     const std::vector<std::string> lines = linesOf(bytes.substr(0, std::min<std::size_t>(bytes.size(), 400)));
-    return lines.size() >= 3 && lines[0] == kVersion && startsWith(lines[2], "Date & Time: ");
+    return lines.size() >= 3 && (lines[0] == kProgramVersionLine || lines[0] == kEarlierVersion) && startsWith(lines[2], "Date & Time: ");
 }
 
 BatchResultsRead readBatchResults(std::string_view bytes)

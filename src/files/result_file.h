@@ -52,6 +52,7 @@
 // that is none of the code words stands in its place ("File: " and the material's name for
 // a data file).
 
+#include "platform/core/program_version.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -67,7 +68,7 @@ class TextFileWriter;
 namespace files {
 
 inline constexpr std::int16_t kResultFileVersion = 4400;
-inline constexpr std::string_view kResultFileVersionLine = "Arcolux v4.4.00";
+inline constexpr std::string_view kResultFileVersionLine = kProgramVersionLine;
 inline constexpr std::string_view kAngleGraphName = "Intensity v. scattering angle";
 inline constexpr std::string_view kAmplitudeTitle = "Real and imaginary values of S1 and S2";
 

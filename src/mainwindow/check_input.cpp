@@ -68,6 +68,7 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/impulse_graph.h"
 
 namespace {
 
@@ -382,7 +383,7 @@ private:
             if (tk::valueOf(f.txtF9_max) > window) {
                 mark(f.txtF9_max);
                 tell("Value must not be greater than" + q(signedText(window)) + " fs", "Input error");
-                f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
+                f.txtF9_max.setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.
@@ -563,9 +564,10 @@ private:
     }
 
     // ---- Refractive-index models and sun spectra against the wavelengths of the calculation.
-    QString dataFilePrompt(float lo, float hi, const std::string& name)
+    // The table's band beside the band the run needs: its one wavelength, or the band judged.
+    QString dataFilePrompt(float lo, float hi, const std::string& name, float needLo, float needHi)
     {
-        return q(check_rules::dataFileBandPrompt(lo, hi, name));
+        return q(check_rules::dataFileBandPrompt(lo, hi, name, needLo, needHi));
     }
     QString metalPrompt()
     {
@@ -649,7 +651,7 @@ private:
         if (indexMenu(f.mnuRI_File1)) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
-                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, l, l),
                               "Refractive index of " + q(f.SphereMaterial));
         }
         if (0.38 <= lambda && lambda <= 0.7)
@@ -698,7 +700,7 @@ private:
         if (indexMenu(f.mnuRI_File1)) {
             if (check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
                 return false;
-            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, bandLo, bandHi),
                               "Refractive index of " + q(f.SphereMaterial), f.RIFileLambdaMin1, f.RIFileLambdaMax1, false);
         }
         if (iapws() && !check_rules::bandWithin(bandLo, bandHi, 0.2f, 2.0f))
@@ -730,7 +732,7 @@ private:
         if (indexMenu(f.mnuRI_File2)) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin2 <= l && l <= f.RIFileLambdaMax2))
-                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, l, l),
                               "Refractive index of " + q(f.MediumName));
         }
         return false;
@@ -742,7 +744,7 @@ private:
         if (!indexMenu(f.mnuRI_File2) ||
             check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
             return false;
-        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName);
+        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, bandLo, bandHi);
         const QString title = "Refractive index of " + q(f.MediumName);
         if (count >= 2)
             return refuseBand(prompt, title, f.RIFileLambdaMin2, f.RIFileLambdaMax2, false);
@@ -864,10 +866,10 @@ private:
         };
         std::vector<Table> tables = {
             {indexMenu(f.mnuRI_File1), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
-             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, lo, hi),
              "Refractive index of " + q(f.SphereMaterial)},
             {indexMenu(f.mnuRI_File2), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
-             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, lo, hi),
              "Refractive index of " + q(f.MediumName)},
             {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
             {indexMenu(f.mnuRI_Ray), 0.2f, 30000.0f,
@@ -934,6 +936,13 @@ private:
     bool colourCount()
     {
         const std::string text = f.cboWave.text().toStdString();
+        // A text the list does not offer ("1expt": keys meant for the window that went into
+        // the box) counts as its leading number elsewhere; it is no choice.
+        if (f.cboWave.visible() && !check_rules::isWavelengthCountText(text)) {
+            mark(f.cboWave);
+            return refuse("\"" + f.cboWave.text() + "\" is not a number of wavelengths: choose one from the list, or "
+                          "type a whole number from 1 to 2000");
+        }
         if (count < 1) {
             mark(f.cboWave);
             return refuse("The number of wavelengths must be 1 or more");
@@ -968,19 +977,58 @@ private:
         return refuse("Log-normal distribution must be used for Lee diagrams");
     }
 
+    // The methods without absorption take a real index. The refusal says what would do, and
+    // offers it where one click does it: the water of the formula or of Segelstein's table without
+    // its imaginary part ("Complex" unticked in its dialog, which is not opened: no key typed
+    // next lands in it), or 0 in the Imaginary box of a typed index. Declined, nothing changes.
     bool complexIndex()
     {
         if ((f.CalcMethod != 3 && f.CalcMethod != 5) || tk::valueOf(f.txtRefractImag) == 0)
             return false;
+        const QString method = f.CalcMethod == 3 ? "The Rayleigh approximation" : "Airy theory";
+        const QString imaginary = f.txtRefractImag.text();
+        const QString title = "Real refractive index";
+        const bool complexWater =
+            (f.mnuRI_IAPWS.checked() || f.mnuRI_Segelstein.checked()) && f.dialog<dlogTemp>().chkRI_Complex.value() == 1;
+        const bool typed = f.lblSphere.caption() == "Sphere: Refractive index set by user" || f.mnuRI_Fixed1.checked();
+        if (complexWater) {
+            const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +
+                                   imaginary + ", is far below what it can show." + kCR + kCR +
+                                   "Use the real part of the water index?";
+            if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
+                useRealWaterIndex();
+                return false;
+            }
+        } else if (typed) {
+            const QString prompt = method + " takes a real refractive index: the imaginary part typed, " + imaginary +
+                                   ", has no place in it." + kCR + kCR + "Set the imaginary part to 0?";
+            if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
+                f.txtRefractImag.setText("0");
+                return false;
+            }
+        } else {
+            tell(method + " takes a real refractive index, and the sphere's index has an imaginary part of " +
+                     imaginary + "." + kCR + "Choose a material with a real index (Advanced > Refractive index), or " +
+                     "a method that takes a complex one (Mie).",
+                 title);
+        }
         mark(f.txtRefractImag);
-        tell("Complex values of refractive index are not valid for this calculation method", "Input error");
-        f.txtRefractImag.setText("0");
-        if (f.mnuRI_IAPWS.checked())
-            mnuRI_IAPWS_Click(f);
-        if (f.mnuRI_Segelstein.checked())
-            mnuRI_Segelstein_Click(f);
         error = 1;
         return true;
+    }
+
+    // The water of the sphere without its imaginary part, as its dialog's OK leaves it with
+    // "Complex" unticked (the check box of the formula's dialog and that of the table's go
+    // together).
+    void useRealWaterIndex()
+    {
+        auto& formula = f.dialog<dlogTemp>();
+        formula.chkRI_Complex.setValue(0);
+        if (f.mnuRI_IAPWS.checked())
+            formula.OKButton_Click();
+        else
+            f.dialog<dlogSegelstein>().OKButton_Click();
+        f.txtRefractImag.setBackColor(tk::kWhite);
     }
 
     bool debyeSeries()

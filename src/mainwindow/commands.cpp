@@ -10,6 +10,7 @@
 #include "simulation/ui/sky_simulation.h"
 #include "files/ui/result_file_window.h"
 #include "platform/core/numbers.h"
+#include "platform/core/program_version.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_dialogs.h"
@@ -70,7 +71,7 @@ void mnuAbout_Click(Form1&)
     const QString CR = QStringLiteral("\r");
     // The first line names the program, the last says where its help is.
     tk::MsgBox("Arcolux: light scattering by spheres" + CR + "2 January 2014" + CR + CR + "Help: press F1",
-               tk::OkOnly | tk::IconInformation, "Arcolux v4.3.05");
+               tk::OkOnly | tk::IconInformation, QString::fromUtf8(kProgramVersionLine.data(), kProgramVersionLine.size()));
 }
 
 void mnuHelp1_Click(Form1& f) { tk::showHelp(&f, tk::HelpCommand::Contents); }

@@ -216,10 +216,10 @@ void setMenuDesign(Form1Controls& c)
     c.mnuSave.setShortcut("Ctrl+S");
     c.mnuSaveText.setShortcut("Ctrl+T");
     c.mnuPrint.setShortcut("Ctrl+P");
+    // In a text box Ctrl+C stays the box's own copy: a control keeps the keys it claims.
     c.mnuCopyGraph.setShortcut("Ctrl+C");
-    c.mnuCopyGraph.setShortcutGivesWayToText(true);  // Ctrl+C in a text box copies its text
     c.mnuCopyCurves.setShortcut("Ctrl+Shift+C");
-    c.mnuExit.setShortcut("Ctrl+X");
+    c.mnuExit.setShortcut("Ctrl+Q");
 
     hideItem(c.mnuSizeVariable);
     hideItem(c.mnuVLarge);

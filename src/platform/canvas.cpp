@@ -82,6 +82,9 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     list_.clear(rgbOf(backColor_), QSize(1, 1));
+    // A click on the drawing takes the focus, as a click on any control does: the box that had
+    // it finishes its typing, and the keys typed next are the drawing's, not the box's.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 DisplayList::Pen Canvas::pen(Colour c) const

@@ -48,10 +48,11 @@ void run(const std::function<void()>& handler)
         handler();
 }
 
-// Lets a control look at its widget's events first; returning true swallows the event.
+// Lets a control look at its widget's events first; returning true swallows the event. The hook
+// belongs to `owner` (the control's hooks()); deleting it takes it off the widget.
 class EventHook : public QObject {
 public:
-    EventHook(QWidget* w, std::function<bool(QEvent*)> hook) : QObject(w), hook_(std::move(hook))
+    EventHook(QObject* owner, QWidget* w, std::function<bool(QEvent*)> hook) : QObject(owner), hook_(std::move(hook))
     {
         w->installEventFilter(this);
     }
@@ -65,7 +66,7 @@ private:
 
 // ---- Control
 
-Control::Control(QWidget* w, Colour back) : widget_(w), backColor_(back)
+Control::Control(QWidget* w, Colour back) : widget_(w), hooks_(std::make_unique<QObject>()), backColor_(back)
 {
     w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
     w->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8, false));
@@ -75,6 +76,7 @@ Control::Control(QWidget* w, Colour back) : widget_(w), backColor_(back)
 
 Control::~Control()
 {
+    hooks_.reset();
     if (widget_) {
         widget_->setProperty(kControlProperty, QVariant());
         delete widget_.data();
@@ -156,12 +158,12 @@ void Control::valueChanged() const
 
 TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container), kWhite)
 {
-    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) {
+    QObject::connect(edit(), &QLineEdit::textEdited, hooks(), [this](const QString&) {
         valueChanged();
         run(onChange);
     });
     // Each typed character goes to KeyPress before the box sees it.
-    new EventHook(edit(), [this](QEvent* e) {
+    new EventHook(hooks(), edit(), [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress || !onKeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(e);
@@ -225,7 +227,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(20);
     c->setCurrentIndex(-1);
-    QObject::connect(c, &QComboBox::activated, [this](int index) {
+    QObject::connect(c, &QComboBox::activated, hooks(), [this](int index) {
         // The entry whose text was typed (Enter in the box gives it too) is no new choice: the
         // typed text is completed as typing is.
         if (index == index_)
@@ -238,7 +240,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
         userPick = outer;
     });
     if (c->lineEdit()) {
-        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, hooks(), [this](const QString& t) {
             index_ = combo()->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
             typed_ = true;
             valueChanged();
@@ -248,7 +250,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
         });
         // The box or its line has the focus, as the user clicked: either may lose it.
         for (QWidget* w : {static_cast<QWidget*>(c), static_cast<QWidget*>(c->lineEdit())})
-            new EventHook(w, [this](QEvent* e) {
+            new EventHook(hooks(), w, [this](QEvent* e) {
                 if (e->type() == QEvent::FocusOut)
                     typingDone();
                 return false;
@@ -452,7 +454,7 @@ void ButtonControl::userClick()
 
 CheckBox::CheckBox(QWidget* container, const QString& caption) : ButtonControl(new QCheckBox(caption, container))
 {
-    QObject::connect(box(), &QCheckBox::clicked, [this](bool checked) {
+    QObject::connect(box(), &QCheckBox::clicked, hooks(), [this](bool checked) {
         value_ = checked ? 1 : 0;
         valueChanged();
         run(onClick);
@@ -481,7 +483,7 @@ OptionButton::OptionButton(QWidget* container, const QString& caption)
     : ButtonControl(new QRadioButton(caption, container))
 {
     button()->setAutoExclusive(false);
-    QObject::connect(button(), &QRadioButton::clicked, [this](bool) {
+    QObject::connect(button(), &QRadioButton::clicked, hooks(), [this](bool) {
         {
             const QSignalBlocker block(button());
             button()->setChecked(true);
@@ -542,7 +544,7 @@ CommandButton::CommandButton(QWidget* container, const QString& caption)
     : ButtonControl(new QPushButton(caption, container))
 {
     button()->setAutoDefault(false);
-    QObject::connect(button(), &QPushButton::clicked, [this](bool) { run(onClick); });
+    QObject::connect(button(), &QPushButton::clicked, hooks(), [this](bool) { run(onClick); });
 }
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
@@ -651,7 +653,7 @@ void Label::setAlignment(int alignment)
 Frame::Frame(QWidget* container, const QString& caption)
     : Control(new QGroupBox(caption, container), kButtonFace)
 {
-    new EventHook(group(), [this](QEvent* e) {
+    new EventHook(hooks(), group(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
             run(onClick);

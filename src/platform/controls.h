@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 #include <QPointer>
 #include <QString>
@@ -83,10 +84,15 @@ protected:
     Control(QWidget* w, Colour back);
     // Whether a user could act on the control now.
     bool userCanAct() const;
+    // The owner of the control's signal connections and event hooks. They call into the derived
+    // control, so they go before the widget does: deleting a widget that has the focus sends
+    // FocusOut while the derived part is already destroyed.
+    QObject* hooks() const { return hooks_.get(); }
 
 private:
     QPointer<QWidget> widget_;
     std::vector<std::function<void()>> watchers_;
+    std::unique_ptr<QObject> hooks_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     Colour backColor_ = kWhite;

@@ -4,9 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace tk {
@@ -60,13 +57,6 @@ QAction* shortcutAction(QWidget* window, const QKeyEvent& key)
     return nullptr;
 }
 
-// A control that edits text and takes its own editing keys (Ctrl+C) when it has the focus.
-bool editsText(const QObject* w)
-{
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w);
-}
-
 } // namespace
 
 KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
@@ -76,24 +66,13 @@ KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool override = event->type() == QEvent::ShortcutOverride;
-    if ((event->type() != QEvent::KeyPress && !override) || !window_)
+    // A control that claims a key for itself (a text box its Ctrl+X, C, V and A) keeps it: the
+    // menu's shortcuts are for the keys no control claims.
+    if (event->type() != QEvent::KeyPress || !window_)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window_)
         return false;
-    if (override) {
-        // A control that wants the key for itself (a text box and Ctrl+X) must not keep it
-        // from the menu: leave the override unaccepted so that the shortcut runs.
-        if (QAction* a = shortcutAction(window_, *static_cast<QKeyEvent*>(event))) {
-            // Some items leave the key to a text box (Ctrl+C in a box copies its text).
-            if (a->property(kGivesWayToTextProperty).toBool() && editsText(w))
-                return false;
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
     // Key events are offered to every widget on their way up: take each once, at the
     // widget that receives it first.
     auto* key = static_cast<QKeyEvent*>(event);

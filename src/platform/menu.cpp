@@ -126,7 +126,6 @@ void MenuItem::setVisible(bool v)
 
 void MenuItem::setShortcut(const QString& keys) { action_->setShortcut(QKeySequence(keys)); }
 
-void MenuItem::setShortcutGivesWayToText(bool v) { action_->setProperty(kGivesWayToTextProperty, v); }
 
 void MenuItem::click()
 {

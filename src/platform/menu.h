@@ -12,9 +12,6 @@ namespace tk {
 
 // Marks the Qt actions that are menu items of the program.
 inline constexpr const char* kMenuItemProperty = "tkMenuItem";
-// Marks the menu items whose shortcut a focused text box keeps for itself (Ctrl+C copies the
-// box's text there, the item elsewhere).
-inline constexpr const char* kGivesWayToTextProperty = "tkGivesWayToText";
 
 // A menu item of the menu bar or of another item's submenu. The tick (checked), caption,
 // Enabled and Visible run nothing when written, and a click does not tick the item by
@@ -43,8 +40,6 @@ public:
     void setVisible(bool v);
 
     void setShortcut(const QString& keys);
-    // The shortcut gives way to a text box that has the focus and uses the key itself.
-    void setShortcutGivesWayToText(bool v);
 
     std::function<void()> onClick;
 

@@ -114,7 +114,7 @@ const Family kFamilies[] = {
          t.form().cboStep.userType("1");
          t.form().cboWave.userType("RGB");
      },
-     "Angle\tWavelength\tPerpendicular\tParallel"},
+     "Angle\tWavelength\tPerpendicular |S1|^2/k^2 (m^2)\tParallel |S2|^2/k^2 (m^2)"},
     {"white_light_10_wavelengths",
      [](FamilyRoundTrip& t) {
          t.form().txtRadius.userType("5");

@@ -285,7 +285,7 @@ TEST_F(BatchRun, LeeDiagramKeywordThenRunComputesTheDiagram)
     EXPECT_EQ(records("leerun.mut"), 1u);
     const auto record = lastRecord("leerun.mut");
     ASSERT_EQ(record.size(), 11u) << file("leerun.mut");
-    EXPECT_EQ(record[0], "Arcolux v4.1");
+    EXPECT_EQ(record[0], "Arcolux v4.4.00");
     EXPECT_EQ(record[2].rfind("Date & Time: ", 0), 0u);
     EXPECT_EQ(record[4].rfind("Calculation Method:        ", 0), 0u);
     EXPECT_EQ(record[6].rfind("Sphere: \t", 0), 0u);
@@ -660,8 +660,8 @@ TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
     EXPECT_EQ(f->LastPointIndex, 5);
     const auto lines = lastRecord("rows.mut");
     const auto names = std::find(lines.begin(), lines.end(),
-                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
-                                 "Unpolarised");
+                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular |S1|^2/k^2 (m^2)\t"
+                                 "Parallel |S2|^2/k^2 (m^2)\tUnpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)");
     ASSERT_NE(names, lines.end());
     ASSERT_EQ(lines.end() - names, 6);
     const double xs[] = {400, 800, 1600, 3200, 6400};
@@ -690,8 +690,8 @@ TEST_F(BatchRun, AGraphAgainstWavelengthRecordsItsRowsWithTheIndex)
     const auto lines = lastRecord("scan.mut");
     const auto angle = std::find(lines.begin(), lines.end(), "Scattering angle = 140");
     ASSERT_NE(angle, lines.end());
-    EXPECT_EQ(*(angle + 1), "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
-                            "Unpolarised");
+    EXPECT_EQ(*(angle + 1), "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular |S1|^2/k^2 (m^2)\t"
+                            "Parallel |S2|^2/k^2 (m^2)\tUnpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)");
     ASSERT_EQ(lines.end() - angle, 6);
     for (int n = 1; n <= 4; ++n) {
         const std::vector<double> row = numbers(*(angle + 1 + n));
@@ -966,8 +966,8 @@ TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
     EXPECT_EQ(linesStarting("example.mut", "Scattering angle = "), (std::vector<std::string>{"Scattering angle = 140"}));
     const auto scan = lastRecord("example.mut");
     const auto names = std::find(scan.begin(), scan.end(),
-                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
-                                 "Unpolarised");
+                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular |S1|^2/k^2 (m^2)\t"
+                                 "Parallel |S2|^2/k^2 (m^2)\tUnpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)");
     ASSERT_NE(names, scan.end());
     ASSERT_EQ(scan.end() - names, 32);  // 400 to 700 nm in steps of 10
     for (auto row = names + 1; row != scan.end(); ++row) {

@@ -253,7 +253,7 @@ TEST_F(StartUp, MenuItemsAfterStartUp)
         {"mnuSave", &Form1::mnuSave, "Save results as ...", false, true, true, "Ctrl+S"},
         {"mnuSaveText", &Form1::mnuSaveText, "Save numerical results as text file", false, true, true, "Ctrl+T"},
         {"mnuBatchFile", &Form1::mnuBatchFile, "Batch file .....", false, true, true, ""},
-        {"mnuExit", &Form1::mnuExit, "Exit", false, true, true, "Ctrl+X"},
+        {"mnuExit", &Form1::mnuExit, "Exit", false, true, true, "Ctrl+Q"},
         {"mnuSizeVariable", &Form1::mnuSizeVariable, "Variable", false, false, true, ""},
         {"mnuVLarge", &Form1::mnuVLarge, "Very large", false, false, false, ""},
         {"mnuLarge", &Form1::mnuLarge, "Large", true, true, true, ""},

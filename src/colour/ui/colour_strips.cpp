@@ -42,9 +42,14 @@ void stripCaptions(Form1& f, tk::Colour colour, const char* third)
     const std::pair<double, const char*> lines[] = {
         {kStripTop, "Perpendicular"}, {kStripTop + kStripHeight, "Parallel"}, {kStripTop + 2 * kStripHeight, third}};
     for (const auto& [y, text] : lines) {
+        // Each redraw prints on the margin's own colour: printed over itself, the smoothed
+        // edges of the letters would darken with every redraw.
+        const QString caption = QString::fromLatin1(text);
+        c.fillBox(0, y, c.textWidth(caption), y + c.textHeight(caption), c.backColor());
+        c.setForeColor(colour);
         c.setCurrentX(0);
         c.setCurrentY(y);
-        c.print(QString::fromLatin1(text));
+        c.print(caption);
     }
     c.setFontName(name);
     c.setFontSize(size);

@@ -120,6 +120,7 @@ struct TextExport {
     bool sizeRadius = true, sizeDiameter = false, sizeX = false;  // mnuRadius, mnuDiameter, mnuRadiusX
     bool planeWave = true;   // mnuPlaneWave
     bool amplitude = false;  // mnuAmplitude
+    bool inverseWavelength = false;  // mnuInvWavelength: the intensities divided by k^2
     bool seriesListings = false;  // mnuS1S2
     bool logarithmicX = false;  // optXLog: map 26/4 in equal ratios
 

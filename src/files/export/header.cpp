@@ -5,12 +5,13 @@
 #include "files/export/blocks.h"
 #include "files/run_header.h"
 #include "numeric/elementary.h"
+#include "platform/core/program_version.h"
 
 namespace textexport {
 
 namespace {
 
-constexpr std::string_view kVersion = "Arcolux v4.3.04";
+constexpr std::string_view kVersion = kProgramVersionLine;
 
 bool isOneOf(int v, std::initializer_list<int> values)
 {

@@ -127,6 +127,8 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.graphName = str(f.cboGraph.text());
     r.graphType = f.GraphType;
     r.graphSubtype = f.GraphSubtype;
+    r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, f.mnuInvWavelength.checked(),
+                                           f.mnuAmplitude.checked());
     r.refractReal = str(f.txtRefractReal.text());
     r.refractImag = str(f.txtRefractImag.text());
     r.refractMedium = str(f.txtRefractMedium.text());

@@ -49,6 +49,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 
 using namespace files;
 
@@ -362,7 +363,7 @@ void methodBlocks(Form1& f, const ResultFile& r)
             v.path = c.rayPaths;
         v.debye = c.debye ? 1 : 0;
         d.setValues(v);
-        f.lblDebyeRays.setCaption(qs(c.raysCaption));
+        setMethodCaption(f, qs(c.raysCaption));
         f.lblSphere.setCaption(qs(c.sphereCaption));
         f.lblRI_Medium.setCaption(qs(c.mediumCaption));
     }

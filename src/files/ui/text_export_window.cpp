@@ -233,6 +233,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.sizeX = f.mnuRadiusX.checked();
     s.planeWave = f.mnuPlaneWave.checked();
     s.amplitude = f.mnuAmplitude.checked();
+    s.inverseWavelength = f.mnuInvWavelength.checked();
     s.seriesListings = f.mnuS1S2.checked();
     s.logarithmicX = f.optXLog.value();
 

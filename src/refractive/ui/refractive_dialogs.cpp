@@ -160,7 +160,7 @@ dlogTemp::dlogTemp(Form1& f) : tk::Dialog("dlogTemp", &f), f_(f)
     setUpDialog(*this, OKButton, "Water properties", 4500, 2200);
     Rows rows(client());
     Label1.setCaption("Temperature (deg C)");
-    Label2.setCaption("Density (kg/m3)");
+    Label2.setCaption("Density (g/cm3)");
     rows.pair(Label1, txtTemp);
     rows.pair(Label2, txtDensity);
     setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
@@ -178,7 +178,7 @@ dlogTemp2::dlogTemp2(Form1& f) : tk::Dialog("dlogTemp2", &f), f_(f)
     setUpDialog(*this, OKButton, "Water (medium)", 4500, 1800);
     Rows rows(client());
     Label1.setCaption("Temperature (deg C)");
-    Label2.setCaption("Density (kg/m3)");
+    Label2.setCaption("Density (g/cm3)");
     rows.pair(Label1, txtTemp);
     rows.pair(Label2, txtDensity);
     setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});

@@ -151,7 +151,6 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     mnuCopyPainting.onClick = [painting] { copyPicture(painting()); };
     mnuPrintPainting.onClick = [painting] { printPicture(painting()); };
     mnuCopyPainting.setShortcut("Ctrl+C");
-    mnuCopyPainting.setShortcutGivesWayToText(true);
     mnuPrintPainting.setShortcut("Ctrl+P");
     mnuWindowGraph.onClick = [this] { mnuWindowGraph_Click(); };
     mnuWindowSimulation.onClick = [this] { mnuWindowSimulation_Click(); };

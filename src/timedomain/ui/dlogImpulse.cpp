@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
+#include "timedomain/impulse_graph.h"
 
 using namespace layout;
 
@@ -315,7 +316,7 @@ void ImpulseCalc(Form1& f)
                           " dB");
     f.lblDistance.setCaption("Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
-    f.txtF9_max.setText(q(plainText(RoundDecimals(f.TimeWindowFs, 2))));
+    f.txtF9_max.setText(q(timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2))));
     f.txtF9_min.setText("0");
 }
 

@@ -15,6 +15,7 @@
 #include "scattering/layered/ray_paths.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "control/method_caption.h"
 
 using namespace layered;
 
@@ -58,7 +59,7 @@ void ShowPath(Form1& f, const CoatedValues& v, const QString& head, const Coated
     timePlot.txtQ.setText(QString::fromStdString(v.pathA));
     timePlot.txtB.setText(QString::fromStdString(v.pathB));
     const QString numbers = "N = " + plain(p.n) + ", A = " + plain(p.a) + ", B = " + plain(p.b);
-    f.lblDebyeRays.setCaption(head + ": Debye " + numbers);
+    showMethodCaption(f, head + ": Debye " + numbers);
     tk::DoEvents();
     tk::Canvas& canvas = f.surface();
     canvas.setForeColor(tk::kButtonFace);
@@ -122,18 +123,18 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     }
     if (Absorbing(in)) {
         // The whole series of complex indices: no recursion variant to name.
-        f.lblDebyeRays.setCaption("Coated sphere, absorbing");
+        showMethodCaption(f, "Coated sphere, absorbing");
     } else if (!debye) {
-        f.lblDebyeRays.setCaption(head);
+        showMethodCaption(f, head);
     } else if (v.way == CoatedPathWay::Name) {
         in.series = CoatedSeries::Label;
         in.label = v.rays;
-        f.lblDebyeRays.setCaption(head + ": Debye " + QString::fromStdString(v.rays));
+        showMethodCaption(f, head + ": Debye " + QString::fromStdString(v.rays));
     } else if (v.way == CoatedPathWay::PQ) {
         in.series = CoatedSeries::PQ;
         in.p = number(v.p);
         in.q = number(v.q);
-        f.lblDebyeRays.setCaption(head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
+        showMethodCaption(f, head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
     } else if (v.way == CoatedPathWay::NAB) {
         in.series = CoatedSeries::Paths;
         // Each path of a range is chosen in the path list, whose handler puts its numbers and
