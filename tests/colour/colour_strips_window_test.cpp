@@ -585,12 +585,16 @@ TEST_F(StartedWindow, AStoppedWhiteLightRunLeavesTheStripsWhole)
     ASSERT_TRUE(w.RunStopped);
     const QImage after = w.surface().image().copy();
     after.save(picturePath("strips_after_stop.png"));
-    // The strip band from 9200 to 12000 twips, where the run's lines stood above it.
+    // The strip band from 9200 to 12000 twips, where the run's lines stood above it: strips
+    // there (the run may have repainted some of them before the stop came, on a fast machine),
+    // never the window's face.
+    const QRgb face = before.pixel(2, 2);
     for (double x = 9300; x < 12000; x += 300)
-        for (double y : {2880.0, 2950.0, 3100.0})
-            EXPECT_EQ(after.pixel(w.surface().toPixelX(x), w.surface().toPixelY(y)),
-                      before.pixel(w.surface().toPixelX(x), w.surface().toPixelY(y)))
-                << x << ", " << y;
+        for (double y : {2880.0, 2950.0, 3100.0}) {
+            const int px = w.surface().toPixelX(x), py = w.surface().toPixelY(y);
+            ASSERT_NE(before.pixel(px, py), face) << x << ", " << y;
+            EXPECT_NE(after.pixel(px, py), face) << x << ", " << y;
+        }
 }
 
 } // namespace

@@ -77,7 +77,9 @@ TEST(BatchResults, EveryRecordOfTheWritersFileReadsBack)
     EXPECT_EQ(scan.radius, 2.5);
     EXPECT_EQ(scan.fixedAngle, "140");
     EXPECT_EQ(scan.xName, "Wavelength");
-    EXPECT_EQ(scan.columnNames, (std::vector<std::string>{"Perpendicular", "Parallel", "Unpolarised"}));
+    // The columns name their quantity as the writer of the fixture wrote them.
+    EXPECT_EQ(scan.columnNames, (std::vector<std::string>{"Perpendicular |S1|^2", "Parallel |S2|^2",
+                                                          "Unpolarised (|S1|^2 + |S2|^2)/2"}));
     EXPECT_EQ(scan.x, (std::vector<double>{400, 800, 1600, 3200}));
     EXPECT_EQ(scan.values[0], (std::vector<double>{0.5, 2e-20, 123.456, -1}));
     EXPECT_EQ(scan.values[2], (std::vector<double>{1, 2.5e-20, 388.8885, 7}));
