@@ -122,7 +122,7 @@ protected:
     fs::path dir_;
 };
 
-// The refused batches of the roads, one keyword kind each.
+// The refused batches of the roads users met, one keyword kind each.
 struct Refused {
     const char* name;
     std::string script;
