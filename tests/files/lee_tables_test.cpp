@@ -134,5 +134,12 @@ TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
     const std::vector<float> live = cells();
     cmdReplot_Click(*f);
     EXPECT_EQ(cells(), live);
-    EXPECT_EQ(exported(), lines);
+    // The same table; only the date line may have moved on by a second.
+    const auto undated = [](std::vector<std::string> v) {
+        for (std::string& line : v)
+            if (line.rfind("Date & Time: ", 0) == 0)
+                line = "Date & Time: ";
+        return v;
+    };
+    EXPECT_EQ(undated(exported()), undated(lines));
 }
