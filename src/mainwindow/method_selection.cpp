@@ -16,6 +16,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 
 using namespace selection;
 
@@ -35,7 +36,7 @@ bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); 
 void rayOrders(Form1& f, int m)
 {
     if (isOneOf(m, {1, 3, 4, 10}))
-        f.lblDebyeRays.setCaption(f.cboType.text());
+        setMethodCaption(f, f.cboType.text());
     if (takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
         if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
@@ -79,6 +80,8 @@ void leaveApertureDefaults(Form1& f, int previous, int m)
     if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
         return;
     f.txtAngle.setText("0");
+    f.txtAngle.setVisible(false);
+    f.Label19.setVisible(false);
 }
 
 // The beams the method offers.
@@ -295,8 +298,12 @@ void methodControls(Form1& f)
         f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
     else
         f.dialog<dlogP>().chkDiffraction.setVisible(false);
-    if (pointsInTheAngleBox(f))
+    if (pointsInTheAngleBox(f)) {
+        // The box holds the number of points of the wavefront or of the slit: its label says so.
+        f.Label19.setCaption("Number of points");
+        f.Label19.setVisible(true);
         f.txtAngle.setVisible(true);
+    }
     illuminationMenus(f, m);
     surfaceWaveControls(f, m);
     // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
