@@ -21,6 +21,12 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace control {
 
@@ -29,15 +35,15 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
 {
     const auto& s = st(f);
     const auto& svc = services();
-    const QString method = f.cboType.text();
+    const QString method = cboType(f).text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+    if (optDisp(f).value() && s.WavelengthCount == 1 && s.GraphType < 20) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
     if (s.GraphType >= 20 || s.WavelengthCount != 1) {
-        if (f.optDisp.value() && s.GraphType < 20) {
+        if (optDisp(f).value() && s.GraphType < 20) {
             // A spread so wide that samples reach radii of zero or below has no series for them.
             const SampleList list = DistributionSamples(f);
             for (const Sample& sample : list.samples)
@@ -65,16 +71,16 @@ void prepareAngleGrid(Form1& f)
 {
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.XStep = valueOf(f.cboStep);
-    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.mnuPlaneWave.checked(),
+    s.XStep = valueOf(cboStep(f));
+    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, mnuPlaneWave(f).checked(),
                                                   s.CalcMethod == 16);
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;
     s.AnglePoints = range.anglePoints;
-    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
     s.MediumWaveNumberSq =
-        f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+        mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
 
     const std::int32_t n = toInt32(s.AnglePoints).value_or(0);
     s.AmplitudeS1.redim(1, n);
@@ -85,9 +91,9 @@ void prepareAngleGrid(Form1& f)
     s.AngleCos.redim(s.AngleCount);
 
     services().SunCorrection(f);
-    s.XMin = valueOf(f.txtXmin);
-    s.XMax = valueOf(f.txtXmax);
-    s.XStep = valueOf(f.cboStep);
+    s.XMin = valueOf(txtXmin(f));
+    s.XMax = valueOf(txtXmax(f));
+    s.XStep = valueOf(cboStep(f));
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
@@ -98,8 +104,8 @@ void prepareAngleGrid(Form1& f)
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-        s.Wavelength = valueOf(f.txtLambda);
-        s.RefractMedium = valueOf(f.txtRefractMedium);
+        s.Wavelength = valueOf(txtLambda(f));
+        s.RefractMedium = valueOf(txtRefractMedium(f));
         s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
         s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));
         CoatedLayerIndices(f, s.Wavelength);
@@ -112,7 +118,7 @@ void prepareAngleGrid(Form1& f)
 void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 {
     // The hidden dialog of the Debye series' partial waves first.
-    if (st(f).CalcMethod == 2 && f.mnuHidden.enabled()) {
+    if (st(f).CalcMethod == 2 && mnuHidden(f).enabled()) {
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
@@ -134,7 +140,7 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::StopTest;
     }
 
-    if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+    if (optDisp(f).value() && s.WavelengthCount == 1 && s.GraphType < 20) {
         svc.DispCalc(f);
         return RoadEnd::CommonTail;
     }
@@ -142,14 +148,14 @@ RoadEnd angleGraphRoad(Form1& f)
         // A Lee diagram of a size distribution is computed for single drops (the white-light
         // stage says so and selects "Mono"); the spread is applied when the image is drawn.
         if (s.GraphType >= 20)
-            f.cboLee.setText("Normalised");
+            cboLee(f).setText("Normalised");
         return whiteLightRoad(f);
     }
 
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
-    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked() || s.RunState == kRunStop)
+    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
-    if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+    if (s.CalcMethod == 2 && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
         debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A stop in the reference pass leaves half a reference: nothing is drawn from it.
         if (s.RunState == kRunStop) {

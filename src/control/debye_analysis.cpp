@@ -7,6 +7,8 @@
 #include "scattering/mie/debye_functions.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace control {
 
@@ -37,9 +39,9 @@ std::optional<Refusal> debyeAnalysisRefusal(Form1& f)
     };
     if (const auto problem = debyeHighestOrderProblem(valueOf(d.txtN2)))
         return refuse(d.txtN2, qs(*problem));
-    const double x = valueOf(f.txtRadius);
+    const double x = valueOf(txtRadius(f));
     if (!(x > 0))
-        return refuse(f.txtRadius, QStringLiteral("The size parameter x must be > 0"));
+        return refuse(txtRadius(f), QStringLiteral("The size parameter x must be > 0"));
     const double im = valueOf(d.txtRIimag);
     if (im < 0)
         return refuse(d.txtRIimag, QStringLiteral("The imaginary part of the refractive index must not be negative"));
@@ -61,8 +63,8 @@ RoadEnd debyeAnalysisRoad(Form1& f)
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
-    s.SizeParameter = valueOf(f.txtRadius);
-    d.txtSizeX.setText(f.txtRadius.text());
+    s.SizeParameter = valueOf(txtRadius(f));
+    d.txtSizeX.setText(txtRadius(f).text());
     s.InhomN1 = valueOf(d.txtN1);
     s.InhomN2 = valueOf(d.txtN2);
     const std::int32_t last = debyeLastEntry(s.InhomN2);
@@ -80,7 +82,7 @@ RoadEnd debyeAnalysisRoad(Form1& f)
     // Each order through the ray-order box, whose handler selects it for the series. A Stop
     // ends the loop: the rest would be cleared unseen.
     for (std::int32_t p = 0; p <= s.InhomN2 && s.RunState != kRunStop; ++p) {
-        f.cboRays.setText(qs(signedText(p)));
+        cboRays(f).setText(qs(signedText(p)));
         series(DebyeSeries);
         keep(s, p + 1);
     }

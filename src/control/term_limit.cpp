@@ -18,6 +18,12 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace control {
 
@@ -43,11 +49,11 @@ const char* const kTooLong = "Reduce radius or increase wavelength";
 // The Gaussian beam's Mie series tests |m x| alone.
 std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 {
-    const bool beam = f.mnuGaussian.checked();
-    if (st(f).CalcMethod == 2 && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
+    const bool beam = mnuGaussian(f).checked();
+    if (st(f).CalcMethod == 2 && (beam || !(cboRays(f).text() == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return Refusal{kTooLong, "Error"};
-        if (!f.mnuMieDebye.checked())
+        if (!mnuMieDebye(f).checked())
             return std::nullopt;
     }
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
@@ -58,9 +64,9 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 // The drop radius (um) of the size box, as the run reads it before its road.
 double boxRadius(Form1& f, double wavelength, double medium)
 {
-    const double box = valueOf(f.txtRadius);
-    return f.mnuDiameter.checked()  ? box / 2
-           : f.mnuRadiusX.checked() ? radiusForSizeParameter(box, wavelength, medium)
+    const double box = valueOf(txtRadius(f));
+    return mnuDiameter(f).checked()  ? box / 2
+           : mnuRadiusX(f).checked() ? radiusForSizeParameter(box, wavelength, medium)
                                     : box;
 }
 
@@ -73,7 +79,7 @@ struct RunStart {
 std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
 {
     const auto& s = st(f);
-    const double wavelength = valueOf(f.txtLambda);
+    const double wavelength = valueOf(txtLambda(f));
     if (!(wavelength > 0))
         return std::nullopt;
     const auto at = indices(IndexLookup::AtWavelength, wavelength);
@@ -139,7 +145,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
         if (s.GraphSubtype == 2) {
-            const double radius = valueOf(f.txtAngle);
+            const double radius = valueOf(txtAngle(f));
             const double medium = start.boxes.refractMedium;
             for (const double wavelength : wavelengths)
                 for (const std::int32_t k : {0, last}) {
@@ -158,7 +164,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
                     return;
         return;
     }
-    const double radius = f.optDisp.value() ? largestSample(f, start.point.radius) : start.point.radius;
+    const double radius = optDisp(f).value() ? largestSample(f, start.point.radius) : start.point.radius;
     for (const double wavelength : wavelengths)
         if (!visitAt(start, indices, wavelength, radius, visit))
             return;
@@ -201,7 +207,7 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<
 std::optional<Refusal> coatedTooLong(Form1& f)
 {
     const auto& s = st(f);
-    const double lambdaBox = valueOf(f.txtLambda);
+    const double lambdaBox = valueOf(txtLambda(f));
     if (!(lambdaBox > 0))
         return std::nullopt;
     std::optional<Refusal> refusal;
@@ -212,7 +218,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
         std::optional<double> R;
-        if (s.GraphType < 20 && f.optDisp.value())
+        if (s.GraphType < 20 && optDisp(f).value())
             R = largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium));
         for (const double wavelength :
              s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
@@ -233,8 +239,8 @@ std::optional<Refusal> coatedTooLong(Form1& f)
         forEachScanPoint(f, start, PointIndices{0, 0, 0, 0, s.RefractMedium}, layersOwn, [&](const XScanPoint& p) {
             std::optional<double> R;
             if (sizeAxis)
-                R = f.optDisp.value() ? largestSample(f, p.radius) : p.radius;
-            else if (f.optDisp.value())
+                R = optDisp(f).value() ? largestSample(f, p.radius) : p.radius;
+            else if (optDisp(f).value())
                 R = largestSample(f, valueOf(qs(f.dialog<dlogCoatedSphere>().values().overallRadius)));
             return judge(p.wavelength, R);
         });
@@ -285,7 +291,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
         forEachAngleRoadSphere(f, *start, indices, judge);
         break;
     case Road::XScan:
-        if (f.optMono.value())
+        if (optMono(f).value())
             forEachScanPoint(f, start->point, start->boxes, indices, judge);
         else
             forEachScanPoint(f, start->point, start->boxes, indices, judgeLargestSample);

@@ -29,6 +29,12 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace control {
 
@@ -42,7 +48,7 @@ AmplitudeParts partsOf(const WindowState& s)
 }
 
 // One row per wavelength ("Show components", at most 7 wavelengths), else the colour sums.
-bool rowsPerWavelength(const Form1& f) { return f.chkComponents.value() == 1 && st(f).WavelengthCount <= 7; }
+bool rowsPerWavelength(const Form1& f) { return chkComponents(f).value() == 1 && st(f).WavelengthCount <= 7; }
 
 // The white-light tables from zero, on the grid the angle block sized; rows 0 .. 7 whatever the
 // rows hold, and every angle index up to 180 degrees (the grid's last index) at least.
@@ -61,7 +67,7 @@ bool wavelengthValues(Form1& f, std::int32_t j)
     auto& s = st(f);
     const bool leeAgainstIndex = s.GraphType == 20 && s.GraphSubtype == 2;
     if (s.WavelengthCount == 1)
-        s.Wavelength = valueOf(f.txtLambda);
+        s.Wavelength = valueOf(txtLambda(f));
     else
         s.Wavelength = s.Wavelengths[static_cast<std::size_t>(j)];
     if (leeAgainstIndex) {
@@ -83,8 +89,8 @@ bool wavelengthValues(Form1& f, std::int32_t j)
         s.RelIndexIm = s.RelRefractImag;
     }
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
-    s.MediumWaveNumberSq = f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
     return true;
 }
 
@@ -152,7 +158,7 @@ LoopEnd wavelengthsOnWindowThread(Form1& f)
         if (s.CalcMethod == 13)
             coatedSphereLayers(f, 1);
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked()) && s.RunState != kRunStop) {
+        if (s.CalcMethod == 2 && (mnuMieDebye(f).checked() || mnuGODebye(f).checked()) && s.RunState != kRunStop) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             if (s.RunState != kRunStop)
                 subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
@@ -335,7 +341,7 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
     return LoopEnd::StoppedDuring;
 }
 
-bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
+bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == 1 && !mnuGaussian(f).checked(); }
 
 // ---- Several wavelengths over a size distribution.
 
@@ -380,8 +386,8 @@ bool sampleValues(Form1& f, std::int32_t j, double r)
     s.RelIndexIm = s.RelRefractImag;
     s.Wavelength = lambda;
     s.SizeParameter = ((2 * r) * kPi / lambda) * s.RefractMedium;
-    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
-    s.MediumWaveNumberSq = f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
     return true;
 }
 
@@ -477,13 +483,13 @@ RoadEnd whiteLightRoad(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (f.cboWave.text() == "RGB" || s.WavelengthCount <= 7)
-        f.chkComponents.setValue(1);
-    if (f.optDisp.value() && s.GraphType == 20) {
+    if (cboWave(f).text() == "RGB" || s.WavelengthCount <= 7)
+        chkComponents(f).setValue(1);
+    if (optDisp(f).value() && s.GraphType == 20) {
         tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
                        "After this calculation, select \"Disperse\" and use the \"Replot\" command",
                    tk::OkOnly, "Disperse calculations");
-        f.optMono.setValue(true);
+        optMono(f).setValue(true);
     }
 
     svc.NumberWavelengths(f);
@@ -493,7 +499,7 @@ RoadEnd whiteLightRoad(Form1& f)
     svc.SunCorrection(f);
     s.ProgressTotal = s.WavelengthCount;
 
-    const bool polydisperse = f.optDisp.value();
+    const bool polydisperse = optDisp(f).value();
     const LoopEnd end = polydisperse         ? polydisperseLoop(f)
                         : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
                                              : wavelengthsOnWindowThread(f);
@@ -520,9 +526,9 @@ double leeStepIndex(const Form1& f, std::int32_t k)
 LeeRange leeRangeOf(Form1& f)
 {
     LeeRange r;
-    r.min = static_cast<float>(valueOf(f.txtRadius));
-    r.max = static_cast<float>(valueOf(f.txtRmax));
-    r.steps = static_cast<float>(valueOf(f.txtRstep));
+    r.min = static_cast<float>(valueOf(txtRadius(f)));
+    r.max = static_cast<float>(valueOf(txtRmax(f)));
+    r.steps = static_cast<float>(valueOf(txtRstep(f)));
     r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
     return r;
 }
@@ -537,7 +543,7 @@ double leeStepIndex(const LeeRange& r, std::int32_t k)
     return r.min + (static_cast<double>(r.max) - r.min) * k / r.steps;
 }
 
-bool leeStepsCanRunAhead(const Form1& f) { return st(f).GraphType == 20 && seriesOnWorkers(f) && !f.optDisp.value(); }
+bool leeStepsCanRunAhead(const Form1& f) { return st(f).GraphType == 20 && seriesOnWorkers(f) && !optDisp(f).value(); }
 
 std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
                                const std::function<void(std::int32_t)>& stepValues,
@@ -599,8 +605,8 @@ void whiteLightTotals(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const bool automaticMinimum = f.cboYmin.text() == "Automatic";
-    const bool automaticMaximum = f.cboYmax.text() == "Automatic";
+    const bool automaticMinimum = cboYmin(f).text() == "Automatic";
+    const bool automaticMaximum = cboYmax(f).text() == "Automatic";
     const std::int32_t resetLast = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * s.AngleCount - 1, INT32_MAX));
     const TotalsMinima m =
         formTotals(sumsOf(s.WaveIntensityPerp), sumsOf(s.WaveIntensityPara), s.WaveRowsPerWavelength == 1,
@@ -611,9 +617,9 @@ void whiteLightTotals(Form1& f)
     s.ColourComponentMax = s.AutoMaxPar = 0;
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = 0;
     s.MapValueMax = 0;
-    const double step = valueOf(f.cboStep);
-    s.FirstPointIndex = toInt32(valueOf(f.txtXmin) / step + 1).value_or(0);
-    s.LastPointIndex = toInt32(valueOf(f.txtXmax) / step + 1).value_or(0);
+    const double step = valueOf(cboStep(f));
+    s.FirstPointIndex = toInt32(valueOf(txtXmin(f)) / step + 1).value_or(0);
+    s.LastPointIndex = toInt32(valueOf(txtXmax(f)) / step + 1).value_or(0);
     const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (std::int32_t a = s.FirstCalcIndex; a <= last; ++a) {

@@ -4,6 +4,14 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "platform/environment.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using namespace control;
 
@@ -11,13 +19,13 @@ void LockON(Form1& f)
 {
     tk::setMousePointer(tk::MousePointer::Hourglass);
     for (tk::Control* c : std::initializer_list<tk::Control*>{
-             &f.cmdNewPlot, &f.cmdReplot, &f.cmdOverPlot, &f.cboYmin, &f.cboYmax, &f.optXLog, &f.OptXLinear, &f.cboStep,
-             &f.txtXmin, &f.txtXmax, &f.txtRadius, &f.txtLambda, &f.optMono, &f.optDisp, &f.cboDistrib, &f.cboSD, &f.cboN,
-             &f.cboWave, &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.txtRmax, &f.txtRstep, &f.cboPol,
-             &f.cboBright, &f.cboLee, &f.cboGraph, &f.txtAngle})
+             &cmdNewPlot(f), &cmdReplot(f), &cmdOverPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
+             &txtXmin(f), &txtXmax(f), &txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f),
+             &cboWave(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &txtRmax(f), &txtRstep(f), &cboPol(f),
+             &cboBright(f), &cboLee(f), &cboGraph(f), &txtAngle(f)})
         c->setEnabled(false);
-    f.cmdSimulation.setVisible(false);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboType, &f.cboRays, &f.cmdDefault, &f.cmdExit})
+    cmdSimulation(f).setVisible(false);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboType(f), &cboRays(f), &cmdDefault(f), &cmdExit(f)})
         c->setEnabled(false);
 }
 
@@ -33,46 +41,46 @@ void LockOFF(Form1& f)
             c->setBackColor(colour);
     };
     tk::setMousePointer(tk::MousePointer::Default);
-    f.cmdNewPlot.setEnabled(true);
-    f.cmdDefault.setDefault(false);
-    enable({&f.cmdReplot, &f.cmdOverPlot, &f.cboYmin, &f.cboYmax});
-    if (!f.OptLog.enabled() || !f.optLinear.enabled()) {
-        enable({&f.OptLog, &f.optLinear});
+    cmdNewPlot(f).setEnabled(true);
+    cmdDefault(f).setDefault(false);
+    enable({&cmdReplot(f), &cmdOverPlot(f), &cboYmin(f), &cboYmax(f)});
+    if (!OptLog(f).enabled() || !optLinear(f).enabled()) {
+        enable({&OptLog(f), &optLinear(f)});
         if (s.YLogDefault == 1)
-            f.OptLog.setValue(true);
+            OptLog(f).setValue(true);
         else
-            f.optLinear.setValue(true);
+            optLinear(f).setValue(true);
     }
-    enable({&f.optXLog, &f.OptXLinear, &f.cboStep, &f.txtXmin});
-    f.txtXmin.setBackColor(tk::kWhite);
-    f.txtXmax.setEnabled(true);
-    f.txtXmax.setBackColor(tk::kWhite);
-    enable({&f.txtRadius, &f.txtLambda, &f.optMono, &f.optDisp, &f.cboDistrib, &f.cboSD, &f.cboN});
+    enable({&optXLog(f), &OptXLinear(f), &cboStep(f), &txtXmin(f)});
+    txtXmin(f).setBackColor(tk::kWhite);
+    txtXmax(f).setEnabled(true);
+    txtXmax(f).setBackColor(tk::kWhite);
+    enable({&txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f)});
     // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
     // layouts do); the other graphs, and the two-angle contour among the angle graphs, compute
     // one wavelength.
-    f.cboWave.setEnabled((s.GraphType == 1 && s.GraphSubtype != 5) || s.GraphType == 19 || s.GraphType == 20);
-    enable({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.cboPol, &f.cboLee});
+    cboWave(f).setEnabled((s.GraphType == 1 && s.GraphSubtype != 5) || s.GraphType == 19 || s.GraphType == 20);
+    enable({&txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &cboPol(f), &cboLee(f)});
     if (s.WavelengthCount == 1 && s.GraphType < 19) {
-        f.cmdOverPlot.setVisible(true);
+        cmdOverPlot(f).setVisible(true);
     } else {
-        f.cboBright.setEnabled(true);
-        f.cmdOverPlot.setVisible(false);
+        cboBright(f).setEnabled(true);
+        cmdOverPlot(f).setVisible(false);
     }
-    enable({&f.txtRmax, &f.txtRstep, &f.cboGraph, &f.txtAngle});
-    colour(tk::kWhite, {&f.txtAngle, &f.txtRadius, &f.txtRmax, &f.txtRstep});
-    colour(tk::kButtonFace, {&f.optDisp, &f.optMono});
-    colour(tk::kWhite, {&f.cboGraph, &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD});
+    enable({&txtRmax(f), &txtRstep(f), &cboGraph(f), &txtAngle(f)});
+    colour(tk::kWhite, {&txtAngle(f), &txtRadius(f), &txtRmax(f), &txtRstep(f)});
+    colour(tk::kButtonFace, {&optDisp(f), &optMono(f)});
+    colour(tk::kWhite, {&cboGraph(f), &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f)});
     // The maps of the efficiencies compute with Mie only: their method list stays as their
     // layout left it.
     const bool mieOnly = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
-    f.cboType.setEnabled(!mieOnly);
-    f.cboRays.setEnabled(true);
-    f.cboRays.setBackColor(tk::kWhite);
-    f.cmdDefault.setEnabled(true);
-    colour(tk::kWhite, {&f.cboQmin, &f.cboQmax, &f.txtF9_min, &f.txtF9_max});
+    cboType(f).setEnabled(!mieOnly);
+    cboRays(f).setEnabled(true);
+    cboRays(f).setBackColor(tk::kWhite);
+    cmdDefault(f).setEnabled(true);
+    colour(tk::kWhite, {&cboQmin(f), &cboQmax(f), &txtF9_min(f), &txtF9_max(f)});
     // The Simulation button keeps its place in the command row: higher up it would stand over
     // the drop-size frame's distribution list.
-    enable({&f.cmdExit, &f.cmdNewPlot});
-    f.cmdNewPlot.setDefault(true);
+    enable({&cmdExit(f), &cmdNewPlot(f)});
+    cmdNewPlot(f).setDefault(true);
 }

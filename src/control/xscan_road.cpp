@@ -28,6 +28,16 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace control {
 
@@ -61,20 +71,20 @@ XScanSettings readSettings(Form1& f)
     c.graphSubtype = s.GraphSubtype;
     c.xMin = s.XMin;
     c.xMax = s.XMax;
-    c.xMinBox = valueOf(f.txtXmin);
-    c.step = valueOf(f.cboStep);
+    c.xMinBox = valueOf(txtXmin(f));
+    c.step = valueOf(cboStep(f));
     c.logStepRatio = s.LogStepRatio;
-    c.logarithmicMenu = f.mnuXStepLog.checked();
-    c.inverseWavelength = f.mnuInvWavelength.checked();
-    c.amplitude = f.mnuAmplitude.checked();
-    c.lambdaBox = valueOf(f.txtLambda);
-    c.refractRealBox = valueOf(f.txtRefractReal);
-    c.refractImagBox = valueOf(f.txtRefractImag);
-    c.refractMediumBox = valueOf(f.txtRefractMedium);
-    c.angleBox = valueOf(f.txtAngle);
-    c.powerAngleMin = valueOf(f.txtF9_min);
-    c.powerAngleMax = valueOf(f.txtF9_max);
-    c.powerAngleStep = valueOf(f.txtF9_step);
+    c.logarithmicMenu = mnuXStepLog(f).checked();
+    c.inverseWavelength = mnuInvWavelength(f).checked();
+    c.amplitude = mnuAmplitude(f).checked();
+    c.lambdaBox = valueOf(txtLambda(f));
+    c.refractRealBox = valueOf(txtRefractReal(f));
+    c.refractImagBox = valueOf(txtRefractImag(f));
+    c.refractMediumBox = valueOf(txtRefractMedium(f));
+    c.angleBox = valueOf(txtAngle(f));
+    c.powerAngleMin = valueOf(txtF9_min(f));
+    c.powerAngleMax = valueOf(txtF9_max(f));
+    c.powerAngleStep = valueOf(txtF9_step(f));
     c.fftPoints = s.FFTPoints;
     if (impulseOfEfficiencies(s))
         c.samplingFactor = impulseSamplingFactor(f);
@@ -93,7 +103,7 @@ ScanRange scanRangeOf(Form1& f)
     const auto& s = st(f);
     const int gt = s.GraphType;
     ScanRange r;
-    r.count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep), f.mnuXStepLog.checked(),
+    r.count = xScanCount(gt, valueOf(txtXmin(f)), valueOf(txtXmax(f)), valueOf(cboStep(f)), mnuXStepLog(f).checked(),
                          s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
     if (gt == 13)
@@ -125,7 +135,7 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
             return std::nullopt;
         return PointIndices{*m, s.RelRefractImag, s.RefractReal, s.RefractImag, s.RefractMedium};
     }
-    f.txtLambda.setText(qs(plainText(wavelength)));
+    txtLambda(f).setText(qs(plainText(wavelength)));
     if (s.RunState == kRunStop)
         return std::nullopt;
     return PointIndices{s.RelIndexRe, s.RelIndexIm, s.RefractReal, s.RefractImag, s.RefractMedium};
@@ -159,7 +169,7 @@ std::complex<double> amplitudeAt(const Array2<double>& a, std::int32_t j)
 void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (!f.optMono.value()) {
+    if (!optMono(f).value()) {
         services().DispCalc(f);
     } else {
         if (s.CalcMethod == 13) {
@@ -183,7 +193,7 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
         amplitudeGrid(s);
         runScatteringRoutine(f, first, last);
     }
-    if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+    if (s.CalcMethod == 2 && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
         amplitudeGrid(s);
         debyeReferencePass(f, first, last);
         // The difference over every angle the point's result reads: the fixed angle, or the
@@ -200,7 +210,7 @@ struct PowerWindow {
 // The values per cubic centimetre of sphere material, with "Constant volume".
 PointValues perVolume(Form1& f, PointValues v)
 {
-    if (!f.mnuConstantVolume.checked())
+    if (!mnuConstantVolume(f).checked())
         return v;
     const double n = spheresPerCubicCentimetre(st(f).Radius);
     return {v.perp * n, v.para * n, v.unpol * n};
@@ -218,7 +228,7 @@ void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
     auto& s = st(f);
     const std::complex<double> s1 = amplitudeAt(s.AmplitudeS1, angle);
     const std::complex<double> s2 = amplitudeAt(s.AmplitudeS2, angle);
-    const AngleIntensity a = intensityAtAngle(s1, s2, f.mnuAmplitude.checked(), s.MediumWaveNumberSq);
+    const AngleIntensity a = intensityAtAngle(s1, s2, mnuAmplitude(f).checked(), s.MediumWaveNumberSq);
     s.StoredPairA(0, x) = s1.real();
     s.StoredPairA(1, x) = s1.imag();
     s.StoredPairB(0, x) = s2.real();
@@ -247,7 +257,7 @@ void efficiencyResults(Form1& f, std::int32_t x)
             s.LeeComp2Para(x, 0) = sca.imag();
         }
     }
-    if (f.mnuConstantVolume.checked())
+    if (mnuConstantVolume(f).checked())
         scaleToConstantVolume(v, s.Radius, s.Asymmetry, s.Qsca, s.Qext);
     store(v, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, x);
 }
@@ -266,7 +276,7 @@ void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t las
     }
     const dlogIncident& d = f.dialog<dlogIncident>();
     const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, valueOf(d.txtDistance),
-                                    textValue(d.values().intensity), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
+                                    textValue(d.values().intensity), s.MediumWaveNumberSq, mnuAmplitude(f).checked(),
                                     s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
     s.BackscatteredPower = p.perp;
     store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);
@@ -278,7 +288,7 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     auto& s = st(f);
     const std::int32_t x = clampedInt32(s.XPointIndex);
     const int gt = s.GraphType;
-    const bool polydisperse = f.optDisp.value();
+    const bool polydisperse = optDisp(f).value();
     if (gt == 11 && s.GraphSubtype == 2) {
         // Against the size parameter: the amplitude per unit of cross-section.
         const double area = geometricSection(s.Radius);
@@ -406,7 +416,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto& s = st(f);
     const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (!f.optMono.value()) {
+    if (!optMono(f).value()) {
         if (svc.DispCalcRefuses) {
             if (auto refusal = svc.DispCalcRefuses(f))
                 return refusal;
@@ -416,7 +426,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // have no routine for a point of a scan.
     const int m = s.CalcMethod;
     if (m == 10 || m == 12 || (m >= 15 && m <= 17) || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(f.cboType.text(), m));
+        return refuse(methodUnavailableText(cboType(f).text(), m));
     return std::nullopt;
 }
 
@@ -452,7 +462,7 @@ bool setUpNextPoint(Form1& f, Scan& scan)
     auto& s = st(f);
     s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
     if (s.GraphType == 10)
-        f.mnuIntPol.setChecked(false);
+        mnuIntPol(f).setChecked(false);
     const bool indexed = setUpPoint(scan.settings, s.XPointIndex, scan.point, scan.indices);
     putPoint(scan.point, s);
     if (!indexed) {
@@ -493,7 +503,7 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 bool seriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
-    return s.CalcMethod == 1 && f.optMono.value() && !f.mnuGaussian.checked() && s.GraphType != 13;
+    return s.CalcMethod == 1 && optMono(f).value() && !mnuGaussian(f).checked() && s.GraphType != 13;
 }
 
 // A point handed to a worker, and what the worker leaves of its series.
@@ -612,7 +622,7 @@ RoadEnd xScanRoad(Form1& f)
         // The responses are drawn on a window of their own. The main window keeps no earlier
         // graph, nor the logo label, which would lie over that graph and its printed logos.
         surface(f).cls();
-        f.lblLogo.setVisible(false);
+        lblLogo(f).setVisible(false);
         IPgraph(f);
         tk::showModal(f.dialog<ImpulsePlot>());
         return RoadEnd::CommonTail;
@@ -662,7 +672,7 @@ void displaySecondSet(Form1& f)
 void displayOneSet(Form1& f)
 {
     const auto& s = st(f);
-    if (f.optDisp.value() || s.GraphType == 18)
+    if (optDisp(f).value() || s.GraphType == 18)
         displaySecondSet(f);
     else
         displayFirstSet(f);
@@ -680,7 +690,7 @@ void displayXScan(Form1& f)
             displayOneSet(f);
         return;
     }
-    if (f.optDisp.value() || s.GraphType == 18 || !f.mnuAmpPhase.checked())
+    if (optDisp(f).value() || s.GraphType == 18 || !mnuAmpPhase(f).checked())
         return displayOneSet(f);
     if (s.GraphType == 11)
         phasesOfStoredAmplitudes(s);
@@ -694,21 +704,21 @@ void replotXScan(Form1& f)
     if (s.GraphType == 18)
         return displaySecondSet(f);
     if (s.GraphType == 11) {
-        const bool panels = (f.mnuAmpPhase.checked() || f.mnuIntPol.checked()) && !f.mnuPolarPlot.checked();
+        const bool panels = (mnuAmpPhase(f).checked() || mnuIntPol(f).checked()) && !mnuPolarPlot(f).checked();
         if (!panels) {
-            if (f.mnuFFT.checked())
+            if (mnuFFT(f).checked())
                 svc.FFTcalc(f);
             else
                 displayFirstSet(f);
             return;
         }
-        if (f.mnuAmpPhase.checked())
+        if (mnuAmpPhase(f).checked())
             phasesOfStoredAmplitudes(s);
         else
             polarisationOfStoredIntensities(s);
         return drawTwoPanels(f);
     }
-    if (f.mnuFFT.checked())
+    if (mnuFFT(f).checked())
         return svc.FFTcalc(f);
     displayXScan(f);
 }

@@ -17,6 +17,21 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using namespace selection;
 
@@ -31,21 +46,21 @@ void resetWindow(Form1& f)
 {
     f.surface().setForeColor(tk::kButtonFace);
     f.surface().fillBox(9000, 450, 12000, 2000);
-    f.cboGraph.setBackColor(tk::kYellow);
-    f.mnuRadiusDiameter.setEnabled(true);
-    f.mnuRadiusDiameter.setVisible(true);
-    f.mnuDiameter.setVisible(true);
-    f.mnuRadius.setVisible(true);
-    f.mnuRadiusX.setVisible(false);
-    hide({&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture1a, &f.Picture2a, &f.Picture3a, &f.Picture1b,
-          &f.Picture2b, &f.Picture3b});
-    f.mnuConstantVolume.setChecked(false);
-    f.mnuInvWavelength.setChecked(false);
-    hideAndClear(f.mnuAmpPhase);
-    hideAndClear(f.mnuIntPol);
+    cboGraph(f).setBackColor(tk::kYellow);
+    mnuRadiusDiameter(f).setEnabled(true);
+    mnuRadiusDiameter(f).setVisible(true);
+    mnuDiameter(f).setVisible(true);
+    mnuRadius(f).setVisible(true);
+    mnuRadiusX(f).setVisible(false);
+    hide({&Picture1(f), &Picture2(f), &Picture3(f), &Picture1a(f), &Picture2a(f), &Picture3a(f), &Picture1b(f),
+          &Picture2b(f), &Picture3b(f)});
+    mnuConstantVolume(f).setChecked(false);
+    mnuInvWavelength(f).setChecked(false);
+    hideAndClear(mnuAmpPhase(f));
+    hideAndClear(mnuIntPol(f));
     f.MediumWaveNumber = 1.0;
     f.MediumWaveNumberSq = 1.0;
-    f.OptXLinear.setValue(true);
+    OptXLinear(f).setValue(true);
     // The note on the forward values belongs to the beam run on show, not to the next graph.
     beam_steps::ClearForwardNote(f);
 }
@@ -55,9 +70,9 @@ void resetWindow(Form1& f)
 // of the last graph stay until New plot refuses the empty wavelength.
 void physicalScaling(Form1& f, bool withRadius)
 {
-    const double radius = valueOf(f.txtRadius);
-    const double wavelength = valueOf(f.txtLambda);
-    const double medium = valueOf(f.txtRefractMedium);
+    const double radius = valueOf(txtRadius(f));
+    const double wavelength = valueOf(txtLambda(f));
+    const double medium = valueOf(txtRefractMedium(f));
     const auto s = selection::physicalScaling(withRadius ? std::optional<double>(radius) : std::nullopt,
                                               wavelength, medium);
     if (!s)
@@ -79,52 +94,52 @@ void showIncidentDialog(Form1& f)
     wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
-    f.lblDistance.setCaption("Distance = " + d.txtDistance.text() + " m");
+    lblDistance(f).setCaption("Distance = " + d.txtDistance.text() + " m");
 }
 
 void showSizeParameterUnitForOneWavelength(Form1& f)
 {
-    if (f.cboWave.text() == "1")
-        f.mnuRadiusX.setVisible(true);
+    if (cboWave(f).text() == "1")
+        mnuRadiusX(f).setVisible(true);
 }
 
 // The codes of the chosen text, then what some rows do besides.
 void applyCodeTable(Form1& f)
 {
-    const QString text = f.cboGraph.text();
+    const QString text = cboGraph(f).text();
     applyGraphTypeText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
     if (text == "Intensity v. scattering angle") {
-        f.mnuInvWavelength.setChecked(f.WavelengthCount != 1);
-        f.mnuAmpPhase.setVisible(true);
-        f.mnuIntPol.setVisible(true);
+        mnuInvWavelength(f).setChecked(f.WavelengthCount != 1);
+        mnuAmpPhase(f).setVisible(true);
+        mnuIntPol(f).setVisible(true);
         showSizeParameterUnitForOneWavelength(f);
     }
     if (text == "Phase function")
         showSizeParameterUnitForOneWavelength(f);
     if (text == kWatts) {
         showIncidentDialog(f);
-        f.mnuInvWavelength.setChecked(true);
+        mnuInvWavelength(f).setChecked(true);
         showSizeParameterUnitForOneWavelength(f);
         physicalScaling(f, true);
     } else {
-        f.lblWatts.setCaption("");
-        f.lblDistance.setCaption("");
+        lblWatts(f).setCaption("");
+        lblDistance(f).setCaption("");
     }
     if (text == kCrossSection) {
-        f.mnuInvWavelength.setChecked(true);
+        mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, true);
     }
     if (text == kContour) {
         showIncidentDialog(f);
-        f.cboWave.setText("1");
-        f.mnuInvWavelength.setChecked(true);
+        cboWave(f).setText("1");
+        mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, false);
         tk::showModal(f.dialog<dlogTwoAngle>());
     }
     if (text == kCpdf) {
-        const double radius = valueOf(f.txtRadius);
-        const double wavelength = valueOf(f.txtLambda);
+        const double radius = valueOf(txtRadius(f));
+        const double wavelength = valueOf(txtLambda(f));
         if (const auto x = sizeParameter(radius, wavelength, f.RefractMedium)) {
             f.Radius = radius;
             f.Wavelength = wavelength;
@@ -133,22 +148,22 @@ void applyCodeTable(Form1& f)
         f.MediumWaveNumber = 1.0;
         f.MediumWaveNumberSq = 1.0;
         // A linear scale already chosen still gets what choosing it gives (no minor grid).
-        if (f.optLinear.value())
+        if (optLinear(f).value())
             optLinear_Click(f);
         else
-            f.optLinear.setValue(true);
-        f.cboYmax.setText("1");
-    } else if (f.cboYmin.text() == "0" && !f.OptLog.value()) {
-        f.OptLog.setValue(true);
+            optLinear(f).setValue(true);
+        cboYmax(f).setText("1");
+    } else if (cboYmin(f).text() == "0" && !OptLog(f).value()) {
+        OptLog(f).setValue(true);
     }
     if (text == "Intensity v. wavelength" || text == "Debye analysis") {
-        f.mnuInvWavelength.setChecked(true);
-        hideAndClear(f.mnuIntPol);
+        mnuInvWavelength(f).setChecked(true);
+        hideAndClear(mnuIntPol(f));
     }
     if (text == "Intensity v. refractive index")
-        f.mnuRadiusX.setVisible(true);
+        mnuRadiusX(f).setVisible(true);
     if (text == "Impulse response")
-        f.cboGraph.setBackColor(tk::kWhite);
+        cboGraph(f).setBackColor(tk::kWhite);
 }
 
 // A size unit the graph type's menu does not offer (the size parameter, which only some graphs
@@ -156,7 +171,7 @@ void applyCodeTable(Form1& f)
 // would otherwise be read as a size parameter with no item to change it.
 void sizeUnitOffered(Form1& f)
 {
-    if (f.mnuRadiusDiameter.visible() && f.mnuRadiusX.checked() && !f.mnuRadiusX.visible())
+    if (mnuRadiusDiameter(f).visible() && mnuRadiusX(f).checked() && !mnuRadiusX(f).visible())
         radiusUnit(f);
 }
 
@@ -165,43 +180,43 @@ void methodAndSizeControls(Form1& f)
     Services& s = services();
     const int type = f.GraphType;
     if (type == 26 || type == 27 || (type == 28 && f.GraphSubtype == 1))
-        f.cboType.setListIndex(0);
+        cboType(f).setListIndex(0);
     else
-        f.cboType.setEnabled(true);
+        cboType(f).setEnabled(true);
     if (type >= 20)
         return;
 
-    f.Label7.setLeft(120);
-    f.Label7.setTop(350);
-    if (f.mnuRadius.checked())
-        f.Label7.setCaption("Radius (" + kMicro + "m)");
-    if (f.mnuDiameter.checked())
-        f.Label7.setCaption("Diameter (" + kMicro + "m)");
-    if (f.mnuRadiusX.checked())
-        f.Label7.setCaption("Size parameter x");
+    Label7(f).setLeft(120);
+    Label7(f).setTop(350);
+    if (mnuRadius(f).checked())
+        Label7(f).setCaption("Radius (" + kMicro + "m)");
+    if (mnuDiameter(f).checked())
+        Label7(f).setCaption("Diameter (" + kMicro + "m)");
+    if (mnuRadiusX(f).checked())
+        Label7(f).setCaption("Size parameter x");
     // A distribution that gives its own sizes has no use for the size box; a single size
     // (Monodisperse, which some layouts select) always has.
-    const bool hideRadius = (f.optDisp.value() && isDistributionWithOwnSizes(f.cboDistrib.text())) ||
+    const bool hideRadius = (optDisp(f).value() && isDistributionWithOwnSizes(cboDistrib(f).text())) ||
                             (f.ExpertKeyState == 2 && type == 11);
-    show({&f.Label7, &f.txtRadius}, !hideRadius);
-    f.txtRadius.setTop(600);
-    f.txtRadius.setLeft(120);
-    f.txtRadius.setWidth(855);
-    hide({&f.txtRmax, &f.txtRstep, &f.Label24, &f.Label25, &f.Label26, &f.cboLee});
+    show({&Label7(f), &txtRadius(f)}, !hideRadius);
+    txtRadius(f).setTop(600);
+    txtRadius(f).setLeft(120);
+    txtRadius(f).setWidth(855);
+    hide({&txtRmax(f), &txtRstep(f), &Label24(f), &Label25(f), &Label26(f), &cboLee(f)});
     // The impulse response is a map: its time axis stands in the intensity scale's place.
-    f.Frame1.setVisible(type != 19);
+    Frame1(f).setVisible(type != 19);
     if (f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
         else
             s.mnuLarge_Click(f);
     }
-    if (f.optDisp.value() && f.cboDistrib.text() != "Special")
-        show({&f.Label13, &f.cboN});
-    if (type < 19 && f.mnuHideLogo.visible()) {
-        f.lblLogo.setVisible(true);
+    if (optDisp(f).value() && cboDistrib(f).text() != "Special")
+        show({&Label13(f), &cboN(f)});
+    if (type < 19 && mnuHideLogo(f).visible()) {
+        lblLogo(f).setVisible(true);
     } else {
-        f.lblLogo.setVisible(false);
+        lblLogo(f).setVisible(false);
         s.mnuLogoPositionTL_Click(f);
     }
 }
@@ -211,26 +226,26 @@ void colourControls(Form1& f)
     const int type = f.GraphType;
     if (type < 19) {
         if (!(type == 18 || type == 15 || f.GraphSubtype == 13))
-            f.Frame9.setVisible(false);
-        f.Label18.setCaption("Brightness");
-        f.Label26.setCaption("Lee diagram");
+            Frame9(f).setVisible(false);
+        Label18(f).setCaption("Brightness");
+        Label26(f).setCaption("Lee diagram");
         trueColours(f);
     } else {
         // The Lee diagrams are drawn in true colour, whatever a map before them used.
         if (type == 20)
             trueColours(f);
-        f.Label18.setCaption("Colour scale");
-        f.Label26.setCaption("Intensity map");
+        Label18(f).setCaption("Colour scale");
+        Label26(f).setCaption("Intensity map");
     }
-    const QString waves = f.cboWave.text();
+    const QString waves = cboWave(f).text();
     if (waves == "1" || type == 20 || valueOf(waves) > 7) {
-        f.chkComponents.setEnabled(false);
-        f.chkComponents.setValue(0);
-        f.chkComponents.setVisible(false);
+        chkComponents(f).setEnabled(false);
+        chkComponents(f).setValue(0);
+        chkComponents(f).setVisible(false);
     } else {
-        f.chkComponents.setVisible(true);
-        f.chkComponents.setEnabled(true);
-        f.chkComponents.setValue(1);
+        chkComponents(f).setVisible(true);
+        chkComponents(f).setEnabled(true);
+        chkComponents(f).setValue(1);
     }
 }
 
@@ -239,27 +254,27 @@ void colourControls(Form1& f)
 // it) leaves it as the graph type and the count have it when each is chosen in turn.
 void inverseWavelength(Form1& f)
 {
-    if (graphTicksInverseWavelength(f) || f.cboWave.text() != "1")
-        f.mnuInvWavelength.setChecked(true);
+    if (graphTicksInverseWavelength(f) || cboWave(f).text() != "1")
+        mnuInvWavelength(f).setChecked(true);
 }
 
 void buttonsAndMemory(Form1& f)
 {
     const int type = f.GraphType;
-    f.mnuInterpolate.setChecked(false);
-    f.cmdNewPlot.setDefault(true);
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
+    mnuInterpolate(f).setChecked(false);
+    cmdNewPlot(f).setDefault(true);
+    cmdReplot(f).setEnabled(false);
+    cmdReplot(f).setVisible(false);
     if (type != 14) {
-        f.cmdOverPlot.setEnabled(false);
-        f.cmdOverPlot.setVisible(false);
+        cmdOverPlot(f).setEnabled(false);
+        cmdOverPlot(f).setVisible(false);
     }
     const bool grids = !(type >= 20 && type <= 29);
-    for (tk::MenuItem* m : {&f.mnuMajorGridX, &f.mnuMinorGridX, &f.mnuMajorGridY, &f.mnuMinorGridY, &f.mnuBatchFile})
+    for (tk::MenuItem* m : {&mnuMajorGridX(f), &mnuMinorGridX(f), &mnuMajorGridY(f), &mnuMinorGridY(f), &mnuBatchFile(f)})
         m->setVisible(grids);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin})
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
         c->setBackColor(tk::kWhite);
-    f.optMono.setBackColor(tk::kButtonFace);
+    optMono(f).setBackColor(tk::kButtonFace);
     if (f.InputsChanged == 0) {
         f.PrevGraphType = f.GraphType;
         f.PrevGraphSubtype = f.GraphSubtype;
@@ -292,7 +307,7 @@ void cboGraph_Click(Form1& f)
         // the graph's own logo and show through the information frame until New plot.
         const bool imageOnScreen = f.PrevGraphType >= 19;
         restoreStartLayout(f);
-        const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
+        const QStringList methodBoxes = {txtAngle(f).text(), txtXmin(f).text(), txtXmax(f).text(), cboStep(f).text()};
         const MenuSources sources = menuSources(f);
         resetWindow(f);
         applyCodeTable(f);
@@ -316,7 +331,7 @@ void cboGraph_Click(Form1& f)
         // Where the graph's layout wrote its own over what the method sets for it, the method's
         // come back, as choosing the method after the graph type gives them.
         methodDefaultsOfTheGraph(
-            f, methodBoxes != QStringList{f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()},
+            f, methodBoxes != QStringList{txtAngle(f).text(), txtXmin(f).text(), txtXmax(f).text(), cboStep(f).text()},
             menuSources(f) != sources);
     }
     layoutWindow(f);

@@ -20,6 +20,17 @@
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 using namespace selection;
 
@@ -33,12 +44,12 @@ constexpr int kF11 = 122;
 // the angle grid holds makes the list, and a range or step that gives none opens nothing.
 void openImpulseAtAngle(Form1& f, double y)
 {
-    const auto range = impulseAngleRange(valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep));
+    const auto range = impulseAngleRange(valueOf(txtXmin(f)), valueOf(txtXmax(f)), valueOf(cboStep(f)));
     if (!range)
         return;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    w.txtXmin.setText(f.txtF9_min.text());
-    w.txtXmax.setText(f.txtF9_max.text());
+    w.txtXmin.setText(txtF9_min(f).text());
+    w.txtXmax.setText(txtF9_max(f).text());
     w.cboTheta.clear();
     for (double angle : impulseAngles(*range))
         w.cboTheta.addItem(QString::fromStdString(plainText(angle)));
@@ -61,21 +72,21 @@ void offer(tk::ComboBox& list, const QString& entry)
 
 void openExpertMode(Form1& f)
 {
-    f.mnuHidden.setEnabled(true);
-    f.mnuHidden.setVisible(true);
-    f.mnuSWPhase.setVisible(true);
-    f.mnuSW_Exp.setVisible(true);
-    f.mnuCentralBeam.setVisible(true);
+    mnuHidden(f).setEnabled(true);
+    mnuHidden(f).setVisible(true);
+    mnuSWPhase(f).setVisible(true);
+    mnuSW_Exp(f).setVisible(true);
+    mnuCentralBeam(f).setVisible(true);
     for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
-        offer(f.cboType, m);
+        offer(cboType(f), m);
     for (std::string_view g : kExpertGraphTypes)
-        offer(f.cboGraph, QString::fromUtf8(g.data(), qsizetype(g.size())));
+        offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (f.GraphType == 1)
-        f.cmdSimulation.setVisible(true);
+        cmdSimulation(f).setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     dlogFFT& fft = f.dialog<dlogFFT>();
     show({&fft.chkSqrt, &fft.txtFmin, &fft.Label1[0]});
-    f.mnuWindowSimulation.setEnabled(true);
+    mnuWindowSimulation(f).setEnabled(true);
     Form2& sky = f.dialog<Form2>();
     show({&sky.cmdSimLee, &sky.cmdAnalyse, &sky.txtN1});
     dlogImpulse& impulse = f.dialog<dlogImpulse>();
@@ -91,23 +102,23 @@ void openExpertMode(Form1& f)
 
 void switchSpecialMenu(Form1& f)
 {
-    if (!f.mnuSpecial.enabled()) {
-        for (tk::MenuItem* m : {&f.mnuSpecial, &f.mnuSizeSpecial}) {
+    if (!mnuSpecial(f).enabled()) {
+        for (tk::MenuItem* m : {&mnuSpecial(f), &mnuSizeSpecial(f)}) {
             m->setEnabled(true);
             m->setVisible(true);
         }
-        f.mnuShowData.setChecked(true);
+        mnuShowData(f).setChecked(true);
         for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
-            offer(f.cboType, m);
-        f.mnuFFT.setVisible(true);
-        f.mnuMultBeams.setVisible(true);
-        f.mnuCentralBeam.setVisible(true);
+            offer(cboType(f), m);
+        mnuFFT(f).setVisible(true);
+        mnuMultBeams(f).setVisible(true);
+        mnuCentralBeam(f).setVisible(true);
     } else {
-        for (tk::MenuItem* m : {&f.mnuSpecial, &f.mnuSizeSpecial}) {
+        for (tk::MenuItem* m : {&mnuSpecial(f), &mnuSizeSpecial(f)}) {
             m->setEnabled(false);
             m->setVisible(false);
         }
-        f.mnuShowData.setChecked(false);
+        mnuShowData(f).setChecked(false);
     }
 }
 
@@ -117,14 +128,14 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
 {
     // A click on the picture of the file's distribution, where the window has it.
     const double dx = distributions::panelShift(f.surface().scaleWidth());
-    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > distributions::kPanelLeft + dx &&
+    if (optDisp(f).value() && cboDistrib(f).text() == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
     if (f.GraphType == 10 && f.GraphSubtype == 10) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
-        f.txtAngle.setText(analysis.txtAngle.text());
+        txtAngle(f).setText(analysis.txtAngle.text());
     }
     if (f.GraphType == 19 && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);

@@ -7,6 +7,15 @@
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using namespace selection;
 
@@ -14,9 +23,9 @@ namespace {
 
 void hideLogarithmicSteps(Form1& f)
 {
-    f.mnuXStepLog.setChecked(false);
-    f.mnuXStepLog.setEnabled(false);
-    f.mnuXStepLog.setVisible(false);
+    mnuXStepLog(f).setChecked(false);
+    mnuXStepLog(f).setEnabled(false);
+    mnuXStepLog(f).setVisible(false);
 }
 
 // The cumulative probability runs from 0 to 1 on the linear scale its row of the code table
@@ -24,36 +33,36 @@ void hideLogarithmicSteps(Form1& f)
 void logarithmicScaleUnlessProbability(Form1& f)
 {
     if (f.GraphSubtype != 7)
-        f.OptLog.setValue(true);
+        OptLog(f).setValue(true);
 }
 void automaticLowerLimitUnlessProbability(Form1& f)
 {
     if (f.GraphSubtype != 7)
-        f.cboYmin.setText("Automatic");
+        cboYmin(f).setText("Automatic");
 }
 
 void oneWavelengthOffered(Form1& f)
 {
-    f.cboWave.setText("1");
-    f.cboWave.setVisible(true);
-    f.cboWave.setEnabled(true);
+    cboWave(f).setText("1");
+    cboWave(f).setVisible(true);
+    cboWave(f).setEnabled(true);
 }
 
 void showLightAndSizeBoxes(Form1& f)
 {
-    show({&f.txtLambda, &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
-          &f.Label8, &f.Label9, &f.Label10, &f.Frame3, &f.optMono, &f.optDisp});
+    show({&txtLambda(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &Label14(f), &Label4(f), &Label6(f),
+          &Label8(f), &Label9(f), &Label10(f), &Frame3(f), &optMono(f), &optDisp(f)});
 }
 
 // The scattering matrix shows all polarisations at once.
 void polarisationControls(Form1& f)
 {
     if (f.GraphSubtype == 6) {
-        hide({&f.Label12, &f.cboPol});
-        hideAndClear(f.mnuPolarPlot);
+        hide({&Label12(f), &cboPol(f)});
+        hideAndClear(mnuPolarPlot(f));
     } else {
-        show({&f.Label12, &f.cboPol});
-        f.mnuPolarPlot.setVisible(true);
+        show({&Label12(f), &cboPol(f)});
+        mnuPolarPlot(f).setVisible(true);
     }
 }
 
@@ -64,25 +73,25 @@ void enterAngleFamily(Form1& f)
     logarithmicScaleUnlessProbability(f);
     hideLogarithmicSteps(f);
     automaticLowerLimitUnlessProbability(f);
-    hide({&f.Label19, &f.txtAngle});
+    hide({&Label19(f), &txtAngle(f)});
     oneWavelengthOffered(f);
     showLightAndSizeBoxes(f);
     if (layoutWritesDefaults(f)) {
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("0.1");
+        txtXmin(f).setText("0");
+        txtXmax(f).setText("180");
+        cboStep(f).setText("0.1");
         waterAndVacuum(f);
-        f.txtLambda.setText("0.65");
+        txtLambda(f).setText("0.65");
         s.txtLambda_change(f);
         radiusUnit(f);
-        f.txtRadius.setText("10");
-        f.cboPol.setText("Both");
+        txtRadius(f).setText("10");
+        cboPol(f).setText("Both");
     }
-    if (f.optMono.value())
-        show({&f.txtRadius, &f.Label7});
-    show({&f.cboPol, &f.Label27, &f.Frame5});
-    hide({&f.Frame8, &f.cboBright, &f.Label18});
-    f.mnuFFT.setChecked(false);
+    if (optMono(f).value())
+        show({&txtRadius(f), &Label7(f)});
+    show({&cboPol(f), &Label27(f), &Frame5(f)});
+    hide({&Frame8(f), &cboBright(f), &Label18(f)});
+    mnuFFT(f).setChecked(false);
 }
 
 // The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored
@@ -101,7 +110,7 @@ void nothingChanged(Form1& f)
     if (f.LoadingFile != 0)
         return;
     if (fromCurve && curveOverAngle(f.GraphType, f.GraphSubtype)) {
-        if (valueOf(f.cboWave) == 1) {
+        if (valueOf(cboWave(f)) == 1) {
             polarisationControls(f);
             services().cmdReplot_Click(f);
             f.InputsChanged = 0;
@@ -113,38 +122,38 @@ void nothingChanged(Form1& f)
 
 void inputsChanged(Form1& f)
 {
-    f.mnuMapNormalise.setVisible(false);
+    mnuMapNormalise(f).setVisible(false);
     if (f.GraphType == 1) {
         angleScaleCaptions(f);
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("0.1");
+        txtXmin(f).setText("0");
+        txtXmax(f).setText("180");
+        cboStep(f).setText("0.1");
         logarithmicScaleUnlessProbability(f);
         hideLogarithmicSteps(f);
-        f.optSun.setEnabled(true);
+        optSun(f).setEnabled(true);
         automaticLowerLimitUnlessProbability(f);
-        hide({&f.Label19, &f.txtAngle});
-        f.txtAngle.setText("0");
+        hide({&Label19(f), &txtAngle(f)});
+        txtAngle(f).setText("0");
         oneWavelengthOffered(f);
         showLightAndSizeBoxes(f);
-        if (!f.mnuKeepParameters.checked()) {
+        if (!mnuKeepParameters(f).checked()) {
             waterAndVacuum(f);
             defaultWavelength(f);
             radiusUnit(f);
         }
-        if (f.optMono.value()) {
-            show({&f.txtRadius, &f.Label7});
+        if (optMono(f).value()) {
+            show({&txtRadius(f), &Label7(f)});
         } else {
-            const QString d = f.cboDistrib.text();
+            const QString d = cboDistrib(f).text();
             if (d == "Cumulus cloud" || d == "Multimodal" || d == "Haze")
-                hide({&f.txtRadius, &f.Label7});
+                hide({&txtRadius(f), &Label7(f)});
         }
-        show({&f.Label27, &f.Frame5});
-        f.Frame8.setVisible(false);
+        show({&Label27(f), &Frame5(f)});
+        Frame8(f).setVisible(false);
         polarisationControls(f);
     }
     if (f.GraphType != 1)
-        f.mnuPolarPlot.setVisible(false);
+        mnuPolarPlot(f).setVisible(false);
 }
 
 } // namespace

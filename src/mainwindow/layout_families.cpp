@@ -15,6 +15,19 @@
 #include "platform/messages.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using namespace selection;
 
@@ -27,60 +40,60 @@ const std::string kImpulseColourScale = "3";
 void impulseLayout(Form1& f)
 {
     angleScaleCaptions(f);
-    f.OptLog.setValue(true);
-    f.mnuXStepLog.setChecked(false);
-    f.mnuXStepLog.setEnabled(false);
-    f.mnuXStepLog.setVisible(false);
-    f.optPoint.setValue(true);
-    f.optSun.setEnabled(false);
-    f.cboYmin.setText("Automatic");
+    OptLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(false);
+    mnuXStepLog(f).setEnabled(false);
+    mnuXStepLog(f).setVisible(false);
+    optPoint(f).setValue(true);
+    optSun(f).setEnabled(false);
+    cboYmin(f).setText("Automatic");
     // The angle box holds the aperture's number of points (the method's controls show it).
-    f.Label19.setVisible(false);
-    f.txtAngle.setVisible(false);
+    Label19(f).setVisible(false);
+    txtAngle(f).setVisible(false);
     if (f.CalcMethod != 10)
-        f.txtAngle.setText("0");
-    f.cboWave.setText("1");
-    f.cboWave.setVisible(true);
-    f.cboWave.setEnabled(true);
-    f.txtLambda.setVisible(true);
+        txtAngle(f).setText("0");
+    cboWave(f).setText("1");
+    cboWave(f).setVisible(true);
+    cboWave(f).setEnabled(true);
+    txtLambda(f).setVisible(true);
     services().txtLambda_change(f);
-    f.Frame3.setVisible(true);
-    f.Frame9.setVisible(true);
+    Frame3(f).setVisible(true);
+    Frame9(f).setVisible(true);
     // The response is drawn as a false-colour map, whose colours follow the colour-scale list as
     // the other maps' do, not the intensity scale: the time axis takes the intensity scale's place
     // between the angle scale and the drop size (further left or right it would stand over them,
     // and at 1024 pixels there is no free room beside the light and information frames).
-    f.Frame1.setVisible(false);
+    Frame1(f).setVisible(false);
     secondParameterFrame(f, 1950, 1755, "Time axis", 700, false, "Time (femtoseconds)");
-    f.Label32.setLeft(60);
-    f.Label32.setWidth(1635);
-    f.txtF9_max.setLeft(900);
-    show({&f.optMono, &f.optDisp});
-    f.mnuKeepParameters.setChecked(true);
-    if (f.optMono.value())
-        show({&f.txtRadius, &f.Label7});
-    else if (f.cboDistrib.text() == "Cumulus cloud" || f.cboDistrib.text() == "Multimodal" ||
-             f.cboDistrib.text() == "Haze")
-        hide({&f.txtRadius, &f.Label7});
-    show({&f.Label27, &f.Frame5, &f.Label26, &f.cboLee, &f.cboBright, &f.Label18});
+    Label32(f).setLeft(60);
+    Label32(f).setWidth(1635);
+    txtF9_max(f).setLeft(900);
+    show({&optMono(f), &optDisp(f)});
+    mnuKeepParameters(f).setChecked(true);
+    if (optMono(f).value())
+        show({&txtRadius(f), &Label7(f)});
+    else if (cboDistrib(f).text() == "Cumulus cloud" || cboDistrib(f).text() == "Multimodal" ||
+             cboDistrib(f).text() == "Haze")
+        hide({&txtRadius(f), &Label7(f)});
+    show({&Label27(f), &Frame5(f), &Label26(f), &cboLee(f), &cboBright(f), &Label18(f)});
     // The response spans many decades below its forward peak: the colour scale starts wide
     // enough (7 decades) to show the arrivals after it, not the peak alone on black.
     if (f.ImpulseColourScale.written.empty())
-        f.ImpulseColourScale = {kImpulseColourScale, f.cboBright.text().toStdString()};
-    f.cboBright.setText(QString::fromStdString(kImpulseColourScale));
-    hide({&f.Frame8, &f.Label12, &f.cboPol});
-    hideAndClear(f.mnuPolarPlot);
-    f.mnuFalseColours.setChecked(true);
-    f.mnuFalseColours.setVisible(true);
-    f.mnuTrueColour.setChecked(false);
+        f.ImpulseColourScale = {kImpulseColourScale, cboBright(f).text().toStdString()};
+    cboBright(f).setText(QString::fromStdString(kImpulseColourScale));
+    hide({&Frame8(f), &Label12(f), &cboPol(f)});
+    hideAndClear(mnuPolarPlot(f));
+    mnuFalseColours(f).setChecked(true);
+    mnuFalseColours(f).setVisible(true);
+    mnuTrueColour(f).setChecked(false);
     dlogImpulse& impulse = f.dialog<dlogImpulse>();
-    impulse.txtWavelength.setText(f.txtLambda.text());
+    impulse.txtWavelength.setText(txtLambda(f).text());
     if (f.LoadingFile == 0)
         tk::showModal(impulse);
     dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
     const bool coated = f.CalcMethod == 13;
     timePlot.offerCoatedPath(coated);
-    f.lblLogo.setVisible(false);
+    lblLogo(f).setVisible(false);
 }
 
 // The scattered power against size or wavelength: the power is collected over a range of
@@ -91,100 +104,100 @@ void powerLayout(Form1& f)
     Services& svc = services();
     const int sub = f.GraphSubtype;
     const bool wavelengthAxis = sub == 3;
-    const bool kept = f.mnuKeepParameters.checked();
+    const bool kept = mnuKeepParameters(f).checked();
     const QString maximumMicro = "Maximum (" + kMicro + "m)", minimumMicro = "Minimum (" + kMicro + "m)";
-    f.Frame2.setCaption(sub == 1 ? "Radius" : sub == 2 ? "Diameter" : "Wavelength");
-    f.Label2.setCaption(wavelengthAxis ? QString("Maximum (nm)") : maximumMicro);
-    f.Label3.setCaption(wavelengthAxis ? QString("Minimum (nm)") : minimumMicro);
+    Frame2(f).setCaption(sub == 1 ? "Radius" : sub == 2 ? "Diameter" : "Wavelength");
+    Label2(f).setCaption(wavelengthAxis ? QString("Maximum (nm)") : maximumMicro);
+    Label3(f).setCaption(wavelengthAxis ? QString("Minimum (nm)") : minimumMicro);
     // The unit handler runs whatever the unit is: it also sets the captions that go with it.
     if (sub == 1)
         svc.mnuRadius_Click(f);
     else
         svc.mnuDiameter_Click(f);
-    f.mnuRadiusDiameter.setEnabled(false);
+    mnuRadiusDiameter(f).setEnabled(false);
 
     const std::initializer_list<tk::Control*> lightBoxes = {
-        &f.Label4, &f.Label6, &f.Label8, &f.Label9, &f.Label10, &f.Label14,
-        &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium};
+        &Label4(f), &Label6(f), &Label8(f), &Label9(f), &Label10(f), &Label14(f),
+        &txtLambda(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f)};
     auto logarithmicSteps = [&](bool checked) {
-        f.mnuXStepLog.setEnabled(true);
-        f.mnuXStepLog.setVisible(true);
-        f.mnuXStepLog.setChecked(checked);
+        mnuXStepLog(f).setEnabled(true);
+        mnuXStepLog(f).setVisible(true);
+        mnuXStepLog(f).setChecked(checked);
     };
     if (!wavelengthAxis) {
-        hide({&f.Label19, &f.txtAngle});
+        hide({&Label19(f), &txtAngle(f)});
         show(lightBoxes);
-        f.optXLog.setValue(true);
-        f.OptLog.setValue(true);
+        optXLog(f).setValue(true);
+        OptLog(f).setValue(true);
         logarithmicSteps(true);
-        f.mnuMinorGridX.setChecked(true);
+        mnuMinorGridX(f).setChecked(true);
     } else {
         // The wavelength varies along the axis; the drop radius goes into the angle box.
-        f.Label19.setCaption("Radius (" + kMicro + "m):");
-        f.Label19.setVisible(true);
+        Label19(f).setCaption("Radius (" + kMicro + "m):");
+        Label19(f).setVisible(true);
         if (f.LoadingFile == 0)
-            f.txtAngle.setText("10");
-        f.txtAngle.setBackColor(tk::kWhite);
-        f.txtAngle.setVisible(true);
+            txtAngle(f).setText("10");
+        txtAngle(f).setBackColor(tk::kWhite);
+        txtAngle(f).setVisible(true);
         hide(lightBoxes);
-        f.OptXLinear.setValue(true);
-        f.optLinear.setValue(true);
+        OptXLinear(f).setValue(true);
+        optLinear(f).setValue(true);
         logarithmicSteps(false);
     }
-    f.Frame2.setToolTipText("");
-    f.Label5.setCaption(wavelengthAxis ? "Step (nm)" : "No. of steps");
+    Frame2(f).setToolTipText("");
+    Label5(f).setCaption(wavelengthAxis ? "Step (nm)" : "No. of steps");
     if (!kept) {
         waterAndVacuum(f);
         defaultWavelength(f);
     }
 
-    f.optMono.setVisible(false);
-    f.optMono.setValue(true);
-    f.cboDistrib.setText("Log-normal");
-    f.optDisp.setVisible(false);
+    optMono(f).setVisible(false);
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    optDisp(f).setVisible(false);
     if (f.CalcMethod != 13)
-        show({&f.txtRadius, &f.Label7});
-    hide({&f.Frame3, &f.Label12});
-    f.cboPol.setVisible(true);
-    f.cboPol.setText("All 3");
-    f.cboWave.setText("1");
-    f.cboWave.setEnabled(false);
-    f.cboWave.setVisible(true);
-    f.Label27.setVisible(true);
-    f.Frame5.setVisible(false);
-    f.Frame8.setVisible(true);
-    hide({&f.cboBright, &f.Label18});
+        show({&txtRadius(f), &Label7(f)});
+    hide({&Frame3(f), &Label12(f)});
+    cboPol(f).setVisible(true);
+    cboPol(f).setText("All 3");
+    cboWave(f).setText("1");
+    cboWave(f).setEnabled(false);
+    cboWave(f).setVisible(true);
+    Label27(f).setVisible(true);
+    Frame5(f).setVisible(false);
+    Frame8(f).setVisible(true);
+    hide({&cboBright(f), &Label18(f)});
     overplotOverTheSameGraph(f);
 
     // The scattering angles over which the power is collected.
-    hide({&f.Frame3, &f.Label32, &f.Label30, &f.Frame1, &f.txtF9_fixed});
-    f.txtF9_min.setText("90");
-    f.txtF9_max.setText("180");
-    f.txtF9_step.setText("0.1");
-    f.Label35.setCaption("Step size");
-    f.Frame9.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-    f.Frame9.setCaption("Scattering angle");
-    f.Frame9.setVisible(true);
+    hide({&Frame3(f), &Label32(f), &Label30(f), &Frame1(f), &txtF9_fixed(f)});
+    txtF9_min(f).setText("90");
+    txtF9_max(f).setText("180");
+    txtF9_step(f).setText("0.1");
+    Label35(f).setCaption("Step size");
+    Frame9(f).setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    Frame9(f).setCaption("Scattering angle");
+    Frame9(f).setVisible(true);
     if (layoutWritesDefaults(f)) {
         const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
         const auto& r = ranges[wavelengthAxis ? 2 : sub == 2 ? 1 : 0];
-        f.txtXmin.setText(r[0]);
-        f.txtXmax.setText(r[1]);
-        f.cboStep.setText(r[2]);
+        txtXmin(f).setText(r[0]);
+        txtXmax(f).setText(r[1]);
+        cboStep(f).setText(r[2]);
     }
 
-    f.cboWave.setVisible(true);
-    f.cboWave.setText("1");
-    f.cboWave.setEnabled(false);
-    f.chkComponents.setVisible(false);
+    cboWave(f).setVisible(true);
+    cboWave(f).setText("1");
+    cboWave(f).setEnabled(false);
+    chkComponents(f).setVisible(false);
     svc.txtLambda_change(f);
     // A change of the count to one shows the light boxes; along a wavelength axis they vary.
     if (wavelengthAxis)
         hide(lightBoxes);
-    f.optMono.setValue(true);
-    show({&f.Label12, &f.cboPol, &f.Label27});
+    optMono(f).setValue(true);
+    show({&Label12(f), &cboPol(f), &Label27(f)});
     colourImageSize(f);
-    f.optMono.setValue(true);
+    optMono(f).setValue(true);
 
     // The incident power density; the distance has no meaning for a power.
     dlogIncident& d = f.dialog<dlogIncident>();
@@ -194,7 +207,7 @@ void powerLayout(Form1& f)
     d.Label1.setVisible(false);
     d.setWindowTitle("Calculation of power");
     tk::showModal(d);
-    f.lblDistance.setCaption("");
+    lblDistance(f).setCaption("");
 }
 
 // The range boxes as the efficiencies' impulse response left them hold its pulse band in nm:
@@ -206,11 +219,11 @@ void angleDefaultsOverPulseBand(Form1& f)
     const auto& band = f.PulseBandBoxes;
     if (!angleScale || band.xMin.empty())
         return;
-    if (f.txtXmin.text().toStdString() == band.xMin && f.txtXmax.text().toStdString() == band.xMax &&
-        f.cboStep.text().toStdString() == band.step) {
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("0.1");
+    if (txtXmin(f).text().toStdString() == band.xMin && txtXmax(f).text().toStdString() == band.xMax &&
+        cboStep(f).text().toStdString() == band.step) {
+        txtXmin(f).setText("0");
+        txtXmax(f).setText("180");
+        cboStep(f).setText("0.1");
     }
     f.PulseBandBoxes = {};
 }
@@ -222,8 +235,8 @@ void colourScaleAfterImpulse(Form1& f)
     auto& scale = f.ImpulseColourScale;
     if (f.GraphType == 19 || scale.written.empty())
         return;
-    if (f.cboBright.text().toStdString() == scale.written)
-        f.cboBright.setText(QString::fromStdString(scale.before));
+    if (cboBright(f).text().toStdString() == scale.written)
+        cboBright(f).setText(QString::fromStdString(scale.before));
     scale = {};
 }
 
@@ -244,10 +257,10 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     }
     // The second-parameter frame back in the form the maps use.
     if (!(f.GraphType == 15 || f.GraphType == 18 || f.GraphSubtype == 13)) {
-        f.Frame9.setVisible(false);
+        Frame9(f).setVisible(false);
         secondParameterFrame(f, 4920, 1935, "Refractive index sphere", 855, true, "Imaginary part");
         // The maps step their second parameter in a number of steps, as the Lee diagrams do.
-        f.Label35.setCaption("No. of steps");
+        Label35(f).setCaption("No. of steps");
     }
 }
 
@@ -257,18 +270,18 @@ namespace {
 // with the upper limit and the step count: between the captions and the distribution list.
 void lowerBox(Form1& f)
 {
-    f.txtRadius.setVisible(true);
-    f.txtRadius.setTop(170);
-    f.txtRadius.setLeft(1305);
-    f.txtRadius.setWidth(480);
+    txtRadius(f).setVisible(true);
+    txtRadius(f).setTop(170);
+    txtRadius(f).setLeft(1305);
+    txtRadius(f).setWidth(480);
 }
 
 void lowerLabel(Form1& f, const QString& caption)
 {
-    f.Label7.setVisible(true);
-    f.Label7.setTop(230);
-    f.Label7.setLeft(60);
-    f.Label7.setCaption(caption);
+    Label7(f).setVisible(true);
+    Label7(f).setTop(230);
+    Label7(f).setLeft(60);
+    Label7(f).setCaption(caption);
 }
 
 // The diagram against radius; "Keep parameters" keeps the unit, the sources and the lower
@@ -277,13 +290,13 @@ void leeAgainstRadius(Form1& f, bool keep)
 {
     if (!keep) {
         radiusUnit(f);
-        f.txtRadius.setText("5");
+        txtRadius(f).setText("5");
     }
     lowerBox(f);
     lowerLabel(f, "Minimum radius");
-    f.Label24.setVisible(true);
-    f.Label24.setCaption("Maximum radius");
-    f.Frame3.setCaption("Drop size");
+    Label24(f).setVisible(true);
+    Label24(f).setCaption("Maximum radius");
+    Frame3(f).setCaption("Drop size");
     if (!keep)
         waterAndVacuum(f);
 }
@@ -296,24 +309,24 @@ void leeAgainstIndex(Form1& f, bool keep)
     if (!keep) {
         svc.mnuRI_Fixed1_Click(f);
         svc.mnuRI_Vacuum2_Click(f);
-        f.txtRadius.setText("1");
+        txtRadius(f).setText("1");
     }
     lowerBox(f);
     if (!keep) {
         svc.mnuRI_Fixed1_Click(f);
-        f.lblSphere.setCaption("Sphere: Variable refractive index");
+        lblSphere(f).setCaption("Sphere: Variable refractive index");
         svc.mnuRI_Fixed2_Click(f);
-        f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
     }
     lowerLabel(f, "Minimum RI");
-    f.Label24.setCaption("Maximum RI");
-    f.Label24.setVisible(true);
-    f.Label19.setCaption("Radius (" + kMicro + "m)");
-    show({&f.Label19, &f.Label8, &f.Label10, &f.txtRefractImag, &f.Label14, &f.txtRefractMedium});
+    Label24(f).setCaption("Maximum RI");
+    Label24(f).setVisible(true);
+    Label19(f).setCaption("Radius (" + kMicro + "m)");
+    show({&Label19(f), &Label8(f), &Label10(f), &txtRefractImag(f), &Label14(f), &txtRefractMedium(f)});
     if (!keep)
-        f.txtAngle.setText("10");
-    f.txtAngle.setVisible(true);
-    f.Frame3.setCaption("Refractive index sphere");
+        txtAngle(f).setText("10");
+    txtAngle(f).setVisible(true);
+    Frame3(f).setCaption("Refractive index sphere");
 }
 
 } // namespace
@@ -323,7 +336,7 @@ void layoutLeeDiagrams(Form1& f)
     if (f.GraphType != 20)
         return;
     angleFrame(f);
-    const bool keep = f.mnuKeepParameters.checked();
+    const bool keep = mnuKeepParameters(f).checked();
     // A batch lays the window out as while a file is read, but only a result file brings the
     // diagram's ranges with it: in a batch the ranges its script has not written, and the
     // largest radius and number of radius steps (no script line sets them) when empty, take
@@ -338,55 +351,55 @@ void layoutLeeDiagrams(Form1& f)
             if (wanted)
                 box.setText(text);
         };
-        fill(f.txtXmin, radius ? "178" : "170", all || !f.BatchWroteRange.min);
-        fill(f.txtXmax, "180", all || !f.BatchWroteRange.max);
-        fill(f.cboStep, radius ? "0.05" : "0.1", all || !f.BatchWroteRange.step);
-        fill(f.cboWave, "3", true);
-        fill(f.txtRmax, radius ? "20" : "2", all || f.txtRmax.text().isEmpty());
-        fill(f.txtRstep, radius ? "4" : "10", all || f.txtRstep.text().isEmpty());
+        fill(txtXmin(f), radius ? "178" : "170", all || !f.BatchWroteRange.min);
+        fill(txtXmax(f), "180", all || !f.BatchWroteRange.max);
+        fill(cboStep(f), radius ? "0.05" : "0.1", all || !f.BatchWroteRange.step);
+        fill(cboWave(f), "3", true);
+        fill(txtRmax(f), radius ? "20" : "2", all || txtRmax(f).text().isEmpty());
+        fill(txtRstep(f), radius ? "4" : "10", all || txtRstep(f).text().isEmpty());
     }
     // The diagram takes logarithmic steps of its second parameter when they are ticked: the
     // tick stays as it was.
-    const bool expert = f.mnuHidden.visible();
-    f.mnuXStepLog.setEnabled(expert);
-    f.mnuXStepLog.setVisible(expert);
+    const bool expert = mnuHidden(f).visible();
+    mnuXStepLog(f).setEnabled(expert);
+    mnuXStepLog(f).setVisible(expert);
 
-    hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.txtRefractImag,
-          &f.txtRefractMedium, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.Label4, &f.Label6});
+    hide({&Label19(f), &txtAngle(f), &chkComponents(f), &txtLambda(f), &txtRefractReal(f), &txtRefractImag(f),
+          &txtRefractMedium(f), &Label8(f), &Label9(f), &Label10(f), &Label14(f), &Label4(f), &Label6(f)});
     // The diagram against the index holds the drop's radius there: kept parameters keep it.
     if (f.GraphSubtype != 2)
-        f.txtAngle.setText("0");
-    f.cboWave.setVisible(true);
-    f.cboWave.setEnabled(true);
-    f.Frame3.setVisible(true);
-    f.optMono.setValue(true);
-    f.cboDistrib.setText("Log-normal");
-    hide({&f.optMono, &f.optDisp});
+        txtAngle(f).setText("0");
+    cboWave(f).setVisible(true);
+    cboWave(f).setEnabled(true);
+    Frame3(f).setVisible(true);
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    hide({&optMono(f), &optDisp(f)});
     // A diagram of one wavelength (read from a file, or with kept parameters) computes at the
     // wavelength of the box, which stays offered, as the choice of one wavelength in the
     // diagram offers it.
-    if (f.cboWave.text() == "1")
-        show({&f.txtLambda, &f.Label4, &f.Label6});
+    if (cboWave(f).text() == "1")
+        show({&txtLambda(f), &Label4(f), &Label6(f)});
 
     if (f.GraphSubtype == 1)
         leeAgainstRadius(f, keep);
     if (f.GraphSubtype == 2)
         leeAgainstIndex(f, keep);
 
-    f.mnuInvWavelength.setChecked(true);
-    show({&f.txtRmax, &f.Label25, &f.txtRstep, &f.Label26, &f.cboLee, &f.cboBright, &f.Label18, &f.Label27, &f.Frame5});
-    hide({&f.Label12, &f.cboPol, &f.Label13, &f.cboN, &f.chkComponents, &f.Frame8});
+    mnuInvWavelength(f).setChecked(true);
+    show({&txtRmax(f), &Label25(f), &txtRstep(f), &Label26(f), &cboLee(f), &cboBright(f), &Label18(f), &Label27(f), &Frame5(f)});
+    hide({&Label12(f), &cboPol(f), &Label13(f), &cboN(f), &chkComponents(f), &Frame8(f)});
     // The diagram is drawn in true colours: a map's false colours, which hold the scale at
     // "Absolute", go before the scale is written.
     trueColours(f);
-    f.cboLee.setText("Normalised");
-    f.cboLee.setEnabled(false);
+    cboLee(f).setText("Normalised");
+    cboLee(f).setEnabled(false);
     colourImageSize(f);
-    f.mnuRadiusDiameter.setVisible(false);
-    f.mnuDiameter.setChecked(false);
-    f.mnuRadiusX.setChecked(false);
-    f.mnuRadius.setChecked(true);
-    f.lblLogo.setVisible(false);
+    mnuRadiusDiameter(f).setVisible(false);
+    mnuDiameter(f).setChecked(false);
+    mnuRadiusX(f).setChecked(false);
+    mnuRadius(f).setChecked(true);
+    lblLogo(f).setVisible(false);
 }
 
 void layoutMaps(Form1& f)
@@ -396,6 +409,6 @@ void layoutMaps(Form1& f)
     // Logarithmic steps are offered (still disabled) for every graph but the particle maps
     // and the two-angle contour.
     if (f.GraphType != 26 && f.GraphType != 27 && !(f.GraphType == 1 && f.GraphSubtype == 5))
-        f.mnuXStepLog.setVisible(true);
+        mnuXStepLog(f).setVisible(true);
     fixedSizeMapLayout(f);
 }

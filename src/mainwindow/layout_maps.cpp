@@ -11,6 +11,19 @@
 #include "platform/messages.h"
 #include "platform/user_pick.h"
 #include "refractive/relative_index.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using namespace selection;
 
@@ -25,24 +38,24 @@ bool writesDefaults(Form1& f) { return layoutWritesDefaults(f); }
 void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
 {
     if (fixed)
-        f.txtF9_fixed.setText(fixed);
-    f.txtF9_min.setText(minimum);
-    f.txtF9_max.setText(maximum);
-    f.txtF9_step.setText(steps);
+        txtF9_fixed(f).setText(fixed);
+    txtF9_min(f).setText(minimum);
+    txtF9_max(f).setText(maximum);
+    txtF9_step(f).setText(steps);
 }
 
 void range(Form1& f, const char* minimum, const char* maximum, const char* step)
 {
-    f.txtXmin.setText(minimum);
-    f.txtXmax.setText(maximum);
-    f.cboStep.setText(step);
+    txtXmin(f).setText(minimum);
+    txtXmax(f).setText(maximum);
+    cboStep(f).setText(step);
 }
 
 void falseColours(Form1& f)
 {
     services().PlotLineColour(f);
-    f.mnuFalseColours.setChecked(true);
-    f.mnuFalseColours.setVisible(true);
+    mnuFalseColours(f).setChecked(true);
+    mnuFalseColours(f).setVisible(true);
 }
 
 // The maps step their parameters evenly: a tick of "Logarithmic steps" left from another graph
@@ -50,19 +63,19 @@ void falseColours(Form1& f)
 // told, since the tick stays for the graphs that follow.
 void logarithmicStepsOff(Form1& f)
 {
-    if (!f.mnuXStepLog.checked())
+    if (!mnuXStepLog(f).checked())
         return;
-    f.mnuXStepLog.setChecked(false);
-    if (tk::userPicking(f.cboGraph))
+    mnuXStepLog(f).setChecked(false);
+    if (tk::userPicking(cboGraph(f)))
         tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
-                   f.mnuXStepLog.caption());
+                   mnuXStepLog(f).caption());
 }
 
 // Offered, and off where the map writes its own (linear) range.
 void logarithmicStepsOffered(Form1& f)
 {
-    f.mnuXStepLog.setEnabled(true);
-    f.mnuXStepLog.setVisible(true);
+    mnuXStepLog(f).setEnabled(true);
+    mnuXStepLog(f).setVisible(true);
     if (writesDefaults(f))
         logarithmicStepsOff(f);
 }
@@ -71,19 +84,19 @@ void logarithmicStepsOffered(Form1& f)
 // the radius as the size unit.
 void mapEnding(Form1& f)
 {
-    hide({&f.Label12, &f.cboPol});
-    show({&f.Label26, &f.cboLee});
-    f.cboLee.setText(f.LoadingFile == 1 ? "Absolute" : "Normalised");
-    f.cboLee.setEnabled(false);
-    show({&f.cboBright, &f.Label18, &f.Label27});
-    hide({&f.chkComponents, &f.Frame8});
+    hide({&Label12(f), &cboPol(f)});
+    show({&Label26(f), &cboLee(f)});
+    cboLee(f).setText(f.LoadingFile == 1 ? "Absolute" : "Normalised");
+    cboLee(f).setEnabled(false);
+    show({&cboBright(f), &Label18(f), &Label27(f)});
+    hide({&chkComponents(f), &Frame8(f)});
     colourImageSize(f);
-    f.mnuRadiusDiameter.setVisible(false);
-    f.mnuDiameter.setChecked(false);
-    f.mnuRadiusX.setChecked(false);
-    f.mnuRadius.setChecked(true);
-    f.Label7.setCaption("Radius (" + kMicro + "m)");
-    f.lblLogo.setVisible(false);
+    mnuRadiusDiameter(f).setVisible(false);
+    mnuDiameter(f).setChecked(false);
+    mnuRadiusX(f).setChecked(false);
+    mnuRadius(f).setChecked(true);
+    Label7(f).setCaption("Radius (" + kMicro + "m)");
+    lblLogo(f).setVisible(false);
 }
 
 // ---- Angle maps.
@@ -95,31 +108,31 @@ void angleMapFrame(Form1& f)
     const bool sphere = t == 22 && f.GraphSubtype == 1;
     // The drop's radius of an angle map is typed beside the graph list, so the drop size frame
     // goes, and with it nothing lies under the second parameter's frame.
-    f.Frame3.setVisible(false);
+    Frame3(f).setVisible(false);
     const QString caption = t == 22    ? (sphere ? "Refractive index sphere" : "Refractive index medium")
                             : t == 23 ? "Refractive index sphere"
                             : t == 24 ? "Radius"
                                       : "Wavelength (nm)";
-    f.Frame9.setCaption(caption);
-    f.Frame9.setVisible(true);
+    Frame9(f).setCaption(caption);
+    Frame9(f).setVisible(true);
     if (sphere || t == 23) {
-        f.Label30.setCaption(sphere ? "Imaginary part" : "Real part");
-        f.Label30.setVisible(true);
+        Label30(f).setCaption(sphere ? "Imaginary part" : "Real part");
+        Label30(f).setVisible(true);
     } else {
-        f.Label30.setVisible(false);
+        Label30(f).setVisible(false);
     }
     if (t == 22 || t == 23) {
-        f.Label32.setCaption(t == 23 ? "Imaginary part" : "Real part");
-        f.Label32.setVisible(true);
+        Label32(f).setCaption(t == 23 ? "Imaginary part" : "Real part");
+        Label32(f).setVisible(true);
     } else {
-        f.Label32.setVisible(false);
+        Label32(f).setVisible(false);
     }
     if (t != 23)
-        f.txtF9_fixed.setVisible(sphere);
+        txtF9_fixed(f).setVisible(sphere);
     if (t == 22) {
         // The index boxes follow what the map steps: the sphere's or the medium's.
-        show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, !sphere);
-        show({&f.Label14, &f.txtRefractMedium}, sphere);
+        show({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)}, !sphere);
+        show({&Label14(f), &txtRefractMedium(f)}, sphere);
     }
 }
 
@@ -131,46 +144,46 @@ void angleMapDefaults(Form1& f)
     Services& svc = services();
     switch (f.GraphType) {
     case 22:
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
         if (f.GraphSubtype == 1) {
             svc.mnuRI_Fixed1_Click(f);
-            f.lblSphere.setCaption("Sphere: Variable refractive index");
+            lblSphere(f).setCaption("Sphere: Variable refractive index");
             svc.mnuRI_Fixed2_Click(f);
         } else {
             svc.mnuRI_IAPWS_Click(f);
             svc.mnuRI_Fixed2_Click(f);
-            f.lblRI_Medium.setCaption("Medium: Variable refractive index");
+            lblRI_Medium(f).setCaption("Medium: Variable refractive index");
         }
         secondParameter(f, "0", "1.1", "1.5", "4");
         range(f, "178", "180", "0.05");
         return;
     case 23:
-        f.txtF9_fixed.setVisible(true);
+        txtF9_fixed(f).setVisible(true);
         secondParameter(f, nullptr, "0.001", "0.01", "4");
         range(f, "137", "145", "0.05");
-        f.txtAngle.setText("10");
-        f.cboWave.setText("1");
+        txtAngle(f).setText("10");
+        cboWave(f).setText("1");
         waterAndVacuum(f);
         defaultWavelength(f);
         // The fixed real part is the water's at that wavelength, written as the index boxes
         // write an index: its fifteen digits would not fit the box, which would show their end.
-        f.txtF9_fixed.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+        txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
         return;
     case 24:
         waterAndVacuum(f);
         defaultWavelength(f);
-        f.txtRadius.setText("10");
-        f.cboPol.setText("Both");
+        txtRadius(f).setText("10");
+        cboPol(f).setText("Both");
         range(f, "137", "145", "0.05");
         return;
     case 25:
         secondParameter(f, nullptr, "400", "700", "4");
         range(f, "137", "145", "0.05");
-        f.txtAngle.setText("10");
-        f.cboWave.setText("1");
+        txtAngle(f).setText("10");
+        cboWave(f).setText("1");
         waterAndVacuum(f);
-        f.txtLambda.setText("0.65");
-        f.cboPol.setText("Both");
+        txtLambda(f).setText("0.65");
+        cboPol(f).setText("Both");
         return;
     default:
         return;
@@ -185,50 +198,50 @@ void angleMapBoxes(Form1& f)
     // which the map's boxes below then override.
     if (t == 24) {
         services().txtLambda_change(f);
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
     }
     const bool radiusInAngleBox = t != 24;
     if (radiusInAngleBox)
-        f.Label19.setCaption(kRadiusCaption);
-    show({&f.Label19, &f.txtAngle}, radiusInAngleBox);
+        Label19(f).setCaption(kRadiusCaption);
+    show({&Label19(f), &txtAngle(f)}, radiusInAngleBox);
     if (t == 22 && f.LoadingFile == 0)
-        f.txtAngle.setText(QString::fromStdString(plainText(10.0)));
-    show({&f.Label6, &f.txtLambda}, t != 25);
+        txtAngle(f).setText(QString::fromStdString(plainText(10.0)));
+    show({&Label6(f), &txtLambda(f)}, t != 25);
     if (t == 23 || t == 24 || t == 25)
-        f.Label4.setVisible(t != 25);
+        Label4(f).setVisible(t != 25);
     if (t != 22) {
-        show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, t == 24);
-        show({&f.Label14, &f.txtRefractMedium}, t != 25);
-        f.optMono.setValue(true);
-        f.cboDistrib.setText("Log-normal");
+        show({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)}, t == 24);
+        show({&Label14(f), &txtRefractMedium(f)}, t != 25);
+        optMono(f).setValue(true);
+        cboDistrib(f).setText("Log-normal");
     }
 }
 
 // Step 6.
 void angleMapEnd(Form1& f)
 {
-    f.cboWave.setVisible(true);
-    f.cboWave.setEnabled(false);
-    f.chkComponents.setVisible(false);
+    cboWave(f).setVisible(true);
+    cboWave(f).setEnabled(false);
+    chkComponents(f).setVisible(false);
     radiusUnit(f);
-    f.Frame5.setVisible(true);
+    Frame5(f).setVisible(true);
     mapEnding(f);
-    f.optMono.setValue(true);
+    optMono(f).setValue(true);
     if (f.GraphType == 25)
-        f.mnuSpectrum.setVisible(true);
+        mnuSpectrum(f).setVisible(true);
 }
 
 // ---- Maps over two particle parameters.
 
 void particleMapFrame(Form1& f, const QString& frame, const QString& label5)
 {
-    f.Frame1.setVisible(false);
-    f.Frame2.setCaption(frame);
-    f.Label5.setCaption(label5);
-    f.Label2.setCaption("Maximum value");
-    f.Label3.setCaption("Minimum value");
-    f.mnuXStepLog.setEnabled(true);
-    f.mnuXStepLog.setVisible(true);
+    Frame1(f).setVisible(false);
+    Frame2(f).setCaption(frame);
+    Label5(f).setCaption(label5);
+    Label2(f).setCaption("Maximum value");
+    Label3(f).setCaption("Minimum value");
+    mnuXStepLog(f).setEnabled(true);
+    mnuXStepLog(f).setVisible(true);
 }
 
 } // namespace
@@ -241,7 +254,7 @@ void angleMapLayout(Form1& f)
     if (t == 24) {
         angleMapFrame(f);
         falseColours(f);
-        f.txtF9_fixed.setVisible(false);
+        txtF9_fixed(f).setVisible(false);
         secondParameter(f, nullptr, "5", "20", "4");
         angleFrame(f);
         angleMapDefaults(f);
@@ -268,60 +281,60 @@ void particleMapLayout(Form1& f)
         return;
     // The size is the map's first parameter: the drop size frame, which the second
     // parameter's frame would lie over, is not needed.
-    f.Frame3.setVisible(false);
-    f.Frame9.setCaption("Refractive index sphere");
-    f.Frame9.setVisible(true);
-    f.Frame5.setVisible(false);
-    f.Frame4.setVisible(true);
-    f.Label4.setVisible(false);
-    f.Label30.setVisible(true);
-    f.cboType.setListIndex(0);
-    f.cboType.setEnabled(false);
+    Frame3(f).setVisible(false);
+    Frame9(f).setCaption("Refractive index sphere");
+    Frame9(f).setVisible(true);
+    Frame5(f).setVisible(false);
+    Frame4(f).setVisible(true);
+    Label4(f).setVisible(false);
+    Label30(f).setVisible(true);
+    cboType(f).setListIndex(0);
+    cboType(f).setEnabled(false);
     if (!contour) {
-        f.Label30.setCaption(againstReal ? "Imaginary part" : "Real part");
-        f.Label32.setCaption(againstReal ? "Real part" : "Imaginary part");
+        Label30(f).setCaption(againstReal ? "Imaginary part" : "Real part");
+        Label32(f).setCaption(againstReal ? "Real part" : "Imaginary part");
     }
-    f.Label32.setVisible(true);
+    Label32(f).setVisible(true);
     falseColours(f);
-    f.mnuMapNormalise.setChecked(false);
-    f.txtF9_fixed.setVisible(true);
+    mnuMapNormalise(f).setChecked(false);
+    txtF9_fixed(f).setVisible(true);
     // Unlike the other maps, either a file being read or kept parameters alone still lets the
     // defaults be written.
-    if (!(f.LoadingFile == 1 && f.mnuKeepParameters.checked())) {
+    if (!(f.LoadingFile == 1 && mnuKeepParameters(f).checked())) {
         if (againstReal)
             secondParameter(f, "0", "1.1", "1.5", "4");
         else
             secondParameter(f, "1.3333", "0", "0.5", "5");
         range(f, "1", "100", "10");
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
         if (againstReal && f.GraphSubtype == 4)
-            f.txtAngle.setText("170");
+            txtAngle(f).setText("170");
     }
     particleMapFrame(f, "Size parameter x", "No. of steps");
     // The wavelength's colour goes with its box (a count of one written above lays it out again).
-    hide({&f.Label19, &f.txtAngle, &f.chkComponents, &f.txtLambda, &f.Label4, &f.txtRefractReal, &f.txtRefractImag,
-          &f.Label6, &f.Label8, &f.Label9, &f.Label10});
-    f.cboWave.setVisible(true);
-    f.cboWave.setEnabled(false);
-    show({&f.txtRefractMedium, &f.Label14});
+    hide({&Label19(f), &txtAngle(f), &chkComponents(f), &txtLambda(f), &Label4(f), &txtRefractReal(f), &txtRefractImag(f),
+          &Label6(f), &Label8(f), &Label9(f), &Label10(f)});
+    cboWave(f).setVisible(true);
+    cboWave(f).setEnabled(false);
+    show({&txtRefractMedium(f), &Label14(f)});
     mapEnding(f);
     // Hidden, its tick kept for the graphs that follow (these maps step the size parameter in
     // their own way).
-    f.mnuXStepLog.setVisible(false);
-    f.optMono.setValue(true);
+    mnuXStepLog(f).setVisible(false);
+    optMono(f).setValue(true);
     if (againstReal && f.GraphSubtype == 4) {
-        show({&f.txtAngle, &f.Label19});
-        f.Frame8.setCaption("Vertical scale");
-        f.Frame8.setVisible(true);
+        show({&txtAngle(f), &Label19(f)});
+        Frame8(f).setCaption("Vertical scale");
+        Frame8(f).setVisible(true);
     } else {
-        f.Frame8.setCaption("Horizontal scale");
+        Frame8(f).setCaption("Horizontal scale");
     }
     if (contour) {
         // The contour takes its ranges of angle, index and radius from its own dialog and
         // computes at the window's wavelength and medium index: the frame of the map's first
         // parameter and the map's colour scale set nothing here, the wavelength does.
-        hide({&f.Frame2, &f.Label18, &f.cboBright});
-        show({&f.Label6, &f.txtLambda});
+        hide({&Frame2(f), &Label18(f), &cboBright(f)});
+        show({&Label6(f), &txtLambda(f)});
     }
 }
 
@@ -329,38 +342,38 @@ void fixedSizeMapLayout(Form1& f)
 {
     if (f.GraphType != 28)
         return;
-    f.Frame9.setCaption("Particle");
-    f.Frame9.setVisible(true);
+    Frame9(f).setCaption("Particle");
+    Frame9(f).setVisible(true);
     // The particle's size is in the second parameter's frame, which takes the drop size's place.
-    hide({&f.Frame8, &f.Frame5, &f.Frame3});
-    f.Frame4.setVisible(true);
-    f.cboType.setListIndex(0);
-    f.cboType.setEnabled(false);
-    f.Label30.setCaption("Size parameter x");
-    f.Label30.setVisible(true);
-    f.Label32.setCaption("Refractive index (real)");
-    f.Label32.setVisible(true);
+    hide({&Frame8(f), &Frame5(f), &Frame3(f)});
+    Frame4(f).setVisible(true);
+    cboType(f).setListIndex(0);
+    cboType(f).setEnabled(false);
+    Label30(f).setCaption("Size parameter x");
+    Label30(f).setVisible(true);
+    Label32(f).setCaption("Refractive index (real)");
+    Label32(f).setVisible(true);
     falseColours(f);
-    f.mnuMapNormalise.setChecked(false);
+    mnuMapNormalise(f).setChecked(false);
     if (writesDefaults(f)) {
-        f.txtF9_fixed.setVisible(true);
+        txtF9_fixed(f).setVisible(true);
         secondParameter(f, "100", "1.1", "1.5", "4");
         range(f, "0.0001", "1", "4");
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
     }
     particleMapFrame(f, "Refractive index (imag)", "No. of steps");
-    hide({&f.Label19, &f.txtAngle, &f.chkComponents});
-    f.cboWave.setVisible(true);
-    f.cboWave.setEnabled(false);
-    f.txtLambda.setVisible(true);
+    hide({&Label19(f), &txtAngle(f), &chkComponents(f)});
+    cboWave(f).setVisible(true);
+    cboWave(f).setEnabled(false);
+    txtLambda(f).setVisible(true);
     services().txtLambda_change(f);
-    hide({&f.txtRefractReal, &f.txtRefractImag});
-    show({&f.txtRefractMedium, &f.Label14, &f.Label6});
-    hide({&f.Label8, &f.Label9, &f.Label10});
+    hide({&txtRefractReal(f), &txtRefractImag(f)});
+    show({&txtRefractMedium(f), &Label14(f), &Label6(f)});
+    hide({&Label8(f), &Label9(f), &Label10(f)});
     mapEnding(f);
     logarithmicStepsOff(f);
-    f.mnuXStepLog.setVisible(false);
-    f.optMono.setValue(true);
+    mnuXStepLog(f).setVisible(false);
+    optMono(f).setValue(true);
     if (f.GraphSubtype == 3)
-        show({&f.Label19, &f.txtAngle});
+        show({&Label19(f), &txtAngle(f)});
 }

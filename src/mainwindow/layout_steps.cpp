@@ -4,48 +4,59 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 namespace selection {
 
 bool layoutWritesDefaults(const Form1& f)
 {
-    return (f.LoadingFile == 0 || f.BatchRunning) && !f.mnuKeepParameters.checked();
+    return (f.LoadingFile == 0 || f.BatchRunning) && !mnuKeepParameters(f).checked();
 }
 
 void waterAndVacuum(Form1& f)
 {
     Services& s = services();
-    if (!f.mnuRI_IAPWS.checked() && !f.mnuRI_Segelstein.checked())
+    if (!mnuRI_IAPWS(f).checked() && !mnuRI_Segelstein(f).checked())
         s.mnuRI_IAPWS_Click(f);
-    if (!f.mnuRI_Vacuum2.checked())
+    if (!mnuRI_Vacuum2(f).checked())
         s.mnuRI_Vacuum2_Click(f);
 }
 
 void defaultWavelength(Form1& f)
 {
-    f.txtLambda.setText("0.65");
-    f.Wavelength = valueOf(f.txtLambda);
+    txtLambda(f).setText("0.65");
+    f.Wavelength = valueOf(txtLambda(f));
     services().txtLambda_change(f);
 }
 
 void radiusUnit(Form1& f)
 {
-    if (!f.mnuRadius.checked())
+    if (!mnuRadius(f).checked())
         services().mnuRadius_Click(f);
 }
 
 void angleScaleCaptions(Form1& f)
 {
-    f.Frame2.setCaption("Angle scale");
-    f.Frame2.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-    f.Label5.setCaption("Angular resolution");
-    f.Label2.setCaption("Maximum angle");
-    f.Label3.setCaption("Minimum angle");
+    Frame2(f).setCaption("Angle scale");
+    Frame2(f).setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    Label5(f).setCaption("Angular resolution");
+    Label2(f).setCaption("Maximum angle");
+    Label3(f).setCaption("Minimum angle");
 }
 
 void angleFrame(Form1& f)
 {
-    f.Frame1.setVisible(false);
+    Frame1(f).setVisible(false);
     angleScaleCaptions(f);
 }
 
@@ -68,7 +79,7 @@ void colourImageControls(Form1& f)
     // lies over the second panel's caption on a wide screen, and over the colour scale's left
     // end on a screen of 1024 pixels.
     auto to = [](tk::Control& c, double left, double top) { c.move(left, top, c.width(), c.height()); };
-    to(f.Frame5, f.cmdInfo.left() + f.cmdInfo.width(), f.Frame5.top());
+    to(Frame5(f), cmdInfo(f).left() + cmdInfo(f).width(), Frame5(f).top());
     if (t < 22)
         return;
     // The maps draw their colour scale from the top of the third panel up to where the colour
@@ -76,19 +87,19 @@ void colourImageControls(Form1& f)
     // legend too): the lists, and a map's vertical scale, go to the room between the range frame
     // and the second parameter's frame, which the maps leave empty.
     const double left = 2040, list = 3240;
-    to(f.Label18, left, 720);
-    to(f.cboBright, list, 690);
-    to(f.Label26, left, 1140);
-    to(f.cboLee, list, 1110);
-    to(f.Frame8, left, 1560);
+    to(Label18(f), left, 720);
+    to(cboBright(f), list, 690);
+    to(Label26(f), left, 1140);
+    to(cboLee(f), list, 1110);
+    to(Frame8(f), left, 1560);
 }
 
 void trueColours(Form1& f)
 {
-    if (f.mnuFalseColours.checked()) {
+    if (mnuFalseColours(f).checked()) {
         services().PlotLineColour(f);
-        hideAndClear(f.mnuFalseColours);
-        f.mnuTrueColour.setChecked(true);
+        hideAndClear(mnuFalseColours(f));
+        mnuTrueColour(f).setChecked(true);
     }
 }
 
@@ -104,20 +115,20 @@ void wattsIncidentDialog(Form1& f)
 void overplotOverTheSameGraph(Form1& f)
 {
     const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;
-    f.cmdOverPlot.setVisible(same);
-    f.cmdOverPlot.setEnabled(same);
+    cmdOverPlot(f).setVisible(same);
+    cmdOverPlot(f).setEnabled(same);
 }
 
 void secondParameterFrame(Form1& f, double left, double width, const QString& caption, double boxWidth,
                           bool mapBoxes, const QString& lowerCaption)
 {
-    f.Frame9.setLeft(left);
-    f.Frame9.setWidth(width);
-    f.Frame9.setCaption(caption);
-    f.txtF9_min.setWidth(boxWidth);
-    f.txtF9_max.setWidth(boxWidth);
-    show({&f.txtF9_fixed, &f.txtF9_step, &f.Label35, &f.Label30}, mapBoxes);
-    f.Label32.setCaption(lowerCaption);
+    Frame9(f).setLeft(left);
+    Frame9(f).setWidth(width);
+    Frame9(f).setCaption(caption);
+    txtF9_min(f).setWidth(boxWidth);
+    txtF9_max(f).setWidth(boxWidth);
+    show({&txtF9_fixed(f), &txtF9_step(f), &Label35(f), &Label30(f)}, mapBoxes);
+    Label32(f).setCaption(lowerCaption);
 }
 
 } // namespace selection

@@ -12,6 +12,13 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/start_layout.h"
 #include "scattering/beams/ui/convergence_maps.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using namespace selection;
 
@@ -22,35 +29,35 @@ void finalMenusAndLabels(Form1& f)
     // The angle graphs offer the size parameter as the size unit for one wavelength: for the
     // count in the list, whatever it was when the graph type was chosen.
     if (type == 1 && sub <= 3)
-        f.mnuRadiusX.setVisible(f.cboWave.text() == "1");
+        mnuRadiusX(f).setVisible(cboWave(f).text() == "1");
     // The Lee diagrams offer logarithmic steps in the expert mode, whenever it was opened.
     if (type == 20)
-        f.mnuXStepLog.setEnabled(f.mnuHidden.visible());
+        mnuXStepLog(f).setEnabled(mnuHidden(f).visible());
     if (type == 1 && sub < 4)
-        f.mnuPolarPlot.setVisible(true);
+        mnuPolarPlot(f).setVisible(true);
     else
-        hideAndClear(f.mnuPolarPlot);
+        hideAndClear(mnuPolarPlot(f));
     if ((type == 1 && f.WavelengthCount == 1) || (type == 10 && sub == 1) || type == 11) {
-        f.mnuAmpPhase.setVisible(true);
-        f.mnuIntPol.setVisible(true);
+        mnuAmpPhase(f).setVisible(true);
+        mnuIntPol(f).setVisible(true);
         // Offered as the count of wavelengths offers them, whenever the count was chosen.
-        f.mnuAmpPhase.setEnabled(true);
-        f.mnuIntPol.setEnabled(true);
+        mnuAmpPhase(f).setEnabled(true);
+        mnuIntPol(f).setEnabled(true);
     } else {
-        hideAndClear(f.mnuAmpPhase);
-        hideAndClear(f.mnuIntPol);
+        hideAndClear(mnuAmpPhase(f));
+        hideAndClear(mnuIntPol(f));
     }
     if (f.CalcMethod == 13)
-        hide({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
-              &f.Label8, &f.Label9, &f.Label10, &f.txtRadius, &f.Label7});
+        hide({&txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &Label14(f), &Label4(f), &Label6(f),
+              &Label8(f), &Label9(f), &Label10(f), &txtRadius(f), &Label7(f)});
     const InformationLayout l = informationLayout(f.GraphType);
-    f.lblCubic.setTop(l.cubicTop);
-    f.lblAverage.setTop(l.averageTop);
-    f.lblWatts.setTop(l.wattsTop);
-    f.lblDistance.setTop(l.distanceTop);
-    f.lblDebyeRays.setTop(l.debyeRaysTop);
-    f.lblDebyeRays.setHeight(l.debyeRaysHeight);
-    f.Frame6.setHeight(l.frameHeight);
+    lblCubic(f).setTop(l.cubicTop);
+    lblAverage(f).setTop(l.averageTop);
+    lblWatts(f).setTop(l.wattsTop);
+    lblDistance(f).setTop(l.distanceTop);
+    lblDebyeRays(f).setTop(l.debyeRaysTop);
+    lblDebyeRays(f).setHeight(l.debyeRaysHeight);
+    Frame6(f).setHeight(l.frameHeight);
 }
 
 namespace {
@@ -62,10 +69,10 @@ void fixedIndexBoxes(Form1& f)
 {
     if (!isWavelengthGraph(f.GraphType, f.GraphSubtype))
         return;
-    if (f.mnuRI_Fixed1.checked())
-        show({&f.Frame4, &f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
-    if (f.mnuRI_Fixed2.checked())
-        show({&f.Frame4, &f.Label14, &f.txtRefractMedium});
+    if (mnuRI_Fixed1(f).checked())
+        show({&Frame4(f), &Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)});
+    if (mnuRI_Fixed2(f).checked())
+        show({&Frame4(f), &Label14(f), &txtRefractMedium(f)});
 }
 
 } // namespace

@@ -17,6 +17,17 @@
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 using namespace selection;
 
@@ -36,11 +47,11 @@ bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); 
 void rayOrders(Form1& f, int m)
 {
     if (isOneOf(m, {1, 3, 4, 10}))
-        setMethodCaption(f, f.cboType.text());
+        setMethodCaption(f, cboType(f).text());
     if (takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
-        if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
-            f.cboRays.setText("2");
+        if (m == 5 && (cboRays(f).text() == "1" || cboRays(f).text() == "0") && f.LoadingFile == 0)
+            cboRays(f).setText("2");
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
@@ -64,12 +75,12 @@ void apertureDefaults(Form1& f)
     if (!pointsInTheAngleBox(f))
         return;
     const bool huygens = f.CalcMethod == 9;
-    f.txtAngle.setText("1000");
-    f.txtRadius.setText("100");
-    f.cboRays.setText("2");
-    f.txtXmin.setText(huygens ? "120" : "0");
-    f.txtXmax.setText(huygens ? "150" : "2");
-    f.cboStep.setText(huygens ? "0.1" : "0.01");
+    txtAngle(f).setText("1000");
+    txtRadius(f).setText("100");
+    cboRays(f).setText("2");
+    txtXmin(f).setText(huygens ? "120" : "0");
+    txtXmax(f).setText(huygens ? "150" : "2");
+    cboStep(f).setText(huygens ? "0.1" : "0.01");
 }
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
@@ -79,9 +90,9 @@ void leaveApertureDefaults(Form1& f, int previous, int m)
     const bool points = previous == 9 || previous == 10;
     if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
         return;
-    f.txtAngle.setText("0");
-    f.txtAngle.setVisible(false);
-    f.Label19.setVisible(false);
+    txtAngle(f).setText("0");
+    txtAngle(f).setVisible(false);
+    Label19(f).setVisible(false);
 }
 
 // The beams the method offers.
@@ -93,25 +104,25 @@ void illumination(Form1& f, int m)
     // A method of plane waves only: the beam ticked for another method goes with its options
     // (a hidden Gaussian tick would be refused at the next run).
     if (!takesBeams(m)) {
-        if (!f.mnuPlaneWave.checked() || f.mnuGaussian.checked() || f.mnuTopHat.checked() ||
-            f.mnuMultBeams.checked() || f.mnuCentralBeam.checked())
+        if (!mnuPlaneWave(f).checked() || mnuGaussian(f).checked() || mnuTopHat(f).checked() ||
+            mnuMultBeams(f).checked() || mnuCentralBeam(f).checked())
             s.mnuPlaneWave_Click(f);
-        f.mnuPlaneWave.setChecked(true);
+        mnuPlaneWave(f).setChecked(true);
         return;
     }
     if (isOneOf(m, {1, 2, 11})) {
-        if (f.mnuGaussian.checked()) {
+        if (mnuGaussian(f).checked()) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
         } else {
             s.mnuPlaneWave_Click(f);
         }
     } else {
-        if (f.mnuTopHat.checked()) {
+        if (mnuTopHat(f).checked()) {
             f.dialog<dlogGaussianBeam>().setWindowTitle("Top hat beam");
             s.mnuTopHat_Click(f);
         }
-        if (f.mnuGaussian.checked()) {
+        if (mnuGaussian(f).checked()) {
             dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
             g.setWindowTitle("Gaussian beam");
             g.chkLock.setVisible(false);
@@ -125,12 +136,12 @@ void illumination(Form1& f, int m)
 // beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
 void illuminationMenus(Form1& f, int m)
 {
-    f.mnuIllumination.setVisible(takesBeams(m));
-    f.mnuTopHat.setVisible(m == 8 || m == 14);
-    if (f.mnuSpecial.enabled() && m == 11) {
-        f.mnuTopHat.setVisible(true);
-        f.mnuGaussian.setVisible(true);
-        f.mnuCentralBeam.setVisible(true);
+    mnuIllumination(f).setVisible(takesBeams(m));
+    mnuTopHat(f).setVisible(m == 8 || m == 14);
+    if (mnuSpecial(f).enabled() && m == 11) {
+        mnuTopHat(f).setVisible(true);
+        mnuGaussian(f).setVisible(true);
+        mnuCentralBeam(f).setVisible(true);
     }
 }
 
@@ -139,22 +150,22 @@ void illuminationMenus(Form1& f, int m)
 // wider, captioned by the coefficients' names.
 void orderBoxes(Form1& f, bool coefficients)
 {
-    const double top = f.cboQmin.top(), height = f.cboQmin.height();
-    const double captionTop = f.lblQminQmax.top(), captionHeight = f.lblQminQmax.height();
+    const double top = cboQmin(f).top(), height = cboQmin(f).height();
+    const double captionTop = lblQminQmax(f).top(), captionHeight = lblQminQmax(f).height();
     if (coefficients) {
-        f.lblQminQmax.move(8070, captionTop, 195, captionHeight);
-        f.lblQminQmax.setCaption("A");
-        f.cboQmin.move(8310, top, 900, height);
-        f.lblQmax.move(9285, captionTop, 195, captionHeight);
-        f.lblQmax.setCaption("B");
-        f.cboQmax.move(9525, top, 900, height);
+        lblQminQmax(f).move(8070, captionTop, 195, captionHeight);
+        lblQminQmax(f).setCaption("A");
+        cboQmin(f).move(8310, top, 900, height);
+        lblQmax(f).move(9285, captionTop, 195, captionHeight);
+        lblQmax(f).setCaption("B");
+        cboQmax(f).move(9525, top, 900, height);
     } else {
-        f.lblQminQmax.move(8070, captionTop, 435, captionHeight);
-        f.lblQminQmax.setCaption("Jmin");
-        f.cboQmin.move(8535, top, 615, height);
-        f.lblQmax.move(9225, captionTop, 450, captionHeight);
-        f.lblQmax.setCaption("Jmax");
-        f.cboQmax.move(9720, top, 615, height);
+        lblQminQmax(f).move(8070, captionTop, 435, captionHeight);
+        lblQminQmax(f).setCaption("Jmin");
+        cboQmin(f).move(8535, top, 615, height);
+        lblQmax(f).move(9225, captionTop, 450, captionHeight);
+        lblQmax(f).setCaption("Jmax");
+        cboQmax(f).move(9720, top, 615, height);
     }
 }
 
@@ -165,21 +176,21 @@ void surfaceWave(Form1& f, int previous, int m)
         // The van de Hulst coefficients share these boxes; the orders start from their own
         // defaults rather than from them.
         if (previous == 12) {
-            f.cboQmin.setText("1");
-            f.cboQmax.setText("10");
+            cboQmin(f).setText("1");
+            cboQmax(f).setText("10");
         }
-        f.mnuSurfaceShort.setChecked(false);
-        f.mnuSurfaceLong.setChecked(false);
-        f.mnuSurfaceBoth.setChecked(true);
+        mnuSurfaceShort(f).setChecked(false);
+        mnuSurfaceLong(f).setChecked(false);
+        mnuSurfaceBoth(f).setChecked(true);
         s.RaysCheck(f);
         s.mnuPlaneWave_Click(f);
         s.DebyeLabel(f);
     } else {
-        f.txtSWAmp.setText("1");
+        txtSWAmp(f).setText("1");
     }
     if (m == 12) {
-        f.cboQmin.setText("-0.3");
-        f.cboQmax.setText("1");
+        cboQmin(f).setText("-0.3");
+        cboQmax(f).setText("1");
     }
 }
 
@@ -187,9 +198,9 @@ void surfaceWave(Form1& f, int previous, int m)
 void surfaceWaveControls(Form1& f, int m)
 {
     orderBoxes(f, m == 12);
-    show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax}, m == 11 || m == 12);
-    f.mnuSurfaceWave.setVisible(m == 11);
-    show({&f.txtSWAmp, &f.lblSWFactor}, m == 11);
+    show({&cboQmin(f), &cboQmax(f), &lblQminQmax(f), &lblQmax(f)}, m == 11 || m == 12);
+    mnuSurfaceWave(f).setVisible(m == 11);
+    show({&txtSWAmp(f), &lblSWFactor(f)}, m == 11);
 }
 
 // The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
@@ -198,17 +209,17 @@ void inhomogeneousCaptions(Form1& f, dlogInhomSphere& d)
     const auto t = [](double x) { return QString::fromStdString(plainText(x)); };
     const QString um = " " + kMicro + "m";
     if (d.optLinear.value() || d.optCosine.value()) {
-        f.lblSphere.setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
-        f.lblRI_Medium.setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
+        lblSphere(f).setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
+        lblRI_Medium(f).setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
                                   " to r = " + t(f.Radius) + um);
     } else if (d.optExponential.value()) {
-        f.lblSphere.setCaption(d.Label9.caption());
-        f.lblRI_Medium.setCaption("");
+        lblSphere(f).setCaption(d.Label9.caption());
+        lblRI_Medium(f).setCaption("");
     } else if (d.optPolynomial.value()) {
-        f.lblSphere.setCaption(d.Label10.caption());
-        f.lblRI_Medium.setCaption("");
+        lblSphere(f).setCaption(d.Label10.caption());
+        lblRI_Medium(f).setCaption("");
     } else if (d.opt3Layer.value() || d.optLuneburg.value() || d.OptModLuneburg.value()) {
-        f.lblRI_Medium.setCaption("");
+        lblRI_Medium(f).setCaption("");
     }
 }
 
@@ -241,7 +252,7 @@ void keepSourcesTakenOver(Form1& f)
 void giveBackSources(Form1& f)
 {
     const SourcesTakenOver* kept = sourcesTakenOver(f);
-    if (!kept || !f.mnuRI_Fixed1.checked() || !f.mnuRI_Fixed2.checked())
+    if (!kept || !mnuRI_Fixed1(f).checked() || !mnuRI_Fixed2(f).checked())
         return;
     putBackMenuSources(f, kept->before);
 }
@@ -255,8 +266,8 @@ void inhomogeneousSources(Form1& f)
     s.DebyeLabel(f);
     s.mnuRI_Fixed1_Click(f);
     s.mnuRI_Fixed2_Click(f);
-    f.lblSphere.setForeColor(tk::kBlack);
-    f.lblRI_Medium.setForeColor(tk::kBlack);
+    lblSphere(f).setForeColor(tk::kBlack);
+    lblRI_Medium(f).setForeColor(tk::kBlack);
     inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
@@ -293,26 +304,26 @@ void methodDialogs(Form1& f, int previous, int m)
 void methodControls(Form1& f)
 {
     const int m = f.CalcMethod;
-    f.cboRays.setVisible(takesRayOrders(m));
+    cboRays(f).setVisible(takesRayOrders(m));
     if (m == 8 || m == 14)
-        f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
+        f.dialog<dlogP>().chkDiffraction.setVisible(mnuHidden(f).visible() || f.dialog<dlogP>().chkDiffraction.visible());
     else
         f.dialog<dlogP>().chkDiffraction.setVisible(false);
     if (pointsInTheAngleBox(f)) {
         // The box holds the number of points of the wavefront or of the slit: its label says so.
-        f.Label19.setCaption("Number of points");
-        f.Label19.setVisible(true);
-        f.txtAngle.setVisible(true);
+        Label19(f).setCaption("Number of points");
+        Label19(f).setVisible(true);
+        txtAngle(f).setVisible(true);
     }
     illuminationMenus(f, m);
     surfaceWaveControls(f, m);
     // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
     // indices: their boxes in the window would say nothing the run reads.
     if (m == 13)
-        hide({&f.txtRadius, &f.Label7, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.txtRefractReal,
-              &f.txtRefractImag, &f.txtRefractMedium});
+        hide({&txtRadius(f), &Label7(f), &Label8(f), &Label9(f), &Label10(f), &Label14(f), &txtRefractReal(f),
+              &txtRefractImag(f), &txtRefractMedium(f)});
     if (m == 17)
-        hide({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
+        hide({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)});
 }
 
 void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten)
@@ -336,7 +347,7 @@ void cboType_click(Form1& f)
     const int m = f.CalcMethod;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there.
-    if (previous == 13 && m != 13 && f.cboWave.text() == "1" && f.LoadingFile == 0)
+    if (previous == 13 && m != 13 && cboWave(f).text() == "1" && f.LoadingFile == 0)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.
@@ -349,10 +360,10 @@ void cboType_click(Form1& f)
     surfaceWave(f, previous, m);
     methodDialogs(f, previous, m);
     if (m != 2) {
-        f.mnuMieDebye.setChecked(false);
-        f.mnuGODebye.setChecked(false);
+        mnuMieDebye(f).setChecked(false);
+        mnuGODebye(f).setChecked(false);
     }
-    f.cmdReplot.setVisible(false);
+    cmdReplot(f).setVisible(false);
     layoutWindow(f);
 }
 

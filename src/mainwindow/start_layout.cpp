@@ -7,6 +7,15 @@
 #include <QWidget>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 // The recorded layouts, kept as a child of the window, so that they live and die with it.
 struct StartLayout : QObject {
@@ -58,15 +67,15 @@ void setCaptionOf(tk::Control* c, const QString& caption)
 // (their texts say what the inputs are).
 std::vector<tk::Control*> layoutControls(Form1& f)
 {
-    return {&f.Label19, &f.txtAngle, &f.Label18, &f.cboBright, &f.Label26, &f.cboLee, &f.Label21,
-            &f.Frame2, &f.Label3, &f.txtXmin, &f.Label2, &f.txtXmax, &f.Label5, &f.cboStep,
-            &f.Frame1, &f.Label15, &f.cboYmax, &f.Label16, &f.cboYmin, &f.optLinear, &f.OptLog,
-            &f.Frame3, &f.Label7, &f.txtRadius, &f.Label24, &f.txtRmax, &f.Label25, &f.txtRstep, &f.optMono,
-            &f.optDisp, &f.Frame4, &f.Label6, &f.txtLambda, &f.Label4, &f.Label8, &f.Label9, &f.Label10,
-            &f.txtRefractReal, &f.txtRefractImag, &f.Label14, &f.txtRefractMedium, &f.Label27, &f.cboWave,
-            &f.Label12, &f.cboPol, &f.chkComponents, &f.Frame5, &f.optSun, &f.optPoint, &f.Frame8,
-            &f.OptXLinear, &f.optXLog, &f.Frame9, &f.Label32, &f.txtF9_min, &f.txtF9_max, &f.Label35,
-            &f.txtF9_step, &f.Label30, &f.txtF9_fixed};
+    return {&Label19(f), &txtAngle(f), &Label18(f), &cboBright(f), &Label26(f), &cboLee(f), &Label21(f),
+            &Frame2(f), &Label3(f), &txtXmin(f), &Label2(f), &txtXmax(f), &Label5(f), &cboStep(f),
+            &Frame1(f), &Label15(f), &cboYmax(f), &Label16(f), &cboYmin(f), &optLinear(f), &OptLog(f),
+            &Frame3(f), &Label7(f), &txtRadius(f), &Label24(f), &txtRmax(f), &Label25(f), &txtRstep(f), &optMono(f),
+            &optDisp(f), &Frame4(f), &Label6(f), &txtLambda(f), &Label4(f), &Label8(f), &Label9(f), &Label10(f),
+            &txtRefractReal(f), &txtRefractImag(f), &Label14(f), &txtRefractMedium(f), &Label27(f), &cboWave(f),
+            &Label12(f), &cboPol(f), &chkComponents(f), &Frame5(f), &optSun(f), &optPoint(f), &Frame8(f),
+            &OptXLinear(f), &optXLog(f), &Frame9(f), &Label32(f), &txtF9_min(f), &txtF9_max(f), &Label35(f),
+            &txtF9_step(f), &Label30(f), &txtF9_fixed(f)};
 }
 
 const char* const kName = "StartLayout";
@@ -100,7 +109,7 @@ void putBack(const std::vector<StartLayout::Entry>& entries, bool captions)
 
 // The count in the list, and whether a Lee diagram lays it out (one wavelength has a layout of
 // its own there).
-QString wavelengthLayoutKey(Form1& f) { return f.cboWave.text() + (f.GraphType == 20 ? "/Lee" : ""); }
+QString wavelengthLayoutKey(Form1& f) { return cboWave(f).text() + (f.GraphType == 20 ? "/Lee" : ""); }
 
 } // namespace
 
@@ -129,12 +138,12 @@ void restoreStartLayout(Form1& f)
 void sizeUnitCaption(Form1& f)
 {
     const QString micro = QString(QChar(0xB5));
-    if (f.mnuRadiusX.checked())
-        f.Label7.setCaption("Size parameter x");
-    else if (f.mnuDiameter.checked())
-        f.Label7.setCaption("Diameter (" + micro + "m)");
+    if (mnuRadiusX(f).checked())
+        Label7(f).setCaption("Size parameter x");
+    else if (mnuDiameter(f).checked())
+        Label7(f).setCaption("Diameter (" + micro + "m)");
     else
-        f.Label7.setCaption("Radius (" + micro + "m)");
+        Label7(f).setCaption("Radius (" + micro + "m)");
 }
 
 void restoreStartPlace(Form1& f, std::initializer_list<tk::Control*> controls)

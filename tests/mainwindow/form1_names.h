@@ -3,6 +3,16 @@
 // that compare or report the whole window. A control missing here is reported by the tests
 // that walk the window's children.
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_controls.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 #define FORM1_CONTROLS(X) \
     X(cboGraph) \

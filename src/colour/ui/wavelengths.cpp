@@ -13,13 +13,24 @@
 #include "mainwindow/start_layout.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 namespace {
 
 // The middle of the radius range of the size-distribution file while "Special" is used.
 std::optional<double> sizeFileMidRadius(const Form1& f)
 {
-    if (!(f.optDisp.value() && f.cboDistrib.text() == "Special" && f.SizeFileCount > 0))
+    if (!(optDisp(f).value() && cboDistrib(f).text() == "Special" && f.SizeFileCount > 0))
         return std::nullopt;
     const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
     if (r.size() <= static_cast<std::size_t>(f.SizeFileCount))
@@ -50,13 +61,13 @@ void colourControlsInTheLightFrame(Form1& f, bool inside)
     if (!inside) {
         // The impulse response, Lee diagrams and maps place these controls in their own layout.
         if (f.GraphType < 19)
-            restoreStartPlace(f, {&f.Frame5, &f.Label18, &f.cboBright});
+            restoreStartPlace(f, {&Frame5(f), &Label18(f), &cboBright(f)});
         return;
     }
-    QWidget* light = f.Frame4.container();
-    f.Frame5.place(light, 120, 240, 1395, 510);
-    f.Label18.place(light, 1590, 240, 900, 225);
-    f.cboBright.place(light, 1590, 465, 870, f.cboBright.height());
+    QWidget* light = Frame4(f).container();
+    Frame5(f).place(light, 120, 240, 1395, 510);
+    Label18(f).place(light, 1590, 240, 900, 225);
+    cboBright(f).place(light, 1590, 465, 870, cboBright(f).height());
 }
 
 // One wavelength has its own layout, but in a Lee diagram, which keeps the spectrum's layout
@@ -66,7 +77,7 @@ bool oneWavelengthLayout(const Form1& f, const QString& text) { return text == "
 
 bool hidesComponents(Form1& f, const QString& text)
 {
-    return text == "1" || tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High" ||
+    return text == "1" || tk::valueOf(cboWave(f)) > 7 || text == "Low" || text == "Med." || text == "High" ||
            f.GraphType == 20;
 }
 
@@ -74,20 +85,20 @@ bool hidesComponents(Form1& f, const QString& text)
 void oneWavelengthInputs(Form1& f)
 {
     f.WavelengthCount = 1;
-    f.Wavelength = tk::valueOf(f.txtLambda);
+    f.Wavelength = tk::valueOf(txtLambda(f));
     RefRel(f, f.Wavelength);
-    f.chkComponents.setValue(0);
+    chkComponents(f).setValue(0);
     // The graphs whose row ticks it keep it: their scale is in inverse wavelengths.
-    f.mnuInvWavelength.setChecked(graphTicksInverseWavelength(f));
+    mnuInvWavelength(f).setChecked(graphTicksInverseWavelength(f));
 }
 
 // The inputs of many: the brightness, the components where they are offered, no average.
 void manyWavelengthInputs(Form1& f, const QString& text)
 {
-    f.cboBright.setText("1");
-    f.chkComponents.setValue(hidesComponents(f, text) ? 0 : 1);
-    f.mnuInvWavelength.setChecked(true);
-    if (f.mnuAverage.checked())
+    cboBright(f).setText("1");
+    chkComponents(f).setValue(hidesComponents(f, text) ? 0 : 1);
+    mnuInvWavelength(f).setChecked(true);
+    if (mnuAverage(f).checked())
         mnuAverage_Click(f);
 }
 
@@ -95,41 +106,41 @@ void manyWavelengthInputs(Form1& f, const QString& text)
 
 void wavelengthControls(Form1& f)
 {
-    const QString text = f.cboWave.text();
-    f.mnuSpectrum.setEnabled(true);
+    const QString text = cboWave(f).text();
+    mnuSpectrum(f).setEnabled(true);
     if (oneWavelengthLayout(f, text)) {
         colourControlsInTheLightFrame(f, false);
-        setVisible({&f.Label4, &f.Label6, &f.Label2, &f.Label8, &f.Label9, &f.Label10, &f.txtLambda,
-                    &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
+        setVisible({&Label4(f), &Label6(f), &Label2(f), &Label8(f), &Label9(f), &Label10(f), &txtLambda(f),
+                    &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &Label14(f)},
                    true);
-        setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
-        f.lblAverage.setVisible(true);  // in the spectrum's row
-        f.mnuRadiusX.setEnabled(true);
-        f.mnuSpectrum.setEnabled(false);
-        f.mnuAverage.setEnabled(true);
+        setVisible({&cboBright(f), &Label18(f), &lblSpectrum(f), &lblSpectrumBand(f)}, false);
+        lblAverage(f).setVisible(true);  // in the spectrum's row
+        mnuRadiusX(f).setEnabled(true);
+        mnuSpectrum(f).setEnabled(false);
+        mnuAverage(f).setEnabled(true);
     } else {
         colourControlsInTheLightFrame(f, f.GraphType < 19);
-        setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
-        setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10},
-                   f.mnuRI_Fixed1.checked());
-        f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());
-        setVisible({&f.cboBright, &f.Label18}, true);
+        setVisible({&Label4(f), &Label6(f), &txtLambda(f), &Label14(f)}, false);
+        setVisible({&txtRefractReal(f), &txtRefractImag(f), &Label8(f), &Label9(f), &Label10(f)},
+                   mnuRI_Fixed1(f).checked());
+        txtRefractMedium(f).setVisible(mnuRI_Fixed2(f).checked());
+        setVisible({&cboBright(f), &Label18(f)}, true);
         // The three colours of "RGB" are fixed wavelengths: no band is computed.
-        f.lblSpectrum.setVisible(true);
-        f.lblSpectrumBand.setVisible(text != "RGB");
-        f.lblAverage.setVisible(false);  // its row names the spectrum; averaging is not offered
-        f.mnuAverage.setEnabled(false);
+        lblSpectrum(f).setVisible(true);
+        lblSpectrumBand(f).setVisible(text != "RGB");
+        lblAverage(f).setVisible(false);  // its row names the spectrum; averaging is not offered
+        mnuAverage(f).setEnabled(false);
     }
     const bool components = !hidesComponents(f, text);
-    f.chkComponents.setEnabled(components);
-    f.chkComponents.setVisible(components);
+    chkComponents(f).setEnabled(components);
+    chkComponents(f).setVisible(components);
     const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
                                 (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
-    f.mnuAmpPhase.setEnabled(amplitudeMenus);
-    f.mnuIntPol.setEnabled(true);
+    mnuAmpPhase(f).setEnabled(amplitudeMenus);
+    mnuIntPol(f).setEnabled(true);
     // A Lee diagram of one wavelength keeps the wavelength box.
     if (f.GraphType == 20 && text == "1")
-        setVisible({&f.txtLambda, &f.Label4, &f.Label6}, true);
+        setVisible({&txtLambda(f), &Label4(f), &Label6(f)}, true);
     noteWavelengthLayout(f);
 }
 
@@ -139,14 +150,14 @@ namespace {
 
 std::int16_t wavelengthCountOfBox(const Form1& f, double radiusUm)
 {
-    return colour::wavelengthCountFor(f.cboWave.text().toStdString(), sizeFileMidRadius(f).value_or(radiusUm));
+    return colour::wavelengthCountFor(cboWave(f).text().toStdString(), sizeFileMidRadius(f).value_or(radiusUm));
 }
 
 void NumberWavelengths(Form1& f)
 {
     if (const auto mid = sizeFileMidRadius(f))
         f.Radius = *mid;
-    f.WavelengthCount = colour::wavelengthCountFor(f.cboWave.text().toStdString(), f.Radius);
+    f.WavelengthCount = colour::wavelengthCountFor(cboWave(f).text().toStdString(), f.Radius);
 }
 
 namespace {
@@ -170,7 +181,7 @@ std::vector<double> runWavelengths(Form1& f)
     if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)
         return {};
     const Band band = bandOf(f);
-    const std::vector<float> w = colour::gridWavelengths(n, f.cboWave.text() == "RGB", band.min, band.max);
+    const std::vector<float> w = colour::gridWavelengths(n, cboWave(f).text() == "RGB", band.min, band.max);
     return {w.begin(), w.end()};
 }
 
@@ -191,7 +202,7 @@ void lambdaN(Form1& f)
         return;
 
     const colour::SourceSettings s = spectrumSourceOf(f);
-    const colour::SpectralGrid g = colour::spectralGrid(n, f.cboWave.text() == "RGB", f.LambdaMin, f.LambdaMax, s);
+    const colour::SpectralGrid g = colour::spectralGrid(n, cboWave(f).text() == "RGB", f.LambdaMin, f.LambdaMax, s);
     for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
         f.Wavelengths[k + 1] = g.wavelengths[k];
         applyColour(f, k + 1, g.colours[k]);
@@ -219,12 +230,12 @@ colour::SourceSettings spectrumSourceOf(Form1& f)
 
 void cboWave_Click(Form1& f)
 {
-    f.cboWave.setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
-    f.cmdReplot.setVisible(false);
-    f.cmdOverPlot.setVisible(false);
-    f.cmdNewPlot.setDefault(true);
-    const QString text = f.cboWave.text();
-    f.WavelengthCount = clampedInt16(tk::valueOf(f.cboWave));
+    cboWave(f).setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
+    cmdReplot(f).setVisible(false);
+    cmdOverPlot(f).setVisible(false);
+    cmdNewPlot(f).setDefault(true);
+    const QString text = cboWave(f).text();
+    f.WavelengthCount = clampedInt16(tk::valueOf(cboWave(f)));
     f.Qsca = 0;
     f.InputsChanged = 1;
     if (oneWavelengthLayout(f, text))
@@ -234,11 +245,11 @@ void cboWave_Click(Form1& f)
     const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
                                 (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
     if (!amplitudeMenus) {
-        f.mnuAmpPhase.setChecked(false);
-        f.mnuIntPol.setChecked(false);
+        mnuAmpPhase(f).setChecked(false);
+        mnuIntPol(f).setChecked(false);
     }
     if (f.GraphType == 20)
-        f.mnuInvWavelength.setChecked(true);
+        mnuInvWavelength(f).setChecked(true);
     // The controls at once, so that the layout of a graph type choosing the count goes on from
     // them; then the whole window.
     wavelengthControls(f);

@@ -7,6 +7,10 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -23,12 +27,12 @@ void hide(std::initializer_list<tk::Control*> controls) { show(controls, false);
 void defaultButtonFor(Form1& f)
 {
     const bool lee = f.GraphType == 20;
-    f.cmdReplot.setEnabled(lee);
-    f.cmdReplot.setVisible(lee);
+    cmdReplot(f).setEnabled(lee);
+    cmdReplot(f).setVisible(lee);
     if (lee)
-        f.cmdReplot.setDefault(true);
+        cmdReplot(f).setDefault(true);
     else
-        f.cmdNewPlot.setDefault(true);
+        cmdNewPlot(f).setDefault(true);
 }
 
 // After a choice of one size or a distribution: the buttons, and no sample count for a Lee
@@ -37,7 +41,7 @@ void sizeModeChosen(Form1& f)
 {
     defaultButtonFor(f);
     if (f.GraphType == 20)
-        hide({&f.Label13, &f.cboN});
+        hide({&Label13(f), &cboN(f)});
     f.InputsChanged = 1;
 }
 
@@ -46,7 +50,7 @@ void sizeModeChosen(Form1& f)
 void dropLongCounts(Form1& f)
 {
     auto& dialog = f.dialog<dlogMultiModal>();
-    for (tk::ComboBox* list : {&f.cboN, &dialog.cboN}) {
+    for (tk::ComboBox* list : {&cboN(f), &dialog.cboN}) {
         for (int i : {6, 5, 4})
             list->removeItem(i);
         list->setListIndex(3);
@@ -57,21 +61,21 @@ void dropLongCounts(Form1& f)
 void offerLongCounts(Form1& f)
 {
     auto& dialog = f.dialog<dlogMultiModal>();
-    for (tk::ComboBox* list : {&f.cboN, &dialog.cboN})
+    for (tk::ComboBox* list : {&cboN(f), &dialog.cboN})
         for (const QString& n : kLongCounts)
             list->addItem(n);
     f.MultiModalN = 1;
 }
 
-bool is(Form1& f, const char* shape) { return f.cboDistrib.text() == shape; }
+bool is(Form1& f, const char* shape) { return cboDistrib(f).text() == shape; }
 
 // "Gamma": the shape parameter in the deviation box, 2 to begin with.
 void gammaLayout(Form1& f)
 {
-    show({&f.Label7, &f.txtRadius});
-    f.Label11.setCaption("Gamma");
-    f.Label11.setVisible(true);
-    f.cboSD.setText("2");
+    show({&Label7(f), &txtRadius(f)});
+    Label11(f).setCaption("Gamma");
+    Label11(f).setVisible(true);
+    cboSD(f).setText("2");
 }
 
 } // namespace
@@ -84,57 +88,57 @@ void cboDistrib_Click(Form1& f)
 
 void cboDistrib_Change(Form1& f)
 {
-    f.cboDistrib.setBackColor(tk::kYellow);
+    cboDistrib(f).setBackColor(tk::kYellow);
     if (is(f, "Special") && f.GraphType == 20) {
-        f.cboDistrib.setBackColor(tk::kRed);
+        cboDistrib(f).setBackColor(tk::kRed);
         tk::MsgBox("Special distributions are not available for Lee diagrams", tk::OkOnly, "Input error");
         f.InputError = 1;
-        f.cboSD.setBackColor(tk::kWhite);
+        cboSD(f).setBackColor(tk::kWhite);
         return;
     }
     if (is(f, "Special")) {
         // Without a file the list falls back to "Log-normal", which lays out the window.
         if (f.SizeDistFileLoaded == 0 && !ReadSizeDist(f)) {
-            f.cboDistrib.setText("Log-normal");
+            cboDistrib(f).setText("Log-normal");
             return;
         }
-        hide({&f.Label7, &f.txtRadius});
-        if (f.optDisp.value())
+        hide({&Label7(f), &txtRadius(f)});
+        if (optDisp(f).value())
             DistDisplay(f);
     }
-    if (is(f, "Log-normal") && f.cboSD.backColor() == tk::kRed)
-        f.cboSD.setBackColor(tk::kYellow);
+    if (is(f, "Log-normal") && cboSD(f).backColor() == tk::kRed)
+        cboSD(f).setBackColor(tk::kYellow);
     if (is(f, "Log-normal") || is(f, "Normal")) {
-        show({&f.Label7, &f.txtRadius});
+        show({&Label7(f), &txtRadius(f)});
         if (f.MultiModalN == 1)
             dropLongCounts(f);
-        if (f.optDisp.value() && tk::valueOf(f.cboSD) > 0)
+        if (optDisp(f).value() && tk::valueOf(cboSD(f)) > 0)
             DistDisplay(f);
     } else if (f.MultiModalN == 0) {
         offerLongCounts(f);
     }
     if (is(f, "Multimodal")) {
-        hide({&f.Label7, &f.txtRadius, &f.Label11, &f.cboSD});
-        f.cboN.setVisible(true);
+        hide({&Label7(f), &txtRadius(f), &Label11(f), &cboSD(f)});
+        cboN(f).setVisible(true);
         auto& dialog = f.dialog<dlogMultiModal>();
-        dialog.cboN.setText(f.cboN.text());
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        dialog.cboN.setText(cboN(f).text());
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
         tk::showModal(dialog);
     }
     if (is(f, "Haze") || is(f, "Cumulus cloud")) {
-        hide({&f.Label7, &f.txtRadius, &f.Label11, &f.cboSD});
-        f.cboN.setVisible(true);
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        hide({&Label7(f), &txtRadius(f), &Label11(f), &cboSD(f)});
+        cboN(f).setVisible(true);
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     }
     if (is(f, "Gamma")) {
         gammaLayout(f);
-        show({&f.Label13, &f.cboN, &f.cboSD});
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        show({&Label13(f), &cboN(f), &cboSD(f)});
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     } else {
-        f.Label11.setCaption("Std Dev %");
+        Label11(f).setCaption("Std Dev %");
     }
 }
 
@@ -143,14 +147,14 @@ void cboSD_Click(Form1& f) { cboSD_Change(f); }
 void cboSD_Change(Form1& f)
 {
     defaultButtonFor(f);
-    f.cboSD.setBackColor(tk::kYellow);
+    cboSD(f).setBackColor(tk::kYellow);
     f.InputsChanged = 1;
-    if (tk::valueOf(f.cboSD) >= 50 && is(f, "Gamma")) {
-        f.cboSD.setBackColor(tk::kRed);
+    if (tk::valueOf(cboSD(f)) >= 50 && is(f, "Gamma")) {
+        cboSD(f).setBackColor(tk::kRed);
         tk::MsgBox("Gamma must be < 50", tk::OkOnly, "Input error");
         return;
     }
-    if (tk::valueOf(f.cboSD) > 0 && f.optDisp.value())
+    if (tk::valueOf(cboSD(f)) > 0 && optDisp(f).value())
         DistDisplay(f);
 }
 
@@ -159,54 +163,54 @@ void cboN_Click(Form1& f) { cboN_Change(f); }
 void cboN_Change(Form1& f)
 {
     f.InputsChanged = 1;
-    f.cboN.setBackColor(tk::kYellow);
-    if (f.optDisp.value())
+    cboN(f).setBackColor(tk::kYellow);
+    if (optDisp(f).value())
         DistDisplay(f);
 }
 
 void optDisp_Click(Form1& f)
 {
-    show({&f.Label11, &f.Label13});
+    show({&Label11(f), &Label13(f)});
     if (is(f, "Special"))
-        hide({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11, &f.cboN, &f.Label13});
+        hide({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f), &cboN(f), &Label13(f)});
     if (is(f, "Multimodal") || is(f, "Gamma") || is(f, "Haze") || is(f, "Cumulus cloud")) {
-        hide({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11});
-        show({&f.cboN, &f.Label13});
+        hide({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f)});
+        show({&cboN(f), &Label13(f)});
     }
     if (is(f, "Gamma")) {
         gammaLayout(f);
-        f.cboSD.setVisible(true);
-        f.cboN.setVisible(true);
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        cboSD(f).setVisible(true);
+        cboN(f).setVisible(true);
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     } else {
-        f.Label11.setCaption("Std Dev %");
+        Label11(f).setCaption("Std Dev %");
     }
     if (is(f, "Log-normal") || is(f, "Normal"))
-        show({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11, &f.cboN, &f.Label13});
+        show({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f), &cboN(f), &Label13(f)});
     if (f.GraphType == 11)
-        hide({&f.Label7, &f.txtRadius});
-    f.cmdNewPlot.setEnabled(true);
-    f.cboDistrib.setEnabled(true);
-    f.cboDistrib.setVisible(true);
-    f.optDisp.setBackColor(tk::kYellow);
-    f.optMono.setBackColor(tk::kButtonFace);
+        hide({&Label7(f), &txtRadius(f)});
+    cmdNewPlot(f).setEnabled(true);
+    cboDistrib(f).setEnabled(true);
+    cboDistrib(f).setVisible(true);
+    optDisp(f).setBackColor(tk::kYellow);
+    optMono(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
-    if (f.Frame6.visible())
+    if (Frame6(f).visible())
         cmdInfo_Click(f);
     DistDisplay(f);
 }
 
 void optMono_Click(Form1& f)
 {
-    hide({&f.Label11, &f.Label13});
-    show({&f.Label7, &f.txtRadius});
-    hide({&f.cboSD, &f.cboN});
-    f.cboDistrib.setEnabled(false);
-    f.cboDistrib.setVisible(false);
-    f.cmdOverPlot.setEnabled(true);
-    f.optMono.setBackColor(tk::kYellow);
-    f.optDisp.setBackColor(tk::kButtonFace);
+    hide({&Label11(f), &Label13(f)});
+    show({&Label7(f), &txtRadius(f)});
+    hide({&cboSD(f), &cboN(f)});
+    cboDistrib(f).setEnabled(false);
+    cboDistrib(f).setVisible(false);
+    cmdOverPlot(f).setEnabled(true);
+    optMono(f).setBackColor(tk::kYellow);
+    optDisp(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
     ClearDistributionPanel(f);
 }
@@ -216,20 +220,20 @@ void mnuSizeDist_Click(Form1& f)
     // Escape in the file dialog or a refused file leaves the window as it was.
     if (!ReadSizeDist(f))
         return;
-    f.cboDistrib.setText("Special");
-    f.optDisp.setValue(true);
+    cboDistrib(f).setText("Special");
+    optDisp(f).setValue(true);
     cboDistrib_Change(f);
 }
 
 void connectDistributionHandlers(Form1& f)
 {
     auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
-    on(f.cboDistrib.onClick, cboDistrib_Click);
-    on(f.cboSD.onClick, cboSD_Click);
-    on(f.cboSD.onChange, cboSD_Change);
-    on(f.cboN.onClick, cboN_Click);
-    on(f.cboN.onChange, cboN_Change);
-    on(f.optDisp.onClick, optDisp_Click);
-    on(f.optMono.onClick, optMono_Click);
-    on(f.mnuSizeDist.onClick, mnuSizeDist_Click);
+    on(cboDistrib(f).onClick, cboDistrib_Click);
+    on(cboSD(f).onClick, cboSD_Click);
+    on(cboSD(f).onChange, cboSD_Change);
+    on(cboN(f).onClick, cboN_Click);
+    on(cboN(f).onChange, cboN_Change);
+    on(optDisp(f).onClick, optDisp_Click);
+    on(optMono(f).onClick, optMono_Click);
+    on(mnuSizeDist(f).onClick, mnuSizeDist_Click);
 }

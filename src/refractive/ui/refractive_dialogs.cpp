@@ -13,6 +13,9 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -333,9 +336,9 @@ QString iapwsText(const tk::TextBox& temp) { return "IAPWS " + QString::fromStdS
 // Recomputes the indices for the wavelength in the box, which ends white.
 void recompute(Form1& f)
 {
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
     txtLambda_change(f);
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
 }
 
 }  // namespace
@@ -355,9 +358,9 @@ void dlogTemp::OKButton_Click()
     if (chkRI_Complex.value() == 1)
         s += " Complex";
     f_.dialog<dlogSegelstein>().chkRI_Complex.setValue(chkRI_Complex.value());
-    if (f_.mnuRI_IAPWS.checked()) {
-        f_.lblSphere.setCaption("Sphere: Water (" + s + ")");
-        f_.mnuRI_IAPWS.setCaption(s);
+    if (mnuRI_IAPWS(f_).checked()) {
+        lblSphere(f_).setCaption("Sphere: Water (" + s + ")");
+        mnuRI_IAPWS(f_).setCaption(s);
     }
     recompute(f_);
 }
@@ -372,9 +375,9 @@ void dlogTemp2::OKButton_Click()
     }
     hide();
     const QString s = iapwsText(txtTemp);
-    if (f_.mnuRI_IAPWS2.checked()) {
-        f_.lblRI_Medium.setCaption("Medium: Water (" + s + ")");
-        f_.mnuRI_IAPWS2.setCaption("Water " + s);
+    if (mnuRI_IAPWS2(f_).checked()) {
+        lblRI_Medium(f_).setCaption("Medium: Water (" + s + ")");
+        mnuRI_IAPWS2(f_).setCaption("Water " + s);
     }
     recompute(f_);
 }
@@ -385,13 +388,13 @@ void dlogAir::OKButton_Click()
 {
     hide();
     const QString s = "Air " + txtAirTemp.text() + "C";
-    if (f_.mnuRI_Air1.checked()) {
-        f_.lblSphere.setCaption("Sphere: " + s);
-        f_.mnuRI_Air1.setCaption(s);
+    if (mnuRI_Air1(f_).checked()) {
+        lblSphere(f_).setCaption("Sphere: " + s);
+        mnuRI_Air1(f_).setCaption(s);
     }
-    if (f_.mnuRI_Air2.checked()) {
-        f_.lblRI_Medium.setCaption("Medium: " + s);
-        f_.mnuRI_Air2.setCaption(s);
+    if (mnuRI_Air2(f_).checked()) {
+        lblRI_Medium(f_).setCaption("Medium: " + s);
+        mnuRI_Air2(f_).setCaption(s);
     }
     txtLambda_change(f_);
 }
@@ -408,8 +411,8 @@ void dlogRI_User1::OKButton_Click()
         return;
     hide();
     txtLambda_change(f_);
-    f_.txtLambda.setBackColor(tk::kWhite);
-    f_.lblSphere.setCaption("Sphere: " + txtMaterial1.text());
+    txtLambda(f_).setBackColor(tk::kWhite);
+    lblSphere(f_).setCaption("Sphere: " + txtMaterial1.text());
 }
 
 void dlogRI_User2::cmdCancel_Click()
@@ -424,8 +427,8 @@ void dlogRI_User2::OKButton_Click()
         return;
     hide();
     txtLambda_change(f_);
-    f_.txtLambda.setBackColor(tk::kWhite);
-    f_.lblRI_Medium.setCaption("Medium: " + txtMaterial2.text());
+    txtLambda(f_).setBackColor(tk::kWhite);
+    lblRI_Medium(f_).setCaption("Medium: " + txtMaterial2.text());
 }
 
 // Ticking the box applies the choice at once.
@@ -436,17 +439,17 @@ void dlogSegelstein::OKButton_Click()
     const QString s = "Segelstein";
     const bool complex = chkRI_Complex.value() == 1;
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
-    if (f_.mnuRI_Segelstein.checked()) {
+    if (mnuRI_Segelstein(f_).checked()) {
         if (complex) {
-            f_.lblSphere.setCaption("Sphere: Water (Segelstein Complex)");
+            lblSphere(f_).setCaption("Sphere: Water (Segelstein Complex)");
         } else {
-            f_.lblSphere.setCaption("Sphere: Water (Segelstein)");
-            f_.mnuRI_Segelstein.setCaption(s);
+            lblSphere(f_).setCaption("Sphere: Water (Segelstein)");
+            mnuRI_Segelstein(f_).setCaption(s);
         }
     }
-    if (f_.mnuRI_Segelstein2.checked()) {
-        f_.lblRI_Medium.setCaption("Medium: Water (Segelstein)");
-        f_.mnuRI_Segelstein2.setCaption(s);
+    if (mnuRI_Segelstein2(f_).checked()) {
+        lblRI_Medium(f_).setCaption("Medium: Water (Segelstein)");
+        mnuRI_Segelstein2(f_).setCaption(s);
     }
     hide();
 }
@@ -458,14 +461,14 @@ void dlogRay::OKButton_Click()
     QString s;
     if (chkRI_Complex.value() == 1) {
         f_.dialog<dlogTemp>().chkRI_Complex.setValue(1);
-        f_.lblSphere.setCaption("Sphere: Water (Ray Complex)");
+        lblSphere(f_).setCaption("Sphere: Water (Ray Complex)");
         s = "Ray Complex";
     } else {
         f_.dialog<dlogTemp>().chkRI_Complex.setValue(0);
-        f_.lblSphere.setCaption("Sphere: Water (Ray)");
+        lblSphere(f_).setCaption("Sphere: Water (Ray)");
         s = "Ray";
     }
-    f_.mnuRI_Ray.setCaption(s);
+    mnuRI_Ray(f_).setCaption(s);
     hide();
 }
 
@@ -474,7 +477,7 @@ void dlogDielectric::OKButton_Click()
     if (!dielectricAccepted(txtDFreal, &txtDFimag))
         return;
     hide();
-    RefRel(f_, valueOf(f_.txtLambda));
+    RefRel(f_, valueOf(txtLambda(f_)));
 }
 
 void dlogDielectric2::OKButton_Click()
@@ -482,7 +485,7 @@ void dlogDielectric2::OKButton_Click()
     if (!dielectricAccepted(txtDFreal2, nullptr))
         return;
     hide();
-    RefRel(f_, valueOf(f_.txtLambda));
+    RefRel(f_, valueOf(txtLambda(f_)));
 }
 
 void dlogTemp::bindValues(tk::Bound<settings::WaterValues>& b)

@@ -14,6 +14,10 @@
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -23,15 +27,15 @@ const QString kSetByUserMedium = "Medium: Refractive index set by user";
 
 std::vector<tk::MenuItem*> sphereItems(Form1& f)
 {
-    return {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray, &f.mnuRI_KayeLaby, &f.mnuRI_Vacuum1,
-            &f.mnuRI_Air1,  &f.mnuRI_User1,      &f.mnuRI_File1, &f.mnuRI_Au,     &f.mnuRI_Ag,
-            &f.mnuRI_Cu,    &f.mnuRI_Fixed1,     &f.mnuRI_Perm1, &f.mnuRI_Formula};
+    return {&mnuRI_IAPWS(f), &mnuRI_Segelstein(f), &mnuRI_Ray(f), &mnuRI_KayeLaby(f), &mnuRI_Vacuum1(f),
+            &mnuRI_Air1(f),  &mnuRI_User1(f),      &mnuRI_File1(f), &mnuRI_Au(f),     &mnuRI_Ag(f),
+            &mnuRI_Cu(f),    &mnuRI_Fixed1(f),     &mnuRI_Perm1(f), &mnuRI_Formula(f)};
 }
 
 std::vector<tk::MenuItem*> mediumItems(Form1& f)
 {
-    return {&f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2, &f.mnuRI_Vacuum2, &f.mnuRI_Air2,
-            &f.mnuRI_User2,  &f.mnuRI_File2,       &f.mnuRI_Fixed2,  &f.mnuRI_Perm2};
+    return {&mnuRI_IAPWS2(f), &mnuRI_Segelstein2(f), &mnuRI_Vacuum2(f), &mnuRI_Air2(f),
+            &mnuRI_User2(f),  &mnuRI_File2(f),       &mnuRI_Fixed2(f),  &mnuRI_Perm2(f)};
 }
 
 bool loading(const Form1& f) { return f.LoadingFile != 0; }
@@ -53,7 +57,7 @@ void chooseMedium(Form1& f, tk::MenuItem& item)
 void recompute(Form1& f)
 {
     txtLambda_change(f);
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
 }
 
 bool sphereIndexShown(const Form1& f)
@@ -96,11 +100,11 @@ private:
 // caption colour of before, so the previous source stays in force.
 bool readDataFile(Form1& f, bool sphere)
 {
-    const SourceMarks before(sphere ? sphereItems(f) : mediumItems(f), sphere ? f.lblSphere : f.lblRI_Medium);
+    const SourceMarks before(sphere ? sphereItems(f) : mediumItems(f), sphere ? lblSphere(f) : lblRI_Medium(f));
     if (sphere)
-        chooseSphere(f, f.mnuRI_File1);
+        chooseSphere(f, mnuRI_File1(f));
     else
-        chooseMedium(f, f.mnuRI_File2);
+        chooseMedium(f, mnuRI_File2(f));
     if (sphere ? ReadRefIndex1(f) : ReadRefIndex2(f))
         return true;
     before.restore();
@@ -113,21 +117,21 @@ void ClearMenuRI(Form1& f)
 {
     for (auto* item : sphereItems(f))
         item->setChecked(false);
-    f.lblSphere.setForeColor(tk::kBlack);
+    lblSphere(f).setForeColor(tk::kBlack);
 }
 
 void ClearMenuRI2(Form1& f)
 {
     for (auto* item : mediumItems(f))
         item->setChecked(false);
-    f.lblRI_Medium.setForeColor(tk::kBlack);
+    lblRI_Medium(f).setForeColor(tk::kBlack);
 }
 
 // ---- Sphere ---------------------------------------------------------------------------------
 
 void mnuRI_IAPWS_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_IAPWS);
+    chooseSphere(f, mnuRI_IAPWS(f));
     f.SphereMaterial = "Water";
     auto& d = f.dialog<dlogTemp>();
     if (!loading(f))
@@ -136,29 +140,29 @@ void mnuRI_IAPWS_Click(Form1& f)
         recompute(f);
     f.Temperature = static_cast<float>(textValue(d.values().temperature));
     const QString t = QString::fromStdString(plainText(f.Temperature));
-    f.lblSphere.setCaption("Sphere: Water (IAPWS " + t + (d.values().complexIndex == 1 ? "C Complex)" : "C)"));
+    lblSphere(f).setCaption("Sphere: Water (IAPWS " + t + (d.values().complexIndex == 1 ? "C Complex)" : "C)"));
 }
 
 void mnuRI_Segelstein_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Segelstein);
+    chooseSphere(f, mnuRI_Segelstein(f));
     f.SphereMaterial = "Water";
     if (!loading(f))
         tk::showModal(f.dialog<dlogSegelstein>());
     recompute(f);
-    f.lblSphere.setCaption("Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
-    f.mnuRI_Segelstein.setCaption("Segelstein" + complexWord(f, " (Complex)"));
+    lblSphere(f).setCaption("Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
+    mnuRI_Segelstein(f).setCaption("Segelstein" + complexWord(f, " (Complex)"));
 }
 
 void mnuRI_Ray_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Ray);
+    chooseSphere(f, mnuRI_Ray(f));
     f.SphereMaterial = "Water";
     if (!loading(f))
         tk::showModal(f.dialog<dlogRay>());
     recompute(f);
-    f.lblSphere.setCaption("Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
-    f.mnuRI_Ray.setCaption("Ray" + complexWord(f, " (Complex)"));
+    lblSphere(f).setCaption("Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
+    mnuRI_Ray(f).setCaption("Ray" + complexWord(f, " (Complex)"));
 }
 
 namespace {
@@ -169,7 +173,7 @@ void plainSphereItem(Form1& f, tk::MenuItem& item, const char* material, const Q
     chooseSphere(f, item);
     f.SphereMaterial = material;
     recompute(f);
-    f.lblSphere.setCaption(caption);
+    lblSphere(f).setCaption(caption);
 }
 
 // The air dialog, shown for its temperature; while a file loads, the temperature in it is
@@ -186,56 +190,56 @@ QString airOfDialog(Form1& f)
 
 } // namespace
 
-void mnuRI_KayeLaby_Click(Form1& f) { plainSphereItem(f, f.mnuRI_KayeLaby, "Water", "Sphere: Water (Kaye + Laby)"); }
-void mnuRI_Au_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Au, "Gold", "Sphere: Gold"); }
-void mnuRI_Ag_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Ag, "Silver", "Sphere: Silver"); }
-void mnuRI_Cu_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Cu, "Copper", "Sphere: Copper"); }
-void mnuRI_Vacuum1_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Vacuum1, "Vacuum", "Sphere: Vacuum"); }
+void mnuRI_KayeLaby_Click(Form1& f) { plainSphereItem(f, mnuRI_KayeLaby(f), "Water", "Sphere: Water (Kaye + Laby)"); }
+void mnuRI_Au_Click(Form1& f) { plainSphereItem(f, mnuRI_Au(f), "Gold", "Sphere: Gold"); }
+void mnuRI_Ag_Click(Form1& f) { plainSphereItem(f, mnuRI_Ag(f), "Silver", "Sphere: Silver"); }
+void mnuRI_Cu_Click(Form1& f) { plainSphereItem(f, mnuRI_Cu(f), "Copper", "Sphere: Copper"); }
+void mnuRI_Vacuum1_Click(Form1& f) { plainSphereItem(f, mnuRI_Vacuum1(f), "Vacuum", "Sphere: Vacuum"); }
 
 void mnuRI_Air1_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Air1);
+    chooseSphere(f, mnuRI_Air1(f));
     f.SphereMaterial = "Air";
     const QString air = airOfDialog(f);
     recompute(f);
-    f.lblSphere.setCaption("Sphere: " + air);
+    lblSphere(f).setCaption("Sphere: " + air);
 }
 
 void mnuRI_Fixed1_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Fixed1);
+    chooseSphere(f, mnuRI_Fixed1(f));
     if (f.CalcMethod != 13 && f.CalcMethod != 17) {
-        f.lblSphere.setForeColor(tk::kRed);
-        f.lblSphere.setCaption("Sphere: Fixed refractive index");
+        lblSphere(f).setForeColor(tk::kRed);
+        lblSphere(f).setCaption("Sphere: Fixed refractive index");
         f.SphereMaterial = "Sphere of fixed RI";
     }
     if (!sphereIndexShown(f))
         return;
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.Label8), static_cast<tk::Control*>(&f.Label9),
-                           static_cast<tk::Control*>(&f.Label10), static_cast<tk::Control*>(&f.txtRefractReal),
-                           static_cast<tk::Control*>(&f.txtRefractImag), static_cast<tk::Control*>(&f.Frame4)})
+    for (tk::Control* c : {static_cast<tk::Control*>(&Label8(f)), static_cast<tk::Control*>(&Label9(f)),
+                           static_cast<tk::Control*>(&Label10(f)), static_cast<tk::Control*>(&txtRefractReal(f)),
+                           static_cast<tk::Control*>(&txtRefractImag(f)), static_cast<tk::Control*>(&Frame4(f))})
         c->setVisible(true);
 }
 
 void mnuRI_Perm1_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Perm1);
+    chooseSphere(f, mnuRI_Perm1(f));
     tk::showModal(f.dialog<dlogDielectric>());  // its OK writes the index and the caption
 }
 
 void mnuRI_User1_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_User1);
+    chooseSphere(f, mnuRI_User1(f));
     auto& d = f.dialog<dlogRI_User1>();
     f.SphereMaterial = d.txtMaterial1.text().toStdString();
     tk::showModal(d);  // its OK recomputes
-    f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+    lblSphere(f).setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
 }
 
 void mnuRI_Formula_Click(Form1& f)
 {
-    const SourceMarks before(sphereItems(f), f.lblSphere);
-    chooseSphere(f, f.mnuRI_Formula);
+    const SourceMarks before(sphereItems(f), lblSphere(f));
+    chooseSphere(f, mnuRI_Formula(f));
     auto& d = f.dialog<dlogRI_Formula>();
     tk::showModal(d);
     if (d.cancelled()) {
@@ -243,38 +247,38 @@ void mnuRI_Formula_Click(Form1& f)
         return;
     }
     f.SphereMaterial = d.cboMaterial.text().toStdString();
-    f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+    lblSphere(f).setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
     recompute(f);
 }
 
 void mnuRI_File1_Click(Form1& f)
 {
     if (readDataFile(f, true))
-        f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+        lblSphere(f).setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
 }
 
 // ---- Surrounding medium ---------------------------------------------------------------------
 
 void mnuRI_Vacuum2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_Vacuum2);
+    chooseMedium(f, mnuRI_Vacuum2(f));
     f.MediumName = "a vacuum";
     recompute(f);
-    f.lblRI_Medium.setCaption("Medium: Vacuum");
+    lblRI_Medium(f).setCaption("Medium: Vacuum");
 }
 
 void mnuRI_Air2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_Air2);
+    chooseMedium(f, mnuRI_Air2(f));
     f.MediumName = "air";
     const QString air = airOfDialog(f);
     recompute(f);
-    f.lblRI_Medium.setCaption("Medium: " + air);
+    lblRI_Medium(f).setCaption("Medium: " + air);
 }
 
 void mnuRI_IAPWS2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_IAPWS2);
+    chooseMedium(f, mnuRI_IAPWS2(f));
     f.MediumName = "water";
     auto& d = f.dialog<dlogTemp2>();
     if (!loading(f))
@@ -285,44 +289,44 @@ void mnuRI_IAPWS2_Click(Form1& f)
 
 void mnuRI_Segelstein2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_Segelstein2);
+    chooseMedium(f, mnuRI_Segelstein2(f));
     f.MediumName = "Water";
     recompute(f);
-    f.lblRI_Medium.setCaption("Medium: Water (Segelstein)");
+    lblRI_Medium(f).setCaption("Medium: Water (Segelstein)");
 }
 
 void mnuRI_Fixed2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_Fixed2);
-    f.lblRI_Medium.setForeColor(tk::kRed);
-    f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+    chooseMedium(f, mnuRI_Fixed2(f));
+    lblRI_Medium(f).setForeColor(tk::kRed);
+    lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
     f.MediumName = "medium of fixed RI";
     if (!sphereIndexShown(f))
         return;
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.Label14), static_cast<tk::Control*>(&f.txtRefractMedium),
-                           static_cast<tk::Control*>(&f.Frame4)})
+    for (tk::Control* c : {static_cast<tk::Control*>(&Label14(f)), static_cast<tk::Control*>(&txtRefractMedium(f)),
+                           static_cast<tk::Control*>(&Frame4(f))})
         c->setVisible(true);
 }
 
 void mnuRI_Perm2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_Perm2);
+    chooseMedium(f, mnuRI_Perm2(f));
     tk::showModal(f.dialog<dlogDielectric2>());
 }
 
 void mnuRI_User2_Click(Form1& f)
 {
-    chooseMedium(f, f.mnuRI_User2);
+    chooseMedium(f, mnuRI_User2(f));
     auto& d = f.dialog<dlogRI_User2>();
     tk::showModal(d);  // also while a file is loaded; its OK recomputes
     f.MediumName = d.txtMaterial2.text().toStdString();
-    f.lblRI_Medium.setCaption("Medium: " + QString::fromStdString(f.MediumName));
+    lblRI_Medium(f).setCaption("Medium: " + QString::fromStdString(f.MediumName));
 }
 
 void mnuRI_File2_Click(Form1& f)
 {
     if (readDataFile(f, false))
-        f.lblRI_Medium.setCaption("Medium: " + QString::fromStdString(f.MediumName));
+        lblRI_Medium(f).setCaption("Medium: " + QString::fromStdString(f.MediumName));
 }
 
 MenuSources menuSources(Form1& f)
@@ -332,10 +336,10 @@ MenuSources menuSources(Form1& f)
         s.sphere.push_back(item->checked());
     for (auto* item : mediumItems(f))
         s.medium.push_back(item->checked());
-    s.sphereCaption = f.lblSphere.caption();
-    s.mediumCaption = f.lblRI_Medium.caption();
-    s.sphereColour = f.lblSphere.foreColor();
-    s.mediumColour = f.lblRI_Medium.foreColor();
+    s.sphereCaption = lblSphere(f).caption();
+    s.mediumCaption = lblRI_Medium(f).caption();
+    s.sphereColour = lblSphere(f).foreColor();
+    s.mediumColour = lblRI_Medium(f).foreColor();
     s.sphereMaterial = f.SphereMaterial;
     s.mediumName = f.MediumName;
     return s;
@@ -349,10 +353,10 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
     };
     tick(sphereItems(f), sources.sphere);
     tick(mediumItems(f), sources.medium);
-    f.lblSphere.setCaption(sources.sphereCaption);
-    f.lblRI_Medium.setCaption(sources.mediumCaption);
-    f.lblSphere.setForeColor(sources.sphereColour);
-    f.lblRI_Medium.setForeColor(sources.mediumColour);
+    lblSphere(f).setCaption(sources.sphereCaption);
+    lblRI_Medium(f).setCaption(sources.mediumCaption);
+    lblSphere(f).setForeColor(sources.sphereColour);
+    lblRI_Medium(f).setForeColor(sources.mediumColour);
     f.SphereMaterial = sources.sphereMaterial;
     f.MediumName = sources.mediumName;
     recompute(f);
@@ -362,20 +366,20 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
 
 void txtLambda_change(Form1& f)
 {
-    f.Wavelength = valueOf(f.txtLambda);
+    f.Wavelength = valueOf(txtLambda(f));
     const double w = f.Wavelength;
-    if (f.mnuRI_IAPWS.checked() && (w < 0.2 || w > 1.9)) {
-        f.txtLambda.setBackColor(tk::kRed);
+    if (mnuRI_IAPWS(f).checked() && (w < 0.2 || w > 1.9)) {
+        txtLambda(f).setBackColor(tk::kRed);
         return;
     }
-    f.txtLambda.setBackColor(tk::kWhite);
-    if ((f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked()) && (w < 0.188 || w > 1.934)) {
-        f.txtLambda.setBackColor(tk::kRed);
+    txtLambda(f).setBackColor(tk::kWhite);
+    if ((mnuRI_Au(f).checked() || mnuRI_Ag(f).checked() || mnuRI_Cu(f).checked()) && (w < 0.188 || w > 1.934)) {
+        txtLambda(f).setBackColor(tk::kRed);
         return;
     }
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
     // A count beyond 16 bits is still a count of more than one.
-    const double count = wholeNumber(tk::valueOf(f.cboWave));
+    const double count = wholeNumber(tk::valueOf(cboWave(f)));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
     if (f.Wavelength == 0 || f.WavelengthCount > 1)
         return;
@@ -387,35 +391,35 @@ void txtLambda_change(Form1& f)
         f.RelIndexIm = f.RelRefractImag;
         // The boxes once more as RefRel writes them; after a refusal they keep what they show.
         if (m) {
-            f.txtRefractReal.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
-            f.txtRefractImag.setText(QString::fromStdString(refractive::index_box_text(f.RefractImag)));
+            txtRefractReal(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+            txtRefractImag(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractImag)));
             if (f.RefractImag == 0)
-                f.txtRefractImag.setText("0");
-            f.txtRefractMedium.setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
+                txtRefractImag(f).setText("0");
+            txtRefractMedium(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
         }
     }
-    f.Label4.setBackColor(tk::kWhite);
-    f.Label4.setCaption("     ");
+    Label4(f).setBackColor(tk::kWhite);
+    Label4(f).setCaption("     ");
     colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
-    f.Label4.setBackColor(colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue));
+    Label4(f).setBackColor(colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue));
     if (f.Wavelength < 0.38) {
-        f.Label4.setBackColor(tk::kWhite);
-        f.Label4.setCaption("Ultra-violet");
+        Label4(f).setBackColor(tk::kWhite);
+        Label4(f).setCaption("Ultra-violet");
     }
     if (f.Wavelength > 0.7) {
-        f.Label4.setBackColor(tk::kWhite);
-        f.Label4.setCaption("Infra-red");
+        Label4(f).setBackColor(tk::kWhite);
+        Label4(f).setCaption("Infra-red");
     }
-    f.cmdOverPlot.setEnabled(true);
+    cmdOverPlot(f).setEnabled(true);
 }
 
 void txtRefractReal_KeyPress(Form1& f, int&)
 {
     ClearMenuRI(f);
     mnuRI_Fixed1_Click(f);
-    f.lblSphere.setCaption(kSetByUserSphere);
-    f.lblSphere.setForeColor(tk::kRed);
-    f.txtRefractReal.setBackColor(tk::kYellow);
+    lblSphere(f).setCaption(kSetByUserSphere);
+    lblSphere(f).setForeColor(tk::kRed);
+    txtRefractReal(f).setBackColor(tk::kYellow);
     f.UserSphereRI = 1;
     f.InputsChanged = 1;
 }
@@ -423,32 +427,32 @@ void txtRefractReal_KeyPress(Form1& f, int&)
 void txtRefractImag_KeyPress(Form1& f, int&)
 {
     ClearMenuRI(f);
-    f.lblSphere.setCaption(kSetByUserSphere);
-    f.lblSphere.setForeColor(tk::kRed);
+    lblSphere(f).setCaption(kSetByUserSphere);
+    lblSphere(f).setForeColor(tk::kRed);
     mnuRI_Fixed1_Click(f);
     f.UserSphereRI = 1;
     f.InputsChanged = 1;
-    f.txtRefractReal.setBackColor(tk::kYellow);
+    txtRefractReal(f).setBackColor(tk::kYellow);
 }
 
 void txtRefractMedium_KeyPress(Form1& f, int&)
 {
-    f.lblRI_Medium.setCaption(kSetByUserMedium);
-    f.lblRI_Medium.setForeColor(tk::kRed);
+    lblRI_Medium(f).setCaption(kSetByUserMedium);
+    lblRI_Medium(f).setForeColor(tk::kRed);
     ClearMenuRI2(f);
     f.InputsChanged = 1;
-    f.txtRefractMedium.setBackColor(tk::kYellow);
+    txtRefractMedium(f).setBackColor(tk::kYellow);
     mnuRI_Fixed2_Click(f);
 }
 
 void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text)
 {
     int key = 0;
-    if (&box == &f.txtRefractReal)
+    if (&box == &txtRefractReal(f))
         txtRefractReal_KeyPress(f, key);
-    else if (&box == &f.txtRefractImag)
+    else if (&box == &txtRefractImag(f))
         txtRefractImag_KeyPress(f, key);
-    else if (&box == &f.txtRefractMedium)
+    else if (&box == &txtRefractMedium(f))
         txtRefractMedium_KeyPress(f, key);
     box.setText(text);
 }
@@ -456,21 +460,21 @@ void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text)
 void connectRefractiveHandlers(Form1& f)
 {
     const std::pair<tk::MenuItem*, void (*)(Form1&)> items[] = {
-        {&f.mnuRI_IAPWS, mnuRI_IAPWS_Click},     {&f.mnuRI_Segelstein, mnuRI_Segelstein_Click},
-        {&f.mnuRI_Ray, mnuRI_Ray_Click},         {&f.mnuRI_KayeLaby, mnuRI_KayeLaby_Click},
-        {&f.mnuRI_Au, mnuRI_Au_Click},           {&f.mnuRI_Ag, mnuRI_Ag_Click},
-        {&f.mnuRI_Cu, mnuRI_Cu_Click},           {&f.mnuRI_Air1, mnuRI_Air1_Click},
-        {&f.mnuRI_Vacuum1, mnuRI_Vacuum1_Click}, {&f.mnuRI_Fixed1, mnuRI_Fixed1_Click},
-        {&f.mnuRI_Perm1, mnuRI_Perm1_Click},     {&f.mnuRI_User1, mnuRI_User1_Click},
-        {&f.mnuRI_Formula, mnuRI_Formula_Click}, {&f.mnuRI_File1, mnuRI_File1_Click},
-        {&f.mnuRI_Vacuum2, mnuRI_Vacuum2_Click}, {&f.mnuRI_Air2, mnuRI_Air2_Click},
-        {&f.mnuRI_IAPWS2, mnuRI_IAPWS2_Click},   {&f.mnuRI_Segelstein2, mnuRI_Segelstein2_Click},
-        {&f.mnuRI_Fixed2, mnuRI_Fixed2_Click},   {&f.mnuRI_Perm2, mnuRI_Perm2_Click},
-        {&f.mnuRI_User2, mnuRI_User2_Click},     {&f.mnuRI_File2, mnuRI_File2_Click},
+        {&mnuRI_IAPWS(f), mnuRI_IAPWS_Click},     {&mnuRI_Segelstein(f), mnuRI_Segelstein_Click},
+        {&mnuRI_Ray(f), mnuRI_Ray_Click},         {&mnuRI_KayeLaby(f), mnuRI_KayeLaby_Click},
+        {&mnuRI_Au(f), mnuRI_Au_Click},           {&mnuRI_Ag(f), mnuRI_Ag_Click},
+        {&mnuRI_Cu(f), mnuRI_Cu_Click},           {&mnuRI_Air1(f), mnuRI_Air1_Click},
+        {&mnuRI_Vacuum1(f), mnuRI_Vacuum1_Click}, {&mnuRI_Fixed1(f), mnuRI_Fixed1_Click},
+        {&mnuRI_Perm1(f), mnuRI_Perm1_Click},     {&mnuRI_User1(f), mnuRI_User1_Click},
+        {&mnuRI_Formula(f), mnuRI_Formula_Click}, {&mnuRI_File1(f), mnuRI_File1_Click},
+        {&mnuRI_Vacuum2(f), mnuRI_Vacuum2_Click}, {&mnuRI_Air2(f), mnuRI_Air2_Click},
+        {&mnuRI_IAPWS2(f), mnuRI_IAPWS2_Click},   {&mnuRI_Segelstein2(f), mnuRI_Segelstein2_Click},
+        {&mnuRI_Fixed2(f), mnuRI_Fixed2_Click},   {&mnuRI_Perm2(f), mnuRI_Perm2_Click},
+        {&mnuRI_User2(f), mnuRI_User2_Click},     {&mnuRI_File2(f), mnuRI_File2_Click},
     };
     for (const auto& [item, handler] : items)
         item->onClick = [&f, handler = handler] { handler(f); };
-    f.txtRefractReal.onKeyPress = [&f](int& key) { txtRefractReal_KeyPress(f, key); };
-    f.txtRefractImag.onKeyPress = [&f](int& key) { txtRefractImag_KeyPress(f, key); };
-    f.txtRefractMedium.onKeyPress = [&f](int& key) { txtRefractMedium_KeyPress(f, key); };
+    txtRefractReal(f).onKeyPress = [&f](int& key) { txtRefractReal_KeyPress(f, key); };
+    txtRefractImag(f).onKeyPress = [&f](int& key) { txtRefractImag_KeyPress(f, key); };
+    txtRefractMedium(f).onKeyPress = [&f](int& key) { txtRefractMedium_KeyPress(f, key); };
 }

@@ -8,6 +8,13 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/selection.h"
 #include "simulation/ui/plot_beam_maps.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
 
 namespace {
 
@@ -40,40 +47,40 @@ void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
 // (over the graph type's own layout, which also holds the controls a switch gives back).
 void mnuMieGConv_Click(Form1& f)
 {
-    if (f.mnuMieGConv.checked()) {
-        f.mnuMieGConv.setChecked(false);
-        setVisible({&f.txtAngle, &f.Label19, &f.cboBright, &f.Label18}, false);
-        setVisible({&f.Frame2, &f.Frame5}, true);
-        f.optDisp.setEnabled(true);
-        f.optMono.setValue(true);
-        f.Frame1.setVisible(true);
+    if (mnuMieGConv(f).checked()) {
+        mnuMieGConv(f).setChecked(false);
+        setVisible({&txtAngle(f), &Label19(f), &cboBright(f), &Label18(f)}, false);
+        setVisible({&Frame2(f), &Frame5(f)}, true);
+        optDisp(f).setEnabled(true);
+        optMono(f).setValue(true);
+        Frame1(f).setVisible(true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
     }
-    f.mnuMieGConv.setChecked(true);
-    if (f.mnuMieGConv2.checked())
+    mnuMieGConv(f).setChecked(true);
+    if (mnuMieGConv2(f).checked())
         mnuMieGConv2_Click(f);
-    f.cboStep.setText("10");
-    f.optMono.setValue(true);
+    cboStep(f).setText("10");
+    optMono(f).setValue(true);
     convergenceMapControls(f);
     layoutWindow(f);
 }
 
 void mnuMieGConv2_Click(Form1& f)
 {
-    if (f.mnuMieGConv2.checked()) {
-        f.mnuMieGConv2.setChecked(false);
-        setVisible({&f.txtAngle, &f.Label19}, false);
-        setVisible({&f.Frame1, &f.Frame5}, true);
+    if (mnuMieGConv2(f).checked()) {
+        mnuMieGConv2(f).setChecked(false);
+        setVisible({&txtAngle(f), &Label19(f)}, false);
+        setVisible({&Frame1(f), &Frame5(f)}, true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
     }
-    f.mnuMieGConv2.setChecked(true);
-    if (f.mnuMieGConv.checked())
+    mnuMieGConv2(f).setChecked(true);
+    if (mnuMieGConv(f).checked())
         mnuMieGConv_Click(f);
-    f.optMono.setValue(true);
+    optMono(f).setValue(true);
     convergenceMapControls(f);
     layoutWindow(f);
 }
@@ -82,19 +89,19 @@ void convergenceMapControls(Form1& f)
 {
     // "L v M" computes the one angle of the angle box, on a grid of its own: no angle range, no
     // light source, no intensity scale, single sizes only.
-    if (f.mnuMieGConv.checked()) {
-        setVisible({&f.txtAngle, &f.Label19}, true);
-        setVisible({&f.Frame2, &f.Frame5, &f.Frame1}, false);
-        f.optDisp.setEnabled(false);
+    if (mnuMieGConv(f).checked()) {
+        setVisible({&txtAngle(f), &Label19(f)}, true);
+        setVisible({&Frame2(f), &Frame5(f), &Frame1(f)}, false);
+        optDisp(f).setEnabled(false);
     }
     // "Angle v M" keeps the angle range.
-    if (f.mnuMieGConv2.checked()) {
-        setVisible({&f.Frame1, &f.Frame5}, false);
-        f.optDisp.setEnabled(false);
+    if (mnuMieGConv2(f).checked()) {
+        setVisible({&Frame1(f), &Frame5(f)}, false);
+        optDisp(f).setEnabled(false);
     }
     // The maps' panels take the graph's place: the graph's logo would stand over the first.
-    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked())
-        f.lblLogo.setVisible(false);
+    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked())
+        lblLogo(f).setVisible(false);
 }
 
 void convergenceMapStep(Form1& f, bool angleVersusM)

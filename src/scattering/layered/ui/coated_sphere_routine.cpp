@@ -16,6 +16,8 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 using namespace layered;
 
@@ -104,12 +106,12 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     const std::int16_t type = f.GraphType;
     if (type >= 10 && type <= 17) {
         in.fixedAngle = true;
-        in.angle = tk::valueOf(f.txtAngle);
+        in.angle = tk::valueOf(txtAngle(f));
     } else if (type == 18) {
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;
     } else {
-        in.angleStep = tk::valueOf(f.cboStep);
+        in.angleStep = tk::valueOf(cboStep(f));
     }
     in.convergence = type == kConvergenceGraph;
     f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
@@ -157,7 +159,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
 
     const std::int32_t terms = CoatedTermCount(in);
     if (in.convergence)
-        f.txtXmax.setText(QString::number(terms));
+        txtXmax(f).setText(QString::number(terms));
 
     // Progress counts the paths, then the orders of the sums; the counters of a loop that
     // calls this routine (the samples of a distribution) are put back afterwards.

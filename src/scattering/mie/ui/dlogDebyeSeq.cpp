@@ -2,6 +2,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 
@@ -46,5 +47,5 @@ dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f), f_(f)
 void dlogDebyeSeq::OKButton_Click()
 {
     hide();
-    f_.txtRadius.setText(txtSizeX.text());
+    txtRadius(f_).setText(txtSizeX.text());
 }

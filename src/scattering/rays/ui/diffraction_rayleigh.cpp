@@ -10,6 +10,11 @@
 #include "scattering/rays/rayleigh.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace rays_ui;
 
@@ -34,7 +39,7 @@ void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arr
     StoreAmplitudes(rays::diffractionAmplitudes(x, variant, NANG, first, last), S1, S2);
     if (wholeAngleRange(f))
         CrossSection(f);
-    if (tk::valueOf(f.txtRefractImag) == 0) {
+    if (tk::valueOf(txtRefractImag(f)) == 0) {
         // The optical theorem with the forward amplitude x^2/2, whether or not the window
         // holds the forward direction.
         Qext = rays::kDiffractionEfficiency;
@@ -56,7 +61,7 @@ void Rayleigh(Form1& f, double x, double mRe, double, std::int32_t& NANG, Array2
     StoreAmplitudes(rays::rayleighAmplitudes(x, mRe, NANG, first, last), S1, S2);
     if (wholeAngleRange(f))
         CrossSection(f);
-    if (f.mnuHidden.enabled()) {
+    if (mnuHidden(f).enabled()) {
         Qext = rays::rayleighEfficiency(x, mRe);
         Qsca = Qext;
     }
@@ -67,13 +72,13 @@ void CrossSection(Form1& f)
     const std::int32_t nang = f.AngleCount;
     f.AngleStep = rays::angleStep(nang);
     double r = f.Temp6;
-    const double box = tk::valueOf(f.txtRadius);
-    if (f.mnuRadius.checked())
+    const double box = tk::valueOf(txtRadius(f));
+    if (mnuRadius(f).checked())
         r = box;
-    if (f.mnuDiameter.checked())
+    if (mnuDiameter(f).checked())
         r = box / 2;
-    if (f.mnuRadiusX.checked())
-        r = radiusForSizeParameter(box, tk::valueOf(f.txtLambda), f.RefractMedium);
+    if (mnuRadiusX(f).checked())
+        r = radiusForSizeParameter(box, tk::valueOf(txtLambda(f)), f.RefractMedium);
     const Array2<double>& s1 = f.AmplitudeS1;
     const Array2<double>& s2 = f.AmplitudeS2;
     auto amplitude = [&](std::int32_t j) {
@@ -82,7 +87,7 @@ void CrossSection(Form1& f)
         return std::sqrt(s1(0, j) * s1(0, j) + s1(1, j) * s1(1, j) + s2(0, j) * s2(0, j) + s2(1, j) * s2(1, j));
     };
     const rays::CrossSectionSum c =
-        rays::angularCrossSection(nang, tk::valueOf(f.cboStep), f.Wavelength, r, amplitude);
+        rays::angularCrossSection(nang, tk::valueOf(cboStep(f)), f.Wavelength, r, amplitude);
     f.Temp1 = c.crossSection;
     f.Temp2 = c.waveNumber;
     f.Temp3 = c.waveNumber * c.waveNumber;
