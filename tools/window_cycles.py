@@ -16,7 +16,9 @@ tested and replaced on its own.
 """
 
 import argparse
+import json
 import os
+import re
 import subprocess
 import sys
 from collections import defaultdict
@@ -25,15 +27,21 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def objects(build, target):
-    folder = os.path.join(build, "src", "CMakeFiles", target + ".dir")
-    if not os.path.isdir(folder):
-        sys.exit(f"no objects of {target} in {folder}: build it first")
+    """The object files of TARGET's current sources (compile_commands.json), by source path."""
+    marker = os.sep + target + ".dir" + os.sep
+    try:
+        with open(os.path.join(build, "compile_commands.json")) as f:
+            commands = json.load(f)
+    except OSError:
+        sys.exit(f"no compile_commands.json in {build}: configure and build it first")
     found = {}
-    for dirpath, _, names in os.walk(folder):
-        for name in names:
-            if name.endswith(".cpp.o") and "autogen" not in dirpath and "qrc_" not in name:
-                path = os.path.join(dirpath, name)
-                found[os.path.relpath(path, folder)[: -len(".o")]] = path
+    for c in commands:
+        out = c.get("output") or re.search(r"-o (\S+)", c["command"]).group(1)
+        path = os.path.normpath(os.path.join(c["directory"], out))
+        if marker in path and "autogen" not in path and os.path.exists(path):
+            found[os.path.relpath(c["file"], os.path.join(ROOT, "src"))] = path
+    if not found:
+        sys.exit(f"no objects of {target} in {build}: build it first")
     return found
 
 
