@@ -6,6 +6,8 @@
 #include "platform/core/numbers.h"
 #include "scattering/mie/ray_order_limits.h"
 
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -44,7 +46,7 @@ std::string extraLine(const CaptionInputs& in)
 std::string methodTitle(const CaptionInputs& in)
 {
     switch (in.method) {
-    case 2: {
+    case Method::Debye: {
         std::string t = "Debye series";
         if (in.goDebye)
             t = "Debye series - GO";
@@ -54,12 +56,12 @@ std::string methodTitle(const CaptionInputs& in)
             t = "Debye series: " + in.partialMin + "x - " + in.partialMax + "x";
         return t;
     }
-    case 5: return "Airy theory";
-    case 6: return "Descartes";
-    case 7: return "Young";
-    case 8: return "Young mod.";
-    case 9: return "Huygens";
-    case 14: return "Young + Airy";
+    case Method::Airy: return "Airy theory";
+    case Method::Descartes: return "Descartes";
+    case Method::Young: return "Young";
+    case Method::YoungMod: return "Young mod.";
+    case Method::Huygens: return "Huygens";
+    case Method::YoungAiry: return "Young + Airy";
     default: return "";
     }
 }
@@ -173,7 +175,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
     if (orders.flags.size() < 51)
         orders.flags.resize(51, 0);
     const std::string beam = beamLine(in);
-    if (in.method == 1) {
+    if (in.method == Method::Mie) {
         if (in.planeWave)
             c.label = "Mie (plane wave)";
         if (in.gaussian)
@@ -183,7 +185,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
 
     std::string t = methodTitle(in);
     std::string b, e;
-    if (in.method == 2 || in.method == 8) {
+    if (in.method == Method::Debye || in.method == Method::YoungMod) {
         e = extraLine(in);
         if (in.gaussian || in.topHat)
             b = beam;
@@ -194,7 +196,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
     }
     if (!in.stepMode)
         t += " (p = ";
-    if (in.method == 11) {
+    if (in.method == Method::SurfaceWave) {
         if (in.surfaceBoth)
             t = "Surface wave: short + long paths (p = ";
         if (in.surfaceShort)
@@ -207,7 +209,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         t += "+ Diffraction";
     c.title = in.userSphereIndex ? t : t + " " + in.sphereMaterial + " in " + in.mediumName;
 
-    if (in.method == 13) {
+    if (in.method == Method::CoatedSphere) {
         if (in.coatedVariant == 1 || in.coatedVariant == 2) {
             const std::string head = "Coated sphere " + std::to_string(in.coatedVariant);
             if (!in.coatedDebye)
@@ -218,11 +220,11 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         }
         return c;
     }
-    if (in.method == 17) {
+    if (in.method == Method::Inhomogeneous) {
         inhomogeneousCaption(in, c);
         return c;
     }
-    if (in.method == 16)
+    if (in.method == Method::Heiligenschein)
         t = "Heiligenschein (L = " + in.heiligenscheinDistance + ", gamma = " + in.heiligenscheinSlope + kDegree +
             ")";
     if (in.gaussian || in.topHat)

@@ -5,9 +5,10 @@
 #include "control/commands.h"
 #include "control/duration_estimate.h"
 #include "control/form_access.h"
-#include "control/method_codes.h"
 #include "control/services.h"
 #include "platform/messages.h"
+
+using kinds::Method;
 
 using namespace control;
 
@@ -16,9 +17,9 @@ void TypeCalc(Form1& f)
     auto& s = st(f);
     if (f.cboType.backColor() == tk::kRed)
         f.cboType.setBackColor(tk::kWhite);
-    s.CalcMethod = 0;
-    if (const auto m = methodCodeFromName(f.cboType.text().toStdString())) {
-        s.CalcMethod = m->code;
+    s.CalcMethod = Method::None;
+    if (const auto m = kinds::methodOfName(f.cboType.text().toStdString())) {
+        s.CalcMethod = m->method;
         if (m->variant)
             s.CalcVariant = *m->variant;
         return;

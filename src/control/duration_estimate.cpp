@@ -6,6 +6,9 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -88,7 +91,7 @@ void angleGraphEstimate(const DurationInputs& in, DurationEstimate& out)
     const double step = in.stepBox;
     const double wc = in.wavelengthCount;
     const double lambda = in.lambdaBox;
-    if (in.calcMethod == 1 && in.planeWave) {
+    if (in.calcMethod == Method::Mie && in.planeWave) {
         const double c = 5.3394821 + 0.9759082 * r - 8.895773e-05 * r * r + 6.0300197e-08 * r * r * r;
         out.seconds = (0.2077 + 0.0061566 * span - 9.773e-06 * span * span) * c * 0.01 / step;
         if (in.wavelengthCount == 1)
@@ -96,9 +99,9 @@ void angleGraphEstimate(const DurationInputs& in, DurationEstimate& out)
         else
             out.seconds = wc * out.seconds * 0.1 * (4.2380146 + 1.2130768 * std::log(r));
     }
-    if (in.calcMethod == 1 && in.gaussianBeam)
+    if (in.calcMethod == Method::Mie && in.gaussianBeam)
         gaussianBeamEstimate(in, r, out);
-    if (in.calcMethod == 2 && in.planeWave) {
+    if (in.calcMethod == Method::Debye && in.planeWave) {
         const double points = span / step * wc;
         out.seconds = (7.76814 + 1.81405 * r + 1.369248e-05 * r * r) * points / 18000.0;
         out.seconds *= in.wavelengthCount == 1 ? 0.65 / lambda : 0.65 / 0.515;
@@ -128,10 +131,10 @@ void leeDiagramEstimate(const DurationInputs& in, DurationEstimate& out)
             out.wavelengthCount = in.wavelengthCountFor(radius);
         const double points = span / in.stepBox * out.wavelengthCount;
         double stepTime = 0;
-        if (in.calcMethod == 1)
+        if (in.calcMethod == Method::Mie)
             stepTime = (5.56486 + 1.64131 * radius + 6.9497e-05 * radius * radius - 7.10891e-08 * radius * radius * radius) *
                        points / 6000.0;
-        else if (in.calcMethod == 2)
+        else if (in.calcMethod == Method::Debye)
             stepTime = (7.76814 + 1.81405 * radius + 1.369248e-05 * radius * radius) * points / 18000.0;
         out.seconds += f * stepTime;
     }
@@ -143,11 +146,11 @@ DurationEstimate estimateDuration(const DurationInputs& in)
 {
     DurationEstimate out;
     out.wavelengthCount = in.wavelengthCount;
-    if (in.graphType == 1)
+    if (in.graphType == GraphFamily::Angle)
         angleGraphEstimate(in, out);
-    else if (in.graphType == 20)
+    else if (in.graphType == GraphFamily::LeeDiagram)
         leeDiagramEstimate(in, out);
-    if (in.calcMethod == 2 && in.rayOrderCount)
+    if (in.calcMethod == Method::Debye && in.rayOrderCount)
         out.seconds *= in.rayOrderCount();
     if (!std::isfinite(out.seconds))
         out.seconds = 0;

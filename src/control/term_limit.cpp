@@ -18,6 +18,9 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -31,7 +34,7 @@ const char* const kTooLong = "Reduce radius or increase wavelength";
 std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 {
     const bool beam = f.mnuGaussian.checked();
-    if (st(f).CalcMethod == 2 && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
+    if (st(f).CalcMethod == Method::Debye && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return Refusal{kTooLong, "Error"};
         if (!f.mnuMieDebye.checked())
@@ -88,7 +91,7 @@ std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
     p.refractMedium = at->refractMedium;
     p.relIndexRe = at->relIndexRe;
     p.relIndexIm = at->relIndexIm;
-    if (s.GraphType < 20)
+    if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse)
         p.radius = boxRadius(f, wavelength, p.refractMedium);
     p.sizeParameter = sizeParameterFor(p.radius, wavelength, p.refractMedium);
     return r;
@@ -136,7 +139,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
     const auto& s = st(f);
     const std::vector<double> wavelengths =
         s.WavelengthCount == 1 ? std::vector<double>{start.point.wavelength} : runWavelengths(f);
-    if (s.GraphType == 20) {
+    if (s.GraphType == GraphFamily::LeeDiagram) {
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
         if (s.GraphSubtype == 2) {
@@ -178,7 +181,8 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, double factor)
         return std::nullopt;
     const double x = (kTwoPi * core) / wavelength;
     const double y = x + (kTwoPi * (mantle - core)) / wavelength;
-    if (layered::CoatedSeriesFits(x, y, static_cast<float>(*m1), static_cast<float>(*m2), st(f).GraphType == 13))
+    if (layered::CoatedSeriesFits(x, y, static_cast<float>(*m1), static_cast<float>(*m2),
+                                  st(f).GraphType == GraphFamily::Convergence))
         return std::nullopt;
     return Refusal{kTooLong, "Error"};
 }
@@ -199,7 +203,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     };
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
-        const double factor = s.GraphType < 20 && f.optDisp.value()
+        const double factor = s.GraphType != GraphFamily::LeeDiagram && f.optDisp.value()
                                   ? largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium))
                                   : 1;
         for (const double wavelength :
@@ -228,9 +232,9 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     const auto& s = st(f);
     if (s.CalculationRunning)
         return std::nullopt;
-    if (s.CalcMethod == 13)
+    if (s.CalcMethod == Method::CoatedSphere)
         return coatedTooLong(f);
-    if (s.CalcMethod != 1 && s.CalcMethod != 2)
+    if (s.CalcMethod != Method::Mie && s.CalcMethod != Method::Debye)
         return std::nullopt;
     const IndexSource indices = quietIndices(f);
     const auto start = runStart(f, indices);

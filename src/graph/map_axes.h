@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace graph {
 
 struct MapAxesOptions {
-    int graphType = 22;
+    kinds::GraphFamily graphType = kinds::GraphFamily::MapAngleIndex;
     int graphSubtype = 1;
     bool special = false;           // graph size "Special": longer ticks, font 19
     bool logarithmicSteps = false;  // "Logarithmic steps" (Lee diagrams)

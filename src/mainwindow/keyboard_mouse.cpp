@@ -21,6 +21,8 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -70,7 +72,7 @@ void openExpertMode(Form1& f)
         offer(f.cboType, m);
     for (std::string_view g : kExpertGraphTypes)
         offer(f.cboGraph, QString::fromUtf8(g.data(), qsizetype(g.size())));
-    if (f.GraphType == 1)
+    if (f.GraphType == GraphFamily::Angle)
         f.cmdSimulation.setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     dlogFFT& fft = f.dialog<dlogFFT>();
@@ -120,13 +122,13 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
     if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
-    if (f.GraphType == 10 && f.GraphSubtype == 10) {
+    if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
         f.txtAngle.setText(analysis.txtAngle.text());
     }
-    if (f.GraphType == 19 && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
+    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);
 }
 
@@ -148,6 +150,6 @@ void Form_KeyDown(Form1& f, int keyCode, int shift)
     case HiddenKeyResult::Other:
         break;
     }
-    if (keyCode == kF11 && f.GraphType == 19)
+    if (keyCode == kF11 && f.GraphType == GraphFamily::ImpulseResponse)
         services().CCF(f);
 }

@@ -108,6 +108,17 @@ std::optional<Graph> graphOfText(std::string_view text)
     return std::nullopt;
 }
 
+bool applyGraphText(std::string_view text, GraphFamily& family, std::int16_t& variant)
+{
+    const auto g = graphOfText(text);
+    if (!g)
+        return false;
+    family = rowOf(*g).family;
+    if (rowOf(*g).variant)
+        variant = *rowOf(*g).variant;
+    return true;
+}
+
 std::optional<Graph> graphOfCodes(std::int16_t familyCode, std::int16_t variant)
 {
     for (const GraphRow& r : kGraphs)
@@ -123,6 +134,63 @@ std::optional<GraphFamily> familyOfCode(std::int16_t code)
             return f;
     return std::nullopt;
 }
+
+bool isXScan(GraphFamily f) { return f >= GraphFamily::Wavelength && f <= GraphFamily::ScatteredPower; }
+
+bool isCurveFamily(GraphFamily f) { return f == GraphFamily::Angle || isXScan(f); }
+
+bool isColourImage(GraphFamily f) { return f >= GraphFamily::LeeDiagram && f <= GraphFamily::MapRealImaginary; }
+
+bool isPictureFamily(GraphFamily f) { return f == GraphFamily::ImpulseResponse || isColourImage(f); }
+
+bool isMap(GraphFamily f) { return f >= GraphFamily::MapAngleIndex && f <= GraphFamily::MapRealImaginary; }
+
+bool isAngleMap(GraphFamily f) { return f >= GraphFamily::MapAngleIndex && f <= GraphFamily::MapAngleWavelength; }
+
+bool isTwoParameterMap(GraphFamily f) { return f >= GraphFamily::MapIndexSize && f <= GraphFamily::MapRealImaginary; }
+
+bool isVolume(GraphFamily f) { return f >= GraphFamily::VolumeX && f <= GraphFamily::VolumeRadius; }
+
+bool needsSphereSeries(GraphFamily f) { return f >= GraphFamily::EfficiencyRadius && f <= GraphFamily::ScatteredPower; }
+
+bool hasWavelengthVariant(GraphFamily f)
+{
+    return f == GraphFamily::Asymmetry || f == GraphFamily::Albedo || f == GraphFamily::ScatteredPower;
+}
+
+bool isAgainstWavelength(GraphFamily f, std::int16_t variant)
+{
+    return f == GraphFamily::Wavelength || f == GraphFamily::EfficiencyWavelength ||
+           (hasWavelengthVariant(f) && variant == 3);
+}
+
+bool computesFamily(Method m, GraphFamily f)
+{
+    if (m == Method::CoatedSphere)
+        return isOneOf(f, {GraphFamily::Angle, GraphFamily::Convergence, GraphFamily::ImpulseResponse});
+    return true;
+}
+
+bool takesRayOrders(Method m)
+{
+    return isOneOf(m, {Method::Debye, Method::Airy, Method::Descartes, Method::Young, Method::YoungMod, Method::Huygens,
+                       Method::Aperture, Method::SurfaceWave, Method::YoungAiry});
+}
+
+bool takesBeams(Method m)
+{
+    return isOneOf(m, {Method::Mie, Method::Debye, Method::YoungMod, Method::SurfaceWave, Method::YoungAiry});
+}
+
+bool keepsRayChoice(Method m) { return m == Method::Debye || m >= Method::Airy; }
+
+bool looksUpIndexPerWavelength(Method m) { return m >= Method::Mie && m <= Method::VanDeHulst; }
+
+bool isClosedForm(Method m) { return m >= Method::Rayleigh && m <= Method::YoungMod; }
+
+bool isSphereSeries(Method m) { return m == Method::Mie || m == Method::Debye; }
+
+bool isLayeredSphere(Method m) { return m == Method::CoatedSphere || m == Method::Inhomogeneous; }
 
 std::optional<Method> methodOfCode(std::int16_t code)
 {

@@ -10,6 +10,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         f.cboType.onClick = nullptr;
         f.cboType.addItem(name);
         ASSERT_TRUE(f.cboType.setText(name));
-        f.CalcMethod = code;
+        f.CalcMethod = testkinds::method(code);
     }
 
     std::unique_ptr<Form1> form;

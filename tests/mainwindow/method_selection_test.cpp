@@ -11,6 +11,8 @@
 #include "form1_names.h"
 #include "selection_fixture.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class MethodSelection : public SelectionTest {
@@ -52,7 +54,7 @@ TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
         if (text == "Inhomogeneous sphere")
             script().expectDialog("dlogInhomSphere", [](QWidget& d) { d.hide(); });
         chooseMethod(text);
-        EXPECT_EQ(f.CalcMethod, c.method) << c.text;
+        EXPECT_EQ(kinds::codeOf(f.CalcMethod), c.method) << c.text;
         if (c.variant >= 0) {
             EXPECT_EQ(f.CalcVariant, c.variant) << c.text;
         }
@@ -129,7 +131,7 @@ TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
     EXPECT_EQ(f.cboStep.text(), "0.1");
 
     chooseMethod("Mie");
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.txtXmin.setText("400");
     chooseMethod("Huygens");
     EXPECT_EQ(f.txtXmin.text(), "400");
@@ -380,7 +382,7 @@ TEST_F(MethodSelection, UnknownMethodGoesOnAsNoMethod)
     offer("mie");
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     chooseMethod("mie");
-    EXPECT_EQ(f.CalcMethod, 0);
+    EXPECT_EQ(f.CalcMethod, kinds::Method::None);
     EXPECT_EQ(f.cboType.backColor(), tk::kRed);
     EXPECT_TRUE(f.mnuPlaneWave.checked());
     EXPECT_FALSE(f.mnuIllumination.visible());

@@ -42,6 +42,26 @@ TEST(Kinds, GraphRowsCarryTheCodesOfOurResultFiles)
     EXPECT_EQ(graphOfCodes(12, 5), Graph::IntensityRefractiveIndex);
 }
 
+TEST(Kinds, EveryMethodNameHasItsCode)
+{
+    const std::pair<const char*, int> table[] = {
+        {"Mie", 1},           {"Debye", 2},           {"Rayleigh", 3},
+        {"Diffraction", 4},   {"Diffraction new", 4}, {"Airy", 5},
+        {"Descartes", 6},     {"Young", 7},           {"Young mod", 8},
+        {"Huygens", 9},       {"Aperture", 10},       {"Surface wave", 11},
+        {"van de Hulst", 12}, {"Coated sphere", 13},  {"Young + Airy", 14},
+        {"Burgeroid", 15},    {"Heiligenschein", 16}, {"Inhomogeneous sphere", 17}};
+    for (const auto& [name, code] : table) {
+        const auto m = methodOfName(name);
+        ASSERT_TRUE(m) << name;
+        EXPECT_EQ(codeOf(m->method), code) << name;
+    }
+    for (const char* name : {"", "mie", "Mie ", " Mie", "MIE", "Young+Airy", "Diffraction New"})
+        EXPECT_FALSE(methodOfName(name)) << '"' << name << '"';
+    for (auto name : kStartupMethodNames)
+        EXPECT_TRUE(methodOfName(name)) << name;
+}
+
 TEST(Kinds, MethodNamesAndCodes)
 {
     EXPECT_EQ(methodOfName("Coated sphere")->method, Method::CoatedSphere);

@@ -9,25 +9,31 @@
 #include "files/export/blocks.h"
 #include "numeric/elementary.h"
 
+using kinds::GraphFamily;
+
 namespace textexport {
 
 namespace {
 
 // The caption of the scanned parameter; empty when the graph has none.
-std::string scanCaption(int type, int subtype)
+std::string scanCaption(GraphFamily type, int subtype)
 {
     auto in = [&](std::initializer_list<int> v) { return std::find(v.begin(), v.end(), subtype) != v.end(); };
-    if ((type == 10 && (subtype == 1 || subtype == 2)) || type == 15 || ((type >= 16 && type <= 18) && subtype == 3))
+    if ((type == GraphFamily::Wavelength && (subtype == 1 || subtype == 2)) ||
+        type == GraphFamily::EfficiencyWavelength || (kinds::hasWavelengthVariant(type) && subtype == 3))
         return "Wavelength (nm)";
-    if ((type == 11 && subtype == 1) || (type == 14 && in({1, 2, 7, 10})) || (type >= 16 && type <= 18 && subtype == 1))
+    if ((type == GraphFamily::Radius && subtype == 1) || (type == GraphFamily::EfficiencyRadius && in({1, 2, 7, 10})) ||
+        (kinds::hasWavelengthVariant(type) && subtype == 1))
         return "Radius (" + kMicro + "m)";
-    if ((type == 11 && subtype == 2) || (type == 14 && in({3, 4, 9, 12})) || ((type == 16 || type == 17) && subtype == 2))
+    if ((type == GraphFamily::Radius && subtype == 2) || (type == GraphFamily::EfficiencyRadius && in({3, 4, 9, 12})) ||
+        ((type == GraphFamily::Asymmetry || type == GraphFamily::Albedo) && subtype == 2))
         return "Size parameter x";
-    if ((type == 11 && subtype == 3) || (type == 14 && in({5, 6, 8, 11})) || (type == 18 && subtype == 2))
+    if ((type == GraphFamily::Radius && subtype == 3) || (type == GraphFamily::EfficiencyRadius && in({5, 6, 8, 11})) ||
+        (type == GraphFamily::ScatteredPower && subtype == 2))
         return "Diameter (" + kMicro + "m)";
-    if (type == 12)
+    if (type == GraphFamily::RefractiveIndex)
         return "Refractive index";
-    if (type == 13)
+    if (type == GraphFamily::Convergence)
         return "n";
     return {};
 }
@@ -43,7 +49,7 @@ struct RowLayout {
 
 RowLayout rowLayout(const TextExport& s)
 {
-    const int type = s.graphType;
+    const GraphFamily type = s.graphType;
     const int sub = s.graphSubtype;
     const bool mono = s.monodisperse;
     const std::vector<const Column<double>*> intensity{&s.intensityPerp, &s.intensityPara, &s.intensityUnpol};
@@ -53,33 +59,39 @@ RowLayout rowLayout(const TextExport& s)
     const std::vector<std::string> c{"Cext m^2", "Csca m^2", "Cabs m^2"};
     RowLayout r;
     switch (type) {
-    case 10:
+    case GraphFamily::Wavelength:
         if (sub == 1)
             r = {true, polarisations, true, mono ? intensity : plot, 4};
         else if (sub == 2)
             r = {true, {"S11", "S12", "S33", "S34"}, true,
                  {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34}, 4};
         break;
-    case 11:
-    case 12:
-    case 13: r = {true, polarisations, false, intensity, type == 13 ? 0 : 8}; break;
-    case 14:
+    case GraphFamily::Radius:
+    case GraphFamily::RefractiveIndex:
+    case GraphFamily::Convergence:
+        r = {true, polarisations, false, intensity, type == GraphFamily::Convergence ? 0 : 8};
+        break;
+    case GraphFamily::EfficiencyRadius:
         if (sub >= 1 && sub <= 6)
             r = {true, sub % 2 == 1 ? q : c, false, intensity, 8};
         else if (sub >= 7 && sub <= 12)
             r = {true, {sub <= 9 ? "Qback" : "Qradar"}, false, {&s.intensityPerp}, 8};
         break;
-    case 15:
+    case GraphFamily::EfficiencyWavelength:
         if (sub == 1 || sub == 2)
             r = {true, sub == 1 ? q : c, true, mono ? intensity : plot, 4};
         else if (sub == 9 || sub == 12)
             r = {true, {sub == 9 ? "Qback" : "Qradar"}, true, {mono ? &s.intensityPerp : &s.plotPerp}, 4};
         break;
-    case 16:
-    case 17:
-        r = {sub >= 1 && sub <= 3, {type == 16 ? "Asymmetry parameter g" : "Albedo"}, sub == 3, {&s.intensityPerp}, 4};
+    case GraphFamily::Asymmetry:
+    case GraphFamily::Albedo:
+        r = {sub >= 1 && sub <= 3,
+             {type == GraphFamily::Asymmetry ? "Asymmetry parameter g" : "Albedo"},
+             sub == 3,
+             {&s.intensityPerp},
+             4};
         break;
-    case 18: r = {sub >= 1 && sub <= 3, polarisations, sub == 3, plot, 4}; break;
+    case GraphFamily::ScatteredPower: r = {sub >= 1 && sub <= 3, polarisations, sub == 3, plot, 4}; break;
     default: break;
     }
     return r;
@@ -88,7 +100,8 @@ RowLayout rowLayout(const TextExport& s)
 void angleLine(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if ((s.graphType == 10 && s.graphSubtype == 1) || (s.graphType >= 11 && s.graphType <= 13)) {
+    if ((s.graphType == GraphFamily::Wavelength && s.graphSubtype == 1) ||
+        kinds::isOneOf(s.graphType, {GraphFamily::Radius, GraphFamily::RefractiveIndex, GraphFamily::Convergence})) {
         e.out.text("Scattering angle = ").text(s.angleText).endLine();
         e.out.endLine();
     }
@@ -125,7 +138,7 @@ void scanRows(ExportContext& e, const RowLayout& r, std::int32_t first, std::int
         end = std::min(end, c->last());
     for (std::int64_t n = std::max(first, 0); n <= end; ++n) {
         const double x = scanX(s, first, last, static_cast<std::int32_t>(n));
-        if (s.graphType == 13)
+        if (s.graphType == GraphFamily::Convergence)
             e.out.number(static_cast<std::int32_t>(n));
         else
             e.out.number(RoundDecimals(x, r.decimals));
@@ -190,12 +203,12 @@ double scanX(const TextExport& s, std::int32_t first, std::int32_t last, std::in
 After scanTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType < 10 || s.graphType > 18)
+    if (!kinds::isXScan(s.graphType))
         return After::NextBlock;
     angleLine(e);
     if (std::string caption = scanCaption(s.graphType, s.graphSubtype); !caption.empty())
         e.scanCaption = caption;
-    if (s.graphType == 10 && s.graphSubtype == 10) {
+    if (s.graphType == GraphFamily::Wavelength && s.graphSubtype == 10) {
         debyeAnalysisTable(e);
         return After::EndOfFile;
     }

@@ -16,6 +16,8 @@
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 std::string str(const QString& s) { return s.toStdString(); }
@@ -135,9 +137,9 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.sizeParameter = f.SizeParameter;
     r.wavelengthCount = f.WavelengthCount;
     const double step = tk::valueOf(f.cboStep);
-    if (f.GraphType == 1)
+    if (f.GraphType == GraphFamily::Angle)
         angleGraph(f, r, step);
-    if (f.GraphType >= 10 && f.GraphType <= 19)
+    if (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)
         variableGraph(f, r, step);
     return r;
 }
