@@ -2,7 +2,7 @@
 """Counts the places in src/ that compare a graph family, a graph variant or a calculation method
 with a bare number instead of naming the kind.
 
-    tools/count_kind_literals.py [source folder] [--list]
+    tools/count_kind_literals.py [source folder] [--list] [--before REV]
 
 What counts, outside the kinds' own tables (src/settings/kinds*):
   - a comparison of a family or method expression with a whole number (==, !=, <, <=, >, >=,
@@ -15,13 +15,17 @@ copy (`const int t = f.GraphType;`) or a parameter named graphType / calcMethod 
 expression it copies. Variants (GraphSubtype, graphSubtype, subtype, sub) are counted apart:
 their numbers name a graph within its family.
 
---list prints every place found. The figures are: family and method literals, variant
+--list prints every place found; --before REV prints the figures of src/ at the git revision REV
+(main, say) first, then those of the working tree. The figures are: family and method literals, variant
 literals, and the files they are in.
 """
 
 import os
 import re
+import subprocess
 import sys
+import tarfile
+import tempfile
 
 FAMILY = r'(?:\b\w*(?:GraphType|graphType)\b)'
 METHOD = r'(?:\b\w*(?:CalcMethod|calcMethod)\b|\bin\.method\b)'
@@ -118,10 +122,34 @@ def count(root, listing):
     print(f'variant literals: {variant_total} in {len(variant_files)} files')
 
 
+def count_at(revision):
+    """The figures of src/ as the git revision holds it."""
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    archive = subprocess.run(['git', '-C', repo, 'archive', '--format=tar', revision, 'src'],
+                             check=True, capture_output=True).stdout
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, 'src.tar')
+        with open(path, 'wb') as f:
+            f.write(archive)
+        with tarfile.open(path) as tar:
+            tar.extractall(tmp)
+        count(os.path.join(tmp, 'src'), False)
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith('--')]
+    argv = sys.argv[1:]
+    before = None
+    if '--before' in argv:
+        i = argv.index('--before')
+        before = argv[i + 1]
+        del argv[i:i + 2]
+    args = [a for a in argv if not a.startswith('--')]
     root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
-    count(root, '--list' in sys.argv)
+    if before:
+        print(f'at {before}:')
+        count_at(before)
+        print('now:')
+    count(root, '--list' in argv)
 
 
 if __name__ == '__main__':

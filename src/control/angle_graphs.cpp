@@ -20,6 +20,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/kinds_rows.h"
 
 using kinds::Method;
 
@@ -50,7 +51,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         // Aperture, van de Hulst, Burgeroid and the inhomogeneous sphere have no routine in the
         // wavelength loop: their sums would stay 0 and draw a blank result.
         const auto m = s.CalcMethod;
-        if (m == Method::Aperture || m == Method::VanDeHulst || m == Method::Burgeroid || m == Method::Inhomogeneous)
+        if (!kinds::rowOf(m).wavelengthLoop)
             return refuse(methodUnavailableText(method, m, "white light or Lee diagrams"));
     }
     if (!methodHasRoutine(s.CalcMethod))

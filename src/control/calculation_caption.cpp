@@ -5,6 +5,7 @@
 
 #include "platform/core/numbers.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::Method;
 
@@ -56,13 +57,7 @@ std::string methodTitle(const CaptionInputs& in)
             t = "Debye series: " + in.partialMin + "x - " + in.partialMax + "x";
         return t;
     }
-    case Method::Airy: return "Airy theory";
-    case Method::Descartes: return "Descartes";
-    case Method::Young: return "Young";
-    case Method::YoungMod: return "Young mod.";
-    case Method::Huygens: return "Huygens";
-    case Method::YoungAiry: return "Young + Airy";
-    default: return "";
+    default: return std::string(kinds::rowOf(in.method).title);
     }
 }
 

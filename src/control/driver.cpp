@@ -14,6 +14,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -132,7 +133,7 @@ bool readInputs(Form1& f)
     if (f.Frame6.visible() && f.width() * tk::kTwipsPerPixel <= 15825)
         svc.cmdInfo_Click(f);
     s.LoopIndexN = 0;
-    if (s.CalcMethod == Method::Rayleigh || s.CalcMethod == Method::Diffraction) {
+    if (kinds::rowOf(s.CalcMethod).noProgress) {
         f.txtProgress.setVisible(false);
     } else {
         f.txtProgress.setText("0% complete");
@@ -148,7 +149,7 @@ bool readInputs(Form1& f)
     f.optDisp.setBackColor(tk::kButtonFace);
 
     s.Wavelength = valueOf(f.txtLambda);
-    if (s.CalcMethod != Method::CoatedSphere && s.CalcMethod != Method::Inhomogeneous) {
+    if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
         s.RefractMedium = valueOf(f.txtRefractMedium);

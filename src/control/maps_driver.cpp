@@ -30,6 +30,7 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "timedomain/impulse_memory.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -652,11 +653,8 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     // The methods each kind of map has a routine for: the others would draw columns of zeros
     // or of the last calculation before the map.
     const auto m = s.CalcMethod;
-    const bool dispatched = isTwoParameterMap(s.GraphType)
-                                ? !(m == Method::Aperture || m == Method::VanDeHulst || m == Method::Burgeroid ||
-                                    m == Method::Heiligenschein || m == Method::Inhomogeneous)
-                                : !(m == Method::Huygens || m == Method::VanDeHulst || m == Method::Burgeroid ||
-                                    m == Method::Heiligenschein);
+    const bool dispatched =
+        isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
         return refuse(methodUnavailableText(f.cboType.text(), m));
     const auto& impulse = services().impulseMapHooks;

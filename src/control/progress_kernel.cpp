@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -15,22 +16,7 @@ namespace {
 // division by zero.
 double ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
 
-bool methodCountsDoneSteps(kinds::Method m)
-{
-    switch (m) {
-    case Method::Debye:
-    case Method::Airy:
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::Huygens:
-    case Method::SurfaceWave:
-    case Method::CoatedSphere:
-    case Method::YoungAiry: return true;
-    default:
-        return false;
-    }
-}
+bool methodCountsDoneSteps(kinds::Method m) { return kinds::rowOf(m).countsDoneSteps; }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "control/term_limit.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -26,7 +27,7 @@ Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
     return Road::XScan;
 }
 
-bool methodHasRoutine(kinds::Method method) { return method != Method::None && method != Method::Burgeroid; }
+bool methodHasRoutine(kinds::Method method) { return kinds::rowOf(method).oneWavelength; }
 
 QString methodUnavailableText(const QString& method, kinds::Method code, const QString& what)
 {

@@ -234,7 +234,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
         return std::nullopt;
     if (s.CalcMethod == Method::CoatedSphere)
         return coatedTooLong(f);
-    if (s.CalcMethod != Method::Mie && s.CalcMethod != Method::Debye)
+    if (!kinds::isSphereSeries(s.CalcMethod))
         return std::nullopt;
     const IndexSource indices = quietIndices(f);
     const auto start = runStart(f, indices);

@@ -26,6 +26,7 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -400,9 +401,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // Aperture, van de Hulst, the Burgeroid, the Heiligenschein and the inhomogeneous sphere
     // have no routine for a point of a scan.
     const auto m = s.CalcMethod;
-    if (kinds::isOneOf(m, {Method::Aperture, Method::VanDeHulst, Method::Burgeroid, Method::Heiligenschein,
-                           Method::Inhomogeneous}) ||
-        !methodHasRoutine(m))
+    if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
         return refuse(methodUnavailableText(f.cboType.text(), m));
     return std::nullopt;
 }

@@ -669,7 +669,7 @@ ResultFile read(Items& in, const ReadSettings& settings)
     bool monodisperse = settings.monodisperse;
     int countLine = in.line();
     std::string countText;
-    if (m == Method::CoatedSphere || m == Method::Inhomogeneous) {
+    if (kinds::isLayeredSphere(m)) {
         countText = in.text();
     } else {
         std::string entry = in.text();

@@ -3,6 +3,7 @@
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -108,7 +109,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
         p.clears.push_back({in.plotLeft, in.plotBottom + 750, 0.9 * in.plotRight, in.plotBottom + 1000});
     if (in.graphType == GraphFamily::Angle && in.dataVisible) {
         const auto m = in.calcMethod;
-        if (in.planeWave && (m == Method::Mie || m == Method::Debye || m == Method::CoatedSphere)) {
+        if (in.planeWave && kinds::rowOf(m).efficiencies) {
             p.lines.push_back({12000, 600, "Qsca = " + NumberText(in.qsca, 6)});
             p.lines.push_back({12000, 800, "Qext = " + NumberText(in.qext, 6)});
             p.lines.push_back({12000, 1000, "Qabs = " + NumberText(std::abs(in.qsca - in.qext), 6)});
@@ -121,7 +122,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
                     {12000, 2000, "Backscattered power = " + NumberText(in.backscatteredPower, 6) + " W"});
             }
         }
-        if (in.expert && in.gaussian && (m == Method::Mie || m == Method::Debye)) {
+        if (in.expert && in.gaussian && kinds::isSphereSeries(m)) {
             p.timeClears.push_back({20000, 0, 24000, 2000});
             struct Stage {
                 double reading, since;

@@ -65,6 +65,7 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -486,8 +487,7 @@ private:
     bool efficiencyGraphMethods()
     {
         const auto m = f.CalcMethod;
-        if (m == Method::Mie || m == Method::Debye || m == Method::CoatedSphere ||
-            !kinds::needsSphereSeries(f.GraphType) || expertMode())
+        if (kinds::rowOf(m).efficiencies || !kinds::needsSphereSeries(f.GraphType) || expertMode())
             return false;
         mark(f.cboGraph);
         tell("Selected graph type is available only for Mie and Debye calculations", "Error");
@@ -903,7 +903,7 @@ private:
 
     bool complexIndex()
     {
-        if ((f.CalcMethod != Method::Rayleigh && f.CalcMethod != Method::Airy) || tk::valueOf(f.txtRefractImag) == 0)
+        if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(f.txtRefractImag) == 0)
             return false;
         mark(f.txtRefractImag);
         tell("Complex values of refractive index are not valid for this calculation method", "Input error");
@@ -968,7 +968,7 @@ private:
     // Huygens and aperture: the number of rays or strips in txtAngle.
     bool raysOrStrips()
     {
-        if ((f.CalcMethod != Method::Huygens && f.CalcMethod != Method::Aperture) || RaysOfBox(f))
+        if (!kinds::rowOf(f.CalcMethod).pointsInAngleBox || RaysOfBox(f))
             return false;
         mark(f.txtAngle);
         return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +

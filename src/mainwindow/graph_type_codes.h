@@ -10,11 +10,6 @@
 
 namespace selection {
 
-// The texts the expert mode appends to the graph-type list, in their order.
-inline constexpr std::string_view kExpertGraphTypes[] = {
-    "Contour 2-angle", "Differential cross-section v. angle", "Map: Q1 v. RI and size x", "Convergence",
-    "Qext/Qsca/Qabs impulse response"};
-
 // Places of the information labels (tops and heights in twips), by graph family: the
 // pictures (the impulse response, the colour images) and the volume graphs have a shorter
 // information frame. Below them the caption of the calculation has four lines, as a beam's caption with its wrapped beam line needs. The

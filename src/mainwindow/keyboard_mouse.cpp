@@ -20,6 +20,7 @@
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -61,6 +62,14 @@ void offer(tk::ComboBox& list, const QString& entry)
         list.addItem(entry);
 }
 
+// The names of the method list that the expert mode or the Special menu add.
+void offerMethods(Form1& f, kinds::Offer by)
+{
+    for (const kinds::MethodEntry& e : kinds::methodEntries())
+        if (e.offeredBy(by))
+            offer(f.cboType, QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
+}
+
 void openExpertMode(Form1& f)
 {
     f.mnuHidden.setEnabled(true);
@@ -68,9 +77,8 @@ void openExpertMode(Form1& f)
     f.mnuSWPhase.setVisible(true);
     f.mnuSW_Exp.setVisible(true);
     f.mnuCentralBeam.setVisible(true);
-    for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
-        offer(f.cboType, m);
-    for (std::string_view g : kExpertGraphTypes)
+    offerMethods(f, kinds::Offer::Expert);
+    for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
         offer(f.cboGraph, QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (f.GraphType == GraphFamily::Angle)
         f.cmdSimulation.setVisible(true);
@@ -99,8 +107,7 @@ void switchSpecialMenu(Form1& f)
             m->setVisible(true);
         }
         f.mnuShowData.setChecked(true);
-        for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
-            offer(f.cboType, m);
+        offerMethods(f, kinds::Offer::Special);
         f.mnuFFT.setVisible(true);
         f.mnuMultBeams.setVisible(true);
         f.mnuCentralBeam.setVisible(true);

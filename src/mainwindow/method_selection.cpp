@@ -16,6 +16,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -35,7 +36,7 @@ void rayOrders(Form1& f, kinds::Method m)
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
-    if (m != Method::YoungMod && m != Method::YoungAiry)
+    if (!kinds::rowOf(m).addsDiffraction)
         f.dialog<dlogP>().chkDiffraction.setValue(0);
 }
 
@@ -43,7 +44,7 @@ void rayOrders(Form1& f, kinds::Method m)
 // the impulse response.
 bool pointsInTheAngleBox(Form1& f)
 {
-    return (f.CalcMethod == Method::Huygens || f.CalcMethod == Method::Aperture) &&
+    return kinds::rowOf(f.CalcMethod).pointsInAngleBox &&
            (f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse);
 }
 
@@ -68,8 +69,7 @@ void apertureDefaults(Form1& f)
 // the box goes back to what the graph's layout left it (hidden, "0").
 void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
 {
-    const bool points = previous == Method::Huygens || previous == Method::Aperture;
-    if (!points || m == Method::Huygens || m == Method::Aperture ||
+    if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox ||
         !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
         return;
     f.txtAngle.setText("0");
@@ -87,7 +87,7 @@ void illumination(Form1& f, kinds::Method m)
         f.mnuPlaneWave.setChecked(true);
         return;
     }
-    if (kinds::isOneOf(m, {Method::Mie, Method::Debye, Method::SurfaceWave})) {
+    if (kinds::rowOf(m).beams == kinds::Beams::Wave) {
         if (f.mnuGaussian.checked()) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
@@ -114,7 +114,7 @@ void illumination(Form1& f, kinds::Method m)
 void illuminationMenus(Form1& f, kinds::Method m)
 {
     f.mnuIllumination.setVisible(kinds::takesBeams(m));
-    f.mnuTopHat.setVisible(m == Method::YoungMod || m == Method::YoungAiry);
+    f.mnuTopHat.setVisible(kinds::rowOf(m).beams == kinds::Beams::RaySums);
     if (f.mnuSpecial.enabled() && m == Method::SurfaceWave) {
         f.mnuTopHat.setVisible(true);
         f.mnuGaussian.setVisible(true);
@@ -175,7 +175,7 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 void surfaceWaveControls(Form1& f, kinds::Method m)
 {
     orderBoxes(f, m == Method::VanDeHulst);
-    show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax}, m == Method::SurfaceWave || m == Method::VanDeHulst);
+    show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax}, kinds::rowOf(m).orderBoxes);
     f.mnuSurfaceWave.setVisible(m == Method::SurfaceWave);
     show({&f.txtSWAmp, &f.lblSWFactor}, m == Method::SurfaceWave);
 }
@@ -282,7 +282,7 @@ void methodControls(Form1& f)
 {
     const auto m = f.CalcMethod;
     f.cboRays.setVisible(kinds::takesRayOrders(m));
-    if (m == Method::YoungMod || m == Method::YoungAiry)
+    if (kinds::rowOf(m).addsDiffraction)
         f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
     else
         f.dialog<dlogP>().chkDiffraction.setVisible(false);

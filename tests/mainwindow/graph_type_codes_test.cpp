@@ -8,6 +8,7 @@
 #include "mainwindow/selection_lists.h"
 #include "numeric/fixture_table.h"
 #include "mainwindow/graph_type_expectations.h"
+#include "settings/kinds_rows.h"
 
 using namespace selection;
 using graph_type_expectations::Expected;
@@ -46,7 +47,10 @@ TEST(GraphTypeCodes, StartupListAndExpertEntriesAreTheOfferedRows)
             expert.insert(std::string(r.text));
     }
     EXPECT_EQ(startup, fromList);
-    EXPECT_EQ(expert, std::set<std::string>(std::begin(kExpertGraphTypes), std::end(kExpertGraphTypes)));
+    std::set<std::string> appended;
+    for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
+        appended.insert(std::string(g));
+    EXPECT_EQ(expert, appended);
 }
 
 TEST(GraphTypeCodes, InformationLabelsMoveUpForColourImages)

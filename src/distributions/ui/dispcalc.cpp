@@ -28,6 +28,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -77,26 +78,9 @@ SampleList DistributionSamples(Form1& f)
 
 namespace {
 
-// The methods the loop runs per sample (the coated sphere's layers follow the sample radius as
-// its dialog's "Variation of radius" says); the others have no routine here.
-bool loopRunsMethod(kinds::Method method)
-{
-    switch (method) {
-    case Method::Mie:
-    case Method::Debye:
-    case Method::Rayleigh:
-    case Method::Diffraction:
-    case Method::Airy:
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::Huygens:
-    case Method::SurfaceWave:
-    case Method::CoatedSphere:
-    case Method::YoungAiry: return true;
-    default: return false;
-    }
-}
+// The methods the loop runs per sample: those with a routine for one sphere of a scan (the
+// coated sphere's layers follow the sample radius as its dialog's "Variation of radius" says).
+bool loopRunsMethod(kinds::Method method) { return kinds::rowOf(method).scanPoint; }
 
 
 } // namespace

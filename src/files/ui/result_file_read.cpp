@@ -46,6 +46,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -934,7 +935,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
     methodBlocks(f, r);
     f.GraphType = r.graph.type;
     f.GraphSubtype = r.graph.subtype;
-    if (f.CalcMethod != Method::CoatedSphere && f.CalcMethod != Method::Inhomogeneous) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         distribution(f, r);
         sphereIndex(f, r);
         if (r.mediumIndex)

@@ -209,7 +209,7 @@ void mnuRI_Air1_Click(Form1& f)
 void mnuRI_Fixed1_Click(Form1& f)
 {
     chooseSphere(f, f.mnuRI_Fixed1);
-    if (f.CalcMethod != Method::CoatedSphere && f.CalcMethod != Method::Inhomogeneous) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         f.lblSphere.setForeColor(tk::kRed);
         f.lblSphere.setCaption("Sphere: Fixed refractive index");
         f.SphereMaterial = "Sphere of fixed RI";
@@ -386,7 +386,7 @@ void txtLambda_change(Form1& f)
         return;
     f.InputsChanged = 1;
     f.Qsca = 0;
-    if (f.CalcMethod != Method::CoatedSphere && f.CalcMethod != Method::Inhomogeneous) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         const std::optional<double> m = RefRel(f, f.Wavelength);
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;

@@ -150,7 +150,7 @@ IndexSources indexSourcesOf(Form1& f)
     src.rayTable = ray(f);
     src.segelsteinTable = segelstein(f);
     src.cubic = f.mnuInterpolate.checked();
-    src.layeredSphere = f.CalcMethod == Method::CoatedSphere || f.CalcMethod == Method::Inhomogeneous;
+    src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
     src.wavelengthCount = f.WavelengthCount;
     src.boxReal = valueOf(f.txtRefractReal);
     src.boxImag = valueOf(f.txtRefractImag);

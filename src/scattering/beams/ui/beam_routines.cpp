@@ -420,7 +420,7 @@ void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 
 std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
-    if (!f.mnuGaussian.checked() || (f.CalcMethod != Method::Mie && f.CalcMethod != Method::Debye))
+    if (!f.mnuGaussian.checked() || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
     if (f.mnuMieGConv.checked()) {
         const double angle = tk::valueOf(f.txtAngle);

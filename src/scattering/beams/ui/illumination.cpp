@@ -55,7 +55,7 @@ void mnuGaussian_Click(Form1& f)
     f.mnuGaussian.setChecked(true);
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     d.setWindowTitle("Gaussian beam");
-    if (f.CalcMethod == Method::Mie || f.CalcMethod == Method::Debye) {
+    if (kinds::isSphereSeries(f.CalcMethod)) {
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamYF, &d.txtBeamZF, &d.txtPhi})
             box->setEnabled(true);
         d.chkLock.setVisible(true);
