@@ -3,12 +3,13 @@
 
 set(ARCOLUX_WARNINGS -Wall -Wextra)
 
-# arcolux_library(<target> [QT] [DEPS <targets>...] [FILES <patterns>...] [EXCLUDE <patterns>...])
-# Builds every *.cpp of the calling folder (not its subfolders) into <target>; FILES narrows
-# the glob to the given patterns (such as kinds*), EXCLUDE leaves out the files whose name
-# (without extension) matches a regular expression: a folder that holds two floors.
+# arcolux_library(<target> [QT] [MOC] [DEPS <targets>...] [FILES <patterns>...] [EXCLUDE <patterns>...])
+# Builds every *.cpp of the calling folder (not its subfolders) into <target>. QT links the
+# Qt widgets; MOC runs moc on the folder's Q_OBJECT classes (only where there are any). FILES
+# narrows the glob to the given patterns (such as kinds*), EXCLUDE leaves out the files whose
+# name (without extension) matches a regular expression: a folder that holds two floors.
 function(arcolux_library target)
-  cmake_parse_arguments(ARG "QT" "" "DEPS;FILES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "QT;MOC" "" "DEPS;FILES;EXCLUDE" ${ARGN})
   if(NOT ARG_FILES)
     set(ARG_FILES *)
   endif()
@@ -31,6 +32,9 @@ function(arcolux_library target)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     if(ARG_QT)
       target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+    endif()
+    if(ARG_MOC)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
     endif()
   else()
     add_library(${target} INTERFACE)

@@ -9,7 +9,8 @@ What counts, outside the kinds' own tables (src/settings/kinds*):
     either side), or an assignment of a number to one (a local copy's own assignments aside);
   - a number in the set of `isOneOf(expression, {...})`;
   - `case N:` in a `switch` on such an expression.
-A family expression is a name ending in GraphType, PrevGraphType or graphType, a method
+A family expression is a name ending in GraphType, PrevGraphType or graphType, or the `type`
+of a graph code (`graph.type`, `code->type`), a method
 expression one ending in CalcMethod, calcMethod, or `.method` of the caption's inputs; a local
 copy (`const int t = f.GraphType;`) or a parameter named graphType / calcMethod counts as the
 expression it copies. Variants (GraphSubtype, graphSubtype, subtype, sub) are counted apart:
@@ -27,7 +28,7 @@ import sys
 import tarfile
 import tempfile
 
-FAMILY = r'(?:\b\w*(?:GraphType|graphType)\b)'
+FAMILY = r'(?:\b\w*(?:GraphType|graphType)\b|\b(?:graph|code)(?:\.|->)type\b)'
 METHOD = r'(?:\b\w*(?:CalcMethod|calcMethod)\b|\bin\.method\b)'
 VARIANT = r'(?:\b\w*(?:GraphSubtype|graphSubtype)\b)'
 OPS = r'(?:==|!=|<=|>=|<|>)'

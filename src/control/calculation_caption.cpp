@@ -189,7 +189,9 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         if (in.topHat)
             t += " (Top hat)";
     }
-    if (!in.stepMode)
+    // Heiligenschein follows no ray orders: its title is its name.
+    const bool orderless = in.method == Method::Heiligenschein;
+    if (!in.stepMode && !orderless)
         t += " (p = ";
     if (in.method == Method::SurfaceWave) {
         if (in.surfaceBoth)
@@ -199,7 +201,8 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         if (in.surfaceLong)
             t = "Surface wave: long path (p = ";
     }
-    appendOrders(in, t, orders);
+    if (!orderless)
+        appendOrders(in, t, orders);
     if (in.diffraction)
         t += "+ Diffraction";
     c.title = in.userSphereIndex ? t : t + " " + in.sphereMaterial + " in " + in.mediumName;

@@ -267,7 +267,7 @@ void replot(Form1& f)
     }
     if (kinds::isPictureFamily(s.GraphType)) {
         svc.PlotLee(f);
-        if (s.GraphType == GraphFamily::ImpulseResponse && f.dialog<dlogImpulse>().chkTimeDelay.value() == 1)
+        if (s.GraphType == GraphFamily::ImpulseResponse && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
     }
@@ -321,6 +321,7 @@ void cmdReplot_Click(Form1& f)
     if (s.CalculationRunning || s.ReplotRunning)
         return;
     s.ReplotRunning = true;
+    f.takeRunValues();
     replot(f);
     s.ReplotRunning = false;
 }

@@ -314,28 +314,9 @@ public:
         bottomNumber(pMax, out_.right, 70, B + 100);
 
         // 5. The title.
-        const std::string micro = "\xC2\xB5";
-        std::string title;
-        double below = 300;
-        if (t == GraphFamily::ImpulseResponse && o_.impulseDone) {
-            title = "Time (fs)";
-            below = o_.special ? 400 : 300;
-        } else if ((t == GraphFamily::LeeDiagram && sub == 1) || t == GraphFamily::MapAngleRadius) {
-            title = "Radius (" + micro + "m)";
-            below = o_.special ? 400 : 300;
-        } else if (t == GraphFamily::LeeDiagram && sub == 2) {
-            title = "Refractive index";
-        } else if (t == GraphFamily::MapAngleIndex || t == GraphFamily::MapIndexSize ||
-                   t == GraphFamily::MapRealImaginary) {
-            title = "Refractive index";
-            below = 500;
-        } else if (t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapImaginarySize) {
-            title = "Imaginary refractive index";
-        } else if (t == GraphFamily::MapAngleWavelength) {
-            title = "Wavelength (nm)";
-        }
-        if (!title.empty())
-            text(title, (out_.left + out_.right) / 2, B + below, 0.5, 0);
+        const MapTitle title = mapParameterTitle(t, sub, o_.impulseDone, o_.special);
+        if (!title.text.empty())
+            text(title.text, (out_.left + out_.right) / 2, B + title.below, 0.5, 0);
     }
 
 private:
@@ -346,6 +327,24 @@ private:
 };
 
 } // namespace
+
+MapTitle mapParameterTitle(GraphFamily t, int sub, bool impulseDone, bool special)
+{
+    const std::string micro = "\xC2\xB5";
+    if (t == GraphFamily::ImpulseResponse && impulseDone)
+        return {"Time (fs)", special ? 400.0 : 300.0};
+    if ((t == GraphFamily::LeeDiagram && sub == 1) || t == GraphFamily::MapAngleRadius)
+        return {"Radius (" + micro + "m)", special ? 400.0 : 300.0};
+    if (t == GraphFamily::LeeDiagram && sub == 2)
+        return {"Refractive index", 300};
+    if (kinds::isOneOf(t, {GraphFamily::MapAngleIndex, GraphFamily::MapIndexSize, GraphFamily::MapRealImaginary}))
+        return {"Refractive index", 500};
+    if (t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapImaginarySize)
+        return {"Imaginary refractive index", 300};
+    if (t == GraphFamily::MapAngleWavelength)
+        return {"Wavelength (nm)", 300};
+    return {};
+}
 
 MapSteps verticalMapSteps(double r)
 {

@@ -147,9 +147,20 @@ public:
     tk::MenuItem mnuRead{mnuFile, "Read previous results"};
     tk::MenuItem mnuSave{mnuFile, "Save results as ..."};
     tk::MenuItem mnuSaveText{mnuFile, "Save numerical results as text file"};
+    tk::MenuItem mnuSavePicture{mnuFile, "Save graph as picture"};
+    tk::MenuItem mnuSavePng1{mnuSavePicture, "PNG, window size ..."};
+    tk::MenuItem mnuSavePng2{mnuSavePicture, "PNG, twice the size ..."};
+    tk::MenuItem mnuSavePng3{mnuSavePicture, "PNG, three times the size ..."};
+    tk::MenuItem mnuSaveSvg{mnuSavePicture, "SVG, vector drawing ..."};
+    tk::MenuItem mnuPrint{mnuFile, "Print graph ..."};
     tk::MenuItem mnuOverplot{mnuFile, "Overplot from file ..."};
     tk::MenuItem mnuBatchFile{mnuFile, "Batch file ....."};
     tk::MenuItem mnuExit{mnuFile, "Exit"};
+
+    tk::MenuItem mnuEdit{bar_, "&Edit"};
+    tk::MenuItem mnuCopyGraph{mnuEdit, "Copy graph"};
+    tk::MenuItem mnuCopyCurves{mnuEdit, "Copy curves as text"};
+    tk::MenuItem mnuMaxima{mnuEdit, "Maxima of the curves ..."};
 
     tk::MenuItem mnuView{bar_, "&View"};
     tk::MenuItem mnuGraph{mnuView, "Graph size"};

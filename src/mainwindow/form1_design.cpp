@@ -215,7 +215,11 @@ void setMenuDesign(Form1Controls& c)
 
     c.mnuSave.setShortcut("Ctrl+S");
     c.mnuSaveText.setShortcut("Ctrl+T");
-    c.mnuExit.setShortcut("Ctrl+X");
+    c.mnuPrint.setShortcut("Ctrl+P");
+    // In a text box Ctrl+C stays the box's own copy: a control keeps the keys it claims.
+    c.mnuCopyGraph.setShortcut("Ctrl+C");
+    c.mnuCopyCurves.setShortcut("Ctrl+Shift+C");
+    c.mnuExit.setShortcut("Ctrl+Q");
 
     hideItem(c.mnuSizeVariable);
     hideItem(c.mnuVLarge);

@@ -16,6 +16,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -28,7 +29,7 @@ namespace {
 void rayOrders(Form1& f, kinds::Method m)
 {
     if (kinds::isOneOf(m, {Method::Mie, Method::Rayleigh, Method::Diffraction, Method::Aperture}))
-        f.lblDebyeRays.setCaption(f.cboType.text());
+        setMethodCaption(f, f.cboType.text());
     if (kinds::takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
         if (m == Method::Airy && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
@@ -73,6 +74,8 @@ void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
         !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
         return;
     f.txtAngle.setText("0");
+    f.txtAngle.setVisible(false);
+    f.Label19.setVisible(false);
 }
 
 void illumination(Form1& f, kinds::Method m)
@@ -286,8 +289,12 @@ void methodControls(Form1& f)
         f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
     else
         f.dialog<dlogP>().chkDiffraction.setVisible(false);
-    if (pointsInTheAngleBox(f))
+    if (pointsInTheAngleBox(f)) {
+        // The box holds the number of points of the wavefront or of the slit: its label says so.
+        f.Label19.setCaption("Number of points");
+        f.Label19.setVisible(true);
         f.txtAngle.setVisible(true);
+    }
     illuminationMenus(f, m);
     surfaceWaveControls(f, m);
     // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its

@@ -88,10 +88,10 @@ using D = Drawing;
 constexpr std::array<FamilyRow, 23> kFamilyRows{{
     {GraphFamily::Angle, D::AngleCurves},
     {GraphFamily::Wavelength, D::Scan, false, false, true},
-    {GraphFamily::Radius, D::Scan},
+    {GraphFamily::Radius, D::Scan, false, false, false, true},
     {GraphFamily::RefractiveIndex, D::Scan},
     {GraphFamily::Convergence, D::Scan},
-    {GraphFamily::EfficiencyRadius, D::Scan, true},
+    {GraphFamily::EfficiencyRadius, D::Scan, true, false, false, true},
     {GraphFamily::EfficiencyWavelength, D::Scan, true, false, true},
     {GraphFamily::Asymmetry, D::Scan, true, true},
     {GraphFamily::Albedo, D::Scan, true, true},
@@ -168,7 +168,17 @@ static_assert(listedAs(kStartupGraphs, Offered::Startup) && listedAs(kExpertGrap
 //   no routine for a point of a scan; Huygens, van de Hulst, the Burgeroid and the Heiligenschein
 //   none for a column of an angle map; Aperture, van de Hulst, the Burgeroid and the inhomogeneous
 //   sphere none in the loop over wavelengths; the Burgeroid only draws the outline of a drop.
-constexpr GraphFamily kCoatedFamilies[] = {GraphFamily::Angle, GraphFamily::Convergence, GraphFamily::ImpulseResponse};
+// - the coated sphere computes the angle graphs, the convergence graph, the impulse response, the
+//   efficiencies and cross sections, backscattering and radar efficiencies against size and
+//   against wavelength (not their impulse response), the asymmetry parameter, and the maps of
+//   angle against radius and against wavelength; not the graphs over the sphere's index (which of
+//   the two layers'?), the albedo and scattered power, nor the graphs made of a homogeneous
+//   sphere's series (the Debye analysis, the Lee diagrams).
+constexpr GraphFamily kCoatedFamilies[] = {
+    GraphFamily::Angle,         GraphFamily::Convergence,    GraphFamily::ImpulseResponse,
+    GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength, GraphFamily::Asymmetry,
+    GraphFamily::MapAngleRadius,   GraphFamily::MapAngleWavelength};
+constexpr Graph kCoatedRefused[] = {Graph::QImpulseResponse};
 
 constexpr std::array<MethodRow, 18> kMethodRows{{
     {.method = Method::None, .name = "", .oneWavelength = false, .wavelengthLoop = false, .scanPoint = false,
@@ -192,19 +202,19 @@ constexpr std::array<MethodRow, 18> kMethodRows{{
      .addsDiffraction = true, .countsDoneSteps = true},
     {.method = Method::Huygens, .name = "Huygens", .title = "Huygens", .rayOrders = true, .keepsRayChoice = true,
      .indexPerWavelength = true, .pointsInAngleBox = true, .countsDoneSteps = true, .angleMapColumn = false},
-    {.method = Method::Aperture, .name = "Aperture", .rayOrders = true, .keepsRayChoice = true,
+    {.method = Method::Aperture, .name = "Aperture", .title = "Aperture", .rayOrders = true, .keepsRayChoice = true,
      .indexPerWavelength = true, .pointsInAngleBox = true, .wavelengthLoop = false, .scanPoint = false},
     {.method = Method::SurfaceWave, .name = "Surface wave", .rayOrders = true, .beams = Beams::Wave,
      .keepsRayChoice = true, .indexPerWavelength = true, .orderBoxes = true, .countsDoneSteps = true},
     {.method = Method::VanDeHulst, .name = "van de Hulst", .keepsRayChoice = true, .indexPerWavelength = true,
      .orderBoxes = true, .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
     {.method = Method::CoatedSphere, .name = "Coated sphere", .keepsRayChoice = true, .efficiencies = true,
-     .layered = true, .countsDoneSteps = true, .families = kCoatedFamilies},
+     .layered = true, .countsDoneSteps = true, .families = kCoatedFamilies, .refusedGraphs = kCoatedRefused},
     {.method = Method::YoungAiry, .name = "Young + Airy", .title = "Young + Airy", .rayOrders = true,
      .beams = Beams::RaySums, .keepsRayChoice = true, .addsDiffraction = true, .countsDoneSteps = true},
     {.method = Method::Burgeroid, .name = "Burgeroid", .keepsRayChoice = true, .oneWavelength = false,
      .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
-    {.method = Method::Heiligenschein, .name = "Heiligenschein", .keepsRayChoice = true, .scanPoint = false,
+    {.method = Method::Heiligenschein, .name = "Heiligenschein", .title = "Heiligenschein", .keepsRayChoice = true, .scanPoint = false,
      .angleMapColumn = false},
     {.method = Method::Inhomogeneous, .name = "Inhomogeneous sphere", .keepsRayChoice = true, .layered = true,
      .wavelengthLoop = false, .scanPoint = false},
@@ -345,6 +355,12 @@ bool needsSphereSeries(GraphFamily f) { return rowOf(f).sphereSeriesOnly; }
 
 bool hasWavelengthVariant(GraphFamily f) { return rowOf(f).wavelengthVariant; }
 
+bool isAgainstSize(GraphFamily f, std::int16_t variant)
+{
+    const FamilyRow& r = rowOf(f);
+    return r.againstSize || (r.wavelengthVariant && !isAgainstWavelength(f, variant));
+}
+
 bool isAgainstWavelength(GraphFamily f, std::int16_t variant)
 {
     const FamilyRow& r = rowOf(f);
@@ -359,15 +375,26 @@ const MethodRow& rowOf(Method m)
     return i < kMethodRows.size() ? kMethodRows[i] : kMethodRows[0];
 }
 
-bool computesFamily(Method m, GraphFamily f)
+bool computesGraph(Method m, Graph g)
 {
-    const auto families = rowOf(m).families;
-    if (families.empty())
+    const MethodRow& r = rowOf(m);
+    if (r.families.empty())
         return true;
-    for (GraphFamily x : families)
-        if (x == f)
+    for (Graph x : r.refusedGraphs)
+        if (x == g)
+            return false;
+    for (GraphFamily x : r.families)
+        if (x == rowOf(g).family)
             return true;
     return false;
+}
+
+bool computesGraph(Method m, GraphFamily f, std::int16_t variant)
+{
+    if (rowOf(m).families.empty())
+        return true;
+    const auto g = graphOfCodes(codeOf(f), variant);
+    return g && computesGraph(m, *g);
 }
 
 bool takesRayOrders(Method m) { return rowOf(m).rayOrders; }

@@ -169,6 +169,10 @@ bool needsSphereSeries(GraphFamily f);
 // The families whose variant 3 is the curve against wavelength, and 1 and 2 curves against
 // size: the asymmetry, the albedo and the scattered power.
 bool hasWavelengthVariant(GraphFamily f);
+// The curves over the particle's size (radius, diameter or size parameter): particles of
+// different sizes, not one particle at different wavelengths (a coated sphere's layers then
+// follow the point's radius).
+bool isAgainstSize(GraphFamily f, std::int16_t variant);
 // The curves against wavelength, drawn for one drop: the families against wavelength and the
 // wavelength variant of the asymmetry, albedo and scattered power.
 bool isAgainstWavelength(GraphFamily f, std::int16_t variant);
@@ -198,9 +202,13 @@ enum class Method : std::int16_t {
 std::optional<Method> methodOfCode(std::int16_t code);
 constexpr std::int16_t codeOf(Method m) { return static_cast<std::int16_t>(m); }
 
-// Whether the method computes graphs of the family: a method that names its families refuses
-// the others before a run ("<method> calculations are not available for graph type <graph>").
-bool computesFamily(Method m, GraphFamily f);
+// Whether the method computes the graph: a method that names its families refuses the others,
+// and the graphs of those families its row names, before a run ("<method> calculations are not
+// available for graph type <graph>").
+bool computesGraph(Method m, Graph g);
+// The same for a family and variant code; false for a method that names its families and codes
+// of no graph.
+bool computesGraph(Method m, GraphFamily f, std::int16_t variant);
 // The methods that work per ray order p (the ray-order list is theirs).
 bool takesRayOrders(Method m);
 // The methods that offer shaped beams (the Illumination menu is theirs).

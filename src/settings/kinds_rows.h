@@ -38,6 +38,8 @@ struct FamilyRow {
     bool wavelengthVariant = false;
     // Every variant is a curve against wavelength, drawn for one drop.
     bool againstWavelength = false;
+    // Every variant is a curve over the particle's size (radius, diameter or size parameter).
+    bool againstSize = false;
 };
 
 // Every family, in the order of their codes.
@@ -90,6 +92,8 @@ struct MethodRow {
     bool angleMapColumn = true;
     // The families it computes; empty where it computes every family.
     std::span<const GraphFamily> families = {};
+    // The graphs of those families it does not compute.
+    std::span<const Graph> refusedGraphs = {};
 };
 
 // Every method, in the order of their codes (Method::None first).

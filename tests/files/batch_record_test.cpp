@@ -182,18 +182,23 @@ TEST(BatchRecord, RecordsOfEveryLayoutMatchTheGoldenFile)
 TEST(BatchRecord, TheHeaderRowsOfTheGraphsAgainstAVariable)
 {
     using Names = std::vector<std::string>;
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::EfficiencyRadius, 7),
+    using kinds::GraphFamily;
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 7),
               (Names{"Radius", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::EfficiencyRadius, 12),
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 12),
               (Names{"Size parameter x", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::EfficiencyRadius, 1),
-              (Names{"Radius", "Qext", "Qsca", "Qabs"}));
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::EfficiencyRadius, 5),
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 1), (Names{"Radius", "Qext", "Qsca", "Qabs"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 5),
               (Names{"Diameter", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::Radius, 2),
-              (Names{"Size parameter x", "Perpendicular", "Parallel", "Unpolarised"}));
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::Asymmetry, 3), (Names{"Wavelength", "Asymmetry g"}));
-    EXPECT_EQ(files::batchColumnNames(kinds::GraphFamily::ScatteredPower, 1),
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::Radius, 2),
+              (Names{"Size parameter x", "Perpendicular |S1|^2", "Parallel |S2|^2", "Unpolarised (|S1|^2 + |S2|^2)/2"}));
+    // Intensity against wavelength divided by k^2: areas.
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::Wavelength, 1,
+                                      files::intensityQuantity(GraphFamily::Wavelength, 1, kinds::Method::Mie, true, false)),
+              (Names{"Wavelength", "Ref Index (real)", "Ref Index (imaginary)", "Perpendicular |S1|^2/k^2 (m^2)",
+                     "Parallel |S2|^2/k^2 (m^2)", "Unpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::Asymmetry, 3), (Names{"Wavelength", "Asymmetry g"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::ScatteredPower, 1),
               (Names{"Radius", "Perpendicular", "Parallel", "Unpolarised"}));
     for (const auto& [type, subtype] : std::vector<std::pair<int, int>>{{10, 2}, {13, 1}, {15, 3}, {19, 1}, {14, 13},
                                                                         {11, 4}, {1, 1}, {20, 1}})

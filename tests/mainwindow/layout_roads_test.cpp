@@ -142,13 +142,13 @@ TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
     EXPECT_TRUE(f.Frame2.seen() && f.Frame5.seen() && f.optDisp.enabled());
 }
 
-// A run refused for the coated sphere on an efficiency graph, then the angle graph: the angle
-// graph's own boxes, as without the refused run.
+// A run refused for the coated sphere on a graph it does not compute, then the angle graph: the
+// angle graph's own boxes, as without the refused run.
 TEST_F(LayoutRoads, ARefusedRunLeavesNothingForTheNextGraphType)
 {
-    const auto plain = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+    const auto plain = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Albedo v. radius"},
                              {Kind::Graph, kAngle}});
-    const auto refused = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+    const auto refused = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Albedo v. radius"},
                                {Kind::NewPlot, {}}, {Kind::Graph, kAngle}});
     Form1& f = refused->f();
     EXPECT_EQ(f.txtXmin.text(), "0");

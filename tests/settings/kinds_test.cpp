@@ -212,3 +212,49 @@ TEST(Kinds, EveryFamilyFallsIntoOneRoad)
     }
     EXPECT_EQ(rowOf(GraphFamily::None).drawing, Drawing::None);
 }
+
+// The curves over the particle's size and those against wavelength, as the list's captions name
+// their axes ("... v. radius", "... v. size x", "... v. wavelength").
+TEST(Kinds, TheCaptionsNameTheAxisOfSizeOrWavelength)
+{
+    int checked = 0;
+    for (const GraphRow& r : graphRows()) {
+        if (!isXScan(r.family) || r.text.find(" v. ") == std::string_view::npos)
+            continue;
+        const std::int16_t v = r.variant.value_or(0);
+        const bool size = r.text.find("v. radius") != std::string_view::npos ||
+                          r.text.find("v. diameter") != std::string_view::npos ||
+                          r.text.find("v. size") != std::string_view::npos;
+        const bool wavelength = r.text.find("wavelength") != std::string_view::npos;
+        EXPECT_EQ(isAgainstSize(r.family, v), size) << r.text;
+        EXPECT_EQ(isAgainstWavelength(r.family, v), wavelength) << r.text;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 30);
+}
+
+// A method without a list of families computes every graph; the coated sphere names its own, and
+// the code pair of a graph answers as the graph does.
+TEST(Kinds, WhichGraphsAMethodComputes)
+{
+    for (const GraphRow& r : graphRows()) {
+        EXPECT_TRUE(computesGraph(Method::Mie, r.graph)) << r.text;
+        EXPECT_EQ(computesGraph(Method::CoatedSphere, r.family, r.variant.value_or(1)),
+                  computesGraph(Method::CoatedSphere, r.graph))
+            << r.text;
+    }
+    const std::pair<std::string_view, bool> coated[] = {
+        {"Intensity v. scattering angle", true},     {"Convergence", true},
+        {"Impulse response", true},                  {"Qback v. diameter", true},
+        {"Qradar v. wavelength", true},              {"Asymmetry g v. wavelength", true},
+        {"Map: angle v. wavelength", true},          {"Qext/Qsca/Qabs impulse response", false},
+        {"Albedo v. size x", false},                 {"Scattered power v. radius", false},
+        {"Lee diagram: radius", false},              {"Debye analysis", false},
+        {"Map: angle v. RI of sphere", false},       {"Intensity v. wavelength", false}};
+    for (const auto& [text, computed] : coated) {
+        const auto g = graphOfText(text);
+        ASSERT_TRUE(g) << text;
+        EXPECT_EQ(computesGraph(Method::CoatedSphere, *g), computed) << text;
+    }
+    EXPECT_FALSE(computesGraph(Method::CoatedSphere, GraphFamily::EfficiencyWavelength, 7));
+}

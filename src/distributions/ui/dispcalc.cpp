@@ -29,6 +29,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
+#include "control/method_caption.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -302,7 +303,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
             return false;
         inputs.push_back(*in);
     }
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    showMethodCaption(f, "Mie (plane wave)");
     WindowSnapshot before(f, first, last);
     f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
     std::vector<MieSeriesResult> results(inputs.size());

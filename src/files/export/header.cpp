@@ -3,6 +3,7 @@
 #include "files/export/blocks.h"
 #include "files/run_header.h"
 #include "numeric/elementary.h"
+#include "platform/core/program_version.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -11,7 +12,7 @@ namespace textexport {
 
 namespace {
 
-constexpr std::string_view kVersion = "Arcolux v4.3.04";
+constexpr std::string_view kVersion = kProgramVersionLine;
 
 void refractiveIndexPair(TextFileWriter& out, const TextExport& s)
 {
@@ -151,10 +152,12 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
         }
         out.endLine();
     }
-    if (type == GraphFamily::Radius || type == GraphFamily::EfficiencyRadius ||
-        (kinds::hasWavelengthVariant(type) && subtype != 3)) {
-        refractiveIndexPair(out, s);
-        out.endLine();
+    if (kinds::isAgainstSize(type, static_cast<std::int16_t>(subtype))) {
+        // A coated sphere's layers are described with the particle.
+        if (s.calcMethod != Method::CoatedSphere) {
+            refractiveIndexPair(out, s);
+            out.endLine();
+        }
         wavelengthLine(out, s);
         out.endLine();
     }
@@ -188,9 +191,15 @@ void writeHeader(ExportContext& e)
     TextFileWriter& out = e.out;
     const TextExport& s = e.s;
     files::writeDateAndMethod(out, kVersion, s.dateTime, s.methodCaption);
+    // A coated sphere's layers are described with the particle on its graphs against size and
+    // wavelength too.
     if (kinds::isOneOf(s.graphType,
                        {GraphFamily::Angle, GraphFamily::RefractiveIndex, GraphFamily::Convergence,
-                        GraphFamily::MapAngleIndex, GraphFamily::MapAngleImaginary, GraphFamily::MapRealImaginary}))
+                        GraphFamily::MapAngleIndex, GraphFamily::MapAngleImaginary, GraphFamily::MapRealImaginary}) ||
+        (s.calcMethod == Method::CoatedSphere &&
+         kinds::isOneOf(s.graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength,
+                                      GraphFamily::Asymmetry, GraphFamily::MapAngleRadius,
+                                      GraphFamily::MapAngleWavelength})))
         particleLines(out, s);
     if (s.disperse)
         distributionLines(out, s);

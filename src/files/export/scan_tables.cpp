@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "files/export/blocks.h"
+#include "files/export/column_names.h"
+#include "files/intensity_quantity.h"
 #include "numeric/elementary.h"
 
 using kinds::GraphFamily;
@@ -14,29 +16,6 @@ using kinds::GraphFamily;
 namespace textexport {
 
 namespace {
-
-// The caption of the scanned parameter; empty when the graph has none.
-std::string scanCaption(GraphFamily type, int subtype)
-{
-    auto in = [&](std::initializer_list<int> v) { return std::find(v.begin(), v.end(), subtype) != v.end(); };
-    if ((type == GraphFamily::Wavelength && (subtype == 1 || subtype == 2)) ||
-        type == GraphFamily::EfficiencyWavelength || (kinds::hasWavelengthVariant(type) && subtype == 3))
-        return "Wavelength (nm)";
-    if ((type == GraphFamily::Radius && subtype == 1) || (type == GraphFamily::EfficiencyRadius && in({1, 2, 7, 10})) ||
-        (kinds::hasWavelengthVariant(type) && subtype == 1))
-        return "Radius (" + kMicro + "m)";
-    if ((type == GraphFamily::Radius && subtype == 2) || (type == GraphFamily::EfficiencyRadius && in({3, 4, 9, 12})) ||
-        ((type == GraphFamily::Asymmetry || type == GraphFamily::Albedo) && subtype == 2))
-        return "Size parameter x";
-    if ((type == GraphFamily::Radius && subtype == 3) || (type == GraphFamily::EfficiencyRadius && in({5, 6, 8, 11})) ||
-        (type == GraphFamily::ScatteredPower && subtype == 2))
-        return "Diameter (" + kMicro + "m)";
-    if (type == GraphFamily::RefractiveIndex)
-        return "Refractive index";
-    if (type == GraphFamily::Convergence)
-        return "n";
-    return {};
-}
 
 // What a row of the scan holds.
 struct RowLayout {
@@ -55,22 +34,26 @@ RowLayout rowLayout(const TextExport& s)
     const std::vector<const Column<double>*> intensity{&s.intensityPerp, &s.intensityPara, &s.intensityUnpol};
     const std::vector<const Column<double>*> plot{&s.plotPerp, &s.plotPara, &s.plotUnpol};
     const std::vector<std::string> polarisations{"Perpendicular", "Parallel", "Unpolarised"};
+    // The intensities against wavelength, size and index with their quantity and unit.
+    const files::IntensityQuantity quantity =
+        files::intensityQuantity(type, sub, s.calcMethod, s.inverseWavelength, s.amplitude);
+    const std::vector<std::string> intensities{files::polarisationHeading(quantity, 1),
+                                               files::polarisationHeading(quantity, 2),
+                                               files::polarisationHeading(quantity, 0)};
     const std::vector<std::string> q{"Qext", "Qsca", "Qabs"};
     const std::vector<std::string> c{"Cext m^2", "Csca m^2", "Cabs m^2"};
     RowLayout r;
     switch (type) {
     case GraphFamily::Wavelength:
         if (sub == 1)
-            r = {true, polarisations, true, mono ? intensity : plot, 4};
+            r = {true, intensities, true, mono ? intensity : plot, 4};
         else if (sub == 2)
             r = {true, {"S11", "S12", "S33", "S34"}, true,
                  {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34}, 4};
         break;
     case GraphFamily::Radius:
-    case GraphFamily::RefractiveIndex:
-    case GraphFamily::Convergence:
-        r = {true, polarisations, false, intensity, type == GraphFamily::Convergence ? 0 : 8};
-        break;
+    case GraphFamily::RefractiveIndex: r = {true, intensities, false, intensity, 8}; break;
+    case GraphFamily::Convergence: r = {true, polarisations, false, intensity, 0}; break;
     case GraphFamily::EfficiencyRadius:
         if (sub >= 1 && sub <= 6)
             r = {true, sub % 2 == 1 ? q : c, false, intensity, 8};
