@@ -9,6 +9,8 @@
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+
 namespace control {
 
 namespace {
@@ -142,14 +144,14 @@ void angleGraphResults(Form1& f)
     perAngleResults(f, true);
     s.ScatteredPower = 0;
     s.BackscatteredPower = 0;
-    if (s.GraphType == 1)
+    if (s.GraphType == GraphFamily::Angle)
         drawAngleGraph(f);
 }
 
 void replotAngleGraph(Form1& f)
 {
     auto& s = st(f);
-    if (s.GraphType != 1)
+    if (s.GraphType != GraphFamily::Angle)
         return;
     if (s.GraphSubtype == 1 && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
         perAngleResults(f, false);

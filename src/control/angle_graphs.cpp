@@ -21,12 +21,15 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
+
+using kinds::Method;
 
 namespace control {
 
@@ -37,13 +40,13 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const auto& svc = services();
     const QString method = cboType(f).text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (optDisp(f).value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+    if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
-    if (s.GraphType >= 20 || s.WavelengthCount != 1) {
-        if (optDisp(f).value() && s.GraphType < 20) {
+    if (kinds::isColourImage(s.GraphType) || s.WavelengthCount != 1) {
+        if (optDisp(f).value() && !kinds::isColourImage(s.GraphType)) {
             // A spread so wide that samples reach radii of zero or below has no series for them.
             const SampleList list = DistributionSamples(f);
             for (const Sample& sample : list.samples)
@@ -55,7 +58,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         // Aperture, van de Hulst, Burgeroid and the inhomogeneous sphere have no routine in the
         // wavelength loop: their sums would stay 0 and draw a blank result.
         const auto m = s.CalcMethod;
-        if (m == 10 || m == 12 || m == 15 || m == 17)
+        if (!kinds::rowOf(m).wavelengthLoop)
             return refuse(methodUnavailableText(method, m, "white light or Lee diagrams"));
     }
     if (!methodHasRoutine(s.CalcMethod))
@@ -73,7 +76,7 @@ void prepareAngleGrid(Form1& f)
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = valueOf(cboStep(f));
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, mnuPlaneWave(f).checked(),
-                                                  s.CalcMethod == 16);
+                                                  s.CalcMethod == Method::Heiligenschein);
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;
@@ -100,7 +103,7 @@ void prepareAngleGrid(Form1& f)
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
 
-    if (s.CalcMethod == 13) {
+    if (s.CalcMethod == Method::CoatedSphere) {
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
@@ -118,12 +121,12 @@ void prepareAngleGrid(Form1& f)
 void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 {
     // The hidden dialog of the Debye series' partial waves first.
-    if (st(f).CalcMethod == 2 && mnuHidden(f).enabled()) {
+    if (st(f).CalcMethod == Method::Debye && mnuHidden(f).enabled()) {
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
     // The inhomogeneous sphere takes its layer count from the dialog's box at every run.
-    if (st(f).CalcMethod == 17)
+    if (st(f).CalcMethod == Method::Inhomogeneous)
         st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
     runScatteringRoutine(f, first, last);
 }
@@ -140,14 +143,14 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::StopTest;
     }
 
-    if (optDisp(f).value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+    if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         svc.DispCalc(f);
         return RoadEnd::CommonTail;
     }
-    if (s.GraphType >= 20 || s.WavelengthCount != 1) {
+    if (kinds::isColourImage(s.GraphType) || s.WavelengthCount != 1) {
         // A Lee diagram of a size distribution is computed for single drops (the white-light
         // stage says so and selects "Mono"); the spread is applied when the image is drawn.
-        if (s.GraphType >= 20)
+        if (kinds::isColourImage(s.GraphType))
             cboLee(f).setText("Normalised");
         return whiteLightRoad(f);
     }
@@ -155,11 +158,11 @@ RoadEnd angleGraphRoad(Form1& f)
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
     if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
-    if (s.CalcMethod == 2 && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
+    if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
         debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A stop in the reference pass leaves half a reference: nothing is drawn from it.
         if (s.RunState == kRunStop) {
-            s.CalcMethod = 2;
+            s.CalcMethod = Method::Debye;
             return RoadEnd::StopTest;
         }
         subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);

@@ -5,7 +5,6 @@
 #include "control/commands.h"
 #include "control/duration_estimate.h"
 #include "control/form_access.h"
-#include "control/method_codes.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "parallel/job_control.h"
@@ -18,6 +17,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
+
+using kinds::Method;
 
 using namespace control;
 
@@ -42,9 +43,9 @@ void TypeCalc(Form1& f)
     auto& s = st(f);
     if (cboType(f).backColor() == tk::kRed)
         cboType(f).setBackColor(tk::kWhite);
-    s.CalcMethod = 0;
-    if (const auto m = methodCodeFromName(cboType(f).text().toStdString())) {
-        s.CalcMethod = m->code;
+    s.CalcMethod = Method::None;
+    if (const auto m = kinds::methodOfName(cboType(f).text().toStdString())) {
+        s.CalcMethod = m->method;
         if (m->variant)
             s.CalcVariant = *m->variant;
         return;
@@ -225,7 +226,7 @@ void Duration(Form1& f)
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
     // The costs are measured only for a run the model counts terms for.
-    if (in.graphType == 1 || in.graphType == 20)
+    if (kinds::isOneOf(in.graphType, {kinds::GraphFamily::Angle, kinds::GraphFamily::LeeDiagram}))
         in.costs = seriesCostsHere();
     const DurationEstimate e = estimateDuration(in);
     s.Temp3 = e.seconds;

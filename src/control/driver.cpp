@@ -15,6 +15,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -26,6 +27,9 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using namespace control;
 
@@ -102,7 +106,7 @@ bool prepare(Form1& f)
         canvas.setForeColor(tk::kButtonFace);
         ClearDistributionPanel(f);
     }
-    if (s.CalcMethod == 13) {
+    if (s.CalcMethod == Method::CoatedSphere) {
         f.setWindowTitle("Coated sphere");
         coatedSphereCaptions(f);
     }
@@ -113,7 +117,7 @@ bool prepare(Form1& f)
     }
     // The volume graphs read the intensities of the last angle graph: whether they are there.
     if (roadOf(s.GraphType, s.GraphSubtype) != Road::Volume)
-        s.AngleResultsHeld = s.GraphType == 1 && s.GraphSubtype != 5;
+        s.AngleResultsHeld = s.GraphType == GraphFamily::Angle && s.GraphSubtype != 5;
     if (s.OverplotFromFile == 1 || s.RunState == kRunOverplot) {
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;
@@ -136,7 +140,7 @@ bool prepare(Form1& f)
     canvas.setForeColor(tk::kBlack);
     s.ProgressShown = 0;
     s.ProgressPercent = 0;
-    if (s.GraphType < 19)
+    if (kinds::isCurveFamily(s.GraphType))
         Array_Size(f);
     return true;
 }
@@ -157,7 +161,7 @@ bool readInputs(Form1& f)
     if (Frame6(f).visible() && f.width() * tk::kTwipsPerPixel <= 15825)
         svc.cmdInfo_Click(f);
     s.LoopIndexN = 0;
-    if (s.CalcMethod == 3 || s.CalcMethod == 4) {
+    if (kinds::rowOf(s.CalcMethod).noProgress) {
         txtProgress(f).setVisible(false);
     } else {
         txtProgress(f).setText("0% complete");
@@ -173,7 +177,7 @@ bool readInputs(Form1& f)
     optDisp(f).setBackColor(tk::kButtonFace);
 
     s.Wavelength = valueOf(txtLambda(f));
-    if (s.CalcMethod != 13 && s.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
         s.RefractMedium = valueOf(txtRefractMedium(f));
@@ -185,7 +189,7 @@ bool readInputs(Form1& f)
         s.RelIndexRe = valueOf(txtRefractReal(f)) / s.RefractMedium;
         s.RelIndexIm = valueOf(txtRefractImag(f)) / s.RefractMedium;
     }
-    if (s.GraphType < 20) {
+    if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
         const double box = valueOf(txtRadius(f));
         if (mnuRadius(f).checked())
             s.Radius = box;
@@ -195,7 +199,7 @@ bool readInputs(Form1& f)
             s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
     }
     // A Lee diagram comes here once per radius step: its time runs from New plot.
-    if (s.GraphType != 20)
+    if (s.GraphType != GraphFamily::LeeDiagram)
         s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return true;
 }
@@ -219,7 +223,7 @@ void drawWhiteLight(Form1& f)
     } else if (s.OverplotFromFile != 1) {
         s.YMin = valueOf(cboYmin(f));
     }
-    if (s.GraphType == 20) {
+    if (s.GraphType == GraphFamily::LeeDiagram) {
         svc.PlotBow(f);
         return;
     }
@@ -239,7 +243,7 @@ void commonTail(Form1& f, TailEntry entry)
     auto& canvas = surface(f);
     if (entry == TailEntry::Full) {
         svc.VisibleData(f);
-        if (s.GraphType == 20) {
+        if (s.GraphType == GraphFamily::LeeDiagram) {
             optMono(f).setVisible(true);
             optDisp(f).setVisible(true);
             svc.LogoLee(f);
@@ -267,7 +271,7 @@ void commonTail(Form1& f, TailEntry entry)
     // of a map), or else the graph that was on show. Clearing it would leave the user nothing.
     if (s.RunState == kRunStop)
         s.RunStopped = true;
-    if (s.GraphType == 10)
+    if (s.GraphType == GraphFamily::Wavelength)
         mnuIntPol(f).setEnabled(true);
     txtProgress(f).setVisible(false);
     txtProgress(f).setText("0% complete");
@@ -297,11 +301,11 @@ void commonTail(Form1& f, TailEntry entry)
         svc.PolarLabel(f);
     cboWave(f).setBackColor(tk::kWhite);
     const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
-    if (s.CalcMethod == 1)
+    if (s.CalcMethod == Method::Mie)
         f.setWindowTitle("Mie scattering:  " + names);
-    else if (s.CalcMethod == 3)
+    else if (s.CalcMethod == Method::Rayleigh)
         f.setWindowTitle("Rayleigh scattering:  " + names);
-    else if (s.CalcMethod == 4)
+    else if (s.CalcMethod == Method::Diffraction)
         f.setWindowTitle("Diffraction:  " + names);
     svc.VisibleData(f);
     if (optDisp(f).value())
@@ -353,7 +357,8 @@ void Overplot(Form1& f)
         return finishRoad(f, svc.angleRoad(f));
     case Road::Map:
         // The angle maps hold the drop radius in the angle box.
-        if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
+        if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
+            s.GraphType == GraphFamily::MapAngleWavelength)
             s.Radius = valueOf(txtAngle(f));
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);

@@ -13,6 +13,8 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+
 using namespace control;
 
 void LockON(Form1& f)
@@ -59,9 +61,10 @@ void LockOFF(Form1& f)
     // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
     // layouts do); the other graphs, and the two-angle contour among the angle graphs, compute
     // one wavelength.
-    cboWave(f).setEnabled((s.GraphType == 1 && s.GraphSubtype != 5) || s.GraphType == 19 || s.GraphType == 20);
+    cboWave(f).setEnabled((s.GraphType == GraphFamily::Angle && s.GraphSubtype != 5) ||
+                         s.GraphType == GraphFamily::ImpulseResponse || s.GraphType == GraphFamily::LeeDiagram);
     enable({&txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &cboPol(f), &cboLee(f)});
-    if (s.WavelengthCount == 1 && s.GraphType < 19) {
+    if (s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType)) {
         cmdOverPlot(f).setVisible(true);
     } else {
         cboBright(f).setEnabled(true);
@@ -73,7 +76,8 @@ void LockOFF(Form1& f)
     colour(tk::kWhite, {&cboGraph(f), &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f)});
     // The maps of the efficiencies compute with Mie only: their method list stays as their
     // layout left it.
-    const bool mieOnly = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
+    const bool mieOnly = s.GraphType == GraphFamily::MapIndexSize || s.GraphType == GraphFamily::MapImaginarySize ||
+                         (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 1);
     cboType(f).setEnabled(!mieOnly);
     cboRays(f).setEnabled(true);
     cboRays(f).setBackColor(tk::kWhite);

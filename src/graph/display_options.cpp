@@ -25,6 +25,8 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 void toggle(tk::MenuItem& item)
@@ -249,15 +251,16 @@ void mnuXStepLog_Click(Form1& f)
     toggle(mnuXStepLog(f));
     if (mnuXStepLog(f).checked()) {
         cboStep(f).setText("100");
-        if (f.GraphType != 25)
+        if (f.GraphType != GraphFamily::MapAngleWavelength)
             Label5(f).setCaption("No. of steps");
         return;
     }
     cboStep(f).setText("0.01");
-    if (f.GraphType == 25)
+    if (f.GraphType == GraphFamily::MapAngleWavelength)
         return;
-    const bool againstWavelength = f.GraphType == 10 || f.GraphType == 15 ||
-                                   (f.GraphType >= 16 && f.GraphType <= 18 && f.GraphSubtype == 3);
+    const bool againstWavelength = f.GraphType == GraphFamily::Wavelength ||
+                                   f.GraphType == GraphFamily::EfficiencyWavelength ||
+                                   (kinds::hasWavelengthVariant(f.GraphType) && f.GraphSubtype == 3);
     Label5(f).setCaption(againstWavelength ? QStringLiteral("Step (nm)") : QStringLiteral("Step (\u00B5m)"));
 }
 
@@ -350,7 +353,8 @@ void cboStep_Change(Form1& f)
 void cboPol_Click(Form1& f)
 {
     // Lee diagrams and maps show their own polarisations.
-    if (f.InputsChanged != 1 && f.GraphType < 20 && cboPol(f).enabled())
+    if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
+        cboPol(f).enabled())
         cmdReplot_Click(f);
 }
 
@@ -371,7 +375,8 @@ void cboBright_Click(Form1& f)
         f.SimulationCapture = 0;
     if (f.InputsChanged != 0 || tk::valueOf(cboBright(f)) < 0)
         return;
-    if (f.GraphType >= 19 || mnuMieGConv(f).checked() || mnuMieGConv2(f).checked()) {
+    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || mnuMieGConv(f).checked() ||
+        mnuMieGConv2(f).checked()) {
         cmdReplot_Click(f);
         return;
     }

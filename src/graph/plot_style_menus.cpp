@@ -106,7 +106,7 @@ void PlotLineColour(Form1& f)
     uncheck({&mnuTrueColour(f), &mnuBlackLine(f), &mnuRedLine(f), &mnuBlueLine(f), &mnuGreenLine(f), &mnuGreyLine(f),
              &mnuCyanLine(f), &mnuMagentaLine(f), &mnuYellowLine(f), &mnuMoreColours(f), &mnuFalseColours(f)});
     armForStyle(f);
-    if (f.GraphType > 20 && !CalculationIsRunning(f))
+    if ((kinds::isMap(f.GraphType) || kinds::isVolume(f.GraphType)) && !CalculationIsRunning(f))
         cboLee(f).setEnabled(true);
 }
 
@@ -138,7 +138,7 @@ void mnuMoreColours_Click(Form1& f)
 void mnuFalseColours_Click(Form1& f)
 {
     pickLineColour(f, mnuFalseColours(f));
-    if (f.GraphType >= 21 && f.GraphType <= 29 && !CalculationIsRunning(f))
+    if (kinds::isMap(f.GraphType) && !CalculationIsRunning(f))
         lockMapScaleForFalseColours(f, true);
 }
 

@@ -12,6 +12,8 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString q(const std::string& s)
@@ -63,7 +65,8 @@ void PolarLabel(Form1& f)
     in.sizeSpecial = o.sizeSpecial;
     const graph::LegendLayout l = graph::legendLayout(in);
     if (!l.any) {
-        if (f.GraphType != 16 && f.GraphType != 17 && f.GraphType < 19)
+        if (f.GraphType != GraphFamily::Asymmetry && f.GraphType != GraphFamily::Albedo &&
+            kinds::isCurveFamily(f.GraphType))
             c.setFontBold(false);
         return;
     }

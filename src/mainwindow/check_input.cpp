@@ -59,7 +59,6 @@
 #include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
-#include "scattering/layered/ui/coated_graphs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
@@ -68,6 +67,7 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "settings/kinds_rows.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -85,6 +85,9 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 using check_rules::single;
@@ -101,15 +104,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void mark(tk::Control& c) { c.setBackColor(kRed); }
 void clear(tk::Control& c) { c.setBackColor(kWhite); }
 
-bool wavelengthGraph(std::int16_t type, std::int16_t subtype)
-{
-    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
-}
+bool wavelengthGraph(GraphFamily type, std::int16_t subtype) { return kinds::isAgainstWavelength(type, subtype); }
 
-bool rangeTestedGraph(std::int16_t type, std::int16_t subtype)
+bool rangeTestedGraph(GraphFamily type, std::int16_t subtype)
 {
-    return (type == 10 && subtype == 1) || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3) ||
-           type == 19;
+    return (type == GraphFamily::Wavelength && subtype == 1) || type == GraphFamily::EfficiencyWavelength ||
+           (kinds::hasWavelengthVariant(type) && subtype == 3) || type == GraphFamily::ImpulseResponse;
 }
 
 class Checks {
@@ -182,7 +182,7 @@ private:
     bool expertMode() const { return mnuHidden(f).visible(); }
     // A source of the refractive-index menus, judged where the run computes with it: a coated
     // sphere takes its layers' indices from its own dialog, not from the menus.
-    bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != 13 && m.checked(); }
+    bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != Method::CoatedSphere && m.checked(); }
     bool metalSphere() const { return indexMenu(mnuRI_Au(f)) || indexMenu(mnuRI_Ag(f)) || indexMenu(mnuRI_Cu(f)); }
     bool iapws() const { return indexMenu(mnuRI_IAPWS(f)) || indexMenu(mnuRI_IAPWS2(f)); }
     bool segelstein() const { return indexMenu(mnuRI_Segelstein(f)) || indexMenu(mnuRI_Segelstein2(f)); }
@@ -192,9 +192,9 @@ private:
     // ---- Coated sphere.
     bool coatedSphere()
     {
-        if (f.CalcMethod != 13)
+        if (f.CalcMethod != Method::CoatedSphere)
             return false;
-        if (!layered::coatedSphereComputes(f.GraphType, f.GraphSubtype))
+        if (!kinds::computesGraph(f.CalcMethod, f.GraphType, f.GraphSubtype))
             return refuse("Coated sphere calculations are not available for graph type " + kCR + cboGraph(f).text(),
                           "Error");
         auto& d = f.dialog<dlogCoatedSphere>();
@@ -236,7 +236,8 @@ private:
     // The materials of the coated sphere's layers at the run's one wavelength.
     bool coatedLayersAtTheWavelength()
     {
-        if (f.CalcMethod != 13 || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) || f.GraphType >= 19)
+        if (f.CalcMethod != Method::CoatedSphere || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) ||
+            !kinds::isCurveFamily(f.GraphType))
             return false;
         const float l = single(tk::valueOf(txtLambda(f)));
         for (const CoatedLayerBand& b : coatedLayerBands())
@@ -255,7 +256,7 @@ private:
     std::vector<CoatedLayerBand> coatedLayerBands()
     {
         std::vector<CoatedLayerBand> bands;
-        if (f.CalcMethod != 13)
+        if (f.CalcMethod != Method::CoatedSphere)
             return bands;
         auto& d = f.dialog<dlogCoatedSphere>();
         const layered::CoatedValues v = d.values();
@@ -305,14 +306,14 @@ private:
     // ---- Shaped beams: only the methods that compute them, named as such.
     bool beams()
     {
-        if (mnuGaussian(f).checked() && f.CalcMethod > 2 && f.CalcMethod != 8) {
+        if (mnuGaussian(f).checked() && !kinds::isSphereSeries(f.CalcMethod) && f.CalcMethod != Method::YoungMod) {
             tell("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
                  "Error: Gaussian beam");
             mnuPlaneWave_Click(f);
             error = 1;
             return true;
         }
-        if (mnuTopHat(f).checked() && f.CalcMethod != 8) {
+        if (mnuTopHat(f).checked() && f.CalcMethod != Method::YoungMod) {
             tell("Top hat beam calculations are available only for the Young mod calculation method",
                  "Error: Top hat beam");
             mnuPlaneWave_Click(f);
@@ -323,8 +324,8 @@ private:
         // point (and size the result arrays by it): the graphs against scattering angle and the
         // impulse response read them there; a scan over size, wavelength or index, or a map on
         // the whole angle grid, would read past them.
-        const bool beamAngleAxis = f.GraphType == 1 || f.GraphType == 19;
-        if ((mnuGaussian(f).checked() || mnuTopHat(f).checked()) && f.CalcMethod == 8 && !beamAngleAxis) {
+        const bool beamAngleAxis = f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse;
+        if ((mnuGaussian(f).checked() || mnuTopHat(f).checked()) && f.CalcMethod == Method::YoungMod && !beamAngleAxis) {
             const QString beam = mnuTopHat(f).checked() ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
             tell(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
                  "Error: " + beam);
@@ -354,7 +355,7 @@ private:
 
     bool unknownMethod()
     {
-        if (f.CalcMethod != 0)
+        if (f.CalcMethod != Method::None)
             return false;
         mark(cboType(f));
         return refuse("Unknown calculation method", "Error");
@@ -362,7 +363,7 @@ private:
 
     bool powerLogSteps()
     {
-        if (!(logSteps() && f.GraphType == 18 && step() < 1))
+        if (!(logSteps() && f.GraphType == GraphFamily::ScatteredPower && step() < 1))
             return false;
         mark(cboStep(f));
         return refuse("Number of steps must be 1 or more");
@@ -372,16 +373,16 @@ private:
     bool secondParameter()
     {
         const auto t = f.GraphType;
-        if (t >= 22 && t <= 25)
+        if (kinds::isAngleMap(t))
             return angleMapParameter();
-        if (t != 19 && t != 26 && t != 27 && t != 28)
+        if (t != GraphFamily::ImpulseResponse && !kinds::isTwoParameterMap(t))
             return false;
         if (tk::valueOf(txtF9_max(f)) <= tk::valueOf(txtF9_min(f))) {
             mark(txtF9_min(f));
             mark(txtF9_max(f));
             return refuse("Minimum value must be less than maximum value");
         }
-        if (t != 19 && tk::valueOf(txtF9_min(f)) < 0) {
+        if (t != GraphFamily::ImpulseResponse && tk::valueOf(txtF9_min(f)) < 0) {
             mark(txtF9_min(f));
             return refuse("Value must be positive or zero");
         }
@@ -393,7 +394,7 @@ private:
             mark(txtF9_fixed(f));
             return refuse("Value must be positive or zero");
         }
-        if (t == 19 && f.TimeWindowFs > 0) {
+        if (t == GraphFamily::ImpulseResponse && f.TimeWindowFs > 0) {
             const double window = RoundDecimals(f.TimeWindowFs, 2);
             if (tk::valueOf(txtF9_max(f)) > window) {
                 mark(txtF9_max(f));
@@ -402,7 +403,8 @@ private:
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.
-        if (t != 19 && !(t == 26 && f.GraphSubtype == 3) && tk::valueOf(txtF9_step(f)) <= 1) {
+        if (t != GraphFamily::ImpulseResponse && !(t == GraphFamily::MapIndexSize && f.GraphSubtype == 3) &&
+            tk::valueOf(txtF9_step(f)) <= 1) {
             mark(txtF9_step(f));
             return refuse("Number of steps must be greater than 1");
         }
@@ -411,7 +413,7 @@ private:
             mark(txtXmax(f));
             return refuse("Minimum value must be less than maximum value");
         }
-        if (tk::valueOf(txtXmin(f)) < 0 && planeWave() && t != 19) {
+        if (tk::valueOf(txtXmin(f)) < 0 && planeWave() && t != GraphFamily::ImpulseResponse) {
             mark(txtXmin(f));
             return refuse("Value must be positive or zero");
         }
@@ -419,7 +421,7 @@ private:
             mark(txtXmax(f));
             return refuse("Value must be positive");
         }
-        return t != 19 && innerSteps();
+        return t != GraphFamily::ImpulseResponse && innerSteps();
     }
 
     // The steps of the angle maps: at least one interval, and a sphere, medium and light that
@@ -431,7 +433,7 @@ private:
             mark(txtF9_step(f));
             return refuse("Number of steps must be 1 or more");
         }
-        const bool positiveRange = !(t == 23);
+        const bool positiveRange = !(t == GraphFamily::MapAngleImaginary);
         for (tk::TextBox* box : {&txtF9_min(f), &txtF9_max(f)}) {
             const double v = tk::valueOf(*box);
             if (positiveRange ? v <= 0 : v < 0) {
@@ -439,15 +441,15 @@ private:
                 return refuse(positiveRange ? "Value must be positive" : "Value must be positive or zero");
             }
         }
-        if (t == 22 && f.GraphSubtype == 1 && tk::valueOf(txtF9_fixed(f)) < 0) {
+        if (t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1 && tk::valueOf(txtF9_fixed(f)) < 0) {
             mark(txtF9_fixed(f));
             return refuse("Value must be positive or zero");
         }
-        if (t == 23 && tk::valueOf(txtF9_fixed(f)) <= 0) {
+        if (t == GraphFamily::MapAngleImaginary && tk::valueOf(txtF9_fixed(f)) <= 0) {
             mark(txtF9_fixed(f));
             return refuse("Value must be positive");
         }
-        if (t != 24 && tk::valueOf(txtAngle(f)) <= 0) {
+        if (t != GraphFamily::MapAngleRadius && tk::valueOf(txtAngle(f)) <= 0) {
             mark(txtAngle(f));
             return refuse("Value must be positive");
         }
@@ -459,7 +461,7 @@ private:
     bool innerSteps()
     {
         const auto t = f.GraphType;
-        const bool equalSteps = t == 26 && f.GraphSubtype == 4 && !optXLog(f).value();
+        const bool equalSteps = t == GraphFamily::MapIndexSize && f.GraphSubtype == 4 && !optXLog(f).value();
         if (!equalSteps && tk::valueOf(txtXmin(f)) <= 0) {
             mark(txtXmin(f));
             return refuse("Value must be positive");
@@ -468,7 +470,7 @@ private:
             mark(cboStep(f));
             return refuse("Number of steps must be 1 or more");
         }
-        if (t == 28 && tk::valueOf(txtF9_fixed(f)) <= 0) {
+        if (t == GraphFamily::MapRealImaginary && tk::valueOf(txtF9_fixed(f)) <= 0) {
             mark(txtF9_fixed(f));
             return refuse("Value must be positive");
         }
@@ -517,7 +519,7 @@ private:
             prompt = "Polar plots are available only when scattering angles" + kCR +
                      "cover entire range from 0 to 180 degrees";
         } else {
-            if (!(f.CalcMethod < 3 && xMax - xMin != 360))
+            if (!(kinds::isSphereSeries(f.CalcMethod) && xMax - xMin != 360))
                 return false;
             prompt = "Polar plots for Gaussian beams are available" + kCR + "only when scattering angles cover entire" +
                      kCR + "range of 360 degrees";
@@ -540,7 +542,7 @@ private:
 
     bool angleGraphVariants()
     {
-        if (f.GraphType != 1 && f.GraphType != 19)
+        if (f.GraphType != GraphFamily::Angle && f.GraphType != GraphFamily::ImpulseResponse)
             return false;
         f.WavelengthCount = count;
         if (count == 1 || count > 7) {
@@ -549,7 +551,7 @@ private:
         }
         const auto sub = f.GraphSubtype;
         QString prompt;
-        if (f.CalcMethod != 1 && sub == 2) {
+        if (f.CalcMethod != Method::Mie && sub == 2) {
             mark(cboGraph(f));
             prompt = "This graph type is available only for Mie calculations";
         } else if (optDisp(f).value() && sub == 6) {
@@ -569,7 +571,7 @@ private:
     bool efficiencyGraphMethods()
     {
         const auto m = f.CalcMethod;
-        if (m == 1 || m == 2 || m == 13 || f.GraphType < 14 || f.GraphType > 18 || expertMode())
+        if (kinds::rowOf(m).efficiencies || !kinds::needsSphereSeries(f.GraphType) || expertMode())
             return false;
         mark(cboGraph(f));
         tell("Selected graph type is available only for Mie and Debye calculations", "Error");
@@ -605,7 +607,7 @@ private:
     }
     // The impulse response of the efficiencies steps through the band of its pulse, which the
     // impulse set-up has left in LambdaMin and LambdaMax; its wavelength boxes are hidden.
-    bool pulseBand() const { return f.GraphType == 15 && f.GraphSubtype >= 13; }
+    bool pulseBand() const { return f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype >= 13; }
     void setBand()
     {
         if (!pulseBand()) {
@@ -654,7 +656,7 @@ private:
         if (band) {
             if (bandFirstPass())
                 return true;
-        } else if (f.GraphType < 19 && singleWavelengthFirst()) {
+        } else if (kinds::isCurveFamily(f.GraphType) && singleWavelengthFirst()) {
             return true;
         }
         return band ? bandSecondPass() : singleWavelengthSecond();
@@ -784,11 +786,13 @@ private:
     bool numberEntries()
     {
         const bool oneWavelength = !(count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype));
-        const std::int16_t radiusRule = (f.GraphType != 11 && txtRadius(f).visible()) ? number_entry::Positive : 0;
-        const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == 2) ? number_entry::Positive : 0;
+        const std::int16_t radiusRule =
+            (f.GraphType != GraphFamily::Radius && txtRadius(f).visible()) ? number_entry::Positive : 0;
+        const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == Method::Debye) ? number_entry::Positive : 0;
         if (cboYmax(f).text() != "Automatic" && entry(cboYmax(f), 1))
             return true;
-        if (cboYmin(f).text() != "Automatic" && f.GraphType != 14 && f.GraphType != 15 && entry(cboYmin(f), 1))
+        if (cboYmin(f).text() != "Automatic" && f.GraphType != GraphFamily::EfficiencyRadius &&
+            f.GraphType != GraphFamily::EfficiencyWavelength && entry(cboYmin(f), 1))
             return true;
         if (planeWave() && entry(txtXmin(f), 1))
             return true;
@@ -800,7 +804,7 @@ private:
 
     bool fixedAngle()
     {
-        if (f.GraphType < 10 || f.GraphType > 18 || (f.GraphType == 18 && f.GraphSubtype == 3))
+        if (!kinds::isXScan(f.GraphType) || (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype == 3))
             return false;
         if (entry(txtAngle(f), 1))
             return true;
@@ -821,7 +825,7 @@ private:
         if (!rangeTestedGraph(f.GraphType, f.GraphSubtype))
             return false;
         // The impulse responses compute over the band of their pulse, set in the impulse dialog.
-        const bool impulse = f.GraphType == 19 || pulseBand();
+        const bool impulse = f.GraphType == GraphFamily::ImpulseResponse || pulseBand();
         const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : tk::valueOf(txtXmin(f));
         const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : tk::valueOf(txtXmax(f));
         auto row = [&](double lower, double upper, bool markBoxes, const QString& prompt, const QString& title) {
@@ -859,8 +863,8 @@ private:
     bool indexTablesOverTheRun()
     {
         const bool band = count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype);
-        const bool impulse = f.GraphType == 19;
-        const bool wavelengthMap = f.GraphType == 25;
+        const bool impulse = f.GraphType == GraphFamily::ImpulseResponse;
+        const bool wavelengthMap = f.GraphType == GraphFamily::MapAngleWavelength;
         if (!band && !impulse && !wavelengthMap)
             return false;
         float lo = 0, hi = 0;
@@ -927,7 +931,7 @@ private:
     // being redrawn from a result file is drawn from its stored rows.
     bool leeRadiusRange()
     {
-        if (!(f.GraphType == 20 && f.LoadingFile == 0) && cboGraph(f).text() != "Lee diagram")
+        if (!(f.GraphType == GraphFamily::LeeDiagram && f.LoadingFile == 0) && cboGraph(f).text() != "Lee diagram")
             return false;
         if (entry(txtRmax(f), 1) || entry(txtRstep(f), 1))
             return true;
@@ -986,7 +990,7 @@ private:
 
     bool leeDistribution()
     {
-        if (!(optDisp(f).value() && f.GraphType == 20 && cboDistrib(f).text() != "Log-normal"))
+        if (!(optDisp(f).value() && f.GraphType == GraphFamily::LeeDiagram && cboDistrib(f).text() != "Log-normal"))
             return false;
         mark(cboDistrib(f));
         return refuse("Log-normal distribution must be used for Lee diagrams");
@@ -998,9 +1002,9 @@ private:
     // next lands in it), or 0 in the Imaginary box of a typed index. Declined, nothing changes.
     bool complexIndex()
     {
-        if ((f.CalcMethod != 3 && f.CalcMethod != 5) || tk::valueOf(txtRefractImag(f)) == 0)
+        if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(txtRefractImag(f)) == 0)
             return false;
-        const QString method = f.CalcMethod == 3 ? "The Rayleigh approximation" : "Airy theory";
+        const QString method = f.CalcMethod == Method::Rayleigh ? "The Rayleigh approximation" : "Airy theory";
         const QString imaginary = txtRefractImag(f).text();
         const QString title = "Real refractive index";
         const bool complexWater =
@@ -1048,7 +1052,7 @@ private:
 
     bool debyeSeries()
     {
-        if (f.CalcMethod != 2)
+        if (f.CalcMethod != Method::Debye)
             return false;
         if (cboRays(f).text().isEmpty()) {
             mark(cboRays(f));
@@ -1067,7 +1071,7 @@ private:
 
     bool airyTheory()
     {
-        if (f.CalcMethod != 5)
+        if (f.CalcMethod != Method::Airy)
             return false;
         bool refused;
         if (cboRays(f).text() != "Multiple") {
@@ -1098,17 +1102,17 @@ private:
     // Huygens and aperture: the number of rays or strips in txtAngle.
     bool raysOrStrips()
     {
-        if ((f.CalcMethod != 9 && f.CalcMethod != 10) || RaysOfBox(f))
+        if (!kinds::rowOf(f.CalcMethod).pointsInAngleBox || RaysOfBox(f))
             return false;
         mark(txtAngle(f));
-        return refuse(QString(f.CalcMethod == 9 ? "The number of rays" : "The number of strips") +
+        return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +
                       " must be a whole number from 1 to " + q(plainText(kMostRays)));
     }
 
     // van de Hulst: the two coefficients in cboQmin and cboQmax, each one number.
     bool gloryCoefficients()
     {
-        if (f.CalcMethod != 12 || GloryCoefficientsOfBoxes(f))
+        if (f.CalcMethod != Method::VanDeHulst || GloryCoefficientsOfBoxes(f))
             return false;
         for (tk::ComboBox* box : {&cboQmin(f), &cboQmax(f)})
             if (!rays::gloryCoefficient(box->text().toStdString()))
@@ -1120,7 +1124,7 @@ private:
     // fit in memory over the angles asked for.
     bool heiligenschein()
     {
-        if (f.CalcMethod != 16)
+        if (f.CalcMethod != Method::Heiligenschein)
             return false;
         const double lastAngle = step() > 0 ? xMax / step() + 200 : 0;
         const auto problem = HeiligenscheinInputProblem(
@@ -1130,7 +1134,7 @@ private:
 
     bool diffraction()
     {
-        if (f.CalcMethod != 4 || tk::valueOf(txtRefractReal(f)) > 1)
+        if (f.CalcMethod != Method::Diffraction || tk::valueOf(txtRefractReal(f)) > 1)
             return false;
         mark(txtRefractReal(f));
         return refuse("Refractive index must be greater than 1 for this calculation method");
@@ -1138,7 +1142,7 @@ private:
 
     bool surfaceWaves()
     {
-        if (f.CalcMethod != 11)
+        if (f.CalcMethod != Method::SurfaceWave)
             return false;
         const double jMin = tk::valueOf(cboQmin(f));
         const double jMax = tk::valueOf(cboQmax(f));
@@ -1207,7 +1211,7 @@ private:
 
     bool sizeGraphs()
     {
-        if (f.GraphType != 11)
+        if (f.GraphType != GraphFamily::Radius)
             return false;
         switch (f.GraphSubtype) {
         case 1:
@@ -1221,14 +1225,14 @@ private:
 
     bool wavelengthGraphs()
     {
-        if (!(f.GraphType == 10 && f.GraphSubtype == 1))
+        if (!(f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1))
             return false;
         return xScan("Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0", false);
     }
 
     void pointSource()
     {
-        if (!(optSun(f).value() && f.GraphType >= 10 && f.GraphType <= 19))
+        if (!(optSun(f).value() && (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)))
             return;
         tell("Point source only for these calculations", "Input parameters");
         optPoint(f).setValue(true);
@@ -1236,7 +1240,7 @@ private:
 
     bool leeSteps()
     {
-        if (f.GraphType != 20)
+        if (f.GraphType != GraphFamily::LeeDiagram)
             return false;
         if (tk::valueOf(txtRstep(f)) > 400) {
             mark(txtRstep(f));
@@ -1266,7 +1270,7 @@ private:
     // to judge against and is refused as a range.
     bool leeDeviation()
     {
-        if (!(f.GraphType == 20 && optDisp(f).value()))
+        if (!(f.GraphType == GraphFamily::LeeDiagram && optDisp(f).value()))
             return false;
         f.RelativeSD = single(tk::valueOf(cboSD(f)) / 100);
         if (radiusRangeRefused())
@@ -1287,7 +1291,7 @@ private:
     bool variableGraphs()
     {
         const auto t = f.GraphType;
-        if (t < 10 || t > 18 || (t == 10 && f.GraphSubtype == 10))
+        if (!kinds::isXScan(t) || (t == GraphFamily::Wavelength && f.GraphSubtype == 10))
             return false;
         if (xMin <= 0) {
             mark(txtXmin(f));
@@ -1302,7 +1306,7 @@ private:
             mark(txtXmax(f));
             return refuse("Minimum value >= Maximum value");
         }
-        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != 10 && !pulseBand()) {
+        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != GraphFamily::Wavelength && !pulseBand()) {
             mark(cboStep(f));
             refuse("Increase the step size or reduce the maximum/minimum range"); // refused when the run ends
         }
@@ -1324,7 +1328,7 @@ private:
     // A warning only: the angle and amplitude checks still follow.
     void rayleighWarning()
     {
-        if (f.CalcMethod != 3)
+        if (f.CalcMethod != Method::Rayleigh)
             return;
         const double r = radiusOfBox(f);
         if (r > 0 && tk::valueOf(txtLambda(f)) / r < 13)
@@ -1399,19 +1403,20 @@ private:
     {
         // The angle maps and the impulse response compute on the grid of their step over
         // 0 .. 180 degrees whatever the light: an angle beyond it has no row to compute.
-        const bool angleMap = f.GraphType >= 22 && f.GraphType <= 25;
-        const bool impulseMap = f.GraphType == 19;
-        if (f.GraphType != 1 && !angleMap && !impulseMap)
+        const bool angleMap = kinds::isAngleMap(f.GraphType);
+        const bool impulseMap = f.GraphType == GraphFamily::ImpulseResponse;
+        if (f.GraphType != GraphFamily::Angle && !angleMap && !impulseMap)
             return false;
         return angleWindow({cboStep(f), cboStep(f).text(), txtXmin(f), txtXmax(f), step(), xMin, xMax},
-                           planeWave() || angleMap || impulseMap, f.CalcMethod == 16 && !impulseMap, false);
+                           planeWave() || angleMap || impulseMap, f.CalcMethod == Method::Heiligenschein && !impulseMap,
+                           false);
     }
 
     // The aperture sum computes the angles from 0 to 90 degrees only: a range wholly beyond
     // them would draw an empty graph; a range across 90 degrees is computed up to 90 only.
     bool apertureAngles()
     {
-        if (f.CalcMethod != 10 || f.GraphType != 1)
+        if (f.CalcMethod != Method::Aperture || f.GraphType != GraphFamily::Angle)
             return false;
         if (xMin > 90) {
             mark(txtXmin(f));
@@ -1426,7 +1431,7 @@ private:
     // their step over 0 .. 180 degrees: a step of 0 would size that grid without end.
     bool powerAngleWindow()
     {
-        if (f.GraphType != 18)
+        if (f.GraphType != GraphFamily::ScatteredPower)
             return false;
         return angleWindow({txtF9_step(f), txtF9_step(f).text(), txtF9_min(f), txtF9_max(f), tk::valueOf(txtF9_step(f)),
                             tk::valueOf(txtF9_min(f)), tk::valueOf(txtF9_max(f))},
@@ -1437,7 +1442,7 @@ private:
     // value is only the last graph's.
     void amplitudeLimits()
     {
-        if (f.GraphType != 1)
+        if (f.GraphType != GraphFamily::Angle)
             return;
         const bool autoMin = cboYmin(f).text() == "Automatic";
         const bool autoMax = cboYmax(f).text() == "Automatic";

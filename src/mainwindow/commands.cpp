@@ -23,6 +23,8 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QString kMicro = QString(QChar(0xB5));
@@ -107,7 +109,7 @@ void mnuWindowSimulation_Click(Form1& f)
     auto& simulation = f.dialog<Form2>();
     if (!simulation.isVisible())
         simulation.txtX1.setBackColor(0xFF00);
-    if (f.GraphType < 10)
+    if (f.GraphType == GraphFamily::Angle)
         cmdSimulation_Click(f);
     simulation.show();
     simulation.Picture1.setVisible(true);

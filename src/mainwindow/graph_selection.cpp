@@ -33,6 +33,8 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -107,7 +109,7 @@ void showSizeParameterUnitForOneWavelength(Form1& f)
 void applyCodeTable(Form1& f)
 {
     const QString text = cboGraph(f).text();
-    applyGraphTypeText(text.toStdString(), f.GraphType, f.GraphSubtype);
+    kinds::applyGraphText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
     if (text == "Intensity v. scattering angle") {
         mnuInvWavelength(f).setChecked(f.WavelengthCount != 1);
@@ -178,12 +180,13 @@ void sizeUnitOffered(Form1& f)
 void methodAndSizeControls(Form1& f)
 {
     Services& s = services();
-    const int type = f.GraphType;
-    if (type == 26 || type == 27 || (type == 28 && f.GraphSubtype == 1))
+    const auto type = f.GraphType;
+    if (type == GraphFamily::MapIndexSize || type == GraphFamily::MapImaginarySize ||
+        (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1))
         cboType(f).setListIndex(0);
     else
         cboType(f).setEnabled(true);
-    if (type >= 20)
+    if (kinds::isColourImage(type) || kinds::isVolume(type))
         return;
 
     Label7(f).setLeft(120);
@@ -197,14 +200,14 @@ void methodAndSizeControls(Form1& f)
     // A distribution that gives its own sizes has no use for the size box; a single size
     // (Monodisperse, which some layouts select) always has.
     const bool hideRadius = (optDisp(f).value() && isDistributionWithOwnSizes(cboDistrib(f).text())) ||
-                            (f.ExpertKeyState == 2 && type == 11);
+                            (f.ExpertKeyState == 2 && type == GraphFamily::Radius);
     show({&Label7(f), &txtRadius(f)}, !hideRadius);
     txtRadius(f).setTop(600);
     txtRadius(f).setLeft(120);
     txtRadius(f).setWidth(855);
     hide({&txtRmax(f), &txtRstep(f), &Label24(f), &Label25(f), &Label26(f), &cboLee(f)});
     // The impulse response is a map: its time axis stands in the intensity scale's place.
-    Frame1(f).setVisible(type != 19);
+    Frame1(f).setVisible(type != GraphFamily::ImpulseResponse);
     if (f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
@@ -213,7 +216,7 @@ void methodAndSizeControls(Form1& f)
     }
     if (optDisp(f).value() && cboDistrib(f).text() != "Special")
         show({&Label13(f), &cboN(f)});
-    if (type < 19 && mnuHideLogo(f).visible()) {
+    if (kinds::isCurveFamily(type) && mnuHideLogo(f).visible()) {
         lblLogo(f).setVisible(true);
     } else {
         lblLogo(f).setVisible(false);
@@ -223,22 +226,22 @@ void methodAndSizeControls(Form1& f)
 
 void colourControls(Form1& f)
 {
-    const int type = f.GraphType;
-    if (type < 19) {
-        if (!(type == 18 || type == 15 || f.GraphSubtype == 13))
+    const auto type = f.GraphType;
+    if (kinds::isCurveFamily(type)) {
+        if (!(type == GraphFamily::ScatteredPower || type == GraphFamily::EfficiencyWavelength || f.GraphSubtype == 13))
             Frame9(f).setVisible(false);
         Label18(f).setCaption("Brightness");
         Label26(f).setCaption("Lee diagram");
         trueColours(f);
     } else {
         // The Lee diagrams are drawn in true colour, whatever a map before them used.
-        if (type == 20)
+        if (type == GraphFamily::LeeDiagram)
             trueColours(f);
         Label18(f).setCaption("Colour scale");
         Label26(f).setCaption("Intensity map");
     }
     const QString waves = cboWave(f).text();
-    if (waves == "1" || type == 20 || valueOf(waves) > 7) {
+    if (waves == "1" || type == GraphFamily::LeeDiagram || valueOf(waves) > 7) {
         chkComponents(f).setEnabled(false);
         chkComponents(f).setValue(0);
         chkComponents(f).setVisible(false);
@@ -260,16 +263,16 @@ void inverseWavelength(Form1& f)
 
 void buttonsAndMemory(Form1& f)
 {
-    const int type = f.GraphType;
+    const auto type = f.GraphType;
     mnuInterpolate(f).setChecked(false);
     cmdNewPlot(f).setDefault(true);
     cmdReplot(f).setEnabled(false);
     cmdReplot(f).setVisible(false);
-    if (type != 14) {
+    if (type != GraphFamily::EfficiencyRadius) {
         cmdOverPlot(f).setEnabled(false);
         cmdOverPlot(f).setVisible(false);
     }
-    const bool grids = !(type >= 20 && type <= 29);
+    const bool grids = !kinds::isColourImage(type);
     for (tk::MenuItem* m : {&mnuMajorGridX(f), &mnuMinorGridX(f), &mnuMajorGridY(f), &mnuMinorGridY(f), &mnuBatchFile(f)})
         m->setVisible(grids);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
@@ -285,8 +288,10 @@ void buttonsAndMemory(Form1& f)
 
 bool graphTicksInverseWavelength(const Form1& f)
 {
-    const int t = f.GraphType, sub = f.GraphSubtype;
-    return (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
+    const GraphFamily t = f.GraphType;
+    const int sub = f.GraphSubtype;
+    return (t == GraphFamily::Angle && (sub == 3 || sub == 4 || sub == 5)) ||
+           (t == GraphFamily::Wavelength && (sub == 1 || sub == 10)) || t == GraphFamily::LeeDiagram;
 }
 
 void cboGraph_Click(Form1& f)
@@ -305,13 +310,13 @@ void cboGraph_Click(Form1& f)
         // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on
         // axes: under the new layout its panels, drawn logos and colour scale would stand beside
         // the graph's own logo and show through the information frame until New plot.
-        const bool imageOnScreen = f.PrevGraphType >= 19;
+        const bool imageOnScreen = kinds::isPictureFamily(f.PrevGraphType) || kinds::isVolume(f.PrevGraphType);
         restoreStartLayout(f);
         const QStringList methodBoxes = {txtAngle(f).text(), txtXmin(f).text(), txtXmax(f).text(), cboStep(f).text()};
         const MenuSources sources = menuSources(f);
         resetWindow(f);
         applyCodeTable(f);
-        if (imageOnScreen && f.GraphType < 19)
+        if (imageOnScreen && kinds::isCurveFamily(f.GraphType))
             f.surface().cls();
         if (!wavelengthsLaidOut(f) || countOfThePreviousGraph)
             wavelengthControls(f);

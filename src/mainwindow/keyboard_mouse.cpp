@@ -20,6 +20,7 @@
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -31,6 +32,8 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
+
+using kinds::GraphFamily;
 
 using namespace selection;
 
@@ -70,6 +73,14 @@ void offer(tk::ComboBox& list, const QString& entry)
         list.addItem(entry);
 }
 
+// The names of the method list that the expert mode or the Special menu add.
+void offerMethods(Form1& f, kinds::Offer by)
+{
+    for (const kinds::MethodEntry& e : kinds::methodEntries())
+        if (e.offeredBy(by))
+            offer(cboType(f), QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
+}
+
 void openExpertMode(Form1& f)
 {
     mnuHidden(f).setEnabled(true);
@@ -77,11 +88,10 @@ void openExpertMode(Form1& f)
     mnuSWPhase(f).setVisible(true);
     mnuSW_Exp(f).setVisible(true);
     mnuCentralBeam(f).setVisible(true);
-    for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
-        offer(cboType(f), m);
-    for (std::string_view g : kExpertGraphTypes)
+    offerMethods(f, kinds::Offer::Expert);
+    for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
         offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
-    if (f.GraphType == 1)
+    if (f.GraphType == GraphFamily::Angle)
         cmdSimulation(f).setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     dlogFFT& fft = f.dialog<dlogFFT>();
@@ -108,8 +118,7 @@ void switchSpecialMenu(Form1& f)
             m->setVisible(true);
         }
         mnuShowData(f).setChecked(true);
-        for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
-            offer(cboType(f), m);
+        offerMethods(f, kinds::Offer::Special);
         mnuFFT(f).setVisible(true);
         mnuMultBeams(f).setVisible(true);
         mnuCentralBeam(f).setVisible(true);
@@ -131,13 +140,13 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
     if (optDisp(f).value() && cboDistrib(f).text() == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
-    if (f.GraphType == 10 && f.GraphSubtype == 10) {
+    if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
         txtAngle(f).setText(analysis.txtAngle.text());
     }
-    if (f.GraphType == 19 && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
+    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);
 }
 
@@ -159,6 +168,6 @@ void Form_KeyDown(Form1& f, int keyCode, int shift)
     case HiddenKeyResult::Other:
         break;
     }
-    if (keyCode == kF11 && f.GraphType == 19)
+    if (keyCode == kF11 && f.GraphType == GraphFamily::ImpulseResponse)
         services().CCF(f);
 }

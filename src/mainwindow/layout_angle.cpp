@@ -17,6 +17,8 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -96,12 +98,12 @@ void enterAngleFamily(Form1& f)
 
 // The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored
 // results of the one cannot be shown as the other.
-bool curveOverAngle(int type, int subtype) { return type == 1 && subtype != 5; }
+bool curveOverAngle(kinds::GraphFamily type, int subtype) { return type == GraphFamily::Angle && subtype != 5; }
 
 void nothingChanged(Form1& f)
 {
     const bool fromCurve = curveOverAngle(f.PrevGraphType, f.PrevGraphSubtype);
-    if (!fromCurve && f.GraphType == 1) {
+    if (!fromCurve && f.GraphType == GraphFamily::Angle) {
         enterAngleFamily(f);
         // The scattering matrix shows every polarisation at once, whichever graph was on screen
         // before it: it offers no choice of one.
@@ -123,7 +125,7 @@ void nothingChanged(Form1& f)
 void inputsChanged(Form1& f)
 {
     mnuMapNormalise(f).setVisible(false);
-    if (f.GraphType == 1) {
+    if (f.GraphType == GraphFamily::Angle) {
         angleScaleCaptions(f);
         txtXmin(f).setText("0");
         txtXmax(f).setText("180");
@@ -152,7 +154,7 @@ void inputsChanged(Form1& f)
         Frame8(f).setVisible(false);
         polarisationControls(f);
     }
-    if (f.GraphType != 1)
+    if (f.GraphType != GraphFamily::Angle)
         mnuPolarPlot(f).setVisible(false);
 }
 

@@ -29,6 +29,9 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace selection;
 
 namespace {
@@ -50,7 +53,7 @@ void impulseLayout(Form1& f)
     // The angle box holds the aperture's number of points (the method's controls show it).
     Label19(f).setVisible(false);
     txtAngle(f).setVisible(false);
-    if (f.CalcMethod != 10)
+    if (f.CalcMethod != Method::Aperture)
         txtAngle(f).setText("0");
     cboWave(f).setText("1");
     cboWave(f).setVisible(true);
@@ -91,7 +94,7 @@ void impulseLayout(Form1& f)
     if (f.LoadingFile == 0)
         tk::showModal(impulse);
     dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
-    const bool coated = f.CalcMethod == 13;
+    const bool coated = f.CalcMethod == Method::CoatedSphere;
     timePlot.offerCoatedPath(coated);
     lblLogo(f).setVisible(false);
 }
@@ -155,7 +158,7 @@ void powerLayout(Form1& f)
     optMono(f).setValue(true);
     cboDistrib(f).setText("Log-normal");
     optDisp(f).setVisible(false);
-    if (f.CalcMethod != 13)
+    if (f.CalcMethod != Method::CoatedSphere)
         show({&txtRadius(f), &Label7(f)});
     hide({&Frame3(f), &Label12(f)});
     cboPol(f).setVisible(true);
@@ -215,7 +218,7 @@ void powerLayout(Form1& f)
 // angles beyond 180 degrees from them. Untouched since, they get the angle scale's defaults.
 void angleDefaultsOverPulseBand(Form1& f)
 {
-    const bool angleScale = f.GraphType == 1 || f.GraphType == 19;
+    const bool angleScale = f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse;
     const auto& band = f.PulseBandBoxes;
     if (!angleScale || band.xMin.empty())
         return;
@@ -233,7 +236,7 @@ void angleDefaultsOverPulseBand(Form1& f)
 void colourScaleAfterImpulse(Form1& f)
 {
     auto& scale = f.ImpulseColourScale;
-    if (f.GraphType == 19 || scale.written.empty())
+    if (f.GraphType == GraphFamily::ImpulseResponse || scale.written.empty())
         return;
     if (cboBright(f).text().toStdString() == scale.written)
         cboBright(f).setText(QString::fromStdString(scale.before));
@@ -247,16 +250,17 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     angleDefaultsOverPulseBand(f);
     colourScaleAfterImpulse(f);
     // The incident-intensity dialog as the watts graphs use it (the power graph changes it).
-    if (f.GraphType == 18)
+    if (f.GraphType == GraphFamily::ScatteredPower)
         powerLayout(f);
     else
         wattsIncidentDialog(f);
-    if (f.GraphType == 19) {
+    if (f.GraphType == GraphFamily::ImpulseResponse) {
         impulseLayout(f);
         return;
     }
     // The second-parameter frame back in the form the maps use.
-    if (!(f.GraphType == 15 || f.GraphType == 18 || f.GraphSubtype == 13)) {
+    if (!(f.GraphType == GraphFamily::EfficiencyWavelength || f.GraphType == GraphFamily::ScatteredPower ||
+          f.GraphSubtype == 13)) {
         Frame9(f).setVisible(false);
         secondParameterFrame(f, 4920, 1935, "Refractive index sphere", 855, true, "Imaginary part");
         // The maps step their second parameter in a number of steps, as the Lee diagrams do.
@@ -333,7 +337,7 @@ void leeAgainstIndex(Form1& f, bool keep)
 
 void layoutLeeDiagrams(Form1& f)
 {
-    if (f.GraphType != 20)
+    if (f.GraphType != GraphFamily::LeeDiagram)
         return;
     angleFrame(f);
     const bool keep = mnuKeepParameters(f).checked();
@@ -408,7 +412,8 @@ void layoutMaps(Form1& f)
     particleMapLayout(f);
     // Logarithmic steps are offered (still disabled) for every graph but the particle maps
     // and the two-angle contour.
-    if (f.GraphType != 26 && f.GraphType != 27 && !(f.GraphType == 1 && f.GraphSubtype == 5))
+    if (f.GraphType != GraphFamily::MapIndexSize && f.GraphType != GraphFamily::MapImaginarySize &&
+        !(f.GraphType == GraphFamily::Angle && f.GraphSubtype == 5))
         mnuXStepLog(f).setVisible(true);
     fixedSizeMapLayout(f);
 }

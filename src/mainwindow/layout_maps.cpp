@@ -25,6 +25,8 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -104,32 +106,33 @@ void mapEnding(Form1& f)
 // Step 1: the frame of the second parameter, by map.
 void angleMapFrame(Form1& f)
 {
-    const int t = f.GraphType;
-    const bool sphere = t == 22 && f.GraphSubtype == 1;
+    const auto t = f.GraphType;
+    const bool sphere = t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1;
     // The drop's radius of an angle map is typed beside the graph list, so the drop size frame
     // goes, and with it nothing lies under the second parameter's frame.
     Frame3(f).setVisible(false);
-    const QString caption = t == 22    ? (sphere ? "Refractive index sphere" : "Refractive index medium")
-                            : t == 23 ? "Refractive index sphere"
-                            : t == 24 ? "Radius"
-                                      : "Wavelength (nm)";
+    const QString caption = t == GraphFamily::MapAngleIndex
+                                ? (sphere ? "Refractive index sphere" : "Refractive index medium")
+                            : t == GraphFamily::MapAngleImaginary ? "Refractive index sphere"
+                            : t == GraphFamily::MapAngleRadius    ? "Radius"
+                                                                  : "Wavelength (nm)";
     Frame9(f).setCaption(caption);
     Frame9(f).setVisible(true);
-    if (sphere || t == 23) {
+    if (sphere || t == GraphFamily::MapAngleImaginary) {
         Label30(f).setCaption(sphere ? "Imaginary part" : "Real part");
         Label30(f).setVisible(true);
     } else {
         Label30(f).setVisible(false);
     }
-    if (t == 22 || t == 23) {
-        Label32(f).setCaption(t == 23 ? "Imaginary part" : "Real part");
+    if (t == GraphFamily::MapAngleIndex || t == GraphFamily::MapAngleImaginary) {
+        Label32(f).setCaption(t == GraphFamily::MapAngleImaginary ? "Imaginary part" : "Real part");
         Label32(f).setVisible(true);
     } else {
         Label32(f).setVisible(false);
     }
-    if (t != 23)
+    if (t != GraphFamily::MapAngleImaginary)
         txtF9_fixed(f).setVisible(sphere);
-    if (t == 22) {
+    if (t == GraphFamily::MapAngleIndex) {
         // The index boxes follow what the map steps: the sphere's or the medium's.
         show({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)}, !sphere);
         show({&Label14(f), &txtRefractMedium(f)}, sphere);
@@ -143,7 +146,7 @@ void angleMapDefaults(Form1& f)
         return;
     Services& svc = services();
     switch (f.GraphType) {
-    case 22:
+    case GraphFamily::MapAngleIndex:
         cboWave(f).setText("1");
         if (f.GraphSubtype == 1) {
             svc.mnuRI_Fixed1_Click(f);
@@ -157,7 +160,7 @@ void angleMapDefaults(Form1& f)
         secondParameter(f, "0", "1.1", "1.5", "4");
         range(f, "178", "180", "0.05");
         return;
-    case 23:
+    case GraphFamily::MapAngleImaginary:
         txtF9_fixed(f).setVisible(true);
         secondParameter(f, nullptr, "0.001", "0.01", "4");
         range(f, "137", "145", "0.05");
@@ -169,14 +172,14 @@ void angleMapDefaults(Form1& f)
         // write an index: its fifteen digits would not fit the box, which would show their end.
         txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
         return;
-    case 24:
+    case GraphFamily::MapAngleRadius:
         waterAndVacuum(f);
         defaultWavelength(f);
         txtRadius(f).setText("10");
         cboPol(f).setText("Both");
         range(f, "137", "145", "0.05");
         return;
-    case 25:
+    case GraphFamily::MapAngleWavelength:
         secondParameter(f, nullptr, "400", "700", "4");
         range(f, "137", "145", "0.05");
         txtAngle(f).setText("10");
@@ -193,25 +196,26 @@ void angleMapDefaults(Form1& f)
 // Step 5: the boxes each map reads.
 void angleMapBoxes(Form1& f)
 {
-    const int t = f.GraphType;
+    const auto t = f.GraphType;
     // One wavelength first: a change of the count lays out the light boxes in its own way,
     // which the map's boxes below then override.
-    if (t == 24) {
+    if (t == GraphFamily::MapAngleRadius) {
         services().txtLambda_change(f);
         cboWave(f).setText("1");
     }
-    const bool radiusInAngleBox = t != 24;
+    const bool radiusInAngleBox = t != GraphFamily::MapAngleRadius;
     if (radiusInAngleBox)
         Label19(f).setCaption(kRadiusCaption);
     show({&Label19(f), &txtAngle(f)}, radiusInAngleBox);
-    if (t == 22 && f.LoadingFile == 0)
+    if (t == GraphFamily::MapAngleIndex && f.LoadingFile == 0)
         txtAngle(f).setText(QString::fromStdString(plainText(10.0)));
-    show({&Label6(f), &txtLambda(f)}, t != 25);
-    if (t == 23 || t == 24 || t == 25)
-        Label4(f).setVisible(t != 25);
-    if (t != 22) {
-        show({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)}, t == 24);
-        show({&Label14(f), &txtRefractMedium(f)}, t != 25);
+    show({&Label6(f), &txtLambda(f)}, t != GraphFamily::MapAngleWavelength);
+    if (t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapAngleRadius || t == GraphFamily::MapAngleWavelength)
+        Label4(f).setVisible(t != GraphFamily::MapAngleWavelength);
+    if (t != GraphFamily::MapAngleIndex) {
+        show({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)},
+             t == GraphFamily::MapAngleRadius);
+        show({&Label14(f), &txtRefractMedium(f)}, t != GraphFamily::MapAngleWavelength);
         optMono(f).setValue(true);
         cboDistrib(f).setText("Log-normal");
     }
@@ -227,7 +231,7 @@ void angleMapEnd(Form1& f)
     Frame5(f).setVisible(true);
     mapEnding(f);
     optMono(f).setValue(true);
-    if (f.GraphType == 25)
+    if (f.GraphType == GraphFamily::MapAngleWavelength)
         mnuSpectrum(f).setVisible(true);
 }
 
@@ -248,10 +252,10 @@ void particleMapFrame(Form1& f, const QString& frame, const QString& label5)
 
 void angleMapLayout(Form1& f)
 {
-    const int t = f.GraphType;
-    if (t < 22 || t > 25)
+    const auto t = f.GraphType;
+    if (!kinds::isAngleMap(t))
         return;
-    if (t == 24) {
+    if (t == GraphFamily::MapAngleRadius) {
         angleMapFrame(f);
         falseColours(f);
         txtF9_fixed(f).setVisible(false);
@@ -260,11 +264,11 @@ void angleMapLayout(Form1& f)
         angleMapDefaults(f);
         logarithmicStepsOffered(f);
     } else {
-        if (t == 22)
+        if (t == GraphFamily::MapAngleIndex)
             angleMapDefaults(f);
         angleMapFrame(f);
         falseColours(f);
-        if (t != 22)
+        if (t != GraphFamily::MapAngleIndex)
             angleMapDefaults(f);
         angleFrame(f);
         logarithmicStepsOffered(f);
@@ -275,9 +279,9 @@ void angleMapLayout(Form1& f)
 
 void particleMapLayout(Form1& f)
 {
-    const bool contour = f.GraphType == 1 && f.GraphSubtype == 5;
-    const bool againstReal = f.GraphType == 26;
-    if (!againstReal && f.GraphType != 27 && !contour)
+    const bool contour = f.GraphType == GraphFamily::Angle && f.GraphSubtype == 5;
+    const bool againstReal = f.GraphType == GraphFamily::MapIndexSize;
+    if (!againstReal && f.GraphType != GraphFamily::MapImaginarySize && !contour)
         return;
     // The size is the map's first parameter: the drop size frame, which the second
     // parameter's frame would lie over, is not needed.
@@ -340,7 +344,7 @@ void particleMapLayout(Form1& f)
 
 void fixedSizeMapLayout(Form1& f)
 {
-    if (f.GraphType != 28)
+    if (f.GraphType != GraphFamily::MapRealImaginary)
         return;
     Frame9(f).setCaption("Particle");
     Frame9(f).setVisible(true);

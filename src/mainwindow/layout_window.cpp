@@ -20,24 +20,29 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+
+using kinds::Method;
+
 using namespace selection;
 
 void finalMenusAndLabels(Form1& f)
 {
-    const int type = f.GraphType;
+    const auto type = f.GraphType;
     const int sub = f.GraphSubtype;
     // The angle graphs offer the size parameter as the size unit for one wavelength: for the
     // count in the list, whatever it was when the graph type was chosen.
-    if (type == 1 && sub <= 3)
+    if (type == GraphFamily::Angle && sub <= 3)
         mnuRadiusX(f).setVisible(cboWave(f).text() == "1");
     // The Lee diagrams offer logarithmic steps in the expert mode, whenever it was opened.
-    if (type == 20)
+    if (type == GraphFamily::LeeDiagram)
         mnuXStepLog(f).setEnabled(mnuHidden(f).visible());
-    if (type == 1 && sub < 4)
+    if (type == GraphFamily::Angle && sub < 4)
         mnuPolarPlot(f).setVisible(true);
     else
         hideAndClear(mnuPolarPlot(f));
-    if ((type == 1 && f.WavelengthCount == 1) || (type == 10 && sub == 1) || type == 11) {
+    if ((type == GraphFamily::Angle && f.WavelengthCount == 1) || (type == GraphFamily::Wavelength && sub == 1) ||
+        type == GraphFamily::Radius) {
         mnuAmpPhase(f).setVisible(true);
         mnuIntPol(f).setVisible(true);
         // Offered as the count of wavelengths offers them, whenever the count was chosen.
@@ -47,7 +52,7 @@ void finalMenusAndLabels(Form1& f)
         hideAndClear(mnuAmpPhase(f));
         hideAndClear(mnuIntPol(f));
     }
-    if (f.CalcMethod == 13)
+    if (f.CalcMethod == Method::CoatedSphere)
         hide({&txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &Label14(f), &Label4(f), &Label6(f),
               &Label8(f), &Label9(f), &Label10(f), &txtRadius(f), &Label7(f)});
     const InformationLayout l = informationLayout(f.GraphType);

@@ -25,6 +25,9 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace selection;
 
 namespace {
@@ -74,7 +77,7 @@ void showLightBoxes(Form1& f)
 
 void radiusBoxUnlessCoated(Form1& f)
 {
-    if (f.CalcMethod != 13)
+    if (f.CalcMethod != Method::CoatedSphere)
         show({&txtRadius(f), &Label7(f)});
 }
 
@@ -438,7 +441,7 @@ void efficienciesAgainstWavelength(Form1& f)
     hide({&Label27(f), &Frame5(f), &Frame4(f)});
     Frame8(f).setVisible(true);
     hide({&cboBright(f), &Label18(f)});
-    if (f.CalcMethod == 13)
+    if (f.CalcMethod == Method::CoatedSphere)
         tk::showModal(f.dialog<dlogCoatedSphere>());
     if (sub >= 13)
         impulseOfEfficiencies(f);
@@ -527,23 +530,23 @@ void asymmetryAndAlbedo(Form1& f)
 void layoutVariableGraphs(Form1& f)
 {
     switch (f.GraphType) {
-    case 10: return againstWavelength(f);
-    case 11: return againstSize(f);
-    case 12: return againstIndex(f);
-    case 13: return convergence(f);
+    case GraphFamily::Wavelength: return againstWavelength(f);
+    case GraphFamily::Radius: return againstSize(f);
+    case GraphFamily::RefractiveIndex: return againstIndex(f);
+    case GraphFamily::Convergence: return convergence(f);
     default: return;
     }
 }
 
 void layoutEfficiencyGraphs(Form1& f)
 {
-    if (f.GraphType == 14)
+    if (f.GraphType == GraphFamily::EfficiencyRadius)
         efficienciesAgainstSize(f);
-    if (f.GraphType == 15)
+    if (f.GraphType == GraphFamily::EfficiencyWavelength)
         efficienciesAgainstWavelength(f);
     // Every type but the graphs against wavelength of the efficiencies shows the light frame.
-    if (f.GraphType != 15)
+    if (f.GraphType != GraphFamily::EfficiencyWavelength)
         Frame4(f).setVisible(true);
-    if (f.GraphType == 16 || f.GraphType == 17)
+    if (f.GraphType == GraphFamily::Asymmetry || f.GraphType == GraphFamily::Albedo)
         asymmetryAndAlbedo(f);
 }

@@ -17,6 +17,7 @@
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -29,33 +30,25 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace selection;
 
 namespace {
 
-bool isOneOf(int m, std::initializer_list<int> set)
+void rayOrders(Form1& f, kinds::Method m)
 {
-    for (int x : set)
-        if (m == x)
-            return true;
-    return false;
-}
-
-// The methods that work per ray order p.
-bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); }
-
-void rayOrders(Form1& f, int m)
-{
-    if (isOneOf(m, {1, 3, 4, 10}))
+    if (kinds::isOneOf(m, {Method::Mie, Method::Rayleigh, Method::Diffraction, Method::Aperture}))
         setMethodCaption(f, cboType(f).text());
-    if (takesRayOrders(m)) {
+    if (kinds::takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
-        if (m == 5 && (cboRays(f).text() == "1" || cboRays(f).text() == "0") && f.LoadingFile == 0)
+        if (m == Method::Airy && (cboRays(f).text() == "1" || cboRays(f).text() == "0") && f.LoadingFile == 0)
             cboRays(f).setText("2");
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
-    if (m != 8 && m != 14)
+    if (!kinds::rowOf(m).addsDiffraction)
         f.dialog<dlogP>().chkDiffraction.setValue(0);
 }
 
@@ -63,7 +56,8 @@ void rayOrders(Form1& f, int m)
 // the impulse response.
 bool pointsInTheAngleBox(Form1& f)
 {
-    return (f.CalcMethod == 9 || f.CalcMethod == 10) && (f.GraphType == 1 || f.GraphType == 19);
+    return kinds::rowOf(f.CalcMethod).pointsInAngleBox &&
+           (f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse);
 }
 
 // Huygens integrates over the wavefront of the rays of one order: the primary rainbow (p = 2) of
@@ -74,7 +68,7 @@ void apertureDefaults(Form1& f)
 {
     if (!pointsInTheAngleBox(f))
         return;
-    const bool huygens = f.CalcMethod == 9;
+    const bool huygens = f.CalcMethod == Method::Huygens;
     txtAngle(f).setText("1000");
     txtRadius(f).setText("100");
     cboRays(f).setText("2");
@@ -85,32 +79,29 @@ void apertureDefaults(Form1& f)
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
 // the box goes back to what the graph's layout left it (hidden, "0").
-void leaveApertureDefaults(Form1& f, int previous, int m)
+void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
 {
-    const bool points = previous == 9 || previous == 10;
-    if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
+    if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox ||
+        !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
         return;
     txtAngle(f).setText("0");
     txtAngle(f).setVisible(false);
     Label19(f).setVisible(false);
 }
 
-// The beams the method offers.
-bool takesBeams(int m) { return isOneOf(m, {1, 2, 8, 11, 14}); }
-
-void illumination(Form1& f, int m)
+void illumination(Form1& f, kinds::Method m)
 {
     Services& s = services();
     // A method of plane waves only: the beam ticked for another method goes with its options
     // (a hidden Gaussian tick would be refused at the next run).
-    if (!takesBeams(m)) {
+    if (!kinds::takesBeams(m)) {
         if (!mnuPlaneWave(f).checked() || mnuGaussian(f).checked() || mnuTopHat(f).checked() ||
             mnuMultBeams(f).checked() || mnuCentralBeam(f).checked())
             s.mnuPlaneWave_Click(f);
         mnuPlaneWave(f).setChecked(true);
         return;
     }
-    if (isOneOf(m, {1, 2, 11})) {
+    if (kinds::rowOf(m).beams == kinds::Beams::Wave) {
         if (mnuGaussian(f).checked()) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
@@ -134,11 +125,11 @@ void illumination(Form1& f, int m)
 
 // The illumination menu of the method: hidden for the methods of plane waves only, the top-hat
 // beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
-void illuminationMenus(Form1& f, int m)
+void illuminationMenus(Form1& f, kinds::Method m)
 {
-    mnuIllumination(f).setVisible(takesBeams(m));
-    mnuTopHat(f).setVisible(m == 8 || m == 14);
-    if (mnuSpecial(f).enabled() && m == 11) {
+    mnuIllumination(f).setVisible(kinds::takesBeams(m));
+    mnuTopHat(f).setVisible(kinds::rowOf(m).beams == kinds::Beams::RaySums);
+    if (mnuSpecial(f).enabled() && m == Method::SurfaceWave) {
         mnuTopHat(f).setVisible(true);
         mnuGaussian(f).setVisible(true);
         mnuCentralBeam(f).setVisible(true);
@@ -169,13 +160,13 @@ void orderBoxes(Form1& f, bool coefficients)
     }
 }
 
-void surfaceWave(Form1& f, int previous, int m)
+void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 {
     Services& s = services();
-    if (m == 11) {
+    if (m == Method::SurfaceWave) {
         // The van de Hulst coefficients share these boxes; the orders start from their own
         // defaults rather than from them.
-        if (previous == 12) {
+        if (previous == Method::VanDeHulst) {
             cboQmin(f).setText("1");
             cboQmax(f).setText("10");
         }
@@ -188,19 +179,19 @@ void surfaceWave(Form1& f, int previous, int m)
     } else {
         txtSWAmp(f).setText("1");
     }
-    if (m == 12) {
+    if (m == Method::VanDeHulst) {
         cboQmin(f).setText("-0.3");
         cboQmax(f).setText("1");
     }
 }
 
 // The order boxes of the surface wave, and the van de Hulst coefficients in the same boxes.
-void surfaceWaveControls(Form1& f, int m)
+void surfaceWaveControls(Form1& f, kinds::Method m)
 {
-    orderBoxes(f, m == 12);
-    show({&cboQmin(f), &cboQmax(f), &lblQminQmax(f), &lblQmax(f)}, m == 11 || m == 12);
-    mnuSurfaceWave(f).setVisible(m == 11);
-    show({&txtSWAmp(f), &lblSWFactor(f)}, m == 11);
+    orderBoxes(f, m == Method::VanDeHulst);
+    show({&cboQmin(f), &cboQmax(f), &lblQminQmax(f), &lblQmax(f)}, kinds::rowOf(m).orderBoxes);
+    mnuSurfaceWave(f).setVisible(m == Method::SurfaceWave);
+    show({&txtSWAmp(f), &lblSWFactor(f)}, m == Method::SurfaceWave);
 }
 
 // The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
@@ -271,24 +262,24 @@ void inhomogeneousSources(Form1& f)
     inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
-void methodDialogs(Form1& f, int previous, int m)
+void methodDialogs(Form1& f, kinds::Method previous, kinds::Method m)
 {
     Services& s = services();
-    if (m == 13 && f.LoadingFile == 0)
+    if (m == Method::CoatedSphere && f.LoadingFile == 0)
         tk::showModal(f.dialog<dlogCoatedSphere>());
-    if (m == 15) {
+    if (m == Method::Burgeroid) {
         tk::showModal(f.dialog<dlogBurgeroid>());
         s.NonSpherical(f);
     }
-    if (m == 16 && f.LoadingFile == 0) {
+    if (m == Method::Heiligenschein && f.LoadingFile == 0) {
         tk::showModal(f.dialog<dlogHeiligenschein>());
         s.mnuPlaneWave_Click(f);
     }
-    if (m == 17) {
+    if (m == Method::Inhomogeneous) {
         dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
         // The sources of the method before, kept for the method after the sphere (its dialog
         // writes the captions).
-        if (previous != 17)
+        if (previous != Method::Inhomogeneous)
             keepSourcesTakenOver(f);
         if (f.LoadingFile == 0) {
             s.mnuPlaneWave_Click(f);
@@ -303,9 +294,9 @@ void methodDialogs(Form1& f, int previous, int m)
 
 void methodControls(Form1& f)
 {
-    const int m = f.CalcMethod;
-    cboRays(f).setVisible(takesRayOrders(m));
-    if (m == 8 || m == 14)
+    const auto m = f.CalcMethod;
+    cboRays(f).setVisible(kinds::takesRayOrders(m));
+    if (kinds::rowOf(m).addsDiffraction)
         f.dialog<dlogP>().chkDiffraction.setVisible(mnuHidden(f).visible() || f.dialog<dlogP>().chkDiffraction.visible());
     else
         f.dialog<dlogP>().chkDiffraction.setVisible(false);
@@ -319,10 +310,10 @@ void methodControls(Form1& f)
     surfaceWaveControls(f, m);
     // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
     // indices: their boxes in the window would say nothing the run reads.
-    if (m == 13)
+    if (m == Method::CoatedSphere)
         hide({&txtRadius(f), &Label7(f), &Label8(f), &Label9(f), &Label10(f), &Label14(f), &txtRefractReal(f),
               &txtRefractImag(f), &txtRefractMedium(f)});
-    if (m == 17)
+    if (m == Method::Inhomogeneous)
         hide({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)});
 }
 
@@ -332,7 +323,7 @@ void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten)
         return;
     if (boxesWritten)
         apertureDefaults(f);
-    if (f.CalcMethod == 17) {
+    if (f.CalcMethod == Method::Inhomogeneous) {
         if (sourcesWritten)
             keepSourcesTakenOver(f);
         inhomogeneousSources(f);
@@ -342,16 +333,16 @@ void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten)
 void cboType_click(Form1& f)
 {
     f.setWindowTitle("");
-    const int previous = f.CalcMethod;
+    const auto previous = f.CalcMethod;
     services().TypeCalc(f);
-    const int m = f.CalcMethod;
+    const auto m = f.CalcMethod;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there.
-    if (previous == 13 && m != 13 && cboWave(f).text() == "1" && f.LoadingFile == 0)
+    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && cboWave(f).text() == "1" && f.LoadingFile == 0)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.
-    if (previous == 17 && m != 17 && (f.LoadingFile == 0 || f.BatchRunning))
+    if (previous == Method::Inhomogeneous && m != Method::Inhomogeneous && (f.LoadingFile == 0 || f.BatchRunning))
         giveBackSources(f);
     rayOrders(f, m);
     leaveApertureDefaults(f, previous, m);
@@ -359,7 +350,7 @@ void cboType_click(Form1& f)
     illumination(f, m);
     surfaceWave(f, previous, m);
     methodDialogs(f, previous, m);
-    if (m != 2) {
+    if (m != Method::Debye) {
         mnuMieDebye(f).setChecked(false);
         mnuGODebye(f).setChecked(false);
     }

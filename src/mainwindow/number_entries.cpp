@@ -14,6 +14,8 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 constexpr tk::Colour kYellow = 65535;
@@ -76,7 +78,7 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
     if (f.LoadingFile == 1)
         return;
     cmdOverPlot(f).setVisible(false);
-    const bool map = f.GraphType >= 26 && f.GraphType <= 29;
+    const bool map = kinds::isTwoParameterMap(f.GraphType);
     if (map || f.InputsChanged == 1 || outsideResults) {
         cmdReplot(f).setEnabled(false);
         cmdReplot(f).setVisible(false);
@@ -131,7 +133,7 @@ void txtF9_min_Change(Form1& f)
 {
     txtF9_min(f).setBackColor(kWhite);
     txtF9_max(f).setBackColor(kWhite);
-    if (f.GraphType == 19 && f.InputsChanged == 0)
+    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0)
         offerReplot(f);
 }
 

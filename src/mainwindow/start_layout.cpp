@@ -17,6 +17,8 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+
 // The recorded layouts, kept as a child of the window, so that they live and die with it.
 struct StartLayout : QObject {
     struct Entry {
@@ -109,7 +111,10 @@ void putBack(const std::vector<StartLayout::Entry>& entries, bool captions)
 
 // The count in the list, and whether a Lee diagram lays it out (one wavelength has a layout of
 // its own there).
-QString wavelengthLayoutKey(Form1& f) { return cboWave(f).text() + (f.GraphType == 20 ? "/Lee" : ""); }
+QString wavelengthLayoutKey(Form1& f)
+{
+    return cboWave(f).text() + (f.GraphType == GraphFamily::LeeDiagram ? "/Lee" : "");
+}
 
 } // namespace
 
@@ -175,7 +180,7 @@ void restoreGraphLayout(Form1& f)
     layout->laidOutWaves = layout->graphWaves;
     // Below the colour images the size box's caption names the unit, which may have changed
     // since.
-    if (f.GraphType < 20)
+    if (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)
         sizeUnitCaption(f);
 }
 

@@ -61,6 +61,9 @@
 #include "mainwindow/controls/window_help_menus.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -243,8 +246,8 @@ bool Form_Load(Form1& f)
     read_RIfile5(f);
     read_RIfile6(f);
 
-    f.GraphType = 1;
-    f.CalcMethod = 1;
+    f.GraphType = GraphFamily::Angle;
+    f.CalcMethod = Method::Mie;
     f.InputsChanged = 1;
     f.SpectrumFileLoaded = 0;
     f.SpecialKeyArmed = 0;
@@ -298,7 +301,7 @@ bool Form_Load(Form1& f)
     cmdNewPlot(f).setEnabled(true);
     cmdNewPlot(f).setDefault(true);
     txtRmax(f).setVisible(false);
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     f.XMax = tk::valueOf(txtXmax(f));
     for (tk::ComboBox* c : {&cboYmax(f), &cboYmin(f), &cboStep(f), &cboPol(f)})

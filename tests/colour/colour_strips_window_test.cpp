@@ -18,6 +18,7 @@
 #include "platform/events.h"
 #include "scattering/mie/mie_series.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -28,6 +29,8 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/spectrum_menu.h"
+
+using kinds::GraphFamily;
 
 namespace {
 
@@ -63,7 +66,7 @@ protected:
         txtXmax(*f).setText("145");
         cboBright(*f).setText("1");
         ASSERT_EQ(cboStep(*f).text(), "0.1");
-        f->GraphType = 1;
+        f->GraphType = GraphFamily::Angle;
         f->RunState = kRunReplot;
         f->AngleCount = 901;
         f->AnglePoints = 1801;
@@ -417,7 +420,7 @@ TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
     SunCorrection(*f);
     ASSERT_EQ(f->SunDiscSteps, 2);
     f->WavelengthCount = 3;  // (the check of "Sun" counted the box's one wavelength)
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     f->MapParamSteps = 4;
     f->MapPanelWidth = 5000;
     f->LeeStepValues.redim(4, 3);
@@ -478,7 +481,7 @@ TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
 // the first panel's colour minus the second's.
 TEST_F(ColourStrips, EfficiencyMapsShowTheDifferenceInTheirThirdPanel)
 {
-    f->GraphType = 27;
+    f->GraphType = GraphFamily::MapImaginarySize;
     f->GraphSubtype = 1;
     f->WavelengthCount = 1;
     f->ColourRed = f->ColourGreen = f->ColourBlue = 255;
@@ -537,7 +540,7 @@ TEST_F(ColourStrips, TheSimulationButtonFollowsTheStrips)
     f->ExpertMode = 2;
     const double top = cmdNewPlot(*f).top();  // the command row
     for (int method : {11, 1}) {
-        f->CalcMethod = static_cast<std::int16_t>(method);
+        f->CalcMethod = testkinds::method(method);
         cmdSimulation(*f).setVisible(false);
         PlotBow(*f);
         EXPECT_TRUE(cmdSimulation(*f).visible()) << method;
@@ -554,10 +557,10 @@ namespace {
 TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
 {
     Form1& w = *f;
-    cboWave(w).setText("RGB");
-    txtXmin(w).setText("130");
-    txtXmax(w).setText("145");
-    cboStep(w).setText("0.5");
+    w.cboWave.setText("RGB");
+    w.txtXmin.setText("130");
+    w.txtXmax.setText("145");
+    w.cboStep.setText("0.5");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 3);
     const QRect captions(0, w.surface().toPixelY(2870), w.surface().toPixelX(w.PlotLeft) - 2,
@@ -575,19 +578,19 @@ TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
 TEST_F(StartedWindow, AStoppedWhiteLightRunLeavesTheStripsWhole)
 {
     Form1& w = *f;
-    cboWave(w).setText("30");
-    txtXmin(w).setText("130");
-    txtXmax(w).setText("145");
-    cboStep(w).setText("0.1");
+    w.cboWave.setText("30");
+    w.txtXmin.setText("130");
+    w.txtXmax.setText("145");
+    w.cboStep.setText("0.1");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 30);
     const QImage before = w.surface().image().copy();
-    txtRadius(w).setText("200");
+    w.txtRadius.setText("200");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3) {
             script().expectMessage("Calculation in progress!", tk::Yes);
-            cmdStop(w).userClick();
+            w.cmdStop.userClick();
         }
     });
     cmdNewPlot_Click(w);

@@ -16,6 +16,8 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/spectrum_menu.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class WavelengthCount : public StartedWindow {};
@@ -75,7 +77,7 @@ TEST_F(WavelengthCount, ManyWavelengthsShowTheSpectrumInsteadOfTheWavelength)
 
 TEST_F(WavelengthCount, OneWavelengthOfALeeDiagramKeepsTheWavelengthBox)
 {
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     cboWave(*f).setText("3");
     cboWave(*f).setText("1");
     EXPECT_EQ(f->WavelengthCount, 1);

@@ -30,6 +30,7 @@
 #include "support/accept_inputs.h"
 #include "support/ui_test.h"
 #include "control/method_caption.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -41,6 +42,9 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/size_controls.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using control::services;
 
@@ -86,7 +90,7 @@ protected:
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();
-        f.GraphType = 1;
+        f.GraphType = GraphFamily::Angle;
         f.GraphSubtype = 1;
         for (const char* name : {"Mie", "Debye", "Airy", "Rayleigh", "Coated sphere"})
             if (cboType(f).items().indexOf(name) < 0)
@@ -210,7 +214,7 @@ TEST_F(AngleRoadTest, MieMinusDebyeShowsWhatTheOrdersLeaveOut)
     selectOrders("0", {0});
     mnuMieDebye(f).setChecked(true);
     cmdNewPlot_Click(f);
-    EXPECT_EQ(f.CalcMethod, 2);
+    EXPECT_EQ(f.CalcMethod, kinds::Method::Debye);
     std::vector<std::complex<double>> s1(38), s2(38);
     for (int j = 1; j <= 37; ++j) {
         s1[j] = mie.s1[j] - p0.s1[j];
@@ -382,10 +386,10 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     // The drop-shape method computes no scattering at all; every other method has its routine.
     cboWave(f).setText("1");
     f.WavelengthCount = 1;
-    f.CalcMethod = 15;
+    f.CalcMethod = Method::Burgeroid;
     EXPECT_TRUE(control::angleGraphRefusal(f).has_value());
     for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17}) {
-        f.CalcMethod = static_cast<std::int16_t>(m);
+        f.CalcMethod = testkinds::method(m);
         EXPECT_FALSE(control::angleGraphRefusal(f).has_value()) << "method " << m;
     }
     cboType(f).setText("Mie");
@@ -416,7 +420,7 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
 
     // A medium box that reads 0 is never divided by, whatever gave the index.
     services().RefRel = [](Form1& w, double) {
-        txtRefractMedium(w).setText("0");
+        w.txtRefractMedium.setText("0");
         return std::optional<double>(1.33);
     };
     f.TermCount = 0;
@@ -559,7 +563,7 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });  // the method asks for its layers
     cboType(f).setText("Coated sphere");
     TypeCalc(f);
-    ASSERT_EQ(f.CalcMethod, 13);
+    ASSERT_EQ(f.CalcMethod, kinds::Method::CoatedSphere);
     auto& coated = f.dialog<dlogCoatedSphere>();
     coated.cboRIcore.setText("Fixed");
     coated.cboRIshell.setText("Fixed");
@@ -589,7 +593,7 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
 TEST_F(AngleRoadTest, ALeeDiagramRunsTheDriverOncePerStep)
 {
     Form1& f = *form;
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     f.GraphSubtype = 1;
     txtRmax(f).setText("100");
     txtRstep(f).setText("5");
@@ -634,13 +638,13 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
 {
     Form1& w = *f;
     // The angle-graph layout's entries, where start-up has not written them.
-    if (txtXmax(w).text().isEmpty()) {
-        txtXmin(w).setText("0");
-        txtXmax(w).setText("180");
-        cboStep(w).setText("0.1");
-        txtLambda(w).setText("0.65");
+    if (w.txtXmax.text().isEmpty()) {
+        w.txtXmin.setText("0");
+        w.txtXmax.setText("180");
+        w.cboStep.setText("0.1");
+        w.txtLambda.setText("0.65");
     }
-    txtLambda(w).setBackColor(tk::kWhite);
+    w.txtLambda.setBackColor(tk::kWhite);
     cmdNewPlot_Click(w);
     EXPECT_EQ(w.AngleCount, 901);
     EXPECT_EQ(w.AnglePoints, 1801);
@@ -665,7 +669,7 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
         ASSERT_DOUBLE_EQ(w.IntensityUnpol[j], (std::norm(r.s1[j]) + std::norm(r.s2[j])) / 2) << j;
     }
     EXPECT_GT(w.IntensityPerp[1], 1000);
-    EXPECT_EQ(lblDebyeRays(w).caption(), "Mie (plane wave)");
+    EXPECT_EQ(w.lblDebyeRays.caption(), "Mie (plane wave)");
     // A picture of the window beside the test program, to look at.
     EXPECT_TRUE(w.grab().save("angle_graph_default.png"));
 }

@@ -15,6 +15,7 @@
 #include "platform/events.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -26,6 +27,8 @@
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
+
+using kinds::GraphFamily;
 
 using control::RoadEnd;
 using control::services;
@@ -110,7 +113,7 @@ protected:
             if (++pumps != n)
                 return;
             script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", answer);
-            cmdStop(*form).userClick();
+            form->cmdStop.userClick();
         });
     }
 
@@ -223,7 +226,7 @@ TEST_F(CalculationCommandsTest, RedrawsAndNewPlotsAskedForDuringARunDoNothing)
         cmdReplot_Click(w);
         cmdNewPlot_Click(w);
         runsInside = runs;
-        lockedAfterReplot = !cmdNewPlot(w).enabled() && !txtRadius(w).enabled();
+        lockedAfterReplot = !w.cmdNewPlot.enabled() && !w.txtRadius.enabled();
         return RoadEnd::CommonTail;
     };
     cmdNewPlot_Click(f);
@@ -379,7 +382,7 @@ TEST_F(CalculationCommandsTest, ACoarserGridGivesBackTheMemoryOfAFinerOne)
 TEST_F(CalculationCommandsTest, AGraphItsRoadRefusesIsRefusedClearly)
 {
     Form1& f = *form;
-    f.GraphType = 11;
+    f.GraphType = GraphFamily::Radius;
     // A graph the road refuses to form with these settings.
     services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     // A radius range the graph against size accepts.
@@ -404,7 +407,7 @@ TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
     const Case cases[] = {{1, 1, true, false, true}, {1, 3, true, true, false}, {20, 1, true, true, false},
                           {22, 1, false, true, false}};
     for (const auto& c : cases) {
-        f.GraphType = c.graphType;
+        f.GraphType = testkinds::family(c.graphType);
         f.WavelengthCount = c.wavelengths;
         LockON(f);
         EXPECT_FALSE(cboBright(f).enabled());
@@ -420,7 +423,7 @@ TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
     // cover the distribution list.
     const double row = cmdNewPlot(f).top();
     for (int method : {11, 1}) {
-        f.CalcMethod = static_cast<std::int16_t>(method);
+        f.CalcMethod = testkinds::method(method);
         LockOFF(f);
         EXPECT_EQ(cmdSimulation(f).top(), row) << method;
     }
@@ -475,7 +478,7 @@ TEST_F(CalculationCommandsTest, MapNormaliseOffersReplotWhenItsMarkIsRemoved)
 TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
 {
     Form1& f = *form;
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     f.GraphSubtype = 1;
     txtXmin(f).setText("137");
     txtXmax(f).setText("145");
@@ -493,7 +496,7 @@ TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
         if (++pumps != 250)
             return;
         script().expectMessage("Calculation in progress!", tk::Yes);
-        cmdStop(*form).userClick();
+        form->cmdStop.userClick();
     });
     cmdNewPlot_Click(f);
     ASSERT_EQ(radii.size(), 3u);
@@ -511,7 +514,7 @@ TEST_F(CalculationCommandsTest, AMapFromZeroStartsJustAboveIt)
 {
     Form1& f = *form;
     // A map of the imaginary index from 0 (its cells over sizes from 1 to 100).
-    f.GraphType = 27;
+    f.GraphType = GraphFamily::MapImaginarySize;
     f.GraphSubtype = 1;
     txtF9_min(f).setText("0");
     txtF9_max(f).setText("2");
@@ -578,7 +581,7 @@ TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
     cboType(f).setText("Coated sphere");
     TypeCalc(f);
-    ASSERT_EQ(f.CalcMethod, 13);
+    ASSERT_EQ(f.CalcMethod, kinds::Method::CoatedSphere);
     auto& coated = f.dialog<dlogCoatedSphere>();
     for (tk::ComboBox* material : {&coated.cboRIcore, &coated.cboRIshell}) {
         if (material->items().indexOf("Fixed") < 0)
@@ -630,7 +633,7 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
     script().expectMessage("Long calculation !", tk::No);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     cboStep(f).setText("1");
-    f.GraphType = 11;
+    f.GraphType = GraphFamily::Radius;
     // A graph the road refuses to form with these settings.
     services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     txtXmin(f).setText("1");

@@ -27,10 +27,8 @@
 #include "support/ui_test.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/view_menu.h"
+
+using kinds::GraphFamily;
 
 namespace {
 
@@ -47,7 +45,7 @@ protected:
         ASSERT_TRUE(Form_Load(*f));
         f->show();
         // No list offers the analysis: a result file or a batch run sets its codes.
-        f->GraphType = 10;
+        f->GraphType = GraphFamily::Wavelength;
         f->GraphSubtype = 10;
         script().expectDialog("dlogDebyeSeq", [this](QWidget&) { dialog().OKButton.userClick(); });
         layoutVariableGraphs(*f);
@@ -93,7 +91,7 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     ASSERT_EQ(w.PartialS1.upper2(), 1);
     ASSERT_EQ(w.PartialS2.upper2(), 1);
     // 177 degrees (the dialog's angle in the fixed-angle box) lies on the 3-degree grid.
-    EXPECT_EQ(txtAngle(w).text(), "177");
+    EXPECT_EQ(w.txtAngle.text(), "177");
     EXPECT_EQ(w.AngleCount, 31);
     EXPECT_EQ(w.FixedAngleIndex, 60);
     const Complex m(1.3333, 0);
@@ -110,8 +108,8 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     EXPECT_NEAR(w.DataMax, std::max(a, b), 1e-12 * a);
     EXPECT_NEAR(w.DataMin, std::min(a, b), 1e-12 * a);
     EXPECT_EQ(w.YMax, w.DataMax);
-    EXPECT_EQ(w.CalcMethod, 2);
-    EXPECT_EQ(cboRays(w).text(), " 0");
+    EXPECT_EQ(w.CalcMethod, kinds::Method::Debye);
+    EXPECT_EQ(w.cboRays.text(), " 0");
     EXPECT_EQ(w.InhomN2, 0);
 }
 
@@ -137,7 +135,7 @@ TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
             Form_MouseDown(w, 1, 0, 9000, 5000);
         } else {
             layoutVariableGraphs(w);
-            txtRadius(w).setText("20");
+            w.txtRadius.setText("20");
         }
         newPlot("0");
         // The grid of the run has the angle on it.
@@ -158,7 +156,7 @@ TEST_F(DebyeAnalysis, FractionalHighestOrder)
     for (std::int32_t k = 0; k <= 3; ++k)
         EXPECT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
     EXPECT_EQ(entry(w.PartialS1, 4), Complex(0, 0));  // order 3 is not computed
-    EXPECT_EQ(cboRays(w).text(), " 2");
+    EXPECT_EQ(w.cboRays.text(), " 2");
     // The limits scan the Mie entry and the orders 0 and 1.
     double largest = 0;
     for (std::int32_t k = 0; k <= 2; ++k)
@@ -189,12 +187,12 @@ TEST_F(DebyeAnalysis, OrdersAddUpToTheMieAmplitude)
 TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
 {
     Form1& w = *f;
-    txtRadius(w).setText("100");
+    w.txtRadius.setText("100");
     newPlot("500");
     ASSERT_EQ(w.PartialS1.upper2(), 501);
     for (std::int32_t k = 0; k <= 501; ++k)
         ASSERT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
-    EXPECT_EQ(cboRays(w).text(), " 500");
+    EXPECT_EQ(w.cboRays.text(), " 500");
     EXPECT_EQ(w.YMax, w.DataMax);
     EXPECT_LT(w.YMin, w.YMax);
     // Dots in the line colour below order 49, blue from there.
@@ -205,10 +203,10 @@ TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
 TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
 {
     Form1& w = *f;
-    OptLog(w).setValue(true);
+    w.OptLog.setValue(true);
     // Straight ahead S1 and S2 are one amplitude: with the Mie entry alone every modulus lies in
     // one decade, and ten times the decade below it would be above the upper limit.
-    txtAngle(w).setText("0");
+    w.txtAngle.setText("0");
     newPlot("0");
     EXPECT_EQ(w.DataMin, w.DataMax);
     const double decade = std::pow(10.0, std::floor(std::log10(w.DataMin)));
@@ -216,7 +214,7 @@ TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
     EXPECT_EQ(w.YMin, decade);
     EXPECT_LT(w.YMin, w.YMax);
     // With the orders: ten times the decade of the smallest.
-    txtAngle(w).setText("177");
+    w.txtAngle.setText("177");
     newPlot("20");
     const double lowest = std::pow(10.0, std::floor(std::log10(w.DataMin)));
     EXPECT_DOUBLE_EQ(w.YMin, 10 * lowest);
@@ -227,19 +225,19 @@ TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
     Form1& w = *f;
     newPlot("10");
     const double yMin = w.YMin, yMax = w.YMax;
-    txtRadius(w).setText("25");
+    w.txtRadius.setText("25");
     dialog().txtN2.setText("12");
-    cmdOverPlot(w).userClick();
+    w.cmdOverPlot.userClick();
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(w.YMin, yMin);
     EXPECT_EQ(w.YMax, yMax);
     EXPECT_EQ(w.PartialS1.upper2(), 13);
 
     // The line colour's dots: none with "Parallel".
-    mnuRedLine(w).userClick();
+    w.mnuRedLine.userClick();
     newPlot("10");
     EXPECT_GT(diagramPixels(qRgb(255, 0, 0)), 20);
-    cboPol(w).setText("Parallel");
+    w.cboPol.setText("Parallel");
     newPlot("10");
     EXPECT_EQ(diagramPixels(qRgb(255, 0, 0)), 0);
 }
@@ -247,7 +245,7 @@ TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
 TEST_F(DebyeAnalysis, ReplotRedrawsUpToTheOrdersHeld)
 {
     Form1& w = *f;
-    mnuRedLine(w).userClick();
+    w.mnuRedLine.userClick();
     newPlot("5");
     const std::vector<double> kept(w.PartialS1.data(), w.PartialS1.data() + 12);
     w.surface().cls();
@@ -269,16 +267,16 @@ TEST_F(DebyeAnalysis, StopEndsTheOrdersAndClearsTheGraph)
         if (++pumps != 300)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        cmdStop(w).userClick();
+        w.cmdStop.userClick();
     });
     newPlot("2000");
     tk::setDoEventsHook({});
     ASSERT_GE(pumps, 300);
     EXPECT_LT(pumps, 400);  // no order began after the stop
-    EXPECT_NE(cboRays(w).text(), " 2000");
+    EXPECT_NE(w.cboRays.text(), " 2000");
     EXPECT_EQ(diagramPixels(qRgb(0, 0, 255)), 0);
-    EXPECT_FALSE(cmdStop(w).visible());
-    EXPECT_TRUE(cmdNewPlot(w).enabled());
+    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_TRUE(w.cmdNewPlot.enabled());
 }
 
 TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
@@ -302,7 +300,7 @@ TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
         const QString kept = c.box->text();
         c.box->setText(c.text);
         script().expectMessage("Input error", c.prompt, tk::Ok);
-        cmdNewPlot(w).userClick();
+        w.cmdNewPlot.userClick();
         EXPECT_EQ(c.box->backColor(), tk::kRed) << c.text;
         EXPECT_TRUE(w.surface().image() == before) << c.text;
         EXPECT_EQ(w.PartialS1.upper2(), 4) << c.text;

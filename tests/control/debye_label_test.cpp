@@ -11,6 +11,7 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/ui_test.h"
 #include "control/method_caption.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/information_controls.h"
 
@@ -33,7 +34,7 @@ protected:
         cboType(f).onClick = nullptr;
         cboType(f).addItem(name);
         ASSERT_TRUE(cboType(f).setText(name));
-        f.CalcMethod = code;
+        f.CalcMethod = testkinds::method(code);
     }
 
     std::unique_ptr<Form1> form;

@@ -30,15 +30,15 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/size_controls.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
     // radius graph makes the sphere water again, asking for its temperature.
     script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
     choose("Intensity v. radius");
-    mnuKeepParameters(w).setChecked(true);
+    w.mnuKeepParameters.setChecked(true);
     for (const char* g : {"Intensity v. diameter", "Intensity v. size parameter x", "Intensity v. radius",
                           "Intensity v. refractive index"}) {
         choose(g);
@@ -179,7 +179,7 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
         EXPECT_EQ(w.LastPointIndex, QString(g).contains("index") ? 1001 : 401) << g;
         expectDrawn(g);
     }
-    EXPECT_FALSE(mnuIntPol(w).checked());
+    EXPECT_FALSE(w.mnuIntPol.checked());
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_defaults.png")));
 }
 
@@ -240,7 +240,7 @@ TEST_F(XScanRoad, WavelengthAsymmetryAndAlbedoGraphsDrawFromTheirDefaults)
     messagesSeen = script().shown().size();
     EXPECT_EQ(messagesSeen, 1u);
     script().expectDialog("dlogSegelstein", [&](QWidget&) { w.dialog<dlogSegelstein>().OKButton.userClick(); });
-    mnuRI_Segelstein(w).userClick();
+    w.mnuRI_Segelstein.userClick();
     for (const char* g : {"Asymmetry g v. wavelength", "Albedo v. wavelength"}) {
         choose(g);
         newPlot();
@@ -301,7 +301,7 @@ TEST_F(XScanRoad, ConstantVolumeAgainstDiameterCountsSpheresOfHalfTheDiameter)
     Form1& w = *f;
     choose("Intensity v. diameter");
     range("17.6", "18", "0.1");
-    mnuConstantVolume(w).setChecked(true);
+    w.mnuConstantVolume.setChecked(true);
     newPlot();
     ASSERT_EQ(w.LastPointIndex, 5);
     EXPECT_DOUBLE_EQ(w.Radius, 9);
@@ -318,8 +318,8 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     Form1& w = *f;
     script().expectDialog("dlogIncident", [&](QWidget&) { w.dialog<dlogIncident>().OKButton.userClick(); });
     choose("Scattered power v. radius");
-    EXPECT_EQ(txtF9_min(w).text(), "90");  // the layout's window of angles, narrowed here
-    mnuXStepLog(w).setChecked(false);
+    EXPECT_EQ(w.txtF9_min.text(), "90");  // the layout's window of angles, narrowed here
+    w.mnuXStepLog.setChecked(false);
     txtF9_min(*f).setText("170");
     txtF9_max(*f).setText("180");
     txtF9_step(*f).setText("0.5");
@@ -327,12 +327,12 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     range("5", "6", "1");
     chooseMethod("Debye");
     cboRays(*f).setText("2");
-    mnuMieDebye(w).setChecked(true);
+    w.mnuMieDebye.setChecked(true);
     newPlot();
     ASSERT_EQ(w.LastPointIndex, 2);
     EXPECT_EQ(w.AngleCount, 181);
     EXPECT_EQ(w.FixedAngleIndex, 341);
-    EXPECT_EQ(w.CalcMethod, 2);
+    EXPECT_EQ(w.CalcMethod, kinds::Method::Debye);
 
     // The reference: the Mie series minus the primary bow's order at radius 6, over the
     // rings of 170 to 180 degrees, at 1 m for 1 W/m2, divided by k^2.
@@ -394,16 +394,17 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         QString prompt;
     };
     const Case cases[] = {
-        {"a method without a routine in the scans",
-         [&] { w.CalcMethod = 12; },
-         cboType(w).text() + " calculations are not available for this graph type."},
+        {"a method without a routine in the scans", [&] { w.CalcMethod = Method::VanDeHulst; },
+         w.cboType.text() + " calculations are not available for this graph type."},
         // It says that it computes the outline of a drop and no graph of any type.
-        {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = 15; },
-         cboType(w).text() + " computes only the outline of a drop, for the radius in the size box and the shape "
+        {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = Method::Burgeroid; },
+         w.cboType.text() + " computes only the outline of a drop, for the radius in the size box and the shape "
                             "of its dialog; no graph is drawn from it. Choose another method to draw a graph."},
         {"a size distribution the loop does not form",
-         [&] { svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
-               optDisp(w).setValue(true); },
+         [&] {
+             svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
+             w.optDisp.setValue(true);
+         },
          "No."},
     };
     for (const Case& c : cases) {
@@ -413,25 +414,25 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         EXPECT_EQ(refusal->prompt, c.prompt) << c.what;
         EXPECT_EQ(refusal->title, "Option not available") << c.what;
         control::resetServices();
-        w.CalcMethod = 1;
-        w.GraphType = 11;
+        w.CalcMethod = Method::Mie;
+        w.GraphType = GraphFamily::Radius;
         w.GraphSubtype = 1;
-        optMono(w).setValue(true);
-        mnuGODebye(w).setChecked(false);
+        w.optMono.setValue(true);
+        w.mnuGODebye.setChecked(false);
     }
     // Through New plot: the message, and the results stay as they were.
-    cboType(w).addItem("van de Hulst");  // as a result file offers it
-    cboType(w).setText("van de Hulst");
+    w.cboType.addItem("van de Hulst");  // as a result file offers it
+    w.cboType.setText("van de Hulst");
     script().expectMessage("Option not available", "van de Hulst calculations are not available for this graph type.",
                            tk::Ok);
     cmdNewPlot(*f).userClick();
     EXPECT_EQ(w.IntensityPerp[3], kept);
     EXPECT_FALSE(w.CalculationRunning);
     // Every other method computes the scans.
-    w.GraphType = 11;
+    w.GraphType = GraphFamily::Radius;
     w.GraphSubtype = 1;
     for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14}) {
-        w.CalcMethod = static_cast<std::int16_t>(m);
+        w.CalcMethod = testkinds::method(m);
         EXPECT_FALSE(control::xScanRefusal(w)) << "method " << m;
     }
 }
@@ -493,8 +494,8 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
             EXPECT_LE(pointsDone(), doneSeenAfterStop + r.workers);
         }
         EXPECT_FALSE(w.CalculationRunning);
-        EXPECT_FALSE(cmdStop(w).visible());
-        EXPECT_TRUE(cmdNewPlot(w).enabled());
+        EXPECT_FALSE(w.cmdStop.visible());
+        EXPECT_TRUE(w.cmdNewPlot.enabled());
         EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
     }
 }
@@ -530,7 +531,7 @@ TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
                   0);
     }
     // A point that a worker computes is the one the window's own routine computes.
-    mnuXStepLog(w).setChecked(false);
+    w.mnuXStepLog.setChecked(false);
     choose("Intensity v. radius");
     range("8.8", "9", "0.001");
     newPlot();
@@ -548,7 +549,7 @@ TEST_F(XScanRoad, IntensityAndPhaseInTwoPanels)
     Form1& w = *f;
     choose("Intensity v. radius");
     range("8.8", "9.2", "0.002");
-    mnuAmpPhase(w).setChecked(true);
+    w.mnuAmpPhase.setChecked(true);
     newPlot();
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_phase.png")));
     EXPECT_TRUE(w.grab().save(picturePath("xscan_window.png")));
@@ -602,7 +603,7 @@ TEST_F(XScanRoad, ReplotDrawsTheStoredPointsAgain)
     EXPECT_EQ(w.IntensityPerp[500], kept);
     EXPECT_EQ(w.XMin, 1);
     EXPECT_GT(curvePixels(), 20);
-    mnuFFT(w).setChecked(true);
+    w.mnuFFT.setChecked(true);
     control::replotXScan(w);
     EXPECT_EQ(ffts, 1);
 }

@@ -9,6 +9,8 @@
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QStringList kShort = {"5", "10", "20", "50"};
@@ -135,7 +137,7 @@ TEST_F(DistributionControls, NormalReachingRadiiOfZeroWarns)
 TEST_F(DistributionControls, SpecialIsNotOfferedForLeeDiagrams)
 {
     optDisp(*f).userClick();
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     script().expectMessage("Input error", "Special distributions are not available for Lee diagrams", tk::Ok);
     choose("Special");
     EXPECT_EQ(cboDistrib(*f).backColor(), tk::kRed);
@@ -145,7 +147,7 @@ TEST_F(DistributionControls, SpecialIsNotOfferedForLeeDiagrams)
 
 TEST_F(DistributionControls, LeeDiagramsKeepReplotAndHideTheCount)
 {
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     optDisp(*f).userClick();
     EXPECT_TRUE(cmdReplot(*f).visible());
     EXPECT_TRUE(cmdReplot(*f).enabled());
@@ -158,7 +160,7 @@ TEST_F(DistributionControls, LeeDiagramsKeepReplotAndHideTheCount)
 
 TEST_F(DistributionControls, GraphsAgainstSizeHideTheRadius)
 {
-    f->GraphType = 11;
+    f->GraphType = GraphFamily::Radius;
     optDisp(*f).userClick();
     EXPECT_FALSE(txtRadius(*f).visible());
     EXPECT_FALSE(Label7(*f).visible());

@@ -94,7 +94,7 @@ TEST_F(BatchRecords, EachRecordReadsBackAsItsRunComputedIt)
         const auto run = runByHand(radii[k]);
         restoreDefaults();
         read(QString::fromStdString(output.string()), [&] { choose({k}); });
-        EXPECT_EQ(f->GraphType, 1);
+        EXPECT_EQ(f->GraphType, kinds::GraphFamily::Angle);
         EXPECT_EQ(txtRadius(*f).text(), radii[k]);
         EXPECT_EQ(txtXmin(*f).text(), "10");
         EXPECT_EQ(txtXmax(*f).text(), "20");

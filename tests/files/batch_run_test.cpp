@@ -646,7 +646,7 @@ TEST_F(BatchRun, TheSolarWeightingScalesTheIntensitiesAndDropsTheAmplitudes)
 TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
 {
     cboGraph(*f).setText("Intensity v. wavelength");
-    ASSERT_EQ(f->GraphType, 10);
+    ASSERT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     ASSERT_EQ(f->GraphSubtype, 1);
     txtXmin(*f).setText("400");
     txtXmax(*f).setText("6400");

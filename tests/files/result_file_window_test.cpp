@@ -644,7 +644,7 @@ TEST_F(ResultFileWindow, ADebyeAnalysisFileIsReadWithoutAQuestion)
     read(QString(ARCOLUX_DATA_DIR) + "/" + QString::fromStdString(example));
     EXPECT_EQ(f->LoadingFile, 0);
     EXPECT_EQ(cboGraph(*f).text(), "Debye analysis");
-    EXPECT_EQ(f->GraphType, 10);
+    EXPECT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     EXPECT_EQ(f->GraphSubtype, 10);
     EXPECT_TRUE(mnuRadiusX(*f).checked());
     EXPECT_EQ(txtRadius(*f).text(), "100");

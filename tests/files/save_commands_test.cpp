@@ -16,6 +16,8 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,7 +46,7 @@ protected:
     // The results of a volume calculation of type 30, as the volume road leaves them.
     void volumeResults()
     {
-        f->GraphType = 30;
+        f->GraphType = GraphFamily::VolumeX;
         f->WavelengthCount = 1;
         f->SphereMaterial = "Water";
         f->MediumName = "a vacuum";

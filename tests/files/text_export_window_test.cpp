@@ -332,7 +332,7 @@ TEST_F(TextExportScan, WavelengthScanLeavesTheWindowAndItsIndicesAlone)
 {
     Form1& f = *this->f;
     wavelengthScan("440");
-    ASSERT_EQ(f.GraphType, 10);
+    ASSERT_EQ(f.GraphType, kinds::GraphFamily::Wavelength);
     ASSERT_EQ(f.LastPointIndex, 5);
     const QString real = txtRefractReal(f).text(), imag = txtRefractImag(f).text(), medium = txtRefractMedium(f).text();
     const double radius = f.Radius, refractReal = f.RefractReal, relImag = f.RelRefractImag;

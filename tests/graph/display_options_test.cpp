@@ -17,6 +17,7 @@
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -33,6 +34,9 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/form1_controls.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using control::services;
 
@@ -54,14 +58,14 @@ protected:
         };
         services().PlotBow = [this](Form1& w) {
             ++colourBars;
-            lockedDuringBars = !cmdNewPlot(w).enabled();
+            lockedDuringBars = !w.cmdNewPlot.enabled();
         };
     }
 
     // The map of the sphere's index of that drop, its inputs as a redraw's checks accept them.
     static void angleMapInputs(Form1& f)
     {
-        f.GraphType = 22;
+        f.GraphType = GraphFamily::MapAngleIndex;
         f.GraphSubtype = 1;
         txtF9_min(f).setText("1.1");
         txtF9_max(f).setText("1.5");
@@ -74,9 +78,9 @@ protected:
     static void finishedGraph(Form1& f)
     {
         f.ScreenWidthPx = 1024;
-        f.GraphType = 1;
+        f.GraphType = GraphFamily::Angle;
         f.GraphSubtype = 1;
-        f.CalcMethod = 1;
+        f.CalcMethod = Method::Mie;
         mnuPlaneWave(f).setChecked(true);
         mnuLarge(f).setChecked(true);
         txtXmin(f).setText("0");
@@ -117,12 +121,12 @@ protected:
     }
 
     // Whether Replot ran at all (it marks the graph type it drew), whatever it then drew.
-    void watchReplot() { form->PrevGraphType = -1; }
+    void watchReplot() { form->PrevGraphType = kinds::GraphFamily::None; }
     bool replotRan() const { return form->PrevGraphType == form->GraphType; }
 
     bool replotArmed() const
     {
-        return cmdReplot(*form).enabled() && cmdReplot(*form).visible() && cmdReplot(*form).isDefault();
+        return form->cmdReplot.enabled() && form->cmdReplot.visible() && form->cmdReplot.isDefault();
     }
 
     std::unique_ptr<Form1> form;
@@ -242,7 +246,7 @@ TEST_F(DisplayOptionsTest, PlotColourDialogLaysOutFortyNineColours)
 TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
 {
     Form1& f = *form;
-    f.GraphType = 22;
+    f.GraphType = GraphFamily::MapAngleIndex;
     f.InputsChanged = 1;  // no finished map to draw again when the box changes
     mnuFalseColours(f).setVisible(true);
     cboLee(f).setText("Normalised");
@@ -254,7 +258,7 @@ TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
     mnuRedLine(f).userClick();
     EXPECT_TRUE(cboLee(f).enabled());
     // Other graphs keep their normalisation box as it is.
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     cboLee(f).setText("Normalised");
     mnuFalseColours(f).userClick();
     EXPECT_EQ(cboLee(f).text(), "Normalised");
@@ -467,7 +471,7 @@ TEST_F(DisplayOptionsTest, XScaleAndLogarithmicSteps)
     };
     const Case cases[] = {{14, 1, "Step (\u00B5m)"}, {15, 1, "Step (nm)"}, {17, 3, "Step (nm)"}, {10, 1, "Step (nm)"}};
     for (const Case& c : cases) {
-        f.GraphType = static_cast<std::int16_t>(c.type);
+        f.GraphType = testkinds::family(c.type);
         f.GraphSubtype = static_cast<std::int16_t>(c.subtype);
         f.InputsChanged = 0;
         cboStep(f).setBackColor(tk::kWhite);
@@ -496,12 +500,12 @@ TEST_F(DisplayOptionsTest, LimitBoxesPolarisationAndComponents)
         cboPol(f).addItem(item);
     cboPol(f).setListIndex(1);
     EXPECT_EQ(redraws, 1);
-    f.GraphType = 20;  // Lee diagrams show their own polarisations
+    f.GraphType = GraphFamily::LeeDiagram; // Lee diagrams show their own polarisations
     watchReplot();
     cboPol(f).setListIndex(0);
     EXPECT_FALSE(replotRan());
 
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     chkComponents(f).setValue(true);
     EXPECT_EQ(redraws, 2);
     cboWave(f).setBackColor(tk::kYellow);  // the wavelength count was just changed
@@ -526,13 +530,13 @@ TEST_F(DisplayOptionsTest, BrightnessRepaintsTheColourBarsUnderTheLock)
     txtRmax(f).setText("100");
     txtRstep(f).setText("4");
     f.InputsChanged = 0;
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     watchReplot();
     cboBright(f).setText("5");
     EXPECT_TRUE(replotRan());
     EXPECT_EQ(colourBars, 1);
     f.InputsChanged = 1;
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     cboBright(f).setText("6");
     EXPECT_EQ(colourBars, 1);
 }
@@ -628,7 +632,7 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
     }
     EXPECT_EQ(calculations, 0);
     // An impulse response keeps its panel width; changed inputs wait for New plot.
-    f.GraphType = 19;
+    f.GraphType = GraphFamily::ImpulseResponse;
     f.MapPanelWidth = 1;
     f.InputsChanged = 1;
     watchReplot();

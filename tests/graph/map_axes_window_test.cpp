@@ -14,6 +14,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class MapAxesWindowTest : public UiTest {
@@ -23,7 +25,7 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         f->resize(1024, 768);
-        f->GraphType = 22;
+        f->GraphType = GraphFamily::MapAngleIndex;
         f->GraphSubtype = 1;
     }
     void drawPanels(double pMin, double pMax, double xMin, double xMax)
@@ -60,7 +62,7 @@ TEST_F(MapAxesWindowTest, SpecialSizeEndsInTheSmallFont)
 
 TEST_F(MapAxesWindowTest, GraphType28TakesTheInnerRangeFromTheBoxes)
 {
-    f->GraphType = 28;
+    f->GraphType = GraphFamily::MapRealImaginary;
     f->GraphSubtype = 3;
     txtXmin(*f).setText("0.0001");
     txtXmax(*f).setText("1");

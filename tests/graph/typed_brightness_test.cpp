@@ -45,7 +45,7 @@ protected:
     {
         auto program = routine;
         routine = [this, program](Form1& w) {
-            used.push_back(tk::valueOf(cboBright(w)));
+            used.push_back(tk::valueOf(w.cboBright));
             program(w);
         };
     }
@@ -166,7 +166,7 @@ TEST_F(TypedBrightness, ImpulseMapColourScaleTakesAClickAndAWholeNumber)
     txtXmax(*f).userType("140");
     cboStep(*f).userType("1");
     cmdNewPlot(*f).userClick();
-    ASSERT_EQ(f->GraphType, 19);
+    ASSERT_EQ(f->GraphType, kinds::GraphFamily::ImpulseResponse);
     ASSERT_EQ(Label18(*f).caption(), "Colour scale");
     watch(control::services().PlotLee);
     watchCalculations();

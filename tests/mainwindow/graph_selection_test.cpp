@@ -26,6 +26,8 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
+using kinds::Method;
+
 namespace {
 
 const QString kDegree = QString(QChar(0xB0));
@@ -62,7 +64,7 @@ TEST_F(GraphSelection, EveryListedTextGivesItsCodes)
         ++listed;
         f.GraphSubtype = 42;
         choose(text);
-        EXPECT_EQ(f.GraphType, e.type) << e.text;
+        EXPECT_EQ(kinds::codeOf(f.GraphType), e.type) << e.text;
         EXPECT_EQ(f.GraphSubtype, e.subtype < 0 ? 42 : e.subtype) << e.text;
     }
     EXPECT_EQ(listed, cboGraph(f).listCount());
@@ -73,7 +75,7 @@ TEST_F(GraphSelection, VariantlessTypeKeepsThePreviousVariant)
     Form1& f = *window;
     choose("Phase function");
     choose("Intensity v. refractive index");
-    EXPECT_EQ(f.GraphType, 12);
+    EXPECT_EQ(f.GraphType, kinds::GraphFamily::RefractiveIndex);
     EXPECT_EQ(f.GraphSubtype, 2);
 }
 
@@ -180,7 +182,7 @@ TEST_F(GraphSelection, WithinTheAngleFamilyTheStoredResultsAreRedrawnAtOnce)
     EXPECT_TRUE(called("cmdReplot_Click"));
     EXPECT_EQ(f.InputsChanged, 0);
     EXPECT_EQ(txtXmin(f).text(), "20");
-    EXPECT_EQ(f.PrevGraphType, 1);
+    EXPECT_EQ(f.PrevGraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f.PrevGraphSubtype, 2);
     EXPECT_FALSE(cmdReplot(f).visible());  // the common steps offer New plot afterwards
 }
@@ -211,8 +213,8 @@ TEST_F(GraphSelection, ScatteringMatrixHidesThePolarisationBeforeTheRedraw)
     calculated();
     bool polarisationSeen = true, polarMenu = true;
     selection::services().cmdReplot_Click = [&](Form1& w) {
-        polarisationSeen = cboPol(w).visible() || Label12(w).visible();
-        polarMenu = mnuPolarPlot(w).visible() || mnuPolarPlot(w).checked();
+        polarisationSeen = w.cboPol.visible() || w.Label12.visible();
+        polarMenu = w.mnuPolarPlot.visible() || w.mnuPolarPlot.checked();
     };
 
     choose("Scattering matrix");
@@ -365,7 +367,7 @@ TEST_F(GraphSelection, OverplotFromFileKeepsCodesAndLayout)
     cboGraph(f).setBackColor(tk::kWhite);
     choose("Lee diagram: radius");
     f.OverplotFromFile = 0;
-    EXPECT_EQ(f.GraphType, 1);
+    EXPECT_EQ(f.GraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(cboGraph(f).backColor(), tk::kWhite);
     // Only the final menu and label states are applied, for the codes of the graph on screen.
     EXPECT_TRUE(mnuPolarPlot(f).visible());
@@ -434,7 +436,7 @@ TEST_F(GraphSelection, GridAndBatchItemsAreHiddenForColourImagesOnly)
 TEST_F(GraphSelection, CoatedSphereKeepsItsRadiusAndIndexBoxesHidden)
 {
     Form1& f = *window;
-    f.CalcMethod = 13;
+    f.CalcMethod = Method::CoatedSphere;
     choose("Intensity v. radius");
     for (tk::Control* c : {static_cast<tk::Control*>(&txtRefractReal(f)), static_cast<tk::Control*>(&txtRefractImag(f)),
                            static_cast<tk::Control*>(&txtRefractMedium(f)), static_cast<tk::Control*>(&Label14(f)),

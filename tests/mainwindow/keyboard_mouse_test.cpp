@@ -27,6 +27,8 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class KeysAndClicks : public SelectionTest {
@@ -39,7 +41,7 @@ protected:
     void impulseGraph(const char* xmin, const char* xmax, const char* step)
     {
         Form1& f = *window;
-        f.GraphType = 19;
+        f.GraphType = GraphFamily::ImpulseResponse;
         f.PlotTop = 3400;
         f.PlotBottom = 9800;
         txtXmin(f).setText(xmin);
@@ -220,7 +222,7 @@ TEST_F(KeysAndClicks, F11ConvolvesAgainOnlyOnTheImpulseResponse)
     Form1& f = *window;
     typeKeys({Qt::Key_F11});
     EXPECT_FALSE(called("CCF"));
-    f.GraphType = 19;
+    f.GraphType = GraphFamily::ImpulseResponse;
     typeKeys({Qt::Key_F11});
     EXPECT_TRUE(called("CCF"));
 }
@@ -246,7 +248,7 @@ TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
 TEST_F(KeysAndClicks, DebyeAnalysisOpensItsDialogWhereverClicked)
 {
     Form1& f = *window;
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.GraphSubtype = 10;
     script().expectDialog("dlogDebyeSeq", [](QWidget& d) { d.hide(); });
     click(100, 12000);
@@ -296,7 +298,7 @@ TEST_F(KeysAndClicks, ImpulseClickKeepsToTheAngleGrid)
 TEST_F(KeysAndClicks, ImpulseClickNeedsCurrentResultsAndThePlotArea)
 {
     Form1& f = *window;
-    f.GraphType = 19;
+    f.GraphType = GraphFamily::ImpulseResponse;
     f.PlotTop = 3400;
     f.PlotBottom = 9800;
     f.InputsChanged = 1;

@@ -21,6 +21,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class MethodSelection : public SelectionTest {
@@ -31,7 +33,7 @@ protected:
         keep(&selection::Services::TypeCalc);
     }
     // Offers a method that no list holds, as a result file would write it.
-    void offer(const QString& text) { cboType(*window).addItem(text); }
+    void offer(const QString& text) { window->cboType.addItem(text); }
 };
 
 TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
@@ -62,7 +64,7 @@ TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
         if (text == "Inhomogeneous sphere")
             script().expectDialog("dlogInhomSphere", [](QWidget& d) { d.hide(); });
         chooseMethod(text);
-        EXPECT_EQ(f.CalcMethod, c.method) << c.text;
+        EXPECT_EQ(kinds::codeOf(f.CalcMethod), c.method) << c.text;
         if (c.variant >= 0) {
             EXPECT_EQ(f.CalcVariant, c.variant) << c.text;
         }
@@ -145,7 +147,7 @@ TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
     chooseMethod("Mie");
     EXPECT_FALSE(txtAngle(f).visible());
     EXPECT_FALSE(Label19(f).visible());
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     txtXmin(f).setText("400");
     chooseMethod("Huygens");
     EXPECT_EQ(txtXmin(f).text(), "400");
@@ -237,7 +239,7 @@ TEST_F(MethodSelection, EachOrderBoxHasItsOwnCaptionBesideIt)
     auto captionLabel = [&](const QString& text) -> tk::Label* {
         tk::Label* found = nullptr;
 #define FIND_LABEL(name)                                                                           \
-    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.controls().name));                     \
+    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.name));                     \
         l && l->seen() && l->caption().trimmed() == text) {                                         \
         EXPECT_EQ(found, nullptr) << "two labels say " << text.toStdString();                       \
         found = l;                                                                                  \
@@ -396,7 +398,7 @@ TEST_F(MethodSelection, UnknownMethodGoesOnAsNoMethod)
     offer("mie");
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     chooseMethod("mie");
-    EXPECT_EQ(f.CalcMethod, 0);
+    EXPECT_EQ(f.CalcMethod, kinds::Method::None);
     EXPECT_EQ(cboType(f).backColor(), tk::kRed);
     EXPECT_TRUE(mnuPlaneWave(f).checked());
     EXPECT_FALSE(mnuIllumination(f).visible());

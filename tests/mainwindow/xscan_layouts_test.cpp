@@ -20,7 +20,9 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/index_menu.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
@@ -30,22 +32,22 @@ class XScanLayouts : public SelectionTest {
 protected:
     void range(const char* minimum, const char* maximum, const char* step)
     {
-        txtXmin(*window).setText(minimum);
-        txtXmax(*window).setText(maximum);
-        cboStep(*window).setText(step);
+        window->txtXmin.setText(minimum);
+        window->txtXmax.setText(maximum);
+        window->cboStep.setText(step);
     }
     void expectRange(const char* minimum, const char* maximum, const char* step, const char* what)
     {
-        EXPECT_EQ(txtXmin(*window).text(), minimum) << what;
-        EXPECT_EQ(txtXmax(*window).text(), maximum) << what;
-        EXPECT_EQ(cboStep(*window).text(), step) << what;
+        EXPECT_EQ(window->txtXmin.text(), minimum) << what;
+        EXPECT_EQ(window->txtXmax.text(), maximum) << what;
+        EXPECT_EQ(window->cboStep.text(), step) << what;
     }
     // Sources that the layouts would change: none of water or vacuum.
     void goldInAir()
     {
-        mnuRI_IAPWS(*window).setChecked(false);
-        mnuRI_Segelstein(*window).setChecked(false);
-        mnuRI_Vacuum2(*window).setChecked(false);
+        window->mnuRI_IAPWS.setChecked(false);
+        window->mnuRI_Segelstein.setChecked(false);
+        window->mnuRI_Vacuum2.setChecked(false);
     }
 };
 
@@ -103,7 +105,7 @@ TEST_F(XScanLayouts, DebyeAnalysisTakesTheAngleTypedInItsDialog)
         analysis.OKButton.userClick();
     });
     // No list offers the analysis: a result file or the batch sets its codes.
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.GraphSubtype = 10;
     layoutVariableGraphs(f);
     EXPECT_FALSE(analysis.isVisible());
@@ -251,7 +253,7 @@ TEST_F(XScanLayouts, EfficienciesAgainstWavelength)
     EXPECT_EQ(txtRadius(f).text(), "1");
 
     // With a coated sphere the layers are set first.
-    f.CalcMethod = 13;
+    f.CalcMethod = Method::CoatedSphere;
     script().expectDialog("dlogCoatedSphere",
                           [&](QWidget&) { f.dialog<dlogCoatedSphere>().OKButton.userClick(); });
     chooseGraph("Qback v. wavelength");
@@ -365,7 +367,7 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
         });
         chooseGraph(c.graph);
         EXPECT_FALSE(frame1WhileAsked) << c.graph;
-        EXPECT_EQ(f.GraphType, 18);
+        EXPECT_EQ(f.GraphType, kinds::GraphFamily::ScatteredPower);
         EXPECT_EQ(Frame2(f).caption(), c.frame) << c.graph;
         EXPECT_EQ(Frame2(f).toolTipText(), "") << c.graph;
         EXPECT_EQ(Label2(f).caption(), c.maximum) << c.graph;

@@ -10,6 +10,8 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/form1_controls.h"
 
+using kinds::Method;
+
 class IndexEntries : public RefractiveWindow {};
 
 TEST_F(IndexEntries, WavelengthOutsideTheChosenTableTurnsRedAndChangesNothing)
@@ -97,7 +99,7 @@ TEST_F(IndexEntries, SeveralWavelengthsOrAZeroWavelengthComputeNothing)
 
 TEST_F(IndexEntries, CoatedSphereKeepsItsRelativeIndex)
 {
-    f->CalcMethod = 13;
+    f->CalcMethod = Method::CoatedSphere;
     f->RelIndexRe = 1.25;
     f->InputsChanged = 0;
     txtLambda(*f).setText("0.3");

@@ -8,6 +8,7 @@
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
@@ -204,7 +205,7 @@ TEST_F(RefractiveMenus, FixedIsRedUntilAnotherItemIsChosen)
 
     // The coated and the inhomogeneous sphere keep their caption and name.
     for (std::int16_t method : {13, 17}) {
-        f->CalcMethod = method;
+        f->CalcMethod = testkinds::method(method);
         mnuRI_Fixed1(*f).userClick();
         EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
         EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Vacuum");
@@ -225,7 +226,7 @@ TEST_F(RefractiveMenus, FixedShowsTheIndexBoxesForTheGraphsThatUseThem)
         for (tk::Control* box : {static_cast<tk::Control*>(&txtRefractReal(*f)), static_cast<tk::Control*>(&Label9(*f)),
                                  static_cast<tk::Control*>(&txtRefractMedium(*f))})
             box->setVisible(false);
-        f->GraphType = c.type;
+        f->GraphType = testkinds::family(c.type);
         f->GraphSubtype = c.subtype;
         mnuRI_Fixed1(*f).userClick();
         EXPECT_EQ(txtRefractReal(*f).visible(), c.shown);

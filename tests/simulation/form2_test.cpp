@@ -27,6 +27,8 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/window_help_menus.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180;
@@ -60,7 +62,7 @@ protected:
     // s is white at 137 + 0.2 s degrees.
     void ringsDiagram()
     {
-        f->GraphType = 20;
+        f->GraphType = GraphFamily::LeeDiagram;
         f->GraphSubtype = 1;
         f->InputsChanged = 1;
         txtXmin(*f).setText("130");

@@ -50,6 +50,9 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 // ---- The case under way, for the crash and hang reports. Both are written from a signal
@@ -158,29 +161,31 @@ void smallInputs(Form1& f)
 {
     constexpr int kAxisPoints = 40;
     // Rayleigh and Airy theory take a real index only: the sphere gets a fixed real one.
-    if (f.CalcMethod == 3 || f.CalcMethod == 5) {
+    if (f.CalcMethod == Method::Rayleigh || f.CalcMethod == Method::Airy) {
         if (!mnuRI_Fixed1(f).checked())
             mnuRI_Fixed1(f).userClick();
         txtRefractImag(f).setText("0");
     }
     // Some scans over wavelength start on a band wider than the start-up water model
     // covers (200 to 2000 nm): the visible band instead.
-    if (f.GraphType >= 10 && f.GraphType <= 18 && selection::isWavelengthGraph(f.GraphType, f.GraphSubtype) &&
+    if (kinds::isXScan(f.GraphType) && selection::isWavelengthGraph(f.GraphType, f.GraphSubtype) &&
         (tk::valueOf(txtXmin(f)) < 200 || tk::valueOf(txtXmax(f)) > 2000)) {
         txtXmin(f).setText("400");
         txtXmax(f).setText("700");
     }
     // The power graphs sum over the angle window of the second-parameter boxes: the backward
     // ring of 170 to 180 degrees where those boxes hold none.
-    if (f.GraphType == 18 && !(tk::valueOf(txtF9_step(f)) > 0 && tk::valueOf(txtF9_min(f)) >= 0 &&
-                               tk::valueOf(txtF9_min(f)) <= tk::valueOf(txtF9_max(f)) && tk::valueOf(txtF9_max(f)) <= 180)) {
+    if (f.GraphType == GraphFamily::ScatteredPower &&
+        !(tk::valueOf(txtF9_step(f)) > 0 && tk::valueOf(txtF9_min(f)) >= 0 &&
+          tk::valueOf(txtF9_min(f)) <= tk::valueOf(txtF9_max(f)) && tk::valueOf(txtF9_max(f)) <= 180)) {
         txtF9_min(f).setText("170");
         txtF9_max(f).setText("180");
         txtF9_step(f).setText("1");
     }
     // Their size axes start where the last graph's axis left them: 1 to 10 um when that is
     // no size.
-    if (f.GraphType == 18 && f.GraphSubtype != 3 && (tk::valueOf(txtXmin(f)) <= 0 || tk::valueOf(txtXmax(f)) > 100)) {
+    if (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype != 3 &&
+        (tk::valueOf(txtXmin(f)) <= 0 || tk::valueOf(txtXmax(f)) > 100)) {
         txtXmin(f).setText("1");
         txtXmax(f).setText("10");
     }

@@ -10,12 +10,14 @@
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+
 std::unique_ptr<Form1> angleGraphWindow()
 {
     auto form = std::make_unique<Form1>();
     Form1& f = *form;
     f.show();
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     if (cboType(f).listCount() == 0)
         cboType(f).addItem("Mie");

@@ -27,6 +27,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/scale_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using Samples = std::vector<std::complex<double>>;
@@ -345,7 +347,7 @@ TEST_F(FourierAnalysis, NewPlotSwitchesTheAnalysisOff)
 TEST_F(FourierAnalysis, OtherGraphsOfferRealInputsAndSampleFromTheMinimumXValue)
 {
     // A graph against wavelength, 400 to 700 nm at 1 nm, as the scan stores it (point 1 = 400).
-    f->GraphType = 10;
+    f->GraphType = GraphFamily::Wavelength;
     f->GraphSubtype = 1;
     f->CalcXMin = 400;
     cboStep(*f).setText("1");

@@ -45,6 +45,8 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::Method;
+
 namespace {
 
 // The whole composed window or dialog, every child widget with it, for a person to look at.
@@ -671,7 +673,7 @@ TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
 {
     Form1& w = *f;
     chooseImpulse();
-    w.CalcMethod = 17;
+    w.CalcMethod = Method::Inhomogeneous;
     dlogInhomSphere& inhom = w.dialog<dlogInhomSphere>();
     inhom.OptModLuneburg.setValue(true);
     inhom.txtF.setText("1");
@@ -742,7 +744,7 @@ protected:
             inhom.OKButton.userClick();
         });
         chooseMethod("Inhomogeneous sphere");
-        ASSERT_EQ(f->CalcMethod, 17);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Inhomogeneous);
     }
     void chooseWithPulse(const char* graph)
     {

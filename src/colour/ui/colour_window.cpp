@@ -24,6 +24,9 @@
 #include "mainwindow/controls/spectrum_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 void checkOne(tk::MenuItem& item, std::initializer_list<tk::MenuItem*> others)
@@ -46,9 +49,9 @@ void redrawForLightSource(Form1& f)
 {
     if (f.InputsChanged != 0)
         return;
-    if (f.GraphType < 10)
+    if (f.GraphType == GraphFamily::Angle)
         cmdReplot_Click(f);
-    else if (f.GraphType >= 20 && f.GraphType <= 29)
+    else if (kinds::isColourImage(f.GraphType))
         control::services().PlotLee(f);
 }
 
@@ -101,7 +104,7 @@ colour::SunDisc sunDiscOf(const Form1& f)
     d.weights = std::span<const double>(f.SunDiscWeights.data(), f.SunDiscWeights.size());
     d.weightSum = f.SunDiscWeightSum;
     d.anglePoints = static_cast<std::int64_t>(f.AnglePoints);
-    d.mirrorAt180 = f.CalcMethod != 16;
+    d.mirrorAt180 = f.CalcMethod != Method::Heiligenschein;
     return d;
 }
 
@@ -138,7 +141,7 @@ colour::ColourSumRules colourSumRules(const Form1& f)
 colour::PeakCones colourScaleCones(const Form1& f)
 {
     // Only an angle graph has its indices at (i - 1) step degrees.
-    if (f.GraphType != 1)
+    if (f.GraphType != GraphFamily::Angle)
         return {};
     const double radius = optDisp(f).value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
                                                                      : f.Radius;
@@ -153,7 +156,7 @@ std::int64_t colourScaleReach(const Form1& f)
 
 colour::ScaleAngles colourScaleAngles(const Form1& f)
 {
-    if (f.GraphType != 1)
+    if (f.GraphType != GraphFamily::Angle)
         return {};
     return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(cboStep(f)),
                                colourScaleReach(f));

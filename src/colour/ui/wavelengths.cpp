@@ -25,6 +25,8 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/spectrum_menu.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 // The middle of the radius range of the size-distribution file while "Special" is used.
@@ -60,7 +62,7 @@ void colourControlsInTheLightFrame(Form1& f, bool inside)
 {
     if (!inside) {
         // The impulse response, Lee diagrams and maps place these controls in their own layout.
-        if (f.GraphType < 19)
+        if (kinds::isCurveFamily(f.GraphType))
             restoreStartPlace(f, {&Frame5(f), &Label18(f), &cboBright(f)});
         return;
     }
@@ -73,12 +75,15 @@ void colourControlsInTheLightFrame(Form1& f, bool inside)
 // One wavelength has its own layout, but in a Lee diagram, which keeps the spectrum's layout
 // with the wavelength box. (The maps, whose own layouts show the light boxes they read, take
 // the one-wavelength layout too: the spectrum's captions would stay on beside them.)
-bool oneWavelengthLayout(const Form1& f, const QString& text) { return text == "1" && f.GraphType != 20; }
+bool oneWavelengthLayout(const Form1& f, const QString& text)
+{
+    return text == "1" && f.GraphType != GraphFamily::LeeDiagram;
+}
 
 bool hidesComponents(Form1& f, const QString& text)
 {
     return text == "1" || tk::valueOf(cboWave(f)) > 7 || text == "Low" || text == "Med." || text == "High" ||
-           f.GraphType == 20;
+           f.GraphType == GraphFamily::LeeDiagram;
 }
 
 // The inputs of one wavelength: its value, the indices at it, no components.
@@ -119,7 +124,7 @@ void wavelengthControls(Form1& f)
         mnuSpectrum(f).setEnabled(false);
         mnuAverage(f).setEnabled(true);
     } else {
-        colourControlsInTheLightFrame(f, f.GraphType < 19);
+        colourControlsInTheLightFrame(f, kinds::isCurveFamily(f.GraphType));
         setVisible({&Label4(f), &Label6(f), &txtLambda(f), &Label14(f)}, false);
         setVisible({&txtRefractReal(f), &txtRefractImag(f), &Label8(f), &Label9(f), &Label10(f)},
                    mnuRI_Fixed1(f).checked());
@@ -134,12 +139,13 @@ void wavelengthControls(Form1& f)
     const bool components = !hidesComponents(f, text);
     chkComponents(f).setEnabled(components);
     chkComponents(f).setVisible(components);
-    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
-                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
+                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
+                                f.GraphType == GraphFamily::Radius;
     mnuAmpPhase(f).setEnabled(amplitudeMenus);
     mnuIntPol(f).setEnabled(true);
     // A Lee diagram of one wavelength keeps the wavelength box.
-    if (f.GraphType == 20 && text == "1")
+    if (f.GraphType == GraphFamily::LeeDiagram && text == "1")
         setVisible({&txtLambda(f), &Label4(f), &Label6(f)}, true);
     noteWavelengthLayout(f);
 }
@@ -242,13 +248,14 @@ void cboWave_Click(Form1& f)
         oneWavelengthInputs(f);
     else
         manyWavelengthInputs(f, text);
-    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
-                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
+                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
+                                f.GraphType == GraphFamily::Radius;
     if (!amplitudeMenus) {
         mnuAmpPhase(f).setChecked(false);
         mnuIntPol(f).setChecked(false);
     }
-    if (f.GraphType == 20)
+    if (f.GraphType == GraphFamily::LeeDiagram)
         mnuInvWavelength(f).setChecked(true);
     // The controls at once, so that the layout of a graph type choosing the count goes on from
     // them; then the whole window.

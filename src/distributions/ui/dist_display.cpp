@@ -16,6 +16,8 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+
 using namespace distributions;
 
 namespace {
@@ -217,13 +219,14 @@ void DistDisplay(Form1& f)
     } else if (normal) {
         cboSD(f).setVisible(true);
         Label11(f).setVisible(true);
-        if (f.GraphType != 20) {
+        if (f.GraphType != GraphFamily::LeeDiagram) {
             cboN(f).setVisible(true);
             Label13(f).setVisible(true);
         }
     }
     // A normal distribution wide enough to reach radii of 0 or below.
-    if (in.shape == Shape::Normal && f.GraphType != 20 && hasOffsets(in.count) && panel.smallestRadius <= 0) {
+    if (in.shape == Shape::Normal && f.GraphType != GraphFamily::LeeDiagram && hasOffsets(in.count) &&
+        panel.smallestRadius <= 0) {
         cboSD(f).setBackColor(tk::kRed);
         tk::MsgBox("Reduce standard deviation to avoid negative values of radius", tk::OkOnly, "Input error");
     }

@@ -12,6 +12,8 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QString kLongCounts[] = {"100", "200", "500"};
@@ -26,7 +28,7 @@ void hide(std::initializer_list<tk::Control*> controls) { show(controls, false);
 // Replot for a Lee diagram (which a change of the distribution only redraws), else New plot.
 void defaultButtonFor(Form1& f)
 {
-    const bool lee = f.GraphType == 20;
+    const bool lee = f.GraphType == GraphFamily::LeeDiagram;
     cmdReplot(f).setEnabled(lee);
     cmdReplot(f).setVisible(lee);
     if (lee)
@@ -40,7 +42,7 @@ void defaultButtonFor(Form1& f)
 void sizeModeChosen(Form1& f)
 {
     defaultButtonFor(f);
-    if (f.GraphType == 20)
+    if (f.GraphType == GraphFamily::LeeDiagram)
         hide({&Label13(f), &cboN(f)});
     f.InputsChanged = 1;
 }
@@ -89,7 +91,7 @@ void cboDistrib_Click(Form1& f)
 void cboDistrib_Change(Form1& f)
 {
     cboDistrib(f).setBackColor(tk::kYellow);
-    if (is(f, "Special") && f.GraphType == 20) {
+    if (is(f, "Special") && f.GraphType == GraphFamily::LeeDiagram) {
         cboDistrib(f).setBackColor(tk::kRed);
         tk::MsgBox("Special distributions are not available for Lee diagrams", tk::OkOnly, "Input error");
         f.InputError = 1;
@@ -188,7 +190,7 @@ void optDisp_Click(Form1& f)
     }
     if (is(f, "Log-normal") || is(f, "Normal"))
         show({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f), &cboN(f), &Label13(f)});
-    if (f.GraphType == 11)
+    if (f.GraphType == GraphFamily::Radius)
         hide({&Label7(f), &txtRadius(f)});
     cmdNewPlot(f).setEnabled(true);
     cboDistrib(f).setEnabled(true);

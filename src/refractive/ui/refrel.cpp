@@ -22,6 +22,8 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 
+using kinds::Method;
+
 using namespace refractive;
 
 namespace {
@@ -152,7 +154,7 @@ IndexSources indexSourcesOf(Form1& f)
     src.rayTable = ray(f);
     src.segelsteinTable = segelstein(f);
     src.cubic = mnuInterpolate(f).checked();
-    src.layeredSphere = f.CalcMethod == 13 || f.CalcMethod == 17;
+    src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
     src.wavelengthCount = f.WavelengthCount;
     src.boxReal = valueOf(txtRefractReal(f));
     src.boxImag = valueOf(txtRefractImag(f));

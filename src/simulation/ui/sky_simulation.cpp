@@ -25,6 +25,8 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/window_help_menus.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString fixedFrameFolder;
@@ -73,7 +75,7 @@ void cmdSimulation_Click(Form1& f)
 
 void SimLee(Form1& f)
 {
-    if (f.GraphType != 20)
+    if (f.GraphType != GraphFamily::LeeDiagram)
         return;
     const Array2<float>* comp[6] = {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp,
                                     &f.LeeComp1Para, &f.LeeComp2Para, &f.LeeComp3Para};

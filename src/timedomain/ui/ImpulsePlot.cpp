@@ -24,6 +24,8 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+
 using namespace layout;
 
 namespace {
@@ -95,7 +97,7 @@ struct MapScale {
 
 MapScale scaleOf(const Form1& f)
 {
-    if (f.GraphType == 19)
+    if (f.GraphType == GraphFamily::ImpulseResponse)
         return {f.MapFFTPoints, f.MapSampleIntervalFs, f.MapTimeWindowFs};
     return {f.FFTPoints, f.SampleIntervalFs, f.TimeWindowFs};
 }
@@ -245,7 +247,7 @@ void IPgraph(Form1& f)
 {
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     tk::Canvas& c = w.surface();
-    const bool map = f.GraphType == 19;
+    const bool map = f.GraphType == GraphFamily::ImpulseResponse;
     const bool overplot = f.RunState == kRunOverplot;
     const MapScale scale = scaleOf(f);
     const std::int32_t n = scale.n;

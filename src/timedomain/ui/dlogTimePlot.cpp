@@ -14,6 +14,8 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 
+using kinds::Method;
+
 using namespace layout;
 
 namespace {
@@ -78,7 +80,7 @@ void endDrawing(tk::Canvas& c)
 timedomain::ArrivalCurve curveOf(Form1& f, int p)
 {
     dlogTimePlot& d = f.dialog<dlogTimePlot>();
-    if (f.CalcMethod == 13) {
+    if (f.CalcMethod == Method::CoatedSphere) {
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
         auto number = [](const std::string& t) { return static_cast<float>(tk::valueOf(QString::fromStdString(t))); };
         f.ShellIndex = number(coated.coating.real);
@@ -96,14 +98,14 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
         r.b = static_cast<int>(std::floor(tk::valueOf(d.txtB)));
         return timedomain::coatedArrivalTimes(r);
     }
-    if (f.CalcMethod == 17) {
+    if (f.CalcMethod == Method::Inhomogeneous) {
         dlogInhomSphere& inhom = f.dialog<dlogInhomSphere>();
         if (inhom.OptModLuneburg.value())
             return timedomain::modifiedLuneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtF), p);
         if (inhom.optLuneburg.value())
             return timedomain::luneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtLB), tk::valueOf(inhom.txtLC), p);
     }
-    if (f.CalcMethod != 17)
+    if (f.CalcMethod != Method::Inhomogeneous)
         return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(txtRefractMedium(f)), tk::valueOf(txtRefractReal(f)), p);
     timedomain::ArrivalCurve none;
     none.time.assign(timedomain::kArrivalSamples, 0.0);

@@ -19,6 +19,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/scale_controls.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -47,7 +49,7 @@ bool storedPoint(double point, std::int64_t upper, std::int32_t& index)
 // Fills the samples of one polarisation component into FFTRealIn and FFTImagIn.
 void sampleCurve(Form1& f, dlogFFT& d, bool perpendicular, std::int32_t n, double first)
 {
-    const bool angleGraph = f.GraphType == 1;
+    const bool angleGraph = f.GraphType == GraphFamily::Angle;
     const bool complexInputs = d.optFFTcomplex.value();
     const bool squareRoot = d.chkSqrt.value() == 1;
     const Array2<double>& amplitude = perpendicular ? f.AmplitudeS1 : f.AmplitudeS2;
@@ -107,7 +109,8 @@ void FFTcalc(Form1& f)
     f.FFTPlotPoints = n;
     const double step = tk::valueOf(cboStep(f));
     // Every graph samples from the dialog's minimum x-value.
-    const double first = timedomain::firstSamplePoint(f.GraphType, tk::valueOf(d.txtThetaMin), step, f.CalcXMin);
+    const double first =
+        timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, tk::valueOf(d.txtThetaMin), step, f.CalcXMin);
     const bool complexInputs = d.optFFTcomplex.value();
 
     // The perpendicular component, then the parallel one; ColourMax ends as the largest value
@@ -187,7 +190,7 @@ void mnuFFT_Click(Form1& f)
         if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(txtXmax(f)) - xMin) / step))
             d.cboFFT.setListIndex(*entry);
         const QString fMax = qs(plainText(timedomain::highestFrequency(step)));
-        if (f.GraphType == 1) {
+        if (f.GraphType == GraphFamily::Angle) {
             d.optFFTcomplex.setEnabled(true);
             d.optFFTcomplex.setVisible(true);
             d.optFFTcomplex.setValue(true);

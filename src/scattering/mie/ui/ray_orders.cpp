@@ -12,6 +12,8 @@
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 
+using kinds::Method;
+
 namespace {
 
 
@@ -108,12 +110,12 @@ void cborays_Click(Form1& f)
     f.RayOrderFlags.redim(50);
     auto& d = f.dialog<dlogP>();
     const bool multiple = cboRays(f).text() == "Multiple";
-    if (f.CalcMethod != 1) {
+    if (f.CalcMethod != Method::Mie) {
         cboRays(f).setVisible(true);
         cboRays(f).setBackColor(tk::kYellow);
         if (multiple && f.LoadingFile == 0) {
             // The diffraction term belongs to the modified Young method, offered in expert mode.
-            if (f.CalcMethod == 8 && mnuHidden(f).visible()) {
+            if (f.CalcMethod == Method::YoungMod && mnuHidden(f).visible()) {
                 d.chkDiffraction.setVisible(true);
             } else {
                 d.chkDiffraction.setVisible(false);

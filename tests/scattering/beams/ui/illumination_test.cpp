@@ -16,6 +16,8 @@
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/illumination_menu.h"
 
+using kinds::Method;
+
 namespace {
 
 class Illumination : public UiTest {
@@ -24,7 +26,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
-        f->CalcMethod = 2;
+        f->CalcMethod = Method::Debye;
         cboType(*f).addItem("Debye");
         cboType(*f).setText("Debye");
     }
@@ -96,7 +98,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
     beam().txtBeamZF.setText("5");
     beam().chkLock.setValue(1);
     beam().txtPhi.setText("30");
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     expectBeamDialog();
     mnuGaussian(*f).onClick();
     EXPECT_TRUE(mnuGaussian(*f).checked());
@@ -110,7 +112,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
     EXPECT_TRUE(beam().txtBeamYF.enabled());
     EXPECT_FALSE(beam().chkLock.visible());
 
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
     expectBeamDialog([](dlogGaussianBeam& d) { d.txtBeamYF.setText("-12.5"); });
     mnuGaussian(*f).onClick();
     for (const tk::TextBox* box : {&beam().txtBeamXF, &beam().txtBeamYF, &beam().txtBeamZF, &beam().txtPhi})
@@ -125,7 +127,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
 TEST_F(Illumination, TopHat)
 {
     beam().txtBeamXF.setText("3");
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     expectBeamDialog();
     mnuTopHat(*f).onClick();
     EXPECT_TRUE(mnuTopHat(*f).checked());
@@ -134,7 +136,7 @@ TEST_F(Illumination, TopHat)
     EXPECT_FALSE(beam().txtBeamXF.enabled());
     EXPECT_FALSE(beam().txtPhi.enabled());
 
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
     script().expectMessage("Error", "Top hat beams are not available for this calculation method", tk::Ok);
     expectBeamDialog();
     mnuTopHat(*f).onClick();
@@ -148,7 +150,7 @@ TEST_F(Illumination, NoDialogWhileAFileIsRead)
     f->LoadingFile = 1;
     beam().txtBeamWo.setText("7.5");
     mnuGaussian(*f).onClick();
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     mnuTopHat(*f).onClick();
     EXPECT_EQ(f->BeamW0, 7.5);
     EXPECT_EQ(f->BeamY0, -40);

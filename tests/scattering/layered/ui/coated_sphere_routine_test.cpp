@@ -22,6 +22,9 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace layered;
 using Complex = std::complex<double>;
 
@@ -47,7 +50,7 @@ protected:
     // 2 pi, so that the radii are the size parameters.
     void run(float r1, float r2, float m1, float m2, std::int32_t nang = 19)
     {
-        f->GraphType = 1;
+        f->GraphType = GraphFamily::Angle;
         cboStep(*f).setText(QString::number(90.0 / (nang - 1)));
         double lambda = kTwoPi;
         CoatedSphere(*f, r1, m1, r2 - r1, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
@@ -206,7 +209,7 @@ TEST_F(CoatedSphereRoutine, ConvergenceGraph)
 {
     choose(d().cboRAB, "3-4-4");
     ASSERT_EQ(d().txtDegen.text(), "3");
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     float r1 = 6, m1 = 1.5f, m2 = 1.3333f;
     double lambda = kTwoPi;
     std::int32_t nang = 19;
@@ -388,7 +391,7 @@ TEST_F(CoatedSphereRoutine, TheWholeListIsOneRange)
 // The calculation caption reads "Debye?" and names the path of the dialog.
 TEST_F(CoatedSphereRoutine, TheCalculationCaptionNamesThePath)
 {
-    f->CalcMethod = 13;
+    f->CalcMethod = Method::CoatedSphere;
     f->CoatedSphereVariant = 1;
     // Written outside a run: the caption of the next run.
     DebyeLabel(*f);

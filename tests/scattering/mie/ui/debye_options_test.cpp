@@ -15,6 +15,8 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/form1_controls.h"
 
+using kinds::Method;
+
 namespace {
 
 class DebyeOptions : public UiTest {
@@ -66,7 +68,7 @@ TEST_F(DebyeOptions, MenuItems)
 
 TEST_F(DebyeOptions, MieMinusDebyeIsCaptioned)
 {
-    f->CalcMethod = 2;
+    f->CalcMethod = Method::Debye;
     cboRays(*f).setText("1");
     mnuMieDebye(*f).click();
     EXPECT_NE(nextMethodCaption(*f).indexOf("Mie - Debye series"), -1) << nextMethodCaption(*f).toStdString();

@@ -9,8 +9,11 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
+
+using kinds::Method;
 
 namespace {
 
@@ -21,7 +24,7 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         f->show();
-        f->CalcMethod = 2;
+        f->CalcMethod = Method::Debye;
         f->RunState = kRunNewPlot;
     }
     void TearDown() override
@@ -299,7 +302,7 @@ TEST_F(RayOrders, CancelKeepsWhatWasChanged)
 
 TEST_F(RayOrders, TheMieMethodNeverShowsTheDialog)
 {
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
     cboRays(*f).setVisible(true);
     cboRays(*f).setText("4");
     EXPECT_FALSE(cboRays(*f).visible());
@@ -317,7 +320,7 @@ TEST_F(RayOrders, DiffractionIsOfferedForYoungModInExpertModeOnly)
     } cases[] = {{8, true, true}, {8, false, false}, {7, true, false}, {2, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method * 10 + c.expert);
-        f->CalcMethod = c.method;
+        f->CalcMethod = testkinds::method(c.method);
         mnuHidden(*f).setVisible(c.expert);
         cboRays(*f).setText("1");
         d().chkDiffraction.setValue(1);

@@ -17,6 +17,9 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 class SeriesRoutines : public UiTest {
@@ -150,7 +153,7 @@ TEST_F(SeriesRoutines, MieStopDuringTheTerms)
 
 TEST_F(SeriesRoutines, MieConvergenceGraph)
 {
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     f->FixedAngleIndex = 19;
     f->IntensityPerp.redim(10);
     std::int32_t nang = 10;
@@ -216,12 +219,12 @@ TEST_F(SeriesRoutines, DebyeStrongAbsorption)
     cboRays(*f).setText("0");
     SelectOrders(0, true);
     std::int32_t nang = 4;
-    std::int16_t method = 0;
+    kinds::Method method = kinds::Method::None;
     tk::setDoEventsHook([&] { method = f->CalcMethod; });
-    f->CalcMethod = 2;
+    f->CalcMethod = Method::Debye;
     Debye(1000, 1.5, 0.7005, nang, 1, 7);
-    EXPECT_EQ(method, 1);
-    EXPECT_EQ(f->CalcMethod, 2);
+    EXPECT_EQ(method, kinds::Method::Mie);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
     EXPECT_EQ(lblDebyeRays(*f).caption(), "Mie (plane wave)");
     EXPECT_GT(f->Qext, 1.9);
     // Other orders are refused.
@@ -281,7 +284,7 @@ TEST_F(SeriesRoutines, DebyeOrderIndicator)
 TEST_F(SeriesRoutines, DebyeConvergenceGraph)
 {
     SelectOrders(2, true);
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     std::int32_t nang = 4;
     Debye(10, 1.33, 0, nang, 1, 7);
     EXPECT_EQ(f->TermCount, 25);
