@@ -6,6 +6,7 @@
 #include "graph/series_layout.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "settings/kinds.h"
 
 namespace graph {
 
@@ -19,6 +20,12 @@ double displayIndex(double x, const DisplayRangeSettings& s)
     if (s.logSteps)
         return SafeLog10(x / s.calcXMin) / SafeLog10(s.calcXMax / s.calcXMin) * s.step + 1;
     return (x - s.calcXMin) / s.step + 1;
+}
+
+double shownXMax(int graphType, double xMaxBox, double calcXMax)
+{
+    const bool convergence = graphType == kinds::codeOf(kinds::GraphFamily::Convergence);
+    return convergence && calcXMax > 0 ? calcXMax : xMaxBox;
 }
 
 Extremes seriesExtremes(std::span<const double> values, double first, double last,

@@ -157,7 +157,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
 
     const std::int32_t terms = CoatedTermCount(in);
     if (in.convergence)
-        f.txtXmax.setText(QString::number(terms));
+        f.CalcXMax = terms;  // the convergence graph's range: the terms summed
 
     // Progress counts the paths, then the orders of the sums; the counters of a loop that
     // calls this routine (the samples of a distribution) are put back afterwards.
