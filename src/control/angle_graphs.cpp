@@ -21,6 +21,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/run_numbers.h"
 
 namespace control {
 
@@ -65,7 +66,7 @@ void prepareAngleGrid(Form1& f)
 {
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.XStep = valueOf(f.cboStep);
+    s.XStep = runStep(f);
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.mnuPlaneWave.checked(),
                                                   s.CalcMethod == 16);
     s.AngleCount = range.angleCount;
@@ -87,7 +88,7 @@ void prepareAngleGrid(Form1& f)
     services().SunCorrection(f);
     s.XMin = valueOf(f.txtXmin);
     s.XMax = valueOf(f.txtXmax);
-    s.XStep = valueOf(f.cboStep);
+    s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
@@ -98,7 +99,7 @@ void prepareAngleGrid(Form1& f)
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-        s.Wavelength = valueOf(f.txtLambda);
+        s.Wavelength = runLambda(f);
         s.RefractMedium = valueOf(f.txtRefractMedium);
         s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
         s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));

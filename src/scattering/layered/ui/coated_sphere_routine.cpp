@@ -16,6 +16,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
+#include "mainwindow/run_numbers.h"
 
 using namespace layered;
 
@@ -109,7 +110,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;
     } else {
-        in.angleStep = tk::valueOf(f.cboStep);
+        in.angleStep = runStep(f);
     }
     in.convergence = type == kConvergenceGraph;
     f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
