@@ -5,11 +5,12 @@
 #include <string>
 #include <span>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace graph {
 
 struct DisplayRangeSettings {
-    int graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     bool planeWave = true;
     long angleCount = 0;     // angles from 0 to 90 degrees of the stored grid
     double calcXMin = 0, calcXMax = 180, calcXStep = 1;
@@ -22,7 +23,7 @@ double displayIndex(double x, const DisplayRangeSettings& s);
 // The upper end of the x axis a graph shows: the number in the x box, except on the graph of a
 // series' convergence, whose axis ends at the last term the run summed (the run's own range,
 // held as its calculated x maximum): the box stays as the user left it.
-double shownXMax(int graphType, double xMaxBox, double calcXMax);
+double shownXMax(kinds::GraphFamily family, double xMaxBox, double calcXMax);
 
 // Largest and smallest value over the indices first .. last (rounded halves to even); the maximum
 // starts at 0 and the minimum at the given start value, and indices outside the series are
@@ -43,7 +44,7 @@ struct CurveBlock {
     CurveShade shade = CurveShade::LineColour;
     bool polarisationPanel = false;  // draws the degree of polarisation in the lower panel
 };
-std::vector<CurveBlock> curveBlocks(const std::string& polarisation, int curveMode, int graphType,
+std::vector<CurveBlock> curveBlocks(const std::string& polarisation, int curveMode, kinds::GraphFamily graphType,
                                     double relIndexIm);
 
 }  // namespace graph
