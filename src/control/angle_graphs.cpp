@@ -21,6 +21,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
@@ -74,7 +75,7 @@ void prepareAngleGrid(Form1& f)
 {
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.XStep = valueOf(cboStep(f));
+    s.XStep = runStep(f);
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, mnuPlaneWave(f).checked(),
                                                   s.CalcMethod == Method::Heiligenschein);
     s.AngleCount = range.angleCount;
@@ -96,7 +97,7 @@ void prepareAngleGrid(Form1& f)
     services().SunCorrection(f);
     s.XMin = valueOf(txtXmin(f));
     s.XMax = valueOf(txtXmax(f));
-    s.XStep = valueOf(cboStep(f));
+    s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
@@ -107,7 +108,7 @@ void prepareAngleGrid(Form1& f)
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-        s.Wavelength = valueOf(txtLambda(f));
+        s.Wavelength = runLambda(f);
         s.RefractMedium = valueOf(txtRefractMedium(f));
         s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
         s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));

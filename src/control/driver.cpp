@@ -15,6 +15,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -126,7 +127,7 @@ bool prepare(Form1& f)
         s.XMax = valueOf(txtXmax(f));
         s.CalcXMin = s.XMin;
         s.CalcXMax = s.XMax;
-        s.XStep = valueOf(cboStep(f));
+        s.XStep = runStep(f);
         s.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
         s.CalcParamMin = valueOf(txtF9_min(f));
         s.CalcParamMax = valueOf(txtF9_max(f));
@@ -176,7 +177,7 @@ bool readInputs(Form1& f)
     optMono(f).setBackColor(tk::kButtonFace);
     optDisp(f).setBackColor(tk::kButtonFace);
 
-    s.Wavelength = valueOf(txtLambda(f));
+    s.Wavelength = runLambda(f);
     if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
@@ -190,7 +191,7 @@ bool readInputs(Form1& f)
         s.RelIndexIm = valueOf(txtRefractImag(f)) / s.RefractMedium;
     }
     if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
-        const double box = valueOf(txtRadius(f));
+        const double box = runRadius(f);
         if (mnuRadius(f).checked())
             s.Radius = box;
         if (mnuDiameter(f).checked())

@@ -37,6 +37,7 @@
 #include "timedomain/impulse_memory.h"
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
@@ -531,12 +532,12 @@ bool stepLoop(Form1& f)
         svc.cmdInfo_Click(f);
     s.XMin = valueOf(txtXmin(f));
     s.XMax = valueOf(txtXmax(f));
-    s.XStep = valueOf(cboStep(f));
+    s.XStep = runStep(f);
     s.AngleCount = clampedInt32(90 / s.XStep + 1);
     s.AnglePoints = 2.0 * s.AngleCount - 1;
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
-    const double step = valueOf(cboStep(f));
+    const double step = runStep(f);
     s.FirstPointIndex = clampedInt32(s.XMin / step + 1);
     s.LastPointIndex = clampedInt32(s.XMax / step + 1);
     svc.SunCorrection(f);
@@ -636,7 +637,7 @@ CellMap cellMapOf(Form1& f)
     const auto& s = st(f);
     CellMap m;
     m.steps = mapStepCount(f);
-    const double xMax = valueOf(txtXmax(f)), xMin = valueOf(txtXmin(f)), xSteps = valueOf(cboStep(f));
+    const double xMax = valueOf(txtXmax(f)), xMin = valueOf(txtXmin(f)), xSteps = runStep(f);
     m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
     m.grid.graphType = s.GraphType;
     m.grid.graphSubtype = s.GraphSubtype;

@@ -9,6 +9,7 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/services.h"
+#include "graph/display_plan.h"
 #include "graph/series_layout.h"
 #include "numeric/elementary.h"
 #include "platform/environment.h"
@@ -185,7 +186,7 @@ bool redraw(Form1& f, bool straightToDrawing)
         cmdOverPlot(f).setEnabled(true);
         tk::setMousePointer(tk::MousePointer::Hourglass);
         s.XMin = valueOf(txtXmin(f));
-        s.XMax = valueOf(txtXmax(f));
+        s.XMax = graph::shownXMax(s.GraphType, valueOf(txtXmax(f)), s.CalcXMax);
         if (cboYmin(f).text() != "Automatic")
             s.YMin = valueOf(cboYmin(f));
         if (cboYmax(f).text() != "Automatic")

@@ -18,11 +18,11 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
@@ -67,7 +67,7 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 // The drop radius (um) of the size box, as the run reads it before its road.
 double boxRadius(Form1& f, double wavelength, double medium)
 {
-    const double box = valueOf(txtRadius(f));
+    const double box = runRadius(f);
     return mnuDiameter(f).checked()  ? box / 2
            : mnuRadiusX(f).checked() ? radiusForSizeParameter(box, wavelength, medium)
                                     : box;
@@ -82,7 +82,7 @@ struct RunStart {
 std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
 {
     const auto& s = st(f);
-    const double wavelength = valueOf(txtLambda(f));
+    const double wavelength = runLambda(f);
     if (!(wavelength > 0))
         return std::nullopt;
     const auto at = indices(IndexLookup::AtWavelength, wavelength);
@@ -210,7 +210,7 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<
 std::optional<Refusal> coatedTooLong(Form1& f)
 {
     const auto& s = st(f);
-    const double lambdaBox = valueOf(txtLambda(f));
+    const double lambdaBox = runLambda(f);
     if (!(lambdaBox > 0))
         return std::nullopt;
     std::optional<Refusal> refusal;

@@ -29,6 +29,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/light_controls.h"
@@ -70,7 +71,7 @@ bool wavelengthValues(Form1& f, std::int32_t j)
     auto& s = st(f);
     const bool leeAgainstIndex = s.GraphType == GraphFamily::LeeDiagram && s.GraphSubtype == 2;
     if (s.WavelengthCount == 1)
-        s.Wavelength = valueOf(txtLambda(f));
+        s.Wavelength = runLambda(f);
     else
         s.Wavelength = s.Wavelengths[static_cast<std::size_t>(j)];
     if (leeAgainstIndex) {
@@ -530,7 +531,7 @@ double leeStepIndex(const Form1& f, std::int32_t k)
 LeeRange leeRangeOf(Form1& f)
 {
     LeeRange r;
-    r.min = static_cast<float>(valueOf(txtRadius(f)));
+    r.min = static_cast<float>(runRadius(f));
     r.max = static_cast<float>(valueOf(txtRmax(f)));
     r.steps = static_cast<float>(valueOf(txtRstep(f)));
     r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
@@ -624,7 +625,7 @@ void whiteLightTotals(Form1& f)
     s.ColourComponentMax = s.AutoMaxPar = 0;
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = 0;
     s.MapValueMax = 0;
-    const double step = valueOf(cboStep(f));
+    const double step = runStep(f);
     s.FirstPointIndex = toInt32(valueOf(txtXmin(f)) / step + 1).value_or(0);
     s.LastPointIndex = toInt32(valueOf(txtXmax(f)) / step + 1).value_or(0);
     const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());

@@ -28,6 +28,7 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
+#include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -74,12 +75,12 @@ XScanSettings readSettings(Form1& f)
     c.xMin = s.XMin;
     c.xMax = s.XMax;
     c.xMinBox = valueOf(txtXmin(f));
-    c.step = valueOf(cboStep(f));
+    c.step = runStep(f);
     c.logStepRatio = s.LogStepRatio;
     c.logarithmicMenu = mnuXStepLog(f).checked();
     c.inverseWavelength = mnuInvWavelength(f).checked();
     c.amplitude = mnuAmplitude(f).checked();
-    c.lambdaBox = valueOf(txtLambda(f));
+    c.lambdaBox = runLambda(f);
     c.refractRealBox = valueOf(txtRefractReal(f));
     c.refractImagBox = valueOf(txtRefractImag(f));
     c.refractMediumBox = valueOf(txtRefractMedium(f));
@@ -105,7 +106,7 @@ ScanRange scanRangeOf(Form1& f)
     const auto& s = st(f);
     const auto gt = s.GraphType;
     ScanRange r;
-    r.count = xScanCount(gt, valueOf(txtXmin(f)), valueOf(txtXmax(f)), valueOf(cboStep(f)), mnuXStepLog(f).checked(),
+    r.count = xScanCount(gt, valueOf(txtXmin(f)), valueOf(txtXmax(f)), runStep(f), mnuXStepLog(f).checked(),
                          s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
     if (gt == GraphFamily::Convergence)
@@ -137,7 +138,10 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
             return std::nullopt;
         return PointIndices{*m, s.RelRefractImag, s.RefractReal, s.RefractImag, s.RefractMedium};
     }
-    txtLambda(f).setText(qs(plainText(wavelength)));
+    // The point's wavelength is the loop's own: its indices are looked up as for a wavelength
+    // typed in the box, which keeps what the user typed.
+    s.Wavelength = wavelength;
+    services().indicesAtWavelength(f, wavelength);
     if (s.RunState == kRunStop)
         return std::nullopt;
     return PointIndices{s.RelIndexRe, s.RelIndexIm, s.RefractReal, s.RefractImag, s.RefractMedium};

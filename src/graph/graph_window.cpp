@@ -284,7 +284,7 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
 {
     // 1. The x range of the window.
     f.XMin = tk::valueOf(txtXmin(f));
-    f.XMax = tk::valueOf(txtXmax(f));
+    f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(txtXmax(f)), f.CalcXMax);
     f.XStep = tk::valueOf(cboStep(f));
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;

@@ -23,7 +23,6 @@
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/special_menu.h"
 
 using kinds::Method;
@@ -215,7 +214,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     }
     f.TermCount = len.termCount;
     if (f.GraphType == kinds::GraphFamily::Convergence)
-        txtXmax(f).setText(QString::number(f.TermCount));
+        f.CalcXMax = f.TermCount;  // the convergence graph's range: the terms summed
     RaysCheck(f);
     if (f.RunState == kRunStop)
         return false;

@@ -17,11 +17,11 @@
 #include "scattering/beams/series_limits.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
 namespace beam_steps {
@@ -380,7 +380,7 @@ void keepRecords(Form1& f, const Records& r)
 
 std::int32_t mapAngleIndex(Form1& f)
 {
-    return clampedInt32(tk::valueOf(txtAngle(f)) / tk::valueOf(cboStep(f)) + 1);
+    return clampedInt32(tk::valueOf(txtAngle(f)) / runStep(f) + 1);
 }
 
 beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)

@@ -19,7 +19,6 @@
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
@@ -89,8 +88,8 @@ void CopyComplex(const std::vector<std::complex<double>>& from, Array2<double>& 
 }
 
 // m x, the term counts and the limit test of either series; false after the term-limit
-// message. The plane-wave series sets its counts (and shows the convergence graph's term
-// count) before its limit test, the Debye series the term count only after it.
+// message. The plane-wave series sets its counts (and the convergence graph's range of terms)
+// before its limit test, the Debye series the term count only after it.
 bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
 {
     const char* title = debye ? "Error" : "Error in BHMIE sub-routine";
@@ -110,8 +109,10 @@ bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
         return false;
     }
     f.TermCount = len.termCount;
+    // The convergence graph runs over the terms summed: the run's own range, which its graph
+    // shows; the x box keeps what the user typed.
     if (convergence)
-        txtXmax(f).setText(QString::number(f.TermCount));
+        f.CalcXMax = f.TermCount;
     if (len.tooLong) {
         TermLimitError(f, title);
         return false;

@@ -10,11 +10,10 @@
 #include "scattering/rays/rayleigh.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
 
 using namespace rays_ui;
 
@@ -72,13 +71,13 @@ void CrossSection(Form1& f)
     const std::int32_t nang = f.AngleCount;
     f.AngleStep = rays::angleStep(nang);
     double r = f.Temp6;
-    const double box = tk::valueOf(txtRadius(f));
+    const double box = runRadius(f);
     if (mnuRadius(f).checked())
         r = box;
     if (mnuDiameter(f).checked())
         r = box / 2;
     if (mnuRadiusX(f).checked())
-        r = radiusForSizeParameter(box, tk::valueOf(txtLambda(f)), f.RefractMedium);
+        r = radiusForSizeParameter(box, runLambda(f), f.RefractMedium);
     const Array2<double>& s1 = f.AmplitudeS1;
     const Array2<double>& s2 = f.AmplitudeS2;
     auto amplitude = [&](std::int32_t j) {
@@ -87,7 +86,7 @@ void CrossSection(Form1& f)
         return std::sqrt(s1(0, j) * s1(0, j) + s1(1, j) * s1(1, j) + s2(0, j) * s2(0, j) + s2(1, j) * s2(1, j));
     };
     const rays::CrossSectionSum c =
-        rays::angularCrossSection(nang, tk::valueOf(cboStep(f)), f.Wavelength, r, amplitude);
+        rays::angularCrossSection(nang, runStep(f), f.Wavelength, r, amplitude);
     f.Temp1 = c.crossSection;
     f.Temp2 = c.waveNumber;
     f.Temp3 = c.waveNumber * c.waveNumber;

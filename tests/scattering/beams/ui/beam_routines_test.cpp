@@ -436,6 +436,7 @@ TEST_F(BeamRoutines, TermRecordsOfTheLvMMap)
     mnuMieGConv(*f).setChecked(true);
     txtAngle(*f).setText("30");
     cboStep(*f).setText("10");
+    f->takeRunValues();  // as New plot takes them before the routine runs
     std::vector<bool> maps;
     control::services().replotConvergenceMaps = [&](Form1&, bool angleVersusM) { maps.push_back(angleVersusM); };
     const Amplitudes a = run(false, 15, {1.33, 0}, 10, 1, 19);
