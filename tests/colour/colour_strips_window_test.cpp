@@ -557,10 +557,10 @@ namespace {
 TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
 {
     Form1& w = *f;
-    w.cboWave.setText("RGB");
-    w.txtXmin.setText("130");
-    w.txtXmax.setText("145");
-    w.cboStep.setText("0.5");
+    cboWave(w).setText("RGB");
+    txtXmin(w).setText("130");
+    txtXmax(w).setText("145");
+    cboStep(w).setText("0.5");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 3);
     const QRect captions(0, w.surface().toPixelY(2870), w.surface().toPixelX(w.PlotLeft) - 2,
@@ -578,19 +578,19 @@ TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
 TEST_F(StartedWindow, AStoppedWhiteLightRunLeavesTheStripsWhole)
 {
     Form1& w = *f;
-    w.cboWave.setText("30");
-    w.txtXmin.setText("130");
-    w.txtXmax.setText("145");
-    w.cboStep.setText("0.1");
+    cboWave(w).setText("30");
+    txtXmin(w).setText("130");
+    txtXmax(w).setText("145");
+    cboStep(w).setText("0.1");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 30);
     const QImage before = w.surface().image().copy();
-    w.txtRadius.setText("200");
+    txtRadius(w).setText("200");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3) {
             script().expectMessage("Calculation in progress!", tk::Yes);
-            w.cmdStop.userClick();
+            cmdStop(w).userClick();
         }
     });
     cmdNewPlot_Click(w);

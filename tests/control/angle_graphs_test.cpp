@@ -420,7 +420,7 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
 
     // A medium box that reads 0 is never divided by, whatever gave the index.
     services().RefRel = [](Form1& w, double) {
-        w.txtRefractMedium.setText("0");
+        txtRefractMedium(w).setText("0");
         return std::optional<double>(1.33);
     };
     f.TermCount = 0;
@@ -638,13 +638,13 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
 {
     Form1& w = *f;
     // The angle-graph layout's entries, where start-up has not written them.
-    if (w.txtXmax.text().isEmpty()) {
-        w.txtXmin.setText("0");
-        w.txtXmax.setText("180");
-        w.cboStep.setText("0.1");
-        w.txtLambda.setText("0.65");
+    if (txtXmax(w).text().isEmpty()) {
+        txtXmin(w).setText("0");
+        txtXmax(w).setText("180");
+        cboStep(w).setText("0.1");
+        txtLambda(w).setText("0.65");
     }
-    w.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(w).setBackColor(tk::kWhite);
     cmdNewPlot_Click(w);
     EXPECT_EQ(w.AngleCount, 901);
     EXPECT_EQ(w.AnglePoints, 1801);
@@ -669,7 +669,7 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
         ASSERT_DOUBLE_EQ(w.IntensityUnpol[j], (std::norm(r.s1[j]) + std::norm(r.s2[j])) / 2) << j;
     }
     EXPECT_GT(w.IntensityPerp[1], 1000);
-    EXPECT_EQ(w.lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_EQ(lblDebyeRays(w).caption(), "Mie (plane wave)");
     // A picture of the window beside the test program, to look at.
     EXPECT_TRUE(w.grab().save("angle_graph_default.png"));
 }

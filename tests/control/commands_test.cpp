@@ -113,7 +113,7 @@ protected:
             if (++pumps != n)
                 return;
             script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", answer);
-            form->cmdStop.userClick();
+            cmdStop(*form).userClick();
         });
     }
 
@@ -226,7 +226,7 @@ TEST_F(CalculationCommandsTest, RedrawsAndNewPlotsAskedForDuringARunDoNothing)
         cmdReplot_Click(w);
         cmdNewPlot_Click(w);
         runsInside = runs;
-        lockedAfterReplot = !w.cmdNewPlot.enabled() && !w.txtRadius.enabled();
+        lockedAfterReplot = !cmdNewPlot(w).enabled() && !txtRadius(w).enabled();
         return RoadEnd::CommonTail;
     };
     cmdNewPlot_Click(f);
@@ -496,7 +496,7 @@ TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
         if (++pumps != 250)
             return;
         script().expectMessage("Calculation in progress!", tk::Yes);
-        form->cmdStop.userClick();
+        cmdStop(*form).userClick();
     });
     cmdNewPlot_Click(f);
     ASSERT_EQ(radii.size(), 3u);

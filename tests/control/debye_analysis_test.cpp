@@ -27,6 +27,10 @@
 #include "support/ui_test.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -91,7 +95,7 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     ASSERT_EQ(w.PartialS1.upper2(), 1);
     ASSERT_EQ(w.PartialS2.upper2(), 1);
     // 177 degrees (the dialog's angle in the fixed-angle box) lies on the 3-degree grid.
-    EXPECT_EQ(w.txtAngle.text(), "177");
+    EXPECT_EQ(txtAngle(w).text(), "177");
     EXPECT_EQ(w.AngleCount, 31);
     EXPECT_EQ(w.FixedAngleIndex, 60);
     const Complex m(1.3333, 0);
@@ -109,7 +113,7 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     EXPECT_NEAR(w.DataMin, std::min(a, b), 1e-12 * a);
     EXPECT_EQ(w.YMax, w.DataMax);
     EXPECT_EQ(w.CalcMethod, kinds::Method::Debye);
-    EXPECT_EQ(w.cboRays.text(), " 0");
+    EXPECT_EQ(cboRays(w).text(), " 0");
     EXPECT_EQ(w.InhomN2, 0);
 }
 
@@ -135,7 +139,7 @@ TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
             Form_MouseDown(w, 1, 0, 9000, 5000);
         } else {
             layoutVariableGraphs(w);
-            w.txtRadius.setText("20");
+            txtRadius(w).setText("20");
         }
         newPlot("0");
         // The grid of the run has the angle on it.
@@ -156,7 +160,7 @@ TEST_F(DebyeAnalysis, FractionalHighestOrder)
     for (std::int32_t k = 0; k <= 3; ++k)
         EXPECT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
     EXPECT_EQ(entry(w.PartialS1, 4), Complex(0, 0));  // order 3 is not computed
-    EXPECT_EQ(w.cboRays.text(), " 2");
+    EXPECT_EQ(cboRays(w).text(), " 2");
     // The limits scan the Mie entry and the orders 0 and 1.
     double largest = 0;
     for (std::int32_t k = 0; k <= 2; ++k)
@@ -187,12 +191,12 @@ TEST_F(DebyeAnalysis, OrdersAddUpToTheMieAmplitude)
 TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
 {
     Form1& w = *f;
-    w.txtRadius.setText("100");
+    txtRadius(w).setText("100");
     newPlot("500");
     ASSERT_EQ(w.PartialS1.upper2(), 501);
     for (std::int32_t k = 0; k <= 501; ++k)
         ASSERT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
-    EXPECT_EQ(w.cboRays.text(), " 500");
+    EXPECT_EQ(cboRays(w).text(), " 500");
     EXPECT_EQ(w.YMax, w.DataMax);
     EXPECT_LT(w.YMin, w.YMax);
     // Dots in the line colour below order 49, blue from there.
@@ -203,10 +207,10 @@ TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
 TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
 {
     Form1& w = *f;
-    w.OptLog.setValue(true);
+    OptLog(w).setValue(true);
     // Straight ahead S1 and S2 are one amplitude: with the Mie entry alone every modulus lies in
     // one decade, and ten times the decade below it would be above the upper limit.
-    w.txtAngle.setText("0");
+    txtAngle(w).setText("0");
     newPlot("0");
     EXPECT_EQ(w.DataMin, w.DataMax);
     const double decade = std::pow(10.0, std::floor(std::log10(w.DataMin)));
@@ -214,7 +218,7 @@ TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
     EXPECT_EQ(w.YMin, decade);
     EXPECT_LT(w.YMin, w.YMax);
     // With the orders: ten times the decade of the smallest.
-    w.txtAngle.setText("177");
+    txtAngle(w).setText("177");
     newPlot("20");
     const double lowest = std::pow(10.0, std::floor(std::log10(w.DataMin)));
     EXPECT_DOUBLE_EQ(w.YMin, 10 * lowest);
@@ -225,19 +229,19 @@ TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
     Form1& w = *f;
     newPlot("10");
     const double yMin = w.YMin, yMax = w.YMax;
-    w.txtRadius.setText("25");
+    txtRadius(w).setText("25");
     dialog().txtN2.setText("12");
-    w.cmdOverPlot.userClick();
+    cmdOverPlot(w).userClick();
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(w.YMin, yMin);
     EXPECT_EQ(w.YMax, yMax);
     EXPECT_EQ(w.PartialS1.upper2(), 13);
 
     // The line colour's dots: none with "Parallel".
-    w.mnuRedLine.userClick();
+    mnuRedLine(w).userClick();
     newPlot("10");
     EXPECT_GT(diagramPixels(qRgb(255, 0, 0)), 20);
-    w.cboPol.setText("Parallel");
+    cboPol(w).setText("Parallel");
     newPlot("10");
     EXPECT_EQ(diagramPixels(qRgb(255, 0, 0)), 0);
 }
@@ -245,7 +249,7 @@ TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
 TEST_F(DebyeAnalysis, ReplotRedrawsUpToTheOrdersHeld)
 {
     Form1& w = *f;
-    w.mnuRedLine.userClick();
+    mnuRedLine(w).userClick();
     newPlot("5");
     const std::vector<double> kept(w.PartialS1.data(), w.PartialS1.data() + 12);
     w.surface().cls();
@@ -267,16 +271,16 @@ TEST_F(DebyeAnalysis, StopEndsTheOrdersAndClearsTheGraph)
         if (++pumps != 300)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        w.cmdStop.userClick();
+        cmdStop(w).userClick();
     });
     newPlot("2000");
     tk::setDoEventsHook({});
     ASSERT_GE(pumps, 300);
     EXPECT_LT(pumps, 400);  // no order began after the stop
-    EXPECT_NE(w.cboRays.text(), " 2000");
+    EXPECT_NE(cboRays(w).text(), " 2000");
     EXPECT_EQ(diagramPixels(qRgb(0, 0, 255)), 0);
-    EXPECT_FALSE(w.cmdStop.visible());
-    EXPECT_TRUE(w.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_TRUE(cmdNewPlot(w).enabled());
 }
 
 TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
@@ -300,7 +304,7 @@ TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
         const QString kept = c.box->text();
         c.box->setText(c.text);
         script().expectMessage("Input error", c.prompt, tk::Ok);
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_EQ(c.box->backColor(), tk::kRed) << c.text;
         EXPECT_TRUE(w.surface().image() == before) << c.text;
         EXPECT_EQ(w.PartialS1.upper2(), 4) << c.text;

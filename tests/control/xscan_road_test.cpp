@@ -36,6 +36,10 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -171,7 +175,7 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
     // radius graph makes the sphere water again, asking for its temperature.
     script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
     choose("Intensity v. radius");
-    w.mnuKeepParameters.setChecked(true);
+    mnuKeepParameters(w).setChecked(true);
     for (const char* g : {"Intensity v. diameter", "Intensity v. size parameter x", "Intensity v. radius",
                           "Intensity v. refractive index"}) {
         choose(g);
@@ -179,7 +183,7 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
         EXPECT_EQ(w.LastPointIndex, QString(g).contains("index") ? 1001 : 401) << g;
         expectDrawn(g);
     }
-    EXPECT_FALSE(w.mnuIntPol.checked());
+    EXPECT_FALSE(mnuIntPol(w).checked());
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_defaults.png")));
 }
 
@@ -240,7 +244,7 @@ TEST_F(XScanRoad, WavelengthAsymmetryAndAlbedoGraphsDrawFromTheirDefaults)
     messagesSeen = script().shown().size();
     EXPECT_EQ(messagesSeen, 1u);
     script().expectDialog("dlogSegelstein", [&](QWidget&) { w.dialog<dlogSegelstein>().OKButton.userClick(); });
-    w.mnuRI_Segelstein.userClick();
+    mnuRI_Segelstein(w).userClick();
     for (const char* g : {"Asymmetry g v. wavelength", "Albedo v. wavelength"}) {
         choose(g);
         newPlot();
@@ -301,7 +305,7 @@ TEST_F(XScanRoad, ConstantVolumeAgainstDiameterCountsSpheresOfHalfTheDiameter)
     Form1& w = *f;
     choose("Intensity v. diameter");
     range("17.6", "18", "0.1");
-    w.mnuConstantVolume.setChecked(true);
+    mnuConstantVolume(w).setChecked(true);
     newPlot();
     ASSERT_EQ(w.LastPointIndex, 5);
     EXPECT_DOUBLE_EQ(w.Radius, 9);
@@ -318,8 +322,8 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     Form1& w = *f;
     script().expectDialog("dlogIncident", [&](QWidget&) { w.dialog<dlogIncident>().OKButton.userClick(); });
     choose("Scattered power v. radius");
-    EXPECT_EQ(w.txtF9_min.text(), "90");  // the layout's window of angles, narrowed here
-    w.mnuXStepLog.setChecked(false);
+    EXPECT_EQ(txtF9_min(w).text(), "90");  // the layout's window of angles, narrowed here
+    mnuXStepLog(w).setChecked(false);
     txtF9_min(*f).setText("170");
     txtF9_max(*f).setText("180");
     txtF9_step(*f).setText("0.5");
@@ -327,7 +331,7 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     range("5", "6", "1");
     chooseMethod("Debye");
     cboRays(*f).setText("2");
-    w.mnuMieDebye.setChecked(true);
+    mnuMieDebye(w).setChecked(true);
     newPlot();
     ASSERT_EQ(w.LastPointIndex, 2);
     EXPECT_EQ(w.AngleCount, 181);
@@ -395,15 +399,15 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
     };
     const Case cases[] = {
         {"a method without a routine in the scans", [&] { w.CalcMethod = Method::VanDeHulst; },
-         w.cboType.text() + " calculations are not available for this graph type."},
+         cboType(w).text() + " calculations are not available for this graph type."},
         // It says that it computes the outline of a drop and no graph of any type.
         {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = Method::Burgeroid; },
-         w.cboType.text() + " computes only the outline of a drop, for the radius in the size box and the shape "
+         cboType(w).text() + " computes only the outline of a drop, for the radius in the size box and the shape "
                             "of its dialog; no graph is drawn from it. Choose another method to draw a graph."},
         {"a size distribution the loop does not form",
          [&] {
              svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
-             w.optDisp.setValue(true);
+             optDisp(w).setValue(true);
          },
          "No."},
     };
@@ -417,12 +421,12 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         w.CalcMethod = Method::Mie;
         w.GraphType = GraphFamily::Radius;
         w.GraphSubtype = 1;
-        w.optMono.setValue(true);
-        w.mnuGODebye.setChecked(false);
+        optMono(w).setValue(true);
+        mnuGODebye(w).setChecked(false);
     }
     // Through New plot: the message, and the results stay as they were.
-    w.cboType.addItem("van de Hulst");  // as a result file offers it
-    w.cboType.setText("van de Hulst");
+    cboType(w).addItem("van de Hulst");  // as a result file offers it
+    cboType(w).setText("van de Hulst");
     script().expectMessage("Option not available", "van de Hulst calculations are not available for this graph type.",
                            tk::Ok);
     cmdNewPlot(*f).userClick();
@@ -494,8 +498,8 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
             EXPECT_LE(pointsDone(), doneSeenAfterStop + r.workers);
         }
         EXPECT_FALSE(w.CalculationRunning);
-        EXPECT_FALSE(w.cmdStop.visible());
-        EXPECT_TRUE(w.cmdNewPlot.enabled());
+        EXPECT_FALSE(cmdStop(w).visible());
+        EXPECT_TRUE(cmdNewPlot(w).enabled());
         EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
     }
 }
@@ -531,7 +535,7 @@ TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
                   0);
     }
     // A point that a worker computes is the one the window's own routine computes.
-    w.mnuXStepLog.setChecked(false);
+    mnuXStepLog(w).setChecked(false);
     choose("Intensity v. radius");
     range("8.8", "9", "0.001");
     newPlot();
@@ -549,7 +553,7 @@ TEST_F(XScanRoad, IntensityAndPhaseInTwoPanels)
     Form1& w = *f;
     choose("Intensity v. radius");
     range("8.8", "9.2", "0.002");
-    w.mnuAmpPhase.setChecked(true);
+    mnuAmpPhase(w).setChecked(true);
     newPlot();
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_phase.png")));
     EXPECT_TRUE(w.grab().save(picturePath("xscan_window.png")));
@@ -603,7 +607,7 @@ TEST_F(XScanRoad, ReplotDrawsTheStoredPointsAgain)
     EXPECT_EQ(w.IntensityPerp[500], kept);
     EXPECT_EQ(w.XMin, 1);
     EXPECT_GT(curvePixels(), 20);
-    w.mnuFFT.setChecked(true);
+    mnuFFT(w).setChecked(true);
     control::replotXScan(w);
     EXPECT_EQ(ffts, 1);
 }

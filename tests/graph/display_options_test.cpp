@@ -58,7 +58,7 @@ protected:
         };
         services().PlotBow = [this](Form1& w) {
             ++colourBars;
-            lockedDuringBars = !w.cmdNewPlot.enabled();
+            lockedDuringBars = !cmdNewPlot(w).enabled();
         };
     }
 
@@ -126,7 +126,7 @@ protected:
 
     bool replotArmed() const
     {
-        return form->cmdReplot.enabled() && form->cmdReplot.visible() && form->cmdReplot.isDefault();
+        return cmdReplot(*form).enabled() && cmdReplot(*form).visible() && cmdReplot(*form).isDefault();
     }
 
     std::unique_ptr<Form1> form;

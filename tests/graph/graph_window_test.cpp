@@ -21,6 +21,10 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -33,21 +37,21 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         Form1& w = *f;
-        w.mnuLarge.setChecked(true);
-        w.mnuPlaneWave.setChecked(true);
-        w.mnuRedLine.setChecked(true);
-        w.mnuSolid.setChecked(true);
-        w.mnuDrawWidth1.setChecked(true);
-        w.mnuLogoPositionBL.setChecked(true);
-        w.OptXLinear.setValue(true);
-        w.txtXmin.setText("0");
-        w.txtXmax.setText("180");
-        w.cboStep.setText("0.5");
-        w.cboYmax.setText("Automatic");
-        w.cboYmin.setText("Automatic");
+        mnuLarge(w).setChecked(true);
+        mnuPlaneWave(w).setChecked(true);
+        mnuRedLine(w).setChecked(true);
+        mnuSolid(w).setChecked(true);
+        mnuDrawWidth1(w).setChecked(true);
+        mnuLogoPositionBL(w).setChecked(true);
+        OptXLinear(w).setValue(true);
+        txtXmin(w).setText("0");
+        txtXmax(w).setText("180");
+        cboStep(w).setText("0.5");
+        cboYmax(w).setText("Automatic");
+        cboYmin(w).setText("Automatic");
         for (const char* item : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
-            w.cboPol.addItem(item);
-        w.cboPol.setText("Both");
+            cboPol(w).addItem(item);
+        cboPol(w).setText("Both");
         w.GraphType = GraphFamily::Angle;
         w.GraphSubtype = 1;
         w.RunState = kRunNewPlot;

@@ -45,7 +45,7 @@ protected:
     {
         auto program = routine;
         routine = [this, program](Form1& w) {
-            used.push_back(tk::valueOf(w.cboBright));
+            used.push_back(tk::valueOf(cboBright(w)));
             program(w);
         };
     }

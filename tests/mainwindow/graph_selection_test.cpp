@@ -213,8 +213,8 @@ TEST_F(GraphSelection, ScatteringMatrixHidesThePolarisationBeforeTheRedraw)
     calculated();
     bool polarisationSeen = true, polarMenu = true;
     selection::services().cmdReplot_Click = [&](Form1& w) {
-        polarisationSeen = w.cboPol.visible() || w.Label12.visible();
-        polarMenu = w.mnuPolarPlot.visible() || w.mnuPolarPlot.checked();
+        polarisationSeen = cboPol(w).visible() || Label12(w).visible();
+        polarMenu = mnuPolarPlot(w).visible() || mnuPolarPlot(w).checked();
     };
 
     choose("Scattering matrix");

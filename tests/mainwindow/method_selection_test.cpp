@@ -20,6 +20,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/form1_controls.h"
 
 using kinds::GraphFamily;
 
@@ -33,7 +34,7 @@ protected:
         keep(&selection::Services::TypeCalc);
     }
     // Offers a method that no list holds, as a result file would write it.
-    void offer(const QString& text) { window->cboType.addItem(text); }
+    void offer(const QString& text) { cboType(*window).addItem(text); }
 };
 
 TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
@@ -239,7 +240,7 @@ TEST_F(MethodSelection, EachOrderBoxHasItsOwnCaptionBesideIt)
     auto captionLabel = [&](const QString& text) -> tk::Label* {
         tk::Label* found = nullptr;
 #define FIND_LABEL(name)                                                                           \
-    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.name));                     \
+    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.controls().name));                     \
         l && l->seen() && l->caption().trimmed() == text) {                                         \
         EXPECT_EQ(found, nullptr) << "two labels say " << text.toStdString();                       \
         found = l;                                                                                  \

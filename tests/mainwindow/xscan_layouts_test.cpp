@@ -20,6 +20,7 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/controls/index_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -32,22 +33,22 @@ class XScanLayouts : public SelectionTest {
 protected:
     void range(const char* minimum, const char* maximum, const char* step)
     {
-        window->txtXmin.setText(minimum);
-        window->txtXmax.setText(maximum);
-        window->cboStep.setText(step);
+        txtXmin(*window).setText(minimum);
+        txtXmax(*window).setText(maximum);
+        cboStep(*window).setText(step);
     }
     void expectRange(const char* minimum, const char* maximum, const char* step, const char* what)
     {
-        EXPECT_EQ(window->txtXmin.text(), minimum) << what;
-        EXPECT_EQ(window->txtXmax.text(), maximum) << what;
-        EXPECT_EQ(window->cboStep.text(), step) << what;
+        EXPECT_EQ(txtXmin(*window).text(), minimum) << what;
+        EXPECT_EQ(txtXmax(*window).text(), maximum) << what;
+        EXPECT_EQ(cboStep(*window).text(), step) << what;
     }
     // Sources that the layouts would change: none of water or vacuum.
     void goldInAir()
     {
-        window->mnuRI_IAPWS.setChecked(false);
-        window->mnuRI_Segelstein.setChecked(false);
-        window->mnuRI_Vacuum2.setChecked(false);
+        mnuRI_IAPWS(*window).setChecked(false);
+        mnuRI_Segelstein(*window).setChecked(false);
+        mnuRI_Vacuum2(*window).setChecked(false);
     }
 };
 

@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""Rewrites uses of the main window's controls as members into their accessors.
+
+  tools/rewrite_control_access.py [--check] [--objects a,b] FILE...
+  git diff main...other --name-only -- '*.cpp' '*.h' | xargs tools/rewrite_control_access.py
+
+The controls are the X(Type, name) entries of the group headers in src/mainwindow/controls/.
+In each FILE (outside comments and string literals):
+  f.txtXmax        -> txtXmax(f)           w.f.cboStep   -> cboStep(w.f)
+  f->txtXmax       -> txtXmax(*f)          this->txtXmax -> txtXmax(*this)
+  txtXmax          -> txtXmax(*this)       (bare, inside the body of a Form1:: member function)
+  &Form1::mnuFFT   -> &Form1Controls::mnuFFT   (pointer to member; its uses `f.*p` are reported)
+and the group header of every control used is included after the file's last leading #include.
+
+Which objects are the window: an expression ending in `this`, in `f`, `f_`, `form`, `form1`,
+`window`, `mainForm` or in any name the file declares with the type Form1 (`Form1& w = *f;`,
+`Form1 f;`, `std::unique_ptr<Form1> form;`, `Form1* owner_`, a function returning Form1&), or
+named with --objects. Other objects (a dialog's own `cboN`, Form1Controls `c.txtX`) are left.
+Where the file or its header declares a member of the control's name (a dialog's own cboN), the
+accessor is called as ::cboN(f) so that the member does not hide it.
+
+--check rewrites nothing and exits 1 when some FILE would change (for a merge check).
+The compiler finds what the patterns miss; the script says which lines it could not decide.
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GROUPS = os.path.join(ROOT, "src", "mainwindow", "controls")
+
+# Files that see the controls as members on purpose.
+OWN_FILES = {"form1_controls.h", "form1_design.cpp", "control_access.cpp", "control_access.h"}
+WINDOW_NAMES = {"this", "f", "f_", "form", "form1", "window", "mainForm", "form1_", "owner_"}
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def control_groups():
+    """name -> include path of its group header."""
+    found = {}
+    for header in sorted(glob.glob(os.path.join(GROUPS, "*.h"))):
+        text = read(header)
+        include = "mainwindow/controls/" + os.path.basename(header)
+        # the lines of the group's list: X(Type, name) after a #define FORM1_..._(X)
+        for m in re.finditer(r"^\s*X\(\s*[\w:<>]+\s*,\s*(\w+)\s*\)", text, re.M):
+            found[m.group(1)] = include
+    return found
+
+
+def code_mask(text):
+    """A list of booleans: True where text[i] is code (not a comment, string or char literal)."""
+    mask = [True] * len(text)
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                i += 1
+                continue
+            end = text.find(")" + m.group(1) + '"', i)
+            j = n if end < 0 else end + len(m.group(1)) + 2
+        elif c in "\"'":
+            if c == "'" and i > 0 and text[i - 1].isalnum():  # digit separator 1'000
+                i += 1
+                continue
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + 1, n)
+        else:
+            i += 1
+            continue
+        for k in range(i, j):
+            mask[k] = False
+        i = j
+    return mask
+
+
+def window_names(text, extra):
+    """Identifiers the file uses for the window."""
+    names = set(WINDOW_NAMES) | set(extra)
+    for m in re.finditer(r"\bForm1\s*(?:const\s*)?[&*]*\s*(?:const\s+)?(\w+)\s*(?:[;=,)({\[]|$)", text):
+        if m.group(1) not in {"const", "operator"}:
+            names.add(m.group(1))
+    for m in re.finditer(r"<\s*Form1\s*>\s*[&*]*\s*(\w+)\s*[;=({]", text):
+        names.add(m.group(1))
+    for m in re.finditer(r"\b(\w+)\s*=\s*(?:std::)?make_unique<Form1>", text):
+        names.add(m.group(1))
+    names.discard("Form1")
+    return names
+
+
+def object_before(text, mask, end):
+    """Start of the postfix expression that ends just before END (its '.' or '->'): a chain of
+    names joined by '.', '->' and '::', with calls and subscripts, or a parenthesised primary."""
+    i = end
+    while True:
+        while i > 0 and text[i - 1] in " \t":
+            i -= 1
+        if i > 0 and text[i - 1] in ")]":
+            close = text[i - 1]
+            open_ = "(" if close == ")" else "["
+            depth, k = 0, i - 1
+            while k >= 0:
+                if mask[k]:
+                    if text[k] == close:
+                        depth += 1
+                    elif text[k] == open_:
+                        depth -= 1
+                        if depth == 0:
+                            break
+                k -= 1
+            if k < 0:
+                return None
+            p = k
+            while p > 0 and text[p - 1] in " \t":
+                p -= 1
+            if p > 0 and (text[p - 1].isalnum() or text[p - 1] in "_)]"):
+                i = p  # the callee or the subscripted object
+                continue
+            return k  # (*f).txtX
+        m = re.search(r"[A-Za-z_]\w*$", text[:i])
+        if not m:
+            return None
+        i = m.start()
+        p = i
+        while p > 0 and text[p - 1] in " \t":
+            p -= 1
+        if p >= 2 and text[p - 2:p] in ("->", "::"):
+            i = p - 2
+            continue
+        if p >= 1 and text[p - 1] == "." and not (p >= 2 and text[p - 2] == "."):
+            i = p - 1
+            continue
+        return i
+
+
+def last_name(expr):
+    """The name an object expression ends in: f, w.f, form1(), (*f), items[i] -> items."""
+    expr = expr.strip()
+    m = re.fullmatch(r"\(\s*\*\s*(\w+)\s*\)", expr)
+    if m:
+        return m.group(1)
+    while expr.endswith((")", "]")):
+        close = expr[-1]
+        open_ = "(" if close == ")" else "["
+        depth = 0
+        for k in range(len(expr) - 1, -1, -1):
+            if expr[k] == close:
+                depth += 1
+            elif expr[k] == open_:
+                depth -= 1
+                if depth == 0:
+                    break
+        expr = expr[:k].rstrip()
+    m = re.search(r"(\w+)$", expr)
+    return m.group(1) if m else None
+
+
+def skip_balanced(text, mask, k):
+    """Index just past the bracket that closes the one opening at K."""
+    pairs = {"(": ")", "[": "]", "{": "}"}
+    open_, close = text[k], pairs[text[k]]
+    depth = 0
+    while k < len(text):
+        if mask[k]:
+            if text[k] == open_:
+                depth += 1
+            elif text[k] == close:
+                depth -= 1
+                if depth == 0:
+                    return k + 1
+        k += 1
+    return len(text)
+
+
+def member_bodies(text, mask):
+    """(start, end) of the bodies of Form1's member functions and constructors defined here."""
+    bodies = []
+    for m in re.finditer(r"\bForm1::~?\w+\s*\(", text):
+        if not mask[m.start()]:
+            continue
+        k = skip_balanced(text, mask, m.end() - 1)
+        while k < len(text):
+            if not mask[k]:
+                k += 1
+                continue
+            ch = text[k]
+            if ch == ";":
+                break
+            if ch in "([":
+                k = skip_balanced(text, mask, k)
+                continue
+            if ch == "{":
+                prev = re.search(r"(\w*)\s*$", text[:k]).group(1)
+                if prev and prev not in ("const", "noexcept", "override", "final"):
+                    k = skip_balanced(text, mask, k)  # a member initialiser: b{y}
+                    continue
+                bodies.append((k, skip_balanced(text, mask, k)))
+                break
+            k += 1
+    return bodies
+
+
+def own_members(path, controls):
+    """Control names the file (or its header beside it) declares as members of another class."""
+    texts = [read(path)]
+    stem = os.path.splitext(path)[0]
+    for ext in (".h", ".cpp"):
+        if os.path.exists(stem + ext) and stem + ext != path:
+            texts.append(read(stem + ext))
+    found = set()
+    for t in texts:
+        for m in re.finditer(r"^\s*(?:tk::)?\w+(?:<[^;>]*>)?\s+(\w+)\s*[;{=]", t, re.M):
+            if m.group(1) in controls:
+                found.add(m.group(1))
+    return found
+
+
+def rewrite(path, controls, extra_objects):
+    text = read(path)
+    mask = code_mask(text)
+    names = window_names(text, extra_objects)
+    hidden = own_members(path, controls)
+    control_re = re.compile(r"\b(" + "|".join(sorted(controls, key=len, reverse=True)) + r")\b")
+    edits = []  # (start, end, replacement)
+    pointers = False  # the file needs the whole list of controls (form1_controls.h)
+    used = set()
+    doubts = []
+    taken = []
+
+    def line_of(pos):
+        return text.count("\n", 0, pos) + 1
+
+    for m in control_re.finditer(text):
+        s, name = m.start(), m.group(1)
+        if not mask[s]:
+            continue
+        p = s
+        while p > 0 and text[p - 1] in " \t":
+            p -= 1
+        op = None
+        if text.startswith("->", p - 2) and p >= 2:
+            op, opstart = "->", p - 2
+        elif p > 0 and text[p - 1] == "." and not (p > 1 and text[p - 2] == "."):
+            op, opstart = ".", p - 1
+        if op is None:
+            continue
+        if p >= 2 and text[p - 2:p] == "::":
+            continue
+        start = object_before(text, mask, opstart)
+        if start is None:
+            doubts.append(f"{path}:{line_of(s)}: {name}: object not understood")
+            continue
+        obj = text[start:opstart].strip()
+        last = last_name(obj)
+        if last == "controls":  # f.controls().txtX: the window's own wiring
+            continue
+        if last not in names:
+            continue
+        qual = "::" if name in hidden else ""
+        inner = re.fullmatch(r"\(\s*(\*\s*\w+)\s*\)", obj)
+        if inner:
+            obj = inner.group(1)
+        arg = obj if op == "." else "*" + obj
+        edits.append((start, m.end(), f"{qual}{name}({arg})"))
+        taken.append((start, m.end()))
+        used.add(name)
+
+    # a macro that names each control as its parameter: #define BOX(name) f.name.text()
+    for d in re.finditer(r"^[ \t]*#[ \t]*define[ \t]+\w+\(([^)]*)\)((?:[^\n]*\\\n)*[^\n]*)", text, re.M):
+        params = {x.strip() for x in d.group(1).split(",") if x.strip()}
+        body_start = d.start(2)
+        for m in re.finditer(r"(\.|->)\s*(\w+)\b", d.group(2)):
+            if m.group(2) not in params:
+                continue
+            at = body_start + m.start()
+            if any(a <= at < z for a, z, _ in edits):
+                continue
+            start = object_before(text, mask, at)
+            if start is None or last_name(text[start:at]) not in names:
+                continue
+            edits.append((at, at + len(m.group(1)), m.group(1) + "controls()."))
+            pointers = True  # needs the whole list of controls
+
+    # bare uses inside Form1's own member functions
+    for b0, b1 in member_bodies(text, mask):
+        for m in control_re.finditer(text, b0, b1):
+            s, name = m.start(), m.group(1)
+            if not mask[s] or any(a <= s < z for a, z in taken):
+                continue
+            before = text[:s].rstrip(" \t")
+            if before.endswith(".") or before.endswith("->") or before.endswith("::"):
+                continue
+            after = text[m.end():].lstrip(" \t")
+            if after.startswith("("):  # already an accessor call
+                continue
+            edits.append((s, m.end(), f"{name}(*this)"))
+            used.add(name)
+
+    # pointers to members of the window's controls
+    for m in re.finditer(r"\bForm1::(\*|\w+)", text):
+        if (m.group(1) == "*" or m.group(1) in controls) and mask[m.start()]:
+            edits.append((m.start(), m.start() + len("Form1"), "Form1Controls"))
+            pointers = True
+    if re.search(r"\bForm1Controls::(\*|\w+)", text):
+        pointers = True
+    if pointers:
+        # their uses: f.*p, f->*p, (*f).*p -> f.controls().*p, f->controls().*p
+        for m in re.finditer(r"(\.|->)\*", text):
+            if not mask[m.start()] or any(a <= m.start() < z for a, z, _ in edits):
+                continue
+            start = object_before(text, mask, m.start())
+            if start is None:
+                continue
+            obj = text[start:m.start()].strip()
+            inner = re.fullmatch(r"\(\s*\*\s*(\w+(?:(?:\.|->)\w+)*)\s*\)", obj)
+            if last_name(obj) == "controls":
+                continue
+            if inner and inner.group(1).split(".")[-1].split("->")[-1] in names:
+                edits.append((start, m.end(), inner.group(1) + "->controls().*"))
+            elif last_name(obj) in names:
+                edits.append((start, m.end(), obj + m.group(1) + "controls().*"))
+            else:
+                doubts.append(f"{path}:{line_of(m.start())}: a pointer to member used on {obj}")
+
+    # accessor calls already present also need their group
+    for m in control_re.finditer(text):
+        if mask[m.start()] and text[m.end():].lstrip(" \t").startswith("(") \
+                and not text[:m.start()].rstrip().endswith((".", "->")):
+            used.add(m.group(1))
+
+    edits.sort()
+    out, last_end = [], 0
+    for s, e, r in edits:
+        if s < last_end:
+            continue
+        out.append(text[last_end:s])
+        out.append(r)
+        last_end = e
+    out.append(text[last_end:])
+    new = "".join(out)
+    if edits:
+        new = add_includes(new, sorted({controls[n] for n in used}
+                                       | ({"mainwindow/form1_controls.h"} if pointers else set())))
+    return text, new, doubts
+
+
+def add_includes(text, includes):
+    lines = text.split("\n")
+    have = {m.group(1) for m in re.finditer(r'#include\s+"([^"]+)"', text)}
+    missing = [i for i in includes if i not in have]
+    if not missing:
+        return text
+    last = None
+    for k, line in enumerate(lines):
+        s = line.strip()
+        if s.startswith("#include"):
+            last = k
+        elif s and not s.startswith(("#", "//", "/*", "*")):
+            break
+    at = 0 if last is None else last + 1
+    lines[at:at] = [f'#include "{i}"' for i in missing]
+    return "\n".join(lines)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("files", nargs="*")
+    ap.add_argument("--check", action="store_true", help="change nothing; exit 1 when a file would change")
+    ap.add_argument("--objects", default="", help="more names of the window, comma separated")
+    args = ap.parse_args()
+    controls = control_groups()
+    if not controls:
+        sys.exit(f"no controls found in {GROUPS}")
+    extra = [o for o in args.objects.split(",") if o]
+    changed = 0
+    for path in args.files:
+        if not re.search(r"\.(cpp|h|hpp|cc)$", path) or not os.path.exists(path):
+            continue
+        if os.path.basename(path) in OWN_FILES:
+            continue
+        old, new, doubts = rewrite(path, controls, extra)
+        for d in doubts:
+            print(d, file=sys.stderr)
+        if new != old:
+            changed += 1
+            print(("would rewrite " if args.check else "rewrote ") + path)
+            if not args.check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(new)
+    if args.check and changed:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
