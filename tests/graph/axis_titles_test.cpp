@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/axis_titles.h"
+#include "support/kind_codes.h"
 
 using namespace graph;
 
@@ -34,21 +35,21 @@ TEST(GraphTitles, XTitleLastMatchingRowWins)
         {20, 1, false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(xAxisTitle(c.type, c.sub, c.fourier), c.title) << c.type << "/" << c.sub;
+        EXPECT_EQ(xAxisTitle(testkinds::family(c.type), c.sub, c.fourier), c.title) << c.type << "/" << c.sub;
 }
 
 TEST(GraphTitles, YTitlesWithTheirPlaces)
 {
     const double top = 3400, bottom = 9800;
-    auto t = yAxisTitle(14, 7, top, bottom, {});
+    auto t = yAxisTitle(kinds::GraphFamily::EfficiencyRadius, 7, top, bottom, {});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Qback");
     EXPECT_TRUE(t[0].bold);
     EXPECT_EQ(t[0].x, 30);
     EXPECT_EQ(t[0].y, 6600);
-    EXPECT_TRUE(yAxisTitle(14, 1, top, bottom, {}).empty());
+    EXPECT_TRUE(yAxisTitle(kinds::GraphFamily::EfficiencyRadius, 1, top, bottom, {}).empty());
 
-    t = yAxisTitle(1, 1, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Angle, 1, top, bottom, {});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, " Intensity");
     EXPECT_TRUE(t[0].newLineFirst);
@@ -58,9 +59,11 @@ TEST(GraphTitles, YTitlesWithTheirPlaces)
     // two-panel display has its own title and no quantity.
     YTitleOptions named;
     named.quantity = "|S|\u00B2/k\u00B2 (m\u00B2)";
-    for (const int type : {1, 10, 11, 12}) {
+    using kinds::GraphFamily;
+    for (const GraphFamily type :
+         {GraphFamily::Angle, GraphFamily::Wavelength, GraphFamily::Radius, GraphFamily::RefractiveIndex}) {
         t = yAxisTitle(type, 1, top, bottom, named);
-        ASSERT_EQ(t.size(), 2u) << type;
+        ASSERT_EQ(t.size(), 2u) << static_cast<int>(type);
         EXPECT_EQ(t[0].text, " Intensity");
         EXPECT_EQ(t[1].text, " |S|\u00B2/k\u00B2 (m\u00B2)");
         EXPECT_TRUE(t[1].nextLine);
@@ -71,43 +74,43 @@ TEST(GraphTitles, YTitlesWithTheirPlaces)
     }
     named.amplitude = true;
     named.quantity = "|S|";
-    t = yAxisTitle(1, 1, top, bottom, named);
+    t = yAxisTitle(GraphFamily::Angle, 1, top, bottom, named);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, " Amplitude");
     EXPECT_EQ(t[1].text, " |S|");
     named.keepYLimits = true;
     named.ampPhase = true;
-    t = yAxisTitle(1, 1, top, bottom, named);
+    t = yAxisTitle(GraphFamily::Angle, 1, top, bottom, named);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Phase angle");
     // Graphs whose title names its quantity already take none.
     named = {};
     named.quantity = "|S|\u00B2";
-    EXPECT_TRUE(yAxisTitle(14, 1, top, bottom, named).empty());
-    EXPECT_EQ(yAxisTitle(17, 1, top, bottom, named).size(), 1u);
+    EXPECT_TRUE(yAxisTitle(GraphFamily::EfficiencyRadius, 1, top, bottom, named).empty());
+    EXPECT_EQ(yAxisTitle(GraphFamily::Albedo, 1, top, bottom, named).size(), 1u);
 
     YTitleOptions lower;
     lower.keepYLimits = true;
     lower.ampPhase = true;
-    t = yAxisTitle(1, 1, top, bottom, lower);
+    t = yAxisTitle(kinds::GraphFamily::Angle, 1, top, bottom, lower);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Phase angle");
     EXPECT_EQ(t[0].y, 3050);
 
-    t = yAxisTitle(16, 1, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Asymmetry, 1, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].y, 2880);  // below the command buttons
     EXPECT_EQ(t[1].text, "Parameter");
     EXPECT_EQ(t[1].y, 3080);
-    EXPECT_EQ(yAxisTitle(17, 1, top, bottom, {})[0].y, 2880);
-    EXPECT_EQ(yAxisTitle(18, 1, top, bottom, {})[0].y, 2880);
+    EXPECT_EQ(yAxisTitle(kinds::GraphFamily::Albedo, 1, top, bottom, {})[0].y, 2880);
+    EXPECT_EQ(yAxisTitle(kinds::GraphFamily::ScatteredPower, 1, top, bottom, {})[0].y, 2880);
 
-    t = yAxisTitle(1, 5, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Angle, 5, top, bottom, {});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Power in angle range 2 (W)");
     EXPECT_EQ(t[0].y, 2880);
 
-    t = yAxisTitle(1, 3, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Angle, 3, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, "Watts/m");
     EXPECT_EQ(t[1].font, "Small Fonts");

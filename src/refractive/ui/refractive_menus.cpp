@@ -15,6 +15,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refrel.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 const QString kSetByUserSphere = "Sphere: Refractive index set by user";
@@ -58,8 +61,10 @@ void recompute(Form1& f)
 
 bool sphereIndexShown(const Form1& f)
 {
-    return f.GraphType == 1 || f.GraphType == 10 || f.GraphType == 15 || f.GraphType == 25 ||
-           (f.GraphSubtype == 3 && (f.GraphType == 16 || f.GraphType == 17 || f.GraphType == 18));
+    return f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
+           f.GraphType == GraphFamily::EfficiencyWavelength || f.GraphType == GraphFamily::MapAngleWavelength ||
+           (f.GraphSubtype == 3 && (f.GraphType == GraphFamily::Asymmetry || f.GraphType == GraphFamily::Albedo ||
+                                    f.GraphType == GraphFamily::ScatteredPower));
 }
 
 QString complexWord(Form1& f, const QString& word)
@@ -204,7 +209,7 @@ void mnuRI_Air1_Click(Form1& f)
 void mnuRI_Fixed1_Click(Form1& f)
 {
     chooseSphere(f, f.mnuRI_Fixed1);
-    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         f.lblSphere.setForeColor(tk::kRed);
         f.lblSphere.setCaption("Sphere: Fixed refractive index");
         f.SphereMaterial = "Sphere of fixed RI";
@@ -381,7 +386,7 @@ void txtLambda_change(Form1& f)
         return;
     f.InputsChanged = 1;
     f.Qsca = 0;
-    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         const std::optional<double> m = RefRel(f, f.Wavelength);
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;
