@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "files/intensity_quantity.h"
 #include "graph/display_plan.h"
 #include "graph/dlogAverage.h"
 #include "graph/dlogPlotColour.h"
@@ -107,6 +108,10 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.intPol = mnuIntPol(f).checked();
     o.amplitude = mnuAmplitude(f).checked();
     o.fourier = mnuFFT(f).checked();
+    // A transform's axis is of frequencies of the quantity, not the quantity itself.
+    if (!o.fourier)
+        o.intensityQuantity = files::axisQuantity(files::intensityQuantity(
+            f.GraphType, f.GraphSubtype, f.CalcMethod, mnuInvWavelength(f).checked(), o.amplitude));
     o.majorGridX = mnuMajorGridX(f).checked();
     o.minorGridX = mnuMinorGridX(f).checked();
     o.majorGridY = mnuMajorGridY(f).checked();

@@ -21,10 +21,10 @@
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/window_help_menus.h"
 
 using kinds::GraphFamily;
@@ -630,6 +630,26 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
     QDir(folder).removeRecursively();
 }
 
+namespace {
+
+// An "RGB" angle graph of the drop the program starts with over `from` to `to` degrees at 0.1,
+// drawn by New plot, then the sky window opened on it by Simulation.
+Form2& skyOfAnRgbAngleGraph(Form1& m, const char* from, const char* to)
+{
+    cboStep(m).setText("0.1");
+    txtXmin(m).setText(from);
+    txtXmax(m).setText(to);
+    cboWave(m).setText("RGB");
+    cmdNewPlot_Click(m);
+    EXPECT_EQ(m.WavelengthCount, 3);
+    cmdSimulation_Click(m);
+    Form2& w = m.dialog<Form2>();
+    EXPECT_TRUE(w.isVisible());
+    return w;
+}
+
+} // namespace
+
 // From the main window to the sky: an "RGB" angle graph of the 10 um water drop the program
 // starts with, then Simulation. The window opens with its defaults, and at 14 mm the bow paints
 // as a ring whose brightest band lies 38 to 40 degrees from the anti-solar point (a drop this
@@ -637,14 +657,7 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
 TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
 {
     Form1& m = *f;
-    cboStep(m).setText("0.1");
-    txtXmin(m).setText("120");
-    txtXmax(m).setText("160");
-    cboWave(m).setText("RGB");
-    cmdNewPlot_Click(m);
-    ASSERT_EQ(m.WavelengthCount, 3);
-    cmdSimulation_Click(m);
-    Form2& w = m.dialog<Form2>();
+    Form2& w = skyOfAnRgbAngleGraph(m, "120", "160");
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.cboScale.text(), "54.5");
     EXPECT_EQ(w.cboMapping.text(), "Rectilinear");
@@ -696,14 +709,7 @@ TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
 TEST_F(StartedWindow, AForwardGraphOpensTheSkyAboutTheSun)
 {
     Form1& m = *f;
-    txtXmin(m).setText("0");
-    txtXmax(m).setText("20");
-    cboStep(m).setText("0.1");
-    cboWave(m).setText("RGB");
-    cmdNewPlot_Click(m);
-    ASSERT_EQ(m.WavelengthCount, 3);
-    cmdSimulation_Click(m);
-    Form2& w = m.dialog<Form2>();
+    Form2& w = skyOfAnRgbAngleGraph(m, "0", "20");
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.cboPoint.text(), "Sun");
     w.cboScale.setText("14");
