@@ -2,6 +2,7 @@
 """Rewrites uses of the main window's controls as members into their accessors.
 
   tools/rewrite_control_access.py [--check] [--objects a,b] FILE...
+  tools/rewrite_control_access.py --merge
   git diff main...other --name-only -- '*.cpp' '*.h' | xargs tools/rewrite_control_access.py
 
 The controls are the X(Type, name) entries of the group headers in src/mainwindow/controls/.
@@ -9,7 +10,9 @@ In each FILE (outside comments and string literals):
   f.txtXmax        -> txtXmax(f)           w.f.cboStep   -> cboStep(w.f)
   f->txtXmax       -> txtXmax(*f)          this->txtXmax -> txtXmax(*this)
   txtXmax          -> txtXmax(*this)       (bare, inside the body of a Form1:: member function)
-  &Form1::mnuFFT   -> &Form1Controls::mnuFFT   (pointer to member; its uses `f.*p` are reported)
+  &Form1::mnuFFT   -> &Form1Controls::mnuFFT   (pointer to member; its uses f.*p, (*f).*p
+                      become f.controls().*p, f->controls().*p, and form1_controls.h is included)
+  #define BOX(name) f.name.text()  -> f.controls().name.text()  (a macro over every control)
 and the group header of every control used is included after the file's last leading #include.
 
 Which objects are the window: an expression ending in `this`, in `f`, `f_`, `form`, `form1`,
@@ -20,18 +23,24 @@ Where the file or its header declares a member of the control's name (a dialog's
 accessor is called as ::cboN(f) so that the member does not hide it.
 
 --check rewrites nothing and exits 1 when some FILE would change (for a merge check).
-The compiler finds what the patterns miss; the script says which lines it could not decide.
+--merge, in a merge that stopped on conflicts (git merge other): each conflicted file whose
+change on our side is this rewrite alone (our text is the rewritten merge base, but for the
+group includes) takes the other side's text, rewritten; every other file the other side changed
+is rewritten too; the files left are listed to resolve by hand. Then build: the compiler finds
+what the patterns missed; the script says which lines it could not decide.
 """
 
 import argparse
 import glob
 import os
 import re
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GROUPS = os.path.join(ROOT, "src", "mainwindow", "controls")
 
+SOURCE = re.compile(r"\.(cpp|h|hpp|cc)$")
 # Files that see the controls as members on purpose.
 OWN_FILES = {"form1_controls.h", "form1_design.cpp", "control_access.cpp", "control_access.h"}
 WINDOW_NAMES = {"this", "f", "f_", "form", "form1", "window", "mainForm", "form1_", "owner_"}
@@ -216,9 +225,9 @@ def member_bodies(text, mask):
     return bodies
 
 
-def own_members(path, controls):
+def own_members(path, controls, text=None):
     """Control names the file (or its header beside it) declares as members of another class."""
-    texts = [read(path)]
+    texts = [read(path) if text is None else text]
     stem = os.path.splitext(path)[0]
     for ext in (".h", ".cpp"):
         if os.path.exists(stem + ext) and stem + ext != path:
@@ -231,11 +240,13 @@ def own_members(path, controls):
     return found
 
 
-def rewrite(path, controls, extra_objects):
-    text = read(path)
+def rewrite(path, controls, extra_objects, text=None):
+    """(old text, new text, doubts) of the file at PATH, or of TEXT as if it stood there."""
+    if text is None:
+        text = read(path)
     mask = code_mask(text)
     names = window_names(text, extra_objects)
-    hidden = own_members(path, controls)
+    hidden = own_members(path, controls, text)
     control_re = re.compile(r"\b(" + "|".join(sorted(controls, key=len, reverse=True)) + r")\b")
     edits = []  # (start, end, replacement)
     pointers = False  # the file needs the whole list of controls (form1_controls.h)
@@ -378,19 +389,79 @@ def add_includes(text, includes):
     return "\n".join(lines)
 
 
+def git(*args, check=True):
+    r = subprocess.run(["git", *args], capture_output=True, text=True)
+    if check and r.returncode != 0:
+        sys.exit(f"git {' '.join(args)}: {r.stderr.strip()}")
+    return r.stdout
+
+
+def without_group_includes(text):
+    return "\n".join(l for l in text.split("\n") if not l.startswith('#include "mainwindow/controls/'))
+
+
+def resolve_merge(controls, extra):
+    """In a merge that stopped on conflicts: each conflicted file whose change on our side is only
+    this rewrite takes the other side's text, rewritten; then every file the other side changed
+    is rewritten. Prints the files left to resolve by hand; returns their number."""
+    if not git("rev-parse", "-q", "--verify", "MERGE_HEAD", check=False).strip():
+        sys.exit("no merge in progress (git merge <branch> first)")
+    base = git("merge-base", "HEAD", "MERGE_HEAD").strip()
+    by_hand = []
+    for path in git("diff", "--name-only", "--diff-filter=U").split():
+        if not SOURCE.search(path) or os.path.basename(path) in OWN_FILES:
+            by_hand.append(path)
+            continue
+        stage = {}
+        for line in git("ls-files", "-u", "--", path).splitlines():
+            _, _, n, _ = re.split(r"\s+", line, 3)
+            stage[int(n)] = git("show", f":{n}:{path}")
+        if set(stage) != {1, 2, 3}:
+            by_hand.append(path)
+            continue
+        ours_would = rewrite(path, controls, extra, stage[1])[1]
+        if without_group_includes(ours_would) != without_group_includes(stage[2]):
+            by_hand.append(path)
+            continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(rewrite(path, controls, extra, stage[3])[1])
+        git("add", "--", path)
+        print("took theirs, rewritten: " + path)
+    left = set(by_hand)
+    for path in git("diff", "--name-only", base, "MERGE_HEAD").split():
+        if path in left or not SOURCE.search(path) or not os.path.exists(path) \
+                or os.path.basename(path) in OWN_FILES:
+            continue
+        old, new, doubts = rewrite(path, controls, extra)
+        for d in doubts:
+            print(d, file=sys.stderr)
+        if new != old:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(new)
+            git("add", "--", path)
+            print("rewritten: " + path)
+    for path in by_hand:
+        print("resolve by hand: " + path)
+    return len(by_hand)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("files", nargs="*")
     ap.add_argument("--check", action="store_true", help="change nothing; exit 1 when a file would change")
+    ap.add_argument("--merge", action="store_true",
+                    help="resolve the conflicts of a stopped merge where our side only rewrote controls")
     ap.add_argument("--objects", default="", help="more names of the window, comma separated")
     args = ap.parse_args()
     controls = control_groups()
     if not controls:
         sys.exit(f"no controls found in {GROUPS}")
     extra = [o for o in args.objects.split(",") if o]
+    if args.merge:
+        sys.exit(1 if resolve_merge(controls, extra) else 0)
     changed = 0
     for path in args.files:
-        if not re.search(r"\.(cpp|h|hpp|cc)$", path) or not os.path.exists(path):
+        if not SOURCE.search(path) or not os.path.exists(path):
             continue
         if os.path.basename(path) in OWN_FILES:
             continue

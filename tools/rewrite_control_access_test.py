@@ -110,6 +110,47 @@ class Rewrite(unittest.TestCase):
             self.assertEqual(read(os.path.join(d, "a.cpp")), "void g(Form1& f) { f.txtXmax.clear(); }\n")
             self.assertEqual(run(["--check", "b.cpp"], d).returncode, 0)
 
+    def test_merge_takes_the_other_side_where_ours_only_rewrote(self):
+        # plain.cpp: our side only rewrote its controls, the other side changed the same line;
+        # mixed.cpp: our side changed more than that, so it is left to a person.
+        base = {"plain.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"1\");\n}\n",
+                "mixed.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"1\");\n}\n",
+                "new_use.cpp": "#include \"a.h\"\n"}
+        ours = {"plain.cpp": RANGE + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"1\");\n}\n",
+                "mixed.cpp": "void g(Form1& f)\n{\n    txtXmax(f).setText(\"2\");\n}\n"}
+        theirs = {"plain.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"3\");\n}\n",
+                  "mixed.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"3\");\n}\n",
+                  "new_use.cpp": "#include \"a.h\"\nvoid h(Form1* f) { f->cboStep.clear(); }\n"}
+        with tempfile.TemporaryDirectory() as d:
+            def git(*args):
+                return subprocess.run(["git", "-c", "user.name=t", "-c", "user.email=t@t", *args], cwd=d,
+                                      capture_output=True, text=True)
+
+            def commit(files, message):
+                for name, text in files.items():
+                    with open(os.path.join(d, name), "w") as f:
+                        f.write(text)
+                git("add", "-A")
+                git("commit", "-q", "-m", message)
+
+            git("init", "-q", "-b", "ours")
+            commit(base, "base")
+            git("checkout", "-q", "-b", "theirs")
+            commit(theirs, "theirs")
+            git("checkout", "-q", "ours")
+            commit(ours, "ours")
+            self.assertNotEqual(git("merge", "theirs").returncode, 0)
+            r = run(["--merge"], d)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("resolve by hand: mixed.cpp", r.stdout)
+            self.assertEqual(read(os.path.join(d, "plain.cpp")),
+                             RANGE + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"3\");\n}\n")
+            self.assertEqual(read(os.path.join(d, "new_use.cpp")),
+                             "#include \"a.h\"\n" + RANGE + "\nvoid h(Form1* f) { cboStep(*f).clear(); }\n")
+            self.assertIn("<<<<<<<", read(os.path.join(d, "mixed.cpp")))
+            unmerged = git("diff", "--name-only", "--diff-filter=U").stdout.split()
+            self.assertEqual(unmerged, ["mixed.cpp"])
+
 
 if __name__ == "__main__":
     unittest.main()
