@@ -1,6 +1,6 @@
 #pragma once
 // The calculation methods by the names shown in the method list, and the small integer code
-// that the rest of the program dispatches on. This table is the one place where a name
+// that the rest of the code dispatches on. This table is the one place where a name
 // becomes a code.
 
 #include <cstdint>

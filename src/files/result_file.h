@@ -364,7 +364,7 @@ struct ReadSettings {
     std::int16_t currentMethod = 1;
     bool monodisperse = true;
     bool logarithmicSteps = false;
-    std::int32_t rayOrderLimit = 100000;  // the highest ray order the program computes
+    std::int32_t rayOrderLimit = 100000;  // the highest ray order we compute
 };
 
 struct ResultFileRefusal {

@@ -460,7 +460,7 @@ void Form2::ScaleCalc()
     const double focal = tk::valueOf(cboScale);
     if (focal < 0 || !(focal > 0) || !std::isfinite(focal)) {
         cboScale.setBackColor(tk::kRed);
-        // Only the negative length has the program's own message; 0 (or a text that reads as
+        // Only the negative length has our own message; 0 (or a text that reads as
         // 0) would leave no scale at all.
         tk::MsgBox(focal < 0 ? "Focal length < 0" : "Focal length must be above 0", tk::OkOnly, "Input error");
         SimInputError = 1;
@@ -474,7 +474,7 @@ void Form2::ScaleCalc()
 }
 
 // Sub-steps 1 to 7 of the circle command: the reference direction of the current choice.
-// Refusals of this program's own (distances, an arc without a centre) set SimInputError too.
+// Refusals of our own (distances, an arc without a centre) set SimInputError too.
 void Form2::referenceDirectionStep()
 {
     setPointColour(tk::kYellow);
@@ -669,7 +669,7 @@ void Form2::QuadSelect()
     const sky::QuadSelection s = sky::QuadSelect(before, reference() == sky::Reference::Sun ||
                                                              reference() == sky::Reference::AntiSolar,
                                                  {PaintX1, PaintY1, PaintX2, PaintY2}, pictureWidth(), pictureHeight());
-    // The completed quadrants are selected through their buttons, in the program's order.
+    // The completed quadrants are selected through their buttons, in our order.
     if (before.nw && before.se) {
         if (!before.sw) cmdQuadSW_Click();
         if (!before.ne) cmdQuadNE_Click();
