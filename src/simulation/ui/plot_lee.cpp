@@ -9,6 +9,7 @@
 
 #include "colour/false_colours.h"
 #include "colour/ui/colour_window.h"
+#include "colour/ui/kept_colours.h"
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/map_axes_window.h"
@@ -37,33 +38,6 @@ bool efficiencyMap(const Form1& f)
 bool rowsAreAngles(const Form1& f) { return !(f.GraphType >= 26 && f.GraphType <= 28); }
 
 std::int32_t whole(double v) { return clampedInt32(v); }
-
-// One column of the kept colours of one polarisation (red, green, blue arrays), or an empty
-// column where the calculation stored none.
-colour::StoredColumn keptColumn(const Array2<float>& r, const Array2<float>& g, const Array2<float>& b,
-                                std::int64_t column)
-{
-    colour::StoredColumn c;
-    if (column < 0 || column > r.upper2() || r.empty() || r.upper2() != g.upper2() || r.upper2() != b.upper2() ||
-        r.upper1() != g.upper1() || r.upper1() != b.upper1())
-        return c;
-    c.red = r.data() + column;
-    c.green = g.data() + column;
-    c.blue = b.data() + column;
-    c.stride = r.upper2() + 1;
-    c.rows = r.upper1() + 1;
-    return c;
-}
-
-void store(Array2<float>& r, Array2<float>& g, Array2<float>& b, std::int64_t row, std::int64_t column, const Rgb& c)
-{
-    if (!r.contains(row, column) || !g.contains(row, column) || !b.contains(row, column))
-        return;
-    const auto i = static_cast<std::int32_t>(row), j = static_cast<std::int32_t>(column);
-    r(i, j) = static_cast<float>(c.red);
-    g(i, j) = static_cast<float>(c.green);
-    b(i, j) = static_cast<float>(c.blue);
-}
 
 // The panels: geometry by graph size, axes, vertical titles and captions.
 void panels(Form1& f)
@@ -479,8 +453,8 @@ void PlotLee(Form1& f)
             for (std::int64_t k = 0; k < rows; ++k) {
                 at(U, k, c) = third(at(P, k, c), at(Q, k, c));
                 const std::int64_t r = first + k - storedFirst;
-                store(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, at(P, k, c));
-                store(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, at(Q, k, c));
+                storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, at(P, k, c));
+                storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, at(Q, k, c));
             }
         }
     }
