@@ -92,11 +92,12 @@ LeeCells::LeeCells(std::int64_t rowCount, std::int64_t columnCount)
 {
 }
 
-void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach)
+void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach,
+                     const std::function<void()>& afterColumn)
 {
     const LeeCells before = cells;
     const std::int64_t last = cells.columns - 1;
-    for (std::int64_t c = 0; c < cells.columns; ++c)
+    for (std::int64_t c = 0; c < cells.columns; ++c) {
         for (std::int64_t k = 0; k < cells.rows; ++k) {
             auto smooth = [&](bool perp, double colour::Rgb::*part) {
                 return smoothOverSizes(weights, reach, c, last, [&](std::int64_t j) {
@@ -108,6 +109,9 @@ void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32
             cells.para(k, c) = colour::asSingle({smooth(false, &colour::Rgb::red), smooth(false, &colour::Rgb::green),
                                                  smooth(false, &colour::Rgb::blue)});
         }
+        if (afterColumn)
+            afterColumn();
+    }
 }
 
 void formThirdPanel(LeeCells& cells, bool difference)

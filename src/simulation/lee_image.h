@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -78,7 +79,9 @@ private:
 
 // The first two panels smoothed across the columns over a size distribution (weights w(0) ..
 // w(J), J = reach), each cell from the values before this pass, held at single precision.
-void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach);
+// afterColumn runs after each column (the window lets its events through there).
+void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach,
+                     const std::function<void()>& afterColumn = {});
 
 // The third panel from the first two: their mean, or on the efficiency maps their difference.
 void formThirdPanel(LeeCells& cells, bool difference);
