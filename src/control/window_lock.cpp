@@ -5,6 +5,8 @@
 #include "control/form_access.h"
 #include "platform/environment.h"
 
+using kinds::GraphFamily;
+
 using namespace control;
 
 void LockON(Form1& f)
@@ -51,9 +53,10 @@ void LockOFF(Form1& f)
     // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
     // layouts do); the other graphs, and the two-angle contour among the angle graphs, compute
     // one wavelength.
-    f.cboWave.setEnabled((s.GraphType == 1 && s.GraphSubtype != 5) || s.GraphType == 19 || s.GraphType == 20);
+    f.cboWave.setEnabled((s.GraphType == GraphFamily::Angle && s.GraphSubtype != 5) ||
+                         s.GraphType == GraphFamily::ImpulseResponse || s.GraphType == GraphFamily::LeeDiagram);
     enable({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.cboPol, &f.cboLee});
-    if (s.WavelengthCount == 1 && s.GraphType < 19) {
+    if (s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType)) {
         f.cmdOverPlot.setVisible(true);
     } else {
         f.cboBright.setEnabled(true);
@@ -65,7 +68,8 @@ void LockOFF(Form1& f)
     colour(tk::kWhite, {&f.cboGraph, &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD});
     // The maps of the efficiencies compute with Mie only: their method list stays as their
     // layout left it.
-    const bool mieOnly = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
+    const bool mieOnly = s.GraphType == GraphFamily::MapIndexSize || s.GraphType == GraphFamily::MapImaginarySize ||
+                         (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 1);
     f.cboType.setEnabled(!mieOnly);
     f.cboRays.setEnabled(true);
     f.cboRays.setBackColor(tk::kWhite);

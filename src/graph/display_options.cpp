@@ -14,6 +14,8 @@
 #include "platform/messages.h"
 #include "platform/user_pick.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 void toggle(tk::MenuItem& item)
@@ -238,15 +240,16 @@ void mnuXStepLog_Click(Form1& f)
     toggle(f.mnuXStepLog);
     if (f.mnuXStepLog.checked()) {
         f.cboStep.setText("100");
-        if (f.GraphType != 25)
+        if (f.GraphType != GraphFamily::MapAngleWavelength)
             f.Label5.setCaption("No. of steps");
         return;
     }
     f.cboStep.setText("0.01");
-    if (f.GraphType == 25)
+    if (f.GraphType == GraphFamily::MapAngleWavelength)
         return;
-    const bool againstWavelength = f.GraphType == 10 || f.GraphType == 15 ||
-                                   (f.GraphType >= 16 && f.GraphType <= 18 && f.GraphSubtype == 3);
+    const bool againstWavelength = f.GraphType == GraphFamily::Wavelength ||
+                                   f.GraphType == GraphFamily::EfficiencyWavelength ||
+                                   (kinds::hasWavelengthVariant(f.GraphType) && f.GraphSubtype == 3);
     f.Label5.setCaption(againstWavelength ? QStringLiteral("Step (nm)") : QStringLiteral("Step (\u00B5m)"));
 }
 
@@ -339,7 +342,8 @@ void cboStep_Change(Form1& f)
 void cboPol_Click(Form1& f)
 {
     // Lee diagrams and maps show their own polarisations.
-    if (f.InputsChanged != 1 && f.GraphType < 20 && f.cboPol.enabled())
+    if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
+        f.cboPol.enabled())
         cmdReplot_Click(f);
 }
 
@@ -360,7 +364,8 @@ void cboBright_Click(Form1& f)
         f.SimulationCapture = 0;
     if (f.InputsChanged != 0 || tk::valueOf(f.cboBright) < 0)
         return;
-    if (f.GraphType >= 19 || f.mnuMieGConv.checked() || f.mnuMieGConv2.checked()) {
+    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || f.mnuMieGConv.checked() ||
+        f.mnuMieGConv2.checked()) {
         cmdReplot_Click(f);
         return;
     }

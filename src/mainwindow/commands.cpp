@@ -16,6 +16,8 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QString kMicro = QString(QChar(0xB5));
@@ -100,7 +102,7 @@ void mnuWindowSimulation_Click(Form1& f)
     auto& simulation = f.dialog<Form2>();
     if (!simulation.isVisible())
         simulation.txtX1.setBackColor(0xFF00);
-    if (f.GraphType < 10)
+    if (f.GraphType == GraphFamily::Angle)
         cmdSimulation_Click(f);
     simulation.show();
     simulation.Picture1.setVisible(true);

@@ -18,6 +18,8 @@
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -92,7 +94,7 @@ void showSizeParameterUnitForOneWavelength(Form1& f)
 void applyCodeTable(Form1& f)
 {
     const QString text = f.cboGraph.text();
-    applyGraphTypeText(text.toStdString(), f.GraphType, f.GraphSubtype);
+    kinds::applyGraphText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
     if (text == "Intensity v. scattering angle") {
         f.mnuInvWavelength.setChecked(f.WavelengthCount != 1);
@@ -163,12 +165,13 @@ void sizeUnitOffered(Form1& f)
 void methodAndSizeControls(Form1& f)
 {
     Services& s = services();
-    const int type = f.GraphType;
-    if (type == 26 || type == 27 || (type == 28 && f.GraphSubtype == 1))
+    const auto type = f.GraphType;
+    if (type == GraphFamily::MapIndexSize || type == GraphFamily::MapImaginarySize ||
+        (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1))
         f.cboType.setListIndex(0);
     else
         f.cboType.setEnabled(true);
-    if (type >= 20)
+    if (kinds::isColourImage(type) || kinds::isVolume(type))
         return;
 
     f.Label7.setLeft(120);
@@ -182,14 +185,14 @@ void methodAndSizeControls(Form1& f)
     // A distribution that gives its own sizes has no use for the size box; a single size
     // (Monodisperse, which some layouts select) always has.
     const bool hideRadius = (f.optDisp.value() && isDistributionWithOwnSizes(f.cboDistrib.text())) ||
-                            (f.ExpertKeyState == 2 && type == 11);
+                            (f.ExpertKeyState == 2 && type == GraphFamily::Radius);
     show({&f.Label7, &f.txtRadius}, !hideRadius);
     f.txtRadius.setTop(600);
     f.txtRadius.setLeft(120);
     f.txtRadius.setWidth(855);
     hide({&f.txtRmax, &f.txtRstep, &f.Label24, &f.Label25, &f.Label26, &f.cboLee});
     // The impulse response is a map: its time axis stands in the intensity scale's place.
-    f.Frame1.setVisible(type != 19);
+    f.Frame1.setVisible(type != GraphFamily::ImpulseResponse);
     if (f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
@@ -198,7 +201,7 @@ void methodAndSizeControls(Form1& f)
     }
     if (f.optDisp.value() && f.cboDistrib.text() != "Special")
         show({&f.Label13, &f.cboN});
-    if (type < 19 && f.mnuHideLogo.visible()) {
+    if (kinds::isCurveFamily(type) && f.mnuHideLogo.visible()) {
         f.lblLogo.setVisible(true);
     } else {
         f.lblLogo.setVisible(false);
@@ -208,22 +211,22 @@ void methodAndSizeControls(Form1& f)
 
 void colourControls(Form1& f)
 {
-    const int type = f.GraphType;
-    if (type < 19) {
-        if (!(type == 18 || type == 15 || f.GraphSubtype == 13))
+    const auto type = f.GraphType;
+    if (kinds::isCurveFamily(type)) {
+        if (!(type == GraphFamily::ScatteredPower || type == GraphFamily::EfficiencyWavelength || f.GraphSubtype == 13))
             f.Frame9.setVisible(false);
         f.Label18.setCaption("Brightness");
         f.Label26.setCaption("Lee diagram");
         trueColours(f);
     } else {
         // The Lee diagrams are drawn in true colour, whatever a map before them used.
-        if (type == 20)
+        if (type == GraphFamily::LeeDiagram)
             trueColours(f);
         f.Label18.setCaption("Colour scale");
         f.Label26.setCaption("Intensity map");
     }
     const QString waves = f.cboWave.text();
-    if (waves == "1" || type == 20 || valueOf(waves) > 7) {
+    if (waves == "1" || type == GraphFamily::LeeDiagram || valueOf(waves) > 7) {
         f.chkComponents.setEnabled(false);
         f.chkComponents.setValue(0);
         f.chkComponents.setVisible(false);
@@ -245,16 +248,16 @@ void inverseWavelength(Form1& f)
 
 void buttonsAndMemory(Form1& f)
 {
-    const int type = f.GraphType;
+    const auto type = f.GraphType;
     f.mnuInterpolate.setChecked(false);
     f.cmdNewPlot.setDefault(true);
     f.cmdReplot.setEnabled(false);
     f.cmdReplot.setVisible(false);
-    if (type != 14) {
+    if (type != GraphFamily::EfficiencyRadius) {
         f.cmdOverPlot.setEnabled(false);
         f.cmdOverPlot.setVisible(false);
     }
-    const bool grids = !(type >= 20 && type <= 29);
+    const bool grids = !kinds::isColourImage(type);
     for (tk::MenuItem* m : {&f.mnuMajorGridX, &f.mnuMinorGridX, &f.mnuMajorGridY, &f.mnuMinorGridY, &f.mnuBatchFile})
         m->setVisible(grids);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin})
@@ -270,8 +273,10 @@ void buttonsAndMemory(Form1& f)
 
 bool graphTicksInverseWavelength(const Form1& f)
 {
-    const int t = f.GraphType, sub = f.GraphSubtype;
-    return (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
+    const GraphFamily t = f.GraphType;
+    const int sub = f.GraphSubtype;
+    return (t == GraphFamily::Angle && (sub == 3 || sub == 4 || sub == 5)) ||
+           (t == GraphFamily::Wavelength && (sub == 1 || sub == 10)) || t == GraphFamily::LeeDiagram;
 }
 
 void cboGraph_Click(Form1& f)
@@ -290,13 +295,13 @@ void cboGraph_Click(Form1& f)
         // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on
         // axes: under the new layout its panels, drawn logos and colour scale would stand beside
         // the graph's own logo and show through the information frame until New plot.
-        const bool imageOnScreen = f.PrevGraphType >= 19;
+        const bool imageOnScreen = kinds::isPictureFamily(f.PrevGraphType) || kinds::isVolume(f.PrevGraphType);
         restoreStartLayout(f);
         const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
         const MenuSources sources = menuSources(f);
         resetWindow(f);
         applyCodeTable(f);
-        if (imageOnScreen && f.GraphType < 19)
+        if (imageOnScreen && kinds::isCurveFamily(f.GraphType))
             f.surface().cls();
         if (!wavelengthsLaidOut(f) || countOfThePreviousGraph)
             wavelengthControls(f);

@@ -8,6 +8,8 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -87,12 +89,12 @@ void enterAngleFamily(Form1& f)
 
 // The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored
 // results of the one cannot be shown as the other.
-bool curveOverAngle(int type, int subtype) { return type == 1 && subtype != 5; }
+bool curveOverAngle(kinds::GraphFamily type, int subtype) { return type == GraphFamily::Angle && subtype != 5; }
 
 void nothingChanged(Form1& f)
 {
     const bool fromCurve = curveOverAngle(f.PrevGraphType, f.PrevGraphSubtype);
-    if (!fromCurve && f.GraphType == 1) {
+    if (!fromCurve && f.GraphType == GraphFamily::Angle) {
         enterAngleFamily(f);
         // The scattering matrix shows every polarisation at once, whichever graph was on screen
         // before it: it offers no choice of one.
@@ -114,7 +116,7 @@ void nothingChanged(Form1& f)
 void inputsChanged(Form1& f)
 {
     f.mnuMapNormalise.setVisible(false);
-    if (f.GraphType == 1) {
+    if (f.GraphType == GraphFamily::Angle) {
         angleScaleCaptions(f);
         f.txtXmin.setText("0");
         f.txtXmax.setText("180");
@@ -143,7 +145,7 @@ void inputsChanged(Form1& f)
         f.Frame8.setVisible(false);
         polarisationControls(f);
     }
-    if (f.GraphType != 1)
+    if (f.GraphType != GraphFamily::Angle)
         f.mnuPolarPlot.setVisible(false);
 }
 

@@ -16,6 +16,9 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace selection;
 
 namespace {
@@ -37,7 +40,7 @@ void impulseLayout(Form1& f)
     // The angle box holds the aperture's number of points (the method's controls show it).
     f.Label19.setVisible(false);
     f.txtAngle.setVisible(false);
-    if (f.CalcMethod != 10)
+    if (f.CalcMethod != Method::Aperture)
         f.txtAngle.setText("0");
     f.cboWave.setText("1");
     f.cboWave.setVisible(true);
@@ -78,7 +81,7 @@ void impulseLayout(Form1& f)
     if (f.LoadingFile == 0)
         tk::showModal(impulse);
     dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
-    const bool coated = f.CalcMethod == 13;
+    const bool coated = f.CalcMethod == Method::CoatedSphere;
     timePlot.offerCoatedPath(coated);
     f.lblLogo.setVisible(false);
 }
@@ -142,7 +145,7 @@ void powerLayout(Form1& f)
     f.optMono.setValue(true);
     f.cboDistrib.setText("Log-normal");
     f.optDisp.setVisible(false);
-    if (f.CalcMethod != 13)
+    if (f.CalcMethod != Method::CoatedSphere)
         show({&f.txtRadius, &f.Label7});
     hide({&f.Frame3, &f.Label12});
     f.cboPol.setVisible(true);
@@ -202,7 +205,7 @@ void powerLayout(Form1& f)
 // angles beyond 180 degrees from them. Untouched since, they get the angle scale's defaults.
 void angleDefaultsOverPulseBand(Form1& f)
 {
-    const bool angleScale = f.GraphType == 1 || f.GraphType == 19;
+    const bool angleScale = f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse;
     const auto& band = f.PulseBandBoxes;
     if (!angleScale || band.xMin.empty())
         return;
@@ -220,7 +223,7 @@ void angleDefaultsOverPulseBand(Form1& f)
 void colourScaleAfterImpulse(Form1& f)
 {
     auto& scale = f.ImpulseColourScale;
-    if (f.GraphType == 19 || scale.written.empty())
+    if (f.GraphType == GraphFamily::ImpulseResponse || scale.written.empty())
         return;
     if (f.cboBright.text().toStdString() == scale.written)
         f.cboBright.setText(QString::fromStdString(scale.before));
@@ -234,16 +237,17 @@ void layoutPowerAndImpulseGraphs(Form1& f)
     angleDefaultsOverPulseBand(f);
     colourScaleAfterImpulse(f);
     // The incident-intensity dialog as the watts graphs use it (the power graph changes it).
-    if (f.GraphType == 18)
+    if (f.GraphType == GraphFamily::ScatteredPower)
         powerLayout(f);
     else
         wattsIncidentDialog(f);
-    if (f.GraphType == 19) {
+    if (f.GraphType == GraphFamily::ImpulseResponse) {
         impulseLayout(f);
         return;
     }
     // The second-parameter frame back in the form the maps use.
-    if (!(f.GraphType == 15 || f.GraphType == 18 || f.GraphSubtype == 13)) {
+    if (!(f.GraphType == GraphFamily::EfficiencyWavelength || f.GraphType == GraphFamily::ScatteredPower ||
+          f.GraphSubtype == 13)) {
         f.Frame9.setVisible(false);
         secondParameterFrame(f, 4920, 1935, "Refractive index sphere", 855, true, "Imaginary part");
         // The maps step their second parameter in a number of steps, as the Lee diagrams do.
@@ -320,7 +324,7 @@ void leeAgainstIndex(Form1& f, bool keep)
 
 void layoutLeeDiagrams(Form1& f)
 {
-    if (f.GraphType != 20)
+    if (f.GraphType != GraphFamily::LeeDiagram)
         return;
     angleFrame(f);
     const bool keep = f.mnuKeepParameters.checked();
@@ -395,7 +399,8 @@ void layoutMaps(Form1& f)
     particleMapLayout(f);
     // Logarithmic steps are offered (still disabled) for every graph but the particle maps
     // and the two-angle contour.
-    if (f.GraphType != 26 && f.GraphType != 27 && !(f.GraphType == 1 && f.GraphSubtype == 5))
+    if (f.GraphType != GraphFamily::MapIndexSize && f.GraphType != GraphFamily::MapImaginarySize &&
+        !(f.GraphType == GraphFamily::Angle && f.GraphSubtype == 5))
         f.mnuXStepLog.setVisible(true);
     fixedSizeMapLayout(f);
 }

@@ -12,6 +12,8 @@
 #include "platform/user_pick.h"
 #include "refractive/relative_index.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 
 namespace {
@@ -91,32 +93,33 @@ void mapEnding(Form1& f)
 // Step 1: the frame of the second parameter, by map.
 void angleMapFrame(Form1& f)
 {
-    const int t = f.GraphType;
-    const bool sphere = t == 22 && f.GraphSubtype == 1;
+    const auto t = f.GraphType;
+    const bool sphere = t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1;
     // The drop's radius of an angle map is typed beside the graph list, so the drop size frame
     // goes, and with it nothing lies under the second parameter's frame.
     f.Frame3.setVisible(false);
-    const QString caption = t == 22    ? (sphere ? "Refractive index sphere" : "Refractive index medium")
-                            : t == 23 ? "Refractive index sphere"
-                            : t == 24 ? "Radius"
-                                      : "Wavelength (nm)";
+    const QString caption = t == GraphFamily::MapAngleIndex
+                                ? (sphere ? "Refractive index sphere" : "Refractive index medium")
+                            : t == GraphFamily::MapAngleImaginary ? "Refractive index sphere"
+                            : t == GraphFamily::MapAngleRadius    ? "Radius"
+                                                                  : "Wavelength (nm)";
     f.Frame9.setCaption(caption);
     f.Frame9.setVisible(true);
-    if (sphere || t == 23) {
+    if (sphere || t == GraphFamily::MapAngleImaginary) {
         f.Label30.setCaption(sphere ? "Imaginary part" : "Real part");
         f.Label30.setVisible(true);
     } else {
         f.Label30.setVisible(false);
     }
-    if (t == 22 || t == 23) {
-        f.Label32.setCaption(t == 23 ? "Imaginary part" : "Real part");
+    if (t == GraphFamily::MapAngleIndex || t == GraphFamily::MapAngleImaginary) {
+        f.Label32.setCaption(t == GraphFamily::MapAngleImaginary ? "Imaginary part" : "Real part");
         f.Label32.setVisible(true);
     } else {
         f.Label32.setVisible(false);
     }
-    if (t != 23)
+    if (t != GraphFamily::MapAngleImaginary)
         f.txtF9_fixed.setVisible(sphere);
-    if (t == 22) {
+    if (t == GraphFamily::MapAngleIndex) {
         // The index boxes follow what the map steps: the sphere's or the medium's.
         show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, !sphere);
         show({&f.Label14, &f.txtRefractMedium}, sphere);
@@ -130,7 +133,7 @@ void angleMapDefaults(Form1& f)
         return;
     Services& svc = services();
     switch (f.GraphType) {
-    case 22:
+    case GraphFamily::MapAngleIndex:
         f.cboWave.setText("1");
         if (f.GraphSubtype == 1) {
             svc.mnuRI_Fixed1_Click(f);
@@ -144,7 +147,7 @@ void angleMapDefaults(Form1& f)
         secondParameter(f, "0", "1.1", "1.5", "4");
         range(f, "178", "180", "0.05");
         return;
-    case 23:
+    case GraphFamily::MapAngleImaginary:
         f.txtF9_fixed.setVisible(true);
         secondParameter(f, nullptr, "0.001", "0.01", "4");
         range(f, "137", "145", "0.05");
@@ -156,14 +159,14 @@ void angleMapDefaults(Form1& f)
         // write an index: its fifteen digits would not fit the box, which would show their end.
         f.txtF9_fixed.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
         return;
-    case 24:
+    case GraphFamily::MapAngleRadius:
         waterAndVacuum(f);
         defaultWavelength(f);
         f.txtRadius.setText("10");
         f.cboPol.setText("Both");
         range(f, "137", "145", "0.05");
         return;
-    case 25:
+    case GraphFamily::MapAngleWavelength:
         secondParameter(f, nullptr, "400", "700", "4");
         range(f, "137", "145", "0.05");
         f.txtAngle.setText("10");
@@ -180,25 +183,26 @@ void angleMapDefaults(Form1& f)
 // Step 5: the boxes each map reads.
 void angleMapBoxes(Form1& f)
 {
-    const int t = f.GraphType;
+    const auto t = f.GraphType;
     // One wavelength first: a change of the count lays out the light boxes in its own way,
     // which the map's boxes below then override.
-    if (t == 24) {
+    if (t == GraphFamily::MapAngleRadius) {
         services().txtLambda_change(f);
         f.cboWave.setText("1");
     }
-    const bool radiusInAngleBox = t != 24;
+    const bool radiusInAngleBox = t != GraphFamily::MapAngleRadius;
     if (radiusInAngleBox)
         f.Label19.setCaption(kRadiusCaption);
     show({&f.Label19, &f.txtAngle}, radiusInAngleBox);
-    if (t == 22 && f.LoadingFile == 0)
+    if (t == GraphFamily::MapAngleIndex && f.LoadingFile == 0)
         f.txtAngle.setText(QString::fromStdString(plainText(10.0)));
-    show({&f.Label6, &f.txtLambda}, t != 25);
-    if (t == 23 || t == 24 || t == 25)
-        f.Label4.setVisible(t != 25);
-    if (t != 22) {
-        show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag}, t == 24);
-        show({&f.Label14, &f.txtRefractMedium}, t != 25);
+    show({&f.Label6, &f.txtLambda}, t != GraphFamily::MapAngleWavelength);
+    if (t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapAngleRadius || t == GraphFamily::MapAngleWavelength)
+        f.Label4.setVisible(t != GraphFamily::MapAngleWavelength);
+    if (t != GraphFamily::MapAngleIndex) {
+        show({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag},
+             t == GraphFamily::MapAngleRadius);
+        show({&f.Label14, &f.txtRefractMedium}, t != GraphFamily::MapAngleWavelength);
         f.optMono.setValue(true);
         f.cboDistrib.setText("Log-normal");
     }
@@ -214,7 +218,7 @@ void angleMapEnd(Form1& f)
     f.Frame5.setVisible(true);
     mapEnding(f);
     f.optMono.setValue(true);
-    if (f.GraphType == 25)
+    if (f.GraphType == GraphFamily::MapAngleWavelength)
         f.mnuSpectrum.setVisible(true);
 }
 
@@ -235,10 +239,10 @@ void particleMapFrame(Form1& f, const QString& frame, const QString& label5)
 
 void angleMapLayout(Form1& f)
 {
-    const int t = f.GraphType;
-    if (t < 22 || t > 25)
+    const auto t = f.GraphType;
+    if (!kinds::isAngleMap(t))
         return;
-    if (t == 24) {
+    if (t == GraphFamily::MapAngleRadius) {
         angleMapFrame(f);
         falseColours(f);
         f.txtF9_fixed.setVisible(false);
@@ -247,11 +251,11 @@ void angleMapLayout(Form1& f)
         angleMapDefaults(f);
         logarithmicStepsOffered(f);
     } else {
-        if (t == 22)
+        if (t == GraphFamily::MapAngleIndex)
             angleMapDefaults(f);
         angleMapFrame(f);
         falseColours(f);
-        if (t != 22)
+        if (t != GraphFamily::MapAngleIndex)
             angleMapDefaults(f);
         angleFrame(f);
         logarithmicStepsOffered(f);
@@ -262,9 +266,9 @@ void angleMapLayout(Form1& f)
 
 void particleMapLayout(Form1& f)
 {
-    const bool contour = f.GraphType == 1 && f.GraphSubtype == 5;
-    const bool againstReal = f.GraphType == 26;
-    if (!againstReal && f.GraphType != 27 && !contour)
+    const bool contour = f.GraphType == GraphFamily::Angle && f.GraphSubtype == 5;
+    const bool againstReal = f.GraphType == GraphFamily::MapIndexSize;
+    if (!againstReal && f.GraphType != GraphFamily::MapImaginarySize && !contour)
         return;
     // The size is the map's first parameter: the drop size frame, which the second
     // parameter's frame would lie over, is not needed.
@@ -327,7 +331,7 @@ void particleMapLayout(Form1& f)
 
 void fixedSizeMapLayout(Form1& f)
 {
-    if (f.GraphType != 28)
+    if (f.GraphType != GraphFamily::MapRealImaginary)
         return;
     f.Frame9.setCaption("Particle");
     f.Frame9.setVisible(true);

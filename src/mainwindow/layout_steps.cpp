@@ -61,15 +61,15 @@ void colourImageSize(Form1& f)
 
 void colourImageControls(Form1& f)
 {
-    const int t = f.GraphType;
-    if (t < 19 || t > 28)
+    const auto t = f.GraphType;
+    if (!kinds::isPictureFamily(t))
         return;
     // The light source ends the row of command buttons: in its place under the light frame it
     // lies over the second panel's caption on a wide screen, and over the colour scale's left
     // end on a screen of 1024 pixels.
     auto to = [](tk::Control& c, double left, double top) { c.move(left, top, c.width(), c.height()); };
     to(f.Frame5, f.cmdInfo.left() + f.cmdInfo.width(), f.Frame5.top());
-    if (t < 22)
+    if (!kinds::isMap(t))
         return;
     // The maps draw their colour scale from the top of the third panel up to where the colour
     // scale and intensity map lists stand on a screen of 1024 pixels (the efficiency maps their

@@ -13,24 +13,29 @@
 #include "mainwindow/start_layout.h"
 #include "scattering/beams/ui/convergence_maps.h"
 
+using kinds::GraphFamily;
+
+using kinds::Method;
+
 using namespace selection;
 
 void finalMenusAndLabels(Form1& f)
 {
-    const int type = f.GraphType;
+    const auto type = f.GraphType;
     const int sub = f.GraphSubtype;
     // The angle graphs offer the size parameter as the size unit for one wavelength: for the
     // count in the list, whatever it was when the graph type was chosen.
-    if (type == 1 && sub <= 3)
+    if (type == GraphFamily::Angle && sub <= 3)
         f.mnuRadiusX.setVisible(f.cboWave.text() == "1");
     // The Lee diagrams offer logarithmic steps in the expert mode, whenever it was opened.
-    if (type == 20)
+    if (type == GraphFamily::LeeDiagram)
         f.mnuXStepLog.setEnabled(f.mnuHidden.visible());
-    if (type == 1 && sub < 4)
+    if (type == GraphFamily::Angle && sub < 4)
         f.mnuPolarPlot.setVisible(true);
     else
         hideAndClear(f.mnuPolarPlot);
-    if ((type == 1 && f.WavelengthCount == 1) || (type == 10 && sub == 1) || type == 11) {
+    if ((type == GraphFamily::Angle && f.WavelengthCount == 1) || (type == GraphFamily::Wavelength && sub == 1) ||
+        type == GraphFamily::Radius) {
         f.mnuAmpPhase.setVisible(true);
         f.mnuIntPol.setVisible(true);
         // Offered as the count of wavelengths offers them, whenever the count was chosen.
@@ -40,7 +45,7 @@ void finalMenusAndLabels(Form1& f)
         hideAndClear(f.mnuAmpPhase);
         hideAndClear(f.mnuIntPol);
     }
-    if (f.CalcMethod == 13)
+    if (f.CalcMethod == Method::CoatedSphere)
         hide({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14, &f.Label4, &f.Label6,
               &f.Label8, &f.Label9, &f.Label10, &f.txtRadius, &f.Label7});
     const InformationLayout l = informationLayout(f.GraphType);

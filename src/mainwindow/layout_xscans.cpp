@@ -14,6 +14,9 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "timedomain/ui/dlogImpulse.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace selection;
 
 namespace {
@@ -63,7 +66,7 @@ void showLightBoxes(Form1& f)
 
 void radiusBoxUnlessCoated(Form1& f)
 {
-    if (f.CalcMethod != 13)
+    if (f.CalcMethod != Method::CoatedSphere)
         show({&f.txtRadius, &f.Label7});
 }
 
@@ -427,7 +430,7 @@ void efficienciesAgainstWavelength(Form1& f)
     hide({&f.Label27, &f.Frame5, &f.Frame4});
     f.Frame8.setVisible(true);
     hide({&f.cboBright, &f.Label18});
-    if (f.CalcMethod == 13)
+    if (f.CalcMethod == Method::CoatedSphere)
         tk::showModal(f.dialog<dlogCoatedSphere>());
     if (sub >= 13)
         impulseOfEfficiencies(f);
@@ -516,23 +519,23 @@ void asymmetryAndAlbedo(Form1& f)
 void layoutVariableGraphs(Form1& f)
 {
     switch (f.GraphType) {
-    case 10: return againstWavelength(f);
-    case 11: return againstSize(f);
-    case 12: return againstIndex(f);
-    case 13: return convergence(f);
+    case GraphFamily::Wavelength: return againstWavelength(f);
+    case GraphFamily::Radius: return againstSize(f);
+    case GraphFamily::RefractiveIndex: return againstIndex(f);
+    case GraphFamily::Convergence: return convergence(f);
     default: return;
     }
 }
 
 void layoutEfficiencyGraphs(Form1& f)
 {
-    if (f.GraphType == 14)
+    if (f.GraphType == GraphFamily::EfficiencyRadius)
         efficienciesAgainstSize(f);
-    if (f.GraphType == 15)
+    if (f.GraphType == GraphFamily::EfficiencyWavelength)
         efficienciesAgainstWavelength(f);
     // Every type but the graphs against wavelength of the efficiencies shows the light frame.
-    if (f.GraphType != 15)
+    if (f.GraphType != GraphFamily::EfficiencyWavelength)
         f.Frame4.setVisible(true);
-    if (f.GraphType == 16 || f.GraphType == 17)
+    if (f.GraphType == GraphFamily::Asymmetry || f.GraphType == GraphFamily::Albedo)
         asymmetryAndAlbedo(f);
 }

@@ -8,6 +8,8 @@
 
 #include "mainwindow/form1.h"
 
+using kinds::GraphFamily;
+
 // The recorded layouts, kept as a child of the window, so that they live and die with it.
 struct StartLayout : QObject {
     struct Entry {
@@ -100,7 +102,10 @@ void putBack(const std::vector<StartLayout::Entry>& entries, bool captions)
 
 // The count in the list, and whether a Lee diagram lays it out (one wavelength has a layout of
 // its own there).
-QString wavelengthLayoutKey(Form1& f) { return f.cboWave.text() + (f.GraphType == 20 ? "/Lee" : ""); }
+QString wavelengthLayoutKey(Form1& f)
+{
+    return f.cboWave.text() + (f.GraphType == GraphFamily::LeeDiagram ? "/Lee" : "");
+}
 
 } // namespace
 
@@ -166,7 +171,7 @@ void restoreGraphLayout(Form1& f)
     layout->laidOutWaves = layout->graphWaves;
     // Below the colour images the size box's caption names the unit, which may have changed
     // since.
-    if (f.GraphType < 20)
+    if (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)
         sizeUnitCaption(f);
 }
 

@@ -44,6 +44,9 @@
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -226,8 +229,8 @@ bool Form_Load(Form1& f)
     read_RIfile5(f);
     read_RIfile6(f);
 
-    f.GraphType = 1;
-    f.CalcMethod = 1;
+    f.GraphType = GraphFamily::Angle;
+    f.CalcMethod = Method::Mie;
     f.InputsChanged = 1;
     f.SpectrumFileLoaded = 0;
     f.SpecialKeyArmed = 0;
@@ -281,7 +284,7 @@ bool Form_Load(Form1& f)
     f.cmdNewPlot.setEnabled(true);
     f.cmdNewPlot.setDefault(true);
     f.txtRmax.setVisible(false);
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     f.XMax = tk::valueOf(f.txtXmax);
     for (tk::ComboBox* c : {&f.cboYmax, &f.cboYmin, &f.cboStep, &f.cboPol})

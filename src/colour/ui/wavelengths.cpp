@@ -14,6 +14,8 @@
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 // The middle of the radius range of the size-distribution file while "Special" is used.
@@ -49,7 +51,7 @@ void colourControlsInTheLightFrame(Form1& f, bool inside)
 {
     if (!inside) {
         // The impulse response, Lee diagrams and maps place these controls in their own layout.
-        if (f.GraphType < 19)
+        if (kinds::isCurveFamily(f.GraphType))
             restoreStartPlace(f, {&f.Frame5, &f.Label18, &f.cboBright});
         return;
     }
@@ -62,12 +64,15 @@ void colourControlsInTheLightFrame(Form1& f, bool inside)
 // One wavelength has its own layout, but in a Lee diagram, which keeps the spectrum's layout
 // with the wavelength box. (The maps, whose own layouts show the light boxes they read, take
 // the one-wavelength layout too: the spectrum's captions would stay on beside them.)
-bool oneWavelengthLayout(const Form1& f, const QString& text) { return text == "1" && f.GraphType != 20; }
+bool oneWavelengthLayout(const Form1& f, const QString& text)
+{
+    return text == "1" && f.GraphType != GraphFamily::LeeDiagram;
+}
 
 bool hidesComponents(Form1& f, const QString& text)
 {
     return text == "1" || tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High" ||
-           f.GraphType == 20;
+           f.GraphType == GraphFamily::LeeDiagram;
 }
 
 // The inputs of one wavelength: its value, the indices at it, no components.
@@ -108,7 +113,7 @@ void wavelengthControls(Form1& f)
         f.mnuSpectrum.setEnabled(false);
         f.mnuAverage.setEnabled(true);
     } else {
-        colourControlsInTheLightFrame(f, f.GraphType < 19);
+        colourControlsInTheLightFrame(f, kinds::isCurveFamily(f.GraphType));
         setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
         setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10},
                    f.mnuRI_Fixed1.checked());
@@ -123,12 +128,13 @@ void wavelengthControls(Form1& f)
     const bool components = !hidesComponents(f, text);
     f.chkComponents.setEnabled(components);
     f.chkComponents.setVisible(components);
-    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
-                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
+                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
+                                f.GraphType == GraphFamily::Radius;
     f.mnuAmpPhase.setEnabled(amplitudeMenus);
     f.mnuIntPol.setEnabled(true);
     // A Lee diagram of one wavelength keeps the wavelength box.
-    if (f.GraphType == 20 && text == "1")
+    if (f.GraphType == GraphFamily::LeeDiagram && text == "1")
         setVisible({&f.txtLambda, &f.Label4, &f.Label6}, true);
     noteWavelengthLayout(f);
 }
@@ -231,13 +237,14 @@ void cboWave_Click(Form1& f)
         oneWavelengthInputs(f);
     else
         manyWavelengthInputs(f, text);
-    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
-                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
+                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
+                                f.GraphType == GraphFamily::Radius;
     if (!amplitudeMenus) {
         f.mnuAmpPhase.setChecked(false);
         f.mnuIntPol.setChecked(false);
     }
-    if (f.GraphType == 20)
+    if (f.GraphType == GraphFamily::LeeDiagram)
         f.mnuInvWavelength.setChecked(true);
     // The controls at once, so that the layout of a graph type choosing the count goes on from
     // them; then the whole window.

@@ -8,6 +8,8 @@
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QString kLongCounts[] = {"100", "200", "500"};
@@ -22,7 +24,7 @@ void hide(std::initializer_list<tk::Control*> controls) { show(controls, false);
 // Replot for a Lee diagram (which a change of the distribution only redraws), else New plot.
 void defaultButtonFor(Form1& f)
 {
-    const bool lee = f.GraphType == 20;
+    const bool lee = f.GraphType == GraphFamily::LeeDiagram;
     f.cmdReplot.setEnabled(lee);
     f.cmdReplot.setVisible(lee);
     if (lee)
@@ -36,7 +38,7 @@ void defaultButtonFor(Form1& f)
 void sizeModeChosen(Form1& f)
 {
     defaultButtonFor(f);
-    if (f.GraphType == 20)
+    if (f.GraphType == GraphFamily::LeeDiagram)
         hide({&f.Label13, &f.cboN});
     f.InputsChanged = 1;
 }
@@ -85,7 +87,7 @@ void cboDistrib_Click(Form1& f)
 void cboDistrib_Change(Form1& f)
 {
     f.cboDistrib.setBackColor(tk::kYellow);
-    if (is(f, "Special") && f.GraphType == 20) {
+    if (is(f, "Special") && f.GraphType == GraphFamily::LeeDiagram) {
         f.cboDistrib.setBackColor(tk::kRed);
         tk::MsgBox("Special distributions are not available for Lee diagrams", tk::OkOnly, "Input error");
         f.InputError = 1;
@@ -184,7 +186,7 @@ void optDisp_Click(Form1& f)
     }
     if (is(f, "Log-normal") || is(f, "Normal"))
         show({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11, &f.cboN, &f.Label13});
-    if (f.GraphType == 11)
+    if (f.GraphType == GraphFamily::Radius)
         hide({&f.Label7, &f.txtRadius});
     f.cmdNewPlot.setEnabled(true);
     f.cboDistrib.setEnabled(true);

@@ -38,8 +38,11 @@ SideWords wordsOf(IndexSide side)
 // The graph types that read the sphere's index from the boxes.
 bool indexBoxesShown(const Form1& f)
 {
-    return f.GraphType == 1 || f.GraphType == 10 || f.GraphType == 15 || f.GraphType == 25 ||
-           (f.GraphSubtype == 3 && (f.GraphType == 16 || f.GraphType == 17 || f.GraphType == 18));
+    using kinds::GraphFamily;
+    return f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
+           f.GraphType == GraphFamily::EfficiencyWavelength || f.GraphType == GraphFamily::MapAngleWavelength ||
+           (f.GraphSubtype == 3 && (f.GraphType == GraphFamily::Asymmetry || f.GraphType == GraphFamily::Albedo ||
+                                    f.GraphType == GraphFamily::ScatteredPower));
 }
 
 // The first steps of every source: the submenu cleared and the item ticked.
@@ -262,7 +265,7 @@ void chooseFixedIndex(Form1& f, IndexSide side)
     const IndexSideParts p = indexSide(f, side);
     chooseSource(f, side, p.fixed);
     // A layered sphere's caption names its layers.
-    if (!isSphere(side) || (f.CalcMethod != 13 && f.CalcMethod != 17)) {
+    if (!isSphere(side) || !kinds::isLayeredSphere(f.CalcMethod)) {
         p.caption.setForeColor(tk::kRed);
         p.caption.setCaption(p.head + "Fixed refractive index");
         p.name = wordsOf(side).fixed;

@@ -186,7 +186,7 @@ void txtLambda_change(Form1& f)
         return;
     f.InputsChanged = 1;
     f.Qsca = 0;
-    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         const std::optional<double> m = RefRel(f, f.Wavelength);
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;

@@ -23,6 +23,8 @@
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using colour::Rgb;
@@ -31,11 +33,12 @@ QString qs(const std::string& t) { return QString::fromStdString(t); }
 
 bool efficiencyMap(const Form1& f)
 {
-    const int t = f.GraphType;
-    return (t == 26 && f.GraphSubtype < 4) || t == 27 || (t == 28 && f.GraphSubtype == 1);
+    const auto t = f.GraphType;
+    return (t == GraphFamily::MapIndexSize && f.GraphSubtype < 4) || t == GraphFamily::MapImaginarySize ||
+           (t == GraphFamily::MapRealImaginary && f.GraphSubtype == 1);
 }
 
-bool rowsAreAngles(const Form1& f) { return !(f.GraphType >= 26 && f.GraphType <= 28); }
+bool rowsAreAngles(const Form1& f) { return !kinds::isTwoParameterMap(f.GraphType); }
 
 std::int32_t whole(double v) { return clampedInt32(v); }
 
@@ -49,7 +52,7 @@ void panels(Form1& f)
         f.MapPanelWidth = tk::windowWidth(f) / 3.1;
     } else if (f.mnuLarge.checked()) {
         f.MapPanelWidth = 5000;
-        if (f.GraphType == 19)
+        if (f.GraphType == GraphFamily::ImpulseResponse)
             f.PlotTop = 3900;
     } else if (f.mnuMedium.checked()) {
         f.MapPanelWidth = 4000;
@@ -65,14 +68,18 @@ void panels(Form1& f)
     tk::PictureBox* angle[] = {&f.Picture1, &f.Picture2, &f.Picture3};
     tk::PictureBox* size[] = {&f.Picture1a, &f.Picture2a, &f.Picture3a};
     tk::PictureBox* imag[] = {&f.Picture1b, &f.Picture2b, &f.Picture3b};
-    const int t = f.GraphType;
-    tk::PictureBox** shown = t == 28 ? imag : (t == 26 || t == 27) ? size : angle;
+    const auto t = f.GraphType;
+    tk::PictureBox** shown = t == GraphFamily::MapRealImaginary                                       ? imag
+                             : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? size
+                                                                                                      : angle;
     for (auto** row : {angle, size, imag})
         if (row != shown)
             for (int k = 0; k < 3; ++k)
                 row[k]->setVisible(false);
-    const double left = t == 28 ? -800 : -700;
-    const double top = t == 28 ? -1200 : (t == 26 || t == 27) ? -600 : -1000;
+    const double left = t == GraphFamily::MapRealImaginary ? -800 : -700;
+    const double top = t == GraphFamily::MapRealImaginary                                       ? -1200
+                       : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? -600
+                                                                                                : -1000;
     for (int k = 0; k < 3; ++k)
         PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
     const bool special = f.mnuSizeSpecial.checked();
@@ -101,7 +108,7 @@ void panels(Form1& f)
 QString scaleMaximum(const Form1& f)
 {
     const double m = f.MapValueMax;
-    const bool plain = m > 1 && !(f.GraphType == 19 && m >= 1e6);
+    const bool plain = m > 1 && !(f.GraphType == GraphFamily::ImpulseResponse && m >= 1e6);
     return "Scale maximum = " + (plain ? tk::printedNumber(RoundDecimals(m, 3)) : qs(scientificText(m)));
 }
 
@@ -177,7 +184,7 @@ void logarithmicScale(Form1& f, double K)
     canvas.printInline("1");
     // The impulse response's colours are relative to its brightest cell, whose value is given
     // above the scale.
-    if (f.GraphType == 19) {
+    if (f.GraphType == GraphFamily::ImpulseResponse) {
         const QString legend = scaleMaximum(f);
         canvas.setCurrentX(3 * W - 80 * legend.size());
         canvas.setCurrentY(special ? T - 1900 : vlarge ? T - 1350 : T - 1200);
@@ -251,7 +258,7 @@ void diagnosticLines(Form1& f)
 // What the drawing reads of the window before its passes: the second parameter's steps, the
 // panels, the angle grid, the spread of sizes, the rows and the drawn columns.
 struct LeeFrame {
-    int type = 0;
+    GraphFamily type{};
     std::int64_t s0 = 0, S = 0;            // the steps s0 .. S of the second parameter
     std::int32_t first = 0, last = 0;      // the displayed angle indices, one row each
     std::int64_t rows = 0, columns = 0;    // rows, and the steps with results
@@ -273,15 +280,15 @@ struct LeeFrame {
     }
 };
 
-void readSecondParameter(Form1& f, int type)
+void readSecondParameter(Form1& f, GraphFamily type)
 {
-    if (type == 20) {
+    if (type == GraphFamily::LeeDiagram) {
         f.MapParamMin = static_cast<float>(tk::valueOf(f.txtRadius));
         f.MapParamMax = static_cast<float>(tk::valueOf(f.txtRmax));
         f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtRstep));
         f.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(f.MapParamMax) / f.MapParamMin, 1.0 / f.MapParamSteps));
-    } else if (type == 19 || (type >= 22 && type <= 28)) {
+    } else if (type == GraphFamily::ImpulseResponse || kinds::isMap(type)) {
         f.MapParamMin = static_cast<float>(tk::valueOf(f.txtF9_min));
         f.MapParamMax = static_cast<float>(tk::valueOf(f.txtF9_max));
         f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtF9_step));
@@ -339,20 +346,20 @@ LeeFrame readLeeFrame(Form1& f)
     fr.reach = sizeSpread(f);
     readRows(f, fr);
     tk::DoEvents();
-    if (fr.type == 19) {
+    if (fr.type == GraphFamily::ImpulseResponse) {
         f.Wavelength = tk::valueOf(f.txtLambda);
         fr.s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(f.txtF9_min) / f.SampleIntervalFs));
         f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(f.txtF9_max) / f.SampleIntervalFs));
     }
     fr.S = whole(f.MapParamSteps);
-    fr.merged = fr.type == 19;
+    fr.merged = fr.type == GraphFamily::ImpulseResponse;
     fr.fftPoints = f.FFTPoints;
     fr.first = f.FirstPointIndex;
     fr.last = f.LastPointIndex;
     fr.rows = std::max<std::int64_t>(fr.last - fr.first + 1, 0);
     fr.columns = std::max<std::int64_t>(fr.S - fr.s0 + 1, 0);
     // A map stopped by the user holds results in its first columns only: the others stay blank.
-    if (fr.type >= 22 && fr.type <= 28 && !f.ResultsComplete && f.MapColumnsKept >= 0)
+    if (kinds::isMap(fr.type) && !f.ResultsComplete && f.MapColumnsKept >= 0)
         fr.columns = std::min<std::int64_t>(fr.columns, f.MapColumnsKept);
     fr.L = f.PlotLeft;
     fr.T = f.PlotTop;
@@ -502,7 +509,7 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
     rowLayout.last = fr.last;
     rowLayout.top = fr.T;
     rowLayout.bottom = fr.B;
-    rowLayout.logarithmic = fr.type == 20 && f.mnuXStepLog.checked();
+    rowLayout.logarithmic = fr.type == GraphFamily::LeeDiagram && f.mnuXStepLog.checked();
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
@@ -570,7 +577,8 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
 {
     auto& canvas = f.surface();
     canvas.setForeColor(tk::kBlack);
-    if (f.mnuFalseColours.checked() && (fr.type == 19 || fr.type > 20)) {
+    if (f.mnuFalseColours.checked() &&
+        (fr.type == GraphFamily::ImpulseResponse || kinds::isMap(fr.type) || kinds::isVolume(fr.type))) {
         if (efficiencyMap(f))
             efficiencyScale(f, K);
         else
@@ -580,7 +588,7 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
         canvas.fillBox(2 * fr.W + fr.L, fr.T - 700, 3 * fr.W, fr.T - 400);
         canvas.setForeColor(tk::kBlack);
     }
-    if (fr.type == 19 && f.MapConvolved) {
+    if (fr.type == GraphFamily::ImpulseResponse && f.MapConvolved) {
         // After F11 the map holds the field of the pulse, which swings through zero at the
         // carrier's period: the scale shows its positive values. The line stands under the
         // panels' titles of time, above the row of the printed values (from 750 twips under
@@ -643,7 +651,7 @@ void PlotLee(Form1& f)
 void cboLee_Click(Form1& f)
 {
     f.MapScaleNormalisedByUser = tk::userPicking(f.cboLee) && f.cboLee.text() == "Normalised";
-    if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
+    if (f.mnuFalseColours.checked() && kinds::isColourImage(f.GraphType)) {
         lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
         return;
     }

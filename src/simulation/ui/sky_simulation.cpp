@@ -21,6 +21,8 @@
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString fixedFrameFolder;
@@ -146,7 +148,7 @@ bool writeFrame(Form1& f, Form2& w, const QString& folder, const std::string& ca
 
 void SimLee(Form1& f)
 {
-    if (f.GraphType != 20)
+    if (f.GraphType != GraphFamily::LeeDiagram)
         return;
     if (!leeDiagramHeld(f))
         return;
