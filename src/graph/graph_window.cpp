@@ -273,7 +273,7 @@ namespace {
 void displayRange(Form1& f)
 {
     f.XMin = tk::valueOf(f.txtXmin);
-    f.XMax = tk::valueOf(f.txtXmax);
+    f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(f.txtXmax), f.CalcXMax);
     f.XStep = tk::valueOf(f.cboStep);
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;
