@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "files/intensity_quantity.h"
 #include "graph/display_plan.h"
 #include "graph/dlogAverage.h"
 #include "graph/dlogPlotColour.h"
@@ -95,6 +96,10 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.intPol = f.mnuIntPol.checked();
     o.amplitude = f.mnuAmplitude.checked();
     o.fourier = f.mnuFFT.checked();
+    // A transform's axis is of frequencies of the quantity, not the quantity itself.
+    if (!o.fourier)
+        o.intensityQuantity = files::axisQuantity(files::intensityQuantity(
+            f.GraphType, f.GraphSubtype, f.CalcMethod, f.mnuInvWavelength.checked(), o.amplitude));
     o.majorGridX = f.mnuMajorGridX.checked();
     o.minorGridX = f.mnuMinorGridX.checked();
     o.majorGridY = f.mnuMajorGridY.checked();
