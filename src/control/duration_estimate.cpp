@@ -279,10 +279,10 @@ SeriesCosts measureSeriesCosts()
 
     // The window's work is scaled from the term of the series (scalar arithmetic, as most of the
     // window's is) by what both cost on an x86-64 computer of 2026: a drawn angle about 50 terms,
-    // a wavelength at an angle about 80, a Lee diagram's step about 30,000 terms and 100 more for
+    // a wavelength at an angle about 15, a Lee diagram's step about 30,000 terms and 100 more for
     // each of its angles.
     c.windowAngle = 50 * c.mieTerm;
-    c.windowWavelengthAngle = 80 * c.mieTerm;
+    c.windowWavelengthAngle = 15 * c.mieTerm;
     c.windowStep = 30000 * c.mieTerm;
     c.windowStepAngle = 100 * c.mieTerm;
     return c;
