@@ -2,6 +2,7 @@
 // the roads that compute, and the final drawing with the common tail.
 #include <cmath>
 
+#include "control/amplitude_limits.h"
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
@@ -131,10 +132,7 @@ bool prepare(Form1& f)
         s.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
         s.CalcParamMin = valueOf(txtF9_min(f));
         s.CalcParamMax = valueOf(txtF9_max(f));
-        if (cboYmin(f).text() != "Automatic")
-            s.YMin = valueOf(cboYmin(f));
-        if (cboYmax(f).text() != "Automatic")
-            s.YMax = valueOf(cboYmax(f));
+        takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
     }
     canvas.setForeColor(tk::kWhite);
     canvas.fillBox(12000, 1900, 15000, 2000);
@@ -210,19 +208,21 @@ void drawWhiteLight(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (cboYmax(f).text() == "Automatic") {
+    const std::optional<double> typedMax = typedAmplitudeLimit(cboYmax(f));
+    if (!typedMax) {
         s.AutoYMax = std::max(s.ColourComponentMax, s.AutoMaxPar);
         s.DataMax = s.AutoYMax;
         svc.GridYmax(f, s.DataMax, s.YMax);
     } else if (s.OverplotFromFile != 1) {
-        s.YMax = valueOf(cboYmax(f));
+        s.YMax = *typedMax;
     }
-    if (cboYmin(f).text() == "Automatic") {
+    const std::optional<double> typedMin = typedAmplitudeLimit(cboYmin(f));
+    if (!typedMin) {
         s.DataMin = std::min(s.AutoMinPerp, s.AutoMinPar);
         s.AutoYMin = s.DataMin;
         svc.GridYmin(f, s.DataMin, s.YMin);
     } else if (s.OverplotFromFile != 1) {
-        s.YMin = valueOf(cboYmin(f));
+        s.YMin = *typedMin;
     }
     if (s.GraphType == GraphFamily::LeeDiagram) {
         svc.PlotBow(f);

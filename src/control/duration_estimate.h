@@ -55,7 +55,7 @@ struct DurationInputs {
     double refractMedium = 1;
     double relativeIndexRe = 1.333, relativeIndexIm = 0; // the sphere's index over the medium's
 
-    // This computer: what a term costs, and the threads the parallel roads use.
+    // This computer: what a term costs, and the threads the workers use.
     SeriesCosts costs;
     std::int32_t threads = 1;
     // The band of several wavelengths (micrometres), and whether "RGB" picks its three.

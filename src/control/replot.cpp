@@ -5,6 +5,7 @@
 #include "colour/ui/colour_window.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "control/amplitude_limits.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/form_access.h"
@@ -160,9 +161,9 @@ void replotOneWavelength(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (cboYmin(f).text() == "Automatic")
+    if (!typedAmplitudeLimit(cboYmin(f)))
         s.YMin = s.AutoYMin;
-    if (cboYmax(f).text() == "Automatic")
+    if (!typedAmplitudeLimit(cboYmax(f)))
         s.YMax = s.AutoYMax;
     if (s.OverplotFromFile != 1 && optDisp(f).value()) {
         surface(f).cls();
@@ -187,10 +188,7 @@ bool redraw(Form1& f, bool straightToDrawing)
         tk::setMousePointer(tk::MousePointer::Hourglass);
         s.XMin = valueOf(txtXmin(f));
         s.XMax = graph::shownXMax(s.GraphType, valueOf(txtXmax(f)), s.CalcXMax);
-        if (cboYmin(f).text() != "Automatic")
-            s.YMin = valueOf(cboYmin(f));
-        if (cboYmax(f).text() != "Automatic")
-            s.YMax = valueOf(cboYmax(f));
+        takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
         svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1 && s.LoadingFile != 1) {
             s.InputError = 0;

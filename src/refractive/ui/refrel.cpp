@@ -15,6 +15,7 @@
 #include "refractive/relative_index.h"
 #include "refractive/rix_file.h"
 #include "refractive/ui/refractive_menus.h"
+#include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
 #include "mainwindow/controls/advanced_menu.h"
@@ -27,9 +28,6 @@ using kinds::Method;
 using namespace refractive;
 
 namespace {
-
-const QString kSetByUserSphere = "Sphere: Refractive index set by user";
-const QString kSetByUserMedium = "Medium: Refractive index set by user";
 
 IndexTable segelstein(const Form1& f) { return {f.SegelsteinLambda, f.SegelsteinN, f.SegelsteinK}; }
 IndexTable ray(const Form1& f) { return {f.RayLambda, f.RayN, f.RayK}; }
@@ -189,7 +187,7 @@ IndexSources indexSourcesOf(Form1& f)
         s.airTemperature = airTemperature(f);
     s.vacuum = mnuRI_Vacuum1(f).checked();
     // The boxes count when the user typed them (the caption says so) or the Fixed item is checked.
-    if (lblSphere(f).caption() == kSetByUserSphere || mnuRI_Fixed1(f).checked())
+    if (lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere) || mnuRI_Fixed1(f).checked())
         s.typed = ComplexIndex{src.boxReal, src.boxImag};
     if (mnuRI_Perm1(f).checked()) {
         auto& d = f.dialog<dlogDielectric>();
@@ -200,7 +198,7 @@ IndexSources indexSourcesOf(Form1& f)
 
     MediumSources& m = src.medium;
     m.previous = f.RefractMedium;
-    if (lblRI_Medium(f).caption() == kSetByUserMedium)
+    if (lblRI_Medium(f).caption() == typedIndexCaption(IndexSide::Medium))
         m.typed = src.boxMedium;
     if (mnuRI_Air2(f).checked())
         m.airTemperature = airTemperature(f);
