@@ -355,6 +355,12 @@ def rewrite(path, controls, extra_objects, text=None):
                 and not text[:m.start()].rstrip().endswith((".", "->")):
             used.add(m.group(1))
 
+    # the window's own list of controls, used whole: f.controls().txtX needs its complete type
+    for m in re.finditer(r"(?:\.|->)\s*controls\s*\(\s*\)", text):
+        if mask[m.start()]:
+            pointers = True
+            break
+
     edits.sort()
     out, last_end = [], 0
     for s, e, r in edits:
@@ -365,7 +371,7 @@ def rewrite(path, controls, extra_objects, text=None):
         last_end = e
     out.append(text[last_end:])
     new = "".join(out)
-    if edits:
+    if edits or pointers:
         new = add_includes(new, sorted({controls[n] for n in used}
                                        | ({"mainwindow/form1_controls.h"} if pointers else set())))
     return text, new, doubts
@@ -397,7 +403,8 @@ def git(*args, check=True):
 
 
 def without_group_includes(text):
-    return "\n".join(l for l in text.split("\n") if not l.startswith('#include "mainwindow/controls/'))
+    return "\n".join(l for l in text.split("\n")
+                     if not l.startswith(('#include "mainwindow/controls/', '#include "mainwindow/form1_controls.h"')))
 
 
 def resolve_merge(controls, extra):
@@ -416,12 +423,16 @@ def resolve_merge(controls, extra):
         for line in git("ls-files", "-u", "--", path).splitlines():
             _, _, n, _ = re.split(r"\s+", line, 3)
             stage[int(n)] = git("show", f":{n}:{path}")
-        if set(stage) != {1, 2, 3}:
+        if set(stage) not in ({1, 2, 3}, {1, 2}):
             by_hand.append(path)
             continue
         ours_would = rewrite(path, controls, extra, stage[1])[1]
         if without_group_includes(ours_would) != without_group_includes(stage[2]):
             by_hand.append(path)
+            continue
+        if 3 not in stage:  # the other side deleted it, ours only rewrote it
+            git("rm", "-q", "--", path)
+            print("deleted as the other side did: " + path)
             continue
         with open(path, "w", encoding="utf-8") as f:
             f.write(rewrite(path, controls, extra, stage[3])[1])

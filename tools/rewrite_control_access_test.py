@@ -48,7 +48,8 @@ CASES = [
      None, []),
     ("another object's own control of that name", "void g(Dialog& d) { d.cboN.clear(); c.txtXmax.clear(); }",
      None, []),
-    ("the window's wiring", "void g(Form1& f) { f.controls().txtXmax.clear(); }", None, []),
+    ("the window's own list, whose type it needs", "void g(Form1& f) { f.controls().txtXmax.clear(); }", None,
+     [WHOLE]),
     ("a free function does not take bare names", "void g() { txtXmax.clear(); }", None, []),
     ("pointers to members and their uses",
      "struct C { tk::MenuItem Form1::*item; };\nvoid g(Form1& f, Form1* p, C c) { (f.*c.item).click(); ((*p).*c.item).click(); }",
@@ -112,12 +113,15 @@ class Rewrite(unittest.TestCase):
 
     def test_merge_takes_the_other_side_where_ours_only_rewrote(self):
         # plain.cpp: our side only rewrote its controls, the other side changed the same line;
-        # mixed.cpp: our side changed more than that, so it is left to a person.
+        # mixed.cpp: our side changed more than that, so it is left to a person;
+        # gone.cpp: the other side deleted what our side only rewrote.
         base = {"plain.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"1\");\n}\n",
                 "mixed.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"1\");\n}\n",
-                "new_use.cpp": "#include \"a.h\"\n"}
+                "new_use.cpp": "#include \"a.h\"\n",
+                "gone.cpp": "void k(Form1& f) { f.txtXmax.clear(); }\n"}
         ours = {"plain.cpp": RANGE + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"1\");\n}\n",
-                "mixed.cpp": "void g(Form1& f)\n{\n    txtXmax(f).setText(\"2\");\n}\n"}
+                "mixed.cpp": "void g(Form1& f)\n{\n    txtXmax(f).setText(\"2\");\n}\n",
+                "gone.cpp": RANGE + "\nvoid k(Form1& f) { txtXmax(f).clear(); }\n"}
         theirs = {"plain.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"3\");\n}\n",
                   "mixed.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"3\");\n}\n",
                   "new_use.cpp": "#include \"a.h\"\nvoid h(Form1* f) { f->cboStep.clear(); }\n"}
@@ -136,6 +140,7 @@ class Rewrite(unittest.TestCase):
             git("init", "-q", "-b", "ours")
             commit(base, "base")
             git("checkout", "-q", "-b", "theirs")
+            git("rm", "-q", "gone.cpp")
             commit(theirs, "theirs")
             git("checkout", "-q", "ours")
             commit(ours, "ours")
@@ -148,6 +153,7 @@ class Rewrite(unittest.TestCase):
             self.assertEqual(read(os.path.join(d, "new_use.cpp")),
                              "#include \"a.h\"\n" + RANGE + "\nvoid h(Form1* f) { cboStep(*f).clear(); }\n")
             self.assertIn("<<<<<<<", read(os.path.join(d, "mixed.cpp")))
+            self.assertFalse(os.path.exists(os.path.join(d, "gone.cpp")))
             unmerged = git("diff", "--name-only", "--diff-filter=U").stdout.split()
             self.assertEqual(unmerged, ["mixed.cpp"])
 

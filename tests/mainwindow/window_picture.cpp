@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "support/layout_check.h"
+#include "mainwindow/form1_controls.h"
 
 namespace window_picture {
 
