@@ -38,7 +38,20 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GROUPS = os.path.join(ROOT, "src", "mainwindow", "controls")
+
+
+def tree():
+    """The checkout the files are in (the current folder's), or the one this script stands in:
+    its lists of controls are those of the code being rewritten."""
+    r = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True)
+    top = r.stdout.strip()
+    if r.returncode == 0 and os.path.isdir(os.path.join(top, "src", "mainwindow", "controls")):
+        return top
+    return ROOT
+
+
+GROUPS = os.path.join(tree(), "src", "mainwindow", "controls")
+WHOLE_LIST = os.path.join(tree(), "src", "mainwindow", "form1_controls.h")
 
 SOURCE = re.compile(r"\.(cpp|h|hpp|cc)$")
 # Files that see the controls as members on purpose.
@@ -60,6 +73,24 @@ def control_groups():
         # the lines of the group's list: X(Type, name) after a #define FORM1_..._(X)
         for m in re.finditer(r"^\s*X\(\s*[\w:<>]+\s*,\s*(\w+)\s*\)", text, re.M):
             found[m.group(1)] = include
+    return found
+
+
+def list_functions():
+    """The member functions of the window's list of controls (Form1Controls), other than its
+    constructor: f.control(id) becomes f.controls().control(id)."""
+    if not os.path.exists(WHOLE_LIST):
+        return set()
+    text = read(WHOLE_LIST)
+    m = re.search(r"struct\s+Form1Controls\s*\{", text)
+    if not m:
+        return set()
+    end = skip_balanced(text, code_mask(text), m.end() - 1)
+    body = text[m.end():end]
+    found = set()
+    for d in re.finditer(r"^\s*(?:[\w:<>]+[\s&*]+)+(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?;", body, re.M):
+        if d.group(1) != "Form1Controls":
+            found.add(d.group(1))
     return found
 
 
@@ -111,6 +142,83 @@ def window_names(text, extra):
         names.add(m.group(1))
     names.discard("Form1")
     return names
+
+
+NOT_TYPES = {"return", "else", "case", "delete", "new", "throw", "co_return", "auto", "decltype", "sizeof",
+             "const", "constexpr", "static", "inline", "typename", "using", "goto", "operator", "struct", "class"}
+
+
+class Scopes:
+    """Where each declaration of a file is seen: a variable to the end of its block, a
+    parameter within the body that follows its parameter list."""
+
+    def __init__(self, text, mask):
+        self.text, self.mask = text, mask
+        self.block = [None] * (len(text) + 1)  # innermost open '{' at each position
+        self.paren = [0] * (len(text) + 1)     # depth of parentheses within that block
+        self.close = {}                        # '{' -> its '}'
+        stack, parens = [], [0]
+        for i, ch in enumerate(text):
+            self.block[i] = stack[-1] if stack else None
+            self.paren[i] = parens[-1]
+            if not mask[i]:
+                continue
+            if ch == "{":
+                stack.append(i)
+                parens.append(0)
+            elif ch == "}" and stack:
+                self.close[stack.pop()] = i
+                parens.pop()
+            elif ch == "(":
+                parens[-1] += 1
+            elif ch == ")" and parens[-1] > 0:
+                parens[-1] -= 1
+        for b in stack:
+            self.close[b] = len(text)
+        self.block[len(text)] = stack[-1] if stack else None
+
+    def span(self, d):
+        """(start, end) where a declaration at D is seen."""
+        if self.paren[d] > 0:  # a parameter: the next block opened after it
+            b = self.text.find("{", d)
+            while b >= 0 and not self.mask[b]:
+                b = self.text.find("{", b + 1)
+            if b < 0:
+                return d, d
+            return b, self.close.get(b, len(self.text))
+        b = self.block[d]
+        return d, (len(self.text) if b is None else self.close.get(b, len(self.text)))
+
+
+def declarations(text, mask, name):
+    """(position, 'window' or 'other') of each declaration of NAME."""
+    found = []
+    pattern = r"\b([\w:]+)\s*(<[^<>;()]*>)?\s*(?:const\s*)?([&*]*)\s*(?:const\s+)?\b" + re.escape(name) + r"\s*[,)=;{\[(]"
+    for m in re.finditer(pattern, text):
+        if not mask[m.start()]:
+            continue
+        word, template = m.group(1), m.group(2) or ""
+        if word in NOT_TYPES or (not m.group(3) and not template and not re.match(r"[\w:]+\s+\w", m.group(0))):
+            continue
+        window = word == "Form1" or bool(template and re.fullmatch(r"<\s*Form1\s*>", template))
+        found.append((m.end() - 1 - len(name), "window" if window else "other"))
+    return found
+
+
+def declared_kind(text, mask, scopes, name, pos, member):
+    """'window' or 'other' by the declaration of NAME that is seen at POS (for a MEMBER, the
+    declaration of a member of that name anywhere in the file), or None where none is."""
+    kinds = declarations(text, mask, name)
+    if member:
+        if any(k == "window" for _, k in kinds):
+            return "window"
+        return "other" if kinds else None
+    seen = None
+    for d, k in kinds:
+        start, end = scopes.span(d)
+        if d < pos and start <= pos <= end:
+            seen = k
+    return seen
 
 
 def object_before(text, mask, end):
@@ -254,6 +362,24 @@ def rewrite(path, controls, extra_objects, text=None):
     doubts = []
     taken = []
 
+    scopes = Scopes(text, mask)
+
+    def is_window(name, pos, member=False):
+        """Whether NAME at POS is the window: by the declaration of NAME seen there (a parameter
+        or variable of type Form1, or of another type such as Form1Controls; for a member, w.f,
+        any member of that name), or, where none is seen, by the names the file uses for the
+        window."""
+        if name is None:
+            return False
+        if name == "this":
+            return True
+        kind = declared_kind(text, mask, scopes, name, pos, member)
+        return kind == "window" if kind else name in names
+
+    def chained(obj):
+        """Whether an object expression is a member of something (w.f, fixture->form)."""
+        return bool(re.search(r"(\.|->)\s*\w+\s*(\([^()]*\))?\s*$", obj.strip()))
+
     def line_of(pos):
         return text.count("\n", 0, pos) + 1
 
@@ -281,7 +407,7 @@ def rewrite(path, controls, extra_objects, text=None):
         last = last_name(obj)
         if last == "controls":  # f.controls().txtX: the window's own wiring
             continue
-        if last not in names:
+        if not is_window(last, s, chained(obj)):
             continue
         qual = "::" if name in hidden else ""
         inner = re.fullmatch(r"\(\s*(\*\s*\w+)\s*\)", obj)
@@ -291,6 +417,19 @@ def rewrite(path, controls, extra_objects, text=None):
         edits.append((start, m.end(), f"{qual}{name}({arg})"))
         taken.append((start, m.end()))
         used.add(name)
+
+    # the list's own functions: f.control(id) -> f.controls().control(id)
+    functions = list_functions()
+    if functions:
+        for m in re.finditer(r"(\.|->)\s*(" + "|".join(sorted(functions)) + r")\s*\(", text):
+            if not mask[m.start()]:
+                continue
+            start = object_before(text, mask, m.start())
+            if start is None or not is_window(last_name(text[start:m.start()]), m.start(),
+                                              chained(text[start:m.start()])):
+                continue
+            edits.append((m.start(), m.start() + len(m.group(1)), m.group(1) + "controls()."))
+            pointers = True
 
     # a macro that names each control as its parameter: #define BOX(name) f.name.text()
     for d in re.finditer(r"^[ \t]*#[ \t]*define[ \t]+\w+\(([^)]*)\)((?:[^\n]*\\\n)*[^\n]*)", text, re.M):
@@ -303,7 +442,7 @@ def rewrite(path, controls, extra_objects, text=None):
             if any(a <= at < z for a, z, _ in edits):
                 continue
             start = object_before(text, mask, at)
-            if start is None or last_name(text[start:at]) not in names:
+            if start is None or not is_window(last_name(text[start:at]), at, chained(text[start:at])):
                 continue
             edits.append((at, at + len(m.group(1)), m.group(1) + "controls()."))
             pointers = True  # needs the whole list of controls
@@ -342,9 +481,9 @@ def rewrite(path, controls, extra_objects, text=None):
             inner = re.fullmatch(r"\(\s*\*\s*(\w+(?:(?:\.|->)\w+)*)\s*\)", obj)
             if last_name(obj) == "controls":
                 continue
-            if inner and inner.group(1).split(".")[-1].split("->")[-1] in names:
+            if inner and is_window(re.split(r"\.|->", inner.group(1))[-1], m.start(), chained(inner.group(1))):
                 edits.append((start, m.end(), inner.group(1) + "->controls().*"))
-            elif last_name(obj) in names:
+            elif is_window(last_name(obj), m.start(), chained(obj)):
                 edits.append((start, m.end(), obj + m.group(1) + "controls().*"))
             else:
                 doubts.append(f"{path}:{line_of(m.start())}: a pointer to member used on {obj}")

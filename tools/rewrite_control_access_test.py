@@ -48,6 +48,12 @@ CASES = [
      None, []),
     ("another object's own control of that name", "void g(Dialog& d) { d.cboN.clear(); c.txtXmax.clear(); }",
      None, []),
+    ("the nearest declaration decides what a name is",
+     "void a(Form1Controls& f) { f.txtXmax.clear(); }\nvoid b(Form1& f) { f.txtXmax.clear(); }\n"
+     "void c(dlogTemp& f) { f.cboN.clear(); }\nvoid d(const Form1& form) { form.cboN.text(); }",
+     "void a(Form1Controls& f) { f.txtXmax.clear(); }\nvoid b(Form1& f) { txtXmax(f).clear(); }\n"
+     "void c(dlogTemp& f) { f.cboN.clear(); }\nvoid d(const Form1& form) { cboN(form).text(); }",
+     [RANGE, SIZE]),
     ("the window's own list, whose type it needs", "void g(Form1& f) { f.controls().txtXmax.clear(); }", None,
      [WHOLE]),
     ("a free function does not take bare names", "void g() { txtXmax.clear(); }", None, []),
@@ -87,6 +93,24 @@ class Rewrite(unittest.TestCase):
                 with open(path, "w") as f:
                     f.write(got)
                 self.assertEqual(rewrite_control_access.rewrite(path, controls, [])[1], want)
+
+    def test_the_list_s_own_functions_are_reached_through_it(self):
+        with tempfile.TemporaryDirectory() as d:
+            whole = os.path.join(d, "form1_controls.h")
+            with open(whole, "w") as f:
+                f.write("struct Form1Controls {\n    explicit Form1Controls(QMenuBar* bar);\n"
+                        "    tk::Control& control(window_layout::ControlId id);\n};\n"
+                        "void layOutForm1(QWidget& client, Form1Controls& c);\n")
+            kept = rewrite_control_access.WHOLE_LIST
+            rewrite_control_access.WHOLE_LIST = whole
+            try:
+                path = os.path.join(d, "x.cpp")
+                source = '#include "a.h"\nvoid g(Form1& f, Id id) { f.control(id).hide(); layOutForm1(s, c); }\n'
+                got = rewrite_control_access.rewrite(path, rewrite_control_access.control_groups(), [], source)[1]
+            finally:
+                rewrite_control_access.WHOLE_LIST = kept
+            self.assertEqual(got, '#include "a.h"\n' + WHOLE +
+                             "\nvoid g(Form1& f, Id id) { f.controls().control(id).hide(); layOutForm1(s, c); }\n")
 
     def test_a_member_of_the_same_name_is_stepped_over(self):
         # A dialog that has its own cboN reaches the window's cboN as ::cboN(f_).
