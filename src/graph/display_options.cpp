@@ -8,6 +8,7 @@
 #include "graph/display_options.h"
 #include "graph/dlogAverage.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "platform/core/numbers.h"
@@ -236,18 +237,9 @@ void mnuXStepLog_Click(Form1& f)
     if (CalculationIsRunning(f))
         return;
     toggle(f.mnuXStepLog);
-    if (f.mnuXStepLog.checked()) {
-        f.cboStep.setText("100");
-        if (f.GraphType != 25)
-            f.Label5.setCaption("No. of steps");
-        return;
-    }
-    f.cboStep.setText("0.01");
-    if (f.GraphType == 25)
-        return;
-    const bool againstWavelength = f.GraphType == 10 || f.GraphType == 15 ||
-                                   (f.GraphType >= 16 && f.GraphType <= 18 && f.GraphSubtype == 3);
-    f.Label5.setCaption(againstWavelength ? QStringLiteral("Step (nm)") : QStringLiteral("Step (\u00B5m)"));
+    f.cboStep.setText(f.mnuXStepLog.checked() ? "100" : "0.01");
+    // The step box's caption follows the tick.
+    layoutWindow(f);
 }
 
 // ---- Logo position: the top corners also move the logo label; nothing is redrawn.

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "mainwindow/form1.h"
+#include "settings/layout_of.h"
 
 using namespace window_layout;
 
@@ -122,6 +123,8 @@ void writeLayout(Form1Controls& f, QWidget& client, const WindowLayout& l, bool 
 }
 
 void applyLayout(Form1& f, const WindowLayout& l) { writeLayout(f, *f.client(), l, false); }
+
+void layoutWindow(Form1& f) { applyLayout(f, layoutOf(choicesOf(f))); }
 
 Choices choicesOf(const Form1& f)
 {

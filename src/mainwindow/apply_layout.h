@@ -15,6 +15,8 @@ class QWidget;
 
 window_layout::Choices choicesOf(const Form1& f);
 void applyLayout(Form1& f, const window_layout::WindowLayout& l);
+// The window laid out for its choices.
+void layoutWindow(Form1& f);
 
 // Writes the layout's decided properties (every property of every control, and the visibility
 // and enabled state of every menu item, when `everything`), the window's client area being

@@ -2,6 +2,7 @@
 
 #include "colour/ui/band_dialog.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/apply_layout.h"
 #include "graph/display_options.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/colour_window.h"
@@ -16,17 +17,15 @@
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
-
-// Ticks one of the three size units, clears the other two and names the unit above the
-// size box. The number in the box is not converted.
-void chooseSizeUnit(Form1& f, tk::MenuItem& unit, const QString& caption)
+// Ticks one of the three size units and clears the other two; the window names the unit above
+// the size box. The number in the box is not converted.
+void chooseSizeUnit(Form1& f, tk::MenuItem& unit)
 {
     if (unit.checked())
         return;
     for (tk::MenuItem* item : {&f.mnuRadius, &f.mnuDiameter, &f.mnuRadiusX})
         item->setChecked(item == &unit);
-    f.Label7.setCaption(caption);
+    layoutWindow(f);
 }
 
 void toggle(tk::MenuItem& item) { item.setChecked(!item.checked()); }
@@ -84,11 +83,11 @@ void cmdInfo_Click(Form1& f)
     }
 }
 
-void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadius, "Radius (" + kMicro + "m)"); }
+void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadius); }
 
-void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, f.mnuDiameter, "Diameter (" + kMicro + "m)"); }
+void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, f.mnuDiameter); }
 
-void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadiusX, "Size parameter x"); }
+void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadiusX); }
 
 void mnuWindowSimulation_Click(Form1& f)
 {

@@ -1,16 +1,17 @@
-// The choice of a graph type: the window is reset, the codes are taken from the list's text,
-// the layout steps of the families run in their order, and the steps common to every type
-// leave New plot as the next command. Nothing is calculated here; only a change between two
-// angle graphs may redraw the stored results at once.
+// The choice of a graph type: the codes are taken from the list's text, the values of the graph
+// are written under the one rule of graph_defaults.h, the commands leave New plot as the next
+// one, and the window lays itself out for the choices. Nothing is calculated here; only a change
+// between two angle graphs may redraw the stored results at once.
 #include "mainwindow/selection.h"
 
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/graph_defaults.h"
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
-#include "mainwindow/start_layout.h"
-#include "colour/ui/wavelengths.h"
+#include "settings/layout_of.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "control/dlogTwoAngle.h"
@@ -19,6 +20,7 @@
 #include "scattering/beams/ui/beam_steps.h"
 
 using namespace selection;
+using selection::Why;
 
 namespace {
 
@@ -32,17 +34,13 @@ void resetWindow(Form1& f)
     f.surface().setForeColor(tk::kButtonFace);
     f.surface().fillBox(9000, 450, 12000, 2000);
     f.cboGraph.setBackColor(tk::kYellow);
-    f.mnuRadiusDiameter.setEnabled(true);
-    f.mnuRadiusDiameter.setVisible(true);
-    f.mnuDiameter.setVisible(true);
-    f.mnuRadius.setVisible(true);
-    f.mnuRadiusX.setVisible(false);
+    // The colour images of the graph before go with it.
     hide({&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture1a, &f.Picture2a, &f.Picture3a, &f.Picture1b,
           &f.Picture2b, &f.Picture3b});
     f.mnuConstantVolume.setChecked(false);
     f.mnuInvWavelength.setChecked(false);
-    hideAndClear(f.mnuAmpPhase);
-    hideAndClear(f.mnuIntPol);
+    f.mnuAmpPhase.setChecked(false);
+    f.mnuIntPol.setChecked(false);
     f.MediumWaveNumber = 1.0;
     f.MediumWaveNumberSq = 1.0;
     f.OptXLinear.setValue(true);
@@ -82,30 +80,17 @@ void showIncidentDialog(Form1& f)
     f.lblDistance.setCaption("Distance = " + d.txtDistance.text() + " m");
 }
 
-void showSizeParameterUnitForOneWavelength(Form1& f)
-{
-    if (f.cboWave.text() == "1")
-        f.mnuRadiusX.setVisible(true);
-}
-
 // The codes of the chosen text, then what some rows do besides.
 void applyCodeTable(Form1& f)
 {
     const QString text = f.cboGraph.text();
     applyGraphTypeText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
-    if (text == "Intensity v. scattering angle") {
+    if (text == "Intensity v. scattering angle")
         f.mnuInvWavelength.setChecked(f.WavelengthCount != 1);
-        f.mnuAmpPhase.setVisible(true);
-        f.mnuIntPol.setVisible(true);
-        showSizeParameterUnitForOneWavelength(f);
-    }
-    if (text == "Phase function")
-        showSizeParameterUnitForOneWavelength(f);
     if (text == kWatts) {
         showIncidentDialog(f);
         f.mnuInvWavelength.setChecked(true);
-        showSizeParameterUnitForOneWavelength(f);
         physicalScaling(f, true);
     } else {
         f.lblWatts.setCaption("");
@@ -143,95 +128,49 @@ void applyCodeTable(Form1& f)
     }
     if (text == "Intensity v. wavelength" || text == "Debye analysis") {
         f.mnuInvWavelength.setChecked(true);
-        hideAndClear(f.mnuIntPol);
+        f.mnuIntPol.setChecked(false);
     }
-    if (text == "Intensity v. refractive index")
-        f.mnuRadiusX.setVisible(true);
     if (text == "Impulse response")
         f.cboGraph.setBackColor(tk::kWhite);
 }
 
 // A size unit the graph type's menu does not offer (the size parameter, which only some graphs
-// offer) goes back to the radius, as a fresh choice of the graph type has it: the size box
-// would otherwise be read as a size parameter with no item to change it.
+// offer) goes back to the radius, as a fresh choice of the graph type has it: the size box would
+// otherwise be read as a size parameter with no item to change it.
 void sizeUnitOffered(Form1& f)
 {
-    if (f.mnuRadiusDiameter.visible() && f.mnuRadiusX.checked() && !f.mnuRadiusX.visible())
+    using namespace window_layout;
+    const WindowLayout l = layoutOf(choicesOf(f));
+    if (l[MenuId::mnuRadiusDiameter].visible && f.mnuRadiusX.checked() && !l[MenuId::mnuRadiusX].visible)
         radiusUnit(f);
 }
 
-void methodAndSizeControls(Form1& f)
+// The method of the particle maps, the graph size and the logo's corner.
+void methodAndSize(Form1& f)
 {
     Services& s = services();
     const int type = f.GraphType;
     if (type == 26 || type == 27 || (type == 28 && f.GraphSubtype == 1))
         f.cboType.setListIndex(0);
-    else
-        f.cboType.setEnabled(true);
-    if (type >= 20)
-        return;
-
-    f.Label7.setLeft(120);
-    f.Label7.setTop(350);
-    if (f.mnuRadius.checked())
-        f.Label7.setCaption("Radius (" + kMicro + "m)");
-    if (f.mnuDiameter.checked())
-        f.Label7.setCaption("Diameter (" + kMicro + "m)");
-    if (f.mnuRadiusX.checked())
-        f.Label7.setCaption("Size parameter x");
-    // A distribution that gives its own sizes has no use for the size box; a single size
-    // (Monodisperse, which some layouts select) always has.
-    const bool hideRadius = (f.optDisp.value() && isDistributionWithOwnSizes(f.cboDistrib.text())) ||
-                            (f.ExpertKeyState == 2 && type == 11);
-    show({&f.Label7, &f.txtRadius}, !hideRadius);
-    f.txtRadius.setTop(600);
-    f.txtRadius.setLeft(120);
-    f.txtRadius.setWidth(855);
-    hide({&f.txtRmax, &f.txtRstep, &f.Label24, &f.Label25, &f.Label26, &f.cboLee});
-    // The impulse response is a map: its time axis stands in the intensity scale's place.
-    f.Frame1.setVisible(type != 19);
-    if (f.InputsChanged == 1) {
+    if (type < 20 && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
         else
             s.mnuLarge_Click(f);
     }
-    if (f.optDisp.value() && f.cboDistrib.text() != "Special")
-        show({&f.Label13, &f.cboN});
-    if (type < 19 && f.mnuHideLogo.visible()) {
-        f.lblLogo.setVisible(true);
-    } else {
-        f.lblLogo.setVisible(false);
+    if (type >= 19)
         s.mnuLogoPositionTL_Click(f);
-    }
 }
 
-void colourControls(Form1& f)
+void colours(Form1& f)
 {
     const int type = f.GraphType;
-    if (type < 19) {
-        if (!(type == 18 || type == 15 || f.GraphSubtype == 13))
-            f.Frame9.setVisible(false);
-        f.Label18.setCaption("Brightness");
-        f.Label26.setCaption("Lee diagram");
+    // The graphs on axes and the Lee diagrams are drawn in true colour, whatever a map before
+    // them used.
+    if (type < 19 || type == 20)
         trueColours(f);
-    } else {
-        // The Lee diagrams are drawn in true colour, whatever a map before them used.
-        if (type == 20)
-            trueColours(f);
-        f.Label18.setCaption("Colour scale");
-        f.Label26.setCaption("Intensity map");
-    }
     const QString waves = f.cboWave.text();
-    if (waves == "1" || type == 20 || valueOf(waves) > 7) {
-        f.chkComponents.setEnabled(false);
-        f.chkComponents.setValue(0);
-        f.chkComponents.setVisible(false);
-    } else {
-        f.chkComponents.setVisible(true);
-        f.chkComponents.setEnabled(true);
-        f.chkComponents.setValue(1);
-    }
+    f.chkComponents.setValue(waves == "1" || type == 20 || valueOf(waves) > 7 ? 0 : 1);
 }
 
 // "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
@@ -254,16 +193,25 @@ void buttonsAndMemory(Form1& f)
         f.cmdOverPlot.setEnabled(false);
         f.cmdOverPlot.setVisible(false);
     }
-    const bool grids = !(type >= 20 && type <= 29);
-    for (tk::MenuItem* m : {&f.mnuMajorGridX, &f.mnuMinorGridX, &f.mnuMajorGridY, &f.mnuMinorGridY, &f.mnuBatchFile})
-        m->setVisible(grids);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin})
         c->setBackColor(tk::kWhite);
     f.optMono.setBackColor(tk::kButtonFace);
-    if (f.InputsChanged == 0) {
-        f.PrevGraphType = f.GraphType;
-        f.PrevGraphSubtype = f.GraphSubtype;
-    }
+}
+
+// The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored results
+// of the one cannot be shown as the other.
+bool curveOverAngle(int type, int subtype) { return type == 1 && subtype != 5; }
+
+// From one curve over angle to another with one wavelength and nothing changed, the stored
+// results are drawn again at once as the new graph; any other choice needs New plot.
+bool redrawAtOnce(Form1& f)
+{
+    if (f.LoadingFile != 0 || f.InputsChanged != 0)
+        return false;
+    if (curveOverAngle(f.PrevGraphType, f.PrevGraphSubtype) && curveOverAngle(f.GraphType, f.GraphSubtype))
+        return valueOf(f.cboWave) == 1;
+    f.InputsChanged = 1;
+    return false;
 }
 
 } // namespace
@@ -274,52 +222,47 @@ bool graphTicksInverseWavelength(const Form1& f)
     return (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
 }
 
-void cboGraph_Click(Form1& f)
+void graphChosen(Form1& f, const window_layout::Choices& before, Why why)
 {
-    if (f.OverplotFromFile != 0) {
-        finalMenusAndLabels(f);
-        return;
-    }
-    {
-        // The graph type is laid out over the start-up layout with the wavelength controls of
-        // the count in the list, as a graph type chosen first and the count after it has them.
-        LayoutPass pass(f);
-        // The menus the wavelength controls set are not part of the start-up layout: a count
-        // laid out for the graph before (a Lee diagram's one wavelength) is laid out anew.
-        const bool countOfThePreviousGraph = !startUpWavelengthsLaidOut(f);
-        // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on
-        // axes: under the new layout its panels, drawn logos and colour scale would stand beside
-        // the graph's own logo and show through the information frame until New plot.
-        const bool imageOnScreen = f.PrevGraphType >= 19;
-        restoreStartLayout(f);
-        const QStringList methodBoxes = {f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()};
-        const MenuSources sources = menuSources(f);
-        resetWindow(f);
-        applyCodeTable(f);
-        if (imageOnScreen && f.GraphType < 19)
-            f.surface().cls();
-        if (!wavelengthsLaidOut(f) || countOfThePreviousGraph)
-            wavelengthControls(f);
-        layoutAngleGraphs(f);
-        layoutVariableGraphs(f);
-        layoutEfficiencyGraphs(f);
-        layoutPowerAndImpulseGraphs(f);
-        layoutLeeDiagrams(f);
-        layoutMaps(f);
-        colourImageControls(f);
-        sizeUnitOffered(f);
-        methodAndSizeControls(f);
-        colourControls(f);
-        buttonsAndMemory(f);
-        inverseWavelength(f);
-        rememberGraphLayout(f);
-        // Where the graph's layout wrote its own over what the method sets for it, the method's
-        // come back, as choosing the method after the graph type gives them.
-        methodDefaultsOfTheGraph(
-            f, methodBoxes != QStringList{f.txtAngle.text(), f.txtXmin.text(), f.txtXmax.text(), f.cboStep.text()},
-            menuSources(f) != sources);
+    f.SizesFromDistribution = f.ExpertKeyState == 2;
+    graphDefaults(f, before, why);
+    sizeUnitOffered(f);
+    methodAndSize(f);
+    colours(f);
+    buttonsAndMemory(f);
+    inverseWavelength(f);
+    methodDefaultsOfTheGraph(f, before, why);
+    const bool redraw = redrawAtOnce(f);
+    if (f.InputsChanged == 0) {
+        f.PrevGraphType = f.GraphType;
+        f.PrevGraphSubtype = f.GraphSubtype;
     }
     layoutWindow(f);
+    if (redraw) {
+        services().cmdReplot_Click(f);
+        f.InputsChanged = 0;
+    }
+}
+
+void cboGraph_Click(Form1& f)
+{
+    // While a result file is drawn over the graph, its codes and values stay.
+    if (f.OverplotFromFile != 0) {
+        layoutWindow(f);
+        return;
+    }
+    const window_layout::Choices before = choicesOf(f);
+    // Start-up chooses the first graph type: there is none before it.
+    const bool first = f.GraphType == 0;
+    // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on axes:
+    // under the new layout its panels, drawn logos and colour scale would stand beside the graph's
+    // own logo and show through the information frame until New plot.
+    const bool imageOnScreen = f.PrevGraphType >= 19;
+    resetWindow(f);
+    applyCodeTable(f);
+    if (imageOnScreen && f.GraphType < 19)
+        f.surface().cls();
+    graphChosen(f, before, first ? Why::Start : whyOf(f));
 }
 
 void cboGraph_Change(Form1& f) { cboGraph_Click(f); }

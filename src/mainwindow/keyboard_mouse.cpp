@@ -61,11 +61,6 @@ void offer(tk::ComboBox& list, const QString& entry)
 
 void openExpertMode(Form1& f)
 {
-    f.mnuHidden.setEnabled(true);
-    f.mnuHidden.setVisible(true);
-    f.mnuSWPhase.setVisible(true);
-    f.mnuSW_Exp.setVisible(true);
-    f.mnuCentralBeam.setVisible(true);
     for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
         offer(f.cboType, m);
     for (std::string_view g : kExpertGraphTypes)
@@ -73,9 +68,9 @@ void openExpertMode(Form1& f)
     if (f.GraphType == 1)
         f.cmdSimulation.setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
+    diffractionTermOffered(f);
     dlogFFT& fft = f.dialog<dlogFFT>();
     show({&fft.chkSqrt, &fft.txtFmin, &fft.Label1[0]});
-    f.mnuWindowSimulation.setEnabled(true);
     Form2& sky = f.dialog<Form2>();
     show({&sky.cmdSimLee, &sky.cmdAnalyse, &sky.txtN1});
     dlogImpulse& impulse = f.dialog<dlogImpulse>();
@@ -89,24 +84,18 @@ void openExpertMode(Form1& f)
     f.dialog<dlogCoatedSphere>().expertView();
 }
 
+// The Special menu on or off; the items switching it on showed stay.
 void switchSpecialMenu(Form1& f)
 {
-    if (!f.mnuSpecial.enabled()) {
-        for (tk::MenuItem* m : {&f.mnuSpecial, &f.mnuSizeSpecial}) {
-            m->setEnabled(true);
-            m->setVisible(true);
-        }
+    if (f.SpecialMenuOn == 0) {
+        f.SpecialMenuOn = 1;
+        f.SpecialItemsShown = 1;
         f.mnuShowData.setChecked(true);
         for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
             offer(f.cboType, m);
         f.mnuFFT.setVisible(true);
-        f.mnuMultBeams.setVisible(true);
-        f.mnuCentralBeam.setVisible(true);
     } else {
-        for (tk::MenuItem* m : {&f.mnuSpecial, &f.mnuSizeSpecial}) {
-            m->setEnabled(false);
-            m->setVisible(false);
-        }
+        f.SpecialMenuOn = 0;
         f.mnuShowData.setChecked(false);
     }
 }

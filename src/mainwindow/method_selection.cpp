@@ -4,6 +4,7 @@
 // next graph needs New plot.
 #include "mainwindow/selection.h"
 
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
@@ -45,6 +46,7 @@ void rayOrders(Form1& f, int m)
     }
     if (m != 8 && m != 14)
         f.dialog<dlogP>().chkDiffraction.setValue(0);
+    diffractionTermOffered(f);
 }
 
 // Huygens and aperture lay their number of points into the angle box of the angle graphs and
@@ -118,43 +120,6 @@ void illumination(Form1& f, int m)
     }
 }
 
-// The illumination menu of the method: hidden for the methods of plane waves only, the top-hat
-// beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
-void illuminationMenus(Form1& f, int m)
-{
-    f.mnuIllumination.setVisible(takesBeams(m));
-    f.mnuTopHat.setVisible(m == 8 || m == 14);
-    if (f.mnuSpecial.enabled() && m == 11) {
-        f.mnuTopHat.setVisible(true);
-        f.mnuGaussian.setVisible(true);
-        f.mnuCentralBeam.setVisible(true);
-    }
-}
-
-// The two boxes of the surface-wave orders hold small whole numbers, each beside its caption
-// ("Jmin", "Jmax"); as the van de Hulst coefficients they hold signed decimals ("-0.3") and are
-// wider, captioned by the coefficients' names.
-void orderBoxes(Form1& f, bool coefficients)
-{
-    const double top = f.cboQmin.top(), height = f.cboQmin.height();
-    const double captionTop = f.lblQminQmax.top(), captionHeight = f.lblQminQmax.height();
-    if (coefficients) {
-        f.lblQminQmax.move(8070, captionTop, 195, captionHeight);
-        f.lblQminQmax.setCaption("A");
-        f.cboQmin.move(8310, top, 900, height);
-        f.lblQmax.move(9285, captionTop, 195, captionHeight);
-        f.lblQmax.setCaption("B");
-        f.cboQmax.move(9525, top, 900, height);
-    } else {
-        f.lblQminQmax.move(8070, captionTop, 435, captionHeight);
-        f.lblQminQmax.setCaption("Jmin");
-        f.cboQmin.move(8535, top, 615, height);
-        f.lblQmax.move(9225, captionTop, 450, captionHeight);
-        f.lblQmax.setCaption("Jmax");
-        f.cboQmax.move(9720, top, 615, height);
-    }
-}
-
 void surfaceWave(Form1& f, int previous, int m)
 {
     Services& s = services();
@@ -178,15 +143,6 @@ void surfaceWave(Form1& f, int previous, int m)
         f.cboQmin.setText("-0.3");
         f.cboQmax.setText("1");
     }
-}
-
-// The order boxes of the surface wave, and the van de Hulst coefficients in the same boxes.
-void surfaceWaveControls(Form1& f, int m)
-{
-    orderBoxes(f, m == 12);
-    show({&f.cboQmin, &f.cboQmax, &f.lblQminQmax, &f.lblQmax}, m == 11 || m == 12);
-    f.mnuSurfaceWave.setVisible(m == 11);
-    show({&f.txtSWAmp, &f.lblSWFactor}, m == 11);
 }
 
 // The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
@@ -287,38 +243,25 @@ void methodDialogs(Form1& f, int previous, int m)
 
 } // namespace
 
-void methodControls(Form1& f)
+void diffractionTermOffered(Form1& f)
 {
+    // The diffraction term belongs to the modified Young methods, in the expert mode.
+    auto& box = f.dialog<dlogP>().chkDiffraction;
     const int m = f.CalcMethod;
-    f.cboRays.setVisible(takesRayOrders(m));
     if (m == 8 || m == 14)
-        f.dialog<dlogP>().chkDiffraction.setVisible(f.mnuHidden.visible() || f.dialog<dlogP>().chkDiffraction.visible());
+        box.setVisible(f.ExpertMode == 2 || box.visible());
     else
-        f.dialog<dlogP>().chkDiffraction.setVisible(false);
-    if (pointsInTheAngleBox(f))
-        f.txtAngle.setVisible(true);
-    illuminationMenus(f, m);
-    surfaceWaveControls(f, m);
-    // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
-    // indices: their boxes in the window would say nothing the run reads.
-    if (m == 13)
-        hide({&f.txtRadius, &f.Label7, &f.Label8, &f.Label9, &f.Label10, &f.Label14, &f.txtRefractReal,
-              &f.txtRefractImag, &f.txtRefractMedium});
-    if (m == 17)
-        hide({&f.Label8, &f.Label9, &f.Label10, &f.txtRefractReal, &f.txtRefractImag});
+        box.setVisible(false);
 }
 
-void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten)
+void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Why why)
 {
-    if (f.LoadingFile != 0)
+    if (why == Why::ResultFile)
         return;
-    if (boxesWritten)
+    // Huygens and the aperture write their range and drop where the graph wrote its own range.
+    const window_layout::Choices now = choicesOf(f);
+    if (defaultsRule(now, before, why, f.mnuKeepParameters.checked()).newAxis)
         apertureDefaults(f);
-    if (f.CalcMethod == 17) {
-        if (sourcesWritten)
-            keepSourcesTakenOver(f);
-        inhomogeneousSources(f);
-    }
 }
 
 void cboType_click(Form1& f)

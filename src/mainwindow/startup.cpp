@@ -1,5 +1,5 @@
 #include "mainwindow/startup.h"
-#include "mainwindow/start_layout.h"
+#include "mainwindow/apply_layout.h"
 
 #include <cmath>
 #include <QLocale>
@@ -221,7 +221,7 @@ bool Form_Load(Form1& f)
     read_RIfile5(f);
     read_RIfile6(f);
 
-    f.GraphType = 1;
+    // No graph type yet: the list's first entry, chosen below, writes all its defaults.
     f.CalcMethod = 1;
     f.InputsChanged = 1;
     f.SpectrumFileLoaded = 0;
@@ -231,11 +231,6 @@ bool Form_Load(Form1& f)
 
     f.OptLog.setValue(true);
     f.YLogDefault = 1;
-    if (f.optMono.value()) {
-        for (tk::Control* c : {static_cast<tk::Control*>(&f.Label11), static_cast<tk::Control*>(&f.Label13),
-                               static_cast<tk::Control*>(&f.cboSD), static_cast<tk::Control*>(&f.cboN)})
-            c->setVisible(false);
-    }
 
     f.TemperatureRatio = static_cast<float>(278.15 / 273.15);
     f.LambdaMin = 0.38f;
@@ -275,7 +270,6 @@ bool Form_Load(Form1& f)
     }
     f.cmdNewPlot.setEnabled(true);
     f.cmdNewPlot.setDefault(true);
-    f.txtRmax.setVisible(false);
     f.GraphType = 1;
     f.GraphSubtype = 1;
     f.XMax = tk::valueOf(f.txtXmax);
@@ -296,8 +290,6 @@ bool Form_Load(Form1& f)
     f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
     f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
     if (f.ScreenWidthPx > 1024) {
-        f.mnuVLarge.setEnabled(true);
-        f.mnuVLarge.setVisible(true);
         f.mnuSizeVariable.setVisible(true);
         f.mnuSizeVariable.setChecked(false);
         // The window fills the screen, as the layout of the information frame expects.
@@ -342,8 +334,6 @@ bool Form_Load(Form1& f)
         multiModal.Label1[i].setCaption("Radius (" + kMicro + "m)");
         multiModal.Label2[i].setCaption("Standard deviation (%)");
     }
-    f.Frame2.setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-    f.Label6.setCaption("Wavelength (" + kMicro + "m) in vacuo");
     f.dialog<dlogGaussianBeam>().Label4.setCaption("Tilt " + kDiameter + kDegree);
 
     for (tk::TextBox* box : {&f.txtLambda, &f.txtRadius, &f.txtRefractReal, &f.txtRefractImag})
@@ -352,13 +342,7 @@ bool Form_Load(Form1& f)
     if (f.ScreenWidthPx > 1024)
         mnuVLarge_Click(f);
     cmdInfo_Click(f);
-    // Single sizes are chosen: the distribution list is away, as choosing "Monodisperse" puts it
-    // (the choice of its first entry above showed it).
-    if (f.optMono.value()) {
-        f.cboDistrib.setEnabled(false);
-        f.cboDistrib.setVisible(false);
-    }
-    rememberStartLayout(f);
+    layoutWindow(f);
     return true;
 }
 

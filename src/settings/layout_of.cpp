@@ -164,9 +164,11 @@ void gridAndBatchMenus(WindowLayout& l, const Choices& c)
     l.showMenus({mnuMajorGridX, mnuMinorGridX, mnuMajorGridY, mnuMinorGridY, mnuBatchFile}, !image);
 }
 
-bool sizeParameterAxis(const Choices& c)
+} // namespace
+
+bool sizeParameterAxis(Graph g)
 {
-    switch (c.graph) {
+    switch (g) {
     case Graph::IntensitySizeParameter:
     case Graph::QSize:
     case Graph::CSize:
@@ -178,6 +180,8 @@ bool sizeParameterAxis(const Choices& c)
     }
 }
 
+namespace {
+
 // Where the graph offers logarithmic steps, the step box holds a number of steps while they are
 // ticked, and a step in the axis' unit otherwise.
 void stepCaption(WindowLayout& l, const Choices& c)
@@ -188,7 +192,7 @@ void stepCaption(WindowLayout& l, const Choices& c)
     if (c.logarithmicSteps)
         l[Label5].caption = "No. of steps";
     else
-        l[Label5].caption = againstWavelength(c) ? "Step (nm)" : sizeParameterAxis(c) ? "Step" : "Step (" + kMicro + "m)";
+        l[Label5].caption = againstWavelength(c) ? "Step (nm)" : sizeParameterAxis(c.graph) ? "Step" : "Step (" + kMicro + "m)";
 }
 
 // Across a range of wavelengths a fixed index is read from its box at every one of them: the box

@@ -24,6 +24,8 @@ inline bool colourImage(const Choices& c) { return familyCode(c) >= kinds::codeO
 inline bool isMap(const Choices& c) { return familyCode(c) >= kinds::codeOf(GraphFamily::MapAngleIndex); }
 // The graphs whose horizontal axis is the wavelength.
 bool againstWavelength(const Choices& c);
+// The graphs against the size parameter.
+bool sizeParameterAxis(Graph g);
 // The size unit's caption of the size box.
 std::string sizeUnitCaption(SizeUnit u);
 // The distributions that give their own radii: the size box has nothing to hold for them.

@@ -44,7 +44,7 @@ protected:
         f->GraphType = 10;
         f->GraphSubtype = 10;
         script().expectDialog("dlogDebyeSeq", [this](QWidget&) { dialog().OKButton.userClick(); });
-        layoutVariableGraphs(*f);
+        graphChosen(*f, choicesOf(*f), selection::Why::User);
         f->txtRadius.setText("20");
     }
     void TearDown() override
@@ -130,7 +130,7 @@ TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
         if (c.click) {
             Form_MouseDown(w, 1, 0, 9000, 5000);
         } else {
-            layoutVariableGraphs(w);
+            graphChosen(w, choicesOf(w), selection::Why::User);
             w.txtRadius.setText("20");
         }
         newPlot("0");

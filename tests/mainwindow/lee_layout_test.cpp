@@ -113,7 +113,7 @@ TEST_F(LeeLayout, RadiusDiagramWritesItsDefaultsAndTurnsTheSphereToWaterInAVacuu
     EXPECT_FALSE(f.Label19.visible());
     EXPECT_FALSE(f.txtRefractImag.visible());
     EXPECT_FALSE(f.txtRefractMedium.visible());
-    EXPECT_EQ(sourceCalls(), (std::vector<std::string>{"mnuRadius_Click", "mnuRI_IAPWS_Click", "mnuRI_Vacuum2_Click"}));
+    EXPECT_EQ(sourceCalls(), (std::vector<std::string>{"mnuRadius_Click", "waterByFormula", "mnuRI_Vacuum2_Click"}));
 }
 
 TEST_F(LeeLayout, WaterAndAVacuumAlreadyChosenAreKept)
@@ -203,7 +203,7 @@ TEST_F(LeeLayout, AFileBeingReadKeepsItsRangesButRunsTheBlock)
     f.LoadingFile = 0;
     expectRanges(kTyped, "file");
     expectLowerBox("5", "Minimum radius", "file");
-    EXPECT_TRUE(called("mnuRI_IAPWS_Click"));
+    EXPECT_TRUE(called("waterByFormula"));
 }
 
 TEST_F(LeeLayout, ImageSizeByTheScreenWidthUnlessAFileIsDrawnOver)

@@ -119,7 +119,7 @@ TEST_F(MapLayouts, SphereOrMediumIndexMapChoosesItsSources)
     EXPECT_EQ(f.txtF9_fixed.text(), "0");
     calls.clear();
     chooseGraph("Map: angle v. RI of medium");
-    EXPECT_TRUE(called("mnuRI_IAPWS_Click"));
+    EXPECT_TRUE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Fixed2_Click"));
     EXPECT_FALSE(called("mnuRI_Fixed1_Click"));
     EXPECT_EQ(f.lblRI_Medium.caption(), "Medium: Variable refractive index");

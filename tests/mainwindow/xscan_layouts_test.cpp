@@ -50,7 +50,7 @@ TEST_F(XScanLayouts, AgainstWavelengthWritesItsDefaultsUnlessKept)
     EXPECT_EQ(f.txtRadius.text(), "10");
     EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled());
     EXPECT_FALSE(f.mnuXStepLog.checked());
-    EXPECT_TRUE(called("mnuRI_IAPWS_Click"));
+    EXPECT_TRUE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Vacuum2_Click"));
     // Wavelength and indices vary along the axis.
     for (tk::Control* c : {static_cast<tk::Control*>(&f.txtLambda), static_cast<tk::Control*>(&f.txtRefractReal),
@@ -69,7 +69,7 @@ TEST_F(XScanLayouts, AgainstWavelengthWritesItsDefaultsUnlessKept)
     chooseGraph("Scattering matrix: wavelength");
     expectRange("1", "2", "0.5", "kept");
     EXPECT_TRUE(f.mnuXStepLog.checked());
-    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_FALSE(called("waterByFormula"));
     EXPECT_FALSE(f.optDisp.visible());
     // The matrix shows every polarisation.
     EXPECT_FALSE(f.cboPol.visible());
@@ -92,7 +92,7 @@ TEST_F(XScanLayouts, DebyeAnalysisTakesTheAngleTypedInItsDialog)
     // No list offers the analysis: a result file or the batch sets its codes.
     f.GraphType = 10;
     f.GraphSubtype = 10;
-    layoutVariableGraphs(f);
+    graphChosen(f, choicesOf(f), selection::Why::User);
     EXPECT_FALSE(analysis.isVisible());
     EXPECT_EQ(f.txtAngle.text(), "137.5");
     EXPECT_FALSE(f.Frame6.visible());
@@ -361,7 +361,7 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
         expectRange(c.range[0], c.range[1], c.range[2], c.graph);
         EXPECT_TRUE(called(c.unit)) << c.graph;
         EXPECT_FALSE(f.mnuRadiusDiameter.enabled()) << c.graph;
-        EXPECT_TRUE(called("mnuRI_IAPWS_Click")) << c.graph;
+        EXPECT_TRUE(called("waterByFormula")) << c.graph;
         EXPECT_TRUE(called("mnuRI_Vacuum2_Click")) << c.graph;
         EXPECT_TRUE(called("mnuLarge_Click")) << c.graph;  // a screen 1024 pixels wide
         EXPECT_EQ(f.txtLambda.text(), "0.65") << c.graph;
@@ -427,7 +427,7 @@ TEST_F(XScanLayouts, PowerGraphsKeepTheRangeWhenKeptOrReadFromAFile)
     answer();
     chooseGraph("Scattered power v. radius");
     expectRange("1", "2", "0.5", "kept");
-    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_FALSE(called("waterByFormula"));
     EXPECT_EQ(f.txtF9_min.text(), "90");  // the angle window is written all the same
 
     f.mnuKeepParameters.setChecked(false);

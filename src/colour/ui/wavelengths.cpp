@@ -10,7 +10,6 @@
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection.h"
-#include "mainwindow/start_layout.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
 
@@ -35,33 +34,8 @@ void applyColour(Form1& f, std::size_t index, const colour::WavelengthColour& c)
     f.BlueWeights[index] = c.weights.blue;
 }
 
-void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
-{
-    for (tk::Control* c : controls)
-        c->setVisible(visible);
-}
-
-// Many wavelengths hide the wavelength row of the light frame; on the angle graphs the light
-// source and the brightness of the colours take its place. At the window's edge the light
-// source would stand over the colour strips drawn under the command buttons (black captions on
-// their colours), and the brightness box inside the information frame on a narrow screen.
-void colourControlsInTheLightFrame(Form1& f, bool inside)
-{
-    if (!inside) {
-        // The impulse response, Lee diagrams and maps place these controls in their own layout.
-        if (f.GraphType < 19)
-            restoreStartPlace(f, {&f.Frame5, &f.Label18, &f.cboBright});
-        return;
-    }
-    QWidget* light = f.Frame4.container();
-    f.Frame5.place(light, 120, 240, 1395, 510);
-    f.Label18.place(light, 1590, 240, 900, 225);
-    f.cboBright.place(light, 1590, 465, 870, f.cboBright.height());
-}
-
-// One wavelength has its own layout, but in a Lee diagram, which keeps the spectrum's layout
-// with the wavelength box. (The maps, whose own layouts show the light boxes they read, take
-// the one-wavelength layout too: the spectrum's captions would stay on beside them.)
+// One wavelength has its own inputs, but in a Lee diagram, which keeps the spectrum's with the
+// wavelength box.
 bool oneWavelengthLayout(const Form1& f, const QString& text) { return text == "1" && f.GraphType != 20; }
 
 bool hidesComponents(Form1& f, const QString& text)
@@ -90,50 +64,6 @@ void manyWavelengthInputs(Form1& f, const QString& text)
     if (f.mnuAverage.checked())
         mnuAverage_Click(f);
 }
-
-} // namespace
-
-void wavelengthControls(Form1& f)
-{
-    const QString text = f.cboWave.text();
-    f.mnuSpectrum.setEnabled(true);
-    if (oneWavelengthLayout(f, text)) {
-        colourControlsInTheLightFrame(f, false);
-        setVisible({&f.Label4, &f.Label6, &f.Label2, &f.Label8, &f.Label9, &f.Label10, &f.txtLambda,
-                    &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.Label14},
-                   true);
-        setVisible({&f.cboBright, &f.Label18, &f.lblSpectrum, &f.lblSpectrumBand}, false);
-        f.lblAverage.setVisible(true);  // in the spectrum's row
-        f.mnuRadiusX.setEnabled(true);
-        f.mnuSpectrum.setEnabled(false);
-        f.mnuAverage.setEnabled(true);
-    } else {
-        colourControlsInTheLightFrame(f, f.GraphType < 19);
-        setVisible({&f.Label4, &f.Label6, &f.txtLambda, &f.Label14}, false);
-        setVisible({&f.txtRefractReal, &f.txtRefractImag, &f.Label8, &f.Label9, &f.Label10},
-                   f.mnuRI_Fixed1.checked());
-        f.txtRefractMedium.setVisible(f.mnuRI_Fixed2.checked());
-        setVisible({&f.cboBright, &f.Label18}, true);
-        // The three colours of "RGB" are fixed wavelengths: no band is computed.
-        f.lblSpectrum.setVisible(true);
-        f.lblSpectrumBand.setVisible(text != "RGB");
-        f.lblAverage.setVisible(false);  // its row names the spectrum; averaging is not offered
-        f.mnuAverage.setEnabled(false);
-    }
-    const bool components = !hidesComponents(f, text);
-    f.chkComponents.setEnabled(components);
-    f.chkComponents.setVisible(components);
-    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
-                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
-    f.mnuAmpPhase.setEnabled(amplitudeMenus);
-    f.mnuIntPol.setEnabled(true);
-    // A Lee diagram of one wavelength keeps the wavelength box.
-    if (f.GraphType == 20 && text == "1")
-        setVisible({&f.txtLambda, &f.Label4, &f.Label6}, true);
-    noteWavelengthLayout(f);
-}
-
-namespace {
 
 } // namespace
 
@@ -239,8 +169,5 @@ void cboWave_Click(Form1& f)
     }
     if (f.GraphType == 20)
         f.mnuInvWavelength.setChecked(true);
-    // The controls at once, so that the layout of a graph type choosing the count goes on from
-    // them; then the whole window.
-    wavelengthControls(f);
     layoutWindow(f);
 }

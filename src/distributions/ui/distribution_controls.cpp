@@ -1,9 +1,11 @@
 // The controls of the "Drop size" frame: one size or a distribution of sizes, the distribution,
 // its standard deviation and sample count, and the menu item that reads a distribution file.
-// Each change lays out the boxes the distribution needs and draws its picture again.
+// Each change lays the window out for the distribution (the boxes it reads) and draws its
+// picture again.
 #include "distributions/ui/distributions.h"
 
 #include "distributions/ui/dlogMultiModal.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
@@ -11,13 +13,6 @@
 namespace {
 
 const QString kLongCounts[] = {"100", "200", "500"};
-
-void show(std::initializer_list<tk::Control*> controls, bool visible = true)
-{
-    for (tk::Control* c : controls)
-        c->setVisible(visible);
-}
-void hide(std::initializer_list<tk::Control*> controls) { show(controls, false); }
 
 // Replot for a Lee diagram (which a change of the distribution only redraws), else New plot.
 void defaultButtonFor(Form1& f)
@@ -31,13 +26,10 @@ void defaultButtonFor(Form1& f)
         f.cmdNewPlot.setDefault(true);
 }
 
-// After a choice of one size or a distribution: the buttons, and no sample count for a Lee
-// diagram; the inputs have changed.
+// After a choice of one size or a distribution: the buttons; the inputs have changed.
 void sizeModeChosen(Form1& f)
 {
     defaultButtonFor(f);
-    if (f.GraphType == 20)
-        hide({&f.Label13, &f.cboN});
     f.InputsChanged = 1;
 }
 
@@ -66,13 +58,7 @@ void offerLongCounts(Form1& f)
 bool is(Form1& f, const char* shape) { return f.cboDistrib.text() == shape; }
 
 // "Gamma": the shape parameter in the deviation box, 2 to begin with.
-void gammaLayout(Form1& f)
-{
-    show({&f.Label7, &f.txtRadius});
-    f.Label11.setCaption("Gamma");
-    f.Label11.setVisible(true);
-    f.cboSD.setText("2");
-}
+void gammaShape(Form1& f) { f.cboSD.setText("2"); }
 
 } // namespace
 
@@ -98,24 +84,23 @@ void cboDistrib_Change(Form1& f)
             f.cboDistrib.setText("Log-normal");
             return;
         }
-        hide({&f.Label7, &f.txtRadius});
+        layoutWindow(f);
         if (f.optDisp.value())
             DistDisplay(f);
     }
     if (is(f, "Log-normal") && f.cboSD.backColor() == tk::kRed)
         f.cboSD.setBackColor(tk::kYellow);
     if (is(f, "Log-normal") || is(f, "Normal")) {
-        show({&f.Label7, &f.txtRadius});
         if (f.MultiModalN == 1)
             dropLongCounts(f);
+        layoutWindow(f);
         if (f.optDisp.value() && tk::valueOf(f.cboSD) > 0)
             DistDisplay(f);
     } else if (f.MultiModalN == 0) {
         offerLongCounts(f);
     }
     if (is(f, "Multimodal")) {
-        hide({&f.Label7, &f.txtRadius, &f.Label11, &f.cboSD});
-        f.cboN.setVisible(true);
+        layoutWindow(f);
         auto& dialog = f.dialog<dlogMultiModal>();
         dialog.cboN.setText(f.cboN.text());
         if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
@@ -123,19 +108,17 @@ void cboDistrib_Change(Form1& f)
         tk::showModal(dialog);
     }
     if (is(f, "Haze") || is(f, "Cumulus cloud")) {
-        hide({&f.Label7, &f.txtRadius, &f.Label11, &f.cboSD});
-        f.cboN.setVisible(true);
+        layoutWindow(f);
         if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
             DistDisplay(f);
     }
     if (is(f, "Gamma")) {
-        gammaLayout(f);
-        show({&f.Label13, &f.cboN, &f.cboSD});
+        gammaShape(f);
+        layoutWindow(f);
         if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
             DistDisplay(f);
-    } else {
-        f.Label11.setCaption("Std Dev %");
     }
+    layoutWindow(f);
 }
 
 void cboSD_Click(Form1& f) { cboSD_Change(f); }
@@ -166,48 +149,28 @@ void cboN_Change(Form1& f)
 
 void optDisp_Click(Form1& f)
 {
-    show({&f.Label11, &f.Label13});
-    if (is(f, "Special"))
-        hide({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11, &f.cboN, &f.Label13});
-    if (is(f, "Multimodal") || is(f, "Gamma") || is(f, "Haze") || is(f, "Cumulus cloud")) {
-        hide({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11});
-        show({&f.cboN, &f.Label13});
-    }
     if (is(f, "Gamma")) {
-        gammaLayout(f);
-        f.cboSD.setVisible(true);
-        f.cboN.setVisible(true);
+        gammaShape(f);
         if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
             DistDisplay(f);
-    } else {
-        f.Label11.setCaption("Std Dev %");
     }
-    if (is(f, "Log-normal") || is(f, "Normal"))
-        show({&f.Label7, &f.txtRadius, &f.cboSD, &f.Label11, &f.cboN, &f.Label13});
-    if (f.GraphType == 11)
-        hide({&f.Label7, &f.txtRadius});
     f.cmdNewPlot.setEnabled(true);
-    f.cboDistrib.setEnabled(true);
-    f.cboDistrib.setVisible(true);
     f.optDisp.setBackColor(tk::kYellow);
     f.optMono.setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
     if (f.Frame6.visible())
         cmdInfo_Click(f);
+    layoutWindow(f);
     DistDisplay(f);
 }
 
 void optMono_Click(Form1& f)
 {
-    hide({&f.Label11, &f.Label13});
-    show({&f.Label7, &f.txtRadius});
-    hide({&f.cboSD, &f.cboN});
-    f.cboDistrib.setEnabled(false);
-    f.cboDistrib.setVisible(false);
     f.cmdOverPlot.setEnabled(true);
     f.optMono.setBackColor(tk::kYellow);
     f.optDisp.setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
+    layoutWindow(f);
     ClearDistributionPanel(f);
 }
 

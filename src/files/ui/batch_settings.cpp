@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
-#include "mainwindow/start_layout.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
 
@@ -150,12 +149,10 @@ struct WindowSettings::Taken {
     LayeredState layered;
     decltype(valuesOf(rayOrdersOf(std::declval<MieState&>()))) rayOrders;
     decltype(valuesOf(beamOf(std::declval<BeamState&>()))) beam;
-    // The graph type's layout that the window's later laying out starts from.
-    std::shared_ptr<const LayoutMemory> layout;
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{{}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), layoutMemoryOf(f)})
+    : taken_(new Taken{{}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f)})
 {
     for (QWidget* w : f.findChildren<QWidget*>())
         if (tk::Control* c = tk::controlOf(w))
@@ -213,5 +210,4 @@ void WindowSettings::putBack(Form1& f) const
     static_cast<LayeredState&>(f) = t.layered;
     rayOrdersOf(f) = t.rayOrders;
     beamOf(f) = t.beam;
-    putBackLayoutMemory(f, t.layout);
 }

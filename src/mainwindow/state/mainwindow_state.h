@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "mainwindow/state/solar_tables.h"
 
@@ -30,6 +31,9 @@ struct MainWindowState {
     // 1 when the graph type on show was chosen right after the hidden key sequence: the graphs
     // against size then offer a size distribution.
     std::int16_t SizesFromDistribution = 0;
+    // The user's polarisation and colour scale while a graph sets its own ("All 3" of the
+    // efficiencies, the impulse response's scale): they come back with the next graph.
+    std::string PolarisationAside, ColourScaleAside;
 
     // 1 once a size-distribution file or a spectrum file has been read.
     std::int16_t SizeDistFileLoaded = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour/rgb.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "colour/colour_of_wavelength.h"
 #include "platform/colour.h"
@@ -54,12 +55,6 @@ void recompute(Form1& f)
 {
     txtLambda_change(f);
     f.txtLambda.setBackColor(tk::kWhite);
-}
-
-bool sphereIndexShown(const Form1& f)
-{
-    return f.GraphType == 1 || f.GraphType == 10 || f.GraphType == 15 || f.GraphType == 25 ||
-           (f.GraphSubtype == 3 && (f.GraphType == 16 || f.GraphType == 17 || f.GraphType == 18));
 }
 
 QString complexWord(Form1& f, const QString& word)
@@ -125,12 +120,14 @@ void ClearMenuRI2(Form1& f)
 
 // ---- Sphere ---------------------------------------------------------------------------------
 
-void mnuRI_IAPWS_Click(Form1& f)
+namespace {
+
+void iapwsWater(Form1& f, bool ask)
 {
     chooseSphere(f, f.mnuRI_IAPWS);
     f.SphereMaterial = "Water";
     auto& d = f.dialog<dlogTemp>();
-    if (!loading(f))
+    if (ask)
         tk::showModal(d);  // its OK recomputes
     else
         recompute(f);
@@ -138,6 +135,12 @@ void mnuRI_IAPWS_Click(Form1& f)
     const QString t = QString::fromStdString(plainText(f.Temperature));
     f.lblSphere.setCaption("Sphere: Water (IAPWS " + t + (d.chkRI_Complex.value() == 1 ? "C Complex)" : "C)"));
 }
+
+} // namespace
+
+void mnuRI_IAPWS_Click(Form1& f) { iapwsWater(f, !loading(f)); }
+
+void waterByFormula(Form1& f) { iapwsWater(f, false); }
 
 void mnuRI_Segelstein_Click(Form1& f)
 {
@@ -209,12 +212,8 @@ void mnuRI_Fixed1_Click(Form1& f)
         f.lblSphere.setCaption("Sphere: Fixed refractive index");
         f.SphereMaterial = "Sphere of fixed RI";
     }
-    if (!sphereIndexShown(f))
-        return;
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.Label8), static_cast<tk::Control*>(&f.Label9),
-                           static_cast<tk::Control*>(&f.Label10), static_cast<tk::Control*>(&f.txtRefractReal),
-                           static_cast<tk::Control*>(&f.txtRefractImag), static_cast<tk::Control*>(&f.Frame4)})
-        c->setVisible(true);
+    // Its boxes are shown where the graph reads the index from them.
+    layoutWindow(f);
 }
 
 void mnuRI_Perm1_Click(Form1& f)
@@ -297,11 +296,7 @@ void mnuRI_Fixed2_Click(Form1& f)
     f.lblRI_Medium.setForeColor(tk::kRed);
     f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
     f.MediumName = "medium of fixed RI";
-    if (!sphereIndexShown(f))
-        return;
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.Label14), static_cast<tk::Control*>(&f.txtRefractMedium),
-                           static_cast<tk::Control*>(&f.Frame4)})
-        c->setVisible(true);
+    layoutWindow(f);
 }
 
 void mnuRI_Perm2_Click(Form1& f)

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 #include "mainwindow/form1.h"
-#include "mainwindow/selection.h"
+#include "mainwindow/apply_layout.h"
 #include "simulation/ui/plot_beam_maps.h"
 
 namespace {
@@ -28,25 +27,14 @@ float singleOf(double v)
     return static_cast<float>(v);
 }
 
-void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
-{
-    for (tk::Control* c : controls)
-        c->setVisible(visible);
-}
-
 } // namespace
 
-// Each switch gives back or takes away its controls at once, then the window is laid out whole
-// (over the graph type's own layout, which also holds the controls a switch gives back).
+// Each switch ticks or unticks its map (the two exclude each other), then the window lays itself
+// out for it.
 void mnuMieGConv_Click(Form1& f)
 {
     if (f.mnuMieGConv.checked()) {
         f.mnuMieGConv.setChecked(false);
-        setVisible({&f.txtAngle, &f.Label19, &f.cboBright, &f.Label18}, false);
-        setVisible({&f.Frame2, &f.Frame5}, true);
-        f.optDisp.setEnabled(true);
-        f.optMono.setValue(true);
-        f.Frame1.setVisible(true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
@@ -56,7 +44,6 @@ void mnuMieGConv_Click(Form1& f)
         mnuMieGConv2_Click(f);
     f.cboStep.setText("10");
     f.optMono.setValue(true);
-    convergenceMapControls(f);
     layoutWindow(f);
 }
 
@@ -64,8 +51,6 @@ void mnuMieGConv2_Click(Form1& f)
 {
     if (f.mnuMieGConv2.checked()) {
         f.mnuMieGConv2.setChecked(false);
-        setVisible({&f.txtAngle, &f.Label19}, false);
-        setVisible({&f.Frame1, &f.Frame5}, true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
@@ -74,27 +59,7 @@ void mnuMieGConv2_Click(Form1& f)
     if (f.mnuMieGConv.checked())
         mnuMieGConv_Click(f);
     f.optMono.setValue(true);
-    convergenceMapControls(f);
     layoutWindow(f);
-}
-
-void convergenceMapControls(Form1& f)
-{
-    // "L v M" computes the one angle of the angle box, on a grid of its own: no angle range, no
-    // light source, no intensity scale, single sizes only.
-    if (f.mnuMieGConv.checked()) {
-        setVisible({&f.txtAngle, &f.Label19}, true);
-        setVisible({&f.Frame2, &f.Frame5, &f.Frame1}, false);
-        f.optDisp.setEnabled(false);
-    }
-    // "Angle v M" keeps the angle range.
-    if (f.mnuMieGConv2.checked()) {
-        setVisible({&f.Frame1, &f.Frame5}, false);
-        f.optDisp.setEnabled(false);
-    }
-    // The maps' panels take the graph's place: the graph's logo would stand over the first.
-    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked())
-        f.lblLogo.setVisible(false);
 }
 
 void convergenceMapStep(Form1& f, bool angleVersusM)

@@ -1,0 +1,42 @@
+#pragma once
+// The values a choice of graph type writes: the defaults of the graph (its range, scales, the
+// drop, the light and the sources it starts from) and the values it forces (the one wavelength
+// of a graph that computes one, single sizes where it takes no distribution, the polarisations
+// the efficiencies compute). One rule says which, from the choices before and after and why
+// they changed:
+//
+// - the values a graph forces are written whenever it is chosen, and a box whose value it forces
+//   over the user's (the polarisation, the colour scale) gets the user's back when another
+//   graph is chosen;
+// - the graph's defaults are written when the user or a batch's keyword chooses it and the
+//   graph's axis changes (its family, or within a family the quantity along the horizontal
+//   axis): a graph chosen after another of the same axis keeps what the boxes hold. A batch's
+//   keyword writes them whatever graph is on screen (the values its script wrote are written
+//   again after it);
+// - neither "Keep parameters" nor a result file being read lets the defaults be written: the
+//   user keeps the values, the file brings its own.
+//
+// The layout (which controls are shown, where, with which captions) is no part of this: the
+// window lays itself out from the choices afterwards (layoutWindow).
+#include "settings/choices.h"
+
+class Form1;
+
+namespace selection {
+
+// Why the graph type changes. `Start`: the window's first graph type, chosen at start-up with all
+// its defaults (no graph before it).
+enum class Why { User, Batch, ResultFile, Start };
+Why whyOf(const Form1& f);
+
+struct DefaultsRule {
+    bool own = false;      // the graph's defaults may be written
+    bool newAxis = false;  // ... and its axis is another than the graph's before
+};
+DefaultsRule defaultsRule(const window_layout::Choices& now, const window_layout::Choices& before, Why why,
+                          bool keepParameters);
+
+// Writes the values of the graph type now chosen (its codes set), the choices before it given.
+void graphDefaults(Form1& f, const window_layout::Choices& before, Why why);
+
+} // namespace selection

@@ -1,0 +1,176 @@
+// Roads on which a choice left the window other than the choices say: a question no fresh window
+// asks, a value the user never chose, a tick that cannot be taken off, a count lost, a batch
+// computing another sphere depending on the graph on screen. Each ends as a fresh window brought
+// straight to the same choices, and the seeds the walk found end so too.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+
+#include "arcolux_paths.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/roads.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "support/scratch.h"
+#include "support/ui_test.h"
+
+using roads::Kind;
+using roads::Road;
+using roads::Step;
+
+namespace {
+
+const QString kAngle = "Intensity v. scattering angle";
+
+class ChoiceRoads : public UiTest {
+protected:
+    void TearDown() override
+    {
+        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+        UiTest::TearDown();
+    }
+
+    std::unique_ptr<Road> walk(const std::vector<Step>& steps)
+    {
+        auto road = std::make_unique<Road>(scratchPath("choiceroads"));
+        EXPECT_TRUE(road->started());
+        for (const Step& s : steps)
+            EXPECT_TRUE(road->take(s)) << roads::describe(s);
+        return road;
+    }
+
+    void expectFreshWindow(Road& road)
+    {
+        roads::Fresh fresh = roads::freshWindow(road.choices());
+        EXPECT_EQ(roads::differencesFromFresh(road, fresh), std::vector<std::string>())
+            << roads::describe(road.taken);
+    }
+
+    // The dialogs and messages the road's steps met since `from`.
+    static QStringList askedSince(Road& road, qsizetype from) { return road.asked().mid(from); }
+};
+
+// The inhomogeneous sphere takes its indices from its own dialog: a graph type chosen for it asks
+// nothing about water, and its index boxes stay away.
+TEST_F(ChoiceRoads, TheInhomogeneousSphereAsksNoWaterTemperature)
+{
+    const auto road = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}});
+    Form1& f = road->f();
+    for (const QString& graph : {QString("CPDF"), kAngle}) {
+        const qsizetype before = road->asked().size();
+        ASSERT_TRUE(road->take({Kind::Graph, graph}));
+        EXPECT_FALSE(askedSince(*road, before).join(" ").contains("dlogTemp")) << graph.toStdString();
+        EXPECT_FALSE(f.txtRefractReal.seen() || f.txtRefractImag.seen()) << graph.toStdString();
+        expectFreshWindow(*road);
+    }
+}
+
+// The efficiency graphs compute every polarisation; the polarisation a graph after them shows is
+// the user's, not the "All 3" they set.
+TEST_F(ChoiceRoads, ThePolarisationOfTheEfficienciesIsNotCarried)
+{
+    {
+        const auto road = walk({{Kind::Method, "Coated sphere"},
+                                {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+                                {Kind::NewPlot, {}},
+                                {Kind::Graph, kAngle}});
+        EXPECT_EQ(road->f().cboPol.text(), "Both");
+        expectFreshWindow(*road);
+    }
+    {
+        const auto road = walk({{Kind::Graph, "Scattered power v. radius"},
+                                {Kind::Graph, "Watts/sq. m. v. scattering angle"}});
+        EXPECT_EQ(road->f().cboPol.text(), "Both");
+        expectFreshWindow(*road);
+    }
+}
+
+// Outside the expert mode a Lee diagram offers no logarithmic steps: a tick from a graph before
+// it does not hold there, and New plot draws the diagram with its vertical scale, as a fresh
+// window draws it.
+TEST_F(ChoiceRoads, ALeeDiagramTakesNoLogarithmicStepsOutsideTheExpertMode)
+{
+    const auto road = walk({{Kind::Graph, "Intensity v. radius"}});
+    Form1& f = road->f();
+    f.mnuXStepLog.userClick();
+    ASSERT_TRUE(f.mnuXStepLog.checked());
+    ASSERT_TRUE(road->take({Kind::Graph, "Lee diagram: radius"}));
+    EXPECT_FALSE(f.mnuXStepLog.checked());
+    expectFreshWindow(*road);
+
+    roads::Fresh fresh = roads::freshWindow(road->choices());
+    ASSERT_TRUE(road->take({Kind::NewPlot, {}}));
+    fresh.f().cmdNewPlot.userClick();
+    EXPECT_TRUE(f.surface().image() == fresh.f().surface().image()) << "the diagram as a fresh window draws it";
+}
+
+// A count of wavelengths stays through another graph of the same family, whatever ran before.
+TEST_F(ChoiceRoads, TheCountStaysThroughARefusedRunAndAnotherAngleGraph)
+{
+    const auto road = walk({{Kind::Waves, "10"}, {Kind::Method, "Rayleigh"}});
+    Form1& f = road->f();
+    // Rayleigh refuses the complex index of water.
+    tk::uiScript().expectMessage("Input error", tk::Ok);
+    f.cmdNewPlot.userClick();
+    tk::uiScript().clear();
+    ASSERT_TRUE(road->take({Kind::Graph, "CPDF"}));
+    EXPECT_EQ(f.cboWave.text(), "10");
+    expectFreshWindow(*road);
+}
+
+// The graph against the refractive index fixes the sphere's index; the angle graph after it
+// gives back water without asking its temperature.
+TEST_F(ChoiceRoads, WaterComesBackWithoutAQuestion)
+{
+    const auto road = walk({{Kind::Graph, "Intensity v. refractive index"}, {Kind::NewPlot, {}}});
+    const qsizetype before = road->asked().size();
+    ASSERT_TRUE(road->take({Kind::Graph, kAngle}));
+    EXPECT_FALSE(askedSince(*road, before).join(" ").contains("dlogTemp"));
+    EXPECT_TRUE(road->f().mnuRI_IAPWS.checked());
+    expectFreshWindow(*road);
+}
+
+// A batch's graph-type keyword sets the graph's own defaults whatever graph is on screen: the same
+// script computes the same sphere from every start.
+TEST_F(ChoiceRoads, ABatchComputesTheSameSphereFromEveryGraph)
+{
+    const std::string script = "Arcolux 4200 batch file\r\nMie\r\nIntensity v. scattering angle\r\nxstep, 1\r\n"
+                                "run\r\nStop\r\n";
+    std::vector<double> indices, radii;
+    for (const QString& start : {kAngle, QString("Intensity v. wavelength"), QString("Phase function")}) {
+        SCOPED_TRACE(start.toStdString());
+        const auto road = walk({{Kind::Graph, start}});
+        Form1& f = road->f();
+        f.txtRadius.userType("50");
+        f.txtRefractReal.userType("1.5");
+        ASSERT_TRUE(f.mnuRI_Fixed1.checked());
+        const std::filesystem::path dir = scratchPath("choiceroads-batch");
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "b.min", std::ios::binary) << script;
+        tk::uiScript().clear();
+        tk::uiScript().expectOpenFile(QString::fromStdString((dir / "b.min").string()));
+        tk::uiScript().expectSaveFile(QString::fromStdString((dir / "b").string()));
+        f.mnuBatchFile.userClick();
+        indices.push_back(f.RefractReal);
+        radii.push_back(f.Radius);
+    }
+    EXPECT_NEAR(indices[0], 1.3325704, 1e-6);
+    EXPECT_EQ(indices[1], indices[0]);
+    EXPECT_EQ(indices[2], indices[0]);
+    EXPECT_EQ(radii[1], radii[0]);
+    EXPECT_EQ(radii[2], radii[0]);
+}
+
+// Seeds of the walk that ended elsewhere than a fresh window: each road again.
+TEST_F(ChoiceRoads, TheSeedsTheWalkFound)
+{
+    for (unsigned seed : {1585229458u, 950524982u, 200312281u, 1221670538u, 908035109u, 201889u, 501457u, 501510u}) {
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+} // namespace
