@@ -166,8 +166,10 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
 {
     ScopedThreads four("4");
     normal("50", "10");
-    // Large drops, so that samples remain on the workers when the stop comes on a fast machine.
-    f->txtRadius.userType("300");
+    // Large drops, so that samples remain on the workers when the stop comes on a fast machine
+    // (or a loaded one, where the window thread may wait long for its turn); the estimate asks first.
+    f->txtRadius.userType("1000");
+    script().expectMessage("Long calculation !", tk::Yes);
     bool pressed = false;
     tk::setDoEventsHook([&] {
         if (pressed || f->SampleIndex < 2)

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "scattering/beams/angular_lanes.h"
+
 namespace beams {
 
 namespace {
@@ -70,49 +72,10 @@ inline void Scale(double y, std::int32_t exponent, double& q, std::int32_t& e)
     q = std::copysign(std::exp(l - whole), y);
 }
 
-// Order m = 0: P_n, P_n' and tau_n^0 (plain in both forms).
-void OrderZero(BeamAngularFunctions& out, double* tau0)
-{
-    const double s = out.sinTheta, c = out.cosTheta;
-    double* p = out.legendreP.data();
-    double* dp = out.legendreDP.data();
-    p[0] = 1;
-    p[1] = c;
-    dp[0] = 0;
-    for (std::int32_t n = 1; n <= out.lmax; ++n) {
-        p[n + 1] = ((2.0 * n + 1) / (n + 1)) * c * p[n] - (static_cast<double>(n) / (n + 1)) * p[n - 1];
-        dp[n] = n * p[n - 1] + c * dp[n - 1];
-        tau0[n] = -s * dp[n];
-    }
-}
-
-// Columns m >= 1 in plain doubles; false where a value left the double range.
-bool PlainColumns(std::int32_t lmax, std::int32_t mmax, double s, double c, double* pi, double* tau,
-                  std::size_t stride)
-{
-    bool finite = true;
-    double doubleFactorial = 1; // (2m - 1)!!
-    for (std::int32_t m = 1; m <= mmax; ++m) {
-        doubleFactorial *= 2.0 * m - 1;
-        double* p = pi + m * stride;
-        double* t = tau + m * stride;
-        for (std::int32_t n = m; n <= lmax; ++n) {
-            if (n == m)
-                p[m] = doubleFactorial * std::pow(s, m - 1);
-            const double d = n + 1.0 - m;
-            p[n + 1] = ((2.0 * n + 1) / d) * c * p[n] - ((n + static_cast<double>(m)) / d) * p[n - 1];
-            t[n] = n * c * p[n] - (n + static_cast<double>(m)) * p[n - 1];
-            finite = finite && std::isfinite(p[n + 1]) && std::isfinite(t[n]);
-        }
-        if (!finite)
-            return false;
-    }
-    return true;
-}
-
 // Columns m >= 1 as mantissas and exponents of e, by the same recurrences.
 void ScaledColumns(std::int32_t lmax, std::int32_t mmax, double s, double c, double* pi, double* tau,
-                   std::int32_t* piExp, std::int32_t* tauExp, std::size_t stride)
+                   std::int32_t* piExp, std::int32_t* tauExp, std::size_t stride, const double* up,
+                   const double* down)
 {
     double logDoubleFactorial = 0; // ln (2m - 1)!!
     const double logSin = s != 0 ? std::log(std::fabs(s)) : 0;
@@ -146,9 +109,8 @@ void ScaledColumns(std::int32_t lmax, std::int32_t mmax, double s, double c, dou
             const std::int32_t reference = q[n] != 0 ? e[n] : e[n - 1];
             const double here = q[n] != 0 ? q[n] : 0;
             const double below = q[n - 1] != 0 ? q[n - 1] * PowerOfE(e[n - 1] - reference) : 0;
-            const double d = n + 1.0 - m;
-            Scale(((2.0 * n + 1) / d) * c * here - ((n + static_cast<double>(m)) / d) * below, reference, q[n + 1],
-                  e[n + 1]);
+            const std::size_t at = static_cast<std::size_t>(m) * stride + static_cast<std::size_t>(n);
+            Scale(up[at] * c * here - down[at] * below, reference, q[n + 1], e[n + 1]);
             Scale(n * c * here - (n + static_cast<double>(m)) * below, reference, t[n], te[n]);
         }
     }
@@ -158,32 +120,88 @@ void ScaledColumns(std::int32_t lmax, std::int32_t mmax, double s, double c, dou
 
 void AngularFunctions(double theta, std::int32_t lmax, std::int32_t mmax, std::int32_t mmax1, BeamAngularFunctions& out)
 {
-    out.lmax = std::max(lmax, 0);
-    out.mmax = std::max(mmax, 0);
-    const std::size_t stride = static_cast<std::size_t>(out.lmax) + 2;
-    const std::size_t size = stride * (static_cast<std::size_t>(out.mmax) + 2);
+    lmax = std::max(lmax, 0);
+    mmax = std::max(mmax, 0);
+    const std::size_t stride = static_cast<std::size_t>(lmax) + 2;
+    const std::size_t size = stride * (static_cast<std::size_t>(mmax) + 2);
+    // Every call of one shape writes the same entries, and the others stay 0: an angle loop
+    // clears and sizes the tables at its first angle only.
+    if (out.lmax != lmax || out.mmax != mmax || out.pi_.size() != size) {
+        out.lmax = lmax;
+        out.mmax = mmax;
+        out.pi_.assign(size, 0.0);
+        out.tau_.assign(size, 0.0);
+        out.piExp_.clear();
+        out.tauExp_.clear();
+        out.SetUpRecurrence();
+    }
     out.legendreP.assign(stride, 0.0);
     out.legendreDP.assign(stride, 0.0);
-    out.pi_.assign(size, 0.0);
-    out.tau_.assign(size, 0.0);
     out.sinTheta = std::sin(theta);
     out.cosTheta = std::cos(theta);
     const double s = out.sinTheta, c = out.cosTheta;
-    OrderZero(out, out.tau_.data());
 
     out.scaled = out.mmax >= mmax1;
-    if (!out.scaled && !PlainColumns(out.lmax, out.mmax, s, c, out.pi_.data(), out.tau_.data(), stride)) {
+    if (!out.scaled) {
+        // The first order of each column, (2m - 1)!! sin^(m-1) theta.
+        out.first_.resize(static_cast<std::size_t>(mmax) + 1);
+        double doubleFactorial = 1;
+        for (std::int32_t m = 1; m <= mmax; ++m) {
+            doubleFactorial *= 2.0 * m - 1;
+            out.first_[static_cast<std::size_t>(m)] = doubleFactorial * std::pow(s, m - 1);
+        }
+    }
+    // Order 0, then the columns in plain doubles four at a time (the angle on its own: the same
+    // arithmetic as the beam sums' angles side by side).
+    bool finite = true;
+    double* p = out.legendreP.data();
+    double* dp = out.legendreDP.data();
+    double* pi = out.pi_.data();
+    double* tau = out.tau_.data();
+    const double* first = out.first_.data();
+    const double* up = out.up_.data();
+    const double* down = out.down_.data();
+    const bool plain = !out.scaled;
+    OnActiveIsa([&]<bool kFused>() ARCOLUX_ALWAYS_INLINE {
+        lanes::OrderZero<1, kFused && lanes::kFuseBeams>(lmax, &c, &s, p, dp, tau);
+        for (std::int32_t m0 = 1; plain && m0 <= mmax; m0 += 4)
+            finite = lanes::PlainColumns<1, kFused && lanes::kFuseBeams>(lmax, m0, std::min(mmax, m0 + 3), &c, first,
+                                                                         pi, tau, 0, up, down) &&
+                     finite;
+    });
+    if (plain && !finite) {
         // (2m - 1)!! or the growth of a column with n has left the double range.
         std::fill(out.pi_.begin(), out.pi_.end(), 0.0);
         std::fill(out.tau_.begin() + static_cast<std::ptrdiff_t>(stride), out.tau_.end(), 0.0);
         out.scaled = true;
     }
     if (out.scaled) {
-        out.piExp_.assign(size, 0);
-        out.tauExp_.assign(size, 0);
+        if (out.piExp_.size() != size) {
+            out.piExp_.assign(size, 0);
+            out.tauExp_.assign(size, 0);
+        }
         ScaledColumns(out.lmax, out.mmax, s, c, out.pi_.data(), out.tau_.data(), out.piExp_.data(),
-                      out.tauExp_.data(), stride);
+                      out.tauExp_.data(), stride, out.up_.data(), out.down_.data());
     }
+}
+
+void BeamAngularFunctions::SetUpRecurrence()
+{
+    up_.assign(pi_.size(), 0.0);
+    down_.assign(pi_.size(), 0.0);
+    lanes::RecurrenceFactors(lmax, mmax, up_.data(), down_.data());
+}
+
+void lanes::RecurrenceFactors(std::int32_t lmax, std::int32_t mmax, double* up, double* down)
+{
+    const std::size_t stride = static_cast<std::size_t>(lmax) + 2;
+    for (std::int32_t m = 1; m <= mmax; ++m)
+        for (std::int32_t n = m; n <= lmax; ++n) {
+            const double d = n + 1.0 - m;
+            const std::size_t at = static_cast<std::size_t>(m) * stride + static_cast<std::size_t>(n);
+            up[at] = (2.0 * n + 1) / d;
+            down[at] = (n + static_cast<double>(m)) / d;
+        }
 }
 
 BeamAngularFunctions AngularFunctions(double theta, std::int32_t lmax, std::int32_t mmax, std::int32_t mmax1)

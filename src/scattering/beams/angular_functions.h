@@ -41,6 +41,12 @@ private:
     friend void AngularFunctions(double, std::int32_t, std::int32_t, std::int32_t, BeamAngularFunctions&);
     std::vector<double> pi_, tau_;
     std::vector<std::int32_t> piExp_, tauExp_;
+    // The factors (2n + 1)/(n + 1 - m) and (n + m)/(n + 1 - m) of the columns' recurrence, formed
+    // once for a shape.
+    std::vector<double> up_, down_;
+    std::vector<double> first_; // the value of each column at its first order n = m
+
+    void SetUpRecurrence();
 
     std::size_t Index(std::int32_t n, std::int32_t m) const
     {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "numeric/complex_arithmetic.h"
+#include "numeric/isa_targets.h"
+#include "scattering/beams/angular_lanes.h"
 #include "numeric/elementary.h"
 
 namespace beams {
@@ -39,32 +41,43 @@ inline Complex Term(double f, const std::int32_t* e, std::int32_t n, Complex p, 
     return {f * p.real(), f * p.imag()};
 }
 
-// The terms n = from .. to of one column: f1 p1 into sum1 and f2 p2 into sum2.
-template <bool kScaled, bool kReport>
-void Column(const double* f1, const std::int32_t* e1, const Complex* p1, bool use1, const double* f2,
-            const std::int32_t* e2, const Complex* p2, bool use2, std::int32_t from, std::int32_t to,
-            Complex& sum1, Complex& sum2, const StepHook<BeamTerm>& hook, std::int32_t pass, std::int32_t m)
+// The terms n = from .. to of one column: f1 p1 into sum1 and f2 p2 into sum2. Plain terms go
+// into the sums as multiply-adds, as the beam sums of several angles side by side add them
+// (angular_lanes.h), so that an angle's sums are the same bit for bit whichever way it is summed.
+template <bool kScaled, bool kReport, bool kFused>
+inline ARCOLUX_ALWAYS_INLINE void Column(const double* f1, const std::int32_t* e1, const Complex* p1, bool use1,
+                                         const double* f2, const std::int32_t* e2, const Complex* p2, bool use2,
+                                         std::int32_t from, std::int32_t to, Complex& sum1, Complex& sum2,
+                                         const StepHook<BeamTerm>& hook, std::int32_t pass, std::int32_t m)
 {
     const double* powers = kScaled ? PowersOfECentre() : nullptr;
     double r1 = 0, i1 = 0, r2 = 0, i2 = 0;
+    const auto add = [&](const double* f, const std::int32_t* e, const Complex* p, std::int32_t n, double& r,
+                         double& i) ARCOLUX_ALWAYS_INLINE {
+        if constexpr (kScaled) {
+            const Complex t = Term<true>(f[n], e, n, p[n], powers);
+            r += t.real();
+            i += t.imag();
+            return t;
+        } else {
+            r = MulAdd<kFused>(f[n], p[n].real(), r);
+            i = MulAdd<kFused>(f[n], p[n].imag(), i);
+            return kReport ? Term<false>(f[n], e, n, p[n], powers) : Complex(0, 0);
+        }
+    };
     for (std::int32_t n = from; n <= to; ++n) {
         Complex t1(0, 0), t2(0, 0);
-        if (use1) {
-            t1 = Term<kScaled>(f1[n], e1, n, p1[n], powers);
-            r1 += t1.real();
-            i1 += t1.imag();
-        }
-        if (use2) {
-            t2 = Term<kScaled>(f2[n], e2, n, p2[n], powers);
-            r2 += t2.real();
-            i2 += t2.imag();
-        }
+        if (use1)
+            t1 = add(f1, e1, p1, n, r1, i1);
+        if (use2)
+            t2 = add(f2, e2, p2, n, r2, i2);
         if constexpr (kReport)
             hook(BeamTerm{pass, n, m, t1, t2});
     }
     sum1 = {r1, i1};
     sum2 = {r2, i2};
 }
+
 
 } // namespace
 
@@ -117,8 +130,188 @@ void BeamSumTerms::Build(const BeamShapeCoefficients& g, std::span<const Complex
     }
 }
 
-bool AddBeamSums(const BeamSumTerms& t, const BeamAngularFunctions& af, Complex& s1, Complex& s2,
-                 const BeamSumHooks& hooks)
+// The loops that read the terms' tables.
+struct BeamSumsKernel {
+    // The sums at one angle, as AddBeamSums describes them.
+    template <bool kFused>
+    static inline ARCOLUX_ALWAYS_INLINE bool AngleSums(const BeamSumTerms& t, const BeamAngularFunctions& af,
+                                                       Complex& s1, Complex& s2, const BeamSumHooks& hooks);
+
+    // The sums of every set, order and pass of kBeamLanes angles of cosines c and sines s, into
+    // work.sums_; false where a function left the double range.
+    template <bool kFused>
+    static inline ARCOLUX_ALWAYS_INLINE bool BlockSums(const BeamAngleRun& run, const double* c, const double* s,
+                                                       BeamBlockWork& w);
+
+    static std::int32_t Block(const BeamAngleRun& run, std::int32_t j, std::int32_t count, BeamBlockWork& w,
+                              Complex* s1, Complex* s2, const BeamSumHooks& hooks);
+};
+
+namespace {
+
+constexpr int kLanes = lanes::kBeamLanes;
+static_assert(kLanes == kBeamAngleBlock);
+
+// Column groups of the block sums: four columns step together.
+constexpr std::int32_t kGroup = 4;
+
+// The sums of one set: eight runs of kLanes values for each order m (the first four of m = 0:
+// S1 and S2 of the terms m = 0; then A1, A2, B1, B2 as lanes::SumOrder writes them).
+std::size_t SetSize(std::int32_t mmax) { return static_cast<std::size_t>(mmax + 1) * 8 * kLanes; }
+
+} // namespace
+
+template <bool kFused>
+inline ARCOLUX_ALWAYS_INLINE bool BeamSumsKernel::BlockSums(const BeamAngleRun& run, const double* c, const double* s,
+                                                            BeamBlockWork& w)
+{
+    constexpr int L = kLanes;
+    const std::int32_t lmax = std::max(run.lmax, 0), mmax = std::max(run.mmax, 0);
+    const std::size_t stride = static_cast<std::size_t>(lmax) + 2;
+    const std::size_t setSize = SetSize(mmax);
+    lanes::OrderZero<L, kFused>(lmax, c, s, w.p_.data(), w.dp_.data(), w.tau0_.data());
+    for (std::size_t k = 0; k < run.sets.size(); ++k) {
+        const BeamSumTerms& t = run.sets[k];
+        lanes::SumOrderZero<L, kFused>(std::min(t.lmax_, lmax), w.tau0_.data(), t.zeroS1_.data(), t.zeroS2_.data(),
+                                       w.sums_.data() + k * setSize);
+    }
+    bool finite = true;
+    for (std::int32_t m0 = 1; m0 <= mmax; m0 += kGroup) {
+        const std::int32_t m1 = std::min(mmax, m0 + kGroup - 1);
+        // The entry below each column's first order is 0 (the buffer served other columns before).
+        for (std::int32_t m = m0; m <= m1; ++m)
+            for (int l = 0; l < L; ++l)
+                w.pi_[(static_cast<std::size_t>(m - m0) * stride + static_cast<std::size_t>(m - 1)) * L + l] = 0;
+        finite = lanes::PlainColumns<L, kFused>(lmax, m0, m1, c, w.first_.data(), w.pi_.data(), w.tau_.data(), m0,
+                                                w.up_.data(), w.down_.data()) &&
+                 finite;
+        for (std::size_t k = 0; k < run.sets.size(); ++k) {
+            const BeamSumTerms& t = run.sets[k];
+            const std::int32_t tl = std::min(t.lmax_, lmax), tm = std::min(t.mmax_, mmax);
+            for (std::int32_t m = m0; m <= std::min(m1, tm); ++m) {
+                const std::size_t column = static_cast<std::size_t>(m - m0) * stride * L;
+                const double* pi = w.pi_.data() + column;
+                const double* tau = w.tau_.data() + column;
+                const Complex* a1 = t.aS1_.data() + t.Index(0, m);
+                const Complex* a2 = t.aS2_.data() + t.Index(0, m);
+                const Complex* b1 = t.bS1_.data() + t.Index(0, m);
+                const Complex* b2 = t.bS2_.data() + t.Index(0, m);
+                double* out = w.sums_.data() + k * setSize + static_cast<std::size_t>(m) * 8 * L;
+                if (t.s1_ && t.s2_)
+                    lanes::SumOrder<L, kFused, true, true>(m, tl, pi, tau, a1, a2, b1, b2, out);
+                else if (t.s1_)
+                    lanes::SumOrder<L, kFused, true, false>(m, tl, pi, tau, a1, a2, b1, b2, out);
+                else if (t.s2_)
+                    lanes::SumOrder<L, kFused, false, true>(m, tl, pi, tau, a1, a2, b1, b2, out);
+                else
+                    lanes::SumOrder<L, kFused, false, false>(m, tl, pi, tau, a1, a2, b1, b2, out);
+            }
+        }
+    }
+    return finite;
+}
+
+std::int32_t BeamSumsKernel::Block(const BeamAngleRun& run, std::int32_t j, std::int32_t count, BeamBlockWork& w,
+                                   Complex* s1, Complex* s2, const BeamSumHooks& hooks)
+{
+    count = std::clamp(count, 0, kBeamAngleBlock);
+    const auto oneByOne = [&] {
+        for (std::int32_t k = 0; k < count; ++k) {
+            hooks.angle(k);
+            if (!AddBeamAmplitudes(run, j + k, w.single_, s1[k], s2[k], hooks))
+                return k;
+        }
+        return count;
+    };
+    const std::int32_t lmax = std::max(run.lmax, 0), mmax = std::max(run.mmax, 0);
+    if (count <= 1 || hooks.term.call != nullptr || mmax >= run.mmax1)
+        return oneByOne();
+
+    constexpr int L = kLanes;
+    const std::size_t stride = static_cast<std::size_t>(lmax) + 2;
+    if (w.lmax_ != lmax || w.mmax_ != mmax) {
+        w.lmax_ = lmax;
+        w.mmax_ = mmax;
+        const std::size_t size = stride * (static_cast<std::size_t>(mmax) + 2);
+        w.up_.assign(size, 0.0);
+        w.down_.assign(size, 0.0);
+        lanes::RecurrenceFactors(lmax, mmax, w.up_.data(), w.down_.data());
+        w.first_.assign((static_cast<std::size_t>(mmax) + 1) * L, 0.0);
+        w.p_.assign(stride * L, 0.0);
+        w.dp_.assign(stride * L, 0.0);
+        w.tau0_.assign(stride * L, 0.0);
+        w.pi_.assign(static_cast<std::size_t>(kGroup) * stride * L, 0.0);
+        w.tau_.assign(static_cast<std::size_t>(kGroup) * stride * L, 0.0);
+    }
+    w.sums_.assign(SetSize(mmax) * run.sets.size(), 0.0);
+    // The angles, the last repeated in the lanes beyond count.
+    double c[L], s[L];
+    for (int l = 0; l < L; ++l) {
+        const double theta = run.Theta(j + std::min(l, count - 1));
+        s[l] = std::sin(theta);
+        c[l] = std::cos(theta);
+    }
+    // The first order of each column, (2m - 1)!! sin^(m-1) theta.
+    double doubleFactorial = 1;
+    for (std::int32_t m = 1; m <= mmax; ++m) {
+        doubleFactorial *= 2.0 * m - 1;
+        for (int l = 0; l < L; ++l)
+            w.first_[static_cast<std::size_t>(m) * L + static_cast<std::size_t>(l)] =
+                doubleFactorial * std::pow(s[l], m - 1);
+    }
+    bool plain = false;
+    OnActiveIsa(
+        [&]<bool kFused>() ARCOLUX_ALWAYS_INLINE { plain = BlockSums<kFused && lanes::kFuseBeams>(run, c, s, w); });
+    if (!plain)
+        return oneByOne();
+
+    // Each angle's sums handed on as the passes take them.
+    const std::size_t setSize = SetSize(mmax);
+    for (std::int32_t k = 0; k < count; ++k) {
+        hooks.angle(k);
+        Complex a = s1[k], b = s2[k];
+        const auto orderDone = [&](std::int32_t pass, std::int32_t m, Complex p1, Complex p2) {
+            a += p1;
+            b += p2;
+            return hooks.order(BeamOrderSum{pass, m, p1, p2, a, b});
+        };
+        for (std::size_t set = 0; set < run.sets.size(); ++set) {
+            const BeamSumTerms& t = run.sets[set];
+            const double* sums = w.sums_.data() + set * setSize;
+            const auto value = [&](std::int32_t m, int part) {
+                const double* q = sums + static_cast<std::size_t>(m) * 8 * L + static_cast<std::size_t>(part) * L + k;
+                return Complex(q[0], q[L]);
+            };
+            if (!orderDone(1, 0, value(0, 0), value(0, 2)))
+                return k;
+            const std::int32_t tm = std::min(t.mmax_, mmax);
+            for (std::int32_t m = 1; m <= tm; ++m)
+                if (!orderDone(2, m, t.s1_ ? value(m, 0) : Complex(0, 0), t.s2_ ? value(m, 2) : Complex(0, 0)))
+                    return k;
+            for (std::int32_t m = 1; m <= tm; ++m)
+                if (!orderDone(3, m, t.s1_ ? value(m, 4) : Complex(0, 0), t.s2_ ? value(m, 6) : Complex(0, 0)))
+                    return k;
+        }
+        if (run.forward) {
+            const auto [c1, c2] = ForwardCorrection(*run.forward, run.Theta(j + k));
+            a -= c1;
+            b -= c2;
+        }
+        s1[k] = a;
+        s2[k] = b;
+    }
+    return count;
+}
+
+std::int32_t AddBeamAmplitudeBlock(const BeamAngleRun& run, std::int32_t j, std::int32_t count, BeamBlockWork& work,
+                                   Complex* s1, Complex* s2, const BeamSumHooks& hooks)
+{
+    return BeamSumsKernel::Block(run, j, count, work, s1, s2, hooks);
+}
+
+template <bool kFused>
+inline ARCOLUX_ALWAYS_INLINE bool BeamSumsKernel::AngleSums(const BeamSumTerms& t, const BeamAngularFunctions& af,
+                                                            Complex& s1, Complex& s2, const BeamSumHooks& hooks)
 {
     const std::int32_t lmax = std::min(t.lmax_, af.lmax);
     const std::int32_t mmax = std::min(t.mmax_, af.mmax);
@@ -135,10 +328,10 @@ bool AddBeamSums(const BeamSumTerms& t, const BeamAngularFunctions& af, Complex&
     Complex p1, p2;
     const double* tau0 = af.tauColumn(0);
     if (report)
-        Column<false, true>(tau0, nullptr, t.zeroS1_.data(), true, tau0, nullptr, t.zeroS2_.data(), true, 1, lmax, p1,
+        Column<false, true, kFused>(tau0, nullptr, t.zeroS1_.data(), true, tau0, nullptr, t.zeroS2_.data(), true, 1, lmax, p1,
                             p2, hooks.term, 1, 0);
     else
-        Column<false, false>(tau0, nullptr, t.zeroS1_.data(), true, tau0, nullptr, t.zeroS2_.data(), true, 1, lmax,
+        Column<false, false, kFused>(tau0, nullptr, t.zeroS1_.data(), true, tau0, nullptr, t.zeroS2_.data(), true, 1, lmax,
                              p1, p2, hooks.term, 1, 0);
     if (!orderDone(1, 0, p1, p2))
         return false;
@@ -157,18 +350,28 @@ bool AddBeamSums(const BeamSumTerms& t, const BeamAngularFunctions& af, Complex&
                 e2 = pass == 2 ? af.tauExpColumn(m) : af.piExpColumn(m);
             }
             if (scaled && report)
-                Column<true, true>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
+                Column<true, true, kFused>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
             else if (scaled)
-                Column<true, false>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
+                Column<true, false, kFused>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
             else if (report)
-                Column<false, true>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
+                Column<false, true, kFused>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
             else
-                Column<false, false>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
+                Column<false, false, kFused>(f1, e1, c1, t.s1_, f2, e2, c2, t.s2_, m, lmax, p1, p2, hooks.term, pass, m);
             if (!orderDone(pass, m, p1, p2))
                 return false;
         }
     }
     return true;
+}
+
+bool AddBeamSums(const BeamSumTerms& t, const BeamAngularFunctions& af, Complex& s1, Complex& s2,
+                 const BeamSumHooks& hooks)
+{
+    bool done = false;
+    OnActiveIsa([&]<bool kFused>() ARCOLUX_ALWAYS_INLINE {
+        done = BeamSumsKernel::AngleSums<kFused && lanes::kFuseBeams>(t, af, s1, s2, hooks);
+    });
+    return done;
 }
 
 bool AddBeamAmplitudes(const BeamAngleRun& run, std::int32_t j, BeamAngularFunctions& work, Complex& s1,

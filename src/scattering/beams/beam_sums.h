@@ -65,6 +65,9 @@ struct BeamSumHooks {
     StepHook<BeamTerm> term;
     // After every order m of every pass; false stops the sums there.
     StepHook<BeamOrderSum> order;
+    // Of several angles summed side by side (AddBeamAmplitudeBlock): before the reports of each
+    // angle, with its place among them (its answer is not used).
+    StepHook<std::int32_t> angle;
 };
 
 // The angle-independent factor of every term: c_n a_n or c_n b_n times the beam-shape
@@ -79,8 +82,7 @@ public:
     std::int32_t mmax() const { return mmax_; }
 
 private:
-    friend bool AddBeamSums(const BeamSumTerms&, const BeamAngularFunctions&, Complex&, Complex&,
-                            const BeamSumHooks&);
+    friend struct BeamSumsKernel;
     std::int32_t lmax_ = 0, mmax_ = 0;
     bool s1_ = true, s2_ = true; // whether the terms m >= 1 of S1, S2 are summed
     // n = 0 .. lmax: the terms m = 0 of S1 and S2, times tau_n^0.
@@ -133,5 +135,27 @@ struct BeamAngleRun {
 // then keep what they held.
 bool AddBeamAmplitudes(const BeamAngleRun& run, std::int32_t j, BeamAngularFunctions& work, Complex& s1,
                        Complex& s2, const BeamSumHooks& hooks = {});
+
+// Angles that AddBeamAmplitudeBlock sums side by side.
+inline constexpr std::int32_t kBeamAngleBlock = 8;
+
+// The tables of AddBeamAmplitudeBlock, kept from call to call.
+class BeamBlockWork {
+private:
+    friend struct BeamSumsKernel;
+    BeamAngularFunctions single_; // for angles taken one by one
+    std::int32_t lmax_ = -1, mmax_ = -1;
+    std::vector<double> up_, down_, first_, p_, dp_, tau0_, pi_, tau_, sums_;
+};
+
+// Adds the amplitudes at angle indices j .. j + count - 1 (count at most kBeamAngleBlock) into
+// s1[k] and s2[k], each the value AddBeamAmplitudes adds there, bit for bit: the angles'
+// functions and sums run side by side in the vector units (one by one for a single angle, where
+// the term hook is set or where the functions need the exponent-scaled form). The hooks run angle by angle, each angle's
+// reports after hooks.angle(k) and in the order AddBeamAmplitudes gives them. Returns the
+// number of angles added: fewer than count when the order hook stopped the sums, the angle it
+// stopped and those after it keeping what they held.
+std::int32_t AddBeamAmplitudeBlock(const BeamAngleRun& run, std::int32_t j, std::int32_t count, BeamBlockWork& work,
+                                   Complex* s1, Complex* s2, const BeamSumHooks& hooks = {});
 
 } // namespace beams

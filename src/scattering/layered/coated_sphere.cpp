@@ -129,12 +129,12 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     }
     AngularSums sums(lo, hi, std::move(mu));
     const bool track = in.convergence && sums.contains(in.first);
-    for (std::int32_t n = 1; n <= terms; ++n) {
+    if (!track && !sums.addOrders(an, bn, terms, orderHook))
+        r.status = CoatedStatus::Stopped;
+    for (std::int32_t n = 1; track && n <= terms; ++n) {
         sums.add(n, an[n], bn[n]);
-        if (track) {
-            r.trackPerp[n] = std::norm(sums.s1(in.first));
-            r.trackPara[n] = std::norm(sums.s2(in.first));
-        }
+        r.trackPerp[n] = std::norm(sums.s1(in.first));
+        r.trackPara[n] = std::norm(sums.s2(in.first));
         if (!orderHook(n)) {
             r.status = CoatedStatus::Stopped;
             break;

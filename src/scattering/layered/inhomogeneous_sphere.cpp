@@ -250,6 +250,7 @@ InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHoo
     res.an.assign(static_cast<std::size_t>(nmax) + 1, Complex(0, 0));
     res.bn = res.an;
     std::vector<Set> A(width), B(width);
+    std::int32_t formed = 0; // the orders whose coefficients are formed
     for (std::int32_t n = 1; n <= nmax; ++n) {
         if (!orderHook(n)) {
             res.status = InhomStatus::Stopped;
@@ -292,8 +293,10 @@ InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHoo
         const Complex an = Coefficient(A[0], S), bn = Coefficient(B[0], S);
         res.an[n] = an;
         res.bn[n] = bn;
-        sums.add(n, an, bn);
+        formed = n;
     }
+    // The orders go to the angles together once formed.
+    sums.addOrders(res.an, res.bn, formed, {});
     for (std::int32_t j = lo; j <= hi; ++j) {
         res.s1[j] = sums.s1(j);
         res.s2[j] = sums.s2(j);

@@ -1,8 +1,11 @@
 #include "scattering/mie/debye_series.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "numeric/constants.h"
+#include "scattering/mie/series_angle_sums.h"
 
 // The per-order and per-term work uses std::complex: the same operations as the pair helpers,
 // without passing every part through references.
@@ -11,129 +14,20 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// Ray orders the sums will visit.
-std::int32_t SelectedOrders(const DebyeSeriesInput& in)
+// pi_n(mu) for n = 0 .. top by the plain upward recurrence.
+void PiOrders(double mu, std::int32_t top, double* pi)
 {
-    std::int32_t count = 0;
-    for (std::int32_t p = 0; p <= in.rayOrderMax && p < static_cast<std::int32_t>(in.rayFlags.size()); ++p)
-        count += in.rayFlags[p] == 1;
-    return count;
+    pi[0] = 0;
+    if (top < 1)
+        return;
+    pi[1] = 1;
+    for (std::int32_t n = 2; n <= top; ++n)
+        pi[n] = (2.0 * n - 1) / (n - 1) * mu * pi[n - 1] - n / (n - 1.0) * pi[n - 2];
 }
 
-struct AngleSums {
-    Complex direct1, direct2, mirrored1, mirrored2;
-    double pi = 0, tau = 0; // pi_n and tau_n of the last partial wave summed
-};
-
-// The angular functions of the grid, shared by the ray orders: cos theta per angle, the
-// coefficients of the pi_n recurrence per n, and (when several orders are summed and the
-// table stays moderate) pi_n per angle, formed at the first order and read by the others.
-class AngularFunctions {
-public:
-    std::vector<double> mu;     // cos theta per angle index 1 .. NANG
-    std::int32_t lastAngle = 0; // the last angle whose sums were formed
-
-    AngularFunctions(std::int32_t nang, double step, std::int32_t nHi, std::int32_t jMin,
-                     std::int32_t jMax, bool shared)
-        : mu(static_cast<size_t>(nang) + 1, 0.0), nHi_(nHi), length_(nHi < 1 ? 2 : nHi + 1)
-    {
-        for (std::int32_t j = 1; j <= nang; ++j)
-            mu[j] = std::cos((j - 1) * step);
-        // The recurrence reaches n = nHi only; its coefficients carry the divisions.
-        const std::int32_t top = length_ - 1;
-        up_.assign(static_cast<size_t>(top) + 1, 0.0);
-        down_.assign(static_cast<size_t>(top) + 1, 0.0);
-        for (std::int32_t n = 2; n <= top; ++n) {
-            up_[n] = (2.0 * n - 1) / (n - 1);
-            down_[n] = n / (n - 1.0);
-        }
-        // The table holds the angles of the window only; beyond kTableLimit values each order
-        // forms them again (a fine grid at large x).
-        std::int32_t angles = 0;
-        for (std::int32_t j = 1; j <= nang; ++j)
-            angles += (j >= jMin && j <= jMax) || (j != nang && 2 * nang - j >= jMin && 2 * nang - j <= jMax);
-        if (shared && static_cast<double>(angles) * length_ <= kTableLimit) {
-            row_.assign(static_cast<size_t>(nang) + 1, -1);
-            table_.reserve(static_cast<size_t>(angles) * length_);
-        }
-        scratch_.assign(static_cast<size_t>(length_), 0.0);
-    }
-
-    // pi_n(mu) for n = 0 .. top (top at most the last partial wave given to the constructor,
-    // or any order when the coefficients are formed here).
-    void Pi(double cosTheta, std::int32_t top, double* pi) const
-    {
-        pi[0] = 0;
-        if (top < 1)
-            return;
-        pi[1] = 1;
-        for (std::int32_t n = 2; n <= top; ++n) {
-            const bool stored = n < length_;
-            const double a = stored ? up_[n] : (2.0 * n - 1) / (n - 1);
-            const double b = stored ? down_[n] : n / (n - 1.0);
-            pi[n] = a * cosTheta * pi[n - 1] - b * pi[n - 2];
-        }
-    }
-
-    // The sums of partial waves nLo .. nHi at angle index j (direct) and at its mirror.
-    AngleSums Sum(std::int32_t j, std::int32_t nLo, const Complex* ca, const Complex* cb, bool direct,
-                  bool mirrored)
-    {
-        lastAngle = j;
-        const double* pi = Row(j);
-        if (direct && mirrored)
-            return Sums<true, true>(mu[j], pi, nLo, ca, cb);
-        if (direct)
-            return Sums<true, false>(mu[j], pi, nLo, ca, cb);
-        return Sums<false, true>(mu[j], pi, nLo, ca, cb);
-    }
-
-private:
-    static constexpr double kTableLimit = 16e6; // 128 MB of doubles
-
-    std::int32_t nHi_;                // the last partial wave summed
-    std::int32_t length_;             // nHi + 1 (at least 2)
-    std::vector<double> up_, down_;   // (2n - 1)/(n - 1) and n/(n - 1)
-    std::vector<std::int64_t> row_;   // start of angle j in table_, -1 before it is formed
-    std::vector<double> table_;
-    std::vector<double> scratch_;
-
-    const double* Row(std::int32_t j)
-    {
-        if (row_.empty()) {
-            Pi(mu[j], length_ - 1, scratch_.data());
-            return scratch_.data();
-        }
-        if (row_[j] < 0) {
-            row_[j] = static_cast<std::int64_t>(table_.size());
-            table_.resize(table_.size() + static_cast<size_t>(length_));
-            Pi(mu[j], length_ - 1, table_.data() + row_[j]);
-        }
-        return table_.data() + row_[j];
-    }
-
-    template <bool Direct, bool Mirrored>
-    AngleSums Sums(double mu, const double* pi, std::int32_t nLo, const Complex* ca, const Complex* cb) const
-    {
-        Complex sum1(0, 0), sum2(0, 0), back1(0, 0), back2(0, 0);
-        double piN = 0, tauN = 0;
-        for (std::int32_t n = nLo; n <= nHi_; ++n) {
-            piN = pi[n];
-            tauN = n * mu * piN - (n + 1) * pi[n - 1];
-            if (Direct) {
-                sum1 += piN * ca[n] + tauN * cb[n];
-                sum2 += piN * cb[n] + tauN * ca[n];
-            }
-            if (Mirrored) {
-                // The sums at -mu: pi_n(-mu) = (-1)^(n-1) pi_n(mu), tau_n(-mu) = (-1)^n tau_n(mu).
-                const double alt = (n & 1) ? -1.0 : 1.0;
-                back1 += alt * (tauN * cb[n] - piN * ca[n]);
-                back2 += alt * (tauN * ca[n] - piN * cb[n]);
-            }
-        }
-        return AngleSums{sum1, sum2, back1, back2, piN, tauN};
-    }
-};
+// Angles summed a block at a time: the sums of one ray order are formed at all the angles of a
+// block together, then handed to the amplitudes angle by angle with the angle hook.
+constexpr std::size_t kAngleBlock = 512;
 
 template <typename T>
 void Size(std::vector<T>& v, std::int32_t top)
@@ -207,10 +101,22 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
     const std::int32_t nHi = r.partialMax;
 
     const double step = kHalfPi / (nang - 1);
-    std::vector<Complex> ca(static_cast<size_t>(top) + 1), cb(static_cast<size_t>(top) + 1);
-    AngularFunctions angular(nang, step, nHi, in.jMin, in.jMax, SelectedOrders(in) > 1);
-    bool coefficients = false;
+    std::vector<double> mu(static_cast<size_t>(nang) + 1, 0.0);
+    for (std::int32_t j = 1; j <= nang; ++j)
+        mu[j] = std::cos((j - 1) * step);
+    // The angles J whose direct or mirrored index lies in the window.
+    const auto direct = [&](std::int32_t j) { return j >= in.jMin && j <= in.jMax; };
+    const auto mirrored = [&](std::int32_t j) { return j != nang && 2 * nang - j >= in.jMin && 2 * nang - j <= in.jMax; };
+    std::vector<std::int32_t> angles;
+    for (std::int32_t j = 1; j <= nang; ++j)
+        if (direct(j) || mirrored(j))
+            angles.push_back(j);
+
+    std::vector<double> cosines, piBefore, piLast;
+    SeriesAngleSums sums;
+    std::int32_t lastAngle = 0;
     std::int32_t angleSums = 0;
+    bool coefficients = false;
     for (std::int32_t p = 0; p <= in.rayOrderMax; ++p) {
         if (p >= static_cast<std::int32_t>(in.rayFlags.size()) || in.rayFlags[p] != 1)
             continue;
@@ -223,47 +129,62 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
             coefficients = true;
         }
         RayOrderCoefficients(p, top, r, r.an2.data(), r.bn2.data());
-        for (std::int32_t n = 0; n <= top; ++n) {
-            if (in.convergence) {
+        if (in.convergence)
+            for (std::int32_t n = 0; n <= top; ++n) {
                 r.convPerp[n] = std::norm(r.an2[n]);
                 r.convPara[n] = std::norm(r.bn2[n]);
             }
-            if (n >= 1) {
-                const double cn = (2.0 * n + 1) * -0.5 / ((n + 1.0) * n);
-                ca[n] = cn * r.an2[n];
-                cb[n] = cn * r.bn2[n];
-            }
-        }
         hooks.stage(kDebyeCoefficients);
 
-        for (std::int32_t j = 1; j <= nang; ++j) {
-            r.angleCos[j] = angular.mu[j];
-            const std::int32_t jj = 2 * nang - j;
-            const bool direct = j >= in.jMin && j <= in.jMax;
-            const bool mirrored = j != nang && jj >= in.jMin && jj <= in.jMax;
-            if (!direct && !mirrored)
-                continue;
-            const AngleSums s = angular.Sum(j, nLo, ca.data(), cb.data(), direct, mirrored);
-            r.angularPi[j] = s.pi;
-            r.angularTau[j] = s.tau;
-            bool stopped = false;
-            if (direct) {
-                r.s1[j] += s.direct1;
-                r.s2[j] += s.direct2;
-                stopped = !hooks.angleDone(++angleSums);
+        // The partial waves nLo .. nHi, the last one on its own so that the functions of the
+        // order before it are kept.
+        const std::span<const Complex> an2(r.an2), bn2(r.bn2);
+        const auto waves = static_cast<size_t>(nHi >= nLo ? nHi - nLo : 0);
+        for (size_t first = 0; first < angles.size() && r.status != DebyeStatus::Stopped; first += kAngleBlock) {
+            const size_t size = std::min(kAngleBlock, angles.size() - first);
+            cosines.resize(size);
+            for (size_t k = 0; k < size; ++k)
+                cosines[k] = mu[angles[first + k]];
+            sums.Reset(cosines, true);
+            piBefore.assign(size, 0.0);
+            piLast.assign(size, 0.0);
+            if (nHi >= nLo) {
+                sums.Skip(nLo - 1);
+                sums.Add(an2.subspan(nLo, waves), bn2.subspan(nLo, waves), -0.5);
+                for (size_t k = 0; k < size; ++k) {
+                    piBefore[k] = sums.Pi(static_cast<std::int32_t>(k));
+                    piLast[k] = sums.PiNext(static_cast<std::int32_t>(k));
+                }
+                sums.Add(an2.subspan(nHi, 1), bn2.subspan(nHi, 1), -0.5);
             }
-            if (mirrored && !stopped) {
-                r.s1[jj] += s.mirrored1;
-                r.s2[jj] += s.mirrored2;
-                stopped = !hooks.angleDone(++angleSums);
-            }
-            if (stopped) {
-                r.status = DebyeStatus::Stopped;
-                break;
+            for (size_t k = 0; k < size; ++k) {
+                const std::int32_t j = angles[first + k], jj = 2 * nang - j;
+                const auto c = static_cast<std::int32_t>(k);
+                lastAngle = j;
+                r.angularPi[j] = piLast[k];
+                r.angularTau[j] = nHi >= nLo ? nHi * mu[j] * piLast[k] - (nHi + 1) * piBefore[k] : 0;
+                bool stopped = false;
+                if (direct(j)) {
+                    r.s1[j] += sums.S1(c);
+                    r.s2[j] += sums.S2(c);
+                    stopped = !hooks.angleDone(++angleSums);
+                }
+                if (mirrored(j) && !stopped) {
+                    r.s1[jj] += sums.MirroredS1(c);
+                    r.s2[jj] += sums.MirroredS2(c);
+                    stopped = !hooks.angleDone(++angleSums);
+                }
+                if (stopped) {
+                    r.status = DebyeStatus::Stopped;
+                    break;
+                }
             }
         }
     }
-    if (angular.lastAngle > 0)
-        angular.Pi(angular.mu[angular.lastAngle], top, r.angularPi0.data());
+    if (coefficients)
+        for (std::int32_t j = 1; j <= nang; ++j)
+            r.angleCos[j] = mu[j];
+    if (lastAngle > 0)
+        PiOrders(mu[lastAngle], top, r.angularPi0.data());
     return r;
 }

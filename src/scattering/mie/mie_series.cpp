@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "numeric/constants.h"
+#include "scattering/mie/series_angle_sums.h"
 #include "scattering/mie/series_length.h"
 
 namespace {
@@ -129,12 +131,10 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         r.trackPara.assign(static_cast<size_t>(terms) + 1, 0.0);
     }
 
-    const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
-    const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
     // The angular functions run only at the angles asked for, kept side by side in the order
     // of their index J; each angle's arithmetic is the same whatever else is computed, so a
     // window gives the full grid's values bit for bit, and a narrow window costs its own
-    // angles only.
+    // angles only. Every angle computed also gives its mirror image (180 degrees - theta_J).
     const AngleRanges active = ComputedAngles(in, nang);
     std::int32_t offset[3] = {};
     std::int32_t count = 0;
@@ -149,44 +149,26 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
                 return offset[range] + (j - active.lo[range]);
         return -1;
     };
-    const auto places = static_cast<size_t>(count);
-    // mu, pi_(n-1), pi_n (before the step, then pi_(n+1)), pi_n and tau_n of the step, and the
-    // sums per half and part; the mirrored half is held at J (its angle is 180 degrees -
-    // theta_J). Index NANG of the mirrored half is written and never used (90 degrees is
-    // summed once).
-    std::vector<double> work(13 * places, 0.0);
-    double* mu = work.data();
-    double* pi0 = mu + places;
-    double* pi1 = pi0 + places;
-    double* piN = pi1 + places;
-    double* tauN = piN + places;
-    double* f1r = tauN + places;
-    double* f1i = f1r + places;
-    double* f2r = f1i + places;
-    double* f2i = f2r + places;
-    double* b1r = f2i + places;
-    double* b1i = b1r + places;
-    double* b2r = b1i + places;
-    double* b2i = b2r + places;
     const double step = kHalfPi / (nang - 1);
+    std::vector<double> cosines(static_cast<size_t>(count));
     for (int range = 0; range < active.count; ++range)
-        for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
-            const std::int32_t c = offset[range] + (j - active.lo[range]);
-            mu[c] = std::cos((j - 1) * step);
-            pi1[c] = 1;
-        }
-    // The forward window lies within one range of the angles computed.
-    const std::int32_t forwardFirst = jLo <= jHi ? placeOf(jLo) : 0;
-    const std::int32_t forwardLast = jLo <= jHi ? forwardFirst + (jHi - jLo) : -1;
+        for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j)
+            cosines[static_cast<size_t>(offset[range] + (j - active.lo[range]))] = std::cos((j - 1) * step);
+    SeriesAngleSums sums(cosines, true);
 
+    // The amplitude at index k: a forward angle of the window, or the mirror image of an angle
+    // computed (index NANG of the mirrored half is 90 degrees again, summed once as a forward
+    // angle); 0 elsewhere.
+    const std::int32_t jLo = in.jMin < 1 ? 1 : in.jMin;
+    const std::int32_t jHi = in.jMax > nang ? nang : in.jMax;
     const auto amplitude = [&](std::int32_t k, int which) {
         const bool front = k <= nang;
         const std::int32_t c = placeOf(front ? k : 2 * nang - k);
-        if (c < 0)
+        if (c < 0 || (front && (k < jLo || k > jHi)))
             return Complex(0, 0);
         if (front)
-            return which == 1 ? Complex(f1r[c], f1i[c]) : Complex(f2r[c], f2i[c]);
-        return which == 1 ? Complex(b1r[c], b1i[c]) : Complex(b2r[c], b2i[c]);
+            return which == 1 ? sums.S1(c) : sums.S2(c);
+        return which == 1 ? sums.MirroredS1(c) : sums.MirroredS2(c);
     };
     // The amplitudes of the result: the whole grid, or the window alone.
     const std::int32_t first = in.windowOnly ? std::max(in.jMin, 1) : 0;
@@ -210,15 +192,36 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     double chiPrev = -std::sin(x), chiCur = std::cos(x);
     Complex a(0, 0), b(0, 0), aPrev, bPrev;
     double qsca = 0, g = 0;
-    // Re S1 at 0 degrees, formed whatever the window, for the extinction efficiency: at
-    // theta = 0 both angular functions are n (n + 1) / 2 (exact in doubles), so the sum is the
-    // one the window's first angle receives, bit for bit.
-    double forward = 0;
-    double altSign = -1;
     // chi_n so large that its square would leave the double range: the remaining terms are
     // below 1e-140 and are taken as zero.
     bool beyond = false;
     bool stopped = false;
+
+    // The coefficients of a run of terms are formed first (the hook running after each), then
+    // added at every angle at once; a stop ends the run at its term. The last term is added on
+    // its own, so that the angular functions of the term before it can be kept.
+    constexpr std::int32_t kRun = 64;
+    std::vector<Complex> runA, runB;
+    runA.reserve(kRun);
+    runB.reserve(kRun);
+    std::vector<double> piBefore, piLast; // pi_(N-1) and pi_N of the last term N, per angle
+    const auto addRun = [&](bool final) {
+        std::span<const Complex> ra(runA), rb(runB);
+        if (final && !ra.empty()) {
+            sums.Add(ra.first(ra.size() - 1), rb.first(rb.size() - 1));
+            piBefore.resize(static_cast<size_t>(count));
+            piLast.resize(static_cast<size_t>(count));
+            for (std::int32_t c = 0; c < count; ++c) {
+                piBefore[static_cast<size_t>(c)] = sums.Pi(c);
+                piLast[static_cast<size_t>(c)] = sums.PiNext(c);
+            }
+            ra = ra.last(1);
+            rb = rb.last(1);
+        }
+        sums.Add(ra, rb);
+        runA.clear();
+        runB.clear();
+    };
 
     for (std::int32_t n = 1; n <= terms; ++n) {
         const double fn = (2.0 * n + 1) / (static_cast<double>(n) * (n + 1));
@@ -252,52 +255,34 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         if (n > 1)
             g += ((n - 1.0) * (n + 1) / n) * (aPrev.real() * a.real() + aPrev.imag() * a.imag() +
                                               bPrev.real() * b.real() + bPrev.imag() * b.imag());
-
-        const double ar = fn * a.real(), ai = fn * a.imag(), br = fn * b.real(), bi = fn * b.imag();
-        const double edge = n * (n + 1.0) / 2;
-        forward += ar * edge + br * edge;
-        altSign = -altSign;
-        const double mr = altSign * ar, mi = altSign * ai, nr = altSign * br, ni = altSign * bi;
-        for (std::int32_t c = 0; c < count; ++c) {
-            const double p = pi1[c];
-            const double t = n * mu[c] * p - (n + 1) * pi0[c];
-            piN[c] = p;
-            tauN[c] = t;
-            b1r[c] += mr * p - nr * t;
-            b1i[c] += mi * p - ni * t;
-            b2r[c] += nr * p - mr * t;
-            b2i[c] += ni * p - mi * t;
-        }
-        for (std::int32_t c = forwardFirst; c <= forwardLast; ++c) {
-            const double p = piN[c], t = tauN[c];
-            f1r[c] += ar * p + br * t;
-            f1i[c] += ai * p + bi * t;
-            f2r[c] += ar * t + br * p;
-            f2i[c] += ai * t + bi * p;
-        }
+        runA.push_back(a);
+        runB.push_back(b);
+        r.lastTerm = n;
+        r.psiLast = psi;
         if (track) {
+            // The partial sums after every term: the terms go to the angles one by one.
+            addRun(true);
             r.trackPerp[n] = std::norm(amplitude(in.trackIndex, 1));
             r.trackPara[n] = std::norm(amplitude(in.trackIndex, 2));
         }
-        r.lastTerm = n;
-        r.psiLast = psi;
         if (!hook(n)) {
             stopped = true;
             break;
         }
+        if (n == terms || static_cast<std::int32_t>(runA.size()) == kRun)
+            addRun(n == terms);
         psiPrev = psiCur;
         psiCur = psi;
         chiPrev = chiCur;
         chiCur = chi;
-        for (std::int32_t c = 0; c < count; ++c) {
-            const double p = piN[c];
-            pi1[c] = ((2.0 * n + 1) * mu[c] * p - (n + 1) * pi0[c]) / n;
-            pi0[c] = p;
-        }
     }
+    if (stopped && !track)
+        addRun(true);
 
     if (!in.windowOnly) {
         // The angular functions of the last term at the angles computed; cos theta everywhere.
+        // A stopped series keeps pi_(n-1) and pi_n as they were during its last term, a complete
+        // one has moved on to pi_n and pi_(n+1).
         r.angleCos.assign(static_cast<size_t>(nang) + 1, 0.0);
         r.angularPi.assign(static_cast<size_t>(nang) + 1, 0.0);
         r.angularTau = r.angularPi;
@@ -306,15 +291,18 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         r.angularPi1[0] = 0;
         for (std::int32_t j = 1; j <= nang; ++j)
             r.angleCos[static_cast<size_t>(j)] = std::cos((j - 1) * step);
-        for (int range = 0; range < active.count; ++range)
-            for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
-                const std::int32_t c = offset[range] + (j - active.lo[range]);
-                const auto k = static_cast<size_t>(j);
-                r.angularPi[k] = piN[c];
-                r.angularTau[k] = tauN[c];
-                r.angularPi0[k] = pi0[c];
-                r.angularPi1[k] = pi1[c];
-            }
+        const std::int32_t n = r.lastTerm;
+        if (n >= 1 && !piLast.empty())
+            for (int range = 0; range < active.count; ++range)
+                for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j) {
+                    const auto c = static_cast<size_t>(offset[range] + (j - active.lo[range]));
+                    const auto k = static_cast<size_t>(j);
+                    const double p = piLast[c];
+                    r.angularPi[k] = p;
+                    r.angularTau[k] = n * cosines[c] * p - (n + 1) * piBefore[c];
+                    r.angularPi0[k] = stopped ? piBefore[c] : sums.Pi(static_cast<std::int32_t>(c));
+                    r.angularPi1[k] = stopped ? p : sums.PiNext(static_cast<std::int32_t>(c));
+                }
     }
     gather();
     if (stopped) {
@@ -325,6 +313,9 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     }
 
     r.logDerivative.resize(static_cast<size_t>(in.logDerivativeTop) + 1);
+    // Re S1 at 0 degrees, summed whatever the window (index 1 is always computed, for the
+    // backscattering at its mirror image).
+    double forward = sums.S1(placeOf(1)).real();
     Complex backward = amplitude(full, 1);
     if (in.divideBySize) {
         for (auto* s : {&r.s1, &r.s2})

@@ -52,8 +52,10 @@ struct MieSeriesResult {
 // window-level series length of MieSeriesLength); NANG below 2 counts as 2.
 MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t nang, bool convergence = false);
 
-// Sums the series. The hook runs after each term's sums (with the term number) and may stop
-// the series there. The logarithmic derivative starts far enough up to be exact to rounding.
+// Sums the series. The hook runs after each term (with the term number) and may stop the series
+// there: the amplitudes then hold the sums of the terms up to that one (the terms reach the
+// angles a group at a time, each group once the hook has passed all of its terms). The
+// logarithmic derivative starts far enough up to be exact to rounding.
 //
 // The amplitudes are summed over the window jMin .. jMax only, in both halves; the mirrored
 // half is also summed at 180 degrees (the backscattering efficiency reads it) and at the mirror

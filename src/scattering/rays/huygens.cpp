@@ -5,6 +5,8 @@
 
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
+#include "numeric/isa_targets.h"
+#include "numeric/sincos.h"
 #include "numeric/vector_state.h"
 
 namespace rays {
@@ -16,29 +18,44 @@ struct BesselPair {
 };
 
 // J0(z) and J1(z) for z >= 0 (absolute error below 2e-6 / sqrt(z)): their power series below
-// 8, beyond it the asymptotic expansions with three terms of each series.
-BesselPair besselJ01(double z)
+// 8 (BesselSeries), beyond it the asymptotic expansions with three terms of each series
+// (BesselAsymptotic), which take the cosine and sine of z - pi/4 (cs, sn).
+constexpr double kBesselSeriesBelow = 8;
+
+BesselPair BesselSeries(double z)
 {
-    if (z < 8) {
-        const double q = -z * z / 4;
-        double term0 = 1, sum0 = 1, term1 = z / 2, sum1 = z / 2;
-        for (int k = 1; k < 40 && std::abs(term0) + std::abs(term1) > 1e-17 * (std::abs(sum0) + std::abs(sum1)); ++k) {
-            term0 *= q / (static_cast<double>(k) * k);
-            term1 *= q / (static_cast<double>(k) * (k + 1));
-            sum0 += term0;
-            sum1 += term1;
-        }
-        return {sum0, sum1};
+    const double q = -z * z / 4;
+    double term0 = 1, sum0 = 1, term1 = z / 2, sum1 = z / 2;
+    for (int k = 1; k < 40 && std::abs(term0) + std::abs(term1) > 1e-17 * (std::abs(sum0) + std::abs(sum1)); ++k) {
+        term0 *= q / (static_cast<double>(k) * k);
+        term1 *= q / (static_cast<double>(k) * (k + 1));
+        sum0 += term0;
+        sum1 += term1;
     }
+    return {sum0, sum1};
+}
+
+inline ARCOLUX_ALWAYS_INLINE BesselPair BesselAsymptotic(double z, double cs, double sn)
+{
     const double w = 1 / z, w2 = w * w;
     const double p0 = 1 - w2 * (9.0 / 128 - w2 * (3675.0 / 32768));
     const double q0 = -w * (1.0 / 8 - w2 * (75.0 / 1024 - w2 * (59535.0 / 262144)));
     const double p1 = 1 + w2 * (15.0 / 128 - w2 * (4725.0 / 32768));
     const double q1 = w * (3.0 / 8 - w2 * (105.0 / 1024 - w2 * (72765.0 / 262144)));
-    // cos and sin of z - pi/4; those of z - 3 pi/4 follow by a quarter turn.
-    const double ph = z - kPi / 4, cs = std::cos(ph), sn = std::sin(ph);
+    // cos and sin of z - pi/4 as given; those of z - 3 pi/4 follow by a quarter turn.
     const double scale = std::sqrt(2 / (kPi * z));
     return {scale * (p0 * cs - q0 * sn), scale * (p1 * sn + q1 * cs)};
+}
+
+// The light of a point's ring seen at theta (cos c, sin s): e^(i phase) times the obliquity's
+// share of J0 and J1 (huygensDirection).
+inline ARCOLUX_ALWAYS_INLINE void RingTerm(double farCos, double farSin, BesselPair ring, double facing,
+                                           double normalX, double normalR, double c, double s, double& re,
+                                           double& im)
+{
+    const double tiltRe = (facing + normalX * c) * ring.j0 / 2, tiltIm = normalR * s * ring.j1 / 2;
+    re = farCos * tiltRe - farSin * tiltIm;
+    im = farCos * tiltIm + farSin * tiltRe;
 }
 
 // The focal lines a ray of incidence i (refraction angle r, dr/di = bend) of order p meets on
@@ -78,6 +95,31 @@ int focalLinesCrossed(double i, double r, double bend, std::int32_t p, double a,
     if ((y > 0) != (endY > 0) && y != 0 && endY != 0)
         lines += a > 0 ? 1 : -1;
     return lines;
+}
+
+// Every point's term at theta (cos c, sin s), its ring's Bessel functions from the asymptotic
+// expansions (the points with z = x |Y| sin theta below 8 are formed again by the caller), and
+// the cosine and sine of its far-field phase offset + x X cos theta.
+template <bool kFused>
+inline ARCOLUX_ALWAYS_INLINE void PointTerms(std::size_t n, double offset, double x, double c, double s,
+                                             const HuygensWavefront& w, double* __restrict farCos,
+                                             double* __restrict farSin, double* __restrict termRe,
+                                             double* __restrict termIm)
+{
+    const double* __restrict px = w.px.data();
+    const double* __restrict py = w.py.data();
+    const double* __restrict facing = w.facing.data();
+    const double* __restrict normalX = w.normalX.data();
+    const double* __restrict normalR = w.normalR.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        double fs = 0, fc = 0, sn = 0, cs = 0;
+        SinCos<kFused>(offset + x * px[k] * c, fs, fc);
+        const double z = x * std::abs(py[k]) * s;
+        SinCos<kFused>(z - kPi / 4, sn, cs);
+        RingTerm(fc, fs, BesselAsymptotic(z, cs, sn), facing[k], normalX[k], normalR[k], c, s, termRe[k], termIm[k]);
+        farCos[k] = fc;
+        farSin[k] = fs;
+    }
 }
 
 } // namespace
@@ -384,11 +426,38 @@ AmplitudePair huygensDirection(const HuygensWavefront& w, double x, std::int32_t
     // light where it is reflected.
     const double offset = j <= nang ? 2 * x : -2 * x;
     const std::size_t n = w.px.size();
+    // Every point's term first, all points at once in the vector units (with numeric/sincos.h),
+    // the rings below z = 8 then again from their series; then the sums point by point. Phases
+    // beyond the vectorised sine's range take the library's sine and cosine.
+    thread_local std::vector<double> scratch;
+    scratch.resize(4 * n);
+    double* farCos = scratch.data();
+    double* farSin = farCos + n;
+    double* termRe = farSin + n;
+    double* termIm = termRe + n;
+    double largest = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        largest = std::max({largest, std::abs(w.px[k]), std::abs(w.py[k])});
+    if (std::abs(offset) + x * largest < kSinCosLargest) {
+        OnActiveIsa([&]<bool kFused>() ARCOLUX_ALWAYS_INLINE {
+            PointTerms<kFused>(n, offset, x, c, s, w, farCos, farSin, termRe, termIm);
+        });
+    } else {
+        for (std::size_t k = 0; k < n; ++k) {
+            const double far = offset + x * w.px[k] * c, z = x * std::abs(w.py[k]) * s;
+            farCos[k] = std::cos(far);
+            farSin[k] = std::sin(far);
+            RingTerm(farCos[k], farSin[k], BesselAsymptotic(z, std::cos(z - kPi / 4), std::sin(z - kPi / 4)),
+                     w.facing[k], w.normalX[k], w.normalR[k], c, s, termRe[k], termIm[k]);
+        }
+    }
     std::complex<double> s1, s2;
     for (std::size_t k = 0; k < n; ++k) {
-        const BesselPair ring = besselJ01(x * std::abs(w.py[k]) * s);
-        const std::complex<double> tilt((w.facing[k] + w.normalX[k] * c) * ring.j0 / 2, w.normalR[k] * s * ring.j1 / 2);
-        const std::complex<double> term = std::polar(1.0, offset + x * w.px[k] * c) * tilt;
+        const double z = x * std::abs(w.py[k]) * s;
+        if (z < kBesselSeriesBelow)
+            RingTerm(farCos[k], farSin[k], BesselSeries(z), w.facing[k], w.normalX[k], w.normalR[k], c, s, termRe[k],
+                     termIm[k]);
+        const std::complex<double> term(termRe[k], termIm[k]);
         s1 += w.perp[k] * term;
         s2 += w.para[k] * term;
     }

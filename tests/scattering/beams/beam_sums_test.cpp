@@ -456,3 +456,80 @@ TEST(BeamSums, NearTheAxisTheBeamsOwnFarFieldIsAddedToTheDropsLight)
         EXPECT_NEAR((beamIntensity - std::norm(s)) / shadow, 1, 0.01);
     }
 }
+
+// Angles summed side by side give each angle's sums bit for bit, whatever the block's size and
+// with several sets of terms, a left-out amplitude and the beam's own light near the axis; the
+// hooks see each angle's orders in the order the angles one by one give them, and a stop leaves
+// the angle it came at, and those after it, as they were.
+TEST(BeamSums, AnglesSideBySideGiveEachAnglesSums)
+{
+    const Sphere sphere{40, {1.33, 0.01}};
+    const std::int32_t lmax = beams::MieBeamLmax(sphere.x), mmax = 9;
+    const beams::BeamShapeCoefficients g = Shape({kWaveNumber, 0.5, -3, 1, 3}, lmax, mmax);
+    beams::BeamAngleRun run;
+    run.origin = 0;
+    run.step = 0.7 * kPi / 180;
+    run.lmax = lmax;
+    run.mmax = mmax;
+    run.sets.push_back(MieTerms(g, sphere, Settings(60, false)));
+    BeamSumSettings skip = Settings(60, true);
+    skip.skipS2 = true;
+    run.sets.push_back(MieTerms(g, sphere, skip));
+    run.forward = beams::ForwardBeam{1 / (kWaveNumber * 3), 0.5, -3, 1, 3, 60 * kPi / 180, false};
+
+    struct Seen {
+        std::int32_t angle, pass, m;
+        Complex s1;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto oneByOne = [&](std::int32_t j, std::int32_t count, std::int32_t stopAt, std::vector<Complex>& s1,
+                              std::vector<Complex>& s2, std::vector<Seen>& seen) {
+        std::int32_t angle = 0, calls = 0;
+        auto order = [&](const beams::BeamOrderSum& o) {
+            seen.push_back({angle, o.pass, o.m, o.s1});
+            return ++calls != stopAt;
+        };
+        beams::BeamSumHooks hooks;
+        hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(order);
+        beams::BeamAngularFunctions work;
+        for (angle = 0; angle < count; ++angle)
+            if (!beams::AddBeamAmplitudes(run, j + angle, work, s1[angle], s2[angle], hooks))
+                return angle;
+        return count;
+    };
+    const auto sideBySide = [&](beams::BeamBlockWork& work, std::int32_t j, std::int32_t count, std::int32_t stopAt,
+                                std::vector<Complex>& s1, std::vector<Complex>& s2, std::vector<Seen>& seen) {
+        std::int32_t angle = -1, calls = 0;
+        auto order = [&](const beams::BeamOrderSum& o) {
+            seen.push_back({angle, o.pass, o.m, o.s1});
+            return ++calls != stopAt;
+        };
+        auto start = [&](std::int32_t k) {
+            angle = k;
+            return true;
+        };
+        beams::BeamSumHooks hooks;
+        hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(order);
+        hooks.angle = beams::StepHook<std::int32_t>::Of(start);
+        return beams::AddBeamAmplitudeBlock(run, j, count, work, s1.data(), s2.data(), hooks);
+    };
+
+    beams::BeamBlockWork work; // kept from block to block, as a job keeps it
+    const std::int32_t perAngle = 2 * (1 + 2 * mmax);
+    for (const std::int32_t count : {2, 3, 5, 8})
+        for (const std::int32_t j : {1, 100, 250}) {
+            for (const std::int32_t stopAt : {0, perAngle + 7}) {
+                std::vector<Complex> a1(8, Complex(1, -1)), a2(8, Complex(2, 0)), b1 = a1, b2 = a2;
+                std::vector<Seen> seenA, seenB;
+                const std::int32_t doneA = oneByOne(j, count, stopAt, a1, a2, seenA);
+                const std::int32_t doneB = sideBySide(work, j, count, stopAt, b1, b2, seenB);
+                EXPECT_EQ(doneB, doneA) << count << " " << j;
+                EXPECT_EQ(doneA, stopAt == 0 ? count : 1) << count << " " << j;
+                for (std::int32_t k = 0; k < 8; ++k) {
+                    EXPECT_EQ(b1[k], a1[k]) << count << " " << j << " angle " << k;
+                    EXPECT_EQ(b2[k], a2[k]) << count << " " << j << " angle " << k;
+                }
+                EXPECT_TRUE(seenB == seenA) << count << " " << j;
+            }
+        }
+}

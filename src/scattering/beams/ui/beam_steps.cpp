@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "control/run_refusals.h"
 #include "mainwindow/form1.h"
@@ -23,6 +26,44 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const tk::TextBox& box) { return box.text().toStdString(); }
 
 double modulus(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }
+
+// The angular functions' tables of a run, one set a thread: a job borrows a set and gives it back
+// when it ends, so that the tables (megabytes for a large drop) are sized and cleared once per
+// thread rather than once per job of a few angles.
+class SpareBlockWork {
+public:
+    class Lease {
+    public:
+        explicit Lease(SpareBlockWork& owner) : owner_(owner), af_(owner.take()) {}
+        ~Lease() { owner_.giveBack(std::move(af_)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        beams::BeamBlockWork& operator*() { return *af_; }
+
+    private:
+        SpareBlockWork& owner_;
+        std::unique_ptr<beams::BeamBlockWork> af_;
+    };
+
+private:
+    std::mutex lock_;
+    std::vector<std::unique_ptr<beams::BeamBlockWork>> spare_;
+
+    std::unique_ptr<beams::BeamBlockWork> take()
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (spare_.empty())
+            return std::make_unique<beams::BeamBlockWork>();
+        auto af = std::move(spare_.back());
+        spare_.pop_back();
+        return af;
+    }
+    void giveBack(std::unique_ptr<beams::BeamBlockWork> af)
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        spare_.push_back(std::move(af));
+    }
+};
 
 // Jobs of this many consecutive items (angles, partial waves) at most: enough jobs to share
 // out over the cores and to show progress, few enough that a job's tables pay for themselves.
@@ -367,12 +408,16 @@ bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std
         s1[i] = {S1(0, j), S1(1, j)};
         s2[i] = {S2(0, j), S2(1, j)};
     }
-    const std::int32_t perJob = itemsPerJob(count, 512);
+    // Jobs of several angles take whole blocks (the angles of a block are summed side by side).
+    std::int32_t perJob = itemsPerJob(count, 512);
+    if (perJob > 1)
+        perJob = (perJob + beams::kBeamAngleBlock - 1) / beams::kBeamAngleBlock * beams::kBeamAngleBlock;
     const std::int32_t jobs = (count + perJob - 1) / perJob;
+    SpareBlockWork spare;
     const parallel::JobsResult result = parallel::runJobs(
         jobs,
         [&](std::int32_t job, parallel::JobControl& control) {
-            beams::BeamAngularFunctions af;
+            SpareBlockWork::Lease work(spare);
             std::int32_t row = 0;
             auto order = [&](const beams::BeamOrderSum& o) {
                 if (records.ratios) {
@@ -390,15 +435,22 @@ bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std
                         modulus(records.termAmplitude == 1 ? t.s1 : t.s2);
                 return true;
             };
+            std::int32_t blockStart = 0;
+            auto angle = [&](std::int32_t k) {
+                row = blockStart + k;
+                return true;
+            };
             beams::BeamSumHooks hooks;
             hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(order);
+            hooks.angle = beams::StepHook<std::int32_t>::Of(angle);
             if (records.terms && records.termAmplitude != 0)
                 hooks.term = beams::StepHook<beams::BeamTerm>::Of(term);
             const std::int32_t to = std::min(count, (job + 1) * perJob);
-            for (std::int32_t i = job * perJob; i < to; ++i) {
-                row = i;
-                if (!beams::AddBeamAmplitudes(run, first + i, af, s1[i], s2[i], hooks))
-                    return; // stopped: this angle keeps what it held
+            for (std::int32_t i = job * perJob; i < to; i += beams::kBeamAngleBlock) {
+                blockStart = i;
+                const std::int32_t size = std::min(beams::kBeamAngleBlock, to - i);
+                if (beams::AddBeamAmplitudeBlock(run, first + i, size, *work, &s1[i], &s2[i], hooks) < size)
+                    return; // stopped: the angle it stopped at and those after keep what they held
             }
         },
         {[&f] { return f.RunState == kRunStop; },
