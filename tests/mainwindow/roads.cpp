@@ -8,10 +8,12 @@
 #include <sstream>
 
 #include "arcolux_paths.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "settings/layout_of.h"
 
 namespace roads {
 
@@ -747,6 +749,71 @@ std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
     std::vector<Allowed> allowed = exceptionsOf(road);
     allowed.push_back(typedTexts(fresh.typed));
     return window_picture::differences(road.picture(), f, allowed);
+}
+
+namespace {
+
+QString captionOfControl(tk::Control& c, window_layout::ControlKind kind)
+{
+    using window_layout::ControlKind;
+    switch (kind) {
+    case ControlKind::Label: return static_cast<tk::Label&>(c).caption();
+    case ControlKind::Frame: return static_cast<tk::Frame&>(c).caption();
+    case ControlKind::Button:
+    case ControlKind::Option:
+    case ControlKind::Check: return static_cast<tk::ButtonControl&>(c).caption();
+    default: return {};
+    }
+}
+
+std::string yesNo(bool b) { return b ? "yes" : "no"; }
+
+} // namespace
+
+std::vector<std::string> differencesFromTable(Form1& f)
+{
+    using namespace window_layout;
+    const WindowLayout l = layoutOf(choicesOf(f));
+    std::vector<std::string> out;
+    auto differ = [&out](std::string_view name, const char* what, const std::string& is, const std::string& table) {
+        if (is != table)
+            out.push_back(std::string(name) + " " + what + ": " + is + ", the table: " + table);
+    };
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const ControlLayout& want = l[id];
+        tk::Control& c = f.control(id);
+        const std::string_view name = nameOf(id);
+        if (want.decided & kVisible)
+            differ(name, "shown", yesNo(c.visible()), yesNo(want.visible));
+        if (want.decided & kEnabled)
+            differ(name, "enabled", yesNo(c.enabled()), yesNo(want.enabled));
+        if (want.decided & kPosition)
+            differ(name, "place", std::to_string(c.left()) + "," + std::to_string(c.top()),
+                   std::to_string(want.place.left) + "," + std::to_string(want.place.top));
+        if (want.decided & kSize)
+            differ(name, "size", std::to_string(c.width()) + "x" + std::to_string(c.height()),
+                   std::to_string(want.place.width) + "x" + std::to_string(want.place.height));
+        if ((want.decided & kCaption) && hasCaption(id))
+            differ(name, "caption", captionOfControl(c, kindOf(id)).toStdString(), want.caption);
+        if (want.decided & kToolTip)
+            differ(name, "tool tip", c.toolTipText().toStdString(), want.toolTip);
+    }
+    for (int i = 0; i < kMenuCount; ++i) {
+        const auto id = static_cast<MenuId>(i);
+        const MenuLayout& want = l[id];
+        tk::MenuItem& m = f.menuItem(id);
+        const std::string_view name = nameOf(id);
+        if (want.decided & kVisible)
+            differ(name, "shown", yesNo(m.visible()), yesNo(want.visible));
+        if (want.decided & kEnabled)
+            differ(name, "enabled", yesNo(m.enabled()), yesNo(want.enabled));
+        if ((want.decided & kChecked) && want.checked)
+            differ(name, "ticked", yesNo(m.checked()), yesNo(*want.checked));
+        if (want.decided & kCaption)
+            differ(name, "caption", m.caption().toStdString(), want.caption);
+    }
+    return out;
 }
 
 std::string walkRoad(unsigned seed, const fs::path& scratch)

@@ -116,6 +116,11 @@ Fresh freshWindow(const Choices& c);
 // in roads.cpp and the texts typed on either.
 std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh);
 
+// The lines in which the window's controls and menu items differ from the layout the table gives
+// for the window's choices (settings/layout_of.h), in every property the layout decides: what a
+// road left that no fresh window is needed to see.
+std::vector<std::string> differencesFromTable(Form1& f);
+
 // The whole check of one road: the lines of the failure (seed, steps, choices, differences), or
 // nothing.
 std::string walkRoad(unsigned seed, const std::filesystem::path& scratch);
