@@ -2,10 +2,10 @@
 // Runs the coated-sphere series REPEAT times (default 1): core of size parameter X_CORE inside a
 // coating reaching X_SHELL, recursion VARIANT 0 (the automatic choice), 1 (upward) or 2
 // (downward, the default). With MIN-MAX (such as "0-12") it sums the Debye ray paths N, A, B of
-// those orders, each times its count, as "Mult?" does. Prints "Qext Qsca Qback g", then "theta_degrees Re(S1) Im(S1) Re(S2)
-// Im(S2)" for every angle index 1 .. 2 NANG - 1, all with 17 significant digits. The time per
-// call goes to standard error. The coated sphere's indices are real: an imaginary part other
-// than 0 is refused.
+// those orders, each times its count, as "Mult?" does (real indices only). Prints "Qext Qsca
+// Qback g", then "theta_degrees Re(S1) Im(S1) Re(S2) Im(S2)" for every angle index 1 .. 2 NANG -
+// 1, all with 17 significant digits. The time per call goes to standard error. An imaginary part
+// other than 0 takes the series of absorbing layers (the recursion VARIANT then means nothing).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,15 +23,13 @@ int main(int argc, char** argv)
                              "[VARIANT] [REPEAT] [MIN-MAX]\n");
         return 2;
     }
-    if (std::atof(argv[4]) != 0 || std::atof(argv[6]) != 0) {
-        std::fprintf(stderr, "the coated sphere takes real indices\n");
-        return 2;
-    }
     layered::CoatedSphereInput in;
     in.x = std::atof(argv[1]);
     in.y = std::atof(argv[2]);
     in.m1 = std::atof(argv[3]);
+    in.k1 = std::atof(argv[4]);
     in.m2 = std::atof(argv[5]);
+    in.k2 = std::atof(argv[6]);
     std::int32_t nang = std::atoi(argv[7]);
     if (nang < 2)
         nang = 2;
@@ -74,7 +72,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "%.6f s per call (%d terms, %d angles, %zu paths)\n", spent.count() / repeat, r.termCount,
                  2 * nang - 1, in.paths.size());
 
-    std::printf("%.17g %.17g %.17g %.17g\n", r.qext, r.qext, r.qback, r.g);
+    std::printf("%.17g %.17g %.17g %.17g\n", r.qext, r.qsca, r.qback, r.g);
     for (std::int32_t j = 1; j <= 2 * nang - 1; ++j)
         std::printf("%.17g %.17g %.17g %.17g %.17g\n", (j - 1) * in.angleStep, r.s1[j].real(), r.s1[j].imag(),
                     r.s2[j].real(), r.s2[j].imag());

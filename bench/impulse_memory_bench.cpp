@@ -1,20 +1,25 @@
 // impulse_memory_bench [N ...]
-// Peak memory and Stop time of New plot of the impulse response ("Impulse response") with the
-// program's own drawing, on an offscreen 1024 x 768 screen: a water drop of radius 10 um in a
-// vacuum, 0 to 180 degrees at 0.1 degree (1,801 angles), the Gaussian 10 fs pulse at 0.65 um with
-// its -30 dB band, for N = 1024, 16384 and 131072 (or the N given).
+// Peak memory, first progress and Stop time of New plot of the impulse response ("Impulse
+// response") with the program's own drawing, on an offscreen 1024 x 768 screen: a water drop of
+// radius 10 um in a vacuum, 0 to 180 degrees at 0.1 degree (1,801 angles), the Gaussian 10 fs
+// pulse at 0.65 um with its -30 dB band, for N = 1024, 16384 and 131072 (or the N given).
 //
-// For each N: one whole run (its time, the peak resident memory of the process during it, the
-// memory held after it); then runs stopped from the event pump at several points of the whole
-// run's time, each with the time from the Stop click to the end of New plot and the memory held
-// after it. "Held" is the resident memory of the process after the run less that after start-up.
+// For each N: one whole run (its time, the time from New plot until the window first shows the
+// run going, with Stop and its progress, the peak resident memory of the process during it, the
+// memory held after it); then runs in which the user clicks Stop at a quarter and at three
+// quarters of the whole run's time. The click is queued as a user's click is, at that moment of
+// the wall clock, and acts when the window next looks at its events: the answer time runs from
+// the click to the end of New plot (goal: within 1 s), with the memory held after it. "Held" is
+// the resident memory of the process after the run less that after start-up.
 #include <QApplication>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_timing.h"
@@ -27,14 +32,18 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double seconds = 0;        // New plot, from the click to its return
+    double progressShown = -1; // from New plot until the window first shows Stop and progress
     double peakMB = 0;         // resident memory at its peak during the run
     double heldMB = 0;         // resident memory after the run less that after start-up
     double stopAnswer = -1;    // from the Stop click to the end of New plot (stopped runs)
     int impulseState = 0;
 };
 
-// New plot; with `stopAfter` >= 0 Stop is clicked from the event pump that many seconds after
-// the start (the question "Calculation in progress!" answered Yes).
+double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// New plot; with `stopAfter` >= 0 the user clicks Stop that many seconds after the start (the
+// question "Calculation in progress!" answered Yes). The click waits in the event queue, as a
+// real one does, until the window looks at its events.
 Run newPlot(Form1& f, double stopAfter, double startUpMB)
 {
     tk::uiScript().clear();
@@ -42,28 +51,42 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
     bench::resetPeak();
     Run r;
     const auto start = Clock::now();
-    Clock::time_point stopped{};
-    bool clicked = false;
-    if (stopAfter >= 0) {
-        tk::setDoEventsHook([&] {
-            if (clicked || std::chrono::duration<double>(Clock::now() - start).count() < stopAfter)
+    std::atomic<bool> ended{false};
+    std::atomic<double> clickedAt{-1};
+    tk::setDoEventsHook([&] {
+        if (r.progressShown < 0 && f.cmdStop.seen() && f.txtProgress.seen())
+            r.progressShown = since(start);
+    });
+    std::thread user;
+    if (stopAfter >= 0)
+        user = std::thread([&] {
+            while (!ended && since(start) < stopAfter)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (ended)
                 return;
-            clicked = true;
-            tk::uiScript().clear();
-            tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-            stopped = Clock::now();
-            f.cmdStop.userClick();
+            clickedAt = since(start);
+            QMetaObject::invokeMethod(
+                qApp,
+                [&f] {
+                    tk::uiScript().clear();
+                    tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
+                    f.cmdStop.userClick();
+                },
+                Qt::QueuedConnection);
         });
-    }
     cmdNewPlot_Click(f);
-    const auto end = Clock::now();
+    r.seconds = since(start);
+    ended = true;
+    if (user.joinable())
+        user.join();
+    // A click that found no run left waits in the queue: it goes now, on the idle window.
+    QCoreApplication::processEvents();
     tk::setDoEventsHook({});
     tk::uiScript().clear();
-    r.seconds = std::chrono::duration<double>(end - start).count();
     r.peakMB = bench::statusMB("VmHWM");
     r.heldMB = bench::statusMB("VmRSS") - startUpMB;
-    if (clicked)
-        r.stopAnswer = std::chrono::duration<double>(end - stopped).count();
+    if (clickedAt >= 0)
+        r.stopAnswer = r.seconds - clickedAt;
     r.impulseState = f.ImpulseState;
     return r;
 }
@@ -94,13 +117,18 @@ int main(int argc, char** argv)
             std::printf("  New plot did not compute the map (refused?): %.2f s\n", whole.seconds);
             continue;
         }
-        std::printf("  whole run %.2f s, peak %.0f MB, held after %.0f MB\n", whole.seconds, whole.peakMB,
-                    whole.heldMB);
-        for (double part : {0.05, 0.3, 0.6, 0.9}) {
+        std::printf("  whole run %.2f s, progress shown after %.2f s, peak %.0f MB, held after %.0f MB\n",
+                    whole.seconds, whole.progressShown, whole.peakMB, whole.heldMB);
+        for (double part : {0.25, 0.75}) {
             const Run s = newPlot(*f, part * whole.seconds, startUp);
-            std::printf("  Stop at %.2f s (%2.0f %%): answered in %.3f s, map %s, peak %.0f MB, held after %.0f MB\n",
-                        part * whole.seconds, part * 100, s.stopAnswer, s.impulseState == 2 ? "kept" : "none",
-                        s.peakMB, s.heldMB);
+            if (s.stopAnswer < 0) {
+                std::printf("  Stop at %.2f s (%2.0f %%): the run ended first\n", part * whole.seconds, part * 100);
+                continue;
+            }
+            std::printf("  Stop at %.2f s (%2.0f %%): answered in %.3f s, progress shown after %.2f s, map %s, "
+                        "peak %.0f MB, held after %.0f MB\n",
+                        part * whole.seconds, part * 100, s.stopAnswer, s.progressShown,
+                        s.impulseState == 2 ? "kept" : "none", s.peakMB, s.heldMB);
         }
     }
     return 0;

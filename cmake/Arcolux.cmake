@@ -3,10 +3,11 @@
 
 set(ARCOLUX_WARNINGS -Wall -Wextra)
 
-# arcolux_library(<target> [QT] [DEPS <targets>...])
-# Builds every *.cpp of the calling folder (not its subfolders) into <target>.
+# arcolux_library(<target> [QT] [MOC] [DEPS <targets>...])
+# Builds every *.cpp of the calling folder (not its subfolders) into <target>. QT links the
+# Qt widgets; MOC runs moc on the folder's Q_OBJECT classes (only where there are any).
 function(arcolux_library target)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;MOC" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
@@ -16,6 +17,9 @@ function(arcolux_library target)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     if(ARG_QT)
       target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+    endif()
+    if(ARG_MOC)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
     endif()
   else()
     add_library(${target} INTERFACE)

@@ -57,7 +57,7 @@ def phase(re, im):
 
 
 def header(p, method, graph_name, block=None):
-    p.line("Arcolux v4.1").end()
+    p.line("Arcolux v4.4.00").end()
     p.text("Date & Time: ").text(DATE).end().end()
     p.text("Calculation Method: ").zone().text(method).end().end()
     p.text("Sphere: ").text(TAB).text("Water").end()
@@ -107,7 +107,7 @@ def variable_block(graph_type, sub):
 
 def angle_header(p):
     p.line("Angle\tPerpendicular\tParallel\tUnpolarised")
-    p.line("theta\t(S1(theta))^2\t(S2(theta))^2\t(S1(theta))^2 + (S2(theta))^2")
+    p.line("theta\t(S1(theta))^2\t(S2(theta))^2\t((S1(theta))^2 + (S2(theta))^2)/2")
 
 
 def angle_record(p):
@@ -183,7 +183,10 @@ def log_xs(xmin, xmax, last):
     return [r ** (n - 1) * xmin for n in range(1, last + 1)]
 
 
-INTENSITIES = ["Perpendicular", "Parallel", "Unpolarised"]
+# The intensity columns name their quantity (|S|^2, no unit: these records do not divide by
+# the wave number); the powers keep the bare names.
+INTENSITIES = ["Perpendicular |S1|^2", "Parallel |S2|^2", "Unpolarised (|S1|^2 + |S2|^2)/2"]
+POWERS = ["Perpendicular", "Parallel", "Unpolarised"]
 INDEX_NAMES = ["Ref Index (real)", "Ref Index (imaginary)"]
 EFFICIENCIES = ["Qext", "Qsca", "Qabs"]
 CROSS_SECTIONS = ["Cext m^2", "Csca m^2", "Cabs m^2"]
@@ -208,7 +211,7 @@ def main():
     variable_record(p, "Qback v. wavelength", 15, 3, None, [400], True)
     variable_record(p, "Asymmetry v. radius", 16, 1, ["Radius", "Asymmetry g"], [1], False)
     variable_record(p, "Albedo v. wavelength", 17, 3, ["Wavelength", "Albedo"], [1], False)
-    variable_record(p, "Power v. diameter", 18, 2, ["Diameter"] + INTENSITIES, [1], False)
+    variable_record(p, "Power v. diameter", 18, 2, ["Diameter"] + POWERS, [1], False)
     variable_record(p, "Polarisation v. wavelength", 10, 2, None, [1], False)
     variable_record(p, "Impulse response", 19, 1, None, [1], False)
     header(p, "Mie scattering", "Lee diagram: radius")

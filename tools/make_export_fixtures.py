@@ -202,7 +202,7 @@ def size_line(p, s, caption, size, decimals, tab_before_unit):
 
 def header(p, s):
     t, sub = s["type"], s["sub"]
-    p.line("Arcolux v4.3.04").end()
+    p.line("Arcolux v4.4.00").end()
     p.text("Date & Time: " + s["date"]).end().end()
     p.text("Calculation Method: ").zone().text(s["method_caption"]).end().end()
     c = s["coated"]
@@ -459,6 +459,10 @@ def parameter_map_tables(p, s):
 
 # -- Angle graphs
 
+# The intensity columns name their quantity: |S|^2, without a unit (the states here never divide
+# by the wave number).
+INTENSITY_HEADINGS = ["Perpendicular |S1|^2", "Parallel |S2|^2", "Unpolarised (|S1|^2 + |S2|^2)/2"]
+
 
 def angle_of(s, n):
     a = (n - 1) * s["step"]
@@ -524,7 +528,7 @@ def angle_tables(p, s):
                     p.text(TAB).double(arr[k][n])
                 p.end()
     else:
-        fields(p, ["Angle", "Wavelength", "Perpendicular", "Parallel"])
+        fields(p, ["Angle", "Wavelength"] + INTENSITY_HEADINGS[:2])
         for n in rows:
             for j in range(1, count + 1):
                 p.double(angle_of(s, n)).text(TAB).single(s["wavelengths"][j]).text(TAB)
@@ -579,8 +583,8 @@ def scan_tables(p, s):
             k += 1
         return False
     ri = (t == 10 and sub in (1, 2)) or t == 15 or (t in (16, 17, 18) and sub == 3)
-    names = {10: ["Perpendicular", "Parallel", "Unpolarised"], 11: ["Perpendicular", "Parallel", "Unpolarised"],
-             12: ["Perpendicular", "Parallel", "Unpolarised"], 13: ["Perpendicular", "Parallel", "Unpolarised"],
+    names = {10: INTENSITY_HEADINGS, 11: INTENSITY_HEADINGS,
+             12: INTENSITY_HEADINGS, 13: ["Perpendicular", "Parallel", "Unpolarised"],
              14: ["Qext", "Qsca", "Qabs"], 15: ["Qext", "Qsca", "Qabs"], 16: ["Asymmetry parameter g"]}[t]
     p.text(caption)
     if ri:

@@ -1,5 +1,6 @@
 // The curves of an angle graph from the amplitudes of one calculation, and their drawing in the
 // variant of the graph type.
+#include "platform/core/numbers.h"
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/form_access.h"
@@ -18,7 +19,7 @@ struct Incident {
 Incident incidentSettings(Form1& f)
 {
     const dlogIncident& d = f.dialog<dlogIncident>();
-    return {valueOf(d.txtDistance), valueOf(d.txtIncidentPD)};
+    return {valueOf(d.txtDistance), textValue(d.values().intensity)};
 }
 
 // The window of angle indices computed, as far as the arrays reach.

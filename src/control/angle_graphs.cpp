@@ -16,6 +16,7 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
@@ -96,13 +97,12 @@ void prepareAngleGrid(Form1& f)
     if (s.CalcMethod == 13) {
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
-        auto& coated = f.dialog<dlogCoatedSphere>();
+        const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
         s.Wavelength = valueOf(f.txtLambda);
         s.RefractMedium = valueOf(f.txtRefractMedium);
-        s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius));
-        s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius));
-        RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
-        RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
+        s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
+        s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));
+        CoatedLayerIndices(f, s.Wavelength);
         s.MediumWaveNumberSq = 1;
     }
 }

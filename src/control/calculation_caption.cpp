@@ -59,7 +59,9 @@ std::string methodTitle(const CaptionInputs& in)
     case 7: return "Young";
     case 8: return "Young mod.";
     case 9: return "Huygens";
+    case 10: return "Aperture";
     case 14: return "Young + Airy";
+    case 16: return "Heiligenschein";
     default: return "";
     }
 }
@@ -192,7 +194,9 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         if (in.topHat)
             t += " (Top hat)";
     }
-    if (!in.stepMode)
+    // Heiligenschein follows no ray orders: its title is its name.
+    const bool orderless = in.method == 16;
+    if (!in.stepMode && !orderless)
         t += " (p = ";
     if (in.method == 11) {
         if (in.surfaceBoth)
@@ -202,7 +206,8 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         if (in.surfaceLong)
             t = "Surface wave: long path (p = ";
     }
-    appendOrders(in, t, orders);
+    if (!orderless)
+        appendOrders(in, t, orders);
     if (in.diffraction)
         t += "+ Diffraction";
     c.title = in.userSphereIndex ? t : t + " " + in.sphereMaterial + " in " + in.mediumName;

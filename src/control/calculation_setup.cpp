@@ -6,10 +6,28 @@
 #include "control/duration_estimate.h"
 #include "control/form_access.h"
 #include "control/method_codes.h"
+#include "control/series_costs_here.h"
 #include "control/services.h"
+#include "parallel/job_control.h"
 #include "platform/messages.h"
 
 using namespace control;
+
+namespace {
+
+std::optional<SeriesCosts> fixedCosts;
+
+} // namespace
+
+const SeriesCosts& seriesCostsHere()
+{
+    if (fixedCosts)
+        return *fixedCosts;
+    static const SeriesCosts measured = measureSeriesCosts();
+    return measured;
+}
+
+void fixSeriesCosts(std::optional<SeriesCosts> costs) { fixedCosts = costs; }
 
 void TypeCalc(Form1& f)
 {
@@ -49,7 +67,7 @@ ArraySizing resultArraySizing(Form1& f)
     return sizeResultArrays(in);
 }
 
-void Array_Size(Form1& f)
+void Array_Size(Form1& f, bool imageUnset)
 {
     auto& s = st(f);
     const ArraySizing z = resultArraySizing(f);
@@ -103,7 +121,12 @@ void Array_Size(Form1& f)
     const std::optional<Bounds2>& components = z.imageResponsesOnly ? unused : z.image;
     size2(components, s.LeeComp2Perp, s.LeeComp2Para, s.LeeComp3Perp, s.LeeComp3Para, s.LeeOut1Perp, s.LeeOut1Para,
           s.LeeOut2Perp, s.LeeOut2Para, s.LeeOut3Perp, s.LeeOut3Para);
-    size2(z.image, s.LeeComp1Perp, s.LeeComp1Para);
+    if (imageUnset && z.image) {
+        s.LeeComp1Perp.redimUnset(z.image->first, z.image->second);
+        s.LeeComp1Para.redimUnset(z.image->first, z.image->second);
+    } else {
+        size2(z.image, s.LeeComp1Perp, s.LeeComp1Para);
+    }
     if (z.transformInputs) {
         // The transform inputs of the efficiencies' impulse response: one column each.
         for (auto* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para})
@@ -158,6 +181,17 @@ void Duration(Form1& f)
                     : f.mnuRadiusX.checked() ? RadiusUnit::SizeParameter
                                               : RadiusUnit::Radius;
     in.refractMedium = s.RefractMedium;
+    const double medium = valueOf(f.txtRefractMedium);
+    if (medium > 0) {
+        in.relativeIndexRe = valueOf(f.txtRefractReal) / medium;
+        in.relativeIndexIm = valueOf(f.txtRefractImag) / medium;
+    }
+    in.threads = parallel::threadCount();
+    if (f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin) {
+        in.lambdaMin = f.LambdaMin;
+        in.lambdaMax = f.LambdaMax;
+    }
+    in.rgb = f.cboWave.text() == "RGB";
     in.radius = s.Radius;
     in.wavelength = s.Wavelength;
     in.distribution = f.cboDistrib.text().toStdString();
@@ -182,6 +216,9 @@ void Duration(Form1& f)
     };
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
+    // The costs are measured only for a run the model counts terms for.
+    if (in.graphType == 1 || in.graphType == 20)
+        in.costs = seriesCostsHere();
     const DurationEstimate e = estimateDuration(in);
     s.Temp3 = e.seconds;
     s.WavelengthCount = e.wavelengthCount;
@@ -198,7 +235,7 @@ void Duration(Form1& f)
     if (e.lastRadius)
         s.Radius = *e.lastRadius;
 
-    const auto question = longCalculationQuestion(e.seconds);
+    const auto question = longCalculationQuestion(e.seconds, e.threads);
     if (!question || svc.writingBatchResults(f))
         return;
     s.TempText = *question;

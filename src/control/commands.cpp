@@ -11,6 +11,8 @@
 #include <QImage>
 
 #include "control/commands.h"
+#include "control/method_caption.h"
+#include "platform/core/clock.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
 #include "control/services.h"
@@ -88,6 +90,50 @@ std::array<tk::Label*, 9> informationLabels(Form1& f)
             &f.lblAverage, &f.lblWatts,     &f.lblDistance, &f.lblDebyeRays};
 }
 
+// The Information frame as it stands: caption and colour of each label.
+using InformationPanel = std::vector<std::pair<QString, tk::Colour>>;
+InformationPanel informationPanelOf(Form1& f)
+{
+    InformationPanel p;
+    for (tk::Label* l : informationLabels(f))
+        p.push_back({l->caption(), l->foreColor()});
+    return p;
+}
+void showInformationPanel(Form1& f, const InformationPanel& p)
+{
+    const auto labels = informationLabels(f);
+    for (std::size_t i = 0; i < labels.size() && i < p.size(); ++i) {
+        labels[i]->setCaption(p[i].first);
+        labels[i]->setForeColor(p[i].second);
+    }
+}
+
+// A run describes what it computes as it starts: the method line a choice left waiting goes up.
+// A run of an angle graph that was stopped (by the user, or refused from inside) leaves the
+// graph on show as it was, and with it the frame that describes it; the method line waits again
+// for the next run.
+class InformationOfTheGraphOnShow {
+public:
+    explicit InformationOfTheGraphOnShow(Form1& f) : f_(f), shown_(informationPanelOf(f)), next_(nextMethodCaption(f))
+    {
+        showNextMethodCaption(f);
+    }
+    void afterRun()
+    {
+        const auto& s = st(f_);
+        if (!s.RunStopped || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
+            return;
+        showInformationPanel(f_, shown_);
+        if (next_ != shown_.back().first)
+            setMethodCaption(f_, next_);
+    }
+
+private:
+    Form1& f_;
+    InformationPanel shown_;
+    QString next_;
+};
+
 // The results of the last run, for the angle graphs whose series can still refuse from inside the run
 // (where the refusal depends on what the run computes, not on the inputs alone): the run sizes
 // and zeroes the result arrays before its series refuse. A run so refused puts back the results
@@ -101,11 +147,10 @@ public:
         const auto& s = st(f);
         if (s.GraphType != s.PrevGraphType || s.GraphSubtype != s.PrevGraphSubtype || !canRefuseInsideRun(f))
             return;
-        kept_.emplace(Kept{s, resultArraysOf(st(f)), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry}, {}});
         // The run describes its sphere as it starts: a refused one must not stay described
         // beside the graph that stays on show.
-        for (tk::Label* l : informationLabels(f))
-            kept_->information.push_back({l->caption(), l->foreColor()});
+        kept_.emplace(Kept{s, resultArraysOf(st(f)), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry},
+                           informationPanelOf(f)});
     }
     // After the run: the results come back when the run ended at a refusal from inside it. The
     // values the command wrote before it judged the run were kept as the press found them.
@@ -118,11 +163,7 @@ public:
         static_cast<ControlState&>(s) = kept_->control;
         resultArraysOf(s) = kept_->arrays;
         std::tie(s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry) = kept_->efficiencies;
-        const auto labels = informationLabels(f_);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            labels[i]->setCaption(kept_->information[i].first);
-            labels[i]->setForeColor(kept_->information[i].second);
-        }
+        showInformationPanel(f_, kept_->information);
         unstarted.restore();
         runFlagsOf(s) = flags;
     }
@@ -141,7 +182,7 @@ private:
         ControlState control;
         decltype(copies(resultArraysOf(std::declval<ResultArrays&>()))) arrays;
         std::tuple<double, double, double, double, double> efficiencies;
-        std::vector<std::pair<QString, tk::Colour>> information;  // caption and colour of each label
+        InformationPanel information;
     };
 
     Form1& f_;
@@ -179,24 +220,14 @@ void endRun(Form1& f)
     }
 }
 
-// The drawing of a surface as it is, to be put back unchanged.
+// The drawing of a surface as it is, with its figures, to be put back unchanged.
 class DrawingOnShow {
 public:
-    explicit DrawingOnShow(const tk::Canvas& c) : image_(c.image().convertToFormat(QImage::Format_RGB32)) {}
-    void putBack(tk::Canvas& c) const
-    {
-        const int w = image_.width(), h = image_.height();
-        std::vector<std::uint32_t> colours(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                colours[static_cast<std::size_t>(y) * w + x] = tk::RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
-        }
-        c.setPixelBlock(0, 0, w, h, colours.data(), w);
-    }
+    explicit DrawingOnShow(const tk::Canvas& c) : drawing_(c.drawing()) {}
+    void putBack(tk::Canvas& c) const { c.restore(drawing_); }
 
 private:
-    QImage image_;
+    tk::Canvas::Drawing drawing_;
 };
 
 // The three panels of maps and Lee diagrams, with their axes and captions.
@@ -273,6 +304,8 @@ void leeDiagramSteps(Form1& f)
 {
     auto& s = st(f);
     auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
+    // The time under the diagram is that of all its steps.
+    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     const std::int32_t last = toInt32(s.MapParamSteps).value_or(0);
     std::int32_t next = 0;
     if (last >= 0 && !stopped()) {
@@ -342,6 +375,8 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
     if (s.CalcMethod == 0 || s.RunState == kRunStop)
         return refuse();
+    // The run reads the inputs as they stand now, whatever is typed while it runs.
+    f.takeRunValues();
     if (f.txtLambda.backColor() == tk::kRed)
         s.InputError = 1;
     if (s.InputError == 1) {
@@ -365,6 +400,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
 
     s.RunStopped = false;
     ResultsBeforeRun previous(f);
+    InformationOfTheGraphOnShow information(f);
     runLocked(f, [&] {
         s.RunState = kRunNewPlot;
         const int gt = s.GraphType;
@@ -422,6 +458,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         endRun(f);
     });
     previous.restoreIfRefused(unstarted);
+    information.afterRun();
     finish();
     return s.RunStopped ? RunOutcome::Stopped : RunOutcome::Completed;
 }
@@ -449,6 +486,7 @@ void cmdOverPlot_Click(Form1& f)
         svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1)
             return;
+        f.takeRunValues();
         if (refusedBeforeRun(f)) {
             refused = true;
             return;
@@ -458,11 +496,13 @@ void cmdOverPlot_Click(Form1& f)
         if (s.InputError == 1)
             return;
         ResultsBeforeRun previous(f);
+        InformationOfTheGraphOnShow information(f);
         runLocked(f, [&] {
             Overplot(f);
             endRun(f);
         });
         previous.restoreIfRefused(unstarted);
+        information.afterRun();
         surface(f).setForeColor(tk::kBlack);
         LockOFF(f);
         svc.PolarLabel(f);

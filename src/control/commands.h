@@ -29,7 +29,9 @@ void Overplot(Form1& f);
 
 // ---- Before and during a run.
 void TypeCalc(Form1& f);
-void Array_Size(Form1& f);
+// With `imageUnset`, LeeComp1Perp and LeeComp1Para get their bounds with their elements unset
+// (Array2::redimUnset): the impulse response zeroes them on the worker threads.
+void Array_Size(Form1& f, bool imageUnset = false);
 // The sizes Array_Size would give the result arrays now; nothing is written.
 namespace control {
 struct ArraySizing;

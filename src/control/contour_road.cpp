@@ -1,3 +1,4 @@
+#include "platform/core/numbers.h"
 #include "control/contour_road.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ void contourGraph(Form1& f)
 
     // A power in a band does not depend on where it is measured: the incident power density
     // alone scales the sums.
-    s.Temp2 = valueOf(f.dialog<dlogIncident>().txtIncidentPD);
+    s.Temp2 = textValue(f.dialog<dlogIncident>().values().intensity);
     s.MediumWaveNumber = kTwoPi * s.RefractMedium / (s.Wavelength * 1e-6);
     s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
     s.Temp3 = bandPowerFactor(s.Temp2, s.MediumWaveNumber);

@@ -12,6 +12,7 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
+#include "control/method_caption.h"
 
 using namespace control;
 
@@ -39,12 +40,12 @@ CaptionInputs captionInputs(Form1& f)
     in.surfaceLong = f.mnuSurfaceLong.checked();
 
     auto& beam = f.dialog<dlogGaussianBeam>();
-    in.beamX = text(beam.txtBeamXF.text());
-    in.beamY = text(beam.txtBeamYF.text());
-    in.beamZ = text(beam.txtBeamZF.text());
-    in.beamW = text(beam.txtBeamWo.text());
-    in.beamPhi = text(beam.txtPhi.text());
-    in.lock = beam.chkLock.value() == 1;
+    in.beamX = beam.values().x0;
+    in.beamY = beam.values().y0;
+    in.beamZ = beam.values().z0;
+    in.beamW = beam.values().w0;
+    in.beamPhi = beam.values().tilt;
+    in.lock = beam.values().lock == 1;
     in.lmax = s.Lmax;
     in.mmax = s.Mmax;
     in.mmax1 = s.Mmax1;
@@ -52,11 +53,11 @@ CaptionInputs captionInputs(Form1& f)
 
     // The ray-order dialog: step mode with its entries, and the diffraction term.
     auto& rays = f.dialog<dlogP>();
-    in.stepMode = rays.chkMultStep.value() == 1;
-    in.diffraction = rays.chkDiffraction.value() == 1;
-    in.pMin = text(rays.txtPmin.text());
-    in.pMax = text(rays.txtPmax.text());
-    in.pStep = text(rays.txtPstep.text());
+    in.stepMode = rays.values().stepMode == 1;
+    in.diffraction = rays.values().diffraction == 1;
+    in.pMin = rays.values().pmin;
+    in.pMax = rays.values().pmax;
+    in.pStep = rays.values().pstep;
 
     auto& partial = f.dialog<dlogPartial>();
     in.partialWaves = partial.optPartial.value();
@@ -64,16 +65,16 @@ CaptionInputs captionInputs(Form1& f)
     in.partialMax = text(partial.txtMax.text());
 
     // The coated-sphere dialog: whether it gives Debye ray paths, and its path N, A, B.
-    auto& coated = f.dialog<dlogCoatedSphere>();
-    in.coatedDebye = coated.chkDebye.value() == 1;
-    in.coatedN = text(coated.cboR.text());
-    in.coatedA = text(coated.cboA.text());
-    in.coatedB = text(coated.cboB.text());
+    const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
+    in.coatedDebye = coated.debye == 1;
+    in.coatedN = coated.pathN;
+    in.coatedA = coated.pathA;
+    in.coatedB = coated.pathB;
     in.coatedVariant = s.CoatedSphereVariant;
 
     auto& heiligenschein = f.dialog<dlogHeiligenschein>();
     in.heiligenscheinDistance = text(heiligenschein.txtDistance.text());
-    in.heiligenscheinSlope = text(heiligenschein.txtSlope.text());
+    in.heiligenscheinSlope = heiligenschein.values().slope;
 
     // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
     auto& inhom = f.dialog<dlogInhomSphere>();
@@ -126,7 +127,7 @@ void DebyeLabel(Form1& f)
     if (c.title)
         f.setWindowTitle(qs(*c.title));
     if (c.label)
-        f.lblDebyeRays.setCaption(qs(*c.label));
+        setMethodCaption(f, qs(*c.label));
     if (c.sphereText) {
         f.lblSphere.setForeColor(tk::kBlack);
         f.lblRI_Medium.setForeColor(tk::kBlack);

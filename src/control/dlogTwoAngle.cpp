@@ -35,3 +35,18 @@ dlogTwoAngle::dlogTwoAngle(Form1& f) : tk::Dialog("dlogTwoAngle", &f)
     closeButton(OKButton, *this, client(), 3720, 480, 1215);
     closeButton(CancelButton, *this, client(), 3720, 1200, 1215, true);
 }
+
+void dlogTwoAngle::bindValues(tk::Bound<settings::TwoAngleValues>& b)
+{
+    using V = settings::TwoAngleValues;
+    b.text("txtAngle1min", &V::angle1min, txtAngle1min);
+    b.text("txtAngle1max", &V::angle1max, txtAngle1max);
+    b.text("txtAngle2min", &V::angle2min, txtAngle2min);
+    b.text("txtAngle2max", &V::angle2max, txtAngle2max);
+    b.text("txtRImin", &V::indexMin, txtRImin);
+    b.text("txtRImax", &V::indexMax, txtRImax);
+    b.text("txtRIstep", &V::indexStep, txtRIstep);
+    b.text("txtRmin", &V::radiusMin, txtRmin);
+    b.text("txtRmax", &V::radiusMax, txtRmax);
+    b.text("txtRstep", &V::radiusStep, txtRstep);
+}

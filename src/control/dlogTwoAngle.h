@@ -2,6 +2,8 @@
 // The two-angle dialog of the contour graph: two angle ranges, the sphere's index range and
 // the radius range, a row each. Its buttons only hide it; the texts are read by the contour
 // calculation, which refuses entries it cannot compute before the run.
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -22,4 +24,10 @@ public:
     tk::Label lblBox[10];
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::TwoAngleValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::TwoAngleValues>& b);
+    tk::Bound<settings::TwoAngleValues> bound{[this](tk::Bound<settings::TwoAngleValues>& b) { bindValues(b); }};
 };

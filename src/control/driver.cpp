@@ -11,6 +11,7 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/clock.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -25,26 +26,42 @@ void coatedSphereCaptions(Form1& f)
 {
     auto& s = st(f);
     auto& coated = f.dialog<dlogCoatedSphere>();
+    layered::CoatedValues v = coated.values();
     const QString micro = QString::fromUtf8("\xC2\xB5");
-    const QString shell = "Shell: r2 = " + coated.txtMantleRadius.text() + " " + micro + "m";
-    const QString core = "Core: r1 = " + coated.txtCoreRadius.text() + " " + micro + "m";
+    const QString shell = "Shell: r2 = " + qs(v.overallRadius) + " " + micro + "m";
+    const QString core = "Core: r1 = " + qs(v.coreRadius) + " " + micro + "m";
     if (f.cboWave.text() != "1") {
-        f.lblSphere.setCaption(shell + "  " + coated.cboRIshell.text());
-        f.lblRI_Medium.setCaption(core + "  " + coated.cboRIcore.text());
+        f.lblSphere.setCaption(shell + "  " + qs(v.coating.material));
+        f.lblRI_Medium.setCaption(core + "  " + qs(v.core.material));
         return;
     }
-    if (coated.cboRIcore.text() != "Fixed") {
-        RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.RefractReal);
+    if (v.core.material != "Fixed") {
+        // The layers' indices at the wavelength into the dialog's boxes, six decimals.
+        const auto m1 = CoatedLayerIndex(f, 1, s.Wavelength), m2 = CoatedLayerIndex(f, 2, s.Wavelength);
+        RIcoat(f, 1, s.Wavelength, qs(v.core.material), s.RefractReal);
+        if (m1)
+            s.RefractReal = m1->n;
         s.RefractReal = RoundDecimals(s.RefractReal, 6);
-        coated.txtRIcore.setText(qs(plainText(s.RefractReal)));
-        RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.RefractMedium);
+        v.core.real = plainText(s.RefractReal);
+        RIcoat(f, 2, s.Wavelength, qs(v.coating.material), s.RefractMedium);
+        if (m2)
+            s.RefractMedium = m2->n;
         s.RefractMedium = RoundDecimals(s.RefractMedium, 6);
-        coated.txtRIshell.setText(qs(plainText(s.RefractMedium)));
+        v.coating.real = plainText(s.RefractMedium);
+        for (auto [layer, m] : {std::pair{&v.core, m1}, std::pair{&v.coating, m2}})
+            if (layer->material != "Fixed" && m)
+                layer->imag = plainText(RoundDecimals(m->k, 6));
+        coated.setValues(v);
     }
-    s.Temp2 = RoundDecimals(valueOf(coated.txtRIshell), 6);
-    f.lblSphere.setCaption(shell + ", n2 = " + qs(signedText(s.Temp2)));
-    s.Temp1 = RoundDecimals(valueOf(coated.txtRIcore), 6);
-    f.lblRI_Medium.setCaption(core + ", n1 = " + qs(signedText(s.Temp1)));
+    // An index with an imaginary part other than 0 shows it.
+    auto index = [](double n, const std::string& imag) {
+        const double k = RoundDecimals(valueOf(qs(imag)), 6);
+        return qs(signedText(n)) + (k != 0 ? " + " + qs(plainText(k)) + "i" : QString());
+    };
+    s.Temp2 = RoundDecimals(valueOf(qs(v.coating.real)), 6);
+    f.lblSphere.setCaption(shell + ", n2 = " + index(s.Temp2, v.coating.imag));
+    s.Temp1 = RoundDecimals(valueOf(qs(v.core.real)), 6);
+    f.lblRI_Medium.setCaption(core + ", n1 = " + index(s.Temp1, v.core.imag));
 }
 
 // Preparation, for every graph type. False when a result or batch file is being read: the
@@ -166,7 +183,9 @@ bool readInputs(Form1& f)
         if (f.mnuRadiusX.checked())
             s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
     }
-    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    // A Lee diagram comes here once per radius step: its time runs from New plot.
+    if (s.GraphType != 20)
+        s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return true;
 }
 

@@ -1,6 +1,14 @@
 #include "control/duration_estimate.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <complex>
+
+#include "colour/wavelength_grid.h"
+#include "scattering/mie/debye_series.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
 
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -77,37 +85,80 @@ void gaussianBeamEstimate(const DurationInputs& in, double r, DurationEstimate& 
         out.seconds *= in.sizeFileCount;
 }
 
-void angleGraphEstimate(const DurationInputs& in, DurationEstimate& out)
+// The angles a run sums: the range at its step, both ends included.
+double angleCount(const DurationInputs& in)
+{
+    const double span = in.xMaxBox - in.xMinBox;
+    return std::max(1.0, std::floor(span / in.stepBox + 0.5) + 1.0);
+}
+
+// The wavelengths of a run with `count` of them: the one of the box, or the band's.
+std::vector<double> wavelengthsOf(const DurationInputs& in, std::int32_t count)
+{
+    if (count <= 1)
+        return {in.lambdaBox};
+    const std::vector<float> w =
+        colour::gridWavelengths(count, in.rgb, static_cast<float>(in.lambdaMin), static_cast<float>(in.lambdaMax));
+    return {w.begin(), w.end()};
+}
+
+// One thread's seconds for the series of one sphere of radius r at each wavelength, summed at
+// `angles` angles for `orders` ray orders (the Debye series) or as the Mie series.
+double sphereSeconds(const DurationInputs& in, double r, const std::vector<double>& wavelengths, double angles,
+                     std::int32_t orders)
+{
+    const double absM = std::hypot(in.relativeIndexRe, in.relativeIndexIm);
+    double t = 0;
+    for (const double lambda : wavelengths) {
+        if (!(lambda > 0))
+            continue;
+        const double x = sizeParameterFor(r, lambda, in.refractMedium);
+        if (!(x > 0) || !std::isfinite(x))
+            continue;
+        if (in.calcMethod == 2) {
+            const double n = DebyeSeriesLength(x, absM * x, false).termCount;
+            t += n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles) * orders;
+        } else {
+            const double n = MieSeriesLength(x, absM * x, false).termCount;
+            t += n * (in.costs.mieTerm + in.costs.mieTermAngle * angles);
+        }
+    }
+    return t;
+}
+
+// The plane-wave Mie series share their spheres (wavelengths, samples, radius steps) out over
+// the worker threads; the Debye series runs on one.
+std::int32_t threadsFor(const DurationInputs& in, double spheres)
+{
+    if (in.calcMethod != 1 || spheres < 2)
+        return 1;
+    return static_cast<std::int32_t>(std::clamp<double>(spheres, 1, std::max(in.threads, 1)));
+}
+
+void angleGraphEstimate(const DurationInputs& in, std::int32_t orders, DurationEstimate& out)
 {
     // A step, wavelength or radius that is not positive is refused by the input checks;
     // there is nothing to estimate for it.
     if (!(in.stepBox > 0) || !(in.lambdaBox > 0) || !(in.radiusBox > 0))
         return;
     const double r = modelRadius(in);
-    const double span = in.xMaxBox - in.xMinBox;
-    const double step = in.stepBox;
-    const double wc = in.wavelengthCount;
-    const double lambda = in.lambdaBox;
-    if (in.calcMethod == 1 && in.planeWave) {
-        const double c = 5.3394821 + 0.9759082 * r - 8.895773e-05 * r * r + 6.0300197e-08 * r * r * r;
-        out.seconds = (0.2077 + 0.0061566 * span - 9.773e-06 * span * span) * c * 0.01 / step;
-        if (in.wavelengthCount == 1)
-            out.seconds = out.seconds * 0.65 / lambda;
-        else
-            out.seconds = wc * out.seconds * 0.1 * (4.2380146 + 1.2130768 * std::log(r));
-    }
-    if (in.calcMethod == 1 && in.gaussianBeam)
+    if (in.calcMethod == 1 && in.gaussianBeam) {
         gaussianBeamEstimate(in, r, out);
-    if (in.calcMethod == 2 && in.planeWave) {
-        const double points = span / step * wc;
-        out.seconds = (7.76814 + 1.81405 * r + 1.369248e-05 * r * r) * points / 18000.0;
-        out.seconds *= in.wavelengthCount == 1 ? 0.65 / lambda : 0.65 / 0.515;
+        out.seconds *= in.costs.beamModelSecond;
+        if (in.sizeDistribution)
+            out.seconds *= in.samplesBox;
+        return;
     }
-    if (in.sizeDistribution)
-        out.seconds *= in.samplesBox;
+    if (!in.planeWave || (in.calcMethod != 1 && in.calcMethod != 2))
+        return;
+    const std::vector<double> wavelengths = wavelengthsOf(in, in.wavelengthCount);
+    const double samples = in.sizeDistribution ? std::max(in.samplesBox, 1.0) : 1.0;
+    out.seconds = samples * sphereSeconds(in, r, wavelengths, angleCount(in), orders);
+    out.threads = threadsFor(in, samples * static_cast<double>(wavelengths.size()));
+    out.seconds /= out.threads;
 }
 
-void leeDiagramEstimate(const DurationInputs& in, DurationEstimate& out)
+void leeDiagramEstimate(const DurationInputs& in, std::int32_t orders, DurationEstimate& out)
 {
     const float minimum = static_cast<float>(in.radiusBox);
     const float maximum = static_cast<float>(in.radiusMaxBox);
@@ -117,24 +168,35 @@ void leeDiagramEstimate(const DurationInputs& in, DurationEstimate& out)
     out.mapParamMax = maximum;
     out.mapParamSteps = steps;
     out.logStepRatio = ratio;
-    const double span = in.xMaxBox - in.xMinBox;
-    const double u = std::log(span / 10.0) / 2.30259;
-    const double f = 1.0016835 - 1.9335302 * u + 2.2664804 * u * u - 1.4962318 * u * u * u + 0.42613778 * u * u * u * u;
+    if (!(in.stepBox > 0) || (in.calcMethod != 1 && in.calcMethod != 2))
+        return;
+    const double angles = angleCount(in);
     const std::int32_t last = clampedInt32(steps);
+    double spheres = 0;
     for (std::int32_t i = 0; i <= last; ++i) {
         const double radius = minimum * std::pow(static_cast<double>(ratio), i);
         out.lastRadius = radius;
         if (in.wavelengthCountFor)
             out.wavelengthCount = in.wavelengthCountFor(radius);
-        const double points = span / in.stepBox * out.wavelengthCount;
-        double stepTime = 0;
-        if (in.calcMethod == 1)
-            stepTime = (5.56486 + 1.64131 * radius + 6.9497e-05 * radius * radius - 7.10891e-08 * radius * radius * radius) *
-                       points / 6000.0;
-        else if (in.calcMethod == 2)
-            stepTime = (7.76814 + 1.81405 * radius + 1.369248e-05 * radius * radius) * points / 18000.0;
-        out.seconds += f * stepTime;
+        const std::vector<double> wavelengths = wavelengthsOf(in, out.wavelengthCount);
+        spheres += static_cast<double>(wavelengths.size());
+        out.seconds += sphereSeconds(in, radius, wavelengths, angles, orders);
     }
+    out.threads = threadsFor(in, spheres);
+    out.seconds /= out.threads;
+}
+
+// Seconds of the best of three runs.
+template <class Run>
+double bestSeconds(Run&& run)
+{
+    double best = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
 }
 
 } // namespace
@@ -143,18 +205,57 @@ DurationEstimate estimateDuration(const DurationInputs& in)
 {
     DurationEstimate out;
     out.wavelengthCount = in.wavelengthCount;
+    const std::int32_t orders =
+        in.calcMethod == 2 && (in.graphType == 1 || in.graphType == 20) && in.rayOrderCount ? in.rayOrderCount() : 1;
     if (in.graphType == 1)
-        angleGraphEstimate(in, out);
+        angleGraphEstimate(in, orders, out);
     else if (in.graphType == 20)
-        leeDiagramEstimate(in, out);
-    if (in.calcMethod == 2 && in.rayOrderCount)
-        out.seconds *= in.rayOrderCount();
-    if (!std::isfinite(out.seconds))
+        leeDiagramEstimate(in, orders, out);
+    if (!std::isfinite(out.seconds) || out.seconds < 0)
         out.seconds = 0;
     return out;
 }
 
-std::optional<std::string> longCalculationQuestion(double seconds)
+SeriesCosts measureSeriesCosts()
+{
+    // A drop of 100 um in red light at 0.1 degree (the model of the shaped beams takes it for
+    // about 10 s), and the same series at three angles: the two give a term's cost with and
+    // without its angles.
+    constexpr double kRadius = 100, kLambda = 0.65, kStep = 0.1;
+    const double x = sizeParameterFor(kRadius, kLambda, 1.0);
+    const std::complex<double> m(1.333, 0);
+    const std::int32_t nang = static_cast<std::int32_t>(90 / kStep) + 1;
+    const double wide = 2.0 * nang - 1, narrow = 3;
+    SeriesCosts c;
+    volatile double sink = 0;
+    const MieSeriesInput mieWide = FullRangeMieInput(x, m, nang), mieNarrow = FullRangeMieInput(x, m, 2);
+    const double mieTerms = std::max(mieWide.termCount, 1);
+    const double mieWideSeconds = bestSeconds([&] { sink = sink + SumMieSeries(mieWide).qsca; });
+    const double mieNarrowSeconds = bestSeconds([&] { sink = sink + SumMieSeries(mieNarrow).qsca; });
+    c.mieTerm = mieNarrowSeconds / mieTerms;
+    c.mieTermAngle = std::max(mieWideSeconds - mieNarrowSeconds, 0.0) / (mieTerms * (wide - narrow));
+
+    const std::int32_t terms = DebyeSeriesLength(x, std::abs(m) * x, false).termCount;
+    const DebyeSeriesInput debyeWide = FullRangeDebyeInput(x, m, nang, terms, 2);
+    const DebyeSeriesInput debyeNarrow = FullRangeDebyeInput(x, m, 2, terms, 2);
+    const double debyeTerms = std::max(terms, 1);
+    const double debyeWideSeconds = bestSeconds([&] { sink = sink + std::norm(SumDebyeSeries(debyeWide).s1.back()); });
+    const double debyeNarrowSeconds =
+        bestSeconds([&] { sink = sink + std::norm(SumDebyeSeries(debyeNarrow).s1.back()); });
+    c.debyeTerm = debyeNarrowSeconds / debyeTerms;
+    c.debyeTermOrderAngle = std::max(debyeWideSeconds - debyeNarrowSeconds, 0.0) / (debyeTerms * (wide - narrow));
+
+    // The model of the shaped beams was fitted with the plane-wave series of the same machine.
+    const double span = 180;
+    const double model600 = (0.2077 + 0.0061566 * span - 9.773e-06 * span * span) *
+                            (5.3394821 + 0.9759082 * kRadius - 8.895773e-05 * kRadius * kRadius +
+                             6.0300197e-08 * kRadius * kRadius * kRadius) *
+                            0.01 / kStep;
+    c.beamModelSecond = mieWideSeconds / model600;
+    return c;
+}
+
+std::optional<std::string> longCalculationQuestion(double seconds, std::int32_t threads)
 {
     if (!(seconds > 1800.0))
         return std::nullopt;
@@ -172,7 +273,9 @@ std::optional<std::string> longCalculationQuestion(double seconds)
         line = "Expected duration is 1 hour " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";
     else
         line = "Expected duration is " + plainText(static_cast<std::int32_t>(hours)) + " hours " + plainText(static_cast<std::int32_t>(minutes)) + " minutes";
-    return line + "\rwith 600 MHz Pentium\r\rDo you want to continue ?";
+    const std::string computer =
+        threads > 1 ? "on this computer with " + plainText(threads) + " threads" : std::string("on this computer");
+    return line + "\r" + computer + "\r\rDo you want to continue ?";
 }
 
 } // namespace control

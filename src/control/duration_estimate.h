@@ -1,6 +1,9 @@
 #pragma once
-// An empirical estimate of how long a Mie or Debye calculation will run, in seconds on the
-// 600 MHz machine the model was fitted on, and the question put before a long one.
+// How long a Mie or Debye calculation will run on this computer, in seconds, and the question
+// put before a long one. The series' cost is counted in terms: a run sums, for every sphere it
+// computes (each wavelength, size sample and radius step), the terms of the series over its
+// angles; what a term costs is measured here (measureSeriesCosts), and the roads that compute
+// their spheres on the worker threads share them out over the threads.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +14,20 @@
 namespace control {
 
 enum class RadiusUnit { Radius, Diameter, SizeParameter };
+
+// What the series cost on this computer, on one thread, in seconds.
+struct SeriesCosts {
+    double mieTerm = 0;               // a term of the Mie series, whatever its angles
+    double mieTermAngle = 0;          // a term summed at one angle
+    double debyeTerm = 0;             // a term of the Debye series with one ray order
+    double debyeTermOrderAngle = 0;   // a term of one ray order summed at one angle
+    // Seconds here per second of the empirical time model of the shaped beams (fitted on a
+    // 600 MHz machine), from the same Mie series timed by both.
+    double beamModelSecond = 0;
+};
+
+// Times a few short series on the calling thread (some tens of milliseconds in all).
+SeriesCosts measureSeriesCosts();
 
 struct DurationInputs {
     std::int16_t graphType = 1;
@@ -27,6 +44,14 @@ struct DurationInputs {
     double samplesBox = 0;                       // cboN
     RadiusUnit radiusUnit = RadiusUnit::Radius;
     double refractMedium = 1;
+    double relativeIndexRe = 1.333, relativeIndexIm = 0; // the sphere's index over the medium's
+
+    // This computer: what a term costs, and the threads the parallel roads use.
+    SeriesCosts costs;
+    std::int32_t threads = 1;
+    // The band of several wavelengths (micrometres), and whether "RGB" picks its three.
+    double lambdaMin = 0.38, lambdaMax = 0.7;
+    bool rgb = false;
 
     // Window-level values.
     double radius = 0;      // Radius
@@ -57,7 +82,8 @@ struct DurationInputs {
 
 // What the model leaves behind besides the estimate.
 struct DurationEstimate {
-    double seconds = 0;
+    double seconds = 0;          // on this computer
+    std::int32_t threads = 1;    // the threads the run's series share
     std::int16_t wavelengthCount = 1;
     // Gaussian beam.
     std::optional<std::int32_t> lmax, mmax;
@@ -68,8 +94,8 @@ struct DurationEstimate {
 
 DurationEstimate estimateDuration(const DurationInputs& in);
 
-// The question before a calculation estimated at more than 1800 seconds, lines separated by
-// carriage returns; none for a shorter one.
-std::optional<std::string> longCalculationQuestion(double seconds);
+// The question before a calculation estimated at more than 1800 seconds on this computer, with
+// the threads it will use, lines separated by carriage returns; none for a shorter one.
+std::optional<std::string> longCalculationQuestion(double seconds, std::int32_t threads = 1);
 
 } // namespace control

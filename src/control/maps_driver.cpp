@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "control/angle_results.h"
@@ -17,6 +18,7 @@
 #include "control/ordered_jobs.h"
 #include "control/progress_kernel.h"
 #include "control/run_refusals.h"
+#include "control/term_limit.h"
 #include "control/xscan_road.h"
 #include "colour/colour_cells.h"
 #include "colour/ui/colour_window.h"
@@ -25,11 +27,15 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "numeric/complex_arithmetic.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "timedomain/impulse_memory.h"
+#include "control/method_caption.h"
 
 namespace control {
 
@@ -37,7 +43,9 @@ namespace {
 
 bool isTwoParameterMap(int graphType) { return graphType >= 26 && graphType <= 28; }
 
-// The part of the progress bar the impulse response's steps fill; its transforms fill the rest.
+// The parts of the progress bar the impulse response fills: its set-up up to the first figure,
+// its steps up to the second, its transforms the rest.
+constexpr float kImpulseSetUpPercent = 5;
 constexpr float kImpulseStepsPercent = 60;
 
 } // namespace
@@ -256,9 +264,12 @@ private:
 void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
 {
     auto& s = st(f);
-    // The impulse response's steps fill part of the bar; its transforms back to time the rest.
-    const float share = s.GraphType == 19 ? kImpulseStepsPercent / 100.0f : 1.0f;
-    mapProgress(f, std::floor(share * mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3)));
+    // The impulse response's steps fill part of the bar; its set-up and its transforms back to
+    // time the rest.
+    const float steps = mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3);
+    mapProgress(f, s.GraphType == 19
+                       ? std::floor(kImpulseSetUpPercent + (kImpulseStepsPercent - kImpulseSetUpPercent) / 100.0f * steps)
+                       : steps);
     putPoint(v, s);
     s.AmplitudeS1.redim(1, s.LastCalcIndex);
     s.AmplitudeS2.redim(1, s.LastCalcIndex);
@@ -278,8 +289,14 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        if (s.CalcMethod == 13)
-            coatedSphereLayers(f, 1);
+        if (s.CalcMethod == 13) {
+            // Over radius the layers follow the step's radius; over wavelength they are the
+            // dialog's.
+            if (s.GraphType == 24)
+                CoatedSphereLayers(f, s.Radius);
+            else
+                coatedSphereLayers(f, 1);
+        }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
         if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
@@ -299,33 +316,24 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 }
 
 
-// The steps' values and series inputs in step order on the window thread, the series on the
-// workers, each column drawn in step order as soon as it can be. False when stopped.
-bool stepsOnWorkers(Form1& f, const StepHooks& h)
+// The steps' values and the inputs of their series, in step order.
+struct PreparedSteps {
+    std::vector<MapStepValues> values;
+    std::vector<MieSeriesInput> inputs;
+};
+
+// The series of the prepared steps on the workers, each column drawn in step order on the window
+// thread as soon as it can be. False when stopped.
+bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p)
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    std::vector<MapStepValues> values;
-    std::vector<MieSeriesInput> inputs;
-    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
-        if (!h.parameter(f))
-            return false;
-        MapStepValues v = pointOf(s);
-        sizeAndWaveNumber(v);
-        // Beyond the term limit the size is refused with its message and the run stops.
-        const auto in = PlaneWaveMieInput(f, v.sizeParameter, v.relIndexRe, v.relIndexIm, s.AngleCount, first, last);
-        if (!in)
-            return false;
-        values.push_back(v);
-        inputs.push_back(*in);
-        inputs.back().windowOnly = true;
-    }
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    showMethodCaption(f, "Mie (plane wave)");
 
     // The columns go to the workers a batch at a time, and the window takes each batch before the
     // next begins: however far the drawing lags behind the series, no more than a batch of
     // columns waits for it.
-    const auto count = static_cast<std::int32_t>(inputs.size());
+    const auto count = static_cast<std::int32_t>(p.inputs.size());
     const std::int32_t batch = timedomain::kImpulseColumnsPerBatch;
     ColumnPreview preview;
     std::vector<WorkerSeries> results(static_cast<std::size_t>(std::min(count, batch)));
@@ -337,7 +345,7 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
             auto& r = results[static_cast<std::size_t>(j)];
             const std::int32_t i = from + j;
             s.StepIndex = s.StepIndexFirst + i;
-            beginColumn(f, h, values[static_cast<std::size_t>(i)]);
+            beginColumn(f, h, p.values[static_cast<std::size_t>(i)]);
             takeSeries(s, first, last, r);
             r = WorkerSeries{};
             if (preview.due(s))
@@ -347,7 +355,7 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
             return s.RunState != kRunStop;
         };
         auto compute = [&](std::int32_t j, parallel::JobControl& control) {
-            MieSeriesResult r = SumMieSeries(inputs[static_cast<std::size_t>(from + j)], TermHook::Of(control));
+            MieSeriesResult r = SumMieSeries(p.inputs[static_cast<std::size_t>(from + j)], TermHook::Of(control));
             if (!r.complete)
                 return false;
             results[static_cast<std::size_t>(j)] = workerSeriesOf(std::move(r));
@@ -357,6 +365,145 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
             return false;
     }
     return true;
+}
+
+// The steps' values and series inputs in step order on the window thread, the series on the
+// workers. False when stopped.
+bool stepsOnWorkers(Form1& f, const StepHooks& h)
+{
+    auto& s = st(f);
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    PreparedSteps p;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
+        if (!h.parameter(f))
+            return false;
+        MapStepValues v = pointOf(s);
+        sizeAndWaveNumber(v);
+        // Beyond the term limit the size is refused with its message and the run stops.
+        const auto in = PlaneWaveMieInput(f, v.sizeParameter, v.relIndexRe, v.relIndexIm, s.AngleCount, first, last);
+        if (!in)
+            return false;
+        p.values.push_back(v);
+        p.inputs.push_back(*in);
+        p.inputs.back().windowOnly = true;
+    }
+    return preparedStepsOnWorkers(f, h, p);
+}
+
+// The plane-wave Mie input of a step as PlaneWaveMieInput forms it, without the window: nothing
+// when the series would pass the term limit.
+std::optional<MieSeriesInput> stepMieInput(const MapStepValues& v, std::int32_t nang, std::int32_t first,
+                                           std::int32_t last, bool divideBySize)
+{
+    double absMx = 0;
+    ComplexAbs(v.sizeParameter * v.relIndexRe, v.sizeParameter * v.relIndexIm, absMx);
+    if (absMx > kTermCountLimit)
+        return std::nullopt;
+    const SeriesLength length = MieSeriesLength(v.sizeParameter, absMx, false);
+    if (length.tooLong)
+        return std::nullopt;
+    MieSeriesInput in;
+    in.x = v.sizeParameter;
+    in.m = {v.relIndexRe, v.relIndexIm};
+    in.nang = std::max(nang, 2);
+    in.jMin = first;
+    in.jMax = last;
+    in.termCount = length.termCount;
+    in.logDerivativeTop = length.nMx;
+    in.divideBySize = divideBySize;
+    in.windowOnly = true;
+    return in;
+}
+
+// The impulse response's set-up, on the worker threads while the window shows its progress and
+// answers Stop: its large arrays, sized with their elements unset (the time rows by Array_Size,
+// the imaginary parts of the spectra by the set-up hook), zeroed a block at a time; and for the
+// series on the workers (`withInputs`) every step's wavelength, indices and series input, from
+// the index menus as they stood at the start (the index boxes are not written step by step). False
+// when stopped, or when a step's index or size was refused: the step's own routine then says why
+// on the window thread.
+bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& p)
+{
+    auto& s = st(f);
+    struct Block {
+        float* data;
+        std::size_t count;
+    };
+    constexpr std::size_t kBlock = std::size_t{1} << 22;  // 16 MB of elements a job
+    std::vector<Block> blocks;
+    for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.SpectrumImagPerp, &s.SpectrumImagPara})
+        for (std::size_t from = 0; from < a->size(); from += kBlock)
+            blocks.push_back({a->data() + from, std::min(kBlock, a->size() - from)});
+    const auto zeroJobs = static_cast<std::int32_t>(blocks.size());
+
+    // The steps' wavelengths are read from the boxes here, on the window thread.
+    const std::int32_t steps = withInputs ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
+    const auto& impulse = services().impulseMapHooks;
+    p.values.assign(static_cast<std::size_t>(steps), pointOf(s));
+    p.inputs.assign(static_cast<std::size_t>(steps), MieSeriesInput{});
+    for (std::int32_t j = 0; j < steps; ++j)
+        p.values[static_cast<std::size_t>(j)].wavelength = impulse.stepWavelength(f, s.StepIndexFirst + j);
+    const IndexSource indices = withInputs ? quietIndices(f) : IndexSource{};
+    const bool divideBySize = f.mnuSize.checked();
+    const std::int32_t nang = s.AngleCount, first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    std::vector<char> refused(static_cast<std::size_t>(steps), 0);
+    constexpr std::int32_t kStepsPerJob = 64;
+    const std::int32_t stepJobs = (steps + kStepsPerJob - 1) / kStepsPerJob;
+
+    const parallel::JobsResult run = parallel::runJobs(
+        zeroJobs + stepJobs,
+        [&](std::int32_t i, parallel::JobControl& control) {
+            if (i < zeroJobs) {
+                // A piece at a time, so that a run on one thread still looks at its events.
+                constexpr std::size_t kPiece = std::size_t{1} << 18;
+                const Block& b = blocks[static_cast<std::size_t>(i)];
+                for (std::size_t from = 0; from < b.count; from += kPiece) {
+                    if (control.stopRequested())
+                        return;
+                    std::fill_n(b.data + from, std::min(kPiece, b.count - from), 0.0f);
+                }
+                return;
+            }
+            const std::int32_t j0 = (i - zeroJobs) * kStepsPerJob, j1 = std::min(steps, j0 + kStepsPerJob);
+            for (std::int32_t j = j0; j < j1; ++j) {
+                if (control.stopRequested())
+                    return;
+                const auto k = static_cast<std::size_t>(j);
+                MapStepValues& v = p.values[k];
+                const auto m = indices(IndexLookup::AtWavelength, v.wavelength);
+                if (!m) {
+                    refused[k] = 1;
+                    continue;
+                }
+                v.refractReal = m->refractReal;
+                v.refractImag = m->refractImag;
+                v.refractMedium = m->refractMedium;
+                relativeIndexOf(v);
+                sizeAndWaveNumber(v);
+                if (const auto in = stepMieInput(v, nang, first, last, divideBySize))
+                    p.inputs[k] = *in;
+                else
+                    refused[k] = 1;
+            }
+        },
+        {[&f] { return st(f).RunState == kRunStop; },
+         [&f](std::int32_t done, std::int32_t count) {
+             if (count > 0)
+                 mapProgress(f, std::floor(kImpulseSetUpPercent * static_cast<float>(done) / count));
+         }});
+    if (run.stopped || s.RunState == kRunStop)
+        return false;
+    const auto bad = std::find(refused.begin(), refused.end(), 1);
+    if (bad == refused.end())
+        return true;
+    // The step's own routines refuse it with their message.
+    s.StepIndex = s.StepIndexFirst + static_cast<std::int32_t>(bad - refused.begin());
+    if (h.parameter(f)) {
+        const MapStepValues& v = p.values[static_cast<std::size_t>(bad - refused.begin())];
+        PlaneWaveMieInput(f, v.sizeParameter, v.relIndexRe, v.relIndexIm, nang, first, last);
+    }
+    s.RunState = kRunStop;
+    return false;
 }
 
 // The branch of the angle maps and the impulse response. False when stopped.
@@ -382,7 +529,8 @@ bool stepLoop(Form1& f)
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
-    Array_Size(f);
+    const bool impulse = s.GraphType == 19;
+    Array_Size(f, impulse);
     h.setUp(f);
     if (f.mnuHidden.visible() && s.CalcMethod == 2)
         f.dialog<dlogPartial>().showModal();
@@ -394,7 +542,15 @@ bool stepLoop(Form1& f)
             a->redim(s.LastCalcIndex);
     s.WaveRowsPerWavelength = 1;
 
-    const bool done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
+    bool done = false;
+    if (impulse) {
+        PreparedSteps p;
+        const bool workers = seriesOnWorkers(f);
+        done = impulseSetUp(f, h, workers, p) &&
+               (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
+    } else {
+        done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
+    }
     if (done && h.afterLoop)
         h.afterLoop(f);
     if (done && s.RunState != kRunStop)
@@ -555,7 +711,7 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
             inputs.back().windowOnly = true;
         }
     }
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    showMethodCaption(f, "Mie (plane wave)");
 
     std::vector<CellColumn> results(static_cast<std::size_t>(m.columns));
     auto draw = [&](std::int32_t i) {

@@ -3,6 +3,7 @@
 #include "control/form_access.h"
 #include "control/services.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 
@@ -99,11 +100,10 @@ void subtractDebyeOrders(Form1& f, std::int32_t first, std::int32_t last)
 void coatedSphereLayers(Form1& f, double radiusFactor)
 {
     auto& s = st(f);
-    auto& coated = f.dialog<dlogCoatedSphere>();
-    s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius) * radiusFactor);
-    s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius) * radiusFactor);
-    RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
-    RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
+    const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
+    s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)) * radiusFactor);
+    s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)) * radiusFactor);
+    CoatedLayerIndices(f, s.Wavelength);
 }
 
 } // namespace control

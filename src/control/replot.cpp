@@ -262,7 +262,7 @@ void replot(Form1& f)
     }
     if (s.GraphType >= 19 && s.GraphType <= 29) {
         svc.PlotLee(f);
-        if (s.GraphType == 19 && f.dialog<dlogImpulse>().chkTimeDelay.value() == 1)
+        if (s.GraphType == 19 && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
     }
@@ -316,6 +316,7 @@ void cmdReplot_Click(Form1& f)
     if (s.CalculationRunning || s.ReplotRunning)
         return;
     s.ReplotRunning = true;
+    f.takeRunValues();
     replot(f);
     s.ReplotRunning = false;
 }

@@ -38,7 +38,9 @@ using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;
 // The part of the impulse response in the maps driver's step loop (graph type 19), in the order
 // the loop runs them.
 struct ImpulseMapHooks {
-    // After the result arrays are sized: the first and last step (StepIndexFirst, StepCount3).
+    // After the result arrays are sized (the time rows with their elements unset): the first and
+    // last step (StepIndexFirst, StepCount3), and the arrays of the imaginary parts, also sized
+    // unset. The driver zeroes both on the worker threads before the first step.
     std::function<void(Form1&)> setUp;
     // The wavelength and indices of step StepIndex (Wavelength, RefractReal .. RelIndexIm).
     std::function<void(Form1&)> stepParameter;

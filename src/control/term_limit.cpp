@@ -15,10 +15,23 @@
 #include "numeric/sphere_size.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 
 namespace control {
+
+IndexSource quietIndices(Form1& f)
+{
+    auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
+    return [sources](IndexLookup, double wavelength) -> std::optional<PointIndices> {
+        const refractive::IndexOutcome out = refractive::evaluate_indices(*sources, wavelength);
+        if (!out.values)
+            return std::nullopt;
+        const auto& v = *out.values;
+        return PointIndices{v.m.re, v.m.im, v.n, v.k, v.medium};
+    };
+}
 
 namespace {
 
@@ -40,20 +53,6 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
         return Refusal{kTooLong, beam ? "Error in MIE_Gaussian sub-routine" : "Error in BHMIE sub-routine"};
     return std::nullopt;
-}
-
-// The indices of the refractive-index menus at a wavelength, evaluated without a message and
-// without writing the window.
-IndexSource quietIndices(Form1& f)
-{
-    auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
-    return [sources](IndexLookup, double wavelength) -> std::optional<PointIndices> {
-        const refractive::IndexOutcome out = refractive::evaluate_indices(*sources, wavelength);
-        if (!out.values)
-            return std::nullopt;
-        const auto& v = *out.values;
-        return PointIndices{v.m.re, v.m.im, v.n, v.k, v.medium};
-    };
 }
 
 // The drop radius (um) of the size box, as the run reads it before its road.
@@ -165,20 +164,33 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
             return;
 }
 
-// The coated sphere at a wavelength, its layers' radii scaled by a factor as the run's layers
-// are set (the radius of a size distribution's sample scales them).
-std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, double factor)
+// The coated sphere at a wavelength: its layers as the dialog has them, or those of a
+// particle of radius R (a size distribution's largest sample, the largest point of a scan over
+// size) as the run sets them.
+std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<double> R)
 {
     auto& d = f.dialog<dlogCoatedSphere>();
-    const auto core = static_cast<float>(valueOf(d.txtCoreRadius) * factor);
-    const auto mantle = static_cast<float>(valueOf(d.txtMantleRadius) * factor);
-    const auto m1 = coatIndex(f, 1, wavelength, d.cboRIcore.text());
-    const auto m2 = coatIndex(f, 2, wavelength, d.cboRIshell.text());
-    if (!m1 || !m2)
+    const layered::CoatedValues v = d.values();
+    const CoatedRadii r = R ? LayerRadiiFor(v, *R)
+                            : CoatedRadii{valueOf(qs(v.coreRadius)), valueOf(qs(v.overallRadius))};
+    const auto core = static_cast<float>(r.core);
+    const auto mantle = static_cast<float>(r.mantle);
+    const refractive::LayerTables tables = coatedLayerTables(f);
+    std::optional<refractive::ComplexIndex> m[2];
+    for (int layer : {1, 2})
+        if (const auto source = d.layerSource(v, layer))
+            m[layer - 1] = refractive::layerIndex(*source, tables, wavelength);
+    if (!m[0] || !m[1])
         return std::nullopt;
-    const double x = (kTwoPi * core) / wavelength;
-    const double y = x + (kTwoPi * (mantle - core)) / wavelength;
-    if (layered::CoatedSeriesFits(x, y, static_cast<float>(*m1), static_cast<float>(*m2), st(f).GraphType == 13))
+    layered::CoatedSphereInput in;
+    in.x = (kTwoPi * core) / wavelength;
+    in.y = in.x + (kTwoPi * (mantle - core)) / wavelength;
+    in.m1 = static_cast<float>(m[0]->n);
+    in.k1 = static_cast<float>(m[0]->k);
+    in.m2 = static_cast<float>(m[1]->n);
+    in.k2 = static_cast<float>(m[1]->k);
+    in.convergence = st(f).GraphType == 13;
+    if (layered::CoatedSeriesFits(in))
         return std::nullopt;
     return Refusal{kTooLong, "Error"};
 }
@@ -193,26 +205,47 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     if (!(lambdaBox > 0))
         return std::nullopt;
     std::optional<Refusal> refusal;
-    auto judge = [&](double wavelength, double factor) {
-        refusal = coatedRefusal(f, wavelength, factor);
+    auto judge = [&](double wavelength, std::optional<double> R) {
+        refusal = coatedRefusal(f, wavelength, R);
         return !refusal;
     };
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
-        const double factor = s.GraphType < 20 && f.optDisp.value()
-                                  ? largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium))
-                                  : 1;
+        std::optional<double> R;
+        if (s.GraphType < 20 && f.optDisp.value())
+            R = largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium));
         for (const double wavelength :
              s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
-            if (!judge(wavelength, factor))
+            if (!judge(wavelength, R))
                 break;
+        break;
+    }
+    case Road::XScan: {
+        // Every point: its wavelength, and on an axis of size its radius (a size
+        // distribution's largest sample about it).
+        XScanPoint start = pointOf(s);
+        start.wavelength = lambdaBox;
+        start.radius = boxRadius(f, lambdaBox, s.RefractMedium);
+        const IndexSource layersOwn = [&](IndexLookup, double) {
+            return std::optional<PointIndices>(PointIndices{0, 0, 0, 0, s.RefractMedium});
+        };
+        const bool sizeAxis = coatedSizeAxis(s.GraphType, s.GraphSubtype);
+        forEachScanPoint(f, start, PointIndices{0, 0, 0, 0, s.RefractMedium}, layersOwn, [&](const XScanPoint& p) {
+            std::optional<double> R;
+            if (sizeAxis)
+                R = f.optDisp.value() ? largestSample(f, p.radius) : p.radius;
+            else if (f.optDisp.value())
+                R = largestSample(f, valueOf(qs(f.dialog<dlogCoatedSphere>().values().overallRadius)));
+            return judge(p.wavelength, R);
+        });
         break;
     }
     case Road::Map: {
         XScanPoint start = pointOf(s);
         start.wavelength = lambdaBox;
-        forEachMapSphere(f, start, PointIndices{}, quietIndices(f),
-                         [&](const XScanPoint& p) { return judge(p.wavelength, 1); });
+        forEachMapSphere(f, start, PointIndices{}, quietIndices(f), [&](const XScanPoint& p) {
+            return judge(p.wavelength, s.GraphType == 24 ? std::optional<double>(p.radius) : std::nullopt);
+        });
         break;
     }
     default:

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "control/services.h"
+#include "control/xscan_points.h"
 
 class Form1;
 
@@ -23,5 +24,10 @@ namespace control {
 // variable) and while a calculation runs (its start was judged). Indices that cannot be
 // evaluated are left to the run, which says why.
 std::optional<Refusal> seriesTooLong(Form1& f);
+
+// The indices of the refractive-index menus at a wavelength, evaluated without a message and
+// without writing the window. The menus and boxes are read when it is made: the source may then
+// be asked from any thread.
+IndexSource quietIndices(Form1& f);
 
 } // namespace control

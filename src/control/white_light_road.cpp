@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
@@ -415,7 +416,7 @@ LoopEnd samplesOnWindowThread(Form1& f, const SampleList& list)
             if (!sampleValues(f, j, r))
                 return LoopEnd::StoppedBetween;
             if (s.CalcMethod == 13)
-                coatedSphereLayers(f, r);
+                CoatedSphereLayers(f, r);
             runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
             // A sample cut short by a stop still adds what its routine left, as the loop does.
             addSampleOf(f, list, static_cast<std::size_t>(i - 1), j);
@@ -465,7 +466,8 @@ LoopEnd polydisperseLoop(Form1& f)
             (*a)[j] = 0;
     const SampleList list = DistributionSamples(f);
     s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
-    s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    if (s.GraphType != 20)
+        s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
 }
 
@@ -498,9 +500,9 @@ RoadEnd whiteLightRoad(Form1& f)
     // A stop during a wavelength ends the run as a stop between two does: the progress lines
     // and bar go, and the common tail ends the run (left on screen they would stand half under
     // the controls, the bar at the stopped percentage).
+    // (The strips of the graph on show lie below these lines: nothing of them is cleared.)
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
-    canvas.fillBox(9200, 2800, 12000, 3000);
     canvas.fillBox(9200, 950, 12000, 1150);
     if (end != LoopEnd::Done || s.RunState == kRunStop)
         return RoadEnd::StopTest;

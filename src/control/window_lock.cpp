@@ -1,8 +1,9 @@
 // The lock of the main window during a calculation or a slow drawing: the inputs and the
-// commands are disabled, so that Stop is the one command that acts on a run. Unlocking also
-// brings the controls into the state that fits the graph type, method and wavelengths used.
+// commands are disabled, so that Stop is the one command that acts on a run. Unlocking gives the
+// controls back as the window's one layout step lays them out for the choices.
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "mainwindow/apply_layout.h"
 #include "platform/environment.h"
 
 using namespace control;
@@ -24,55 +25,34 @@ void LockON(Form1& f)
 void LockOFF(Form1& f)
 {
     const auto& s = st(f);
-    auto enable = [](std::initializer_list<tk::Control*> controls) {
-        for (tk::Control* c : controls)
-            c->setEnabled(true);
-    };
     auto colour = [](tk::Colour colour, std::initializer_list<tk::Control*> controls) {
         for (tk::Control* c : controls)
             c->setBackColor(colour);
     };
     tk::setMousePointer(tk::MousePointer::Default);
-    f.cmdNewPlot.setEnabled(true);
     f.cmdDefault.setDefault(false);
-    enable({&f.cmdReplot, &f.cmdOverPlot, &f.cboYmin, &f.cboYmax});
+    // The commands of the drawing on show: Replot and Overplot redraw or draw over it (Overplot
+    // over a curve of one wavelength).
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cmdReplot, &f.cmdOverPlot, &f.cboGraph, &f.cboRays,
+                                                              &f.cmdDefault, &f.cmdExit, &f.cmdNewPlot})
+        c->setEnabled(true);
+    f.cmdOverPlot.setVisible(s.WavelengthCount == 1 && s.GraphType < 19);
+    // A scale the run greyed comes back with the graph's own choice.
     if (!f.OptLog.enabled() || !f.optLinear.enabled()) {
-        enable({&f.OptLog, &f.optLinear});
         if (s.YLogDefault == 1)
             f.OptLog.setValue(true);
         else
             f.optLinear.setValue(true);
     }
-    enable({&f.optXLog, &f.OptXLinear, &f.cboStep, &f.txtXmin});
-    f.txtXmin.setBackColor(tk::kWhite);
-    f.txtXmax.setEnabled(true);
-    f.txtXmax.setBackColor(tk::kWhite);
-    enable({&f.txtRadius, &f.txtLambda, &f.optMono, &f.optDisp, &f.cboDistrib, &f.cboSD, &f.cboN});
-    // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
-    // layouts do); the other graphs, and the two-angle contour among the angle graphs, compute
-    // one wavelength.
-    f.cboWave.setEnabled((s.GraphType == 1 && s.GraphSubtype != 5) || s.GraphType == 19 || s.GraphType == 20);
-    enable({&f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.cboPol, &f.cboLee});
-    if (s.WavelengthCount == 1 && s.GraphType < 19) {
-        f.cmdOverPlot.setVisible(true);
-    } else {
-        f.cboBright.setEnabled(true);
-        f.cmdOverPlot.setVisible(false);
-    }
-    enable({&f.txtRmax, &f.txtRstep, &f.cboGraph, &f.txtAngle});
-    colour(tk::kWhite, {&f.txtAngle, &f.txtRadius, &f.txtRmax, &f.txtRstep});
+    colour(tk::kWhite, {&f.txtXmin, &f.txtXmax, &f.txtAngle, &f.txtRadius, &f.txtRmax, &f.txtRstep, &f.cboGraph,
+                        &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD, &f.cboRays, &f.cboQmin,
+                        &f.cboQmax, &f.txtF9_min, &f.txtF9_max});
     colour(tk::kButtonFace, {&f.optDisp, &f.optMono});
-    colour(tk::kWhite, {&f.cboGraph, &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD});
-    // The maps of the efficiencies compute with Mie only: their method list stays as their
-    // layout left it.
-    const bool mieOnly = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
-    f.cboType.setEnabled(!mieOnly);
-    f.cboRays.setEnabled(true);
-    f.cboRays.setBackColor(tk::kWhite);
-    f.cmdDefault.setEnabled(true);
-    colour(tk::kWhite, {&f.cboQmin, &f.cboQmax, &f.txtF9_min, &f.txtF9_max});
-    // The Simulation button keeps its place in the command row: higher up it would stand over
-    // the drop-size frame's distribution list.
-    enable({&f.cmdExit, &f.cmdNewPlot});
+    // Every control the layout decides comes back as the choices lay it out.
+    layoutWindow(f);
+    // The image or colour sums on show are offered for redrawing with another scale or brightness.
+    f.cboLee.setEnabled(true);
+    if (s.WavelengthCount != 1 || s.GraphType >= 19)
+        f.cboBright.setEnabled(true);
     f.cmdNewPlot.setDefault(true);
 }

@@ -1,5 +1,6 @@
 // The x scans: the head (angle grid, point count, logarithmic steps), the loop over the points
 // (inputs, scattering routine, results of the point) and the display of the scan.
+#include "platform/core/numbers.h"
 #include "control/xscan_road.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "numeric/constants.h"
 #include "parallel/ui/run_jobs.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
@@ -29,9 +31,15 @@
 
 namespace control {
 
+bool coatedSizeAxis(int graphType, int graphSubtype)
+{
+    return graphType == 11 || graphType == 14 || (graphType >= 16 && graphType <= 18 && graphSubtype <= 2);
+}
+
 namespace {
 
 bool impulseOfEfficiencies(const WindowState& s) { return s.GraphType == 15 && s.GraphSubtype >= 13; }
+
 
 // The pulse's sampling factor as the impulse set-up left it: a quarter of the period at the
 // pulse's wavelength (light travels 0.3 um per femtosecond) over the sample interval, a power
@@ -109,6 +117,9 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
     auto& s = st(f);
     if (how == IndexLookup::AtWavelength) {
         s.Wavelength = wavelength;
+        // The coated sphere's layers take their indices from their own materials at the point.
+        if (s.CalcMethod == 13)
+            return PointIndices{0, 0, 0, 0, s.RefractMedium};
         const auto m = services().RefRel(f, wavelength);
         if (!m)
             return std::nullopt;
@@ -152,13 +163,22 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
         services().DispCalc(f);
     } else {
         if (s.CalcMethod == 13) {
-            // The layers of the coated sphere: the dialog's radii and the materials' indices at
-            // the point's wavelength.
-            auto& coated = f.dialog<dlogCoatedSphere>();
-            s.CoreRadius = static_cast<float>(valueOf(coated.txtCoreRadius));
-            s.MantleRadius = static_cast<float>(valueOf(coated.txtMantleRadius));
-            RIcoat(f, 1, s.Wavelength, coated.cboRIcore.text(), s.CoreIndex);
-            RIcoat(f, 2, s.Wavelength, coated.cboRIshell.text(), s.ShellIndex);
+            // The layers of the coated sphere: on an axis of size they follow the point's
+            // radius as "Variation of radius" has them, otherwise the dialog's radii; the
+            // materials' indices at the point's wavelength.
+            if (coatedSizeAxis(s.GraphType, s.GraphSubtype)) {
+                CoatedSphereLayers(f, s.Radius);
+            } else {
+                const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
+                s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
+                s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));
+                CoatedLayerIndices(f, s.Wavelength);
+            }
+            // The cross sections are those of the particle computed; an absorbing layer draws
+            // extinction, scattering and absorption apart.
+            s.Radius = s.MantleRadius;
+            if (s.CoreIndexImag != 0 || s.ShellIndexImag != 0)
+                s.CurveMode = 2;
         }
         amplitudeGrid(s);
         runScatteringRoutine(f, first, last);
@@ -246,7 +266,7 @@ void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t las
     }
     const dlogIncident& d = f.dialog<dlogIncident>();
     const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, valueOf(d.txtDistance),
-                                    valueOf(d.txtIncidentPD), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
+                                    textValue(d.values().intensity), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
                                     s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
     s.BackscatteredPower = p.perp;
     store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "files/batch_results.h"
+#include "platform/core/program_version.h"
 #include "files/run_header.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
@@ -88,7 +90,13 @@ void angleColumns(TextFileWriter& out, const BatchRecord& r)
         return;
     }
     tabbed(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
-    tabbed(out, {"theta", "(S1(theta))^2", "(S2(theta))^2", "(S1(theta))^2 + (S2(theta))^2"});
+    // The unpolarised column holds the mean of the two: its name says so. Divided by the wave
+    // number the values are areas: the line says so too.
+    if (r.intensity.perWaveNumber)
+        tabbed(out, {"theta", "(S1(theta))^2/k^2 (m^2)", "(S2(theta))^2/k^2 (m^2)",
+                     "((S1(theta))^2 + (S2(theta))^2)/2k^2 (m^2)"});
+    else
+        tabbed(out, {"theta", "(S1(theta))^2", "(S2(theta))^2", kBatchUnpolarisedLabel});
     for (const BatchAngleRow& row : r.angleRows) {
         out.number(row.angle).text(kTab).number(row.a).text(kTab).number(row.b).text(kTab).number(row.c);
         out.endLine();
@@ -98,7 +106,7 @@ void angleColumns(TextFileWriter& out, const BatchRecord& r)
 void variableColumns(TextFileWriter& out, const BatchRecord& r)
 {
     out.text("Scattering angle = ").text(r.fixedAngle).endLine();
-    if (const auto names = batchColumnNames(r.graphType, r.graphSubtype)) {
+    if (const auto names = batchColumnNames(r.graphType, r.graphSubtype, r.intensity)) {
         for (std::size_t i = 0; i < names->size(); ++i) {
             if (i > 0)
                 out.text(kTab);
@@ -138,7 +146,15 @@ void amplitudeTable(TextFileWriter& out, const BatchRecord& r)
 
 void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
 {
-    writeRunHeader(out, "Arcolux v4.1", r.header);
+    writeRunHeader(out, kProgramVersionLine, r.header);
+    if (r.coated) {
+        const BatchRecord::CoatedLayers& c = *r.coated;
+        out.text("Radius of core: ").text(kTab).text(c.coreRadius).text(kTab).text(" um").endLine();
+        writeIndexLine(out, "Refractive index (core) ", c.coreReal, c.coreImag);
+        out.text("Total radius: ").text(kTab).text(c.overallRadius).text(kTab).text(" um").endLine();
+        writeIndexLine(out, "Refractive index (coating) ", c.coatingReal, c.coatingImag);
+        out.endLine();
+    }
     sizeAndIndexBlock(out, r);
     out.text("Graph type: ").text(kTab).text(r.graphName).endLine();
     out.endLine();
@@ -152,10 +168,12 @@ void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
     out.endLine();
 }
 
-std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype)
+std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype, const IntensityQuantity& intensity)
 {
     using Names = std::vector<std::string>;
-    const Names intensities{"Perpendicular", "Parallel", "Unpolarised"};
+    const Names intensities{polarisationHeading(intensity, 1), polarisationHeading(intensity, 2),
+                            polarisationHeading(intensity, 0)};
+    const Names powers{"Perpendicular", "Parallel", "Unpolarised"};
     const Names efficiencies{"Qext", "Qsca", "Qabs"};
     const Names crossSections{"Cext m^2", "Csca m^2", "Cabs m^2"};
     const Names indices{"Ref Index (real)", "Ref Index (imaginary)"};
@@ -175,7 +193,7 @@ std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype)
     switch (type) {
     case 10: return row({"Wavelength"}, withIndices(intensities));
     case 11: return row({"Radius", "Size parameter x", "Diameter"}, intensities);
-    case 12: return Names{"Refractive index", "Perpendicular", "Parallel", "Unpolarised"};
+    case 12: return Names{"Refractive index", intensities[0], intensities[1], intensities[2]};
     case 14: {
         const Names x{"Radius", "Radius", "Size parameter x", "Size parameter x", "Diameter", "Diameter",
                       "Radius", "Diameter", "Size parameter x", "Radius", "Diameter", "Size parameter x"};
@@ -189,7 +207,7 @@ std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype)
         return std::nullopt;
     case 16: return row({"Radius", "Size parameter x", "Wavelength"}, {"Asymmetry g"});
     case 17: return row({"Radius", "Size parameter x", "Wavelength"}, {"Albedo"});
-    case 18: return row({"Radius", "Diameter", "Wavelength"}, intensities);
+    case 18: return row({"Radius", "Diameter", "Wavelength"}, powers);
     default: return std::nullopt;
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The batch result file (.mut): one record per calculation of a batch run, appended while the
-// batch runs. The program never reads it back.
+// batch runs; files/batch_results.h reads it back.
 //
 // A record, line by line:
-//   "Arcolux v4.1", empty line, "Date & Time: " date, empty line,
+//   the program's version line, empty line, "Date & Time: " date, empty line,
 //   "Calculation Method: " zone caption, empty line, "Sphere: " TAB name, "Medium: " TAB name,
-//   empty line, the size and index block (graph types 1, 11, 12 and 14; the size alone for the
-//   graphs against wavelength),
+//   empty line, for a coated sphere with an absorbing layer its layers (radius and index of
+//   core and coating, empty line), the size and index block (graph types 1, 11, 12 and 14;
+//   the size alone for the graphs against wavelength),
 //   "Graph type: " TAB the graph's name, empty line,
 //   the columns of the angle graph (type 1) or of the graphs against a variable (10 to 19),
 //   the amplitude table (type 1 at one wavelength without solar weighting),
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "files/intensity_quantity.h"
 #include "colour/sun_disc.h"
 #include "files/run_header.h"
 
@@ -57,6 +59,7 @@ struct BatchRecord {
     std::string graphName;      // the text of the graph-type list
     std::int16_t graphType = 1;
     std::int16_t graphSubtype = 1;
+    IntensityQuantity intensity;  // what the intensity columns hold
 
     // The size and index block: texts of the boxes, the size in micrometres.
     std::string refractReal, refractImag, refractMedium, wavelength;
@@ -74,14 +77,21 @@ struct BatchRecord {
     // Graph types 10 to 19.
     std::string fixedAngle;  // the text of the angle box
     std::vector<BatchVariableRow> variableRows;
+
+    // A coated sphere with an absorbing layer: the texts of its radii and complex indices.
+    struct CoatedLayers {
+        std::string coreRadius, coreReal, coreImag, overallRadius, coatingReal, coatingImag;
+    };
+    std::optional<CoatedLayers> coated;
 };
 
 // Writes one record.
 void writeBatchRecord(TextFileWriter& out, const BatchRecord& r);
 
-// The header row of the graphs against a variable (the x name, then the column names), or
-// nothing for the graphs that have none.
-std::optional<std::vector<std::string>> batchColumnNames(int graphType, int graphSubtype);
+// The header row of the graphs against a variable (the x name, then the column names, the
+// intensities with their quantity), or nothing for the graphs that have none.
+std::optional<std::vector<std::string>> batchColumnNames(int graphType, int graphSubtype,
+                                                         const IntensityQuantity& intensity = {});
 
 // Whether the rows of a graph against a variable carry the relative index (10/1 and 15).
 bool batchRowsCarryIndex(int graphType, int graphSubtype);

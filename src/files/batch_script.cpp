@@ -28,7 +28,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 52> kKeywords{{
+constexpr std::array<KeywordSpec, 56> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -60,6 +60,10 @@ constexpr std::array<KeywordSpec, 52> kKeywords{{
     {"RImedium", K::MediumIndex, Argument::Number},
     {"RIreal", K::RealIndex, Argument::Number},
     {"RIimag", K::ImagIndex, Argument::Number},
+    {"RIcore", K::CoreIndex, Argument::Number},
+    {"RIcoreImag", K::CoreImagIndex, Argument::Number},
+    {"RIcoating", K::CoatingIndex, Argument::Number},
+    {"RIcoatingImag", K::CoatingImagIndex, Argument::Number},
     {"Plane", K::PlaneWave, Argument::None},
     {"plane", K::PlaneWave, Argument::None},
     {"Gaussian", K::Gaussian, Argument::None},

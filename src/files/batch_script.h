@@ -5,6 +5,8 @@
 //   "Arcolux 4200 batch file"        the header (or one of the two older ones)
 //   "Mie"                            a keyword without arguments
 //   "Wavelength", 0.65               a keyword and its number
+//   "RIcoreImag", 0.01               (the coated sphere's layers: RIcore, RIcoreImag,
+//                                     RIcoating, RIcoatingImag)
 //   "Step", "Radius", 5, 15, 5       the stepped parameter of every later "run"
 //   "run"
 //   "Stop"                           the end; nothing after it is read
@@ -42,6 +44,10 @@ enum class BatchKeyword {
     MediumIndex,        // "RImedium"
     RealIndex,          // "RIreal"
     ImagIndex,          // "RIimag"
+    CoreIndex,          // "RIcore": the coated sphere's core, its index typed (real part)
+    CoreImagIndex,      // "RIcoreImag": its imaginary part
+    CoatingIndex,       // "RIcoating"
+    CoatingImagIndex,   // "RIcoatingImag"
     PlaneWave,
     Gaussian,
     Disperse,

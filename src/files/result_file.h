@@ -15,8 +15,10 @@
 //      or "Defined1"; the same for the medium ("User2"/"Defined2"); method; ray orders.
 //   B  ray-order choice, for method 2 or 5 and above with "Multiple": "Step", Pmin, Pstep,
 //      Pmax; or the number of orders and one line per order p (0 to 50, ascending).
-//   C  coated sphere (method 13): eight dialog texts; "Debye" and the ray paths when
-//      ticked; the three caption lines (written and read as whole lines). Then G.
+//   C  coated sphere (method 13): eight dialog texts; with an absorbing layer or a data
+//      file, "Absorbing" and four texts (the imaginary parts of core and coating, the data
+//      files of core and coating, empty for none); "Debye" and the ray paths when ticked; the
+//      three caption lines (written and read as whole lines). Then G.
 //   D  Heiligenschein (method 16): distance, slope.
 //   E  inhomogeneous sphere (method 17): layers; profile word and its boxes. Then G.
 //   F  (methods other than 13 and 17) size distribution ("Disperse", name, deviation and
@@ -50,6 +52,7 @@
 // that is none of the code words stands in its place ("File: " and the material's name for
 // a data file).
 
+#include "platform/core/program_version.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -65,7 +68,7 @@ class TextFileWriter;
 namespace files {
 
 inline constexpr std::int16_t kResultFileVersion = 4400;
-inline constexpr std::string_view kResultFileVersionLine = "Arcolux v4.4.00";
+inline constexpr std::string_view kResultFileVersionLine = kProgramVersionLine;
 inline constexpr std::string_view kAngleGraphName = "Intensity v. scattering angle";
 inline constexpr std::string_view kAmplitudeTitle = "Real and imaginary values of S1 and S2";
 
@@ -136,6 +139,11 @@ struct CoatedSphereSettings {  // block C
     bool debye = false;  // chkDebye, then cboRAB
     std::string rayPaths;
     std::string raysCaption, sphereCaption, mediumCaption;  // lblDebyeRays, lblSphere, lblRI_Medium
+    // The imaginary parts of core and coating as typed, and the layers' data files (empty:
+    // none), in the lines after the boxes; written only when a layer absorbs or takes a data
+    // file, so that a file of real layers reads and writes as it always did.
+    bool absorbing = false;
+    std::string coreImag = "0", coatingImag = "0", coreFile, coatingFile;
     friend bool operator==(const CoatedSphereSettings&, const CoatedSphereSettings&) = default;
 };
 

@@ -205,6 +205,14 @@ CoatedSphereSettings coatedSphere(Items& in)
     for (std::string& b : c.boxes)
         b = in.text();
     std::string line = in.wholeLine();
+    if (line == "Absorbing") {
+        c.absorbing = true;
+        c.coreImag = in.text();
+        c.coatingImag = in.text();
+        c.coreFile = in.text();
+        c.coatingFile = in.text();
+        line = in.wholeLine();
+    }
     if (line == "Debye") {
         c.debye = true;
         c.rayPaths = in.text();

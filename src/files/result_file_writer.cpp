@@ -34,6 +34,9 @@ void forEachText(const ResultFile& r, Visit&& visit)
     if (r.rayOrders)
         items({&r.rayOrders->pmin, &r.rayOrders->pstep, &r.rayOrders->pmax});
     if (r.coatedSphere) {
+        for (const std::string* t : {&r.coatedSphere->coreImag, &r.coatedSphere->coatingImag,
+                                     &r.coatedSphere->coreFile, &r.coatedSphere->coatingFile})
+            visit(*t, false);
         for (const std::string& b : r.coatedSphere->boxes)
             visit(b, false);
         visit(r.coatedSphere->rayPaths, false);
@@ -174,6 +177,11 @@ void coatedSphere(Lines& out, const CoatedSphereSettings& c)
 {
     for (const std::string& b : c.boxes)
         out.text(b);
+    if (c.absorbing) {
+        out.text("Absorbing");
+        for (const std::string* t : {&c.coreImag, &c.coatingImag, &c.coreFile, &c.coatingFile})
+            out.text(*t);
+    }
     if (c.debye) {
         out.text("Debye");
         out.text(c.rayPaths);

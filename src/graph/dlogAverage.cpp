@@ -38,3 +38,9 @@ void dlogAverage::OKButton_Click()
     f_.lblAverage.setCaption("Average ON:  " + width);
     hide();
 }
+
+void dlogAverage::bindValues(tk::Bound<settings::AverageValues>& b)
+{
+    using V = settings::AverageValues;
+    b.text("txtAverage", &V::width, txtAverage);
+}

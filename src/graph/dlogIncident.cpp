@@ -88,3 +88,10 @@ void dlogIncident::closeEvent(QCloseEvent* event)
     CancelButton_Click();
     event->ignore();
 }
+
+void dlogIncident::bindValues(tk::Bound<settings::IncidentValues>& b)
+{
+    using V = settings::IncidentValues;
+    b.text("txtDistance", &V::distance, txtDistance);
+    b.text("txtIncidentPD", &V::intensity, txtIncidentPD);
+}

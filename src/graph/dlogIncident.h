@@ -1,6 +1,8 @@
 #pragma once
 // The incident-intensity dialog: distance of the observer and incident power density of the
 // graphs in watts per square metre and of the scattered-power graphs.
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -23,6 +25,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+public:
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::IncidentValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::IncidentValues>& b);
+    tk::Bound<settings::IncidentValues> bound{[this](tk::Bound<settings::IncidentValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

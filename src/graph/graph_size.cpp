@@ -1,6 +1,7 @@
 // Graph size and window resize: the plot rectangle, the polar circle and the width of a map
 // panel in twips, for the fixed sizes, the size fitted to the screen and window, and the
 // special size.
+#include <algorithm>
 #include <initializer_list>
 
 #include "control/commands.h"
@@ -52,6 +53,39 @@ double informationFrameLeft(double width, double limit)
     return width > limit ? 16000 : 11760;
 }
 
+// The room a graph takes below and right of its plot rectangle (twips): the x axis's numbers
+// and title, the last number's overhang.
+constexpr double kRoomBelow = 1000;
+constexpr double kRoomRight = 500;
+
+// The plot rectangle of the sizes fitted to the window: 0.97 of its width (0.95 with the special
+// size) and 0.86 of its height, each held inside the drawing area the window has, so that the
+// axes and their titles are never cut.
+void fitToWindow(Form1& f)
+{
+    const double width = tk::windowWidth(f), height = tk::windowHeight(f);
+    const double innerWidth = f.surface().width() * tk::kTwipsPerPixel;
+    const double innerHeight = f.surface().height() * tk::kTwipsPerPixel;
+    const double right = (f.mnuSizeSpecial.checked() ? 0.95 : 0.97) * width;
+    const double bottom = 0.86 * height;
+    f.PlotRight = static_cast<float>(innerWidth > 0 ? std::min(right, innerWidth - kRoomRight) : right);
+    f.PlotBottom = static_cast<float>(innerHeight > 0 ? std::min(bottom, innerHeight - kRoomBelow) : bottom);
+}
+
+// The polar circle of those sizes: a radius of 0.3 of the window's height, below the top of the
+// plot rectangle and held inside the drawing area with the room under it.
+void fitPolarCircle(Form1& f)
+{
+    const double height = tk::windowHeight(f);
+    const double innerHeight = f.surface().height() * tk::kTwipsPerPixel;
+    double radius = 0.3 * height;
+    if (innerHeight > 0)
+        radius = std::max(0.0, std::min(radius, (innerHeight - f.PlotTop - kRoomBelow) / 2));
+    f.PolarCentreX = radius + 1000;
+    f.PolarCentreY = radius + f.PlotTop;
+    f.GraphScaleLength = toInt16(radius).value_or(f.GraphScaleLength);
+}
+
 }  // namespace
 
 void mnuSmall_Click(Form1& f) { pickFixedSize(f, f.mnuSmall, {1000, 6000, 3400, 6800, 1700, 3500, 5100, 3000}); }
@@ -60,12 +94,11 @@ void mnuLarge_Click(Form1& f) { pickFixedSize(f, f.mnuLarge, {1000, 15000, 3400,
 
 void mnuVLarge_Click(Form1& f)
 {
-    const tk::ScreenInfo screen = tk::screen();
     const double windowWidth = tk::windowWidth(f);
-    const double windowHeight = tk::windowHeight(f);
+    // Fitted to the window as it is, not to the screen: a window smaller than the screen shows
+    // the whole graph.
     f.PlotLeft = 1000;
-    f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
-    f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
+    fitToWindow(f);
     f.PlotTop = 3400;
     if (f.GraphType >= 19 && f.GraphType <= 29)
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
@@ -74,9 +107,7 @@ void mnuVLarge_Click(Form1& f)
     for (tk::MenuItem* i : {&f.mnuMedium, &f.mnuLarge, &f.mnuSmall})
         i->setChecked(false);
     f.mnuSizeVariable.setVisible(true);
-    f.PolarCentreX = 0.3 * windowHeight + 1000;
-    f.PolarCentreY = 0.3 * windowHeight + f.PlotTop;
-    f.GraphScaleLength = toInt16(0.3 * windowHeight).value_or(f.GraphScaleLength);
+    fitPolarCircle(f);
     redrawOrWait(f);
 }
 
@@ -96,14 +127,22 @@ void mnuSizeVariable_Click(Form1& f)
 
 void Form_Resize(Form1& f)
 {
-    // Only the variable size follows the window.
-    if (!f.mnuSizeVariable.checked() || f.InputsChanged != 0 || !f.mnuVLarge.checked() || f.ScreenWidthPx <= 1024)
+    // The sizes fitted to the window follow it: Very large (the size start-up takes on a wide
+    // screen) as well as Variable. A calculation keeps the rectangle it draws in; with inputs
+    // changed the next New plot takes the new one.
+    if (!f.mnuVLarge.checked() || f.ScreenWidthPx <= 1024 || CalculationIsRunning(f))
         return;
     const double windowWidth = tk::windowWidth(f);
-    f.Frame6.setLeft(informationFrameLeft(windowWidth, 19850));
-    f.PlotRight = static_cast<float>((f.mnuSizeSpecial.checked() ? 0.95 : 0.97) * windowWidth);
-    f.PlotBottom = static_cast<float>(0.86 * tk::windowHeight(f));
-    cmdReplot_Click(f);
+    // The Information panel moves with the window's width under Variable; Very large keeps the
+    // place the screen gave it.
+    if (f.mnuSizeVariable.checked())
+        f.Frame6.setLeft(informationFrameLeft(windowWidth, 19850));
+    fitToWindow(f);
+    if (f.GraphType >= 19 && f.GraphType <= 29)
+        f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
+    fitPolarCircle(f);
+    if (f.InputsChanged == 0)
+        cmdReplot_Click(f);
 }
 
 void mnuSizeSpecial_Click(Form1& f)

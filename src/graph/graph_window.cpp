@@ -11,6 +11,7 @@
 #include "graph/line_colours.h"
 #include "graph/graph_drawing.h"
 #include "graph/series_layout.h"
+#include "graph/shown_curves_window.h"
 #include "graph/y_limits.h"
 #include "mainwindow/form1.h"
 #include "colour/colour_of_wavelength.h"
@@ -129,6 +130,9 @@ void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double
     xmin = lim.xmin;
     ymin = lim.ymin;
     f.DataMin = lim.dataMin;
+    // The frame of the main graph (not a lower panel) is the one the curves on show are read in.
+    if (f.KeepYLimits == 0)
+        keepShownFrame(f, left, right, top, bottom, xmin, xmax, ymin, ymax);
 
     f.lblLogo.setLeft(logo.left);
     f.lblLogo.setTop(logo.top);
@@ -169,7 +173,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     s.keepYLimits = f.KeepYLimits != 0;
     s.average = f.mnuAverage.checked();
     if (s.average)
-        s.averageWidth = tk::valueOf(f.dialog<dlogAverage>().txtAverage);
+        s.averageWidth = textValue(f.dialog<dlogAverage>().values().width);
     s.sun = f.optSun.value();
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);
@@ -249,7 +253,9 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
         style.lineWidth = 1;
     style.graphType = f.GraphType;
     style.frame = !f.mnuPolarPlot.checked();
+    const tk::Colour colour = f.surface().foreColor();
     graph::drawSeries(f.surface(), r, layout, style);
+    keepShownCurve(f, layout, f.ShownSeries, colour, style.lineStyle);
     if (layout.hasLastPiece) {
         f.PrevScreenX = layout.lastPiece.x0;
         f.PrevScreenY = layout.lastPiece.y0;
@@ -378,8 +384,12 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
     const std::string pol = f.cboPol.text().toStdString();
-    for (const graph::CurveBlock& b :
-         graph::curveBlocks(pol, f.CurveMode, f.GraphType, f.RelIndexIm)) {
+    // A coated sphere's absorption is its layers'.
+    const double absorption =
+        f.CalcMethod == 13 ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
+    // An overplot draws its curves in colours of their own, and the legend says what differs.
+    const int drawing = beginShownDrawing(f);
+    for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption)) {
         if (several && !intPol) {
             const int i = f.WavelengthIndex;
             f.surface().setForeColor(i >= 0 && i < static_cast<int>(f.WavelengthColour.size())
@@ -392,10 +402,13 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
             if (b.shade == graph::CurveShade::Darker)
                 f.surface().setForeColor(colourOf(f.CurveColour));
         }
+        colourOfDrawing(f, drawing, b.shade);
         f.CurveComponent = static_cast<std::int16_t>(b.component);
         if (f.KeepYLimits == 0) {
+            f.ShownSeries = static_cast<std::int16_t>(b.series);
             Plot(f, f.AngleCount, *series[b.series], left, right, top, bottom, f.XMin, f.XMax,
                  f.YMin, f.YMax);
+            f.ShownSeries = 0;
             f.SavedYMin = f.YMin;
             f.SavedYMax = f.YMax;
         }
@@ -413,6 +426,8 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
             f.YMax = f.SavedYMax;
         }
     }
+    if (drawing > 0)
+        drawShownLegend(f);
 }
 
 void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,

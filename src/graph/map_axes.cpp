@@ -307,27 +307,9 @@ public:
         bottomNumber(pMax, out_.right, 70, B + 100);
 
         // 5. The title.
-        const std::string micro = "\xC2\xB5";
-        std::string title;
-        double below = 300;
-        if (t == 19 && o_.impulseDone) {
-            title = "Time (fs)";
-            below = o_.special ? 400 : 300;
-        } else if ((t == 20 && sub == 1) || t == 24) {
-            title = "Radius (" + micro + "m)";
-            below = o_.special ? 400 : 300;
-        } else if (t == 20 && sub == 2) {
-            title = "Refractive index";
-        } else if (t == 22 || t == 26 || t == 28) {
-            title = "Refractive index";
-            below = 500;
-        } else if (t == 23 || t == 27) {
-            title = "Imaginary refractive index";
-        } else if (t == 25) {
-            title = "Wavelength (nm)";
-        }
-        if (!title.empty())
-            text(title, (out_.left + out_.right) / 2, B + below, 0.5, 0);
+        const MapTitle title = mapParameterTitle(t, sub, o_.impulseDone, o_.special);
+        if (!title.text.empty())
+            text(title.text, (out_.left + out_.right) / 2, B + title.below, 0.5, 0);
     }
 
 private:
@@ -338,6 +320,24 @@ private:
 };
 
 } // namespace
+
+MapTitle mapParameterTitle(int t, int sub, bool impulseDone, bool special)
+{
+    const std::string micro = "\xC2\xB5";
+    if (t == 19 && impulseDone)
+        return {"Time (fs)", special ? 400.0 : 300.0};
+    if ((t == 20 && sub == 1) || t == 24)
+        return {"Radius (" + micro + "m)", special ? 400.0 : 300.0};
+    if (t == 20 && sub == 2)
+        return {"Refractive index", 300};
+    if (t == 22 || t == 26 || t == 28)
+        return {"Refractive index", 500};
+    if (t == 23 || t == 27)
+        return {"Imaginary refractive index", 300};
+    if (t == 25)
+        return {"Wavelength (nm)", 300};
+    return {};
+}
 
 MapSteps verticalMapSteps(double r)
 {

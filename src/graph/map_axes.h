@@ -35,6 +35,14 @@ struct MapText {
     double alignX = 0, alignY = 0;
 };
 
+// The title under a map's horizontal axis (its second parameter) and how far under the panel
+// it stands (twips); empty for a map without one.
+struct MapTitle {
+    std::string text;
+    double below = 300;
+};
+MapTitle mapParameterTitle(int graphType, int graphSubtype, bool impulseDone, bool special);
+
 struct MapAxesLayout {
     double left = 0, right = 0, top = 0, bottom = 0; // the frame: the image widened by 15 twips
     std::vector<MapLine> lines;                      // the frame's four sides first, then ticks

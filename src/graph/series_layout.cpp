@@ -327,6 +327,8 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
 
         double y = valueOfPoint(values, n, out.anglePoints, s, &mean);
+        if (!polar && std::isfinite(x) && std::isfinite(y))
+            out.points.push_back({x, y});
         double Y;
         if (polar) {
             PolarPoint p;

@@ -61,6 +61,11 @@ struct ScreenCircle {
     double x = 0, y = 0, radius = 0;
 };
 
+// A point of a series in the graph's units: its x and the value drawn there.
+struct DataPoint {
+    double x = 0, y = 0;
+};
+
 struct SeriesLayout {
     long angleCount = 0;   // the argument N as rewritten (plane-wave angle graphs, Fourier)
     double first = 0;      // first and last point index of the displayed range
@@ -76,6 +81,9 @@ struct SeriesLayout {
     // labels (text printed with its top-left corner at x, y).
     std::vector<ScreenCircle> circles;
     std::vector<PolarText> labels;
+    // The points of the displayed range in the graph's units (x, and the value after averaging
+    // and the sun's disc), in point order; none for the polar forms.
+    std::vector<DataPoint> points;
 };
 
 // The index range of the displayed x range. angleCount is the argument N (angles from 0 to 90

@@ -35,6 +35,8 @@
 #include "mainwindow/check_input.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include <QString>
 
@@ -57,6 +59,7 @@
 #include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/layered/ui/coated_graphs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
@@ -65,6 +68,7 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/impulse_graph.h"
 
 namespace {
 
@@ -115,8 +119,8 @@ public:
         if (polarPlot() || cubicInterpolation() || angleGraphVariants() || efficiencyGraphMethods())
             return;
         f.WavelengthCount = count;
-        if (refractiveIndexAndSpectrum() || numberEntries() || fixedAngle() || wavelengthAxis() ||
-            indexTablesOverTheRun())
+        if (refractiveIndexAndSpectrum() || coatedLayersAtTheWavelength() || numberEntries() || fixedAngle() ||
+            wavelengthAxis() || indexTablesOverTheRun())
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
             debyeSeries() || airyTheory() || diffraction() || surfaceWaves() || raysOrStrips() || gloryCoefficients() ||
@@ -161,9 +165,12 @@ private:
     double step() const { return tk::valueOf(f.cboStep); }
     bool planeWave() const { return f.mnuPlaneWave.checked(); }
     bool expertMode() const { return f.mnuHidden.visible(); }
-    bool metalSphere() const { return f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked(); }
-    bool iapws() const { return f.mnuRI_IAPWS.checked() || f.mnuRI_IAPWS2.checked(); }
-    bool segelstein() const { return f.mnuRI_Segelstein.checked() || f.mnuRI_Segelstein2.checked(); }
+    // A source of the refractive-index menus, judged where the run computes with it: a coated
+    // sphere takes its layers' indices from its own dialog, not from the menus.
+    bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != 13 && m.checked(); }
+    bool metalSphere() const { return indexMenu(f.mnuRI_Au) || indexMenu(f.mnuRI_Ag) || indexMenu(f.mnuRI_Cu); }
+    bool iapws() const { return indexMenu(f.mnuRI_IAPWS) || indexMenu(f.mnuRI_IAPWS2); }
+    bool segelstein() const { return indexMenu(f.mnuRI_Segelstein) || indexMenu(f.mnuRI_Segelstein2); }
     // Points of the x axis: the span over the step, or the step count itself.
     double pointCount(double lo, double hi) const { return logSteps() ? step() : (hi - lo) / step(); }
 
@@ -172,27 +179,89 @@ private:
     {
         if (f.CalcMethod != 13)
             return false;
-        if (f.GraphType != 1 && f.GraphType != 13 && f.GraphType != 19)
+        if (!layered::coatedSphereComputes(f.GraphType, f.GraphSubtype))
             return refuse("Coated sphere calculations are not available for graph type " + kCR + f.cboGraph.text(),
                           "Error");
         auto& d = f.dialog<dlogCoatedSphere>();
-        if (tk::valueOf(d.txtMantleRadius) <= tk::valueOf(d.txtCoreRadius)) {
+        const layered::CoatedValues v = d.values();
+        auto number = [](const std::string& t) { return tk::valueOf(QString::fromStdString(t)); };
+        if (number(v.overallRadius) <= number(v.coreRadius)) {
             mark(d.txtCoreRadius);
             d.show();
             refuse("The radius of the core must be less than the radius of the overall particle");
             clear(d.txtCoreRadius);
             return true;
         }
-        // A typed index of 0 or less has no series (the functions divide by it).
-        for (auto [material, index] : {std::pair{&d.cboRIcore, &d.txtRIcore}, std::pair{&d.cboRIshell, &d.txtRIshell}})
-            if (material->text() == "Fixed" && !(tk::valueOf(*index) > 0)) {
-                mark(*index);
-                d.show();
-                refuse("The refractive indices of the core and of the coating must be greater than 0");
-                clear(*index);
-                return true;
+        // A typed index of 0 or less has no series (the functions divide by it); a negative
+        // imaginary part would be a layer that gives light.
+        const std::tuple<const layered::CoatedLayerValues*, tk::TextBox*, tk::TextBox*> layers[] = {
+            {&v.core, &d.txtRIcore, &d.txtRIcoreImag}, {&v.coating, &d.txtRIshell, &d.txtRIshellImag}};
+        for (auto [layer, real, imag] : layers) {
+            if (layer->material != "Fixed")
+                continue;
+            tk::TextBox* box = !(number(layer->real) > 0) ? real : !(number(layer->imag) >= 0) ? imag : nullptr;
+            if (!box)
+                continue;
+            mark(*box);
+            d.show();
+            refuse(box == real ? "The refractive indices of the core and of the coating must be greater than 0"
+                               : "The imaginary parts of the refractive indices of the core and of the coating "
+                                 "must not be negative");
+            clear(*box);
+            return true;
+        }
+        if (v.debye == 1 && d.absorbing(v)) {
+            d.show();
+            return refuse("Debye ray paths of a coated sphere are formed for real indices only: set the imaginary "
+                          "parts of core and coating to 0, or clear \"Debye?\"");
+        }
+        return false;
+    }
+
+    // The materials of the coated sphere's layers at the run's one wavelength.
+    bool coatedLayersAtTheWavelength()
+    {
+        if (f.CalcMethod != 13 || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) || f.GraphType >= 19)
+            return false;
+        const float l = single(tk::valueOf(f.txtLambda));
+        for (const CoatedLayerBand& b : coatedLayerBands())
+            if (!(b.lower <= l && l <= b.upper)) {
+                mark(f.txtLambda);
+                return refuse(b.prompt, b.title);
             }
         return false;
+    }
+
+    // The bands of the coated sphere's layer materials that have one.
+    struct CoatedLayerBand {
+        float lower, upper;
+        QString prompt, title;
+    };
+    std::vector<CoatedLayerBand> coatedLayerBands()
+    {
+        std::vector<CoatedLayerBand> bands;
+        if (f.CalcMethod != 13)
+            return bands;
+        auto& d = f.dialog<dlogCoatedSphere>();
+        const layered::CoatedValues v = d.values();
+        for (int layer : {1, 2}) {
+            const auto source = d.layerSource(v, layer);
+            if (!source)
+                continue;
+            const layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+            const auto range = d.sellmeierRange(l.material);
+            const auto b = refractive::layerBand(source->material, source->table, range.first, range.second);
+            if (!b)
+                continue;
+            const QString name = layer == 1 ? "core" : "coating";
+            const QString material = QString::fromStdString(l.material);
+            bands.push_back({b->lo, b->hi,
+                             "The refractive index of the " + name + " (" + material + ") is known only for the " +
+                                 QString::fromStdString(plainText(b->lo)) + " - " +
+                                 QString::fromStdString(plainText(b->hi)) + " " + kMicro + "m band",
+                             "Refractive index of the " + name});
+        }
+        return bands;
     }
 
     // ---- A Sellmeier material used beyond its stated range: warn, then let the user adjust the
@@ -200,7 +269,7 @@ private:
     // the calculation reads them.
     void sellmeierRange()
     {
-        if (!f.mnuRI_Formula.checked())
+        if (!indexMenu(f.mnuRI_Formula))
             return;
         auto& d = f.dialog<dlogRI_Formula>();
         const double lo = tk::valueOf(d.txtLambdaMin);
@@ -314,7 +383,7 @@ private:
             if (tk::valueOf(f.txtF9_max) > window) {
                 mark(f.txtF9_max);
                 tell("Value must not be greater than" + q(signedText(window)) + " fs", "Input error");
-                f.txtF9_max.setText(q(plainText(static_cast<double>(f.TimeWindowFs) - 0.01)));
+                f.txtF9_max.setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.
@@ -495,9 +564,10 @@ private:
     }
 
     // ---- Refractive-index models and sun spectra against the wavelengths of the calculation.
-    QString dataFilePrompt(float lo, float hi, const std::string& name)
+    // The table's band beside the band the run needs: its one wavelength, or the band judged.
+    QString dataFilePrompt(float lo, float hi, const std::string& name, float needLo, float needHi)
     {
-        return q(check_rules::dataFileBandPrompt(lo, hi, name));
+        return q(check_rules::dataFileBandPrompt(lo, hi, name, needLo, needHi));
     }
     QString metalPrompt()
     {
@@ -578,22 +648,22 @@ private:
     bool singleWavelengthFirst()
     {
         const double lambda = tk::valueOf(f.txtLambda);
-        if (f.mnuRI_File1.checked()) {
+        if (indexMenu(f.mnuRI_File1)) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
-                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+                return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, l, l),
                               "Refractive index of " + q(f.SphereMaterial));
         }
         if (0.38 <= lambda && lambda <= 0.7)
             return false;
         const QString water = "Refractive index of water";
-        if (f.mnuRI_KayeLaby.checked()) {
+        if (indexMenu(f.mnuRI_KayeLaby)) {
             mark(f.txtLambda);
             return refuse("Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMicro +
                               "m band",
                           water);
         }
-        if (f.mnuRI_Ray.checked() && !(0.2 <= lambda && lambda <= 30000)) {
+        if (indexMenu(f.mnuRI_Ray) && !(0.2 <= lambda && lambda <= 30000)) {
             mark(f.txtLambda);
             return refuse("Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
                               "m band",
@@ -627,23 +697,23 @@ private:
             return refuseBand("Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, 0.35f, 1.0f,
                               false);
         }
-        if (f.mnuRI_File1.checked()) {
+        if (indexMenu(f.mnuRI_File1)) {
             if (check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
                 return false;
-            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+            return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, bandLo, bandHi),
                               "Refractive index of " + q(f.SphereMaterial), f.RIFileLambdaMin1, f.RIFileLambdaMax1, false);
         }
         if (iapws() && !check_rules::bandWithin(bandLo, bandHi, 0.2f, 2.0f))
             return refuseBand("IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band", water,
                               0.2f, 2.0f, true);
-        if (f.mnuRI_Ray.checked()) {
+        if (indexMenu(f.mnuRI_Ray)) {
             if (check_rules::bandWithin(bandLo, bandHi, 0.2f, 30000.0f))
                 return false;
             return refuseBand("Ray's values for refractive index of water are valid only for the 0.2 " + kMicro +
                                   "m - 0.03m band",
                               water, 0.2f, 30000.0f, false);
         }
-        if (f.mnuRI_KayeLaby.checked())
+        if (indexMenu(f.mnuRI_KayeLaby))
             return refuseBand("Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
                               water, 0.38f, 0.7f, false);
         if (segelstein() && !check_rules::bandWithin(bandLo, bandHi, 0.01f, 10000000.0f))
@@ -659,10 +729,10 @@ private:
             mark(f.txtLambda);
             return refuse(segelsteinPrompt(), "Refractive index of water");
         }
-        if (f.mnuRI_File2.checked()) {
+        if (indexMenu(f.mnuRI_File2)) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin2 <= l && l <= f.RIFileLambdaMax2))
-                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+                return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, l, l),
                               "Refractive index of " + q(f.MediumName));
         }
         return false;
@@ -671,10 +741,10 @@ private:
     bool bandSecondPass()
     {
         setBand();
-        if (!f.mnuRI_File2.checked() ||
+        if (!indexMenu(f.mnuRI_File2) ||
             check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
             return false;
-        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName);
+        const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, bandLo, bandHi);
         const QString title = "Refractive index of " + q(f.MediumName);
         if (count >= 2)
             return refuseBand(prompt, title, f.RIFileLambdaMin2, f.RIFileLambdaMax2, false);
@@ -794,19 +864,22 @@ private:
             float lower, upper;
             QString prompt, title;
         };
-        const Table tables[] = {
-            {f.mnuRI_File1.checked(), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
-             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial),
+        std::vector<Table> tables = {
+            {indexMenu(f.mnuRI_File1), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
+             dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, lo, hi),
              "Refractive index of " + q(f.SphereMaterial)},
-            {f.mnuRI_File2.checked(), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
-             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName),
+            {indexMenu(f.mnuRI_File2), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
+             dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, lo, hi),
              "Refractive index of " + q(f.MediumName)},
             {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
-            {f.mnuRI_Ray.checked(), 0.2f, 30000.0f,
+            {indexMenu(f.mnuRI_Ray), 0.2f, 30000.0f,
              "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band", water},
             {segelstein(), 0.01f, 10000000.0f,
              "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band", water},
         };
+        // The coated sphere's layers, each material with a band judged as the sphere's are.
+        for (const CoatedLayerBand& b : coatedLayerBands())
+            tables.push_back({true, b.lower, b.upper, b.prompt, b.title});
         for (const Table& t : tables) {
             if (!t.used || check_rules::bandWithin(lo, hi, t.lower, t.upper))
                 continue;
@@ -863,6 +936,13 @@ private:
     bool colourCount()
     {
         const std::string text = f.cboWave.text().toStdString();
+        // A text the list does not offer ("1expt": keys meant for the window that went into
+        // the box) counts as its leading number elsewhere; it is no choice.
+        if (f.cboWave.visible() && !check_rules::isWavelengthCountText(text)) {
+            mark(f.cboWave);
+            return refuse("\"" + f.cboWave.text() + "\" is not a number of wavelengths: choose one from the list, or "
+                          "type a whole number from 1 to 2000");
+        }
         if (count < 1) {
             mark(f.cboWave);
             return refuse("The number of wavelengths must be 1 or more");
@@ -882,9 +962,9 @@ private:
             return false;
         if (f.mnuSpectrumFile.checked() && (f.SpectrumFileLoaded == 0 || f.SpectrumFilePoints < 1))
             return refuse("No spectrum data file has been read: choose \"Spectrum from file\" to read one");
-        if (f.mnuBlackBody.checked() && !(tk::valueOf(f.dialog<dlogBlackBody>().txtBlackBody) > 0))
+        if (f.mnuBlackBody.checked() && !(textValue(f.dialog<dlogBlackBody>().values().temperature) > 0))
             return refuse("Black body temperature must be > 0 K");
-        if (f.mnuSpectrumWernand2.checked() && !(tk::valueOf(f.dialog<dlogWernand>().txtElevation) >= 0))
+        if (f.mnuSpectrumWernand2.checked() && !(textValue(f.dialog<dlogWernand>().values().elevation) >= 0))
             return refuse("Sun elevation must be 0 degrees or more");
         return false;
     }
@@ -897,19 +977,58 @@ private:
         return refuse("Log-normal distribution must be used for Lee diagrams");
     }
 
+    // The methods without absorption take a real index. The refusal says what would do, and
+    // offers it where one click does it: the water of the formula or of Segelstein's table without
+    // its imaginary part ("Complex" unticked in its dialog, which is not opened: no key typed
+    // next lands in it), or 0 in the Imaginary box of a typed index. Declined, nothing changes.
     bool complexIndex()
     {
         if ((f.CalcMethod != 3 && f.CalcMethod != 5) || tk::valueOf(f.txtRefractImag) == 0)
             return false;
+        const QString method = f.CalcMethod == 3 ? "The Rayleigh approximation" : "Airy theory";
+        const QString imaginary = f.txtRefractImag.text();
+        const QString title = "Real refractive index";
+        const bool complexWater =
+            (f.mnuRI_IAPWS.checked() || f.mnuRI_Segelstein.checked()) && f.dialog<dlogTemp>().chkRI_Complex.value() == 1;
+        const bool typed = f.lblSphere.caption() == "Sphere: Refractive index set by user" || f.mnuRI_Fixed1.checked();
+        if (complexWater) {
+            const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +
+                                   imaginary + ", is far below what it can show." + kCR + kCR +
+                                   "Use the real part of the water index?";
+            if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
+                useRealWaterIndex();
+                return false;
+            }
+        } else if (typed) {
+            const QString prompt = method + " takes a real refractive index: the imaginary part typed, " + imaginary +
+                                   ", has no place in it." + kCR + kCR + "Set the imaginary part to 0?";
+            if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
+                f.txtRefractImag.setText("0");
+                return false;
+            }
+        } else {
+            tell(method + " takes a real refractive index, and the sphere's index has an imaginary part of " +
+                     imaginary + "." + kCR + "Choose a material with a real index (Advanced > Refractive index), or " +
+                     "a method that takes a complex one (Mie).",
+                 title);
+        }
         mark(f.txtRefractImag);
-        tell("Complex values of refractive index are not valid for this calculation method", "Input error");
-        f.txtRefractImag.setText("0");
-        if (f.mnuRI_IAPWS.checked())
-            mnuRI_IAPWS_Click(f);
-        if (f.mnuRI_Segelstein.checked())
-            mnuRI_Segelstein_Click(f);
         error = 1;
         return true;
+    }
+
+    // The water of the sphere without its imaginary part, as its dialog's OK leaves it with
+    // "Complex" unticked (the check box of the formula's dialog and that of the table's go
+    // together).
+    void useRealWaterIndex()
+    {
+        auto& formula = f.dialog<dlogTemp>();
+        formula.chkRI_Complex.setValue(0);
+        if (f.mnuRI_IAPWS.checked())
+            formula.OKButton_Click();
+        else
+            f.dialog<dlogSegelstein>().OKButton_Click();
+        f.txtRefractImag.setBackColor(tk::kWhite);
     }
 
     bool debyeSeries()

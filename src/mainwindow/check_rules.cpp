@@ -52,12 +52,24 @@ std::string leastDeviationText(const LeeRadiusGrid& grid)
     return signedText(RoundDecimals((static_cast<double>(grid.ratio) - 1.0 + 0.001) * 100.0, 1));
 }
 
-std::string dataFileBandPrompt(float lowUm, float highUm, const std::string& name)
+std::string dataFileBandPrompt(float lowUm, float highUm, const std::string& name, float needLowUm, float needHighUm)
 {
-    const float lowNm = lowUm * 1000.0f;
-    const float highNm = highUm * 1000.0f;
-    return "Values for refractive index of " + name + " are valid only for the band " + signedText(lowNm) +
-           " - " + signedText(highNm) + " nm (" + signedText(lowUm) + " - " + signedText(highUm) + " \u00B5m)";
+    // "300 - 800 nm (0.3 - 0.8 um)", or one wavelength alone.
+    const auto band = [](float lo, float hi) {
+        const std::string nm = lo == hi ? plainText(lo * 1000.0f) : plainText(lo * 1000.0f) + " - " + plainText(hi * 1000.0f);
+        const std::string um = lo == hi ? plainText(lo) : plainText(lo) + " - " + plainText(hi);
+        return nm + " nm (" + um + " \u00B5m)";
+    };
+    return "Values for refractive index of " + name + " are valid only for the band " + band(lowUm, highUm) +
+           "; the calculation needs " + band(needLowUm, needHighUm) + ".";
+}
+
+bool isWavelengthCountText(std::string_view text)
+{
+    if (text == "RGB" || text == "High" || text == "Med." || text == "Low")
+        return true;
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace check_rules

@@ -36,7 +36,13 @@ DeviationVerdict leeDeviationVerdict(float relativeSD, const LeeRadiusGrid& grid
 std::string leastDeviationText(const LeeRadiusGrid& grid);
 
 // The refusal of a wavelength outside the table of a refractive-index data file, for the
-// band [lowUm, highUm] and the material `name` (UTF-8, with the micro sign).
-std::string dataFileBandPrompt(float lowUm, float highUm, const std::string& name);
+// band [lowUm, highUm] and the material `name` (UTF-8, with the micro sign): the table's band
+// and the band the calculation needs, [needLowUm, needHighUm] (one wavelength when equal).
+std::string dataFileBandPrompt(float lowUm, float highUm, const std::string& name, float needLowUm, float needHighUm);
+
+// Whether the text of "Number of wavelengths" is a count the list offers: one of its named
+// choices (RGB, High, Med., Low) or a whole number written in digits alone ("30", not "30expt"
+// nor "2.5").
+bool isWavelengthCountText(std::string_view text);
 
 } // namespace check_rules

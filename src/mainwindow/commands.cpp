@@ -3,6 +3,7 @@
 #include "colour/ui/band_dialog.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/apply_layout.h"
+#include "mainwindow/window_values.h"
 #include "graph/display_options.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/colour_window.h"
@@ -10,6 +11,7 @@
 #include "simulation/ui/sky_simulation.h"
 #include "files/ui/result_file_window.h"
 #include "platform/core/numbers.h"
+#include "platform/core/program_version.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_dialogs.h"
@@ -34,30 +36,33 @@ void toggle(tk::MenuItem& item) { item.setChecked(!item.checked()); }
 
 void cmdDefault_Click(Form1& f)
 {
+    // The defaults are the settings value's (the values the window starts with); each is
+    // written through the handler a user's choice runs, so that captions and dialogs follow.
+    const settings::Settings d = settings::withDefaultsRestored(settingsOf(f));
     auto& band = f.dialog<dlogSpectrumBand>();
-    band.txtSpectrumMin.setText("380");
-    band.txtSpectrumMax.setText("700");
+    band.txtSpectrumMin.setText(QString::fromStdString(d.band.min));
+    band.txtSpectrumMax.setText(QString::fromStdString(d.band.max));
     mnuSpectrumBand_Click(f);
-    f.dialog<dlogTemp>().txtTemp.setText("5");
+    f.dialog<dlogTemp>().txtTemp.setText(QString::fromStdString(d.water.temperature));
     mnuRI_IAPWS_Click(f);
     mnuRI_Vacuum2_Click(f);
     mnuSpectrumLee_Click(f);
-    f.cboWave.setText("1");
-    f.txtLambda.setText(QString::fromStdString(plainText(0.65)));
+    f.cboWave.setText(QString::fromStdString(d.window.wavelengths));
+    f.txtLambda.setText(QString::fromStdString(plainText(textValue(d.window.lambda))));
     if (!f.mnuRadius.checked())
         mnuRadius_Click(f);
-    f.txtRadius.setText("10");
+    f.txtRadius.setText(QString::fromStdString(d.window.radius));
     mnuTrueColour_Click(f);
     mnuPhoto_Click(f);
-    if (f.mnuNormalised.checked())
+    if (f.values().normalised != d.window.normalised)
         mnuNormalised_Click(f);
     if (f.OverplotFromFile == 1)
         mnuOverplot_Click(f);
-    if (f.mnuInterpolate.checked())
+    if (f.values().interpolate != d.window.interpolate)
         mnuInterpolate_Click(f);
-    if (f.mnuAverage.checked())
+    if (f.values().average != d.window.average)
         mnuAverage_Click(f);
-    f.cboPol.setText("Both");
+    f.cboPol.setText(QString::fromStdString(d.window.polarisation));
 }
 
 void mnuAbout_Click(Form1&)
@@ -65,7 +70,7 @@ void mnuAbout_Click(Form1&)
     const QString CR = QStringLiteral("\r");
     // The first line names the program, the last says where its help is.
     tk::MsgBox("Arcolux: light scattering by spheres" + CR + "2 January 2014" + CR + CR + "Help: press F1",
-               tk::OkOnly | tk::IconInformation, "Arcolux v4.3.05");
+               tk::OkOnly | tk::IconInformation, QString::fromUtf8(kProgramVersionLine.data(), kProgramVersionLine.size()));
 }
 
 void mnuHelp1_Click(Form1& f) { tk::showHelp(&f, tk::HelpCommand::Contents); }

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include "mainwindow/startup.h"
+#include "mainwindow/window_values.h"
 #include "platform/environment.h"
 
 Form1::Form1(QWidget* parent)
@@ -17,6 +18,7 @@ Form1::Form1(QWidget* parent)
                                   int(s.heightTwips / s.twipsPerPixelY));
     surface_->cls();
     layOutForm1(*surface_, *this);
+    bindWindowValues(*this);
     connectForm1Handlers(*this);
 }
 

@@ -10,6 +10,8 @@
 
 #include "mainwindow/form1_controls.h"
 #include "mainwindow/state/window_state.h"
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 
 // The main window. Its client area is its drawing surface: the graph is drawn on it in
 // twips and the controls stand on it. Its controls, menus and handlers are added by the
@@ -44,6 +46,15 @@ public:
     // Ends the program: runs onUnload, closes the window and leaves the event loop.
     void unload();
 
+    // The main window's own inputs as one value (settings/settings.h), following its controls
+    // and menu items; window_values.h writes a value back and gathers the dialogs' values.
+    const settings::WindowValues& values() const { return values_.value(); }
+    tk::Bound<settings::WindowValues>& boundValues() { return values_; }
+    // The main window's inputs as they were when the command under way (New plot, Overplot,
+    // Replot, a batch's run) was given: what a calculation reads, whatever is typed meanwhile.
+    const settings::WindowValues& run() const { return run_; }
+    void takeRunValues() { run_ = values_.value(); }
+
     // The window's dialog of class D (constructed with the window as D(Form1&)): created on
     // first use and kept for the window's life, hidden rather than destroyed when it closes,
     // so that its controls keep what was last entered.
@@ -64,5 +75,7 @@ private:
     tk::Canvas* surface_;
     tk::KeyPreview* keys_;
     bool unloading_ = false;
+    tk::Bound<settings::WindowValues> values_;
+    settings::WindowValues run_;
     std::unordered_map<std::type_index, std::unique_ptr<QWidget>> dialogs_;
 };

@@ -43,7 +43,11 @@ void menuValues(Form1Controls& c)
 {
     c.mnuSave.setShortcut("Ctrl+S");
     c.mnuSaveText.setShortcut("Ctrl+T");
-    c.mnuExit.setShortcut("Ctrl+X");
+    c.mnuPrint.setShortcut("Ctrl+P");
+    // In a text box Ctrl+C stays the box's own copy: a control keeps the keys it claims.
+    c.mnuCopyGraph.setShortcut("Ctrl+C");
+    c.mnuCopyCurves.setShortcut("Ctrl+Shift+C");
+    c.mnuExit.setShortcut("Ctrl+Q");
     c.mnuHelp1.setShortcut("F1");
     for (tk::MenuItem* m : {&c.mnuLarge, &c.mnuTrueColour, &c.mnuDefault, &c.mnuPhoto, &c.mnuRI_IAPWS,
                             &c.mnuRI_Vacuum2, &c.mnuPlaneWave, &c.mnuSpectrumLee, &c.mnuSpectrumBand, &c.mnuRadius,

@@ -114,22 +114,50 @@ void secondParameter(Form1& f, const char* fixed, const char* minimum, const cha
 void angleGraphs(Step& s)
 {
     Form1& f = s.f;
-    if (!s.is(GraphFamily::Angle) || !s.rule.newAxis)
+    if (!s.is(GraphFamily::Angle))
+        return;
+    // Entering the family sets its scale and count whatever is kept; after a changed input the
+    // range starts again at 0 to 180 degrees, also when parameters are kept.
+    const bool entering = s.rule.newFamily;
+    const bool changed = s.rule.inputsChanged;
+    if (!entering && !changed && !s.rule.newAxis)
+        return;
+    if (entering || changed) {
+        // The cumulative probability keeps the linear scale of its row of the code table.
+        if (s.now.graph != Graph::Cpdf) {
+            f.OptLog.setValue(true);
+            f.cboYmin.setText("Automatic");
+        }
+    }
+    // The count is the family's own: it stays through another angle graph, whatever ran or
+    // changed before.
+    if (entering)
+        f.cboWave.setText("1");
+    if (entering)
+        f.mnuFFT.setChecked(false);
+    if (changed && !s.rule.keep) {
+        // The radius and polarisation the user set stay.
+        range(f, "0", "180", "0.1");
+        f.txtAngle.setText("0");
+        waterAndVacuum(f);
+        defaultWavelength(f);
+        radiusUnit(f);
+        return;
+    }
+    if (changed) {
+        range(f, "0", "180", "0.1");
+        f.txtAngle.setText("0");
+        return;
+    }
+    if (!s.rule.newAxis)
         return;
     range(f, "0", "180", "0.1");
-    // The cumulative probability keeps the linear scale of its row of the code table.
-    if (s.now.graph != Graph::Cpdf) {
-        f.OptLog.setValue(true);
-        f.cboYmin.setText("Automatic");
-    }
     f.txtAngle.setText("0");
-    f.cboWave.setText("1");
     waterAndVacuum(f);
     defaultWavelength(f);
     radiusUnit(f);
     f.txtRadius.setText("10");
     f.cboPol.setText("Both");
-    f.mnuFFT.setChecked(false);
 }
 
 // ---- Against wavelength, size, index; the convergence (10 to 13).
@@ -265,7 +293,9 @@ void efficienciesAgainstSize(Step& s)
     f.WavelengthCount = 1;
     f.optXLog.setValue(true);
     f.mnuXStepLog.setChecked(true);
-    if (s.rule.newAxis) {
+    // The range and scale are written on entering the family, kept parameters or not; within the
+    // family they stay.
+    if (s.rule.newFamily) {
         // The scale of the quantity: logarithmic for the cross sections.
         if (sub == 2 || sub == 4 || sub == 6)
             f.OptLog.setValue(true);
@@ -276,6 +306,8 @@ void efficienciesAgainstSize(Step& s)
         case Axis::Diameter: range(f, "0.02", "200", "1000"); break;
         default: range(f, "0.01", "100", "1000"); break;
         }
+    }
+    if (s.rule.own) {
         waterAndVacuum(f);
         defaultWavelength(f);
         f.txtRadius.setText("10");
@@ -450,6 +482,9 @@ void power(Step& s)
     d.txtDistance.setVisible(false);
     d.Label1.setVisible(false);
     d.setWindowTitle("Calculation of power");
+    // The dialog asks for the incident power over the window without its intensity scale, which
+    // the layout shows again once the graph's values are written.
+    f.Frame1.setVisible(false);
     tk::showModal(d);
     f.lblDistance.setCaption("");
 }
@@ -487,7 +522,10 @@ void leeDiagrams(Step& s)
 {
     Form1& f = s.f;
     const bool radius = s.now.graph == Graph::LeeRadius;
-    if (s.rule.newAxis) {
+    // The ranges are written unless a file brings its own or parameters are kept; the block of the
+    // diagram's sources and drop runs unless parameters are kept, also while a file is read.
+    const bool block = !s.rule.keep;
+    if (s.rule.own) {
         range(f, radius ? "178" : "170", "180", radius ? "0.05" : "0.1");
         f.cboWave.setText("3");
         f.txtRmax.setText(radius ? "20" : "2");
@@ -497,12 +535,12 @@ void leeDiagrams(Step& s)
     if (radius)
         f.txtAngle.setText("0");
     singleSizes(f);
-    if (radius && s.rule.newAxis) {
+    if (radius && block) {
         radiusUnit(f);
         f.txtRadius.setText("5");
         waterAndVacuum(f);
     }
-    if (!radius && s.rule.newAxis && s.now.method != Method::Inhomogeneous) {
+    if (!radius && block && s.now.method != Method::Inhomogeneous) {
         // The medium's box holds the index of a vacuum, and both indices are fixed.
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
@@ -636,7 +674,8 @@ void particleMaps(Step& s)
     f.cboType.setListIndex(0);
     falseColours(s);
     f.mnuMapNormalise.setChecked(false);
-    if (s.rule.newAxis) {
+    // The map's parameters are written unless a file brings its own and parameters are kept.
+    if (!(s.rule.fromAFile && s.rule.keep)) {
         if (againstReal)
             secondParameter(f, "0", "1.1", "1.5", "4");
         else
@@ -710,18 +749,25 @@ Why whyOf(const Form1& f)
     return f.LoadingFile != 0 ? Why::ResultFile : Why::User;
 }
 
-DefaultsRule defaultsRule(const Choices& now, const Choices& before, Why why, bool keepParameters)
+DefaultsRule defaultsRule(const Choices& now, const Choices& before, Why why, bool keepParameters,
+                          bool inputsChanged)
 {
     DefaultsRule r;
-    r.own = why != Why::ResultFile && !keepParameters;
-    r.newAxis = r.own && (why == Why::Batch || why == Why::Start || !sameAxis(now.graph, before.graph));
+    r.keep = keepParameters;
+    r.fromAFile = why == Why::ResultFile;
+    r.own = !r.fromAFile && !keepParameters;
+    const bool anew = why == Why::Batch || why == Why::Start;
+    r.newAxis = r.own && (anew || !sameAxis(now.graph, before.graph));
+    r.newFamily = !r.fromAFile && (anew || now.family() != before.family());
+    r.inputsChanged = !r.fromAFile && inputsChanged;
     return r;
 }
 
-void graphDefaults(Form1& f, const Choices& before, Why why)
+void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
 {
     const Choices now = choicesOf(f);
-    Step s{f, now, before, why, defaultsRule(now, before, why, f.mnuKeepParameters.checked()), services()};
+    Step s{f, now, before, why,
+           defaultsRule(now, before, why, f.mnuKeepParameters.checked(), inputsChanged), services()};
     forcedValue(s, f.cboPol, f.PolarisationAside, allPolarisations(before.graph), allPolarisations(now.graph));
     forcedValue(s, f.cboBright, f.ColourScaleAside, before.graph == Graph::ImpulseResponse,
                 now.graph == Graph::ImpulseResponse);

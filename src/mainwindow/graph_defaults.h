@@ -14,7 +14,11 @@
 //   keyword writes them whatever graph is on screen (the values its script wrote are written
 //   again after it);
 // - neither "Keep parameters" nor a result file being read lets the defaults be written: the
-//   user keeps the values, the file brings its own.
+//   user keeps the values, the file brings its own. Some families write part of theirs on
+//   entering the family whatever is kept (the efficiencies' range and scale, the angle graphs'
+//   scale and count), the angle graphs their range again after an input changed, the Lee
+//   diagrams their sources and the particle maps their parameters unless both a file is read
+//   and parameters are kept.
 //
 // The layout (which controls are shown, where, with which captions) is no part of this: the
 // window lays itself out from the choices afterwards (layoutWindow).
@@ -30,13 +34,22 @@ enum class Why { User, Batch, ResultFile, Start };
 Why whyOf(const Form1& f);
 
 struct DefaultsRule {
-    bool own = false;      // the graph's defaults may be written
+    bool own = false;      // the graph's defaults may be written (no file read, parameters not kept)
     bool newAxis = false;  // ... and its axis is another than the graph's before
+    // The graph's family is another than the one before (or a batch or start-up chooses it), no
+    // file being read: the range and scale a family writes on entering it, kept parameters or not.
+    bool newFamily = false;
+    // An input changed since the graph on screen was drawn, no file being read: the angle graphs
+    // start from their angle range again, kept parameters or not.
+    bool inputsChanged = false;
+    bool keep = false;      // "Keep parameters" ticked
+    bool fromAFile = false; // a result file is being read
 };
 DefaultsRule defaultsRule(const window_layout::Choices& now, const window_layout::Choices& before, Why why,
-                          bool keepParameters);
+                          bool keepParameters, bool inputsChanged = false);
 
 // Writes the values of the graph type now chosen (its codes set), the choices before it given.
-void graphDefaults(Form1& f, const window_layout::Choices& before, Why why);
+// `inputsChanged`: an input changed since the graph on screen was drawn.
+void graphDefaults(Form1& f, const window_layout::Choices& before, Why why, bool inputsChanged);
 
 } // namespace selection

@@ -225,14 +225,17 @@ bool graphTicksInverseWavelength(const Form1& f)
 void graphChosen(Form1& f, const window_layout::Choices& before, Why why)
 {
     f.SizesFromDistribution = f.ExpertKeyState == 2;
-    graphDefaults(f, before, why);
+    // Whether an input changed before this choice; the choice itself counts as one, except from
+    // one curve over angle to another, which is redrawn at once.
+    const bool inputsChanged = f.InputsChanged != 0;
+    const bool redraw = redrawAtOnce(f);
+    graphDefaults(f, before, why, inputsChanged);
     sizeUnitOffered(f);
     methodAndSize(f);
     colours(f);
     buttonsAndMemory(f);
     inverseWavelength(f);
-    methodDefaultsOfTheGraph(f, before, why);
-    const bool redraw = redrawAtOnce(f);
+    methodDefaultsOfTheGraph(f, before, why, inputsChanged);
     if (f.InputsChanged == 0) {
         f.PrevGraphType = f.GraphType;
         f.PrevGraphSubtype = f.GraphSubtype;

@@ -44,7 +44,14 @@ void colourImageSize(Form1& f)
 
 void trueColours(Form1& f)
 {
-    if (f.mnuFalseColours.checked()) {
+    // The layout takes the false colours' tick away with the item, which may leave no line colour
+    // ticked: true colours come back then too.
+    bool anyColour = false;
+    for (const tk::MenuItem* m : {&f.mnuTrueColour, &f.mnuBlackLine, &f.mnuRedLine, &f.mnuBlueLine, &f.mnuGreenLine,
+                                  &f.mnuGreyLine, &f.mnuCyanLine, &f.mnuMagentaLine, &f.mnuYellowLine,
+                                  &f.mnuMoreColours})
+        anyColour = anyColour || m->checked();
+    if (f.mnuFalseColours.checked() || !anyColour) {
         services().PlotLineColour(f);
         f.mnuFalseColours.setChecked(false);
         f.mnuTrueColour.setChecked(true);

@@ -17,6 +17,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 
 using namespace selection;
 
@@ -36,7 +37,7 @@ bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); 
 void rayOrders(Form1& f, int m)
 {
     if (isOneOf(m, {1, 3, 4, 10}))
-        f.lblDebyeRays.setCaption(f.cboType.text());
+        setMethodCaption(f, f.cboType.text());
     if (takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
         if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
@@ -74,7 +75,7 @@ void apertureDefaults(Form1& f)
 }
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
-// the box goes back to what the graph's layout left it (hidden, "0").
+// the box goes back to "0" (the layout hides it again).
 void leaveApertureDefaults(Form1& f, int previous, int m)
 {
     const bool points = previous == 9 || previous == 10;
@@ -254,13 +255,14 @@ void diffractionTermOffered(Form1& f)
         box.setVisible(false);
 }
 
-void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Why why)
+void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Why why, bool inputsChanged)
 {
     if (why == Why::ResultFile)
         return;
     // Huygens and the aperture write their range and drop where the graph wrote its own range.
     const window_layout::Choices now = choicesOf(f);
-    if (defaultsRule(now, before, why, f.mnuKeepParameters.checked()).newAxis)
+    const DefaultsRule rule = defaultsRule(now, before, why, f.mnuKeepParameters.checked(), inputsChanged);
+    if (rule.newAxis || rule.inputsChanged)
         apertureDefaults(f);
 }
 

@@ -28,7 +28,8 @@ void cboType_Change(Form1& f);
 void diffractionTermOffered(Form1& f);
 // What the method writes when a graph type is chosen for it: the defaults of Huygens and the
 // aperture on the angle graphs and the impulse response where the graph wrote its own range.
-void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, selection::Why why);
+void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, selection::Why why,
+                              bool inputsChanged);
 
 // The one layout of the window, a function of its choices (settings/layout_of.h) written into the
 // widgets: layoutWindow (mainwindow/apply_layout.h). Every handler that changes one of the

@@ -152,6 +152,13 @@ const Entries& coatedMaterials()
     return e;
 }
 
+const Entries& coatedLayerMaterials()
+{
+    static const Entries e{"Fixed",  "Glass", "Water",  "Vacuum", "Water (Segelstein)", "Water (Ray)",
+                           "Gold",   "Silver", "Copper", "Data file..."};
+    return e;
+}
+
 const Entries& rayPathClasses()
 {
     static const Entries e = [] {

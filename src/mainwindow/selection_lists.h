@@ -28,7 +28,10 @@ const Entries& surfaceWaveOrders(); // cboQmin and cboQmax
 const Entries& fftSizes();        // dlogFFT.cboFFT: 2^6 .. 2^17
 const Entries& timePlotSteps();   // dlogTimePlot.cboStep
 const Entries& coatedRayPaths();  // dlogCoatedSphere.cboRays
-const Entries& coatedMaterials(); // cboRIcore, cboRIshell, cboRImedium
+const Entries& coatedMaterials(); // cboRImedium, and the first entries of the layers' lists
+// cboRIcore, cboRIshell: the materials above, then the water tables, the metals and the entry
+// that asks for a data file (the Sellmeier materials of the materials file follow at start-up).
+const Entries& coatedLayerMaterials();
 Entries counts(int first, int last); // "first" .. "last" as whole numbers
 
 // Classes of ray paths through a coated sphere, written N-A-B: "0-0-0", then for N = 0..12

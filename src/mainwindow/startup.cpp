@@ -16,6 +16,7 @@
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/graph_window.h"
+#include "graph/picture_commands.h"
 #include "refractive/ui/water_tables_window.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/colour_window.h"
@@ -141,6 +142,7 @@ void readMaterialNames(Form1& f)
     }
     for (const auto& m : file.materials)
         list.addItem(QString::fromStdString(m.name));
+    f.dialog<dlogCoatedSphere>().offerSellmeierMaterials(file.materials);
 }
 
 void fillFirstLists(Form1& f)
@@ -200,10 +202,13 @@ void fillDialogLists(Form1& f)
     coated.cboMin.setListIndex(0);
     addEntries(coated.cboMax, lists::counts(0, 12));
     coated.cboMax.setListIndex(7);
-    for (auto* list : {&coated.cboRIcore, &coated.cboRIshell, &coated.cboRImedium}) {
-        addEntries(*list, lists::coatedMaterials());
+    for (auto* list : {&coated.cboRIcore, &coated.cboRIshell}) {
+        addEntries(*list, lists::coatedLayerMaterials());
         list->setListIndex(0);
     }
+    coated.listSellmeierMaterials();
+    addEntries(coated.cboRImedium, lists::coatedMaterials());
+    coated.cboRImedium.setListIndex(0);
 }
 
 } // namespace
@@ -311,7 +316,7 @@ bool Form_Load(Form1& f)
     f.lblSpectrumBand.setCaption("380 - 700 nm band");
     f.ExpertKeyCodes = selection::kExpertKeyCodes;
     Array_Size(f);
-    f.mnuAverage.setCaption("Average  " + f.dialog<dlogAverage>().txtAverage.text());
+    f.mnuAverage.setCaption("Average  " + QString::fromStdString(f.dialog<dlogAverage>().values().width));
     f.lblDebyeRays.setCaption("Mie (plane wave)");
     f.SimulationCapture = 0;
     // Every key reaches the window's key handler whichever control has the focus, and the
@@ -413,6 +418,7 @@ void connectForm1Handlers(Form1& f)
     on(f.mnuHelp1.onClick, mnuHelp1_Click);
     on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
     on(f.mnuAbout.onClick, mnuAbout_Click);
+    connectPictureHandlers(f);
     on(f.mnuFFT.onClick, mnuFFT_Click);
     on(f.mnuPlaneWave.onClick, mnuPlaneWave_Click);
     on(f.mnuGaussian.onClick, mnuGaussian_Click);

@@ -66,11 +66,50 @@ bool clipSegment(double& x0, double& y0, double& x1, double& y1,
     return true;
 }
 
+// The pixels x0..x1, y0..y1 (either way round) that lie within an image of `size`; empty (right
+// before left) when none do.
+QRect withinImage(int x0, int y0, int x1, int y1, QSize size)
+{
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    return QRect(QPoint(std::max(x0, 0), std::max(y0, 0)),
+                 QPoint(std::min(x1, size.width() - 1), std::min(y1, size.height() - 1)));
+}
+
 } // namespace
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    list_.clear(rgbOf(backColor_), QSize(1, 1));
+    // A click on the drawing takes the focus, as a click on any control does: the box that had
+    // it finishes its typing, and the keys typed next are the drawing's, not the box's.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+DisplayList::Pen Canvas::pen(Colour c) const
+{
+    DisplayList::Pen p;
+    p.colour = rgbOf(c);
+    p.width = drawWidth_;
+    p.style = drawStyle_ == Dash ? DisplayList::Style::Dash
+              : drawStyle_ == Dot ? DisplayList::Style::Dot
+                                  : DisplayList::Style::Solid;
+    p.mode = listMode();
+    return p;
+}
+
+DisplayList::Mode Canvas::listMode() const
+{
+    return drawMode_ == Invert   ? DisplayList::Mode::Invert
+           : drawMode_ == XorPen ? DisplayList::Mode::Xor
+                                 : DisplayList::Mode::Copy;
+}
+
+void Canvas::recorded()
+{
+    if (list_.full())
+        list_.flatten(image_);
 }
 
 // ---- scale
@@ -124,6 +163,7 @@ void Canvas::ensureImage(int w, int h)
         p.drawImage(0, 0, image_);
     }
     image_ = std::move(grown);
+    list_.setSize(image_.size());
 }
 
 void Canvas::setBackColor(Colour c)
@@ -142,6 +182,7 @@ void Canvas::cls()
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }
+    list_.clear(rgbOf(backColor_), image_.size(), picture_);
     currentX_ = currentY_ = 0;
     update();
 }
@@ -193,6 +234,11 @@ void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uin
             to[x] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
         }
     }
+    // A block over the whole drawing hides every figure before it.
+    if (xa == 0 && ya == 0 && xb == image_.width() - 1 && yb == image_.height() - 1)
+        list_.clear(rgbOf(backColor_), image_.size());
+    list_.image(xa, ya, image_.copy(xa, ya, xb - xa + 1, yb - ya + 1));
+    recorded();
     touched(xa, ya, xb, yb);
 }
 
@@ -255,12 +301,11 @@ void Canvas::styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPo
 
 void Canvas::fillRect(int x0, int y0, int x1, int y1, QRgb colour)
 {
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, image_.width() - 1);
-    y1 = std::min(y1, image_.height() - 1);
+    const QRect r = withinImage(x0, y0, x1, y1, image_.size());
+    x0 = r.left();
+    y0 = r.top();
+    x1 = r.right();
+    y1 = r.bottom();
     const Pixels px = pixels();
     if (drawMode_ != Invert && drawMode_ != XorPen) {
         // The colour image's cells and the cleared plot area: whole rows at a time.
@@ -308,6 +353,8 @@ void Canvas::line(double x1, double y1, double x2, double y2, Colour c)
     lastEndX_ = ix1;
     lastEndY_ = iy1;
     styledLine(ix0, iy0, ix1, iy1, rgbOf(c), endCut);
+    list_.line(ix0, iy0, ix1, iy1, pen(c), endCut);
+    recorded();
     touched(ix0, iy0, ix1, iy1, drawWidth_ + 1);
 }
 
@@ -342,6 +389,12 @@ void Canvas::invertLines(const std::vector<Segment>& lines, int widthPixels)
             bottom = std::max(bottom, y);
         }
     }
+    std::vector<QLineF> figures;
+    figures.reserve(lines.size());
+    for (const Segment& s : lines)
+        figures.emplace_back(toPixelF(s.x1), toPixelF(s.y1), toPixelF(s.x2), toPixelF(s.y2));
+    list_.invertLines(figures, std::max(widthPixels, 1));
+    recorded();
     if (right >= 0)
         touched(left, top, right, bottom, 1);
 }
@@ -377,6 +430,8 @@ void Canvas::box(double x1, double y1, double x2, double y2, Colour c)
             pixelLine(bx, by, ax, by, rgb, true);
         }
     }
+    list_.box(ax, ay, bx, by, pen(c), fillStyle_ == FillSolid, rgbOf(fillColor_));
+    recorded();
     touched(ax, ay, bx, by, drawWidth_ + 1);
 }
 
@@ -388,6 +443,9 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, Colour c)
     currentX_ = x2;
     currentY_ = y2;
     fillRect(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), rgbOf(c));
+    const QRect r = withinImage(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), image_.size());
+    list_.fill(r.left(), r.top(), r.right(), r.bottom(), rgbOf(c), listMode());
+    recorded();
     touched(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
 }
 
@@ -405,6 +463,8 @@ void Canvas::pset(double x, double y, Colour c)
         const int r = drawWidth_ / 2;
         fillRect(px - r, py - r, px - r + drawWidth_ - 1, py - r + drawWidth_ - 1, rgbOf(c));
     }
+    list_.point(px, py, pen(c));
+    recorded();
     touched(px, py, px, py, drawWidth_ + 1);
 }
 
@@ -436,6 +496,9 @@ void Canvas::circle(double x, double y, double radius, Colour c)
     p.setPen(QPen(toQColor(c), drawWidth_ <= 1 ? 0 : drawWidth_, style));
     p.setBrush(fillStyle_ == FillSolid ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
     p.drawEllipse(QPointF(std::floor(px + 0.5), std::floor(py + 0.5)), r, r);
+    p.end();
+    list_.circle(std::floor(px + 0.5), std::floor(py + 0.5), r, pen(c), fillStyle_ == FillSolid, rgbOf(fillColor_));
+    recorded();
     const int cx = static_cast<int>(std::floor(px + 0.5)), cy = static_cast<int>(std::floor(py + 0.5));
     const int ri = static_cast<int>(std::ceil(r));
     touched(cx - ri, cy - ri, cx + ri, cy + ri, drawWidth_ + 1);
@@ -470,9 +533,14 @@ void Canvas::drawText(const QString& text)
     p.setFont(font);
     p.setPen(toQColor(foreColor_));
     p.drawText(QPointF(std::floor(px + 0.5), std::floor(py + 0.5) + fm.ascent()), text);
+    p.end();
     const int left = static_cast<int>(std::floor(px + 0.5)), top = static_cast<int>(std::floor(py + 0.5));
-    touched(left, top, left + static_cast<int>(std::ceil(fm.horizontalAdvance(text))),
-            top + static_cast<int>(std::ceil(fm.height())), 2);
+    const int right = left + static_cast<int>(std::ceil(fm.horizontalAdvance(text)));
+    const int bottom = top + static_cast<int>(std::ceil(fm.height()));
+    list_.text(QPointF(left, top + fm.ascent()), text, font, rgbOf(foreColor_), false,
+               QRect(QPoint(left, top), QPoint(right, bottom)));
+    recorded();
+    touched(left, top, right, bottom, 2);
 }
 
 void Canvas::printUpwards(const QString& text)
@@ -495,6 +563,9 @@ void Canvas::printUpwards(const QString& text)
     p.rotate(-90);
     p.drawText(QPointF(0, 0), text);
     p.end();
+    list_.text(QPointF(left + fm.ascent(), top + length), text, font, rgbOf(foreColor_), true,
+               QRect(QPoint(left, top), QPoint(left + height, top + length)));
+    recorded();
     touched(left, top, left + height, top + length, 2);
 }
 
@@ -521,7 +592,81 @@ void Canvas::paintEvent(QPaintEvent* e)
     if (r.contains(dirty_))
         dirty_ = QRect();
     p.fillRect(r, toQColor(backColor_));
-    p.drawImage(r, image_, r);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1) {
+        p.drawImage(r, image_, r);
+        return;
+    }
+    // On a screen of more device pixels than the window's pixels the figures are drawn at its
+    // resolution: texts and lines stay sharp instead of being the drawing blown up.
+    syncScreen(ratio);
+    p.drawImage(QRectF(r), screen_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+void Canvas::syncScreen(qreal ratio)
+{
+    ensureImage(width(), height());
+    const QSize size(static_cast<int>(std::ceil(image_.width() * ratio)),
+                     static_cast<int>(std::ceil(image_.height() * ratio)));
+    if (screen_.size() != size || screenRatio_ != ratio || screenGeneration_ != list_.generation() ||
+        screenDone_ > list_.size()) {
+        screen_ = QImage(size, QImage::Format_RGB32);
+        screen_.fill(rgbOf(backColor_));
+        screenRatio_ = ratio;
+        screenGeneration_ = list_.generation();
+        screenDone_ = 0;
+    }
+    if (screenDone_ == list_.size())
+        return;
+    QPainter p(&screen_);
+    p.scale(ratio, ratio);
+    list_.replay(p, screenDone_);
+    screenDone_ = list_.size();
+}
+
+void Canvas::renderDrawing(QPainter& painter, const QRect& region) const
+{
+    painter.save();
+    painter.translate(-QPointF(region.topLeft()));
+    painter.setClipRect(region, Qt::IntersectClip);
+    list_.replay(painter);
+    painter.restore();
+}
+
+QImage Canvas::drawingImage(const QRect& region, double scale) const
+{
+    const_cast<Canvas*>(this)->ensureImage(width(), height());
+    if (scale == 1)
+        return image_.copy(region);
+    const QSize size(static_cast<int>(std::lround(region.width() * scale)),
+                     static_cast<int>(std::lround(region.height() * scale)));
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(rgbOf(backColor_));
+    QPainter p(&out);
+    p.scale(scale, scale);
+    renderDrawing(p, region);
+    return out;
+}
+
+Canvas::Drawing Canvas::drawing() const
+{
+    const_cast<Canvas*>(this)->ensureImage(width(), height());
+    return {image_, list_};
+}
+
+void Canvas::restore(const Drawing& d)
+{
+    ensureImage(d.image.width(), d.image.height());
+    {
+        QPainter p(&image_);
+        p.drawImage(0, 0, d.image);
+    }
+    const std::uint64_t generation = list_.generation();
+    list_ = d.list;
+    // A copy drawn from the list before must start again.
+    list_.markChangedSince(generation);
+    list_.setSize(image_.size());
+    touched(0, 0, image_.width() - 1, image_.height() - 1);
 }
 
 void Canvas::resizeEvent(QResizeEvent*) { ensureImage(width(), height()); }

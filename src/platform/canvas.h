@@ -8,6 +8,7 @@
 #include <QWidget>
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
+#include "platform/display_list.h"
 
 namespace tk {
 
@@ -131,6 +132,24 @@ public:
     // before it has its final size).
     void setMinimumImageSize(int width, int height);
 
+    // ---- the drawing as figures
+    // What was drawn since the last clear, as figures that can be drawn again at any scale.
+    // The screen shows them drawn at its device pixel ratio (sharp at 125 % or 200 %).
+    const DisplayList& displayList() const { return list_; }
+    // Draws the part `region` (pixels) of the drawing onto a painter, the region's top-left
+    // corner at the painter's origin; scale the painter for another size.
+    void renderDrawing(QPainter& painter, const QRect& region) const;
+    // The part `region` of the drawing as an image `scale` times its size: the drawing's own
+    // pixels at scale 1, its figures drawn again at other scales.
+    QImage drawingImage(const QRect& region, double scale = 1) const;
+    // The drawing with its figures, to be put back later as it was.
+    struct Drawing {
+        QImage image;
+        DisplayList list;
+    };
+    Drawing drawing() const;
+    void restore(const Drawing& d);
+
     // ---- mouse: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; position
     // in the surface's scale.
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
@@ -172,8 +191,19 @@ private:
     void drawText(const QString& text);
     QFont currentFont() const;
     void mouseEvent(QMouseEvent* e, const std::function<void(int, int, double, double)>& handler);
+    DisplayList::Pen pen(Colour c) const;
+    DisplayList::Mode listMode() const;
+    // After each figure: a list grown too long keeps its drawing as a picture.
+    void recorded();
+    // Brings the screen's copy of the drawing at `ratio` device pixels a pixel up to date.
+    void syncScreen(qreal ratio);
 
     QImage image_;
+    DisplayList list_;
+    QImage screen_;              // the drawing at the screen's device pixel ratio
+    qreal screenRatio_ = 1;
+    std::uint64_t screenGeneration_ = 0;
+    std::size_t screenDone_ = 0;  // figures of the list drawn into it
     QImage picture_;
     int minWidth_ = 0, minHeight_ = 0;
     ScaleMode scaleMode_ = ScaleMode::Twips;

@@ -48,10 +48,11 @@ void run(const std::function<void()>& handler)
         handler();
 }
 
-// Lets a control look at its widget's events first; returning true swallows the event.
+// Lets a control look at its widget's events first; returning true swallows the event. The hook
+// belongs to `owner` (the control's hooks()); deleting it takes it off the widget.
 class EventHook : public QObject {
 public:
-    EventHook(QWidget* w, std::function<bool(QEvent*)> hook) : QObject(w), hook_(std::move(hook))
+    EventHook(QObject* owner, QWidget* w, std::function<bool(QEvent*)> hook) : QObject(owner), hook_(std::move(hook))
     {
         w->installEventFilter(this);
     }
@@ -65,7 +66,7 @@ private:
 
 // ---- Control
 
-Control::Control(QWidget* w, Colour back) : widget_(w), backColor_(back)
+Control::Control(QWidget* w, Colour back) : widget_(w), hooks_(std::make_unique<QObject>()), backColor_(back)
 {
     w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
     w->setFont(mappedFont(QStringLiteral("MS Sans Serif"), 8, false));
@@ -75,6 +76,7 @@ Control::Control(QWidget* w, Colour back) : widget_(w), backColor_(back)
 
 Control::~Control()
 {
+    hooks_.reset();
     if (widget_) {
         widget_->setProperty(kControlProperty, QVariant());
         delete widget_.data();
@@ -146,13 +148,22 @@ void Control::setFont(const QString& name, double points, bool bold)
     widget_->setFont(mappedFont(name, points, bold));
 }
 
+void Control::valueChanged() const
+{
+    for (const auto& watcher : watchers_)
+        watcher();
+}
+
 // ---- TextBox
 
 TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container), kWhite)
 {
-    QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString&) { run(onChange); });
+    QObject::connect(edit(), &QLineEdit::textEdited, hooks(), [this](const QString&) {
+        valueChanged();
+        run(onChange);
+    });
     // Each typed character goes to KeyPress before the box sees it.
-    new EventHook(edit(), [this](QEvent* e) {
+    new EventHook(hooks(), edit(), [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress || !onKeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(e);
@@ -179,6 +190,7 @@ void TextBox::setText(const QString& text)
         const QSignalBlocker block(edit());
         edit()->setText(text);
     }
+    valueChanged();
     run(onChange);
 }
 
@@ -215,28 +227,30 @@ ComboBox::ComboBox(QWidget* container, Style style)
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(20);
     c->setCurrentIndex(-1);
-    QObject::connect(c, &QComboBox::activated, [this](int index) {
+    QObject::connect(c, &QComboBox::activated, hooks(), [this](int index) {
         // The entry whose text was typed (Enter in the box gives it too) is no new choice: the
         // typed text is completed as typing is.
         if (index == index_)
             return;
         typed_ = false;
         index_ = index;
+        valueChanged();
         const ComboBox* outer = std::exchange(userPick, this);
         run(onClick);
         userPick = outer;
     });
     if (c->lineEdit()) {
-        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, hooks(), [this](const QString& t) {
             index_ = combo()->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
             typed_ = true;
+            valueChanged();
             const ComboBox* outer = std::exchange(userKey, this);
             run(onChange);
             userKey = outer;
         });
         // The box or its line has the focus, as the user clicked: either may lose it.
         for (QWidget* w : {static_cast<QWidget*>(c), static_cast<QWidget*>(c->lineEdit())})
-            new EventHook(w, [this](QEvent* e) {
+            new EventHook(hooks(), w, [this](QEvent* e) {
                 if (e->type() == QEvent::FocusOut)
                     typingDone();
                 return false;
@@ -309,7 +323,8 @@ void ComboBox::removeItem(int index)
         const QSignalBlocker block(c);
         c->removeItem(index);
     }
-    if (index_ == index)
+    const bool lostChoice = index_ == index;
+    if (lostChoice)
         index_ = -1;
     else if (index_ > index)
         --index_;
@@ -318,6 +333,8 @@ void ComboBox::removeItem(int index)
         const QSignalBlocker block(c);
         c->setEditText(keep);
     }
+    if (lostChoice)
+        valueChanged();
 }
 
 void ComboBox::clear()
@@ -327,6 +344,7 @@ void ComboBox::clear()
     index_ = -1;
     if (style_ == Style::Editable)
         combo()->setEditText(QString());
+    valueChanged();
 }
 
 int ComboBox::listCount() const { return combo()->count(); }
@@ -355,6 +373,7 @@ void ComboBox::setListIndex(int index)
         const QSignalBlocker block(combo());
         combo()->setEditText(QString());
     }
+    valueChanged();
     const ComboBox* outer = std::exchange(userPick, nullptr);
     run(onClick);
     userPick = outer;
@@ -385,6 +404,7 @@ bool ComboBox::setText(const QString& text)
         combo()->setCurrentIndex(match);
         combo()->setEditText(text);
     }
+    valueChanged();
     run(onChange);
     return true;
 }
@@ -434,8 +454,9 @@ void ButtonControl::userClick()
 
 CheckBox::CheckBox(QWidget* container, const QString& caption) : ButtonControl(new QCheckBox(caption, container))
 {
-    QObject::connect(box(), &QCheckBox::clicked, [this](bool checked) {
+    QObject::connect(box(), &QCheckBox::clicked, hooks(), [this](bool checked) {
         value_ = checked ? 1 : 0;
+        valueChanged();
         run(onClick);
     });
 }
@@ -451,6 +472,7 @@ void CheckBox::setValue(int v)
         const QSignalBlocker block(box());
         box()->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
     }
+    valueChanged();
     run(onClick);
 }
 
@@ -461,7 +483,7 @@ OptionButton::OptionButton(QWidget* container, const QString& caption)
     : ButtonControl(new QRadioButton(caption, container))
 {
     button()->setAutoExclusive(false);
-    QObject::connect(button(), &QRadioButton::clicked, [this](bool) {
+    QObject::connect(button(), &QRadioButton::clicked, hooks(), [this](bool) {
         {
             const QSignalBlocker block(button());
             button()->setChecked(true);
@@ -470,6 +492,7 @@ OptionButton::OptionButton(QWidget* container, const QString& caption)
             return;
         value_ = true;
         clearSiblings();
+        valueChanged();
         run(onClick);
     });
 }
@@ -488,9 +511,13 @@ void OptionButton::clearSiblings()
         if (!p.isValid())
             continue;
         auto* sibling = reinterpret_cast<OptionButton*>(p.value<quintptr>());
-        sibling->value_ = false;
-        const QSignalBlocker block(other);
-        other->setChecked(false);
+        const bool was = std::exchange(sibling->value_, false);
+        {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+        }
+        if (was)
+            sibling->valueChanged();
     }
 }
 
@@ -503,10 +530,11 @@ void OptionButton::setValue(bool v)
         const QSignalBlocker block(button());
         button()->setChecked(v);
     }
-    if (v) {
+    if (v)
         clearSiblings();
+    valueChanged();
+    if (v)
         run(onClick);
-    }
 }
 
 
@@ -516,7 +544,7 @@ CommandButton::CommandButton(QWidget* container, const QString& caption)
     : ButtonControl(new QPushButton(caption, container))
 {
     button()->setAutoDefault(false);
-    QObject::connect(button(), &QPushButton::clicked, [this](bool) { run(onClick); });
+    QObject::connect(button(), &QPushButton::clicked, hooks(), [this](bool) { run(onClick); });
 }
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
@@ -625,7 +653,7 @@ void Label::setAlignment(int alignment)
 Frame::Frame(QWidget* container, const QString& caption)
     : Control(new QGroupBox(caption, container), kButtonFace)
 {
-    new EventHook(group(), [this](QEvent* e) {
+    new EventHook(hooks(), group(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
             run(onClick);

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <vector>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -69,15 +71,28 @@ public:
     // Font of the control's text: a font name as the window code knows it, size in points.
     virtual void setFont(const QString& name, double points, bool bold = false);
 
+    // Runs `watcher` whenever the control's value changes (text, list choice, tick, option),
+    // by the user or by code, before the control's own handler runs. A settings value bound
+    // to the control (bound_value.h) follows it so; a write that changes nothing runs nothing.
+    void watch(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
+
 protected:
+    void valueChanged() const;
+
     // `back` is the control's background colour as it starts (text and list boxes white,
     // the others the button face).
     Control(QWidget* w, Colour back);
     // Whether a user could act on the control now.
     bool userCanAct() const;
+    // The owner of the control's signal connections and event hooks. They call into the derived
+    // control, so they go before the widget does: deleting a widget that has the focus sends
+    // FocusOut while the derived part is already destroyed.
+    QObject* hooks() const { return hooks_.get(); }
 
 private:
     QPointer<QWidget> widget_;
+    std::vector<std::function<void()>> watchers_;
+    std::unique_ptr<QObject> hooks_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     Colour backColor_ = kWhite;

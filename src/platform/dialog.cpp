@@ -59,66 +59,13 @@ void Dialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Shown again after being minimised is no new opening.
-    if (!keepsValues_ || event->spontaneous())
-        return;
-    noted_.clear();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        Control* c = controlOf(w);
-        NotedValue v;
-        v.widget = w;
-        if (auto* t = dynamic_cast<TextBox*>(c))
-            v.text = t->text();
-        else if (auto* l = dynamic_cast<ComboBox*>(c))
-            v.text = l->text(), v.index = l->listIndex();
-        else if (auto* b = dynamic_cast<CheckBox*>(c))
-            v.value = b->value();
-        else if (auto* o = dynamic_cast<OptionButton*>(c))
-            v.value = o->value() ? 1 : 0;
-        else
-            continue;
-        noted_.push_back(v);
-    }
-}
-
-void Dialog::giveBackValues()
-{
-    // The selected options first (they show the boxes that belong to them), then the ticks,
-    // the lists and the texts, whose handlers may read the options.
-    auto each = [this](auto give) {
-        for (const NotedValue& v : noted_)
-            if (v.widget)
-                give(controlOf(v.widget), v);
-    };
-    each([](Control* c, const NotedValue& v) {
-        if (auto* o = dynamic_cast<OptionButton*>(c); o && v.value == 1)
-            o->setValue(true);
-    });
-    each([](Control* c, const NotedValue& v) {
-        if (auto* o = dynamic_cast<OptionButton*>(c); o && v.value == 0 && o->value())
-            o->setValue(false);
-    });
-    each([](Control* c, const NotedValue& v) {
-        if (auto* b = dynamic_cast<CheckBox*>(c))
-            b->setValue(v.value);
-    });
-    each([](Control* c, const NotedValue& v) {
-        auto* l = dynamic_cast<ComboBox*>(c);
-        if (!l)
-            return;
-        if (l->style() == ComboBox::Style::ListOnly || v.index >= 0)
-            l->setListIndex(v.index);
-        if (l->style() == ComboBox::Style::Editable)
-            l->setText(v.text);
-    });
-    each([](Control* c, const NotedValue& v) {
-        if (auto* t = dynamic_cast<TextBox*>(c))
-            t->setText(v.text);
-    });
+    if (onOpen && !event->spontaneous())
+        onOpen();
 }
 
 void Dialog::closeEvent(QCloseEvent* event)
 {
-    CommandButton* cancel = keepsValues_ && isVisible() ? cancelButtonOf(this) : nullptr;
+    CommandButton* cancel = closeBoxCancels_ && isVisible() ? cancelButtonOf(this) : nullptr;
     if (!cancel)
         return QDialog::closeEvent(event);
     cancel->userClick();

@@ -30,12 +30,12 @@ public:
 
     std::function<void(int keyCode, int shift)> onKeyDown;
 
-    // A dialog whose Cancel gives back what it showed: each time it opens it notes the values
-    // of its controls (texts, list choices, ticks, selected options), and giveBackValues()
-    // writes them back, each control's handler running where its value had changed, as the
-    // user's own edit would. Its close box then presses its Cancel button.
-    void keepValuesWhenOpened() { keepsValues_ = true; }
-    void giveBackValues();
+    // Runs each time the dialog opens (not when it is shown again after being minimised): a
+    // dialog whose Cancel gives back what it showed notes its settings value here
+    // (tk::Bound::keep) and gives it back in its Cancel (tk::Bound::giveBack).
+    std::function<void()> onOpen;
+    // The close box presses the dialog's Cancel button (a dialog whose Cancel gives back).
+    void closeBoxCancels() { closeBoxCancels_ = true; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,15 +43,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct NotedValue {
-        QPointer<QWidget> widget;  // the control's widget, to know it is still there
-        QString text;
-        int index = -1;
-        int value = 0;
-    };
     Canvas* surface_;
-    bool keepsValues_ = false;
-    std::vector<NotedValue> noted_;
+    bool closeBoxCancels_ = false;
 };
 
 } // namespace tk

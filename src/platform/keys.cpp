@@ -66,21 +66,13 @@ KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window)
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool override = event->type() == QEvent::ShortcutOverride;
-    if ((event->type() != QEvent::KeyPress && !override) || !window_)
+    // A control that claims a key for itself (a text box its Ctrl+X, C, V and A) keeps it: the
+    // menu's shortcuts are for the keys no control claims.
+    if (event->type() != QEvent::KeyPress || !window_)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window_)
         return false;
-    if (override) {
-        // A control that wants the key for itself (a text box and Ctrl+X) must not keep it
-        // from the menu: leave the override unaccepted so that the shortcut runs.
-        if (shortcutAction(window_, *static_cast<QKeyEvent*>(event))) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
     // Key events are offered to every widget on their way up: take each once, at the
     // widget that receives it first.
     auto* key = static_cast<QKeyEvent*>(event);

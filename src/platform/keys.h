@@ -15,7 +15,7 @@ int keyCodeOf(int qtKey);
 
 // Gives a window every key press first, whichever of its controls has the focus, and lets
 // the Enter key press the window's default button. A menu item's shortcut key works in every
-// control: it beats a text box's own use of the key (Ctrl+X is the menu's, not Cut).
+// control that does not claim the key itself: in a text box Ctrl+X cuts, as in every text box.
 class KeyPreview : public QObject {
 public:
     explicit KeyPreview(QWidget* window);

@@ -92,12 +92,18 @@ void MenuItem::setCaption(const QString& caption)
 
 void MenuItem::setChecked(bool v)
 {
+    const bool changed = checked_ != v;
     checked_ = v;
-    const QSignalBlocker block(action_);
-    if (v)
-        action_->setCheckable(true);
-    if (action_->isCheckable())
-        action_->setChecked(v);
+    {
+        const QSignalBlocker block(action_);
+        if (v)
+            action_->setCheckable(true);
+        if (action_->isCheckable())
+            action_->setChecked(v);
+    }
+    if (changed)
+        for (const auto& watcher : watchers_)
+            watcher();
 }
 
 // Qt disables an action while it is hidden; the item keeps its own Enabled flag apart.
@@ -109,9 +115,17 @@ void MenuItem::setEnabled(bool v)
 }
 
 bool MenuItem::visible() const { return action_->isVisible(); }
-void MenuItem::setVisible(bool v) { action_->setVisible(v); }
+void MenuItem::setVisible(bool v)
+{
+    if (action_->isVisible() == v)
+        return;
+    action_->setVisible(v);
+    for (const auto& watcher : watchers_)
+        watcher();
+}
 
 void MenuItem::setShortcut(const QString& keys) { action_->setShortcut(QKeySequence(keys)); }
+
 
 void MenuItem::click()
 {

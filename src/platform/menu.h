@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <QPointer>
 #include <QString>
 
@@ -42,6 +43,10 @@ public:
 
     std::function<void()> onClick;
 
+    // Runs `watcher` whenever the tick or the item's own visibility changes (a settings value
+    // bound to the item follows it so).
+    void watch(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
+
     // Runs the Click handler as code would.
     void click();
     // Clicks the item as a user would: only when it, and every menu above it, is enabled
@@ -59,6 +64,7 @@ private:
     MenuItem* parent_ = nullptr;
     bool checked_ = false;
     bool enabled_ = true;
+    std::vector<std::function<void()>> watchers_;
 };
 
 // The menu item an action belongs to (null for other actions).

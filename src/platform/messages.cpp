@@ -138,6 +138,11 @@ void UiScript::expectSaveFile(const QString& path)
     queue_.push_back({Expectation::SaveFile, {}, std::nullopt, Ok, {}, path});
 }
 
+void UiScript::expectPrint(const QString& path)
+{
+    queue_.push_back({Expectation::Print, {}, std::nullopt, Ok, {}, path});
+}
+
 QString UiScript::Expectation::describe() const
 {
     switch (kind) {
@@ -147,6 +152,7 @@ QString UiScript::Expectation::describe() const
     case Dialog: return QStringLiteral("dialog %1").arg(title);
     case OpenFile: return QStringLiteral("open-file dialog -> \"%1\"").arg(path);
     case SaveFile: return QStringLiteral("save-file dialog -> \"%1\"").arg(path);
+    case Print: return QStringLiteral("print preview -> \"%1\"").arg(path);
     }
     return {};
 }
@@ -174,7 +180,8 @@ std::optional<UiScript::Expectation> UiScript::take(Expectation::Kind kind, cons
     }
     const Expectation& next = queue_.front();
     const bool match = next.kind == kind
-        && (kind == Expectation::OpenFile || kind == Expectation::SaveFile || next.title == title)
+        && (kind == Expectation::OpenFile || kind == Expectation::SaveFile || kind == Expectation::Print
+            || next.title == title)
         && (!next.prompt || *next.prompt == prompt);
     if (!match) {
         fail(QStringLiteral("Unexpected %1; expected %2").arg(what, next.describe()));

@@ -56,6 +56,9 @@ public:
     // The next file dialog of this kind returns `path` (empty: the user cancels).
     void expectOpenFile(const QString& path);
     void expectSaveFile(const QString& path);
+    // The next print preview prints to a PDF file at `path` (empty: the user closes it without
+    // printing).
+    void expectPrint(const QString& path);
 
     // Expectations not yet met, one line each.
     QStringList pending() const;
@@ -65,7 +68,7 @@ public:
 
     // Used by the services above.
     struct Expectation {
-        enum Kind { Message, Dialog, OpenFile, SaveFile } kind;
+        enum Kind { Message, Dialog, OpenFile, SaveFile, Print } kind;
         QString title;                   // box title or dialog name
         std::optional<QString> prompt;
         MsgBoxResult answer = Ok;

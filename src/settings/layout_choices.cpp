@@ -143,8 +143,11 @@ void methodControls(WindowLayout& l, const Choices& c)
     // Huygens and the aperture hold their number of points in the angle box of the angle graphs
     // and the impulse response.
     if ((m == Method::Huygens || m == Method::Aperture) &&
-        (is(c, GraphFamily::Angle) || is(c, GraphFamily::ImpulseResponse)))
-        l[txtAngle].visible = true;
+        (is(c, GraphFamily::Angle) || is(c, GraphFamily::ImpulseResponse))) {
+        // The box holds the number of points of the wavefront or of the slit: its label says so.
+        l[Label19].caption = "Number of points";
+        l.show({Label19, txtAngle});
+    }
     // The illumination menu of the method: hidden for the methods of plane waves only, the top-hat
     // beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
     l[mnuIllumination].visible = takesBeams(m);
@@ -180,9 +183,12 @@ void convergenceMapControls(WindowLayout& l, const Choices& c)
         l.hide({Frame1, Frame5});
         l[optDisp].enabled = false;
     }
-    // The maps' panels take the graph's place: the graph's logo would stand over the first.
-    if (c.convergenceMap != ConvergenceMap::None)
+    // The maps' panels take the graph's place: the graph's logo would stand over the first. The
+    // maps are drawn at the brightness of its box, and name their angle in the angle box.
+    if (c.convergenceMap != ConvergenceMap::None) {
         l[lblLogo].visible = false;
+        l.show({cboBright, Label18, txtAngle, Label19});
+    }
 }
 
 } // namespace window_layout

@@ -135,9 +135,20 @@
     X(mnuRead, mnuFile, "Read previous results") \
     X(mnuSave, mnuFile, "Save results as ...") \
     X(mnuSaveText, mnuFile, "Save numerical results as text file") \
+    X(mnuSavePicture, mnuFile, "Save graph as picture") \
+    X(mnuSavePng1, mnuSavePicture, "PNG, window size ...") \
+    X(mnuSavePng2, mnuSavePicture, "PNG, twice the size ...") \
+    X(mnuSavePng3, mnuSavePicture, "PNG, three times the size ...") \
+    X(mnuSaveSvg, mnuSavePicture, "SVG, vector drawing ...") \
+    X(mnuPrint, mnuFile, "Print graph ...") \
     X(mnuOverplot, mnuFile, "Overplot from file ...") \
     X(mnuBatchFile, mnuFile, "Batch file .....") \
     X(mnuExit, mnuFile, "Exit") \
+    /* ---- Edit */ \
+    X(mnuEdit, Bar, "&Edit") \
+    X(mnuCopyGraph, mnuEdit, "Copy graph") \
+    X(mnuCopyCurves, mnuEdit, "Copy curves as text") \
+    X(mnuMaxima, mnuEdit, "Maxima of the curves ...") \
     /* ---- View */ \
     X(mnuView, Bar, "&View") \
     X(mnuGraph, mnuView, "Graph size") \

@@ -3,12 +3,21 @@
 #include <cmath>
 
 #include "numeric/elementary.h"
+#include "platform/core/numbers.h"
 
 namespace timedomain {
 
 namespace {
 double lg(double v) { return std::log(v) / 2.302585093; }
 } // namespace
+
+std::string timeBoxText(double fs)
+{
+    if (std::fabs(fs) < 10000)
+        return plainText(fs);
+    // The small term keeps a time given to its last digit (2.3 stored as 2.2999...) whole.
+    return plainText(std::floor(fs * 10 + 1e-6) / 10);
+}
 
 Decades logDecades(double ymin, double ymax)
 {

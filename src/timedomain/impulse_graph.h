@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace timedomain {
 
@@ -23,6 +24,11 @@ struct SampleRange {
     std::int64_t first = 0, last = 0;
 };
 SampleRange sampleRange(double xmin, double xmax, double dt, std::int32_t n);
+
+// A time (fs) as the boxes of the time axis show it: from 10000 fs on rounded down to 0.1 fs, so
+// that it fits a box (seven characters: "70997.3") and never passes the time; a shorter time as
+// it is given.
+std::string timeBoxText(double fs);
 
 // Index 0 .. n - 1 of sample i of a window of n samples (the time axis wraps round the window).
 std::int32_t wrappedSample(std::int64_t i, std::int32_t n);

@@ -15,6 +15,7 @@
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
 #include "scattering/mie/mie_series.h"
 #include "support/scratch.h"
 
@@ -532,6 +533,68 @@ TEST_F(ColourStrips, TheSimulationButtonFollowsTheStrips)
         EXPECT_TRUE(f->cmdSimulation.visible()) << method;
         EXPECT_EQ(f->cmdSimulation.top(), top) << method;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The captions of the strips are the same after a redraw: printed over themselves their
+// smoothed letters would darken every time.
+TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
+{
+    Form1& w = *f;
+    w.cboWave.setText("RGB");
+    w.txtXmin.setText("130");
+    w.txtXmax.setText("145");
+    w.cboStep.setText("0.5");
+    cmdNewPlot_Click(w);
+    ASSERT_EQ(w.WavelengthCount, 3);
+    const QRect captions(0, w.surface().toPixelY(2870), w.surface().toPixelX(w.PlotLeft) - 2,
+                         w.surface().toPixelY(3335) - w.surface().toPixelY(2870));
+    const QImage first = w.surface().image().copy(captions);
+    for (int i = 0; i < 3; ++i)
+        PlotBow(w);
+    const QImage again = w.surface().image().copy(captions);
+    again.save(picturePath("strip_captions.png"));
+    EXPECT_EQ(again, first);
+}
+
+// Stop during a white-light run leaves the strips of the graph on show whole: no band of the
+// button face is cut into them where the run's lines stood.
+TEST_F(StartedWindow, AStoppedWhiteLightRunLeavesTheStripsWhole)
+{
+    Form1& w = *f;
+    w.cboWave.setText("30");
+    w.txtXmin.setText("130");
+    w.txtXmax.setText("145");
+    w.cboStep.setText("0.1");
+    cmdNewPlot_Click(w);
+    ASSERT_EQ(w.WavelengthCount, 30);
+    const QImage before = w.surface().image().copy();
+    w.txtRadius.setText("200");
+    int pumps = 0;
+    tk::setDoEventsHook([&] {
+        if (++pumps == 3) {
+            script().expectMessage("Calculation in progress!", tk::Yes);
+            w.cmdStop.userClick();
+        }
+    });
+    cmdNewPlot_Click(w);
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(w.RunStopped);
+    const QImage after = w.surface().image().copy();
+    after.save(picturePath("strips_after_stop.png"));
+    // The strip band from 9200 to 12000 twips, where the run's lines stood above it: strips
+    // there (the run may have repainted some of them before the stop came, on a fast machine),
+    // never the window's face.
+    const QRgb face = before.pixel(2, 2);
+    for (double x = 9300; x < 12000; x += 300)
+        for (double y : {2880.0, 2950.0, 3100.0}) {
+            const int px = w.surface().toPixelX(x), py = w.surface().toPixelY(y);
+            ASSERT_NE(before.pixel(px, py), face) << x << ", " << y;
+            EXPECT_NE(after.pixel(px, py), face) << x << ", " << y;
+        }
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(WhiteLightScale, TheSkyIsExposedForTheAnglesItShows)
     f->txtXmin.setText("0");
     f->txtXmax.setText("180");
     f->cboStep.setText("0.05");
-    script().expectMessage("Long calculation !", tk::Yes);
+    // Some seconds on this computer: no question before the run.
     f->cmdNewPlot.userClick();
     ASSERT_EQ(f->LastPointIndex, 3601);
     EXPECT_GT(litPixelsOfTheBow("white_light_sky_3000um_rgb.png", 300), 200);

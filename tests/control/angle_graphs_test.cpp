@@ -29,6 +29,7 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/accept_inputs.h"
 #include "support/ui_test.h"
+#include "control/method_caption.h"
 
 using control::services;
 
@@ -436,7 +437,7 @@ TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)
     f.MediumName = "a vacuum";
     f.UserSphereRI = 0;
     DebyeLabel(f);
-    EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 3)");
+    EXPECT_EQ(nextMethodCaption(f), "Debye series (p = 3)");
     EXPECT_EQ(f.windowTitle(), "Debye series (p = 3) Water in a vacuum");
     EXPECT_EQ(f.RayOrderFlags.upper(), 50);
     EXPECT_EQ(f.RayOrderFlags[3], 1);
@@ -446,7 +447,7 @@ TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)
     DebyeLabel(f);
     EXPECT_EQ(f.RayOrderCount, 61);
     EXPECT_EQ(f.RayOrderFlags.upper(), 60);
-    EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 0 to 60)");
+    EXPECT_EQ(nextMethodCaption(f), "Debye series (p = 0 to 60)");
 }
 
 TEST_F(AngleRoadTest, VariantsOfTheGraphFromTheComputedWindowOnly)

@@ -191,6 +191,22 @@ TEST(CalculationCaption, TitleBarAndMie)
               "Lmax =  12  Mmax =  3  Mmax1 =  70");
 }
 
+// Every method's title names it: Heiligenschein follows no ray orders, the aperture's orders
+// follow its name.
+TEST(CalculationCaption, TitlesNameTheMethod)
+{
+    CaptionInputs heiligenschein = debye("2");
+    heiligenschein.method = 16;
+    heiligenschein.heiligenscheinDistance = "20";
+    heiligenschein.heiligenscheinSlope = "5";
+    RayOrders none = selected({});
+    EXPECT_EQ(*composeCaption(heiligenschein, none).title, "Heiligenschein Water in a vacuum");
+    CaptionInputs aperture = debye("2");
+    aperture.method = 10;
+    RayOrders two = selected({2});
+    EXPECT_EQ(*composeCaption(aperture, two).title, "Aperture (p = 2) Water in a vacuum");
+}
+
 TEST(CalculationCaption, BeamLinesOfTheDebyeSeries)
 {
     CaptionInputs in = debye("1");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "control/commands.h"
+#include "control/series_costs_here.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -39,6 +40,11 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         control::resetServices();
+        // A computer on which the drop of 1000 um at 0.01 degree in violet light takes 34 minutes.
+        control::SeriesCosts slow;
+        slow.mieTermAngle = slow.debyeTermOrderAngle = 5.4365712e-06;
+        slow.beamModelSecond = 1;
+        fixSeriesCosts(slow);
         form = angleGraphWindow();
         // The stand-in computes whatever it is given: Lee diagrams, maps and several
         // wavelengths run through it although the program's angle road refuses them.
@@ -52,6 +58,7 @@ protected:
     void TearDown() override
     {
         tk::setDoEventsHook({});
+        fixSeriesCosts(std::nullopt);
         control::resetServices();
         form.reset();
         UiTest::TearDown();
@@ -297,7 +304,7 @@ TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
     f.txtLambda.setText("0.3");
     f.txtLambda.setBackColor(tk::kWhite);
     script().expectMessage("Long calculation !",
-                           "Expected duration is 34 minutes\rwith 600 MHz Pentium\r\rDo you want to continue ?",
+                           "Expected duration is 34 minutes\ron this computer\r\rDo you want to continue ?",
                            tk::No);
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 0);

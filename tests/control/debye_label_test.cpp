@@ -10,6 +10,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/ui_test.h"
+#include "control/method_caption.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDia
         c.profile->setValue(true);
         d.cboLayers.setText(c.layers);
         DebyeLabel(f);
-        EXPECT_EQ(f.lblDebyeRays.caption(), c.label);
+        // Written before a run: the next run's caption.
+        EXPECT_EQ(nextMethodCaption(f), c.label);
         EXPECT_EQ(f.windowTitle(), c.label.left(c.label.lastIndexOf(' ')));
         EXPECT_EQ(f.lblSphere.caption(), c.sphere);
         EXPECT_EQ(f.lblRI_Medium.caption(), c.medium);
@@ -84,7 +86,7 @@ TEST_F(DebyeLabelTest, HeiligenscheinNamesTheDistanceAndSlopeOfItsDialog)
     d.txtDistance.setText("20");
     d.txtSlope.setText("7.5");
     DebyeLabel(f);
-    EXPECT_EQ(f.lblDebyeRays.caption(), QString("Heiligenschein (L = 20, gamma = 7.5") + QChar(0xB0) + ")");
+    EXPECT_EQ(nextMethodCaption(f), QString("Heiligenschein (L = 20, gamma = 7.5") + QChar(0xB0) + ")");
 }
 
 } // namespace

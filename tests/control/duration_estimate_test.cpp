@@ -6,9 +6,23 @@ using control::DurationInputs;
 using control::estimateDuration;
 using control::longCalculationQuestion;
 
-// Reference values worked out with python3 from the fitted time model.
+// Term counts by the partial-wave rule round(x + 4 x^0.3333 + 20) (Mie) and + 2 (Debye), worked
+// out by hand with python3 for the spheres below.
 
 namespace {
+
+// A computer where a term costs 1 us and each angle 10 ns more (Mie), 2 us and 20 ns per order
+// and angle (Debye); the beam model runs at a hundredth of its 600 MHz time.
+control::SeriesCosts slowComputer()
+{
+    control::SeriesCosts c;
+    c.mieTerm = 1e-6;
+    c.mieTermAngle = 1e-8;
+    c.debyeTerm = 2e-6;
+    c.debyeTermOrderAngle = 2e-8;
+    c.beamModelSecond = 0.01;
+    return c;
+}
 
 DurationInputs angleGraph(int method, double radius, double step, double lambda)
 {
@@ -21,35 +35,68 @@ DurationInputs angleGraph(int method, double radius, double step, double lambda)
     in.radiusBox = radius;
     in.lambdaBox = lambda;
     in.wavelength = lambda;
+    in.costs = slowComputer();
+    in.threads = 8;
     return in;
 }
 
 } // namespace
 
-TEST(Duration, MiePlaneWave)
+TEST(Duration, MiePlaneWaveCountsTermsTimesAngles)
 {
-    EXPECT_NEAR(estimateDuration(angleGraph(1, 1000, 0.01, 0.3)).seconds, 2062.382503651387, 1e-9);
-    EXPECT_NEAR(estimateDuration(angleGraph(1, 10, 0.1, 0.65)).seconds, 1.5078302684680482, 1e-12);
-    auto white = angleGraph(1, 100, 0.1, 0.65);
-    white.wavelengthCount = 30;
-    EXPECT_NEAR(estimateDuration(white).seconds, 300.69774853412747, 1e-9);
-}
-
-TEST(Duration, DebyeScalesWithTheRayOrders)
-{
-    auto in = angleGraph(2, 1000, 0.01, 0.65);
-    in.rayOrderCount = [] { return 3; };
-    EXPECT_NEAR(estimateDuration(in).seconds, 5506.53186, 1e-6);
-}
-
-TEST(Duration, RadiusFromDiameterOrSizeParameter)
-{
-    auto diameter = angleGraph(1, 2000, 0.01, 0.3);
-    diameter.radiusUnit = control::RadiusUnit::Diameter;
-    EXPECT_NEAR(estimateDuration(diameter).seconds, 2062.382503651387, 1e-9);
-    auto x = angleGraph(1, 6.28318530717958 * 1000 / 0.3, 0.01, 0.3);
+    // r = 10 um at 0.65 um in a vacuum: x = 96.6644, 135 terms; 1801 angles.
+    const auto one = estimateDuration(angleGraph(1, 10, 0.1, 0.65));
+    EXPECT_NEAR(one.seconds, 135 * (1e-6 + 1801 * 1e-8), 1e-12);
+    EXPECT_EQ(one.threads, 1);
+    // Ten times the angles: the angle part ten times over.
+    const auto fine = estimateDuration(angleGraph(1, 10, 0.01, 0.65));
+    EXPECT_NEAR(fine.seconds, 135 * (1e-6 + 18001 * 1e-8), 1e-12);
+    // A size parameter in the box is the same sphere.
+    auto x = angleGraph(1, 96.66439192, 0.1, 0.65);
     x.radiusUnit = control::RadiusUnit::SizeParameter;
-    EXPECT_NEAR(estimateDuration(x).seconds, 2062.382503651387, 1e-6);
+    EXPECT_NEAR(estimateDuration(x).seconds, one.seconds, 1e-12);
+    auto diameter = angleGraph(1, 20, 0.1, 0.65);
+    diameter.radiusUnit = control::RadiusUnit::Diameter;
+    EXPECT_NEAR(estimateDuration(diameter).seconds, one.seconds, 1e-12);
+}
+
+TEST(Duration, SeveralWavelengthsShareTheThreads)
+{
+    // 8 wavelengths of the band 0.4 .. 0.72 um (centres 0.42, 0.46, ... 0.70) at r = 10 um.
+    auto in = angleGraph(1, 10, 1, 0.65);
+    in.wavelengthCount = 8;
+    in.lambdaMin = 0.4;
+    in.lambdaMax = 0.72;
+    const int terms[] = {191, 177, 166, 156, 147, 140, 133, 128};
+    double oneThread = 0;
+    for (int n : terms)
+        oneThread += n * (1e-6 + 181 * 1e-8);
+    in.threads = 4;
+    auto e = estimateDuration(in);
+    EXPECT_EQ(e.threads, 4);
+    EXPECT_NEAR(e.seconds, oneThread / 4, 1e-9 * oneThread);
+    // Never more threads than spheres.
+    in.threads = 64;
+    e = estimateDuration(in);
+    EXPECT_EQ(e.threads, 8);
+    EXPECT_NEAR(e.seconds, oneThread / 8, 1e-9 * oneThread);
+    // A size distribution computes each wavelength for each sample.
+    in.sizeDistribution = true;
+    in.samplesBox = 10;
+    in.threads = 16;
+    e = estimateDuration(in);
+    EXPECT_EQ(e.threads, 16);
+    EXPECT_NEAR(e.seconds, 10 * oneThread / 16, 1e-9 * oneThread);
+}
+
+TEST(Duration, DebyeScalesWithTheRayOrdersOnOneThread)
+{
+    // r = 10 um at 0.65 um: 117 terms of the Debye series; three orders at 181 angles.
+    auto in = angleGraph(2, 10, 1, 0.65);
+    in.rayOrderCount = [] { return 3; };
+    const auto e = estimateDuration(in);
+    EXPECT_NEAR(e.seconds, 117 * 3 * (2e-6 + 181 * 2e-8), 1e-12);
+    EXPECT_EQ(e.threads, 1);
 }
 
 TEST(Duration, GaussianBeamOnAxis)
@@ -61,7 +108,8 @@ TEST(Duration, GaussianBeamOnAxis)
     const auto e = estimateDuration(in);
     EXPECT_EQ(e.lmax, 117);
     EXPECT_EQ(e.mmax, 4);
-    EXPECT_NEAR(e.seconds, 9.748969811320755, 1e-9);
+    // The beam model's 600 MHz seconds, at a hundredth here.
+    EXPECT_NEAR(e.seconds, 9.748969811320755 * 0.01, 1e-11);
 
     in.beamW0 = 0; // no width: nothing to estimate
     EXPECT_EQ(estimateDuration(in).seconds, 0);
@@ -76,14 +124,19 @@ TEST(Duration, LeeDiagramSumsItsRadiusSteps)
     in.xMaxBox = 145;
     in.stepBox = 0.05;
     in.radiusBox = 10;
-    in.radiusMaxBox = 100;
-    in.radiusStepsBox = 10;
+    in.radiusMaxBox = 1000;
+    in.radiusStepsBox = 2;
+    in.costs = slowComputer();
+    in.threads = 2;
     int asked = 0;
-    in.wavelengthCountFor = [&](double) { ++asked; return std::int16_t{3}; };
+    in.wavelengthCountFor = [&](double) { ++asked; return std::int16_t{1}; };
     const auto e = estimateDuration(in);
-    EXPECT_NEAR(e.seconds, 77.3169037905032, 1e-9);
-    EXPECT_EQ(asked, 11);
-    EXPECT_NEAR(*e.lastRadius, 100.00002075824435, 1e-9);
+    // Radii 10, 100 and 1000 um at 0.65 um: 135, 1026 and 9772 terms, at 161 angles, on two
+    // threads.
+    EXPECT_NEAR(e.seconds, (135 + 1026 + 9772) * (1e-6 + 161 * 1e-8) / 2, 1e-9);
+    EXPECT_EQ(e.threads, 2);
+    EXPECT_EQ(asked, 3);
+    EXPECT_NEAR(*e.lastRadius, 1000, 1e-3);
 }
 
 TEST(Duration, InputsTheChecksRefuseGiveNoEstimate)
@@ -118,5 +171,16 @@ TEST(Duration, QuestionOnlyAboveHalfAnHour)
     };
     for (const auto& [seconds, first] : cases)
         EXPECT_EQ(*longCalculationQuestion(seconds),
-                  std::string(first) + "\rwith 600 MHz Pentium\r\rDo you want to continue ?");
+                  std::string(first) + "\ron this computer\r\rDo you want to continue ?");
+    EXPECT_EQ(*longCalculationQuestion(2062.38, 8),
+              "Expected duration is 34 minutes\ron this computer with 8 threads\r\rDo you want to continue ?");
+}
+
+TEST(Duration, MeasuredCostsArePositive)
+{
+    const control::SeriesCosts c = control::measureSeriesCosts();
+    for (double v : {c.mieTerm, c.mieTermAngle, c.debyeTerm, c.debyeTermOrderAngle, c.beamModelSecond}) {
+        EXPECT_GT(v, 0);
+        EXPECT_LT(v, 1);
+    }
 }

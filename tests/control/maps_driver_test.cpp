@@ -463,8 +463,9 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
         Threads t("1");
         w.cmdNewPlot.userClick();
     }
-    const std::vector<std::string> expected = {"set up", "step 3", "step 4", "step 5", "column 3", "column 4",
-                                               "column 5", "after"};
+    // On the workers' road the steps' wavelengths (stepWavelength) and indices are formed in the
+    // set-up, off the window thread: the step hook is not asked.
+    const std::vector<std::string> expected = {"set up", "column 3", "column 4", "column 5", "after"};
     EXPECT_EQ(calls, expected);
     ASSERT_EQ(columns.size(), 3u);
     EXPECT_EQ(columns[2].wavelength, 0.75);

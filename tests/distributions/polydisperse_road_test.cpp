@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "control/commands.h"
+#include "control/series_costs_here.h"
 #include "control/services.h"
 #include "distributions/samples.h"
 #include "distributions/ui/distributions.h"
@@ -166,10 +167,14 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
 {
     ScopedThreads four("4");
     normal("50", "10");
-    // Large drops, so that samples remain on the workers when the stop comes on a fast machine
-    // (or a loaded one, where the window thread may wait long for its turn); the estimate asks first.
-    f->txtRadius.userType("1000");
-    script().expectMessage("Long calculation !", tk::Yes);
+    // Drops large enough that samples remain on the workers when the stop comes, on a fast
+    // machine or a loaded one, where the window thread may wait long for its turn. A computer
+    // this fast asks no question before the run, whatever computer runs the test.
+    control::SeriesCosts fast;
+    fast.mieTerm = fast.mieTermAngle = fast.debyeTerm = fast.debyeTermOrderAngle = 1e-15;
+    fast.beamModelSecond = 1e-9;
+    fixSeriesCosts(fast);
+    f->txtRadius.userType("3000");
     bool pressed = false;
     tk::setDoEventsHook([&] {
         if (pressed || f->SampleIndex < 2)
@@ -181,6 +186,7 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
     const double qext = f->Qext;
     f->cmdNewPlot.userClick();
     tk::setDoEventsHook({});
+    fixSeriesCosts(std::nullopt);
     ASSERT_TRUE(pressed);
     EXPECT_EQ(f->PlotPerp[100], 0);
     EXPECT_EQ(f->Qext, qext);

@@ -104,7 +104,7 @@ const Family kFamilies[] = {
          f.txtRmax.setText("20");
          f.txtRstep.setText("4");
      },
-     "",
+     "Lee diagram: rows of scattering angles",
      {},
      "the diagram is drawn column by column while it is computed, the logo over each new column, and "
      "the logo's smoothed edges darken where it is drawn again"},
@@ -114,7 +114,7 @@ const Family kFamilies[] = {
          t.form().cboStep.userType("1");
          t.form().cboWave.userType("RGB");
      },
-     "Angle\tWavelength\tPerpendicular\tParallel"},
+     "Angle\tWavelength\tPerpendicular |S1|^2/k^2 (m^2)\tParallel |S2|^2/k^2 (m^2)"},
     {"white_light_10_wavelengths",
      [](FamilyRoundTrip& t) {
          t.form().txtRadius.userType("5");

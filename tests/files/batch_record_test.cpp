@@ -185,7 +185,12 @@ TEST(BatchRecord, TheHeaderRowsOfTheGraphsAgainstAVariable)
     EXPECT_EQ(files::batchColumnNames(14, 12), (Names{"Size parameter x", "Cext m^2", "Csca m^2", "Cabs m^2"}));
     EXPECT_EQ(files::batchColumnNames(14, 1), (Names{"Radius", "Qext", "Qsca", "Qabs"}));
     EXPECT_EQ(files::batchColumnNames(14, 5), (Names{"Diameter", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(11, 2), (Names{"Size parameter x", "Perpendicular", "Parallel", "Unpolarised"}));
+    EXPECT_EQ(files::batchColumnNames(11, 2),
+              (Names{"Size parameter x", "Perpendicular |S1|^2", "Parallel |S2|^2", "Unpolarised (|S1|^2 + |S2|^2)/2"}));
+    // Intensity against wavelength divided by k^2: areas.
+    EXPECT_EQ(files::batchColumnNames(10, 1, files::intensityQuantity(10, 1, 1, true, false)),
+              (Names{"Wavelength", "Ref Index (real)", "Ref Index (imaginary)", "Perpendicular |S1|^2/k^2 (m^2)",
+                     "Parallel |S2|^2/k^2 (m^2)", "Unpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)"}));
     EXPECT_EQ(files::batchColumnNames(16, 3), (Names{"Wavelength", "Asymmetry g"}));
     EXPECT_EQ(files::batchColumnNames(18, 1), (Names{"Radius", "Perpendicular", "Parallel", "Unpolarised"}));
     for (const auto& [type, subtype] : std::vector<std::pair<int, int>>{{10, 2}, {13, 1}, {15, 3}, {19, 1}, {14, 13},

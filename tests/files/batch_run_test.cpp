@@ -22,6 +22,7 @@
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/window_snapshot.h"
@@ -284,7 +285,7 @@ TEST_F(BatchRun, LeeDiagramKeywordThenRunComputesTheDiagram)
     EXPECT_EQ(records("leerun.mut"), 1u);
     const auto record = lastRecord("leerun.mut");
     ASSERT_EQ(record.size(), 11u) << file("leerun.mut");
-    EXPECT_EQ(record[0], "Arcolux v4.1");
+    EXPECT_EQ(record[0], "Arcolux v4.4.00");
     EXPECT_EQ(record[2].rfind("Date & Time: ", 0), 0u);
     EXPECT_EQ(record[4].rfind("Calculation Method:        ", 0), 0u);
     EXPECT_EQ(record[6].rfind("Sphere: \t", 0), 0u);
@@ -659,8 +660,8 @@ TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
     EXPECT_EQ(f->LastPointIndex, 5);
     const auto lines = lastRecord("rows.mut");
     const auto names = std::find(lines.begin(), lines.end(),
-                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
-                                 "Unpolarised");
+                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular |S1|^2/k^2 (m^2)\t"
+                                 "Parallel |S2|^2/k^2 (m^2)\tUnpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)");
     ASSERT_NE(names, lines.end());
     ASSERT_EQ(lines.end() - names, 6);
     const double xs[] = {400, 800, 1600, 3200, 6400};
@@ -689,8 +690,8 @@ TEST_F(BatchRun, AGraphAgainstWavelengthRecordsItsRowsWithTheIndex)
     const auto lines = lastRecord("scan.mut");
     const auto angle = std::find(lines.begin(), lines.end(), "Scattering angle = 140");
     ASSERT_NE(angle, lines.end());
-    EXPECT_EQ(*(angle + 1), "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
-                            "Unpolarised");
+    EXPECT_EQ(*(angle + 1), "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular |S1|^2/k^2 (m^2)\t"
+                            "Parallel |S2|^2/k^2 (m^2)\tUnpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)");
     ASSERT_EQ(lines.end() - angle, 6);
     for (int n = 1; n <= 4; ++n) {
         const std::vector<double> row = numbers(*(angle + 1 + n));
@@ -965,8 +966,8 @@ TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
     EXPECT_EQ(linesStarting("example.mut", "Scattering angle = "), (std::vector<std::string>{"Scattering angle = 140"}));
     const auto scan = lastRecord("example.mut");
     const auto names = std::find(scan.begin(), scan.end(),
-                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular\tParallel\t"
-                                 "Unpolarised");
+                                 "Wavelength\tRef Index (real)\tRef Index (imaginary)\tPerpendicular |S1|^2/k^2 (m^2)\t"
+                                 "Parallel |S2|^2/k^2 (m^2)\tUnpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)");
     ASSERT_NE(names, scan.end());
     ASSERT_EQ(scan.end() - names, 32);  // 400 to 700 nm in steps of 10
     for (auto row = names + 1; row != scan.end(); ++row) {
@@ -987,3 +988,27 @@ TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
 }
 
 } // namespace
+
+// The coated sphere's layers: their keywords type the dialog's boxes (the layer takes the typed
+// index), and the record of a sphere with an absorbing layer names both layers.
+TEST_F(BatchRun, CoatedLayerKeywordsAndTheirRecord)
+{
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) { f->dialog<dlogCoatedSphere>().OKButton.userClick(); });
+    f->cboType.setText("Coated sphere");
+    write("coated.min", kHeader + "RIcore, 1.75\r\nRIcoreImag, 0.63\r\nRIcoating, 1.333\r\nRIcoatingImag, 0\r\n"
+                                  "run\r\nStop\r\n");
+    runBatch("coated.min", "coated");
+    expectIdleAfterTheBatch();
+    const layered::CoatedValues v = f->dialog<dlogCoatedSphere>().values();
+    EXPECT_EQ(v.core.material, "Fixed");
+    EXPECT_EQ(v.core.real, "1.75");
+    EXPECT_EQ(v.core.imag, "0.63");
+    EXPECT_EQ(v.coating.real, "1.333");
+    EXPECT_EQ(records("coated.mut"), 1u);
+    EXPECT_EQ(linesStarting("coated.mut", "Refractive index (core)"),
+              (std::vector<std::string>{"Refractive index (core) \tReal part: \t1.75\tImaginary part: \t0.63"}));
+    EXPECT_EQ(linesStarting("coated.mut", "Refractive index (coating)"),
+              (std::vector<std::string>{"Refractive index (coating) \tReal part: \t1.333\tImaginary part: \t0"}));
+    EXPECT_EQ(linesStarting("coated.mut", "Radius of core: "),
+              (std::vector<std::string>{"Radius of core: \t7.5\t um"}));
+}

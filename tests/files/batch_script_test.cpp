@@ -73,7 +73,8 @@ TEST(BatchScript, KeywordsTheirSpellingsAndWhatTheyCarry)
                                  "xstep, .5\r\nangle, 140\r\nRImedium, 1\r\nRIreal, 1.5\r\nRIimag, 0.001\r\nplane\r\n"
                                  "gaussian\r\nDisperse\r\nMonodisperse\r\nNormal\r\nLog-normal\r\nSD, 10\r\n"
                                  "N, 7\r\nN, 20\r\ngaussian x0, 1\r\nGaussian y0, 2\r\ngaussian z0, 3\r\n"
-                                 "Gaussian w0, 4\r\nstep, wavelength, 0.4, 0.7, 0.1\r\nstop\r\n");
+                                 "Gaussian w0, 4\r\nRIcore, 1.75\r\nRIcoreImag, 0.63\r\nRIcoating, 1.33\r\n"
+                                 "RIcoatingImag, 0.01\r\nstep, wavelength, 0.4, 0.7, 0.1\r\nstop\r\n");
     const std::vector<std::pair<K, double>> expected{
         {K::Graph, 0},       {K::Method, 0},       {K::Diameter, 2.5},  {K::RayOrder, 3},
         {K::XMin, -1e-3},    {K::XMax, 180},       {K::XStep, 0.5},     {K::Angle, 140},
@@ -81,6 +82,7 @@ TEST(BatchScript, KeywordsTheirSpellingsAndWhatTheyCarry)
         {K::Gaussian, 0},    {K::Disperse, 0},     {K::Monodisperse, 0}, {K::NormalDistribution, 0},
         {K::LogNormalDistribution, 0}, {K::StandardDeviation, 10}, {K::SampleCount, 10}, {K::SampleCount, 20},
         {K::BeamX0, 1},      {K::BeamY0, 2},       {K::BeamZ0, 3},      {K::BeamW0, 4},
+        {K::CoreIndex, 1.75}, {K::CoreImagIndex, 0.63}, {K::CoatingIndex, 1.33}, {K::CoatingImagIndex, 0.01},
         {K::Step, 0}};
     ASSERT_EQ(s.items.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -2,6 +2,8 @@
 // the current and the older layouts, and the files it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "control/method_codes.h"
@@ -472,3 +474,31 @@ TEST(ResultFile, LastPointOfTheVariableGraphs)
 }
 
 } // namespace
+
+// A coated sphere with an absorbing layer (or a layer from a data file) keeps the imaginary parts
+// and the files in lines of their own; one of real layers writes what it always wrote.
+TEST(ResultFile, AbsorbingCoatedLayersInLinesOfTheirOwn)
+{
+    const std::string golden = fixtures::golden("coated-sphere.mie");
+    const auto real = read(golden);
+    ASSERT_TRUE(std::holds_alternative<ResultFile>(real));
+    ResultFile r = std::get<ResultFile>(real);
+    ASSERT_TRUE(r.coatedSphere);
+    EXPECT_FALSE(r.coatedSphere->absorbing);
+    EXPECT_EQ(written(r), golden);
+
+    r.coatedSphere->absorbing = true;
+    r.coatedSphere->coreImag = "0.63";
+    r.coatedSphere->coatingFile = "C:\\data\\ice, Warren.rix";
+    const std::string bytes = written(r);
+    const auto lines = linesOf(bytes);
+    const auto at = std::find(lines.begin(), lines.end(), "Absorbing");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(at - lines.begin(), 20);
+    EXPECT_EQ(*(at + 1), "0.63");
+    EXPECT_EQ(*(at + 2), "0");
+    EXPECT_EQ(*(at + 4), "\"C:\\data\\ice, Warren.rix\"");
+    const auto back = read(bytes);
+    ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
+    EXPECT_EQ(std::get<ResultFile>(back).coatedSphere, r.coatedSphere);
+}

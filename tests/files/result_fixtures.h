@@ -250,7 +250,8 @@ inline std::map<std::string, ResultFile> resultFixtures()
         r.rayOrders = files::RayOrderChoice{true, "0", "1", "5", {}};
         r.coatedSphere = files::CoatedSphereSettings{
             {"5", "1.5", "10", "1.33", "Fixed", "Water", "1", "Vacuum"}, true, "R1 A2 B0",
-            "Coated sphere, p = 0, 1, 2", "Shell: r2 = 10 \u00b5m, n2 =  1.33", "Core: r1 = 5 \u00b5m, n1 =  1.5"};
+            "Coated sphere, p = 0, 1, 2", "Shell: r2 = 10 \u00b5m, n2 =  1.33", "Core: r1 = 5 \u00b5m, n1 =  1.5",
+            false, "0", "0", "", ""};
         r.sphereIndex.reset();
         r.mediumIndex.reset();
         all["coated-sphere.mie"] = r;

@@ -391,7 +391,7 @@ TEST(TextExport, ImpulsePlotFile)
     const auto lines = fixtures::linesOf(fixtures::bytesOf(path));
     std::filesystem::remove(path);
     ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[0], "Arcolux v4.2.00");
+    EXPECT_EQ(lines[0], "Arcolux v4.4.00");
     EXPECT_EQ(lines[4], "Calculation Method:         Mie scattering");
     EXPECT_EQ(lines[6], "Wavelength: 0.5 um");
     EXPECT_EQ(lines[8], "PulseShape: Gaussian");

@@ -133,7 +133,7 @@ TEST_F(TextExportWindow, AngleGraphHeaderTableAndAmplitudesOfTheRun)
     const auto lines = saveAsText();
     EXPECT_EQ(tk::beepCount(), beeps + 1);
     EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
-    EXPECT_EQ(lines.at(0), "Arcolux v4.3.04");
+    EXPECT_EQ(lines.at(0), "Arcolux v4.4.00");
     EXPECT_EQ(lines.at(2), "Date & Time: 2024-05-06 07:08:09");
     EXPECT_EQ(lines.at(4), "Calculation Method:         " + f.lblDebyeRays.caption().toStdString());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Graph type: \t" + f.cboGraph.text().toStdString()), lines.end());
@@ -381,7 +381,7 @@ TEST_F(TextExportScan, StartUpGraphSavedAsText)
     f.mnuSaveText.userClick();
     const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "start.txt").string()));
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "Arcolux v4.3.04");
+    EXPECT_EQ(lines.front(), "Arcolux v4.4.00");
     const std::size_t points = static_cast<std::size_t>(f.LastPointIndex - f.FirstPointIndex + 1);
     EXPECT_EQ(block(lines, "Angle\tPerpendicular").size(), 2 + points);
     EXPECT_EQ(block(lines, "Angle\tS1 Real").size(), 1 + points);

@@ -622,7 +622,7 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
     EXPECT_TRUE(f.cmdNewPlot.isDefault());
 }
 
-TEST_F(DisplayOptionsTest, VeryLargeFollowsScreenAndWindowAndVariableFollowsResizes)
+TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
 {
     tk::setScreenSize(1600, 1000);
     form = std::make_unique<Form1>();
@@ -633,43 +633,66 @@ TEST_F(DisplayOptionsTest, VeryLargeFollowsScreenAndWindowAndVariableFollowsResi
     angleMapInputs(f);
     tk::setWindowSize(f, 21000, 12000);
     const double w = tk::windowWidth(f), h = tk::windowHeight(f);
+    // The drawing area the window has, in twips, and the plot rectangle fitted into it: 0.97
+    // of the window's width and 0.86 of its height, with room right of it and below it for the
+    // axis's numbers and title.
+    auto innerWidth = [&] { return f.surface().width() * 15.0; };
+    auto innerHeight = [&] { return f.surface().height() * 15.0; };
     f.mnuVLarge.setVisible(true);
     f.mnuVLarge.setEnabled(true);
     f.mnuVLarge.userClick();
     EXPECT_EQ(f.PlotLeft, 1000);
     EXPECT_EQ(f.PlotTop, 3400);
-    EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(0.97 * 1600 * 15));
-    EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(0.84 * 1000 * 15));
+    EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(std::min(0.97 * w, innerWidth() - 500)));
+    EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(std::min(0.86 * h, innerHeight() - 1000)));
     EXPECT_FLOAT_EQ(f.MapPanelWidth, static_cast<float>(w / 3.1));
     EXPECT_EQ(f.Frame6.left(), 16000);
-    EXPECT_DOUBLE_EQ(f.PolarCentreX, 0.3 * h + 1000);
-    EXPECT_DOUBLE_EQ(f.PolarCentreY, 0.3 * h + 3400);
-    EXPECT_EQ(f.GraphScaleLength, static_cast<std::int16_t>(std::nearbyint(0.3 * h)));
+    // The polar circle: 0.3 of the window's height, held inside the drawing area.
+    const double radius = std::min(0.3 * h, (innerHeight() - 3400 - 1000) / 2);
+    EXPECT_DOUBLE_EQ(f.PolarCentreX, radius + 1000);
+    EXPECT_DOUBLE_EQ(f.PolarCentreY, radius + 3400);
+    EXPECT_EQ(f.GraphScaleLength, static_cast<std::int16_t>(std::nearbyint(radius)));
     EXPECT_TRUE(f.mnuSizeVariable.visible());
 
-    // Variable: the plot rectangle follows the window.
-    f.mnuSizeVariable.userClick();
-    EXPECT_TRUE(f.mnuSizeVariable.checked());
+    // Very large follows a resize by itself: a narrower window, a narrower graph, redrawn.
     f.InputsChanged = 0;
     const float veryLargeRight = f.PlotRight;
     watchReplot();
     tk::setWindowSize(f, 18000, 11000);
-    EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(0.86 * tk::windowHeight(f)));
-    EXPECT_EQ(f.Frame6.left(), 11760);
-    // The rectangle narrowed with the window (Replot fits it to the drawing area it then has).
     EXPECT_TRUE(replotRan());
     EXPECT_LT(f.PlotRight, veryLargeRight);
+    EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(std::min(0.97 * tk::windowWidth(f), innerWidth() - 500)));
+    EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(std::min(0.86 * tk::windowHeight(f), innerHeight() - 1000)));
+    // The Information panel keeps the place the screen gave it.
+    EXPECT_EQ(f.Frame6.left(), 16000);
+
+    // Variable, likewise.
+    f.mnuSizeVariable.userClick();
+    EXPECT_TRUE(f.mnuSizeVariable.checked());
+    f.InputsChanged = 0;
+    watchReplot();
+    tk::setWindowSize(f, 17000, 10500);
+    EXPECT_TRUE(replotRan());
+    EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(std::min(0.86 * tk::windowHeight(f), innerHeight() - 1000)));
     EXPECT_LE(f.PlotRight, 0.97 * tk::windowWidth(f));
-    // With inputs changed, or a fixed size, a resize changes nothing.
+    // Under Variable the Information panel follows the window's width.
+    EXPECT_EQ(f.Frame6.left(), 11760);
+    // With inputs changed the rectangle follows and waits for New plot; with a fixed size a
+    // resize changes nothing.
     f.InputsChanged = 1;
-    const float right = f.PlotRight, bottom = f.PlotBottom;
+    watchReplot();
     tk::setWindowSize(f, 19000, 11500);
-    EXPECT_EQ(f.PlotRight, right);
-    EXPECT_EQ(f.PlotBottom, bottom);
+    EXPECT_FALSE(replotRan());
+    EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(std::min(0.97 * tk::windowWidth(f), innerWidth() - 500)));
     // Switching Variable off on this wide screen gives Very large again.
     f.mnuSizeVariable.userClick();
     EXPECT_FALSE(f.mnuSizeVariable.checked());
     EXPECT_TRUE(f.mnuVLarge.checked());
+    f.mnuLarge.userClick();
+    const float right = f.PlotRight, bottom = f.PlotBottom;
+    tk::setWindowSize(f, 17500, 11000);
+    EXPECT_EQ(f.PlotRight, right);
+    EXPECT_EQ(f.PlotBottom, bottom);
 }
 
 TEST_F(DisplayOptionsTest, SpecialSizeHidesTheLogoOnWhiteAndArmsReplot)

@@ -13,11 +13,12 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/keys.h"
+#include "platform/user_click.h"
 #include "timedomain/ui/dlogImpulse.h"
 
 namespace {
 
-enum class Finish { Enter, Leave, Pick };
+enum class Finish { Enter, Leave, ClickGraph, Pick };
 
 struct Case {
     const char* typed;
@@ -80,6 +81,10 @@ protected:
         case Finish::Leave:
             f->txtXmin.setFocus();
             break;
+        case Finish::ClickGraph:
+            // A click on the drawing, beside the graph, takes the focus from the box.
+            tk::userClickAt(&f->surface(), QPoint(5, f->surface().height() - 5));
+            break;
         case Finish::Pick:
             box.userSelect(box.items().indexOf(c.typed));
             break;
@@ -97,6 +102,7 @@ const Case kCases[] = {
     {"25", Finish::Enter, 25},
     {"0.01", Finish::Enter, 0.01},
     {"2.5", Finish::Leave, 2.5},
+    {"3.5", Finish::ClickGraph, 3.5},
     {"10", Finish::Pick, 10},
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "control/commands.h"
+#include "mainwindow/window_values.h"
 #include "mainwindow/window_picture.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -121,7 +122,7 @@ protected:
     fs::path dir_;
 };
 
-// The refused batches of the roads, one keyword kind each.
+// The refused batches of the roads users met, one keyword kind each.
 struct Refused {
     const char* name;
     std::string script;
@@ -149,8 +150,14 @@ TEST_F(BatchRefusals, ARefusedBatchLeavesTheWindowAsItWas)
     for (const Refused& r : kRefused) {
         SCOPED_TRACE(r.name);
         const Picture picture = seen(w);
+        const settings::Settings value = settingsOf(*w.f);
         if (!runBatch(w, r.script, r.refusals, true))
             continue;
+        // The window's inputs come back whole, as one value.
+        const settings::Settings valueAfter = settingsOf(*w.f);
+        EXPECT_TRUE(valueAfter == value);
+        for (const std::string& d : settingsDifferences(*w.f, valueAfter, value))
+            ADD_FAILURE() << d;
         const Picture after = seen(w);
         for (const std::string& d : differences(after, picture, {}))
             ADD_FAILURE() << d;

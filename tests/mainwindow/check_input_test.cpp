@@ -703,8 +703,8 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.SphereMaterial = "Glass";
              f.txtLambda.setText("0.29");
          },
-         {{"Refractive index of Glass", "Values for refractive index of Glass are valid only for the band  300 -  800 nm "
-                                        "( .3 -  .8 " + kMicro + "m)"}},
+         {{"Refractive index of Glass", "Values for refractive index of Glass are valid only for the band 300 - 800 nm "
+                                        "(0.3 - 0.8 " + kMicro + "m); the calculation needs 290 nm (0.29 " + kMicro + "m)."}},
          1, {}, countNotSetAfter},
         {"map with Kaye & Laby at 0.9 um",
          [](Form1& f) {
@@ -727,8 +727,8 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.MediumName = "Oil";
              f.txtLambda.setText("0.9");
          },
-         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
-                                      "-  .8 " + kMicro + "m)"}},
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band 300 - 800 nm (0.3 "
+                                      "- 0.8 " + kMicro + "m); the calculation needs 900 nm (0.9 " + kMicro + "m)."}},
          1},
         // Many wavelengths: the band against the sun's spectrum and the models.
         {"band 380-700 nm with the sun after Lee",
@@ -763,8 +763,9 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              bandOf(f, "400", "500");
              f.cboWave.setText("RGB");
          },
-         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  600 nm ( .3 "
-                                      "-  .6 " + kMicro + "m)"}},
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band 300 - 600 nm (0.3 "
+                                      "- 0.6 " + kMicro + "m); the calculation needs 440 - 650 nm (0.44 - 0.65 " +
+                                      kMicro + "m)."}},
          1},
         {"band 350-1000 nm with the sun after Wernand and Kaye & Laby",
          [](Form1& f) {
@@ -800,8 +801,9 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.MediumName = "Oil";
              bandOf(f, "300", "900");
          },
-         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
-                                      "-  .8 " + kMicro + "m)"}},
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band 300 - 800 nm (0.3 "
+                                      "- 0.8 " + kMicro + "m); the calculation needs 300 - 900 nm (0.3 - 0.9 " + kMicro +
+                                      "m)."}},
          1, band(false, true), {}, true},
         // The wavelength axis of graphs against wavelength.
         {"graph against wavelength with IAPWS from 150 nm",
@@ -832,8 +834,9 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.MediumName = "Oil";
              wavelengthGraphOf(f, "400", "900");
          },
-         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band  300 -  800 nm ( .3 "
-                                      "-  .8 " + kMicro + "m)"}},
+         {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band 300 - 800 nm (0.3 "
+                                      "- 0.8 " + kMicro + "m); the calculation needs 400 - 900 nm (0.4 - 0.9 " + kMicro +
+                                      "m)."}},
          1},
         // Number entries: the size and the wavelength must be above 0 where the graph uses them.
         {"radius of 0", [](Form1& f) { f.txtRadius.setText("0"); }, {{kInput, kGetval}}, 1,
@@ -904,15 +907,19 @@ void sphereFile(Form1& f, float lo, float hi)
 TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
 {
     const QString glass = "Refractive index of Glass";
-    const QString glass48 =
-        "Values for refractive index of Glass are valid only for the band  400 -  800 nm ( .4 -  .8 " + kMicro + "m)";
-    const QString glass58 =
-        "Values for refractive index of Glass are valid only for the band  500 -  800 nm ( .5 -  .8 " + kMicro + "m)";
+    // The table's band, then the band the run needs.
+    const auto glass48 = [](const char* nm, const char* um) {
+        return "Values for refractive index of Glass are valid only for the band 400 - 800 nm (0.4 - 0.8 " + kMicro +
+               "m); the calculation needs " + nm + " nm (" + um + " " + kMicro + "m).";
+    };
+    const QString glass58 = "Values for refractive index of Glass are valid only for the band 500 - 800 nm (0.5 - 0.8 " +
+                            kMicro + "m); the calculation needs 440 - 650 nm (0.44 - 0.65 " + kMicro + "m).";
     const QString metal = "The values for refractive index of Gold are valid only for the 188 - 1934 nm band";
     std::vector<Case> cases = {
         // The default band of 380 - 700 nm, which the light sources' checks let through.
         {"band 380-700 nm with a sphere file of 0.4-0.8 um",
-         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), bandOf(f, "380", "700"); }, {{glass, glass48}}, 1,
+         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), bandOf(f, "380", "700"); },
+         {{glass, glass48("380 - 700", "0.38 - 0.7")}}, 1,
          band(true, false), {}, true},
         {"band 400-700 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) { sphereFile(f, 0.4f, 0.8f), bandOf(f, "400", "700"); }, {}, 0},
@@ -935,7 +942,7 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
              source(f, f.mnuSpectrumWernand);
              sphereFile(f, 0.4f, 0.8f), bandOf(f, "350", "1000");
          },
-         {{glass, glass48}}, 1, band(true, true), {}, true},
+         {{glass, glass48("350 - 1000", "0.35 - 1")}}, 1, band(true, true), {}, true},
         {"band 150-800 nm of gold",
          [](Form1& f) {
              f.mnuRI_Fixed1.setChecked(false);
@@ -946,7 +953,8 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
          {{"Refractive index of Gold", metal}}, 1, band(true, false), {}, true},
         // A graph against wavelength at one wavelength: its axis.
         {"graph against wavelength from 380 nm with a sphere file of 0.4-0.8 um",
-         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "380", "700"); }, {{glass, glass48}}, 1,
+         [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "380", "700"); },
+         {{glass, glass48("380 - 700", "0.38 - 0.7")}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
         {"graph against wavelength to 800 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "400", "800"); }, {}, 0},
@@ -956,7 +964,7 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
              sphereFile(f, 0.4f, 0.8f), angleMap(f, 25, 1);
              f.txtF9_min.setText("400"), f.txtF9_max.setText("900");
          },
-         {{glass, glass48}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+         {{glass, glass48("400 - 900", "0.4 - 0.9")}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
         {"map over 400-800 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) {
              sphereFile(f, 0.4f, 0.8f), angleMap(f, 25, 1);
@@ -1034,18 +1042,14 @@ tk::Control& xMinBox(Form1& f) { return f.txtXmin; }
 tk::Control& xMaxBox(Form1& f) { return f.txtXmax; }
 tk::Control& imagBox(Form1& f) { return f.txtRefractImag; }
 tk::Control& raysBox(Form1& f) { return f.cboRays; }
-// The refused index reads 0 afterwards, written as an edit of the box (which marks it edited).
-Then indexEditedToZero = [](Form1& f) {
-    EXPECT_EQ(f.txtRefractImag.text(), "0");
-    EXPECT_EQ(f.txtRefractImag.backColor(), tk::Colour{65535});
-};
+// A refusal declined leaves the typed index as it was.
+Then indexKept = [](Form1& f) { EXPECT_EQ(f.txtRefractImag.text(), "0.001"); };
 Marks both = [](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin, &f.txtXmax}; };
 Marks amplitudes = [](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax, &f.cboYmin}; };
 
 TEST_F(CheckInputTest, RangeStepAndMethodGroups)
 {
     const QString stepSize = "Step size must be greater than zero";
-    const QString complex = "Complex values of refractive index are not valid for this calculation method";
     const QString airy = "Airy theory is valid only for p > 1";
     const Shown rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
     std::vector<Case> cases = {
@@ -1116,9 +1120,16 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"Low colours", [](Form1& f) { f.cboWave.setText("Low"); }, {}, 0},
         {"0 colours", [](Form1& f) { f.cboWave.setText("0"); }, {{kInput, noCount}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
-        {"-3 colours", [](Form1& f) { f.cboWave.setText("-3"); }, {{kInput, noCount}}, 1,
+        // Texts the list does not offer are no counts.
+        {"-3 colours", [](Form1& f) { f.cboWave.setText("-3"); },
+         {{kInput, "\"-3\" is not a number of wavelengths: choose one from the list, or type a whole number from 1 "
+                   "to 2000"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
-        {"a word for the colours", [](Form1& f) { f.cboWave.setText("many"); }, {{kInput, noCount}}, 1,
+        {"a word for the colours", [](Form1& f) { f.cboWave.setText("many"); },
+         {{kInput, "\"many\" is not a number of wavelengths: choose one from the list, or type a whole number from 1 "
+                   "to 2000"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
         // Light sources of several wavelengths whose weights would not be finite.
         {"spectrum from file, none read", [](Form1& f) { source(f, f.mnuSpectrumFile), f.cboWave.setText("10"); },
@@ -1162,13 +1173,18 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {{kInput, "Log-normal distribution must be used for Lee diagrams"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboDistrib}; })},
-        // Complex index.
+        // A typed complex index: the refusal offers 0 for the imaginary part; declined, the box
+        // keeps what was typed.
         {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.04"),
                                                           f.txtRefractImag.setText("0.001"); },
-         {{kInput, complex}}, 1, {}, indexEditedToZero},
+         {{"Real refractive index", "The Rayleigh approximation takes a real refractive index: the imaginary part "
+                                    "typed, 0.001, has no place in it.\r\rSet the imaginary part to 0?"}},
+         1, only(imagBox), indexKept},
         {"Airy with an imaginary index",
          [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("2"), f.txtRefractImag.setText("0.001"); },
-         {{kInput, complex}}, 1, {}, indexEditedToZero},
+         {{"Real refractive index", "Airy theory takes a real refractive index: the imaginary part typed, 0.001, has "
+                                    "no place in it.\r\rSet the imaginary part to 0?"}},
+         1, only(imagBox), indexKept},
         // Debye series.
         {"Debye series without p", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText(""); },
          {{kInput, "Specify a value for p"}}, 1, only(raysBox)},

@@ -51,10 +51,12 @@ TEST(CheckRules, LeeDiagramDeviationAgainstTheComingRadiusGrid)
     EXPECT_EQ(leastDeviationText(g), " 5.2");
 }
 
-TEST(CheckRules, DataFilePromptNamesTheBandInNanometresAndMicrometres)
+TEST(CheckRules, DataFilePromptNamesTheTablesBandAndTheBandTheRunNeeds)
 {
-    EXPECT_EQ(dataFileBandPrompt(0.3f, 0.8f, "Glass"),
-              "Values for refractive index of Glass are valid only for the band  300 -  800 nm ( .3 -  .8 \u00B5m)");
-    EXPECT_EQ(dataFileBandPrompt(0.2f, 12.5f, "Ice"),
-              "Values for refractive index of Ice are valid only for the band  200 -  12500 nm ( .2 -  12.5 \u00B5m)");
+    EXPECT_EQ(dataFileBandPrompt(0.4f, 0.8f, "Glass", 0.38f, 0.7f),
+              "Values for refractive index of Glass are valid only for the band 400 - 800 nm (0.4 - 0.8 \u00B5m); "
+              "the calculation needs 380 - 700 nm (0.38 - 0.7 \u00B5m).");
+    EXPECT_EQ(dataFileBandPrompt(0.2f, 12.5f, "Ice", 0.1f, 0.1f),
+              "Values for refractive index of Ice are valid only for the band 200 - 12500 nm (0.2 - 12.5 \u00B5m); "
+              "the calculation needs 100 nm (0.1 \u00B5m).");
 }

@@ -2,7 +2,9 @@
 // the size unit and the option ticks; and the three ways the program ends.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -128,7 +130,7 @@ TEST_F(Commands, OptionTicksToggle)
 TEST_F(Commands, AboutBox)
 {
     const QString CR = "\r";
-    script().expectMessage("Arcolux v4.3.05", tk::Ok);
+    script().expectMessage("Arcolux v4.4.00", tk::Ok);
     f->mnuAbout.userClick();
     ASSERT_EQ(script().shown().size(), 1u);
     const auto& box = script().shown().front();
@@ -188,9 +190,9 @@ TEST_F(Commands, EveryExitEndsTheProgramWithoutAQuestion)
         {"Exit button", [](Form1& w) { w.cmdExit.userClick(); }},
         {"File > Exit", [](Form1& w) { w.mnuExit.userClick(); }},
         {"close box", [](Form1& w) { w.close(); }},
-        {"Ctrl+X in a text box", [](Form1& w) {
+        {"Ctrl+Q in a text box", [](Form1& w) {
              w.txtRadius.setFocus();
-             tk::KeyPreview::userKey(&w, Qt::Key_X, Qt::ControlModifier);
+             tk::KeyPreview::userKey(&w, Qt::Key_Q, Qt::ControlModifier);
          }},
     };
     for (const auto& way : ways) {
@@ -202,6 +204,32 @@ TEST_F(Commands, EveryExitEndsTheProgramWithoutAQuestion)
         EXPECT_TRUE(tk::endRequested()) << way.name;
         EXPECT_TRUE(script().shown().empty()) << way.name;
     }
+}
+
+TEST_F(Commands, EditingKeysInANumberBoxEditItAndTheProgramGoesOn)
+{
+    Form1 w;
+    ASSERT_TRUE(Form_Load(w));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    tk::clearEndRequest();
+    QApplication::clipboard()->clear();
+    const QString radius = w.txtRadius.text();
+    w.txtRadius.setFocus();
+    tk::KeyPreview::userKey(&w, Qt::Key_A, Qt::ControlModifier);
+    tk::KeyPreview::userKey(&w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), radius);
+    tk::KeyPreview::userKey(&w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.txtRadius.text(), "");
+    EXPECT_FALSE(tk::endRequested());
+    EXPECT_TRUE(w.isVisible());
+    w.txtLambda.setFocus();
+    tk::KeyPreview::userKey(&w, Qt::Key_A, Qt::ControlModifier);
+    tk::KeyPreview::userKey(&w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtLambda.text(), radius);
+    EXPECT_FALSE(tk::endRequested());
+    // The menu shows the key that ends the program.
+    EXPECT_EQ(w.mnuExit.action()->shortcut().toString(), "Ctrl+Q");
 }
 
 } // namespace

@@ -39,14 +39,17 @@ protected:
         return road;
     }
 
-    // The road's window against a fresh window of the same choices.
+    // The road's window against the table's layout of its choices, and its values against a fresh
+    // window of the same choices.
     void expectFreshWindow(Road& road, const std::string& name)
     {
         roads::Fresh fresh = roads::freshWindow(road.choices());
         grab(fresh.f(), name + "-fresh");
         grab(road.f(), name);
-        EXPECT_EQ(roads::differencesFromFresh(road, fresh), std::vector<std::string>())
-            << name << ": " << roads::describe(road.taken);
+        std::vector<std::string> lines = roads::differencesFromTable(road.f(), road.carries());
+        for (const std::string& l : roads::differencesFromFresh(road, fresh))
+            lines.push_back("value " + l);
+        EXPECT_EQ(lines, std::vector<std::string>()) << name << ": " << roads::describe(road.taken);
     }
 
     static void grab(Form1& f, const std::string& name)
@@ -142,13 +145,13 @@ TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
     EXPECT_TRUE(f.Frame2.seen() && f.Frame5.seen() && f.optDisp.enabled());
 }
 
-// A run refused for the coated sphere on an efficiency graph, then the angle graph: the angle
-// graph's own boxes, as without the refused run.
+// A run refused for the coated sphere on a graph it does not compute, then the angle graph: the
+// angle graph's own boxes, as without the refused run.
 TEST_F(LayoutRoads, ARefusedRunLeavesNothingForTheNextGraphType)
 {
-    const auto plain = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+    const auto plain = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Albedo v. radius"},
                              {Kind::Graph, kAngle}});
-    const auto refused = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+    const auto refused = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Albedo v. radius"},
                                {Kind::NewPlot, {}}, {Kind::Graph, kAngle}});
     Form1& f = refused->f();
     EXPECT_EQ(f.txtXmin.text(), "0");

@@ -4,6 +4,7 @@
 // fits its control; nothing drawn lies under a button or box; every dialog answers Enter and
 // Escape; every menu item and button has its handler. Pictures of the window are left beside the
 // test program (layout_*.png).
+#include "control/method_caption.h"
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
@@ -255,6 +256,7 @@ TEST_F(Layout, ALongListOfDebyeOrdersWrapsInTheInformationFrame)
             f->cmdInfo.userClick();
         f->cboType.setText("Debye");
         f->cboRays.setText("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        showNextMethodCaption(*f);  // as the next run puts it up
         ASSERT_TRUE(f->lblDebyeRays.caption().contains("17,18,19,20")) << f->lblDebyeRays.caption().toStdString();
         QStringList labels;
         for (const QString& p : layoutProblems(f.get()))

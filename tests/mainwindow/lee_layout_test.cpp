@@ -81,7 +81,7 @@ protected:
     {
         std::vector<std::string> sources;
         for (const auto& c : calls)
-            if (c.rfind("mnuRI_", 0) == 0 || c == "mnuRadius_Click")
+            if (c.rfind("mnuRI_", 0) == 0 || c == "mnuRadius_Click" || c == "waterByFormula")
                 sources.push_back(c);
         return sources;
     }

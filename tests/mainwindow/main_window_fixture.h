@@ -10,15 +10,25 @@
 #include "platform/environment.h"
 #include "support/ui_test.h"
 
+// The main window started on a screen of width x height pixels and shown; null when start-up
+// fails.
+inline std::unique_ptr<Form1> startedWindow(int width, int height)
+{
+    tk::setScreenSize(width, height);
+    tk::setProgramFolder(ARCOLUX_DATA_DIR);
+    auto f = std::make_unique<Form1>();
+    if (!Form_Load(*f))
+        return nullptr;
+    f->show();
+    return f;
+}
+
 class StartedWindow : public UiTest {
 protected:
     void SetUp() override
     {
-        tk::setScreenSize(1024, 768);
-        tk::setProgramFolder(ARCOLUX_DATA_DIR);
-        f = std::make_unique<Form1>();
-        ASSERT_TRUE(Form_Load(*f));
-        f->show();
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // to the method.
 #include <gtest/gtest.h>
 
+#include "control/method_caption.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
@@ -93,7 +94,8 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
         }
     }
     chooseMethod("Rayleigh");
-    EXPECT_EQ(f.lblDebyeRays.caption(), "Rayleigh");
+    // The graph on show keeps its caption; the next run names the method.
+    EXPECT_EQ(nextMethodCaption(f), "Rayleigh");
 }
 
 TEST_F(MethodSelection, AiryNeedsAtLeastTheSecondOrder)
@@ -121,6 +123,9 @@ TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
     f.mnuKeepParameters.setChecked(true);
     chooseMethod("Huygens");
     EXPECT_TRUE(f.txtAngle.visible());
+    // The box of the number of points has its caption.
+    EXPECT_TRUE(f.Label19.visible());
+    EXPECT_EQ(f.Label19.caption(), "Number of points");
     EXPECT_EQ(f.txtAngle.text(), "1000");
     EXPECT_EQ(f.txtRadius.text(), "100");
     EXPECT_EQ(f.cboRays.text(), "2");
@@ -129,6 +134,8 @@ TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
     EXPECT_EQ(f.cboStep.text(), "0.1");
 
     chooseMethod("Mie");
+    EXPECT_FALSE(f.txtAngle.visible());
+    EXPECT_FALSE(f.Label19.visible());
     f.GraphType = 10;
     f.txtXmin.setText("400");
     chooseMethod("Huygens");

@@ -6,6 +6,7 @@
 // dark on its white graph, the convergence map's boxes with their captions, the histogram's
 // caption of a size file inside its picture, and the Lee diagram's range boxes clear of their
 // captions and of the distribution list. Grabs are left beside the test program (texts_*.png).
+#include "control/method_caption.h"
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
@@ -171,6 +172,7 @@ TEST_F(ReadableTexts, EveryDebyeOrderIsReadInTheInformationFrame)
             d.OKButton.userClick();
         });
         f->cboRays.setText("Multiple");
+        showNextMethodCaption(*f);  // as the next run puts it up
         EXPECT_EQ(f->lblDebyeRays.caption(), "Debye series (p =  0 to 50) ");
         EXPECT_TRUE(labelProblems().isEmpty()) << where.toStdString() << ": " << labelProblems().join("; ").toStdString();
     }
@@ -188,6 +190,7 @@ TEST_F(ReadableTexts, ABeamsCaptionKeepsItsLastLine)
         f->mnuGaussian.userClick();
         f->mnuMultBeams.click();
         f->mnuCentralBeam.click();
+        showNextMethodCaption(*f);  // as the next run puts it up
         ASSERT_TRUE(f->lblDebyeRays.caption().endsWith("Multiple beams and Central beam"))
             << f->lblDebyeRays.caption().toStdString();
         EXPECT_TRUE(labelProblems().isEmpty()) << where.toStdString() << ": " << labelProblems().join("; ").toStdString();

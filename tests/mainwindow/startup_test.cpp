@@ -134,7 +134,12 @@ TEST_F(StartUp, DialogListsAreFilled)
     EXPECT_TRUE(c.txtDegen.visible());
     EXPECT_EQ(c.txtDegen.text(), "1");
     EXPECT_TRUE(c.txtRImedium.visible());
-    EXPECT_EQ(c.cboRIcore.items(), QStringList({"Fixed", "Glass", "Water", "Vacuum"}));
+    // The four materials of old, then the index sources a homogeneous sphere has.
+    EXPECT_EQ(c.cboRIcore.items(),
+              QStringList({"Fixed", "Glass", "Water", "Vacuum", "Water (Segelstein)", "Water (Ray)", "Gold", "Silver",
+                           "Copper", "Data file...", "Schott BK7", "Fused silica", "Schott SF11", "Schott F2",
+                           "Sapphire (ordinary ray)", "Calcium fluoride", "Magnesium fluoride (ordinary ray)"}));
+    EXPECT_EQ(c.cboRIshell.items(), c.cboRIcore.items());
 }
 
 TEST_F(StartUp, StartValuesAndCaptions)
@@ -248,7 +253,7 @@ TEST_F(StartUp, MenuItemsAfterStartUp)
         {"mnuSave", &Form1::mnuSave, "Save results as ...", false, true, true, "Ctrl+S"},
         {"mnuSaveText", &Form1::mnuSaveText, "Save numerical results as text file", false, true, true, "Ctrl+T"},
         {"mnuBatchFile", &Form1::mnuBatchFile, "Batch file .....", false, true, true, ""},
-        {"mnuExit", &Form1::mnuExit, "Exit", false, true, true, "Ctrl+X"},
+        {"mnuExit", &Form1::mnuExit, "Exit", false, true, true, "Ctrl+Q"},
         {"mnuSizeVariable", &Form1::mnuSizeVariable, "Variable", false, false, true, ""},
         {"mnuVLarge", &Form1::mnuVLarge, "Very large", false, false, false, ""},
         {"mnuLarge", &Form1::mnuLarge, "Large", true, true, true, ""},
@@ -313,7 +318,7 @@ TEST_F(StartUp, MenuBarInOrder)
     QStringList titles;
     for (QAction* a : f.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Advanced", "Window", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Advanced", "Window", "&Help"}));
     QStringList view;
     for (QAction* a : f.mnuView.action()->menu()->actions())
         view << a->text();

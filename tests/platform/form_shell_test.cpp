@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include "platform/menu.h"
@@ -71,36 +72,58 @@ TEST_F(FormShell, ClosingRunsUnload)
     EXPECT_TRUE(tk::endRequested());
 }
 
-TEST_F(FormShell, MenuShortcutBeatsTheTextBoxUseOfTheKey)
+TEST_F(FormShell, TextBoxKeepsItsEditingKeysAndTheMenuTakesTheRest)
 {
     QMainWindow form;
     auto* client = new QWidget(&form);
     form.setCentralWidget(client);
     tk::KeyPreview preview(&form);
     tk::MenuItem mnuFile(form.menuBar(), "&File");
+    tk::MenuItem mnuSave(mnuFile, "&Save");
     tk::MenuItem mnuExit(mnuFile, "E&xit");
-    mnuExit.setShortcut("Ctrl+X");
+    tk::MenuItem mnuCut(mnuFile, "Cu&t");
+    mnuSave.setShortcut("Ctrl+S");
+    mnuExit.setShortcut("Ctrl+Q");
+    // A menu item that asks for a key a text box uses for itself does not get it from the box.
+    mnuCut.setShortcut("Ctrl+X");
     tk::TextBox txtLambda;
     txtLambda.place(client, 0, 0, 1000, 285);
+    tk::TextBox txtRadius;
+    txtRadius.place(client, 0, 400, 1000, 285);
     form.show();
-    int exits = 0;
+    QApplication::setActiveWindow(&form);
+    int saves = 0, exits = 0, cuts = 0, changes = 0;
+    mnuSave.onClick = [&] { ++saves; };
     mnuExit.onClick = [&] { ++exits; };
+    mnuCut.onClick = [&] { ++cuts; };
     txtLambda.setText("0.65");
+    txtRadius.setText("10");
+    txtLambda.onChange = [&] { ++changes; };
+    QApplication::clipboard()->clear();
+
+    // Ctrl+A, Ctrl+X: the whole text goes to the clipboard, and the box tells of its change.
     txtLambda.setFocus();
-
-    // The text box would take Ctrl+X as Cut; the window leaves it to the menu.
-    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_X, Qt::ControlModifier);
-    override.ignore();
-    QApplication::sendEvent(txtLambda.widget(), &override);
-    EXPECT_FALSE(override.isAccepted());
-
+    tk::KeyPreview::userKey(&form, Qt::Key_A, Qt::ControlModifier);
     tk::KeyPreview::userKey(&form, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(txtLambda.text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.65");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(cuts, 0);
+    // Ctrl+V puts it back; Ctrl+C in the other box copies that box's text.
+    tk::KeyPreview::userKey(&form, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(txtLambda.text(), "0.65");
+    EXPECT_EQ(changes, 2);
+    txtRadius.setFocus();
+    tk::KeyPreview::userKey(&form, Qt::Key_A, Qt::ControlModifier);
+    tk::KeyPreview::userKey(&form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "10");
+    EXPECT_EQ(txtRadius.text(), "10");
 
-    // A key that no menu claims still reaches the text box.
-    QKeyEvent home(QEvent::ShortcutOverride, Qt::Key_Home, Qt::NoModifier);
-    home.ignore();
-    QApplication::sendEvent(txtLambda.widget(), &home);
-    EXPECT_TRUE(home.isAccepted());
+    // The keys no text box claims reach the menu from the box.
+    tk::KeyPreview::userKey(&form, Qt::Key_S, Qt::ControlModifier);
+    tk::KeyPreview::userKey(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(txtRadius.text(), "10");
+    EXPECT_EQ(cuts, 0);
 }

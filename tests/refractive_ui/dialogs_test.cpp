@@ -51,7 +51,7 @@ TEST_F(RefractiveDialogWindows, TitlesAndCaptions)
         EXPECT_EQ(d->windowTitle(), title);
     auto& temp = f->dialog<dlogTemp>();
     EXPECT_EQ(temp.Label1.caption(), "Temperature (deg C)");
-    EXPECT_EQ(temp.Label2.caption(), "Density (kg/m3)");
+    EXPECT_EQ(temp.Label2.caption(), "Density (g/cm3)");  // the value is in g/cm3
     EXPECT_EQ(temp.chkRI_Complex.caption(), "Complex values of refractive index?");
     EXPECT_EQ(f->dialog<dlogAir>().Label1.caption(), "Temperature (C)");
     EXPECT_EQ(f->dialog<dlogSegelstein>().Label1.caption(),

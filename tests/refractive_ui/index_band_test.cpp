@@ -8,9 +8,10 @@
 
 namespace {
 
-const QString kBk7Band = QString("Values for refractive index of Glass BK7 are valid only for the band  400 -  800 nm "
-                                 "( .4 -  .8 ") +
-                         QChar(0xB5) + "m)";
+// The file's band, and the band of the window's white light.
+const QString kBk7Band = QString("Values for refractive index of Glass BK7 are valid only for the band 400 - 800 nm "
+                                 "(0.4 - 0.8 ") +
+                         QChar(0xB5) + "m); the calculation needs 380 - 700 nm (0.38 - 0.7 " + QChar(0xB5) + "m).";
 
 class IndexBand : public RefractiveWindow {
 protected:
@@ -68,9 +69,10 @@ TEST_F(IndexBand, RgbBeyondTheFileIsRefusedBeforeTheRun)
     ASSERT_EQ(f->RIFileLambdaMin1, 0.5f);
     f->cboWave.setText("RGB");
     script().expectMessage("Refractive index of Glass BK7",
-                           QString("Values for refractive index of Glass BK7 are valid only for the band  500 -  800 nm "
-                                   "( .5 -  .8 ") +
-                               QChar(0xB5) + "m)",
+                           QString("Values for refractive index of Glass BK7 are valid only for the band 500 - 800 nm "
+                                   "(0.5 - 0.8 ") +
+                               QChar(0xB5) + "m); the calculation needs 440 - 650 nm (0.44 - 0.65 " + QChar(0xB5) +
+                               "m).",
                            tk::Ok);
     EXPECT_FALSE(newPlot());
     EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();

@@ -683,6 +683,47 @@ TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
     EXPECT_GT(best, 100);
 }
 
+// White light about the sun (a corona of 10 um drops, 0 to 20 degrees): the window opens looking
+// from the sun, and the painting shows the corona's rings about it instead of a black sky.
+TEST_F(StartedWindow, AForwardGraphOpensTheSkyAboutTheSun)
+{
+    Form1& m = *f;
+    m.txtXmin.setText("0");
+    m.txtXmax.setText("20");
+    m.cboStep.setText("0.1");
+    m.cboWave.setText("RGB");
+    cmdNewPlot_Click(m);
+    ASSERT_EQ(m.WavelengthCount, 3);
+    cmdSimulation_Click(m);
+    Form2& w = m.dialog<Form2>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cboPoint.text(), "Sun");
+    w.cboScale.setText("14");
+    w.cmdSimPlot.userClick();
+    const QImage sky = w.Picture1.canvas().image().copy();
+    sky.save(picturePath("sky_corona.png"));
+    // Lit pixels within 20 degrees of the sun at the picture's centre.
+    const sky::Camera cam = w.camera();
+    const sky::PixelDirection sun = sky::pixelDirection(cam, sky.width() / 2.0, sky.height() / 2.0);
+    int lit = 0;
+    for (int x = 0; x < sky.width(); x += 2)
+        for (int y = 0; y < sky.height(); y += 2) {
+            const sky::PixelDirection d = sky::pixelDirection(cam, x, y);
+            if (sky::angularDistance(d.elevation, d.bearing, sun.elevation, sun.bearing) / kDeg > 19)
+                continue;
+            const QRgb p = sky.pixel(x, y);
+            lit += qRed(p) + qGreen(p) + qBlue(p) > 60 ? 1 : 0;
+        }
+    EXPECT_GT(lit, 1000);
+    // A graph of the rainbows keeps the anti-solar point.
+    w.close();
+    m.txtXmin.setText("120");
+    m.txtXmax.setText("160");
+    cmdNewPlot_Click(m);
+    m.cmdSimulation.userClick();
+    EXPECT_EQ(w.cboPoint.text(), "Anti-solar point");
+}
+
 // The simulation window put away with its close box comes back on the same results, by the main
 // window's Simulation button (disabled only while the window is open) and by Window >
 // Simulation (enabled once the window has been opened).

@@ -11,6 +11,7 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "simulation/ui/plot_lee.h"
+#include "platform/core/clock.h"
 #include "platform/events.h"
 #include "support/scoped_threads.h"
 #include "support/scratch.h"
@@ -201,7 +202,6 @@ TEST_F(LeeDiagram, AStopWhileStepsRunOnTheWorkersEndsTheDiagram)
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         w.cmdStop.userClick();
     });
-    script().expectMessage("Long calculation !", tk::Yes);
     w.cmdNewPlot.userClick();
     tk::setDoEventsHook({});
     ASSERT_TRUE(pressed);
@@ -211,6 +211,20 @@ TEST_F(LeeDiagram, AStopWhileStepsRunOnTheWorkersEndsTheDiagram)
     EXPECT_EQ(w.RunState, kRunNewPlot);
     EXPECT_TRUE(w.RunStopped);
     EXPECT_FALSE(w.cmdStop.visible());
+}
+
+TEST_F(LeeDiagram, TheTimeUnderTheDiagramIsThatOfTheWholeRun)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: radius");
+    // A second passes at every look at the events; the run looks at them in every step.
+    FixedClock clock(1000);
+    const ScopedClock use(clock);
+    tk::setDoEventsHook([&] { clock.advance(1); });
+    cmdNewPlot_Click(w);
+    tk::setDoEventsHook({});
+    EXPECT_EQ(w.RunStartTime, 1000);
+    EXPECT_GT(clock.secondsSinceMidnight() - w.RunStartTime, w.MapParamSteps);
 }
 
 TEST_F(LeeDiagram, FalseColoursTurnTheBoxToAbsoluteWithoutARedraw)

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-
 #include <filesystem>
 
 #include <unistd.h>
@@ -27,9 +24,4 @@ std::string scratchPath(const std::string& name)
 {
     const std::string unique = "arcolux_" + std::to_string(::getpid()) + "_" + runningTest() + "_" + name;
     return (std::filesystem::temp_directory_path() / unique).string();
-}
-
-QString picturePath(const QString& name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// Files a test writes. CTest runs every test as its own process, several at once, and other
-// worktrees run the same tests at the same time: a fixed name in the temp folder would be read
-// by one test while another rewrites or deletes it.
-#include <QString>
-
+// Files a test writes. CTest runs many tests at once, and other checkouts run the same tests at
+// the same time: a fixed name in the temp folder would be read by one test while another
+// rewrites or deletes it.
 #include <string>
+
+class QString;
 
 // A path in the temp folder named after the running test and this process.
 std::string scratchPath(const std::string& name);
 
 // Where a test keeps a picture for a person to look at: the folder of the test program, so
-// every build keeps its own (the names are the tests' own, one test per name).
+// every build keeps its own (the names are the tests' own, one test per name). Window tests
+// only (tests/support/picture_path.cpp): kernel test programs do not link Qt.
 QString picturePath(const QString& name);

@@ -63,3 +63,15 @@ TEST(ImpulseGraph, SegmentsAreCutAtTopAndBottomOnly)
     EXPECT_FALSE(impulseSegment(-5, 50, 10, 50, 0, 100, 10, 90));
     EXPECT_TRUE(impulseSegment(0, 50, 100, 50, 0, 100, 10, 90));
 }
+
+// The time boxes show a time from 10000 fs on rounded down to 0.1 fs: seven characters, never
+// past the time; a shorter time as it is.
+TEST(TimeBoxText, FitsTheBoxAndNeverPassesTheTime)
+{
+    const std::pair<double, const char*> cases[] = {
+        {70997.34, "70997.3"}, {70997.39, "70997.3"}, {10000.05, "10000"}, {554.67, "554.67"},
+        {2.3, "2.3"},          {0, "0"},              {10000, "10000"},
+    };
+    for (const auto& [fs, text] : cases)
+        EXPECT_EQ(timedomain::timeBoxText(fs), text) << fs;
+}

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSet>
 
 #include "control/commands.h"
@@ -25,6 +28,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "platform/events.h"
 #include "platform/keys.h"
+#include "support/scoped_threads.h"
 #include "support/scratch.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/ImpulsePlot.h"
@@ -249,6 +253,100 @@ TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
     newPlotStoppedInItsSteps();
     EXPECT_EQ(w.ImpulseState, 1);
     Form_KeyDown(w, 122, 0);  // F11 without a map: nothing
+}
+
+// The run's set-up (its large arrays zeroed, every step's wavelength, indices and series input)
+// runs on the workers while the window looks at its events: from the first look Stop is there,
+// the index boxes show the indices at the wavelength of their box (no step's), and a Stop then
+// ends the run before any column.
+TEST_F(ImpulseWindow, TheSetUpRunsOffTheWindowThreadAndStopEndsIt)
+{
+    Form1& w = *f;
+    const ScopedThreads threads("4");
+    chooseImpulseMap("0", "180", "0.5");
+    dialog().cboFFT.setText("16384");
+    const QString real = w.txtRefractReal.text(), imag = w.txtRefractImag.text();
+    int columns = 0;
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    svc.PlotBow = [&](Form1& g) {
+        ++columns;
+        plotBow(g);
+    };
+    int looks = 0;
+    std::vector<QString> boxesSeen;
+    tk::setDoEventsHook([&] {
+        if (!w.cmdStop.seen() || looks++ > 0)
+            return;
+        boxesSeen = {w.txtRefractReal.text(), w.txtRefractImag.text()};
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        w.cmdStop.userClick();
+    });
+    w.cmdNewPlot.userClick();
+    tk::setDoEventsHook({});
+    ASSERT_GE(looks, 1);
+    EXPECT_EQ(boxesSeen, (std::vector<QString>{real, imag}));
+    EXPECT_EQ(columns, 0);
+    EXPECT_NE(w.ImpulseState, 2);
+    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_EQ(w.txtRefractReal.text(), real);
+    EXPECT_EQ(w.txtRefractImag.text(), imag);
+}
+
+// A run stopped in its steps leaves the index boxes at the wavelength of their box.
+TEST_F(ImpulseWindow, AStoppedRunLeavesTheIndicesOfTheWavelengthBox)
+{
+    Form1& w = *f;
+    chooseImpulseMap("170", "180", "0.5");
+    const QString real = w.txtRefractReal.text(), imag = w.txtRefractImag.text();
+    for (const char* threads : {"1", "4"}) {
+        const ScopedThreads use(threads);
+        bool pressed = false;
+        tk::setDoEventsHook([&] {
+            if (w.StepIndex > w.StepIndexFirst + 20 && !pressed) {
+                pressed = true;
+                script().expectMessage("Calculation in progress!", tk::Yes);
+                w.cmdStop.userClick();
+            }
+        });
+        w.cmdNewPlot.userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(pressed) << threads;
+        EXPECT_TRUE(w.RunStopped) << threads;
+        EXPECT_NE(w.ImpulseState, 2) << threads;
+        EXPECT_EQ(w.txtLambda.text(), "0.65") << threads;
+        EXPECT_EQ(w.txtRefractReal.text(), real) << threads;
+        EXPECT_EQ(w.txtRefractImag.text(), imag) << threads;
+    }
+}
+
+// Whether a box shows its whole text: the text's width within the box's contents (QLineEdit
+// keeps two pixels free on either side).
+bool showsWholeText(const tk::TextBox& box)
+{
+    auto* e = static_cast<QLineEdit*>(box.widget());
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    return e->fontMetrics().horizontalAdvance(e->text()) <= contents.width() - 4;
+}
+
+// The longest pulse window (N = 131,072) shows whole in the time boxes of the main window and
+// of the response window: the boxes hold a time rounded down to 0.1 fs, not one cut at its left.
+TEST_F(ImpulseWindow, TheTimeBoxesShowTheWholeTime)
+{
+    Form1& w = *f;
+    chooseImpulse([](dlogImpulse& d) { d.cboFFT.setText("131072"); });
+    ASSERT_GT(w.TimeWindowFs, 10000);
+    EXPECT_LE(tk::valueOf(w.txtF9_max), w.TimeWindowFs);
+    EXPECT_GT(tk::valueOf(w.txtF9_max), w.TimeWindowFs - 0.1);
+    EXPECT_TRUE(showsWholeText(w.txtF9_max)) << w.txtF9_max.text().toStdString();
+    ImpulsePlot& plot = w.dialog<ImpulsePlot>();
+    plot.Form_Load();
+    EXPECT_TRUE(showsWholeText(plot.txtXmax)) << plot.txtXmax.text().toStdString();
+    grab(w, "time_boxes");
 }
 
 TEST_F(ImpulseWindow, ClickOpensTheResponseOfTheAngle)

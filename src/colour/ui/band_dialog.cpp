@@ -36,3 +36,10 @@ void dlogSpectrumBand::OKButton_Click()
 }
 
 void dlogSpectrumBand::CancelButton_Click() { hide(); }
+
+void dlogSpectrumBand::bindValues(tk::Bound<settings::BandValues>& b)
+{
+    using V = settings::BandValues;
+    b.text("txtSpectrumMin", &V::min, txtSpectrumMin);
+    b.text("txtSpectrumMax", &V::max, txtSpectrumMax);
+}

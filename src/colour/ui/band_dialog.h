@@ -2,6 +2,8 @@
 // The band dialog of the spectrum menu. It keeps its boxes while the program runs (hidden, not
 // destroyed): they are the stored band, read again by every spectral set-up.
 
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -23,6 +25,12 @@ public:
     // check. Cancel only hides: what was typed is used by the next calculation all the same.
     void OKButton_Click();
     void CancelButton_Click();
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::BandValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::BandValues>& b);
+    tk::Bound<settings::BandValues> bound{[this](tk::Bound<settings::BandValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

@@ -1,6 +1,7 @@
 #include "colour/ui/colour_strips.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "colour/captured_light.h"
@@ -10,6 +11,7 @@
 #include "control/angle_results.h"
 #include "graph/colour_curve_window.h"
 #include "graph/graph_window.h"
+#include "graph/shown_image_window.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
@@ -40,9 +42,14 @@ void stripCaptions(Form1& f, tk::Colour colour, const char* third)
     const std::pair<double, const char*> lines[] = {
         {kStripTop, "Perpendicular"}, {kStripTop + kStripHeight, "Parallel"}, {kStripTop + 2 * kStripHeight, third}};
     for (const auto& [y, text] : lines) {
+        // Each redraw prints on the margin's own colour: printed over itself, the smoothed
+        // edges of the letters would darken with every redraw.
+        const QString caption = QString::fromLatin1(text);
+        c.fillBox(0, y, c.textWidth(caption), y + c.textHeight(caption), c.backColor());
+        c.setForeColor(colour);
         c.setCurrentX(0);
         c.setCurrentY(y);
-        c.print(QString::fromLatin1(text));
+        c.print(caption);
     }
     c.setFontName(name);
     c.setFontSize(size);
@@ -200,8 +207,19 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
     f.ColourNormMax = n.perp;
 
     const double panel = f.MapPanelWidth;
+    // A Lee diagram is drawn column by column as it is computed: its cells are kept as the redraw
+    // of the whole image keeps them, for the text export and the readout.
+    const bool lee = f.GraphType == 20;
+    const std::int64_t columns = clampedInt32(f.MapParamSteps) + 1, shownRows = s.last - s.first + 1;
+    std::optional<ShownImageKeeper> shown;
+    if (lee)
+        shown.emplace(f, columns, shownRows, panel, f.StepIndex == 0);
     for (std::int32_t i = static_cast<std::int32_t>(s.first); i <= s.last; ++i) {
         const colour::ImageCell c = colour::imageCell(keptPerp, keptPara, rules, i);
+        if (lee) {
+            storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, i - firstCalc, f.StepIndex, c.perp);
+            storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, i - firstCalc, f.StepIndex, c.para);
+        }
         colour::Rgb p, q, u;
         if (s.saturated) {
             p = colour::finishedCell(c.perp, c.perp.largest(), 1.0, s.finish);
@@ -217,8 +235,21 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
                                           {{column.from + panel, column.to + panel}, y},
                                           {{column.from + 2 * panel, column.to + 2 * panel}, y}};
         out.put(i, p, q, u, boxes);
+        if (shown) {
+            const std::int64_t k = i - s.first;
+            if (f.StepIndex == 0)
+                shown->row(k, y.from, y.to, (i - 1) * f.PlotStep);
+            shown->cell(0, f.StepIndex, k, paintColour(p), c.perp);
+            shown->cell(1, f.StepIndex, k, paintColour(q), c.para);
+            shown->cell(2, f.StepIndex, k, paintColour(u), c.unpol);
+        }
         if (i == s.last)
             keepPixels(f, p, q, u);
+    }
+    if (shown) {
+        shown->column(f.StepIndex, column.from, column.to, imageColumnValue(f, f.StepIndex));
+        if (f.StepIndex == columns - 1)
+            shown->done(false);
     }
 }
 

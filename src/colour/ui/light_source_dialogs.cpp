@@ -40,12 +40,12 @@ void dlogWernand::OKButton_Click() { hide(); }
 void dlogWernand::CancelButton_Click()
 {
     hide();
-    txtElevation.setText(before_);
+    bound.giveBack();
 }
 
 void dlogWernand::ask()
 {
-    before_ = txtElevation.text();
+    bound.keep();
     tk::showModal(*this);
 }
 
@@ -68,3 +68,15 @@ void dlogSpectrumFile::OKButton_Click()
 }
 
 void dlogSpectrumFile::CancelButton_Click() { hide(); }
+
+void dlogBlackBody::bindValues(tk::Bound<settings::BlackBodyValues>& b)
+{
+    using V = settings::BlackBodyValues;
+    b.text("txtBlackBody", &V::temperature, txtBlackBody);
+}
+
+void dlogWernand::bindValues(tk::Bound<settings::ElevationValues>& b)
+{
+    using V = settings::ElevationValues;
+    b.text("txtElevation", &V::elevation, txtElevation);
+}

@@ -3,6 +3,8 @@
 // spectrum file is read again. Each keeps its boxes while the program runs (hidden, not
 // destroyed): they are the stored form of the parameters, read again by every spectral set-up.
 
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -19,6 +21,12 @@ public:
 
     // Names the temperature in the menu and on the main window.
     void OKButton_Click();
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::BlackBodyValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::BlackBodyValues>& b);
+    tk::Bound<settings::BlackBodyValues> bound{[this](tk::Bound<settings::BlackBodyValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;
@@ -41,8 +49,13 @@ public:
     // Shows the dialog; when it is left by Cancel the box gets back its text from before.
     void ask();
 
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::ElevationValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::ElevationValues>& b);
+    tk::Bound<settings::ElevationValues> bound{[this](tk::Bound<settings::ElevationValues>& b) { bindValues(b); }};
+
 private:
-    QString before_;
 };
 
 // Whether "Spectrum from file" reads a new file or keeps the samples read earlier.

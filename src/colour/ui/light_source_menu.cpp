@@ -1,3 +1,4 @@
+#include "platform/core/numbers.h"
 #include "colour/ui/light_source_menu.h"
 
 #include <array>
@@ -58,13 +59,13 @@ void mnuSpectrumWernand2_Click(Form1& f)
     auto& d = f.dialog<dlogWernand>();
     d.ask();
     // The colour only marks an unusual elevation; the input check refuses one below 0.
-    const double e = tk::valueOf(d.txtElevation);
+    const double e = textValue(d.values().elevation);
     d.txtElevation.setBackColor(tk::kWhite);
     if (e >= 0 && e < 10)
         d.txtElevation.setBackColor(tk::kYellow);
     if (e < 0 || e > 90)
         d.txtElevation.setBackColor(tk::kRed);
-    f.lblSpectrum.setCaption("Sun elevation = " + d.txtElevation.text() + QChar(0xB0));
+    f.lblSpectrum.setCaption("Sun elevation = " + QString::fromStdString(d.values().elevation) + QChar(0xB0));
 }
 
 void mnuSpectrumFile_Click(Form1& f)

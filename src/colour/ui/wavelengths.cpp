@@ -88,8 +88,8 @@ struct Band {
 Band bandOf(Form1& f)
 {
     auto& band = f.dialog<dlogSpectrumBand>();
-    return {static_cast<float>(tk::valueOf(band.txtSpectrumMin) / 1000),
-            static_cast<float>(tk::valueOf(band.txtSpectrumMax) / 1000)};
+    return {static_cast<float>(textValue(band.values().min) / 1000),
+            static_cast<float>(textValue(band.values().max) / 1000)};
 }
 
 } // namespace
@@ -136,9 +136,9 @@ colour::SourceSettings spectrumSourceOf(Form1& f)
     s.tables = {f.Spectra.SunLeeSpectrum, f.Spectra.SunWernandSpectrum, f.Spectra.SunElevationIrradiance,
                 f.Spectra.SunElevationTransmittance};
     if (s.source == colour::Source::BlackBody)
-        f.BlackBodyTemperature = static_cast<float>(tk::valueOf(f.dialog<dlogBlackBody>().txtBlackBody));
+        f.BlackBodyTemperature = static_cast<float>(textValue(f.dialog<dlogBlackBody>().values().temperature));
     s.temperature = f.BlackBodyTemperature;
-    s.elevation = tk::valueOf(f.dialog<dlogWernand>().txtElevation);
+    s.elevation = textValue(f.dialog<dlogWernand>().values().elevation);
     if (f.SpectrumFileLoaded != 0 && f.SpectrumFilePoints > 0) {
         const auto points = static_cast<std::size_t>(f.SpectrumFilePoints);
         s.fileWavelengths = std::span<const double>(f.SpectrumFileWavelengths.data() + 1, points);

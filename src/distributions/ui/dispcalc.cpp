@@ -28,6 +28,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "control/method_caption.h"
 
 using namespace distributions;
 
@@ -315,7 +316,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
             return false;
         inputs.push_back(*in);
     }
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    showMethodCaption(f, "Mie (plane wave)");
     WindowSnapshot before(f, first, last);
     f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
     std::vector<MieSeriesResult> results(inputs.size());

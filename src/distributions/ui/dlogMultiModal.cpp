@@ -142,3 +142,30 @@ distributions::MultimodalSettings dlogMultiModal::settings() const
     s.logSteps = !optBinLinear.value();
     return s;
 }
+
+void dlogMultiModal::bindValues(tk::Bound<settings::MultiModalValues>& b)
+{
+    using V = settings::MultiModalValues;
+    b.tick("chkMode1", &V::mode1, chkMode1);
+    b.tick("chkMode2", &V::mode2, chkMode2);
+    b.tick("chkMode3", &V::mode3, chkMode3);
+    tk::TextBox* first[] = {&txtMode1R, &txtMode1SD, &txtMode1N};
+    tk::TextBox* second[] = {&txtMode2R, &txtMode2SD, &txtMode2N};
+    tk::TextBox* third[] = {&txtMode3R, &txtMode3SD, &txtMode3N};
+    b.custom("txtMode1R/SD/N", &V::first, {first[0], first[1], first[2]}, [first] { return texts(first); },
+             [first](const std::array<std::string, 3>& t, bool quiet) { setTexts(first, t, quiet); });
+    b.custom("txtMode2R/SD/N", &V::second, {second[0], second[1], second[2]}, [second] { return texts(second); },
+             [second](const std::array<std::string, 3>& t, bool quiet) { setTexts(second, t, quiet); });
+    b.custom("txtMode3R/SD/N", &V::third, {third[0], third[1], third[2]}, [third] { return texts(third); },
+             [third](const std::array<std::string, 3>& t, bool quiet) { setTexts(third, t, quiet); });
+    using settings::ModeKind;
+    b.option("kind", &V::kind,
+             {{&optDistribNormal, ModeKind::Normal}, {&optDistribLogNormal, ModeKind::LogNormal},
+              {&optDistribGamma, ModeKind::Gamma}},
+             ModeKind::None);
+    b.text("cboN", &V::count, cboN);
+    b.text("txtMinRadius", &V::minRadius, txtMinRadius);
+    b.text("txtMaxRadius", &V::maxRadius, txtMaxRadius);
+    using settings::Bins;
+    b.option("optBinLinear/optBinLog", &V::bins, {{&optBinLinear, Bins::Linear}, {&optBinLog, Bins::Log}}, Bins::None);
+}

@@ -4,6 +4,8 @@
 // steps. Every change redraws the distribution's picture; its sample count is the main
 // window's.
 
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "distributions/samples.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -52,6 +54,12 @@ public:
 
     // The settings as the boxes hold them.
     distributions::MultimodalSettings settings() const;
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::MultiModalValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::MultiModalValues>& b);
+    tk::Bound<settings::MultiModalValues> bound{[this](tk::Bound<settings::MultiModalValues>& b) { bindValues(b); }};
 
 private:
     void redraw();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/export/blocks.h"
+#include "files/intensity_quantity.h"
 
 namespace textexport {
 
@@ -13,16 +14,27 @@ namespace {
 // The last point that a table of (row, point) holds, at most `last`.
 std::int64_t lastHeldRow(std::int64_t last, const Grid<double>& g) { return std::min<std::int64_t>(last, g.columns - 1); }
 
+files::IntensityQuantity quantityOf(const TextExport& s)
+{
+    return files::intensityQuantity(s.graphType, s.graphSubtype, s.calcMethod, s.inverseWavelength, s.amplitude);
+}
+
 void singleWavelengthCaptions(TextFileWriter& out, const TextExport& s)
 {
     switch (s.graphSubtype) {
-    case 1:
+    case 1: {
         tabbedLine(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
+        // Divided by the wave number the values are lengths or areas: the line says so.
+        const files::IntensityQuantity q = quantityOf(s);
+        const std::string k = q.perWaveNumber ? (s.amplitude ? "/k (m)" : "/k^2 (m^2)") : "";
+        const std::string twoK = q.perWaveNumber ? (s.amplitude ? "/2k (m)" : "/2k^2 (m^2)") : "/2";
         if (s.amplitude)
-            tabbedLine(out, {"theta", "S1(theta)", "S2(theta)", "[S1(theta) + S2(theta)]/2"});
+            tabbedLine(out, {"theta", "S1(theta)" + k, "S2(theta)" + k, "[S1(theta) + S2(theta)]" + twoK});
         else
-            tabbedLine(out, {"theta", "[S1(theta)]^2", "[S2(theta)]^2", "[[S1(theta)]^2 + [S2(theta)]^2]/2"});
+            tabbedLine(out, {"theta", "[S1(theta)]^2" + k, "[S2(theta)]^2" + k,
+                             "[[S1(theta)]^2 + [S2(theta)]^2]" + twoK});
         break;
+    }
     case 2:
         tabbedLine(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
         tabbedLine(out, {"theta", "S1 phase function", "S2 phase function", "Unpolarised phase function"});
@@ -81,7 +93,8 @@ void singleWavelengthTable(TextFileWriter& out, const TextExport& s)
 
 void perWavelengthTable(TextFileWriter& out, const TextExport& s)
 {
-    tabbedLine(out, {"Angle", "Wavelength", "Perpendicular", "Parallel"});
+    const files::IntensityQuantity q = quantityOf(s);
+    tabbedLine(out, {"Angle", "Wavelength", files::polarisationHeading(q, 1), files::polarisationHeading(q, 2)});
     const std::int32_t lastWavelength = std::min<std::int32_t>(
         {s.wavelengthCount, static_cast<std::int32_t>(s.wavelengths.size()) - 1, s.waveIntensityPerp.rows - 1,
          s.waveIntensityPara.rows - 1});

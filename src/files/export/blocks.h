@@ -68,6 +68,9 @@ After parameterMapTables(ExportContext& e);
 // angle_maps.cpp: graph types 22 to 25.
 After angleMapTables(ExportContext& e);
 
+// lee_tables.cpp: graph type 20, the colours of the Lee diagram.
+After leeTables(ExportContext& e);
+
 // angle_tables.cpp: the point range of graph types 10 to 19; the tables of graph type 1.
 After scanPointRange(ExportContext& e);
 After angleGraphTables(ExportContext& e);

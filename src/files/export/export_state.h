@@ -42,7 +42,7 @@ struct Grid {
     }
 };
 
-// The texts of the coated-sphere dialog.
+// The texts of the coated-sphere dialog; an index with an imaginary part is written "n + ki".
 struct CoatedSphereTexts {
     std::string coreRadius, mantleRadius, core, shell, medium;
 };
@@ -120,6 +120,7 @@ struct TextExport {
     bool sizeRadius = true, sizeDiameter = false, sizeX = false;  // mnuRadius, mnuDiameter, mnuRadiusX
     bool planeWave = true;   // mnuPlaneWave
     bool amplitude = false;  // mnuAmplitude
+    bool inverseWavelength = false;  // mnuInvWavelength: the intensities divided by k^2
     bool seriesListings = false;  // mnuS1S2
     bool logarithmicX = false;  // optXLog: map 26/4 in equal ratios
 
@@ -161,6 +162,15 @@ struct TextExport {
 
     // ---- Debye analysis: the orders asked for in its dialog.
     double debyeN1 = 0, debyeN2 = 0;
+
+    // ---- Lee diagrams: the colour components each cell was painted from (after the sun's
+    // disc and the spread of sizes), red, green and blue, at (angle index - leeFirstRow, column);
+    // the rows written are the displayed angles firstPointIndex .. lastPointIndex, each leeStep
+    // degrees apart, the columns the diagram's radii (um) or refractive indices.
+    std::array<Grid<float>, 3> leePerp, leePara;
+    std::int32_t leeFirstRow = 0;
+    double leeStep = 0;
+    std::vector<double> leeColumns;
 
     // ---- Maps.
     Grid<float> mapPerp, mapPara;  // LeeOut1Perp, LeeOut1Para

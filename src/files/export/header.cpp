@@ -5,12 +5,13 @@
 #include "files/export/blocks.h"
 #include "files/run_header.h"
 #include "numeric/elementary.h"
+#include "platform/core/program_version.h"
 
 namespace textexport {
 
 namespace {
 
-constexpr std::string_view kVersion = "Arcolux v4.3.04";
+constexpr std::string_view kVersion = kProgramVersionLine;
 
 bool isOneOf(int v, std::initializer_list<int> values)
 {
@@ -156,8 +157,11 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
         out.endLine();
     }
     if (type == 11 || type == 14 || (isOneOf(type, {16, 17, 18}) && subtype != 3)) {
-        refractiveIndexPair(out, s);
-        out.endLine();
+        // A coated sphere's layers are described with the particle.
+        if (s.calcMethod != 13) {
+            refractiveIndexPair(out, s);
+            out.endLine();
+        }
         wavelengthLine(out, s);
         out.endLine();
     }
@@ -191,7 +195,7 @@ void writeHeader(ExportContext& e)
     TextFileWriter& out = e.out;
     const TextExport& s = e.s;
     files::writeDateAndMethod(out, kVersion, s.dateTime, s.methodCaption);
-    if (isOneOf(s.graphType, {1, 12, 13, 22, 23, 28}))
+    if (isOneOf(s.graphType, {1, 12, 13, 22, 23, 28}) || (s.calcMethod == 13 && isOneOf(s.graphType, {14, 15, 16, 24, 25})))
         particleLines(out, s);
     if (s.disperse)
         distributionLines(out, s);

@@ -2,12 +2,13 @@
 // that describes the pulse, then the time and the two intensities of each sample.
 #include "files/export/blocks.h"
 #include "numeric/elementary.h"
+#include "platform/core/program_version.h"
 
 namespace textexport {
 
 void writeImpulsePlotFile(TextFileWriter& out, const ImpulsePlotFile& s)
 {
-    out.line("Arcolux v4.2.00");
+    out.line(kProgramVersionLine);
     out.endLine();
     out.text("Date & Time: ").text(s.dateTime).endLine();
     out.endLine();

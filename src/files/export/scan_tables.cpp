@@ -7,30 +7,13 @@
 #include <vector>
 
 #include "files/export/blocks.h"
+#include "files/export/column_names.h"
+#include "files/intensity_quantity.h"
 #include "numeric/elementary.h"
 
 namespace textexport {
 
 namespace {
-
-// The caption of the scanned parameter; empty when the graph has none.
-std::string scanCaption(int type, int subtype)
-{
-    auto in = [&](std::initializer_list<int> v) { return std::find(v.begin(), v.end(), subtype) != v.end(); };
-    if ((type == 10 && (subtype == 1 || subtype == 2)) || type == 15 || ((type >= 16 && type <= 18) && subtype == 3))
-        return "Wavelength (nm)";
-    if ((type == 11 && subtype == 1) || (type == 14 && in({1, 2, 7, 10})) || (type >= 16 && type <= 18 && subtype == 1))
-        return "Radius (" + kMicro + "m)";
-    if ((type == 11 && subtype == 2) || (type == 14 && in({3, 4, 9, 12})) || ((type == 16 || type == 17) && subtype == 2))
-        return "Size parameter x";
-    if ((type == 11 && subtype == 3) || (type == 14 && in({5, 6, 8, 11})) || (type == 18 && subtype == 2))
-        return "Diameter (" + kMicro + "m)";
-    if (type == 12)
-        return "Refractive index";
-    if (type == 13)
-        return "n";
-    return {};
-}
 
 // What a row of the scan holds.
 struct RowLayout {
@@ -49,20 +32,26 @@ RowLayout rowLayout(const TextExport& s)
     const std::vector<const Column<double>*> intensity{&s.intensityPerp, &s.intensityPara, &s.intensityUnpol};
     const std::vector<const Column<double>*> plot{&s.plotPerp, &s.plotPara, &s.plotUnpol};
     const std::vector<std::string> polarisations{"Perpendicular", "Parallel", "Unpolarised"};
+    // The intensities against wavelength, size and index with their quantity and unit.
+    const files::IntensityQuantity quantity =
+        files::intensityQuantity(type, sub, s.calcMethod, s.inverseWavelength, s.amplitude);
+    const std::vector<std::string> intensities{files::polarisationHeading(quantity, 1),
+                                               files::polarisationHeading(quantity, 2),
+                                               files::polarisationHeading(quantity, 0)};
     const std::vector<std::string> q{"Qext", "Qsca", "Qabs"};
     const std::vector<std::string> c{"Cext m^2", "Csca m^2", "Cabs m^2"};
     RowLayout r;
     switch (type) {
     case 10:
         if (sub == 1)
-            r = {true, polarisations, true, mono ? intensity : plot, 4};
+            r = {true, intensities, true, mono ? intensity : plot, 4};
         else if (sub == 2)
             r = {true, {"S11", "S12", "S33", "S34"}, true,
                  {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34}, 4};
         break;
     case 11:
-    case 12:
-    case 13: r = {true, polarisations, false, intensity, type == 13 ? 0 : 8}; break;
+    case 12: r = {true, intensities, false, intensity, 8}; break;
+    case 13: r = {true, polarisations, false, intensity, 0}; break;
     case 14:
         if (sub >= 1 && sub <= 6)
             r = {true, sub % 2 == 1 ? q : c, false, intensity, 8};

@@ -30,6 +30,7 @@ using Block = After (*)(ExportContext&);
 constexpr Block kBlockOrder[] = {
     parameterMapHeader,  // 26 to 28: the fixed parameters
     angleMapTables,      // 22 to 25
+    leeTables,           // 20: the colours of the Lee diagram
     parameterMapTables,  // 26 to 28, and the two-range table of 26
     scanPointRange,      // 10 to 19: the points of the scan (nothing written)
     angleGraphTables,    // 1: one wavelength, several, or the colour table

@@ -15,6 +15,7 @@
 #include "platform/environment.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.graphName = str(f.cboGraph.text());
     r.graphType = f.GraphType;
     r.graphSubtype = f.GraphSubtype;
+    r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, f.mnuInvWavelength.checked(),
+                                           f.mnuAmplitude.checked());
     r.refractReal = str(f.txtRefractReal.text());
     r.refractImag = str(f.txtRefractImag.text());
     r.refractMedium = str(f.txtRefractMedium.text());
@@ -134,6 +137,12 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.radius = f.Radius;
     r.sizeParameter = f.SizeParameter;
     r.wavelengthCount = f.WavelengthCount;
+    if (f.CalcMethod == 13) {
+        const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        if (f.dialog<dlogCoatedSphere>().absorbing(v))
+            r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
+                                                        v.overallRadius, v.coating.real, v.coating.imag};
+    }
     const double step = tk::valueOf(f.cboStep);
     if (f.GraphType == 1)
         angleGraph(f, r, step);

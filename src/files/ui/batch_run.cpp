@@ -26,6 +26,7 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/ray_orders.h"
 
 namespace {
@@ -83,6 +84,23 @@ void setBeamBox(Form1& f, int which, const QString& text)
     boxes[which]->setText(text);
 }
 
+// A coated-sphere layer's index part typed: the layer takes the typed index ("Fixed").
+void typeLayerIndex(Form1& f, int layer, bool imaginary, const QString& text)
+{
+    auto& d = f.dialog<dlogCoatedSphere>();
+    layered::CoatedValues v = d.values();
+    layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+    if (l.material != "Fixed") {
+        // The other part keeps the value the material had; the boxes of a material read over
+        // several wavelengths hold no value of it.
+        l.material = "Fixed";
+        l.file.clear();
+        l.table = {};
+    }
+    (imaginary ? l.imag : l.real) = text.toStdString();
+    d.setValues(v);
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
@@ -124,6 +142,10 @@ void perform(Form1& f, const BatchItem& item)
     case K::MediumIndex: typeIndexBox(f, f.txtRefractMedium, number); return;
     case K::RealIndex: typeIndexBox(f, f.txtRefractReal, number); return;
     case K::ImagIndex: typeIndexBox(f, f.txtRefractImag, number); return;
+    case K::CoreIndex: typeLayerIndex(f, 1, false, number); return;
+    case K::CoreImagIndex: typeLayerIndex(f, 1, true, number); return;
+    case K::CoatingIndex: typeLayerIndex(f, 2, false, number); return;
+    case K::CoatingImagIndex: typeLayerIndex(f, 2, true, number); return;
     case K::PlaneWave: mnuPlaneWave_Click(f); return;
     case K::Gaussian: mnuGaussian_Click(f); return;
     case K::Disperse:
@@ -170,6 +192,8 @@ void writeStepValue(Form1& f, float value)
         typeIndexBox(f, f.txtRefractReal, text);
     else if (p == "RIimag")
         typeIndexBox(f, f.txtRefractImag, text);
+    else if (p == "RIcore" || p == "RIcoreImag" || p == "RIcoating" || p == "RIcoatingImag")
+        typeLayerIndex(f, p.starts_with("RIcore") ? 1 : 2, p.ends_with("Imag"), text);
     else if (p == "Wavelength" || p == "wavelength")
         f.txtLambda.setText(qs(signedText(static_cast<float>(RoundDecimals(value, 6)))));
     else if (p == "Radius" || p == "radius" || p == "Diameter" || p == "diameter")

@@ -11,25 +11,23 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/window_values.h"
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
 
 namespace {
 
 // A control's handler is set aside while a setting goes back, so that no reaction runs.
-class Quiet {
-public:
-    explicit Quiet(std::function<void()>& handler) : handler_(handler), saved_(std::exchange(handler, nullptr)) {}
-    ~Quiet() { handler_ = std::move(saved_); }
+using Quiet = tk::QuietHandler;
 
-private:
-    std::function<void()>& handler_;
-    std::function<void()> saved_;
-};
-
+// What the window shows of a control beside its value: the layout's part (place, visibility,
+// enabled state, colours, caption, tool tip, list entries). The value itself (text, choice,
+// tick) is taken only for controls whose value is no member of the settings value.
 struct ControlEntry {
     QPointer<QWidget> widget;
     tk::Control* control;
+    bool bound;          // its value is a member of settings::Settings
     QWidget* container;
     double left, top, width, height;
     bool visible, enabled;
@@ -69,9 +67,9 @@ auto runFlagsOf(ControlState& s)
                     s.ResultsComplete, s.StopAsked);
 }
 
-ControlEntry entryOf(QWidget* w, tk::Control* c)
+ControlEntry entryOf(QWidget* w, tk::Control* c, bool bound)
 {
-    ControlEntry e{w, c, w->parentWidget(), c->left(), c->top(), c->width(), c->height(), c->visible(),
+    ControlEntry e{w, c, bound, w->parentWidget(), c->left(), c->top(), c->width(), c->height(), c->visible(),
                    c->enabled(), c->backColor(), c->foreColor(), c->toolTipText(), {}, {}, -1, false};
     if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
         e.text = t->text();
@@ -102,7 +100,8 @@ void putBackValue(const ControlEntry& e)
     tk::Control* c = e.control;
     if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
         const Quiet quiet(t->onChange);
-        t->setText(e.text);
+        if (!e.bound)
+            t->setText(e.text);
         t->setLocked(e.locked);
     } else if (auto* b = dynamic_cast<tk::ComboBox*>(c)) {
         const Quiet quietClick(b->onClick);
@@ -112,17 +111,20 @@ void putBackValue(const ControlEntry& e)
             for (const QString& item : e.items)
                 b->addItem(item);
         }
-        b->setListIndex(e.index);
-        if (b->style() == tk::ComboBox::Style::Editable)
-            b->setText(e.text);
+        if (!e.bound) {
+            b->setListIndex(e.index);
+            if (b->style() == tk::ComboBox::Style::Editable)
+                b->setText(e.text);
+        }
     } else if (auto* k = dynamic_cast<tk::CheckBox*>(c)) {
         const Quiet quiet(k->onClick);
         k->setCaption(e.text);
-        k->setValue(e.index);
+        if (!e.bound)
+            k->setValue(e.index);
     } else if (auto* o = dynamic_cast<tk::OptionButton*>(c)) {
         o->setCaption(e.text);
         // The selected options go back in a second pass (selecting one clears its siblings).
-        if (e.index == 0 && o->value()) {
+        if (!e.bound && e.index == 0 && o->value()) {
             const Quiet quiet(o->onClick);
             o->setValue(false);
         }
@@ -139,6 +141,7 @@ void putBackValue(const ControlEntry& e)
 } // namespace
 
 struct WindowSettings::Taken {
+    settings::Settings values;  // every input of the window and its dialogs
     std::vector<ControlEntry> controls;
     std::vector<MenuEntry> menus;
     ControlState control;
@@ -152,11 +155,12 @@ struct WindowSettings::Taken {
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{{}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f)})
+    : taken_(new Taken{settingsOf(f), {}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f)})
 {
+    const auto bound = boundObjects(f);
     for (QWidget* w : f.findChildren<QWidget*>())
         if (tk::Control* c = tk::controlOf(w))
-            taken_->controls.push_back(entryOf(w, c));
+            taken_->controls.push_back(entryOf(w, c, bound.contains(c)));
     for (QAction* a : f.findChildren<QAction*>())
         if (tk::MenuItem* m = tk::menuItemOf(a))
             taken_->menus.push_back({m, a, m->checked(), m->enabled(), m->visible(), m->caption()});
@@ -172,6 +176,7 @@ void WindowSettings::putBack(Form1& f) const
     for (const MenuEntry& m : t.menus) {
         if (!m.action)
             continue;
+        // The ticks of the items the settings value holds come back with it, below.
         m.item->setCaption(m.caption);
         m.item->setChecked(m.checked);
         m.item->setEnabled(m.enabled);
@@ -194,10 +199,13 @@ void WindowSettings::putBack(Form1& f) const
         c->setVisible(e.visible);
     }
     for (const ControlEntry& e : t.controls)
-        if (auto* o = dynamic_cast<tk::OptionButton*>(e.control); e.widget && o && e.index == 1 && !o->value()) {
+        if (auto* o = dynamic_cast<tk::OptionButton*>(e.control);
+            e.widget && !e.bound && o && e.index == 1 && !o->value()) {
             const Quiet quiet(o->onClick);
             o->setValue(true);
         }
+    // The inputs, whole, from the one value.
+    putSettings(f, t.values);
 
     ControlState& control = f;
     const auto flags = valuesOf(runFlagsOf(control));

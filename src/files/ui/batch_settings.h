@@ -4,9 +4,12 @@
 // completed run left it (or as it was before the batch, when none completed), and not the half
 // of the keywords' work that a list of boxes would give back.
 //
-// Taken: every control of the window and of its dialogs (place, visibility, enabled state,
-// colours, caption, tooltip, text, list entries and choice, tick), every menu item (tick,
-// visibility, enabled state, caption), and the window-level values that the keywords' handlers
+// Taken: the window's inputs as one settings value (settings::Settings: the main window's boxes,
+// lists, ticks, options and menu items and every dialog's value), put back whole through
+// putSettings; the layout part of every control of the window and of its dialogs (place,
+// visibility, enabled state, colours, caption, tooltip, list entries) and of every menu item
+// (visibility, enabled state, caption), with the value of the few controls that are no member
+// of the settings value yet; and the window-level values that the keywords' handlers
 // set beside them (method and graph codes, size and index sources, distribution, colour and
 // beam values, the ray orders). Not taken: the result arrays and the drawing (no refused run
 // touches them), the state of the batch itself and the flags of the run under way.

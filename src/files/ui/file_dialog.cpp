@@ -98,7 +98,8 @@ void FileDialog(Form1& f, const QString& dialogMode, const QString& dialogTitle,
     QDir::setCurrent(choice->folder);
 }
 
-void OpenResultFile(Form1& f) { openOperation(f, "Arcolux files (*.mie)", "*.mie", ".mie"); }
+// Result files, and the record files of batch runs, which read back record by record.
+void OpenResultFile(Form1& f) { openOperation(f, "Arcolux files (*.mie *.mut)", "*.mie *.mut", ".mie"); }
 void OpenPictureFile(Form1& f) { openOperation(f, "Picture files (*.jpg)", "*.jpg", ".jpg"); }
 void OpenSpectrumFile(Form1& f) { openOperation(f, "Arcolux spectrum data files (*.spe)", "*.spe", ".spe"); }
 void OpenRIFile(Form1& f)

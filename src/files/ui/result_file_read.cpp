@@ -21,6 +21,8 @@
 #include "control/method_codes.h"
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
+#include "files/batch_results.h"
+#include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
 #include "colour/wavelength_grid.h"
@@ -47,6 +49,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "control/method_caption.h"
 
 using namespace files;
 
@@ -331,18 +334,36 @@ void methodBlocks(Form1& f, const ResultFile& r)
     if (r.coatedSphere) {
         dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
         const auto& c = *r.coatedSphere;
-        setText(d.txtCoreRadius, c.boxes[0]);
-        setText(d.txtRIcore, c.boxes[1]);
-        setText(d.txtMantleRadius, c.boxes[2]);
-        setText(d.txtRIshell, c.boxes[3]);
-        setText(d.cboRIcore, c.boxes[4]);
-        setText(d.cboRIshell, c.boxes[5]);
-        setText(d.txtRImedium, c.boxes[6]);
-        setText(d.cboRImedium, c.boxes[7]);
+        layered::CoatedValues v = d.values();
+        v.coreRadius = c.boxes[0];
+        v.core.real = c.boxes[1];
+        v.overallRadius = c.boxes[2];
+        v.coating.real = c.boxes[3];
+        v.core.material = c.boxes[4];
+        v.coating.material = c.boxes[5];
+        v.mediumIndex = c.boxes[6];
+        v.mediumMaterial = c.boxes[7];
+        // A file of real layers (or of a version before absorbing layers) has none.
+        v.core.imag = c.coreImag;
+        v.coating.imag = c.coatingImag;
+        for (auto [layer, path] : {std::pair{&v.core, &c.coreFile}, std::pair{&v.coating, &c.coatingFile}}) {
+            layer->file.clear();
+            layer->table = {};
+            if (path->empty())
+                continue;
+            // The data file is read again; one that is gone or changed is refused with its
+            // message, and the layer keeps the file's material text without a table (the run's
+            // check of the band then refuses it).
+            const std::string material = layer->material;
+            if (const auto refusal = layered::ReadLayerFile(*path, *layer))
+                tk::MsgBox(qs(*refusal), tk::OkOnly);
+            layer->material = material;
+        }
         if (c.debye)
-            setText(d.cboRAB, c.rayPaths);
-        d.chkDebye.setValue(c.debye ? 1 : 0);
-        f.lblDebyeRays.setCaption(qs(c.raysCaption));
+            v.path = c.rayPaths;
+        v.debye = c.debye ? 1 : 0;
+        d.setValues(v);
+        setMethodCaption(f, qs(c.raysCaption));
         f.lblSphere.setCaption(qs(c.sphereCaption));
         f.lblRI_Medium.setCaption(qs(c.mediumCaption));
     }
@@ -979,32 +1000,40 @@ bool Read_File(Form1& f)
         f.LoadingFile = 0;
         return false;
     }
+    // A batch's record file: its records are listed and the chosen ones drawn.
+    if (files::isBatchResultFile(*bytes)) {
+        const bool drawn = readBatchResultFile(f, *bytes);
+        f.LoadingFile = 0;
+        return drawn;
+    }
     const ResultFileRead read = readResultFile(*bytes, readSettings(f));
     if (const auto* refused = std::get_if<ResultFileRefusal>(&read)) {
         showRefusal(f, *refused);
         f.LoadingFile = 0;
         return false;
     }
-    const ResultFile& r = std::get<ResultFile>(read);
+    const bool applied = applyCheckedResultFile(f, std::get<ResultFile>(read));
+    f.LoadingFile = 0;
+    return applied;
+}
+
+bool applyCheckedResultFile(Form1& f, const ResultFile& r)
+{
+    f.LoadingFile = 1;
     if (!graphListCanShow(f, r.graphText)) {
         showRefusal(f, {ResultFileRefusal::Kind::GraphType, 0, {}});
-        f.LoadingFile = 0;
         return false;
     }
-    if (f.OverplotFromFile == 1 && xRangeIncompatible(f, r)) {
-        f.LoadingFile = 0;
+    if (f.OverplotFromFile == 1 && xRangeIncompatible(f, r))
         return false;
-    }
     if (!rowsFit(f, r)) {
         tk::MsgBox(qs(f.FilePath) + CR + "The rows of this file do not fit its x range and step." + CR +
                        "Nothing of the file has been used.",
                    tk::OkOnly | tk::IconExclamation, "File error");
-        f.LoadingFile = 0;
         return false;
     }
     offerGraph(f, r.graphText);
     applyResultFile(f, r);
-    f.LoadingFile = 0;
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "files/ui/save_commands.h"
 #include "platform/colour.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/window_values.h"
+#include "settings/settings_file.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
 #include "platform/environment.h"
@@ -38,7 +40,7 @@ struct Range {
 Range rowRange(const Form1& f)
 {
     if (isXScan(f.GraphType))
-        return {1, xScanLastPoint(tk::valueOf(f.cboStep), f.mnuXStepLog.checked(), f.CalcXMin, f.CalcXMax)};
+        return {1, xScanLastPoint(textValue(f.values().step), f.values().logSteps, f.CalcXMin, f.CalcXMax)};
     return {f.FirstCalcIndex, f.LastCalcIndex};
 }
 
@@ -72,7 +74,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     auto marked = [](const tk::Control& box) {
         return box.backColor() == tk::kYellow || box.backColor() == tk::kRed;
     };
-    if (type < 30 && (tk::valueOf(f.cboStep) != f.XStep || marked(f.cboStep)))
+    if (type < 30 && (textValue(f.values().step) != f.XStep || marked(f.cboStep)))
         return "the step has changed since the results were calculated";
     if (type == 1 && marked(f.cboWave))
         return "the number of wavelengths has changed since the results were calculated";
@@ -99,7 +101,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
                  (lastSample < 0 || f.LeeStepValues.contains(lastSample, 3));
     } else if (isMap(type)) {
         const std::int64_t lastStep = static_cast<std::int64_t>(wholeNumber(f.MapParamSteps));
-        if (type != 20 && clampedInt32(static_cast<float>(tk::valueOf(f.txtF9_step))) != lastStep)
+        if (type != 20 && clampedInt32(static_cast<float>(textValue(f.values().f9step))) != lastStep)
             return "the number of steps has changed since the results were calculated";
         inside = r.first >= 0 && lastStep <= std::numeric_limits<std::int32_t>::max() - 1;
         for (const auto* a : {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp, &f.LeeComp1Para, &f.LeeComp2Para,
@@ -107,7 +109,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
             inside = inside && withinGrid(points, lastStep, *a);
         inside = inside && (lastStep < 0 || f.LeeStepValues.contains(lastStep, 3));
     }
-    if (f.mnuS1S2.checked() && type != 19)
+    if (f.values().s1s2 && type != 19)
         inside = inside && within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS1) &&
                  within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS2);
     if (!inside)
@@ -129,185 +131,26 @@ UserTable userTable(const tk::TextBox& material, const std::array<float, 5>& wav
     return t;
 }
 
-RayOrderChoice rayOrders(Form1& f)
-{
-    dlogP& d = f.dialog<dlogP>();
-    RayOrderChoice b;
-    b.stepMode = d.chkMultStep.value() == 1;
-    b.pmin = str(d.txtPmin.text());
-    b.pstep = str(d.txtPstep.text());
-    b.pmax = str(d.txtPmax.text());
-    for (std::int16_t p = 0; p <= 50; ++p)
-        if (f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1)
-            b.orders.push_back(p);
-    return b;
-}
-
 CoatedSphereSettings coatedSphere(Form1& f)
 {
-    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
     CoatedSphereSettings c;
-    c.boxes = {str(d.txtCoreRadius.text()), str(d.txtRIcore.text()),   str(d.txtMantleRadius.text()),
-               str(d.txtRIshell.text()),    str(d.cboRIcore.text()),   str(d.cboRIshell.text()),
-               str(d.txtRImedium.text()),   str(d.cboRImedium.text())};
-    c.debye = d.chkDebye.value() == 1;
-    c.rayPaths = str(d.cboRAB.text());
+    c.boxes = {v.coreRadius, v.core.real, v.overallRadius, v.coating.real,
+               v.core.material, v.coating.material, v.mediumIndex, v.mediumMaterial};
+    c.coreImag = v.core.imag;
+    c.coatingImag = v.coating.imag;
+    c.coreFile = v.core.file;
+    c.coatingFile = v.coating.file;
+    const bool dataFile = v.core.material.starts_with(refractive::kLayerDataFilePrefix) ||
+                          v.coating.material.starts_with(refractive::kLayerDataFilePrefix);
+    c.absorbing = dataFile || tk::valueOf(QString::fromStdString(v.core.imag)) != 0 ||
+                  tk::valueOf(QString::fromStdString(v.coating.imag)) != 0;
+    c.debye = v.debye == 1;
+    c.rayPaths = v.path;
     c.raysCaption = str(f.lblDebyeRays.caption());
     c.sphereCaption = str(f.lblSphere.caption());
     c.mediumCaption = str(f.lblRI_Medium.caption());
     return c;
-}
-
-InhomogeneousSettings inhomogeneous(Form1& f)
-{
-    dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
-    InhomogeneousSettings e;
-    e.layers = str(d.cboLayers.text());
-    const std::pair<const tk::OptionButton*, const char*> options[] = {
-        {&d.optCosine, "Cosine"},       {&d.optLinear, "Linear"},          {&d.opt3Layer, "3Layer"},
-        {&d.optExponential, "Exponential"}, {&d.optLuneburg, "Luneburg"}, {&d.OptModLuneburg, "ModLuneburg"},
-        {&d.optPolynomial, "Polynomial"}, {&d.optSinusoidal, "Sinusoidal"}};
-    for (const auto& [option, word] : options)
-        if (option->value()) {
-            e.profile = word;
-            break;
-        }
-    for (std::string_view name : inhomogeneousBoxNames(e.profile))
-        e.boxes.push_back(str(d.box(name)->text()));
-    return e;
-}
-
-std::optional<DistributionSettings> distribution(Form1& f)
-{
-    if (f.optMono.value())
-        return std::nullopt;
-    DistributionSettings d;
-    d.name = str(f.cboDistrib.text());
-    d.deviation = str(f.cboSD.text());
-    d.count = str(f.cboN.text());
-    d.multiModal = f.HeldDialogs.multiModal;
-    d.multiModal.count = str(f.cboN.text());
-    return d;
-}
-
-SphereIndexEntry sphereIndex(Form1& f)
-{
-    SphereIndexEntry e;
-    using S = SphereSource;
-    if (f.mnuRI_Segelstein.checked()) {
-        e.source = S::Segelstein;
-        e.complexFlag = static_cast<std::int16_t>(f.dialog<dlogSegelstein>().chkRI_Complex.value());
-    } else if (f.mnuRI_KayeLaby.checked()) {
-        e.source = S::KayeLaby;
-    } else if (f.mnuRI_Air1.checked()) {
-        e.source = S::Air;
-        e.first = str(f.dialog<dlogAir>().txtAirTemp.text());
-    } else if (f.mnuRI_Vacuum1.checked()) {
-        e.source = S::Vacuum;
-    } else if (f.mnuRI_User1.checked()) {
-        e.source = S::User;
-    } else if (f.mnuRI_Fixed1.checked()) {
-        e.source = S::Fixed;
-        e.first = str(f.txtRefractReal.text());
-        e.second = str(f.txtRefractImag.text());
-    } else if (f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked()) {
-        e.source = f.mnuRI_Au.checked() ? S::Gold : f.mnuRI_Ag.checked() ? S::Silver : S::Copper;
-    } else if (f.mnuRI_IAPWS.checked()) {
-        dlogTemp& d = f.dialog<dlogTemp>();
-        e.source = S::IAPWS;
-        e.first = str(d.txtTemp.text());
-        e.second = str(d.txtDensity.text());
-        e.complexFlag = static_cast<std::int16_t>(d.chkRI_Complex.value());
-    } else if (f.mnuRI_File1.checked()) {
-        // The material of a data file may bear any name, a code word too: a line of its own.
-        e.line = "File: " + f.SphereMaterial;
-    } else if (f.mnuRI_Ray.checked()) {
-        e.line = "Ray";
-    } else if (f.mnuRI_Perm1.checked()) {
-        e.line = "Dielectric function";
-    } else if (f.mnuRI_Formula.checked()) {
-        e.line = "Sellmeier equation";
-    }
-    return e;
-}
-
-MediumIndexEntry mediumIndex(Form1& f)
-{
-    MediumIndexEntry e;
-    using M = MediumSource;
-    if (f.mnuRI_Air2.checked()) {
-        e.source = M::Air;
-        e.first = str(f.dialog<dlogAir>().txtAirTemp.text());
-    } else if (f.mnuRI_Vacuum2.checked()) {
-        e.source = M::Vacuum;
-    } else if (f.mnuRI_IAPWS2.checked()) {
-        dlogTemp2& d = f.dialog<dlogTemp2>();
-        e.source = M::IAPWS;
-        e.first = str(d.txtTemp.text());
-        e.second = str(d.txtDensity.text());
-    } else if (f.mnuRI_Segelstein2.checked()) {
-        e.source = M::Segelstein;
-    } else if (f.mnuRI_User2.checked()) {
-        e.source = M::User;
-    } else if (f.mnuRI_Fixed2.checked()) {
-        e.source = M::Fixed;
-        e.first = str(f.txtRefractMedium.text());
-    } else if (f.mnuRI_File2.checked()) {
-        e.line = "File: " + f.MediumName;
-    } else if (f.mnuRI_Perm2.checked()) {
-        e.line = "Dielectric function";
-    }
-    return e;
-}
-
-SpectrumSettings spectrum(Form1& f)
-{
-    SpectrumSettings s;
-    using K = SpectrumSource;
-    if (f.mnuSpectrumLee.checked()) {
-        s.source = K::Lee;
-    } else if (f.mnuSpectrumWernand.checked()) {
-        s.source = K::Wernand;
-    } else if (f.mnuSpectrumWernand2.checked()) {
-        s.source = K::Elevation;
-        s.value = str(f.dialog<dlogWernand>().txtElevation.text());
-    } else if (f.mnuSpectrumFlat.checked()) {
-        s.source = K::Flat;
-    } else if (f.mnuBlackBody.checked()) {
-        s.source = K::BlackBody;
-        s.value = str(f.dialog<dlogBlackBody>().txtBlackBody.text());
-    } else {
-        s.source = K::Other;
-        s.value = f.mnuSpectrumFile.checked() ? "Spectrum from file" : "";
-    }
-    dlogSpectrumBand& band = f.dialog<dlogSpectrumBand>();
-    s.bandMin = str(band.txtSpectrumMin.text());
-    s.bandMax = str(band.txtSpectrumMax.text());
-    return s;
-}
-
-std::optional<NumberItem> yLimit(const tk::ComboBox& box)
-{
-    if (box.text() == "Automatic")
-        return std::nullopt;
-    return NumberItem{str(box.text()), tk::valueOf(box)};
-}
-
-IlluminationSettings illumination(Form1& f)
-{
-    IlluminationSettings k;
-    if (f.mnuPlaneWave.checked() || (!f.mnuGaussian.checked() && !f.mnuTopHat.checked())) {
-        k.qsca = f.Qsca;
-        return k;
-    }
-    dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
-    k.kind = f.mnuGaussian.checked() ? Illumination::Gaussian : Illumination::TopHat;
-    k.beamBoxes = {str(d.txtBeamXF.text()), str(d.txtBeamYF.text()), str(d.txtBeamZF.text()),
-                   str(d.txtBeamWo.text()), str(d.txtPhi.text())};
-    k.multipleBeams = f.mnuMultBeams.checked();
-    k.centralBeam = f.mnuCentralBeam.checked();
-    k.lock = d.chkLock.value() == 1;
-    return k;
 }
 
 void angleRows(Form1& f, ResultFile& r, std::int64_t points)
@@ -336,16 +179,16 @@ void angleRows(Form1& f, ResultFile& r, std::int64_t points)
 XScanRows xScanRows(Form1& f, const ResultFile& r, std::int64_t points)
 {
     XScanRows x;
-    x.fixedAngle = str(f.txtAngle.text());
+    x.fixedAngle = r.xScanRows ? r.xScanRows->fixedAngle : std::string();
     const int type = f.GraphType, sub = f.GraphSubtype;
     if (type == 10)
-        x.layout = sub == 1 ? (f.optMono.value() ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
+        x.layout = sub == 1 ? (f.values().sizes == settings::Sizes::Monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
                             : sub == 2 ? XScanLayout::StoredPairs : XScanLayout::None;
     const int columns = xScanColumns(x.layout);
     if (columns == 0)
         return x;
     x.values.resize(static_cast<std::int32_t>(points), columns);
-    const bool plotted = x.layout == XScanLayout::Plotted || (type != 10 && f.optDisp.value());
+    const bool plotted = x.layout == XScanLayout::Plotted || (type != 10 && f.values().sizes == settings::Sizes::Disperse);
     for (std::int32_t i = 0; i < points; ++i) {
         const std::int32_t n = r.firstIndex + i;
         double row[4] = {};
@@ -375,8 +218,8 @@ MapRows mapRows(Form1& f, const ResultFile& r, std::int64_t points)
     MapRows m;
     m.paramSteps = f.MapParamSteps;
     m.paramMax = f.MapParamMax;
-    m.boxes = {str(f.txtF9_min.text()), str(f.txtF9_max.text()), str(f.txtF9_step.text()), str(f.txtF9_fixed.text()),
-               str(f.txtRefractMedium.text())};
+    if (r.mapRows)
+        m.boxes = r.mapRows->boxes;
     m.steps = static_cast<std::int32_t>(wholeNumber(f.MapParamSteps));
     const std::int32_t columns = std::max(0, m.steps + 1);
     const Array2<float>* sources[] = {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp,
@@ -391,24 +234,17 @@ MapRows mapRows(Form1& f, const ResultFile& r, std::int64_t points)
     for (std::int32_t s = 0; s < columns; ++s)
         for (int c = 0; c < 3; ++c)
             m.stepValues(s, c) = f.LeeStepValues(s, c + 1);
-    (void)r;
     return m;
 }
 
-ImpulseBlock impulse(Form1& f, std::int64_t points)
+// The results of the impulse response over the block's settings.
+ImpulseBlock impulse(Form1& f, ImpulseBlock h, std::int64_t points)
 {
-    ImpulseBlock h;
-    h.wavelength = str(f.txtLambda.text());
     h.pulseDuration = f.PulseDuration;
     h.pulseShape = f.PulseShapeName;
     h.fftPoints = f.MapFFTPoints;
     h.timeWindow = f.MapTimeWindowFs;
     h.cutOff = f.CutOffDB;
-    h.f9Min = str(f.txtF9_min.text());
-    h.f9Max = str(f.txtF9_max.text());
-    h.xMin = str(f.txtXmin.text());
-    h.xMax = str(f.txtXmax.text());
-    h.step = str(f.cboStep.text());
     h.firstIndex = f.FirstCalcIndex;
     h.lastIndex = f.LastCalcIndex;
     const std::int32_t samples = std::max(0, f.MapFFTPoints);
@@ -435,45 +271,37 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     ResultFile r;
     const int type = f.GraphType;
     const int method = f.CalcMethod;
-    r.graphText = str(f.cboGraph.text());
-    r.graph = {f.GraphType, f.GraphSubtype};
-    r.polarisation = str(f.cboPol.text());
-    r.sphereMaterial = f.SphereMaterial;
-    r.mediumName = f.MediumName;
-    if (f.mnuRI_User1.checked()) {
+    // The inputs, from the window's one settings value.
+    const settings::Settings values = settingsOf(f);
+    settings::FileContext context;
+    context.graphType = f.GraphType;
+    context.graphSubtype = f.GraphSubtype;
+    context.calcMethod = f.CalcMethod;
+    context.sphereMaterial = f.SphereMaterial;
+    context.mediumName = f.MediumName;
+    for (std::int16_t p = 0; p <= 50; ++p)
+        if (f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1)
+            context.rayOrders.push_back(p);
+    context.qsca = f.Qsca;
+    settings::writeSettingsBlocks(values, context, r);
+    if (values.window.sphereIndex == settings::SphereIndex::User) {
         auto& d = f.dialog<dlogRI_User1>();
         r.userSphere = userTable(d.txtMaterial1, f.UserSphereLambda, f.UserSphereIndex);
     }
-    if (f.mnuRI_User2.checked()) {
+    if (values.window.mediumIndex == settings::MediumIndex::User) {
         auto& d = f.dialog<dlogRI_User2>();
         r.userMedium = userTable(d.txtMaterial2, f.UserMediumLambda, f.UserMediumIndex);
     }
-    r.methodText = str(f.cboType.text());
-    r.raysText = str(f.cboRays.text());
-    r.calcMethod = f.CalcMethod;
-    r.rayOrders = rayOrders(f);
     if (method == 13)
         r.coatedSphere = coatedSphere(f);
-    if (method == 16) {
-        auto& d = f.dialog<dlogHeiligenschein>();
-        r.heiligenschein = HeiligenscheinSettings{str(d.txtDistance.text()), str(d.txtSlope.text())};
+    if (r.distribution) {
+        const std::string count = r.distribution->multiModal.count;
+        r.distribution->multiModal = f.HeldDialogs.multiModal;
+        r.distribution->multiModal.count = count;
     }
-    if (method == 17)
-        r.inhomogeneous = inhomogeneous(f);
-    r.distribution = distribution(f);
-    r.sphereIndex = sphereIndex(f);
-    r.mediumIndex = mediumIndex(f);
-
-    r.wavelengthCountText = str(f.cboWave.text());
     r.wavelengthCount = f.WavelengthCount;
-    r.wavelength = str(f.txtLambda.text());
-    r.sizeWord = type > 20 ? "Radius" : f.mnuDiameter.checked() ? "Diameter" : f.mnuRadiusX.checked() ? "x" : "Radius";
-    r.size = str(type > 20 ? f.txtAngle.text() : f.txtRadius.text());
-    r.refractReal = str(f.txtRefractReal.text());
-    r.refractImag = str(f.txtRefractImag.text());
     r.xMin = {"", f.XMin};
     r.xMax = {"", f.XMax};
-    r.step = str(f.cboStep.text());
 
     // The range of the rows; for the graphs against a variable the save sets it.
     const Range range = rowRange(f);
@@ -485,27 +313,20 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     r.lastIndex = range.last;
     const std::int64_t points = std::max<std::int64_t>(0, static_cast<std::int64_t>(range.last) - range.first + 1);
     if (type == 19) {
-        r.impulse = impulse(f, points);
+        r.impulse = impulse(f, *r.impulse, points);
         return r;
     }
 
-    r.spectrum = spectrum(f);
-    r.yMin = yLimit(f.cboYmin);
-    r.yMax = yLimit(f.cboYmax);
     r.dataMin = f.DataMin;
     r.dataMax = f.DataMax;
-    r.logScale = f.OptLog.value();
-    if (isXScan(type))
-        r.xLog = f.mnuXStepLog.checked();
     if (type == 1) {
-        r.illumination = illumination(f);
         angleRows(f, r, points);
     } else if (isXScan(type)) {
         r.xScanRows = xScanRows(f, r, points);
     } else if (isMap(type)) {
         r.mapRows = mapRows(f, r, points);
     }
-    if (f.mnuS1S2.checked()) {
+    if (values.window.s1s2) {
         AmplitudeRows m;
         m.firstIndex = f.FirstCalcIndex;
         m.lastIndex = f.LastCalcIndex;

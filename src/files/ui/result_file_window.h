@@ -34,3 +34,8 @@ std::optional<files::ResultFile> resultFileOf(Form1& f);
 // Applies a result file that was read and checked to the window, step by step as the
 // program's reader does, and redraws (the last step clears LoadingFile).
 void applyResultFile(Form1& f, const files::ResultFile& r);
+
+// The checks of a result file that was read against the window (its graph is one the list can
+// show, an overplot's x range is the window's, its rows fit the arrays), each with its message,
+// then applyResultFile; true when applied. LoadingFile is 1 while it works.
+bool applyCheckedResultFile(Form1& f, const files::ResultFile& r);

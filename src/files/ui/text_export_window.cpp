@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "colour/ui/colour_window.h"
+#include "control/white_light_road.h"
 #include "control/xscan_points.h"
 #include "distributions/samples.h"
 #include "distributions/ui/dlogMultiModal.h"
@@ -121,11 +122,11 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
 {
     const dlogImpulse& d = f.dialog<dlogImpulse>();
     textexport::ImpulseResponse& p = s.impulse;
-    p.shapeText = str(d.cboPulseShape.text());
-    p.durationText = str(d.cboPulseDuration.text());
-    p.cutOffText = str(d.cbodB.text());
+    p.shapeText = str(QString::fromStdString(d.values().pulseShape));
+    p.durationText = str(QString::fromStdString(d.values().pulseDuration));
+    p.cutOffText = str(QString::fromStdString(d.values().cutOff));
     p.samplingText = str(d.cboN.text());
-    if (!f.MapPulse.wavelength.empty() && d.chkSave.value() != 1) {
+    if (!f.MapPulse.wavelength.empty() && d.values().saveAll != 1) {
         const auto& m = f.MapPulse;
         s.lambdaText = m.wavelength;
         p.shapeText = m.shape;
@@ -136,9 +137,9 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
         s.lambdaMax = m.lambdaMax;
     }
     p.lambda = tk::valueOf(f.txtLambda);
-    p.cutOffDb = tk::valueOf(d.cbodB);
+    p.cutOffDb = textValue(d.values().cutOff);
     p.samplingFactor = tk::valueOf(d.cboN);
-    p.saveAll = d.chkSave.value() == 1;
+    p.saveAll = d.values().saveAll == 1;
     p.fftPoints = f.FFTPoints;
     p.spectrumReal = column(f.PulseRealOut);
     p.spectrumImag = column(f.PulseImagOut);
@@ -167,7 +168,7 @@ void methodListings(Form1& f, textexport::TextExport& s)
     textexport::HeiligenscheinTables& h = s.heiligenschein;
     h.expertMode = f.mnuHidden.visible();
     if (f.CalcMethod == 16 && h.expertMode) {
-        h.semiIsotropic = f.dialog<dlogHeiligenschein>().optIsotropic.value();
+        h.semiIsotropic = (f.dialog<dlogHeiligenschein>().values().reflection == settings::Reflection::Isotropic);
         h.n = f.HeiligenscheinN;
         h.aux1 = column(f.HeiligenscheinAux1);
         h.aux2 = column(f.HeiligenscheinAux2);
@@ -175,6 +176,19 @@ void methodListings(Form1& f, textexport::TextExport& s)
         h.rayTable = grid(f.HeiligenscheinRayTable);
         h.angleTable = grid(f.HeiligenscheinAngleTable);
     }
+}
+
+// The colours of a Lee diagram as it painted them, and the radius or index of each column.
+void leeTables(Form1& f, textexport::TextExport& s)
+{
+    s.leePerp = {grid(f.LeeOut1Perp), grid(f.LeeOut2Perp), grid(f.LeeOut3Perp)};
+    s.leePara = {grid(f.LeeOut1Para), grid(f.LeeOut2Para), grid(f.LeeOut3Para)};
+    s.leeFirstRow = f.FirstCalcIndex;
+    s.leeStep = f.PlotStep;
+    const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
+    const std::int32_t last = clampedInt32(f.MapParamSteps);
+    for (std::int32_t k = 0; k <= last; ++k)
+        s.leeColumns.push_back(f.GraphSubtype == 2 ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k));
 }
 
 } // namespace
@@ -203,9 +217,11 @@ textexport::TextExport textExportOf(Form1& f)
     s.sdText = str(f.cboSD.text());
     s.samplesText = str(f.cboN.text());
     if (f.CalcMethod == 13) {
-        const dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
-        s.coated = {str(d.txtCoreRadius.text()), str(d.txtMantleRadius.text()), str(d.txtRIcore.text()),
-                    str(d.txtRIshell.text()), str(d.txtRImedium.text())};
+        const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        auto index = [](const layered::CoatedLayerValues& l) {
+            return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
+        };
+        s.coated = {v.coreRadius, v.overallRadius, index(v.core), index(v.coating), v.mediumIndex};
     }
 
     s.monodisperse = f.optMono.value();
@@ -217,6 +233,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.sizeX = f.mnuRadiusX.checked();
     s.planeWave = f.mnuPlaneWave.checked();
     s.amplitude = f.mnuAmplitude.checked();
+    s.inverseWavelength = f.mnuInvWavelength.checked();
     s.seriesListings = f.mnuS1S2.checked();
     s.logarithmicX = f.optXLog.value();
 
@@ -269,6 +286,8 @@ textexport::TextExport textExportOf(Form1& f)
 
     s.mapPerp = grid(f.LeeOut1Perp);
     s.mapPara = grid(f.LeeOut1Para);
+    if (f.GraphType == 20)
+        leeTables(f, s);
     s.rangePerp1 = grid(f.WaveIntensityPerp);
     s.rangePerp2 = grid(f.MapResultA);
     s.rangePara1 = grid(f.WaveIntensityPara);

@@ -5,7 +5,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 // n zeros in v. A smaller array gives its memory back when it held more than kKeptBytes: a fine
@@ -16,14 +19,45 @@
 // once.
 namespace array_detail {
 inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
-template <typename T>
-void zeros(std::vector<T>& v, std::size_t n)
+
+// Gives back memory as described above and makes room for n elements.
+template <typename V>
+void makeRoom(V& v, std::size_t n)
 {
-    const bool shrinkLarge = n < v.capacity() && v.capacity() * sizeof(T) > kKeptBytes;
+    const bool shrinkLarge = n < v.capacity() && v.capacity() * sizeof(typename V::value_type) > kKeptBytes;
     if (shrinkLarge || n > v.capacity())
-        std::vector<T>().swap(v);
-    v.assign(n, T{});
+        V().swap(v);
 }
+
+template <typename V>
+void zeros(V& v, std::size_t n)
+{
+    makeRoom(v, n);
+    v.assign(n, typename V::value_type{});
+}
+
+// An allocator whose vectors leave new elements of a plain type unset when they grow: resize
+// then takes the memory without touching it.
+template <typename T>
+struct Unset : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = Unset<U>;
+    };
+    Unset() = default;
+    template <typename U>
+    Unset(const Unset<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 } // namespace array_detail
 
 template <typename T>
@@ -71,6 +105,19 @@ public:
         n2_ = upper2 < 0 ? 0 : upper2 + 1;
         array_detail::zeros(v_, static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_));
     }
+    // The bounds of redim, its memory taken but its elements left unset: the caller sets every
+    // one before any is read (a large array zeroed a part at a time on the worker threads, while
+    // the window goes on answering).
+    void redimUnset(std::int32_t upper1, std::int32_t upper2)
+    {
+        n1_ = upper1 < 0 ? 0 : upper1 + 1;
+        n2_ = upper2 < 0 ? 0 : upper2 + 1;
+        const std::size_t n = static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_);
+        array_detail::makeRoom(v_, n);
+        v_.clear();
+        v_.resize(n);
+    }
+    std::size_t size() const { return v_.size(); }
     std::int32_t upper1() const { return n1_ - 1; }
     std::int32_t upper2() const { return n2_ - 1; }
     bool contains(std::int64_t i, std::int64_t j) const { return i >= 0 && i < n1_ && j >= 0 && j < n2_; }
@@ -102,5 +149,5 @@ public:
 private:
     std::int32_t n1_ = 0;
     std::int32_t n2_ = 0;
-    std::vector<T> v_;
+    std::vector<T, array_detail::Unset<T>> v_;
 };

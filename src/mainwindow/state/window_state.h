@@ -16,6 +16,7 @@
 #include "mainwindow/state/models_state.h"
 #include "mainwindow/state/ray_state.h"
 #include "mainwindow/state/refractive_state.h"
+#include "mainwindow/state/shown_graph_state.h"
 #include "mainwindow/state/timedomain_state.h"
 
 struct WindowState : ControlState,
@@ -31,4 +32,5 @@ struct WindowState : ControlState,
                      TimeDomainState,
                      LayeredState,
                      RayState,
-                     ModelsState {};
+                     ModelsState,
+                     ShownGraphState {};

@@ -160,7 +160,7 @@ dlogTemp::dlogTemp(Form1& f) : tk::Dialog("dlogTemp", &f), f_(f)
     setUpDialog(*this, OKButton, "Water properties", 4500, 2200);
     Rows rows(client());
     Label1.setCaption("Temperature (deg C)");
-    Label2.setCaption("Density (kg/m3)");
+    Label2.setCaption("Density (g/cm3)");
     rows.pair(Label1, txtTemp);
     rows.pair(Label2, txtDensity);
     setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
@@ -178,7 +178,7 @@ dlogTemp2::dlogTemp2(Form1& f) : tk::Dialog("dlogTemp2", &f), f_(f)
     setUpDialog(*this, OKButton, "Water (medium)", 4500, 1800);
     Rows rows(client());
     Label1.setCaption("Temperature (deg C)");
-    Label2.setCaption("Density (kg/m3)");
+    Label2.setCaption("Density (g/cm3)");
     rows.pair(Label1, txtTemp);
     rows.pair(Label2, txtDensity);
     setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
@@ -483,4 +483,50 @@ void dlogDielectric2::OKButton_Click()
         return;
     hide();
     RefRel(f_, valueOf(f_.txtLambda));
+}
+
+void dlogTemp::bindValues(tk::Bound<settings::WaterValues>& b)
+{
+    using V = settings::WaterValues;
+    b.text("txtTemp", &V::temperature, txtTemp);
+    b.text("txtDensity", &V::density, txtDensity);
+    b.tick("chkRI_Complex", &V::complexIndex, chkRI_Complex);
+}
+
+void dlogTemp2::bindValues(tk::Bound<settings::MediumWaterValues>& b)
+{
+    using V = settings::MediumWaterValues;
+    b.text("txtTemp", &V::temperature, txtTemp);
+    b.text("txtDensity", &V::density, txtDensity);
+}
+
+void dlogAir::bindValues(tk::Bound<settings::AirValues>& b)
+{
+    using V = settings::AirValues;
+    b.text("txtAirTemp", &V::temperature, txtAirTemp);
+}
+
+void dlogSegelstein::bindValues(tk::Bound<settings::TableValues>& b)
+{
+    using V = settings::TableValues;
+    b.tick("chkRI_Complex", &V::complexIndex, chkRI_Complex);
+}
+
+void dlogRay::bindValues(tk::Bound<settings::TableValues>& b)
+{
+    using V = settings::TableValues;
+    b.tick("chkRI_Complex", &V::complexIndex, chkRI_Complex);
+}
+
+void dlogDielectric::bindValues(tk::Bound<settings::DielectricValues>& b)
+{
+    using V = settings::DielectricValues;
+    b.text("txtDFreal", &V::real, txtDFreal);
+    b.text("txtDFimag", &V::imaginary, txtDFimag);
+}
+
+void dlogDielectric2::bindValues(tk::Bound<settings::MediumDielectricValues>& b)
+{
+    using V = settings::MediumDielectricValues;
+    b.text("txtDFreal2", &V::real, txtDFreal2);
 }

@@ -5,6 +5,8 @@
 // created on first use and hidden when closed, so the controls keep what was last entered.
 // The OK buttons relabel the main window's captions and recompute the indices.
 
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include <initializer_list>
 #include <tuple>
 #include <vector>
@@ -30,6 +32,12 @@ public:
     void chkRI_Complex_Click();
     void OKButton_Click();
 
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::WaterValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::WaterValues>& b);
+    tk::Bound<settings::WaterValues> bound{[this](tk::Bound<settings::WaterValues>& b) { bindValues(b); }};
+
 private:
     Form1& f_;
 };
@@ -47,6 +55,12 @@ public:
     void txtTemp_Change();
     void OKButton_Click();
 
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::MediumWaterValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::MediumWaterValues>& b);
+    tk::Bound<settings::MediumWaterValues> bound{[this](tk::Bound<settings::MediumWaterValues>& b) { bindValues(b); }};
+
 private:
     Form1& f_;
 };
@@ -60,6 +74,12 @@ public:
 
     void txtAirTemp_Change();
     void OKButton_Click();
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::AirValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::AirValues>& b);
+    tk::Bound<settings::AirValues> bound{[this](tk::Bound<settings::AirValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;
@@ -114,6 +134,12 @@ public:
     void chkRI_Complex_Click();
     void OKButton_Click();
 
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::TableValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::TableValues>& b);
+    tk::Bound<settings::TableValues> bound{[this](tk::Bound<settings::TableValues>& b) { bindValues(b); }};
+
 private:
     Form1& f_;
 };
@@ -127,6 +153,12 @@ public:
 
     void chkRI_Complex_Click();
     void OKButton_Click();
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::TableValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::TableValues>& b);
+    tk::Bound<settings::TableValues> bound{[this](tk::Bound<settings::TableValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;
@@ -143,6 +175,12 @@ public:
 
     void OKButton_Click();
 
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::DielectricValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::DielectricValues>& b);
+    tk::Bound<settings::DielectricValues> bound{[this](tk::Bound<settings::DielectricValues>& b) { bindValues(b); }};
+
 private:
     Form1& f_;
 };
@@ -156,6 +194,12 @@ public:
     tk::CommandButton OKButton;
 
     void OKButton_Click();
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::MediumDielectricValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::MediumDielectricValues>& b);
+    tk::Bound<settings::MediumDielectricValues> bound{[this](tk::Bound<settings::MediumDielectricValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

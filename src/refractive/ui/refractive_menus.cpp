@@ -59,7 +59,7 @@ void recompute(Form1& f)
 
 QString complexWord(Form1& f, const QString& word)
 {
-    return f.dialog<dlogTemp>().chkRI_Complex.value() == 1 ? word : QString();
+    return f.dialog<dlogTemp>().values().complexIndex == 1 ? word : QString();
 }
 
 // The check marks of a source submenu and the colour of its caption, to give back when the
@@ -131,9 +131,9 @@ void iapwsWater(Form1& f, bool ask)
         tk::showModal(d);  // its OK recomputes
     else
         recompute(f);
-    f.Temperature = static_cast<float>(valueOf(d.txtTemp));
+    f.Temperature = static_cast<float>(textValue(d.values().temperature));
     const QString t = QString::fromStdString(plainText(f.Temperature));
-    f.lblSphere.setCaption("Sphere: Water (IAPWS " + t + (d.chkRI_Complex.value() == 1 ? "C Complex)" : "C)"));
+    f.lblSphere.setCaption("Sphere: Water (IAPWS " + t + (d.values().complexIndex == 1 ? "C Complex)" : "C)"));
 }
 
 } // namespace
@@ -183,8 +183,8 @@ QString airOfDialog(Form1& f)
     if (!loading(f))
         tk::showModal(d);
     else
-        f.Temperature = static_cast<float>(valueOf(d.txtAirTemp));
-    return "Air " + d.txtAirTemp.text() + "C";
+        f.Temperature = static_cast<float>(textValue(d.values().temperature));
+    return "Air " + QString::fromStdString(d.values().temperature) + "C";
 }
 
 } // namespace
@@ -278,7 +278,7 @@ void mnuRI_IAPWS2_Click(Form1& f)
     auto& d = f.dialog<dlogTemp2>();
     if (!loading(f))
         tk::showModal(d);  // its OK writes the caption
-    f.Temperature = static_cast<float>(valueOf(d.txtTemp));
+    f.Temperature = static_cast<float>(textValue(d.values().temperature));
     recompute(f);
 }
 

@@ -45,8 +45,8 @@ WaterFormula waterFormula(const tk::TextBox& temp, const tk::TextBox& density)
     return w;
 }
 
-float airTemperature(Form1& f) { return static_cast<float>(valueOf(f.dialog<dlogAir>().txtAirTemp)); }
-QString airCaption(Form1& f) { return "Air " + f.dialog<dlogAir>().txtAirTemp.text() + "C"; }
+float airTemperature(Form1& f) { return static_cast<float>(textValue(f.dialog<dlogAir>().values().temperature)); }
+QString airCaption(Form1& f) { return "Air " + QString::fromStdString(f.dialog<dlogAir>().values().temperature) + "C"; }
 
 UserTable userTable(const UserTableRows& d)
 {
@@ -115,7 +115,7 @@ void showMediumSources(Form1& f, const IndexSources& src, bool refused)
         f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
     if (s.iapws) {
         keepWaterFormula(f, *s.iapws);
-        f.mnuRI_IAPWS2.setCaption("Water " + f.dialog<dlogTemp2>().txtTemp.text() + "C");
+        f.mnuRI_IAPWS2.setCaption("Water " + QString::fromStdString(f.dialog<dlogTemp2>().values().temperature) + "C");
     }
     if (s.user) {
         auto& d = f.dialog<dlogRI_User2>();
@@ -166,9 +166,9 @@ IndexSources indexSourcesOf(Form1& f)
             f.SphereMaterial};
     }
     if (f.mnuRI_Ray.checked())
-        s.rayTable = f.dialog<dlogRay>().chkRI_Complex.value() == 1;
+        s.rayTable = f.dialog<dlogRay>().values().complexIndex == 1;
     if (f.mnuRI_Segelstein.checked())
-        s.segelsteinTable = f.dialog<dlogSegelstein>().chkRI_Complex.value() == 1;
+        s.segelsteinTable = f.dialog<dlogSegelstein>().values().complexIndex == 1;
     if (f.mnuRI_File1.checked())
         s.file = DataFileSource{dataFileTable(f.RIFileLambda1, f.RIFileIndex1), f.RIFileCount1};
     s.gold = f.mnuRI_Au.checked();
@@ -296,9 +296,9 @@ void layerIndex(Form1& f, std::int16_t layer, double wavelength, const QString& 
 std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material)
 {
     if (material == "Fixed") {
-        auto& d = f.dialog<dlogCoatedSphere>();
-        const tk::TextBox& box = layer == 1 ? d.txtRIcore : layer == 2 ? d.txtRIshell : d.txtRImedium;
-        return valueOf(box);
+        const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        const std::string& box = layer == 1 ? v.core.real : layer == 2 ? v.coating.real : v.mediumIndex;
+        return tk::valueOf(QString::fromStdString(box));
     }
     if (material == "Water")
         return iapws_index(wavelength, kCoatWaterTemperatureRatio, kCoatWaterDensity);
@@ -311,6 +311,11 @@ std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength,
             return v->n;
     }
     return std::nullopt;
+}
+
+refractive::LayerTables coatedLayerTables(Form1& f)
+{
+    return {segelstein(f), ray(f), f.mnuInterpolate.checked()};
 }
 
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "refractive/index_sources.h"
+#include "refractive/layer_index.h"
 
 class Form1;
 
@@ -38,6 +39,10 @@ void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& mate
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, float& result);
 // The index RIcoat gives, without writing the window; nothing where it leaves the result as it was.
 std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material);
+
+// The built-in water tables and the interpolation of tables as the window holds them, for the
+// layers of a coated sphere (refractive/layer_index.h).
+refractive::LayerTables coatedLayerTables(Form1& f);
 
 // Reads the data file at path into the sphere's (1) or the medium's (2) table. A file that
 // is not good in every item is refused with its message and changes nothing: the table,

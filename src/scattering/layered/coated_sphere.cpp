@@ -7,6 +7,7 @@
 #include "numeric/constants.h"
 #include "numeric/vector_state.h"
 #include "scattering/layered/angular_sums.h"
+#include "scattering/layered/coated_absorbing.h"
 #include "scattering/layered/coated_coefficients.h"
 #include "scattering/layered/coated_terms.h"
 #include "scattering/mie/series_length.h"
@@ -85,6 +86,21 @@ bool CoatedSeriesFits(double x, double y, double m1, double m2, bool convergence
            std::max({a.m1x, a.m2x, a.m2y}) <= kTermCountLimit;
 }
 
+std::int32_t CoatedTermCount(const CoatedSphereInput& in)
+{
+    const double y = std::max(in.y, 0.0);
+    return Absorbing(in) ? AbsorbingTermCount(y, in.convergence) : CoatedTermCount(y, in.convergence);
+}
+
+bool CoatedSeriesFits(const CoatedSphereInput& in)
+{
+    if (!Absorbing(in))
+        return CoatedSeriesFits(in.x, in.y, in.m1, in.m2, in.convergence);
+    // The logarithmic derivatives run down from above the largest |m z|.
+    const CoatedArguments a = MakeCoatedArguments(in.x, in.y, std::hypot(in.m1, in.k1), std::hypot(in.m2, in.k2));
+    return CoatedTermCount(in) <= kTermCountLimit && std::max({a.m1x, a.m2x, a.m2y}) <= kTermCountLimit;
+}
+
 CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHook, TermHook pathHook)
 {
     ClearUpperVectorState();
@@ -93,15 +109,20 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     r.s1.assign(static_cast<std::size_t>(top) + 1, Complex(0, 0));
     r.s2 = r.s1;
     if (!(in.m1 > 0) || !(in.m2 > 0) || !std::isfinite(in.m1) || !std::isfinite(in.m2) || !std::isfinite(in.x) ||
-        !std::isfinite(in.y)) {
+        !std::isfinite(in.y) || !(in.k1 >= 0) || !(in.k2 >= 0) || !std::isfinite(in.k1) || !std::isfinite(in.k2)) {
         r.status = CoatedStatus::Refused;
         return r;
     }
+    const bool absorbing = Absorbing(in);
+    if (absorbing && in.series != CoatedSeries::Whole) {
+        r.status = CoatedStatus::RealOnly;
+        return r;
+    }
     const CoatedArguments a = MakeCoatedArguments(in.x, in.y, in.m1, in.m2);
-    const std::int32_t terms = CoatedTermCount(std::max(a.y, 0.0), in.convergence);
+    const std::int32_t terms = CoatedTermCount(in);
     r.termCount = terms;
     r.recursion = ChosenRecursion(in);
-    if (!CoatedSeriesFits(in.x, in.y, in.m1, in.m2, in.convergence)) {
+    if (!CoatedSeriesFits(in)) {
         r.status = CoatedStatus::TooManyTerms;
         return r;
     }
@@ -115,7 +136,11 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
 
     std::vector<Complex> an(static_cast<std::size_t>(terms) + 1), bn(an.size());
     double E = 0;
-    if (!Coefficients(in, a, terms, r.recursion, pathHook, an, bn, E, r.pathsDone)) {
+    if (absorbing) {
+        AbsorbingCoefficients({a.x, a.y, {in.m1, in.k1}, {in.m2, in.k2}}, terms, an, bn);
+        for (std::int32_t n = 1; n <= terms; ++n)
+            E += (an[n].real() + bn[n].real()) * (2.0 * n + 1);
+    } else if (!Coefficients(in, a, terms, r.recursion, pathHook, an, bn, E, r.pathsDone)) {
         r.status = CoatedStatus::Stopped;
         return r;
     }
@@ -164,7 +189,14 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     }
     r.qback = std::norm(back) > 0 ? std::norm(back) / (kPi * a.y * a.y) : 0;
     r.g = sca > 0 ? 2 * asym / sca : 0;
-    r.finite = r.finite && std::isfinite(r.qext) && std::isfinite(r.qback) && std::isfinite(r.g);
+    if (absorbing) {
+        r.qsca = 2 * sca / (a.y * a.y);
+        r.qabs = r.qext - r.qsca;
+    } else {
+        r.qsca = r.qext;
+    }
+    r.finite = r.finite && std::isfinite(r.qext) && std::isfinite(r.qsca) && std::isfinite(r.qback) &&
+               std::isfinite(r.g);
     return r;
 }
 

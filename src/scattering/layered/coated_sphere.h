@@ -1,7 +1,9 @@
 #pragma once
-// The coated sphere: a core of real index m1 inside one coating of real index m2, in a medium
-// of index 1, in a plane wave. The complex amplitudes S1 and S2 over a window of angle indices
-// and the extinction efficiency, of the whole series or of chosen terms of its Debye series.
+// The coated sphere: a core of index m1 inside one coating of index m2, in a medium of index
+// 1, in a plane wave. The complex amplitudes S1 and S2 over a window of angle indices and the
+// efficiencies, of the whole series or, for real indices, of chosen terms of its Debye series.
+// Real indices take the series of coated_functions.h and coated_coefficients.h; a layer with
+// an imaginary part (absorption) takes the whole series of coated_absorbing.h.
 //
 // Every index of the window is computed from its own angle; nothing is mirrored. Indices
 // outside the window stay 0.
@@ -30,7 +32,8 @@ struct CoatedPath {
 struct CoatedSphereInput {
     double x = 0;             // size parameter of the core (0: no core)
     double y = 0;             // size parameter of the whole particle
-    double m1 = 1, m2 = 1;    // indices of core and coating, both above 0
+    double m1 = 1, m2 = 1;    // real parts of the indices of core and coating, both above 0
+    double k1 = 0, k2 = 0;    // their imaginary parts, 0 or above (0 and 0: the real series)
     Recursion recursion = Recursion::Automatic;
     std::int32_t lastIndex = 0;       // the amplitudes have indices 0 .. lastIndex
     std::int32_t first = 1, last = 0; // the window of indices computed
@@ -50,19 +53,28 @@ enum class CoatedStatus {
     Complete,
     Stopped,      // a hook answered false: the sums so far
     TooManyTerms, // more orders, or an argument larger, than kTermCountLimit
-    Refused,      // an index of 0 or less, or a size that is not a number
+    Refused,      // an index of 0 or less, a negative imaginary part, or a size that is not a number
+    RealOnly,     // Debye terms asked of an absorbing sphere: they are formed for real indices
 };
 
 // Whether the series of a coated sphere of core size x, particle size y and indices m1, m2
 // stays within the term limit (SumCoatedSphere gives TooManyTerms otherwise).
 bool CoatedSeriesFits(double x, double y, double m1, double m2, bool convergence);
+// The same for the sphere of an input, absorbing or not.
+bool CoatedSeriesFits(const CoatedSphereInput& in);
+
+// Whether a layer of the input absorbs (the series of complex indices).
+inline bool Absorbing(const CoatedSphereInput& in) { return in.k1 != 0 || in.k2 != 0; }
+// The orders the series of the input sums.
+std::int32_t CoatedTermCount(const CoatedSphereInput& in);
 
 struct CoatedSphereResult {
     CoatedStatus status = CoatedStatus::Complete;
     std::vector<std::complex<double>> s1, s2; // 0 .. lastIndex
     // Extinction from the terms summed (of several paths: of the last one), backscattering and
-    // asymmetry from the amplitudes' own series.
-    double qext = 0, qback = 0, g = 0;
+    // asymmetry from the amplitudes' own series. Scattering and absorption: of a real sphere
+    // Qext and 0 (its series conserves energy), of an absorbing one from the coefficients.
+    double qext = 0, qsca = 0, qabs = 0, qback = 0, g = 0;
     std::int32_t termCount = 0;
     Recursion recursion = Recursion::Downward; // the recursion used (never Automatic)
     std::int32_t pathsDone = 0;

@@ -13,6 +13,7 @@
 
 #include "control/commands.h"
 #include "files/ui/file_dialog.h"
+#include "graph/picture_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
@@ -135,6 +136,22 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     mnuOpenPicture.onClick = [this] { mnuOpenPicture_Click(); };
     mnuRestorePicture.onClick = [this] { mnuRestorePicture_Click(); };
     mnuExit2.onClick = [this] { cmdExit2_Click(); };
+    // The painting as a picture: the picture box, its photograph and what is painted on it.
+    const auto painting = [this] {
+        GraphPicture g;
+        g.owner = this;
+        g.picture = [this] { return tk::SurfacePicture(Picture1.canvas(), Picture1.canvas().rect()); };
+        g.title = windowTitle();
+        return g;
+    };
+    mnuSavePaintingPng1.onClick = [this, painting] { savePicture(f_, painting(), PictureFormat::Png1); };
+    mnuSavePaintingPng2.onClick = [this, painting] { savePicture(f_, painting(), PictureFormat::Png2); };
+    mnuSavePaintingPng3.onClick = [this, painting] { savePicture(f_, painting(), PictureFormat::Png3); };
+    mnuSavePaintingSvg.onClick = [this, painting] { savePicture(f_, painting(), PictureFormat::Svg); };
+    mnuCopyPainting.onClick = [painting] { copyPicture(painting()); };
+    mnuPrintPainting.onClick = [painting] { printPicture(painting()); };
+    mnuCopyPainting.setShortcut("Ctrl+C");
+    mnuPrintPainting.setShortcut("Ctrl+P");
     mnuWindowGraph.onClick = [this] { mnuWindowGraph_Click(); };
     mnuWindowSimulation.onClick = [this] { mnuWindowSimulation_Click(); };
     mnuSatCol.onClick = [this] { mnuSatCol_Click(); };

@@ -43,6 +43,13 @@ public:
     tk::MenuItem mnuFile{menuBar_, "File"};
     tk::MenuItem mnuOpenPicture{mnuFile, "Open picture"};
     tk::MenuItem mnuRestorePicture{mnuFile, "Restore picture"};
+    tk::MenuItem mnuSavePainting{mnuFile, "Save painting as picture"};
+    tk::MenuItem mnuSavePaintingPng1{mnuSavePainting, "PNG, window size ..."};
+    tk::MenuItem mnuSavePaintingPng2{mnuSavePainting, "PNG, twice the size ..."};
+    tk::MenuItem mnuSavePaintingPng3{mnuSavePainting, "PNG, three times the size ..."};
+    tk::MenuItem mnuSavePaintingSvg{mnuSavePainting, "SVG, vector drawing ..."};
+    tk::MenuItem mnuCopyPainting{mnuFile, "Copy painting"};
+    tk::MenuItem mnuPrintPainting{mnuFile, "Print painting ..."};
     tk::MenuItem mnuExit2{mnuFile, "Exit"};
     tk::MenuItem mnuWindow{menuBar_, "Window"};
     tk::MenuItem mnuWindowGraph{mnuWindow, "Graph"};

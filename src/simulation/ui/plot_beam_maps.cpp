@@ -159,11 +159,8 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     }
 
     f.mnuMapNormalise.setEnabled(true);
-    // The brightness and angle boxes come back with their captions.
-    for (tk::Control* ctl : std::initializer_list<tk::Control*>{&f.optMono, &f.optDisp, &f.cboBright, &f.Label18,
-                                                               &f.txtAngle, &f.Label19})
-        ctl->setVisible(true);
-    f.cboBright.setEnabled(true);
+    // The brightness and angle boxes come back with their captions as the layout of the maps
+    // gives them (LockOFF lays the window out).
     f.LoadingFile = 0;
     f.InputsChanged = 0;
     LockOFF(f);

@@ -12,6 +12,7 @@
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/map_axes_window.h"
+#include "graph/shown_image_window.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "numeric/elementary.h"
@@ -553,6 +554,11 @@ void PlotLee(Form1& f)
             return tk::kBlack;
         return static_cast<tk::Colour>(colour::displayColour(colour::falseColour(scale, *v, grey).rgb));
     };
+    // What the image shows, kept for the readout: each drawn column's step value, each row's
+    // angle (or x), each cell's colour and components.
+    ShownImageKeeper shown(f, D, rows, W);
+    const double rowStep = rowsAreAngles(f) ? f.PlotStep : (f.MapXmax - f.MapXmin) / std::max(f.MapXStep, 1.0);
+    const double rowStart = rowsAreAngles(f) ? 0 : f.MapXmin;
     for (std::int64_t g = 0; g < D && !stopped; ++g) {
         double normaliser = 0, normaliserUnpol = 0;
         if (byColumn) {
@@ -580,10 +586,19 @@ void PlotLee(Form1& f)
                                            colourOf(at(U, k, g), normaliserUnpol)};
             for (int panel = 0; panel < 3; ++panel)
                 canvas.fillBox(x.from + panel * W, y.from, x.to + panel * W, y.to, colours[panel]);
+            if (g == 0)
+                shown.row(k, y.from, y.to, rowStart + static_cast<double>(first + k - 1) * rowStep);
+            shown.cell(0, g, k, colours[0], at(P, k, g));
+            shown.cell(1, g, k, colours[1], at(Q, k, g));
+            shown.cell(2, g, k, colours[2], at(U, k, g));
         }
+        shown.column(g, x.from, x.to, imageColumnValue(f, s0 + d.from));
         if (!stopped)
             tk::DoEvents();
     }
+
+    if (!stopped)
+        shown.done(falseColours);
 
     // The scale, the logo and the final settings.
     canvas.setForeColor(tk::kBlack);

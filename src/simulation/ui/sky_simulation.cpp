@@ -46,8 +46,14 @@ void cmdSimulation_Click(Form1& f)
     PlotBow(f);
     LockOFF(f);
     Form2& w = f.dialog<Form2>();
-    if (!w.isVisible() || w.txtX1.backColor() == 0x00FF00)
+    const bool prepared = w.txtX1.backColor() == 0x00FF00;
+    if (!w.isVisible() || prepared)
         w.Form_Load();
+    // A window opened afresh looks from the point the graph's angles lie about: angles all
+    // below 90 degrees (a corona, the light about the sun) from the sun, the others from the
+    // anti-solar point, where the painting of a forward graph would stay black.
+    if (prepared && !f.SimColourTable.empty() && f.SimColourXMax <= 90 && w.cboPoint.text() != "Sun")
+        w.cboPoint.setText("Sun");
     f.cmdSimulation.setEnabled(false);
     // Window > Simulation brings the window back, also after its close box put it away.
     f.mnuWindowSimulation.setVisible(true);

@@ -289,7 +289,7 @@ void IPgraph(Form1& f)
     if (f.XMax <= 0)
         refuse({&w.txtXmax}, "Value must be positive");
     if (map && scale.window > 0 && tk::valueOf(w.txtXmax) > RoundDecimals(scale.window, 2))
-        w.txtXmax.setText(q(plainText(static_cast<double>(static_cast<float>(scale.window)) - 0.01)));
+        w.txtXmax.setText(q(timedomain::timeBoxText(static_cast<double>(static_cast<float>(scale.window)) - 0.01)));
     if (f.InputError == 1) {
         white(w);
         f.InputError = 0;

@@ -37,12 +37,13 @@ public:
     // Draws the response (unless the lists are being filled).
     void cmdReplot_Click();
     void Form_MouseDown(int button, int shift, double x, double y);
+    // The window as it opens afresh: its lists, and the time axis of the main window's boxes.
+    void Form_Load();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
     void logarithmicLists();
     void optLinear_Click();
     void optLog_Click();

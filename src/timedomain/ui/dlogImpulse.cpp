@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
+#include "timedomain/impulse_graph.h"
 
 using namespace layout;
 
@@ -315,6 +316,22 @@ void ImpulseCalc(Form1& f)
                           " dB");
     f.lblDistance.setCaption("Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
-    f.txtF9_max.setText(q(plainText(RoundDecimals(f.TimeWindowFs, 2))));
+    f.txtF9_max.setText(q(timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2))));
     f.txtF9_min.setText("0");
+}
+
+void dlogImpulse::bindValues(tk::Bound<settings::ImpulseValues>& b)
+{
+    using V = settings::ImpulseValues;
+    b.text("txtWavelength", &V::wavelength, txtWavelength);
+    b.text("cboPulseDuration", &V::pulseDuration, cboPulseDuration);
+    b.text("cboPulseShape", &V::pulseShape, cboPulseShape);
+    b.text("cboFFT", &V::fftPoints, cboFFT);
+    b.text("cbodB", &V::cutOff, cbodB);
+    b.text("cboN", &V::sampling, cboN);
+    using settings::Scale;
+    b.option("optLog/optLinear", &V::scale, {{&optLinear, Scale::Linear}, {&optLog, Scale::Log}}, Scale::None);
+    b.tick("chkTimeDelay", &V::timePlot, chkTimeDelay);
+    b.tick("chkSave", &V::saveAll, chkSave);
+    b.tick("chkTimeRef", &V::timeReference, chkTimeRef);
 }

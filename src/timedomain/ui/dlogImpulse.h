@@ -2,6 +2,8 @@
 // The impulse-response dialog: the incident pulse of the impulse response (wavelength,
 // duration, envelope, transform size, cut-off and sampling factor). Every change of a setting
 // computes the pulse again and draws it and its spectrum on the dialog (ImpulseCalc).
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -28,6 +30,12 @@ public:
     tk::CheckBox chkTimeRef;    // "Time reference = 0": the pulse centre at time 0
 
     std::int16_t FormReady = 0;
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::ImpulseValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::ImpulseValues>& b);
+    tk::Bound<settings::ImpulseValues> bound{[this](tk::Bound<settings::ImpulseValues>& b) { bindValues(b); }};
 
 private:
     void Form_Load();

@@ -77,11 +77,12 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
 {
     dlogTimePlot& d = f.dialog<dlogTimePlot>();
     if (f.CalcMethod == 13) {
-        dlogCoatedSphere& coated = f.dialog<dlogCoatedSphere>();
-        f.ShellIndex = static_cast<float>(tk::valueOf(coated.txtRIshell));
-        f.CoreIndex = static_cast<float>(tk::valueOf(coated.txtRIcore));
-        f.MantleRadius = static_cast<float>(tk::valueOf(coated.txtMantleRadius));
-        f.CoreRadius = static_cast<float>(tk::valueOf(coated.txtCoreRadius));
+        const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
+        auto number = [](const std::string& t) { return static_cast<float>(tk::valueOf(QString::fromStdString(t))); };
+        f.ShellIndex = number(coated.coating.real);
+        f.CoreIndex = number(coated.core.real);
+        f.MantleRadius = number(coated.overallRadius);
+        f.CoreRadius = number(coated.coreRadius);
         timedomain::CoatedRays r;
         r.outerRadius = f.MantleRadius;
         r.coreRadius = f.CoreRadius;

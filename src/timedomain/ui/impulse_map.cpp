@@ -40,11 +40,12 @@ void setUp(Form1& f)
     // The arrays are sized anew: an earlier map is gone, the pulse is still ready.
     s.ImpulseState = 1;
     // The time rows hold the real parts of the spectra at their own samples; the imaginary
-    // parts need the band's samples only.
+    // parts need the band's samples only. Like the time rows they are zeroed by the run's set-up
+    // on the worker threads.
     const std::int32_t rows = s.LeeComp1Perp.upper1();
     const std::int32_t band = s.TimeIndexLast - s.TimeIndexFirst;
-    s.SpectrumImagPerp.redim(rows, band);
-    s.SpectrumImagPara.redim(rows, band);
+    s.SpectrumImagPerp.redimUnset(rows, band);
+    s.SpectrumImagPara.redimUnset(rows, band);
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     w.txtXmin.setText(qs(plainText(tk::valueOf(f.txtF9_min))));
     w.txtXmax.setText(qs(plainText(tk::valueOf(f.txtF9_max))));
@@ -105,7 +106,7 @@ void afterLoop(Form1& f)
 {
     auto& s = st(f);
     const std::int32_t n = s.FFTPoints;
-    const bool reference = f.dialog<dlogImpulse>().chkTimeRef.value() == 1;
+    const bool reference = f.dialog<dlogImpulse>().values().timeReference == 1;
     const double crossing = s.CalcMethod == 13 ? 2 * s.MantleRadius / timedomain::kLightMicronsPerFs
                                                : 2 * s.Radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
     const std::int64_t shift = timedomain::responseShift(n, crossing, s.SampleIntervalFs, reference);
@@ -158,7 +159,8 @@ void afterLoop(Form1& f)
     selection::services().txtLambda_change(f);
 }
 
-// A stopped run keeps no map: neither its spectra nor its half-made rows are held.
+// A stopped run keeps no map: neither its spectra nor its half-made rows are held. The index
+// boxes show the indices at the wavelength of its box again, not those of the last step.
 void stopped(Form1& f)
 {
     auto& s = st(f);
@@ -168,6 +170,8 @@ void stopped(Form1& f)
             *rows = {};
             rows->redim(1, 1);
         }
+    if (s.CalcMethod < 13)
+        selection::services().txtLambda_change(f);
 }
 
 QString memoryText(double bytes)

@@ -1,3 +1,4 @@
+#include "platform/core/numbers.h"
 #include "timedomain/ui/pulse_convolution.h"
 
 #include <span>
@@ -19,8 +20,8 @@ void CCF(Form1& f)
     const std::int32_t n = f.MapFFTPoints;
     timedomain::PulseSettings p;
     p.wavelengthUm = tk::valueOf(d.txtWavelength);
-    p.durationFs = tk::valueOf(d.cboPulseDuration);
-    p.shape = timedomain::pulseShapeOf(d.cboPulseShape.text().toStdString());
+    p.durationFs = textValue(d.values().pulseDuration);
+    p.shape = timedomain::pulseShapeOf(d.values().pulseShape);
     p.n = n;
     // The pulse sampled at the spacing of the map, whatever the dialog holds since.
     const double dt = f.MapSampleIntervalFs * 1e-15;
@@ -32,8 +33,8 @@ void CCF(Form1& f)
     }
     f.Wavelength = p.wavelengthUm;
     f.PulseDuration = p.durationFs * 1e-15;
-    f.PulseShapeName = d.cboPulseShape.text().toStdString();
-    f.CutOffDB = clampedInt16(tk::valueOf(d.cbodB));
+    f.PulseShapeName = d.values().pulseShape;
+    f.CutOffDB = clampedInt16(textValue(d.values().cutOff));
 
     const std::vector<double> samples = timedomain::pulseSamples(p);
     const std::int32_t m = timedomain::convolutionHalfWidth(f.PulseDuration, dt, n);

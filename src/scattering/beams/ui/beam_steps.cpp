@@ -106,7 +106,7 @@ beams::BeamTexts beamTexts(Form1& f)
 {
     const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     return {text(d.txtBeamXF), text(d.txtBeamYF), text(d.txtBeamZF), text(d.txtBeamWo), text(d.txtPhi),
-            d.chkLock.value() == 1};
+            d.values().lock == 1};
 }
 
 bool readBeam(Form1& f, BeamPass& pass, bool mirrored)

@@ -101,3 +101,14 @@ void dlogGaussianBeam::WarningLayout(const QString& warning, bool centreToo)
     Label5.setCaption("Click on OK to use values shown above\rClick on Cancel to stop calculation");
     Label5.setVisible(true);
 }
+
+void dlogGaussianBeam::bindValues(tk::Bound<settings::BeamValues>& b)
+{
+    using V = settings::BeamValues;
+    b.text("txtBeamXF", &V::x0, txtBeamXF);
+    b.text("txtBeamYF", &V::y0, txtBeamYF);
+    b.text("txtBeamZF", &V::z0, txtBeamZF);
+    b.text("txtBeamWo", &V::w0, txtBeamWo);
+    b.text("txtPhi", &V::tilt, txtPhi);
+    b.tick("chkLock", &V::lock, chkLock);
+}

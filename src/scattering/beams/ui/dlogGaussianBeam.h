@@ -5,6 +5,8 @@
 // warning layout (frame, warning, Cancel) when the beam is narrow or the sphere lies outside
 // its Rayleigh range, and gives it back in its entry layout.
 
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include <QString>
 
 #include "platform/controls.h"
@@ -44,6 +46,12 @@ public:
     // calculation with its text; `centreToo` marks the box of z0 as well.
     void EntryLayout();
     void WarningLayout(const QString& warning, bool centreToo);
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::BeamValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::BeamValues>& b);
+    tk::Bound<settings::BeamValues> bound{[this](tk::Bound<settings::BeamValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

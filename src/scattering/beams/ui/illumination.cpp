@@ -1,3 +1,4 @@
+#include "platform/core/numbers.h"
 #include "scattering/beams/ui/illumination.h"
 
 #include "control/debye_label.h"
@@ -27,10 +28,10 @@ void showBeamDialog(Form1& f)
 void copyBeamValues(Form1& f)
 {
     const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
-    f.BeamX0 = tk::valueOf(d.txtBeamXF);
-    f.BeamY0 = tk::valueOf(d.txtBeamYF);
-    f.BeamZ0 = tk::valueOf(d.txtBeamZF);
-    f.BeamW0 = tk::valueOf(d.txtBeamWo);
+    f.BeamX0 = textValue(d.values().x0);
+    f.BeamY0 = textValue(d.values().y0);
+    f.BeamZ0 = textValue(d.values().z0);
+    f.BeamW0 = textValue(d.values().w0);
 }
 
 } // namespace

@@ -9,38 +9,33 @@
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "refractive/layer_index.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/ray_paths.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "control/method_caption.h"
 
 using namespace layered;
 
 namespace {
 
 constexpr std::int16_t kConvergenceGraph = 13;
+const QString kDebyeRealOnly = "Debye ray paths of a coated sphere are formed for real indices only: set the "
+                               "imaginary parts of core and coating to 0, or clear \"Debye?\"";
 constexpr double kTwoPi = 6.28318530717958;
 
 QString plain(double v) { return QString::fromStdString(plainText(v)); }
 
-// The recursion of the series as the dialog chooses it ("Automatic": the kernel's choice for
-// the sphere being computed).
-Recursion RecursionOf(const dlogCoatedSphere& d)
-{
-    if (d.optCoatMie.value())
-        return Recursion::Upward;
-    if (d.optCoatMie2.value())
-        return Recursion::Downward;
-    return Recursion::Automatic;
-}
+double number(const std::string& text) { return tk::valueOf(QString::fromStdString(text)); }
 
 // The list positions of the range from the first path of order Min to the last of order Max
 // (a text that names no order counts as position 0); at least the first.
-std::vector<std::int32_t> RangePositions(const dlogCoatedSphere& d)
+std::vector<std::int32_t> RangePositions(const dlogCoatedSphere& d, const CoatedValues& v)
 {
-    const std::int32_t first = PathRangeFirst(d.cboMin.text().toStdString()).value_or(0);
-    const std::int32_t last = PathRangeLast(d.cboMax.text().toStdString()).value_or(0);
+    const std::int32_t first = PathRangeFirst(v.rangeMin).value_or(0);
+    const std::int32_t last = PathRangeLast(v.rangeMax).value_or(0);
     const std::int32_t top = std::max(d.cboRAB.listCount() - 1, 0);
     std::vector<std::int32_t> k{std::min(first, top)};
     for (std::int32_t p = first + 1; p <= std::min(last, top); ++p)
@@ -49,23 +44,22 @@ std::vector<std::int32_t> RangePositions(const dlogCoatedSphere& d)
 }
 
 // The path the dialog shows: N, A, B and, with "Degeneracy?", its count.
-CoatedPath PathOfDialog(const dlogCoatedSphere& d)
+CoatedPath PathOf(const CoatedValues& v)
 {
-    return {tk::valueOf(d.cboR), tk::valueOf(d.cboA), tk::valueOf(d.cboB),
-            d.chkDegeneracy.value() == 1 ? tk::valueOf(d.txtDegen) : 1.0};
+    return {number(v.pathN), number(v.pathA), number(v.pathB), v.degeneracyTicked == 1 ? number(v.degeneracy) : 1.0};
 }
 
 // What a path start shows: the path in the time-plot dialog, the caption, and the line printed
 // on the main window.
-void ShowPath(Form1& f, const dlogCoatedSphere& d, const QString& head, const CoatedPath& p)
+void ShowPath(Form1& f, const CoatedValues& v, const QString& head, const CoatedPath& p)
 {
     dlogTimePlot& timePlot = f.dialog<dlogTimePlot>();
     timePlot.offerCoatedPath(true);
-    timePlot.txtRaysGO.setText(d.cboR.text());
-    timePlot.txtQ.setText(d.cboA.text());
-    timePlot.txtB.setText(d.cboB.text());
+    timePlot.txtRaysGO.setText(QString::fromStdString(v.pathN));
+    timePlot.txtQ.setText(QString::fromStdString(v.pathA));
+    timePlot.txtB.setText(QString::fromStdString(v.pathB));
     const QString numbers = "N = " + plain(p.n) + ", A = " + plain(p.a) + ", B = " + plain(p.b);
-    f.lblDebyeRays.setCaption(head + ": Debye " + numbers);
+    showMethodCaption(f, head + ": Debye " + numbers);
     tk::DoEvents();
     tk::Canvas& canvas = f.surface();
     canvas.setForeColor(tk::kButtonFace);
@@ -89,18 +83,21 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
                   std::int32_t j1, std::int32_t j2)
 {
     dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const CoatedValues v = d.values();
     const auto na2 = static_cast<std::int32_t>(std::max(wholeNumber(NANG * 2.0 - 1), 0.0));
     S1.redim(1, na2);
     S2.redim(1, na2);
-    const bool debye = d.chkDebye.value() == 1;
-    const bool range = debye && d.chkMult.value() == 1;
+    const bool debye = v.debye == 1;
+    const bool range = debye && v.range == 1;
 
     CoatedSphereInput in;
-    in.recursion = RecursionOf(d);
+    in.recursion = v.recursion;
     in.x = (kTwoPi * r1) / lambda;
     in.y = in.x + (kTwoPi * t) / lambda;
     in.m1 = m1;
     in.m2 = m2;
+    in.k1 = f.CoreIndexImag;
+    in.k2 = f.ShellIndexImag;
     in.lastIndex = na2;
     in.first = j1;
     in.last = j2;
@@ -119,38 +116,46 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
 
     std::vector<std::int32_t> positions;
-    if (!debye) {
-        f.lblDebyeRays.setCaption(head);
-    } else if (d.optPQR.value()) {
+    if (Absorbing(in) && debye) {
+        // Debye terms are formed for real indices only (the input check refuses the run first).
+        Refuse(f, kDebyeRealOnly, "Input error");
+        return;
+    }
+    if (Absorbing(in)) {
+        // The whole series of complex indices: no recursion variant to name.
+        showMethodCaption(f, "Coated sphere, absorbing");
+    } else if (!debye) {
+        showMethodCaption(f, head);
+    } else if (v.way == CoatedPathWay::Name) {
         in.series = CoatedSeries::Label;
-        in.label = d.cboRays.text().toStdString();
-        f.lblDebyeRays.setCaption(head + ": Debye " + d.cboRays.text());
-    } else if (d.optPQ.value()) {
+        in.label = v.rays;
+        showMethodCaption(f, head + ": Debye " + QString::fromStdString(v.rays));
+    } else if (v.way == CoatedPathWay::PQ) {
         in.series = CoatedSeries::PQ;
-        in.p = tk::valueOf(d.cboP);
-        in.q = tk::valueOf(d.cboQ);
-        f.lblDebyeRays.setCaption(head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
-    } else if (d.optRAB.value()) {
+        in.p = number(v.p);
+        in.q = number(v.q);
+        showMethodCaption(f, head + ": Debye p = " + plain(in.p) + " q = " + plain(in.q));
+    } else if (v.way == CoatedPathWay::NAB) {
         in.series = CoatedSeries::Paths;
         // Each path of a range is chosen in the path list, whose handler puts its numbers and
         // count into the dialog's boxes; the convergence graph computes the first path only.
         if (range) {
-            positions = RangePositions(d);
+            positions = RangePositions(d, v);
             if (in.convergence)
                 positions.resize(1);
             for (std::int32_t k : positions) {
                 d.cboRAB.setListIndex(k);
-                in.paths.push_back(PathOfDialog(d));
+                in.paths.push_back(PathOf(d.values()));
             }
         } else {
-            in.paths.push_back(PathOfDialog(d));
+            in.paths.push_back(PathOf(v));
         }
     } else {
         // Debye terms with no way of choosing one: no term.
         in.series = CoatedSeries::Label;
     }
 
-    const std::int32_t terms = CoatedTermCount(std::max(in.y, 0.0), in.convergence);
+    const std::int32_t terms = CoatedTermCount(in);
     if (in.convergence)
         f.txtXmax.setText(QString::number(terms));
 
@@ -162,7 +167,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     auto pathStart = [&](std::int32_t i) {
         if (range)
             d.cboRAB.setListIndex(positions[static_cast<std::size_t>(i)]);
-        ShowPath(f, d, head, in.paths[static_cast<std::size_t>(i)]);
+        ShowPath(f, d.values(), head, in.paths[static_cast<std::size_t>(i)]);
         f.ProgressDone = i;
         Progress(f);
         return f.RunState != kRunStop;
@@ -188,6 +193,9 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     case CoatedStatus::Refused:
         Refuse(f, "The refractive indices of the core and of the coating must be greater than 0", "Input error");
         return;
+    case CoatedStatus::RealOnly:
+        Refuse(f, kDebyeRealOnly, "Input error");
+        return;
     default:
         break;
     }
@@ -205,8 +213,8 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         return;
     }
     Qext = r.qext;
-    Qsca = r.qext;
-    f.Qabs = 0;
+    Qsca = r.qsca;
+    f.Qabs = r.qabs;
     Qback = r.qback;
     g = r.g;
     if (in.convergence) {
@@ -221,20 +229,53 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     }
 }
 
+CoatedRadii LayerRadiiFor(const CoatedValues& v, double R)
+{
+    const double r1 = number(v.coreRadius), r2 = number(v.overallRadius);
+    const double scaled = r2 != 0 ? r1 * R / r2 : 0;
+    CoatedRadii r{scaled, r2};
+    if (v.variation == RadiusVariation::FixedCore)
+        r = {r1, R};
+    else if (v.variation == RadiusVariation::FixedRatio)
+        r.mantle = R;
+    return r;
+}
+
 void CoatedSphereLayers(Form1& f, double R)
 {
+    const CoatedRadii r = LayerRadiiFor(f.dialog<dlogCoatedSphere>().values(), R);
+    f.CoreRadius = static_cast<float>(r.core);
+    f.MantleRadius = static_cast<float>(r.mantle);
+    CoatedLayerIndices(f, f.Wavelength);
+}
+
+std::optional<refractive::ComplexIndex> CoatedLayerIndex(Form1& f, int layer, double wavelength)
+{
     dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
-    const double r1 = tk::valueOf(d.txtCoreRadius), r2 = tk::valueOf(d.txtMantleRadius);
-    const double scaled = r2 != 0 ? r1 * R / r2 : 0;
-    double core = scaled, mantle = r2;
-    if (d.optFixedCore.value()) {
-        core = r1;
-        mantle = R;
-    } else if (d.optFixedRatio.value()) {
-        mantle = R;
+    const auto source = d.layerSource(d.values(), layer);
+    if (!source)
+        return std::nullopt;
+    return refractive::layerIndex(*source, coatedLayerTables(f), wavelength);
+}
+
+void CoatedLayerIndices(Form1& f, double wavelength)
+{
+    const CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+    struct Layer {
+        std::int16_t number;
+        const CoatedLayerValues& values;
+        float& real;
+        float& imag;
+    };
+    const Layer layers[] = {{1, v.core, f.CoreIndex, f.CoreIndexImag}, {2, v.coating, f.ShellIndex, f.ShellIndexImag}};
+    for (const Layer& l : layers) {
+        // The real part as it has always been found, for the materials that had one.
+        RIcoat(f, l.number, wavelength, QString::fromStdString(l.values.material), l.real);
+        l.imag = 0;
+        const auto value = CoatedLayerIndex(f, l.number, wavelength);
+        if (!value)
+            continue;
+        l.real = static_cast<float>(value->n);
+        l.imag = static_cast<float>(value->k);
     }
-    f.CoreRadius = static_cast<float>(core);
-    f.MantleRadius = static_cast<float>(mantle);
-    RIcoat(f, 1, f.Wavelength, d.cboRIcore.text(), f.CoreIndex);
-    RIcoat(f, 2, f.Wavelength, d.cboRIshell.text(), f.ShellIndex);
 }

@@ -5,14 +5,19 @@
 // kernel of scattering/layered/coated_sphere.h.
 
 #include <cstdint>
+#include <optional>
 
 #include "mainwindow/state/arrays.h"
+#include "refractive/table_lookup.h"
+#include "scattering/layered/ui/coated_values.h"
 
 class Form1;
 
-// r1 and t (core radius, coating thickness) and lambda in micrometres; m1, m2 the real indices
-// of core and coating in a medium of index 1. S1 and S2 are sized to 2 NANG - 1 and filled over
-// the window j1 .. j2. Pending events run before each path of a range and after each order; a
+// r1 and t (core radius, coating thickness) and lambda in micrometres; m1, m2 the real parts
+// of the indices of core and coating in a medium of index 1, their imaginary parts those the
+// window keeps in CoreIndexImag and ShellIndexImag (CoatedLayerIndices). S1 and S2 are sized to
+// 2 NANG - 1 and filled over the window j1 .. j2; Qsca and Qabs are those of the series (an
+// absorbing sphere's from its coefficients). Pending events run before each path of a range and after each order; a
 // stop ends the range between paths (and the series at its order). Sizes the series cannot take
 // are refused with a message (RunState 4).
 void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& lambda, std::int32_t& NANG,
@@ -21,5 +26,19 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
 
 // The layers of a particle of radius R (a sample of a size distribution, a point of a scan over
 // radius) as the dialog's "Variation of radius" has them follow it, into CoreRadius and
-// MantleRadius, and the layer indices at the window's wavelength into CoreIndex and ShellIndex.
+// MantleRadius, and the layer indices at the window's wavelength (CoatedLayerIndices).
 void CoatedSphereLayers(Form1& f, double R);
+
+// The radii (um) of core and particle that the layers of a particle of radius R take.
+struct CoatedRadii {
+    double core = 0, mantle = 0;
+};
+CoatedRadii LayerRadiiFor(const layered::CoatedValues& v, double R);
+
+// The indices of core and coating at a wavelength (um) from the dialog's materials: the real
+// parts into CoreIndex and ShellIndex (as RIcoat gives them), the imaginary parts into
+// CoreIndexImag and ShellIndexImag. A source with no value there leaves the layer's as it was.
+void CoatedLayerIndices(Form1& f, double wavelength);
+// The index of layer 1 (core) or 2 (coating) at a wavelength, as CoatedLayerIndices takes it
+// (in double precision); nothing where the layer's source has no value there.
+std::optional<refractive::ComplexIndex> CoatedLayerIndex(Form1& f, int layer, double wavelength);

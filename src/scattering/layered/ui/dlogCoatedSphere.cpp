@@ -1,22 +1,29 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
+#include <variant>
 #include <optional>
 
+#include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/selection_lists.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "refractive/rix_file.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
 using namespace layout;
+using namespace layered;
 
 namespace {
 
@@ -42,36 +49,55 @@ bool hasSeveralRayPaths(int n, int a, int b)
 }
 
 QString plain(double v) { return QString::fromStdString(plainText(v)); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string str(const QString& s) { return s.toStdString(); }
+
+// An index for the main window's description: "1.5", or "1.5 + 0.01i" with an imaginary part.
+QString indexText(const QString& real, const QString& imag)
+{
+    if (tk::valueOf(imag) == 0)
+        return real;
+    return real + " + " + imag.trimmed() + "i";
+}
 
 } // namespace
 
 dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f), f_(f)
 {
     setWindowTitle("Coated sphere");
-    setSize(5730, 2985);
+    // Wide enough for the names of the materials file in the layers' lists.
+    setSize(8640, 2985);
     QWidget* c = client();
-    label(Label2, c, 585, 195, 3735, 375, "         Radius           Material                RI (real)");
+    label(Label2, c, 585, 195, 2535, 375, "         Radius           Material");
+    label(lblReal, c, 5400, 195, 855, 375, "RI (real)");
+    label(lblImag, c, 6300, 195, 855, 375, "RI (imag.)");
     label(lblCore, c, 105, 480, 615, 255, "Core");
     text(txtCoreRadius, c, 960, 480, 735, "7.5");
     txtCoreRadius.setToolTipText("Radius of core");
-    editable(cboRIcore, c, 1920, 480, 1095, "Fixed");
-    text(txtRIcore, c, 3240, 480, 735, "1.5");
+    editable(cboRIcore, c, 1920, 480, 3300, "Fixed");
+    text(txtRIcore, c, 5400, 480, 735, "1.5");
+    text(txtRIcoreImag, c, 6300, 480, 735, "0");
+    txtRIcoreImag.setToolTipText("Imaginary part of the core's refractive index (absorption)");
     label(lblShell, c, 105, 1080, 840, 255, "Coating");
     text(txtMantleRadius, c, 960, 1080, 735, "10");
     txtMantleRadius.setToolTipText("Overall radius of sphere");
-    editable(cboRIshell, c, 1920, 1080, 1095, "Fixed");
-    text(txtRIshell, c, 3240, 1080, 735, "1.3333");
+    editable(cboRIshell, c, 1920, 1080, 3300, "Fixed");
+    text(txtRIshell, c, 5400, 1080, 735, "1.3333");
+    text(txtRIshellImag, c, 6300, 1080, 735, "0");
+    txtRIshellImag.setToolTipText("Imaginary part of the coating's refractive index (absorption)");
     label(lblMedium, c, 120, 1695, 855, 240, "Medium");
     editable(cboRImedium, c, 1920, 1680, 1095, "Vacuum");
     cboRImedium.setVisible(false);
-    text(txtRImedium, c, 3240, 1680, 735, "1");
+    text(txtRImedium, c, 5400, 1680, 735, "1");
     txtRImedium.setVisible(false);
-    closeButton(OKButton, *this, c, 4200, 480, 1215, false, [this] {
+    closeButton(OKButton, *this, c, 7200, 480, 1215, false, [this] {
         OKButton_Click();
         fitToView();
     });
-    closeButton(CancelButton, *this, c, 4200, 1080, 1215, true, [this] { CancelButton_Click(); });
+    closeButton(CancelButton, *this, c, 7200, 1080, 1215, true, [this] { CancelButton_Click(); });
     check(chkDebye, c, 360, 2400, 1215, 255, "Debye?");
+    label(lblAbsorbing, c, 105, 2040, 1995, 330, "Debye paths: real indices only");
+    lblAbsorbing.setVisible(false);
 
     frame(Frame2, c, 2160, 2040, 3375, 885, "Ray paths");
     Frame2.setVisible(false);
@@ -115,7 +141,8 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f
     option(optFixedShell, f3, 120, 250, 2415, "Variable core, fixed coating");
     option(optFixedRatio, f3, 120, 550, 2655, "Fixed ratio of core/coating");
     option(optFixedCore, f3, 120, 850, 2415, "Fixed core, variable coating");
-    optFixedShell.setValue(true);
+    // A scan over radius or a size distribution scales the whole particle unless asked otherwise.
+    optFixedRatio.setValue(true);
 
     // Every handler may show a control; what it shows out of view stays unseen.
     auto handle = [this](std::function<void()>& event, void (dlogCoatedSphere::*handler)()) {
@@ -138,7 +165,193 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f
     handle(cboRays.onClick, &dlogCoatedSphere::cborays_Click);
     handle(chkMult.onClick, &dlogCoatedSphere::chkMult_Click);
     handle(cboMin.onClick, &dlogCoatedSphere::cboMin_Click);
+    for (tk::TextBox* box : {&txtRIcoreImag, &txtRIshellImag})
+        box->onChange = [this] { showAbsorbing(); };
     fitToView();
+}
+
+void dlogCoatedSphere::offerSellmeierMaterials(const std::vector<refractive::SellmeierMaterial>& materials)
+{
+    sellmeier_.clear();
+    for (const refractive::SellmeierMaterial& m : materials) {
+        // A material of the lists' own names keeps its meaning; a name twice, its first record.
+        const bool known = std::any_of(sellmeier_.begin(), sellmeier_.end(), [&](const auto& s) { return s.name == m.name; });
+        if (!refractive::layerMaterialOf(m.name, {}) && !known)
+            sellmeier_.push_back(m);
+    }
+}
+
+void dlogCoatedSphere::listSellmeierMaterials()
+{
+    for (const refractive::SellmeierMaterial& m : sellmeier_)
+        for (tk::ComboBox* list : {&cboRIcore, &cboRIshell})
+            if (!list->items().contains(qs(m.name)))
+                list->addItem(qs(m.name));
+}
+
+CoatedValues dlogCoatedSphere::values() const
+{
+    CoatedValues v;
+    v.coreRadius = str(txtCoreRadius.text());
+    v.overallRadius = str(txtMantleRadius.text());
+    v.core = files_[0];
+    v.core.material = str(cboRIcore.text());
+    v.core.real = str(txtRIcore.text());
+    v.core.imag = str(txtRIcoreImag.text());
+    v.coating = files_[1];
+    v.coating.material = str(cboRIshell.text());
+    v.coating.real = str(txtRIshell.text());
+    v.coating.imag = str(txtRIshellImag.text());
+    v.mediumMaterial = str(cboRImedium.text());
+    v.mediumIndex = str(txtRImedium.text());
+    v.debye = chkDebye.value();
+    v.way = optRAB.value() ? CoatedPathWay::NAB
+            : optPQ.value() ? CoatedPathWay::PQ
+            : optPQR.value() ? CoatedPathWay::Name
+                             : CoatedPathWay::None;
+    v.path = str(cboRAB.text());
+    v.pathN = str(cboR.text());
+    v.pathA = str(cboA.text());
+    v.pathB = str(cboB.text());
+    v.degeneracy = str(txtDegen.text());
+    v.degeneracyTicked = chkDegeneracy.value();
+    v.range = chkMult.value();
+    v.rangeMin = str(cboMin.text());
+    v.rangeMax = str(cboMax.text());
+    v.p = str(cboP.text());
+    v.q = str(cboQ.text());
+    v.rays = str(cboRays.text());
+    v.recursion = optCoatMie.value()    ? Recursion::Upward
+                  : optCoatMie2.value() ? Recursion::Downward
+                                        : Recursion::Automatic;
+    v.variation = optFixedShell.value()   ? RadiusVariation::FixedShell
+                  : optFixedRatio.value() ? RadiusVariation::FixedRatio
+                  : optFixedCore.value()  ? RadiusVariation::FixedCore
+                                          : RadiusVariation::None;
+    return v;
+}
+
+void dlogCoatedSphere::setValues(const CoatedValues& v)
+{
+    writing_ = true;
+    txtCoreRadius.setText(qs(v.coreRadius));
+    txtMantleRadius.setText(qs(v.overallRadius));
+    files_[0] = v.core;
+    files_[1] = v.coating;
+    cboRIcore.setText(qs(v.core.material));
+    txtRIcore.setText(qs(v.core.real));
+    txtRIcoreImag.setText(qs(v.core.imag));
+    cboRIshell.setText(qs(v.coating.material));
+    txtRIshell.setText(qs(v.coating.real));
+    txtRIshellImag.setText(qs(v.coating.imag));
+    chosen_[0] = cboRIcore.text();
+    chosen_[1] = cboRIshell.text();
+    cboRImedium.setText(qs(v.mediumMaterial));
+    txtRImedium.setText(qs(v.mediumIndex));
+    chkDebye.setValue(v.debye);
+    cboRAB.setText(qs(v.path));
+    cboR.setText(qs(v.pathN));
+    cboA.setText(qs(v.pathA));
+    cboB.setText(qs(v.pathB));
+    txtDegen.setText(qs(v.degeneracy));
+    chkDegeneracy.setValue(v.degeneracyTicked);
+    chkMult.setValue(v.range);
+    cboMin.setText(qs(v.rangeMin));
+    cboMax.setText(qs(v.rangeMax));
+    cboP.setText(qs(v.p));
+    cboQ.setText(qs(v.q));
+    cboRays.setText(qs(v.rays));
+    const std::pair<tk::OptionButton*, CoatedPathWay> ways[] = {
+        {&optRAB, CoatedPathWay::NAB}, {&optPQ, CoatedPathWay::PQ}, {&optPQR, CoatedPathWay::Name}};
+    for (auto [button, way] : ways)
+        if (way == v.way)
+            button->setValue(true);
+    if (v.way == CoatedPathWay::None)
+        for (auto [button, way] : ways)
+            button->setValue(false);
+    (v.recursion == Recursion::Upward     ? optCoatMie
+     : v.recursion == Recursion::Downward ? optCoatMie2
+                                          : optAuto)
+        .setValue(true);
+    const std::pair<tk::OptionButton*, RadiusVariation> variations[] = {{&optFixedShell, RadiusVariation::FixedShell},
+                                                                        {&optFixedRatio, RadiusVariation::FixedRatio},
+                                                                        {&optFixedCore, RadiusVariation::FixedCore}};
+    for (auto [button, variation] : variations)
+        button->setValue(variation == v.variation);
+    writing_ = false;
+    // What the handlers would have shown.
+    Frame2.setVisible(v.debye == 1);
+    for (auto [material, boxes] : {std::pair{&cboRIcore, std::pair{&txtRIcore, &txtRIcoreImag}},
+                                   std::pair{&cboRIshell, std::pair{&txtRIshell, &txtRIshellImag}}})
+        if (material->text() == "Fixed") {
+            boxes.first->setVisible(true);
+            boxes.second->setVisible(true);
+        }
+    txtRImedium.setVisible(cboRImedium.text() == "Fixed");
+    if (v.range == 1) {
+        cboMin.setVisible(true);
+        cboMax.setVisible(true);
+        cboRAB.setVisible(false);
+        txtDegen.setVisible(false);
+    } else if (v.way == CoatedPathWay::NAB) {
+        cboRAB.setVisible(true);
+        txtDegen.setVisible(true);
+    }
+    showAbsorbing();
+    fitToView();
+}
+
+std::optional<refractive::LayerSource> dlogCoatedSphere::layerSource(const CoatedValues& v, int layer) const
+{
+    const CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+    std::vector<std::string> names;
+    for (const auto& m : sellmeier_)
+        names.push_back(m.name);
+    const auto material = refractive::layerMaterialOf(l.material, names);
+    if (!material)
+        return std::nullopt;
+    refractive::LayerSource s;
+    s.material = *material;
+    s.typed = {tk::valueOf(qs(l.real)), tk::valueOf(qs(l.imag))};
+    for (const auto& m : sellmeier_)
+        if (m.name == l.material)
+            s.sellmeier = m.coefficients;
+    s.table = l.table;
+    return s;
+}
+
+std::pair<double, double> dlogCoatedSphere::sellmeierRange(const std::string& material) const
+{
+    for (const auto& m : sellmeier_)
+        if (m.name == material)
+            return {m.lambdaMin, m.lambdaMax};
+    return {0, 0};
+}
+
+bool dlogCoatedSphere::absorbing(const CoatedValues& v) const
+{
+    for (int layer : {1, 2}) {
+        const auto s = layerSource(v, layer);
+        if (!s)
+            continue;
+        if (s->material == refractive::LayerMaterial::Fixed ? s->typed.k != 0 : refractive::layerCanAbsorb(s->material))
+            return true;
+    }
+    return false;
+}
+
+void dlogCoatedSphere::showAbsorbing()
+{
+    if (writing_)
+        return;
+    lblAbsorbing.setVisible(absorbing(values()));
+    fitToView();
+}
+
+void dlogCoatedSphere::showEvent(QShowEvent* event)
+{
+    tk::Dialog::showEvent(event);
+    opened_ = values();
 }
 
 void dlogCoatedSphere::OKButton_Click()
@@ -158,8 +371,9 @@ void dlogCoatedSphere::OKButton_Click()
         timePlot.txtB.setText(cboB.text());
     }
     f_.lblRI_Medium.setCaption("Coating: r2 = " + txtMantleRadius.text() + " " + kMicro + "m, n2 = " +
-                               txtRIshell.text());
-    f_.lblSphere.setCaption("Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " + txtRIcore.text());
+                               indexText(txtRIshell.text(), txtRIshellImag.text()));
+    f_.lblSphere.setCaption("Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
+                            indexText(txtRIcore.text(), txtRIcoreImag.text()));
     f_.setWindowTitle("Coated sphere");
     f_.txtRadius.setText(txtMantleRadius.text());
     if (optRAB.value()) {
@@ -171,32 +385,90 @@ void dlogCoatedSphere::OKButton_Click()
     hide();
 }
 
-void dlogCoatedSphere::CancelButton_Click() { hide(); }
-
-void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, const tk::ComboBox& material, tk::TextBox& index)
+void dlogCoatedSphere::CancelButton_Click()
 {
-    if (material.text() == "Fixed") {
-        index.setVisible(true);
-        return;
-    }
-    double n = 0;
-    RIcoat(f_, layer, tk::valueOf(f_.txtLambda), material.text(), n);
-    if (f_.cboWave.text() == "1")
-        index.setText(plain(RoundDecimals(n, 6)));
-    else
-        index.setVisible(false);
+    if (!(values() == opened_))
+        setValues(opened_);
+    hide();
 }
 
-void dlogCoatedSphere::cboRIcore_Click() { layerMaterialChosen(1, cboRIcore, txtRIcore); }
+bool dlogCoatedSphere::readLayerFile(std::int16_t layer, tk::ComboBox& material)
+{
+    OpenRIFile(f_);
+    if (f_.CancelFlag == 1)
+        return false;
+    CoatedLayerValues& l = files_[layer - 1];
+    if (const auto refusal = ReadLayerFile(chosenFile(f_), l)) {
+        tk::MsgBox(qs(*refusal), tk::OkOnly);
+        return false;
+    }
+    writing_ = true;
+    material.setText(qs(l.material));
+    writing_ = false;
+    return true;
+}
 
-void dlogCoatedSphere::cboRIshell_Click() { layerMaterialChosen(2, cboRIshell, txtRIshell); }
+void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& material, tk::TextBox& index,
+                                           tk::TextBox& imag)
+{
+    if (writing_)
+        return;
+    QString& before = chosen_[layer - 1];
+    if (material.text() == qs(std::string(refractive::kLayerDataFileEntry)) && !readLayerFile(layer, material)) {
+        // Nothing read: the layer keeps the material it had.
+        writing_ = true;
+        material.setText(before);
+        writing_ = false;
+        showAbsorbing();
+        return;
+    }
+    before = material.text();
+    if (material.text() == "Fixed") {
+        index.setVisible(true);
+        imag.setVisible(true);
+        showAbsorbing();
+        return;
+    }
+    const double lambda = tk::valueOf(f_.txtLambda);
+    double n = 0;
+    RIcoat(f_, layer, lambda, material.text(), n);
+    const auto source = layerSource(values(), layer);
+    const auto value = source ? refractive::layerIndex(*source, coatedLayerTables(f_), lambda) : std::nullopt;
+    // The Sellmeier materials (no name of the list's own) and a data file have their real part
+    // from the source alone.
+    const auto listed = refractive::layerMaterialOf(str(material.text()), {});
+    if (value && (!listed || *listed == refractive::LayerMaterial::DataFile))
+        n = value->n;
+    if (f_.cboWave.text() == "1") {
+        index.setText(plain(RoundDecimals(n, 6)));
+        imag.setText(plain(RoundDecimals(value ? value->k : 0.0, 6)));
+    } else {
+        index.setVisible(false);
+        imag.setVisible(false);
+    }
+    showAbsorbing();
+}
 
-void dlogCoatedSphere::cboRImedium_Click() { txtRImedium.setVisible(cboRImedium.text() == "Fixed"); }
+void dlogCoatedSphere::cboRIcore_Click() { layerMaterialChosen(1, cboRIcore, txtRIcore, txtRIcoreImag); }
 
-void dlogCoatedSphere::chkDebye_Click() { Frame2.setVisible(chkDebye.value() == 1); }
+void dlogCoatedSphere::cboRIshell_Click() { layerMaterialChosen(2, cboRIshell, txtRIshell, txtRIshellImag); }
+
+void dlogCoatedSphere::cboRImedium_Click()
+{
+    if (!writing_)
+        txtRImedium.setVisible(cboRImedium.text() == "Fixed");
+}
+
+void dlogCoatedSphere::chkDebye_Click()
+{
+    if (!writing_)
+        Frame2.setVisible(chkDebye.value() == 1);
+}
 
 void dlogCoatedSphere::cboRAB_Click()
 {
+    if (writing_)
+        return;
     const QStringList parts = cboRAB.text().split('-');
     tk::ComboBox* boxes[] = {&cboR, &cboA, &cboB};
     for (int i = 0; i < 3; ++i)
@@ -209,6 +481,8 @@ void dlogCoatedSphere::cboRAB_Click()
 
 void dlogCoatedSphere::cboR_Click()
 {
+    if (writing_)
+        return;
     optRAB.setValue(true);
     txtDegen.setVisible(true);
     txtDegen.setText("1");
@@ -217,6 +491,8 @@ void dlogCoatedSphere::cboR_Click()
 
 void dlogCoatedSphere::cboP_Click()
 {
+    if (writing_)
+        return;
     if (cboP.text() != "0") {
         cboQ.setVisible(true);
     } else {
@@ -229,6 +505,8 @@ void dlogCoatedSphere::cboP_Click()
 
 void dlogCoatedSphere::optPQ_Click()
 {
+    if (writing_)
+        return;
     cboP.setVisible(true);
     cboQ.setVisible(true);
     cboRays.setVisible(false);
@@ -238,6 +516,8 @@ void dlogCoatedSphere::optPQ_Click()
 
 void dlogCoatedSphere::optPQR_Click()
 {
+    if (writing_)
+        return;
     cboP.setVisible(false);
     cboQ.setVisible(false);
     cboRays.setVisible(true);
@@ -245,10 +525,16 @@ void dlogCoatedSphere::optPQR_Click()
     txtDegen.setText("1");
 }
 
-void dlogCoatedSphere::cborays_Click() { optPQR.setValue(true); }
+void dlogCoatedSphere::cborays_Click()
+{
+    if (!writing_)
+        optPQR.setValue(true);
+}
 
 void dlogCoatedSphere::chkMult_Click()
 {
+    if (writing_)
+        return;
     const bool range = chkMult.value() == 1;
     cboMin.setVisible(range);
     cboMax.setVisible(range);
@@ -258,6 +544,8 @@ void dlogCoatedSphere::chkMult_Click()
 
 void dlogCoatedSphere::cboMin_Click()
 {
+    if (writing_)
+        return;
     if (tk::valueOf(cboMax) < tk::valueOf(cboMin))
         cboMax.setText(cboMin.text());
 }
@@ -286,9 +574,9 @@ void dlogCoatedSphere::fitToView()
         for (tk::Control* c : controls)
             c->widget()->setVisible(c->visible() && c->top() + c->height() <= room);
     };
-    fit({&Label2, &lblCore, &txtCoreRadius, &cboRIcore, &txtRIcore, &lblShell, &txtMantleRadius, &cboRIshell,
-         &txtRIshell, &lblMedium, &cboRImedium, &txtRImedium, &OKButton, &CancelButton, &chkDebye, &Frame2, &Frame1,
-         &Frame3},
+    fit({&Label2, &lblReal, &lblImag, &lblCore, &txtCoreRadius, &cboRIcore, &txtRIcore, &txtRIcoreImag, &lblShell,
+         &txtMantleRadius, &cboRIshell, &txtRIshell, &txtRIshellImag, &lblMedium, &cboRImedium, &txtRImedium, &OKButton,
+         &CancelButton, &chkDebye, &lblAbsorbing, &Frame2, &Frame1, &Frame3},
         tk::pixelsToTwips(height()));
     fit({&Label1, &cboRAB, &Label3, &txtDegen, &chkDegeneracy, &chkMult, &cboMin, &cboMax, &optRAB, &cboR, &cboA, &cboB,
          &optPQ, &cboP, &cboQ, &optPQR, &cboRays},
@@ -297,6 +585,7 @@ void dlogCoatedSphere::fitToView()
 
 void dlogCoatedSphere::closeEvent(QCloseEvent* event)
 {
-    hide();
+    // The close box is Cancel.
+    CancelButton_Click();
     event->ignore();
 }

@@ -110,7 +110,8 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
     optNewCode.setValue(true);
     check(chkOverwrite, c, 240, 6600, 1335, 255, "Overwite?");
     chkOverwrite.setValue(1);
-    keepValuesWhenOpened();
+    onOpen = [this] { bound.keep(); };
+    closeBoxCancels();
     closeButton(OKButton, *this, c, 5160, 100, 1095, false, [this] { OKButton_Click(); });
     closeButton(CancelButton, *this, c, 5160, 600, 1095, true, [this] { CancelButton_Click(); });
 
@@ -183,7 +184,7 @@ void dlogInhomSphere::OKButton_Click() { hide(); }
 // Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
 void dlogInhomSphere::CancelButton_Click()
 {
-    giveBackValues();
+    bound.giveBack();
     hide();
 }
 
@@ -344,4 +345,47 @@ void dlogInhomSphere::GraphPlot()
     }
     g.setDrawWidth(1);
     g.setForeColor(tk::kBlack);
+}
+
+void dlogInhomSphere::bindValues(tk::Bound<settings::InhomogeneousValues>& b)
+{
+    using V = settings::InhomogeneousValues;
+    using settings::Profile;
+    b.option("profile", &V::profile,
+             {{&optLinear, Profile::Linear}, {&optCosine, Profile::Cosine}, {&opt3Layer, Profile::ThreeLayer},
+              {&optLuneburg, Profile::Luneburg}, {&OptModLuneburg, Profile::ModifiedLuneburg},
+              {&optPolynomial, Profile::Polynomial}, {&optExponential, Profile::Exponential},
+              {&optSinusoidal, Profile::Sinusoidal}},
+             Profile::None);
+    b.text("cboLayers", &V::layers, cboLayers);
+    b.tick("chkGraphUpdate", &V::graphUpdate, chkGraphUpdate);
+    b.text("txtR1", &V::r1, txtR1);
+    b.text("txtN1", &V::n1, txtN1);
+    b.text("txtR2", &V::r2, txtR2);
+    b.text("txtN2", &V::n2, txtN2);
+    tk::TextBox* r3[] = {&txt3R1, &txt3R2, &txt3R3, &txt3R4};
+    tk::TextBox* n3[] = {&txt3N1, &txt3N2, &txt3N3, &txt3N4};
+    b.custom("txt3R1..txt3R4", &V::r3, {r3[0], r3[1], r3[2], r3[3]}, [r3] { return texts(r3); },
+             [r3](const std::array<std::string, 4>& t, bool quiet) { setTexts(r3, t, quiet); });
+    b.custom("txt3N1..txt3N4", &V::n3, {n3[0], n3[1], n3[2], n3[3]}, [n3] { return texts(n3); },
+             [n3](const std::array<std::string, 4>& t, bool quiet) { setTexts(n3, t, quiet); });
+    b.text("txtF", &V::f, txtF);
+    b.text("txtLB", &V::lb, txtLB);
+    b.text("txtLC", &V::lc, txtLC);
+    b.text("txtJ1", &V::j1, txtJ1);
+    b.text("txtK1", &V::k1, txtK1);
+    b.text("txtL1", &V::l1, txtL1);
+    b.text("txtM1", &V::m1, txtM1);
+    b.text("txtJ", &V::j, txtJ);
+    b.text("txtK", &V::k, txtK);
+    b.text("txtL", &V::l, txtL);
+    b.text("txtnMax", &V::nMax, txtnMax);
+    b.text("txtJ2", &V::j2, txtJ2);
+    b.text("txtK2", &V::k2, txtK2);
+    b.text("txtL2", &V::l2, txtL2);
+    b.text("txtM2", &V::m2, txtM2);
+    using settings::InhomogeneousCode;
+    b.option("optNewCode/optOldCode", &V::code, {{&optNewCode, InhomogeneousCode::New}, {&optOldCode, InhomogeneousCode::Old}},
+             InhomogeneousCode::None);
+    b.tick("chkOverwrite", &V::overwrite, chkOverwrite);
 }

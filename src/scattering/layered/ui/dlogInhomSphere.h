@@ -4,6 +4,8 @@
 // redraws it as a profile or a coefficient changes. It computes no scattering: the series and
 // the other subsystems read its controls each time they run.
 
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -78,6 +80,12 @@ public:
     std::int16_t layerCount() const;
     // A coefficient box by its name ("txtN1", "txt3R2", ...); null for no such box.
     tk::TextBox* box(std::string_view name);
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::InhomogeneousValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::InhomogeneousValues>& b);
+    tk::Bound<settings::InhomogeneousValues> bound{[this](tk::Bound<settings::InhomogeneousValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

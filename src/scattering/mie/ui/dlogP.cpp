@@ -1,5 +1,8 @@
 #include "scattering/mie/ui/dlogP.h"
 
+#include <array>
+#include <vector>
+
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/colour.h"
@@ -74,4 +77,28 @@ void dlogP::cmdSelectNone_Click()
     chkDiffraction.setValue(0);
     for (auto& box : chkp)
         box.setValue(0);
+}
+
+void dlogP::bindValues(tk::Bound<settings::RayOrderValues>& b)
+{
+    using V = settings::RayOrderValues;
+    std::vector<tk::Control*> boxes;
+    for (tk::CheckBox& box : chkp)
+        boxes.push_back(&box);
+    b.custom("chkp", &V::orders, boxes,
+             [this] {
+                 std::array<int, V::kOrders> orders{};
+                 for (int p = 0; p < kBoxes; ++p)
+                     orders[static_cast<std::size_t>(p)] = chkp[p].value();
+                 return orders;
+             },
+             [this](const std::array<int, V::kOrders>& orders, bool quiet) {
+                 for (int p = 0; p < kBoxes; ++p)
+                     tk::writeQuietly(quiet, chkp[p], [&] { chkp[p].setValue(orders[static_cast<std::size_t>(p)]); });
+             });
+    b.tick("chkDiffraction", &V::diffraction, chkDiffraction);
+    b.tick("chkMultStep", &V::stepMode, chkMultStep);
+    b.text("txtPmin", &V::pmin, txtPmin);
+    b.text("txtPstep", &V::pstep, txtPstep);
+    b.text("txtPmax", &V::pmax, txtPmax);
 }

@@ -3,6 +3,8 @@
 // (p = 0 .. 50), or in step mode (offered in the expert mode) as a range Pmin, Pmin + Step,
 // ... up to Pmax; and the diffraction term of the geometrical-optics methods. Its controls
 // keep their state while it is hidden and are read by RaysCheck and the caption.
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -35,6 +37,12 @@ public:
     void chkMultStep_Click();
     void cmdSelectAll_Click();
     void cmdSelectNone_Click();
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::RayOrderValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::RayOrderValues>& b);
+    tk::Bound<settings::RayOrderValues> bound{[this](tk::Bound<settings::RayOrderValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

@@ -47,10 +47,10 @@ bool raysCheck(Form1& f)
             f.RayOrderCount = static_cast<std::int32_t>(wholeNumber(1 - v));
         return true;
     }
-    if (d.chkMultStep.value() == 1) {
+    if (d.values().stepMode == 1) {
         mie::StepRange r;
-        if (const auto problem = mie::stepRangeProblem(valueOf(d.txtPmin), valueOf(d.txtPstep),
-                                                       valueOf(d.txtPmax), r)) {
+        if (const auto problem = mie::stepRangeProblem(textValue(d.values().pmin), textValue(d.values().pstep),
+                                                       textValue(d.values().pmax), r)) {
             refuseOrders(f, problem->message);
             return false;
         }
@@ -69,7 +69,7 @@ bool raysCheck(Form1& f)
     if (f.RayOrderFlags.upper() < 50)
         f.RayOrderFlags.redim(50);
     for (f.RayOrder = 0; f.RayOrder <= 50; ++f.RayOrder) {
-        if (d.chkp[f.RayOrder].value() == 1) {
+        if (d.values().orders[static_cast<std::size_t>(f.RayOrder)] == 1) {
             f.RayOrderFlags[f.RayOrder] = 1;
             ++f.RayOrderCount;
         }
@@ -81,7 +81,7 @@ bool raysCheck(Form1& f)
 
 void RaysCheck(Form1& f) { raysCheck(f); }
 
-bool RayStepModeChecked(Form1& f) { return f.dialog<dlogP>().chkMultStep.value() == 1; }
+bool RayStepModeChecked(Form1& f) { return f.dialog<dlogP>().values().stepMode == 1; }
 
 bool StepEntriesAccepted(Form1& f)
 {
@@ -91,7 +91,7 @@ bool StepEntriesAccepted(Form1& f)
         box->setBackColor(tk::kWhite);
     mie::StepRange r;
     const auto problem =
-        mie::stepRangeProblem(valueOf(d.txtPmin), valueOf(d.txtPstep), valueOf(d.txtPmax), r);
+        mie::stepRangeProblem(textValue(d.values().pmin), textValue(d.values().pstep), textValue(d.values().pmax), r);
     if (!problem)
         return true;
     tk::TextBox& box = *boxes[problem->which];
@@ -121,7 +121,7 @@ void cborays_Click(Form1& f)
         } else {
             d.hide();
         }
-        if (d.chkMultStep.value() == 0)
+        if (d.values().stepMode == 0)
             for (f.RayOrder = 0; f.RayOrder <= 50; ++f.RayOrder)
                 f.RayOrderFlags[f.RayOrder] = 0;
     } else {
@@ -130,7 +130,7 @@ void cborays_Click(Form1& f)
 
     if (multiple) {
         f.RayOrderMax = 50;
-        if (raysCheck(f) && f.RayOrderCount == 0 && d.chkMultStep.value() == 0) {
+        if (raysCheck(f) && f.RayOrderCount == 0 && d.values().stepMode == 0) {
             tk::MsgBox("No rays selected", tk::OkOnly, "Error");
             f.RunState = kRunStop;
         }

@@ -15,6 +15,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_seams.h"
+#include "control/method_caption.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
         MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
         return;
     }
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    showMethodCaption(f, "Mie (plane wave)");
     if (f.RunState == kRunStop)
         return;
     WindowCaption(f);

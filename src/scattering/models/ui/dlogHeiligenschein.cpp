@@ -37,9 +37,30 @@ dlogHeiligenschein::dlogHeiligenschein(Form1& f) : tk::Dialog("dlogHeiligenschei
     }
     closeButton(OKButton, *this, c, 1320, 3000, 1215);
     // Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
-    keepValuesWhenOpened();
+    onOpen = [this] { bound.keep(); };
+    closeBoxCancels();
     closeButton(CancelButton, *this, c, 2880, 3000, 1215, true, [this] {
-        giveBackValues();
+        bound.giveBack();
         hide();
     });
+}
+
+void dlogHeiligenschein::bindValues(tk::Bound<settings::HeiligenscheinValues>& b)
+{
+    using V = settings::HeiligenscheinValues;
+    using settings::Reflection;
+    b.text("txtDistance", &V::distance, txtDistance);
+    b.text("txtSlope", &V::slope, txtSlope);
+    b.option("optSpecular/optIsotropic/optGaussian/optBackscatter", &V::reflection,
+             {{&optSpecular, Reflection::Specular}, {&optIsotropic, Reflection::Isotropic},
+              {&optGaussian, Reflection::Gaussian}, {&optBackscatter, Reflection::Backscatter}},
+             Reflection::None);
+    b.text("txtN", &V::intervals, txtN);
+    b.text("txtBeamWidth", &V::beamWidth, txtBeamWidth);
+    b.tick("chkZoneA", &V::zoneA, chkZoneA);
+    b.tick("chkZoneB1", &V::zoneB1, chkZoneB1);
+    b.tick("chkZoneC1", &V::zoneC1, chkZoneC1);
+    b.tick("chkZoneB2", &V::zoneB2, chkZoneB2);
+    b.tick("chkZoneC2", &V::zoneC2, chkZoneC2);
+    b.tick("chkZoneC3", &V::zoneC3, chkZoneC3);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The Heiligenschein dialog: a drop in front of a sloped reflecting surface. Its controls keep
 // the settings; the calculation reads them at every run.
+#include "platform/bound_value.h"
+#include "settings/settings.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -20,4 +22,10 @@ public:
     tk::TextBox txtBeamWidth;  // degrees
     tk::CheckBox chkZoneA, chkZoneB1, chkZoneC1, chkZoneB2, chkZoneC2, chkZoneC3;
     tk::CommandButton OKButton, CancelButton;
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls (ARCHITECTURE.md, "Settings values").
+    const settings::HeiligenscheinValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::HeiligenscheinValues>& b);
+    tk::Bound<settings::HeiligenscheinValues> bound{[this](tk::Bound<settings::HeiligenscheinValues>& b) { bindValues(b); }};
 };

@@ -1,3 +1,4 @@
+#include "platform/core/numbers.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
 
 #include <algorithm>
@@ -14,13 +15,13 @@ namespace {
 
 models::Reflection reflectionOf(const dlogHeiligenschein& d)
 {
-    if (d.optSpecular.value())
+    if ((d.values().reflection == settings::Reflection::Specular))
         return models::Reflection::Specular;
-    if (d.optIsotropic.value())
+    if ((d.values().reflection == settings::Reflection::Isotropic))
         return models::Reflection::SemiIsotropic;
-    if (d.optGaussian.value())
+    if ((d.values().reflection == settings::Reflection::Gaussian))
         return models::Reflection::Gaussian;
-    if (d.optBackscatter.value())
+    if ((d.values().reflection == settings::Reflection::Backscatter))
         return models::Reflection::Backscattering;
     return models::Reflection::None;
 }
@@ -83,7 +84,7 @@ void keepTables(Form1& f, const models::DiffuseTables& t, std::int32_t last)
 std::optional<QString> HeiligenscheinInputProblem(dlogHeiligenschein& d, std::int32_t last)
 {
     const models::Reflection type = reflectionOf(d);
-    const double n = tk::valueOf(d.txtN), width = tk::valueOf(d.txtBeamWidth);
+    const double n = tk::valueOf(d.txtN), width = textValue(d.values().beamWidth);
     const auto problem = models::diffuseSettingsProblem(type, n, width, last);
     const bool widthRefused = problem && models::diffuseSettingsProblem(type, 2000, width, 0).has_value();
     d.txtN.setBackColor(problem && !widthRefused ? tk::kRed : tk::kWhite);
@@ -111,14 +112,14 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
     in.x = x;
     in.m = m;
     in.gap = gap;
-    in.slope = tk::valueOf(d.txtSlope);
+    in.slope = textValue(d.values().slope);
     in.step = tk::valueOf(f.cboStep);
     in.reflection = reflectionOf(d);
     const tk::CheckBox* zones[] = {&d.chkZoneA, &d.chkZoneB1, &d.chkZoneC1, &d.chkZoneC2, &d.chkZoneC3, &d.chkZoneB2};
     for (std::size_t z = 0; z < std::size(zones); ++z)
         in.zones[z] = zones[z]->value() == 1;
     in.n = tk::valueOf(d.txtN);
-    in.beamWidth = tk::valueOf(d.txtBeamWidth);
+    in.beamWidth = textValue(d.values().beamWidth);
     in.first = first;
     in.last = last;
     in.firstPointIndex = f.FirstPointIndex;

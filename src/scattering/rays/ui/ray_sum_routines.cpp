@@ -120,11 +120,11 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     s.thetaStart = tk::valueOf(f.txtXmin) * kPi / 180;
     if (gaussian || topHat) {
         const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
-        f.BeamX0 = tk::valueOf(d.txtBeamXF);
-        f.BeamY0 = -tk::valueOf(d.txtBeamYF);
-        f.BeamZ0 = tk::valueOf(d.txtBeamZF);
-        f.BeamW0 = tk::valueOf(d.txtBeamWo);
-        f.BeamPhi = tk::valueOf(d.txtPhi) * kPi / 180;
+        f.BeamX0 = textValue(d.values().x0);
+        f.BeamY0 = -textValue(d.values().y0);
+        f.BeamZ0 = textValue(d.values().z0);
+        f.BeamW0 = textValue(d.values().w0);
+        f.BeamPhi = textValue(d.values().tilt) * kPi / 180;
         s.profile = topHat ? rays::BeamProfile::TopHat
                            : (central ? rays::BeamProfile::Uniform : rays::BeamProfile::Gaussian);
         s.beamCentre = f.BeamY0 / s.radius;
@@ -163,7 +163,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
         S2.redim(1, top);
     }
     tk::DoEvents();
-    const bool diffraction = f.dialog<dlogP>().chkDiffraction.value() == 1;
+    const bool diffraction = f.dialog<dlogP>().values().diffraction == 1;
     if (!SelectRayOrders(f, diffraction))
         return;
     StartProgress(f, static_cast<double>(last - first + 1));
@@ -211,7 +211,7 @@ void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doub
     const rays::WindowAmplitudes extent(NANG, first, last);
     const double angles = std::max(0, extent.last - extent.first + 1);
     f.AngleStep = rays::angleStep(NANG);
-    const bool diffraction = f.dialog<dlogP>().chkDiffraction.value() == 1;
+    const bool diffraction = f.dialog<dlogP>().values().diffraction == 1;
     if (!SelectRayOrders(f, diffraction))
         return;
     StartProgress(f, angles);

@@ -103,7 +103,7 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     s.paths = PathsOfMenu(f);
     s.phaseCorrection = f.mnuSWPhase.checked();
 
-    if (!SelectRayOrders(f, f.dialog<dlogP>().chkDiffraction.value() == 1))
+    if (!SelectRayOrders(f, f.dialog<dlogP>().values().diffraction == 1))
         return;
     const std::int32_t end = 2 * NANG - 1;
     f.AngleCountFull = end;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "control/method_caption.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
@@ -75,12 +76,13 @@ TEST_F(Illumination, PlaneWaveClearsTheBeamMarks)
     f->mnuMultBeams.onClick();
     f->mnuCentralBeam.onClick();
     ASSERT_TRUE(f->mnuMultBeams.checked() && f->mnuCentralBeam.checked());
-    ASSERT_TRUE(f->lblDebyeRays.caption().contains("Multiple beams and Central beam"));
+    // Chosen before a run: the caption the next run puts up.
+    ASSERT_TRUE(nextMethodCaption(*f).contains("Multiple beams and Central beam"));
     f->mnuPlaneWave.onClick();
     EXPECT_TRUE(f->mnuPlaneWave.checked());
     for (const tk::MenuItem* item : {&f->mnuGaussian, &f->mnuTopHat, &f->mnuMultBeams, &f->mnuCentralBeam})
         EXPECT_FALSE(item->checked());
-    EXPECT_FALSE(f->lblDebyeRays.caption().contains("beam"));
+    EXPECT_FALSE(nextMethodCaption(*f).contains("beam"));
 }
 
 // Young mod takes a beam on the axis at tilt 90: x0, z0 and the tilt are set and fixed, the
@@ -172,7 +174,7 @@ TEST_F(Illumination, OkCaptionsCancelStops)
     beam().txtBeamWo.setText("15");
     beam().OKButton.userClick();
     EXPECT_FALSE(beam().isVisible());
-    EXPECT_TRUE(f->lblDebyeRays.caption().contains("x0 = 0   y0 = -40   z0 = 0   w0 = 15"));
+    EXPECT_TRUE(nextMethodCaption(*f).contains("x0 = 0   y0 = -40   z0 = 0   w0 = 15"));
 
     f->RunState = kRunNewPlot;
     beam().WarningLayout("text", false);

@@ -5,6 +5,7 @@
 #include <complex>
 #include <vector>
 
+#include "control/method_caption.h"
 #include "../coated_fixtures.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
@@ -383,10 +384,11 @@ TEST_F(CoatedSphereRoutine, TheCalculationCaptionNamesThePath)
 {
     f->CalcMethod = 13;
     f->CoatedSphereVariant = 1;
+    // Written outside a run: the caption of the next run.
     DebyeLabel(*f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+    EXPECT_EQ(nextMethodCaption(*f), "Coated sphere 1");
     d().chkDebye.setValue(1);
     choose(d().cboRAB, "3-4-4");
     DebyeLabel(*f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1: Debye N = 3, A = 4, B = 4");
+    EXPECT_EQ(nextMethodCaption(*f), "Coated sphere 1: Debye N = 3, A = 4, B = 4");
 }

@@ -75,7 +75,8 @@ TEST_F(CoatedSphereDialog, StartUpChoices)
     EXPECT_FALSE(c.optRAB.visible());
     EXPECT_FALSE(c.cboRImedium.visible());
     EXPECT_TRUE(c.optAuto.value());
-    EXPECT_TRUE(c.optFixedShell.value());
+    // A scan over radius scales the whole particle at start-up.
+    EXPECT_TRUE(c.optFixedRatio.value());
     EXPECT_EQ(c.cboRays.text(), "p1r1");
     EXPECT_EQ(c.optPQR.caption(), "p q  r");
     // The handlers of "Mult?", "P and Q" and "p q  r" have not run.
@@ -295,7 +296,7 @@ TEST_F(CoatedSphereDialog, OkRefusesACoreAsLargeAsTheParticleAndGoesNoFurther)
     EXPECT_EQ(c.txtCoreRadius.backColor(), tk::kWhite);
 }
 
-TEST_F(CoatedSphereDialog, CancelKeepsWhatWasTyped)
+TEST_F(CoatedSphereDialog, CancelPutsBackWhatWasTyped)
 {
     dlogCoatedSphere& c = d();
     c.showModeless();
@@ -305,6 +306,6 @@ TEST_F(CoatedSphereDialog, CancelKeepsWhatWasTyped)
     c.txtCoreRadius.userType("5");
     c.CancelButton.userClick();
     EXPECT_FALSE(c.isVisible());
-    EXPECT_EQ(c.txtCoreRadius.text(), "5");
+    EXPECT_EQ(c.txtCoreRadius.text(), "7.5");
     EXPECT_EQ(f->lblSphere.caption(), described);
 }

@@ -2,6 +2,7 @@
 // "Debye analysis".
 #include <gtest/gtest.h>
 
+#include "control/method_caption.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
 #include "scattering/mie/ui/debye_options.h"
@@ -63,7 +64,7 @@ TEST_F(DebyeOptions, MieMinusDebyeIsCaptioned)
     f->CalcMethod = 2;
     f->cboRays.setText("1");
     f->mnuMieDebye.click();
-    EXPECT_NE(f->lblDebyeRays.caption().indexOf("Mie - Debye series"), -1) << f->lblDebyeRays.caption().toStdString();
+    EXPECT_NE(nextMethodCaption(*f).indexOf("Mie - Debye series"), -1) << nextMethodCaption(*f).toStdString();
 }
 
 TEST_F(DebyeOptions, FullOrPartialWave)

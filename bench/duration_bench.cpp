@@ -1,0 +1,91 @@
+// duration_bench
+// The run-time estimate against the measured New plot on this computer, for five runs of
+// different sizes and roads: one wavelength at 100 and 1000 um, 30 wavelengths at 1000 um, the
+// Debye series of the rainbows at 1000 um, and a Lee diagram against radius from 5 to 1000 um over
+// the rainbows' angles, each on the offscreen 1024 x 768 screen with every core. For each: the estimate (the
+// figure the long-calculation question would name), the measured time and their ratio; the goal
+// is a ratio between 1/3 and 3.
+#include <QApplication>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_timing.h"
+#include "colour/ui/wavelengths.h"
+#include "control/commands.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<void(Form1&)> set;
+};
+
+// The estimate of the run the window is set for, as New plot makes it before it asks.
+double estimate(Form1& f)
+{
+    tk::uiScript().clear();
+    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
+    NumberWavelengths(f);
+    TypeCalc(f);
+    Duration(f);
+    tk::uiScript().clear();
+    return f.Temp3;
+}
+
+void angleGraph(Form1& f, const char* radius, const char* step, const char* waves)
+{
+    f.cboGraph.setText("Intensity v. scattering angle");
+    f.cboWave.setText(waves);
+    f.txtRadius.setText(radius);
+    f.txtXmin.setText("0");
+    f.txtXmax.setText("180");
+    f.cboStep.setText(step);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::prepareOffscreenRun(1, argv);
+    const std::vector<Case> cases = {
+        {"Mie, 1 wavelength, r = 100 um, 0-180 at 0.01", [](Form1& f) { angleGraph(f, "100", "0.01", "1"); }},
+        {"Mie, 1 wavelength, r = 1000 um, 0-180 at 0.01", [](Form1& f) { angleGraph(f, "1000", "0.01", "1"); }},
+        {"Mie, 30 wavelengths, r = 1000 um, 0-180 at 0.1", [](Form1& f) { angleGraph(f, "1000", "0.1", "30"); }},
+        {"Debye p = 0 to 2, r = 1000 um, 0-180 at 0.1",
+         [](Form1& f) {
+             angleGraph(f, "1000", "0.1", "1");
+             f.cboType.setText("Debye");
+             f.cboRays.setText("-2");
+         }},
+        {"Lee diagram: radius 5 to 1000 um in 40 steps, 130-160 at 0.05",
+         [](Form1& f) {
+             f.cboType.setText("Mie");
+             f.cboGraph.setText("Lee diagram: radius");
+             f.txtRmax.setText("1000");
+             f.txtRstep.setText("40");
+             f.txtXmin.setText("130");
+             f.txtXmax.setText("160");
+             f.cboStep.setText("0.05");
+         }},
+    };
+    std::printf("Estimate against the measured New plot (goal: within a factor of 3)\n");
+    int outside = 0;
+    for (const Case& c : cases) {
+        auto f = bench::startedWindow();
+        c.set(*f);
+        const double e = estimate(*f);
+        const double t = bench::timedNewPlot(*f);
+        const double ratio = t > 0 ? e / t : 0;
+        const bool within = ratio >= 1.0 / 3 && ratio <= 3;
+        outside += within ? 0 : 1;
+        std::printf("  %-50s estimate %9.3f s, measured %9.3f s, estimate/measured %6.2f%s\n", c.name, e, t, ratio,
+                    within ? "" : "  (outside)");
+    }
+    std::printf("  %d of %zu outside a factor of 3\n", outside, cases.size());
+    return 0;
+}

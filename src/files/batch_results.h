@@ -1,0 +1,66 @@
+#pragma once
+// Reading a batch result file (.mut) back, record by record: what each record says it was
+// computed for (the graph, the sizes, the wavelength, the indices) and the columns it holds, so
+// that a record can be listed, drawn and drawn over another (files/ui/batch_results_window.h).
+// The layout is the one the batch writes (files/batch_record.h); a record is checked whole: a
+// line that should hold numbers and does not refuses the file, naming its line.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace files {
+
+struct BatchResult {
+    int firstLine = 0;  // the record's first line in the file (from 1)
+    std::string dateTime, methodCaption, sphere, medium;
+    std::string graphName;
+    // The size and index block, as the record gives it (texts of the boxes; empty where the
+    // record has none).
+    std::string refractReal, refractImag, refractMedium, wavelength;
+    std::optional<double> radius;  // micrometres (a diameter line gives half of it)
+    bool diameter = false;
+    std::optional<double> sizeParameter;
+    std::string fixedAngle;  // graphs against a variable: the text after "Scattering angle = "
+
+    // The columns: the x name, the x values and the perpendicular, parallel and unpolarised
+    // values per row (graphs of one wavelength against angle, and against a variable).
+    std::string xName;
+    std::vector<std::string> columnNames;  // of the three value columns
+    std::vector<double> x;
+    std::array<std::vector<double>, 3> values;
+    // Lines of two numbers (several wavelengths at each angle): the record gives no angles.
+    std::size_t waveLines = 0;
+    std::size_t amplitudeRows = 0;
+
+    // Whether the record holds rows that can be drawn.
+    bool drawable() const { return !x.empty(); }
+};
+
+struct BatchResultsRefusal {
+    int line = 0;
+    std::string reason;
+};
+
+using BatchResultsRead = std::variant<std::vector<BatchResult>, BatchResultsRefusal>;
+
+// True for the bytes of a batch result file: its first line is the batch's version line and a
+// date line follows.
+bool isBatchResultFile(std::string_view bytes);
+
+// Reads every record of a batch result file.
+BatchResultsRead readBatchResults(std::string_view bytes);
+
+// The name of the unpolarised column in the records: the mean of the two squared amplitudes.
+// Records written before it was named so say "(S1(theta))^2 + (S2(theta))^2" over the same
+// mean; the reader takes either.
+inline constexpr const char* kBatchUnpolarisedLabel = "((S1(theta))^2 + (S2(theta))^2)/2";
+
+// The record's line in a list: graph, radius, wavelength, index ("Intensity v. scattering angle
+// | r = 10 um | 0.65 um | m = 1.333 + 0i").
+std::string batchResultSummary(const BatchResult& r);
+
+}  // namespace files

@@ -1,0 +1,36 @@
+#include "files/intensity_quantity.h"
+
+namespace files {
+
+IntensityQuantity intensityQuantity(int graphType, int graphSubtype, int calcMethod, bool inverseWavelength,
+                                    bool amplitude)
+{
+    IntensityQuantity q;
+    q.moduli = amplitude;
+    // The graphs whose series are divided by the wave number as the menu says.
+    const bool followsMenu = graphType == 1 || (graphType == 10 && graphSubtype == 1) ||
+                             (graphType == 11 && graphSubtype == 2);
+    q.perWaveNumber = followsMenu && inverseWavelength && calcMethod != 13;
+    return q;
+}
+
+std::string intensityHeading(const IntensityQuantity& q, int polarisation)
+{
+    const std::string power = q.moduli ? "" : "^2";
+    const std::string k = q.perWaveNumber ? (q.moduli ? "/k" : "/k^2") : "";
+    const std::string unit = q.perWaveNumber ? (q.moduli ? " (m)" : " (m^2)") : "";
+    if (polarisation == 1 || polarisation == 2) {
+        const std::string s = polarisation == 1 ? "|S1|" : "|S2|";
+        return s + power + k + unit;
+    }
+    const std::string k2 = q.perWaveNumber ? (q.moduli ? "k" : "k^2") : "";
+    return "(|S1|" + power + " + |S2|" + power + ")/2" + k2 + unit;
+}
+
+std::string polarisationHeading(const IntensityQuantity& q, int polarisation)
+{
+    const char* name = polarisation == 1 ? "Perpendicular" : polarisation == 2 ? "Parallel" : "Unpolarised";
+    return std::string(name) + " " + intensityHeading(q, polarisation);
+}
+
+} // namespace files

@@ -1,0 +1,253 @@
+#include "graph/shown_curves_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "files/export/column_names.h"
+#include "graph/shown_curves.h"
+#include "mainwindow/form1.h"
+#include "platform/colour.h"
+
+namespace {
+
+constexpr const char* kMicroMetre = "\xC2\xB5m";
+
+std::string text(const QString& s) { return s.trimmed().toStdString(); }
+
+// The colours of further drawings, in turn; one that is the first drawing's colour is passed by.
+constexpr tk::Colour kDrawingColours[] = {tk::RGB(0, 0, 255),   tk::RGB(0, 150, 0),   tk::RGB(200, 0, 200),
+                                          tk::RGB(230, 120, 0), tk::RGB(0, 160, 160), tk::RGB(130, 70, 20),
+                                          tk::RGB(110, 0, 220), tk::RGB(120, 120, 0)};
+
+tk::Colour shaded(tk::Colour c, double k)
+{
+    const auto part = [&](int shift) { return static_cast<int>(std::lround(((c >> shift) & 0xFF) * k)); };
+    return tk::RGB(part(0), part(8), part(16));
+}
+
+std::uint64_t drawingOfSurface(Form1& f) { return f.surface().displayList().generation(); }
+
+// The x column's name, as the text export heads it.
+std::string xName(const Form1& f)
+{
+    if (f.GraphType == 15 && f.GraphSubtype == 13)
+        return "Time (fs)";
+    if (f.GraphType < 10)
+        return f.mnuFFT.checked() ? "Frequency" : "Angle";
+    const std::string scanned = textexport::scanCaption(f.GraphType, f.GraphSubtype);
+    return scanned.empty() ? "x" : scanned;
+}
+
+// The name of a curve: the column it stands for.
+std::string curveName(const Form1& f, int series, int component)
+{
+    const int type = f.GraphType, sub = f.GraphSubtype;
+    const int k = series >= 1 && series <= 3 ? series : std::clamp(component, 1, 3);
+    std::string name;
+    if ((type == 14 || type == 15) && sub >= 1 && sub <= 6) {
+        const std::string q = sub % 2 == 1 ? "Q" : "C";
+        name = q + (k == 1 ? "ext" : k == 2 ? "sca" : "abs");
+    } else if ((type == 14 && sub >= 7 && sub <= 12) || (type == 15 && (sub == 9 || sub == 12))) {
+        name = (type == 14 ? sub <= 9 : sub == 9) ? "Qback" : "Qradar";
+    } else if (type == 16) {
+        name = "Asymmetry parameter g";
+    } else if (type == 17) {
+        name = "Albedo";
+    } else {
+        name = k == 1 ? "Perpendicular" : k == 2 ? "Parallel" : "Unpolarised";
+    }
+    if (f.WavelengthCount != 1 && !f.mnuIntPol.checked() && f.WavelengthIndex >= 1 &&
+        static_cast<std::size_t>(f.WavelengthIndex) < f.Wavelengths.size())
+        name += " " + graph::readable(f.Wavelengths[static_cast<std::size_t>(f.WavelengthIndex)]) + " " + kMicroMetre;
+    return name;
+}
+
+// What the results on show were computed from, as the window shows it now.
+ShownSource sourceOf(const Form1& f)
+{
+    ShownSource s;
+    s.method = text(f.cboType.text());
+    const std::string size = text(f.txtRadius.text());
+    if (f.mnuRadiusX.checked())
+        s.size = "x = " + size;
+    else
+        s.size = (f.mnuDiameter.checked() ? "d = " : "r = ") + size + " " + kMicroMetre;
+    if (f.optDisp.value())
+        s.size += " (" + text(f.cboDistrib.text()) + ")";
+    s.wavelength = f.WavelengthCount == 1 ? text(f.txtLambda.text()) + " " + kMicroMetre : text(f.cboWave.text());
+    const std::string im = text(f.txtRefractImag.text());
+    s.index = "m = " + text(f.txtRefractReal.text()) + (im.empty() || tk::valueOf(f.txtRefractImag) == 0 ? "" : " + " + im + "i");
+    // Results read from a file, drawn on their own or over others, name the file.
+    if (f.OverplotFromFile == 1 || f.LoadingFile == 1)
+        s.file = f.FilePath;
+    if (f.WavelengthCount == 1)
+        s.relativeIndex = f.RelIndexRe;
+    return s;
+}
+
+tk::Colour drawingColour(const Form1& f, int drawing)
+{
+    tk::Colour first = tk::kBlack;
+    for (const ShownCurve& c : f.ShownCurves)
+        if (c.drawing == 0) {
+            first = c.colour;
+            break;
+        }
+    int k = 0;
+    for (tk::Colour c : kDrawingColours) {
+        if (c == first)
+            continue;
+        if (++k == drawing)
+            return c;
+    }
+    return kDrawingColours[static_cast<std::size_t>(drawing) % std::size(kDrawingColours)];
+}
+
+}  // namespace
+
+bool curvesOnShow(const Form1& f)
+{
+    return f.ShownAxes.axes && f.ShownOnDrawing == const_cast<Form1&>(f).surface().displayList().generation();
+}
+
+void keepShownFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
+                    double ymin, double ymax)
+{
+    ShownFrame& a = f.ShownAxes;
+    a.axes = !f.mnuPolarPlot.checked();
+    a.left = left;
+    a.right = right;
+    a.top = top;
+    a.bottom = bottom;
+    a.xMin = xmin;
+    a.xMax = xmax;
+    a.yMin = ymin;
+    a.yMax = ymax;
+    a.logX = !f.OptXLinear.value();
+    a.logY = f.OptLog.value();
+    a.graphType = f.GraphType;
+    a.graphSubtype = f.GraphSubtype;
+    a.xName = xName(f);
+    f.ShownCurves.clear();
+    f.ShownSources = {sourceOf(f)};
+    f.ShownDrawingNow = 0;
+    f.ShownOnDrawing = drawingOfSurface(f);
+}
+
+void forgetShownGraph(Form1& f)
+{
+    f.ShownAxes.axes = false;
+    f.ShownCurves.clear();
+    f.ShownSources.clear();
+    f.ShownDrawingNow = -1;
+}
+
+int beginShownDrawing(Form1& f)
+{
+    if (!curvesOnShow(f)) {
+        f.ShownDrawingNow = -1;
+        return -1;
+    }
+    const bool overplot = f.RunState == kRunOverplot || f.OverplotFromFile == 1;
+    if (overplot && !f.ShownCurves.empty()) {
+        f.ShownSources.push_back(sourceOf(f));
+        f.ShownDrawingNow = static_cast<std::int32_t>(f.ShownSources.size() - 1);
+    } else if (f.ShownSources.empty()) {
+        f.ShownSources.push_back(sourceOf(f));
+        f.ShownDrawingNow = 0;
+    }
+    return f.ShownDrawingNow;
+}
+
+void colourOfDrawing(Form1& f, int drawing, graph::CurveShade shade)
+{
+    if (drawing < 1)
+        return;
+    const tk::Colour c = drawingColour(f, drawing);
+    const double k = shade == graph::CurveShade::LineColour ? 1.0 : shade == graph::CurveShade::Darker ? 0.55 : 0.3;
+    f.surface().setForeColor(shaded(c, k));
+}
+
+void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle)
+{
+    if (f.ShownDrawingNow < 0 || f.KeepYLimits != 0 || f.mnuPolarPlot.checked() || !curvesOnShow(f))
+        return;
+    ShownCurve c;
+    c.name = curveName(f, series, f.CurveComponent);
+    c.drawing = f.ShownDrawingNow;
+    c.series = static_cast<std::int16_t>(series >= 1 && series <= 3 ? series : std::clamp<int>(f.CurveComponent, 1, 3));
+    c.component = f.CurveComponent;
+    c.colour = colour;
+    c.lineStyle = static_cast<std::int16_t>(lineStyle);
+    c.x.reserve(layout.points.size());
+    c.y.reserve(layout.points.size());
+    for (const graph::DataPoint& p : layout.points) {
+        c.x.push_back(p.x);
+        c.y.push_back(p.y);
+    }
+    // In the order of the columns: by drawing, then perpendicular, parallel, the third (a
+    // display draws its first curve last, to lie on top).
+    const auto at = std::find_if(f.ShownCurves.begin(), f.ShownCurves.end(), [&](const ShownCurve& k) {
+        return k.drawing > c.drawing || (k.drawing == c.drawing && k.series > c.series);
+    });
+    f.ShownCurves.insert(at, std::move(c));
+}
+
+std::vector<std::string> shownLegends(const Form1& f) { return graph::drawingLegends(f.ShownSources); }
+
+void drawShownLegend(Form1& f)
+{
+    if (!curvesOnShow(f) || f.ShownSources.size() < 2)
+        return;
+    tk::Canvas& c = f.surface();
+    const std::vector<std::string> legends = shownLegends(f);
+    const QString font = c.fontName();
+    const double size = c.fontSize();
+    const bool bold = c.fontBold();
+    const tk::Colour fore = c.foreColor();
+    const int width = c.drawWidth(), style = c.drawStyle();
+    c.setFontName("MS Sans Serif");
+    c.setFontSize(8);
+    c.setFontBold(false);
+    c.setDrawWidth(2);
+    c.setDrawStyle(tk::Canvas::Solid);
+    const double line = 450, gap = 120, pad = 90;
+    const double rowHeight = c.textHeight() + 30;
+    double textWidth = 0;
+    for (const std::string& l : legends)
+        textWidth = std::max(textWidth, c.textWidth(QString::fromStdString(l)));
+    const double w = pad + line + gap + textWidth + pad;
+    const double h = pad + rowHeight * static_cast<double>(legends.size()) + pad - 30;
+    const double right = f.ShownAxes.right - 60, top = f.ShownAxes.top + 60;
+    const double left = std::max(f.ShownAxes.left + 60, right - w);
+    const int fillStyle = c.fillStyle();
+    const tk::Colour fillColour = c.fillColor();
+    c.setFillStyle(tk::Canvas::FillSolid);
+    c.setFillColor(tk::kWhite);
+    c.setDrawWidth(1);
+    c.box(left, top, right, top + h, tk::RGB(128, 128, 128));
+    c.setFillStyle(fillStyle);
+    c.setFillColor(fillColour);
+    for (std::size_t k = 0; k < legends.size(); ++k) {
+        tk::Colour colour = tk::kBlack;
+        for (const ShownCurve& curve : f.ShownCurves)
+            if (curve.drawing == static_cast<std::int32_t>(k)) {
+                colour = curve.colour;
+                break;
+            }
+        const double y = top + pad + rowHeight * static_cast<double>(k);
+        c.setDrawWidth(2);
+        c.line(left + pad, y + rowHeight / 2 - 15, left + pad + line, y + rowHeight / 2 - 15, colour);
+        c.setDrawWidth(1);
+        c.setForeColor(tk::kBlack);
+        c.setCurrentX(left + pad + line + gap);
+        c.setCurrentY(y);
+        c.printInline(QString::fromStdString(legends[k]));
+    }
+    c.setFontName(font);
+    c.setFontSize(size);
+    c.setFontBold(bold);
+    c.setForeColor(fore);
+    c.setDrawWidth(width);
+    c.setDrawStyle(style);
+}

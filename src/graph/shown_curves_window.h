@@ -1,0 +1,45 @@
+#pragma once
+// The curves on show in the main window: kept as the graph routines draw them (the frame by
+// Grid, each curve by Plot), told apart when overplotted (each further drawing in a colour of
+// its own, with a legend naming what differs from the first), and read back by the readout,
+// the list of maxima and the copy as text (graph/shown_curves.h).
+
+#include <string>
+#include <vector>
+
+#include "graph/display_plan.h"
+#include "graph/series_layout.h"
+#include "platform/colour.h"
+#include "graph/series_layout.h"
+
+class Form1;
+
+// The frame of an axes graph was just drawn (left, right, top, bottom in twips, and the limits
+// it took): the curves drawn before are gone, the next ones belong to the first drawing.
+void keepShownFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
+                    double ymin, double ymax);
+
+// No axes graph is on show any more (a map, a Lee diagram, a cleared window).
+void forgetShownGraph(Form1& f);
+
+// The curves of one display of stored results start: the drawing they belong to (a new one for
+// an overplot, drawn over the curves on show), or -1 when no frame of ours is on show.
+int beginShownDrawing(Form1& f);
+
+// Sets the drawing colour of a curve of an overplotted drawing (1, 2, ...): a colour of its
+// own, in the shade of its polarisation (the first, a darker one, the darkest).
+void colourOfDrawing(Form1& f, int drawing, graph::CurveShade shade);
+
+// Keeps the curve Plot just drew (the points of its layout, its colour and line style), named by
+// the series (1 to 3) of the display that drew it (0: by the curve component).
+void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle);
+
+// The legend of overplotted drawings in the top right corner of the plot: a line in each
+// drawing's colour and what it differs in from the first drawing. Nothing for one drawing.
+void drawShownLegend(Form1& f);
+
+// What each drawing on show differs in (graph::drawingLegends of the kept sources).
+std::vector<std::string> shownLegends(const Form1& f);
+
+// True while the kept curves belong to the graph the window shows.
+bool curvesOnShow(const Form1& f);

@@ -1,0 +1,95 @@
+#include "graph/shown_image_window.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "control/white_light_road.h"
+#include "graph/map_axes.h"
+#include "mainwindow/form1.h"
+
+ShownImageKeeper::ShownImageKeeper(Form1& f, std::int64_t columns, std::int64_t rows, double panelWidth, bool fresh)
+    : f_(f), columns_(std::max<std::int64_t>(columns, 0)), rows_(std::max<std::int64_t>(rows, 0))
+{
+    ShownImage& m = f_.ShownMap;
+    const auto cells = static_cast<std::size_t>(3 * columns_ * rows_);
+    if (!fresh && m.columnFrom.size() == static_cast<std::size_t>(columns_) &&
+        m.rowFrom.size() == static_cast<std::size_t>(rows_) && m.colours.size() == cells)
+        return;
+    m = {};
+    m.panelWidth = panelWidth;
+    const auto c = static_cast<std::size_t>(columns_), r = static_cast<std::size_t>(rows_);
+    m.columnFrom.assign(c, 0);
+    m.columnTo.assign(c, 0);
+    m.columnValue.assign(c, 0);
+    m.rowFrom.assign(r, 0);
+    m.rowTo.assign(r, 0);
+    m.rowValue.assign(r, 0);
+    m.colours.assign(3 * c * r, 0);
+    m.red.assign(3 * c * r, 0);
+    m.green.assign(3 * c * r, 0);
+    m.blue.assign(3 * c * r, 0);
+}
+
+void ShownImageKeeper::column(std::int64_t g, double from, double to, double value)
+{
+    if (g < 0 || g >= columns_)
+        return;
+    ShownImage& m = f_.ShownMap;
+    const auto k = static_cast<std::size_t>(g);
+    m.columnFrom[k] = from;
+    m.columnTo[k] = to;
+    m.columnValue[k] = value;
+}
+
+void ShownImageKeeper::row(std::int64_t k, double from, double to, double value)
+{
+    if (k < 0 || k >= rows_)
+        return;
+    ShownImage& m = f_.ShownMap;
+    const auto i = static_cast<std::size_t>(k);
+    m.rowFrom[i] = from;
+    m.rowTo[i] = to;
+    m.rowValue[i] = value;
+}
+
+void ShownImageKeeper::cell(int panel, std::int64_t g, std::int64_t k, tk::Colour drawn, const colour::Rgb& components)
+{
+    if (panel < 0 || panel > 2 || g < 0 || g >= columns_ || k < 0 || k >= rows_)
+        return;
+    ShownImage& m = f_.ShownMap;
+    const auto i = static_cast<std::size_t>((panel * columns_ + g) * rows_ + k);
+    m.colours[i] = drawn;
+    m.red[i] = static_cast<float>(components.red);
+    m.green[i] = static_cast<float>(components.green);
+    m.blue[i] = static_cast<float>(components.blue);
+}
+
+void ShownImageKeeper::done(bool falseColours)
+{
+    ShownImage& m = f_.ShownMap;
+    const int t = f_.GraphType;
+    const bool rowsAreAngles = !(t >= 26 && t <= 28);
+    const bool efficiencies = (t == 26 && f_.GraphSubtype < 4) || t == 27 || (t == 28 && f_.GraphSubtype == 1);
+    m.columnName = graph::mapParameterTitle(t, f_.GraphSubtype, true, false).text;
+    m.rowName = rowsAreAngles ? "Angle" : t == 28 ? "Imaginary refractive index" : "Size parameter x";
+    m.panelNames = efficiencies ? std::array<std::string, 3>{"Qext", "Qsca", "Qabs"}
+                                : std::array<std::string, 3>{"Perpendicular", "Parallel", "Unpolarised"};
+    m.falseColours = falseColours;
+    m.shown = true;
+    f_.ShownMapOnDrawing = f_.surface().displayList().generation();
+}
+
+double imageColumnValue(const Form1& f, std::int64_t step)
+{
+    const double s = static_cast<double>(step);
+    if (f.GraphType == 19)
+        return s * f.SampleIntervalFs;
+    if (f.GraphType == 20) {
+        const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
+        const auto k = static_cast<std::int32_t>(step);
+        return f.GraphSubtype == 2 ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k);
+    }
+    return f.MapParamSteps > 0 ? f.MapParamMin + (static_cast<double>(f.MapParamMax) - f.MapParamMin) * s / f.MapParamSteps
+                               : static_cast<double>(f.MapParamMin);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What the graph on the window shows, kept as values so that it can be read back: the frame of
+// the axes graph last drawn, the curves drawn into it since (each the computed points it went
+// through, in the graph's units) and what each drawing of curves was computed from. The
+// readout, the list of maxima, the copy as text and the legends of overplotted curves read
+// these; the graph drawing writes them (graph/shown_curves_window.h).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The axes of the graph: the plot rectangle (twips) and the limits it was drawn with.
+struct ShownFrame {
+    bool axes = false;  // an axes graph is on show (false: a map, a polar graph or nothing)
+    double left = 0, right = 0, top = 0, bottom = 0;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool logX = false, logY = false;
+    std::int16_t graphType = 0, graphSubtype = 0;
+    std::string xName;  // the x column's name ("Angle", "Radius (um)", ...)
+};
+
+// One curve on show: its name (the column it stands for), the drawing it belongs to (0 the
+// first, then each overplot in turn), and the points it went through in x order. The curves are
+// kept by drawing, then by column.
+struct ShownCurve {
+    std::string name;
+    std::int32_t drawing = 0;
+    std::int16_t series = 1;     // the column it stands for: 1 to 3 (perpendicular, parallel, the third)
+    std::int16_t component = 1;  // 1 perpendicular, 2 parallel, 3 the third
+    std::vector<double> x, y;
+    std::uint32_t colour = 0;     // 0x00BBGGRR
+    std::int16_t lineStyle = 0;   // 0 solid, 1 dash, 2 dot
+};
+
+// What a drawing of curves was computed from, as the window showed it then: the texts that name
+// it, and the relative index of its sphere (0 where several wavelengths give it several).
+struct ShownSource {
+    std::string method, size, wavelength, index, file;
+    double relativeIndex = 0;
+};
+
+// A colour image on show (a Lee diagram, a map): where its cells lie and what they hold.
+struct ShownImage {
+    bool shown = false;
+    double panelWidth = 0;  // twips; panel k lies k panel widths right of panel 0
+    // The drawn columns and rows of panel 0 (twips, from .. to) and their values.
+    std::vector<double> columnFrom, columnTo, columnValue;
+    std::vector<double> rowFrom, rowTo, rowValue;
+    std::string columnName, rowName;
+    std::array<std::string, 3> panelNames;
+    bool falseColours = false;
+    // Per cell, at (panel x columns + column) x rows + row: the colour drawn (0x00BBGGRR) and the
+    // three components it was drawn from.
+    std::vector<std::uint32_t> colours;
+    std::vector<float> red, green, blue;
+};
+
+struct ShownGraphState {
+    ShownFrame ShownAxes;
+    std::vector<ShownCurve> ShownCurves;
+    std::vector<ShownSource> ShownSources;  // one per drawing
+    // The drawing of the surface the curves belong to: a cleared surface shows none of them.
+    std::uint64_t ShownOnDrawing = 0;
+    ShownImage ShownMap;
+    std::uint64_t ShownMapOnDrawing = 0;
+    // The drawing the curves drawn now belong to; -1 while no frame of ours is on show.
+    std::int32_t ShownDrawingNow = -1;
+    // The series (1 to 3) of the display of stored results being drawn; 0 outside one.
+    std::int16_t ShownSeries = 0;
+};

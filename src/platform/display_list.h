@@ -1,0 +1,111 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace tk {
+
+// What a drawing surface has drawn since it was last cleared, kept as figures that can be drawn
+// again onto any painter: a picture at any scale, a vector file (texts stay texts), a printer
+// page, or the screen at its device pixel ratio. Coordinates are the surface's pixels; a figure
+// keeps the pixels its drawing on the surface took (a line from pixel centre to pixel centre, a
+// box around whole pixels), so that a replay at scale 1 covers the same pixels.
+class DisplayList {
+public:
+    enum class Mode : std::uint8_t { Copy, Xor, Invert };
+    enum class Style : std::uint8_t { Solid, Dash, Dot };
+
+    // The pen of a figure: colour (0xAARRGGBB), width in pixels, dash style, drawing mode.
+    struct Pen {
+        QRgb colour = 0xFF000000u;
+        int width = 1;
+        Style style = Style::Solid;
+        Mode mode = Mode::Copy;
+    };
+
+    // Starts afresh: the background colour over `size` pixels, and the picture under the
+    // drawing when there is one.
+    void clear(QRgb background, QSize size, const QImage& picture = QImage());
+    // The surface grew: the background of the clear covers the new size.
+    void setSize(QSize size);
+
+    // A line between the centres of two pixels; `lastPoint` draws the end pixel too.
+    void line(int x0, int y0, int x1, int y1, const Pen& pen, bool lastPoint);
+    // A box around the pixels x0..x1, y0..y1 (inclusive), its inside filled when `filled`.
+    void box(int x0, int y0, int x1, int y1, const Pen& pen, bool filled, QRgb fill);
+    // The pixels x0..x1, y0..y1 (inclusive) filled.
+    void fill(int x0, int y0, int x1, int y1, QRgb colour, Mode mode);
+    // A point `width` pixels wide centred on pixel (x, y).
+    void point(int x, int y, const Pen& pen);
+    void circle(double cx, double cy, double radius, const Pen& pen, bool filled, QRgb fill);
+    // Text on its baseline from `origin`; `upwards` turns it a quarter turn anticlockwise about
+    // the origin (its baseline running up from there). `box` is the pixels it covers.
+    void text(QPointF origin, const QString& text, const QFont& font, QRgb colour, bool upwards, const QRect& box);
+    // A block of pixels placed with its top-left corner at (x, y).
+    void image(int x, int y, const QImage& pixels);
+    // Lines `width` pixels wide that invert what lies under them, each pixel once.
+    void invertLines(const std::vector<QLineF>& lines, int width);
+
+    // Draws the figures from the `from`-th on (0: all) onto a painter whose coordinates are
+    // the surface's pixels (scale it for another size). A raster painter takes the exclusive-or
+    // and inverting figures as the surface does; other devices (vector files, printers) draw
+    // them plainly in their colour (inverted marks in black).
+    void replay(QPainter& painter, std::size_t from = 0) const;
+
+    // How many figures the list holds; it starts again at 0 after each clear or flattening.
+    std::size_t size() const { return ops_.size(); }
+    // Counts the clears and flattenings, so that a copy drawn from the list knows when to start
+    // again from its first figure.
+    std::uint64_t generation() const { return generation_; }
+    // After a list was put in place of another: copies drawn from either start again.
+    void markChangedSince(std::uint64_t generation) { generation_ = std::max(generation_, generation) + 1; }
+    // The pixels covered by what was drawn since the clear (the clear itself left out).
+    QRect drawnBounds() const { return drawn_; }
+    // True while the list holds every figure as a figure (not flattened to a picture).
+    bool vector() const { return !flattened_; }
+
+    // A list that grows beyond `limit` figures keeps its drawing as one picture instead
+    // (`flatten`): the figures of a long painting cost memory without end.
+    static constexpr std::size_t kLimit = 1500000;
+    bool full() const { return ops_.size() >= kLimit; }
+    void flatten(const QImage& drawing);
+
+private:
+    enum class Kind : std::uint8_t { Clear, Line, Box, Fill, Point, Circle, Text, UpwardsText, Image, InvertLines };
+    struct Op {
+        Kind kind = Kind::Line;
+        Mode mode = Mode::Copy;
+        Style style = Style::Solid;
+        bool flag = false;  // line: last point drawn; box, circle: filled
+        std::uint16_t width = 1;
+        QRgb colour = 0, fill = 0;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        std::int32_t item = -1;  // the text, image or line set of the figure
+    };
+    void add(const Op& op, const QRect& covered);
+    std::int32_t fontIndex(const QFont& font);
+    void draw(QPainter& p, const Op& op, bool raster) const;
+    // How many lines from the k-th on join end to start in one pen (1: the figure alone).
+    std::size_t joinedLines(std::size_t k) const;
+    void drawJoined(QPainter& p, std::size_t k, std::size_t n, bool raster) const;
+
+    std::vector<Op> ops_;
+    std::vector<QString> texts_;
+    std::vector<std::int32_t> textFonts_;
+    std::vector<QFont> fonts_;
+    std::vector<QImage> images_;
+    std::vector<std::vector<QLineF>> lineSets_;
+    QRect drawn_;
+    std::uint64_t generation_ = 0;
+    bool flattened_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,70 @@
+#pragma once
+// The coated-sphere dialog's settings as one value: every input of the dialog, with the
+// dialog's start-up state as defaults, compared, copied and put back whole. The dialog owns it
+// (dlogCoatedSphere::values()); every other reader takes it from there, never from the
+// dialog's controls.
+//
+// Boxes keep their text as typed (a text that is no number counts as 0 where it is read), lists
+// the text of their entry, ticks their value and option groups their choice.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "refractive/layer_index.h"
+#include "scattering/layered/coated_functions.h"
+
+namespace layered {
+
+// How a Debye path is chosen: by its name (optPQR), by P and Q (optPQ), by N, A, B (optRAB).
+enum class CoatedPathWay : std::int16_t { None, Name, PQ, NAB };
+
+// How the layers follow the radius of a scan point or a size sample R ("Variation of radius"):
+// the coating as typed and the core scaled by R / r2 (FixedShell), both scaled (FixedRatio),
+// the core as typed and the particle R (FixedCore).
+enum class RadiusVariation : std::int16_t { None, FixedShell, FixedRatio, FixedCore };
+
+struct CoatedLayerValues {
+    std::string material = "Fixed"; // the layer's material list
+    std::string real;                // the index box, real part
+    std::string imag = "0";          // the index box, imaginary part
+    // A data file of the layer: the file it was read from and its rows.
+    std::string file;
+    refractive::LayerTable table;
+    friend bool operator==(const CoatedLayerValues&, const CoatedLayerValues&) = default;
+};
+
+// A layer of the typed index n (real).
+inline CoatedLayerValues TypedLayer(std::string n)
+{
+    CoatedLayerValues l;
+    l.real = std::move(n);
+    return l;
+}
+
+struct CoatedValues {
+    std::string coreRadius = "7.5", overallRadius = "10"; // um
+    CoatedLayerValues core = TypedLayer("1.5"), coating = TypedLayer("1.3333");
+    std::string mediumMaterial = "Vacuum", mediumIndex = "1"; // stored and shown, not computed with
+    int debye = 0;                                            // "Debye?"
+    CoatedPathWay way = CoatedPathWay::NAB;
+    std::string path = "1-2-2";                               // the path list's text
+    std::string pathN = "1", pathA = "2", pathB = "2";
+    std::string degeneracy = "1";
+    int degeneracyTicked = 1;
+    int range = 0;                                            // "Mult?"
+    std::string rangeMin = "0", rangeMax = "7";
+    std::string p = "1", q = "1";
+    std::string rays = "p1r1";
+    Recursion recursion = Recursion::Automatic;
+    RadiusVariation variation = RadiusVariation::FixedRatio;
+    friend bool operator==(const CoatedValues&, const CoatedValues&) = default;
+};
+
+// Reads a refractive-index data file (.rix) into a layer: its rows, the path, and the material
+// text "File: " and the file's material. Nothing on success; otherwise the refusal's message
+// (the layer is then unchanged).
+std::optional<std::string> ReadLayerFile(const std::string& path, CoatedLayerValues& layer);
+
+} // namespace layered

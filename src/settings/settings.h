@@ -1,0 +1,293 @@
+#pragma once
+// The window's settings as one value: every input the main window and its dialogs hold, as
+// typed members, each with its default (the value the window starts with), compared, copied,
+// written to and read from the result file (settings_file.h) and put back whole.
+//
+// Boxes the user types into keep their text: a text that is no number stays as typed until New
+// plot refuses it, and a result file gives back the texts it holds. Lists keep the text of their
+// entry, ticks and option groups their typed choice. The run's snapshot of judged numbers is taken
+// from this value when New plot is pressed (control/run_settings.h).
+//
+// Each dialog's value is a struct of its own, owned by its dialog (the pattern is described in
+// ARCHITECTURE.md, "Settings values"); Settings gathers them beside the main window's.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "settings/kinds.h"
+
+namespace settings {
+
+// ---- Menu choices of the main window, one item of each group ticked.
+
+// The source of the sphere's refractive index (the Sphere menu).
+enum class SphereIndex : std::int16_t {
+    None,  // no item ticked (the inhomogeneous sphere computes with its own profile)
+    IAPWS, Segelstein, Ray, KayeLaby, Gold, Silver, Copper, Air, Vacuum, Fixed, Dielectric, User, Sellmeier, File,
+};
+// The source of the medium's refractive index (the Surrounding medium menu).
+enum class MediumIndex : std::int16_t { None, Vacuum, Air, IAPWS, Segelstein, Fixed, Dielectric, User, File };
+enum class Spectrum : std::int16_t { None, Lee, Elevation, Wernand, Flat, BlackBody, File };
+enum class SizeUnit : std::int16_t { None, Radius, Diameter, SizeParameter };
+enum class GraphSize : std::int16_t { None, Variable, VeryLarge, Large, Medium, Small, Special };
+enum class LineColour : std::int16_t {
+    None, TrueColour, Black, Grey, Red, Green, Blue, Yellow, Cyan, Magenta, More, False,
+};
+enum class Background : std::int16_t { None, Default, White, Grey, Black };
+enum class Saturation : std::int16_t { None, Photo, Freeze, PeakWhite };
+enum class SurfacePaths : std::int16_t { None, Short, Long, Both };
+enum class SurfaceModel : std::int16_t { None, Khare, Lock, Nussenzveig };
+enum class LineStyle : std::int16_t { None, Solid, Dot, Dash };
+enum class LineWidth : std::int16_t { None, Markers, One, Two };
+enum class LogoPosition : std::int16_t { None, TopLeft, TopRight, BottomLeft, BottomRight };
+enum class Gamma : std::int16_t { None, Off, Individual, Group };
+
+// ---- Option groups of the main window.
+enum class Scale : std::int16_t { None, Linear, Log };
+enum class Sizes : std::int16_t { None, Monodisperse, Disperse };
+enum class LightSource : std::int16_t { None, Sun, Point };
+
+// The main window's own inputs: its boxes, lists, ticks, option buttons and menu items.
+struct WindowValues {
+    // Lists of choice (texts of their entries).
+    std::string graph = "Intensity v. scattering angle";  // cboGraph
+    std::string method = "Mie";                           // cboType
+    // Boxes and editable lists (as typed).
+    std::string rays = "0";                    // cboRays
+    std::string angle = "0";                   // txtAngle
+    std::string bright = "1";                  // cboBright
+    std::string lee = "Normalised";             // cboLee
+    std::string qmin = "1", qmax = "10";       // cboQmin, cboQmax
+    std::string surfaceWaveFactor = "1";       // txtSWAmp
+    std::string xmin = "0", xmax = "180";      // txtXmin, txtXmax
+    std::string step = "0.1";                  // cboStep
+    std::string ymax = "Automatic", ymin = "Automatic";  // cboYmax, cboYmin
+    Scale yScale = Scale::Log;                 // optLinear, OptLog
+    std::string radius = "10";                 // txtRadius
+    std::string rmax, rstep;                   // txtRmax, txtRstep
+    Sizes sizes = Sizes::Monodisperse;         // optMono, optDisp
+    std::string distribution = "Normal";       // cboDistrib
+    std::string deviation = "1", sizeCount = "50";  // cboSD, cboN
+    std::string lambda = "0.65";               // txtLambda
+    std::string refractReal = "1.3325704", refractImag = "1.67E-08";  // txtRefractReal, txtRefractImag
+    std::string refractMedium = "1";           // txtRefractMedium
+    std::string wavelengths = "1";             // cboWave
+    std::string polarisation = "Both";         // cboPol
+    int components = 0;                        // chkComponents
+    LightSource lightSource = LightSource::Point;  // optSun, optPoint
+    Scale xScale = Scale::Linear;              // OptXLinear, optXLog
+    std::string f9min, f9max, f9step, f9fixed; // txtF9_min, txtF9_max, txtF9_step, txtF9_fixed
+
+    // View menu.
+    GraphSize graphSize = GraphSize::Large;
+    bool polarPlot = false;
+    LineColour lineColour = LineColour::TrueColour;
+    Background background = Background::Default;
+    bool majorGridX = true, minorGridX = false, majorGridY = true, minorGridY = false;
+    Saturation saturation = Saturation::Photo;
+    bool dataVisible = false;
+    // Advanced menu.
+    SphereIndex sphereIndex = SphereIndex::IAPWS;
+    MediumIndex mediumIndex = MediumIndex::Vacuum;
+    kinds::Illumination illumination = kinds::Illumination::PlaneWave;
+    bool multipleBeams = false, centralBeam = false;
+    bool multipleBeamsOffered = false, centralBeamOffered = false, topHatOffered = false;
+    Spectrum spectrum = Spectrum::Lee;
+    bool spectrumBand = true;
+    SizeUnit sizeUnit = SizeUnit::Radius;
+    bool normalised = false, mapNormalise = false, keepParameters = false, interpolate = false;
+    bool surfaceWaveOffered = false;
+    SurfacePaths surfacePaths = SurfacePaths::Both;
+    bool surfacePhase = false, surfacePhaseOffered = false;
+    SurfaceModel surfaceModel = SurfaceModel::Khare;
+    bool surfaceExponential = false, surfaceExponentialOffered = false;
+    bool average = false, logSteps = false, ampPhase = false, intPol = false, fft = false;
+    // The Hidden menu (shown by the expert sequence) and its items.
+    bool expert = false;
+    bool mieDebye = false, goDebye = false, amplitude = false, inverseWavelength = false, sunRectangular = false;
+    bool s1s2 = false, gaussianConvergenceLM = false, gaussianConvergenceAngle = false, constantVolume = false;
+    bool saturatedColours = false;
+    LineStyle lineStyle = LineStyle::Solid;
+    LineWidth lineWidth = LineWidth::One;
+    LogoPosition logoPosition = LogoPosition::BottomLeft;
+    // The Special menu (shown by its keys) and its items.
+    bool special = false;
+    bool debyeRecursion = false, size = false;
+    Gamma gamma = Gamma::Individual;
+    bool setNormalisation = false, hideLogo = false, showData = false, surfaceWaveSubtraction = false;
+
+    friend bool operator==(const WindowValues&, const WindowValues&) = default;
+};
+
+// ---- The dialogs' values.
+
+// The beam (dlogGaussianBeam): centre, half-width and tilt, Lock's polarisation.
+struct BeamValues {
+    std::string x0 = "0", y0 = "-40", z0 = "0", w0 = "20", tilt = "90";  // txtBeamXF ... txtPhi
+    int lock = 0;                                                         // chkLock
+    friend bool operator==(const BeamValues&, const BeamValues&) = default;
+};
+
+// The ray orders of the Debye series and the ray methods (dlogP).
+struct RayOrderValues {
+    static constexpr int kOrders = 51;
+    std::array<int, kOrders> orders{};  // chkp[p]
+    int diffraction = 0;                // chkDiffraction
+    int stepMode = 0;                   // chkMultStep
+    std::string pmin = "2", pstep = "4", pmax = "1000";  // txtPmin, txtPstep, txtPmax
+    friend bool operator==(const RayOrderValues&, const RayOrderValues&) = default;
+};
+
+// Water as the sphere (dlogTemp) and as the medium (dlogTemp2).
+struct WaterValues {
+    std::string temperature = "5", density = "0.99996382125";  // txtTemp, txtDensity
+    int complexIndex = 1;                          // chkRI_Complex (the sphere's only)
+    friend bool operator==(const WaterValues&, const WaterValues&) = default;
+};
+struct MediumWaterValues {
+    std::string temperature = "5", density = "0.99996382125";
+    friend bool operator==(const MediumWaterValues&, const MediumWaterValues&) = default;
+};
+// Air (dlogAir).
+struct AirValues {
+    std::string temperature = "5";  // txtAirTemp
+    friend bool operator==(const AirValues&, const AirValues&) = default;
+};
+// The complex-index ticks of the water tables (dlogSegelstein, dlogRay).
+struct TableValues {
+    int complexIndex = 0;
+    friend bool operator==(const TableValues&, const TableValues&) = default;
+};
+// A dielectric function (dlogDielectric, dlogDielectric2).
+struct DielectricValues {
+    std::string real = "1.775744", imaginary = "4.6906E-08";
+    friend bool operator==(const DielectricValues&, const DielectricValues&) = default;
+};
+
+struct MediumDielectricValues {
+    std::string real = "1";
+    friend bool operator==(const MediumDielectricValues&, const MediumDielectricValues&) = default;
+};
+
+// The incident intensity (dlogIncident).
+struct IncidentValues {
+    std::string distance = "1", intensity = "1";  // txtDistance, txtIncidentPD
+    friend bool operator==(const IncidentValues&, const IncidentValues&) = default;
+};
+
+// The two-angle contour's ranges (dlogTwoAngle).
+struct TwoAngleValues {
+    std::string angle1min = "3", angle1max = "5.5", angle2min = "5.5", angle2max = "10.5";
+    std::string indexMin = "1.3", indexMax = "1.4", indexStep = "0.025";
+    std::string radiusMin = "2", radiusMax = "3", radiusStep = "0.5";
+    friend bool operator==(const TwoAngleValues&, const TwoAngleValues&) = default;
+};
+
+// The width of the running average (dlogAverage).
+struct AverageValues {
+    std::string width = "5";  // txtAverage
+    friend bool operator==(const AverageValues&, const AverageValues&) = default;
+};
+
+// The Heiligenschein (dlogHeiligenschein).
+enum class Reflection : std::int16_t { None, Specular, Isotropic, Gaussian, Backscatter };
+struct HeiligenscheinValues {
+    std::string distance = "2", slope = "60";
+    Reflection reflection = Reflection::Isotropic;
+    std::string intervals = "2000", beamWidth = "20";
+    int zoneA = 1, zoneB1 = 1, zoneC1 = 1, zoneB2 = 1, zoneC2 = 1, zoneC3 = 1;
+    friend bool operator==(const HeiligenscheinValues&, const HeiligenscheinValues&) = default;
+};
+
+// The inhomogeneous sphere (dlogInhomSphere): profile, layers and the boxes of every profile.
+enum class Profile : std::int16_t {
+    None, Linear, Cosine, ThreeLayer, Luneburg, ModifiedLuneburg, Polynomial, Exponential, Sinusoidal,
+};
+enum class InhomogeneousCode : std::int16_t { None, New, Old };
+struct InhomogeneousValues {
+    Profile profile = Profile::Linear;
+    std::string layers = "128";
+    int graphUpdate = 1;
+    std::string r1 = "0.4", n1 = "1.5", r2 = "0.7", n2 = "1.3333";
+    std::array<std::string, 4> r3{"0.25", "0.4166", "0.5", "0.8333"};  // txt3R1 .. txt3R4
+    std::array<std::string, 4> n3{"1.7", "1.416", "1.416", "1.132"};   // txt3N1 .. txt3N4
+    std::string f = "1";                                               // txtF
+    std::string lb = "1", lc = "0.7";                                  // txtLB, txtLC
+    std::string j1 = "1.5", k1 = "-1", l1 = "3", m1 = "-2";            // txtJ1 ...
+    std::string j = "0.3333", k = "1", l = "-0.2", nMax = "10";        // txtJ, txtK, txtL, txtnMax
+    std::string j2 = "1.3333", k2 = "0.3333", l2 = "2", m2 = "0";      // txtJ2 ...
+    InhomogeneousCode code = InhomogeneousCode::New;
+    int overwrite = 1;
+    friend bool operator==(const InhomogeneousValues&, const InhomogeneousValues&) = default;
+};
+
+// The multimodal distribution (dlogMultiModal).
+enum class ModeKind : std::int16_t { None, Normal, LogNormal, Gamma };
+enum class Bins : std::int16_t { None, Linear, Log };
+struct MultiModalValues {
+    int mode1 = 1, mode2 = 1, mode3 = 0;  // chkMode1 ...
+    // Radius, deviation, number of each mode.
+    std::array<std::string, 3> first{"0.1", "100", "1"}, second{"0.7", "60", "0.5"}, third{"3", "30", "0.2"};
+    ModeKind kind = ModeKind::LogNormal;
+    std::string count = "50";  // cboN
+    std::string minRadius = "0.01", maxRadius = "10";
+    Bins bins = Bins::Log;
+    friend bool operator==(const MultiModalValues&, const MultiModalValues&) = default;
+};
+
+// The impulse response (dlogImpulse).
+struct ImpulseValues {
+    std::string wavelength = "0", pulseDuration = "10", pulseShape = "Gaussian", fftPoints = "1024", cutOff = "-30";
+    std::string sampling = "1";
+    Scale scale = Scale::Log;
+    int timePlot = 0, saveAll = 0, timeReference = 0;
+    friend bool operator==(const ImpulseValues&, const ImpulseValues&) = default;
+};
+
+// The colour band and the sources' parameters of the spectrum.
+struct BandValues {
+    std::string min = "380", max = "700";  // txtSpectrumMin, txtSpectrumMax
+    friend bool operator==(const BandValues&, const BandValues&) = default;
+};
+struct BlackBodyValues {
+    std::string temperature = "6000";  // txtBlackBody
+    friend bool operator==(const BlackBodyValues&, const BlackBodyValues&) = default;
+};
+struct ElevationValues {
+    std::string elevation = "30";  // txtElevation
+    friend bool operator==(const ElevationValues&, const ElevationValues&) = default;
+};
+
+// Every input of the window, whole.
+struct Settings {
+    WindowValues window;
+    BeamValues beam;
+    RayOrderValues rayOrders;
+    WaterValues water;
+    MediumWaterValues mediumWater;
+    AirValues air;
+    TableValues segelstein, rayTable;
+    DielectricValues dielectric;
+    MediumDielectricValues mediumDielectric;
+    IncidentValues incident;
+    TwoAngleValues twoAngle;
+    AverageValues average;
+    HeiligenscheinValues heiligenschein;
+    InhomogeneousValues inhomogeneous;
+    MultiModalValues multiModal;
+    ImpulseValues impulse;
+    BandValues band;
+    BlackBodyValues blackBody;
+    ElevationValues elevation;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The settings Restore defaults puts back (the wavelength band, the water temperature, the
+// index sources and the index boxes water gives at 0.65 um, the spectrum, one wavelength at
+// 0.65, the radius 10 in its unit, the line colours, the Photo saturation, no normalisation,
+// interpolation or average, polarisation "Both"), taken from the defaults; everything else as in
+// `current` (the water tables take the formula's complex-index tick).
+Settings withDefaultsRestored(const Settings& current);
+
+} // namespace settings

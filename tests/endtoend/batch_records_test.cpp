@@ -1,0 +1,129 @@
+// A batch's record file read back: Read previous results lists the records of the .mut a batch
+// wrote and draws the one chosen, its curves equal to what the run computed; Overplot from file
+// draws the chosen records over it, each told apart in the legend by its radius.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/ui/batch_results_window.h"
+#include "graph/shown_curves_window.h"
+#include "round_trip.h"
+
+namespace {
+
+using namespace endtoend;
+
+class BatchRecords : public WindowSteps {
+protected:
+    // A batch of three radii on the angle graph, 10 to 20 degrees at 0.5 degrees; the .mut.
+    fs::path runBatch(const ScratchFolder& folder)
+    {
+        const std::string batch = "Arcolux 4200 batch file\r\n"
+                                  "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nxmin, 10\r\nxmax, 20\r\n"
+                                  "Radius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nRadius, 8\r\nrun\r\nStop\r\n";
+        std::ofstream((folder.dir / "three.min").string(), std::ios::binary) << batch;
+        f->cboStep.userType("0.5");
+        script().expectOpenFile(folder.path("three.min"));
+        script().expectSaveFile(folder.path("three"));
+        f->mnuBatchFile.userClick();
+        return folder.dir / "three.mut";
+    }
+    // The run of one radius as a user computes it by hand.
+    std::vector<std::vector<double>> runByHand(const char* radius)
+    {
+        f->txtRadius.userType(radius);
+        f->txtXmin.userType("10");
+        f->txtXmax.userType("20");
+        f->cboStep.userType("0.5");
+        f->cmdNewPlot.userClick();
+        return shownColumns();
+    }
+    // The perpendicular, parallel and unpolarised values over the displayed points.
+    std::vector<std::vector<double>> shownColumns()
+    {
+        std::vector<std::vector<double>> c(3);
+        for (std::int32_t n = f->FirstPointIndex; n <= f->LastPointIndex; ++n) {
+            c[0].push_back(f->IntensityPerp[n]);
+            c[1].push_back(f->IntensityPara[n]);
+            c[2].push_back(f->IntensityUnpol[n]);
+        }
+        return c;
+    }
+    // Chooses records in the list of the .mut (from 0), then OK.
+    void choose(std::vector<int> records)
+    {
+        script().expectDialog("dlogBatchResults", [this, records](QWidget&) {
+            dlogBatchResults& d = f->dialog<dlogBatchResults>();
+            tk::ListBox& list = d.lstRecords.seen() ? d.lstRecords : d.lstRecordsMulti;
+            EXPECT_EQ(list.listCount(), 3);
+            EXPECT_TRUE(list.list(1).contains("r = 6 um")) << list.list(1).toStdString();
+            EXPECT_TRUE(list.list(1).contains("0.65 um"));
+            list.userSelect(records.front());
+            for (std::size_t k = 1; k < records.size(); ++k)
+                list.userToggle(records[k]);
+            d.OKButton.userClick();
+        });
+    }
+};
+
+void expectSameColumns(const std::vector<std::vector<double>>& read, const std::vector<std::vector<double>>& run)
+{
+    ASSERT_EQ(read.size(), run.size());
+    for (std::size_t c = 0; c < run.size(); ++c) {
+        ASSERT_EQ(read[c].size(), run[c].size()) << c;
+        for (std::size_t k = 0; k < run[c].size(); ++k)
+            EXPECT_NEAR(read[c][k], run[c][k], 1e-14 * std::abs(run[c][k])) << c << " " << k;
+    }
+}
+
+} // namespace
+
+TEST_F(BatchRecords, EachRecordReadsBackAsItsRunComputedIt)
+{
+    ScratchFolder folder("records");
+    const fs::path output = runBatch(folder);
+    ASSERT_TRUE(fs::exists(output));
+    const char* radii[] = {"4", "6", "8"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(radii[k]);
+        restoreDefaults();
+        const auto run = runByHand(radii[k]);
+        restoreDefaults();
+        read(QString::fromStdString(output.string()), [&] { choose({k}); });
+        EXPECT_EQ(f->GraphType, 1);
+        EXPECT_EQ(f->txtRadius.text(), radii[k]);
+        EXPECT_EQ(f->txtXmin.text(), "10");
+        EXPECT_EQ(f->txtXmax.text(), "20");
+        EXPECT_EQ(f->cboStep.text(), "0.5");
+        expectSameColumns(shownColumns(), run);
+        // What is drawn is the record: the curves on show hold its values.
+        ASSERT_FALSE(f->ShownCurves.empty());
+        EXPECT_EQ(f->ShownCurves.front().x.front(), 10);
+        EXPECT_EQ(f->ShownCurves.front().x.back(), 20);
+    }
+    f->surface().save(picturePath("batch_record_read.png"));
+}
+
+TEST_F(BatchRecords, OverplotFromFileDrawsTheChosenRecordsOverTheGraph)
+{
+    ScratchFolder folder("overplot");
+    const fs::path output = runBatch(folder);
+    restoreDefaults();
+    read(QString::fromStdString(output.string()), [&] { choose({0}); });
+    script().expectOpenFile(QString::fromStdString(output.string()));
+    choose({1, 2});
+    f->mnuOverplot.userClick();
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    EXPECT_EQ(shownLegends(*f), (std::vector<std::string>{"r = 4 \xC2\xB5m", "r = 6 \xC2\xB5m", "r = 8 \xC2\xB5m"}));
+    f->surface().save(picturePath("batch_records_overplotted.png"));
+
+    // Records of other x values are named and not drawn.
+    f->txtXmin.userType("0");
+    f->txtXmax.userType("30");
+    f->cmdNewPlot.userClick();
+    script().expectOpenFile(QString::fromStdString(output.string()));
+    choose({1});
+    script().expectMessage("Overplot from file", tk::Ok);
+    f->mnuOverplot.userClick();
+    EXPECT_EQ(f->ShownSources.size(), 1u);
+}

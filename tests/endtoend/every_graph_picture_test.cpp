@@ -1,0 +1,177 @@
+// Every kind of graph gets out of the window: a graph against a variable, colour strips, a map,
+// a Lee diagram, the impulse response's map, and the simulation window's painting. For each:
+// the PNG at the window's size is what the window shows, the larger one is twice the size, the
+// SVG holds the graph's texts as texts and its figures, and the status line reads what lies
+// under the mouse in the middle of the plot.
+#include <gtest/gtest.h>
+
+#include <QStatusBar>
+
+#include <functional>
+
+#include "graph/picture_commands.h"
+#include "mainwindow/form1.h"
+#include "round_trip.h"
+#include "simulation/ui/Form2.h"
+#include "support/picture_checks.h"
+#include "timedomain/ui/dlogImpulse.h"
+
+namespace {
+
+using namespace endtoend;
+
+class EveryGraphPicture;
+
+struct GraphKind {
+    const char* name;
+    std::function<void(EveryGraphPicture&)> setup;
+    // A text of the graph that the SVG holds as a text.
+    const char* text;
+    // The start of the status line's reading in the middle of the plot.
+    const char* reading;
+};
+
+void PrintTo(const GraphKind& kind, std::ostream* os) { *os << kind.name; }
+
+class EveryGraphPicture : public WindowSteps, public ::testing::WithParamInterface<GraphKind> {
+public:
+    Form1& form() { return *f; }
+    tk::UiScript& user() { return script(); }
+    void chooseGraph(const QString& g) { choose(g); }
+};
+
+const GraphKind kKinds[] = {
+    {"against_radius", [](EveryGraphPicture& t) { t.chooseGraph("Intensity v. radius"); }, "Radius (\xC2\xB5m)",
+     "Radius ("},
+    {"colour_strips",
+     [](EveryGraphPicture& t) {
+         t.form().txtRadius.userType("5");
+         t.form().cboStep.userType("1");
+         t.form().cboWave.userType("RGB");
+     },
+     "Perpendicular", "Angle "},
+    {"map_angle_radius", [](EveryGraphPicture& t) { t.chooseGraph("Map: angle v. radius"); }, "Radius (\xC2\xB5m)",
+     "Angle "},
+    {"lee_radius",
+     [](EveryGraphPicture& t) {
+         t.chooseGraph("Lee diagram: radius");
+         Form1& f = t.form();
+         f.txtXmin.setText("178");
+         f.txtXmax.setText("180");
+         f.cboStep.setText("0.1");
+         f.cboWave.setText("3");
+         f.txtRadius.setText("5");
+         f.txtRmax.setText("20");
+         f.txtRstep.setText("4");
+     },
+     "Parallel polarisation", "Angle "},
+    {"impulse_map",
+     [](EveryGraphPicture& t) {
+         t.user().expectDialog("dlogImpulse", [](QWidget& w) { static_cast<dlogImpulse&>(w).OKButton.userClick(); });
+         t.chooseGraph("Impulse response");
+         t.form().txtXmin.userType("170");
+         t.form().txtXmax.userType("180");
+         t.form().cboStep.userType("1");
+     },
+     "Time (fs)", "Angle "},
+};
+
+TEST_P(EveryGraphPicture, SavedAsPngAndSvgAndReadUnderTheMouse)
+{
+    const GraphKind& kind = GetParam();
+    ScratchFolder folder(std::string("picture_") + kind.name);
+    kind.setup(*this);
+    f->cmdNewPlot.userClick();
+    expectIdle("New plot");
+    ASSERT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+
+    const QRect region = graphRegion(*f);
+    const QString png = folder.path("graph.png");
+    script().expectSaveFile(png);
+    f->mnuSavePng1.userClick();
+    const QImage saved(png);
+    ASSERT_EQ(saved.size(), region.size());
+    const QImage shown = f->surface().grab(region).toImage();
+    EXPECT_EQ(picturecheck::differentPixels(saved, shown, picturecheck::controlsIn(*f, region)), 0);
+    EXPECT_GT(drawnPixels(saved), 1000);
+    saved.save(picturePath(QString("picture_%1.png").arg(kind.name)));
+
+    const QString twice = folder.path("graph2.png");
+    script().expectSaveFile(twice);
+    f->mnuSavePng2.userClick();
+    EXPECT_EQ(QImage(twice).size(), region.size() * 2);
+
+    const QString svg = folder.path("graph.svg");
+    script().expectSaveFile(svg);
+    f->mnuSaveSvg.userClick();
+    const picturecheck::SvgContents contents = picturecheck::svgContents(svg);
+    EXPECT_FALSE(contents.error);
+    EXPECT_EQ(contents.viewBox, QString("0 0 %1 %2").arg(region.width()).arg(region.height()));
+    EXPECT_TRUE(contents.texts.contains(kind.text)) << contents.texts.join(" | ").toStdString();
+    EXPECT_GT(contents.lines, 4);
+
+    // The middle of the plot (of the first panel of a map), read as the mouse moves there.
+    const bool panels = f->ShownMap.shown && !f->ShownAxes.axes;
+    const double x = panels ? f->PlotLeft + f->MapPanelWidth / 3 : (f->PlotLeft + f->PlotRight) / 2;
+    const double y = (f->PlotTop + f->PlotBottom) / 2;
+    f->surface().onMouseMove(0, 0, x, y);
+    const QString reading = f->statusBar()->currentMessage();
+    EXPECT_TRUE(reading.startsWith(kind.reading)) << reading.toStdString();
+    // Outside the graph, nothing.
+    f->surface().onMouseMove(0, 0, 30, 30);
+    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphs, EveryGraphPicture, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<GraphKind>& info) { return std::string(info.param.name); });
+
+// The simulation window's painting, saved, copied and printed through its File menu.
+class PaintingPicture : public WindowSteps {};
+
+TEST_F(PaintingPicture, TheSkysPaintingIsSavedAsTheWindowShowsIt)
+{
+    ScratchFolder folder("picture_painting");
+    f->txtRadius.userType("100");
+    f->cboWave.userType("RGB");
+    f->txtXmin.userType("130");
+    f->txtXmax.userType("150");
+    f->cboStep.userType("0.1");
+    f->cmdNewPlot.userClick();
+    expectIdle("New plot");
+    f->cmdSimulation.userClick();
+    Form2& w = f->dialog<Form2>();
+    ASSERT_TRUE(w.isVisible());
+    w.cboScale.setText("14");
+    w.cmdSimPlot.userClick();
+
+    const QString png = folder.path("sky.png");
+    script().expectSaveFile(png);
+    w.mnuSavePaintingPng1.userClick();
+    const QImage saved(png);
+    const QImage shown = w.Picture1.canvas().grab().toImage();
+    ASSERT_EQ(saved.size(), shown.size());
+    EXPECT_EQ(picturecheck::differentPixels(saved, shown), 0);
+    EXPECT_GT(drawnPixels(saved), 1000);
+    saved.save(picturePath("picture_painting.png"));
+
+    const QString three = folder.path("sky3.png");
+    script().expectSaveFile(three);
+    w.mnuSavePaintingPng3.userClick();
+    EXPECT_EQ(QImage(three).size(), shown.size() * 3);
+
+    const QString svg = folder.path("sky.svg");
+    script().expectSaveFile(svg);
+    w.mnuSavePaintingSvg.userClick();
+    const picturecheck::SvgContents contents = picturecheck::svgContents(svg);
+    EXPECT_FALSE(contents.error);
+    EXPECT_EQ(contents.viewBox, QString("0 0 %1 %2").arg(shown.width()).arg(shown.height()));
+
+    const QString pdf = folder.path("sky.pdf");
+    script().expectPrint(pdf);
+    w.mnuPrintPainting.userClick();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Reading a batch's record file back: every record of the golden file of the writer
+// (tools/make_batch_fixtures.py), its header and columns; a damaged line refuses the file; the
+// records written before the unpolarised column named the mean read the same.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "arcolux_paths.h"
+#include "files/batch_results.h"
+
+namespace {
+
+std::string golden()
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/files/batch-records.mut", std::ios::binary);
+    EXPECT_TRUE(in.good());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<files::BatchResult> recordsOf(const std::string& bytes)
+{
+    const files::BatchResultsRead read = files::readBatchResults(bytes);
+    if (const auto* refused = std::get_if<files::BatchResultsRefusal>(&read)) {
+        ADD_FAILURE() << "line " << refused->line << ": " << refused->reason;
+        return {};
+    }
+    return std::get<std::vector<files::BatchResult>>(read);
+}
+
+} // namespace
+
+TEST(BatchResults, EveryRecordOfTheWritersFileReadsBack)
+{
+    const std::string bytes = golden();
+    ASSERT_TRUE(files::isBatchResultFile(bytes));
+    const auto records = recordsOf(bytes);
+    ASSERT_EQ(records.size(), 17u);
+
+    const files::BatchResult& angle = records[0];
+    EXPECT_EQ(angle.firstLine, 1);
+    EXPECT_EQ(angle.dateTime, "2024-05-06 07:08:09");
+    EXPECT_EQ(angle.methodCaption, "Mie scattering");
+    EXPECT_EQ(angle.sphere, "Water");
+    EXPECT_EQ(angle.medium, "a vacuum");
+    EXPECT_EQ(angle.refractReal, "1.333");
+    EXPECT_EQ(angle.refractImag, "0");
+    EXPECT_EQ(angle.refractMedium, "1");
+    EXPECT_EQ(angle.wavelength, "0.65");
+    EXPECT_EQ(angle.radius, 10);
+    EXPECT_FALSE(angle.diameter);
+    EXPECT_EQ(angle.sizeParameter, 96.6644);
+    EXPECT_EQ(angle.graphName, "Intensity v. scattering angle");
+    EXPECT_EQ(angle.xName, "Angle");
+    EXPECT_EQ(angle.columnNames, (std::vector<std::string>{"Perpendicular", "Parallel", "Unpolarised"}));
+    EXPECT_EQ(angle.x, (std::vector<double>{0, 0.1, 0.2, 0.3}));
+    EXPECT_EQ(angle.values[0], (std::vector<double>{0.5, 1e-7, 123456.789, -0.25}));
+    EXPECT_EQ(angle.values[1], (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(angle.values[2], (std::vector<double>{0.75, 1.0000001, 61729.7695, 1.875}));
+    EXPECT_EQ(angle.amplitudeRows, 4u);
+    EXPECT_TRUE(angle.drawable());
+    EXPECT_EQ(files::batchResultSummary(angle),
+              "Intensity v. scattering angle | r = 10 um | 0.65 um | m = 1.333");
+
+    // A diameter gives half of it as the radius.
+    EXPECT_TRUE(records[1].diameter);
+    EXPECT_EQ(records[1].radius, 10);
+    EXPECT_EQ(records[1].x.size(), 5u);
+    // Several wavelengths: lines of two numbers and no angles.
+    EXPECT_EQ(records[2].waveLines, 6u);
+    EXPECT_FALSE(records[2].drawable());
+
+    // Against wavelength: the size alone, the fixed angle, the index columns passed over.
+    const files::BatchResult& scan = records[3];
+    EXPECT_EQ(scan.graphName, "Intensity v. wavelength");
+    EXPECT_EQ(scan.radius, 2.5);
+    EXPECT_EQ(scan.fixedAngle, "140");
+    EXPECT_EQ(scan.xName, "Wavelength");
+    // The columns name their quantity as the writer of the fixture wrote them.
+    EXPECT_EQ(scan.columnNames, (std::vector<std::string>{"Perpendicular |S1|^2", "Parallel |S2|^2",
+                                                          "Unpolarised (|S1|^2 + |S2|^2)/2"}));
+    EXPECT_EQ(scan.x, (std::vector<double>{400, 800, 1600, 3200}));
+    EXPECT_EQ(scan.values[0], (std::vector<double>{0.5, 2e-20, 123.456, -1}));
+    EXPECT_EQ(scan.values[2], (std::vector<double>{1, 2.5e-20, 388.8885, 7}));
+
+    // A Lee diagram holds no columns.
+    EXPECT_EQ(records.back().graphName, "Lee diagram: radius");
+    EXPECT_FALSE(records.back().drawable());
+}
+
+TEST(BatchResults, RecordsThatNamedTheMeanAsASumReadTheSame)
+{
+    std::string before = golden();
+    const std::string now = "((S1(theta))^2 + (S2(theta))^2)/2";
+    for (std::size_t at; (at = before.find(now)) != std::string::npos;)
+        before.replace(at, now.size(), "(S1(theta))^2 + (S2(theta))^2");
+    const auto a = recordsOf(golden()), b = recordsOf(before);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].x, b[k].x);
+        EXPECT_EQ(a[k].values, b[k].values);
+    }
+}
+
+TEST(BatchResults, ADamagedLineRefusesTheFileWithItsLine)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        int line;
+    } cases[] = {
+        {" .2 \t 123456.789 ", " .2 \t 12345x6.789 ", 24},        // a number that is none
+        {" 1             2 ", " 1             2     3 ", 83},   // three numbers where two stand
+        {"Graph type: \tIntensity v. diameter", "Graph: \tIntensity v. diameter", 125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string bytes = golden();
+        const std::size_t at = bytes.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, std::string(c.from).size(), c.to);
+        const files::BatchResultsRead read = files::readBatchResults(bytes);
+        const auto* refused = std::get_if<files::BatchResultsRefusal>(&read);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->line, c.line) << refused->reason;
+    }
+    // A result file of the window is no batch's record file.
+    EXPECT_FALSE(files::isBatchResultFile("Arcolux v4.4.00\r\nIntensity v. scattering angle\r\n"));
+    EXPECT_TRUE(std::holds_alternative<files::BatchResultsRefusal>(files::readBatchResults("")));
+}

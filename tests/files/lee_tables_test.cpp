@@ -1,0 +1,145 @@
+// The text export of a Lee diagram: its eight tables (red, green, blue and intensity of each
+// polarisation), rows of the angles on show, columns of the diagram's radii, each cell the
+// colour the diagram painted it from; and the readout of a cell says the same.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "control/commands.h"
+#include "control/white_light_road.h"
+#include "graph/picture_commands.h"
+#include "graph/shown_curves.h"
+#include "mainwindow/main_window_fixture.h"
+#include "support/scratch.h"
+
+namespace {
+
+class LeeTables : public StartedWindow {
+protected:
+    void drawDiagram()
+    {
+        choose("Lee diagram: radius");
+        f->txtXmin.setText("178");
+        f->txtXmax.setText("180");
+        f->cboStep.setText("0.1");
+        f->cboWave.setText("3");
+        f->txtRadius.setText("5");
+        f->txtRmax.setText("20");
+        f->txtRstep.setText("4");
+        f->cmdNewPlot.userClick();
+    }
+    std::vector<std::string> exported()
+    {
+        const std::string path = scratchPath("lee.txt");
+        script().expectSaveFile(QString::fromStdString(path));
+        f->mnuSaveText.userClick();
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        std::filesystem::remove(path);
+        return lines;
+    }
+};
+
+std::vector<double> numbers(const std::string& line)
+{
+    std::vector<double> v;
+    std::istringstream in(line);
+    for (std::string item; std::getline(in, item, '\t');)
+        v.push_back(std::stod(item));
+    return v;
+}
+
+} // namespace
+
+TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
+{
+    drawDiagram();
+    ASSERT_EQ(f->GraphType, 20);
+    const std::vector<std::string> lines = exported();
+    const auto heading = std::find(lines.begin(), lines.end(),
+                                   "Lee diagram: rows of scattering angles (degrees), columns of radii (\xB5m)");
+    ASSERT_NE(heading, lines.end());
+
+    const control::LeeRange range{f->MapParamMin, f->MapParamMax, f->MapParamSteps, f->LogStepRatio};
+    const Array2<float>* perp[] = {&f->LeeOut1Perp, &f->LeeOut2Perp, &f->LeeOut3Perp};
+    const Array2<float>* para[] = {&f->LeeOut1Para, &f->LeeOut2Para, &f->LeeOut3Para};
+    const char* parts[] = {"red", "green", "blue", "intensity (red + green + blue)"};
+    const std::int32_t rows = f->LastPointIndex - f->FirstPointIndex + 1;
+    ASSERT_EQ(rows, 21);
+    for (int polarisation = 0; polarisation < 2; ++polarisation)
+        for (int part = 0; part < 4; ++part) {
+            const std::string caption =
+                std::string(polarisation == 0 ? "Perpendicular" : "Parallel") + " polarisation: " + parts[part];
+            SCOPED_TRACE(caption);
+            const auto at = std::find(heading, lines.end(), caption);
+            ASSERT_NE(at, lines.end());
+            // The column line: the radius of each of the five steps.
+            const std::string columns = *(at + 1);
+            ASSERT_EQ(columns.rfind("Angle \\ Radius\t", 0), 0u);
+            const std::vector<double> radii = numbers(columns.substr(columns.find('\t') + 1));
+            ASSERT_EQ(radii.size(), 5u);
+            for (int s = 0; s < 5; ++s)
+                EXPECT_NEAR(radii[static_cast<std::size_t>(s)], control::leeStepRadius(range, s), 1e-12 * radii[0]);
+            for (std::int32_t k = 0; k < rows; ++k) {
+                const std::vector<double> row = numbers(*(at + 2 + k));
+                ASSERT_EQ(row.size(), 6u);
+                const std::int32_t n = f->FirstPointIndex + k;
+                EXPECT_NEAR(row[0], (n - 1) * 0.1, 1e-12);
+                const std::int32_t r = n - f->FirstCalcIndex;
+                for (int s = 0; s < 5; ++s) {
+                    const auto& cells = polarisation == 0 ? perp : para;
+                    double want = 0;
+                    if (part < 3)
+                        want = (*cells[part])(r, s);
+                    else
+                        want = static_cast<float>(static_cast<double>((*cells[0])(r, s)) + (*cells[1])(r, s) + (*cells[2])(r, s));
+                    EXPECT_NEAR(row[static_cast<std::size_t>(s) + 1], want, 1e-6 * std::abs(want)) << n << " " << s;
+                }
+            }
+            // The diagram's colours, not an empty table: the bow's light at 180 degrees.
+            EXPECT_GT(numbers(*(at + 2 + rows - 1))[1], 0);
+            // An empty line after each table.
+            EXPECT_TRUE((at + 2 + rows)->empty());
+        }
+
+    // The readout of a cell: its angle, its radius and the components it was painted from.
+    const ShownImage& m = f->ShownMap;
+    ASSERT_TRUE(m.shown);
+    const double x = (m.columnFrom[2] + m.columnTo[2]) / 2, y = (m.rowFrom[4] + m.rowTo[4]) / 2;
+    const QString reading = graphReading(*f, x, y);
+    EXPECT_TRUE(reading.startsWith("Angle 178.4   Radius (\xC2\xB5m) 10")) << reading.toStdString();
+    EXPECT_TRUE(reading.contains("Perpendicular: colour ")) << reading.toStdString();
+    const std::int32_t r = f->FirstPointIndex + 4 - f->FirstCalcIndex;
+    EXPECT_TRUE(reading.contains(QString::fromStdString("red " + graph::readable((*perp[0])(r, 2)))))
+        << reading.toStdString();
+    const QString parallel = graphReading(*f, x + f->MapPanelWidth, y);
+    EXPECT_TRUE(parallel.contains("Parallel: colour ")) << parallel.toStdString();
+    f->surface().save(picturePath("lee_tables_diagram.png"));
+
+    // The diagram drawn again from its kept colours holds the same cells (and the same table).
+    const auto cells = [&] {
+        const auto n = static_cast<std::size_t>(f->LeeOut2Para.upper1() + 1) * static_cast<std::size_t>(f->LeeOut2Para.upper2() + 1);
+        return std::vector<float>(f->LeeOut2Para.data(), f->LeeOut2Para.data() + n);
+    };
+    const std::vector<float> live = cells();
+    cmdReplot_Click(*f);
+    EXPECT_EQ(cells(), live);
+    // The same table; only the date line may have moved on by a second.
+    const auto undated = [](std::vector<std::string> v) {
+        for (std::string& line : v)
+            if (line.rfind("Date & Time: ", 0) == 0)
+                line = "Date & Time: ";
+        return v;
+    };
+    EXPECT_EQ(undated(exported()), undated(lines));
+}

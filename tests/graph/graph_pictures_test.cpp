@@ -1,0 +1,181 @@
+// The graph out of the main window: a PNG at the window's size equal to what the window shows,
+// larger PNGs drawn again at their size, an SVG with its texts as texts, the clipboard (the
+// picture and the curves as columns; Ctrl+C in a box stays the box's copy), and a print through
+// the preview into a PDF of one page with the graph on it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+
+#include <cmath>
+#include <filesystem>
+
+#include "graph/picture_commands.h"
+#include "graph/shown_curves_window.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/keys.h"
+#include "support/picture_checks.h"
+#include "support/scratch.h"
+
+namespace {
+
+class GraphPictures : public StartedWindow {
+protected:
+    QString path(const char* name) { return QString::fromStdString(scratchPath(name)); }
+    // What the window shows of the graph: the surface and the controls on it, grabbed.
+    QImage grabbed() { return f->surface().grab(graphRegion(*f)).toImage().convertToFormat(QImage::Format_RGB32); }
+    void TearDown() override
+    {
+        for (const char* name : {"graph.png", "graph2.png", "graph.svg", "graph.pdf"})
+            std::filesystem::remove(scratchPath(name));
+        StartedWindow::TearDown();
+    }
+};
+
+using picturecheck::controlsIn;
+using picturecheck::differentPixels;
+using picturecheck::svgContents;
+using picturecheck::SvgContents;
+
+} // namespace
+
+TEST_F(GraphPictures, PngAtTheWindowsSizeIsWhatTheWindowShowsOfTheGraph)
+{
+    script().expectSaveFile(path("graph.png"));
+    f->mnuSavePng1.userClick();
+    const QImage saved = QImage(path("graph.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(saved.isNull());
+    const QRect region = graphRegion(*f);
+    EXPECT_EQ(saved.size(), region.size());
+    // The graph: its frame from the legend strip to below the x axis, the whole width of it.
+    EXPECT_LE(region.left(), f->PlotLeft / 15 - 50);
+    EXPECT_GE(region.right(), f->PlotRight / 15);
+    EXPECT_LE(region.top(), 2800 / 15);
+    EXPECT_GE(region.bottom(), f->PlotBottom / 15 + 30);
+    // Pixel for pixel what the window shows there, but for the window's buttons and boxes, which
+    // stand beside the graph (a few of them reach into its top row).
+    const QRegion controls = controlsIn(*f, region);
+    EXPECT_LT(controls.boundingRect().height(), 50);
+    EXPECT_EQ(differentPixels(saved, grabbed(), controls), 0);
+    saved.save(picturePath("graph_picture_1x.png"));
+}
+
+TEST_F(GraphPictures, LargerPngsAreTheGraphDrawnAgainAtTheirSize)
+{
+    script().expectSaveFile(path("graph2.png"));
+    f->mnuSavePng2.userClick();
+    const QImage twice = QImage(path("graph2.png")).convertToFormat(QImage::Format_RGB32);
+    const QRect region = graphRegion(*f);
+    ASSERT_EQ(twice.size(), region.size() * 2);
+    twice.save(picturePath("graph_picture_2x.png"));
+    // The frame's top line, one pixel of the window at y = PlotTop, is two pixels thick at twice
+    // the size, and sharp: the rows above and below it are the background.
+    const int x = static_cast<int>(std::lround((f->PlotLeft + f->PlotRight) / 2 / 15)) - region.left();
+    const int y = static_cast<int>(std::lround(f->PlotTop / 15)) - region.top();
+    const QRgb black = qRgb(0, 0, 0);
+    EXPECT_EQ(twice.pixel(2 * x + 1, 2 * y), black);
+    EXPECT_EQ(twice.pixel(2 * x + 1, 2 * y + 1), black);
+    EXPECT_NE(twice.pixel(2 * x + 1, 2 * y - 1), black);
+    EXPECT_NE(twice.pixel(2 * x + 1, 2 * y + 3), black);
+    // Three times the size, likewise.
+    script().expectSaveFile(path("graph2.png"));
+    script().expectMessage("Save the graph as a picture", tk::Yes);
+    f->mnuSavePng3.userClick();
+    EXPECT_EQ(QImage(path("graph2.png")).size(), region.size() * 3);
+}
+
+TEST_F(GraphPictures, SvgHoldsTheGraphsTextsAsTextsAndItsLinesAsFigures)
+{
+    script().expectSaveFile(path("graph.svg"));
+    f->mnuSaveSvg.userClick();
+    const SvgContents svg = svgContents(path("graph.svg"));
+    EXPECT_FALSE(svg.error);
+    const QRect region = graphRegion(*f);
+    EXPECT_EQ(svg.viewBox, QString("0 0 %1 %2").arg(region.width()).arg(region.height()));
+    for (const char* text : {"Perpendicular polarisation", "Parallel polarisation", "Scattering angle (deg.)", "180",
+                             "Arcolux"})
+        EXPECT_TRUE(svg.texts.contains(text)) << text << " in " << svg.texts.join(" | ").toStdString();
+    // The frame, the grid and the two curves, each curve one figure of its many pieces.
+    EXPECT_GT(svg.lines, 20);
+    EXPECT_LT(QFile(path("graph.svg")).size(), 2'000'000);
+}
+
+TEST_F(GraphPictures, CopyPutsThePictureAndTheCurvesOnTheClipboardButNotFromABox)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QApplication::setActiveWindow(f.get());
+    f->surface().setFocus();
+    tk::KeyPreview::userKey(f.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage copied = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(differentPixels(copied, grabbed(), controlsIn(*f, graphRegion(*f))), 0);
+    // The curves as columns: the angle, then perpendicular and parallel (start-up shows both),
+    // one row per computed point on show.
+    const QString text = data->text();
+    const QStringList lines = text.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines[0], "Angle\tPerpendicular\tParallel");
+    EXPECT_EQ(lines.size() - 1, f->LastPointIndex - f->FirstPointIndex + 1);
+    const QStringList row = lines[91].split('\t');
+    ASSERT_EQ(row.size(), 3);
+    const int n = f->FirstPointIndex + 90;
+    EXPECT_DOUBLE_EQ(row[0].toDouble(), (n - 1) * f->XStep);
+    EXPECT_NEAR(row[1].toDouble(), f->IntensityPerp[n], 1e-14 * f->IntensityPerp[n]);
+    EXPECT_NEAR(row[2].toDouble(), f->IntensityPara[n], 1e-14 * f->IntensityPara[n]);
+
+    // Edit > Copy curves as text: the same columns alone.
+    clipboard->clear();
+    f->mnuCopyCurves.userClick();
+    EXPECT_EQ(clipboard->text(), text);
+
+    // Ctrl+C in a box copies the box's text.
+    clipboard->clear();
+    auto* box = qobject_cast<QLineEdit*>(f->txtRadius.widget());
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(f.get());
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    tk::KeyPreview::userKey(f.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), f->txtRadius.text());
+    EXPECT_FALSE(clipboard->mimeData()->hasImage());
+}
+
+TEST_F(GraphPictures, PrintsOnePageWithTheGraphUnderItsTitle)
+{
+    script().expectPrint(path("graph.pdf"));
+    tk::KeyPreview::userKey(f.get(), Qt::Key_P, Qt::ControlModifier);
+    QFile pdf(path("graph.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    EXPECT_EQ(bytes.count("/Type /Pages"), 1);
+    EXPECT_GT(bytes.size(), 20000);  // the graph's figures, not an empty page
+
+    // The page as the printer draws it: the graph fitted under the title, the Information lines
+    // beneath, on a page of A4 landscape proportions.
+    QImage page(1123, 794, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        const GraphPicture g = mainGraphPicture(*f);
+        tk::paintPage(p, QRectF(0, 0, page.width(), page.height()), g.picture(), g.title, g.lines);
+    }
+    page.save(picturePath("graph_printed_page.png"));
+    // The plot's yellow background fills the middle of the page.
+    const QColor middle = page.pixelColor(page.width() / 2, page.height() / 2 - 40);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_GT(middle.green(), 200);
+    EXPECT_LT(middle.blue(), 240);
+    EXPECT_FALSE(mainGraphPicture(*f).lines.isEmpty());
+}

@@ -1,0 +1,200 @@
+// Reading the graph back: the status line under the mouse, the maxima as a user reads them (the
+// rainbows of a large drop against an independent Mie sum), and overplotted curves told apart by
+// their colours and the legend's words.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "graph/dlogMaxima.h"
+#include "graph/picture_commands.h"
+#include "graph/shown_curves_window.h"
+#include "mainwindow/main_window_fixture.h"
+#include "support/fixture_lines.h"
+#include "support/scratch.h"
+
+namespace {
+
+class GraphReadings : public StartedWindow {
+protected:
+    // Moves the mouse over the surface at (x, y) twips, as the user does.
+    void moveMouse(double x, double y)
+    {
+        const QPointF at(x / 15, y / 15);
+        QMouseEvent move(QEvent::MouseMove, at, f->surface().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&f->surface(), &move);
+    }
+    QString statusLine() { return f->statusBar()->currentMessage(); }
+    // The twips of x on the graph's linear x axis.
+    double twipsOf(double x)
+    {
+        const ShownFrame& a = f->ShownAxes;
+        return a.left + (x - a.xMin) / (a.xMax - a.xMin) * (a.right - a.left);
+    }
+};
+
+// The value after a name in the status line ("... Perpendicular 3.17107E+07 ...").
+double valueAfter(const QString& line, const QString& name)
+{
+    const int at = line.indexOf(name + " ");
+    if (at < 0)
+        return std::nan("");
+    return line.mid(at + name.size() + 1).section(' ', 0, 0).toDouble();
+}
+
+} // namespace
+
+TEST_F(GraphReadings, TheStatusLineReadsEachCurveAtTheNearestComputedPoint)
+{
+    // Start-up: 0 to 180 degrees at 0.1 degrees. Half way between two computed angles the
+    // readout takes one of them; over the graph's frame it says nothing.
+    const double step = f->XStep;
+    const double angle = 33.33;
+    moveMouse(twipsOf(angle), (f->PlotTop + f->PlotBottom) / 2);
+    const QString line = statusLine();
+    ASSERT_TRUE(line.startsWith("Angle ")) << line.toStdString();
+    const double shown = line.section(' ', 1, 1).toDouble();
+    EXPECT_LE(std::abs(shown - angle), step);
+    const int n = static_cast<int>(std::lround(shown / step)) + 1;
+    EXPECT_NEAR(valueAfter(line, "Perpendicular"), f->IntensityPerp[n], 1e-5 * f->IntensityPerp[n]);
+    EXPECT_NEAR(valueAfter(line, "Parallel"), f->IntensityPara[n], 1e-5 * f->IntensityPara[n]);
+    moveMouse(500, 500);
+    EXPECT_TRUE(statusLine().isEmpty());
+    // Clicks keep what they did: nothing on the angle graph.
+    EXPECT_TRUE(script().shown().empty());
+}
+
+TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumGivesThem)
+{
+    // The curves of an independent Mie sum about the two bows (tools/make_rainbow_curves.py).
+    std::map<long, std::pair<double, double>> reference;  // angle index -> perpendicular, unpolarised
+    ForEachFixtureLine("graph/rainbow_curves.txt", [&](std::istringstream& words, const std::string&) {
+        double angle = 0, perp = 0, unpol = 0;
+        words >> angle >> perp >> unpol;
+        reference[std::lround(angle * 100)] = {perp, unpol};
+    });
+    ASSERT_EQ(reference.size(), 402u);
+
+    f->mnuRI_Fixed1.setChecked(true);
+    f->txtRefractReal.setText("1.3325704");
+    f->txtRefractImag.setText("0");
+    f->txtRadius.userType("500");
+    f->txtXmin.userType("120");
+    f->txtXmax.userType("145");
+    f->cboStep.userType("0.01");
+    pick(f->cboPol, "All 3");
+    f->cmdNewPlot.userClick();
+    ASSERT_EQ(f->InputsChanged, 0);
+
+    std::map<std::string, std::map<std::string, graph::Maximum>> readings;
+    for (const auto& [curve, maxima] : shownMaxima(*f, false))
+        for (const graph::Maximum& m : maxima)
+            if (!m.reading.empty())
+                readings[curve][m.reading] = m;
+    for (const char* curve : {"Perpendicular", "Unpolarised"}) {
+        SCOPED_TRACE(curve);
+        const auto& r = readings[curve];
+        for (const char* what : {"Primary rainbow", "1st supernumerary", "Secondary rainbow"})
+            ASSERT_TRUE(r.count(what)) << what;
+        const bool perp = std::string(curve) == "Perpendicular";
+        auto valueAt = [&](double angle) {
+            const auto k = reference.find(std::lround(angle * 100));
+            EXPECT_NE(k, reference.end()) << angle;
+            return k == reference.end() ? std::nan("") : perp ? k->second.first : k->second.second;
+        };
+        // The largest value of the independent curve between two angles, and its angle.
+        auto largest = [&](double from, double to) {
+            std::pair<double, double> best{0, 0};
+            for (long k = std::lround(from * 100); k <= std::lround(to * 100); ++k)
+                if (valueAt(k / 100.0) > best.second)
+                    best = {k / 100.0, valueAt(k / 100.0)};
+            return best;
+        };
+        // Each reading is a computed point with the independent sum's value there.
+        for (const auto& [what, m] : r) {
+            if (reference.count(std::lround(m.x * 100))) {
+                EXPECT_NEAR(m.y, valueAt(m.x), 1e-8 * m.y) << what;
+            }
+        }
+        // The primary bow: its brightest point, near 138.2 degrees, within one step.
+        const auto primary = largest(137.5, 139.5);
+        EXPECT_NEAR(primary.first, 138.2, 0.02);
+        EXPECT_LE(std::abs(r.at("Primary rainbow").peakX - primary.first), 0.01);
+        // The first supernumerary bow: the brightest point of the next crest.
+        const auto first = largest(138.6, 139.3);
+        EXPECT_LE(std::abs(r.at("1st supernumerary").peakX - first.first), 0.01);
+        // The secondary bow, near 128.7 degrees: a crest at the top of its band, its rippled
+        // top read as one.
+        const graph::Maximum& secondary = r.at("Secondary rainbow");
+        EXPECT_NEAR(secondary.peakX, 128.7, 0.3);
+        EXPECT_GE(valueAt(secondary.x), 0.9 * largest(127.5, 129.5).second);
+    }
+    // Every local maximum is many more: the ripple of the large drop.
+    EXPECT_GT(shownMaxima(*f, true).front().second.size(), 10 * readings["Perpendicular"].size());
+
+    // The dialog lists them and copies them as columns.
+    script().expectDialog("dlogMaxima", [&](QWidget&) {
+        dlogMaxima& d = f->dialog<dlogMaxima>();
+        EXPECT_TRUE(d.lstMaxima.items().filter("Primary rainbow").size() >= 2);
+        QGuiApplication::clipboard()->clear();
+        d.cmdCopy.userClick();
+        d.cmdClose.userClick();
+    });
+    f->mnuMaxima.userClick();
+    // The copy: a header line, then a line per maximum with its reading in the last column.
+    const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(copied.size(), 4);
+    EXPECT_EQ(copied[0], "Curve\tAngle\tValue\tPeak Angle\tPeak value\tReading");
+    const QStringList primary = copied.filter("\tPrimary rainbow");
+    ASSERT_GE(primary.size(), 2);
+    const QStringList columns = primary[0].split('\t');
+    ASSERT_EQ(columns.size(), 6);
+    EXPECT_NEAR(columns[3].toDouble(), 138.2, 0.1);
+}
+
+TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
+{
+    // A clear sphere, which the rainbow's approximation takes too.
+    f->mnuRI_Fixed1.setChecked(true);
+    f->txtRefractReal.setText("1.333");
+    f->txtRefractImag.setText("0");
+    f->txtRadius.userType("100");
+    f->cmdNewPlot.userClick();
+    f->txtRadius.userType("300");
+    f->cmdOverPlot.userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    EXPECT_EQ(shownLegends(*f), (std::vector<std::string>{"r = 100 \xC2\xB5m", "r = 300 \xC2\xB5m"}));
+    // The curves of the overplot are drawn in a colour of their own.
+    std::map<int, std::set<std::uint32_t>> colours;
+    for (const ShownCurve& c : f->ShownCurves)
+        colours[c.drawing].insert(c.colour);
+    ASSERT_EQ(colours.size(), 2u);
+    for (std::uint32_t c : colours[1])
+        EXPECT_FALSE(colours[0].count(c));
+
+    // Another method over both: the legend names the methods and the sizes.
+    pick(f->cboType, "Airy");
+    f->cmdOverPlot.userClick();
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    const std::vector<std::string> legends = shownLegends(*f);
+    EXPECT_EQ(legends[0], "Mie, r = 100 \xC2\xB5m");
+    EXPECT_EQ(legends[2], "Airy, r = 300 \xC2\xB5m");
+    // The legend stands on the graph, and the readout names the curves by it.
+    const std::vector<QString> drawn = [&] {
+        std::vector<QString> t;
+        for (const auto& [curve, m] : shownMaxima(*f, false))
+            t.push_back(QString::fromStdString(curve));
+        return t;
+    }();
+    EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), "Perpendicular (Airy, r = 300 \xC2\xB5m)") != drawn.end());
+    f->surface().save(picturePath("graph_overplot_legend.png"));
+}

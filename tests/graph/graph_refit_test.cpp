@@ -1,0 +1,146 @@
+// The graph follows the window: with the start-up size "Very large" and with "Variable" the
+// window made narrower and wider draws the graph again inside it, axes and titles whole; and on a
+// screen of more device pixels per pixel (display scaling) the graph is drawn at the screen's
+// resolution. The grabs are kept beside the test program to be looked at.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cmath>
+
+#include "graph/display_options.h"
+#include "graph/picture_commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/environment.h"
+#include "platform/surface_picture.h"
+#include "support/scratch.h"
+
+namespace {
+
+class GraphRefit : public UiTest {
+protected:
+    void start(int screenWidth, int screenHeight)
+    {
+        f = startedWindow(screenWidth, screenHeight);
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        f.reset();
+        UiTest::TearDown();
+    }
+    // Resizes the window to `pixels` wide and the screen's height, as the user drags it.
+    void resize(int pixels, int height)
+    {
+        tk::setWindowSize(*f, pixels * 15.0, height * 15.0);
+        QCoreApplication::processEvents();
+    }
+    // What is drawn lies inside the drawing area the window has: the x axis, its numbers and
+    // title, and the plot's right edge; beyond the area the drawing is the bare background.
+    void expectWholeGraph(const char* step)
+    {
+        SCOPED_TRACE(step);
+        const QRect area = f->surface().rect();
+        EXPECT_LE(f->PlotRight / 15, area.width() - 20);
+        EXPECT_LE(f->PlotBottom / 15 + 45, area.height());
+        const QImage& image = f->surface().image();
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        int beyond = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                beyond += !area.contains(x, y) && image.pixel(x, y) != background;
+        EXPECT_EQ(beyond, 0);
+    }
+    std::unique_ptr<Form1> f;
+};
+
+} // namespace
+
+TEST_F(GraphRefit, VeryLargeFollowsTheWindowFrom1600To1024To1920)
+{
+    start(1920, 1080);
+    ASSERT_TRUE(f->mnuVLarge.checked());  // the start-up size of a wide screen
+    ASSERT_FALSE(f->mnuSizeVariable.checked());
+    for (const int width : {1600, 1024, 1920}) {
+        resize(width, 1000);
+        const std::string step = std::to_string(width);
+        expectWholeGraph(step.c_str());
+        EXPECT_NEAR(f->PlotRight, std::min(0.97 * tk::windowWidth(*f), f->surface().width() * 15.0 - 500), 1);
+        f->grab().save(picturePath(QString("graph_refit_%1.png").arg(width)));
+    }
+    // With an input changed the graph waits for New plot, which takes the size of the window.
+    f->txtRadius.userType("20");
+    resize(1300, 900);
+    EXPECT_NEAR(f->PlotRight, std::min(0.97 * tk::windowWidth(*f), f->surface().width() * 15.0 - 500), 1);
+    f->cmdNewPlot.userClick();
+    expectWholeGraph("1300 after New plot");
+
+    // Variable, chosen after: the graph keeps following, its height too.
+    f->mnuSizeVariable.userClick();
+    ASSERT_TRUE(f->mnuSizeVariable.checked());
+    resize(1100, 700);
+    expectWholeGraph("Variable 1100 x 700");
+    f->grab().save(picturePath("graph_refit_variable.png"));
+}
+
+// On a scaled screen (display scaling 125 % and 200 %), run as a program of its own since the
+// scale is fixed when the program starts: each run checks its window and keeps its grab.
+TEST(GraphScreenScale, TheGraphIsDrawnAtTheScreensResolution)
+{
+    for (const char* factor : {"1.25", "2"}) {
+        SCOPED_TRACE(factor);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_SCALE_FACTOR", factor);
+        env.insert("ARCOLUX_SCALED_SCREEN", factor);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GraphScaledScreen.*"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    }
+}
+
+class GraphScaledScreen : public GraphRefit {};
+
+TEST_F(GraphScaledScreen, DrawsAtTheDevicePixelRatio)
+{
+    const QByteArray factor = qgetenv("ARCOLUX_SCALED_SCREEN");
+    if (factor.isEmpty())
+        GTEST_SKIP() << "run by GraphScreenScale with a scaled screen";
+    const double ratio = factor.toDouble();
+    start(1024, 768);
+    ASSERT_DOUBLE_EQ(f->surface().devicePixelRatioF(), ratio);
+    const QImage window = f->grab().toImage();
+    window.save(picturePath(QString("graph_scaled_%1.png").arg(QString::fromLatin1(factor))));
+    // A part of the plot with no control on it: on the screen it is the graph drawn at the
+    // screen's resolution, the same pixels as the graph drawn afresh at that scale, not the
+    // window's pixels blown up.
+    // Its corner on whole device pixels at both scales.
+    const QRect part(400, 300, 200, 120);
+    const QImage screen = f->surface().grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), (QSizeF(part.size()) * ratio).toSize());
+    const QImage drawn = f->surface().drawingImage(part, ratio);
+    ASSERT_EQ(drawn.size(), screen.size());
+    int different = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            different += screen.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_LE(different, screen.width() * screen.height() / 100) << "at " << ratio;
+    screen.save(picturePath(QString("graph_scaled_part_%1.png").arg(QString::fromLatin1(factor))));
+    drawn.save(picturePath(QString("graph_scaled_drawn_%1.png").arg(QString::fromLatin1(factor))));
+    // Blown up, the window's pixels would show each line as whole device pixels of one colour in
+    // blocks; drawn at the resolution, a curve has edges finer than a window pixel.
+    const QImage blownUp = f->surface()
+                               .drawingImage(part, 1)
+                               .scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    int fromBlownUp = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            fromBlownUp += screen.pixel(x, y) != blownUp.pixel(x, y);
+    EXPECT_GT(fromBlownUp, screen.width() * screen.height() / 50);
+}

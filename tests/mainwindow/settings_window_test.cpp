@@ -1,0 +1,159 @@
+// The window's settings as one value: a fresh window holds the defaults, a value put into the
+// window comes back whole, and Restore defaults gives back the defaults of its settings.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "colour/ui/band_dialog.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "mainwindow/window_values.h"
+#include "refractive/ui/refractive_dialogs.h"
+#include "colour/ui/light_source_dialogs.h"
+#include "platform/messages.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
+#include "settings/settings.h"
+
+namespace {
+
+using settings::Settings;
+
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names)
+        out += n + "\n";
+    return out;
+}
+
+class SettingsWindow : public StartedWindow {};
+
+TEST_F(SettingsWindow, AFreshWindowHoldsTheDefaults)
+{
+    const Settings fresh = settingsOf(*f);
+    EXPECT_TRUE(fresh == Settings{}) << listed(settingsDifferences(*f, fresh, Settings{}));
+}
+
+// A value with every kind of member changed goes into the window and comes back whole.
+TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
+{
+    Settings s;
+    s.window.radius = "12,5";  // a text New plot will refuse stays as typed
+    s.window.lambda = "0.45";
+    s.window.xmax = "90";
+    s.window.step = "0.5";
+    s.window.polarisation = "All 3";
+    s.window.yScale = settings::Scale::Linear;
+    s.window.sizes = settings::Sizes::Disperse;
+    s.window.sphereIndex = settings::SphereIndex::Fixed;
+    s.window.mediumIndex = settings::MediumIndex::Air;
+    s.window.sizeUnit = settings::SizeUnit::Diameter;
+    s.window.keepParameters = true;
+    s.window.lineColour = settings::LineColour::Blue;
+    s.window.expert = true;
+    s.beam.w0 = "7";
+    s.beam.lock = 1;
+    s.rayOrders.orders[3] = 1;
+    s.water.temperature = "25";
+    s.heiligenschein.reflection = settings::Reflection::Gaussian;
+    s.inhomogeneous.n3[2] = "1.4";
+    s.band.max = "650";
+    putSettings(*f, s);
+    const Settings back = settingsOf(*f);
+    EXPECT_TRUE(back == s) << listed(settingsDifferences(*f, back, s));
+    // The controls show it.
+    EXPECT_EQ(f->txtRadius.text(), "12,5");
+    EXPECT_TRUE(f->mnuDiameter.checked());
+    EXPECT_FALSE(f->mnuRadius.checked());
+    EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "7");
+}
+
+// The value follows the controls, whoever changes them.
+TEST_F(SettingsWindow, TheValueFollowsTheControls)
+{
+    f->txtRadius.userType("33");
+    EXPECT_EQ(f->values().radius, "33");
+    f->mnuDiameter.userClick();
+    EXPECT_EQ(f->values().sizeUnit, settings::SizeUnit::Diameter);
+    pick(f->cboPol, "Perpendicular");
+    EXPECT_EQ(f->values().polarisation, "Perpendicular");
+    f->dialog<dlogGaussianBeam>().txtBeamWo.setText("9");
+    EXPECT_EQ(f->dialog<dlogGaussianBeam>().values().w0, "9");
+}
+
+TEST_F(SettingsWindow, RestoreDefaultsGivesBackTheDefaultsOfItsSettings)
+{
+    f->txtLambda.userType("0.5");
+    f->txtRadius.userType("abc");
+    f->mnuDiameter.userClick();
+    f->txtXmax.userType("90");
+    pick(f->cboPol, "Perpendicular");
+    f->mnuKeepParameters.userClick();
+    const Settings before = settingsOf(*f);
+    script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
+    script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
+    f->cmdDefault.userClick();
+    const Settings after = settingsOf(*f);
+    const Settings expected = settings::withDefaultsRestored(before);
+    EXPECT_TRUE(after == expected) << listed(settingsDifferences(*f, after, expected));
+    // What it restores is what a fresh window holds.
+    EXPECT_EQ(after.window.lambda, Settings{}.window.lambda);
+    EXPECT_EQ(after.window.radius, Settings{}.window.radius);
+    EXPECT_EQ(after.window.xmax, "90");
+    EXPECT_TRUE(after.window.keepParameters);
+}
+
+} // namespace
+
+namespace {
+
+// Cancel leaves each dialog's value as the dialog was opened with, whatever was typed, ticked
+// or chosen meanwhile; OK keeps what was entered.
+TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
+{
+    auto& heiligenschein = f->dialog<dlogHeiligenschein>();
+    auto& inhomogeneous = f->dialog<dlogInhomSphere>();
+    auto& wernand = f->dialog<dlogWernand>();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> edit;
+        std::function<void()> cancel;
+    };
+    const Case cases[] = {
+        {"dlogHeiligenschein", [&] { tk::showModal(heiligenschein); },
+         [&] {
+             heiligenschein.txtDistance.userType("7");
+             heiligenschein.optGaussian.userClick();
+             heiligenschein.chkZoneB2.userClick();
+         },
+         [&] { heiligenschein.CancelButton.userClick(); }},
+        {"dlogInhomSphere", [&] { tk::showModal(inhomogeneous); },
+         [&] {
+             inhomogeneous.opt3Layer.userClick();
+             inhomogeneous.txt3N2.userType("1.45");
+             inhomogeneous.chkOverwrite.userClick();
+         },
+         [&] { inhomogeneous.CancelButton.userClick(); }},
+        {"dlogWernand", [&] { wernand.ask(); }, [&] { wernand.txtElevation.userType("33"); },
+         [&] { wernand.CancelButton.userClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Settings before = settingsOf(*f);
+        Settings edited;
+        script().expectDialog(c.name, [&](QWidget&) {
+            c.edit();
+            edited = settingsOf(*f);
+            c.cancel();
+        });
+        c.open();
+        EXPECT_FALSE(edited == before) << "the edits changed no value";
+        const Settings after = settingsOf(*f);
+        EXPECT_TRUE(after == before) << listed(settingsDifferences(*f, after, before));
+    }
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+// The settings value on its own: defaults, comparison, Restore defaults' rule, and the settings
+// blocks of the result file written from one value and read back into one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "control/method_codes.h"
+#include "files/result_fixtures.h"
+#include "files/result_file.h"
+#include "platform/core/text_file.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/scratch.h"
+
+namespace {
+
+using settings::Settings;
+
+files::ReadSettings readSettings()
+{
+    files::ReadSettings s;
+    s.methodCode = [](std::string_view name) -> std::optional<std::int16_t> {
+        if (const auto c = control::methodCodeFromName(name))
+            return c->code;
+        return std::nullopt;
+    };
+    return s;
+}
+
+std::string written(const files::ResultFile& r)
+{
+    const std::string path = scratchPath("settings.mie");
+    {
+        TextFileWriter out(path);
+        files::writeResultFile(out, r);
+        EXPECT_TRUE(out.close()) << out.error();
+    }
+    std::string bytes = fixtures::bytesOf(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+settings::FileContext contextOf(const files::ResultFile& r)
+{
+    settings::FileContext c;
+    c.graphType = r.graph.type;
+    c.graphSubtype = r.graph.subtype;
+    c.calcMethod = r.calcMethod;
+    c.sphereMaterial = r.sphereMaterial;
+    c.mediumName = r.mediumName;
+    if (r.rayOrders)
+        c.rayOrders = r.rayOrders->orders;
+    if (r.illumination)
+        c.qsca = r.illumination->qsca;
+    return c;
+}
+
+TEST(SettingsValue, CopiesCompareEqualAndEveryMemberCounts)
+{
+    const Settings a;
+    Settings b = a;
+    EXPECT_EQ(a, b);
+    b.window.radius = "12";
+    EXPECT_NE(a, b);
+    b = a;
+    b.beam.w0 = "5";
+    EXPECT_NE(a, b);
+    b = a;
+    b.rayOrders.orders[7] = 1;
+    EXPECT_NE(a, b);
+    b = a;
+    b.window.sphereIndex = settings::SphereIndex::Fixed;
+    EXPECT_NE(a, b);
+}
+
+TEST(SettingsValue, RestoreDefaultsPutsBackItsSettingsAndKeepsTheRest)
+{
+    Settings changed;
+    changed.window.lambda = "0.5";
+    changed.window.radius = "abc";  // a text New plot would refuse
+    changed.window.sizeUnit = settings::SizeUnit::Diameter;
+    changed.window.sphereIndex = settings::SphereIndex::Fixed;
+    changed.window.mediumIndex = settings::MediumIndex::Air;
+    changed.window.polarisation = "All 3";
+    changed.window.average = true;
+    changed.band.min = "400";
+    changed.water.temperature = "20";
+    // Not Restore defaults' business.
+    changed.window.xmax = "90";
+    changed.window.graph = "Intensity v. wavelength";
+    changed.beam.w0 = "3";
+    changed.window.keepParameters = true;
+
+    const Settings restored = settings::withDefaultsRestored(changed);
+    Settings expected;
+    expected.segelstein.complexIndex = expected.water.complexIndex;
+    expected.window.xmax = "90";
+    expected.window.graph = "Intensity v. wavelength";
+    expected.beam.w0 = "3";
+    expected.window.keepParameters = true;
+    EXPECT_EQ(restored, expected);
+}
+
+// Every golden file: its settings blocks read into a value and written back from it give the
+// file again, byte for byte.
+class GoldenSettings : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenSettings, ValueToFileToValueKeepsTheBytes)
+{
+    const std::string bytes = fixtures::golden(GetParam());
+    const auto read = files::readResultFile(bytes, readSettings());
+    ASSERT_TRUE(std::holds_alternative<files::ResultFile>(read)) << GetParam();
+    const files::ResultFile& file = std::get<files::ResultFile>(read);
+
+    Settings s;
+    settings::readSettingsBlocks(file, s);
+    files::ResultFile again = file;
+    settings::writeSettingsBlocks(s, contextOf(file), again);
+    // A file of the layout before the polarisation line gains it, from the value's polarisation.
+    EXPECT_EQ(written(again), bytes + (file.polarisation ? "" : "Polarisation = Both\r\n"));
+
+    // And the value read from the file written from it is the same value.
+    Settings back;
+    settings::readSettingsBlocks(again, back);
+    EXPECT_EQ(back, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GoldenSettings,
+                         testing::Values("angle-3-wavelengths.mie", "angle-30-wavelengths.mie",
+                                         "angle-gaussian-beam.mie", "angle-plane-wave.mie", "angle-s1s2.mie",
+                                         "impulse.mie", "inhomogeneous-sphere.mie",
+                                         "intensity-v-wavelength.mie", "lee-diagram.mie", "map.mie",
+                                         "multimodal.mie"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// A value whose every file-borne member differs from the defaults goes to the record and comes
+// back whole.
+TEST(SettingsValue, AValueGoesToTheRecordAndComesBack)
+{
+    struct Case {
+        const char* name;
+        std::int16_t graphType, method;
+        void (*change)(Settings&);
+    };
+    const Case cases[] = {
+        {"fixed index, diameter, linear", 1, 1,
+         [](Settings& s) {
+             s.window.sphereIndex = settings::SphereIndex::Fixed;
+             s.window.refractReal = "1.5";
+             s.window.refractImag = "0";
+             s.window.mediumIndex = settings::MediumIndex::Fixed;
+             s.window.refractMedium = "1.1";
+             s.window.sizeUnit = settings::SizeUnit::Diameter;
+             s.window.radius = "25";
+             s.window.yScale = settings::Scale::Linear;
+             s.window.ymax = "3.5";
+             s.window.polarisation = "All 3";
+         }},
+        {"beam and air", 1, 1,
+         [](Settings& s) {
+             s.window.illumination = kinds::Illumination::TopHat;
+             s.beam = {"1", "2", "3", "4", "80", 1};
+             s.window.multipleBeams = true;
+             s.window.sphereIndex = settings::SphereIndex::Air;
+             s.window.mediumIndex = settings::MediumIndex::Air;
+             s.air.temperature = "25";
+         }},
+        {"water medium, black body, step orders", 10, 2,
+         [](Settings& s) {
+             s.window.method = "Debye";
+             s.window.graph = "Intensity v. wavelength";
+             s.window.mediumIndex = settings::MediumIndex::IAPWS;
+             s.mediumWater = {"30", "0.99"};
+             s.window.spectrum = settings::Spectrum::BlackBody;
+             s.blackBody.temperature = "5000";
+             s.band = {"400", "650"};
+             s.window.rays = "Multiple";
+             s.rayOrders.stepMode = 1;
+             s.rayOrders.pmin = "2";
+             s.rayOrders.pstep = "2";
+             s.rayOrders.pmax = "8";
+             s.window.logSteps = true;
+             s.window.wavelengths = "30";
+         }},
+        {"inhomogeneous sphere", 1, 17,
+         [](Settings& s) {
+             s.window.method = "Inhomogeneous sphere";
+             s.inhomogeneous.profile = settings::Profile::ThreeLayer;
+             s.inhomogeneous.layers = "500";
+             s.inhomogeneous.r3 = {"0.1", "0.2", "0.3", "0.4"};
+             s.inhomogeneous.n3 = {"1.1", "1.2", "1.3", "1.4"};
+         }},
+        {"Heiligenschein, sun at an elevation", 1, 16,
+         [](Settings& s) {
+             s.window.method = "Heiligenschein";
+             s.heiligenschein.distance = "3";
+             s.heiligenschein.slope = "10";
+             s.window.spectrum = settings::Spectrum::Elevation;
+             s.elevation.elevation = "12";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        c.change(s);
+        settings::FileContext context;
+        context.graphType = c.graphType;
+        context.calcMethod = c.method;
+        files::ResultFile r;
+        r.firstIndex = 1;  // no rows: the settings alone
+        r.lastIndex = 0;
+        settings::writeSettingsBlocks(s, context, r);
+        const auto read = files::readResultFile(written(r), readSettings());
+        if (const auto* refused = std::get_if<files::ResultFileRefusal>(&read))
+            FAIL() << "refused at line " << refused->line << ": " << refused->reason;
+        Settings back;
+        settings::readSettingsBlocks(std::get<files::ResultFile>(read), back);
+        EXPECT_EQ(back, s);
+    }
+}
+
+} // namespace
