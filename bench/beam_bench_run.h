@@ -82,9 +82,9 @@ int Run(int argc, char** argv, bool debye, Routine routine)
     tk::setScreenSize(1024, 768);
     auto form = std::make_unique<Form1>();
     Form1& f = *form;
-    f.GraphType = 1;
+    f.GraphType = kinds::GraphFamily::Angle;
     f.GraphSubtype = 1;
-    f.CalcMethod = debye ? 2 : 1;
+    f.CalcMethod = debye ? kinds::Method::Debye : kinds::Method::Mie;
     f.mnuPlaneWave.setChecked(false);
     f.mnuGaussian.setChecked(true);
     f.Wavelength = a.lambda;

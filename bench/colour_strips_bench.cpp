@@ -26,6 +26,8 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -49,7 +51,7 @@ void storeResult(Form1& f, const char* step, std::int32_t angleCount)
     f.txtXmin.setText("0");
     f.txtXmax.setText("180");
     f.cboStep.setText(step);
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.WavelengthCount = 30;
     f.WaveRowsPerWavelength = 0;
     f.AngleCount = angleCount;
@@ -123,7 +125,7 @@ int main(int argc, char** argv)
     std::printf("PlotBow2 strips, 0.1 deg (3 x 18001 sub-steps): %7.2f ms\n", cubic * 1e3);
 
     // 3. One Lee column of 1801 angles.
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     f.MapParamSteps = 10;
     f.StepIndex = 5;
     f.LeeStepValues.redim(10, 3);
@@ -132,11 +134,11 @@ int main(int argc, char** argv)
         a->redim(1801, 10);
     for (const bool sun : {false, true}) {
         // (The light source is chosen on the angle graph, whose inputs its check reads.)
-        f.GraphType = 1;
+        f.GraphType = GraphFamily::Angle;
         f.optPoint.setValue(!sun);
         f.optSun.setValue(sun);
         SunCorrection(f);
-        f.GraphType = 20;
+        f.GraphType = GraphFamily::LeeDiagram;
         f.WavelengthCount = 30;
         const double column = best(repeat, [&] { PlotBow(f); });
         std::printf("PlotBow Lee column, 1801 angles%s:    %7.2f ms\n", sun ? ", sun   " : ", point ", column * 1e3);

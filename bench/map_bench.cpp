@@ -63,7 +63,7 @@ std::vector<MieSeriesInput> angleMapSeries(Form1& f)
 std::vector<MieSeriesInput> cellMapSeries(Form1& f)
 {
     control::QMapGrid g;
-    g.graphType = 26;
+    g.graphType = kinds::GraphFamily::MapIndexSize;
     g.graphSubtype = 1;
     g.innerMin = f.MapXmin;
     g.innerMax = f.MapXmax;

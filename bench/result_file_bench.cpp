@@ -26,10 +26,10 @@ int main()
     constexpr std::int32_t kSamples = 1024, kAngles = 1000;
     files::ResultFile r;
     r.graphText = "Impulse response";
-    r.graph = {19, 0};
+    r.graph = {kinds::GraphFamily::ImpulseResponse, 0};
     r.methodText = "Mie";
     r.raysText = "1";
-    r.calcMethod = 1;
+    r.calcMethod = kinds::Method::Mie;
     r.wavelengthCountText = "1";
     r.wavelength = "0.65";
     r.size = "10";
@@ -63,7 +63,7 @@ int main()
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     files::ReadSettings settings;
-    settings.methodCode = [](std::string_view) { return std::optional<std::int16_t>(1); };
+    settings.methodCode = [](std::string_view) { return std::optional<kinds::Method>(kinds::Method::Mie); };
     const auto read = files::readResultFile(bytes, settings);
     const double readSeconds = secondsSince(start);
     // Singles are written with 7 significant digits: what comes back is that rounding.

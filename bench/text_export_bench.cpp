@@ -28,8 +28,8 @@ int main()
         }
 
     textexport::TextExport s;
-    s.graphType = 19;
-    s.calcMethod = 1;
+    s.graphType = kinds::GraphFamily::ImpulseResponse;
+    s.calcMethod = kinds::Method::Mie;
     s.graphCaption = "Impulse response";
     s.methodCaption = "Mie scattering";
     s.dateTime = "2024-05-06 07:08:09";

@@ -3,13 +3,28 @@
 
 set(ARCOLUX_WARNINGS -Wall -Wextra)
 
-# arcolux_library(<target> [QT] [MOC] [DEPS <targets>...])
+# arcolux_library(<target> [QT] [MOC] [DEPS <targets>...] [FILES <patterns>...] [EXCLUDE <patterns>...])
 # Builds every *.cpp of the calling folder (not its subfolders) into <target>. QT links the
-# Qt widgets; MOC runs moc on the folder's Q_OBJECT classes (only where there are any).
+# Qt widgets; MOC runs moc on the folder's Q_OBJECT classes (only where there are any). FILES
+# narrows the glob to the given patterns (such as kinds*), EXCLUDE leaves out the files whose
+# name (without extension) matches a regular expression: a folder that holds two floors.
 function(arcolux_library target)
-  cmake_parse_arguments(ARG "QT;MOC" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "QT;MOC" "" "DEPS;FILES;EXCLUDE" ${ARGN})
+  if(NOT ARG_FILES)
+    set(ARG_FILES *)
+  endif()
+  set(sources)
+  set(headers)
+  foreach(pattern ${ARG_FILES})
+    file(GLOB found_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern}.cpp)
+    file(GLOB found_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern}.h)
+    list(APPEND sources ${found_sources})
+    list(APPEND headers ${found_headers})
+  endforeach()
+  foreach(pattern ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${pattern}\\.cpp$")
+    list(FILTER headers EXCLUDE REGEX "/${pattern}\\.h$")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_compile_options(${target} PRIVATE ${ARCOLUX_WARNINGS})

@@ -26,14 +26,14 @@ void rowsOf(const files::Grid<T>& g, std::int64_t rows)
     require(g.values.size() == static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.columns));
 }
 
-std::optional<std::int16_t> methodCode(std::string_view name)
+// The methods of the files the seeds hold: a few names of the method list.
+std::optional<kinds::Method> methodCode(std::string_view name)
 {
-    static constexpr std::pair<std::string_view, std::int16_t> methods[] = {
-        {"Mie", 1}, {"Debye", 2}, {"Rayleigh", 3}, {"Airy", 5}, {"Coated sphere", 13},
-        {"Heiligenschein", 16}, {"Inhomogeneous sphere", 17}};
-    for (const auto& [text, code] : methods)
+    static constexpr std::string_view methods[] = {
+        "Mie", "Debye", "Rayleigh", "Airy", "Coated sphere", "Heiligenschein", "Inhomogeneous sphere"};
+    for (std::string_view text : methods)
         if (text == name)
-            return code;
+            return kinds::methodOfName(name)->method;
     return std::nullopt;
 }
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(files::resultGraphCode(r->graphText).has_value());
     const auto sizeBox = finiteTextValue(r->size);
     require(sizeBox.has_value());
-    require(r->graph.type > 20 || *sizeBox > 0);
+    require(kinds::isMap(r->graph.type) || kinds::isVolume(r->graph.type) || *sizeBox > 0);
     const auto step = finiteTextValue(r->impulse ? r->impulse->step : r->step);
     require(step.has_value() && *step > 0);
     if (r->refractReal)
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rowsOf(r->impulse->para, points);
         rowsOf(r->impulse->stepValues, r->impulse->fftPoints);
     }
-    if (r->graph.type == 1) {
+    if (r->graph.type == kinds::GraphFamily::Angle) {
         const int perAngle = files::waveRowsPerAngle(r->wavelengthCount);
         if (perAngle == 1)
             require(r->angleRows.perp.size() == static_cast<std::size_t>(points));

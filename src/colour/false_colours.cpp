@@ -4,11 +4,13 @@
 
 namespace colour {
 
-FalseColourScale falseColourScale(double brightness, int graphType, int graphSubtype)
+FalseColourScale falseColourScale(double brightness, kinds::GraphFamily family, int graphSubtype)
 {
+    using kinds::GraphFamily;
     if (brightness <= 0)
         return FalseColourScale::Grey;
-    if ((graphType == 26 && graphSubtype < 4) || graphType == 27 || (graphType == 28 && graphSubtype == 1))
+    if ((family == GraphFamily::MapIndexSize && graphSubtype < 4) || family == GraphFamily::MapImaginarySize ||
+        (family == GraphFamily::MapRealImaginary && graphSubtype == 1))
         return FalseColourScale::Linear;
     return FalseColourScale::Logarithmic;
 }

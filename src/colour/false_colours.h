@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "colour/rgb.h"
+#include "settings/kinds.h"
 
 namespace colour {
 
@@ -16,8 +17,9 @@ enum class FalseColourScale {
 };
 
 // The scale of a picture: grey for a brightness of 0 or below; linear for the efficiency maps
-// (graph type 26 with subtype below 4, 27, and 28 with subtype 1); logarithmic otherwise.
-FalseColourScale falseColourScale(double brightness, int graphType, int graphSubtype);
+// (the maps of Q over index and size, over imaginary index and size, and over real and
+// imaginary index); logarithmic otherwise.
+FalseColourScale falseColourScale(double brightness, kinds::GraphFamily family, int graphSubtype);
 
 struct FalseColour {
     Rgb rgb;                    // each component 0 or more; above 255 counts as 255 when drawn

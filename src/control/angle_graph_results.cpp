@@ -6,6 +6,8 @@
 #include "control/form_access.h"
 #include "graph/dlogIncident.h"
 
+using kinds::GraphFamily;
+
 namespace control {
 
 namespace {
@@ -139,14 +141,14 @@ void angleGraphResults(Form1& f)
     perAngleResults(f, true);
     s.ScatteredPower = 0;
     s.BackscatteredPower = 0;
-    if (s.GraphType == 1)
+    if (s.GraphType == GraphFamily::Angle)
         drawAngleGraph(f);
 }
 
 void replotAngleGraph(Form1& f)
 {
     auto& s = st(f);
-    if (s.GraphType != 1)
+    if (s.GraphType != GraphFamily::Angle)
         return;
     if (s.GraphSubtype == 1 && (f.mnuIntPol.checked() || f.mnuAmpPhase.checked()))
         perAngleResults(f, false);

@@ -21,6 +21,9 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/kinds_rows.h"
+
+using kinds::Method;
 
 namespace control {
 
@@ -31,13 +34,13 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const auto& svc = services();
     const QString method = f.cboType.text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+    if (f.optDisp.value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
-    if (s.GraphType >= 20 || s.WavelengthCount != 1) {
-        if (f.optDisp.value() && s.GraphType < 20) {
+    if (kinds::isColourImage(s.GraphType) || s.WavelengthCount != 1) {
+        if (f.optDisp.value() && !kinds::isColourImage(s.GraphType)) {
             // A spread so wide that samples reach radii of zero or below has no series for them.
             const SampleList list = DistributionSamples(f);
             for (const Sample& sample : list.samples)
@@ -49,7 +52,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         // Aperture, van de Hulst, Burgeroid and the inhomogeneous sphere have no routine in the
         // wavelength loop: their sums would stay 0 and draw a blank result.
         const auto m = s.CalcMethod;
-        if (m == 10 || m == 12 || m == 15 || m == 17)
+        if (!kinds::rowOf(m).wavelengthLoop)
             return refuse(methodUnavailableText(method, m, "white light or Lee diagrams"));
     }
     if (!methodHasRoutine(s.CalcMethod))
@@ -67,7 +70,7 @@ void prepareAngleGrid(Form1& f)
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = valueOf(f.cboStep);
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.mnuPlaneWave.checked(),
-                                                  s.CalcMethod == 16);
+                                                  s.CalcMethod == Method::Heiligenschein);
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;
@@ -94,7 +97,7 @@ void prepareAngleGrid(Form1& f)
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
 
-    if (s.CalcMethod == 13) {
+    if (s.CalcMethod == Method::CoatedSphere) {
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
@@ -112,12 +115,12 @@ void prepareAngleGrid(Form1& f)
 void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 {
     // The hidden dialog of the Debye series' partial waves first.
-    if (st(f).CalcMethod == 2 && f.mnuHidden.enabled()) {
+    if (st(f).CalcMethod == Method::Debye && f.mnuHidden.enabled()) {
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
     // The inhomogeneous sphere takes its layer count from the dialog's box at every run.
-    if (st(f).CalcMethod == 17)
+    if (st(f).CalcMethod == Method::Inhomogeneous)
         st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
     runScatteringRoutine(f, first, last);
 }
@@ -134,14 +137,14 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::StopTest;
     }
 
-    if (f.optDisp.value() && s.WavelengthCount == 1 && s.GraphType < 20) {
+    if (f.optDisp.value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         svc.DispCalc(f);
         return RoadEnd::CommonTail;
     }
-    if (s.GraphType >= 20 || s.WavelengthCount != 1) {
+    if (kinds::isColourImage(s.GraphType) || s.WavelengthCount != 1) {
         // A Lee diagram of a size distribution is computed for single drops (the white-light
         // stage says so and selects "Mono"); the spread is applied when the image is drawn.
-        if (s.GraphType >= 20)
+        if (kinds::isColourImage(s.GraphType))
             f.cboLee.setText("Normalised");
         return whiteLightRoad(f);
     }
@@ -149,11 +152,11 @@ RoadEnd angleGraphRoad(Form1& f)
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
     if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
-    if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+    if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
         debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A stop in the reference pass leaves half a reference: nothing is drawn from it.
         if (s.RunState == kRunStop) {
-            s.CalcMethod = 2;
+            s.CalcMethod = Method::Debye;
             return RoadEnd::StopTest;
         }
         subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);

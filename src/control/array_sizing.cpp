@@ -7,6 +7,9 @@
 #include "control/angle_results.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -14,9 +17,11 @@ namespace {
 // Counts and indices round to the nearest integer, halves to the even neighbour. A value
 // outside the 32-bit range (a step of 0 gives an infinite count) is held at the range's end
 // rather than left undefined; the input checks refuse such steps before a run.
-bool usesAngleGridOfMaps(int gt) { return gt >= 19 && !(gt >= 26 && gt <= 28); }
-bool isTwoParameterMap(int gt) { return gt >= 26 && gt <= 28; }
-bool isAngleGraph(int gt) { return gt < 10 || gt == 20; }
+bool usesAngleGridOfMaps(GraphFamily gt)
+{
+    return (kinds::isPictureFamily(gt) || kinds::isVolume(gt)) && !isTwoParameterMap(gt);
+}
+bool isAngleGraph(GraphFamily gt) { return gt == GraphFamily::Angle || gt == GraphFamily::LeeDiagram; }
 
 // The highest angle index on a grid of the given step over 0..180 degrees. The angle-indexed
 // arrays must reach it whatever part of the range is shown: the scattering routines and the
@@ -28,7 +33,7 @@ std::int32_t highestAngleIndex(double step) { return clampedInt32(180.0 / step +
 ArraySizing sizeResultArrays(const ArraySizingInputs& in)
 {
     ArraySizing out;
-    const int gt = in.graphType;
+    const auto gt = in.graphType;
     std::int32_t lastCalcIndex = in.lastCalcIndex;
     std::int32_t firstCalcIndex = 0;
     float mapParamSteps = 0;
@@ -64,15 +69,15 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     }
 
     // 3. Point and step counts of the pictures.
-    if (gt >= 19) {
+    if (kinds::isPictureFamily(gt) || kinds::isVolume(gt)) {
         out.temp1 = static_cast<double>(lastCalcIndex) - firstCalcIndex + 1.0;
-        if (gt == 19) {
+        if (gt == GraphFamily::ImpulseResponse) {
             mapParamSteps = static_cast<float>(in.fftPoints);
             mapParamStepsSet = true;
-        } else if (gt == 20) {
+        } else if (gt == GraphFamily::LeeDiagram) {
             mapParamSteps = static_cast<float>(in.radiusStepsBox);
             mapParamStepsSet = true;
-        } else if (gt >= 22 && gt <= 25) {
+        } else if (kinds::isAngleMap(gt)) {
             mapParamSteps = static_cast<float>(in.mapStepsBox);
             mapParamStepsSet = true;
         } else if (isTwoParameterMap(gt)) {
@@ -85,11 +90,11 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     }
 
     // 4. Image arrays.
-    if (gt == 19) {
+    if (gt == GraphFamily::ImpulseResponse) {
         out.image = Bounds2{clampedInt32(out.temp1), in.fftPoints};
         out.imageResponsesOnly = true;
         out.stepValues = Bounds2{in.fftPoints, 3};
-    } else if (gt >= 20) {
+    } else if (kinds::isColourImage(gt) || kinds::isVolume(gt)) {
         const float steps = mapParamStepsSet ? mapParamSteps : in.currentMapParamSteps;
         out.image = Bounds2{clampedInt32(out.temp1), clampedInt32(steps)};
         out.stepValues = Bounds2{clampedInt32(steps), 3};
@@ -124,7 +129,7 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     }
 
     // 6. Impulse response of the efficiencies: four transform inputs of one dimension.
-    if (gt == 15 && in.graphSubtype == 13) {
+    if (gt == GraphFamily::EfficiencyWavelength && in.graphSubtype == 13) {
         out.transformInputs = in.fftPoints;
         out.image = Bounds2{1, 1};
         out.stepValues = Bounds2{1, 1};
@@ -139,19 +144,19 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     out.waveIntensity = Bounds2{7, waveBound};
 
     // 8. Graphs against wavelength, size, refractive index and the efficiency graphs.
-    if (gt >= 10 && gt <= 18) {
+    if (kinds::isXScan(gt)) {
         out.temp1 = in.logarithmicXSteps ? in.stepBox : (in.xMaxBox - in.xMinBox) / in.stepBox;
-        if (gt == 13)
+        if (gt == GraphFamily::Convergence)
             out.temp1 = 18000;
         out.partialPairs = clampedInt32(out.temp1 + 1.0);
         out.perPoint = out.temp1 < kStandardAngleBound ? kStandardAngleBound : clampedInt32(out.temp1 + 1.0);
         // The impulse response of the efficiencies writes one value per transform point.
-        if (gt == 15 && in.graphSubtype == 13)
+        if (gt == GraphFamily::EfficiencyWavelength && in.graphSubtype == 13)
             out.perPoint = std::max(*out.perPoint, in.fftPoints);
     }
 
     // 9. Heiligenschein: the bins may reach past the displayed range by one unit of x.
-    if (in.calcMethod == 16 && in.xStep > 0) {
+    if (in.calcMethod == Method::Heiligenschein && in.xStep > 0) {
         out.temp1 = lastCalcIndex + 1.0 / in.xStep + 1.0;
         const std::int32_t n = clampedInt32(out.temp1);
         out.perPoint = std::max(out.perPoint.value_or(0), n);

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 #include <optional>
+#include "settings/kinds.h"
 
 namespace control {
 
 struct ArraySizingInputs {
-    std::int16_t graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     std::int16_t graphSubtype = 1;
-    std::int16_t calcMethod = 1;
+    kinds::Method calcMethod = kinds::Method::Mie;
     std::int32_t angleCount = 0;     // angles of the current grid over 0..90 degrees
     std::int32_t fftPoints = 0;      // transform length of the impulse responses
     double xStep = 0;                // the driver's step of the stored calculation

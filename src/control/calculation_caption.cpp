@@ -5,6 +5,9 @@
 
 #include "platform/core/numbers.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "settings/kinds_rows.h"
+
+using kinds::Method;
 
 namespace control {
 
@@ -44,7 +47,7 @@ std::string extraLine(const CaptionInputs& in)
 std::string methodTitle(const CaptionInputs& in)
 {
     switch (in.method) {
-    case 2: {
+    case Method::Debye: {
         std::string t = "Debye series";
         if (in.goDebye)
             t = "Debye series - GO";
@@ -54,15 +57,7 @@ std::string methodTitle(const CaptionInputs& in)
             t = "Debye series: " + in.partialMin + "x - " + in.partialMax + "x";
         return t;
     }
-    case 5: return "Airy theory";
-    case 6: return "Descartes";
-    case 7: return "Young";
-    case 8: return "Young mod.";
-    case 9: return "Huygens";
-    case 10: return "Aperture";
-    case 14: return "Young + Airy";
-    case 16: return "Heiligenschein";
-    default: return "";
+    default: return std::string(kinds::rowOf(in.method).title);
     }
 }
 
@@ -175,7 +170,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
     if (orders.flags.size() < 51)
         orders.flags.resize(51, 0);
     const std::string beam = beamLine(in);
-    if (in.method == 1) {
+    if (in.method == Method::Mie) {
         if (in.planeWave)
             c.label = "Mie (plane wave)";
         if (in.gaussian)
@@ -185,7 +180,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
 
     std::string t = methodTitle(in);
     std::string b, e;
-    if (in.method == 2 || in.method == 8) {
+    if (in.method == Method::Debye || in.method == Method::YoungMod) {
         e = extraLine(in);
         if (in.gaussian || in.topHat)
             b = beam;
@@ -195,10 +190,10 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
             t += " (Top hat)";
     }
     // Heiligenschein follows no ray orders: its title is its name.
-    const bool orderless = in.method == 16;
+    const bool orderless = in.method == Method::Heiligenschein;
     if (!in.stepMode && !orderless)
         t += " (p = ";
-    if (in.method == 11) {
+    if (in.method == Method::SurfaceWave) {
         if (in.surfaceBoth)
             t = "Surface wave: short + long paths (p = ";
         if (in.surfaceShort)
@@ -212,7 +207,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         t += "+ Diffraction";
     c.title = in.userSphereIndex ? t : t + " " + in.sphereMaterial + " in " + in.mediumName;
 
-    if (in.method == 13) {
+    if (in.method == Method::CoatedSphere) {
         if (in.coatedVariant == 1 || in.coatedVariant == 2) {
             const std::string head = "Coated sphere " + std::to_string(in.coatedVariant);
             if (!in.coatedDebye)
@@ -223,11 +218,11 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         }
         return c;
     }
-    if (in.method == 17) {
+    if (in.method == Method::Inhomogeneous) {
         inhomogeneousCaption(in, c);
         return c;
     }
-    if (in.method == 16)
+    if (in.method == Method::Heiligenschein)
         t = "Heiligenschein (L = " + in.heiligenscheinDistance + ", gamma = " + in.heiligenscheinSlope + kDegree +
             ")";
     if (in.gaussian || in.topHat)

@@ -10,13 +10,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace control {
 
 enum class InhomProfile { None, Linear, Cosine, ModifiedLuneburg, Exponential, Polynomial, Luneburg, ThreeLayer };
 
 struct CaptionInputs {
-    std::int16_t method = 1;
+    kinds::Method method = kinds::Method::Mie;
     std::string methodName;  // text of the method list
     std::string rays;        // text of the ray-order box
 

@@ -5,11 +5,12 @@
 #include "control/commands.h"
 #include "control/duration_estimate.h"
 #include "control/form_access.h"
-#include "control/method_codes.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "parallel/job_control.h"
 #include "platform/messages.h"
+
+using kinds::Method;
 
 using namespace control;
 
@@ -34,9 +35,9 @@ void TypeCalc(Form1& f)
     auto& s = st(f);
     if (f.cboType.backColor() == tk::kRed)
         f.cboType.setBackColor(tk::kWhite);
-    s.CalcMethod = 0;
-    if (const auto m = methodCodeFromName(f.cboType.text().toStdString())) {
-        s.CalcMethod = m->code;
+    s.CalcMethod = Method::None;
+    if (const auto m = kinds::methodOfName(f.cboType.text().toStdString())) {
+        s.CalcMethod = m->method;
         if (m->variant)
             s.CalcVariant = *m->variant;
         return;
@@ -217,7 +218,7 @@ void Duration(Form1& f)
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
     // The costs are measured only for a run the model counts terms for.
-    if (in.graphType == 1 || in.graphType == 20)
+    if (kinds::isOneOf(in.graphType, {kinds::GraphFamily::Angle, kinds::GraphFamily::LeeDiagram}))
         in.costs = seriesCostsHere();
     const DurationEstimate e = estimateDuration(in);
     s.Temp3 = e.seconds;

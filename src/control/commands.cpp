@@ -22,6 +22,9 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace control;
 
 namespace {
@@ -176,7 +179,7 @@ private:
         const auto& s = st(f);
         if (roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return false;
-        return s.CalcMethod == 17 || f.mnuGaussian.checked();
+        return s.CalcMethod == Method::Inhomogeneous || f.mnuGaussian.checked();
     }
     struct Kept {
         ControlState control;
@@ -243,14 +246,16 @@ void layOutMapPanels(Form1& f)
         svc.DrawMapAxes(f, s.PlotLeft + k * w, (k + 1) * w, s.PlotTop, s.PlotBottom, s.MapParamMin, s.MapParamMax,
                         xmin, xmax);
     tk::PictureBox* pictures[] = {&f.Picture1, &f.Picture2, &f.Picture3};
-    const bool hidePictures = s.GraphType >= 26 && s.GraphType <= 28;
+    const bool hidePictures = kinds::isTwoParameterMap(s.GraphType);
     for (int k = 0; k < 3; ++k) {
         if (hidePictures)
             pictures[k]->setVisible(false);
         else
             PlaceAxisTitle(f, *pictures[k], s.PlotLeft + k * w - 700, (s.PlotTop + s.PlotBottom) / 2 - 1000, k * w + 15);
     }
-    const bool efficiencies = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 1);
+    const bool efficiencies = s.GraphType == GraphFamily::MapIndexSize ||
+                              s.GraphType == GraphFamily::MapImaginarySize ||
+                              (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 1);
     const QString captions[3] = {efficiencies ? "Qext" : "Perpendicular polarisation",
                                  efficiencies ? "Qsca" : "Parallel polarisation",
                                  efficiencies ? "Qabs" : "Unpolarised"};
@@ -366,14 +371,14 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         s.InputsChanged = inputsChangedBefore;
         return RunOutcome::Refused;
     };
-    if (s.GraphType == 19 && s.ImpulseState == 0) {
+    if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0) {
         pulseShapeProblem();
         return refuse();
     }
     double xmin = valueOf(f.txtXmin);
     double xmax = valueOf(f.txtXmax);
     svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
-    if (s.CalcMethod == 0 || s.RunState == kRunStop)
+    if (s.CalcMethod == Method::None || s.RunState == kRunStop)
         return refuse();
     // The run reads the inputs as they stand now, whatever is typed while it runs.
     f.takeRunValues();
@@ -386,14 +391,14 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     svc.NumberWavelengths(f);
     TypeCalc(f);
     // A method name no longer known (TypeCalc has said so) has nothing to compute.
-    if (s.CalcMethod == 0)
+    if (s.CalcMethod == Method::None)
         return refuse();
     if (refusedBeforeRun(f)) {
         unstarted.restore();
         return RunOutcome::Refused;
     }
     s.TempText2 = plainText(std::int16_t{0});  // no answer yet
-    if (s.CalcMethod < 3)
+    if (kinds::isSphereSeries(s.CalcMethod))
         Duration(f);
     if (s.InputError == 1)
         return refuse();
@@ -403,8 +408,8 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     InformationOfTheGraphOnShow information(f);
     runLocked(f, [&] {
         s.RunState = kRunNewPlot;
-        const int gt = s.GraphType;
-        if (gt >= 19 && gt <= 29) {
+        const auto gt = s.GraphType;
+        if (kinds::isPictureFamily(gt)) {
             // The map or Lee diagram starts on a clear window; one refused from inside its run
             // (not stopped by the user) leaves the drawing it found.
             const DrawingOnShow shown(surface(f));
@@ -420,29 +425,29 @@ RunOutcome cmdNewPlot_Click(Form1& f)
             } putBack{f, shown};
             surface(f).cls();
             s.InputsChanged = 1;
-            if (gt == 20) {
+            if (gt == GraphFamily::LeeDiagram) {
                 const LeeRange lee = leeRangeOf(f);
                 s.MapParamMin = lee.min;
                 s.MapParamMax = lee.max;
                 if (s.GraphSubtype == 2)
                     s.Radius = valueOf(f.txtAngle);
-            } else if (gt >= 22 && gt <= 28) {
+            } else if (kinds::isMap(gt)) {
                 const double lowest = valueOf(f.txtF9_min);
                 s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
                 s.MapParamMax = static_cast<float>(valueOf(f.txtF9_max));
-            } else if (gt == 19) {
+            } else if (gt == GraphFamily::ImpulseResponse) {
                 s.MapParamMin = s.TimeIndexFirst;
                 s.MapParamMax = s.TimeIndexLast;
             }
             layOutMapPanels(f);
-            if (gt == 19 || (gt >= 22 && gt <= 28)) {
+            if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt)) {
                 Overplot(f);
             } else {
                 s.MapParamSteps = static_cast<float>(valueOf(f.txtRstep));
                 s.LogStepRatio = static_cast<float>(
                     std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
                 Array_Size(f);
-                if (gt == 20)
+                if (gt == GraphFamily::LeeDiagram)
                     leeDiagramSteps(f);
                 s.LoadingFile = 0;
             }
@@ -452,7 +457,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
             s.WavelengthIndex = 1;
             Overplot(f);
             f.cmdOverPlot.setVisible(s.WavelengthCount == 1);
-            if (gt < 10)
+            if (gt == GraphFamily::Angle)
                 s.RunState = kRunNewPlot;
         }
         endRun(f);
@@ -477,7 +482,7 @@ void cmdOverPlot_Click(Form1& f)
         s.InputError = 0;
     bool refused = false;
     [&] {
-        if (s.GraphType == 19 && s.ImpulseState == 0)
+        if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0)
             return pulseShapeProblem();
         svc.NumberWavelengths(f);
         TypeCalc(f);
@@ -491,7 +496,7 @@ void cmdOverPlot_Click(Form1& f)
             refused = true;
             return;
         }
-        if (f.mnuPlaneWave.checked() && s.CalcMethod < 3)
+        if (f.mnuPlaneWave.checked() && kinds::isSphereSeries(s.CalcMethod))
             Duration(f);
         if (s.InputError == 1)
             return;
@@ -514,7 +519,7 @@ void cmdOverPlot_Click(Form1& f)
     s.RunState = kRunNewPlot;
     s.InputsChanged = 0;
     LockOFF(f);
-    if (s.GraphType == 1 && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
+    if (s.GraphType == GraphFamily::Angle && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
         f.cmdSimulation.setVisible(true);
         f.cmdSimulation.setEnabled(true);
     }

@@ -8,6 +8,8 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/series_routines.h"
 
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -73,10 +75,10 @@ RoadEnd debyeAnalysisRoad(Form1& f)
         routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
                 s.Qsca, s.Qback, s.Asymmetry, s.FixedAngleIndex, s.FixedAngleIndex);
     };
-    s.CalcMethod = 1;
+    s.CalcMethod = Method::Mie;
     series(BHMIE);
     keep(s, 0);
-    s.CalcMethod = 2;
+    s.CalcMethod = Method::Debye;
     // Each order through the ray-order box, whose handler selects it for the series. A Stop
     // ends the loop: the rest would be cleared unseen.
     for (std::int32_t p = 0; p <= s.InhomN2 && s.RunState != kRunStop; ++p) {

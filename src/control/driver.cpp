@@ -15,6 +15,10 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using namespace control;
 
@@ -91,7 +95,7 @@ bool prepare(Form1& f)
         canvas.setForeColor(tk::kButtonFace);
         ClearDistributionPanel(f);
     }
-    if (s.CalcMethod == 13) {
+    if (s.CalcMethod == Method::CoatedSphere) {
         f.setWindowTitle("Coated sphere");
         coatedSphereCaptions(f);
     }
@@ -102,7 +106,7 @@ bool prepare(Form1& f)
     }
     // The volume graphs read the intensities of the last angle graph: whether they are there.
     if (roadOf(s.GraphType, s.GraphSubtype) != Road::Volume)
-        s.AngleResultsHeld = s.GraphType == 1 && s.GraphSubtype != 5;
+        s.AngleResultsHeld = s.GraphType == GraphFamily::Angle && s.GraphSubtype != 5;
     if (s.OverplotFromFile == 1 || s.RunState == kRunOverplot) {
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;
@@ -125,7 +129,7 @@ bool prepare(Form1& f)
     canvas.setForeColor(tk::kBlack);
     s.ProgressShown = 0;
     s.ProgressPercent = 0;
-    if (s.GraphType < 19)
+    if (kinds::isCurveFamily(s.GraphType))
         Array_Size(f);
     return true;
 }
@@ -146,7 +150,7 @@ bool readInputs(Form1& f)
     if (f.Frame6.visible() && f.width() * tk::kTwipsPerPixel <= 15825)
         svc.cmdInfo_Click(f);
     s.LoopIndexN = 0;
-    if (s.CalcMethod == 3 || s.CalcMethod == 4) {
+    if (kinds::rowOf(s.CalcMethod).noProgress) {
         f.txtProgress.setVisible(false);
     } else {
         f.txtProgress.setText("0% complete");
@@ -162,7 +166,7 @@ bool readInputs(Form1& f)
     f.optDisp.setBackColor(tk::kButtonFace);
 
     s.Wavelength = valueOf(f.txtLambda);
-    if (s.CalcMethod != 13 && s.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
         s.RefractMedium = valueOf(f.txtRefractMedium);
@@ -174,7 +178,7 @@ bool readInputs(Form1& f)
         s.RelIndexRe = valueOf(f.txtRefractReal) / s.RefractMedium;
         s.RelIndexIm = valueOf(f.txtRefractImag) / s.RefractMedium;
     }
-    if (s.GraphType < 20) {
+    if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
         const double box = valueOf(f.txtRadius);
         if (f.mnuRadius.checked())
             s.Radius = box;
@@ -184,7 +188,7 @@ bool readInputs(Form1& f)
             s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
     }
     // A Lee diagram comes here once per radius step: its time runs from New plot.
-    if (s.GraphType != 20)
+    if (s.GraphType != GraphFamily::LeeDiagram)
         s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return true;
 }
@@ -208,7 +212,7 @@ void drawWhiteLight(Form1& f)
     } else if (s.OverplotFromFile != 1) {
         s.YMin = valueOf(f.cboYmin);
     }
-    if (s.GraphType == 20) {
+    if (s.GraphType == GraphFamily::LeeDiagram) {
         svc.PlotBow(f);
         return;
     }
@@ -228,7 +232,7 @@ void commonTail(Form1& f, TailEntry entry)
     auto& canvas = surface(f);
     if (entry == TailEntry::Full) {
         svc.VisibleData(f);
-        if (s.GraphType == 20) {
+        if (s.GraphType == GraphFamily::LeeDiagram) {
             f.optMono.setVisible(true);
             f.optDisp.setVisible(true);
             svc.LogoLee(f);
@@ -256,7 +260,7 @@ void commonTail(Form1& f, TailEntry entry)
     // of a map), or else the graph that was on show. Clearing it would leave the user nothing.
     if (s.RunState == kRunStop)
         s.RunStopped = true;
-    if (s.GraphType == 10)
+    if (s.GraphType == GraphFamily::Wavelength)
         f.mnuIntPol.setEnabled(true);
     f.txtProgress.setVisible(false);
     f.txtProgress.setText("0% complete");
@@ -286,11 +290,11 @@ void commonTail(Form1& f, TailEntry entry)
         svc.PolarLabel(f);
     f.cboWave.setBackColor(tk::kWhite);
     const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
-    if (s.CalcMethod == 1)
+    if (s.CalcMethod == Method::Mie)
         f.setWindowTitle("Mie scattering:  " + names);
-    else if (s.CalcMethod == 3)
+    else if (s.CalcMethod == Method::Rayleigh)
         f.setWindowTitle("Rayleigh scattering:  " + names);
-    else if (s.CalcMethod == 4)
+    else if (s.CalcMethod == Method::Diffraction)
         f.setWindowTitle("Diffraction:  " + names);
     svc.VisibleData(f);
     if (f.optDisp.value())
@@ -342,7 +346,8 @@ void Overplot(Form1& f)
         return finishRoad(f, svc.angleRoad(f));
     case Road::Map:
         // The angle maps hold the drop radius in the angle box.
-        if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
+        if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
+            s.GraphType == GraphFamily::MapAngleWavelength)
             s.Radius = valueOf(f.txtAngle);
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);

@@ -14,6 +14,9 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -115,7 +118,7 @@ double sphereSeconds(const DurationInputs& in, double r, const std::vector<doubl
         const double x = sizeParameterFor(r, lambda, in.refractMedium);
         if (!(x > 0) || !std::isfinite(x))
             continue;
-        if (in.calcMethod == 2) {
+        if (in.calcMethod == Method::Debye) {
             const double n = DebyeSeriesLength(x, absM * x, false).termCount;
             t += n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles) * orders;
         } else {
@@ -130,7 +133,7 @@ double sphereSeconds(const DurationInputs& in, double r, const std::vector<doubl
 // the worker threads; the Debye series runs on one.
 std::int32_t threadsFor(const DurationInputs& in, double spheres)
 {
-    if (in.calcMethod != 1 || spheres < 2)
+    if (in.calcMethod != Method::Mie || spheres < 2)
         return 1;
     return static_cast<std::int32_t>(std::clamp<double>(spheres, 1, std::max(in.threads, 1)));
 }
@@ -142,14 +145,14 @@ void angleGraphEstimate(const DurationInputs& in, std::int32_t orders, DurationE
     if (!(in.stepBox > 0) || !(in.lambdaBox > 0) || !(in.radiusBox > 0))
         return;
     const double r = modelRadius(in);
-    if (in.calcMethod == 1 && in.gaussianBeam) {
+    if (in.calcMethod == Method::Mie && in.gaussianBeam) {
         gaussianBeamEstimate(in, r, out);
         out.seconds *= in.costs.beamModelSecond;
         if (in.sizeDistribution)
             out.seconds *= in.samplesBox;
         return;
     }
-    if (!in.planeWave || (in.calcMethod != 1 && in.calcMethod != 2))
+    if (!in.planeWave || !kinds::isSphereSeries(in.calcMethod))
         return;
     const std::vector<double> wavelengths = wavelengthsOf(in, in.wavelengthCount);
     const double samples = in.sizeDistribution ? std::max(in.samplesBox, 1.0) : 1.0;
@@ -168,7 +171,7 @@ void leeDiagramEstimate(const DurationInputs& in, std::int32_t orders, DurationE
     out.mapParamMax = maximum;
     out.mapParamSteps = steps;
     out.logStepRatio = ratio;
-    if (!(in.stepBox > 0) || (in.calcMethod != 1 && in.calcMethod != 2))
+    if (!(in.stepBox > 0) || !kinds::isSphereSeries(in.calcMethod))
         return;
     const double angles = angleCount(in);
     const std::int32_t last = clampedInt32(steps);
@@ -205,11 +208,11 @@ DurationEstimate estimateDuration(const DurationInputs& in)
 {
     DurationEstimate out;
     out.wavelengthCount = in.wavelengthCount;
-    const std::int32_t orders =
-        in.calcMethod == 2 && (in.graphType == 1 || in.graphType == 20) && in.rayOrderCount ? in.rayOrderCount() : 1;
-    if (in.graphType == 1)
+    const bool estimated = kinds::isOneOf(in.graphType, {GraphFamily::Angle, GraphFamily::LeeDiagram});
+    const std::int32_t orders = in.calcMethod == Method::Debye && estimated && in.rayOrderCount ? in.rayOrderCount() : 1;
+    if (in.graphType == GraphFamily::Angle)
         angleGraphEstimate(in, orders, out);
-    else if (in.graphType == 20)
+    else if (in.graphType == GraphFamily::LeeDiagram)
         leeDiagramEstimate(in, orders, out);
     if (!std::isfinite(out.seconds) || out.seconds < 0)
         out.seconds = 0;

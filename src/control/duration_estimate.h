@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace control {
 
@@ -30,8 +31,8 @@ struct SeriesCosts {
 SeriesCosts measureSeriesCosts();
 
 struct DurationInputs {
-    std::int16_t graphType = 1;
-    std::int16_t calcMethod = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
+    kinds::Method calcMethod = kinds::Method::Mie;
     bool planeWave = true;       // mnuPlaneWave
     bool gaussianBeam = false;   // mnuGaussian
     bool sizeDistribution = false;

@@ -6,6 +6,8 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+
 namespace control {
 
 double stepParameter(double lo, double hi, double i, double steps)
@@ -29,7 +31,7 @@ bool angleMapParameter(const AngleMapSettings& s, std::int32_t i, MapStepValues&
 {
     const double p = stepParameter(s.lo, s.hi, i, s.steps);
     switch (s.graphType) {
-    case 22:
+    case GraphFamily::MapAngleIndex:
         if (s.graphSubtype == 1) {
             v.refractReal = p;
             v.refractImag = s.fixed;
@@ -41,16 +43,14 @@ bool angleMapParameter(const AngleMapSettings& s, std::int32_t i, MapStepValues&
         }
         relativeIndexOf(v);
         return false;
-    case 23:
+    case GraphFamily::MapAngleImaginary:
         v.refractImag = p;
         v.refractReal = s.fixed;
         v.refractMedium = s.refractMediumBox;
         relativeIndexOf(v);
         return false;
-    case 24:
-        v.radius = p;
-        return false;
-    case 25:
+    case GraphFamily::MapAngleRadius: v.radius = p; return false;
+    case GraphFamily::MapAngleWavelength:
         v.wavelength = p / 1000;
         v.radius = s.radiusBox;
         return true;
@@ -72,14 +72,15 @@ void sizeAndWaveNumber(MapStepValues& v)
     v.mediumWaveNumberSq = v.mediumWaveNumber * v.mediumWaveNumber;
 }
 
-std::string angleMapCaption(int graphType, const MapStepValues& v)
+std::string angleMapCaption(kinds::GraphFamily graphType, const MapStepValues& v)
 {
     const std::string micrometres = " \xC2\xB5m";
     switch (graphType) {
-    case 22: return "   Ref Index = " + formatNumber(v.relIndexRe, "#,##0.####");
-    case 23: return "   Imaginary RI = " + formatNumber(v.relIndexIm, "#,##0.######");
-    case 24: return "   Radius = " + formatNumber(v.radius, "#,##0.######") + micrometres;
-    case 25: return "   Wavelength = " + formatNumber(v.wavelength, "#,##0.######") + micrometres;
+    case GraphFamily::MapAngleIndex: return "   Ref Index = " + formatNumber(v.relIndexRe, "#,##0.####");
+    case GraphFamily::MapAngleImaginary: return "   Imaginary RI = " + formatNumber(v.relIndexIm, "#,##0.######");
+    case GraphFamily::MapAngleRadius: return "   Radius = " + formatNumber(v.radius, "#,##0.######") + micrometres;
+    case GraphFamily::MapAngleWavelength:
+        return "   Wavelength = " + formatNumber(v.wavelength, "#,##0.######") + micrometres;
     default: return {};
     }
 }
@@ -110,11 +111,12 @@ void sunSmoothedModuli(const colour::SunDisc& disc, std::int32_t first, std::spa
         out[static_cast<std::size_t>(k)] = colour::smoothOverSunDisc(disc, first + k, at);
 }
 
-QMapKind qMapKindOf(int graphType, int graphSubtype)
+QMapKind qMapKindOf(kinds::GraphFamily graphType, int graphSubtype)
 {
-    if ((graphType == 26 && graphSubtype == 4) || (graphType == 28 && graphSubtype == 3))
+    if ((graphType == GraphFamily::MapIndexSize && graphSubtype == 4) ||
+        (graphType == GraphFamily::MapRealImaginary && graphSubtype == 3))
         return QMapKind::FixedAngle;
-    if (graphType == 26 && graphSubtype == 2)
+    if (graphType == GraphFamily::MapIndexSize && graphSubtype == 2)
         return QMapKind::Reduced;
     return QMapKind::Efficiencies;
 }
@@ -134,11 +136,11 @@ std::int32_t qMapCellCount(double innerSteps)
 QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
 {
     QMapCellInput c;
-    const int t = g.graphType;
-    if (t == 26) {
+    const auto t = g.graphType;
+    if (t == GraphFamily::MapIndexSize) {
         c.refractReal = column;
         c.refractImag = g.fixed;
-    } else if (t == 27) {
+    } else if (t == GraphFamily::MapImaginarySize) {
         c.refractReal = g.fixed;
         c.refractImag = column;
     } else {
@@ -146,10 +148,10 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
         c.refractReal = column;
         c.refractImag = g.innerMax / std::pow(static_cast<double>(g.indexRatio), j);
     }
-    if (t == 26 && g.graphSubtype == 4) {
+    if (t == GraphFamily::MapIndexSize && g.graphSubtype == 4) {
         c.sizeParameter = g.logarithmicX ? g.innerMin * std::pow(g.factor, j)
                                          : g.innerMin + (g.innerMax - g.innerMin) * j / g.innerSteps;
-    } else if (t == 26 || t == 27) {
+    } else if (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) {
         c.sizeParameter = g.innerMax / std::pow(g.factor, j);
     }
     c.relIndexRe = c.refractReal / g.mediumIndex;

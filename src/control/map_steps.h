@@ -11,6 +11,7 @@
 
 #include "colour/sun_disc.h"
 #include "control/xscan_points.h"
+#include "settings/kinds.h"
 
 namespace control {
 
@@ -31,7 +32,7 @@ using MapStepValues = XScanPoint;
 
 // What the steps of an angle map read: the second parameter's boxes and the index boxes.
 struct AngleMapSettings {
-    int graphType = 22;
+    kinds::GraphFamily graphType = kinds::GraphFamily::MapAngleIndex;
     int graphSubtype = 1;
     double lo = 0, hi = 0;  // first and last value of the stepped parameter
     std::int32_t steps = 1; // intervals: steps + 1 columns
@@ -53,7 +54,7 @@ void relativeIndexOf(MapStepValues& v);
 void sizeAndWaveNumber(MapStepValues& v);
 
 // The label and value printed after the step number.
-std::string angleMapCaption(int graphType, const MapStepValues& v);
+std::string angleMapCaption(kinds::GraphFamily graphType, const MapStepValues& v);
 
 // The weight of the solar spectrum tabled every 0.005 um from 0.38 to 0.70 um (65 values) at a
 // wavelength, interpolated linearly; 0 outside the table's band.
@@ -72,11 +73,11 @@ enum class QMapKind {
     Reduced,       // Qext / x and (1 - g) Qsca
     FixedAngle,    // |S1|^2 and |S2|^2 at the scattering angle of the angle box
 };
-QMapKind qMapKindOf(int graphType, int graphSubtype);
+QMapKind qMapKindOf(kinds::GraphFamily graphType, int graphSubtype);
 
 // The grid of the maps over two parameters.
 struct QMapGrid {
-    int graphType = 26;
+    kinds::GraphFamily graphType = kinds::GraphFamily::MapIndexSize;
     int graphSubtype = 1;
     bool logarithmicX = false;   // geometric size steps of the index-versus-size map
     double innerMin = 0, innerMax = 0, innerSteps = 0;

@@ -35,13 +35,15 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "timedomain/impulse_memory.h"
+#include "settings/kinds_rows.h"
 #include "control/method_caption.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace control {
 
 namespace {
-
-bool isTwoParameterMap(int graphType) { return graphType >= 26 && graphType <= 28; }
 
 // The parts of the progress bar the impulse response fills: its set-up up to the first figure,
 // its steps up to the second, its transforms the rest.
@@ -91,7 +93,7 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
 // the comparison passes of the Debye series stay on the window thread.
-bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
+bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == Method::Mie && !f.mnuGaussian.checked(); }
 
 // A map the user stopped ends as a completed one does, for the columns computed before the
 // stop: the step caption goes, and the map is drawn again from those columns with its colour
@@ -104,7 +106,7 @@ void endStoppedMap(Form1& f)
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 2800, 13000, 3000);
     canvas.setForeColor(tk::kBlack);
-    if (s.GraphType < 22 || s.GraphType > 28 || s.MapColumnsKept <= 0)
+    if (!kinds::isMap(s.GraphType) || s.MapColumnsKept <= 0)
         return;
     // The drawing of what was computed is no part of the stopped run: it must not stop at once.
     s.RunState = kRunReplot;
@@ -155,7 +157,7 @@ StepHooks angleMapHooks()
         MapStepValues v = pointOf(s);
         const bool atWavelength = angleMapParameter(a, s.StepIndex, v);
         putPoint(v, s);
-        if (atWavelength && s.CalcMethod < 13) {
+        if (atWavelength && kinds::looksUpIndexPerWavelength(s.CalcMethod)) {
             // The indices at the step's wavelength, written to the index boxes.
             if (!services().RefRel(f, s.Wavelength))
                 return false;
@@ -194,7 +196,7 @@ void drawAngleColumn(Form1& f)
     auto& svc = services();
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
     auto modulusSq = [](const Array2<double>& a, std::int32_t j) { return a(0, j) * a(0, j) + a(1, j) * a(1, j); };
-    if (s.GraphType == 25) {
+    if (s.GraphType == GraphFamily::MapAngleWavelength) {
         // The solar spectrum's weight, and the moduli smoothed over the sun's disc.
         const double w = f.mnuSpectrumLee.checked() ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
         const auto n = static_cast<std::size_t>(last - first + 1);
@@ -242,7 +244,7 @@ class ColumnPreview {
 public:
     bool due(const WindowState& s)
     {
-        if (s.GraphType != 19)
+        if (s.GraphType != GraphFamily::ImpulseResponse)
             return true;
         const colour::Span x = colour::cellSpan(s.StepIndex, s.TimeIndexFirst, s.TimeIndexLast, s.PlotLeft,
                                                 s.MapPanelWidth);
@@ -267,7 +269,7 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
     // The impulse response's steps fill part of the bar; its set-up and its transforms back to
     // time the rest.
     const float steps = mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3);
-    mapProgress(f, s.GraphType == 19
+    mapProgress(f, s.GraphType == GraphFamily::ImpulseResponse
                        ? std::floor(kImpulseSetUpPercent + (kImpulseStepsPercent - kImpulseSetUpPercent) / 100.0f * steps)
                        : steps);
     putPoint(v, s);
@@ -289,16 +291,16 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        if (s.CalcMethod == 13) {
+        if (s.CalcMethod == Method::CoatedSphere) {
             // Over radius the layers follow the step's radius; over wavelength they are the
             // dialog's.
-            if (s.GraphType == 24)
+            if (s.GraphType == GraphFamily::MapAngleRadius)
                 CoatedSphereLayers(f, s.Radius);
             else
                 coatedSphereLayers(f, 1);
         }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+        if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
         }
@@ -511,7 +513,7 @@ bool stepLoop(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const StepHooks h = s.GraphType == 19 ? impulseHooks() : angleMapHooks();
+    const StepHooks h = s.GraphType == GraphFamily::ImpulseResponse ? impulseHooks() : angleMapHooks();
 
     if (!f.Frame6.visible())
         svc.cmdInfo_Click(f);
@@ -529,10 +531,10 @@ bool stepLoop(Form1& f)
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
-    const bool impulse = s.GraphType == 19;
+    const bool impulse = s.GraphType == GraphFamily::ImpulseResponse;
     Array_Size(f, impulse);
     h.setUp(f);
-    if (f.mnuHidden.visible() && s.CalcMethod == 2)
+    if (f.mnuHidden.visible() && s.CalcMethod == Method::Debye)
         f.dialog<dlogPartial>().showModal();
     if (f.optSun.value())
         svc.SunCorrection(f);
@@ -578,7 +580,9 @@ void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells,
         s.Temp2 = cells.back().second;
     }
     s.ColourMax = columnMax;
-    s.MapLastRow = (s.GraphType == 26 && s.GraphSubtype == 4) ? static_cast<std::int32_t>(cells.size()) - 1 : -1;
+    s.MapLastRow = (s.GraphType == GraphFamily::MapIndexSize && s.GraphSubtype == 4)
+                       ? static_cast<std::int32_t>(cells.size()) - 1
+                       : -1;
     s.MapValueMax = std::max(s.ColourMax, s.MapValueMax);
     services().PlotBow(f);
     s.MapColumnsKept = s.StepIndex + 1;
@@ -595,9 +599,9 @@ void putCell(WindowState& s, const QMapCellInput& c)
 
 QString cellMapCaption(const WindowState& s, const QMapCellInput& c)
 {
-    if (s.GraphType == 26)
+    if (s.GraphType == GraphFamily::MapIndexSize)
         return qs(stepCaption(s.StepIndex, "   Relative RI = " + formatNumber(c.relIndexRe, "#,##0.####")));
-    if (s.GraphType == 27)
+    if (s.GraphType == GraphFamily::MapImaginarySize)
         return qs(stepCaption(s.StepIndex, "   Imaginary RI = " + formatNumber(c.relIndexIm, "#,##0.######")));
     return {};
 }
@@ -628,10 +632,13 @@ CellMap cellMapOf(Form1& f)
     m.grid.innerMin = xMin;
     m.grid.innerMax = xMax;
     m.grid.innerSteps = xSteps;
-    m.grid.factor = s.GraphType == 26 || s.GraphType == 27 || (s.GraphType == 28 && s.GraphSubtype == 3)
+    m.grid.factor = s.GraphType == GraphFamily::MapIndexSize || s.GraphType == GraphFamily::MapImaginarySize ||
+                            (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 3)
                         ? geometricFactor(xMax, xMin, xSteps)
                         : s.MapXFactor;
-    m.grid.indexRatio = s.GraphType == 28 ? static_cast<float>(geometricFactor(xMax, xMin, xSteps)) : s.LogStepRatio;
+    m.grid.indexRatio = s.GraphType == GraphFamily::MapRealImaginary
+                            ? static_cast<float>(geometricFactor(xMax, xMin, xSteps))
+                            : s.LogStepRatio;
     m.grid.fixed = valueOf(f.txtF9_fixed);
     m.grid.mediumIndex = valueOf(f.txtRefractMedium);
     // The range is read once: the map keeps the axes New plot drew for it.
@@ -801,13 +808,13 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     // The methods each kind of map has a routine for: the others would draw columns of zeros
     // or of the last calculation before the map.
-    const int m = s.CalcMethod;
-    const bool dispatched = isTwoParameterMap(s.GraphType) ? !(m == 10 || m == 12 || m == 15 || m == 16 || m == 17)
-                                                           : !(m == 9 || m == 12 || m == 15 || m == 16);
+    const auto m = s.CalcMethod;
+    const bool dispatched =
+        isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
         return refuse(methodUnavailableText(f.cboType.text(), m));
     const auto& impulse = services().impulseMapHooks;
-    if (s.GraphType == 19 && impulse.refusal)
+    if (s.GraphType == GraphFamily::ImpulseResponse && impulse.refusal)
         return impulse.refusal(f);
     return std::nullopt;
 }
@@ -831,7 +838,8 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
         return;
     }
     // The angle maps hold the drop radius in the angle box.
-    if (s.GraphType == 22 || s.GraphType == 23 || s.GraphType == 25)
+    if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
+        s.GraphType == GraphFamily::MapAngleWavelength)
         start.radius = valueOf(f.txtAngle);
     const std::int32_t steps = mapStepCount(f);
     AngleMapSettings a = angleMapSettingsOf(f, steps);
@@ -839,7 +847,7 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
     a.refractImagBox = boxes.refractImag;
     a.refractMediumBox = boxes.refractMedium;
     const auto& impulse = services().impulseMapHooks;
-    const bool impulseMap = s.GraphType == 19;
+    const bool impulseMap = s.GraphType == GraphFamily::ImpulseResponse;
     const std::int32_t first = impulseMap ? s.TimeIndexFirst : 0;
     const std::int32_t last = impulseMap ? s.TimeIndexLast : steps;
     if (impulseMap && !impulse.stepWavelength)
@@ -851,7 +859,7 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
             v.wavelength = impulse.stepWavelength(f, i);
         else
             atWavelength = angleMapParameter(a, i, v);
-        if (atWavelength && s.CalcMethod < 13) {
+        if (atWavelength && kinds::looksUpIndexPerWavelength(s.CalcMethod)) {
             const auto m = indices(IndexLookup::AtWavelength, v.wavelength);
             if (!m)
                 return;
@@ -873,7 +881,7 @@ void Overplot_Map(Form1& f)
 
     // The common head.
     s.StepCount3 = mapStepCount(f);
-    if (s.CalcMethod < 3 || s.CalcMethod > 8) {
+    if (!kinds::isClosedForm(s.CalcMethod)) {
         auto& canvas = surface(f);
         canvas.setForeColor(tk::kWhite);
         canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarRight, kProgressBarBottom);
@@ -886,8 +894,8 @@ void Overplot_Map(Form1& f)
         return;
     // Writing the list forgets who chose it; a "Normalised" the user picked for a map is
     // replaced below, and the user is told once the map is drawn.
-    const bool usersNormalised = s.MapScaleNormalisedByUser && s.GraphType != 19;
-    f.cboLee.setText(s.GraphType <= 19 ? "Normalised" : "Absolute");
+    const bool usersNormalised = s.MapScaleNormalisedByUser && s.GraphType != GraphFamily::ImpulseResponse;
+    f.cboLee.setText(kinds::isColourImage(s.GraphType) || kinds::isVolume(s.GraphType) ? "Absolute" : "Normalised");
     s.LeeColourMax = 0;
     s.MapValueMax = 0;
     s.MapColumnsKept = 0;

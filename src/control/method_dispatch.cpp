@@ -7,6 +7,8 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 
+using kinds::Method;
+
 namespace control {
 
 void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
@@ -14,52 +16,52 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
     auto& s = st(f);
     auto& svc = services();
     switch (s.CalcMethod) {
-    case 1:
+    case Method::Mie:
         BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
               s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
-    case 2:
+    case Method::Debye:
         DebyeSeries(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
                     s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
-    case 3:
+    case Method::Rayleigh:
         svc.Rayleigh(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
                      s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12: {
-        auto& routine = s.CalcMethod == 5   ? svc.Airy
-                        : s.CalcMethod == 9  ? svc.Huygens
-                        : s.CalcMethod == 10 ? svc.Aperture
-                        : s.CalcMethod == 11 ? svc.SurfaceWave
-                                             : svc.vdh;
+    case Method::Airy:
+    case Method::Huygens:
+    case Method::Aperture:
+    case Method::SurfaceWave:
+    case Method::VanDeHulst: {
+        auto& routine = s.CalcMethod == Method::Airy          ? svc.Airy
+                        : s.CalcMethod == Method::Huygens     ? svc.Huygens
+                        : s.CalcMethod == Method::Aperture    ? svc.Aperture
+                        : s.CalcMethod == Method::SurfaceWave ? svc.SurfaceWave
+                                                              : svc.vdh;
         routine(f, s.SizeParameter, s.Radius, s.Wavelength, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
                 s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last);
         return;
     }
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 14: {
-        auto& routine = s.CalcMethod == 4 ? svc.Diffraction : svc.GO;
+    case Method::Diffraction:
+    case Method::Descartes:
+    case Method::Young:
+    case Method::YoungMod:
+    case Method::YoungAiry: {
+        auto& routine = s.CalcMethod == Method::Diffraction ? svc.Diffraction : svc.GO;
         routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
                 s.Asymmetry, first, last);
         return;
     }
-    case 13:
+    case Method::CoatedSphere:
         svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex,
                          s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
                          s.Asymmetry, first, last);
         return;
-    case 16:
+    case Method::Heiligenschein:
         svc.Heiligenschein(f, s.SizeParameter, s.Wavelength, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2, first,
                            last);
         return;
-    case 17:
+    case Method::Inhomogeneous:
         svc.Inhomogeneous(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2, first, last);
         return;
     default:
@@ -71,12 +73,12 @@ void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
     if (f.mnuMieDebye.checked()) {
-        s.CalcMethod = 1;
+        s.CalcMethod = Method::Mie;
         BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext,
               s.Qsca, s.Qback, s.Asymmetry, first, last);
     }
     if (f.mnuGODebye.checked()) {
-        s.CalcMethod = 8;
+        s.CalcMethod = Method::YoungMod;
         services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
                       s.Asymmetry, first, last);
     }
@@ -94,7 +96,7 @@ void subtractDebyeOrders(Form1& f, std::int32_t first, std::int32_t last)
             s.AmplitudeS2(k, j) = s.PartialS2(k, j) - s.AmplitudeS2(k, j);
         }
     }
-    s.CalcMethod = 2;
+    s.CalcMethod = Method::Debye;
 }
 
 void coatedSphereLayers(Form1& f, double radiusFactor)

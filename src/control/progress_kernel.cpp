@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace control {
 
@@ -12,15 +16,7 @@ namespace {
 // division by zero.
 double ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
 
-bool methodCountsDoneSteps(int m)
-{
-    switch (m) {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 11: case 13: case 14:
-        return true;
-    default:
-        return false;
-    }
-}
+bool methodCountsDoneSteps(kinds::Method m) { return kinds::rowOf(m).countsDoneSteps; }
 
 } // namespace
 
@@ -34,15 +30,15 @@ ProgressStep progressStep(const ProgressCounters& c)
     ProgressStep s;
     s.shown = c.shownPercent;
     s.percent = c.previousPercent;
-    const int gt = c.graphType;
+    const auto gt = c.graphType;
     // Maps and the impulse response draw their own progress, step by step.
-    if (gt > 20 || gt == 19)
+    if (kinds::isMap(gt) || kinds::isVolume(gt) || gt == GraphFamily::ImpulseResponse)
         return s;
     s.computed = true;
 
     const double wi = c.wavelengthIndex;
     const double wc = c.wavelengthCount;
-    const bool xScan = gt >= 10 && gt <= 18;
+    const bool xScan = kinds::isXScan(gt);
     const bool oneRadius = !xScan && !c.sizeDistribution;
     bool fineDebye = false;
     double p = c.previousPercent;
@@ -52,30 +48,30 @@ ProgressStep progressStep(const ProgressCounters& c)
         // 32-bit products: 2000 wavelengths of 50 samples exceed 16 bits.
         const double ns = c.numberSamples;
         const double done = (wi - 1) * ns + c.sampleIndex;
-        if (c.calcMethod == 1)
+        if (c.calcMethod == Method::Mie)
             p = std::floor(ratio((done - 1 + ratio(c.loopIndexN, c.termCount)) * 100.0, wc * ns));
         else
             p = std::floor(ratio(done * 100.0, wc * ns));
     } else if (methodCountsDoneSteps(c.calcMethod)) {
         const double f = ratio(c.progressDone, c.progressTotal);
         p = c.wavelengthCount == 1 ? f * 100.0 : ((wi - 1) + f) * 100.0 / wc;
-    } else if (c.calcMethod == 1 && !c.gaussianBeam) {
+    } else if (c.calcMethod == Method::Mie && !c.gaussianBeam) {
         p = c.wavelengthCount == 1
                 ? std::floor(ratio(c.loopIndexN, c.termCount) * 100.0)
                 : std::floor((ratio(c.loopIndexN, c.termCount * wc) + (wi - 1) / wc) * 100.0);
-    } else if (c.calcMethod == 1) {
+    } else if (c.calcMethod == Method::Mie) {
         // A beam counts the angles of each wavelength; over several wavelengths the whole run
         // is shared out as for the plane wave.
         p = c.wavelengthCount == 1
                 ? std::floor(ratio(c.angleIndex, c.angleCountFull) * 100.0)
                 : std::floor((ratio(c.angleIndex, c.angleCountFull * wc) + (wi - 1) / wc) * 100.0);
-    } else if (c.calcMethod == 17) {
+    } else if (c.calcMethod == Method::Inhomogeneous) {
         p = std::floor(ratio(c.progressDone, c.termCount) * 100.0);
     }
     float percent = static_cast<float>(p);
     s.percent = percent;
 
-    if (oneRadius && c.calcMethod == 2 && percent < 2.0f) {
+    if (oneRadius && c.calcMethod == Method::Debye && percent < 2.0f) {
         fineDebye = true;
         s.redraw = c.shownPercent + 0.2f < percent;
     } else if (oneRadius) {

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include "settings/kinds.h"
 
 namespace control {
 
 struct ProgressCounters {
-    std::int16_t graphType = 1;
-    std::int16_t calcMethod = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
+    kinds::Method calcMethod = kinds::Method::Mie;
     bool sizeDistribution = false; // optDisp selected
     bool gaussianBeam = false;     // mnuGaussian checked
     float xScanFraction = 0;

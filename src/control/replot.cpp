@@ -15,32 +15,37 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace control;
 
 namespace {
 
 bool efficiencyResponse(const WindowState& s)
 {
-    return s.GraphType == 15 && s.GraphSubtype == 13 && s.SampleIntervalFs > 0 && s.FFTPoints > 0;
+    return s.GraphType == GraphFamily::EfficiencyWavelength && s.GraphSubtype == 13 && s.SampleIntervalFs > 0 &&
+           s.FFTPoints > 0;
 }
 
 QString graphTitle(const WindowState& s, bool gaussian)
 {
     const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
-    const bool shortTitle = s.GraphType == 12 || s.GraphType == 22 || s.GraphType == 23;
+    const bool shortTitle = s.GraphType == GraphFamily::RefractiveIndex || s.GraphType == GraphFamily::MapAngleIndex ||
+                            s.GraphType == GraphFamily::MapAngleImaginary;
     switch (s.CalcMethod) {
-    case 1:
+    case Method::Mie:
         if (shortTitle)
             return "Mie scattering";
         return (gaussian ? "Mie scattering (Gaussian beam):  " : "Mie scattering:  ") + names;
-    case 2: return "Debye series (p =";
-    case 3: return shortTitle ? QString("Rayleigh") : "Rayleigh:  " + names;
-    case 4: return shortTitle ? QString("Diffraction") : "Diffraction:  " + names;
-    case 5: return "Airy theory (p =";
-    case 6: return "Geometric Optics: Descartes (p =";
-    case 7: return "Ray tracing: Young (p =";
-    case 8: return "Ray tracing: Young mod. (p =";
-    case 9: return "Ray tracing: Huygens (p =";
+    case Method::Debye: return "Debye series (p =";
+    case Method::Rayleigh: return shortTitle ? QString("Rayleigh") : "Rayleigh:  " + names;
+    case Method::Diffraction: return shortTitle ? QString("Diffraction") : "Diffraction:  " + names;
+    case Method::Airy: return "Airy theory (p =";
+    case Method::Descartes: return "Geometric Optics: Descartes (p =";
+    case Method::Young: return "Ray tracing: Young (p =";
+    case Method::YoungMod: return "Ray tracing: Young mod. (p =";
+    case Method::Huygens: return "Ray tracing: Huygens (p =";
     default: return qs(s.TempText);
     }
 }
@@ -50,7 +55,7 @@ void pointIndices(Form1& f)
 {
     auto& s = st(f);
     const double step = valueOf(f.cboStep);
-    if (s.GraphType >= 10) {
+    if (s.GraphType != GraphFamily::Angle) {
         if (f.mnuXStepLog.checked()) {
             const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
             s.FirstPointIndex = clampedInt32(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
@@ -77,8 +82,8 @@ void pointIndices(Form1& f)
         s.FirstPointIndex = clampedInt32((s.XMin - s.CalcXMin) / s.XStep + 1);
         s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / s.XStep + 1);
     }
-    const AngleWindow w =
-        calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints, s.CalcMethod == 16);
+    const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints,
+                                            s.CalcMethod == Method::Heiligenschein);
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
 }
@@ -150,7 +155,7 @@ void replotOneWavelength(Form1& f)
         surface(f).cls();
         svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
     }
-    if (s.GraphType >= 10)
+    if (s.GraphType != GraphFamily::Angle)
         s.Temp17 = 3;
     svc.replotSingleWavelength(f);
 }
@@ -178,7 +183,7 @@ bool redraw(Form1& f, bool straightToDrawing)
             s.InputError = 0;
             return true;
         }
-        if (s.GraphType == 10 && s.GraphSubtype == 2) {
+        if (s.GraphType == GraphFamily::Wavelength && s.GraphSubtype == 2) {
             svc.Mueller(f);
             return true;
         }
@@ -212,7 +217,7 @@ void finish(Form1& f)
     s.RunState = kRunNewPlot;
     if (f.optDisp.value())
         svc.DistDisplay(f);
-    if (s.GraphType != 20)
+    if (s.GraphType != GraphFamily::LeeDiagram)
         s.LoadingFile = 0;
     s.InputsChanged = 0;
     f.cboLee.setEnabled(true);
@@ -233,7 +238,7 @@ void replot(Form1& f)
     s.SimulationCapture = 0;
     s.PrevGraphType = s.GraphType;
     s.PrevGraphSubtype = s.GraphSubtype;
-    if (s.GraphType == 19 && s.ImpulseState == 0) {
+    if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0) {
         tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
         return;
     }
@@ -246,9 +251,9 @@ void replot(Form1& f)
     if (f.optDisp.value())
         svc.DistDisplay(f);
     s.TempText = graphTitle(s, f.mnuGaussian.checked()).toStdString();
-    if (s.CalcMethod == 2 || s.CalcMethod >= 5)
+    if (kinds::keepsRayChoice(s.CalcMethod))
         svc.RaysCheck(f);
-    if (s.GraphType >= 19) {
+    if (kinds::isPictureFamily(s.GraphType) || kinds::isVolume(s.GraphType)) {
         svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1) {
             s.InputError = 0;
@@ -256,13 +261,13 @@ void replot(Form1& f)
         }
     }
     LockON(f);
-    if (s.GraphType == 10 && s.GraphSubtype == 10) {
+    if (s.GraphType == GraphFamily::Wavelength && s.GraphSubtype == 10) {
         svc.replotDebyeAnalysis(f);
         return finish(f);
     }
-    if (s.GraphType >= 19 && s.GraphType <= 29) {
+    if (kinds::isPictureFamily(s.GraphType)) {
         svc.PlotLee(f);
-        if (s.GraphType == 19 && f.dialog<dlogImpulse>().values().timePlot == 1)
+        if (s.GraphType == GraphFamily::ImpulseResponse && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
     }
@@ -275,7 +280,7 @@ void replot(Form1& f)
         LockOFF(f);
         return;
     }
-    if (s.GraphType < 10 || s.GraphType == 20) {
+    if (s.GraphType == GraphFamily::Angle || s.GraphType == GraphFamily::LeeDiagram) {
         if (f.mnuPlaneWave.checked()) {
             s.AngleCount = clampedInt32(90 / valueOf(f.cboStep) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
@@ -328,7 +333,7 @@ void replotWithinRun(Form1& f)
         return;
     s.ReplotRunning = true;
     // The first drawing of a newly computed impulse map brings the time-plot dialog with it.
-    if (s.GraphType == 19)
+    if (s.GraphType == GraphFamily::ImpulseResponse)
         f.dialog<dlogTimePlot>().offerAgain();
     replot(f);
     s.ReplotRunning = false;

@@ -4,30 +4,34 @@
 #include "control/term_limit.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace control {
 
-Road roadOf(int graphType, int graphSubtype)
+Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
 {
-    const int gt = graphType;
-    if (gt == 1 && graphSubtype == 5)
+    const auto gt = graphType;
+    if (gt == GraphFamily::Angle && graphSubtype == 5)
         return Road::Contour;
-    if (gt < 10 || gt == 20)
+    if (gt == GraphFamily::Angle || gt == GraphFamily::LeeDiagram)
         return Road::Angle;
-    if (gt == 19 || (gt >= 22 && gt <= 28))
+    if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt))
         return Road::Map;
-    if (gt >= 30 && gt <= 33)
+    if (kinds::isVolume(gt))
         return Road::Volume;
-    if (gt == 10 && graphSubtype == 10)
+    if (gt == GraphFamily::Wavelength && graphSubtype == 10)
         return Road::DebyeAnalysis;
     return Road::XScan;
 }
 
-bool methodHasRoutine(int method) { return method >= 1 && method <= 17 && method != 15; }
+bool methodHasRoutine(kinds::Method method) { return kinds::rowOf(method).oneWavelength; }
 
-QString methodUnavailableText(const QString& method, int code, const QString& what)
+QString methodUnavailableText(const QString& method, kinds::Method code, const QString& what)
 {
-    if (code == 15)
+    if (code == Method::Burgeroid)
         return method + " computes only the outline of a drop, for the radius in the size box and the shape of "
                         "its dialog; no graph is drawn from it. Choose another method to draw a graph.";
     return method + " calculations are not available for " + what + ".";

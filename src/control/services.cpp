@@ -34,6 +34,8 @@
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/impulse_map.h"
 
+using kinds::GraphFamily;
+
 namespace control {
 
 namespace {
@@ -81,9 +83,9 @@ Services defaults()
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);
-        if (state.GraphType == 1)
+        if (state.GraphType == GraphFamily::Angle)
             return replotAngleGraph(f);
-        if (state.GraphType >= 10 && state.GraphType <= 18)
+        if (kinds::isXScan(state.GraphType))
             return replotXScan(f);
         services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };

@@ -19,6 +19,9 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace control {
 
 IndexSource quietIndices(Form1& f)
@@ -44,7 +47,7 @@ const char* const kTooLong = "Reduce radius or increase wavelength";
 std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 {
     const bool beam = f.mnuGaussian.checked();
-    if (st(f).CalcMethod == 2 && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
+    if (st(f).CalcMethod == Method::Debye && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return Refusal{kTooLong, "Error"};
         if (!f.mnuMieDebye.checked())
@@ -87,7 +90,7 @@ std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
     p.refractMedium = at->refractMedium;
     p.relIndexRe = at->relIndexRe;
     p.relIndexIm = at->relIndexIm;
-    if (s.GraphType < 20)
+    if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse)
         p.radius = boxRadius(f, wavelength, p.refractMedium);
     p.sizeParameter = sizeParameterFor(p.radius, wavelength, p.refractMedium);
     return r;
@@ -135,7 +138,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
     const auto& s = st(f);
     const std::vector<double> wavelengths =
         s.WavelengthCount == 1 ? std::vector<double>{start.point.wavelength} : runWavelengths(f);
-    if (s.GraphType == 20) {
+    if (s.GraphType == GraphFamily::LeeDiagram) {
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
         if (s.GraphSubtype == 2) {
@@ -189,7 +192,7 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<
     in.k1 = static_cast<float>(m[0]->k);
     in.m2 = static_cast<float>(m[1]->n);
     in.k2 = static_cast<float>(m[1]->k);
-    in.convergence = st(f).GraphType == 13;
+    in.convergence = st(f).GraphType == GraphFamily::Convergence;
     if (layered::CoatedSeriesFits(in))
         return std::nullopt;
     return Refusal{kTooLong, "Error"};
@@ -212,7 +215,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
         std::optional<double> R;
-        if (s.GraphType < 20 && f.optDisp.value())
+        if (s.GraphType != GraphFamily::LeeDiagram && f.optDisp.value())
             R = largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium));
         for (const double wavelength :
              s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
@@ -229,7 +232,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
         const IndexSource layersOwn = [&](IndexLookup, double) {
             return std::optional<PointIndices>(PointIndices{0, 0, 0, 0, s.RefractMedium});
         };
-        const bool sizeAxis = coatedSizeAxis(s.GraphType, s.GraphSubtype);
+        const bool sizeAxis = kinds::isAgainstSize(s.GraphType, s.GraphSubtype);
         forEachScanPoint(f, start, PointIndices{0, 0, 0, 0, s.RefractMedium}, layersOwn, [&](const XScanPoint& p) {
             std::optional<double> R;
             if (sizeAxis)
@@ -244,7 +247,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
         XScanPoint start = pointOf(s);
         start.wavelength = lambdaBox;
         forEachMapSphere(f, start, PointIndices{}, quietIndices(f), [&](const XScanPoint& p) {
-            return judge(p.wavelength, s.GraphType == 24 ? std::optional<double>(p.radius) : std::nullopt);
+            return judge(p.wavelength, s.GraphType == GraphFamily::MapAngleRadius ? std::optional<double>(p.radius) : std::nullopt);
         });
         break;
     }
@@ -261,9 +264,9 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     const auto& s = st(f);
     if (s.CalculationRunning)
         return std::nullopt;
-    if (s.CalcMethod == 13)
+    if (s.CalcMethod == Method::CoatedSphere)
         return coatedTooLong(f);
-    if (s.CalcMethod != 1 && s.CalcMethod != 2)
+    if (!kinds::isSphereSeries(s.CalcMethod))
         return std::nullopt;
     const IndexSource indices = quietIndices(f);
     const auto start = runStart(f, indices);

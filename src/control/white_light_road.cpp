@@ -30,6 +30,9 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace control {
 
 namespace {
@@ -59,7 +62,7 @@ void sizeWhiteLightTables(Form1& f)
 bool wavelengthValues(Form1& f, std::int32_t j)
 {
     auto& s = st(f);
-    const bool leeAgainstIndex = s.GraphType == 20 && s.GraphSubtype == 2;
+    const bool leeAgainstIndex = s.GraphType == GraphFamily::LeeDiagram && s.GraphSubtype == 2;
     if (s.WavelengthCount == 1)
         s.Wavelength = valueOf(f.txtLambda);
     else
@@ -69,7 +72,7 @@ bool wavelengthValues(Form1& f, std::int32_t j)
         // give every column the index of water).
         s.RelIndexRe = leeStepIndex(f, s.StepIndex) / s.RefractMedium;
         s.RelIndexIm = s.RelRefractImag / s.RefractMedium;
-    } else if (s.CalcMethod == 13) {
+    } else if (s.CalcMethod == Method::CoatedSphere) {
         // The coated sphere takes its layers' indices from its own materials.
         s.RelIndexRe = 0;
         s.RelIndexIm = 0;
@@ -149,14 +152,15 @@ LoopEnd wavelengthsOnWindowThread(Form1& f)
             return LoopEnd::StoppedBetween;
         wavelengthLine(f, j);
         tk::DoEvents();
-        if (s.CalcMethod == 13)
+        if (s.CalcMethod == Method::CoatedSphere)
             coatedSphereLayers(f, 1);
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked()) && s.RunState != kRunStop) {
+        if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked()) &&
+            s.RunState != kRunStop) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             if (s.RunState != kRunStop)
                 subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
-            s.CalcMethod = 2;
+            s.CalcMethod = Method::Debye;
         }
         if (s.RunState == kRunStop)
             return LoopEnd::StoppedDuring;
@@ -311,7 +315,7 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
 LoopEnd wavelengthsOnWorkers(Form1& f)
 {
     auto& s = st(f);
-    if (stepsAhead != nullptr && s.GraphType == 20)
+    if (stepsAhead != nullptr && s.GraphType == GraphFamily::LeeDiagram)
         return wavelengthsComputedAhead(f, *stepsAhead);
     const std::int32_t count = s.WavelengthCount;
     SeriesBatch batch;
@@ -335,7 +339,7 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
     return LoopEnd::StoppedDuring;
 }
 
-bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == 1 && !f.mnuGaussian.checked(); }
+bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == Method::Mie && !f.mnuGaussian.checked(); }
 
 // ---- Several wavelengths over a size distribution.
 
@@ -372,7 +376,7 @@ bool sampleValues(Form1& f, std::int32_t j, double r)
     auto& s = st(f);
     const double lambda = s.Wavelengths[static_cast<std::size_t>(j)];
     const auto m = services().RefRel(f, lambda);
-    if (!m && s.CalcMethod != 13) {
+    if (!m && s.CalcMethod != Method::CoatedSphere) {
         s.RunState = kRunStop;
         return false;
     }
@@ -415,7 +419,7 @@ LoopEnd samplesOnWindowThread(Form1& f, const SampleList& list)
             sampleLines(f, r, j);
             if (!sampleValues(f, j, r))
                 return LoopEnd::StoppedBetween;
-            if (s.CalcMethod == 13)
+            if (s.CalcMethod == Method::CoatedSphere)
                 CoatedSphereLayers(f, r);
             runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
             // A sample cut short by a stop still adds what its routine left, as the loop does.
@@ -466,7 +470,7 @@ LoopEnd polydisperseLoop(Form1& f)
             (*a)[j] = 0;
     const SampleList list = DistributionSamples(f);
     s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
-    if (s.GraphType != 20)
+    if (s.GraphType != GraphFamily::LeeDiagram)
         s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
 }
@@ -479,7 +483,7 @@ RoadEnd whiteLightRoad(Form1& f)
     auto& svc = services();
     if (f.cboWave.text() == "RGB" || s.WavelengthCount <= 7)
         f.chkComponents.setValue(1);
-    if (f.optDisp.value() && s.GraphType == 20) {
+    if (f.optDisp.value() && s.GraphType == GraphFamily::LeeDiagram) {
         tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
                        "After this calculation, select \"Disperse\" and use the \"Replot\" command",
                    tk::OkOnly, "Disperse calculations");
@@ -537,7 +541,10 @@ double leeStepIndex(const LeeRange& r, std::int32_t k)
     return r.min + (static_cast<double>(r.max) - r.min) * k / r.steps;
 }
 
-bool leeStepsCanRunAhead(const Form1& f) { return st(f).GraphType == 20 && seriesOnWorkers(f) && !f.optDisp.value(); }
+bool leeStepsCanRunAhead(const Form1& f)
+{
+    return st(f).GraphType == GraphFamily::LeeDiagram && seriesOnWorkers(f) && !f.optDisp.value();
+}
 
 std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
                                const std::function<void(std::int32_t)>& stepValues,

@@ -6,6 +6,8 @@
 #include "mainwindow/apply_layout.h"
 #include "platform/environment.h"
 
+using kinds::GraphFamily;
+
 using namespace control;
 
 void LockON(Form1& f)
@@ -36,7 +38,7 @@ void LockOFF(Form1& f)
     for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cmdReplot, &f.cmdOverPlot, &f.cboGraph, &f.cboRays,
                                                               &f.cmdDefault, &f.cmdExit, &f.cmdNewPlot})
         c->setEnabled(true);
-    f.cmdOverPlot.setVisible(s.WavelengthCount == 1 && s.GraphType < 19);
+    f.cmdOverPlot.setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
     // A scale the run greyed comes back with the graph's own choice.
     if (!f.OptLog.enabled() || !f.optLinear.enabled()) {
         if (s.YLogDefault == 1)
@@ -52,7 +54,7 @@ void LockOFF(Form1& f)
     layoutWindow(f);
     // The image or colour sums on show are offered for redrawing with another scale or brightness.
     f.cboLee.setEnabled(true);
-    if (s.WavelengthCount != 1 || s.GraphType >= 19)
+    if (s.WavelengthCount != 1 || !kinds::isCurveFamily(s.GraphType))
         f.cboBright.setEnabled(true);
     f.cmdNewPlot.setDefault(true);
 }

@@ -8,11 +8,16 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+
 namespace control {
 
 namespace {
 
-bool takesLogarithmicCount(int gt) { return gt == 10 || gt == 11 || (gt >= 14 && gt <= 18); }
+bool takesLogarithmicCount(kinds::GraphFamily gt)
+{
+    return gt == GraphFamily::Wavelength || gt == GraphFamily::Radius || kinds::needsSphereSeries(gt);
+}
 
 // The rules of the set-up, each a short sequence of assignments.
 struct Rules {
@@ -83,8 +88,8 @@ struct Rules {
 
 } // namespace
 
-XScanCount xScanCount(int graphType, double xMinBox, double xMaxBox, double stepBox, bool logarithmicMenu,
-                      double xMin, double xMax)
+XScanCount xScanCount(kinds::GraphFamily graphType, double xMinBox, double xMaxBox, double stepBox,
+                      bool logarithmicMenu, double xMin, double xMax)
 {
     XScanCount c;
     c.lastPointIndex = clampedInt32((xMaxBox - xMinBox) / stepBox + 1);
@@ -97,11 +102,11 @@ XScanCount xScanCount(int graphType, double xMinBox, double xMaxBox, double step
     return c;
 }
 
-bool logarithmicPoints(int graphType, int graphSubtype, bool logarithmicMenu)
+bool logarithmicPoints(kinds::GraphFamily graphType, int graphSubtype, bool logarithmicMenu)
 {
     if (!logarithmicMenu || !takesLogarithmicCount(graphType))
         return false;
-    return !(graphType == 15 && graphSubtype >= 13);
+    return !(graphType == GraphFamily::EfficiencyWavelength && graphSubtype >= 13);
 }
 
 double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
@@ -111,9 +116,9 @@ double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
     return xMin + (i - 1) * step;
 }
 
-float scanFraction(int graphType, double i, std::int32_t first, std::int32_t last)
+float scanFraction(kinds::GraphFamily graphType, double i, std::int32_t first, std::int32_t last)
 {
-    if (graphType == 13)
+    if (graphType == GraphFamily::Convergence)
         return 1;
     return static_cast<float>((i - first) / (static_cast<double>(last) - first + 1));
 }
@@ -135,7 +140,7 @@ std::int32_t lastWindowIndex(double windowEnd, double anglePoints)
 bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSource& indices)
 {
     Rules r{s, p, indices};
-    const int gt = s.graphType;
+    const auto gt = s.graphType;
     const int sub = s.graphSubtype;
     const bool logarithmic = logarithmicPoints(gt, sub, s.logarithmicMenu);
     const double x = xValue(s.xMin, s.step, s.logStepRatio, i, logarithmic);
@@ -149,9 +154,8 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
 
     p.clearsExtinction = false;
     switch (gt) {
-    case 10:
-        return r.alongTheAxis(x);
-    case 11:
+    case GraphFamily::Wavelength: return r.alongTheAxis(x);
+    case GraphFamily::Radius:
         r.wavelengthOfBox();
         if (sub == 2) {
             p.sizeParameter = x;
@@ -171,7 +175,7 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         r.sizeFromRadius();
         r.unitDivisor();
         return true;
-    case 12:
+    case GraphFamily::RefractiveIndex:
         r.wavelengthOfBox();
         p.refractReal = s.xMin + (i - 1) * s.step;
         p.refractImag = s.refractImagBox;
@@ -181,14 +185,14 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         r.sizeFromRadius();
         r.unitDivisor();
         return true;
-    case 13:
+    case GraphFamily::Convergence:
         r.wavelengthOfBox();
         r.fromBoxes(false);
         r.absorbing();
         r.sizeFromRadius();
         r.unitDivisor();
         return true;
-    case 14:
+    case GraphFamily::EfficiencyRadius:
         r.wavelengthOfBox();
         r.fromBoxes(false);
         r.absorbing();
@@ -206,7 +210,7 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         p.clearsExtinction = true;
         r.atMost(p.radius, s.xMax);
         return true;
-    case 15:
+    case GraphFamily::EfficiencyWavelength:
         if (sub >= 13) {
             p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, i, s.lambdaBox);
             if (!r.atWavelength())
@@ -223,12 +227,12 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         r.absorbing();
         r.byMenus();
         return true;
-    case 16:
-    case 17:
+    case GraphFamily::Asymmetry:
+    case GraphFamily::Albedo:
         if (sub == 3)
             return r.alongTheAxis(x);
         r.wavelengthOfBox();
-        r.fromBoxes(gt == 16 && sub == 2);
+        r.fromBoxes(gt == GraphFamily::Asymmetry && sub == 2);
         r.absorbing();
         if (sub == 2) {
             p.sizeParameter = x;
@@ -240,7 +244,7 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
             r.unitDivisor();
         }
         return true;
-    case 18: {
+    case GraphFamily::ScatteredPower: {
         r.wavelengthOfBox();
         r.fromBoxes(true);
         p.curveMode = 0;

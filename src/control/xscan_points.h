@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include "settings/kinds.h"
 
 namespace control {
 
@@ -26,12 +27,12 @@ struct XScanCount {
 // Points 1 .. lastPointIndex of the x range of the boxes at their step; with logarithmic steps
 // chosen (and a graph type that takes them: 10, 11 and 14 to 18) s + 1 points from XMin to XMax.
 // A count beyond the 32-bit range is held at its end.
-XScanCount xScanCount(int graphType, double xMinBox, double xMaxBox, double stepBox, bool logarithmicMenu,
-                      double xMin, double xMax);
+XScanCount xScanCount(kinds::GraphFamily graphType, double xMinBox, double xMaxBox, double stepBox,
+                      bool logarithmicMenu, double xMin, double xMax);
 
 // Whether the points of this graph are spaced logarithmically: never for the refractive index,
 // the convergence graph and the frequency samples of the efficiencies' impulse response.
-bool logarithmicPoints(int graphType, int graphSubtype, bool logarithmicMenu);
+bool logarithmicPoints(kinds::GraphFamily graphType, int graphSubtype, bool logarithmicMenu);
 
 // The x value of point i (1 = xMin): linear xMin + (i - 1) step, logarithmic xMin ratio^(i - 1)
 // with the single-precision ratio widened. Each point is computed from the first, so no
@@ -39,13 +40,13 @@ bool logarithmicPoints(int graphType, int graphSubtype, bool logarithmicMenu);
 double xValue(double xMin, double step, float ratio, double i, bool logarithmic);
 
 // The part of the scan done at point i of first .. last, as the progress display shows it.
-float scanFraction(int graphType, double i, std::int32_t first, std::int32_t last);
+float scanFraction(kinds::GraphFamily graphType, double i, std::int32_t first, std::int32_t last);
 
 // ---- Inputs of one point.
 
 // What the set-up of the points reads: the graph, the range, the menus and the boxes.
 struct XScanSettings {
-    std::int16_t graphType = 10;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Wavelength;
     std::int16_t graphSubtype = 1;
     double xMin = 0, xMax = 0; // the x range of the scan
     double xMinBox = 0;        // the minimum box itself (the power graph reads it)

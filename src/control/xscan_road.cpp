@@ -28,17 +28,19 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace control {
 
-bool coatedSizeAxis(int graphType, int graphSubtype)
-{
-    return graphType == 11 || graphType == 14 || (graphType >= 16 && graphType <= 18 && graphSubtype <= 2);
-}
-
 namespace {
 
-bool impulseOfEfficiencies(const WindowState& s) { return s.GraphType == 15 && s.GraphSubtype >= 13; }
+bool impulseOfEfficiencies(const WindowState& s)
+{
+    return s.GraphType == GraphFamily::EfficiencyWavelength && s.GraphSubtype >= 13;
+}
 
 
 // The pulse's sampling factor as the impulse set-up left it: a quarter of the period at the
@@ -91,15 +93,15 @@ struct ScanRange {
 ScanRange scanRangeOf(Form1& f)
 {
     const auto& s = st(f);
-    const int gt = s.GraphType;
+    const auto gt = s.GraphType;
     ScanRange r;
     r.count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep), f.mnuXStepLog.checked(),
                          s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
-    if (gt == 13)
+    if (gt == GraphFamily::Convergence)
         r.last = 1;
     // A sphere of no size is not computed.
-    if (gt == 14 && s.XMin == 0) {
+    if (gt == GraphFamily::EfficiencyRadius && s.XMin == 0) {
         r.first = 2;
         r.skipsNoSize = true;
     }
@@ -118,7 +120,7 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
     if (how == IndexLookup::AtWavelength) {
         s.Wavelength = wavelength;
         // The coated sphere's layers take their indices from their own materials at the point.
-        if (s.CalcMethod == 13)
+        if (s.CalcMethod == Method::CoatedSphere)
             return PointIndices{0, 0, 0, 0, s.RefractMedium};
         const auto m = services().RefRel(f, wavelength);
         if (!m)
@@ -162,11 +164,11 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
     if (!f.optMono.value()) {
         services().DispCalc(f);
     } else {
-        if (s.CalcMethod == 13) {
+        if (s.CalcMethod == Method::CoatedSphere) {
             // The layers of the coated sphere: on an axis of size they follow the point's
             // radius as "Variation of radius" has them, otherwise the dialog's radii; the
             // materials' indices at the point's wavelength.
-            if (coatedSizeAxis(s.GraphType, s.GraphSubtype)) {
+            if (kinds::isAgainstSize(s.GraphType, s.GraphSubtype)) {
                 CoatedSphereLayers(f, s.Radius);
             } else {
                 const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
@@ -183,7 +185,7 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
         amplitudeGrid(s);
         runScatteringRoutine(f, first, last);
     }
-    if (s.CalcMethod == 2 && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+    if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
         amplitudeGrid(s);
         debyeReferencePass(f, first, last);
         // The difference over every angle the point's result reads: the fixed angle, or the
@@ -224,8 +226,8 @@ void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
     s.StoredPairB(0, x) = s2.real();
     s.StoredPairB(1, x) = s2.imag();
     s.PlotPerp[x] = a.polarisation;
-    store(s.GraphType == 11 ? perVolume(f, a.values) : a.values, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol,
-          x);
+    store(s.GraphType == GraphFamily::Radius ? perVolume(f, a.values) : a.values, s.IntensityPerp, s.IntensityPara,
+          s.IntensityUnpol, x);
 }
 
 void efficiencyResults(Form1& f, std::int32_t x)
@@ -277,9 +279,9 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
 {
     auto& s = st(f);
     const std::int32_t x = clampedInt32(s.XPointIndex);
-    const int gt = s.GraphType;
+    const auto gt = s.GraphType;
     const bool polydisperse = f.optDisp.value();
-    if (gt == 11 && s.GraphSubtype == 2) {
+    if (gt == GraphFamily::Radius && s.GraphSubtype == 2) {
         // Against the size parameter: the amplitude per unit of cross-section.
         const double area = geometricSection(s.Radius);
         for (auto* a : {&s.AmplitudeS1, &s.AmplitudeS2})
@@ -289,24 +291,23 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
             }
     }
     switch (gt) {
-    case 16:
+    case GraphFamily::Asymmetry:
         s.IntensityPerp[x] = polydisperse ? s.PlotPerp[x] : s.Asymmetry;
         s.IntensityPara[x] = 0;
         s.IntensityUnpol[x] = 0;
         return;
-    case 17:
+    case GraphFamily::Albedo:
         s.IntensityPerp[x] = albedo(s.Qsca, s.Qext);
         s.IntensityPara[x] = 0;
         s.IntensityUnpol[x] = 0;
         return;
-    case 18:
-        return powerResults(f, x, first, last, w);
+    case GraphFamily::ScatteredPower: return powerResults(f, x, first, last, w);
     default:
         break;
     }
-    if (polydisperse || gt == 13)
+    if (polydisperse || gt == GraphFamily::Convergence)
         return;
-    if (gt == 14 || gt == 15)
+    if (gt == GraphFamily::EfficiencyRadius || gt == GraphFamily::EfficiencyWavelength)
         return efficiencyResults(f, x);
     intensityResults(f, x, first);
 }
@@ -345,7 +346,7 @@ void putPoint(const XScanPoint& p, WindowState& s)
     s.MediumWaveNumberSq = p.mediumWaveNumberSq;
     if (p.clearsExtinction)
         s.Qext = 0;
-    if (s.GraphType == 18) {
+    if (s.GraphType == GraphFamily::ScatteredPower) {
         s.AngleCount = p.angleCount;
         s.AnglePoints = p.anglePoints;
         s.FixedAngleIndex = p.firstAngle;
@@ -414,8 +415,8 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     }
     // Aperture, van de Hulst, the Burgeroid, the Heiligenschein and the inhomogeneous sphere
     // have no routine for a point of a scan.
-    const int m = s.CalcMethod;
-    if (m == 10 || m == 12 || (m >= 15 && m <= 17) || !methodHasRoutine(m))
+    const auto m = s.CalcMethod;
+    if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
         return refuse(methodUnavailableText(f.cboType.text(), m));
     return std::nullopt;
 }
@@ -429,7 +430,7 @@ struct AngleRange {
 AngleRange angleRangeOf(WindowState& s, const XScanPoint& p)
 {
     AngleRange r{s.FixedAngleIndex, s.FixedAngleIndex};
-    if (s.GraphType == 18) {
+    if (s.GraphType == GraphFamily::ScatteredPower) {
         r.first = std::max(r.first, 1);
         r.last = lastWindowIndex(p.windowEnd, s.AnglePoints);
         for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol})
@@ -451,7 +452,7 @@ bool setUpNextPoint(Form1& f, Scan& scan)
 {
     auto& s = st(f);
     s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
-    if (s.GraphType == 10)
+    if (s.GraphType == GraphFamily::Wavelength)
         f.mnuIntPol.setChecked(false);
     const bool indexed = setUpPoint(scan.settings, s.XPointIndex, scan.point, scan.indices);
     putPoint(scan.point, s);
@@ -493,7 +494,8 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 bool seriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
-    return s.CalcMethod == 1 && f.optMono.value() && !f.mnuGaussian.checked() && s.GraphType != 13;
+    return s.CalcMethod == Method::Mie && f.optMono.value() && !f.mnuGaussian.checked() &&
+           s.GraphType != GraphFamily::Convergence;
 }
 
 // A point handed to a worker, and what the worker leaves of its series.
@@ -570,11 +572,11 @@ void scanOnWorkers(Form1& f, Scan& scan)
 RoadEnd xScanRoad(Form1& f)
 {
     auto& s = st(f);
-    const int gt = s.GraphType;
+    const auto gt = s.GraphType;
 
     // The head: the grid of the fixed angle (the power graph has a grid of its own), the
     // number of points and the ratio of logarithmic steps.
-    if (gt != 18 && !AngleDelta(f)) {
+    if (gt != GraphFamily::ScatteredPower && !AngleDelta(f)) {
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
@@ -662,7 +664,7 @@ void displaySecondSet(Form1& f)
 void displayOneSet(Form1& f)
 {
     const auto& s = st(f);
-    if (f.optDisp.value() || s.GraphType == 18)
+    if (f.optDisp.value() || s.GraphType == GraphFamily::ScatteredPower)
         displaySecondSet(f);
     else
         displayFirstSet(f);
@@ -673,16 +675,16 @@ void displayOneSet(Form1& f)
 void displayXScan(Form1& f)
 {
     auto& s = st(f);
-    if (s.GraphType == 10) {
+    if (s.GraphType == GraphFamily::Wavelength) {
         if (s.GraphSubtype == 2)
             services().Mueller(f);
         else
             displayOneSet(f);
         return;
     }
-    if (f.optDisp.value() || s.GraphType == 18 || !f.mnuAmpPhase.checked())
+    if (f.optDisp.value() || s.GraphType == GraphFamily::ScatteredPower || !f.mnuAmpPhase.checked())
         return displayOneSet(f);
-    if (s.GraphType == 11)
+    if (s.GraphType == GraphFamily::Radius)
         phasesOfStoredAmplitudes(s);
     drawTwoPanels(f);
 }
@@ -691,9 +693,9 @@ void replotXScan(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (s.GraphType == 18)
+    if (s.GraphType == GraphFamily::ScatteredPower)
         return displaySecondSet(f);
-    if (s.GraphType == 11) {
+    if (s.GraphType == GraphFamily::Radius) {
         const bool panels = (f.mnuAmpPhase.checked() || f.mnuIntPol.checked()) && !f.mnuPolarPlot.checked();
         if (!panels) {
             if (f.mnuFFT.checked())

@@ -53,10 +53,6 @@ std::optional<Refusal> xScanRefusal(Form1& f);
 void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit);
 
-// Whether the points of a scan are particles of different sizes (a coated sphere's layers then
-// follow the point's radius), not one particle at different wavelengths.
-bool coatedSizeAxis(int graphType, int graphSubtype);
-
 // The scan's graph from the stored points, as the run drew it (the set of curves the graph
 // shows, the two panels of "Intensity + Phase"), for the road and for Replot.
 void displayXScan(Form1& f);

@@ -136,7 +136,7 @@ double sampleRadius(const PanelInput& in, int i)
 
 void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Builder& b)
 {
-    const bool lee = in.graphType == 20;
+    const bool lee = in.graphType == kinds::GraphFamily::LeeDiagram;
     const std::string caption = lee ? in.shapeText + " distribution"
                                     : in.countText + "-point approximation of " + in.shapeText + " distribution";
     // Inside the picture, as the file's caption: what the font cannot fit of the last word

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "distributions/samples.h"
+#include "settings/kinds.h"
 
 namespace distributions {
 
@@ -52,7 +53,7 @@ using AxisStepRule = std::function<AxisSteps(double min, double max)>;
 struct PanelInput {
     Shape shape = Shape::Normal;
     bool disperse = true;     // the polydisperse option is selected
-    int graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     int graphSubtype = 1;
     std::string countText;    // the text of the sample-count list
     std::string shapeText;    // the text of the distribution list

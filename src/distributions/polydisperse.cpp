@@ -4,45 +4,43 @@
 
 namespace distributions {
 
-bool formsPolydisperseGraph(int graphType, int graphSubtype)
+using kinds::GraphFamily;
+
+bool formsPolydisperseGraph(GraphFamily family, int graphSubtype)
 {
-    switch (graphType) {
-    case 1: return graphSubtype != 5 && graphSubtype != 6;
-    case 10: return graphSubtype == 1;
-    case 11:
-    case 12:
-    case 14:
-    case 16:
-    case 17: return true;
-    case 15: return graphSubtype != 13;
+    switch (family) {
+    case GraphFamily::Angle: return graphSubtype != 5 && graphSubtype != 6;
+    case GraphFamily::Wavelength: return graphSubtype == 1;
+    case GraphFamily::Radius:
+    case GraphFamily::RefractiveIndex:
+    case GraphFamily::EfficiencyRadius:
+    case GraphFamily::Asymmetry:
+    case GraphFamily::Albedo: return true;
+    case GraphFamily::EfficiencyWavelength: return graphSubtype != 13;
     default: return false;
     }
 }
 
-std::optional<PointValues> samplePointValues(int graphType, int graphSubtype, const SampleResult& r,
+std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtype, const SampleResult& r,
                                              double nominalRadius)
 {
-    if (graphType == 1 || !formsPolydisperseGraph(graphType, graphSubtype))
+    if (family == GraphFamily::Angle || !formsPolydisperseGraph(family, graphSubtype))
         return std::nullopt;
     PointValues v;
-    switch (graphType) {
-    case 10:
-    case 11:
-    case 12:
+    switch (family) {
+    case GraphFamily::Wavelength:
+    case GraphFamily::Radius:
+    case GraphFamily::RefractiveIndex:
         v.perp = r.perpSquared;
         v.para = r.paraSquared;
         v.unpol = (v.perp + v.para) / 2;
         return v;
-    case 16:
-        v.perp = r.asymmetry;
-        return v;
-    case 17:
-        v.perp = r.qext != 0 ? r.qsca / r.qext : 0;
-        return v;
+    case GraphFamily::Asymmetry: v.perp = r.asymmetry; return v;
+    case GraphFamily::Albedo: v.perp = r.qext != 0 ? r.qsca / r.qext : 0; return v;
     default:
         break;
     }
-    // Efficiencies and cross sections against radius, size, diameter (14) or wavelength (15).
+    // Efficiencies and cross sections against size or wavelength.
     const int s = graphSubtype;
     if (s == 2 || s == 4 || s == 6) {
         const double area = nominalRadius * kPi * nominalRadius;
@@ -61,6 +59,9 @@ std::optional<PointValues> samplePointValues(int graphType, int graphSubtype, co
     return v;
 }
 
-bool scaledByWaveNumber(int graphType) { return graphType >= 10 && graphType <= 12; }
+bool scaledByWaveNumber(GraphFamily family)
+{
+    return family == GraphFamily::Wavelength || family == GraphFamily::Radius || family == GraphFamily::RefractiveIndex;
+}
 
 } // namespace distributions

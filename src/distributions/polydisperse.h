@@ -4,14 +4,16 @@
 
 #include <optional>
 
+#include "settings/kinds.h"
+
 namespace distributions {
 
 // Whether a polydisperse run forms the graph: the angle graphs (drawn from the mean
 // intensities) and the graphs against wavelength, size and refractive index at one angle, the
-// efficiencies, cross sections, asymmetry and albedo. Not the convergence graph (13), the
-// impulse response of the efficiencies (15/13), the scattered power (18, whose window of
-// angles a one-angle loop does not compute) nor the scattering matrix.
-bool formsPolydisperseGraph(int graphType, int graphSubtype);
+// efficiencies, cross sections, asymmetry and albedo. Not the convergence graph, the impulse
+// response of the efficiencies, the scattered power (whose window of angles a one-angle loop
+// does not compute) nor the scattering matrix.
+bool formsPolydisperseGraph(kinds::GraphFamily family, int graphSubtype);
 
 // What one calculation left for the sample.
 struct SampleResult {
@@ -25,16 +27,17 @@ struct PointValues {
     double perp = 0, para = 0, unpol = 0;
 };
 
-// As a single calculation forms them: the intensities at the graph's angle (10, 11, 12); the
-// efficiencies with Qabs (14 and 15, subtypes 1, 3, 5), the cross sections of the nominal
-// radius (subtypes 2, 4, 6, square metres), Qback (7 to 9) and Qradar = 4 pi Qback (10 to 12);
-// the asymmetry parameter (16); the albedo Qsca / Qext, 0 when nothing is extinguished (17).
-// Nothing for the graphs a polydisperse run does not form.
-std::optional<PointValues> samplePointValues(int graphType, int graphSubtype, const SampleResult& r,
+// As a single calculation forms them: the intensities at the graph's angle (against wavelength,
+// radius and index); the efficiencies with Qabs (against size or wavelength, variants 1, 3, 5),
+// the cross sections of the nominal radius (variants 2, 4, 6, square metres), Qback (7 to 9)
+// and Qradar = 4 pi Qback (10 to 12); the asymmetry parameter; the albedo Qsca / Qext, 0 when
+// nothing is extinguished. Nothing for the graphs a polydisperse run does not form.
+std::optional<PointValues> samplePointValues(kinds::GraphFamily family, int graphSubtype, const SampleResult& r,
                                              double nominalRadius);
 
-// Whether the mean of a graph type is divided by the square of the wave number: the intensities
-// (graph types 10 to 12) are; efficiencies, cross sections, g and the albedo are not.
-bool scaledByWaveNumber(int graphType);
+// Whether the mean of a graph family is divided by the square of the wave number: the
+// intensities against wavelength, radius and index are; efficiencies, cross sections, g and the
+// albedo are not.
+bool scaledByWaveNumber(kinds::GraphFamily family);
 
 } // namespace distributions

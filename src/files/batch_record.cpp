@@ -11,6 +11,8 @@
 
 namespace files {
 
+using kinds::GraphFamily;
+
 namespace {
 
 constexpr const char* kTab = "\t";
@@ -43,7 +45,7 @@ void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
         return;
     }
     switch (r.graphType) {
-    case 1:
+    case GraphFamily::Angle:
         writeIndexLine(out, "Refractive index (sphere)", r.refractReal, r.refractImag);
         out.endLine();
         out.text("Refractive index (medium)").text(kTab).text(r.refractMedium).endLine();
@@ -53,14 +55,14 @@ void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
         sizeLine(out, r, r.diameter);
         out.endLine();
         return;
-    case 11:
-    case 14:
+    case GraphFamily::Radius:
+    case GraphFamily::EfficiencyRadius:
         writeIndexLine(out, "Refractive index", r.refractReal, r.refractImag);
         out.endLine();
         writeWavelengthLine(out, r.wavelength);
         out.endLine();
         return;
-    case 12:
+    case GraphFamily::RefractiveIndex:
         writeWavelengthLine(out, r.wavelength);
         out.endLine();
         sizeLine(out, r, false);
@@ -158,17 +160,17 @@ void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
     sizeAndIndexBlock(out, r);
     out.text("Graph type: ").text(kTab).text(r.graphName).endLine();
     out.endLine();
-    if (r.graphType == 1)
+    if (r.graphType == GraphFamily::Angle)
         angleColumns(out, r);
-    if (r.graphType >= 10 && r.graphType <= 19)
+    if (kinds::isXScan(r.graphType) || r.graphType == GraphFamily::ImpulseResponse)
         variableColumns(out, r);
-    if (r.graphType == 1 && r.wavelengthCount == 1 && r.amplitudeTable)
+    if (r.graphType == GraphFamily::Angle && r.wavelengthCount == 1 && r.amplitudeTable)
         amplitudeTable(out, r);
     out.line("******************************************");
     out.endLine();
 }
 
-std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype, const IntensityQuantity& intensity)
+std::optional<std::vector<std::string>> batchColumnNames(GraphFamily type, int subtype, const IntensityQuantity& intensity)
 {
     using Names = std::vector<std::string>;
     const Names intensities{polarisationHeading(intensity, 1), polarisationHeading(intensity, 2),
@@ -191,32 +193,35 @@ std::optional<std::vector<std::string>> batchColumnNames(int type, int subtype, 
         return c;
     };
     switch (type) {
-    case 10: return row({"Wavelength"}, withIndices(intensities));
-    case 11: return row({"Radius", "Size parameter x", "Diameter"}, intensities);
-    case 12: return Names{"Refractive index", intensities[0], intensities[1], intensities[2]};
-    case 14: {
+    case GraphFamily::Wavelength: return row({"Wavelength"}, withIndices(intensities));
+    case GraphFamily::Radius: return row({"Radius", "Size parameter x", "Diameter"}, intensities);
+    case GraphFamily::RefractiveIndex: return Names{"Refractive index", intensities[0], intensities[1], intensities[2]};
+    case GraphFamily::EfficiencyRadius: {
         const Names x{"Radius", "Radius", "Size parameter x", "Size parameter x", "Diameter", "Diameter",
                       "Radius", "Diameter", "Size parameter x", "Radius", "Diameter", "Size parameter x"};
         return row(x, subtype == 1 || subtype == 3 ? efficiencies : crossSections);
     }
-    case 15:
+    case GraphFamily::EfficiencyWavelength:
         if (subtype == 1)
             return row({"Wavelength"}, withIndices(efficiencies));
         if (subtype == 2)
             return Names{"Wavelength", indices[0], indices[1], "Cext m^2", "Csca m^2", "Cabs m^2"};
         return std::nullopt;
-    case 16: return row({"Radius", "Size parameter x", "Wavelength"}, {"Asymmetry g"});
-    case 17: return row({"Radius", "Size parameter x", "Wavelength"}, {"Albedo"});
-    case 18: return row({"Radius", "Diameter", "Wavelength"}, powers);
+    case GraphFamily::Asymmetry: return row({"Radius", "Size parameter x", "Wavelength"}, {"Asymmetry g"});
+    case GraphFamily::Albedo: return row({"Radius", "Size parameter x", "Wavelength"}, {"Albedo"});
+    case GraphFamily::ScatteredPower: return row({"Radius", "Diameter", "Wavelength"}, powers);
     default: return std::nullopt;
     }
 }
 
-bool batchRowsCarryIndex(int type, int subtype) { return (type == 10 && subtype == 1) || type == 15; }
-
-bool batchRecordHoldsSizeOnly(int type, int subtype)
+bool batchRowsCarryIndex(GraphFamily type, int subtype)
 {
-    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
+    return (type == GraphFamily::Wavelength && subtype == 1) || type == GraphFamily::EfficiencyWavelength;
+}
+
+bool batchRecordHoldsSizeOnly(GraphFamily type, int subtype)
+{
+    return kinds::isAgainstWavelength(type, static_cast<std::int16_t>(subtype));
 }
 
 double batchXValue(const BatchXAxis& axis, std::int32_t n)

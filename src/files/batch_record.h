@@ -27,6 +27,7 @@
 #include "files/intensity_quantity.h"
 #include "colour/sun_disc.h"
 #include "files/run_header.h"
+#include "settings/kinds.h"
 
 class TextFileWriter;
 
@@ -57,7 +58,7 @@ struct BatchVariableRow {
 struct BatchRecord {
     RunHeader header;           // date, calculation caption, materials
     std::string graphName;      // the text of the graph-type list
-    std::int16_t graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     std::int16_t graphSubtype = 1;
     IntensityQuantity intensity;  // what the intensity columns hold
 
@@ -67,14 +68,14 @@ struct BatchRecord {
     double radius = 0;
     double sizeParameter = 0;
 
-    // Graph type 1.
+    // The angle graphs.
     std::int16_t wavelengthCount = 1;
     std::vector<BatchAngleRow> angleRows;      // one wavelength
     std::vector<BatchWaveLine> waveLines;      // several wavelengths, in the order written
     bool amplitudeTable = false;               // one wavelength, no solar weighting
     std::vector<BatchAmplitudeRow> amplitudeRows;
 
-    // Graph types 10 to 19.
+    // The x scans and the impulse response.
     std::string fixedAngle;  // the text of the angle box
     std::vector<BatchVariableRow> variableRows;
 
@@ -90,16 +91,17 @@ void writeBatchRecord(TextFileWriter& out, const BatchRecord& r);
 
 // The header row of the graphs against a variable (the x name, then the column names, the
 // intensities with their quantity), or nothing for the graphs that have none.
-std::optional<std::vector<std::string>> batchColumnNames(int graphType, int graphSubtype,
+std::optional<std::vector<std::string>> batchColumnNames(kinds::GraphFamily family, int graphSubtype,
                                                          const IntensityQuantity& intensity = {});
 
-// Whether the rows of a graph against a variable carry the relative index (10/1 and 15).
-bool batchRowsCarryIndex(int graphType, int graphSubtype);
+// Whether the rows of a graph against a variable carry the relative index (the intensity and
+// the efficiencies against wavelength).
+bool batchRowsCarryIndex(kinds::GraphFamily family, int graphSubtype);
 
 // Whether the record gives the size alone, "Radius: " TAB radius TAB " um" (or the diameter,
 // twice the radius, when the size is given as one), then an empty line: the graphs against
-// wavelength (10, 15, and 16, 17 and 18 with subtype 3), drawn for one drop.
-bool batchRecordHoldsSizeOnly(int graphType, int graphSubtype);
+// wavelength, drawn for one drop.
+bool batchRecordHoldsSizeOnly(kinds::GraphFamily family, int graphSubtype);
 
 // ---- Rows.
 

@@ -1,16 +1,20 @@
 #include "files/intensity_quantity.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace files {
 
-IntensityQuantity intensityQuantity(int graphType, int graphSubtype, int calcMethod, bool inverseWavelength,
-                                    bool amplitude)
+IntensityQuantity intensityQuantity(GraphFamily graphType, int graphSubtype, Method calcMethod,
+                                    bool inverseWavelength, bool amplitude)
 {
     IntensityQuantity q;
     q.moduli = amplitude;
     // The graphs whose series are divided by the wave number as the menu says.
-    const bool followsMenu = graphType == 1 || (graphType == 10 && graphSubtype == 1) ||
-                             (graphType == 11 && graphSubtype == 2);
-    q.perWaveNumber = followsMenu && inverseWavelength && calcMethod != 13;
+    const bool followsMenu = graphType == GraphFamily::Angle ||
+                             (graphType == GraphFamily::Wavelength && graphSubtype == 1) ||
+                             (graphType == GraphFamily::Radius && graphSubtype == 2);
+    q.perWaveNumber = followsMenu && inverseWavelength && calcMethod != Method::CoatedSphere;
     return q;
 }
 

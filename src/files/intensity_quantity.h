@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "settings/kinds.h"
+
 namespace files {
 
 struct IntensityQuantity {
@@ -17,8 +19,8 @@ struct IntensityQuantity {
 // graphs and the intensity against wavelength and against size parameter divide by the wave
 // number as the menu says; the graphs against radius, diameter and refractive index, and the
 // coated sphere, never do.
-IntensityQuantity intensityQuantity(int graphType, int graphSubtype, int calcMethod, bool inverseWavelength,
-                                    bool amplitude);
+IntensityQuantity intensityQuantity(kinds::GraphFamily graphType, int graphSubtype, kinds::Method calcMethod,
+                                    bool inverseWavelength, bool amplitude);
 
 // The quantity of one polarisation as a column heading: 1 perpendicular ("|S1|^2/k^2 (m^2)"),
 // 2 parallel, 0 unpolarised ("(|S1|^2 + |S2|^2)/2k^2 (m^2)").

@@ -7,6 +7,8 @@
 
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+
 namespace files {
 
 std::int16_t resultFileVersionCode(std::string_view line)
@@ -45,40 +47,40 @@ std::optional<GraphCode> resultGraphCode(std::string_view text)
         GraphCode code;
     };
     static constexpr std::array<Row, 34> graphs{{
-        {"Intensity v. scattering angle", {1, 1}},
-        {"Phase function", {1, 2}},
-        {"Watts/sq. m. v. scattering angle", {1, 3}},
-        {"Intensity v. wavelength", {10, 1}},
-        {"Scattering matrix: wavelength", {10, 2}},
-        {"Debye analysis", {10, 10}},
-        {"Intensity v. radius", {11, 1}},
-        {"Intensity v. size parameter x", {11, 2}},
-        {"Intensity v. refractive index", {12, 0}},
-        {"Qext/Qsca/Qabs v. radius", {14, 1}},
-        {"Cext/Csca/Cabs v. radius", {14, 2}},
-        {"Qext/Qsca/Qabs v. size x", {14, 3}},
-        {"Cext/Csca/Cabs v. size x", {14, 4}},
-        {"Qext/Qsca/Qabs v. wavelength", {15, 1}},
-        {"Cext/Csca/Cabs v. wavelength", {15, 2}},
-        {"Asymmetry g v. radius", {16, 1}},
-        {"Asymmetry g v. size x", {16, 2}},
-        {"Asymmetry g v. wavelength", {16, 3}},
-        {"Albedo v. radius", {17, 1}},
-        {"Albedo v. size x", {17, 2}},
-        {"Albedo v. wavelength", {17, 3}},
-        {"Impulse response", {19, 0}},
-        {"Lee diagram: radius", {20, 1}},
-        {"Lee diagram: refractive index", {20, 2}},
-        {"Map: angle v. RI of sphere", {22, 1}},
-        {"Map: angle v. RI of medium", {22, 2}},
-        {"Map: angle v. imaginary RI", {23, 0}},
-        {"Map: angle v. radius", {24, 0}},
-        {"Map: angle v. wavelength", {25, 0}},
-        {"Map: Q v. RI & size x", {26, 1}},
-        {"Map: Q1 v. RI and size x", {26, 2}},
-        {"Map: RI v. size x", {26, 4}},
-        {"Map: Q v. Imag RI & size x", {27, 1}},
-        {"Map: Q v. Real RI & Imag RI", {28, 1}},
+        {"Intensity v. scattering angle", {GraphFamily::Angle, 1}},
+        {"Phase function", {GraphFamily::Angle, 2}},
+        {"Watts/sq. m. v. scattering angle", {GraphFamily::Angle, 3}},
+        {"Intensity v. wavelength", {GraphFamily::Wavelength, 1}},
+        {"Scattering matrix: wavelength", {GraphFamily::Wavelength, 2}},
+        {"Debye analysis", {GraphFamily::Wavelength, 10}},
+        {"Intensity v. radius", {GraphFamily::Radius, 1}},
+        {"Intensity v. size parameter x", {GraphFamily::Radius, 2}},
+        {"Intensity v. refractive index", {GraphFamily::RefractiveIndex, 0}},
+        {"Qext/Qsca/Qabs v. radius", {GraphFamily::EfficiencyRadius, 1}},
+        {"Cext/Csca/Cabs v. radius", {GraphFamily::EfficiencyRadius, 2}},
+        {"Qext/Qsca/Qabs v. size x", {GraphFamily::EfficiencyRadius, 3}},
+        {"Cext/Csca/Cabs v. size x", {GraphFamily::EfficiencyRadius, 4}},
+        {"Qext/Qsca/Qabs v. wavelength", {GraphFamily::EfficiencyWavelength, 1}},
+        {"Cext/Csca/Cabs v. wavelength", {GraphFamily::EfficiencyWavelength, 2}},
+        {"Asymmetry g v. radius", {GraphFamily::Asymmetry, 1}},
+        {"Asymmetry g v. size x", {GraphFamily::Asymmetry, 2}},
+        {"Asymmetry g v. wavelength", {GraphFamily::Asymmetry, 3}},
+        {"Albedo v. radius", {GraphFamily::Albedo, 1}},
+        {"Albedo v. size x", {GraphFamily::Albedo, 2}},
+        {"Albedo v. wavelength", {GraphFamily::Albedo, 3}},
+        {"Impulse response", {GraphFamily::ImpulseResponse, 0}},
+        {"Lee diagram: radius", {GraphFamily::LeeDiagram, 1}},
+        {"Lee diagram: refractive index", {GraphFamily::LeeDiagram, 2}},
+        {"Map: angle v. RI of sphere", {GraphFamily::MapAngleIndex, 1}},
+        {"Map: angle v. RI of medium", {GraphFamily::MapAngleIndex, 2}},
+        {"Map: angle v. imaginary RI", {GraphFamily::MapAngleImaginary, 0}},
+        {"Map: angle v. radius", {GraphFamily::MapAngleRadius, 0}},
+        {"Map: angle v. wavelength", {GraphFamily::MapAngleWavelength, 0}},
+        {"Map: Q v. RI & size x", {GraphFamily::MapIndexSize, 1}},
+        {"Map: Q1 v. RI and size x", {GraphFamily::MapIndexSize, 2}},
+        {"Map: RI v. size x", {GraphFamily::MapIndexSize, 4}},
+        {"Map: Q v. Imag RI & size x", {GraphFamily::MapImaginarySize, 1}},
+        {"Map: Q v. Real RI & Imag RI", {GraphFamily::MapRealImaginary, 1}},
     }};
     for (const Row& r : graphs)
         if (r.text == text)

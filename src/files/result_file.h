@@ -63,6 +63,8 @@
 #include <variant>
 #include <vector>
 
+#include "settings/kinds.h"
+
 class TextFileWriter;
 
 namespace files {
@@ -78,7 +80,7 @@ std::int16_t resultFileVersionCode(std::string_view line);
 // Graph types as the reader knows them: the graph text to its type and subtype. Older
 // names are renamed first ("Lee diagram" is "Lee diagram: radius").
 struct GraphCode {
-    std::int16_t type = 0;
+    kinds::GraphFamily type = kinds::GraphFamily::None;
     std::int16_t subtype = 0;
     friend bool operator==(const GraphCode&, const GraphCode&) = default;
 };
@@ -290,7 +292,7 @@ struct ResultFile {
     std::optional<UserTable> userSphere, userMedium;  // "User1" / "User2" blocks
     std::optional<std::string> methodText;            // absent in versions 1 and 101
     std::string raysText;
-    std::int16_t calcMethod = 0;                      // the code of the method
+    kinds::Method calcMethod = kinds::Method::None;   // the method of methodText
     std::optional<RayOrderChoice> rayOrders;          // B
     std::optional<CoatedSphereSettings> coatedSphere; // C
     std::optional<HeiligenscheinSettings> heiligenschein; // D
@@ -356,12 +358,12 @@ void writeResultFile(TextFileWriter& out, const ResultFile& file);
 // ---- Reading.
 
 struct ReadSettings {
-    // The code of a method name, nothing for a name the method list does not hold.
-    std::function<std::optional<std::int16_t>(std::string_view)> methodCode;
+    // The method of a method name, nothing for a name the method list does not hold.
+    std::function<std::optional<kinds::Method>(std::string_view)> methodCode;
     // What the window holds where an older file holds nothing: the method (versions 1 and
-    // 101), one size or a distribution (methods 13 and 17, which write no distribution
-    // entry) and logarithmic steps (graphs 10 to 18 before version 3202).
-    std::int16_t currentMethod = 1;
+    // 101), one size or a distribution (the coated and the inhomogeneous sphere, which write
+    // no distribution entry) and logarithmic steps (the x scans before version 3202).
+    kinds::Method currentMethod = kinds::Method::Mie;
     bool monodisperse = true;
     bool logarithmicSteps = false;
     std::int32_t rayOrderLimit = 100000;  // the highest ray order the program computes

@@ -7,6 +7,9 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace files {
 
 namespace {
@@ -262,13 +265,18 @@ MultiModalSettings multiModal(Items& in)
     return m;
 }
 
-// The size line: the size box, or above graph type 20 the angle box, which holds the radius of
-// the maps against an angle other than the radius, and an angle or a number that no run reads
-// for the other maps.
-bool sizeAboveZero(std::int16_t type) { return type <= 20 || type == 22 || type == 23 || type == 25; }
-std::string sizeName(std::int16_t type, const std::optional<std::string>& word)
+// The size line: the size box, or for the maps the angle box, which holds the radius of the
+// maps against an angle other than the radius, and an angle or a number that no run reads for
+// the other maps.
+bool sizeInAngleBox(GraphFamily type) { return kinds::isMap(type) || kinds::isVolume(type); }
+bool sizeAboveZero(GraphFamily type)
 {
-    if (type > 20)
+    return !sizeInAngleBox(type) || type == GraphFamily::MapAngleIndex || type == GraphFamily::MapAngleImaginary ||
+           type == GraphFamily::MapAngleWavelength;
+}
+std::string sizeName(GraphFamily type, const std::optional<std::string>& word)
+{
+    if (sizeInAngleBox(type))
         return sizeAboveZero(type) ? "the radius" : "the value of the angle box";
     if (word == "Diameter")
         return "the diameter";
@@ -473,7 +481,7 @@ XScanRows xScanRows(Items& in, const ResultFile& r, bool monodisperse, int range
     x.fixedAngle = in.numberBox("the scattering angle");
     if (const double theta = textValue(x.fixedAngle); !(theta >= 0 && theta <= 180))
         damaged(angleLine, "the scattering angle must be from 0 to 180 degrees");
-    if (r.version < 4005 || r.graph.type != 10)
+    if (r.version < 4005 || r.graph.type != GraphFamily::Wavelength)
         x.layout = XScanLayout::Intensities;
     else if (r.graph.subtype == 1)
         x.layout = monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted;
@@ -497,7 +505,7 @@ MapRows mapRows(Items& in, const ResultFile& r, int rangeLine)
 {
     MapRows m;
     float steps = 0;
-    if (r.graph.type == 20) {
+    if (r.graph.type == GraphFamily::LeeDiagram) {
         m.paramSteps = in.single();
         m.paramMax = in.single();
         steps = m.paramSteps;
@@ -637,11 +645,11 @@ ResultFile read(Items& in, const ReadSettings& settings)
     } else {
         r.calcMethod = settings.currentMethod;
     }
-    const std::int16_t m = r.calcMethod;
+    const Method m = r.calcMethod;
 
     // Blocks B to E.
     if (v >= 201) {
-        if (m == 2 || (v > 3102 && m >= 5)) {
+        if (m == Method::Debye || (v > 3102 && kinds::keepsRayChoice(m))) {
             if (r.raysText == "Multiple") {
                 r.rayOrders = rayOrders(in);
             } else {
@@ -650,11 +658,11 @@ ResultFile read(Items& in, const ReadSettings& settings)
                     damaged(raysLine, "the ray order is beyond the highest order the program computes");
             }
         }
-        if (m == 13 && v == 4400)
+        if (m == Method::CoatedSphere && v == 4400)
             r.coatedSphere = coatedSphere(in);
-        if (m == 16 && v > 4301)
+        if (m == Method::Heiligenschein && v > 4301)
             r.heiligenschein = HeiligenscheinSettings{in.text(), in.text()};
-        if (m == 17 && v == 4400)
+        if (m == Method::Inhomogeneous && v == 4400)
             r.inhomogeneous = inhomogeneous(in);
     }
 
@@ -663,13 +671,13 @@ ResultFile read(Items& in, const ReadSettings& settings)
     if (!code)
         refuse(ResultFileRefusal::Kind::GraphType, graphLine);
     r.graph = *code;
-    const std::int16_t type = r.graph.type;
+    const GraphFamily type = r.graph.type;
 
     // Block F: size distribution, the sphere's and the medium's index.
     bool monodisperse = settings.monodisperse;
     int countLine = in.line();
     std::string countText;
-    if (m == 13 || m == 17) {
+    if (kinds::isLayeredSphere(m)) {
         countText = in.text();
     } else {
         std::string entry = in.text();
@@ -734,7 +742,7 @@ ResultFile read(Items& in, const ReadSettings& settings)
     r.step = in.numberBox("the step", Items::Sign::Positive);
 
     // Block H: the impulse response ends the file.
-    if (type == 19) {
+    if (type == GraphFamily::ImpulseResponse) {
         r.impulse = impulse(in);
         r.firstIndex = r.impulse->firstIndex;
         r.lastIndex = r.impulse->lastIndex;
@@ -753,21 +761,21 @@ ResultFile read(Items& in, const ReadSettings& settings)
         if (scale == "Log" || scale == "Linear")
             r.logScale = scale == "Log";
     }
-    if (type >= 10 && type <= 18)
+    if (kinds::isXScan(type))
         r.xLog = v >= 3202 ? std::optional<bool>(in.text() == "xLog") : std::optional<bool>(settings.logarithmicSteps);
     const int rangeLine = in.line();
     r.firstIndex = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the first index");
     r.lastIndex = in.whole(-1, std::numeric_limits<std::int32_t>::max(), "the last index");
 
     // Blocks K and L.
-    if (type == 1) {
+    if (type == GraphFamily::Angle) {
         if (v > 3101)
             r.illumination = illumination(in, v);
         angleRows(in, r, rangeLine);
-    } else if (type >= 10 && type <= 18) {
+    } else if (kinds::isXScan(type)) {
         r.xScanRows = xScanRows(in, r, monodisperse, rangeLine);
         return r;  // block M of these graphs runs over angle indices the file does not hold
-    } else if (type >= 20) {
+    } else if (kinds::isColourImage(type) || kinds::isVolume(type)) {
         r.mapRows = mapRows(in, r, rangeLine);
     }
 

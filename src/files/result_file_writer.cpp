@@ -7,6 +7,9 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace files {
 
 namespace {
@@ -375,7 +378,7 @@ void xScanRows(Lines& out, const ResultFile& r, const XScanRows& x)
 
 void mapRows(Lines& out, const ResultFile& r, const MapRows& m)
 {
-    if (r.graph.type == 20) {
+    if (r.graph.type == GraphFamily::LeeDiagram) {
         out.number(m.paramSteps);
         out.number(m.paramMax);
     } else {
@@ -430,12 +433,12 @@ void polarisation(Lines& out, const ResultFile& r)
 void writeResultFile(TextFileWriter& w, const ResultFile& r)
 {
     Lines out(w);
-    const std::int16_t method = r.calcMethod;
-    const std::int16_t type = r.graph.type;
+    const Method method = r.calcMethod;
+    const GraphFamily type = r.graph.type;
 
     // A.
     out.text(kResultFileVersionLine);
-    out.text(type == 1 ? std::string(kAngleGraphName) : r.graphText);
+    out.text(type == GraphFamily::Angle ? std::string(kAngleGraphName) : r.graphText);
     out.text(r.sphereMaterial);
     out.text(r.mediumName);
     userTable(out, r.userSphere, "User1", "Defined1");
@@ -444,14 +447,14 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     out.text(r.raysText);
 
     // B to F.
-    if ((method == 2 || method >= 5) && r.raysText == "Multiple")
+    if (kinds::keepsRayChoice(method) && r.raysText == "Multiple")
         rayOrders(out, r.rayOrders.value_or(RayOrderChoice{}));
-    if (method == 13) {
+    if (method == Method::CoatedSphere) {
         coatedSphere(out, r.coatedSphere.value_or(CoatedSphereSettings{}));
-    } else if (method == 17) {
+    } else if (method == Method::Inhomogeneous) {
         inhomogeneous(out, r.inhomogeneous.value_or(InhomogeneousSettings{}));
     } else {
-        if (method == 16) {
+        if (method == Method::Heiligenschein) {
             const auto d = r.heiligenschein.value_or(HeiligenscheinSettings{});
             out.text(d.distance);
             out.text(d.slope);
@@ -474,7 +477,7 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     out.text(r.step);
 
     // H: the impulse response ends the file.
-    if (type == 19) {
+    if (type == GraphFamily::ImpulseResponse) {
         impulse(out, r.impulse.value_or(ImpulseBlock{}));
         polarisation(out, r);
         return;
@@ -491,17 +494,17 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     out.number(r.dataMin);
     out.number(r.dataMax);
     out.text(r.logScale.value_or(false) ? "Log" : "Linear");
-    if (type >= 10 && type <= 18)
+    if (kinds::isXScan(type))
         out.text(r.xLog.value_or(false) ? "xLog" : "xLin");
     out.numbers<std::int32_t>({r.firstIndex, r.lastIndex});
 
     // K, L.
-    if (type == 1) {
+    if (type == GraphFamily::Angle) {
         illumination(out, r.illumination.value_or(IlluminationSettings{}));
         angleRows(out, r);
-    } else if (type >= 10 && type <= 18) {
+    } else if (kinds::isXScan(type)) {
         xScanRows(out, r, r.xScanRows.value_or(XScanRows{}));
-    } else if (type == 20 || (type >= 22 && type <= 28)) {
+    } else if (kinds::isColourImage(type)) {
         mapRows(out, r, r.mapRows.value_or(MapRows{}));
     }
 

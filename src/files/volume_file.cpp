@@ -14,10 +14,11 @@ void writeVolumeFile(TextFileWriter& out, const VolumeFile& v)
     if (v.oneWavelength)
         writeWavelengthLine(out, v.wavelength);
     out.endLine();
-    const bool positionScan = v.graphType == 30 || v.graphType == 32;
+    using kinds::GraphFamily;
+    const bool positionScan = v.graphType == GraphFamily::VolumeX || v.graphType == GraphFamily::VolumeTime;
     if (positionScan)
         out.line("xPart\td1\td2\td1 + d2\ttheta\te1\te2\te3");
-    if (v.graphType == 31)
+    if (v.graphType == GraphFamily::VolumeN)
         out.line("NPart \te1\te2\te3");
     if (positionScan) {
         for (const VolumeRow& r : v.rows) {
@@ -26,11 +27,11 @@ void writeVolumeFile(TextFileWriter& out, const VolumeFile& v)
             out.number(r.e1).text(tab).number(r.e2).text(tab).number(r.e3).endLine();
         }
     }
-    if (v.graphType == 31) {
+    if (v.graphType == GraphFamily::VolumeN) {
         for (const VolumeRow& r : v.rows)
             out.number(r.x).text(tab).number(r.e1).text(tab).number(r.e2).text(tab).number(r.e3).endLine();
     }
-    if (v.graphType == 33) {
+    if (v.graphType == GraphFamily::VolumeRadius) {
         out.line("Angle \te1");
         for (const VolumeRow& r : v.rows)
             out.number(r.x).text(tab).number(r.e1).endLine();

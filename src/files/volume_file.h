@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/kinds.h"
+
 class TextFileWriter;
 
 namespace files {
@@ -27,7 +29,7 @@ struct VolumeFile {
     std::string refractImag;
     std::string wavelength;
     bool oneWavelength = true;     // the wavelength line only for one wavelength
-    std::int16_t graphType = 30;   // 30 to 33
+    kinds::GraphFamily graphType = kinds::GraphFamily::VolumeX; // one of the volume graphs
     std::vector<VolumeRow> rows;   // in the order the calculation stored them
 };
 

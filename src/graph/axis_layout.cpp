@@ -7,6 +7,9 @@
 #include "platform/core/numbers.h"
 #include "numeric/elementary.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace graph {
 
 namespace {
@@ -119,9 +122,9 @@ TickRow tickRow(double first, double last, double step, double axisMin, double a
     return row;
 }
 
-double linearXAxisStart(double xmin, double xmax, int graphType)
+double linearXAxisStart(double xmin, double xmax, kinds::GraphFamily graphType)
 {
-    if (xmin != 0 && graphType != 16 && xmin < 0.1 && xmax / xmin > 10)
+    if (xmin != 0 && graphType != GraphFamily::Asymmetry && xmin < 0.1 && xmax / xmin > 10)
         return 0;
     return xmin;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace graph {
 
@@ -48,7 +49,7 @@ TickRow tickRow(double first, double last, double step, double axisMin, double a
 
 // The lower end of a linear x axis: 0 for a range that starts just above 0 and spans more than a
 // decade (except for graph type 16), else xmin unchanged.
-double linearXAxisStart(double xmin, double xmax, int graphType);
+double linearXAxisStart(double xmin, double xmax, kinds::GraphFamily graphType);
 
 struct XTick {
     double x = 0;

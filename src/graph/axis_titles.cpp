@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+using kinds::GraphFamily;
+
 namespace graph {
 
 namespace {
@@ -18,23 +20,23 @@ bool oneOf(int v, std::initializer_list<int> set)
 
 }  // namespace
 
-std::string xAxisTitle(int type, int sub, bool fourier)
+std::string xAxisTitle(kinds::GraphFamily type, int sub, bool fourier)
 {
     const std::string radius = std::string("Radius (") + kMicro + "m)";
     const std::string diameter = std::string("Diameter (") + kMicro + "m)";
     // Rows are tested in order and the last match wins.
     std::string t;
-    if (type == 1)
+    if (type == GraphFamily::Angle)
         t = fourier ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
     // The two-angle square plots the power scattered into one range of angles against that
     // scattered into the other.
-    if (type == 1 && sub == 5)
+    if (type == GraphFamily::Angle && sub == 5)
         t = "Power in angle range 1 (W)";
-    if (type == 10 || type == 15)
+    if (type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength)
         t = fourier ? "Frequency (1/nm)" : "Wavelength (nm)";
-    if (type == 15 && sub == 13)
+    if (type == GraphFamily::EfficiencyWavelength && sub == 13)
         t = "Time (femtoseconds)";  // the response of the efficiencies in time
-    if (type == 11) {
+    if (type == GraphFamily::Radius) {
         if (sub == 1)
             t = radius;
         if (sub == 2)
@@ -44,11 +46,11 @@ std::string xAxisTitle(int type, int sub, bool fourier)
         if ((sub == 1 || sub == 3) && fourier)
             t = std::string("Frequency (1/") + kMicro + "m)";
     }
-    if (type == 12)
+    if (type == GraphFamily::RefractiveIndex)
         t = "Refractive index";
-    if (type == 13)
+    if (type == GraphFamily::Convergence)
         t = "Convergence";
-    if (type == 14) {
+    if (type == GraphFamily::EfficiencyRadius) {
         if (oneOf(sub, {1, 2, 7, 10}))
             t = radius;
         if (oneOf(sub, {3, 4, 9, 12}))
@@ -56,7 +58,7 @@ std::string xAxisTitle(int type, int sub, bool fourier)
         if (oneOf(sub, {5, 6, 8, 11}))
             t = diameter;
     }
-    if (type == 16 || type == 17) {
+    if (type == GraphFamily::Asymmetry || type == GraphFamily::Albedo) {
         if (sub == 1)
             t = radius;
         if (sub == 2)
@@ -64,7 +66,7 @@ std::string xAxisTitle(int type, int sub, bool fourier)
         if (sub == 3)
             t = "Wavelength (nm)";
     }
-    if (type == 18) {
+    if (type == GraphFamily::ScatteredPower) {
         if (sub == 1)
             t = radius;
         if (sub == 2)
@@ -75,11 +77,10 @@ std::string xAxisTitle(int type, int sub, bool fourier)
     return t;
 }
 
-std::vector<TitlePiece> yAxisTitle(int type, int sub, double top, double bottom,
-                                   const YTitleOptions& o)
+std::vector<TitlePiece> yAxisTitle(kinds::GraphFamily type, int sub, double top, double bottom, const YTitleOptions& o)
 {
     const double mid = (top + bottom) / 2;
-    const bool efficiency = type == 14 || type == 15;
+    const bool efficiency = type == GraphFamily::EfficiencyRadius || type == GraphFamily::EfficiencyWavelength;
     if (efficiency && (sub == 2 || sub == 4))
         return {{"Area (sq m)", 50, top - 500}};
     if (efficiency && oneOf(sub, {7, 8, 9}))
@@ -88,22 +89,23 @@ std::vector<TitlePiece> yAxisTitle(int type, int sub, double top, double bottom,
         return {{"Qradar", 30, mid, false, true}};
     // These titles start below the command buttons (which end 540 twips above the graph) and
     // end above the top value of the axis.
-    if (type == 16)
+    if (type == GraphFamily::Asymmetry)
         return {{"Asymmetry", 50, top - 520}, {"Parameter", 50, top - 320}};
-    if (type == 17)
+    if (type == GraphFamily::Albedo)
         return {{"Albedo", 50, top - 520}};
-    if (type == 18)
+    if (type == GraphFamily::ScatteredPower)
         return {{"Power (W)", 50, top - 520}};
-    if (type == 1 && sub == 5)
+    if (type == GraphFamily::Angle && sub == 5)
         return {{"Power in angle range 2 (W)", 50, top - 520}};
-    if (type == 1 && sub == 3) {
+    if (type == GraphFamily::Angle && sub == 3) {
         TitlePiece sup{"2", 770, top - 530};
         sup.font = "Small Fonts";
         sup.size = 7;
         return {{"Watts/m", 140, top - 480}, sup};
     }
-    const bool intensityLike = (type == 1 && sub == 1) || (type == 10 && sub == 1) ||
-                               type == 11 || type == 12;
+    const bool intensityLike = (type == GraphFamily::Angle && sub == 1) ||
+                               (type == GraphFamily::Wavelength && sub == 1) || type == GraphFamily::Radius ||
+                               type == GraphFamily::RefractiveIndex;
     if (!intensityLike)
         return {};
     if (!o.keepYLimits)

@@ -3,11 +3,12 @@
 
 #include <string>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace graph {
 
 // Title of the x axis, or an empty text for graph families that have none. UTF-8 ("µm").
-std::string xAxisTitle(int graphType, int graphSubtype, bool fourier);
+std::string xAxisTitle(kinds::GraphFamily graphType, int graphSubtype, bool fourier);
 
 // One piece of a y-axis title: its text, where it starts and how it is written.
 struct TitlePiece {
@@ -26,7 +27,7 @@ struct YTitleOptions {
     bool intPol = false;       // the two-panel display "Intensity + Polarisation"
 };
 // The y title of a single-wavelength graph whose plot rectangle starts at top and spans to bottom.
-std::vector<TitlePiece> yAxisTitle(int graphType, int graphSubtype, double top, double bottom,
+std::vector<TitlePiece> yAxisTitle(kinds::GraphFamily graphType, int graphSubtype, double top, double bottom,
                                    const YTitleOptions& o);
 
 }  // namespace graph

@@ -15,6 +15,8 @@
 #include "platform/messages.h"
 #include "platform/user_pick.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 void toggle(tk::MenuItem& item)
@@ -331,7 +333,8 @@ void cboStep_Change(Form1& f)
 void cboPol_Click(Form1& f)
 {
     // Lee diagrams and maps show their own polarisations.
-    if (f.InputsChanged != 1 && f.GraphType < 20 && f.cboPol.enabled())
+    if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
+        f.cboPol.enabled())
         cmdReplot_Click(f);
 }
 
@@ -352,7 +355,8 @@ void cboBright_Click(Form1& f)
         f.SimulationCapture = 0;
     if (f.InputsChanged != 0 || tk::valueOf(f.cboBright) < 0)
         return;
-    if (f.GraphType >= 19 || f.mnuMieGConv.checked() || f.mnuMieGConv2.checked()) {
+    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || f.mnuMieGConv.checked() ||
+        f.mnuMieGConv2.checked()) {
         cmdReplot_Click(f);
         return;
     }

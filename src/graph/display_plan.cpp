@@ -7,11 +7,13 @@
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+
 namespace graph {
 
 double displayIndex(double x, const DisplayRangeSettings& s)
 {
-    if (s.graphType < 10) {
+    if (s.graphType == GraphFamily::Angle) {
         if (s.planeWave)
             return 2.0 * static_cast<double>(s.angleCount - 1) * x / 180 + 1;
         return (x - s.calcXMin) / s.calcXStep + 1;
@@ -50,10 +52,11 @@ Extremes seriesExtremes(std::span<const double> values, double first, double las
     return e;
 }
 
-std::vector<CurveBlock> curveBlocks(const std::string& pol, int curveMode, int graphType,
-                                    double relIndexIm)
+std::vector<CurveBlock> curveBlocks(const std::string& pol, int curveMode, GraphFamily graphType, double relIndexIm)
 {
-    if ((relIndexIm == 0 && graphType >= 14 && graphType <= 16) || graphType == 17)
+    if ((relIndexIm == 0 && kinds::isOneOf(graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength,
+                                                       GraphFamily::Asymmetry})) ||
+        graphType == GraphFamily::Albedo)
         return {{1, 1, CurveShade::LineColour, true}};
     const bool all3 = pol == "All 3";
     const bool both = pol == "Both";

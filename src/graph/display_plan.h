@@ -5,11 +5,12 @@
 #include <string>
 #include <span>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace graph {
 
 struct DisplayRangeSettings {
-    int graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     bool planeWave = true;
     long angleCount = 0;     // angles from 0 to 90 degrees of the stored grid
     double calcXMin = 0, calcXMax = 180, calcXStep = 1;
@@ -38,7 +39,7 @@ struct CurveBlock {
     CurveShade shade = CurveShade::LineColour;
     bool polarisationPanel = false;  // draws the degree of polarisation in the lower panel
 };
-std::vector<CurveBlock> curveBlocks(const std::string& polarisation, int curveMode, int graphType,
+std::vector<CurveBlock> curveBlocks(const std::string& polarisation, int curveMode, kinds::GraphFamily graphType,
                                     double relIndexIm);
 
 }  // namespace graph

@@ -5,6 +5,8 @@
 #include "graph/axis_titles.h"
 #include "platform/canvas.h"
 
+using kinds::GraphFamily;
+
 namespace graph {
 
 namespace {
@@ -53,8 +55,8 @@ double logoFontSize(GraphSize s)
 
 bool clears(const FrameOptions& o)
 {
-    const bool matrix = (o.graphType == 1 && o.graphSubtype == 6) ||
-                        (o.graphType == 10 && o.graphSubtype == 2);
+    const bool matrix = (o.graphType == GraphFamily::Angle && o.graphSubtype == 6) ||
+                        (o.graphType == GraphFamily::Wavelength && o.graphSubtype == 2);
     if ((o.ampPhase || o.intPol) && o.polar)
         return true;
     if (!matrix && !o.ampPhase && !o.intPol)
@@ -272,7 +274,7 @@ LogoPlacement drawGraphFrame(Canvas& c, const PlotRect& r, FrameLimits& lim,
 
     c.fillBox(r.left, r.top, r.right, r.bottom);
     logo.top = 3480;
-    if (o.graphType < 19) {
+    if (kinds::isCurveFamily(o.graphType)) {
         if (o.hideLogo) {
             logo.visible = false;
         } else if (!single) {
@@ -304,11 +306,10 @@ LogoPlacement drawGraphFrame(Canvas& c, const PlotRect& r, FrameLimits& lim,
         if (lim.ymin <= 0)
             lim.ymin = 0.0001;
         drawLogY(c, r, lim.ymin, lim.ymax, o, grid);
-    } else if (o.keepYLimits && (o.ampPhase || o.intPol ||
-                                 (o.graphType == 1 && o.graphSubtype == 6) ||
-                                 (o.graphType == 10 && o.graphSubtype == 2))) {
-        const FixedTicks kind = (o.intPol || (o.graphType == 1 && o.graphSubtype == 6) ||
-                                 (o.graphType == 10 && o.graphSubtype == 2))
+    } else if (o.keepYLimits && (o.ampPhase || o.intPol || (o.graphType == GraphFamily::Angle && o.graphSubtype == 6) ||
+                                 (o.graphType == GraphFamily::Wavelength && o.graphSubtype == 2))) {
+        const FixedTicks kind = (o.intPol || (o.graphType == GraphFamily::Angle && o.graphSubtype == 6) ||
+                                 (o.graphType == GraphFamily::Wavelength && o.graphSubtype == 2))
                                     ? FixedTicks::Polarisation
                                     : FixedTicks::Phase;
         drawYLabels(c, r, fixedYAxis(kind, lim.ymin, lim.ymax, r, largeSize(o)), grid, true, false);
@@ -351,7 +352,7 @@ void drawSeries(Canvas& c, const PlotRect& r, const SeriesLayout& layout, const 
     if (!style.frame)
         return;
     c.line(r.left, r.bottom, r.right, r.bottom);
-    if (style.graphType != 17)
+    if (style.graphType != GraphFamily::Albedo)
         c.line(r.left, r.top, r.right, r.top);
     c.line(r.left, r.top, r.left, r.bottom);
     c.line(r.right, r.top, r.right, r.bottom);

@@ -7,6 +7,7 @@
 #include "graph/polar_layout.h"
 #include "graph/series_layout.h"
 #include "platform/colour.h"
+#include "settings/kinds.h"
 
 namespace tk {
 class Canvas;
@@ -20,7 +21,7 @@ enum class LogoCorner { TopLeft, TopRight, BottomLeft, BottomRight };
 // What the frame depends on besides its rectangle and limits: the graph, the run and the
 // display options of the window's menus.
 struct FrameOptions {
-    int graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     int graphSubtype = 1;
     int wavelengthCount = 1;
     int runState = 1;
@@ -75,7 +76,7 @@ LogoPlacement drawGraphFrame(tk::Canvas& c, const PlotRect& r, FrameLimits& limi
 struct CurveStyle {
     int lineStyle = 0;  // 0 solid, 1 dashed, 2 dotted
     int lineWidth = 1;  // 1 or 2; markers keep the width they had
-    int graphType = 1;  // graph type 17 leaves the top edge of the frame open
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle; // the albedo leaves the top edge of the frame open
     bool frame = true;  // the polar forms draw no frame over the curve
 };
 

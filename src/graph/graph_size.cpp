@@ -40,7 +40,7 @@ void pickFixedSize(Form1& f, tk::MenuItem& item, const Geometry& g)
     f.GraphScaleLength = g.scaleLength;
     f.PolarCentreX = g.centreX;
     f.PolarCentreY = g.centreY;
-    if (f.GraphType >= 20 && f.GraphType <= 29)
+    if (kinds::isColourImage(f.GraphType))
         f.MapPanelWidth = g.panelWidth;
     for (tk::MenuItem* i : {&f.mnuVLarge, &f.mnuLarge, &f.mnuMedium, &f.mnuSmall})
         i->setChecked(i == &item);
@@ -100,7 +100,7 @@ void mnuVLarge_Click(Form1& f)
     f.PlotLeft = 1000;
     fitToWindow(f);
     f.PlotTop = 3400;
-    if (f.GraphType >= 19 && f.GraphType <= 29)
+    if (kinds::isPictureFamily(f.GraphType))
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
     f.Frame6.setLeft(informationFrameLeft(f.ScreenWidthPx, 1400));
     f.mnuVLarge.setChecked(true);
@@ -138,7 +138,7 @@ void Form_Resize(Form1& f)
     if (f.mnuSizeVariable.checked())
         f.Frame6.setLeft(informationFrameLeft(windowWidth, 19850));
     fitToWindow(f);
-    if (f.GraphType >= 19 && f.GraphType <= 29)
+    if (kinds::isPictureFamily(f.GraphType))
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
     fitPolarCircle(f);
     if (f.InputsChanged == 0)

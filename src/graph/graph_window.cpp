@@ -19,6 +19,8 @@
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using graph::PlotRect;
@@ -56,7 +58,8 @@ graph::GraphSize graphSize(const Form1& f)
 // are the samples of the transform, its x axis the time range of the second-parameter frame.
 bool efficiencyResponse(const Form1& f)
 {
-    return f.GraphType == 15 && f.GraphSubtype == 13 && f.SampleIntervalFs > 0 && f.FFTPoints > 0;
+    return f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype == 13 && f.SampleIntervalFs > 0 &&
+           f.FFTPoints > 0;
 }
 
 graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
@@ -237,7 +240,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     const PlotRect r{left, right, top, bottom};
     const graph::SeriesLayout layout =
         graph::seriesLayout(n, view(values), r, xmin, xmax, ymin, ymax, s);
-    if (s.graphType < 10 && s.planeWave)
+    if (s.graphType == GraphFamily::Angle && s.planeWave)
         n = static_cast<std::int32_t>(layout.angleCount);
     if (s.fourier)
         n = f.FFTPlotPoints;
@@ -271,7 +274,7 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     f.XMin = tk::valueOf(f.txtXmin);
     f.XMax = tk::valueOf(f.txtXmax);
     f.XStep = tk::valueOf(f.cboStep);
-    if (f.GraphType == 13)
+    if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;
 
     // 2. The stored points it shows.
@@ -322,9 +325,10 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
                 const long period = efficiencyResponse(f) ? f.FFTPoints : 0;
                 graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30, period);
                 graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31, period);
-                const bool singleCurve = f.GraphType == 17 ||
-                                         (f.GraphType == 14 && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
-                                         (f.GraphType == 15 && (f.GraphSubtype == 9 || f.GraphSubtype == 12));
+                const bool singleCurve =
+                    f.GraphType == GraphFamily::Albedo ||
+                    (f.GraphType == GraphFamily::EfficiencyRadius && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
+                    (f.GraphType == GraphFamily::EfficiencyWavelength && (f.GraphSubtype == 9 || f.GraphSubtype == 12));
                 if (singleCurve)
                     b = a;
                 if (!autoMax) {
@@ -357,7 +361,9 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
 
     float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
     const bool runDraws = (f.RunState == kRunNewPlot && firstWavelength) || f.RunState == kRunReplot ||
-                          f.LoadingFile == 1 || f.GraphType >= 12;
+                          f.LoadingFile == 1 ||
+                          !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
+                            f.GraphType == GraphFamily::Radius);
     const bool lowerPanel = f.KeepYLimits == 1 && !f.mnuPolarPlot.checked();
     if (frame && runDraws) {
         if (f.KeepYLimits == 0) {
@@ -386,7 +392,7 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     const std::string pol = f.cboPol.text().toStdString();
     // A coated sphere's absorption is its layers'.
     const double absorption =
-        f.CalcMethod == 13 ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
+        f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
     // An overplot draws its curves in colours of their own, and the legend says what differs.
     const int drawing = beginShownDrawing(f);
     for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption)) {
@@ -433,7 +439,7 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
 void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,
                   double axisMax, double screenLeft, double screenRight, double y, double length)
 {
-    const bool logarithmic = f.GraphType == 20;
+    const bool logarithmic = f.GraphType == GraphFamily::LeeDiagram;
     const graph::TickRow row =
         graph::tickRow(first, last, step, axisMin, axisMax, screenLeft, screenRight, logarithmic);
     f.Temp4 = row.firstMultiple;

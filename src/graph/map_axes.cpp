@@ -6,6 +6,8 @@
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+
 namespace graph {
 
 namespace {
@@ -37,14 +39,15 @@ double estimatedTextWidth(const std::string& t)
 
 Family familyOf(const MapAxesOptions& o)
 {
-    const int t = o.graphType;
-    if (t >= 19 && t <= 25 && !o.logarithmicSteps)
+    const auto t = o.graphType;
+    if (kinds::isPictureFamily(t) && !kinds::isTwoParameterMap(t) && !o.logarithmicSteps)
         return Family::V1;
-    if (((t == 26 || t == 27) && o.graphSubtype < 3) || t == 28)
+    if (((t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) && o.graphSubtype < 3) ||
+        t == GraphFamily::MapRealImaginary)
         return Family::V2;
-    if (t == 26 && o.graphSubtype == 4)
+    if (t == GraphFamily::MapIndexSize && o.graphSubtype == 4)
         return o.logarithmicX ? Family::V4Log : Family::V4Linear;
-    if (t == 20 && o.logarithmicSteps)
+    if (t == GraphFamily::LeeDiagram && o.logarithmicSteps)
         return Family::V5;
     return Family::None;
 }
@@ -190,7 +193,7 @@ public:
     {
         if (!(pMax_ > pMin_))
             return;
-        const bool logarithmic = o_.graphType == 20;
+        const bool logarithmic = o_.graphType == GraphFamily::LeeDiagram;
         if (logarithmic && !(pMin_ > 0))
             return;
         for (const double xx : tickRow(first, last, step, pMin_, pMax_, out_.left, out_.right, logarithmic).screenX)
@@ -210,7 +213,8 @@ public:
     {
         pMin_ = pMin;
         pMax_ = pMax;
-        const int t = o_.graphType, sub = o_.graphSubtype;
+        const GraphFamily t = o_.graphType;
+        const int sub = o_.graphSubtype;
         const double B = out_.bottom;
         const bool rising = pMax > pMin;
 
@@ -227,9 +231,12 @@ public:
                     }
                 }
             }
-        } else if (t == 22 || t == 23 || t == 26 || t == 27 || t == 28) {
+        } else if (t == GraphFamily::MapAngleIndex || t == GraphFamily::MapAngleImaginary ||
+                   t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize ||
+                   t == GraphFamily::MapRealImaginary) {
             decadeRows();
-        } else if ((t == 20 && sub == 1) || t == 24 || t == 25) {
+        } else if ((t == GraphFamily::LeeDiagram && sub == 1) || t == GraphFamily::MapAngleRadius ||
+                   t == GraphFamily::MapAngleWavelength) {
             if (pMax / pMin >= 20) {
                 decadeRows();
             } else if (pMax > 0) {
@@ -241,7 +248,7 @@ public:
         }
 
         // 2. The Lee-diagram axes.
-        if (t == 20 && sub == 1 && rising && pMin > 0) {
+        if (t == GraphFamily::LeeDiagram && sub == 1 && rising && pMin > 0) {
             const double k0 = std::floor(std::log(pMin) / 2.302585093 + 0.99999);
             const double k1 = std::floor(std::log(pMax) / 2.302585093 - 0.999) + 1;
             for (double k = k0; k <= k1; ++k) {
@@ -259,7 +266,7 @@ public:
                     bottomTick(xx, 100);
                     bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
                 }
-        } else if (t == 20 && sub == 2 && rising) {
+        } else if (t == GraphFamily::LeeDiagram && sub == 2 && rising) {
             if (walkable(pMin, pMax, 0.1))
                 for (double v = pMin; v <= pMax; v += 0.1)
                     bottomTick(x(v, false), 100);
@@ -272,7 +279,7 @@ public:
         }
 
         // 3. The linear axis of the step table.
-        if ((t == 19 || (t >= 22 && t <= 28)) && rising) {
+        if ((t == GraphFamily::ImpulseResponse || kinds::isMap(t)) && rising) {
             const MapSteps s = horizontalMapSteps(pMax - pMin);
             const double labelLength = o_.special ? 150 : 100;
             const double minorLength = o_.special ? 100 : 75;
@@ -321,20 +328,20 @@ private:
 
 } // namespace
 
-MapTitle mapParameterTitle(int t, int sub, bool impulseDone, bool special)
+MapTitle mapParameterTitle(GraphFamily t, int sub, bool impulseDone, bool special)
 {
     const std::string micro = "\xC2\xB5";
-    if (t == 19 && impulseDone)
+    if (t == GraphFamily::ImpulseResponse && impulseDone)
         return {"Time (fs)", special ? 400.0 : 300.0};
-    if ((t == 20 && sub == 1) || t == 24)
+    if ((t == GraphFamily::LeeDiagram && sub == 1) || t == GraphFamily::MapAngleRadius)
         return {"Radius (" + micro + "m)", special ? 400.0 : 300.0};
-    if (t == 20 && sub == 2)
+    if (t == GraphFamily::LeeDiagram && sub == 2)
         return {"Refractive index", 300};
-    if (t == 22 || t == 26 || t == 28)
+    if (kinds::isOneOf(t, {GraphFamily::MapAngleIndex, GraphFamily::MapIndexSize, GraphFamily::MapRealImaginary}))
         return {"Refractive index", 500};
-    if (t == 23 || t == 27)
+    if (t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapImaginarySize)
         return {"Imaginary refractive index", 300};
-    if (t == 25)
+    if (t == GraphFamily::MapAngleWavelength)
         return {"Wavelength (nm)", 300};
     return {};
 }
@@ -401,7 +408,8 @@ MapAxesLayout mapAxesLayout(const MapAxesOptions& o, double left, double right, 
     out.lines = {{L, T, L, B}, {R, T, R, B}, {L, T, R, T}, {L, B, R, B}};
     Builder b(o, out);
     b.verticalAxis(xMin, xMax);
-    out.takesInnerRange = o.graphType == 28 || (o.graphType == 20 && o.logarithmicSteps);
+    out.takesInnerRange =
+        o.graphType == GraphFamily::MapRealImaginary || (o.graphType == GraphFamily::LeeDiagram && o.logarithmicSteps);
     b.horizontalAxis(paramMin, paramMax);
     return out;
 }

@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "settings/kinds.h"
 
 namespace graph {
 
 struct MapAxesOptions {
-    int graphType = 22;
+    kinds::GraphFamily graphType = kinds::GraphFamily::MapAngleIndex;
     int graphSubtype = 1;
     bool special = false;           // graph size "Special": longer ticks, font 19
     bool logarithmicSteps = false;  // "Logarithmic steps" (Lee diagrams)
@@ -41,7 +42,7 @@ struct MapTitle {
     std::string text;
     double below = 300;
 };
-MapTitle mapParameterTitle(int graphType, int graphSubtype, bool impulseDone, bool special);
+MapTitle mapParameterTitle(kinds::GraphFamily graphType, int graphSubtype, bool impulseDone, bool special);
 
 struct MapAxesLayout {
     double left = 0, right = 0, top = 0, bottom = 0; // the frame: the image widened by 15 twips

@@ -101,7 +101,7 @@ void PlotLineColour(Form1& f)
     uncheck({&f.mnuTrueColour, &f.mnuBlackLine, &f.mnuRedLine, &f.mnuBlueLine, &f.mnuGreenLine, &f.mnuGreyLine,
              &f.mnuCyanLine, &f.mnuMagentaLine, &f.mnuYellowLine, &f.mnuMoreColours, &f.mnuFalseColours});
     armForStyle(f);
-    if (f.GraphType > 20 && !CalculationIsRunning(f))
+    if ((kinds::isMap(f.GraphType) || kinds::isVolume(f.GraphType)) && !CalculationIsRunning(f))
         f.cboLee.setEnabled(true);
 }
 
@@ -133,7 +133,7 @@ void mnuMoreColours_Click(Form1& f)
 void mnuFalseColours_Click(Form1& f)
 {
     pickLineColour(f, f.mnuFalseColours);
-    if (f.GraphType >= 21 && f.GraphType <= 29 && !CalculationIsRunning(f))
+    if (kinds::isMap(f.GraphType) && !CalculationIsRunning(f))
         lockMapScaleForFalseColours(f, true);
 }
 

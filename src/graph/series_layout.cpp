@@ -9,14 +9,18 @@
 #include "colour/sun_disc.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace graph {
 
 namespace {
 
 // Graph families whose x values may run in geometric steps.
-bool allowsLogSteps(int graphType)
+bool allowsLogSteps(kinds::GraphFamily graphType)
 {
-    return graphType == 10 || graphType == 11 || (graphType >= 14 && graphType <= 18);
+    return graphType == GraphFamily::Wavelength || graphType == GraphFamily::Radius ||
+           kinds::needsSphereSeries(graphType);
 }
 
 double valueAt(std::span<const double> values, long j)
@@ -89,7 +93,7 @@ IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const Ser
     }
     r.angleCount = angleCount;
     r.anglePoints = 0;
-    if (s.graphType < 10) {
+    if (s.graphType == GraphFamily::Angle) {
         if (s.planeWave) {
             r.angleCount = clampedInt32(90 / s.step + 1);
             const double n1 = static_cast<double>(r.angleCount - 1);
@@ -100,7 +104,7 @@ IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const Ser
             r.first = (xmin - s.calcXMin) / s.calcXStep + 1;
             r.last = (xmax - s.calcXMin) / s.calcXStep + 1;
         }
-    } else if (s.graphType < 30) {
+    } else if (!kinds::isVolume(s.graphType)) {
         r.first = std::floor((xmin - s.calcXMin) / s.step + 1.0001);
         r.last = std::floor((xmax - s.calcXMin) / s.step + 1.0001);
         r.anglePoints = r.last;
@@ -220,7 +224,7 @@ double valueOfPoint(std::span<const double> values, long n, double anglePoints, 
             y = *m;
     }
 
-    if (s.sun && s.graphType < 10) {
+    if (s.sun && s.graphType == GraphFamily::Angle) {
         // The centre is the value above (averaged when averaging is on), the neighbours the
         // stored values.
         colour::SunDisc disc;
@@ -228,7 +232,7 @@ double valueOfPoint(std::span<const double> values, long n, double anglePoints, 
         disc.weights = s.sunDiscWeights;
         disc.weightSum = s.sunDiscWeightSum;
         disc.anglePoints = static_cast<long>(anglePoints);
-        disc.mirrorAt180 = s.calcMethod != 16;
+        disc.mirrorAt180 = s.calcMethod != Method::Heiligenschein;
         y = colour::smoothOverSunDisc(disc, n, y, [&](std::int64_t j) { return valueAt(values, static_cast<long>(j)); });
     }
     return y;
@@ -317,7 +321,7 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
             x = (s.logX ? s.calcXMin : base) * std::pow(out.logStepRatio, static_cast<double>(n - 1));
             if (!s.logX && x > xmax)
                 x = xmax;
-        } else if (!s.logX && s.graphType >= 30) {
+        } else if (!s.logX && kinds::isVolume(s.graphType)) {
             x = xmin + fromFirst;
         } else if (!s.logX && s.fourier) {
             x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;

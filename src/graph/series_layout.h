@@ -11,11 +11,12 @@
 #include "graph/axis_layout.h"
 #include "graph/polar_layout.h"
 #include "numeric/interpolation.h"
+#include "settings/kinds.h"
 
 namespace graph {
 
 struct SeriesSettings {
-    int graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     bool planeWave = true;
     double step = 1;          // the number in the step box: x step, or the number of log steps
     double calcXMin = 0;      // x range and step of the stored calculation
@@ -33,7 +34,7 @@ struct SeriesSettings {
     int sunDiscSteps = 0;
     std::span<const double> sunDiscWeights;  // used from index 1
     double sunDiscWeightSum = 1;
-    int calcMethod = 0;
+    kinds::Method calcMethod = kinds::Method::None;
     bool interpolate = false;
     bool markers = false;
     int curveComponent = 1;    // 1 perpendicular (circles), 2 parallel (crosses), 3 none

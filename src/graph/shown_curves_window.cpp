@@ -8,6 +8,8 @@
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 constexpr const char* kMicroMetre = "\xC2\xB5m";
@@ -30,9 +32,9 @@ std::uint64_t drawingOfSurface(Form1& f) { return f.surface().displayList().gene
 // The x column's name, as the text export heads it.
 std::string xName(const Form1& f)
 {
-    if (f.GraphType == 15 && f.GraphSubtype == 13)
+    if (f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype == 13)
         return "Time (fs)";
-    if (f.GraphType < 10)
+    if (f.GraphType == GraphFamily::Angle)
         return f.mnuFFT.checked() ? "Frequency" : "Angle";
     const std::string scanned = textexport::scanCaption(f.GraphType, f.GraphSubtype);
     return scanned.empty() ? "x" : scanned;
@@ -41,17 +43,19 @@ std::string xName(const Form1& f)
 // The name of a curve: the column it stands for.
 std::string curveName(const Form1& f, int series, int component)
 {
-    const int type = f.GraphType, sub = f.GraphSubtype;
+    const GraphFamily type = f.GraphType;
+    const int sub = f.GraphSubtype;
     const int k = series >= 1 && series <= 3 ? series : std::clamp(component, 1, 3);
     std::string name;
-    if ((type == 14 || type == 15) && sub >= 1 && sub <= 6) {
+    if ((type == GraphFamily::EfficiencyRadius || type == GraphFamily::EfficiencyWavelength) && sub >= 1 && sub <= 6) {
         const std::string q = sub % 2 == 1 ? "Q" : "C";
         name = q + (k == 1 ? "ext" : k == 2 ? "sca" : "abs");
-    } else if ((type == 14 && sub >= 7 && sub <= 12) || (type == 15 && (sub == 9 || sub == 12))) {
-        name = (type == 14 ? sub <= 9 : sub == 9) ? "Qback" : "Qradar";
-    } else if (type == 16) {
+    } else if ((type == GraphFamily::EfficiencyRadius && sub >= 7 && sub <= 12) ||
+               (type == GraphFamily::EfficiencyWavelength && (sub == 9 || sub == 12))) {
+        name = (type == GraphFamily::EfficiencyRadius ? sub <= 9 : sub == 9) ? "Qback" : "Qradar";
+    } else if (type == GraphFamily::Asymmetry) {
         name = "Asymmetry parameter g";
-    } else if (type == 17) {
+    } else if (type == GraphFamily::Albedo) {
         name = "Albedo";
     } else {
         name = k == 1 ? "Perpendicular" : k == 2 ? "Parallel" : "Unpolarised";

@@ -8,6 +8,8 @@
 #include "graph/map_axes.h"
 #include "mainwindow/form1.h"
 
+using kinds::GraphFamily;
+
 ShownImageKeeper::ShownImageKeeper(Form1& f, std::int64_t columns, std::int64_t rows, double panelWidth, bool fresh)
     : f_(f), columns_(std::max<std::int64_t>(columns, 0)), rows_(std::max<std::int64_t>(rows, 0))
 {
@@ -68,11 +70,13 @@ void ShownImageKeeper::cell(int panel, std::int64_t g, std::int64_t k, tk::Colou
 void ShownImageKeeper::done(bool falseColours)
 {
     ShownImage& m = f_.ShownMap;
-    const int t = f_.GraphType;
-    const bool rowsAreAngles = !(t >= 26 && t <= 28);
-    const bool efficiencies = (t == 26 && f_.GraphSubtype < 4) || t == 27 || (t == 28 && f_.GraphSubtype == 1);
+    const GraphFamily t = f_.GraphType;
+    const bool rowsAreAngles = !kinds::isTwoParameterMap(t);
+    const bool efficiencies = (t == GraphFamily::MapIndexSize && f_.GraphSubtype < 4) ||
+                              t == GraphFamily::MapImaginarySize ||
+                              (t == GraphFamily::MapRealImaginary && f_.GraphSubtype == 1);
     m.columnName = graph::mapParameterTitle(t, f_.GraphSubtype, true, false).text;
-    m.rowName = rowsAreAngles ? "Angle" : t == 28 ? "Imaginary refractive index" : "Size parameter x";
+    m.rowName = rowsAreAngles ? "Angle" : t == GraphFamily::MapRealImaginary ? "Imaginary refractive index" : "Size parameter x";
     m.panelNames = efficiencies ? std::array<std::string, 3>{"Qext", "Qsca", "Qabs"}
                                 : std::array<std::string, 3>{"Perpendicular", "Parallel", "Unpolarised"};
     m.falseColours = falseColours;
@@ -83,9 +87,9 @@ void ShownImageKeeper::done(bool falseColours)
 double imageColumnValue(const Form1& f, std::int64_t step)
 {
     const double s = static_cast<double>(step);
-    if (f.GraphType == 19)
+    if (f.GraphType == GraphFamily::ImpulseResponse)
         return s * f.SampleIntervalFs;
-    if (f.GraphType == 20) {
+    if (f.GraphType == GraphFamily::LeeDiagram) {
         const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
         const auto k = static_cast<std::int32_t>(step);
         return f.GraphSubtype == 2 ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k);

@@ -3,6 +3,10 @@
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace graph {
 
@@ -55,13 +59,14 @@ std::string number(double v)
 LegendLayout legendLayout(const LegendInputs& in)
 {
     LegendLayout l;
-    if (in.graphType == 16 || in.graphType == 17 || in.graphType >= 19 || in.wavelengthCount != 1) {
+    if (in.graphType == GraphFamily::Asymmetry || in.graphType == GraphFamily::Albedo ||
+        kinds::isPictureFamily(in.graphType) || kinds::isVolume(in.graphType) || in.wavelengthCount != 1) {
         l.any = false;
         return l;
     }
     l.clearStrip = true;
     const Slots s = legendSlots(in.size, in.sizeSpecial);
-    if (in.graphType == 14 || in.graphType == 15) {
+    if (in.graphType == GraphFamily::EfficiencyRadius || in.graphType == GraphFamily::EfficiencyWavelength) {
         if (in.graphSubtype < 1 || in.graphSubtype > 6)
             return l;
         const std::string k = in.graphSubtype % 2 == 1 ? "Q" : "C";
@@ -74,7 +79,8 @@ LegendLayout legendLayout(const LegendInputs& in)
         }
         return l;
     }
-    if ((in.graphType == 1 && in.graphSubtype == 6) || (in.graphType == 10 && in.graphSubtype == 2))
+    if ((in.graphType == GraphFamily::Angle && in.graphSubtype == 6) ||
+        (in.graphType == GraphFamily::Wavelength && in.graphSubtype == 2))
         return l;
     const bool both = in.polarisation == "Both";
     if (!both && in.polarisation != "All 3")
@@ -94,16 +100,16 @@ LegendLayout legendLayout(const LegendInputs& in)
 PrintedValues printedValues(const PrintedValuesInputs& in)
 {
     PrintedValues p;
-    if (in.screenWidthPx <= 800 || in.graphType == 20 || in.disperse)
+    if (in.screenWidthPx <= 800 || in.graphType == GraphFamily::LeeDiagram || in.disperse)
         return p;
     p.shown = true;
     // The results block reaches down to the power lines at 2000, one text line high.
     p.clears = {{12000, 500, 15980, 2200}, {20000, 0, 24000, 2000}};
     if (!in.sizeSpecial && !in.polar)
         p.clears.push_back({in.plotLeft, in.plotBottom + 750, 0.9 * in.plotRight, in.plotBottom + 1000});
-    if (in.graphType == 1 && in.dataVisible) {
-        const int m = in.calcMethod;
-        if (in.planeWave && (m == 1 || m == 2 || m == 13)) {
+    if (in.graphType == GraphFamily::Angle && in.dataVisible) {
+        const auto m = in.calcMethod;
+        if (in.planeWave && kinds::rowOf(m).efficiencies) {
             p.lines.push_back({12000, 600, "Qsca = " + NumberText(in.qsca, 6)});
             p.lines.push_back({12000, 800, "Qext = " + NumberText(in.qext, 6)});
             p.lines.push_back({12000, 1000, "Qabs = " + NumberText(std::abs(in.qsca - in.qext), 6)});
@@ -116,7 +122,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
                     {12000, 2000, "Backscattered power = " + NumberText(in.backscatteredPower, 6) + " W"});
             }
         }
-        if (in.expert && in.gaussian && (m == 1 || m == 2)) {
+        if (in.expert && in.gaussian && kinds::isSphereSeries(m)) {
             p.timeClears.push_back({20000, 0, 24000, 2000});
             struct Stage {
                 double reading, since;
@@ -141,7 +147,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
             }
         }
     }
-    if (in.dataVisible && in.planeWave && in.graphType == 1) {
+    if (in.dataVisible && in.planeWave && in.graphType == GraphFamily::Angle) {
         const double y = in.plotBottom + 750;
         p.lines.push_back({1000, y, "  0 deg: " + scientificText(in.forwardIntensity)});
         p.lines.push_back({0.4 * in.plotRight, y, "  180 deg: " + scientificText(in.backwardIntensity)});
@@ -153,7 +159,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
 MapLogo mapLogo(const MapLogoInputs& in)
 {
     MapLogo m;
-    if (in.graphType < 19)
+    if (kinds::isCurveFamily(in.graphType))
         return m;
     m.applies = true;
     if (in.size == GraphSize::VeryLarge || in.size == GraphSize::Large)

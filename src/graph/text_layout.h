@@ -9,6 +9,7 @@
 
 #include "graph/axis_layout.h"
 #include "graph/graph_drawing.h"
+#include "settings/kinds.h"
 
 namespace graph {
 
@@ -32,7 +33,8 @@ struct LegendText {
 };
 
 struct LegendInputs {
-    int graphType = 1, graphSubtype = 1, wavelengthCount = 1, curveMode = 0;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
+    int graphSubtype = 1, wavelengthCount = 1, curveMode = 0;
     std::string polarisation;  // the text of the polarisation choice
     bool markers = false;      // line width "Markers"
     bool width2 = false;       // line width "2"
@@ -63,7 +65,9 @@ struct PrintedLine {
 
 struct PrintedValuesInputs {
     int screenWidthPx = 1024;
-    int graphType = 1, graphSubtype = 1, calcMethod = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
+    int graphSubtype = 1;
+    kinds::Method calcMethod = kinds::Method::Mie;
     bool disperse = false, sizeSpecial = false, polar = false, dataVisible = false;
     bool planeWave = true, gaussian = false, expert = false;
     double qsca = 0, qext = 0, qback = 0, asymmetry = 0;
@@ -86,7 +90,8 @@ PrintedValues printedValues(const PrintedValuesInputs& in);
 // ---- Logo of the map panels.
 
 struct MapLogoInputs {
-    int graphType = 20, wavelengthCount = 1, screenWidthPx = 1024;
+    kinds::GraphFamily graphType = kinds::GraphFamily::LeeDiagram;
+    int wavelengthCount = 1, screenWidthPx = 1024;
     GraphSize size = GraphSize::Large;
     bool sizeSpecial = false, hideLogo = false;
     Background background = Background::Default;

@@ -6,6 +6,8 @@
 #include "graph/text_layout.h"
 #include "mainwindow/form1.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString q(const std::string& s)
@@ -57,7 +59,8 @@ void PolarLabel(Form1& f)
     in.sizeSpecial = o.sizeSpecial;
     const graph::LegendLayout l = graph::legendLayout(in);
     if (!l.any) {
-        if (f.GraphType != 16 && f.GraphType != 17 && f.GraphType < 19)
+        if (f.GraphType != GraphFamily::Asymmetry && f.GraphType != GraphFamily::Albedo &&
+            kinds::isCurveFamily(f.GraphType))
             c.setFontBold(false);
         return;
     }

@@ -129,8 +129,8 @@ void layoutWindow(Form1& f) { applyLayout(f, layoutOf(choicesOf(f))); }
 Choices choicesOf(const Form1& f)
 {
     Choices c;
-    c.graph = kinds::graphOfCodes(f.GraphType, f.GraphSubtype).value_or(kinds::Graph::IntensityAngle);
-    c.method = kinds::methodOfCode(f.CalcMethod).value_or(kinds::Method::None);
+    c.graph = kinds::graphOfCodes(kinds::codeOf(f.GraphType), f.GraphSubtype).value_or(kinds::Graph::IntensityAngle);
+    c.method = f.CalcMethod;
     c.illumination = f.mnuTopHat.checked()    ? kinds::Illumination::TopHat
                      : f.mnuGaussian.checked() ? kinds::Illumination::Gaussian
                                                : kinds::Illumination::PlaneWave;

@@ -59,7 +59,6 @@
 #include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
-#include "scattering/layered/ui/coated_graphs.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
@@ -68,7 +67,11 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "settings/kinds_rows.h"
 #include "timedomain/impulse_graph.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
@@ -86,15 +89,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void mark(tk::Control& c) { c.setBackColor(kRed); }
 void clear(tk::Control& c) { c.setBackColor(kWhite); }
 
-bool wavelengthGraph(std::int16_t type, std::int16_t subtype)
-{
-    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
-}
+bool wavelengthGraph(GraphFamily type, std::int16_t subtype) { return kinds::isAgainstWavelength(type, subtype); }
 
-bool rangeTestedGraph(std::int16_t type, std::int16_t subtype)
+bool rangeTestedGraph(GraphFamily type, std::int16_t subtype)
 {
-    return (type == 10 && subtype == 1) || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3) ||
-           type == 19;
+    return (type == GraphFamily::Wavelength && subtype == 1) || type == GraphFamily::EfficiencyWavelength ||
+           (kinds::hasWavelengthVariant(type) && subtype == 3) || type == GraphFamily::ImpulseResponse;
 }
 
 class Checks {
@@ -167,7 +167,7 @@ private:
     bool expertMode() const { return f.mnuHidden.visible(); }
     // A source of the refractive-index menus, judged where the run computes with it: a coated
     // sphere takes its layers' indices from its own dialog, not from the menus.
-    bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != 13 && m.checked(); }
+    bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != Method::CoatedSphere && m.checked(); }
     bool metalSphere() const { return indexMenu(f.mnuRI_Au) || indexMenu(f.mnuRI_Ag) || indexMenu(f.mnuRI_Cu); }
     bool iapws() const { return indexMenu(f.mnuRI_IAPWS) || indexMenu(f.mnuRI_IAPWS2); }
     bool segelstein() const { return indexMenu(f.mnuRI_Segelstein) || indexMenu(f.mnuRI_Segelstein2); }
@@ -177,9 +177,9 @@ private:
     // ---- Coated sphere.
     bool coatedSphere()
     {
-        if (f.CalcMethod != 13)
+        if (f.CalcMethod != Method::CoatedSphere)
             return false;
-        if (!layered::coatedSphereComputes(f.GraphType, f.GraphSubtype))
+        if (!kinds::computesGraph(f.CalcMethod, f.GraphType, f.GraphSubtype))
             return refuse("Coated sphere calculations are not available for graph type " + kCR + f.cboGraph.text(),
                           "Error");
         auto& d = f.dialog<dlogCoatedSphere>();
@@ -221,7 +221,8 @@ private:
     // The materials of the coated sphere's layers at the run's one wavelength.
     bool coatedLayersAtTheWavelength()
     {
-        if (f.CalcMethod != 13 || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) || f.GraphType >= 19)
+        if (f.CalcMethod != Method::CoatedSphere || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) ||
+            !kinds::isCurveFamily(f.GraphType))
             return false;
         const float l = single(tk::valueOf(f.txtLambda));
         for (const CoatedLayerBand& b : coatedLayerBands())
@@ -240,7 +241,7 @@ private:
     std::vector<CoatedLayerBand> coatedLayerBands()
     {
         std::vector<CoatedLayerBand> bands;
-        if (f.CalcMethod != 13)
+        if (f.CalcMethod != Method::CoatedSphere)
             return bands;
         auto& d = f.dialog<dlogCoatedSphere>();
         const layered::CoatedValues v = d.values();
@@ -290,14 +291,14 @@ private:
     // ---- Shaped beams: only the methods that compute them, named as such.
     bool beams()
     {
-        if (f.mnuGaussian.checked() && f.CalcMethod > 2 && f.CalcMethod != 8) {
+        if (f.mnuGaussian.checked() && !kinds::isSphereSeries(f.CalcMethod) && f.CalcMethod != Method::YoungMod) {
             tell("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
                  "Error: Gaussian beam");
             mnuPlaneWave_Click(f);
             error = 1;
             return true;
         }
-        if (f.mnuTopHat.checked() && f.CalcMethod != 8) {
+        if (f.mnuTopHat.checked() && f.CalcMethod != Method::YoungMod) {
             tell("Top hat beam calculations are available only for the Young mod calculation method",
                  "Error: Top hat beam");
             mnuPlaneWave_Click(f);
@@ -308,8 +309,8 @@ private:
         // point (and size the result arrays by it): the graphs against scattering angle and the
         // impulse response read them there; a scan over size, wavelength or index, or a map on
         // the whole angle grid, would read past them.
-        const bool beamAngleAxis = f.GraphType == 1 || f.GraphType == 19;
-        if ((f.mnuGaussian.checked() || f.mnuTopHat.checked()) && f.CalcMethod == 8 && !beamAngleAxis) {
+        const bool beamAngleAxis = f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse;
+        if ((f.mnuGaussian.checked() || f.mnuTopHat.checked()) && f.CalcMethod == Method::YoungMod && !beamAngleAxis) {
             const QString beam = f.mnuTopHat.checked() ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
             tell(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
                  "Error: " + beam);
@@ -339,7 +340,7 @@ private:
 
     bool unknownMethod()
     {
-        if (f.CalcMethod != 0)
+        if (f.CalcMethod != Method::None)
             return false;
         mark(f.cboType);
         return refuse("Unknown calculation method", "Error");
@@ -347,7 +348,7 @@ private:
 
     bool powerLogSteps()
     {
-        if (!(logSteps() && f.GraphType == 18 && step() < 1))
+        if (!(logSteps() && f.GraphType == GraphFamily::ScatteredPower && step() < 1))
             return false;
         mark(f.cboStep);
         return refuse("Number of steps must be 1 or more");
@@ -357,16 +358,16 @@ private:
     bool secondParameter()
     {
         const auto t = f.GraphType;
-        if (t >= 22 && t <= 25)
+        if (kinds::isAngleMap(t))
             return angleMapParameter();
-        if (t != 19 && t != 26 && t != 27 && t != 28)
+        if (t != GraphFamily::ImpulseResponse && !kinds::isTwoParameterMap(t))
             return false;
         if (tk::valueOf(f.txtF9_max) <= tk::valueOf(f.txtF9_min)) {
             mark(f.txtF9_min);
             mark(f.txtF9_max);
             return refuse("Minimum value must be less than maximum value");
         }
-        if (t != 19 && tk::valueOf(f.txtF9_min) < 0) {
+        if (t != GraphFamily::ImpulseResponse && tk::valueOf(f.txtF9_min) < 0) {
             mark(f.txtF9_min);
             return refuse("Value must be positive or zero");
         }
@@ -378,7 +379,7 @@ private:
             mark(f.txtF9_fixed);
             return refuse("Value must be positive or zero");
         }
-        if (t == 19 && f.TimeWindowFs > 0) {
+        if (t == GraphFamily::ImpulseResponse && f.TimeWindowFs > 0) {
             const double window = RoundDecimals(f.TimeWindowFs, 2);
             if (tk::valueOf(f.txtF9_max) > window) {
                 mark(f.txtF9_max);
@@ -387,7 +388,8 @@ private:
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.
-        if (t != 19 && !(t == 26 && f.GraphSubtype == 3) && tk::valueOf(f.txtF9_step) <= 1) {
+        if (t != GraphFamily::ImpulseResponse && !(t == GraphFamily::MapIndexSize && f.GraphSubtype == 3) &&
+            tk::valueOf(f.txtF9_step) <= 1) {
             mark(f.txtF9_step);
             return refuse("Number of steps must be greater than 1");
         }
@@ -396,7 +398,7 @@ private:
             mark(f.txtXmax);
             return refuse("Minimum value must be less than maximum value");
         }
-        if (tk::valueOf(f.txtXmin) < 0 && planeWave() && t != 19) {
+        if (tk::valueOf(f.txtXmin) < 0 && planeWave() && t != GraphFamily::ImpulseResponse) {
             mark(f.txtXmin);
             return refuse("Value must be positive or zero");
         }
@@ -404,7 +406,7 @@ private:
             mark(f.txtXmax);
             return refuse("Value must be positive");
         }
-        return t != 19 && innerSteps();
+        return t != GraphFamily::ImpulseResponse && innerSteps();
     }
 
     // The steps of the angle maps: at least one interval, and a sphere, medium and light that
@@ -416,7 +418,7 @@ private:
             mark(f.txtF9_step);
             return refuse("Number of steps must be 1 or more");
         }
-        const bool positiveRange = !(t == 23);
+        const bool positiveRange = !(t == GraphFamily::MapAngleImaginary);
         for (tk::TextBox* box : {&f.txtF9_min, &f.txtF9_max}) {
             const double v = tk::valueOf(*box);
             if (positiveRange ? v <= 0 : v < 0) {
@@ -424,15 +426,15 @@ private:
                 return refuse(positiveRange ? "Value must be positive" : "Value must be positive or zero");
             }
         }
-        if (t == 22 && f.GraphSubtype == 1 && tk::valueOf(f.txtF9_fixed) < 0) {
+        if (t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1 && tk::valueOf(f.txtF9_fixed) < 0) {
             mark(f.txtF9_fixed);
             return refuse("Value must be positive or zero");
         }
-        if (t == 23 && tk::valueOf(f.txtF9_fixed) <= 0) {
+        if (t == GraphFamily::MapAngleImaginary && tk::valueOf(f.txtF9_fixed) <= 0) {
             mark(f.txtF9_fixed);
             return refuse("Value must be positive");
         }
-        if (t != 24 && tk::valueOf(f.txtAngle) <= 0) {
+        if (t != GraphFamily::MapAngleRadius && tk::valueOf(f.txtAngle) <= 0) {
             mark(f.txtAngle);
             return refuse("Value must be positive");
         }
@@ -444,7 +446,7 @@ private:
     bool innerSteps()
     {
         const auto t = f.GraphType;
-        const bool equalSteps = t == 26 && f.GraphSubtype == 4 && !f.optXLog.value();
+        const bool equalSteps = t == GraphFamily::MapIndexSize && f.GraphSubtype == 4 && !f.optXLog.value();
         if (!equalSteps && tk::valueOf(f.txtXmin) <= 0) {
             mark(f.txtXmin);
             return refuse("Value must be positive");
@@ -453,7 +455,7 @@ private:
             mark(f.cboStep);
             return refuse("Number of steps must be 1 or more");
         }
-        if (t == 28 && tk::valueOf(f.txtF9_fixed) <= 0) {
+        if (t == GraphFamily::MapRealImaginary && tk::valueOf(f.txtF9_fixed) <= 0) {
             mark(f.txtF9_fixed);
             return refuse("Value must be positive");
         }
@@ -502,7 +504,7 @@ private:
             prompt = "Polar plots are available only when scattering angles" + kCR +
                      "cover entire range from 0 to 180 degrees";
         } else {
-            if (!(f.CalcMethod < 3 && xMax - xMin != 360))
+            if (!(kinds::isSphereSeries(f.CalcMethod) && xMax - xMin != 360))
                 return false;
             prompt = "Polar plots for Gaussian beams are available" + kCR + "only when scattering angles cover entire" +
                      kCR + "range of 360 degrees";
@@ -525,7 +527,7 @@ private:
 
     bool angleGraphVariants()
     {
-        if (f.GraphType != 1 && f.GraphType != 19)
+        if (f.GraphType != GraphFamily::Angle && f.GraphType != GraphFamily::ImpulseResponse)
             return false;
         f.WavelengthCount = count;
         if (count == 1 || count > 7) {
@@ -534,7 +536,7 @@ private:
         }
         const auto sub = f.GraphSubtype;
         QString prompt;
-        if (f.CalcMethod != 1 && sub == 2) {
+        if (f.CalcMethod != Method::Mie && sub == 2) {
             mark(f.cboGraph);
             prompt = "This graph type is available only for Mie calculations";
         } else if (f.optDisp.value() && sub == 6) {
@@ -554,7 +556,7 @@ private:
     bool efficiencyGraphMethods()
     {
         const auto m = f.CalcMethod;
-        if (m == 1 || m == 2 || m == 13 || f.GraphType < 14 || f.GraphType > 18 || expertMode())
+        if (kinds::rowOf(m).efficiencies || !kinds::needsSphereSeries(f.GraphType) || expertMode())
             return false;
         mark(f.cboGraph);
         tell("Selected graph type is available only for Mie and Debye calculations", "Error");
@@ -590,7 +592,7 @@ private:
     }
     // The impulse response of the efficiencies steps through the band of its pulse, which the
     // impulse set-up has left in LambdaMin and LambdaMax; its wavelength boxes are hidden.
-    bool pulseBand() const { return f.GraphType == 15 && f.GraphSubtype >= 13; }
+    bool pulseBand() const { return f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype >= 13; }
     void setBand()
     {
         if (!pulseBand()) {
@@ -639,7 +641,7 @@ private:
         if (band) {
             if (bandFirstPass())
                 return true;
-        } else if (f.GraphType < 19 && singleWavelengthFirst()) {
+        } else if (kinds::isCurveFamily(f.GraphType) && singleWavelengthFirst()) {
             return true;
         }
         return band ? bandSecondPass() : singleWavelengthSecond();
@@ -769,11 +771,13 @@ private:
     bool numberEntries()
     {
         const bool oneWavelength = !(count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype));
-        const std::int16_t radiusRule = (f.GraphType != 11 && f.txtRadius.visible()) ? number_entry::Positive : 0;
-        const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == 2) ? number_entry::Positive : 0;
+        const std::int16_t radiusRule =
+            (f.GraphType != GraphFamily::Radius && f.txtRadius.visible()) ? number_entry::Positive : 0;
+        const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == Method::Debye) ? number_entry::Positive : 0;
         if (f.cboYmax.text() != "Automatic" && entry(f.cboYmax, 1))
             return true;
-        if (f.cboYmin.text() != "Automatic" && f.GraphType != 14 && f.GraphType != 15 && entry(f.cboYmin, 1))
+        if (f.cboYmin.text() != "Automatic" && f.GraphType != GraphFamily::EfficiencyRadius &&
+            f.GraphType != GraphFamily::EfficiencyWavelength && entry(f.cboYmin, 1))
             return true;
         if (planeWave() && entry(f.txtXmin, 1))
             return true;
@@ -785,7 +789,7 @@ private:
 
     bool fixedAngle()
     {
-        if (f.GraphType < 10 || f.GraphType > 18 || (f.GraphType == 18 && f.GraphSubtype == 3))
+        if (!kinds::isXScan(f.GraphType) || (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype == 3))
             return false;
         if (entry(f.txtAngle, 1))
             return true;
@@ -806,7 +810,7 @@ private:
         if (!rangeTestedGraph(f.GraphType, f.GraphSubtype))
             return false;
         // The impulse responses compute over the band of their pulse, set in the impulse dialog.
-        const bool impulse = f.GraphType == 19 || pulseBand();
+        const bool impulse = f.GraphType == GraphFamily::ImpulseResponse || pulseBand();
         const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : tk::valueOf(f.txtXmin);
         const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : tk::valueOf(f.txtXmax);
         auto row = [&](double lower, double upper, bool markBoxes, const QString& prompt, const QString& title) {
@@ -844,8 +848,8 @@ private:
     bool indexTablesOverTheRun()
     {
         const bool band = count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype);
-        const bool impulse = f.GraphType == 19;
-        const bool wavelengthMap = f.GraphType == 25;
+        const bool impulse = f.GraphType == GraphFamily::ImpulseResponse;
+        const bool wavelengthMap = f.GraphType == GraphFamily::MapAngleWavelength;
         if (!band && !impulse && !wavelengthMap)
             return false;
         float lo = 0, hi = 0;
@@ -912,7 +916,7 @@ private:
     // being redrawn from a result file is drawn from its stored rows.
     bool leeRadiusRange()
     {
-        if (!(f.GraphType == 20 && f.LoadingFile == 0) && f.cboGraph.text() != "Lee diagram")
+        if (!(f.GraphType == GraphFamily::LeeDiagram && f.LoadingFile == 0) && f.cboGraph.text() != "Lee diagram")
             return false;
         if (entry(f.txtRmax, 1) || entry(f.txtRstep, 1))
             return true;
@@ -971,7 +975,7 @@ private:
 
     bool leeDistribution()
     {
-        if (!(f.optDisp.value() && f.GraphType == 20 && f.cboDistrib.text() != "Log-normal"))
+        if (!(f.optDisp.value() && f.GraphType == GraphFamily::LeeDiagram && f.cboDistrib.text() != "Log-normal"))
             return false;
         mark(f.cboDistrib);
         return refuse("Log-normal distribution must be used for Lee diagrams");
@@ -983,9 +987,9 @@ private:
     // next lands in it), or 0 in the Imaginary box of a typed index. Declined, nothing changes.
     bool complexIndex()
     {
-        if ((f.CalcMethod != 3 && f.CalcMethod != 5) || tk::valueOf(f.txtRefractImag) == 0)
+        if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(f.txtRefractImag) == 0)
             return false;
-        const QString method = f.CalcMethod == 3 ? "The Rayleigh approximation" : "Airy theory";
+        const QString method = f.CalcMethod == Method::Rayleigh ? "The Rayleigh approximation" : "Airy theory";
         const QString imaginary = f.txtRefractImag.text();
         const QString title = "Real refractive index";
         const bool complexWater =
@@ -1033,7 +1037,7 @@ private:
 
     bool debyeSeries()
     {
-        if (f.CalcMethod != 2)
+        if (f.CalcMethod != Method::Debye)
             return false;
         if (f.cboRays.text().isEmpty()) {
             mark(f.cboRays);
@@ -1052,7 +1056,7 @@ private:
 
     bool airyTheory()
     {
-        if (f.CalcMethod != 5)
+        if (f.CalcMethod != Method::Airy)
             return false;
         bool refused;
         if (f.cboRays.text() != "Multiple") {
@@ -1083,17 +1087,17 @@ private:
     // Huygens and aperture: the number of rays or strips in txtAngle.
     bool raysOrStrips()
     {
-        if ((f.CalcMethod != 9 && f.CalcMethod != 10) || RaysOfBox(f))
+        if (!kinds::rowOf(f.CalcMethod).pointsInAngleBox || RaysOfBox(f))
             return false;
         mark(f.txtAngle);
-        return refuse(QString(f.CalcMethod == 9 ? "The number of rays" : "The number of strips") +
+        return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +
                       " must be a whole number from 1 to " + q(plainText(kMostRays)));
     }
 
     // van de Hulst: the two coefficients in cboQmin and cboQmax, each one number.
     bool gloryCoefficients()
     {
-        if (f.CalcMethod != 12 || GloryCoefficientsOfBoxes(f))
+        if (f.CalcMethod != Method::VanDeHulst || GloryCoefficientsOfBoxes(f))
             return false;
         for (tk::ComboBox* box : {&f.cboQmin, &f.cboQmax})
             if (!rays::gloryCoefficient(box->text().toStdString()))
@@ -1105,7 +1109,7 @@ private:
     // fit in memory over the angles asked for.
     bool heiligenschein()
     {
-        if (f.CalcMethod != 16)
+        if (f.CalcMethod != Method::Heiligenschein)
             return false;
         const double lastAngle = step() > 0 ? xMax / step() + 200 : 0;
         const auto problem = HeiligenscheinInputProblem(
@@ -1115,7 +1119,7 @@ private:
 
     bool diffraction()
     {
-        if (f.CalcMethod != 4 || tk::valueOf(f.txtRefractReal) > 1)
+        if (f.CalcMethod != Method::Diffraction || tk::valueOf(f.txtRefractReal) > 1)
             return false;
         mark(f.txtRefractReal);
         return refuse("Refractive index must be greater than 1 for this calculation method");
@@ -1123,7 +1127,7 @@ private:
 
     bool surfaceWaves()
     {
-        if (f.CalcMethod != 11)
+        if (f.CalcMethod != Method::SurfaceWave)
             return false;
         const double jMin = tk::valueOf(f.cboQmin);
         const double jMax = tk::valueOf(f.cboQmax);
@@ -1192,7 +1196,7 @@ private:
 
     bool sizeGraphs()
     {
-        if (f.GraphType != 11)
+        if (f.GraphType != GraphFamily::Radius)
             return false;
         switch (f.GraphSubtype) {
         case 1:
@@ -1206,14 +1210,14 @@ private:
 
     bool wavelengthGraphs()
     {
-        if (!(f.GraphType == 10 && f.GraphSubtype == 1))
+        if (!(f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1))
             return false;
         return xScan("Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0", false);
     }
 
     void pointSource()
     {
-        if (!(f.optSun.value() && f.GraphType >= 10 && f.GraphType <= 19))
+        if (!(f.optSun.value() && (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)))
             return;
         tell("Point source only for these calculations", "Input parameters");
         f.optPoint.setValue(true);
@@ -1221,7 +1225,7 @@ private:
 
     bool leeSteps()
     {
-        if (f.GraphType != 20)
+        if (f.GraphType != GraphFamily::LeeDiagram)
             return false;
         if (tk::valueOf(f.txtRstep) > 400) {
             mark(f.txtRstep);
@@ -1251,7 +1255,7 @@ private:
     // to judge against and is refused as a range.
     bool leeDeviation()
     {
-        if (!(f.GraphType == 20 && f.optDisp.value()))
+        if (!(f.GraphType == GraphFamily::LeeDiagram && f.optDisp.value()))
             return false;
         f.RelativeSD = single(tk::valueOf(f.cboSD) / 100);
         if (radiusRangeRefused())
@@ -1272,7 +1276,7 @@ private:
     bool variableGraphs()
     {
         const auto t = f.GraphType;
-        if (t < 10 || t > 18 || (t == 10 && f.GraphSubtype == 10))
+        if (!kinds::isXScan(t) || (t == GraphFamily::Wavelength && f.GraphSubtype == 10))
             return false;
         if (xMin <= 0) {
             mark(f.txtXmin);
@@ -1287,7 +1291,7 @@ private:
             mark(f.txtXmax);
             return refuse("Minimum value >= Maximum value");
         }
-        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != 10 && !pulseBand()) {
+        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != GraphFamily::Wavelength && !pulseBand()) {
             mark(f.cboStep);
             refuse("Increase the step size or reduce the maximum/minimum range"); // refused when the run ends
         }
@@ -1309,7 +1313,7 @@ private:
     // A warning only: the angle and amplitude checks still follow.
     void rayleighWarning()
     {
-        if (f.CalcMethod != 3)
+        if (f.CalcMethod != Method::Rayleigh)
             return;
         const double r = radiusOfBox(f);
         if (r > 0 && tk::valueOf(f.txtLambda) / r < 13)
@@ -1384,19 +1388,20 @@ private:
     {
         // The angle maps and the impulse response compute on the grid of their step over
         // 0 .. 180 degrees whatever the light: an angle beyond it has no row to compute.
-        const bool angleMap = f.GraphType >= 22 && f.GraphType <= 25;
-        const bool impulseMap = f.GraphType == 19;
-        if (f.GraphType != 1 && !angleMap && !impulseMap)
+        const bool angleMap = kinds::isAngleMap(f.GraphType);
+        const bool impulseMap = f.GraphType == GraphFamily::ImpulseResponse;
+        if (f.GraphType != GraphFamily::Angle && !angleMap && !impulseMap)
             return false;
         return angleWindow({f.cboStep, f.cboStep.text(), f.txtXmin, f.txtXmax, step(), xMin, xMax},
-                           planeWave() || angleMap || impulseMap, f.CalcMethod == 16 && !impulseMap, false);
+                           planeWave() || angleMap || impulseMap, f.CalcMethod == Method::Heiligenschein && !impulseMap,
+                           false);
     }
 
     // The aperture sum computes the angles from 0 to 90 degrees only: a range wholly beyond
     // them would draw an empty graph; a range across 90 degrees is computed up to 90 only.
     bool apertureAngles()
     {
-        if (f.CalcMethod != 10 || f.GraphType != 1)
+        if (f.CalcMethod != Method::Aperture || f.GraphType != GraphFamily::Angle)
             return false;
         if (xMin > 90) {
             mark(f.txtXmin);
@@ -1411,7 +1416,7 @@ private:
     // their step over 0 .. 180 degrees: a step of 0 would size that grid without end.
     bool powerAngleWindow()
     {
-        if (f.GraphType != 18)
+        if (f.GraphType != GraphFamily::ScatteredPower)
             return false;
         return angleWindow({f.txtF9_step, f.txtF9_step.text(), f.txtF9_min, f.txtF9_max, tk::valueOf(f.txtF9_step),
                             tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max)},
@@ -1422,7 +1427,7 @@ private:
     // value is only the last graph's.
     void amplitudeLimits()
     {
-        if (f.GraphType != 1)
+        if (f.GraphType != GraphFamily::Angle)
             return;
         const bool autoMin = f.cboYmin.text() == "Automatic";
         const bool autoMax = f.cboYmax.text() == "Automatic";

@@ -17,6 +17,8 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 // Ticks one of the three size units and clears the other two; the window names the unit above
@@ -99,7 +101,7 @@ void mnuWindowSimulation_Click(Form1& f)
     auto& simulation = f.dialog<Form2>();
     if (!simulation.isVisible())
         simulation.txtX1.setBackColor(0xFF00);
-    if (f.GraphType < 10)
+    if (f.GraphType == GraphFamily::Angle)
         cmdSimulation_Click(f);
     simulation.show();
     simulation.Picture1.setVisible(true);

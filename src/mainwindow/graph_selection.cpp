@@ -19,6 +19,8 @@
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
 
+using kinds::GraphFamily;
+
 using namespace selection;
 using selection::Why;
 
@@ -84,7 +86,7 @@ void showIncidentDialog(Form1& f)
 void applyCodeTable(Form1& f)
 {
     const QString text = f.cboGraph.text();
-    applyGraphTypeText(text.toStdString(), f.GraphType, f.GraphSubtype);
+    kinds::applyGraphText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
     if (text == "Intensity v. scattering angle")
         f.mnuInvWavelength.setChecked(f.WavelengthCount != 1);
@@ -149,28 +151,29 @@ void sizeUnitOffered(Form1& f)
 void methodAndSize(Form1& f)
 {
     Services& s = services();
-    const int type = f.GraphType;
-    if (type == 26 || type == 27 || (type == 28 && f.GraphSubtype == 1))
+    const auto type = f.GraphType;
+    if (type == GraphFamily::MapIndexSize || type == GraphFamily::MapImaginarySize ||
+        (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1))
         f.cboType.setListIndex(0);
-    if (type < 20 && f.InputsChanged == 1) {
+    if ((kinds::isCurveFamily(type) || type == GraphFamily::ImpulseResponse) && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
         else
             s.mnuLarge_Click(f);
     }
-    if (type >= 19)
+    if (kinds::isPictureFamily(type))
         s.mnuLogoPositionTL_Click(f);
 }
 
 void colours(Form1& f)
 {
-    const int type = f.GraphType;
+    const auto type = f.GraphType;
     // The graphs on axes and the Lee diagrams are drawn in true colour, whatever a map before
     // them used.
-    if (type < 19 || type == 20)
+    if (kinds::isCurveFamily(type) || type == GraphFamily::LeeDiagram)
         trueColours(f);
     const QString waves = f.cboWave.text();
-    f.chkComponents.setValue(waves == "1" || type == 20 || valueOf(waves) > 7 ? 0 : 1);
+    f.chkComponents.setValue(waves == "1" || type == GraphFamily::LeeDiagram || valueOf(waves) > 7 ? 0 : 1);
 }
 
 // "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
@@ -184,12 +187,12 @@ void inverseWavelength(Form1& f)
 
 void buttonsAndMemory(Form1& f)
 {
-    const int type = f.GraphType;
+    const auto type = f.GraphType;
     f.mnuInterpolate.setChecked(false);
     f.cmdNewPlot.setDefault(true);
     f.cmdReplot.setEnabled(false);
     f.cmdReplot.setVisible(false);
-    if (type != 14) {
+    if (type != GraphFamily::EfficiencyRadius) {
         f.cmdOverPlot.setEnabled(false);
         f.cmdOverPlot.setVisible(false);
     }
@@ -200,7 +203,7 @@ void buttonsAndMemory(Form1& f)
 
 // The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored results
 // of the one cannot be shown as the other.
-bool curveOverAngle(int type, int subtype) { return type == 1 && subtype != 5; }
+bool curveOverAngle(GraphFamily type, int subtype) { return type == GraphFamily::Angle && subtype != 5; }
 
 // From one curve over angle to another with one wavelength and nothing changed, the stored
 // results are drawn again at once as the new graph; any other choice needs New plot.
@@ -218,8 +221,10 @@ bool redrawAtOnce(Form1& f)
 
 bool graphTicksInverseWavelength(const Form1& f)
 {
-    const int t = f.GraphType, sub = f.GraphSubtype;
-    return (t == 1 && (sub == 3 || sub == 4 || sub == 5)) || (t == 10 && (sub == 1 || sub == 10)) || t == 20;
+    const GraphFamily t = f.GraphType;
+    const int sub = f.GraphSubtype;
+    return (t == GraphFamily::Angle && (sub == 3 || sub == 4 || sub == 5)) ||
+           (t == GraphFamily::Wavelength && (sub == 1 || sub == 10)) || t == GraphFamily::LeeDiagram;
 }
 
 void graphChosen(Form1& f, const window_layout::Choices& before, Why why)
@@ -256,14 +261,14 @@ void cboGraph_Click(Form1& f)
     }
     const window_layout::Choices before = choicesOf(f);
     // Start-up chooses the first graph type: there is none before it.
-    const bool first = f.GraphType == 0;
+    const bool first = f.GraphType == kinds::GraphFamily::None;
     // A colour image on screen (a map, a Lee diagram, an impulse response) is no graph on axes:
     // under the new layout its panels, drawn logos and colour scale would stand beside the graph's
     // own logo and show through the information frame until New plot.
-    const bool imageOnScreen = f.PrevGraphType >= 19;
+    const bool imageOnScreen = kinds::isPictureFamily(f.PrevGraphType) || kinds::isVolume(f.PrevGraphType);
     resetWindow(f);
     applyCodeTable(f);
-    if (imageOnScreen && f.GraphType < 19)
+    if (imageOnScreen && kinds::isCurveFamily(f.GraphType))
         f.surface().cls();
     graphChosen(f, before, first ? Why::Start : whyOf(f));
 }

@@ -20,6 +20,9 @@
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
 
 using namespace selection;
 
@@ -59,13 +62,20 @@ void offer(tk::ComboBox& list, const QString& entry)
         list.addItem(entry);
 }
 
+// The names of the method list that the expert mode or the Special menu add.
+void offerMethods(Form1& f, kinds::Offer by)
+{
+    for (const kinds::MethodEntry& e : kinds::methodEntries())
+        if (e.offeredBy(by))
+            offer(f.cboType, QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
+}
+
 void openExpertMode(Form1& f)
 {
-    for (const char* m : {"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"})
-        offer(f.cboType, m);
-    for (std::string_view g : kExpertGraphTypes)
+    offerMethods(f, kinds::Offer::Expert);
+    for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
         offer(f.cboGraph, QString::fromUtf8(g.data(), qsizetype(g.size())));
-    if (f.GraphType == 1)
+    if (f.GraphType == GraphFamily::Angle)
         f.cmdSimulation.setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     diffractionTermOffered(f);
@@ -91,8 +101,7 @@ void switchSpecialMenu(Form1& f)
         f.SpecialMenuOn = 1;
         f.SpecialItemsShown = 1;
         f.mnuShowData.setChecked(true);
-        for (const char* m : {"Aperture", "Huygens", "van de Hulst"})
-            offer(f.cboType, m);
+        offerMethods(f, kinds::Offer::Special);
         f.mnuFFT.setVisible(true);
     } else {
         f.SpecialMenuOn = 0;
@@ -109,13 +118,13 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
     if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
-    if (f.GraphType == 10 && f.GraphSubtype == 10) {
+    if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
         f.txtAngle.setText(analysis.txtAngle.text());
     }
-    if (f.GraphType == 19 && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
+    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);
 }
 
@@ -137,6 +146,6 @@ void Form_KeyDown(Form1& f, int keyCode, int shift)
     case HiddenKeyResult::Other:
         break;
     }
-    if (keyCode == kF11 && f.GraphType == 19)
+    if (keyCode == kF11 && f.GraphType == GraphFamily::ImpulseResponse)
         services().CCF(f);
 }

@@ -11,7 +11,7 @@ namespace selection {
 void waterAndVacuum(Form1& f)
 {
     Services& s = services();
-    if (f.CalcMethod == kinds::codeOf(kinds::Method::Inhomogeneous))
+    if (f.CalcMethod == kinds::Method::Inhomogeneous)
         return;
     if (!f.mnuRI_IAPWS.checked() && !f.mnuRI_Segelstein.checked())
         s.waterByFormula(f);

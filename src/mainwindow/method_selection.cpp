@@ -18,34 +18,27 @@
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using namespace selection;
 
 namespace {
 
-bool isOneOf(int m, std::initializer_list<int> set)
+void rayOrders(Form1& f, kinds::Method m)
 {
-    for (int x : set)
-        if (m == x)
-            return true;
-    return false;
-}
-
-// The methods that work per ray order p.
-bool takesRayOrders(int m) { return isOneOf(m, {2, 5, 6, 7, 8, 9, 10, 11, 14}); }
-
-void rayOrders(Form1& f, int m)
-{
-    if (isOneOf(m, {1, 3, 4, 10}))
+    if (kinds::isOneOf(m, {Method::Mie, Method::Rayleigh, Method::Diffraction, Method::Aperture}))
         setMethodCaption(f, f.cboType.text());
-    if (takesRayOrders(m)) {
+    if (kinds::takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
-        if (m == 5 && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
+        if (m == Method::Airy && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
             f.cboRays.setText("2");
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
-    if (m != 8 && m != 14)
+    if (!kinds::rowOf(m).addsDiffraction)
         f.dialog<dlogP>().chkDiffraction.setValue(0);
     diffractionTermOffered(f);
 }
@@ -54,7 +47,8 @@ void rayOrders(Form1& f, int m)
 // the impulse response.
 bool pointsInTheAngleBox(Form1& f)
 {
-    return (f.CalcMethod == 9 || f.CalcMethod == 10) && (f.GraphType == 1 || f.GraphType == 19);
+    return kinds::rowOf(f.CalcMethod).pointsInAngleBox &&
+           (f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse);
 }
 
 // Huygens integrates over the wavefront of the rays of one order: the primary rainbow (p = 2) of
@@ -65,7 +59,7 @@ void apertureDefaults(Form1& f)
 {
     if (!pointsInTheAngleBox(f))
         return;
-    const bool huygens = f.CalcMethod == 9;
+    const bool huygens = f.CalcMethod == Method::Huygens;
     f.txtAngle.setText("1000");
     f.txtRadius.setText("100");
     f.cboRays.setText("2");
@@ -76,30 +70,27 @@ void apertureDefaults(Form1& f)
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
 // the box goes back to "0" (the layout hides it again).
-void leaveApertureDefaults(Form1& f, int previous, int m)
+void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
 {
-    const bool points = previous == 9 || previous == 10;
-    if (!points || m == 9 || m == 10 || !(f.GraphType == 1 || f.GraphType == 19))
+    if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox ||
+        !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
         return;
     f.txtAngle.setText("0");
 }
 
-// The beams the method offers.
-bool takesBeams(int m) { return isOneOf(m, {1, 2, 8, 11, 14}); }
-
-void illumination(Form1& f, int m)
+void illumination(Form1& f, kinds::Method m)
 {
     Services& s = services();
     // A method of plane waves only: the beam ticked for another method goes with its options
     // (a hidden Gaussian tick would be refused at the next run).
-    if (!takesBeams(m)) {
+    if (!kinds::takesBeams(m)) {
         if (!f.mnuPlaneWave.checked() || f.mnuGaussian.checked() || f.mnuTopHat.checked() ||
             f.mnuMultBeams.checked() || f.mnuCentralBeam.checked())
             s.mnuPlaneWave_Click(f);
         f.mnuPlaneWave.setChecked(true);
         return;
     }
-    if (isOneOf(m, {1, 2, 11})) {
+    if (kinds::rowOf(m).beams == kinds::Beams::Wave) {
         if (f.mnuGaussian.checked()) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
@@ -121,13 +112,13 @@ void illumination(Form1& f, int m)
     }
 }
 
-void surfaceWave(Form1& f, int previous, int m)
+void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 {
     Services& s = services();
-    if (m == 11) {
+    if (m == Method::SurfaceWave) {
         // The van de Hulst coefficients share these boxes; the orders start from their own
         // defaults rather than from them.
-        if (previous == 12) {
+        if (previous == Method::VanDeHulst) {
             f.cboQmin.setText("1");
             f.cboQmax.setText("10");
         }
@@ -140,7 +131,7 @@ void surfaceWave(Form1& f, int previous, int m)
     } else {
         f.txtSWAmp.setText("1");
     }
-    if (m == 12) {
+    if (m == Method::VanDeHulst) {
         f.cboQmin.setText("-0.3");
         f.cboQmax.setText("1");
     }
@@ -214,24 +205,24 @@ void inhomogeneousSources(Form1& f)
     inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
-void methodDialogs(Form1& f, int previous, int m)
+void methodDialogs(Form1& f, kinds::Method previous, kinds::Method m)
 {
     Services& s = services();
-    if (m == 13 && f.LoadingFile == 0)
+    if (m == Method::CoatedSphere && f.LoadingFile == 0)
         tk::showModal(f.dialog<dlogCoatedSphere>());
-    if (m == 15) {
+    if (m == Method::Burgeroid) {
         tk::showModal(f.dialog<dlogBurgeroid>());
         s.NonSpherical(f);
     }
-    if (m == 16 && f.LoadingFile == 0) {
+    if (m == Method::Heiligenschein && f.LoadingFile == 0) {
         tk::showModal(f.dialog<dlogHeiligenschein>());
         s.mnuPlaneWave_Click(f);
     }
-    if (m == 17) {
+    if (m == Method::Inhomogeneous) {
         dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
         // The sources of the method before, kept for the method after the sphere (its dialog
         // writes the captions).
-        if (previous != 17)
+        if (previous != Method::Inhomogeneous)
             keepSourcesTakenOver(f);
         if (f.LoadingFile == 0) {
             s.mnuPlaneWave_Click(f);
@@ -248,8 +239,7 @@ void diffractionTermOffered(Form1& f)
 {
     // The diffraction term belongs to the modified Young methods, in the expert mode.
     auto& box = f.dialog<dlogP>().chkDiffraction;
-    const int m = f.CalcMethod;
-    if (m == 8 || m == 14)
+    if (kinds::rowOf(f.CalcMethod).addsDiffraction)
         box.setVisible(f.ExpertMode == 2 || box.visible());
     else
         box.setVisible(false);
@@ -269,16 +259,16 @@ void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Wh
 void cboType_click(Form1& f)
 {
     f.setWindowTitle("");
-    const int previous = f.CalcMethod;
+    const auto previous = f.CalcMethod;
     services().TypeCalc(f);
-    const int m = f.CalcMethod;
+    const auto m = f.CalcMethod;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there.
-    if (previous == 13 && m != 13 && f.cboWave.text() == "1" && f.LoadingFile == 0)
+    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && f.cboWave.text() == "1" && f.LoadingFile == 0)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.
-    if (previous == 17 && m != 17 && (f.LoadingFile == 0 || f.BatchRunning))
+    if (previous == Method::Inhomogeneous && m != Method::Inhomogeneous && (f.LoadingFile == 0 || f.BatchRunning))
         giveBackSources(f);
     rayOrders(f, m);
     leaveApertureDefaults(f, previous, m);
@@ -286,7 +276,7 @@ void cboType_click(Form1& f)
     illumination(f, m);
     surfaceWave(f, previous, m);
     methodDialogs(f, previous, m);
-    if (m != 2) {
+    if (m != Method::Debye) {
         f.mnuMieDebye.setChecked(false);
         f.mnuGODebye.setChecked(false);
     }

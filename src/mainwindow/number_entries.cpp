@@ -7,6 +7,8 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 constexpr tk::Colour kYellow = 65535;
@@ -69,7 +71,7 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
     if (f.LoadingFile == 1)
         return;
     f.cmdOverPlot.setVisible(false);
-    const bool map = f.GraphType >= 26 && f.GraphType <= 29;
+    const bool map = kinds::isTwoParameterMap(f.GraphType);
     if (map || f.InputsChanged == 1 || outsideResults) {
         f.cmdReplot.setEnabled(false);
         f.cmdReplot.setVisible(false);
@@ -124,7 +126,7 @@ void txtF9_min_Change(Form1& f)
 {
     f.txtF9_min.setBackColor(kWhite);
     f.txtF9_max.setBackColor(kWhite);
-    if (f.GraphType == 19 && f.InputsChanged == 0)
+    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0)
         offerReplot(f);
 }
 

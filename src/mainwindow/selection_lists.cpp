@@ -2,33 +2,31 @@
 
 #include <cstdlib>
 
+#include "settings/kinds.h"
+#include "settings/kinds_rows.h"
+
 namespace lists {
 
 const Entries& graphTypes()
 {
-    static const Entries e{
-        "Intensity v. scattering angle", "Watts/sq. m. v. scattering angle", "Phase function",
-        "Scattering matrix", "Scattering matrix: wavelength", "CPDF", "Scattered power v. radius",
-        "Scattered power v. diameter", "Scattered power v. wavelength", "Intensity v. wavelength",
-        "Intensity v. radius", "Intensity v. diameter", "Intensity v. size parameter x",
-        "Intensity v. refractive index", "Lee diagram: radius", "Lee diagram: refractive index",
-        "Qext/Qsca/Qabs v. radius", "Cext/Csca/Cabs v. radius", "Qext/Qsca/Qabs v. diameter",
-        "Cext/Csca/Cabs v. diameter", "Qext/Qsca/Qabs v. size x", "Cext/Csca/Cabs v. size x",
-        "Qext/Qsca/Qabs v. wavelength", "Cext/Csca/Cabs v. wavelength", "Qback v. radius",
-        "Qback v. diameter", "Qback v. size x", "Qback v. wavelength", "Qradar v. radius",
-        "Qradar v. diameter", "Qradar v. size x", "Qradar v. wavelength", "Asymmetry g v. radius",
-        "Asymmetry g v. size x", "Asymmetry g v. wavelength", "Albedo v. radius", "Albedo v. size x",
-        "Albedo v. wavelength", "Map: angle v. RI of sphere", "Map: angle v. RI of medium",
-        "Map: angle v. imaginary RI", "Map: angle v. radius", "Map: angle v. wavelength",
-        "Map: real RI v. imag RI", "Map: RI v. size x", "Map: Q v. RI & size x",
-        "Map: Q v. Imag RI & size x", "Map: Q v. Real RI & Imag RI", "Impulse response"};
+    static const Entries e = [] {
+        Entries texts;
+        for (std::string_view t : kinds::textsOf(kinds::startupGraphs()))
+            texts.emplace_back(t);
+        return texts;
+    }();
     return e;
 }
 
 const Entries& methods()
 {
-    static const Entries e{"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes",
-                           "Young", "Young mod", "Young + Airy", "Surface wave", "Coated sphere"};
+    static const Entries e = [] {
+        Entries names;
+        for (const kinds::MethodEntry& m : kinds::methodEntries())
+            if (m.offeredBy(kinds::Offer::Startup))
+                names.emplace_back(m.name);
+        return names;
+    }();
     return e;
 }
 

@@ -44,6 +44,9 @@
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -227,7 +230,7 @@ bool Form_Load(Form1& f)
     read_RIfile6(f);
 
     // No graph type yet: the list's first entry, chosen below, writes all its defaults.
-    f.CalcMethod = 1;
+    f.CalcMethod = Method::Mie;
     f.InputsChanged = 1;
     f.SpectrumFileLoaded = 0;
     f.SpecialKeyArmed = 0;
@@ -275,7 +278,7 @@ bool Form_Load(Form1& f)
     }
     f.cmdNewPlot.setEnabled(true);
     f.cmdNewPlot.setDefault(true);
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     f.XMax = tk::valueOf(f.txtXmax);
     for (tk::ComboBox* c : {&f.cboYmax, &f.cboYmin, &f.cboStep, &f.cboPol})

@@ -1,4 +1,5 @@
 #include "settings/kinds.h"
+#include "settings/kinds_rows.h"
 
 #include <array>
 #include <utility>
@@ -83,16 +84,192 @@ constexpr bool rowsFollowTheEnum()
 }
 static_assert(rowsFollowTheEnum(), "one row per graph, in the order of the enum");
 
-constexpr GraphFamily kFamilies[] = {
-    GraphFamily::Angle,          GraphFamily::Wavelength,        GraphFamily::Radius,
-    GraphFamily::RefractiveIndex, GraphFamily::Convergence,      GraphFamily::EfficiencyRadius,
-    GraphFamily::EfficiencyWavelength, GraphFamily::Asymmetry,   GraphFamily::Albedo,
-    GraphFamily::ScatteredPower, GraphFamily::ImpulseResponse,   GraphFamily::LeeDiagram,
-    GraphFamily::MapAngleIndex,  GraphFamily::MapAngleImaginary, GraphFamily::MapAngleRadius,
-    GraphFamily::MapAngleWavelength, GraphFamily::MapIndexSize,  GraphFamily::MapImaginarySize,
-    GraphFamily::MapRealImaginary, GraphFamily::VolumeX,         GraphFamily::VolumeN,
-    GraphFamily::VolumeTime,     GraphFamily::VolumeRadius,
-};
+using D = Drawing;
+constexpr std::array<FamilyRow, 23> kFamilyRows{{
+    {GraphFamily::Angle, D::AngleCurves},
+    {GraphFamily::Wavelength, D::Scan, false, false, true},
+    {GraphFamily::Radius, D::Scan, false, false, false, true},
+    {GraphFamily::RefractiveIndex, D::Scan},
+    {GraphFamily::Convergence, D::Scan},
+    {GraphFamily::EfficiencyRadius, D::Scan, true, false, false, true},
+    {GraphFamily::EfficiencyWavelength, D::Scan, true, false, true},
+    {GraphFamily::Asymmetry, D::Scan, true, true},
+    {GraphFamily::Albedo, D::Scan, true, true},
+    {GraphFamily::ScatteredPower, D::Scan, true, true},
+    {GraphFamily::ImpulseResponse, D::ImpulsePicture},
+    {GraphFamily::LeeDiagram, D::LeeDiagram},
+    {GraphFamily::MapAngleIndex, D::AngleMap},
+    {GraphFamily::MapAngleImaginary, D::AngleMap},
+    {GraphFamily::MapAngleRadius, D::AngleMap},
+    {GraphFamily::MapAngleWavelength, D::AngleMap},
+    {GraphFamily::MapIndexSize, D::ParticleMap},
+    {GraphFamily::MapImaginarySize, D::ParticleMap},
+    {GraphFamily::MapRealImaginary, D::ParticleMap},
+    {GraphFamily::VolumeX, D::Volume},
+    {GraphFamily::VolumeN, D::Volume},
+    {GraphFamily::VolumeTime, D::Volume},
+    {GraphFamily::VolumeRadius, D::Volume},
+}};
+constexpr FamilyRow kNoFamily{GraphFamily::None};
+
+constexpr bool familiesInCodeOrder()
+{
+    for (std::size_t i = 1; i < kFamilyRows.size(); ++i)
+        if (codeOf(kFamilyRows[i - 1].family) >= codeOf(kFamilyRows[i].family))
+            return false;
+    return true;
+}
+static_assert(familiesInCodeOrder(), "one row per family, in the order of the codes");
+
+// The graph-type list at start-up, in its order.
+constexpr Graph kStartupGraphs[] = {
+    Graph::IntensityAngle,  Graph::WattsAngle,       Graph::PhaseFunction,   Graph::ScatteringMatrix,
+    Graph::ScatteringMatrixWavelength, Graph::Cpdf, Graph::PowerRadius,     Graph::PowerDiameter,
+    Graph::PowerWavelength, Graph::IntensityWavelength, Graph::IntensityRadius, Graph::IntensityDiameter,
+    Graph::IntensitySizeParameter, Graph::IntensityRefractiveIndex, Graph::LeeRadius, Graph::LeeRefractiveIndex,
+    Graph::QRadius,         Graph::CRadius,          Graph::QDiameter,       Graph::CDiameter,
+    Graph::QSize,           Graph::CSize,            Graph::QWavelength,     Graph::CWavelength,
+    Graph::QbackRadius,     Graph::QbackDiameter,    Graph::QbackSize,       Graph::QbackWavelength,
+    Graph::QradarRadius,    Graph::QradarDiameter,   Graph::QradarSize,      Graph::QradarWavelength,
+    Graph::AsymmetryRadius, Graph::AsymmetrySize,    Graph::AsymmetryWavelength, Graph::AlbedoRadius,
+    Graph::AlbedoSize,      Graph::AlbedoWavelength, Graph::MapAngleSphereIndex, Graph::MapAngleMediumIndex,
+    Graph::MapAngleImaginaryIndex, Graph::MapAngleRadius, Graph::MapAngleWavelength, Graph::MapRealImaginary,
+    Graph::MapIndexSize,    Graph::MapQIndexSize,    Graph::MapQImaginarySize, Graph::MapQRealImaginary,
+    Graph::ImpulseResponse};
+// The graphs the expert mode appends, in their order.
+constexpr Graph kExpertGraphs[] = {Graph::Contour2Angle, Graph::CrossSectionAngle, Graph::MapQ1IndexSize,
+                                   Graph::Convergence, Graph::QImpulseResponse};
+
+constexpr std::size_t countOffered(Offered o)
+{
+    std::size_t n = 0;
+    for (const GraphRow& r : kGraphs)
+        n += r.offered == o;
+    return n;
+}
+static_assert(countOffered(Offered::Startup) == std::size(kStartupGraphs), "every start-up graph is listed once");
+static_assert(countOffered(Offered::Expert) == std::size(kExpertGraphs), "every expert graph is listed once");
+
+constexpr bool listedAs(std::span<const Graph> list, Offered o)
+{
+    for (Graph g : list)
+        if (kGraphs[static_cast<std::size_t>(g)].offered != o)
+            return false;
+    return true;
+}
+static_assert(listedAs(kStartupGraphs, Offered::Startup) && listedAs(kExpertGraphs, Offered::Expert),
+              "the lists hold the graphs their rows say");
+
+// The methods. Their traits, as the windows, the roads and our files use them:
+// - the ray methods work per ray order; Mie, Rayleigh and diffraction do not;
+// - the series and the surface wave take the Gaussian beam of the wave theory, the modified
+//   Young sums and Young + Airy the Gaussian and top-hat beams over their rays;
+// - Aperture, van de Hulst, the Burgeroid, the Heiligenschein and the inhomogeneous sphere have
+//   no routine for a point of a scan; Huygens, van de Hulst, the Burgeroid and the Heiligenschein
+//   none for a column of an angle map; Aperture, van de Hulst, the Burgeroid and the inhomogeneous
+//   sphere none in the loop over wavelengths; the Burgeroid only draws the outline of a drop.
+// - the coated sphere computes the angle graphs, the convergence graph, the impulse response, the
+//   efficiencies and cross sections, backscattering and radar efficiencies against size and
+//   against wavelength (not their impulse response), the asymmetry parameter, and the maps of
+//   angle against radius and against wavelength; not the graphs over the sphere's index (which of
+//   the two layers'?), the albedo and scattered power, nor the graphs made of a homogeneous
+//   sphere's series (the Debye analysis, the Lee diagrams).
+constexpr GraphFamily kCoatedFamilies[] = {
+    GraphFamily::Angle,         GraphFamily::Convergence,    GraphFamily::ImpulseResponse,
+    GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength, GraphFamily::Asymmetry,
+    GraphFamily::MapAngleRadius,   GraphFamily::MapAngleWavelength};
+constexpr Graph kCoatedRefused[] = {Graph::QImpulseResponse};
+
+constexpr std::array<MethodRow, 18> kMethodRows{{
+    {.method = Method::None, .name = "", .oneWavelength = false, .wavelengthLoop = false, .scanPoint = false,
+     .angleMapColumn = false},
+    {.method = Method::Mie, .name = "Mie", .beams = Beams::Wave, .indexPerWavelength = true, .sphereSeries = true,
+     .efficiencies = true},
+    {.method = Method::Debye, .name = "Debye", .rayOrders = true, .beams = Beams::Wave, .keepsRayChoice = true,
+     .indexPerWavelength = true, .sphereSeries = true, .efficiencies = true, .countsDoneSteps = true},
+    {.method = Method::Rayleigh, .name = "Rayleigh", .indexPerWavelength = true, .closedForm = true,
+     .noProgress = true, .realIndexOnly = true},
+    {.method = Method::Diffraction, .name = "Diffraction", .indexPerWavelength = true, .closedForm = true,
+     .noProgress = true},
+    {.method = Method::Airy, .name = "Airy", .title = "Airy theory", .rayOrders = true, .keepsRayChoice = true,
+     .indexPerWavelength = true, .closedForm = true, .realIndexOnly = true, .countsDoneSteps = true},
+    {.method = Method::Descartes, .name = "Descartes", .title = "Descartes", .rayOrders = true,
+     .keepsRayChoice = true, .indexPerWavelength = true, .closedForm = true, .countsDoneSteps = true},
+    {.method = Method::Young, .name = "Young", .title = "Young", .rayOrders = true, .keepsRayChoice = true,
+     .indexPerWavelength = true, .closedForm = true, .countsDoneSteps = true},
+    {.method = Method::YoungMod, .name = "Young mod", .title = "Young mod.", .rayOrders = true,
+     .beams = Beams::RaySums, .keepsRayChoice = true, .indexPerWavelength = true, .closedForm = true,
+     .addsDiffraction = true, .countsDoneSteps = true},
+    {.method = Method::Huygens, .name = "Huygens", .title = "Huygens", .rayOrders = true, .keepsRayChoice = true,
+     .indexPerWavelength = true, .pointsInAngleBox = true, .countsDoneSteps = true, .angleMapColumn = false},
+    {.method = Method::Aperture, .name = "Aperture", .title = "Aperture", .rayOrders = true, .keepsRayChoice = true,
+     .indexPerWavelength = true, .pointsInAngleBox = true, .wavelengthLoop = false, .scanPoint = false},
+    {.method = Method::SurfaceWave, .name = "Surface wave", .rayOrders = true, .beams = Beams::Wave,
+     .keepsRayChoice = true, .indexPerWavelength = true, .orderBoxes = true, .countsDoneSteps = true},
+    {.method = Method::VanDeHulst, .name = "van de Hulst", .keepsRayChoice = true, .indexPerWavelength = true,
+     .orderBoxes = true, .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
+    {.method = Method::CoatedSphere, .name = "Coated sphere", .keepsRayChoice = true, .efficiencies = true,
+     .layered = true, .countsDoneSteps = true, .families = kCoatedFamilies, .refusedGraphs = kCoatedRefused},
+    {.method = Method::YoungAiry, .name = "Young + Airy", .title = "Young + Airy", .rayOrders = true,
+     .beams = Beams::RaySums, .keepsRayChoice = true, .addsDiffraction = true, .countsDoneSteps = true},
+    {.method = Method::Burgeroid, .name = "Burgeroid", .keepsRayChoice = true, .oneWavelength = false,
+     .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
+    {.method = Method::Heiligenschein, .name = "Heiligenschein", .title = "Heiligenschein", .keepsRayChoice = true, .scanPoint = false,
+     .angleMapColumn = false},
+    {.method = Method::Inhomogeneous, .name = "Inhomogeneous sphere", .keepsRayChoice = true, .layered = true,
+     .wavelengthLoop = false, .scanPoint = false},
+}};
+
+constexpr bool methodsInCodeOrder()
+{
+    for (std::size_t i = 0; i < kMethodRows.size(); ++i)
+        if (static_cast<std::size_t>(codeOf(kMethodRows[i].method)) != i)
+            return false;
+    return true;
+}
+static_assert(methodsInCodeOrder(), "one row per method, in the order of the codes");
+
+constexpr std::uint8_t S0 = static_cast<std::uint8_t>(Offer::Startup);
+constexpr std::uint8_t X0 = static_cast<std::uint8_t>(Offer::Expert);
+constexpr std::uint8_t P0 = static_cast<std::uint8_t>(Offer::Special);
+constexpr std::array<MethodEntry, 18> kMethodEntries{{
+    {"Mie", {Method::Mie, keep}, S0},
+    {"Debye", {Method::Debye, keep}, S0},
+    {"Rayleigh", {Method::Rayleigh, keep}, S0},
+    {"Airy", {Method::Airy, keep}, S0},
+    {"Diffraction", {Method::Diffraction, std::int16_t{0}}, S0},
+    {"Descartes", {Method::Descartes, keep}, S0},
+    {"Young", {Method::Young, keep}, S0},
+    {"Young mod", {Method::YoungMod, keep}, S0},
+    {"Young + Airy", {Method::YoungAiry, keep}, S0},
+    {"Surface wave", {Method::SurfaceWave, keep}, S0},
+    {"Coated sphere", {Method::CoatedSphere, keep}, S0},
+    {"Aperture", {Method::Aperture, keep}, X0 | P0},
+    {"Huygens", {Method::Huygens, keep}, X0 | P0},
+    {"Diffraction new", {Method::Diffraction, std::int16_t{1}}, X0},
+    {"Heiligenschein", {Method::Heiligenschein, keep}, X0},
+    {"Inhomogeneous sphere", {Method::Inhomogeneous, keep}, X0},
+    {"Burgeroid", {Method::Burgeroid, keep}, X0},
+    {"van de Hulst", {Method::VanDeHulst, keep}, P0},
+}};
+
+constexpr bool entriesNameTheirMethods()
+{
+    for (const MethodEntry& e : kMethodEntries)
+        if (e.kind.variant != 1 && e.name != kMethodRows[static_cast<std::size_t>(e.kind.method)].name)
+            return false;
+    return true;
+}
+constexpr bool startupEntriesAreTheStartupNames()
+{
+    std::size_t n = 0;
+    for (const MethodEntry& e : kMethodEntries)
+        if (e.offeredBy(Offer::Startup) && (n >= std::size(kStartupMethodNames) || kStartupMethodNames[n++] != e.name))
+            return false;
+    return n == std::size(kStartupMethodNames);
+}
+static_assert(startupEntriesAreTheStartupNames(), "the start-up entries are kStartupMethodNames, in order");
+static_assert(entriesNameTheirMethods(), "a list entry is its method's name (bar \"Diffraction new\")");
 
 } // namespace
 
@@ -108,6 +285,17 @@ std::optional<Graph> graphOfText(std::string_view text)
     return std::nullopt;
 }
 
+bool applyGraphText(std::string_view text, GraphFamily& family, std::int16_t& variant)
+{
+    const auto g = graphOfText(text);
+    if (!g)
+        return false;
+    family = rowOf(*g).family;
+    if (rowOf(*g).variant)
+        variant = *rowOf(*g).variant;
+    return true;
+}
+
 std::optional<Graph> graphOfCodes(std::int16_t familyCode, std::int16_t variant)
 {
     for (const GraphRow& r : kGraphs)
@@ -116,13 +304,112 @@ std::optional<Graph> graphOfCodes(std::int16_t familyCode, std::int16_t variant)
     return std::nullopt;
 }
 
+std::span<const FamilyRow> familyRows() { return kFamilyRows; }
+
+const FamilyRow& rowOf(GraphFamily f)
+{
+    for (const FamilyRow& r : kFamilyRows)
+        if (r.family == f)
+            return r;
+    return kNoFamily;
+}
+
 std::optional<GraphFamily> familyOfCode(std::int16_t code)
 {
-    for (GraphFamily f : kFamilies)
-        if (codeOf(f) == code)
-            return f;
+    for (const FamilyRow& r : kFamilyRows)
+        if (codeOf(r.family) == code)
+            return r.family;
     return std::nullopt;
 }
+
+std::span<const Graph> startupGraphs() { return kStartupGraphs; }
+
+std::span<const Graph> expertGraphs() { return kExpertGraphs; }
+
+std::vector<std::string_view> textsOf(std::span<const Graph> graphs)
+{
+    std::vector<std::string_view> texts;
+    texts.reserve(graphs.size());
+    for (Graph g : graphs)
+        texts.push_back(rowOf(g).text);
+    return texts;
+}
+
+bool isXScan(GraphFamily f) { return rowOf(f).drawing == Drawing::Scan; }
+
+bool isCurveFamily(GraphFamily f) { return isOneOf(rowOf(f).drawing, {Drawing::AngleCurves, Drawing::Scan}); }
+
+bool isColourImage(GraphFamily f) { return rowOf(f).drawing == Drawing::LeeDiagram || isMap(f); }
+
+bool isPictureFamily(GraphFamily f) { return rowOf(f).drawing == Drawing::ImpulsePicture || isColourImage(f); }
+
+bool isMap(GraphFamily f) { return isAngleMap(f) || isTwoParameterMap(f); }
+
+bool isAngleMap(GraphFamily f) { return rowOf(f).drawing == Drawing::AngleMap; }
+
+bool isTwoParameterMap(GraphFamily f) { return rowOf(f).drawing == Drawing::ParticleMap; }
+
+bool isVolume(GraphFamily f) { return rowOf(f).drawing == Drawing::Volume; }
+
+bool needsSphereSeries(GraphFamily f) { return rowOf(f).sphereSeriesOnly; }
+
+bool hasWavelengthVariant(GraphFamily f) { return rowOf(f).wavelengthVariant; }
+
+bool isAgainstSize(GraphFamily f, std::int16_t variant)
+{
+    const FamilyRow& r = rowOf(f);
+    return r.againstSize || (r.wavelengthVariant && !isAgainstWavelength(f, variant));
+}
+
+bool isAgainstWavelength(GraphFamily f, std::int16_t variant)
+{
+    const FamilyRow& r = rowOf(f);
+    return r.againstWavelength || (r.wavelengthVariant && variant == 3);
+}
+
+std::span<const MethodRow> methodRows() { return kMethodRows; }
+
+const MethodRow& rowOf(Method m)
+{
+    const auto i = static_cast<std::size_t>(codeOf(m));
+    return i < kMethodRows.size() ? kMethodRows[i] : kMethodRows[0];
+}
+
+bool computesGraph(Method m, Graph g)
+{
+    const MethodRow& r = rowOf(m);
+    if (r.families.empty())
+        return true;
+    for (Graph x : r.refusedGraphs)
+        if (x == g)
+            return false;
+    for (GraphFamily x : r.families)
+        if (x == rowOf(g).family)
+            return true;
+    return false;
+}
+
+bool computesGraph(Method m, GraphFamily f, std::int16_t variant)
+{
+    if (rowOf(m).families.empty())
+        return true;
+    const auto g = graphOfCodes(codeOf(f), variant);
+    return g && computesGraph(m, *g);
+}
+
+bool takesRayOrders(Method m) { return rowOf(m).rayOrders; }
+
+bool takesBeams(Method m) { return rowOf(m).beams != Beams::PlaneWaveOnly; }
+
+bool keepsRayChoice(Method m) { return rowOf(m).keepsRayChoice; }
+
+bool looksUpIndexPerWavelength(Method m) { return rowOf(m).indexPerWavelength; }
+
+bool isClosedForm(Method m) { return rowOf(m).closedForm; }
+
+bool isSphereSeries(Method m) { return rowOf(m).sphereSeries; }
+
+bool isLayeredSphere(Method m) { return rowOf(m).layered; }
 
 std::optional<Method> methodOfCode(std::int16_t code)
 {
@@ -131,33 +418,13 @@ std::optional<Method> methodOfCode(std::int16_t code)
     return static_cast<Method>(code);
 }
 
+std::span<const MethodEntry> methodEntries() { return kMethodEntries; }
+
 std::optional<MethodName> methodOfName(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, Method>, 16> plain{{
-        {"Mie", Method::Mie},
-        {"Debye", Method::Debye},
-        {"Rayleigh", Method::Rayleigh},
-        {"Airy", Method::Airy},
-        {"Descartes", Method::Descartes},
-        {"Young", Method::Young},
-        {"Young mod", Method::YoungMod},
-        {"Huygens", Method::Huygens},
-        {"Aperture", Method::Aperture},
-        {"Surface wave", Method::SurfaceWave},
-        {"van de Hulst", Method::VanDeHulst},
-        {"Coated sphere", Method::CoatedSphere},
-        {"Young + Airy", Method::YoungAiry},
-        {"Burgeroid", Method::Burgeroid},
-        {"Heiligenschein", Method::Heiligenschein},
-        {"Inhomogeneous sphere", Method::Inhomogeneous},
-    }};
-    if (name == "Diffraction")
-        return MethodName{Method::Diffraction, std::int16_t{0}};
-    if (name == "Diffraction new")
-        return MethodName{Method::Diffraction, std::int16_t{1}};
-    for (const auto& [text, method] : plain)
-        if (text == name)
-            return MethodName{method, std::nullopt};
+    for (const MethodEntry& e : kMethodEntries)
+        if (e.name == name)
+            return e.kind;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // orders, beams, order boxes, the boxes its dialog stands in for) and the Gaussian beam's
 // convergence maps.
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
 #include "settings/layout_steps_model.h"
 
 namespace window_layout {
@@ -40,28 +41,6 @@ void colourControlsInTheLightFrame(WindowLayout& l, const Choices& c, bool insid
     l[Frame5].at(Container::Frame4, 120, 240, 1395, 510);
     l[Label18].at(Container::Frame4, 1590, 240, 900, 225);
     l[cboBright].at(Container::Frame4, 1590, 465, 870, l[cboBright].place.height);
-}
-
-bool takesRayOrders(Method m)
-{
-    switch (m) {
-    case Method::Debye:
-    case Method::Airy:
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::Huygens:
-    case Method::Aperture:
-    case Method::SurfaceWave:
-    case Method::YoungAiry: return true;
-    default: return false;
-    }
-}
-
-bool takesBeams(Method m)
-{
-    return m == Method::Mie || m == Method::Debye || m == Method::YoungMod || m == Method::SurfaceWave ||
-           m == Method::YoungAiry;
 }
 
 // The two boxes of the surface-wave orders hold small whole numbers, each beside its caption
@@ -139,7 +118,7 @@ bool amplitudeMenusOffered(const Choices& c)
 void methodControls(WindowLayout& l, const Choices& c)
 {
     const Method m = c.method;
-    l[cboRays].visible = takesRayOrders(m);
+    l[cboRays].visible = kinds::takesRayOrders(m);
     // Huygens and the aperture hold their number of points in the angle box of the angle graphs
     // and the impulse response.
     if ((m == Method::Huygens || m == Method::Aperture) &&
@@ -150,12 +129,12 @@ void methodControls(WindowLayout& l, const Choices& c)
     }
     // The illumination menu of the method: hidden for the methods of plane waves only, the top-hat
     // beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
-    l[mnuIllumination].visible = takesBeams(m);
-    l[mnuTopHat].visible = m == Method::YoungMod || m == Method::YoungAiry;
+    l[mnuIllumination].visible = kinds::takesBeams(m);
+    l[mnuTopHat].visible = kinds::rowOf(m).beams == kinds::Beams::RaySums;
     if (c.special && m == Method::SurfaceWave)
         l.showMenus({mnuTopHat, mnuGaussian, mnuCentralBeam});
     // The order boxes of the surface wave, and the van de Hulst coefficients in the same boxes.
-    const bool orders = m == Method::SurfaceWave || m == Method::VanDeHulst;
+    const bool orders = kinds::rowOf(m).orderBoxes;
     orderBoxes(l, m == Method::VanDeHulst);
     l.show({cboQmin, cboQmax, lblQminQmax, lblQmax}, orders);
     l[mnuSurfaceWave].visible = m == Method::SurfaceWave;

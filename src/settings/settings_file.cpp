@@ -7,6 +7,8 @@
 #include "platform/core/numbers.h"
 
 using namespace files;
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace settings {
 
@@ -36,8 +38,8 @@ std::string* inhomogeneousBox(InhomogeneousValues& v, std::string_view name)
     return nullptr;
 }
 
-bool isXScan(int type) { return type >= 10 && type <= 18; }
-bool isMap(int type) { return type == 20 || (type >= 22 && type <= 28); }
+// The maps hold their radius (or a number no run reads) in the angle box.
+bool sizeInAngleBox(kinds::GraphFamily type) { return kinds::isMap(type) || kinds::isVolume(type); }
 
 } // namespace
 
@@ -199,7 +201,7 @@ std::optional<NumberItem> yLimitOf(const std::string& text)
 void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
 {
     const WindowValues& w = s.window;
-    const int type = c.graphType;
+    const GraphFamily type = c.graphType;
     r.graphText = w.graph;
     r.graph = {c.graphType, c.graphSubtype};
     r.polarisation = w.polarisation;
@@ -209,9 +211,9 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
     r.raysText = w.rays;
     r.calcMethod = c.calcMethod;
     r.rayOrders = rayOrderChoiceOf(s, c.rayOrders);
-    if (c.calcMethod == kinds::codeOf(kinds::Method::Heiligenschein))
+    if (c.calcMethod == Method::Heiligenschein)
         r.heiligenschein = HeiligenscheinSettings{s.heiligenschein.distance, s.heiligenschein.slope};
-    if (c.calcMethod == kinds::codeOf(kinds::Method::Inhomogeneous))
+    if (c.calcMethod == Method::Inhomogeneous)
         r.inhomogeneous = inhomogeneousOf(s);
     if (w.sizes == Sizes::Monodisperse) {
         r.distribution.reset();
@@ -228,11 +230,11 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
 
     r.wavelengthCountText = w.wavelengths;
     r.wavelength = w.lambda;
-    r.sizeWord = type > 20                                ? "Radius"
+    r.sizeWord = sizeInAngleBox(type)                     ? "Radius"
                  : w.sizeUnit == SizeUnit::Diameter       ? "Diameter"
                  : w.sizeUnit == SizeUnit::SizeParameter ? "x"
                                                           : "Radius";
-    r.size = type > 20 ? w.angle : w.radius;
+    r.size = sizeInAngleBox(type) ? w.angle : w.radius;
     r.refractReal = w.refractReal;
     r.refractImag = w.refractImag;
     r.step = w.step;
@@ -241,21 +243,21 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
     r.yMin = yLimitOf(w.ymin);
     r.yMax = yLimitOf(w.ymax);
     r.logScale = w.yScale == Scale::Log;
-    if (isXScan(type))
+    if (kinds::isXScan(type))
         r.xLog = w.logSteps;
-    if (type == 1)
+    if (type == GraphFamily::Angle)
         r.illumination = illuminationOf(s, c.qsca);
-    if (isXScan(type)) {
+    if (kinds::isXScan(type)) {
         if (!r.xScanRows)
             r.xScanRows.emplace();
         r.xScanRows->fixedAngle = w.angle;
     }
-    if (isMap(type)) {
+    if (kinds::isColourImage(type)) {
         if (!r.mapRows)
             r.mapRows.emplace();
         r.mapRows->boxes = {w.f9min, w.f9max, w.f9step, w.f9fixed, w.refractMedium};
     }
-    if (type == kinds::codeOf(kinds::GraphFamily::ImpulseResponse)) {
+    if (type == GraphFamily::ImpulseResponse) {
         if (!r.impulse)
             r.impulse.emplace();
         r.impulse->wavelength = w.lambda;
@@ -380,11 +382,11 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
 
     w.wavelengths = r.wavelengthCountText;
     w.lambda = r.wavelength;
-    if (r.sizeWord && r.graph.type <= 20)
+    if (r.sizeWord && !sizeInAngleBox(r.graph.type))
         w.sizeUnit = *r.sizeWord == "Diameter" ? SizeUnit::Diameter
                      : *r.sizeWord == "x"      ? SizeUnit::SizeParameter
                                                : SizeUnit::Radius;
-    (r.graph.type > 20 ? w.angle : w.radius) = r.size;
+    (sizeInAngleBox(r.graph.type) ? w.angle : w.radius) = r.size;
     if (r.refractReal)
         w.refractReal = *r.refractReal;
     if (r.refractImag)

@@ -14,9 +14,9 @@ namespace settings {
 
 // What the record holds beside the inputs, as the window keeps it.
 struct FileContext {
-    std::int16_t graphType = 1;
+    kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
     std::int16_t graphSubtype = 0;
-    std::int16_t calcMethod = 1;
+    kinds::Method calcMethod = kinds::Method::Mie;
     std::string sphereMaterial = "Water";
     std::string mediumName = "a vacuum";
     std::vector<std::int16_t> rayOrders;  // the orders applied (0 .. 50, ascending)

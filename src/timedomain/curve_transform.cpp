@@ -7,9 +7,9 @@
 
 namespace timedomain {
 
-double firstSamplePoint(int graphType, double firstX, double step, double calcXMin)
+double firstSamplePoint(bool angleGraph, double firstX, double step, double calcXMin)
 {
-    if (graphType == 1)
+    if (angleGraph)
         return firstX / step + 1;
     return (firstX - calcXMin) / step + 1;
 }

@@ -14,7 +14,7 @@ namespace timedomain {
 // The point index (1 = the first point of the stored curve) of the sample at x = `firstX`:
 // angle graphs count their points from 0 degrees, the other graphs from the first x value
 // of the calculation.
-double firstSamplePoint(int graphType, double firstX, double step, double calcXMin);
+double firstSamplePoint(bool angleGraph, double firstX, double step, double calcXMin);
 
 // The point index of sample n, whose first sample stands at point `first`: n + first, rounded
 // to the nearest whole number (halves to the even neighbour).

@@ -18,6 +18,9 @@
 #include "platform/events.h"
 #include "scattering/mie/mie_series.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
 
 namespace {
 
@@ -53,7 +56,7 @@ protected:
         f->txtXmax.setText("145");
         f->cboBright.setText("1");
         ASSERT_EQ(f->cboStep.text(), "0.1");
-        f->GraphType = 1;
+        f->GraphType = GraphFamily::Angle;
         f->RunState = kRunReplot;
         f->AngleCount = 901;
         f->AnglePoints = 1801;
@@ -407,7 +410,7 @@ TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
     SunCorrection(*f);
     ASSERT_EQ(f->SunDiscSteps, 2);
     f->WavelengthCount = 3;  // (the check of "Sun" counted the box's one wavelength)
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     f->MapParamSteps = 4;
     f->MapPanelWidth = 5000;
     f->LeeStepValues.redim(4, 3);
@@ -468,7 +471,7 @@ TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
 // the first panel's colour minus the second's.
 TEST_F(ColourStrips, EfficiencyMapsShowTheDifferenceInTheirThirdPanel)
 {
-    f->GraphType = 27;
+    f->GraphType = GraphFamily::MapImaginarySize;
     f->GraphSubtype = 1;
     f->WavelengthCount = 1;
     f->ColourRed = f->ColourGreen = f->ColourBlue = 255;
@@ -527,7 +530,7 @@ TEST_F(ColourStrips, TheSimulationButtonFollowsTheStrips)
     f->ExpertMode = 2;
     const double top = f->cmdNewPlot.top();  // the command row
     for (int method : {11, 1}) {
-        f->CalcMethod = static_cast<std::int16_t>(method);
+        f->CalcMethod = testkinds::method(method);
         f->cmdSimulation.setVisible(false);
         PlotBow(*f);
         EXPECT_TRUE(f->cmdSimulation.visible()) << method;

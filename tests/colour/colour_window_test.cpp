@@ -12,6 +12,8 @@
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class ColourWindow : public StartedWindow {
@@ -182,7 +184,7 @@ TEST_F(ColourWindow, FinishingFollowsTheMenus)
 TEST_F(ColourWindow, FalseColoursThroughTheScratchValues)
 {
     f->InputsChanged = 1;  // nothing to redraw when the brightness changes
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     f->cboBright.setText("1");
     f->Temp10 = -1.4;
     ColourScale(*f);
@@ -192,7 +194,7 @@ TEST_F(ColourWindow, FalseColoursThroughTheScratchValues)
     EXPECT_EQ(f->Temp14, -3.5);
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(0, 255, 255));
 
-    f->GraphType = 27;
+    f->GraphType = GraphFamily::MapImaginarySize;
     f->Temp10 = 2.5;
     ColourScale(*f);
     EXPECT_EQ(f->Temp12, 127.5);

@@ -8,14 +8,14 @@ using namespace colour;
 
 TEST(FalseColours, ScaleByBrightnessAndGraph)
 {
-    EXPECT_EQ(falseColourScale(0, 20, 1), FalseColourScale::Grey);
-    EXPECT_EQ(falseColourScale(-1, 27, 1), FalseColourScale::Grey);
-    EXPECT_EQ(falseColourScale(1, 26, 3), FalseColourScale::Linear);
-    EXPECT_EQ(falseColourScale(1, 26, 4), FalseColourScale::Logarithmic);
-    EXPECT_EQ(falseColourScale(2, 27, 9), FalseColourScale::Linear);
-    EXPECT_EQ(falseColourScale(1, 28, 1), FalseColourScale::Linear);
-    EXPECT_EQ(falseColourScale(1, 28, 2), FalseColourScale::Logarithmic);
-    EXPECT_EQ(falseColourScale(1, 20, 1), FalseColourScale::Logarithmic);
+    EXPECT_EQ(falseColourScale(0, kinds::GraphFamily::LeeDiagram, 1), FalseColourScale::Grey);
+    EXPECT_EQ(falseColourScale(-1, kinds::GraphFamily::MapImaginarySize, 1), FalseColourScale::Grey);
+    EXPECT_EQ(falseColourScale(1, kinds::GraphFamily::MapIndexSize, 3), FalseColourScale::Linear);
+    EXPECT_EQ(falseColourScale(1, kinds::GraphFamily::MapIndexSize, 4), FalseColourScale::Logarithmic);
+    EXPECT_EQ(falseColourScale(2, kinds::GraphFamily::MapImaginarySize, 9), FalseColourScale::Linear);
+    EXPECT_EQ(falseColourScale(1, kinds::GraphFamily::MapRealImaginary, 1), FalseColourScale::Linear);
+    EXPECT_EQ(falseColourScale(1, kinds::GraphFamily::MapRealImaginary, 2), FalseColourScale::Logarithmic);
+    EXPECT_EQ(falseColourScale(1, kinds::GraphFamily::LeeDiagram, 1), FalseColourScale::Logarithmic);
 }
 
 TEST(FalseColours, EveryBandAndItsEdges)

@@ -9,6 +9,8 @@
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class WavelengthCount : public StartedWindow {};
@@ -68,7 +70,7 @@ TEST_F(WavelengthCount, ManyWavelengthsShowTheSpectrumInsteadOfTheWavelength)
 
 TEST_F(WavelengthCount, OneWavelengthOfALeeDiagramKeepsTheWavelengthBox)
 {
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     f->cboWave.setText("3");
     f->cboWave.setText("1");
     EXPECT_EQ(f->WavelengthCount, 1);

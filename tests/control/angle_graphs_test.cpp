@@ -30,6 +30,10 @@
 #include "support/accept_inputs.h"
 #include "support/ui_test.h"
 #include "control/method_caption.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using control::services;
 
@@ -75,7 +79,7 @@ protected:
         form = std::make_unique<Form1>();
         Form1& f = *form;
         f.show();
-        f.GraphType = 1;
+        f.GraphType = GraphFamily::Angle;
         f.GraphSubtype = 1;
         for (const char* name : {"Mie", "Debye", "Airy", "Rayleigh", "Coated sphere"})
             if (f.cboType.items().indexOf(name) < 0)
@@ -199,7 +203,7 @@ TEST_F(AngleRoadTest, MieMinusDebyeShowsWhatTheOrdersLeaveOut)
     selectOrders("0", {0});
     f.mnuMieDebye.setChecked(true);
     cmdNewPlot_Click(f);
-    EXPECT_EQ(f.CalcMethod, 2);
+    EXPECT_EQ(f.CalcMethod, kinds::Method::Debye);
     std::vector<std::complex<double>> s1(38), s2(38);
     for (int j = 1; j <= 37; ++j) {
         s1[j] = mie.s1[j] - p0.s1[j];
@@ -371,10 +375,10 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     // The drop-shape method computes no scattering at all; every other method has its routine.
     f.cboWave.setText("1");
     f.WavelengthCount = 1;
-    f.CalcMethod = 15;
+    f.CalcMethod = Method::Burgeroid;
     EXPECT_TRUE(control::angleGraphRefusal(f).has_value());
     for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17}) {
-        f.CalcMethod = static_cast<std::int16_t>(m);
+        f.CalcMethod = testkinds::method(m);
         EXPECT_FALSE(control::angleGraphRefusal(f).has_value()) << "method " << m;
     }
     f.cboType.setText("Mie");
@@ -548,7 +552,7 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });  // the method asks for its layers
     f.cboType.setText("Coated sphere");
     TypeCalc(f);
-    ASSERT_EQ(f.CalcMethod, 13);
+    ASSERT_EQ(f.CalcMethod, kinds::Method::CoatedSphere);
     auto& coated = f.dialog<dlogCoatedSphere>();
     coated.cboRIcore.setText("Fixed");
     coated.cboRIshell.setText("Fixed");
@@ -578,7 +582,7 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
 TEST_F(AngleRoadTest, ALeeDiagramRunsTheDriverOncePerStep)
 {
     Form1& f = *form;
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     f.GraphSubtype = 1;
     f.txtRmax.setText("100");
     f.txtRstep.setText("5");

@@ -18,7 +18,7 @@ namespace {
 ArraySizingInputs angleGraph(double from, double to, double step)
 {
     ArraySizingInputs in;
-    in.graphType = 1;
+    in.graphType = kinds::GraphFamily::Angle;
     in.xMinBox = from;
     in.xMaxBox = to;
     in.stepBox = step;
@@ -73,7 +73,7 @@ TEST(ArraySizing, ShortRangeAtAFineStepReachesTheHighestAngleIndex)
 TEST(ArraySizing, LeeDiagramIndicesAndImage)
 {
     ArraySizingInputs in = angleGraph(137, 145, 0.05);
-    in.graphType = 20;
+    in.graphType = kinds::GraphFamily::LeeDiagram;
     in.radiusStepsBox = 10;
     const auto s = sizeResultArrays(in);
     EXPECT_EQ(s.firstPointIndex, 2741);
@@ -91,7 +91,7 @@ TEST(ArraySizing, LeeDiagramIndicesAndImage)
 TEST(ArraySizing, PictureRangesAreClampedToTheGrid)
 {
     ArraySizingInputs in = angleGraph(0, 180, 0.05);
-    in.graphType = 22;
+    in.graphType = kinds::GraphFamily::MapAngleIndex;
     in.mapStepsBox = 20;
     const auto s = sizeResultArrays(in);
     EXPECT_EQ(s.firstCalcIndex, 1);
@@ -103,7 +103,7 @@ TEST(ArraySizing, PictureRangesAreClampedToTheGrid)
 TEST(ArraySizing, ScansOverXCountPointsOrLogarithmicSteps)
 {
     ArraySizingInputs in;
-    in.graphType = 11;
+    in.graphType = kinds::GraphFamily::Radius;
     in.xMinBox = 1;
     in.xMaxBox = 100;
     in.stepBox = 20;
@@ -121,7 +121,7 @@ TEST(ArraySizing, ScansOverXCountPointsOrLogarithmicSteps)
     EXPECT_EQ(s.perPoint, 20001);
     EXPECT_EQ(s.partialPairs, 20001);
 
-    in.graphType = 13;
+    in.graphType = kinds::GraphFamily::Convergence;
     s = sizeResultArrays(in);
     EXPECT_EQ(s.perPoint, 18001);
 }
@@ -129,7 +129,7 @@ TEST(ArraySizing, ScansOverXCountPointsOrLogarithmicSteps)
 TEST(ArraySizing, ImpulseResponseOfEfficienciesHoldsEveryTransformPoint)
 {
     ArraySizingInputs in;
-    in.graphType = 15;
+    in.graphType = kinds::GraphFamily::EfficiencyWavelength;
     in.graphSubtype = 13;
     in.xMinBox = 0.4;
     in.xMaxBox = 0.8;
@@ -144,7 +144,7 @@ TEST(ArraySizing, ImpulseResponseOfEfficienciesHoldsEveryTransformPoint)
 TEST(ArraySizing, HeiligenscheinReachesOneUnitPastTheWindowWithAllRows)
 {
     ArraySizingInputs in = angleGraph(170, 180, 0.1);
-    in.calcMethod = 16;
+    in.calcMethod = kinds::Method::Heiligenschein;
     in.xStep = 0.1;
     in.lastCalcIndex = 1802;
     const auto s = sizeResultArrays(in);
@@ -159,7 +159,7 @@ TEST(ArraySizing, HeiligenscheinReachesOneUnitPastTheWindowWithAllRows)
 TEST(ArraySizing, AStepBeyondEveryWidthHoldsTheCountsAtTheirEnds)
 {
     ArraySizingInputs in = angleGraph(0, 180, 1e-9);
-    in.graphType = 20;
+    in.graphType = kinds::GraphFamily::LeeDiagram;
     in.radiusStepsBox = 10;
     const auto s = sizeResultArrays(in);
     const std::int32_t top = std::numeric_limits<std::int32_t>::max();

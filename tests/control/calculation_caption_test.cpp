@@ -13,7 +13,7 @@ namespace {
 CaptionInputs debye(const std::string& rays)
 {
     CaptionInputs in;
-    in.method = 2;
+    in.method = kinds::Method::Debye;
     in.methodName = "Debye";
     in.rays = rays;
     in.sphereMaterial = "Water";
@@ -63,15 +63,15 @@ TEST(CalculationCaption, OrderForms)
     CaptionInputs diffraction = debye("3");
     diffraction.diffraction = true;
     CaptionInputs young = debye("Multiple");
-    young.method = 8;
+    young.method = kinds::Method::YoungMod;
     CaptionInputs rayleigh = debye("1");
-    rayleigh.method = 3;
+    rayleigh.method = kinds::Method::Rayleigh;
     CaptionInputs surface = debye("Multiple");
-    surface.method = 11;
+    surface.method = kinds::Method::SurfaceWave;
     surface.surfaceBoth = true;
     surface.surfaceLong = true;
     CaptionInputs surfaceNone = debye("2");
-    surfaceNone.method = 11;
+    surfaceNone.method = kinds::Method::SurfaceWave;
     CaptionInputs mieDebye = debye("0");
     mieDebye.mieDebye = true;
     mieDebye.goDebye = true;
@@ -80,7 +80,7 @@ TEST(CalculationCaption, OrderForms)
     partial.partialMin = "0.5";
     partial.partialMax = "1.1";
     CaptionInputs heiligenschein = debye("0");
-    heiligenschein.method = 16;
+    heiligenschein.method = kinds::Method::Heiligenschein;
     heiligenschein.heiligenscheinDistance = "20";
     heiligenschein.heiligenscheinSlope = "5";
 
@@ -167,7 +167,7 @@ TEST(CalculationCaption, TitleBarAndMie)
     EXPECT_EQ(*composeCaption(typed, o).title, "Debye series (p = 2)");
 
     CaptionInputs mie = debye("2");
-    mie.method = 1;
+    mie.method = kinds::Method::Mie;
     RayOrders before = selected({1, 4});
     const Caption plane = composeCaption(mie, before);
     EXPECT_EQ(*plane.label, "Mie (plane wave)");
@@ -196,13 +196,13 @@ TEST(CalculationCaption, TitleBarAndMie)
 TEST(CalculationCaption, TitlesNameTheMethod)
 {
     CaptionInputs heiligenschein = debye("2");
-    heiligenschein.method = 16;
+    heiligenschein.method = kinds::Method::Heiligenschein;
     heiligenschein.heiligenscheinDistance = "20";
     heiligenschein.heiligenscheinSlope = "5";
     RayOrders none = selected({});
     EXPECT_EQ(*composeCaption(heiligenschein, none).title, "Heiligenschein Water in a vacuum");
     CaptionInputs aperture = debye("2");
-    aperture.method = 10;
+    aperture.method = kinds::Method::Aperture;
     RayOrders two = selected({2});
     EXPECT_EQ(*composeCaption(aperture, two).title, "Aperture (p = 2) Water in a vacuum");
 }
@@ -232,7 +232,7 @@ TEST(CalculationCaption, BeamLinesOfTheDebyeSeries)
 TEST(CalculationCaption, CoatedSphere)
 {
     CaptionInputs in = debye("0");
-    in.method = 13;
+    in.method = kinds::Method::CoatedSphere;
     in.coatedN = "2";
     in.coatedA = "1";
     in.coatedB = "0.50";
@@ -249,7 +249,7 @@ TEST(CalculationCaption, CoatedSphere)
 TEST(CalculationCaption, InhomogeneousSphere)
 {
     CaptionInputs in = debye("0");
-    in.method = 17;
+    in.method = kinds::Method::Inhomogeneous;
     in.methodName = "Inhomogeneous sphere";
     in.layers = "50";
     in.profile = InhomProfile::Linear;

@@ -15,6 +15,9 @@
 #include "platform/events.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
 
 using control::RoadEnd;
 using control::services;
@@ -368,7 +371,7 @@ TEST_F(CalculationCommandsTest, ACoarserGridGivesBackTheMemoryOfAFinerOne)
 TEST_F(CalculationCommandsTest, AGraphItsRoadRefusesIsRefusedClearly)
 {
     Form1& f = *form;
-    f.GraphType = 11;
+    f.GraphType = GraphFamily::Radius;
     // A graph the road refuses to form with these settings.
     services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     // A radius range the graph against size accepts.
@@ -393,7 +396,7 @@ TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
     const Case cases[] = {{1, 1, true, false, true}, {1, 3, true, true, false}, {20, 1, true, true, false},
                           {22, 1, false, true, false}};
     for (const auto& c : cases) {
-        f.GraphType = c.graphType;
+        f.GraphType = testkinds::family(c.graphType);
         f.WavelengthCount = c.wavelengths;
         LockON(f);
         EXPECT_FALSE(f.cboBright.enabled());
@@ -409,7 +412,7 @@ TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
     // cover the distribution list.
     const double row = f.cmdNewPlot.top();
     for (int method : {11, 1}) {
-        f.CalcMethod = static_cast<std::int16_t>(method);
+        f.CalcMethod = testkinds::method(method);
         LockOFF(f);
         EXPECT_EQ(f.cmdSimulation.top(), row) << method;
     }
@@ -464,7 +467,7 @@ TEST_F(CalculationCommandsTest, MapNormaliseOffersReplotWhenItsMarkIsRemoved)
 TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
 {
     Form1& f = *form;
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     f.GraphSubtype = 1;
     f.txtXmin.setText("137");
     f.txtXmax.setText("145");
@@ -500,7 +503,7 @@ TEST_F(CalculationCommandsTest, AMapFromZeroStartsJustAboveIt)
 {
     Form1& f = *form;
     // A map of the imaginary index from 0 (its cells over sizes from 1 to 100).
-    f.GraphType = 27;
+    f.GraphType = GraphFamily::MapImaginarySize;
     f.GraphSubtype = 1;
     f.txtF9_min.setText("0");
     f.txtF9_max.setText("2");
@@ -567,7 +570,7 @@ TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
     f.cboType.setText("Coated sphere");
     TypeCalc(f);
-    ASSERT_EQ(f.CalcMethod, 13);
+    ASSERT_EQ(f.CalcMethod, kinds::Method::CoatedSphere);
     auto& coated = f.dialog<dlogCoatedSphere>();
     for (tk::ComboBox* material : {&coated.cboRIcore, &coated.cboRIshell}) {
         if (material->items().indexOf("Fixed") < 0)
@@ -619,7 +622,7 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
     script().expectMessage("Long calculation !", tk::No);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     f.cboStep.setText("1");
-    f.GraphType = 11;
+    f.GraphType = GraphFamily::Radius;
     // A graph the road refuses to form with these settings.
     services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     f.txtXmin.setText("1");

@@ -53,7 +53,7 @@ protected:
             (cancel ? dlg.CancelButton : dlg.OKButton).userClick();
         });
         f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Contour 2-angle")));
-        ASSERT_EQ(f->GraphType, 1);
+        ASSERT_EQ(f->GraphType, kinds::GraphFamily::Angle);
         ASSERT_EQ(f->GraphSubtype, 5);
     }
 
@@ -148,7 +148,7 @@ TEST_F(ContourRoad, WindowOffersWhatTheContourReadsFreshAndAfterAMap)
         Form1& w = *f;
         if (*before) {
             f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf(before)));
-            ASSERT_EQ(w.GraphType, 28);
+            ASSERT_EQ(w.GraphType, kinds::GraphFamily::MapRealImaginary);
             ASSERT_TRUE(w.Frame2.seen());
         }
         std::vector<std::string> asked;

@@ -26,6 +26,8 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using Complex = std::complex<double>;
@@ -41,7 +43,7 @@ protected:
         ASSERT_TRUE(Form_Load(*f));
         f->show();
         // No list offers the analysis: a result file or a batch run sets its codes.
-        f->GraphType = 10;
+        f->GraphType = GraphFamily::Wavelength;
         f->GraphSubtype = 10;
         script().expectDialog("dlogDebyeSeq", [this](QWidget&) { dialog().OKButton.userClick(); });
         graphChosen(*f, choicesOf(*f), selection::Why::User);
@@ -104,7 +106,7 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     EXPECT_NEAR(w.DataMax, std::max(a, b), 1e-12 * a);
     EXPECT_NEAR(w.DataMin, std::min(a, b), 1e-12 * a);
     EXPECT_EQ(w.YMax, w.DataMax);
-    EXPECT_EQ(w.CalcMethod, 2);
+    EXPECT_EQ(w.CalcMethod, kinds::Method::Debye);
     EXPECT_EQ(w.cboRays.text(), " 0");
     EXPECT_EQ(w.InhomN2, 0);
 }

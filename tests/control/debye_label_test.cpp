@@ -11,6 +11,7 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/ui_test.h"
 #include "control/method_caption.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         f.cboType.onClick = nullptr;
         f.cboType.addItem(name);
         ASSERT_TRUE(f.cboType.setText(name));
-        f.CalcMethod = code;
+        f.CalcMethod = testkinds::method(code);
     }
 
     std::unique_ptr<Form1> form;

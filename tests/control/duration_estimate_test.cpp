@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "control/duration_estimate.h"
+#include "support/kind_codes.h"
 
 using control::DurationInputs;
 using control::estimateDuration;
@@ -27,8 +28,8 @@ control::SeriesCosts slowComputer()
 DurationInputs angleGraph(int method, double radius, double step, double lambda)
 {
     DurationInputs in;
-    in.graphType = 1;
-    in.calcMethod = static_cast<std::int16_t>(method);
+    in.graphType = kinds::GraphFamily::Angle;
+    in.calcMethod = testkinds::method(method);
     in.xMinBox = 0;
     in.xMaxBox = 180;
     in.stepBox = step;
@@ -118,8 +119,8 @@ TEST(Duration, GaussianBeamOnAxis)
 TEST(Duration, LeeDiagramSumsItsRadiusSteps)
 {
     DurationInputs in;
-    in.graphType = 20;
-    in.calcMethod = 1;
+    in.graphType = kinds::GraphFamily::LeeDiagram;
+    in.calcMethod = kinds::Method::Mie;
     in.xMinBox = 137;
     in.xMaxBox = 145;
     in.stepBox = 0.05;
@@ -149,7 +150,7 @@ TEST(Duration, InputsTheChecksRefuseGiveNoEstimate)
 TEST(Duration, OtherGraphTypesTakeNoTime)
 {
     auto in = angleGraph(1, 1000, 0.01, 0.3);
-    in.graphType = 11;
+    in.graphType = kinds::GraphFamily::Radius;
     EXPECT_EQ(estimateDuration(in).seconds, 0);
 }
 

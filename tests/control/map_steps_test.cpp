@@ -37,10 +37,11 @@ TEST(MapSteps, CaptionsOfTheSteps)
     v.relIndexIm = 0.0012345678;
     v.radius = 12.5;
     v.wavelength = 0.4;
-    EXPECT_EQ(stepCaption(10, angleMapCaption(22, v)), "Step:  10    Ref Index = 1.3333");
-    EXPECT_EQ(angleMapCaption(23, v), "   Imaginary RI = 0.001235");
-    EXPECT_EQ(angleMapCaption(24, v), "   Radius = 12.5 \xC2\xB5m");
-    EXPECT_EQ(angleMapCaption(25, v), "   Wavelength = 0.4 \xC2\xB5m");
+    EXPECT_EQ(stepCaption(10, angleMapCaption(kinds::GraphFamily::MapAngleIndex, v)),
+              "Step:  10    Ref Index = 1.3333");
+    EXPECT_EQ(angleMapCaption(kinds::GraphFamily::MapAngleImaginary, v), "   Imaginary RI = 0.001235");
+    EXPECT_EQ(angleMapCaption(kinds::GraphFamily::MapAngleRadius, v), "   Radius = 12.5 \xC2\xB5m");
+    EXPECT_EQ(angleMapCaption(kinds::GraphFamily::MapAngleWavelength, v), "   Wavelength = 0.4 \xC2\xB5m");
 }
 
 TEST(MapSteps, EachAngleMapStepsItsOwnQuantity)
@@ -61,7 +62,7 @@ TEST(MapSteps, EachAngleMapStepsItsOwnQuantity)
     start.refractMedium = 1;
     start.relIndexRe = 1.2;
 
-    s.graphType = 22;
+    s.graphType = kinds::GraphFamily::MapAngleIndex;
     s.graphSubtype = 1;
     MapStepValues v = start;
     EXPECT_FALSE(angleMapParameter(s, 4, v));
@@ -77,20 +78,20 @@ TEST(MapSteps, EachAngleMapStepsItsOwnQuantity)
     EXPECT_EQ(v.relIndexRe, 1.33 / 1.5);
     EXPECT_EQ(v.relIndexIm, 0.001 / 1.5);
 
-    s.graphType = 23;
+    s.graphType = kinds::GraphFamily::MapAngleImaginary;
     v = start;
     angleMapParameter(s, 0, v);
     EXPECT_EQ(v.refractImag, 1.1);
     EXPECT_EQ(v.refractReal, 0.01);
     EXPECT_EQ(v.relIndexIm, 1.1 / 1.25);
 
-    s.graphType = 24;
+    s.graphType = kinds::GraphFamily::MapAngleRadius;
     v = start;
     angleMapParameter(s, 2, v);
     EXPECT_EQ(v.radius, 1.1 + (1.5 - 1.1) * 2 / 4);
     EXPECT_EQ(v.relIndexRe, 1.2);  // the index of the run's start
 
-    s.graphType = 25;
+    s.graphType = kinds::GraphFamily::MapAngleWavelength;
     s.lo = 400;
     s.hi = 700;
     v = start;
@@ -153,7 +154,7 @@ TEST(MapSteps, SunSmoothedModuliMirrorAtTheEnds)
 TEST(MapSteps, CellsOfTheMapsOverTwoParameters)
 {
     QMapGrid g;
-    g.graphType = 26;
+    g.graphType = kinds::GraphFamily::MapIndexSize;
     g.graphSubtype = 1;
     g.innerMin = 1;
     g.innerMax = 100;
@@ -169,21 +170,21 @@ TEST(MapSteps, CellsOfTheMapsOverTwoParameters)
     EXPECT_EQ(c.relIndexRe, 1.5 / 1.25);
     EXPECT_NEAR(qMapCellInput(g, 1.5, 10).sizeParameter, 1, 1e-13);
 
-    g.graphType = 27;
+    g.graphType = kinds::GraphFamily::MapImaginarySize;
     c = qMapCellInput(g, 0.3, 5);
     EXPECT_EQ(c.refractReal, 0.001);
     EXPECT_EQ(c.refractImag, 0.3);
     EXPECT_NEAR(c.sizeParameter, 10, 1e-12);
 
     // The index-versus-size map rises from the bottom: in equal steps, or geometric ones.
-    g.graphType = 26;
+    g.graphType = kinds::GraphFamily::MapIndexSize;
     g.graphSubtype = 4;
     EXPECT_EQ(qMapCellInput(g, 1.5, 5).sizeParameter, 1 + 99.0 * 5 / 10);
     g.logarithmicX = true;
     EXPECT_NEAR(qMapCellInput(g, 1.5, 5).sizeParameter, 10, 1e-12);
 
     // The map at a fixed size steps the imaginary index with a single-precision ratio.
-    g.graphType = 28;
+    g.graphType = kinds::GraphFamily::MapRealImaginary;
     g.graphSubtype = 1;
     g.innerMin = 0.0001;
     g.innerMax = 1;
@@ -206,12 +207,12 @@ TEST(MapSteps, CellsOfTheMapsOverTwoParameters)
 
 TEST(MapSteps, WhatACellHoldsAndTheColumnMaximum)
 {
-    EXPECT_EQ(qMapKindOf(26, 1), QMapKind::Efficiencies);
-    EXPECT_EQ(qMapKindOf(27, 1), QMapKind::Efficiencies);
-    EXPECT_EQ(qMapKindOf(28, 1), QMapKind::Efficiencies);
-    EXPECT_EQ(qMapKindOf(26, 2), QMapKind::Reduced);
-    EXPECT_EQ(qMapKindOf(26, 4), QMapKind::FixedAngle);
-    EXPECT_EQ(qMapKindOf(28, 3), QMapKind::FixedAngle);
+    EXPECT_EQ(qMapKindOf(kinds::GraphFamily::MapIndexSize, 1), QMapKind::Efficiencies);
+    EXPECT_EQ(qMapKindOf(kinds::GraphFamily::MapImaginarySize, 1), QMapKind::Efficiencies);
+    EXPECT_EQ(qMapKindOf(kinds::GraphFamily::MapRealImaginary, 1), QMapKind::Efficiencies);
+    EXPECT_EQ(qMapKindOf(kinds::GraphFamily::MapIndexSize, 2), QMapKind::Reduced);
+    EXPECT_EQ(qMapKindOf(kinds::GraphFamily::MapIndexSize, 4), QMapKind::FixedAngle);
+    EXPECT_EQ(qMapKindOf(kinds::GraphFamily::MapRealImaginary, 3), QMapKind::FixedAngle);
 
     const std::complex<double> s1(3, 4), s2(1, -2);
     QMapCell c = qMapCell(QMapKind::Efficiencies, 2.2, 2.1, 0.8, 50, s1, s2);

@@ -21,6 +21,8 @@
 #include "scattering/mie/mie_series.h"
 #include "support/scratch.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using Complex = std::complex<double>;
@@ -74,7 +76,7 @@ protected:
         c.columnMax = w.ColourMax;
         c.mapMax = w.MapValueMax;
         c.lastRow = w.MapLastRow;
-        const bool cells = w.GraphType >= 26;
+        const bool cells = kinds::isTwoParameterMap(w.GraphType);
         c.first = cells ? 1 : w.FirstCalcIndex;
         c.last = cells ? static_cast<std::int32_t>(std::lround(1 + w.MapXStep)) : w.LastCalcIndex;
         for (std::int32_t j = c.first; j <= c.last; ++j) {
@@ -182,7 +184,7 @@ TEST_F(MapsDriver, ColumnsArePaintedInTheThreePanels)
                     painted += c.point(x, y) != tk::RGB(255, 255, 224);
             EXPECT_GT(painted, 100) << graph << " panel " << k;
         }
-        EXPECT_TRUE(c.save(picturePath(QString("maps_painted_%1.png").arg(w.GraphType))));
+        EXPECT_TRUE(c.save(picturePath(QString("maps_painted_%1.png").arg(kinds::codeOf(w.GraphType)))));
     }
 }
 
@@ -213,7 +215,7 @@ TEST_F(MapsDriver, SphereIndexColumnsAreTheMieSeries)
     }
     control::MapStepValues last;
     last.relIndexRe = columns[10].relIndexRe;
-    EXPECT_EQ(control::angleMapCaption(22, last), "   Ref Index = 1.2727");
+    EXPECT_EQ(control::angleMapCaption(kinds::GraphFamily::MapAngleIndex, last), "   Ref Index = 1.2727");
 }
 
 TEST_F(MapsDriver, RadiusStepsDownwardsOverTheRainbow)
@@ -453,7 +455,7 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
     h.caption = [](Form1& m) { return QString("   Wavelength = %1").arg(m.Wavelength); };
     h.afterColumn = [&](Form1& m) { calls.push_back("column " + std::to_string(m.StepIndex)); };
     h.afterLoop = [&](Form1&) { calls.push_back("after"); };
-    w.GraphType = 19;
+    w.GraphType = GraphFamily::ImpulseResponse;
     w.ImpulseState = 1;
     w.TimeIndexFirst = 3;
     w.TimeIndexLast = 5;

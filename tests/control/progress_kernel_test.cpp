@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "control/progress_kernel.h"
+#include "support/kind_codes.h"
 
 using control::ProgressCounters;
 using control::progressStep;
@@ -10,7 +11,7 @@ namespace {
 ProgressCounters mieTerms(int n, int count)
 {
     ProgressCounters c;
-    c.calcMethod = 1;
+    c.calcMethod = kinds::Method::Mie;
     c.loopIndexN = n;
     c.termCount = count;
     return c;
@@ -41,7 +42,7 @@ TEST(Progress, TextAndBar)
     EXPECT_DOUBLE_EQ(s.barRight, 12000 + 30 * 45);
 
     ProgressCounters debye;
-    debye.calcMethod = 2;
+    debye.calcMethod = kinds::Method::Debye;
     debye.progressDone = 1;
     debye.progressTotal = 400;
     s = progressStep(debye);
@@ -55,7 +56,7 @@ TEST(Progress, OneRadiusNeverShowsMoreThanAHundred)
     auto c = mieTerms(101, 100);
     EXPECT_FALSE(progressStep(c).redraw);
     ProgressCounters scan;
-    scan.graphType = 11;
+    scan.graphType = kinds::GraphFamily::Radius;
     scan.xScanFraction = 1.2f;
     scan.shownPercent = 100;
     const auto s = progressStep(scan);
@@ -76,24 +77,68 @@ TEST(Progress, PercentageByRow)
         return c;
     };
     const Row rows[] = {
-        {"x scan", make([](auto& c) { c.graphType = 14; c.xScanFraction = 0.257f; }), 25},
+        {"x scan", make([](auto& c) {
+             c.graphType = kinds::GraphFamily::EfficiencyRadius;
+             c.xScanFraction = 0.257f;
+         }),
+         25},
         {"distribution, Mie", make([](auto& c) {
-             c.sizeDistribution = true; c.numberSamples = 5; c.sampleIndex = 3;
-             c.loopIndexN = 50; c.termCount = 100; c.wavelengthIndex = 2; c.wavelengthCount = 2; }), 75},
+             c.sizeDistribution = true;
+             c.numberSamples = 5;
+             c.sampleIndex = 3;
+             c.loopIndexN = 50;
+             c.termCount = 100;
+             c.wavelengthIndex = 2;
+             c.wavelengthCount = 2;
+         }),
+         75},
         {"distribution, other", make([](auto& c) {
-             c.calcMethod = 5; c.sizeDistribution = true; c.numberSamples = 50; c.sampleIndex = 50;
-             c.wavelengthIndex = 2000; c.wavelengthCount = 2000; }), 100},
+             c.calcMethod = kinds::Method::Airy;
+             c.sizeDistribution = true;
+             c.numberSamples = 50;
+             c.sampleIndex = 50;
+             c.wavelengthIndex = 2000;
+             c.wavelengthCount = 2000;
+         }),
+         100},
         {"done steps, one wavelength", make([](auto& c) {
-             c.calcMethod = 6; c.progressDone = 1; c.progressTotal = 3; }), 100.0f / 3.0f},
+             c.calcMethod = kinds::Method::Descartes;
+             c.progressDone = 1;
+             c.progressTotal = 3;
+         }),
+         100.0f / 3.0f},
         {"done steps, wavelengths", make([](auto& c) {
-             c.calcMethod = 5; c.progressDone = 1; c.progressTotal = 2; c.wavelengthIndex = 2; c.wavelengthCount = 4; }), 37.5f},
+             c.calcMethod = kinds::Method::Airy;
+             c.progressDone = 1;
+             c.progressTotal = 2;
+             c.wavelengthIndex = 2;
+             c.wavelengthCount = 4;
+         }),
+         37.5f},
         {"Mie, wavelengths", make([](auto& c) {
-             c.loopIndexN = 50; c.termCount = 100; c.wavelengthIndex = 3; c.wavelengthCount = 4; }), 62},
+             c.loopIndexN = 50;
+             c.termCount = 100;
+             c.wavelengthIndex = 3;
+             c.wavelengthCount = 4;
+         }),
+         62},
         {"Mie, beam", make([](auto& c) {
-             c.gaussianBeam = true; c.angleIndex = 90; c.angleCountFull = 181; }), 49},
+             c.gaussianBeam = true;
+             c.angleIndex = 90;
+             c.angleCountFull = 181;
+         }),
+         49},
         {"inhomogeneous", make([](auto& c) {
-             c.calcMethod = 17; c.progressDone = 30; c.termCount = 40; }), 75},
-        {"no counters", make([](auto& c) { c.calcMethod = 3; c.previousPercent = 12; }), 12},
+             c.calcMethod = kinds::Method::Inhomogeneous;
+             c.progressDone = 30;
+             c.termCount = 40;
+         }),
+         75},
+        {"no counters", make([](auto& c) {
+             c.calcMethod = kinds::Method::Rayleigh;
+             c.previousPercent = 12;
+         }),
+         12},
     };
     for (const auto& row : rows)
         EXPECT_FLOAT_EQ(progressStep(row.c).percent, row.percent) << row.what;
@@ -103,7 +148,7 @@ TEST(Progress, PicturesDrawTheirOwnProgress)
 {
     for (int gt : {19, 22, 26}) {
         ProgressCounters c = mieTerms(50, 100);
-        c.graphType = static_cast<std::int16_t>(gt);
+        c.graphType = testkinds::family(gt);
         c.previousPercent = 7;
         const auto s = progressStep(c);
         EXPECT_FALSE(s.computed) << gt;

@@ -13,6 +13,8 @@
 #include "mainwindow/main_window_fixture.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 std::vector<double> amplitudesOf(const Array2<double>& a)
@@ -28,7 +30,9 @@ struct Snapshot {
     QImage picture;
     std::vector<double> perp, para, amplitudes;
     bool replotVisible, replotEnabled, overplotVisible, overplotEnabled;
-    std::int16_t runState, inputsChanged, calcMethod, wavelengths;
+    std::int16_t runState, inputsChanged;
+    kinds::Method calcMethod;
+    std::int16_t wavelengths;
     double calcXMin, calcXMax;
 
     explicit Snapshot(Form1& f)
@@ -133,20 +137,20 @@ TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
 TEST_F(RunRefusals, EveryGraphTypeGoesToARoadWhoseRuleDecides)
 {
     using control::Road;
-    EXPECT_EQ(control::roadOf(1, 1), Road::Angle);
-    EXPECT_EQ(control::roadOf(1, 5), Road::Contour);
-    EXPECT_EQ(control::roadOf(20, 1), Road::Angle);
-    EXPECT_EQ(control::roadOf(24, 1), Road::Map);
-    EXPECT_EQ(control::roadOf(10, 1), Road::XScan);
-    EXPECT_EQ(control::roadOf(10, 10), Road::DebyeAnalysis);
-    EXPECT_EQ(control::roadOf(18, 3), Road::XScan);
-    EXPECT_EQ(control::roadOf(19, 1), Road::Map);
-    EXPECT_EQ(control::roadOf(27, 1), Road::Map);
-    EXPECT_EQ(control::roadOf(31, 1), Road::Volume);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::Angle, 1), Road::Angle);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::Angle, 5), Road::Contour);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::LeeDiagram, 1), Road::Angle);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::MapAngleRadius, 1), Road::Map);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::Wavelength, 1), Road::XScan);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::Wavelength, 10), Road::DebyeAnalysis);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::ScatteredPower, 3), Road::XScan);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::ImpulseResponse, 1), Road::Map);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::MapImaginarySize, 1), Road::Map);
+    EXPECT_EQ(control::roadOf(kinds::GraphFamily::VolumeN, 1), Road::Volume);
 
     Form1& w = *f;
     int ran = 0;
-    w.GraphType = 14;
+    w.GraphType = GraphFamily::EfficiencyRadius;
     w.GraphSubtype = 1;
     control::services().xScanRoad = [&](Form1&) {
         ++ran;
@@ -175,7 +179,7 @@ TEST_F(RunRefusals, TheDropShapeMethodSaysItDrawsNoGraph)
     w.cboType.addItem("Burgeroid");  // as the expert mode offers it
     script().expectDialog("dlogBurgeroid", [&](QWidget&) { w.dialog<dlogBurgeroid>().OKButton.userClick(); });
     w.cboType.setText("Burgeroid");
-    ASSERT_EQ(w.CalcMethod, 15);
+    ASSERT_EQ(w.CalcMethod, kinds::Method::Burgeroid);
     const QString prompt = "Burgeroid computes only the outline of a drop, for the radius in the size box and the "
                            "shape of its dialog; no graph is drawn from it. Choose another method to draw a graph.";
     for (const char* graph : {"Intensity v. scattering angle", "Intensity v. radius"}) {

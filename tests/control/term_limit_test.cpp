@@ -345,7 +345,8 @@ protected:
         const QImage before = plotArea();
         script().expectMessage("Error", "Reduce radius, increase wavelength or use fewer layers", tk::Ok);
         f->cmdNewPlot.userClick();
-        EXPECT_TRUE(f->surface().save(picturePath(QString("refused_inside_the_run_%1.png").arg(f->GraphType))));
+        EXPECT_TRUE(
+            f->surface().save(picturePath(QString("refused_inside_the_run_%1.png").arg(kinds::codeOf(f->GraphType)))));
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_TRUE(plotArea() == before) << "the graph before the refused run is still shown";
         for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {

@@ -23,6 +23,9 @@
 #include "support/accept_inputs.h"
 #include "support/scoped_threads.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
+
+using kinds::Method;
 
 namespace {
 
@@ -164,10 +167,10 @@ TEST_F(WhiteLightRoad, MethodsWithoutARoutineInTheLoopAreRefusedBeforeTheRun)
     typedDrop("RGB");
     w.WavelengthCount = 3;
     for (std::int16_t m : {10, 12, 15, 17}) {
-        w.CalcMethod = m;
+        w.CalcMethod = testkinds::method(m);
         EXPECT_TRUE(control::services().angleRoadRefuses(w).has_value()) << m;
     }
-    w.CalcMethod = 1;
+    w.CalcMethod = Method::Mie;
     EXPECT_FALSE(control::services().angleRoadRefuses(w).has_value());
 }
 

@@ -10,6 +10,7 @@
 #include "control/xscan_points.h"
 #include "numeric/constants.h"
 #include "scattering/mie/mie_series.h"
+#include "support/kind_codes.h"
 
 using namespace control;
 
@@ -35,11 +36,12 @@ TEST(XScanCount, PointsStepsAndLogarithmicRatio)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const XScanCount n = xScanCount(c.graphType, c.xMin, c.xMax, c.step, c.logMenu, c.xMin, c.xMax);
+        const XScanCount n =
+            xScanCount(testkinds::family(c.graphType), c.xMin, c.xMax, c.step, c.logMenu, c.xMin, c.xMax);
         EXPECT_EQ(n.lastPointIndex, c.last);
         EXPECT_EQ(n.logarithmic, c.logarithmic);
     }
-    const XScanCount radius = xScanCount(11, 1, 100, 20, true, 1, 100);
+    const XScanCount radius = xScanCount(kinds::GraphFamily::Radius, 1, 100, 20, true, 1, 100);
     EXPECT_NEAR(radius.logStepRatio, 1.258925, 5e-7);  // 100^(1/20)
     EXPECT_EQ(radius.steps, 20);
 }
@@ -53,12 +55,12 @@ TEST(XScanPoints, ValuesAreComputedFromTheFirstPoint)
     EXPECT_NEAR(xValue(1, 20, ratio, 21, true), 100, 1e-4);
     EXPECT_EQ(xValue(1, 20, ratio, 1, true), 1);
     // The impulse response and the graphs against index or iteration never space logarithmically.
-    EXPECT_FALSE(logarithmicPoints(15, 13, true));
-    EXPECT_FALSE(logarithmicPoints(12, 1, true));
-    EXPECT_TRUE(logarithmicPoints(15, 1, true));
-    EXPECT_FALSE(logarithmicPoints(14, 1, false));
-    EXPECT_FLOAT_EQ(scanFraction(13, 1, 1, 1), 1);
-    EXPECT_FLOAT_EQ(scanFraction(10, 3, 1, 4), 0.5f);
+    EXPECT_FALSE(logarithmicPoints(kinds::GraphFamily::EfficiencyWavelength, 13, true));
+    EXPECT_FALSE(logarithmicPoints(kinds::GraphFamily::RefractiveIndex, 1, true));
+    EXPECT_TRUE(logarithmicPoints(kinds::GraphFamily::EfficiencyWavelength, 1, true));
+    EXPECT_FALSE(logarithmicPoints(kinds::GraphFamily::EfficiencyRadius, 1, false));
+    EXPECT_FLOAT_EQ(scanFraction(kinds::GraphFamily::Convergence, 1, 1, 1), 1);
+    EXPECT_FLOAT_EQ(scanFraction(kinds::GraphFamily::Wavelength, 3, 1, 4), 0.5f);
 }
 
 // ---- Set-up of the points.
@@ -81,7 +83,7 @@ struct FakeModels {
 XScanSettings settingsFor(int type, int subtype)
 {
     XScanSettings s;
-    s.graphType = static_cast<std::int16_t>(type);
+    s.graphType = testkinds::family(type);
     s.graphSubtype = static_cast<std::int16_t>(subtype);
     s.lambdaBox = 0.65;
     s.refractRealBox = 1.5;
@@ -320,7 +322,7 @@ TEST(XScanPoints, AsymmetryAndAlbedoRows)
     setUpPoint(s, 1, p, std::ref(models));
     EXPECT_EQ(p.refractMedium, 1.25);
     EXPECT_NEAR(p.radius, 10 * 0.65 / (2 * kPi * 1.25), 1e-12);
-    s.graphType = 17;
+    s.graphType = kinds::GraphFamily::Albedo;
     p = runInputs(0, 1);
     setUpPoint(s, 1, p, std::ref(models));
     EXPECT_EQ(p.refractMedium, 1);

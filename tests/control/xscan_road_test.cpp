@@ -30,6 +30,10 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
@@ -323,7 +327,7 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     ASSERT_EQ(w.LastPointIndex, 2);
     EXPECT_EQ(w.AngleCount, 181);
     EXPECT_EQ(w.FixedAngleIndex, 341);
-    EXPECT_EQ(w.CalcMethod, 2);
+    EXPECT_EQ(w.CalcMethod, kinds::Method::Debye);
 
     // The reference: the Mie series minus the primary bow's order at radius 6, over the
     // rings of 170 to 180 degrees, at 1 m for 1 W/m2, divided by k^2.
@@ -385,16 +389,17 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         QString prompt;
     };
     const Case cases[] = {
-        {"a method without a routine in the scans",
-         [&] { w.CalcMethod = 12; },
+        {"a method without a routine in the scans", [&] { w.CalcMethod = Method::VanDeHulst; },
          w.cboType.text() + " calculations are not available for this graph type."},
         // It says that it computes the outline of a drop and no graph of any type.
-        {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = 15; },
+        {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = Method::Burgeroid; },
          w.cboType.text() + " computes only the outline of a drop, for the radius in the size box and the shape "
                             "of its dialog; no graph is drawn from it. Choose another method to draw a graph."},
         {"a size distribution the loop does not form",
-         [&] { svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
-               w.optDisp.setValue(true); },
+         [&] {
+             svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
+             w.optDisp.setValue(true);
+         },
          "No."},
     };
     for (const Case& c : cases) {
@@ -404,8 +409,8 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         EXPECT_EQ(refusal->prompt, c.prompt) << c.what;
         EXPECT_EQ(refusal->title, "Option not available") << c.what;
         control::resetServices();
-        w.CalcMethod = 1;
-        w.GraphType = 11;
+        w.CalcMethod = Method::Mie;
+        w.GraphType = GraphFamily::Radius;
         w.GraphSubtype = 1;
         w.optMono.setValue(true);
         w.mnuGODebye.setChecked(false);
@@ -419,10 +424,10 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
     EXPECT_EQ(w.IntensityPerp[3], kept);
     EXPECT_FALSE(w.CalculationRunning);
     // Every other method computes the scans.
-    w.GraphType = 11;
+    w.GraphType = GraphFamily::Radius;
     w.GraphSubtype = 1;
     for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14}) {
-        w.CalcMethod = static_cast<std::int16_t>(m);
+        w.CalcMethod = testkinds::method(m);
         EXPECT_FALSE(control::xScanRefusal(w)) << "method " << m;
     }
 }

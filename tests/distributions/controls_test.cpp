@@ -7,6 +7,8 @@
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QStringList kShort = {"5", "10", "20", "50"};
@@ -133,7 +135,7 @@ TEST_F(DistributionControls, NormalReachingRadiiOfZeroWarns)
 TEST_F(DistributionControls, SpecialIsNotOfferedForLeeDiagrams)
 {
     f->optDisp.userClick();
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     script().expectMessage("Input error", "Special distributions are not available for Lee diagrams", tk::Ok);
     choose("Special");
     EXPECT_EQ(f->cboDistrib.backColor(), tk::kRed);
@@ -143,7 +145,7 @@ TEST_F(DistributionControls, SpecialIsNotOfferedForLeeDiagrams)
 
 TEST_F(DistributionControls, LeeDiagramsKeepReplotAndHideTheCount)
 {
-    f->GraphType = 20;
+    f->GraphType = GraphFamily::LeeDiagram;
     f->optDisp.userClick();
     EXPECT_TRUE(f->cmdReplot.visible());
     EXPECT_TRUE(f->cmdReplot.enabled());
@@ -156,7 +158,7 @@ TEST_F(DistributionControls, LeeDiagramsKeepReplotAndHideTheCount)
 
 TEST_F(DistributionControls, GraphsAgainstSizeHideTheRadius)
 {
-    f->GraphType = 11;
+    f->GraphType = GraphFamily::Radius;
     f->optDisp.userClick();
     EXPECT_FALSE(f->txtRadius.visible());
     EXPECT_FALSE(f->Label7.visible());

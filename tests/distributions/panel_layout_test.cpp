@@ -104,7 +104,7 @@ TEST(DistributionPanel, NormalCurveMarksAndTexts)
 
     // A Lee diagram over the refractive index: the other title, no count, no marks.
     PanelInput lee = normalInput(10, 0.1f, 5);
-    lee.graphType = 20;
+    lee.graphType = kinds::GraphFamily::LeeDiagram;
     lee.graphSubtype = 2;
     const Panel l = distributionPanel(lee, gridSteps);
     EXPECT_TRUE(hasText(l, "Normal distribution"));

@@ -21,6 +21,10 @@
 #include "support/accept_inputs.h"
 #include "support/scratch.h"
 #include "support/scoped_threads.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
@@ -230,20 +234,20 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
         {17, 1, 1, true},
     };
     for (const Case& c : cases) {
-        f->CalcMethod = static_cast<std::int16_t>(c.method);
-        f->GraphType = static_cast<std::int16_t>(c.type);
+        f->CalcMethod = testkinds::method(c.method);
+        f->GraphType = testkinds::family(c.type);
         f->GraphSubtype = static_cast<std::int16_t>(c.subtype);
         EXPECT_EQ(DispCalcRefusal(*f).has_value(), c.refused)
             << "method " << c.method << ", graph " << c.type << "/" << c.subtype;
     }
     // The drop-shape method computes no scattering to average.
-    f->GraphType = 1;
+    f->GraphType = GraphFamily::Angle;
     f->GraphSubtype = 1;
-    f->CalcMethod = 15;
+    f->CalcMethod = Method::Burgeroid;
     EXPECT_TRUE(DispCalcRefusal(*f).has_value());
-    f->CalcMethod = 3;
+    f->CalcMethod = Method::Rayleigh;
     EXPECT_FALSE(DispCalcRefusal(*f).has_value());
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
 
     // New plot refuses before computing anything.
     control::services().DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"not here"}); };
@@ -272,7 +276,7 @@ protected:
         f->RefractMedium = 1;
         f->RelIndexRe = 1.33;
         f->RelIndexIm = 0.001;
-        f->CalcMethod = 1;
+        f->CalcMethod = Method::Mie;
         f->MediumWaveNumberSq = 4;
         for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol, &f->PlotPerp, &f->PlotPara,
                         &f->PlotUnpol})
@@ -289,7 +293,7 @@ protected:
 
 TEST_F(PolydispersePoint, AlbedoIsTheMeanOfTheSamplesAlbedos)
 {
-    f->GraphType = 17;
+    f->GraphType = GraphFamily::Albedo;
     f->GraphSubtype = 1;
     DispCalc(*f);
     double mean = 0, last = 0;
@@ -308,7 +312,7 @@ TEST_F(PolydispersePoint, AlbedoIsTheMeanOfTheSamplesAlbedos)
 
 TEST_F(PolydispersePoint, IntensityAtTheAngleOverTheWaveNumberSquared)
 {
-    f->GraphType = 11;
+    f->GraphType = GraphFamily::Radius;
     f->GraphSubtype = 1;
     DispCalc(*f);
     double perp = 0, para = 0;
@@ -347,7 +351,7 @@ TEST_F(PolydispersePoint, EfficienciesAndAsymmetryAreNotScaled)
     for (const Case& c : cases) {
         for (auto* a : {&f->PlotPerp, &f->PlotPara, &f->PlotUnpol})
             a->redim(10);
-        f->GraphType = static_cast<std::int16_t>(c.type);
+        f->GraphType = testkinds::family(c.type);
         f->GraphSubtype = static_cast<std::int16_t>(c.subtype);
         DispCalc(*f);
         EXPECT_NEAR(f->PlotPerp[3], c.perp, 1e-10 * std::abs(c.perp)) << c.type << "/" << c.subtype;

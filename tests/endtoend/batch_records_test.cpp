@@ -90,7 +90,7 @@ TEST_F(BatchRecords, EachRecordReadsBackAsItsRunComputedIt)
         const auto run = runByHand(radii[k]);
         restoreDefaults();
         read(QString::fromStdString(output.string()), [&] { choose({k}); });
-        EXPECT_EQ(f->GraphType, 1);
+        EXPECT_EQ(f->GraphType, kinds::GraphFamily::Angle);
         EXPECT_EQ(f->txtRadius.text(), radii[k]);
         EXPECT_EQ(f->txtXmin.text(), "10");
         EXPECT_EQ(f->txtXmax.text(), "20");

@@ -59,7 +59,7 @@ TEST_F(WholeProgram, EachVolumeGraphWritesItsFile)
         SCOPED_TRACE(g.graph);
         f->cboGraph.addItem(g.graph);
         choose(g.graph);
-        const std::string name = std::string(g.heading) + std::to_string(f->GraphType) + ".txt";
+        const std::string name = std::string(g.heading) + std::to_string(kinds::codeOf(f->GraphType)) + ".txt";
         script().expectSaveFile(folder.path(name));
         f->cmdNewPlot.userClick();
         expectIdle(g.graph);
@@ -73,7 +73,7 @@ TEST_F(WholeProgram, EachVolumeGraphWritesItsFile)
         EXPECT_EQ(static_cast<std::size_t>(lines.end() - heading - 1), g.rows);
         EXPECT_TRUE(std::all_of(heading + 1, lines.end(), [](const std::string& l) { return !numbersOf(l).empty(); }));
 
-        const std::string exported = "export" + std::to_string(f->GraphType) + ".txt";
+        const std::string exported = "export" + std::to_string(kinds::codeOf(f->GraphType)) + ".txt";
         saveText(folder.path(exported));
         const auto text = linesOf(folder.dir / exported);
         ASSERT_GT(text.size(), 5u);

@@ -10,6 +10,7 @@
 #include "files/result_fixtures.h"
 #include "platform/core/text_file.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ BatchRecord header(const char* graphName, std::int16_t type, std::int16_t subtyp
     BatchRecord r;
     r.header = {fixtures::kFixedTime, "Mie scattering", "Water", "a vacuum"};
     r.graphName = graphName;
-    r.graphType = type;
+    r.graphType = testkinds::family(type);
     r.graphSubtype = subtype;
     return r;
 }
@@ -112,7 +113,7 @@ BatchRecord variableRecord(const char* graphName, std::int16_t type, std::int16_
     r.sizeParameter = 31.4159;
     r.diameter = true;  // the radius form all the same for graph type 12
     r.fixedAngle = "140";
-    const bool index = files::batchRowsCarryIndex(type, subtype);
+    const bool index = files::batchRowsCarryIndex(testkinds::family(type), subtype);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         BatchVariableRow row{xs[i], std::nullopt, std::nullopt, kValues[i][0], kValues[i][1], kValues[i][2]};
         if (index) {
@@ -181,21 +182,27 @@ TEST(BatchRecord, RecordsOfEveryLayoutMatchTheGoldenFile)
 TEST(BatchRecord, TheHeaderRowsOfTheGraphsAgainstAVariable)
 {
     using Names = std::vector<std::string>;
-    EXPECT_EQ(files::batchColumnNames(14, 7), (Names{"Radius", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(14, 12), (Names{"Size parameter x", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(14, 1), (Names{"Radius", "Qext", "Qsca", "Qabs"}));
-    EXPECT_EQ(files::batchColumnNames(14, 5), (Names{"Diameter", "Cext m^2", "Csca m^2", "Cabs m^2"}));
-    EXPECT_EQ(files::batchColumnNames(11, 2),
+    using kinds::GraphFamily;
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 7),
+              (Names{"Radius", "Cext m^2", "Csca m^2", "Cabs m^2"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 12),
+              (Names{"Size parameter x", "Cext m^2", "Csca m^2", "Cabs m^2"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 1), (Names{"Radius", "Qext", "Qsca", "Qabs"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::EfficiencyRadius, 5),
+              (Names{"Diameter", "Cext m^2", "Csca m^2", "Cabs m^2"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::Radius, 2),
               (Names{"Size parameter x", "Perpendicular |S1|^2", "Parallel |S2|^2", "Unpolarised (|S1|^2 + |S2|^2)/2"}));
     // Intensity against wavelength divided by k^2: areas.
-    EXPECT_EQ(files::batchColumnNames(10, 1, files::intensityQuantity(10, 1, 1, true, false)),
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::Wavelength, 1,
+                                      files::intensityQuantity(GraphFamily::Wavelength, 1, kinds::Method::Mie, true, false)),
               (Names{"Wavelength", "Ref Index (real)", "Ref Index (imaginary)", "Perpendicular |S1|^2/k^2 (m^2)",
                      "Parallel |S2|^2/k^2 (m^2)", "Unpolarised (|S1|^2 + |S2|^2)/2k^2 (m^2)"}));
-    EXPECT_EQ(files::batchColumnNames(16, 3), (Names{"Wavelength", "Asymmetry g"}));
-    EXPECT_EQ(files::batchColumnNames(18, 1), (Names{"Radius", "Perpendicular", "Parallel", "Unpolarised"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::Asymmetry, 3), (Names{"Wavelength", "Asymmetry g"}));
+    EXPECT_EQ(files::batchColumnNames(GraphFamily::ScatteredPower, 1),
+              (Names{"Radius", "Perpendicular", "Parallel", "Unpolarised"}));
     for (const auto& [type, subtype] : std::vector<std::pair<int, int>>{{10, 2}, {13, 1}, {15, 3}, {19, 1}, {14, 13},
                                                                         {11, 4}, {1, 1}, {20, 1}})
-        EXPECT_FALSE(files::batchColumnNames(type, subtype)) << type << "/" << subtype;
+        EXPECT_FALSE(files::batchColumnNames(testkinds::family(type), subtype)) << type << "/" << subtype;
 }
 
 TEST(BatchRecord, XValuesNeverDivideByZero)

@@ -635,7 +635,7 @@ TEST_F(BatchRun, TheSolarWeightingScalesTheIntensitiesAndDropsTheAmplitudes)
 TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
 {
     f->cboGraph.setText("Intensity v. wavelength");
-    ASSERT_EQ(f->GraphType, 10);
+    ASSERT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     ASSERT_EQ(f->GraphSubtype, 1);
     f->txtXmin.setText("400");
     f->txtXmax.setText("6400");

@@ -72,9 +72,9 @@ struct Fixture {
 inline void base(Fixture& x)
 {
     TextExport& s = x.s;
-    s.graphType = 1;
+    s.graphType = kinds::GraphFamily::Angle;
     s.graphSubtype = 1;
-    s.calcMethod = 1;
+    s.calcMethod = kinds::Method::Mie;
     s.wavelengthCount = 1;
     s.dateTime = kFixedTime;
     s.methodCaption = "Mie scattering";
@@ -168,19 +168,19 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "header-x") {
-        s.graphType = 13;
+        s.graphType = kinds::GraphFamily::Convergence;
         s.graphCaption = "Convergence";
         s.sizeRadius = false;
         s.sizeX = true;
         return;
     }
     if (name == "header-coated") {
-        s.calcMethod = 13;
+        s.calcMethod = kinds::Method::CoatedSphere;
         s.methodCaption = "Coated sphere";
         return;
     }
     if (name == "header-normal") {
-        s.graphType = 11;
+        s.graphType = kinds::GraphFamily::Radius;
         s.graphCaption = "Intensity v. radius";
         s.monodisperse = false;
         s.disperse = true;
@@ -189,7 +189,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "header-multimodal") {
-        s.graphType = 12;
+        s.graphType = kinds::GraphFamily::RefractiveIndex;
         s.graphCaption = "Intensity v. refractive index";
         s.monodisperse = false;
         s.disperse = true;
@@ -204,7 +204,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "header-gamma") {
-        s.graphType = 14;
+        s.graphType = kinds::GraphFamily::EfficiencyRadius;
         s.graphCaption = "Qext/Qsca/Qabs v. radius";
         s.monodisperse = false;
         s.disperse = true;
@@ -216,7 +216,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "header-file") {
-        s.graphType = 16;
+        s.graphType = kinds::GraphFamily::Asymmetry;
         s.graphSubtype = 3;
         s.graphCaption = "Asymmetry g v. wavelength";
         s.monodisperse = false;
@@ -238,12 +238,12 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "header-minimal") {
-        s.graphType = 10;
+        s.graphType = kinds::GraphFamily::Wavelength;
         s.graphCaption = "Intensity v. wavelength";
         return;
     }
     if (name == "header-type15-x") {
-        s.graphType = 15;
+        s.graphType = kinds::GraphFamily::EfficiencyWavelength;
         s.graphCaption = "Qext/Qsca/Qabs v. wavelength";
         s.sizeRadius = false;
         s.sizeX = true;
@@ -310,7 +310,10 @@ inline void golden(Fixture& x, const std::string& name)
         s.angleText = "10";
     }
     if (name == "map-23" || name == "map-24" || name == "map-25" || name == "map-22-3") {
-        s.graphType = name == "map-23" ? 23 : name == "map-24" ? 24 : name == "map-25" ? 25 : 22;
+        s.graphType = name == "map-23"   ? kinds::GraphFamily::MapAngleImaginary
+                      : name == "map-24" ? kinds::GraphFamily::MapAngleRadius
+                      : name == "map-25" ? kinds::GraphFamily::MapAngleWavelength
+                                         : kinds::GraphFamily::MapAngleIndex;
         s.graphSubtype = name == "map-22-3" ? 3 : 1;
         s.mapParamSteps = 4;
         s.calcXMin = 140;
@@ -320,25 +323,25 @@ inline void golden(Fixture& x, const std::string& name)
         s.firstCalcIndex = 280;
         s.mapPerp = x.gridF(0, 5, 5);
         s.mapPara = x.gridF(1, 5, 5);
-        if (s.graphType == 25) {
+        if (s.graphType == kinds::GraphFamily::MapAngleWavelength) {
             s.mapParamMin = 400;
             s.mapParamMax = 700;
         }
-        if (s.graphType == 24) {
+        if (s.graphType == kinds::GraphFamily::MapAngleRadius) {
             s.mapParamMin = 5;
             s.mapParamMax = 25;
         }
         return;
     }
     if (name == "map-27") {
-        s.graphType = 27;
+        s.graphType = kinds::GraphFamily::MapImaginarySize;
         s.mapParamSteps = 2;
         s.mapPerp = x.gridF(0, 4, 3);
         s.mapPara = x.gridF(1, 4, 3);
         return;
     }
     if (name == "map-26-1" || name == "map-26-3") {
-        s.graphType = 26;
+        s.graphType = kinds::GraphFamily::MapIndexSize;
         s.graphSubtype = name == "map-26-1" ? 1 : 3;
         s.mapParamSteps = 2;
         s.mapPerp = x.gridF(0, 4, 3);
@@ -356,7 +359,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "map-26-4") {
-        s.graphType = 26;
+        s.graphType = kinds::GraphFamily::MapIndexSize;
         s.graphSubtype = 4;
         s.logarithmicX = true;
         s.mapParamSteps = 2;
@@ -365,7 +368,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "map-28-1" || name == "map-28-3" || name == "map-28-2") {
-        s.graphType = 28;
+        s.graphType = kinds::GraphFamily::MapRealImaginary;
         s.graphSubtype = name == "map-28-1" ? 1 : name == "map-28-3" ? 3 : 2;
         s.calcXMin = 0.001;
         s.calcXMax = 1;
@@ -375,7 +378,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "scan-10-1") {
-        s.graphType = 10;
+        s.graphType = kinds::GraphFamily::Wavelength;
         s.graphCaption = "Intensity v. wavelength";
         s.calcXMin = 400;
         s.calcXMax = 440;
@@ -385,7 +388,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "scan-14-3-log") {
-        s.graphType = 14;
+        s.graphType = kinds::GraphFamily::EfficiencyRadius;
         s.graphSubtype = 3;
         s.graphCaption = "Qext/Qsca/Qabs v. size x";
         s.calcXMin = 0.1;
@@ -396,7 +399,7 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "scan-debye") {
-        s.graphType = 10;
+        s.graphType = kinds::GraphFamily::Wavelength;
         s.graphSubtype = 10;
         s.graphCaption = "Debye analysis";
         s.debyeN1 = 2;
@@ -404,11 +407,11 @@ inline void golden(Fixture& x, const std::string& name)
         s.partialS1 = x.grid(0, 2, 7);
         s.partialS2 = x.grid(1, 2, 7);
         s.seriesListings = true;
-        s.calcMethod = 2;
+        s.calcMethod = kinds::Method::Debye;
         return;
     }
     if (name == "scan-13") {
-        s.graphType = 13;
+        s.graphType = kinds::GraphFamily::Convergence;
         s.graphCaption = "Convergence";
         s.calcXMin = 1;
         s.calcXMax = 4;
@@ -418,8 +421,8 @@ inline void golden(Fixture& x, const std::string& name)
         return;
     }
     if (name == "series-listings") {
-        s.graphType = 1;
-        s.calcMethod = 2;
+        s.graphType = kinds::GraphFamily::Angle;
+        s.calcMethod = kinds::Method::Debye;
         s.methodCaption = "Debye series";
         s.seriesListings = true;
         s.xp1 = 166.5;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/intensity_quantity.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ TEST(IntensityQuantity, HeadingsSayTheQuantityAndItsUnit)
     };
     for (const Case& c : cases) {
         const files::IntensityQuantity q =
-            files::intensityQuantity(c.type, c.subtype, c.method, c.inverseWavelength, c.amplitude);
+            files::intensityQuantity(testkinds::family(c.type), c.subtype, testkinds::method(c.method),
+                                     c.inverseWavelength, c.amplitude);
         EXPECT_EQ(files::polarisationHeading(q, 1), c.perpendicular) << c.type << "/" << c.subtype;
         EXPECT_EQ(files::polarisationHeading(q, 0), c.unpolarised) << c.type << "/" << c.subtype;
     }
-    const files::IntensityQuantity area = files::intensityQuantity(10, 1, 1, true, false);
+    const files::IntensityQuantity area = files::intensityQuantity(kinds::GraphFamily::Wavelength, 1, kinds::Method::Mie, true, false);
     EXPECT_EQ(files::polarisationHeading(area, 2), "Parallel |S2|^2/k^2 (m^2)");
 }
 

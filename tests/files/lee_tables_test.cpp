@@ -64,7 +64,7 @@ std::vector<double> numbers(const std::string& line)
 TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
 {
     drawDiagram();
-    ASSERT_EQ(f->GraphType, 20);
+    ASSERT_EQ(f->GraphType, kinds::GraphFamily::LeeDiagram);
     const std::vector<std::string> lines = exported();
     const auto heading = std::find(lines.begin(), lines.end(),
                                    "Lee diagram: rows of scattering angles (degrees), columns of radii (\xB5m)");

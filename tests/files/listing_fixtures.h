@@ -49,9 +49,9 @@ inline Grid<float> mapGrid(Fixture& x, int rows, const std::function<float(int, 
 inline void impulse(Fixture& x)
 {
     TextExport& s = x.s;
-    s.graphType = 19;
+    s.graphType = kinds::GraphFamily::ImpulseResponse;
     s.graphCaption = "Impulse response";
-    s.calcMethod = 2;
+    s.calcMethod = kinds::Method::Debye;
     s.methodCaption = "Debye series";
     s.lambdaText = "0.5";
     s.radiusText = "10";
@@ -108,18 +108,18 @@ inline void golden(Fixture& x, const std::string& name)
         if (name == "impulse-band")
             s.impulse.saveAll = true;
         if (name == "impulse-coated") {
-            s.calcMethod = 13;
+            s.calcMethod = kinds::Method::CoatedSphere;
             s.methodCaption = "Coated sphere";
             s.impulse.timeMin = 0;
             s.impulse.timeMax = 3.75;
         }
     } else if (name == "huygens") {
-        s.calcMethod = 9;
+        s.calcMethod = kinds::Method::Huygens;
         s.methodCaption = "Ray tracing: Huygens (p = 2) Water in a vacuum";
         for (int c = 0; c < 9; ++c)
             s.huygens.columns[static_cast<std::size_t>(c)] = x.column(c, 4);
     } else if (name.rfind("heiligenschein", 0) == 0) {
-        s.calcMethod = 16;
+        s.calcMethod = kinds::Method::Heiligenschein;
         s.methodCaption = "Heiligenschein";
         textexport::HeiligenscheinTables& h = s.heiligenschein;
         h.expertMode = true;

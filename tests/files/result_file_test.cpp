@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "control/method_codes.h"
+#include "settings/kinds.h"
 #include "files/result_file.h"
 #include "files/result_fixtures.h"
 #include "platform/core/numbers.h"
@@ -25,9 +25,9 @@ using Kind = ResultFileRefusal::Kind;
 files::ReadSettings settings()
 {
     files::ReadSettings s;
-    s.methodCode = [](std::string_view name) -> std::optional<std::int16_t> {
-        if (const auto c = control::methodCodeFromName(name))
-            return c->code;
+    s.methodCode = [](std::string_view name) -> std::optional<kinds::Method> {
+        if (const auto c = kinds::methodOfName(name))
+            return c->method;
         return std::nullopt;
     };
     return s;
@@ -126,7 +126,7 @@ TEST(ResultFile, EveryAngleGraphIsSavedUnderOneName)
 {
     ResultFile r = fixtures::baseResult();
     r.graphText = "Phase function";
-    r.graph = {1, 2};
+    r.graph = {kinds::GraphFamily::Angle, 2};
     const auto lines = linesOf(written(r));
     EXPECT_EQ(lines[1], "Intensity v. scattering angle");
 }
@@ -336,7 +336,7 @@ TEST(ResultFile, OlderLayouts)
 
     // Version 1.0: graph (older name), then the distribution entry; the method is the window's.
     files::ReadSettings s = settings();
-    s.currentMethod = 2;
+    s.currentMethod = kinds::Method::Debye;
     auto r = read("Arcolux v1.0\r\nLee diagram\r\nSegelstein\r\n0.65\r\n10\r\n" + xRange + axes +
                       " 261           262 \r\n 0 \r\n 100 \r\n" + " 1 2 3\r\n 4 5 6\r\n 1 2 3\r\n 4 5 6\r\n 6 6 6\r\n",
                   s);
@@ -344,8 +344,8 @@ TEST(ResultFile, OlderLayouts)
     {
         const ResultFile& f = std::get<ResultFile>(r);
         EXPECT_EQ(f.graphText, "Lee diagram: radius");
-        EXPECT_EQ(f.graph, (files::GraphCode{20, 1}));
-        EXPECT_EQ(f.calcMethod, 2);
+        EXPECT_EQ(f.graph, (files::GraphCode{kinds::GraphFamily::LeeDiagram, 1}));
+        EXPECT_EQ(f.calcMethod, kinds::Method::Debye);
         EXPECT_FALSE(f.methodText);
         EXPECT_EQ(f.sphereIndex->source, files::SphereSource::Segelstein);
         EXPECT_EQ(f.wavelengthCount, 0);  // the water model's line stood for the count
@@ -363,7 +363,7 @@ TEST(ResultFile, OlderLayouts)
     {
         const ResultFile& f = std::get<ResultFile>(r);
         EXPECT_EQ(f.methodText, "Mie");
-        EXPECT_EQ(f.calcMethod, 1);
+        EXPECT_EQ(f.calcMethod, kinds::Method::Mie);
         EXPECT_EQ(f.sphereIndex->source, files::SphereSource::IAPWS);
         EXPECT_EQ(f.sphereIndex->first, "20");
         EXPECT_FALSE(f.sphereIndex->complexFlag);
@@ -427,14 +427,14 @@ TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
     // 10/2: the stored pairs; 14/1 with logarithmic steps: the intensities.
     r = fixtures::resultFixtures()["intensity-v-wavelength.mie"];
     r.graphText = "Scattering matrix: wavelength";
-    r.graph = {10, 2};
+    r.graph = {kinds::GraphFamily::Wavelength, 2};
     r.xScanRows->layout = files::XScanLayout::StoredPairs;
     back = read(written(r));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
 
     r.graphText = "Qext/Qsca/Qabs v. radius";
-    r.graph = {14, 1};
+    r.graph = {kinds::GraphFamily::EfficiencyRadius, 1};
     r.xLog = true;
     r.xScanRows->layout = files::XScanLayout::Intensities;
     r.xScanRows->values.resize(4, 3);
@@ -444,7 +444,7 @@ TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
 
     // Debye analysis (10/10) stores no rows.
     r.graphText = "Debye analysis";
-    r.graph = {10, 10};
+    r.graph = {kinds::GraphFamily::Wavelength, 10};
     r.xLog = false;
     r.xScanRows->layout = files::XScanLayout::None;
     r.xScanRows->values = {};

@@ -629,7 +629,7 @@ TEST_F(ResultFileWindow, ADebyeAnalysisFileIsReadWithoutAQuestion)
     read(QString(ARCOLUX_DATA_DIR) + "/" + QString::fromStdString(example));
     EXPECT_EQ(f->LoadingFile, 0);
     EXPECT_EQ(f->cboGraph.text(), "Debye analysis");
-    EXPECT_EQ(f->GraphType, 10);
+    EXPECT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     EXPECT_EQ(f->GraphSubtype, 10);
     EXPECT_TRUE(f->mnuRadiusX.checked());
     EXPECT_EQ(f->txtRadius.text(), "100");

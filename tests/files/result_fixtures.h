@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/volume_file.h"
+#include "support/kind_codes.h"
 
 namespace fixtures {
 
@@ -61,7 +62,7 @@ inline files::VolumeFile volumeFile(std::int16_t graphType, bool oneWavelength =
     v.refractImag = "0";
     v.wavelength = "0.65";
     v.oneWavelength = oneWavelength;
-    v.graphType = graphType;
+    v.graphType = testkinds::family(graphType);
     v.rows.assign(std::begin(kVolumeRows), std::end(kVolumeRows));
     return v;
 }
@@ -75,6 +76,7 @@ inline files::VolumeFile volumeFile(std::int16_t graphType, bool oneWavelength =
 
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
+#include "support/kind_codes.h"
 
 namespace fixtures {
 
@@ -92,10 +94,10 @@ inline ResultFile baseResult()
 {
     ResultFile r;
     r.graphText = "Intensity v. scattering angle";
-    r.graph = {1, 1};
+    r.graph = {kinds::GraphFamily::Angle, 1};
     r.methodText = "Mie";
     r.raysText = "1";
-    r.calcMethod = 1;
+    r.calcMethod = kinds::Method::Mie;
     r.sphereIndex = files::SphereIndexEntry{files::SphereSource::IAPWS, "5", "1", std::int16_t{0}, ""};
     r.mediumIndex = files::MediumIndexEntry{files::MediumSource::Vacuum, "", "", ""};
     r.wavelengthCountText = "1";
@@ -182,7 +184,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
 
     {
         ResultFile r = baseResult();
-        r.calcMethod = 2;
+        r.calcMethod = kinds::Method::Debye;
         r.methodText = "Debye";
         r.raysText = "Multiple";
         r.rayOrders = files::RayOrderChoice{false, "", "", "", {0, 2, 5}};
@@ -244,7 +246,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
     }
     {
         ResultFile r = baseResult();
-        r.calcMethod = 13;
+        r.calcMethod = kinds::Method::CoatedSphere;
         r.methodText = "Coated sphere";
         r.raysText = "Multiple";
         r.rayOrders = files::RayOrderChoice{true, "0", "1", "5", {}};
@@ -258,7 +260,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
     }
     {
         ResultFile r = baseResult();
-        r.calcMethod = 17;
+        r.calcMethod = kinds::Method::Inhomogeneous;
         r.methodText = "Inhomogeneous sphere";
         r.inhomogeneous = files::InhomogeneousSettings{"100", "3Layer", {"1.33", "1.34", "1.35", "1.36", "2", "4", "6", "8"}};
         r.sphereIndex.reset();
@@ -268,7 +270,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
     {
         ResultFile r = baseResult();
         r.graphText = "Impulse response";
-        r.graph = {19, 0};
+        r.graph = {kinds::GraphFamily::ImpulseResponse, 0};
         r.xMax = {"131", 131};
         files::ImpulseBlock h;
         h.wavelength = "0.65";
@@ -301,7 +303,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
     {
         ResultFile r = baseResult();
         r.graphText = "Lee diagram: radius";
-        r.graph = {20, 1};
+        r.graph = {kinds::GraphFamily::LeeDiagram, 1};
         r.size = "138";
         r.illumination.reset();
         r.angleRows = {};
@@ -331,7 +333,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
     {
         ResultFile r = baseResult();
         r.graphText = "Map: angle v. radius";
-        r.graph = {24, 0};
+        r.graph = {kinds::GraphFamily::MapAngleRadius, 0};
         r.size = "140";
         r.illumination.reset();
         r.angleRows = {};
@@ -365,7 +367,7 @@ inline std::map<std::string, ResultFile> resultFixtures()
     {
         ResultFile r = baseResult();
         r.graphText = "Intensity v. wavelength";
-        r.graph = {10, 1};
+        r.graph = {kinds::GraphFamily::Wavelength, 1};
         r.xMin = {".4", 0.4};
         r.xMax = {".7", 0.7};
         r.step = "0.1";

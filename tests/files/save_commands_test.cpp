@@ -14,6 +14,8 @@
 #include "platform/core/clock.h"
 #include "support/scratch.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,7 +44,7 @@ protected:
     // The results of a volume calculation of type 30, as the volume road leaves them.
     void volumeResults()
     {
-        f->GraphType = 30;
+        f->GraphType = GraphFamily::VolumeX;
         f->WavelengthCount = 1;
         f->SphereMaterial = "Water";
         f->MediumName = "a vacuum";

@@ -19,6 +19,8 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 
+using kinds::Method;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -254,9 +256,9 @@ TEST_F(TextExportListingsWindow, CoatedSphereScansEachAngle)
     Form1& w = *f;
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
     chooseMethod("Coated sphere");
-    ASSERT_EQ(w.CalcMethod, 13);
+    ASSERT_EQ(w.CalcMethod, kinds::Method::CoatedSphere);
     impulseResponse();
-    ASSERT_EQ(w.CalcMethod, 13);
+    ASSERT_EQ(w.CalcMethod, kinds::Method::CoatedSphere);
     w.txtF9_min.setText("0");
     w.txtF9_max.setText("150");
     const auto lines = saveAsText();
@@ -321,7 +323,7 @@ TEST_F(TextExportListingsWindow, HuygensWavefrontEndsEveryExport)
     w.txtXmax.userType("90");
     w.cmdNewPlot.userClick();
     ASSERT_EQ(w.RunState, kRunNewPlot);
-    w.CalcMethod = 9;  // as a result file would set it
+    w.CalcMethod = Method::Huygens; // as a result file would set it
     const auto after = saveAsText();
     EXPECT_NE(fieldsOf(after.back()).size(), 10u);
 }
@@ -338,7 +340,7 @@ TEST_F(TextExportListingsWindow, HeiligenscheinTablesInTheExpertMode)
         h.hide();
     });
     chooseMethod("Heiligenschein");
-    ASSERT_EQ(w.CalcMethod, 16);
+    ASSERT_EQ(w.CalcMethod, kinds::Method::Heiligenschein);
     w.cboStep.userType("0.5");
     w.txtXmin.userType("0");
     w.txtXmax.userType("2");

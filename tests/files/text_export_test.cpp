@@ -140,7 +140,7 @@ TEST(TextExport, PointRangeOfTheScans)
 {
     Fixture x;
     base(x);
-    x.s.graphType = 14;
+    x.s.graphType = kinds::GraphFamily::EfficiencyRadius;
     x.s.graphSubtype = 1;
     x.s.calcLogSteps = true;
     x.s.calcXMin = 1;
@@ -157,7 +157,7 @@ TEST(TextExport, PointRangeOfTheScans)
     EXPECT_EQ(exported(x.s).outcome.lastPoint, 44);
     x.s.calcStep = 0;
     EXPECT_EQ(exported(x.s).outcome.lastPoint, 1);
-    x.s.graphType = 1;
+    x.s.graphType = kinds::GraphFamily::Angle;
     EXPECT_FALSE(exported(x.s).outcome.lastPoint);
 }
 
@@ -172,7 +172,7 @@ TEST(TextExport, WavelengthRowsAndTheirIndices)
         SCOPED_TRACE(c.step);
         Fixture x;
         base(x);
-        x.s.graphType = 10;
+        x.s.graphType = kinds::GraphFamily::Wavelength;
         x.s.calcXMin = 400;
         x.s.calcXMax = 700;
         x.s.calcStep = c.step;
@@ -196,7 +196,7 @@ TEST(TextExport, LogarithmicStepsOfTheScannedValue)
 {
     Fixture x;
     base(x);
-    x.s.graphType = 10;
+    x.s.graphType = kinds::GraphFamily::Wavelength;
     x.s.calcLogSteps = true;
     x.s.calcXMin = 400;
     x.s.calcXMax = 800;
@@ -278,7 +278,7 @@ TEST(TextExport, SeriesListingsAreTheStoredOrdersUpTo117)
     x.s.jnx = Column<double>{};
     EXPECT_EQ(blockLines(), 1324u - 118 * 3);
     // Another method, or the menu not checked: nothing.
-    x.s.calcMethod = 1;
+    x.s.calcMethod = kinds::Method::Mie;
     const auto lines = linesOf(x.s);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("x = ", 0) == 0; }), 0);
 }
@@ -543,7 +543,7 @@ TEST(TextExportListings, SpectrumIndexOfALayeredSphereIsTheWindows)
 {
     Fixture x;
     listingfixtures::golden(x, "impulse-band");
-    x.s.calcMethod = 13;
+    x.s.calcMethod = kinds::Method::CoatedSphere;
     x.s.indexSources.layeredSphere = true;
     const auto lines = from(linesOf(x.s), "Limit = ");
     EXPECT_EQ(field(lines.at(5), 3), 1.25);
@@ -732,7 +732,7 @@ TEST(TextExportListings, CoatedSphereTimeScan)
         SCOPED_TRACE(c.tmin);
         Fixture x;
         impulseOf(x, 2, peak, peak);
-        x.s.calcMethod = 13;
+        x.s.calcMethod = kinds::Method::CoatedSphere;
         x.s.impulse.timeMin = c.tmin;
         x.s.impulse.timeMax = c.tmax;
         const auto lines = listing(x.s, "Angle");
@@ -753,7 +753,7 @@ TEST(TextExportListings, CoatedSphereTimeScan)
     // A level map: the times of every sample from k0 + 5 to k1 - 5, and empty blocks.
     Fixture x;
     impulseOf(x, 1, [](int, int) { return 1.0f; }, [](int, int) { return 1.0f; });
-    x.s.calcMethod = 13;
+    x.s.calcMethod = kinds::Method::CoatedSphere;
     x.s.impulse.timeMax = 3.75;  // samples 0 .. 15
     EXPECT_EQ(listing(x.s, "Angle").at(1), " 0 \t 1.25  1.5  1.75  2  2.25  2.5 \t\t\t\t\t\t\t");
 }
@@ -776,7 +776,7 @@ TEST(TextExportListings, HuygensWavefront)
         EXPECT_EQ(fieldsOf(tail[n]).size(), 10u);
     }
     // Whatever the graph and the expert mode.
-    x.s.graphType = 19;
+    x.s.graphType = kinds::GraphFamily::ImpulseResponse;
     x.s.heiligenschein.expertMode = true;
     lines = fixtures::linesOf(exported(x.s).bytes);
     EXPECT_EQ(fieldsOf(lines.back()).at(0), " 1 ");
@@ -784,7 +784,7 @@ TEST(TextExportListings, HuygensWavefront)
     Fixture none;
     exportfixtures::base(none);
     const std::string plain = exported(none.s).bytes;
-    none.s.calcMethod = 9;
+    none.s.calcMethod = kinds::Method::Huygens;
     EXPECT_EQ(exported(none.s).bytes, plain);
 }
 
@@ -815,7 +815,7 @@ TEST(TextExportListings, HeiligenscheinTables)
     x.s.heiligenschein.expertMode = false;
     Fixture plain;
     exportfixtures::base(plain);
-    plain.s.calcMethod = 16;
+    plain.s.calcMethod = kinds::Method::Heiligenschein;
     plain.s.methodCaption = "Heiligenschein";
     EXPECT_EQ(exported(x.s).bytes, exported(plain.s).bytes);
     // Tables no run filled: nothing.

@@ -322,7 +322,7 @@ TEST_F(TextExportScan, WavelengthScanLeavesTheWindowAndItsIndicesAlone)
 {
     Form1& f = *this->f;
     wavelengthScan("440");
-    ASSERT_EQ(f.GraphType, 10);
+    ASSERT_EQ(f.GraphType, kinds::GraphFamily::Wavelength);
     ASSERT_EQ(f.LastPointIndex, 5);
     const QString real = f.txtRefractReal.text(), imag = f.txtRefractImag.text(), medium = f.txtRefractMedium.text();
     const double radius = f.Radius, refractReal = f.RefractReal, relImag = f.RelRefractImag;

@@ -30,11 +30,11 @@ inline std::vector<std::string> controlsAndValues(const Form1& f)
         add(a, a->text() + "|" + QString::number(a->isChecked()) + QString::number(a->isEnabled()));
     for (const QLabel* l : f.findChildren<QLabel*>())
         add(l, l->text());
-    s.push_back(f.SphereMaterial + "|" + f.MediumName + "|" + std::to_string(f.GraphType) + "/" +
-                std::to_string(f.GraphSubtype) + "|" + std::to_string(f.CalcMethod) + "|" +
+    s.push_back(f.SphereMaterial + "|" + f.MediumName + "|" + std::to_string(kinds::codeOf(f.GraphType)) + "/" +
+                std::to_string(f.GraphSubtype) + "|" + std::to_string(kinds::codeOf(f.CalcMethod)) + "|" +
                 std::to_string(f.WavelengthCount) + "|" + std::to_string(f.FirstCalcIndex) + ".." +
-                std::to_string(f.LastCalcIndex) + "|" + std::to_string(f.XMin) + "|" +
-                std::to_string(f.CalcXMax) + "|" + f.windowTitle().toStdString());
+                std::to_string(f.LastCalcIndex) + "|" + std::to_string(f.XMin) + "|" + std::to_string(f.CalcXMax) +
+                "|" + f.windowTitle().toStdString());
     return s;
 }
 

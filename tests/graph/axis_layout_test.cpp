@@ -78,10 +78,10 @@ TEST(GraphTickStep, StepTable)
 
 TEST(GraphLinearX, AxisStartsAtZeroOnlyForWideRangesNearZero)
 {
-    EXPECT_EQ(linearXAxisStart(0.05, 180, 1), 0);
-    EXPECT_EQ(linearXAxisStart(0.05, 0.4, 1), 0.05);
-    EXPECT_EQ(linearXAxisStart(0.05, 180, 16), 0.05);
-    EXPECT_EQ(linearXAxisStart(0.2, 180, 1), 0.2);
+    EXPECT_EQ(linearXAxisStart(0.05, 180, kinds::GraphFamily::Angle), 0);
+    EXPECT_EQ(linearXAxisStart(0.05, 0.4, kinds::GraphFamily::Angle), 0.05);
+    EXPECT_EQ(linearXAxisStart(0.05, 180, kinds::GraphFamily::Asymmetry), 0.05);
+    EXPECT_EQ(linearXAxisStart(0.2, 180, kinds::GraphFamily::Angle), 0.2);
 }
 
 TEST(GraphLinearX, ScatteringAngleAxis)
@@ -149,7 +149,7 @@ TEST(GraphLinearX, SpanOfTenStartingOddOrEven)
 
 TEST(GraphLinearX, SmallRangeKeepsItsStartAndPrintsItWithDecimals)
 {
-    const double xmin = linearXAxisStart(0.05, 0.4, 1);
+    const double xmin = linearXAxisStart(0.05, 0.4, kinds::GraphFamily::Angle);
     const LinearXAxis a = linearXAxis(xmin, 0.4, kLarge, GraphSize::Large);
     EXPECT_EQ(a.decimals, 3);
     EXPECT_EQ(a.minLabel.text, "0.05");

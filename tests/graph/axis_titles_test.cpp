@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/axis_titles.h"
+#include "support/kind_codes.h"
 
 using namespace graph;
 
@@ -34,21 +35,21 @@ TEST(GraphTitles, XTitleLastMatchingRowWins)
         {20, 1, false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(xAxisTitle(c.type, c.sub, c.fourier), c.title) << c.type << "/" << c.sub;
+        EXPECT_EQ(xAxisTitle(testkinds::family(c.type), c.sub, c.fourier), c.title) << c.type << "/" << c.sub;
 }
 
 TEST(GraphTitles, YTitlesWithTheirPlaces)
 {
     const double top = 3400, bottom = 9800;
-    auto t = yAxisTitle(14, 7, top, bottom, {});
+    auto t = yAxisTitle(kinds::GraphFamily::EfficiencyRadius, 7, top, bottom, {});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Qback");
     EXPECT_TRUE(t[0].bold);
     EXPECT_EQ(t[0].x, 30);
     EXPECT_EQ(t[0].y, 6600);
-    EXPECT_TRUE(yAxisTitle(14, 1, top, bottom, {}).empty());
+    EXPECT_TRUE(yAxisTitle(kinds::GraphFamily::EfficiencyRadius, 1, top, bottom, {}).empty());
 
-    t = yAxisTitle(1, 1, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Angle, 1, top, bottom, {});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, " Intensity");
     EXPECT_TRUE(t[0].newLineFirst);
@@ -57,25 +58,25 @@ TEST(GraphTitles, YTitlesWithTheirPlaces)
     YTitleOptions lower;
     lower.keepYLimits = true;
     lower.ampPhase = true;
-    t = yAxisTitle(1, 1, top, bottom, lower);
+    t = yAxisTitle(kinds::GraphFamily::Angle, 1, top, bottom, lower);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Phase angle");
     EXPECT_EQ(t[0].y, 3050);
 
-    t = yAxisTitle(16, 1, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Asymmetry, 1, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].y, 2880);  // below the command buttons
     EXPECT_EQ(t[1].text, "Parameter");
     EXPECT_EQ(t[1].y, 3080);
-    EXPECT_EQ(yAxisTitle(17, 1, top, bottom, {})[0].y, 2880);
-    EXPECT_EQ(yAxisTitle(18, 1, top, bottom, {})[0].y, 2880);
+    EXPECT_EQ(yAxisTitle(kinds::GraphFamily::Albedo, 1, top, bottom, {})[0].y, 2880);
+    EXPECT_EQ(yAxisTitle(kinds::GraphFamily::ScatteredPower, 1, top, bottom, {})[0].y, 2880);
 
-    t = yAxisTitle(1, 5, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Angle, 5, top, bottom, {});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].text, "Power in angle range 2 (W)");
     EXPECT_EQ(t[0].y, 2880);
 
-    t = yAxisTitle(1, 3, top, bottom, {});
+    t = yAxisTitle(kinds::GraphFamily::Angle, 3, top, bottom, {});
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].text, "Watts/m");
     EXPECT_EQ(t[1].font, "Small Fonts");

@@ -17,6 +17,10 @@
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using control::services;
 
@@ -45,7 +49,7 @@ protected:
     // The map of the sphere's index of that drop, its inputs as a redraw's checks accept them.
     static void angleMapInputs(Form1& f)
     {
-        f.GraphType = 22;
+        f.GraphType = GraphFamily::MapAngleIndex;
         f.GraphSubtype = 1;
         f.txtF9_min.setText("1.1");
         f.txtF9_max.setText("1.5");
@@ -58,9 +62,9 @@ protected:
     static void finishedGraph(Form1& f)
     {
         f.ScreenWidthPx = 1024;
-        f.GraphType = 1;
+        f.GraphType = GraphFamily::Angle;
         f.GraphSubtype = 1;
-        f.CalcMethod = 1;
+        f.CalcMethod = Method::Mie;
         f.mnuPlaneWave.setChecked(true);
         f.mnuLarge.setChecked(true);
         f.txtXmin.setText("0");
@@ -101,7 +105,7 @@ protected:
     }
 
     // Whether Replot ran at all (it marks the graph type it drew), whatever it then drew.
-    void watchReplot() { form->PrevGraphType = -1; }
+    void watchReplot() { form->PrevGraphType = kinds::GraphFamily::None; }
     bool replotRan() const { return form->PrevGraphType == form->GraphType; }
 
     bool replotArmed() const
@@ -226,7 +230,7 @@ TEST_F(DisplayOptionsTest, PlotColourDialogLaysOutFortyNineColours)
 TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
 {
     Form1& f = *form;
-    f.GraphType = 22;
+    f.GraphType = GraphFamily::MapAngleIndex;
     f.InputsChanged = 1;  // no finished map to draw again when the box changes
     f.mnuFalseColours.setVisible(true);
     f.cboLee.setText("Normalised");
@@ -238,7 +242,7 @@ TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
     f.mnuRedLine.userClick();
     EXPECT_TRUE(f.cboLee.enabled());
     // Other graphs keep their normalisation box as it is.
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.cboLee.setText("Normalised");
     f.mnuFalseColours.userClick();
     EXPECT_EQ(f.cboLee.text(), "Normalised");
@@ -451,7 +455,7 @@ TEST_F(DisplayOptionsTest, XScaleAndLogarithmicSteps)
     };
     const Case cases[] = {{14, 1, "Step (\u00B5m)"}, {15, 1, "Step (nm)"}, {17, 3, "Step (nm)"}, {10, 1, "Step (nm)"}};
     for (const Case& c : cases) {
-        f.GraphType = static_cast<std::int16_t>(c.type);
+        f.GraphType = testkinds::family(c.type);
         f.GraphSubtype = static_cast<std::int16_t>(c.subtype);
         f.InputsChanged = 0;
         f.cboStep.setBackColor(tk::kWhite);
@@ -480,12 +484,12 @@ TEST_F(DisplayOptionsTest, LimitBoxesPolarisationAndComponents)
         f.cboPol.addItem(item);
     f.cboPol.setListIndex(1);
     EXPECT_EQ(redraws, 1);
-    f.GraphType = 20;  // Lee diagrams show their own polarisations
+    f.GraphType = GraphFamily::LeeDiagram; // Lee diagrams show their own polarisations
     watchReplot();
     f.cboPol.setListIndex(0);
     EXPECT_FALSE(replotRan());
 
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.chkComponents.setValue(true);
     EXPECT_EQ(redraws, 2);
     f.cboWave.setBackColor(tk::kYellow);  // the wavelength count was just changed
@@ -510,13 +514,13 @@ TEST_F(DisplayOptionsTest, BrightnessRepaintsTheColourBarsUnderTheLock)
     f.txtRmax.setText("100");
     f.txtRstep.setText("4");
     f.InputsChanged = 0;
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     watchReplot();
     f.cboBright.setText("5");
     EXPECT_TRUE(replotRan());
     EXPECT_EQ(colourBars, 1);
     f.InputsChanged = 1;
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.cboBright.setText("6");
     EXPECT_EQ(colourBars, 1);
 }
@@ -612,7 +616,7 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
     }
     EXPECT_EQ(calculations, 0);
     // An impulse response keeps its panel width; changed inputs wait for New plot.
-    f.GraphType = 19;
+    f.GraphType = GraphFamily::ImpulseResponse;
     f.MapPanelWidth = 1;
     f.InputsChanged = 1;
     watchReplot();

@@ -17,6 +17,8 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class GraphWindowTest : public UiTest {
@@ -41,7 +43,7 @@ protected:
         for (const char* item : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
             w.cboPol.addItem(item);
         w.cboPol.setText("Both");
-        w.GraphType = 1;
+        w.GraphType = GraphFamily::Angle;
         w.GraphSubtype = 1;
         w.RunState = kRunNewPlot;
         w.WavelengthCount = 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graph/map_axes.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr double L = kLeft - 15, R = kRight + 15, T = kTop - 15, B = kBottom + 1
 MapAxesLayout layout(int type, int subtype, double pMin, double pMax, double xMin, double xMax,
                      MapAxesOptions o = {})
 {
-    o.graphType = type;
+    o.graphType = testkinds::family(type);
     o.graphSubtype = subtype;
     return graph::mapAxesLayout(o, kLeft, kRight, kTop, kBottom, pMin, pMax, xMin, xMax);
 }

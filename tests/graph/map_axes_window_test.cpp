@@ -12,6 +12,8 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class MapAxesWindowTest : public UiTest {
@@ -21,7 +23,7 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         f->resize(1024, 768);
-        f->GraphType = 22;
+        f->GraphType = GraphFamily::MapAngleIndex;
         f->GraphSubtype = 1;
     }
     void drawPanels(double pMin, double pMax, double xMin, double xMax)
@@ -58,7 +60,7 @@ TEST_F(MapAxesWindowTest, SpecialSizeEndsInTheSmallFont)
 
 TEST_F(MapAxesWindowTest, GraphType28TakesTheInnerRangeFromTheBoxes)
 {
-    f->GraphType = 28;
+    f->GraphType = GraphFamily::MapRealImaginary;
     f->GraphSubtype = 3;
     f->txtXmin.setText("0.0001");
     f->txtXmax.setText("1");

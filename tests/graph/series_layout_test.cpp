@@ -40,7 +40,7 @@ TEST(GraphSeries, PlaneWaveAngleRange)
 TEST(GraphSeries, ScanAndLogarithmicStepRanges)
 {
     SeriesSettings s;
-    s.graphType = 11;
+    s.graphType = kinds::GraphFamily::Radius;
     s.step = 0.5;
     s.calcXMin = 1;
     IndexRange r = seriesIndexRange(0, 2, 4, s);
@@ -57,7 +57,7 @@ TEST(GraphSeries, ScanAndLogarithmicStepRanges)
 TEST(GraphSeries, AveragingWindowsRoundHalvesToEven)
 {
     SeriesSettings s;
-    s.graphType = 11;
+    s.graphType = kinds::GraphFamily::Radius;
     s.step = 1;
     s.average = true;
     s.averageWidth = 5;
@@ -90,7 +90,7 @@ TEST(GraphSeries, RunningAverageAgreesWithEachWindowSummedAlone)
     for (std::size_t j = 20; j < 25; ++j)
         v[j] = 1e9;
     SeriesSettings s;
-    s.graphType = 1;
+    s.graphType = kinds::GraphFamily::Angle;
     s.step = 0.1;
     s.average = true;
     for (const double width : {0.1, 0.5, 3.0, 50.0, 1e4, 1e12}) {
@@ -153,7 +153,7 @@ TEST(GraphSeries, SunDiscMirrorsAtBothEndsOfTheAngleRange)
     EXPECT_DOUBLE_EQ(seriesValue(v, 1, 1, 9, 9, s), (1 + 1 * (4 + 4) + 0.5 * (9 + 9)) / 4);
     // n = 9: neighbours 10, 11 mirror to 8, 7.
     EXPECT_DOUBLE_EQ(seriesValue(v, 9, 1, 9, 9, s), (81 + 1 * (64 + 64) + 0.5 * (49 + 49)) / 4);
-    s.calcMethod = 16;  // angles to 360 degrees: no mirror at the upper end
+    s.calcMethod = kinds::Method::Heiligenschein; // angles to 360 degrees: no mirror at the upper end
     EXPECT_TRUE(std::isnan(seriesValue(v, 9, 1, 9, 9, s)));
 }
 
@@ -244,7 +244,7 @@ TEST(GraphSeries, MarkersByComponent)
 TEST(GraphSeries, CubicInterpolationOfFourPointsDrawsAllThreePieces)
 {
     SeriesSettings s;
-    s.graphType = 11;
+    s.graphType = kinds::GraphFamily::Radius;
     s.step = 1;
     s.calcXMin = 1;
     s.interpolate = true;
@@ -268,7 +268,7 @@ TEST(GraphDisplay, DisplayedIndexOfStoredGrids)
     s.angleCount = 901;  // 0.1 degree steps
     EXPECT_NEAR(displayIndex(130, s), 1301, 1e-9);
     EXPECT_NEAR(displayIndex(180, s), 1801, 1e-9);
-    s.graphType = 11;
+    s.graphType = kinds::GraphFamily::Radius;
     s.calcXMin = 1;
     s.step = 0.5;
     EXPECT_NEAR(displayIndex(3, s), 5, 1e-12);
@@ -307,14 +307,14 @@ TEST(GraphDisplay, CurvesByPolarisationChoice)
             v.push_back(x.series);
         return v;
     };
-    EXPECT_EQ(order(curveBlocks("Both", 0, 1, 0)), (std::vector<int>{2, 1}));
-    EXPECT_EQ(curveBlocks("Both", 0, 1, 0)[0].shade, CurveShade::Darker);
-    EXPECT_EQ(order(curveBlocks("Both", 2, 1, 0.1)), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(curveBlocks("Both", 2, 1, 0.1)[1].shade, CurveShade::Black);
-    EXPECT_EQ(order(curveBlocks("Unpolarised", 2, 1, 0.1)), (std::vector<int>{2, 3}));
-    EXPECT_EQ(order(curveBlocks("All 3", 0, 1, 0)), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(order(curveBlocks("Parallel", 0, 14, 0)), (std::vector<int>{1}));
-    const auto par = curveBlocks("Parallel", 0, 1, 0);
+    EXPECT_EQ(order(curveBlocks("Both", 0, kinds::GraphFamily::Angle, 0)), (std::vector<int>{2, 1}));
+    EXPECT_EQ(curveBlocks("Both", 0, kinds::GraphFamily::Angle, 0)[0].shade, CurveShade::Darker);
+    EXPECT_EQ(order(curveBlocks("Both", 2, kinds::GraphFamily::Angle, 0.1)), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(curveBlocks("Both", 2, kinds::GraphFamily::Angle, 0.1)[1].shade, CurveShade::Black);
+    EXPECT_EQ(order(curveBlocks("Unpolarised", 2, kinds::GraphFamily::Angle, 0.1)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(order(curveBlocks("All 3", 0, kinds::GraphFamily::Angle, 0)), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(order(curveBlocks("Parallel", 0, kinds::GraphFamily::EfficiencyRadius, 0)), (std::vector<int>{1}));
+    const auto par = curveBlocks("Parallel", 0, kinds::GraphFamily::Angle, 0);
     EXPECT_EQ(order(par), (std::vector<int>{2}));
     EXPECT_EQ(par[0].shade, CurveShade::LineColour);
     EXPECT_TRUE(par[0].polarisationPanel);
@@ -326,7 +326,7 @@ TEST(GraphDisplay, CurvesByPolarisationChoice)
 TEST(GraphSeries, ResponseInTimeSamplesAndPlaces)
 {
     SeriesSettings s;
-    s.graphType = 15;
+    s.graphType = kinds::GraphFamily::EfficiencyWavelength;
     s.step = 1000;  // the box of the wavelength steps, not read
     s.sampleInterval = 0.5;
     s.transformPoints = 64;

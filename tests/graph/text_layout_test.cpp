@@ -6,6 +6,7 @@
 
 #include "graph/text_layout.h"
 #include "platform/canvas.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(Legend, EfficienciesByAbsorption)
     for (const int type : {14, 15}) {
         for (const Case& c : cases) {
             graph::LegendInputs in;
-            in.graphType = type;
+            in.graphType = testkinds::family(type);
             in.graphSubtype = c.subtype;
             in.curveMode = c.curveMode;
             const graph::LegendLayout l = graph::legendLayout(in);
@@ -122,7 +123,7 @@ TEST(Legend, GraphsWithoutLegends)
     EXPECT_TRUE(graph::legendLayout(matrix).texts.empty());
     for (const int type : {16, 17, 19, 22}) {
         graph::LegendInputs in = polarisation("Both", graph::GraphSize::Large);
-        in.graphType = type;
+        in.graphType = testkinds::family(type);
         EXPECT_FALSE(graph::legendLayout(in).any);
     }
     graph::LegendInputs white = polarisation("Both", graph::GraphSize::Large);
@@ -195,7 +196,7 @@ TEST(PrintedValues, WhatIsLeftOut)
 {
     graph::PrintedValuesInputs in;
     in.dataVisible = true;
-    in.calcMethod = 5;  // Airy: only the line under the graph
+    in.calcMethod = kinds::Method::Airy; // Airy: only the line under the graph
     EXPECT_EQ(graph::printedValues(in).lines.size(), 3u);
     in.polar = true;    // its strip is not cleared in a polar plot, but still written
     EXPECT_EQ(graph::printedValues(in).clears.size(), 2u);
@@ -203,7 +204,7 @@ TEST(PrintedValues, WhatIsLeftOut)
     in.dataVisible = false;
     EXPECT_TRUE(graph::printedValues(in).lines.empty());
     for (auto change : {+[](graph::PrintedValuesInputs& i) { i.screenWidthPx = 800; },
-                        +[](graph::PrintedValuesInputs& i) { i.graphType = 20; },
+                        +[](graph::PrintedValuesInputs& i) { i.graphType = kinds::GraphFamily::LeeDiagram; },
                         +[](graph::PrintedValuesInputs& i) { i.disperse = true; }}) {
         graph::PrintedValuesInputs j;
         j.dataVisible = true;
@@ -250,7 +251,7 @@ TEST(MapLogo, CornersColoursAndFonts)
     EXPECT_FALSE(h.fontSize.has_value());
     EXPECT_EQ(h.endFontSize, 16);
     graph::MapLogoInputs angleGraph;
-    angleGraph.graphType = 18;
+    angleGraph.graphType = kinds::GraphFamily::ScatteredPower;
     EXPECT_FALSE(graph::mapLogo(angleGraph).applies);
 }
 

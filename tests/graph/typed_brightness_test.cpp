@@ -160,7 +160,7 @@ TEST_F(TypedBrightness, ImpulseMapColourScaleTakesAClickAndAWholeNumber)
     f->txtXmax.userType("140");
     f->cboStep.userType("1");
     f->cmdNewPlot.userClick();
-    ASSERT_EQ(f->GraphType, 19);
+    ASSERT_EQ(f->GraphType, kinds::GraphFamily::ImpulseResponse);
     ASSERT_EQ(f->Label18.caption(), "Colour scale");
     watch(control::services().PlotLee);
     watchCalculations();

@@ -37,7 +37,8 @@ const std::string kRefusedRun = "xstep, 0\r\nrun\r\nStop\r\n";
 // the codes of graph and method, and the results of a New plot.
 struct RunInputs {
     double sphereN = 0, sphereK = 0, medium = 0;
-    int graphType = 0, graphSubtype = 0, wavelengthCount = 0;
+    kinds::GraphFamily graphType = kinds::GraphFamily::None;
+    int graphSubtype = 0, wavelengthCount = 0;
     double radius = 0, sizeParameter = 0, relativeIndex = 0;
     std::vector<double> unpolarised;
     bool operator==(const RunInputs&) const = default;
@@ -45,9 +46,10 @@ struct RunInputs {
 
 std::ostream& operator<<(std::ostream& os, const RunInputs& r)
 {
-    return os << "n " << r.sphereN << ", k " << r.sphereK << ", medium " << r.medium << ", graph " << r.graphType
-              << "/" << r.graphSubtype << ", wavelengths " << r.wavelengthCount << ", radius " << r.radius << ", x "
-              << r.sizeParameter << ", m " << r.relativeIndex << ", " << r.unpolarised.size() << " points";
+    return os << "n " << r.sphereN << ", k " << r.sphereK << ", medium " << r.medium << ", graph "
+              << kinds::codeOf(r.graphType) << "/" << r.graphSubtype << ", wavelengths " << r.wavelengthCount
+              << ", radius " << r.radius << ", x " << r.sizeParameter << ", m " << r.relativeIndex << ", "
+              << r.unpolarised.size() << " points";
 }
 
 // The picture without the boxes and dialogs that a road showed on its way.

@@ -20,6 +20,10 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
@@ -53,9 +57,9 @@ void ready(Form1& f)
     fill(f.cboGraph, lists::graphTypes());
     fill(f.cboType, lists::methods());
     fill(f.cboDistrib, lists::distributions());
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
-    f.CalcMethod = 1;
+    f.CalcMethod = Method::Mie;
     f.RunState = 1;
     for (auto [box, text] : {std::pair{&f.txtXmin, "0"}, {&f.txtXmax, "180"}, {&f.txtRadius, "10"},
                              {&f.txtLambda, "0.65"}, {&f.txtRefractReal, "1.3333"}, {&f.txtRefractImag, "0"},
@@ -97,7 +101,7 @@ void cellGrid(Form1& f, const char* minimum, const char* steps)
 // An angle map of a drop of radius 10 um, its second parameter from 1 to 10 in 5 steps.
 void angleMap(Form1& f, std::int16_t type, std::int16_t subtype)
 {
-    f.GraphType = type;
+    f.GraphType = testkinds::family(type);
     f.GraphSubtype = subtype;
     f.txtAngle.setText("10");
     if (type == 23)
@@ -178,21 +182,29 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
         // Coated sphere.
         {"coated sphere, graph against wavelength",
          [](Form1& f) {
-             f.CalcMethod = 13;
-             f.GraphType = 10;
+             f.CalcMethod = Method::CoatedSphere;
+             f.GraphType = GraphFamily::Wavelength;
          },
          {{"Error", "Coated sphere calculations are not available for graph type " + kCR}},
-         1, {}, countNotSet},
-        {"coated sphere, convergence graph", [](Form1& f) { f.CalcMethod = 13, f.GraphType = 13, f.txtXmin.setText("1"); },
-         {}, 0},
+         1,
+         {},
+         countNotSet},
+        {"coated sphere, convergence graph",
+         [](Form1& f) {
+             f.CalcMethod = Method::CoatedSphere, f.GraphType = GraphFamily::Convergence, f.txtXmin.setText("1");
+         },
+         {},
+         0},
         {"coated sphere, core as large as the drop",
          [](Form1& f) {
-             f.CalcMethod = 13;
+             f.CalcMethod = Method::CoatedSphere;
              auto& d = f.dialog<dlogCoatedSphere>();
              d.txtCoreRadius.setText("1");
              d.txtMantleRadius.setText("1");
          },
-         {{kInput, "The radius of the core must be less than the radius of the overall particle"}}, 1, {},
+         {{kInput, "The radius of the core must be less than the radius of the overall particle"}},
+         1,
+         {},
          [](Form1& f) {
              auto& d = f.dialog<dlogCoatedSphere>();
              EXPECT_EQ(d.txtCoreRadius.backColor(), kWhite);
@@ -204,29 +216,33 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuGaussian.setChecked(true);
-             f.CalcMethod = 6;
+             f.CalcMethod = Method::Descartes;
          },
          {{"Error: Gaussian beam",
            "Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods"}},
-         1, {}, countNotSet},
+         1,
+         {},
+         countNotSet},
         {"Gaussian beam with Young mod",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuGaussian.setChecked(true);
-             f.CalcMethod = 8;
+             f.CalcMethod = Method::YoungMod;
          },
-         {}, 0},
+         {},
+         0},
         // The ray sums of a beam lay their angles along the x axis: only graphs against angle.
         {"Gaussian beam with Young mod against radius",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuGaussian.setChecked(true);
-             f.CalcMethod = 8;
-             f.GraphType = 14;
+             f.CalcMethod = Method::YoungMod;
+             f.GraphType = GraphFamily::EfficiencyRadius;
          },
-         {{"Error: Gaussian beam",
-           "Gaussian beam calculations by the Young mod method are available only for graphs against scattering angle"}},
-         1, {},
+         {{"Error: Gaussian beam", "Gaussian beam calculations by the Young mod method are available only for graphs "
+                                   "against scattering angle"}},
+         1,
+         {},
          [](Form1& f) {
              EXPECT_TRUE(f.mnuPlaneWave.checked());
              EXPECT_FALSE(f.mnuGaussian.checked());
@@ -235,156 +251,202 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuTopHat.setChecked(true);
-             f.CalcMethod = 8;
-             f.GraphType = 10;
+             f.CalcMethod = Method::YoungMod;
+             f.GraphType = GraphFamily::Wavelength;
          },
          {{"Error: Top hat beam",
            "Top hat beam calculations by the Young mod method are available only for graphs against scattering angle"}},
-         1, {}, countNotSet},
+         1,
+         {},
+         countNotSet},
         {"Gaussian beam with Young mod on a map against radius",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuGaussian.setChecked(true);
-             f.CalcMethod = 8;
+             f.CalcMethod = Method::YoungMod;
              angleMap(f, 24, 1);
          },
-         {{"Error: Gaussian beam",
-           "Gaussian beam calculations by the Young mod method are available only for graphs against scattering angle"}},
-         1, {}, countNotSet},
+         {{"Error: Gaussian beam", "Gaussian beam calculations by the Young mod method are available only for graphs "
+                                   "against scattering angle"}},
+         1,
+         {},
+         countNotSet},
         {"Gaussian beam with Mie against radius",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuGaussian.setChecked(true);
-             f.GraphType = 14;
+             f.GraphType = GraphFamily::EfficiencyRadius;
              f.txtXmin.setText("1");
          },
-         {}, 0},
+         {},
+         0},
         {"top-hat beam with Debye",
          [](Form1& f) {
              f.mnuPlaneWave.setChecked(false);
              f.mnuTopHat.setChecked(true);
-             f.CalcMethod = 2;
+             f.CalcMethod = Method::Debye;
          },
          {{"Error: Top hat beam", "Top hat beam calculations are available only for the Young mod calculation method"}},
-         1, {}, countNotSet},
+         1,
+         {},
+         countNotSet},
         // Imaginary index and method.
-        {"negative imaginary index", [](Form1& f) { f.txtRefractImag.setText("-0.01"); },
-         {{kInput, "Imaginary value of RI must NOT be negative"}}, 1, {},
+        {"negative imaginary index",
+         [](Form1& f) { f.txtRefractImag.setText("-0.01"); },
+         {{kInput, "Imaginary value of RI must NOT be negative"}},
+         1,
+         {},
          [](Form1& f) {
              EXPECT_EQ(f.txtRefractImag.text(), "0");
              EXPECT_EQ(f.txtRefractImag.backColor(), kWhite);
          }},
-        {"unknown method", [](Form1& f) { f.CalcMethod = 0; }, {{"Error", "Unknown calculation method"}}, 1,
+        {"unknown method",
+         [](Form1& f) { f.CalcMethod = Method::None; },
+         {{"Error", "Unknown calculation method"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboType}; })},
         // Logarithmic steps of power graphs.
         {"power graph with half a step",
          [](Form1& f) {
-             f.GraphType = 18;
+             f.GraphType = GraphFamily::ScatteredPower;
              f.mnuXStepLog.setChecked(true);
              f.txtXmin.setText("90");
              f.cboStep.setText("0.5");
          },
-         {{kInput, "Number of steps must be 1 or more"}}, 1,
+         {{kInput, "Number of steps must be 1 or more"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboStep}; })},
         {"power graph with one step",
          [](Form1& f) {
-             f.GraphType = 18;
+             f.GraphType = GraphFamily::ScatteredPower;
              f.mnuXStepLog.setChecked(true);
              f.txtXmin.setText("90");
              f.cboStep.setText("1");
          },
-         {}, 0},
+         {},
+         0},
         // The angle window of the power graphs, in the second-parameter boxes.
-        {"power graph without an angle step", [](Form1& f) { f.GraphType = 18, f.txtF9_step.setText(""); },
-         {{kInput, "Step size must be greater than zero"}}, 1,
+        {"power graph without an angle step",
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_step.setText(""); },
+         {{kInput, "Step size must be greater than zero"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
-        {"power graph at an angle step of 0.7", [](Form1& f) { f.GraphType = 18, f.txtF9_step.setText("0.7"); },
-         {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
+        {"power graph at an angle step of 0.7",
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_step.setText("0.7"); },
+         {{kInput, "Must be a sub-multiple of 90 degrees"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
-        {"power graph from -5 degrees", [](Form1& f) { f.GraphType = 18, f.txtF9_min.setText("-5"); },
-         {{kInput, "Minimum angle < 0 degrees"}}, 1,
+        {"power graph from -5 degrees",
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_min.setText("-5"); },
+         {{kInput, "Minimum angle < 0 degrees"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
-        {"power graph to 190 degrees", [](Form1& f) { f.GraphType = 18, f.txtF9_max.setText("190"); },
-         {{kInput, "Maximum angle > 180 degrees"}}, 1,
+        {"power graph to 190 degrees",
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_max.setText("190"); },
+         {{kInput, "Maximum angle > 180 degrees"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
-        {"power graph from 20 to 10 degrees", [](Form1& f) { f.GraphType = 18, f.txtF9_min.setText("20"); },
-         {{kInput, "Minimum angle > Maximum angle"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max}; })},
+        {"power graph from 20 to 10 degrees",
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_min.setText("20"); },
+         {{kInput, "Minimum angle > Maximum angle"}},
+         1,
+         marks([](Form1& f) {
+             return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max};
+         })},
         {"power graph at the one angle of 10 degrees",
-         [](Form1& f) { f.GraphType = 18, f.txtXmin.setText("1"), f.txtF9_min.setText("10"); }, {}, 0},
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtXmin.setText("1"), f.txtF9_min.setText("10"); },
+         {},
+         0},
         {"power graph from 170 to 180 degrees by 0.5",
          [](Form1& f) {
-             f.GraphType = 18, f.txtXmin.setText("1");
+             f.GraphType = GraphFamily::ScatteredPower, f.txtXmin.setText("1");
              f.txtF9_min.setText("170"), f.txtF9_max.setText("180"), f.txtF9_step.setText("0.5");
          },
-         {}, 0},
-        {"power graph at an angle step of 0.00001", [](Form1& f) { f.GraphType = 18, f.txtF9_step.setText("0.00001"); },
+         {},
+         0},
+        {"power graph at an angle step of 0.00001",
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_step.setText("0.00001"); },
          {{kInput, "A step of 0.00001 degrees gives 18,000,001 angles, more than the result arrays can hold in "
-                   "memory (1,800,001 at most)." + kCR + "The smallest step for this range is 0.0001 degrees."}},
-         1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+                   "memory (1,800,001 at most)." +
+                       kCR + "The smallest step for this range is 0.0001 degrees."}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
         // Second parameter of maps and of the impulse response.
         {"map with an empty parameter range",
          [](Form1& f) {
-             f.GraphType = 26;
+             f.GraphType = GraphFamily::MapIndexSize;
              f.txtF9_max.setText("1");
          },
-         {{kInput, "Minimum value must be less than maximum value"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max}; })},
+         {{kInput, "Minimum value must be less than maximum value"}},
+         1,
+         marks([](Form1& f) {
+             return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max};
+         })},
         {"map with a negative parameter",
          [](Form1& f) {
-             f.GraphType = 26;
+             f.GraphType = GraphFamily::MapIndexSize;
              f.txtF9_min.setText("-5");
          },
-         {{kInput, "Value must be positive or zero"}}, 1,
+         {{kInput, "Value must be positive or zero"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
-        {"impulse response with a negative start", [](Form1& f) { f.GraphType = 19, f.txtF9_min.setText("-5"); }, {},
+        {"impulse response with a negative start",
+         [](Form1& f) { f.GraphType = GraphFamily::ImpulseResponse, f.txtF9_min.setText("-5"); },
+         {},
          0},
         {"map with one parameter step",
          [](Form1& f) {
-             f.GraphType = 26;
+             f.GraphType = GraphFamily::MapIndexSize;
              f.txtF9_step.setText("1");
          },
-         {{kInput, "Number of steps must be greater than 1"}}, 1,
+         {{kInput, "Number of steps must be greater than 1"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
         {"map variant 3 with one parameter step",
          [](Form1& f) {
-             f.GraphType = 26;
+             f.GraphType = GraphFamily::MapIndexSize;
              f.GraphSubtype = 3;
              f.txtF9_step.setText("1");
              cellGrid(f, "1", "10");
          },
-         {}, 0},
+         {},
+         0},
         // The cells of the maps over two parameters.
         {"geometric cells from 0",
          [](Form1& f) {
-             f.GraphType = 27;
+             f.GraphType = GraphFamily::MapImaginarySize;
              f.GraphSubtype = 1;
              cellGrid(f, "0", "10");
          },
-         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+         {{kInput, "Value must be positive"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
         {"equal cells from 0",
          [](Form1& f) {
-             f.GraphType = 26;
+             f.GraphType = GraphFamily::MapIndexSize;
              f.GraphSubtype = 4;
              cellGrid(f, "0", "10");
          },
-         {}, 0},
+         {},
+         0},
         {"less than one cell step",
          [](Form1& f) {
-             f.GraphType = 26;
+             f.GraphType = GraphFamily::MapIndexSize;
              f.GraphSubtype = 1;
              cellGrid(f, "1", "0.5");
          },
-         {{kInput, "Number of steps must be 1 or more"}}, 1,
+         {{kInput, "Number of steps must be 1 or more"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboStep}; })},
         {"fixed size parameter 0",
          [](Form1& f) {
-             f.GraphType = 28;
+             f.GraphType = GraphFamily::MapRealImaginary;
              f.GraphSubtype = 1;
              cellGrid(f, "0.0001", "4");
              f.txtF9_fixed.setText("0");
          },
-         {{kInput, "Value must be positive"}}, 1,
+         {{kInput, "Value must be positive"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_fixed}; })},
         // The steps of the angle maps.
         {"angle map without a step",
@@ -392,59 +454,75 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              angleMap(f, 24, 1);
              f.txtF9_step.setText("0.4");
          },
-         {{kInput, "Number of steps must be 1 or more"}}, 1,
+         {{kInput, "Number of steps must be 1 or more"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
-        {"angle map of one step, radius falling", [](Form1& f) {
+        {"angle map of one step, radius falling",
+         [](Form1& f) {
              angleMap(f, 24, 1);
              f.txtF9_min.setText("20");
              f.txtF9_max.setText("5");
              f.txtF9_step.setText("1");
          },
-         {}, 0},
+         {},
+         0},
         {"angle map to a radius of 0",
          [](Form1& f) {
              angleMap(f, 24, 1);
              f.txtF9_max.setText("0");
          },
-         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+         {{kInput, "Value must be positive"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
         {"angle map from a wavelength of 0",
          [](Form1& f) {
              angleMap(f, 25, 1);
              f.txtF9_min.setText("0");
          },
-         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+         {{kInput, "Value must be positive"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
         {"angle map in a medium of index 0",
          [](Form1& f) {
              angleMap(f, 22, 2);
              f.txtF9_min.setText("0");
          },
-         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
-        {"angle map from an imaginary index of 0", [](Form1& f) {
+         {{kInput, "Value must be positive"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+        {"angle map from an imaginary index of 0",
+         [](Form1& f) {
              angleMap(f, 23, 1);
              f.txtF9_min.setText("0");
              f.txtF9_fixed.setText("1.33");
          },
-         {}, 0},
+         {},
+         0},
         {"angle map with a real part of 0",
          [](Form1& f) {
              angleMap(f, 23, 1);
              f.txtF9_fixed.setText("0");
          },
-         {{kInput, "Value must be positive"}}, 1,
+         {{kInput, "Value must be positive"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_fixed}; })},
         {"angle map of a drop of radius 0",
          [](Form1& f) {
              angleMap(f, 22, 1);
              f.txtAngle.setText("0");
          },
-         {{kInput, "Value must be positive"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+         {{kInput, "Value must be positive"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
         {"impulse response beyond the time window",
          [](Form1& f) {
-             f.GraphType = 19;
+             f.GraphType = GraphFamily::ImpulseResponse;
              f.TimeWindowFs = 1024;
              f.txtF9_max.setText("2000");
          },
-         {{kInput, "Value must not be greater than 1024 fs"}}, 0, {},
+         {{kInput, "Value must not be greater than 1024 fs"}},
+         0,
+         {},
          [](Form1& f) { EXPECT_EQ(f.txtF9_max.text(), "1023.99"); }},
         // Size distribution.
         {"deviation marked as too large",
@@ -452,14 +530,16 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              f.optDisp.setValue(true);
              f.cboSD.setBackColor(kRed);
          },
-         {{"Normal distribution", "Reduce the standard deviation"}}, 1,
+         {{"Normal distribution", "Reduce the standard deviation"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboSD}; })},
         {"deviation of zero",
          [](Form1& f) {
              f.optDisp.setValue(true);
              f.cboSD.setText("0");
          },
-         {{kInput, "Modify the standard deviation"}}, 1},
+         {{kInput, "Modify the standard deviation"}},
+         1},
         {"disperse with a deviation", [](Form1& f) { f.optDisp.setValue(true); }, {}, 0},
         // Polar plot.
         {"polar plot short of 180 degrees",
@@ -469,53 +549,67 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          },
          {{"Option not available",
            "Polar plots are available only when scattering angles" + kCR + "cover entire range from 0 to 180 degrees"}},
-         1, {}, [](Form1& f) { EXPECT_FALSE(f.mnuPolarPlot.checked()); }},
+         1,
+         {},
+         [](Form1& f) { EXPECT_FALSE(f.mnuPolarPlot.checked()); }},
         {"polar plot of intensity and phase",
          [](Form1& f) {
              f.mnuPolarPlot.setChecked(true);
              f.mnuAmpPhase.setChecked(true);
              f.txtXmax.setText("179");
          },
-         {}, 0, {}, [](Form1& f) { EXPECT_TRUE(f.mnuPolarPlot.checked()); }},
+         {},
+         0,
+         {},
+         [](Form1& f) { EXPECT_TRUE(f.mnuPolarPlot.checked()); }},
         {"polar plot in RGB, which is three wavelengths",
          [](Form1& f) {
              f.mnuPolarPlot.setChecked(true);
              f.cboWave.setText("RGB");
          },
-         {{"Option not available", "Polar plots are available only for" + kCR + " single wavelength calculations"}}, 1},
+         {{"Option not available", "Polar plots are available only for" + kCR + " single wavelength calculations"}},
+         1},
         {"polar plot of intensity and polarisation",
          [](Form1& f) {
              f.mnuPolarPlot.setChecked(true);
              f.mnuIntPol.setChecked(true);
          },
-         {{"Option not available", "Polar plots are not available for graphs of Intensity and Polarisation"}}, 1},
+         {{"Option not available", "Polar plots are not available for graphs of Intensity and Polarisation"}},
+         1},
         // Cubic interpolation.
         {"interpolation over RGB",
          [](Form1& f) {
              f.mnuInterpolate.setChecked(true);
              f.cboWave.setText("RGB");
          },
-         {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}}, 1, {},
+         {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}},
+         1,
+         {},
          [](Form1& f) { EXPECT_FALSE(f.mnuInterpolate.checked()); }},
         {"interpolation over 7 wavelengths",
          [](Form1& f) {
              f.mnuInterpolate.setChecked(true);
              f.cboWave.setText("7");
          },
-         {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}}, 1},
+         {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}},
+         1},
         {"interpolation over 10 wavelengths",
          [](Form1& f) {
              f.mnuInterpolate.setChecked(true);
              f.cboWave.setText("10");
          },
-         {}, 0, {}, [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 10); }},
+         {},
+         0,
+         {},
+         [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 10); }},
         // Angle-graph variants.
         {"phase function by the Debye series",
          [](Form1& f) {
              f.GraphSubtype = 2;
-             f.CalcMethod = 2;
+             f.CalcMethod = Method::Debye;
          },
-         {{"Error", "This graph type is available only for Mie calculations"}}, 1,
+         {{"Error", "This graph type is available only for Mie calculations"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboGraph}; }),
          [](Form1& f) { EXPECT_EQ(f.InputsChanged, 1); }},
         {"scattering matrix of a size distribution",
@@ -523,25 +617,28 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              f.GraphSubtype = 6;
              f.optDisp.setValue(true);
          },
-         {{"Error", "This graph type is available only for monodisperse calculations"}}, 1},
+         {{"Error", "This graph type is available only for monodisperse calculations"}},
+         1},
         {"Watts per square metre with the High choice",
          [](Form1& f) {
              f.GraphSubtype = 3;
              f.cboWave.setText("High");
          },
-         {{"Error", "This graph type is available only for single wavelength calculations"}}, 1,
+         {{"Error", "This graph type is available only for single wavelength calculations"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
         {"phase function by Mie theory", [](Form1& f) { f.GraphSubtype = 2; }, {}, 0},
         // Efficiency graphs.
         {"efficiencies by Airy theory",
          [](Form1& f) {
-             f.GraphType = 14;
-             f.CalcMethod = 5;
+             f.GraphType = GraphFamily::EfficiencyRadius;
+             f.CalcMethod = Method::Airy;
              f.cboRays.setText("2");
              f.txtXmin.setText("1");
              f.cboStep.setText("1");
          },
-         {{"Error", "Selected graph type is available only for Mie and Debye calculations"}}, 1,
+         {{"Error", "Selected graph type is available only for Mie and Debye calculations"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboGraph}; }),
          [](Form1& f) {
              EXPECT_EQ(f.cboType.text(), "Mie");
@@ -549,14 +646,15 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          }},
         {"efficiencies by Airy theory in the expert mode",
          [](Form1& f) {
-             f.GraphType = 14;
-             f.CalcMethod = 5;
+             f.GraphType = GraphFamily::EfficiencyRadius;
+             f.CalcMethod = Method::Airy;
              f.mnuHidden.setVisible(true);
              f.cboRays.setText("2");
              f.txtXmin.setText("1");
              f.cboStep.setText("1");
          },
-         {}, 0},
+         {},
+         0},
     };
     walk(cases);
 }
@@ -649,7 +747,7 @@ void bandOf(Form1& f, const char* lo, const char* hi)
 // An intensity graph against wavelength over lo..hi nm.
 void wavelengthGraphOf(Form1& f, const char* lo, const char* hi)
 {
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.txtXmin.setText(lo);
     f.txtXmax.setText(hi);
     f.cboStep.setText("1");
@@ -670,23 +768,36 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
     };
     std::vector<Case> cases = {
         // One wavelength against the sphere's model.
-        {"Kaye & Laby at 0.7 um", [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.7"); }, {},
+        {"Kaye & Laby at 0.7 um",
+         [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.7"); },
+         {},
          0},
-        {"Kaye & Laby at 0.71 um", [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.71"); },
-         {{kWater, kayeLaby}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
-        {"Ray at 0.19 um", [](Form1& f) { f.mnuRI_Ray.setChecked(true), f.txtLambda.setText("0.19"); },
-         {{kWater, "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
-                       "m band"}},
-         1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
-        {"IAPWS medium at 2.1 um", [](Form1& f) { f.mnuRI_IAPWS2.setChecked(true), f.txtLambda.setText("2.1"); },
-         {{kWater, "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band"}}, 1,
+        {"Kaye & Laby at 0.71 um",
+         [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.71"); },
+         {{kWater, kayeLaby}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"Ray at 0.19 um",
+         [](Form1& f) { f.mnuRI_Ray.setChecked(true), f.txtLambda.setText("0.19"); },
+         {{kWater,
+           "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro + "m band"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"IAPWS medium at 2.1 um",
+         [](Form1& f) { f.mnuRI_IAPWS2.setChecked(true), f.txtLambda.setText("2.1"); },
+         {{kWater, "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band"}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
         {"gold at 0.1879 um", [=](Form1& f) { gold(f), f.txtLambda.setText("0.1879"); }, {}, 0},
-        {"gold at 0.1878 um", [=](Form1& f) { gold(f), f.txtLambda.setText("0.1878"); },
-         {{"Refractive index of Gold", metal}}, 1,
+        {"gold at 0.1878 um",
+         [=](Form1& f) { gold(f), f.txtLambda.setText("0.1878"); },
+         {{"Refractive index of Gold", metal}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
-        {"gold at 1.9348 um", [=](Form1& f) { gold(f), f.txtLambda.setText("1.9348"); },
-         {{"Refractive index of Gold", metal}}, 1,
+        {"gold at 1.9348 um",
+         [=](Form1& f) { gold(f), f.txtLambda.setText("1.9348"); },
+         {{"Refractive index of Gold", metal}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
         {"sphere file from 0.3 um at 0.3 um",
          [](Form1& f) {
@@ -695,7 +806,8 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.SphereMaterial = "Glass";
              f.txtLambda.setText("0.3");
          },
-         {}, 0},
+         {},
+         0},
         {"sphere file from 0.3 um at 0.29 um",
          [](Form1& f) {
              f.mnuRI_File1.setChecked(true);
@@ -712,14 +824,17 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.mnuRI_KayeLaby.setChecked(true);
              f.txtLambda.setText("0.9");
          },
-         {}, 0},
+         {},
+         0},
         {"map with Segelstein at 0.005 um",
          [](Form1& f) {
              angleMap(f, 22, 1);
              f.mnuRI_Segelstein.setChecked(true);
              f.txtLambda.setText("0.005");
          },
-         {{kWater, segelstein}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+         {{kWater, segelstein}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
         {"medium file at 0.9 um",
          [](Form1& f) {
              f.mnuRI_File2.setChecked(true);
@@ -732,15 +847,21 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1},
         // Many wavelengths: the band against the sun's spectrum and the models.
         {"band 380-700 nm with the sun after Lee",
-         [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "380", "700"); }, {}, 0, {},
+         [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "380", "700"); },
+         {},
+         0,
+         {},
          [](Form1& f) {
              EXPECT_EQ(f.LambdaMin, 0.38f);
              EXPECT_EQ(f.LambdaMax, 0.7f);
          }},
         {"band 350-1000 nm with the sun after Lee",
          [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000"); },
-         {{"Spectrum of sunlight", "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band"}}, 1,
-         band(true, true), {}, true},
+         {{"Spectrum of sunlight", "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band"}},
+         1,
+         band(true, true),
+         {},
+         true},
         // "RGB" computes 0.65, 0.51 and 0.44 um whatever the band dialog holds: no band is judged
         // for it, its three wavelengths are, and no band dialog opens.
         {"RGB with the sun after Lee and a band of 350-1000 nm",
@@ -748,13 +869,15 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000");
              f.cboWave.setText("RGB");
          },
-         {}, 0},
+         {},
+         0},
         {"RGB with Kaye & Laby and a band of 300-800 nm",
          [](Form1& f) {
              f.mnuRI_KayeLaby.setChecked(true), bandOf(f, "300", "800");
              f.cboWave.setText("RGB");
          },
-         {}, 0},
+         {},
+         0},
         {"RGB with a medium file of 0.3-0.6 um",
          [](Form1& f) {
              f.mnuRI_File2.setChecked(true);
@@ -772,28 +895,48 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              f.mnuSpectrumWernand.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
              bandOf(f, "350", "1000");
          },
-         {}, 0},
+         {},
+         0},
         {"band 340-1000 nm with the sun after Wernand",
          [](Form1& f) { f.mnuSpectrumWernand.setChecked(true), bandOf(f, "340", "1000"); },
-         {{"Spectrum of sunlight", "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band"}}, 1,
-         band(true, false), {}, true},
+         {{"Spectrum of sunlight", "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band"}},
+         1,
+         band(true, false),
+         {},
+         true},
         {"band 300-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "300", "800"); }, {}, 0},
-        {"band 150-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "150", "800"); },
-         {{kWater, "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band"}},
-         1, band(true, false), {}, true},
-        {"band 150-2500 nm with IAPWS", [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), bandOf(f, "150", "2500"); },
-         {{kWater, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band"}}, 1,
-         band(true, true), {}, true},
+        {"band 150-800 nm with Ray",
+         [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "150", "800"); },
+         {{kWater,
+           "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band"}},
+         1,
+         band(true, false),
+         {},
+         true},
+        {"band 150-2500 nm with IAPWS",
+         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), bandOf(f, "150", "2500"); },
+         {{kWater, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band"}},
+         1,
+         band(true, true),
+         {},
+         true},
         {"band 300-800 nm with IAPWS and Kaye & Laby",
          [](Form1& f) {
              f.mnuRI_IAPWS2.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
              bandOf(f, "300", "800");
          },
-         {{kWater, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band"}}, 1,
-         band(true, true), {}, true},
-        {"band 5-800 nm with Segelstein", [](Form1& f) { f.mnuRI_Segelstein.setChecked(true), bandOf(f, "5", "800"); },
-         {{kWater, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band"}}, 1,
-         band(true, false), {}, true},
+         {{kWater, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band"}},
+         1,
+         band(true, true),
+         {},
+         true},
+        {"band 5-800 nm with Segelstein",
+         [](Form1& f) { f.mnuRI_Segelstein.setChecked(true), bandOf(f, "5", "800"); },
+         {{kWater, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band"}},
+         1,
+         band(true, false),
+         {},
+         true},
         {"band 300-900 nm with a medium file",
          [](Form1& f) {
              f.mnuRI_File2.setChecked(true);
@@ -807,26 +950,36 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1, band(false, true), {}, true},
         // The wavelength axis of graphs against wavelength.
         {"graph against wavelength with IAPWS from 150 nm",
-         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "150", "700"); }, {{kWater, iapwsAxis}}, 1,
+         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "150", "700"); },
+         {{kWater, iapwsAxis}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
         {"graph against wavelength with IAPWS from 200 nm",
-         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "200", "700"); }, {}, 0, {},
+         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "200", "700"); },
+         {},
+         0,
+         {},
          [](Form1& f) {
              EXPECT_EQ(f.LambdaMin, 0.2f);
              EXPECT_EQ(f.LambdaMax, 0.7f);
          }},
         {"impulse response with IAPWS from 150 nm",
          [](Form1& f) {
-             f.GraphType = 19;
+             f.GraphType = GraphFamily::ImpulseResponse;
              f.mnuRI_IAPWS.setChecked(true);
              f.LambdaMin = 0.15f;
          },
-         {{kWater, iapwsAxis}}, 1},
-        {"graph against wavelength of gold from 187.9 nm", [=](Form1& f) { gold(f), wavelengthGraphOf(f, "187.9", "700"); },
-         {{"Refractive index of Gold", metal}}, 1,
+         {{kWater, iapwsAxis}},
+         1},
+        {"graph against wavelength of gold from 187.9 nm",
+         [=](Form1& f) { gold(f), wavelengthGraphOf(f, "187.9", "700"); },
+         {{"Refractive index of Gold", metal}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
-        {"graph against wavelength of gold to 1934 nm", [=](Form1& f) { gold(f), wavelengthGraphOf(f, "188", "1934"); },
-         {}, 0},
+        {"graph against wavelength of gold to 1934 nm",
+         [=](Form1& f) { gold(f), wavelengthGraphOf(f, "188", "1934"); },
+         {},
+         0},
         {"graph against wavelength with a medium file, one wavelength",
          [](Form1& f) {
              f.mnuRI_File2.setChecked(true);
@@ -839,54 +992,86 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
                                       "m)."}},
          1},
         // Number entries: the size and the wavelength must be above 0 where the graph uses them.
-        {"radius of 0", [](Form1& f) { f.txtRadius.setText("0"); }, {{kInput, kGetval}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRadius}; })},
-        {"empty wavelength", [](Form1& f) { f.txtLambda.setText(""); }, {{kInput, kGetval}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+        {"radius of 0", [](Form1& f) { f.txtRadius.setText("0"); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
+             return std::vector<tk::Control*>{&f.txtRadius};
+         })},
+        {"empty wavelength", [](Form1& f) { f.txtLambda.setText(""); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
+             return std::vector<tk::Control*>{&f.txtLambda};
+         })},
         {"graph against radius with the radius box at 0",
          [](Form1& f) {
-             f.GraphType = 11;
+             f.GraphType = GraphFamily::Radius;
              f.txtRadius.setText("0");
              f.txtXmin.setText("1");
              f.txtXmax.setText("100");
              f.cboStep.setText("1");
          },
-         {}, 0},
+         {},
+         0},
         {"graph against wavelength with the wavelength box empty",
-         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtLambda.setText(""); }, {}, 0},
-        {"negative x minimum under a plane wave", [](Form1& f) { f.txtXmin.setText("-10"); }, {{kInput, kGetval}}, 1,
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtLambda.setText(""); },
+         {},
+         0},
+        {"negative x minimum under a plane wave",
+         [](Form1& f) { f.txtXmin.setText("-10"); },
+         {{kInput, kGetval}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
-        {"malformed maximum amplitude", [](Form1& f) { f.cboYmax.setText("00"); }, {{kInput, kGetval}}, 1,
+        {"malformed maximum amplitude",
+         [](Form1& f) { f.cboYmax.setText("00"); },
+         {{kInput, kGetval}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax}; })},
         // The medium's index divides the sphere's and the wavelength: a finite number above 0.
-        {"medium index 0", [](Form1& f) { f.txtRefractMedium.setText("0"); }, {{kInput, kGetval}}, 1,
+        {"medium index 0",
+         [](Form1& f) { f.txtRefractMedium.setText("0"); },
+         {{kInput, kGetval}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
-        {"medium index no number", [](Form1& f) { f.txtRefractMedium.setText("abc"); }, {{kInput, kGetval}}, 1,
+        {"medium index no number",
+         [](Form1& f) { f.txtRefractMedium.setText("abc"); },
+         {{kInput, kGetval}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
-        {"medium index beyond the double range", [](Form1& f) { f.txtRefractMedium.setText("1e999"); },
-         {{kInput, kGetval}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
-        {"negative medium index", [](Form1& f) { f.txtRefractMedium.setText("-1"); }, {{kInput, kGetval}}, 1,
+        {"medium index beyond the double range",
+         [](Form1& f) { f.txtRefractMedium.setText("1e999"); },
+         {{kInput, kGetval}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+        {"negative medium index",
+         [](Form1& f) { f.txtRefractMedium.setText("-1"); },
+         {{kInput, kGetval}},
+         1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
         {"medium index of water", [](Form1& f) { f.txtRefractMedium.setText("1.33"); }, {}, 0},
         // The fixed angle of graphs against a variable.
-        {"scattering angle 180", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180"); }, {}, 0},
-        {"scattering angle 180.5", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180.5"); },
-         {{kInput, "Scattering angle > 180"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+        {"scattering angle 180",
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180"); },
+         {},
+         0},
+        {"scattering angle 180.5",
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180.5"); },
+         {{kInput, "Scattering angle > 180"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
         {"scattering angle below 0 with a beam",
          [](Form1& f) {
              wavelengthGraphOf(f, "400", "700");
              f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
              f.txtAngle.setText("-1");
          },
-         {{kInput, "Scattering angle < 0"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+         {{kInput, "Scattering angle < 0"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
         {"scattered power against wavelength with any angle",
          [](Form1& f) {
-             f.GraphType = 18, f.GraphSubtype = 3;
+             f.GraphType = GraphFamily::ScatteredPower, f.GraphSubtype = 3;
              wavelengthGraphOf(f, "400", "700");
-             f.GraphType = 18;
+             f.GraphType = GraphFamily::ScatteredPower;
              f.txtAngle.setText("500");
          },
-         {}, 0},
+         {},
+         0},
     };
     walk(cases);
 }
@@ -978,7 +1163,7 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
 // A graph of type `type` against a variable over lo..hi with the step `step`.
 void againstVariable(Form1& f, int type, int subtype, const char* lo, const char* hi, const char* step)
 {
-    f.GraphType = static_cast<std::int16_t>(type);
+    f.GraphType = testkinds::family(type);
     f.GraphSubtype = static_cast<std::int16_t>(subtype);
     f.txtXmin.setText(lo);
     f.txtXmax.setText(hi);
@@ -988,7 +1173,7 @@ void againstVariable(Form1& f, int type, int subtype, const char* lo, const char
 // A Lee diagram against radius: 5 to 20 um in 400 steps, angles 178 to 180 degrees.
 void leeDiagram(Form1& f)
 {
-    f.GraphType = 20;
+    f.GraphType = GraphFamily::LeeDiagram;
     f.txtRadius.setText("5");
     f.txtRmax.setText("20");
     f.txtRstep.setText("400");
@@ -1025,7 +1210,7 @@ void multipleOrders(Form1& f)
 // Airy theory over the orders first..6 chosen in the ray-order dialog.
 void airyOrders(Form1& f, int first)
 {
-    f.CalcMethod = 5;
+    f.CalcMethod = Method::Airy;
     for (int p = first; p <= 6; ++p)
         f.dialog<dlogP>().chkp[p].setValue(1);
     multipleOrders(f);
@@ -1058,7 +1243,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          {{kInput, stepSize}}, 1, only(stepBox)},
         {"impulse response with a step below 0",
          [](Form1& f) {
-             f.GraphType = 19;
+             f.GraphType = GraphFamily::ImpulseResponse;
              f.cboStep.setText("-0.5");
          },
          {{kInput, kGetval}}, 1, only(stepBox)},
@@ -1175,64 +1360,64 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboDistrib}; })},
         // A typed complex index: the refusal offers 0 for the imaginary part; declined, the box
         // keeps what was typed.
-        {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.04"),
+        {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.04"),
                                                           f.txtRefractImag.setText("0.001"); },
          {{"Real refractive index", "The Rayleigh approximation takes a real refractive index: the imaginary part "
                                     "typed, 0.001, has no place in it.\r\rSet the imaginary part to 0?"}},
          1, only(imagBox), indexKept},
         {"Airy with an imaginary index",
-         [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("2"), f.txtRefractImag.setText("0.001"); },
+         [](Form1& f) { f.CalcMethod = Method::Airy, f.cboRays.setText("2"), f.txtRefractImag.setText("0.001"); },
          {{"Real refractive index", "Airy theory takes a real refractive index: the imaginary part typed, 0.001, has "
                                     "no place in it.\r\rSet the imaginary part to 0?"}},
          1, only(imagBox), indexKept},
         // Debye series.
-        {"Debye series without p", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText(""); },
+        {"Debye series without p", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText(""); },
          {{kInput, "Specify a value for p"}}, 1, only(raysBox)},
-        {"Debye series p 1 in a strong absorber", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText("1"),
+        {"Debye series p 1 in a strong absorber", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText("1"),
                                                                f.txtRefractImag.setText("1.1"); },
          {{"Debye series", "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                            "imaginary value of the refractive index"}},
          1, only(imagBox),
          [](Form1& f) { EXPECT_NEAR(f.SizeParameter, 10 * 6.28318530717958 / 0.65, 1e-12); }},
-        {"Debye series p 0 in a strong absorber", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText("0"),
+        {"Debye series p 0 in a strong absorber", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText("0"),
                                                                f.txtRefractImag.setText("1.1"); },
          {}, 0},
-        {"Debye series p 1 in a weak absorber", [](Form1& f) { f.CalcMethod = 2, f.cboRays.setText("1"),
+        {"Debye series p 1 in a weak absorber", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText("1"),
                                                              f.txtRefractImag.setText("1.03"); },
          {}, 0},
         // Airy theory.
-        {"Airy p 1", [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("1"); }, {{kInput, airy}}, 1, only(raysBox)},
-        {"Airy p 2", [](Form1& f) { f.CalcMethod = 5, f.cboRays.setText("2"); }, {}, 0},
+        {"Airy p 1", [](Form1& f) { f.CalcMethod = Method::Airy, f.cboRays.setText("1"); }, {{kInput, airy}}, 1, only(raysBox)},
+        {"Airy p 2", [](Form1& f) { f.CalcMethod = Method::Airy, f.cboRays.setText("2"); }, {}, 0},
         {"Airy orders 1 to 6", [](Form1& f) { airyOrders(f, 1); }, {{kInput, airy}}, 1, only(raysBox)},
         {"Airy orders 2 to 6", [](Form1& f) { airyOrders(f, 2); }, {}, 0},
         // Diffraction.
-        {"diffraction by an index of 1", [](Form1& f) { f.CalcMethod = 4, f.txtRefractReal.setText("1"); },
+        {"diffraction by an index of 1", [](Form1& f) { f.CalcMethod = Method::Diffraction, f.txtRefractReal.setText("1"); },
          {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
-        {"diffraction by an index of 1.0001", [](Form1& f) { f.CalcMethod = 4, f.txtRefractReal.setText("1.0001"); }, {},
+        {"diffraction by an index of 1.0001", [](Form1& f) { f.CalcMethod = Method::Diffraction, f.txtRefractReal.setText("1.0001"); }, {},
          0},
         // Surface waves.
-        {"surface waves over terms 1 to 25", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"); }, {}, 0},
-        {"surface waves to term 26", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmax.setText("26"); },
+        {"surface waves over terms 1 to 25", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"); }, {}, 0},
+        {"surface waves to term 26", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmax.setText("26"); },
          {{kInput, "Jmax must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmax}; })},
-        {"surface waves from term 0", [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("0"); },
+        {"surface waves from term 0", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmin.setText("0"); },
          {{kInput, "Jmin must be >=1"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
         {"surface waves from term 26 to 27",
-         [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("26"), f.cboQmax.setText("27"); },
+         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmin.setText("26"), f.cboQmax.setText("27"); },
          {{kInput, "Jmin must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
         {"surface waves from term 5 to 3",
-         [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.cboQmin.setText("5"), f.cboQmax.setText("3"); },
+         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmin.setText("5"), f.cboQmax.setText("3"); },
          {{kInput, "Jmin > Jmax"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin, &f.cboQmax}; })},
-        {"surface waves of several orders", [](Form1& f) { f.CalcMethod = 11, multipleOrders(f); },
+        {"surface waves of several orders", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, multipleOrders(f); },
          {{kInput, "Surface wave calculations are valid only for p > 0"}}, 1, only(raysBox)},
         {"surface waves in a drop of index 1",
-         [](Form1& f) { f.CalcMethod = 11, f.cboRays.setText("1"), f.txtRefractReal.setText("1"); },
+         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.txtRefractReal.setText("1"); },
          {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
         {"surface waves of a relative index below 1",
          [](Form1& f) {
-             f.CalcMethod = 11, f.cboRays.setText("1"), f.txtRefractReal.setText("1.2");
+             f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.txtRefractReal.setText("1.2");
              f.txtRefractMedium.setText("1.333");
          },
          {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
@@ -1318,7 +1503,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"graph against index over 20000 points: refused at the end, after the Rayleigh warning",
          [](Form1& f) {
              againstVariable(f, 12, 1, "1", "2", "0.00005");
-             f.CalcMethod = 3;
+             f.CalcMethod = Method::Rayleigh;
          },
          {{kInput, "Increase the step size or reduce the maximum/minimum range"}, rayleigh}, 1, only(stepBox)},
         // Sun disc.
@@ -1330,19 +1515,19 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          }},
         {"sun with a step of 0.2", [](Form1& f) { f.optSun.setValue(true), f.cboStep.setText("0.2"); }, {}, 0},
         // Rayleigh warning: it does not refuse, and the angle checks still follow.
-        {"Rayleigh, radius 0.04 um at 0.65 um", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.04"); }, {}, 0},
-        {"Rayleigh, radius 0.06 um at 0.65 um", [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.06"); },
+        {"Rayleigh, radius 0.04 um at 0.65 um", [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.04"); }, {}, 0},
+        {"Rayleigh, radius 0.06 um at 0.65 um", [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.06"); },
          {rayleigh}, 0},
         {"Rayleigh, diameter 0.12 um at 0.65 um",
-         [](Form1& f) { f.CalcMethod = 3, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
+         [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
                         f.txtRadius.setText("0.12"); },
          {rayleigh}, 0},
         {"Rayleigh, diameter 0.08 um at 0.65 um",
-         [](Form1& f) { f.CalcMethod = 3, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
+         [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
                         f.txtRadius.setText("0.08"); },
          {}, 0},
         {"Rayleigh over 0 to 190 degrees",
-         [](Form1& f) { f.CalcMethod = 3, f.txtRadius.setText("0.06"), f.txtXmax.setText("190"); },
+         [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.06"), f.txtXmax.setText("190"); },
          {rayleigh, {kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
         // Angle graphs: step and range.
         {"angle step 0.3", [](Form1& f) { f.cboStep.setText("0.3"); }, {}, 0},
@@ -1362,16 +1547,16 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
              f.txtXmin.setText("-10"), f.txtXmax.setText("190");
          },
          {}, 0},
-        {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = 16, f.txtXmax.setText("360"); }, {}, 0},
+        {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = Method::Heiligenschein, f.txtXmax.setText("360"); }, {}, 0},
         // The aperture sum covers 0 to 90 degrees.
         {"aperture over 120 to 150 degrees",
-         [](Form1& f) { f.CalcMethod = 10, f.txtAngle.setText("100"), f.txtXmin.setText("120"), f.txtXmax.setText("150"); },
+         [](Form1& f) { f.CalcMethod = Method::Aperture, f.txtAngle.setText("100"), f.txtXmin.setText("120"), f.txtXmax.setText("150"); },
          {{kInput, "The aperture sum covers the scattering angles from 0 to 90 degrees"}}, 1, only(xMinBox)},
-        {"aperture over 0 to 180 degrees", [](Form1& f) { f.CalcMethod = 10, f.txtAngle.setText("100"), f.txtXmax.setText("180"); },
+        {"aperture over 0 to 180 degrees", [](Form1& f) { f.CalcMethod = Method::Aperture, f.txtAngle.setText("100"), f.txtXmax.setText("180"); },
          {{"Warning . . .", "The aperture sum covers the scattering angles from 0 to 90 degrees" + kCR +
                                 "The angles beyond 90 degrees are left at 0."}},
          0},
-        {"aperture over 0 to 90 degrees", [](Form1& f) { f.CalcMethod = 10, f.txtAngle.setText("100"), f.txtXmax.setText("90"); },
+        {"aperture over 0 to 90 degrees", [](Form1& f) { f.CalcMethod = Method::Aperture, f.txtAngle.setText("100"), f.txtXmax.setText("90"); },
          {}, 0},
         // The angle maps take the same grid whatever the light.
         {"angle map at a step of 0.7", [](Form1& f) { angleMap(f, 24, 1), f.cboStep.setText("0.7"); },
@@ -1460,7 +1645,7 @@ TEST_F(CheckInputTest, PowerGraphWithoutAnAngleStepComputesNothing)
     Form1 f;
     ready(f);
     f.cboType.setText("Mie");
-    f.GraphType = 18;
+    f.GraphType = GraphFamily::ScatteredPower;
     f.GraphSubtype = 3;
     f.txtXmin.setText("400");
     f.txtXmax.setText("700");

@@ -37,9 +37,8 @@ namespace {
 // graph frame.
 std::vector<QRectF> plotAreas(const Form1& f)
 {
-    const int t = f.GraphType;
     const bool convergenceMap = f.mnuMieGConv.checked() || f.mnuMieGConv2.checked();
-    if ((t >= 19 && t <= 29) || convergenceMap) {
+    if (kinds::isPictureFamily(f.GraphType) || convergenceMap) {
         std::vector<QRectF> panels;
         const double W = f.MapPanelWidth, L = f.PlotLeft;
         for (int k = 0; k < 3; ++k)

@@ -12,6 +12,8 @@
 #include "numeric/fixture_table.h"
 #include "selection_fixture.h"
 
+using kinds::Method;
+
 namespace {
 
 const QString kDegree = QString(QChar(0xB0));
@@ -48,7 +50,7 @@ TEST_F(GraphSelection, EveryListedTextGivesItsCodes)
         ++listed;
         f.GraphSubtype = 42;
         choose(text);
-        EXPECT_EQ(f.GraphType, e.type) << e.text;
+        EXPECT_EQ(kinds::codeOf(f.GraphType), e.type) << e.text;
         EXPECT_EQ(f.GraphSubtype, e.subtype < 0 ? 42 : e.subtype) << e.text;
     }
     EXPECT_EQ(listed, f.cboGraph.listCount());
@@ -59,7 +61,7 @@ TEST_F(GraphSelection, VariantlessTypeKeepsThePreviousVariant)
     Form1& f = *window;
     choose("Phase function");
     choose("Intensity v. refractive index");
-    EXPECT_EQ(f.GraphType, 12);
+    EXPECT_EQ(f.GraphType, kinds::GraphFamily::RefractiveIndex);
     EXPECT_EQ(f.GraphSubtype, 2);
 }
 
@@ -166,7 +168,7 @@ TEST_F(GraphSelection, WithinTheAngleFamilyTheStoredResultsAreRedrawnAtOnce)
     EXPECT_TRUE(called("cmdReplot_Click"));
     EXPECT_EQ(f.InputsChanged, 0);
     EXPECT_EQ(f.txtXmin.text(), "20");
-    EXPECT_EQ(f.PrevGraphType, 1);
+    EXPECT_EQ(f.PrevGraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f.PrevGraphSubtype, 2);
     EXPECT_FALSE(f.cmdReplot.visible());  // the common steps offer New plot afterwards
 }
@@ -351,7 +353,7 @@ TEST_F(GraphSelection, OverplotFromFileKeepsCodesAndLayout)
     f.cboGraph.setBackColor(tk::kWhite);
     choose("Lee diagram: radius");
     f.OverplotFromFile = 0;
-    EXPECT_EQ(f.GraphType, 1);
+    EXPECT_EQ(f.GraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f.cboGraph.backColor(), tk::kWhite);
     // Only the final menu and label states are applied, for the codes of the graph on screen.
     EXPECT_TRUE(f.mnuPolarPlot.visible());
@@ -420,7 +422,7 @@ TEST_F(GraphSelection, GridAndBatchItemsAreHiddenForColourImagesOnly)
 TEST_F(GraphSelection, CoatedSphereKeepsItsRadiusAndIndexBoxesHidden)
 {
     Form1& f = *window;
-    f.CalcMethod = 13;
+    f.CalcMethod = Method::CoatedSphere;
     choose("Intensity v. radius");
     for (tk::Control* c : {static_cast<tk::Control*>(&f.txtRefractReal), static_cast<tk::Control*>(&f.txtRefractImag),
                            static_cast<tk::Control*>(&f.txtRefractMedium), static_cast<tk::Control*>(&f.Label14),

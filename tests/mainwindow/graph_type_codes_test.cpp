@@ -8,6 +8,7 @@
 #include "mainwindow/selection_lists.h"
 #include "numeric/fixture_table.h"
 #include "mainwindow/graph_type_expectations.h"
+#include "settings/kinds_rows.h"
 
 using namespace selection;
 using graph_type_expectations::Expected;
@@ -17,9 +18,10 @@ using graph_type_expectations::kExpected;
 TEST(GraphTypeCodes, EveryTextGivesItsCodes)
 {
     for (const Expected& e : kExpected) {
-        std::int16_t type = 99, subtype = 77;
-        EXPECT_TRUE(applyGraphTypeText(e.text, type, subtype)) << e.text;
-        EXPECT_EQ(type, e.type) << e.text;
+        kinds::GraphFamily type = kinds::GraphFamily::None;
+        std::int16_t subtype = 77;
+        EXPECT_TRUE(kinds::applyGraphText(e.text, type, subtype)) << e.text;
+        EXPECT_EQ(kinds::codeOf(type), e.type) << e.text;
         EXPECT_EQ(subtype, e.subtype < 0 ? 77 : e.subtype) << e.text;
     }
 }
@@ -27,9 +29,10 @@ TEST(GraphTypeCodes, EveryTextGivesItsCodes)
 TEST(GraphTypeCodes, UnknownOrMisspelledTextKeepsBothCodes)
 {
     for (const char* text : {"", "phase function", "Phase function ", "Lee diagram", "Map: Q v. RI and size x"}) {
-        std::int16_t type = 14, subtype = 5;
-        EXPECT_FALSE(applyGraphTypeText(text, type, subtype)) << text;
-        EXPECT_EQ(type, 14);
+        kinds::GraphFamily type = kinds::GraphFamily::EfficiencyRadius;
+        std::int16_t subtype = 5;
+        EXPECT_FALSE(kinds::applyGraphText(text, type, subtype)) << text;
+        EXPECT_EQ(type, kinds::GraphFamily::EfficiencyRadius);
         EXPECT_EQ(subtype, 5);
     }
 }
@@ -37,27 +40,30 @@ TEST(GraphTypeCodes, UnknownOrMisspelledTextKeepsBothCodes)
 TEST(GraphTypeCodes, StartupListAndExpertEntriesAreTheOfferedRows)
 {
     std::set<std::string> startup, expert, fromList(lists::graphTypes().begin(), lists::graphTypes().end());
-    for (const GraphTypeRow& r : graphTypeRows()) {
-        if (r.offered == Offered::Startup)
+    for (const kinds::GraphRow& r : kinds::graphRows()) {
+        if (r.offered == kinds::Offered::Startup)
             startup.insert(std::string(r.text));
-        if (r.offered == Offered::Expert)
+        if (r.offered == kinds::Offered::Expert)
             expert.insert(std::string(r.text));
     }
     EXPECT_EQ(startup, fromList);
-    EXPECT_EQ(expert, std::set<std::string>(std::begin(kExpertGraphTypes), std::end(kExpertGraphTypes)));
+    std::set<std::string> appended;
+    for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
+        appended.insert(std::string(g));
+    EXPECT_EQ(expert, appended);
 }
 
 TEST(GraphTypeCodes, InformationLabelsMoveUpForColourImages)
 {
     for (int type : {19, 20, 28, 33}) {
-        const InformationLayout l = informationLayout(std::int16_t(type));
+        const InformationLayout l = informationLayout(*kinds::familyOfCode(std::int16_t(type)));
         EXPECT_EQ(l.cubicTop, 720);
         EXPECT_EQ(l.debyeRaysHeight, 200);
         EXPECT_EQ(l.frameHeight, 1800);
     }
     // The averaging in the spectrum's row; the calculation's caption has four lines.
     for (int type : {1, 12, 18}) {
-        const InformationLayout l = informationLayout(std::int16_t(type));
+        const InformationLayout l = informationLayout(*kinds::familyOfCode(std::int16_t(type)));
         EXPECT_EQ(l.cubicTop, 960);
         EXPECT_EQ(l.averageTop, 720);
         EXPECT_EQ(l.wattsTop, 1200);

@@ -258,7 +258,7 @@ TEST_F(HelpPages, EveryGraphTypeAndMethodIsNamedOnAPage)
     for (const QString& file : reached)
         allText += pages.at(file).text + "\n";
 
-    for (const auto& row : selection::graphTypeRows())
+    for (const auto& row : kinds::graphRows())
         EXPECT_TRUE(names(allText, QString::fromUtf8(row.text.data(), qsizetype(row.text.size()))))
             << "graph type " << row.text;
     QStringList methods;

@@ -15,6 +15,8 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class KeysAndClicks : public SelectionTest {
@@ -27,7 +29,7 @@ protected:
     void impulseGraph(const char* xmin, const char* xmax, const char* step)
     {
         Form1& f = *window;
-        f.GraphType = 19;
+        f.GraphType = GraphFamily::ImpulseResponse;
         f.PlotTop = 3400;
         f.PlotBottom = 9800;
         f.txtXmin.setText(xmin);
@@ -208,7 +210,7 @@ TEST_F(KeysAndClicks, F11ConvolvesAgainOnlyOnTheImpulseResponse)
     Form1& f = *window;
     typeKeys({Qt::Key_F11});
     EXPECT_FALSE(called("CCF"));
-    f.GraphType = 19;
+    f.GraphType = GraphFamily::ImpulseResponse;
     typeKeys({Qt::Key_F11});
     EXPECT_TRUE(called("CCF"));
 }
@@ -234,7 +236,7 @@ TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
 TEST_F(KeysAndClicks, DebyeAnalysisOpensItsDialogWhereverClicked)
 {
     Form1& f = *window;
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.GraphSubtype = 10;
     script().expectDialog("dlogDebyeSeq", [](QWidget& d) { d.hide(); });
     click(100, 12000);
@@ -284,7 +286,7 @@ TEST_F(KeysAndClicks, ImpulseClickKeepsToTheAngleGrid)
 TEST_F(KeysAndClicks, ImpulseClickNeedsCurrentResultsAndThePlotArea)
 {
     Form1& f = *window;
-    f.GraphType = 19;
+    f.GraphType = GraphFamily::ImpulseResponse;
     f.PlotTop = 3400;
     f.PlotBottom = 9800;
     f.InputsChanged = 1;

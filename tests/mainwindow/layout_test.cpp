@@ -39,6 +39,7 @@
 #include "support/menu_walk.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "settings/kinds_rows.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(Layout, EveryGraphTypeOfTheExpertMode)
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
         openHiddenModes(*f);
-        for (std::string_view g : selection::kExpertGraphTypes) {
+        for (std::string_view g : kinds::textsOf(kinds::expertGraphs())) {
             const QString graph = QString::fromUtf8(g.data(), qsizetype(g.size()));
             ASSERT_TRUE(f->cboGraph.setText(graph)) << g;
             const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);

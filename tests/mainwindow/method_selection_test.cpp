@@ -12,6 +12,8 @@
 #include "form1_names.h"
 #include "selection_fixture.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 class MethodSelection : public SelectionTest {
@@ -53,7 +55,7 @@ TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
         if (text == "Inhomogeneous sphere")
             script().expectDialog("dlogInhomSphere", [](QWidget& d) { d.hide(); });
         chooseMethod(text);
-        EXPECT_EQ(f.CalcMethod, c.method) << c.text;
+        EXPECT_EQ(kinds::codeOf(f.CalcMethod), c.method) << c.text;
         if (c.variant >= 0) {
             EXPECT_EQ(f.CalcVariant, c.variant) << c.text;
         }
@@ -136,7 +138,7 @@ TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
     chooseMethod("Mie");
     EXPECT_FALSE(f.txtAngle.visible());
     EXPECT_FALSE(f.Label19.visible());
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.txtXmin.setText("400");
     chooseMethod("Huygens");
     EXPECT_EQ(f.txtXmin.text(), "400");
@@ -387,7 +389,7 @@ TEST_F(MethodSelection, UnknownMethodGoesOnAsNoMethod)
     offer("mie");
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     chooseMethod("mie");
-    EXPECT_EQ(f.CalcMethod, 0);
+    EXPECT_EQ(f.CalcMethod, kinds::Method::None);
     EXPECT_EQ(f.cboType.backColor(), tk::kRed);
     EXPECT_TRUE(f.mnuPlaneWave.checked());
     EXPECT_FALSE(f.mnuIllumination.visible());

@@ -153,9 +153,9 @@ TEST_F(StartUp, StartValuesAndCaptions)
     const bool started = start(f);
     control::resetServices();
     ASSERT_TRUE(started);
-    EXPECT_EQ(f.GraphType, 1);
+    EXPECT_EQ(f.GraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f.GraphSubtype, 1);
-    EXPECT_EQ(f.CalcMethod, 1);
+    EXPECT_EQ(f.CalcMethod, kinds::Method::Mie);
     EXPECT_EQ(f.InputsChanged, 0);
     EXPECT_EQ(f.ScreenWidthPx, 1024);
     EXPECT_EQ(f.ScreenHeightPx, 768);

@@ -79,8 +79,8 @@ Picture pictureOf(Form1& f, const QStringList& asked)
     FORM1_MENU_ITEMS(MENU_ENTRY)
 #undef MENU_ENTRY
     // What a run takes besides the boxes on show: the codes of the graph and the method.
-    p["run:graph"] = QString("%1/%2").arg(f.GraphType).arg(f.GraphSubtype);
-    p["run:method"] = QString::number(f.CalcMethod);
+    p["run:graph"] = QString("%1/%2").arg(kinds::codeOf(f.GraphType)).arg(f.GraphSubtype);
+    p["run:method"] = QString::number(kinds::codeOf(f.CalcMethod));
     p["asked"] = asked.join(" | ");
     return p;
 }

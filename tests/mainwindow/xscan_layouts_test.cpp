@@ -9,6 +9,9 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "timedomain/ui/dlogImpulse.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 const QString kMicro = QString(QChar(0xB5));
@@ -90,7 +93,7 @@ TEST_F(XScanLayouts, DebyeAnalysisTakesTheAngleTypedInItsDialog)
         analysis.OKButton.userClick();
     });
     // No list offers the analysis: a result file or the batch sets its codes.
-    f.GraphType = 10;
+    f.GraphType = GraphFamily::Wavelength;
     f.GraphSubtype = 10;
     graphChosen(f, choicesOf(f), selection::Why::User);
     EXPECT_FALSE(analysis.isVisible());
@@ -238,7 +241,7 @@ TEST_F(XScanLayouts, EfficienciesAgainstWavelength)
     EXPECT_EQ(f.txtRadius.text(), "1");
 
     // With a coated sphere the layers are set first.
-    f.CalcMethod = 13;
+    f.CalcMethod = Method::CoatedSphere;
     script().expectDialog("dlogCoatedSphere",
                           [&](QWidget&) { f.dialog<dlogCoatedSphere>().OKButton.userClick(); });
     chooseGraph("Qback v. wavelength");
@@ -352,7 +355,7 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
         });
         chooseGraph(c.graph);
         EXPECT_FALSE(frame1WhileAsked) << c.graph;
-        EXPECT_EQ(f.GraphType, 18);
+        EXPECT_EQ(f.GraphType, kinds::GraphFamily::ScatteredPower);
         EXPECT_EQ(f.Frame2.caption(), c.frame) << c.graph;
         EXPECT_EQ(f.Frame2.toolTipText(), "") << c.graph;
         EXPECT_EQ(f.Label2.caption(), c.maximum) << c.graph;

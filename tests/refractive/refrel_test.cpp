@@ -14,6 +14,8 @@
 #include "refractive/ui/water_tables_window.h"
 #include "support/ui_test.h"
 
+using kinds::Method;
+
 namespace {
 
 double expected(const std::string& model, const std::vector<std::string>& inputs, int column = 0)
@@ -46,7 +48,7 @@ struct Window {
         read_RIfile5(f);
         read_RIfile6(f);
         f.WavelengthCount = 1;
-        f.CalcMethod = 1;
+        f.CalcMethod = Method::Mie;
         choose(&f.mnuRI_IAPWS, &f.mnuRI_Vacuum2);
     }
     void choose(tk::MenuItem* sphere, tk::MenuItem* medium)
@@ -262,9 +264,9 @@ TEST_F(RefRelTest, NoWavelengthOrLayeredSphereLeavesTheBoxes)
     const auto ratio = RefRel(w.f, 0);
     ASSERT_TRUE(ratio);
     EXPECT_DOUBLE_EQ(*ratio, 1.5 / 1.2);
-    w.f.CalcMethod = 13;
+    w.f.CalcMethod = Method::CoatedSphere;
     EXPECT_FALSE(RefRel(w.f, 0.65));
-    w.f.CalcMethod = 17;
+    w.f.CalcMethod = Method::Inhomogeneous;
     EXPECT_FALSE(RefRel(w.f, 0.65));
     EXPECT_EQ(w.f.txtRefractReal.text(), "1.5");
     EXPECT_EQ(w.f.txtRefractImag.text(), "0.2");

@@ -5,6 +5,8 @@
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
 
+using kinds::Method;
+
 class IndexEntries : public RefractiveWindow {};
 
 TEST_F(IndexEntries, WavelengthOutsideTheChosenTableTurnsRedAndChangesNothing)
@@ -92,7 +94,7 @@ TEST_F(IndexEntries, SeveralWavelengthsOrAZeroWavelengthComputeNothing)
 
 TEST_F(IndexEntries, CoatedSphereKeepsItsRelativeIndex)
 {
-    f->CalcMethod = 13;
+    f->CalcMethod = Method::CoatedSphere;
     f->RelIndexRe = 1.25;
     f->InputsChanged = 0;
     f->txtLambda.setText("0.3");

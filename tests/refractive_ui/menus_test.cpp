@@ -8,6 +8,7 @@
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
 #include "support/scratch.h"
+#include "support/kind_codes.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(RefractiveMenus, FixedIsRedUntilAnotherItemIsChosen)
 
     // The coated and the inhomogeneous sphere keep their caption and name.
     for (std::int16_t method : {13, 17}) {
-        f->CalcMethod = method;
+        f->CalcMethod = testkinds::method(method);
         f->mnuRI_Fixed1.userClick();
         EXPECT_TRUE(f->mnuRI_Fixed1.checked());
         EXPECT_EQ(f->lblSphere.caption(), "Sphere: Vacuum");
@@ -221,7 +222,7 @@ TEST_F(RefractiveMenus, FixedShowsTheIndexBoxesForTheGraphsThatUseThem)
         for (tk::Control* box : {static_cast<tk::Control*>(&f->txtRefractReal), static_cast<tk::Control*>(&f->Label9),
                                  static_cast<tk::Control*>(&f->txtRefractMedium)})
             box->setVisible(false);
-        f->GraphType = c.type;
+        f->GraphType = testkinds::family(c.type);
         f->GraphSubtype = c.subtype;
         f->mnuRI_Fixed1.userClick();
         EXPECT_EQ(f->txtRefractReal.visible(), c.shown);

@@ -1,9 +1,15 @@
 // The kinds of choice against the codes our result files carry and the texts the lists show.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "arcolux_paths.h"
 
 #include "settings/kinds.h"
+#include "settings/kinds_rows.h"
 
 using namespace kinds;
 
@@ -42,6 +48,24 @@ TEST(Kinds, GraphRowsCarryTheCodesOfOurResultFiles)
     EXPECT_EQ(graphOfCodes(12, 5), Graph::IntensityRefractiveIndex);
 }
 
+TEST(Kinds, EveryMethodNameHasItsCode)
+{
+    const std::pair<const char*, int> table[] = {
+        {"Mie", 1},           {"Debye", 2},           {"Rayleigh", 3},
+        {"Diffraction", 4},   {"Diffraction new", 4}, {"Airy", 5},
+        {"Descartes", 6},     {"Young", 7},           {"Young mod", 8},
+        {"Huygens", 9},       {"Aperture", 10},       {"Surface wave", 11},
+        {"van de Hulst", 12}, {"Coated sphere", 13},  {"Young + Airy", 14},
+        {"Burgeroid", 15},    {"Heiligenschein", 16}, {"Inhomogeneous sphere", 17}};
+    for (const auto& [name, code] : table) {
+        const auto m = methodOfName(name);
+        ASSERT_TRUE(m) << name;
+        EXPECT_EQ(codeOf(m->method), code) << name;
+    }
+    for (const char* name : {"", "mie", "Mie ", " Mie", "MIE", "Young+Airy", "Diffraction New"})
+        EXPECT_FALSE(methodOfName(name)) << '"' << name << '"';
+}
+
 TEST(Kinds, MethodNamesAndCodes)
 {
     EXPECT_EQ(methodOfName("Coated sphere")->method, Method::CoatedSphere);
@@ -65,4 +89,172 @@ TEST(Kinds, WavelengthCountsOfTheList)
     EXPECT_EQ(wavelengthCountOfText("Med.")->set, WavelengthSet::Medium);
     EXPECT_FALSE(wavelengthCountOfText("1expt"));
     EXPECT_FALSE(wavelengthCountOfText("4"));
+}
+
+// The graph-type list as the window shows it at start-up, and what the expert mode appends.
+TEST(Kinds, TheGraphListsShowTheirCaptionsInOrder)
+{
+    const std::vector<std::string_view> startup{
+        "Intensity v. scattering angle", "Watts/sq. m. v. scattering angle", "Phase function",
+        "Scattering matrix", "Scattering matrix: wavelength", "CPDF", "Scattered power v. radius",
+        "Scattered power v. diameter", "Scattered power v. wavelength", "Intensity v. wavelength",
+        "Intensity v. radius", "Intensity v. diameter", "Intensity v. size parameter x",
+        "Intensity v. refractive index", "Lee diagram: radius", "Lee diagram: refractive index",
+        "Qext/Qsca/Qabs v. radius", "Cext/Csca/Cabs v. radius", "Qext/Qsca/Qabs v. diameter",
+        "Cext/Csca/Cabs v. diameter", "Qext/Qsca/Qabs v. size x", "Cext/Csca/Cabs v. size x",
+        "Qext/Qsca/Qabs v. wavelength", "Cext/Csca/Cabs v. wavelength", "Qback v. radius",
+        "Qback v. diameter", "Qback v. size x", "Qback v. wavelength", "Qradar v. radius",
+        "Qradar v. diameter", "Qradar v. size x", "Qradar v. wavelength", "Asymmetry g v. radius",
+        "Asymmetry g v. size x", "Asymmetry g v. wavelength", "Albedo v. radius", "Albedo v. size x",
+        "Albedo v. wavelength", "Map: angle v. RI of sphere", "Map: angle v. RI of medium",
+        "Map: angle v. imaginary RI", "Map: angle v. radius", "Map: angle v. wavelength",
+        "Map: real RI v. imag RI", "Map: RI v. size x", "Map: Q v. RI & size x",
+        "Map: Q v. Imag RI & size x", "Map: Q v. Real RI & Imag RI", "Impulse response"};
+    EXPECT_EQ(textsOf(startupGraphs()), startup);
+    const std::vector<std::string_view> expert{"Contour 2-angle", "Differential cross-section v. angle",
+                                               "Map: Q1 v. RI and size x", "Convergence",
+                                               "Qext/Qsca/Qabs impulse response"};
+    EXPECT_EQ(textsOf(expertGraphs()), expert);
+}
+
+// The method list at start-up, and the names the expert mode and the Special menu add.
+TEST(Kinds, TheMethodListShowsItsNamesInOrder)
+{
+    auto offeredBy = [](Offer o) {
+        std::vector<std::string_view> names;
+        for (const MethodEntry& e : methodEntries())
+            if (e.offeredBy(o))
+                names.push_back(e.name);
+        return names;
+    };
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(offeredBy(Offer::Startup), (V{"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young",
+                                           "Young mod", "Young + Airy", "Surface wave", "Coated sphere"}));
+    EXPECT_EQ(offeredBy(Offer::Expert),
+              (V{"Aperture", "Huygens", "Diffraction new", "Heiligenschein", "Inhomogeneous sphere", "Burgeroid"}));
+    EXPECT_EQ(offeredBy(Offer::Special), (V{"Aperture", "Huygens", "van de Hulst"}));
+    // Every method but None is offered under its own name.
+    for (const MethodRow& r : methodRows()) {
+        if (r.method == Method::None)
+            continue;
+        const auto m = methodOfName(r.name);
+        ASSERT_TRUE(m) << r.name;
+        EXPECT_EQ(m->method, r.method) << r.name;
+    }
+}
+
+// The result files of tests/fixtures/files were written by an independent writer
+// (tools/make_result_fixtures.py) with the method and graph codes listed here: the method line
+// names the method of the code, and the graph line the family of the code.
+TEST(Kinds, MethodAndGraphCodesOfStoredResultFiles)
+{
+    struct Case {
+        const char* file;
+        int method;
+        int family;
+    };
+    const Case cases[] = {{"angle-plane-wave.mie", 1, 1},       {"angle-gaussian-beam.mie", 2, 1},
+                          {"coated-sphere.mie", 13, 1},         {"inhomogeneous-sphere.mie", 17, 1},
+                          {"impulse.mie", 1, 19},               {"lee-diagram.mie", 1, 20},
+                          {"map.mie", 1, 24},                   {"intensity-v-wavelength.mie", 1, 10}};
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(ARCOLUX_FIXTURES "/files/") + c.file, std::ios::binary);
+        ASSERT_TRUE(in) << c.file;
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        ASSERT_GT(lines.size(), 8u) << c.file;
+        const auto graph = graphOfText(lines[1]);
+        ASSERT_TRUE(graph) << c.file << ": " << lines[1];
+        EXPECT_EQ(codeOf(rowOf(*graph).family), c.family) << c.file;
+        // The method line is the first line after the sphere's and the medium's index tables
+        // that is a name of the method list.
+        std::optional<MethodName> method;
+        for (std::size_t i = 4; i < lines.size() && !method; ++i)
+            method = methodOfName(lines[i]);
+        ASSERT_TRUE(method) << c.file;
+        EXPECT_EQ(codeOf(method->method), c.method) << c.file;
+        EXPECT_EQ(rowOf(method->method).name, rowOf(*methodOfCode(std::int16_t(c.method))).name) << c.file;
+    }
+}
+
+// What the writer of those files keys on the codes: the ray-order dialog's choice is kept for
+// Debye and the methods from code 5 on, the sphere's layers for codes 13 and 17.
+TEST(Kinds, MethodRowsAgreeWithTheFileLayoutsByCode)
+{
+    for (const MethodRow& r : methodRows()) {
+        const int code = codeOf(r.method);
+        if (r.method == Method::None)
+            continue;
+        EXPECT_EQ(r.keepsRayChoice, code == 2 || code >= 5) << r.name;
+        EXPECT_EQ(r.layered, code == 13 || code == 17) << r.name;
+    }
+}
+
+// Each family has one row, and its drawing sorts it into exactly one of the groups the roads
+// dispatch on.
+TEST(Kinds, EveryFamilyFallsIntoOneRoad)
+{
+    for (const FamilyRow& r : familyRows()) {
+        const GraphFamily f = r.family;
+        EXPECT_EQ(familyOfCode(codeOf(f)), f);
+        const int groups = int(f == GraphFamily::Angle) + int(isXScan(f)) + int(f == GraphFamily::ImpulseResponse) +
+                           int(f == GraphFamily::LeeDiagram) + int(isMap(f)) + int(isVolume(f));
+        EXPECT_EQ(groups, 1) << codeOf(f);
+        EXPECT_EQ(isColourImage(f), f == GraphFamily::LeeDiagram || isMap(f)) << codeOf(f);
+        bool listed = false;
+        for (const GraphRow& g : graphRows())
+            listed = listed || g.family == f;
+        EXPECT_TRUE(listed) << codeOf(f);
+    }
+    EXPECT_EQ(rowOf(GraphFamily::None).drawing, Drawing::None);
+}
+
+// The curves over the particle's size and those against wavelength, as the list's captions name
+// their axes ("... v. radius", "... v. size x", "... v. wavelength").
+TEST(Kinds, TheCaptionsNameTheAxisOfSizeOrWavelength)
+{
+    int checked = 0;
+    for (const GraphRow& r : graphRows()) {
+        if (!isXScan(r.family) || r.text.find(" v. ") == std::string_view::npos)
+            continue;
+        const std::int16_t v = r.variant.value_or(0);
+        const bool size = r.text.find("v. radius") != std::string_view::npos ||
+                          r.text.find("v. diameter") != std::string_view::npos ||
+                          r.text.find("v. size") != std::string_view::npos;
+        const bool wavelength = r.text.find("wavelength") != std::string_view::npos;
+        EXPECT_EQ(isAgainstSize(r.family, v), size) << r.text;
+        EXPECT_EQ(isAgainstWavelength(r.family, v), wavelength) << r.text;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 30);
+}
+
+// A method without a list of families computes every graph; the coated sphere names its own, and
+// the code pair of a graph answers as the graph does.
+TEST(Kinds, WhichGraphsAMethodComputes)
+{
+    for (const GraphRow& r : graphRows()) {
+        EXPECT_TRUE(computesGraph(Method::Mie, r.graph)) << r.text;
+        EXPECT_EQ(computesGraph(Method::CoatedSphere, r.family, r.variant.value_or(1)),
+                  computesGraph(Method::CoatedSphere, r.graph))
+            << r.text;
+    }
+    const std::pair<std::string_view, bool> coated[] = {
+        {"Intensity v. scattering angle", true},     {"Convergence", true},
+        {"Impulse response", true},                  {"Qback v. diameter", true},
+        {"Qradar v. wavelength", true},              {"Asymmetry g v. wavelength", true},
+        {"Map: angle v. wavelength", true},          {"Qext/Qsca/Qabs impulse response", false},
+        {"Albedo v. size x", false},                 {"Scattered power v. radius", false},
+        {"Lee diagram: radius", false},              {"Debye analysis", false},
+        {"Map: angle v. RI of sphere", false},       {"Intensity v. wavelength", false}};
+    for (const auto& [text, computed] : coated) {
+        const auto g = graphOfText(text);
+        ASSERT_TRUE(g) << text;
+        EXPECT_EQ(computesGraph(Method::CoatedSphere, *g), computed) << text;
+    }
+    EXPECT_FALSE(computesGraph(Method::CoatedSphere, GraphFamily::EfficiencyWavelength, 7));
 }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "control/method_codes.h"
 #include "files/result_fixtures.h"
 #include "files/result_file.h"
 #include "platform/core/text_file.h"
 #include "settings/settings.h"
+#include "settings/kinds.h"
 #include "settings/settings_file.h"
 #include "support/scratch.h"
 
@@ -20,9 +20,9 @@ using settings::Settings;
 files::ReadSettings readSettings()
 {
     files::ReadSettings s;
-    s.methodCode = [](std::string_view name) -> std::optional<std::int16_t> {
-        if (const auto c = control::methodCodeFromName(name))
-            return c->code;
+    s.methodCode = [](std::string_view name) -> std::optional<kinds::Method> {
+        if (const auto m = kinds::methodOfName(name))
+            return m->method;
         return std::nullopt;
     };
     return s;
@@ -211,8 +211,8 @@ TEST(SettingsValue, AValueGoesToTheRecordAndComesBack)
         Settings s;
         c.change(s);
         settings::FileContext context;
-        context.graphType = c.graphType;
-        context.calcMethod = c.method;
+        context.graphType = *kinds::familyOfCode(c.graphType);
+        context.calcMethod = *kinds::methodOfCode(c.method);
         files::ResultFile r;
         r.firstIndex = 1;  // no rows: the settings alone
         r.lastIndex = 0;

@@ -21,6 +21,8 @@
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180;
@@ -54,7 +56,7 @@ protected:
     // s is white at 137 + 0.2 s degrees.
     void ringsDiagram()
     {
-        f->GraphType = 20;
+        f->GraphType = GraphFamily::LeeDiagram;
         f->GraphSubtype = 1;
         f->InputsChanged = 1;
         f->txtXmin.setText("130");

@@ -21,6 +21,8 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 
+using kinds::GraphFamily;
+
 using namespace simulation;
 
 namespace {
@@ -37,7 +39,7 @@ protected:
         f->mnuLarge.setChecked(true);
         f->PlotTop = 3400;
         f->PlotBottom = 9800;
-        f->GraphType = 1;
+        f->GraphType = GraphFamily::Angle;
         f->GraphSubtype = 1;
         f->cboBright.setText("1");
         // Rows 0 .. 4, columns 0 .. 2.
@@ -61,7 +63,7 @@ protected:
     }
     static tk::Colour logColour(double v, double max, double k)
     {
-        const auto scale = colour::falseColourScale(k, 1, 1);
+        const auto scale = colour::falseColourScale(k, kinds::GraphFamily::Angle, 1);
         return colour::displayColour(colour::falseColour(scale, std::log10(v / max) / k, false).rgb);
     }
     std::unique_ptr<Form1> f;
@@ -113,7 +115,7 @@ TEST_F(PlotLeeSpecialTest, BrightnessZeroAndASingleCell)
     f->cboBright.setText("0");
     PlotLeeSpecial(*f, termsMapCall(0, 0));
     EXPECT_EQ(f->MapValueMax, 0.001f);
-    const auto grey = colour::falseColourScale(0, 1, 1);
+    const auto grey = colour::falseColourScale(0, kinds::GraphFamily::Angle, 1);
     const tk::Colour full = colour::displayColour(colour::falseColour(grey, 1.0, false).rgb);
     for (double x : {1020.0, 3000.0, 4980.0})
         for (double y : {3420.0, 6600.0, 9780.0})
@@ -161,7 +163,7 @@ TEST_F(PlotLeeSpecialTest, ColourBarEqualsTheFullLoop)
         fr.pitch = 5000;
         fr.top = 3400;
         fr.bottom = 9800;
-        const auto scale = colour::falseColourScale(tk::valueOf(f->cboBright), 1, 1);
+        const auto scale = colour::falseColourScale(tk::valueOf(f->cboBright), kinds::GraphFamily::Angle, 1);
         forEachColourBarStep([&](float t) {
             const MapLine l = colourBarLine(fr, colourBarX(fr, t));
             reference.line(l.x1, l.y1, l.x2, l.y2,

@@ -40,6 +40,9 @@
 #include "smoke/smoke_window.h"
 #include "support/scratch.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 // ---- The case under way, for the crash and hang reports. Both are written from a signal
@@ -148,29 +151,31 @@ void smallInputs(Form1& f)
 {
     constexpr int kAxisPoints = 40;
     // Rayleigh and Airy theory take a real index only: the sphere gets a fixed real one.
-    if (f.CalcMethod == 3 || f.CalcMethod == 5) {
+    if (f.CalcMethod == Method::Rayleigh || f.CalcMethod == Method::Airy) {
         if (!f.mnuRI_Fixed1.checked())
             f.mnuRI_Fixed1.userClick();
         f.txtRefractImag.setText("0");
     }
     // Some scans over wavelength start on a band wider than the start-up water model
     // covers (200 to 2000 nm): the visible band instead.
-    if (f.GraphType >= 10 && f.GraphType <= 18 && selection::isWavelengthGraph(f.GraphType, f.GraphSubtype) &&
+    if (kinds::isXScan(f.GraphType) && selection::isWavelengthGraph(f.GraphType, f.GraphSubtype) &&
         (tk::valueOf(f.txtXmin) < 200 || tk::valueOf(f.txtXmax) > 2000)) {
         f.txtXmin.setText("400");
         f.txtXmax.setText("700");
     }
     // The power graphs sum over the angle window of the second-parameter boxes: the backward
     // ring of 170 to 180 degrees where those boxes hold none.
-    if (f.GraphType == 18 && !(tk::valueOf(f.txtF9_step) > 0 && tk::valueOf(f.txtF9_min) >= 0 &&
-                               tk::valueOf(f.txtF9_min) <= tk::valueOf(f.txtF9_max) && tk::valueOf(f.txtF9_max) <= 180)) {
+    if (f.GraphType == GraphFamily::ScatteredPower &&
+        !(tk::valueOf(f.txtF9_step) > 0 && tk::valueOf(f.txtF9_min) >= 0 &&
+          tk::valueOf(f.txtF9_min) <= tk::valueOf(f.txtF9_max) && tk::valueOf(f.txtF9_max) <= 180)) {
         f.txtF9_min.setText("170");
         f.txtF9_max.setText("180");
         f.txtF9_step.setText("1");
     }
     // Their size axes start where the last graph's axis left them: 1 to 10 um when that is
     // no size.
-    if (f.GraphType == 18 && f.GraphSubtype != 3 && (tk::valueOf(f.txtXmin) <= 0 || tk::valueOf(f.txtXmax) > 100)) {
+    if (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype != 3 &&
+        (tk::valueOf(f.txtXmin) <= 0 || tk::valueOf(f.txtXmax) > 100)) {
         f.txtXmin.setText("1");
         f.txtXmax.setText("10");
     }

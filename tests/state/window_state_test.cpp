@@ -15,9 +15,11 @@ namespace {
 // (float) and Double. A name in two groups would make these ambiguous and fail to compile.
 #define WIDTH(name, type) static_assert(std::is_same_v<decltype(WindowState::name), type>, #name)
 WIDTH(RunState, std::int16_t);
-WIDTH(GraphType, std::int16_t);
+WIDTH(GraphType, kinds::GraphFamily);
 WIDTH(GraphSubtype, std::int16_t);
-WIDTH(CalcMethod, std::int16_t);
+WIDTH(CalcMethod, kinds::Method);
+static_assert(std::is_same_v<std::underlying_type_t<kinds::GraphFamily>, std::int16_t>);
+static_assert(std::is_same_v<std::underlying_type_t<kinds::Method>, std::int16_t>);
 WIDTH(SaveType, std::int16_t);
 WIDTH(LoadingFile, std::int16_t);
 WIDTH(InputsChanged, std::int16_t);

@@ -3,12 +3,14 @@
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 
+using kinds::GraphFamily;
+
 std::unique_ptr<Form1> angleGraphWindow()
 {
     auto form = std::make_unique<Form1>();
     Form1& f = *form;
     f.show();
-    f.GraphType = 1;
+    f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     if (f.cboType.listCount() == 0)
         f.cboType.addItem("Mie");

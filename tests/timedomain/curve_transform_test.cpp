@@ -17,10 +17,10 @@ namespace {
 TEST(CurveSamples, StartAtTheMinimumXValueOfEveryGraph)
 {
     // Angle graphs count their points from 0 degrees; the others from the first x calculated.
-    EXPECT_DOUBLE_EQ(firstSamplePoint(1, 10, 0.1, 5), 101);
-    EXPECT_DOUBLE_EQ(firstSamplePoint(1, 0, 0.1, 0), 1);
-    EXPECT_DOUBLE_EQ(firstSamplePoint(10, 450, 1, 400), 51);
-    EXPECT_DOUBLE_EQ(firstSamplePoint(11, 400, 1, 400), 1);
+    EXPECT_DOUBLE_EQ(firstSamplePoint(true, 10, 0.1, 5), 101);
+    EXPECT_DOUBLE_EQ(firstSamplePoint(true, 0, 0.1, 0), 1);
+    EXPECT_DOUBLE_EQ(firstSamplePoint(false, 450, 1, 400), 51);
+    EXPECT_DOUBLE_EQ(firstSamplePoint(false, 400, 1, 400), 1);
     // Halves go to the even neighbour.
     EXPECT_EQ(samplePoint(0, 1.5), 2);
     EXPECT_EQ(samplePoint(1, 1.5), 2);

@@ -22,6 +22,8 @@
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/efficiency_impulse.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using Samples = std::vector<std::complex<double>>;
@@ -340,7 +342,7 @@ TEST_F(FourierAnalysis, NewPlotSwitchesTheAnalysisOff)
 TEST_F(FourierAnalysis, OtherGraphsOfferRealInputsAndSampleFromTheMinimumXValue)
 {
     // A graph against wavelength, 400 to 700 nm at 1 nm, as the scan stores it (point 1 = 400).
-    f->GraphType = 10;
+    f->GraphType = GraphFamily::Wavelength;
     f->GraphSubtype = 1;
     f->CalcXMin = 400;
     f->cboStep.setText("1");

@@ -35,6 +35,8 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::Method;
+
 namespace {
 
 // The whole composed window or dialog, every child widget with it, for a person to look at.
@@ -661,7 +663,7 @@ TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
 {
     Form1& w = *f;
     chooseImpulse();
-    w.CalcMethod = 17;
+    w.CalcMethod = Method::Inhomogeneous;
     dlogInhomSphere& inhom = w.dialog<dlogInhomSphere>();
     inhom.OptModLuneburg.setValue(true);
     inhom.txtF.setText("1");
@@ -732,7 +734,7 @@ protected:
             inhom.OKButton.userClick();
         });
         chooseMethod("Inhomogeneous sphere");
-        ASSERT_EQ(f->CalcMethod, 17);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Inhomogeneous);
     }
     void chooseWithPulse(const char* graph)
     {

@@ -17,6 +17,9 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 // The band of the three strips above the plot: below the command buttons (which end at 2860
@@ -95,11 +98,11 @@ tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(co
 // The Simulation button after a colour graph, in its place in the command row.
 void showSimulationButton(Form1& f)
 {
-    if (f.ExpertMode == 2 && f.GraphType == 1) {
+    if (f.ExpertMode == 2 && f.GraphType == GraphFamily::Angle) {
         f.cmdSimulation.setVisible(true);
         f.cmdSimulation.setEnabled(true);
     }
-    if (f.GraphType == 1 && f.WavelengthCount > 1) {
+    if (f.GraphType == GraphFamily::Angle && f.WavelengthCount > 1) {
         f.cmdSimulation.setVisible(true);
         f.cmdSimulation.setEnabled(true);
     }
@@ -209,7 +212,7 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
     const double panel = f.MapPanelWidth;
     // A Lee diagram is drawn column by column as it is computed: its cells are kept as the redraw
     // of the whole image keeps them, for the text export and the readout.
-    const bool lee = f.GraphType == 20;
+    const bool lee = f.GraphType == kinds::GraphFamily::LeeDiagram;
     const std::int64_t columns = clampedInt32(f.MapParamSteps) + 1, shownRows = s.last - s.first + 1;
     std::optional<ShownImageKeeper> shown;
     if (lee)
@@ -258,15 +261,16 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
 void PlotBow(Form1& f)
 {
     tk::DoEvents();
-    const int type = f.GraphType;
-    const bool image = type >= 19;
-    const bool inner = type >= 26 && type <= 28;  // maps over two parameters
+    const auto type = f.GraphType;
+    const bool image = kinds::isPictureFamily(type) || kinds::isVolume(type);
+    const bool inner = kinds::isTwoParameterMap(type);
 
     // The column of the current step: half columns at the first and last step.
     colour::Span column;
     if (image) {
-        const std::int64_t s0 = type == 19 ? f.TimeIndexFirst : 0;
-        const std::int64_t sLast = type == 19 ? f.TimeIndexLast : clampedInt32(f.MapParamSteps);
+        const std::int64_t s0 = type == GraphFamily::ImpulseResponse ? f.TimeIndexFirst : 0;
+        const std::int64_t sLast =
+            type == GraphFamily::ImpulseResponse ? f.TimeIndexLast : clampedInt32(f.MapParamSteps);
         column = colour::cellSpan(f.StepIndex, s0, sLast, f.PlotLeft, f.MapPanelWidth);
         f.MapColumnWidth = static_cast<float>(colour::cellPitch(s0, sLast, f.PlotLeft, f.MapPanelWidth));
     }
@@ -277,7 +281,7 @@ void PlotBow(Form1& f)
         f.XMax = f.MapXmax;
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = clampedInt32(1 + f.MapXStep);
-    } else if (f.CalcMethod != 16) {
+    } else if (f.CalcMethod != Method::Heiligenschein) {
         f.XMin = tk::valueOf(f.txtXmin);
         f.XMax = tk::valueOf(f.txtXmax);
         f.PlotStep = tk::valueOf(f.cboStep);
@@ -312,7 +316,8 @@ void PlotBow(Form1& f)
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, image));
     s.brightness = colour::brightnessOf(tk::valueOf(f.cboBright));
     s.saturated = f.mnuSaturated.checked();
-    s.difference = (type == 26 && f.GraphSubtype < 4) || type == 27 || (type == 28 && f.GraphSubtype == 1);
+    s.difference = (type == GraphFamily::MapIndexSize && f.GraphSubtype < 4) || type == GraphFamily::MapImaginarySize ||
+                   (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1);
     s.finish = colourFinishOf(f);
     f.ColourNormMax = s.normalisers.perp;
 
@@ -418,7 +423,7 @@ void PlotBow2(Form1& f)
         keepPixels(f, painted[0], painted[1], painted[2]);
     c.setForeColor(tk::kBlack);
     f.cboBright.setVisible(true);
-    if (f.GraphType == 1 && f.ExpertMode == 2)
+    if (f.GraphType == GraphFamily::Angle && f.ExpertMode == 2)
         f.cmdSimulation.setVisible(true);
 }
 
@@ -463,7 +468,7 @@ void PlotNColour(Form1& f)
     // 2. The totals of row 0, smoothed over the sun's disc on angle graphs.
     f.AnglePoints = 2.0 * f.AngleCount - 1;
     const colour::SunDisc disc = sunDiscOf(f);
-    const bool sun = f.optSun.value() && f.GraphType < 10;
+    const bool sun = f.optSun.value() && f.GraphType == GraphFamily::Angle;
     const colour::WaveTable perpRows = waveTable(perp), paraRows = waveTable(para);
     for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
         double p = perpRows.at(0, j), q = paraRows.at(0, j);

@@ -13,6 +13,9 @@
 #include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 void checkOne(tk::MenuItem& item, std::initializer_list<tk::MenuItem*> others)
@@ -35,9 +38,9 @@ void redrawForLightSource(Form1& f)
 {
     if (f.InputsChanged != 0)
         return;
-    if (f.GraphType < 10)
+    if (f.GraphType == GraphFamily::Angle)
         cmdReplot_Click(f);
-    else if (f.GraphType >= 20 && f.GraphType <= 29)
+    else if (kinds::isColourImage(f.GraphType))
         control::services().PlotLee(f);
 }
 
@@ -90,7 +93,7 @@ colour::SunDisc sunDiscOf(const Form1& f)
     d.weights = std::span<const double>(f.SunDiscWeights.data(), f.SunDiscWeights.size());
     d.weightSum = f.SunDiscWeightSum;
     d.anglePoints = static_cast<std::int64_t>(f.AnglePoints);
-    d.mirrorAt180 = f.CalcMethod != 16;
+    d.mirrorAt180 = f.CalcMethod != Method::Heiligenschein;
     return d;
 }
 
@@ -127,7 +130,7 @@ colour::ColourSumRules colourSumRules(const Form1& f)
 colour::PeakCones colourScaleCones(const Form1& f)
 {
     // Only an angle graph has its indices at (i - 1) step degrees.
-    if (f.GraphType != 1)
+    if (f.GraphType != GraphFamily::Angle)
         return {};
     const double radius = f.optDisp.value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
                                                                      : f.Radius;
@@ -142,7 +145,7 @@ std::int64_t colourScaleReach(const Form1& f)
 
 colour::ScaleAngles colourScaleAngles(const Form1& f)
 {
-    if (f.GraphType != 1)
+    if (f.GraphType != GraphFamily::Angle)
         return {};
     return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(f.cboStep),
                                colourScaleReach(f));

@@ -13,6 +13,8 @@
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 // The middle of the radius range of the size-distribution file while "Special" is used.
@@ -36,12 +38,15 @@ void applyColour(Form1& f, std::size_t index, const colour::WavelengthColour& c)
 
 // One wavelength has its own inputs, but in a Lee diagram, which keeps the spectrum's with the
 // wavelength box.
-bool oneWavelengthLayout(const Form1& f, const QString& text) { return text == "1" && f.GraphType != 20; }
+bool oneWavelengthLayout(const Form1& f, const QString& text)
+{
+    return text == "1" && f.GraphType != kinds::GraphFamily::LeeDiagram;
+}
 
 bool hidesComponents(Form1& f, const QString& text)
 {
     return text == "1" || tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High" ||
-           f.GraphType == 20;
+           f.GraphType == GraphFamily::LeeDiagram;
 }
 
 // The inputs of one wavelength: its value, the indices at it, no components.
@@ -161,13 +166,14 @@ void cboWave_Click(Form1& f)
         oneWavelengthInputs(f);
     else
         manyWavelengthInputs(f, text);
-    const bool amplitudeMenus = (f.GraphType == 1 && f.WavelengthCount == 1) ||
-                                (f.GraphType == 10 && f.GraphSubtype == 1) || f.GraphType == 11;
+    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
+                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
+                                f.GraphType == GraphFamily::Radius;
     if (!amplitudeMenus) {
         f.mnuAmpPhase.setChecked(false);
         f.mnuIntPol.setChecked(false);
     }
-    if (f.GraphType == 20)
+    if (f.GraphType == GraphFamily::LeeDiagram)
         f.mnuInvWavelength.setChecked(true);
     layoutWindow(f);
 }

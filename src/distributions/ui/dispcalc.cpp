@@ -28,7 +28,11 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/kinds_rows.h"
 #include "control/method_caption.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using namespace distributions;
 
@@ -75,26 +79,9 @@ SampleList DistributionSamples(Form1& f)
 
 namespace {
 
-// The methods the loop runs per sample (the coated sphere's layers follow the sample radius as
-// its dialog's "Variation of radius" says); the others have no routine here.
-bool loopRunsMethod(int method)
-{
-    switch (method) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 11:
-    case 13:
-    case 14: return true;
-    default: return false;
-    }
-}
+// The methods the loop runs per sample: those with a routine for one sphere of a scan (the
+// coated sphere's layers follow the sample radius as its dialog's "Variation of radius" says).
+bool loopRunsMethod(kinds::Method method) { return kinds::rowOf(method).scanPoint; }
 
 
 } // namespace
@@ -147,7 +134,7 @@ public:
     // Adds what the last calculation left (amplitudes, efficiencies) with the sample's weight.
     void add(double w)
     {
-        if (f_.GraphType == 1) {
+        if (f_.GraphType == GraphFamily::Angle) {
             for (std::int32_t j = first_; j <= last_; ++j) {
                 if (!f_.AmplitudeS1.contains(1, j) || !f_.AmplitudeS2.contains(1, j) || !f_.PlotPerp.contains(j) ||
                     !f_.IntensityPerp.contains(j))
@@ -183,7 +170,7 @@ public:
     // another variable (intensities also over the wave number squared).
     void mean(double divisor)
     {
-        if (f_.GraphType != 1) {
+        if (f_.GraphType != GraphFamily::Angle) {
             if (!f_.PlotUnpol.contains(k_))
                 return;
             for (Array1<double>* a : {&f_.PlotPerp, &f_.PlotPara, &f_.PlotUnpol}) {
@@ -234,7 +221,7 @@ bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_
         f.SizeParameter = sizeParameterFor(sample.radius, f.Wavelength, f.RefractMedium);
         if (!beginSample(f, static_cast<std::int32_t>(i + 1), sample.radius, logNormal))
             return false;
-        if (f.CalcMethod == 13)
+        if (f.CalcMethod == Method::CoatedSphere)
             CoatedSphereLayers(f, sample.radius);
         control::dispatch(f, first, last);
         sums.add(sample.weight);
@@ -250,8 +237,8 @@ public:
     WindowSnapshot(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
     {
         // An angle graph's sums write over the window, a graph at one angle at its point.
-        lo_ = f.GraphType == 1 ? first : clampedInt32(f.XPointIndex);
-        hi_ = f.GraphType == 1 ? last : lo_;
+        lo_ = f.GraphType == GraphFamily::Angle ? first : clampedInt32(f.XPointIndex);
+        hi_ = f.GraphType == GraphFamily::Angle ? last : lo_;
         for (std::size_t a = 0; a < kRows; ++a)
             for (std::int32_t j = lo_; j <= hi_; ++j)
                 rows_[a].push_back(row(a).contains(j) ? row(a)[j] : 0.0);
@@ -373,7 +360,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
 void DispCalc(Form1& f)
 {
     auto& svc = control::services();
-    const bool angleGraph = f.GraphType == 1;
+    const bool angleGraph = f.GraphType == GraphFamily::Angle;
     if (angleGraph) {
         for (std::int32_t j = 1; j <= 2 * f.AngleCount - 1; ++j)
             for (Array1<double>* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol, &f.PlotPerp, &f.PlotPara,
@@ -388,14 +375,15 @@ void DispCalc(Form1& f)
         f.RunState = kRunStop;
         return;
     }
-    const int type = f.GraphType;
-    f.lblRadiusDisp.setVisible(!(type == 10 || type == 12 || type == 15));
-    if (type == 11 && f.optDisp.value())
+    const auto type = f.GraphType;
+    f.lblRadiusDisp.setVisible(!(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
+                                 type == GraphFamily::EfficiencyWavelength));
+    if (type == GraphFamily::Radius && f.optDisp.value())
         f.lblRadiusDisp.setTop(1500);
     const bool logNormal = f.cboDistrib.text() == "Log-normal";
 
     // The Mie series of the phase function covers the whole grid whatever the range shown.
-    if (angleGraph && f.GraphSubtype == 2 && f.CalcMethod == 1) {
+    if (angleGraph && f.GraphSubtype == 2 && f.CalcMethod == Method::Mie) {
         f.FirstCalcIndex = 1;
         f.LastCalcIndex = 2 * f.AngleCount - 1;
     }
@@ -408,7 +396,7 @@ void DispCalc(Form1& f)
     }
     Sums sums(f, first, last);
     f.ProgressTotal = n;
-    const bool mieJobs = f.CalcMethod == 1 && !f.mnuGaussian.checked();
+    const bool mieJobs = f.CalcMethod == Method::Mie && !f.mnuGaussian.checked();
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {

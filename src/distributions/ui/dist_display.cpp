@@ -14,6 +14,8 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+
 using namespace distributions;
 
 namespace {
@@ -215,13 +217,14 @@ void DistDisplay(Form1& f)
     } else if (normal) {
         f.cboSD.setVisible(true);
         f.Label11.setVisible(true);
-        if (f.GraphType != 20) {
+        if (f.GraphType != GraphFamily::LeeDiagram) {
             f.cboN.setVisible(true);
             f.Label13.setVisible(true);
         }
     }
     // A normal distribution wide enough to reach radii of 0 or below.
-    if (in.shape == Shape::Normal && f.GraphType != 20 && hasOffsets(in.count) && panel.smallestRadius <= 0) {
+    if (in.shape == Shape::Normal && f.GraphType != GraphFamily::LeeDiagram && hasOffsets(in.count) &&
+        panel.smallestRadius <= 0) {
         f.cboSD.setBackColor(tk::kRed);
         tk::MsgBox("Reduce standard deviation to avoid negative values of radius", tk::OkOnly, "Input error");
     }

@@ -10,6 +10,8 @@
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QString kLongCounts[] = {"100", "200", "500"};
@@ -17,7 +19,7 @@ const QString kLongCounts[] = {"100", "200", "500"};
 // Replot for a Lee diagram (which a change of the distribution only redraws), else New plot.
 void defaultButtonFor(Form1& f)
 {
-    const bool lee = f.GraphType == 20;
+    const bool lee = f.GraphType == GraphFamily::LeeDiagram;
     f.cmdReplot.setEnabled(lee);
     f.cmdReplot.setVisible(lee);
     if (lee)
@@ -71,7 +73,7 @@ void cboDistrib_Click(Form1& f)
 void cboDistrib_Change(Form1& f)
 {
     f.cboDistrib.setBackColor(tk::kYellow);
-    if (is(f, "Special") && f.GraphType == 20) {
+    if (is(f, "Special") && f.GraphType == GraphFamily::LeeDiagram) {
         f.cboDistrib.setBackColor(tk::kRed);
         tk::MsgBox("Special distributions are not available for Lee diagrams", tk::OkOnly, "Input error");
         f.InputError = 1;

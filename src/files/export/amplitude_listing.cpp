@@ -7,6 +7,8 @@
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
 
+using kinds::GraphFamily;
+
 namespace textexport {
 
 void amplitudeFields(TextFileWriter& out, const Grid<double>& a, std::int64_t n, int phaseDecimals)
@@ -20,8 +22,9 @@ void amplitudeFields(TextFileWriter& out, const Grid<double>& a, std::int64_t n,
 After amplitudeListing(ExportContext& e)
 {
     const TextExport& s = e.s;
-    const bool angles = s.graphType == 1 && s.wavelengthCount == 1;
-    const bool scan = s.graphType >= 10 && s.graphType <= 13;
+    const bool angles = s.graphType == GraphFamily::Angle && s.wavelengthCount == 1;
+    const bool scan = kinds::isOneOf(s.graphType, {GraphFamily::Wavelength, GraphFamily::Radius,
+                                                   GraphFamily::RefractiveIndex, GraphFamily::Convergence});
     if (!angles && !scan)
         return After::NextBlock;
     TextFileWriter& out = e.out;

@@ -6,6 +6,8 @@
 #include "files/export/blocks.h"
 #include "platform/core/numbers.h"
 
+using kinds::GraphFamily;
+
 namespace textexport {
 
 namespace {
@@ -17,18 +19,18 @@ void lightSourceLine(TextFileWriter& out, const TextExport& s)
 
 void headerLines(TextFileWriter& out, const TextExport& s)
 {
-    const int type = s.graphType;
+    const GraphFamily type = s.graphType;
     lightSourceLine(out, s);
-    if (type != 25)
+    if (type != GraphFamily::MapAngleWavelength)
         out.endLine();
-    if (type == 22 || type == 23) {
+    if (type == GraphFamily::MapAngleIndex || type == GraphFamily::MapAngleImaginary) {
         out.text("Radius of sphere = ").text(s.angleText).text(" um").endLine();
         out.text("Wavelength = ").text(s.lambdaText).text(" um").endLine();
-        out.text(type == 22 ? "Refractive index of sphere (imaginary part) = "
-                            : "Refractive index of sphere (real part) = ");
+        out.text(type == GraphFamily::MapAngleIndex ? "Refractive index of sphere (imaginary part) = "
+                                                    : "Refractive index of sphere (real part) = ");
         out.number(s.fixedParam).endLine();
         out.text("Refractive index (medium) = ").number(textValue(s.refractMediumText)).endLine();
-    } else if (type == 24) {
+    } else if (type == GraphFamily::MapAngleRadius) {
         out.text("Sphere: refractive index (real part) = ").text(s.refractRealText).endLine();
         out.text("Sphere: refractive index (imaginary part) = ").text(s.refractImagText).endLine();
         out.text("Medium: refractive index = ").text(s.refractMediumText).endLine();
@@ -42,12 +44,12 @@ void headerLines(TextFileWriter& out, const TextExport& s)
     out.endLine();
 }
 
-std::string_view parameterName(int type)
+std::string_view parameterName(GraphFamily type)
 {
     switch (type) {
-    case 22: return "RI real";
-    case 23: return "RI imag";
-    case 24: return "Radius";
+    case GraphFamily::MapAngleIndex: return "RI real";
+    case GraphFamily::MapAngleImaginary: return "RI imag";
+    case GraphFamily::MapAngleRadius: return "Radius";
     default: return "Wavelength";
     }
 }
@@ -69,7 +71,7 @@ void angleRows(const TextExport& s, WriteRow&& writeRow)
 After angleMapTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType < 22 || s.graphType > 25)
+    if (!kinds::isAngleMap(s.graphType))
         return After::NextBlock;
     TextFileWriter& out = e.out;
     headerLines(out, s);
@@ -79,7 +81,7 @@ After angleMapTables(ExportContext& e)
     p.parameter = parameterName(s.graphType);
     p.rowLabel = "Angle";
     p.columns = columnValues(s.mapParamMin, s.mapParamMax, s.mapParamSteps, lastColumn);
-    if (s.graphType == 25) {
+    if (s.graphType == GraphFamily::MapAngleWavelength) {
         out.text(TAB).text(p.captions[2]).endLine();
         out.text(TAB).text(p.parameter).endLine();
         out.text(p.rowLabel).text(TAB);
@@ -93,7 +95,7 @@ After angleMapTables(ExportContext& e)
             out.endLine();
         });
     } else {
-        if (s.graphType == 22 && s.graphSubtype != 1 && s.graphSubtype != 2)
+        if (s.graphType == GraphFamily::MapAngleIndex && s.graphSubtype != 1 && s.graphSubtype != 2)
             p.third = ThirdPanel::None;
         panelHeader(out, p);
         angleRows(s, [&](double angle, std::int64_t a) { panelRow(out, s, p, angle, a); });

@@ -7,6 +7,8 @@
 #include "files/export/blocks.h"
 #include "files/intensity_quantity.h"
 
+using kinds::GraphFamily;
+
 namespace textexport {
 
 namespace {
@@ -145,7 +147,7 @@ double angleOf(const TextExport& s, std::int32_t n)
 After scanPointRange(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType < 10 || s.graphType > 19)
+    if (!kinds::isXScan(s.graphType) && s.graphType != GraphFamily::ImpulseResponse)
         return After::NextBlock;
     // The points of the calculation: its number of steps in equal ratios, or its range at its
     // step. A step of 0 has no points beyond the first.
@@ -162,7 +164,7 @@ After scanPointRange(ExportContext& e)
 After angleGraphTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType != 1)
+    if (s.graphType != GraphFamily::Angle)
         return After::NextBlock;
     if (s.wavelengthCount == 1)
         singleWavelengthTable(e.out, s);

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "settings/kinds.h"
+
 namespace textexport {
 
-// The caption of the scanned parameter of graph types 10 to 18 ("Wavelength (nm)", "Radius
-// (um)", ...); empty when the graph has none.
-std::string scanCaption(int type, int subtype);
+// The caption of the scanned parameter of the curves against a parameter other than the angle
+// ("Wavelength (nm)", "Radius (um)", ...); empty when the graph has none.
+std::string scanCaption(kinds::GraphFamily type, int subtype);
 
 }  // namespace textexport

@@ -17,6 +17,7 @@
 #include "colour/colour_sums.h"
 #include "colour/sun_disc.h"
 #include "refractive/index_sources.h"
+#include "settings/kinds.h"
 
 namespace textexport {
 
@@ -99,8 +100,9 @@ struct HeiligenscheinTables {
 
 struct TextExport {
     // ---- The graph and the method of the last calculation.
-    std::int16_t graphType = 0, graphSubtype = 0;
-    std::int16_t calcMethod = 0;
+    kinds::GraphFamily graphType = kinds::GraphFamily::None;
+    std::int16_t graphSubtype = 0;
+    kinds::Method calcMethod = kinds::Method::None;
     std::int16_t wavelengthCount = 1;
 
     // ---- Texts of the header.

@@ -1,22 +1,18 @@
 // The common header of the text export: version, date, method, particle, size distribution,
 // materials, indices, light source, wavelength or spectrum, graph type.
-#include <algorithm>
-
 #include "files/export/blocks.h"
 #include "files/run_header.h"
 #include "numeric/elementary.h"
 #include "platform/core/program_version.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace textexport {
 
 namespace {
 
 constexpr std::string_view kVersion = kProgramVersionLine;
-
-bool isOneOf(int v, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
 
 void refractiveIndexPair(TextFileWriter& out, const TextExport& s)
 {
@@ -52,7 +48,7 @@ void coatedSphereLines(TextFileWriter& out, const CoatedSphereTexts& c)
 // Item 7: the particle.
 void particleLines(TextFileWriter& out, const TextExport& s)
 {
-    if (s.calcMethod == 13) {
+    if (s.calcMethod == Method::CoatedSphere) {
         coatedSphereLines(out, s.coated);
     } else if (s.monodisperse) {
         const bool oneWavelength = s.wavelengthCount == 1;
@@ -131,10 +127,10 @@ void materialLines(TextFileWriter& out, const TextExport& s)
 // Items 10 to 16: indices, light and size by graph type.
 void graphTypeLines(TextFileWriter& out, const TextExport& s)
 {
-    const int type = s.graphType;
+    const GraphFamily type = s.graphType;
     const int subtype = s.graphSubtype;
-    if (type == 1) {
-        if (s.calcMethod == 13) {
+    if (type == GraphFamily::Angle) {
+        if (s.calcMethod == Method::CoatedSphere) {
             const CoatedSphereTexts& c = s.coated;
             out.text("Refractive index of core: ").text(c.core).endLine();
             out.text("Refractive index of coating: ").text(c.shell).endLine();
@@ -156,16 +152,16 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
         }
         out.endLine();
     }
-    if (type == 11 || type == 14 || (isOneOf(type, {16, 17, 18}) && subtype != 3)) {
+    if (kinds::isAgainstSize(type, static_cast<std::int16_t>(subtype))) {
         // A coated sphere's layers are described with the particle.
-        if (s.calcMethod != 13) {
+        if (s.calcMethod != Method::CoatedSphere) {
             refractiveIndexPair(out, s);
             out.endLine();
         }
         wavelengthLine(out, s);
         out.endLine();
     }
-    if (type == 12) {
+    if (type == GraphFamily::RefractiveIndex) {
         wavelengthLine(out, s);
         out.endLine();
         if (s.sizeRadius || s.sizeX)
@@ -175,14 +171,14 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
         out.endLine();
     }
     // The graphs against wavelength are drawn for one drop, whose size the rows do not give.
-    if (type == 10 || type == 15) {
+    if (type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength) {
         if (s.sizeRadius)
             radiusLine(out, s);
         if (s.sizeDiameter)
             tabbedLine(out, {"Diameter: ", s.radiusText, " um"});
         out.endLine();
     }
-    if (isOneOf(type, {16, 17, 18}) && subtype == 3) {
+    if (kinds::hasWavelengthVariant(type) && subtype == 3) {
         radiusLine(out, s);
         out.endLine();
     }
@@ -195,11 +191,21 @@ void writeHeader(ExportContext& e)
     TextFileWriter& out = e.out;
     const TextExport& s = e.s;
     files::writeDateAndMethod(out, kVersion, s.dateTime, s.methodCaption);
-    if (isOneOf(s.graphType, {1, 12, 13, 22, 23, 28}) || (s.calcMethod == 13 && isOneOf(s.graphType, {14, 15, 16, 24, 25})))
+    // A coated sphere's layers are described with the particle on its graphs against size and
+    // wavelength too.
+    if (kinds::isOneOf(s.graphType,
+                       {GraphFamily::Angle, GraphFamily::RefractiveIndex, GraphFamily::Convergence,
+                        GraphFamily::MapAngleIndex, GraphFamily::MapAngleImaginary, GraphFamily::MapRealImaginary}) ||
+        (s.calcMethod == Method::CoatedSphere &&
+         kinds::isOneOf(s.graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength,
+                                      GraphFamily::Asymmetry, GraphFamily::MapAngleRadius,
+                                      GraphFamily::MapAngleWavelength})))
         particleLines(out, s);
     if (s.disperse)
         distributionLines(out, s);
-    if (s.graphType <= 20 && s.calcMethod != 13)
+    if ((kinds::isCurveFamily(s.graphType) || s.graphType == GraphFamily::ImpulseResponse ||
+         s.graphType == GraphFamily::LeeDiagram) &&
+        s.calcMethod != Method::CoatedSphere)
         materialLines(out, s);
     graphTypeLines(out, s);
     tabbedLine(out, {"Graph type: ", s.graphCaption});

@@ -14,6 +14,9 @@
 #include "numeric/interpolation.h"
 #include "timedomain/impulse_pulse.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace textexport {
 
 namespace {
@@ -286,7 +289,7 @@ void coatedMaximaRows(TextFileWriter& out, const Maps& m)
 After impulseTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType != 19)
+    if (s.graphType != GraphFamily::ImpulseResponse)
         return After::NextBlock;
     pulseHeader(e.out, s);
     if (s.impulse.saveAll) {
@@ -298,7 +301,7 @@ After impulseTables(ExportContext& e)
     timeMap(e.out, m, "Perpendicular polarisation: intensity as a function of scattering angle and time", s.impulse.perp);
     timeMap(e.out, m, "Parallel polarisation: intensity as a function of scattering angle and time", s.impulse.para);
     maximaHeader(e.out);
-    if (s.calcMethod == 13)
+    if (s.calcMethod == Method::CoatedSphere)
         coatedMaximaRows(e.out, m);
     else
         maximaRows(e.out, m);

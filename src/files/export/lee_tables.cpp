@@ -43,7 +43,7 @@ void table(ExportContext& e, const std::string& caption, const std::string& rowL
 After leeTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType != 20 || s.leeColumns.empty())
+    if (s.graphType != kinds::GraphFamily::LeeDiagram || s.leeColumns.empty())
         return After::NextBlock;
     // The columns every component of both polarisations holds.
     std::int32_t lastColumn = static_cast<std::int32_t>(s.leeColumns.size()) - 1;

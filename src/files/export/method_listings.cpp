@@ -8,6 +8,8 @@
 
 #include "files/export/blocks.h"
 
+using kinds::Method;
+
 namespace textexport {
 
 namespace {
@@ -79,9 +81,9 @@ void heiligenscheinTables(TextFileWriter& out, const TextExport& s)
 After methodListings(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.calcMethod == 9)
+    if (s.calcMethod == Method::Huygens)
         huygensTable(e.out, s.huygens);
-    if (s.calcMethod == 16 && s.heiligenschein.expertMode)
+    if (s.calcMethod == Method::Heiligenschein && s.heiligenschein.expertMode)
         heiligenscheinTables(e.out, s);
     return After::NextBlock;
 }

@@ -6,6 +6,8 @@
 
 #include "files/export/blocks.h"
 
+using kinds::GraphFamily;
+
 namespace textexport {
 
 namespace {
@@ -75,20 +77,21 @@ After parameterMapHeader(ExportContext& e)
 {
     const TextExport& s = e.s;
     TextFileWriter& out = e.out;
-    const int type = s.graphType, sub = s.graphSubtype;
-    if (type == 26) {
+    const GraphFamily type = s.graphType;
+    const int sub = s.graphSubtype;
+    if (type == GraphFamily::MapIndexSize) {
         if (sub == 1) {
             out.text("RI of sphere (imaginary part) = ").text(s.fixedParamText).endLine();
             out.text("Refractive index (medium) = ").text(s.refractMediumText).endLine();
         }
         out.endLine();
     }
-    if (type == 27) {
+    if (type == GraphFamily::MapImaginarySize) {
         out.text("RI of sphere (real part) = ").text(s.fixedParamText).endLine();
         out.text("Refractive index (medium) = ").text(s.refractMediumText).endLine();
         out.endLine();
     }
-    if (type == 28) {
+    if (type == GraphFamily::MapRealImaginary) {
         if (sub == 1 || sub == 3) {
             out.text("Size parameter x = ").text(s.fixedParamText).endLine();
             out.text("Wavelength = ").text(s.lambdaText).text(" um").endLine();
@@ -104,32 +107,33 @@ After parameterMapHeader(ExportContext& e)
 After parameterMapTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    const int type = s.graphType, sub = s.graphSubtype;
-    // The number of x steps of the calculation; map 26/3 steps its radii by a step, so its
-    // rows are as many as it stored, in equal steps.
+    const GraphFamily type = s.graphType;
+    const int sub = s.graphSubtype;
+    // The number of x steps of the calculation; the map over index and size of variant 3 steps
+    // its radii by a step, so its rows are as many as it stored, in equal steps.
     const std::int32_t steps = whole(s.calcStep);
     PanelLayout p;
     p.parameter = "RI real";
-    if ((type == 26 && sub <= 3) || type == 27) {
+    if ((type == GraphFamily::MapIndexSize && sub <= 3) || type == GraphFamily::MapImaginarySize) {
         p.captions = kQCaptions;
-        if (type == 27)
+        if (type == GraphFamily::MapImaginarySize)
             p.parameter = "RI imag";
         p.rowLabel = "x";
         p.third = ThirdPanel::Difference;
-        if (type == 26 && sub == 3) {
+        if (type == GraphFamily::MapIndexSize && sub == 3) {
             const std::int32_t rows = std::min(s.mapPerp.rows, s.mapPara.rows) - 1;
             mapTable(e, p, RowSpacing::EqualSteps, rows, rows);
         } else {
             mapTable(e, p, RowSpacing::DescendingRatios, s.calcStep, steps);
         }
-        if (type == 26)
+        if (type == GraphFamily::MapIndexSize)
             twoRangeTable(e);
-    } else if (type == 26 && sub == 4) {
+    } else if (type == GraphFamily::MapIndexSize && sub == 4) {
         p.captions = kIntensityCaptions;
         p.rowLabel = "Size x";
         p.third = ThirdPanel::Mean;
         mapTable(e, p, s.logarithmicX ? RowSpacing::AscendingRatios : RowSpacing::EqualSteps, s.calcStep, steps);
-    } else if (type == 28) {
+    } else if (type == GraphFamily::MapRealImaginary) {
         p.captionLine = sub == 1 || sub == 3;
         p.captions = sub == 1 ? kQCaptions : kIntensityCaptions;
         p.third = sub == 1 ? ThirdPanel::Difference : sub == 3 ? ThirdPanel::Mean : ThirdPanel::None;

@@ -11,6 +11,8 @@
 #include "files/intensity_quantity.h"
 #include "numeric/elementary.h"
 
+using kinds::GraphFamily;
+
 namespace textexport {
 
 namespace {
@@ -26,7 +28,7 @@ struct RowLayout {
 
 RowLayout rowLayout(const TextExport& s)
 {
-    const int type = s.graphType;
+    const GraphFamily type = s.graphType;
     const int sub = s.graphSubtype;
     const bool mono = s.monodisperse;
     const std::vector<const Column<double>*> intensity{&s.intensityPerp, &s.intensityPara, &s.intensityUnpol};
@@ -42,33 +44,37 @@ RowLayout rowLayout(const TextExport& s)
     const std::vector<std::string> c{"Cext m^2", "Csca m^2", "Cabs m^2"};
     RowLayout r;
     switch (type) {
-    case 10:
+    case GraphFamily::Wavelength:
         if (sub == 1)
             r = {true, intensities, true, mono ? intensity : plot, 4};
         else if (sub == 2)
             r = {true, {"S11", "S12", "S33", "S34"}, true,
                  {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34}, 4};
         break;
-    case 11:
-    case 12: r = {true, intensities, false, intensity, 8}; break;
-    case 13: r = {true, polarisations, false, intensity, 0}; break;
-    case 14:
+    case GraphFamily::Radius:
+    case GraphFamily::RefractiveIndex: r = {true, intensities, false, intensity, 8}; break;
+    case GraphFamily::Convergence: r = {true, polarisations, false, intensity, 0}; break;
+    case GraphFamily::EfficiencyRadius:
         if (sub >= 1 && sub <= 6)
             r = {true, sub % 2 == 1 ? q : c, false, intensity, 8};
         else if (sub >= 7 && sub <= 12)
             r = {true, {sub <= 9 ? "Qback" : "Qradar"}, false, {&s.intensityPerp}, 8};
         break;
-    case 15:
+    case GraphFamily::EfficiencyWavelength:
         if (sub == 1 || sub == 2)
             r = {true, sub == 1 ? q : c, true, mono ? intensity : plot, 4};
         else if (sub == 9 || sub == 12)
             r = {true, {sub == 9 ? "Qback" : "Qradar"}, true, {mono ? &s.intensityPerp : &s.plotPerp}, 4};
         break;
-    case 16:
-    case 17:
-        r = {sub >= 1 && sub <= 3, {type == 16 ? "Asymmetry parameter g" : "Albedo"}, sub == 3, {&s.intensityPerp}, 4};
+    case GraphFamily::Asymmetry:
+    case GraphFamily::Albedo:
+        r = {sub >= 1 && sub <= 3,
+             {type == GraphFamily::Asymmetry ? "Asymmetry parameter g" : "Albedo"},
+             sub == 3,
+             {&s.intensityPerp},
+             4};
         break;
-    case 18: r = {sub >= 1 && sub <= 3, polarisations, sub == 3, plot, 4}; break;
+    case GraphFamily::ScatteredPower: r = {sub >= 1 && sub <= 3, polarisations, sub == 3, plot, 4}; break;
     default: break;
     }
     return r;
@@ -77,7 +83,8 @@ RowLayout rowLayout(const TextExport& s)
 void angleLine(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if ((s.graphType == 10 && s.graphSubtype == 1) || (s.graphType >= 11 && s.graphType <= 13)) {
+    if ((s.graphType == GraphFamily::Wavelength && s.graphSubtype == 1) ||
+        kinds::isOneOf(s.graphType, {GraphFamily::Radius, GraphFamily::RefractiveIndex, GraphFamily::Convergence})) {
         e.out.text("Scattering angle = ").text(s.angleText).endLine();
         e.out.endLine();
     }
@@ -114,7 +121,7 @@ void scanRows(ExportContext& e, const RowLayout& r, std::int32_t first, std::int
         end = std::min(end, c->last());
     for (std::int64_t n = std::max(first, 0); n <= end; ++n) {
         const double x = scanX(s, first, last, static_cast<std::int32_t>(n));
-        if (s.graphType == 13)
+        if (s.graphType == GraphFamily::Convergence)
             e.out.number(static_cast<std::int32_t>(n));
         else
             e.out.number(RoundDecimals(x, r.decimals));
@@ -179,12 +186,12 @@ double scanX(const TextExport& s, std::int32_t first, std::int32_t last, std::in
 After scanTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType < 10 || s.graphType > 18)
+    if (!kinds::isXScan(s.graphType))
         return After::NextBlock;
     angleLine(e);
     if (std::string caption = scanCaption(s.graphType, s.graphSubtype); !caption.empty())
         e.scanCaption = caption;
-    if (s.graphType == 10 && s.graphSubtype == 10) {
+    if (s.graphType == GraphFamily::Wavelength && s.graphSubtype == 10) {
         debyeAnalysisTable(e);
         return After::EndOfFile;
     }

@@ -6,6 +6,8 @@
 
 #include "files/export/blocks.h"
 
+using kinds::Method;
+
 namespace textexport {
 
 namespace {
@@ -37,7 +39,7 @@ void complexListing(TextFileWriter& out, const Listing& l)
 After seriesListings(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (!s.seriesListings || s.calcMethod != 2)
+    if (!s.seriesListings || s.calcMethod != Method::Debye)
         return After::NextBlock;
     TextFileWriter& out = e.out;
     out.endLine();

@@ -17,6 +17,8 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 std::string str(const QString& s) { return s.toStdString(); }
@@ -137,16 +139,16 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.radius = f.Radius;
     r.sizeParameter = f.SizeParameter;
     r.wavelengthCount = f.WavelengthCount;
-    if (f.CalcMethod == 13) {
+    if (f.CalcMethod == kinds::Method::CoatedSphere) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         if (f.dialog<dlogCoatedSphere>().absorbing(v))
             r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
                                                         v.overallRadius, v.coating.real, v.coating.imag};
     }
     const double step = tk::valueOf(f.cboStep);
-    if (f.GraphType == 1)
+    if (f.GraphType == GraphFamily::Angle)
         angleGraph(f, r, step);
-    if (f.GraphType >= 10 && f.GraphType <= 19)
+    if (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)
         variableGraph(f, r, step);
     return r;
 }

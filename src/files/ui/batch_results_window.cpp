@@ -94,7 +94,7 @@ void dlogBatchResults::list(const std::vector<files::BatchResult>& records, bool
 std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files::BatchResult& b)
 {
     const auto code = files::resultGraphCode(b.graphName);
-    if (!b.drawable() || !code || !(code->type == 1 || (code->type >= 10 && code->type <= 18)))
+    if (!b.drawable() || !code || !kinds::isCurveFamily(code->type))
         return std::nullopt;
     files::ResultFile r;
     r.graphText = b.graphName;
@@ -127,7 +127,7 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
         }
     r.dataMin = lo;
     r.dataMax = hi;
-    if (code->type == 1) {
+    if (code->type == kinds::GraphFamily::Angle) {
         // Angles (n - 1) step of the points first .. last on show.
         const double step = n > 1 ? b.x[1] - b.x[0] : 1;
         r.step = boxText(step);

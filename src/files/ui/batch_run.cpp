@@ -246,10 +246,10 @@ public:
     }
 
 private:
-    static std::pair<int, int> graphOf(const Form1& f) { return {f.GraphType, f.GraphSubtype}; }
+    static std::pair<kinds::GraphFamily, int> graphOf(const Form1& f) { return {f.GraphType, f.GraphSubtype}; }
     struct Written {
         const BatchItem* item;
-        std::optional<std::pair<int, int>> usedBy;
+        std::optional<std::pair<kinds::GraphFamily, int>> usedBy;
     };
     std::vector<Written> written_;
 };

@@ -18,7 +18,6 @@
 #include "control/array_sizing.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
-#include "control/method_codes.h"
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/batch_results.h"
@@ -50,6 +49,10 @@
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
+#include "settings/kinds_rows.h"
+
+using kinds::GraphFamily;
+using kinds::Method;
 
 using namespace files;
 
@@ -58,7 +61,7 @@ namespace {
 const QString CR = QStringLiteral("\r");
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-bool isXScan(int type) { return type >= 10 && type <= 18; }
+using kinds::isXScan;
 
 // ---- The checks before anything is applied.
 
@@ -90,11 +93,11 @@ ReadSettings readSettings(const Form1& f)
 {
     ReadSettings s;
     const QStringList methods = f.cboType.items();
-    s.methodCode = [methods](std::string_view name) -> std::optional<std::int16_t> {
+    s.methodCode = [methods](std::string_view name) -> std::optional<Method> {
         if (!methods.contains(QString::fromUtf8(name.data(), static_cast<int>(name.size()))))
             return std::nullopt;
-        if (const auto code = control::methodCodeFromName(name))
-            return code->code;
+        if (const auto m = kinds::methodOfName(name))
+            return m->method;
         return std::nullopt;
     };
     s.currentMethod = f.CalcMethod;
@@ -110,7 +113,7 @@ bool sameValue(double a, double b) { return signedText(a) == signedText(b); }
 // Overplotting needs the window's x range; the check compares values (".5" is "0.5").
 bool xRangeIncompatible(Form1& f, const ResultFile& r)
 {
-    if (r.graph.type == 19)
+    if (r.graph.type == GraphFamily::ImpulseResponse)
         return false;
     const bool differs = !sameValue(r.xMin.value, tk::valueOf(f.txtXmin)) ||
                          !sameValue(r.xMax.value, tk::valueOf(f.txtXmax));
@@ -133,7 +136,7 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
     in.angleCount = f.AngleCount;
     in.fftPoints = r.impulse ? r.impulse->fftPoints : f.FFTPoints;
     in.xStep = textValue(r.step);
-    in.lastCalcIndex = r.graph.type < 10 ? r.lastIndex : f.LastCalcIndex;
+    in.lastCalcIndex = r.graph.type == GraphFamily::Angle ? r.lastIndex : f.LastCalcIndex;
     in.currentMapParamSteps = f.MapParamSteps;
     in.xMinBox = overplot ? tk::valueOf(f.txtXmin) : r.xMin.value;
     in.xMaxBox = overplot ? tk::valueOf(f.txtXmax) : r.xMax.value;
@@ -143,8 +146,10 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
         in.xMaxBox = textValue(r.impulse->xMax);
         in.stepBox = textValue(r.impulse->step);
     }
-    in.radiusStepsBox = r.mapRows && r.graph.type == 20 ? r.mapRows->paramSteps : tk::valueOf(f.txtRstep);
-    in.mapStepsBox = r.mapRows && r.graph.type != 20 ? textValue(r.mapRows->boxes[2]) : tk::valueOf(f.txtF9_step);
+    in.radiusStepsBox =
+        r.mapRows && r.graph.type == GraphFamily::LeeDiagram ? r.mapRows->paramSteps : tk::valueOf(f.txtRstep);
+    in.mapStepsBox = r.mapRows && r.graph.type != GraphFamily::LeeDiagram ? textValue(r.mapRows->boxes[2])
+                                                                          : tk::valueOf(f.txtF9_step);
     in.logarithmicXSteps = r.xLog.value_or(f.mnuXStepLog.checked());
     in.colourComponents = f.chkComponents.value() == 1;
     return control::sizeResultArrays(in);
@@ -158,12 +163,12 @@ std::int64_t upper(const std::optional<std::int32_t>& sized, std::int64_t presen
 bool rowsFit(const Form1& f, const ResultFile& r)
 {
     const control::ArraySizing z = sizingFor(f, r);
-    const int type = r.graph.type;
+    const GraphFamily type = r.graph.type;
     const std::int64_t first = r.firstIndex, last = r.lastIndex;
     const std::int64_t points = last - first + 1;
     if (points <= 0 && !r.mapRows && !r.impulse)
         return true;
-    if (type == 1) {
+    if (type == GraphFamily::Angle) {
         const int perAngle = waveRowsPerAngle(r.wavelengthCount);
         if (perAngle == 1 && last > upper(z.perPoint, f.IntensityPerp.upper()))
             return false;
@@ -177,7 +182,7 @@ bool rowsFit(const Form1& f, const ResultFile& r)
         // These rows run over the angles the sizing works out from the file's x range; those
         // of the maps over two parameters over their x points, 1 to 1 + the number of steps.
         std::optional<std::int32_t> firstRow = z.firstCalcIndex, lastRow = z.lastCalcIndex;
-        if (type >= 26 && type <= 28) {
+        if (kinds::isTwoParameterMap(type)) {
             firstRow = 1;
             lastRow = clampedInt32(1 + textValue(r.step));
         }
@@ -201,10 +206,8 @@ bool rowsFit(const Form1& f, const ResultFile& r)
 // read, beside the other graphs of its family.
 bool noListOffers(const std::string& graph)
 {
-    for (const selection::GraphTypeRow& row : selection::graphTypeRows())
-        if (row.text == graph)
-            return row.offered == selection::Offered::None;
-    return false;
+    const auto g = kinds::graphOfText(graph);
+    return g && kinds::rowOf(*g).offered == kinds::Offered::None;
 }
 bool graphListCanShow(const Form1& f, const std::string& graph)
 {
@@ -217,7 +220,7 @@ void offerGraph(Form1& f, const std::string& graph)
         return;
     const QStringList items = f.cboGraph.items();
     int at = items.size();
-    for (const selection::GraphTypeRow& row : selection::graphTypeRows()) {
+    for (const kinds::GraphRow& row : kinds::graphRows()) {
         if (row.text == graph)
             break;
         // After the last entry that comes before it in the table of graph types.
@@ -286,8 +289,8 @@ void methodAndRays(Form1& f, const ResultFile& r)
     setText(f.cboType, *r.methodText);
     TypeCalc(f);
     setText(f.cboRays, r.raysText);
-    const std::int16_t m = f.CalcMethod;
-    if (!(m == 2 || (v > 3102 && m >= 5)))
+    const auto m = f.CalcMethod;
+    if (!(m == Method::Debye || (v > 3102 && kinds::keepsRayChoice(m))))
         return;
     if (r.raysText == "Multiple" && r.rayOrders) {
         dlogP& d = f.dialog<dlogP>();
@@ -560,11 +563,11 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r)
                                : r.wavelengthCountText);
     lambdaN(f);
     setText(f.txtLambda, r.wavelength);
-    const int type = r.graph.type;
+    const GraphFamily type = r.graph.type;
     if (!r.sizeWord) {
         mnuPlaneWave_Click(f);
-        setText(type > 20 ? f.txtAngle : f.txtRadius, r.size);
-    } else if (type > 20) {
+        setText(kinds::isMap(type) || kinds::isVolume(type) ? f.txtAngle : f.txtRadius, r.size);
+    } else if (kinds::isMap(type) || kinds::isVolume(type)) {
         setText(f.txtAngle, r.size);
     } else {
         if (*r.sizeWord == "Radius")
@@ -594,7 +597,7 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r)
     setText(f.cboStep, r.step);
     f.XStep = textValue(r.step);
     f.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
-    if (f.mnuXStepLog.checked() && type != 20)
+    if (f.mnuXStepLog.checked() && type != GraphFamily::LeeDiagram)
         f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(r.step)));
 }
 
@@ -741,7 +744,7 @@ void angleGraph(Form1& f, const ResultFile& r)
             }
             if (k.kind == Illumination::Gaussian) {
                 DebyeLabel(f);
-                if (f.CalcMethod == 2)
+                if (f.CalcMethod == Method::Debye)
                     f.setWindowTitle("Debye series (Gaussian beam):  " + qs(f.SphereMaterial) + " in " +
                                      qs(f.MediumName));
             } else {
@@ -827,9 +830,9 @@ void xScan(Form1& f, const ResultFile& r)
         case XScanLayout::None: break;
         }
     }
-    if (r.version >= 4005 && r.graph.type == 10)
+    if (r.version >= 4005 && r.graph.type == GraphFamily::Wavelength)
         f.mnuIntPol.setEnabled(true);
-    if (r.graph.type == 10 && r.graph.subtype == 10) {
+    if (r.graph.type == GraphFamily::Wavelength && r.graph.subtype == 10) {
         // The analysis takes its angle from its dialog and its size parameter from the size
         // box: the dialog shows the file's. The file holds no amplitudes of the analysis, so
         // none of an earlier one are drawn or saved as the file's.
@@ -855,7 +858,7 @@ void colourImage(Form1& f, const ResultFile& r)
     f.optMono.setValue(true);
     f.cmdReplot.setEnabled(false);
     f.cmdReplot.setVisible(false);
-    if (r.graph.type == 20) {
+    if (r.graph.type == GraphFamily::LeeDiagram) {
         f.MapParamSteps = m.paramSteps;
         f.MapParamMax = m.paramMax;
         f.txtRstep.setText(qs(plainText(m.paramSteps)));
@@ -912,13 +915,13 @@ void amplitudes(Form1& f, const AmplitudeRows& m)
 void finish(Form1& f)
 {
     const QString names = qs(f.SphereMaterial) + " in " + qs(f.MediumName);
-    if (f.CalcMethod == 1)
+    if (f.CalcMethod == Method::Mie)
         f.setWindowTitle("Mie scattering:  " + names);
-    else if (f.CalcMethod == 3)
+    else if (f.CalcMethod == Method::Rayleigh)
         f.setWindowTitle("Rayleigh scattering:  " + names);
-    else if (f.CalcMethod == 4)
+    else if (f.CalcMethod == Method::Diffraction)
         f.setWindowTitle("Diffraction:  " + names);
-    if (f.CalcMethod == 2 || f.CalcMethod > 4)
+    if (kinds::keepsRayChoice(f.CalcMethod))
         RaysCheck(f);
     DebyeLabel(f);
     if (!f.Frame6.visible() && !f.mnuFalseColours.checked()) {
@@ -952,7 +955,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
     methodBlocks(f, r);
     f.GraphType = r.graph.type;
     f.GraphSubtype = r.graph.subtype;
-    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         distribution(f, r);
         sphereIndex(f, r);
         if (r.mediumIndex)
@@ -965,7 +968,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
     } else {
         spectrumAndAxes(f, r);
         Array_Size(f);
-        if (r.graph.type == 1)
+        if (r.graph.type == GraphFamily::Angle)
             angleGraph(f, r);
         else if (r.xScanRows)
             xScan(f, r);

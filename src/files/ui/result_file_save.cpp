@@ -24,13 +24,14 @@
 #include "colour/ui/light_source_dialogs.h"
 
 using namespace files;
+using kinds::GraphFamily;
+using kinds::Method;
 
 namespace {
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-bool isXScan(int type) { return type >= 10 && type <= 18; }
-bool isMap(int type) { return type == 20 || (type >= 22 && type <= 28); }
+using kinds::isXScan;
 
 // The index range the rows of the file run over: 1 to the last point for the graphs against
 // a variable (as the save sets it), the calculated angles otherwise.
@@ -66,22 +67,22 @@ bool withinGrid(std::int64_t rows, std::int64_t lastColumn, const Array2<T>& a)
 
 std::optional<std::string> resultsNotSavable(const Form1& f)
 {
-    const int type = f.GraphType;
-    if (type != f.PrevGraphType || (type != 1 && f.GraphSubtype != f.PrevGraphSubtype))
+    const auto type = f.GraphType;
+    if (type != f.PrevGraphType || (type != GraphFamily::Angle && f.GraphSubtype != f.PrevGraphSubtype))
         return "the graph type has changed since the results were calculated";
     // A changed step or number of wavelengths is marked on its box (yellow, red once Replot
     // has refused it) until the next calculation; XStep keeps the step the results have.
     auto marked = [](const tk::Control& box) {
         return box.backColor() == tk::kYellow || box.backColor() == tk::kRed;
     };
-    if (type < 30 && (textValue(f.values().step) != f.XStep || marked(f.cboStep)))
+    if (!kinds::isVolume(type) && (textValue(f.values().step) != f.XStep || marked(f.cboStep)))
         return "the step has changed since the results were calculated";
-    if (type == 1 && marked(f.cboWave))
+    if (type == GraphFamily::Angle && marked(f.cboWave))
         return "the number of wavelengths has changed since the results were calculated";
     const Range r = rowRange(f);
     const std::int64_t points = static_cast<std::int64_t>(r.last) - r.first + 1;
     bool inside = true;
-    if (type == 1) {
+    if (type == GraphFamily::Angle) {
         const int perAngle = waveRowsPerAngle(f.WavelengthCount);
         if (perAngle == 1)
             inside = within(r.first, r.last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
@@ -91,17 +92,17 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     } else if (isXScan(type)) {
         inside = within(r.first, r.last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol, f.PlotPerp, f.PlotPara,
                         f.PlotUnpol);
-        if (type == 10 && f.GraphSubtype == 2)
+        if (type == GraphFamily::Wavelength && f.GraphSubtype == 2)
             inside = within2(1, r.first, r.last, f.StoredPairA) && within2(1, r.first, r.last, f.StoredPairB);
-    } else if (type == 19) {
+    } else if (type == GraphFamily::ImpulseResponse) {
         // The map keeps the N it was computed with.
         const std::int64_t lastSample = static_cast<std::int64_t>(f.MapFFTPoints) - 1;
         inside = r.first >= 0 && withinGrid(points, lastSample, f.LeeComp1Perp) &&
                  withinGrid(points, lastSample, f.LeeComp1Para) &&
                  (lastSample < 0 || f.LeeStepValues.contains(lastSample, 3));
-    } else if (isMap(type)) {
+    } else if (kinds::isColourImage(type)) {
         const std::int64_t lastStep = static_cast<std::int64_t>(wholeNumber(f.MapParamSteps));
-        if (type != 20 && clampedInt32(static_cast<float>(textValue(f.values().f9step))) != lastStep)
+        if (type != GraphFamily::LeeDiagram && clampedInt32(static_cast<float>(textValue(f.values().f9step))) != lastStep)
             return "the number of steps has changed since the results were calculated";
         inside = r.first >= 0 && lastStep <= std::numeric_limits<std::int32_t>::max() - 1;
         for (const auto* a : {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp, &f.LeeComp1Para, &f.LeeComp2Para,
@@ -109,7 +110,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
             inside = inside && withinGrid(points, lastStep, *a);
         inside = inside && (lastStep < 0 || f.LeeStepValues.contains(lastStep, 3));
     }
-    if (f.values().s1s2 && type != 19)
+    if (f.values().s1s2 && type != GraphFamily::ImpulseResponse)
         inside = inside && within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS1) &&
                  within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS2);
     if (!inside)
@@ -180,15 +181,16 @@ XScanRows xScanRows(Form1& f, const ResultFile& r, std::int64_t points)
 {
     XScanRows x;
     x.fixedAngle = r.xScanRows ? r.xScanRows->fixedAngle : std::string();
-    const int type = f.GraphType, sub = f.GraphSubtype;
-    if (type == 10)
+    const GraphFamily type = f.GraphType;
+    const int sub = f.GraphSubtype;
+    if (type == GraphFamily::Wavelength)
         x.layout = sub == 1 ? (f.values().sizes == settings::Sizes::Monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
                             : sub == 2 ? XScanLayout::StoredPairs : XScanLayout::None;
     const int columns = xScanColumns(x.layout);
     if (columns == 0)
         return x;
     x.values.resize(static_cast<std::int32_t>(points), columns);
-    const bool plotted = x.layout == XScanLayout::Plotted || (type != 10 && f.values().sizes == settings::Sizes::Disperse);
+    const bool plotted = x.layout == XScanLayout::Plotted || (type != GraphFamily::Wavelength && f.values().sizes == settings::Sizes::Disperse);
     for (std::int32_t i = 0; i < points; ++i) {
         const std::int32_t n = r.firstIndex + i;
         double row[4] = {};
@@ -269,8 +271,8 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     if (resultsNotSavable(f))
         return std::nullopt;
     ResultFile r;
-    const int type = f.GraphType;
-    const int method = f.CalcMethod;
+    const auto type = f.GraphType;
+    const auto method = f.CalcMethod;
     // The inputs, from the window's one settings value.
     const settings::Settings values = settingsOf(f);
     settings::FileContext context;
@@ -292,7 +294,7 @@ std::optional<ResultFile> resultFileOf(Form1& f)
         auto& d = f.dialog<dlogRI_User2>();
         r.userMedium = userTable(d.txtMaterial2, f.UserMediumLambda, f.UserMediumIndex);
     }
-    if (method == 13)
+    if (method == Method::CoatedSphere)
         r.coatedSphere = coatedSphere(f);
     if (r.distribution) {
         const std::string count = r.distribution->multiModal.count;
@@ -312,18 +314,18 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     r.firstIndex = range.first;
     r.lastIndex = range.last;
     const std::int64_t points = std::max<std::int64_t>(0, static_cast<std::int64_t>(range.last) - range.first + 1);
-    if (type == 19) {
+    if (type == GraphFamily::ImpulseResponse) {
         r.impulse = impulse(f, *r.impulse, points);
         return r;
     }
 
     r.dataMin = f.DataMin;
     r.dataMax = f.DataMax;
-    if (type == 1) {
+    if (type == GraphFamily::Angle) {
         angleRows(f, r, points);
     } else if (isXScan(type)) {
         r.xScanRows = xScanRows(f, r, points);
-    } else if (isMap(type)) {
+    } else if (kinds::isColourImage(type)) {
         r.mapRows = mapRows(f, r, points);
     }
     if (values.window.s1s2) {

@@ -14,6 +14,8 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -131,18 +133,18 @@ bool save_Volume(Form1& f)
     v.graphType = f.GraphType;
     // The points the calculation stored; only those the arrays hold.
     std::int32_t first = 1, last = f.VolumePoints - 1;
-    if (f.GraphType == 31 || f.GraphType == 33) {
+    if (f.GraphType == GraphFamily::VolumeN || f.GraphType == GraphFamily::VolumeRadius) {
         first = 0;
         last = clampedInt32(f.AnglePoints) - 1;
     }
-    const bool positionScan = f.GraphType == 30 || f.GraphType == 32;
+    const bool positionScan = f.GraphType == GraphFamily::VolumeX || f.GraphType == GraphFamily::VolumeTime;
     for (std::int32_t i = first; i <= last; ++i) {
         if (!f.VolumeX.contains(i) || !f.IntensityPerp.contains(i))
             break;
         files::VolumeRow r;
         r.x = f.VolumeX[i];
         r.e1 = f.IntensityPerp[i];
-        if (f.GraphType != 33) {
+        if (f.GraphType != GraphFamily::VolumeRadius) {
             if (!f.IntensityPara.contains(i) || !f.IntensityUnpol.contains(i))
                 break;
             r.e2 = f.IntensityPara[i];

@@ -23,6 +23,9 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using textexport::Column;
 using textexport::Grid;
 
@@ -51,9 +54,11 @@ struct Hourglass {
 };
 
 // The graphs whose rows carry the relative index at their wavelength.
-bool indicesPerRow(int type, int subtype)
+bool indicesPerRow(kinds::GraphFamily type, int subtype)
 {
-    return type == 10 || type == 15 || ((type == 16 || type == 17 || type == 18) && subtype == 3);
+    return type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength ||
+           ((type == GraphFamily::Asymmetry || type == GraphFamily::Albedo || type == GraphFamily::ScatteredPower) &&
+            subtype == 3);
 }
 
 void distribution(Form1& f, textexport::TextExport& s)
@@ -159,7 +164,7 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
 // The working data of the ray models, where a run of theirs has filled it.
 void methodListings(Form1& f, textexport::TextExport& s)
 {
-    if (f.CalcMethod == 9 && f.HuygensRaysHeld) {
+    if (f.CalcMethod == Method::Huygens && f.HuygensRaysHeld) {
         const Array1<double>* arrays[] = {&f.RayAmpPerp, &f.RayPhasePerp, &f.RayAmpPara, &f.RayPhasePara, &f.RayExitX,
                                           &f.RayExitY,   &f.WavefrontX,   &f.WavefrontY, &f.RayDeviation};
         for (std::size_t c = 0; c < s.huygens.columns.size(); ++c)
@@ -167,7 +172,7 @@ void methodListings(Form1& f, textexport::TextExport& s)
     }
     textexport::HeiligenscheinTables& h = s.heiligenschein;
     h.expertMode = f.mnuHidden.visible();
-    if (f.CalcMethod == 16 && h.expertMode) {
+    if (f.CalcMethod == Method::Heiligenschein && h.expertMode) {
         h.semiIsotropic = (f.dialog<dlogHeiligenschein>().values().reflection == settings::Reflection::Isotropic);
         h.n = f.HeiligenscheinN;
         h.aux1 = column(f.HeiligenscheinAux1);
@@ -216,7 +221,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.distributionText = str(f.cboDistrib.text());
     s.sdText = str(f.cboSD.text());
     s.samplesText = str(f.cboN.text());
-    if (f.CalcMethod == 13) {
+    if (f.CalcMethod == Method::CoatedSphere) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         auto index = [](const layered::CoatedLayerValues& l) {
             return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
@@ -278,7 +283,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.colourRules = colourSumRules(f);
     s.colourRules.sun = false;
 
-    if (f.GraphType == 10 && f.GraphSubtype == 10) {
+    if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
         const dlogDebyeSeq& d = f.dialog<dlogDebyeSeq>();
         s.debyeN1 = tk::valueOf(d.txtN1);
         s.debyeN2 = tk::valueOf(d.txtN2);
@@ -286,7 +291,7 @@ textexport::TextExport textExportOf(Form1& f)
 
     s.mapPerp = grid(f.LeeOut1Perp);
     s.mapPara = grid(f.LeeOut1Para);
-    if (f.GraphType == 20)
+    if (f.GraphType == GraphFamily::LeeDiagram)
         leeTables(f, s);
     s.rangePerp1 = grid(f.WaveIntensityPerp);
     s.rangePerp2 = grid(f.MapResultA);
@@ -300,10 +305,11 @@ textexport::TextExport textExportOf(Form1& f)
     s.fixedParam = tk::valueOf(f.txtF9_fixed);
 
     seriesFunctions(f, s);
-    if (f.GraphType == 19)
+    if (f.GraphType == GraphFamily::ImpulseResponse)
         impulseResponse(f, s);
     methodListings(f, s);
-    if (indicesPerRow(f.GraphType, f.GraphSubtype) || (f.GraphType == 19 && s.impulse.saveAll))
+    if (indicesPerRow(f.GraphType, f.GraphSubtype) ||
+        (f.GraphType == GraphFamily::ImpulseResponse && s.impulse.saveAll))
         s.indexSources = indexSourcesOf(f);
     return s;
 }
@@ -326,7 +332,8 @@ bool Save_Text(Form1& f)
     // The point range of the scans stays in the window (not for the frequency samples of the
     // efficiencies' impulse response, nor the impulse response itself, whose ranges are
     // indices of their own).
-    const bool scan = f.GraphType >= 10 && f.GraphType <= 18 && !(f.GraphType == 15 && f.GraphSubtype >= 13);
+    const bool scan =
+        kinds::isXScan(f.GraphType) && !(f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype >= 13);
     if (scan && outcome.firstPoint && outcome.lastPoint) {
         f.FirstPointIndex = *outcome.firstPoint;
         f.LastPointIndex = *outcome.lastPoint;

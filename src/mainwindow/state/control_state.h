@@ -13,6 +13,7 @@
 inline constexpr std::int32_t kStartPointLast = 18001;
 
 #include "mainwindow/state/arrays.h"
+#include "settings/kinds.h"
 
 // Run states.
 enum : std::int16_t {
@@ -47,7 +48,7 @@ struct ControlState {
     bool StopAsked = false;
 
     // ---- Method.
-    std::int16_t CalcMethod = 0;
+    kinds::Method CalcMethod = kinds::Method::None;
     std::int16_t CalcVariant = 0;
 
     // ---- Limits of the graph and of the stored calculation.
@@ -56,7 +57,8 @@ struct ControlState {
     double DataMin = 0, DataMax = 0, AutoYMin = 0, AutoYMax = 0;
     double PlotStep = 0;   // the step of cboStep, degrees for angle grids
     double MapXStep = 0;   // inner steps of the maps over two parameters
-    std::int16_t PrevGraphType = 0, PrevGraphSubtype = 0;
+    kinds::GraphFamily PrevGraphType = kinds::GraphFamily::None;
+    std::int16_t PrevGraphSubtype = 0;
     std::int16_t CurveMode = 0;
 
     // ---- Angle grid and windows.

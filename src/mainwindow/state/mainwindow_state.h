@@ -1,16 +1,18 @@
 #pragma once
-// Window-level values of the main window itself: graph-type codes, the screen, the hidden
-// key sequences, the wavelength band, the files read so far, the surface-wave orders, the
-// y-scale choice of a re-enabled scale and the built-in solar spectra.
+// Window-level values of the main window itself: the graph family and its variant, the
+// screen, the hidden key sequences, the wavelength band, the files read so far, the
+// surface-wave orders, the y-scale choice of a re-enabled scale and the built-in solar
+// spectra.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "mainwindow/state/solar_tables.h"
+#include "settings/kinds.h"
 
 struct MainWindowState {
-    std::int16_t GraphType = 0;         // graph family (1 angle graphs ... 33 volume graphs)
+    kinds::GraphFamily GraphType = kinds::GraphFamily::None; // graph family
     std::int16_t GraphSubtype = 0;      // variant within the family
     std::int16_t ExpertMode = 0;        // 2 once the hidden key sequence was typed
     std::int16_t ExpertKeyState = 0;    // progress of the hidden key sequence (0, 1, 2)

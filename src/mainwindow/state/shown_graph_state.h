@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "settings/kinds.h"
+
 // The axes of the graph: the plot rectangle (twips) and the limits it was drawn with.
 struct ShownFrame {
     bool axes = false;  // an axes graph is on show (false: a map, a polar graph or nothing)
     double left = 0, right = 0, top = 0, bottom = 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     bool logX = false, logY = false;
-    std::int16_t graphType = 0, graphSubtype = 0;
+    kinds::GraphFamily graphType = kinds::GraphFamily::None;
+    std::int16_t graphSubtype = 0;
     std::string xName;  // the x column's name ("Angle", "Radius (um)", ...)
 };
 

@@ -16,6 +16,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refrel.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 const QString kSetByUserSphere = "Sphere: Refractive index set by user";
@@ -207,7 +210,7 @@ void mnuRI_Air1_Click(Form1& f)
 void mnuRI_Fixed1_Click(Form1& f)
 {
     chooseSphere(f, f.mnuRI_Fixed1);
-    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         f.lblSphere.setForeColor(tk::kRed);
         f.lblSphere.setCaption("Sphere: Fixed refractive index");
         f.SphereMaterial = "Sphere of fixed RI";
@@ -376,7 +379,7 @@ void txtLambda_change(Form1& f)
         return;
     f.InputsChanged = 1;
     f.Qsca = 0;
-    if (f.CalcMethod != 13 && f.CalcMethod != 17) {
+    if (!kinds::isLayeredSphere(f.CalcMethod)) {
         const std::optional<double> m = RefRel(f, f.Wavelength);
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;

@@ -18,6 +18,8 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
 
+using kinds::Method;
+
 using namespace refractive;
 
 namespace {
@@ -148,7 +150,7 @@ IndexSources indexSourcesOf(Form1& f)
     src.rayTable = ray(f);
     src.segelsteinTable = segelstein(f);
     src.cubic = f.mnuInterpolate.checked();
-    src.layeredSphere = f.CalcMethod == 13 || f.CalcMethod == 17;
+    src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
     src.wavelengthCount = f.WavelengthCount;
     src.boxReal = valueOf(f.txtRefractReal);
     src.boxImag = valueOf(f.txtRefractImag);

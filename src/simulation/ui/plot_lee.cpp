@@ -22,6 +22,8 @@
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 using colour::Rgb;
@@ -30,11 +32,12 @@ QString qs(const std::string& t) { return QString::fromStdString(t); }
 
 bool efficiencyMap(const Form1& f)
 {
-    const int t = f.GraphType;
-    return (t == 26 && f.GraphSubtype < 4) || t == 27 || (t == 28 && f.GraphSubtype == 1);
+    const auto t = f.GraphType;
+    return (t == GraphFamily::MapIndexSize && f.GraphSubtype < 4) || t == GraphFamily::MapImaginarySize ||
+           (t == GraphFamily::MapRealImaginary && f.GraphSubtype == 1);
 }
 
-bool rowsAreAngles(const Form1& f) { return !(f.GraphType >= 26 && f.GraphType <= 28); }
+bool rowsAreAngles(const Form1& f) { return !kinds::isTwoParameterMap(f.GraphType); }
 
 std::int32_t whole(double v) { return clampedInt32(v); }
 
@@ -75,7 +78,7 @@ void panels(Form1& f)
         f.MapPanelWidth = tk::windowWidth(f) / 3.1;
     } else if (f.mnuLarge.checked()) {
         f.MapPanelWidth = 5000;
-        if (f.GraphType == 19)
+        if (f.GraphType == GraphFamily::ImpulseResponse)
             f.PlotTop = 3900;
     } else if (f.mnuMedium.checked()) {
         f.MapPanelWidth = 4000;
@@ -91,14 +94,18 @@ void panels(Form1& f)
     tk::PictureBox* angle[] = {&f.Picture1, &f.Picture2, &f.Picture3};
     tk::PictureBox* size[] = {&f.Picture1a, &f.Picture2a, &f.Picture3a};
     tk::PictureBox* imag[] = {&f.Picture1b, &f.Picture2b, &f.Picture3b};
-    const int t = f.GraphType;
-    tk::PictureBox** shown = t == 28 ? imag : (t == 26 || t == 27) ? size : angle;
+    const auto t = f.GraphType;
+    tk::PictureBox** shown = t == GraphFamily::MapRealImaginary                                       ? imag
+                             : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? size
+                                                                                                      : angle;
     for (auto** row : {angle, size, imag})
         if (row != shown)
             for (int k = 0; k < 3; ++k)
                 row[k]->setVisible(false);
-    const double left = t == 28 ? -800 : -700;
-    const double top = t == 28 ? -1200 : (t == 26 || t == 27) ? -600 : -1000;
+    const double left = t == GraphFamily::MapRealImaginary ? -800 : -700;
+    const double top = t == GraphFamily::MapRealImaginary                                       ? -1200
+                       : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? -600
+                                                                                                : -1000;
     for (int k = 0; k < 3; ++k)
         PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
     const bool special = f.mnuSizeSpecial.checked();
@@ -127,7 +134,7 @@ void panels(Form1& f)
 QString scaleMaximum(const Form1& f)
 {
     const double m = f.MapValueMax;
-    const bool plain = m > 1 && !(f.GraphType == 19 && m >= 1e6);
+    const bool plain = m > 1 && !(f.GraphType == GraphFamily::ImpulseResponse && m >= 1e6);
     return "Scale maximum = " + (plain ? tk::printedNumber(RoundDecimals(m, 3)) : qs(scientificText(m)));
 }
 
@@ -203,7 +210,7 @@ void logarithmicScale(Form1& f, double K)
     canvas.printInline("1");
     // The impulse response's colours are relative to its brightest cell, whose value is given
     // above the scale.
-    if (f.GraphType == 19) {
+    if (f.GraphType == GraphFamily::ImpulseResponse) {
         const QString legend = scaleMaximum(f);
         canvas.setCurrentX(3 * W - 80 * legend.size());
         canvas.setCurrentY(special ? T - 1900 : vlarge ? T - 1350 : T - 1200);
@@ -285,14 +292,14 @@ void PlotLee(Form1& f)
     f.MapValueMax = 0;
 
     // The second parameter.
-    const int type = f.GraphType;
-    if (type == 20) {
+    const auto type = f.GraphType;
+    if (type == GraphFamily::LeeDiagram) {
         f.MapParamMin = static_cast<float>(tk::valueOf(f.txtRadius));
         f.MapParamMax = static_cast<float>(tk::valueOf(f.txtRmax));
         f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtRstep));
         f.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(f.MapParamMax) / f.MapParamMin, 1.0 / f.MapParamSteps));
-    } else if (type == 19 || (type >= 22 && type <= 28)) {
+    } else if (type == GraphFamily::ImpulseResponse || kinds::isMap(type)) {
         f.MapParamMin = static_cast<float>(tk::valueOf(f.txtF9_min));
         f.MapParamMax = static_cast<float>(tk::valueOf(f.txtF9_max));
         f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtF9_step));
@@ -339,14 +346,14 @@ void PlotLee(Form1& f)
     }
     tk::DoEvents();
     std::int64_t s0 = 0;
-    if (type == 19) {
+    if (type == GraphFamily::ImpulseResponse) {
         f.Wavelength = tk::valueOf(f.txtLambda);
         s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(f.txtF9_min) / f.SampleIntervalFs));
         f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(f.txtF9_max) / f.SampleIntervalFs));
     }
     const std::int64_t S = whole(f.MapParamSteps);
     auto arrayColumn = [&](std::int64_t s) {
-        if (type != 19 || f.FFTPoints <= 0)
+        if (type != GraphFamily::ImpulseResponse || f.FFTPoints <= 0)
             return s;
         if (s < 0)
             return s + f.FFTPoints;
@@ -356,7 +363,7 @@ void PlotLee(Form1& f)
     const std::int64_t rows = std::max<std::int64_t>(last - first + 1, 0);
     std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
     // A map stopped by the user holds results in its first columns only: the others stay blank.
-    if (type >= 22 && type <= 28 && !f.ResultsComplete && f.MapColumnsKept >= 0)
+    if (kinds::isMap(type) && !f.ResultsComplete && f.MapColumnsKept >= 0)
         columns = std::min<std::int64_t>(columns, f.MapColumnsKept);
     const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
 
@@ -368,7 +375,7 @@ void PlotLee(Form1& f)
     struct Drawn {
         std::int64_t from, to;  // its steps s0 + from .. s0 + to
     };
-    const bool merged = type == 19;
+    const bool merged = type == GraphFamily::ImpulseResponse;
     std::vector<Drawn> drawn;
     auto pixelOf = [&](std::int64_t c) {
         const colour::Span x = colour::cellSpan(s0 + c, s0, S, L, W);
@@ -541,7 +548,7 @@ void PlotLee(Form1& f)
     rowLayout.last = last;
     rowLayout.top = T;
     rowLayout.bottom = B;
-    rowLayout.logarithmic = type == 20 && f.mnuXStepLog.checked();
+    rowLayout.logarithmic = type == GraphFamily::LeeDiagram && f.mnuXStepLog.checked();
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
@@ -602,7 +609,7 @@ void PlotLee(Form1& f)
 
     // The scale, the logo and the final settings.
     canvas.setForeColor(tk::kBlack);
-    if (falseColours && (type == 19 || type > 20)) {
+    if (falseColours && (type == GraphFamily::ImpulseResponse || kinds::isMap(type) || kinds::isVolume(type))) {
         if (efficiencyMap(f))
             efficiencyScale(f, K);
         else
@@ -612,7 +619,7 @@ void PlotLee(Form1& f)
         canvas.fillBox(2 * W + L, T - 700, 3 * W, T - 400);
         canvas.setForeColor(tk::kBlack);
     }
-    if (type == 19 && f.MapConvolved) {
+    if (type == GraphFamily::ImpulseResponse && f.MapConvolved) {
         // After F11 the map holds the field of the pulse, which swings through zero at the
         // carrier's period: the scale shows its positive values. The line stands under the
         // panels' titles of time, above the row of the printed values (from 750 twips under
@@ -639,7 +646,7 @@ void PlotLee(Form1& f)
 void cboLee_Click(Form1& f)
 {
     f.MapScaleNormalisedByUser = tk::userPicking(f.cboLee) && f.cboLee.text() == "Normalised";
-    if (f.mnuFalseColours.checked() && f.GraphType >= 20 && f.GraphType <= 29) {
+    if (f.mnuFalseColours.checked() && kinds::isColourImage(f.GraphType)) {
         lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
         return;
     }

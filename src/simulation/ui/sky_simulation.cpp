@@ -19,6 +19,8 @@
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString fixedFrameFolder;
@@ -67,7 +69,7 @@ void cmdSimulation_Click(Form1& f)
 
 void SimLee(Form1& f)
 {
-    if (f.GraphType != 20)
+    if (f.GraphType != GraphFamily::LeeDiagram)
         return;
     const Array2<float>* comp[6] = {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp,
                                     &f.LeeComp1Para, &f.LeeComp2Para, &f.LeeComp3Para};

@@ -21,6 +21,8 @@
 #include "platform/messages.h"
 #include "timedomain/impulse_graph.h"
 
+using kinds::GraphFamily;
+
 using namespace layout;
 
 namespace {
@@ -92,7 +94,7 @@ struct MapScale {
 
 MapScale scaleOf(const Form1& f)
 {
-    if (f.GraphType == 19)
+    if (f.GraphType == GraphFamily::ImpulseResponse)
         return {f.MapFFTPoints, f.MapSampleIntervalFs, f.MapTimeWindowFs};
     return {f.FFTPoints, f.SampleIntervalFs, f.TimeWindowFs};
 }
@@ -242,7 +244,7 @@ void IPgraph(Form1& f)
 {
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     tk::Canvas& c = w.surface();
-    const bool map = f.GraphType == 19;
+    const bool map = f.GraphType == GraphFamily::ImpulseResponse;
     const bool overplot = f.RunState == kRunOverplot;
     const MapScale scale = scaleOf(f);
     const std::int32_t n = scale.n;

@@ -12,6 +12,8 @@
 #include "timedomain/arrival_times.h"
 #include "timedomain/impulse_pulse.h"
 
+using kinds::Method;
+
 using namespace layout;
 
 namespace {
@@ -76,7 +78,7 @@ void endDrawing(tk::Canvas& c)
 timedomain::ArrivalCurve curveOf(Form1& f, int p)
 {
     dlogTimePlot& d = f.dialog<dlogTimePlot>();
-    if (f.CalcMethod == 13) {
+    if (f.CalcMethod == Method::CoatedSphere) {
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
         auto number = [](const std::string& t) { return static_cast<float>(tk::valueOf(QString::fromStdString(t))); };
         f.ShellIndex = number(coated.coating.real);
@@ -94,14 +96,14 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
         r.b = static_cast<int>(std::floor(tk::valueOf(d.txtB)));
         return timedomain::coatedArrivalTimes(r);
     }
-    if (f.CalcMethod == 17) {
+    if (f.CalcMethod == Method::Inhomogeneous) {
         dlogInhomSphere& inhom = f.dialog<dlogInhomSphere>();
         if (inhom.OptModLuneburg.value())
             return timedomain::modifiedLuneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtF), p);
         if (inhom.optLuneburg.value())
             return timedomain::luneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtLB), tk::valueOf(inhom.txtLC), p);
     }
-    if (f.CalcMethod != 17)
+    if (f.CalcMethod != Method::Inhomogeneous)
         return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(f.txtRefractMedium), tk::valueOf(f.txtRefractReal), p);
     timedomain::ArrivalCurve none;
     none.time.assign(timedomain::kArrivalSamples, 0.0);

@@ -14,6 +14,8 @@
 #include "timedomain/fourier_transform.h"
 #include "timedomain/ui/dlogFFT.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -42,7 +44,7 @@ bool storedPoint(double point, std::int64_t upper, std::int32_t& index)
 // Fills the samples of one polarisation component into FFTRealIn and FFTImagIn.
 void sampleCurve(Form1& f, dlogFFT& d, bool perpendicular, std::int32_t n, double first)
 {
-    const bool angleGraph = f.GraphType == 1;
+    const bool angleGraph = f.GraphType == GraphFamily::Angle;
     const bool complexInputs = d.optFFTcomplex.value();
     const bool squareRoot = d.chkSqrt.value() == 1;
     const Array2<double>& amplitude = perpendicular ? f.AmplitudeS1 : f.AmplitudeS2;
@@ -102,7 +104,8 @@ void FFTcalc(Form1& f)
     f.FFTPlotPoints = n;
     const double step = tk::valueOf(f.cboStep);
     // Every graph samples from the dialog's minimum x-value.
-    const double first = timedomain::firstSamplePoint(f.GraphType, tk::valueOf(d.txtThetaMin), step, f.CalcXMin);
+    const double first =
+        timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, tk::valueOf(d.txtThetaMin), step, f.CalcXMin);
     const bool complexInputs = d.optFFTcomplex.value();
 
     // The perpendicular component, then the parallel one; ColourMax ends as the largest value
@@ -182,7 +185,7 @@ void mnuFFT_Click(Form1& f)
         if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(f.txtXmax) - xMin) / step))
             d.cboFFT.setListIndex(*entry);
         const QString fMax = qs(plainText(timedomain::highestFrequency(step)));
-        if (f.GraphType == 1) {
+        if (f.GraphType == GraphFamily::Angle) {
             d.optFFTcomplex.setEnabled(true);
             d.optFFTcomplex.setVisible(true);
             d.optFFTcomplex.setValue(true);

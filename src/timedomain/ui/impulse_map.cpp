@@ -18,6 +18,8 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 
+using kinds::Method;
+
 using control::qs;
 using control::st;
 
@@ -61,7 +63,7 @@ void stepParameter(Form1& f)
 {
     auto& s = st(f);
     s.Wavelength = stepWavelength(f, s.StepIndex);
-    if (s.CalcMethod < 13) {
+    if (kinds::looksUpIndexPerWavelength(s.CalcMethod)) {
         if (!control::services().RefRel(f, s.Wavelength)) {
             s.RunState = kRunStop;
             return;
@@ -107,8 +109,9 @@ void afterLoop(Form1& f)
     auto& s = st(f);
     const std::int32_t n = s.FFTPoints;
     const bool reference = f.dialog<dlogImpulse>().values().timeReference == 1;
-    const double crossing = s.CalcMethod == 13 ? 2 * s.MantleRadius / timedomain::kLightMicronsPerFs
-                                               : 2 * s.Radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
+    const double crossing = s.CalcMethod == Method::CoatedSphere
+                                ? 2 * s.MantleRadius / timedomain::kLightMicronsPerFs
+                                : 2 * s.Radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
     const std::int64_t shift = timedomain::responseShift(n, crossing, s.SampleIntervalFs, reference);
     s.StepIndexFirst = static_cast<std::int32_t>(std::clamp<std::int64_t>(shift, INT32_MIN, INT32_MAX));
     const std::int32_t rows = s.LastCalcIndex - s.FirstCalcIndex + 1;
@@ -170,7 +173,7 @@ void stopped(Form1& f)
             *rows = {};
             rows->redim(1, 1);
         }
-    if (s.CalcMethod < 13)
+    if (kinds::looksUpIndexPerWavelength(s.CalcMethod))
         selection::services().txtLambda_change(f);
 }
 

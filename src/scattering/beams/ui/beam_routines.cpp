@@ -20,11 +20,11 @@
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/mie/ui/series_routines.h"
 
+using kinds::Method;
+
 using namespace beam_steps;
 
 namespace {
-
-constexpr std::int16_t kConvergenceGraph = 13;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -199,7 +199,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
     if (!termLimitPasses(f, x, mRe, mIm, "Error"))
         return false;
-    const SeriesLength len = DebyeSeriesLength(x, f.AbsMX, f.GraphType == kConvergenceGraph);
+    const SeriesLength len = DebyeSeriesLength(x, f.AbsMX, f.GraphType == kinds::GraphFamily::Convergence);
     f.NStop = len.nStop;
     f.NMx = len.nMx;
     if (len.tooLong) {
@@ -208,7 +208,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
         return false;
     }
     f.TermCount = len.termCount;
-    if (f.GraphType == kConvergenceGraph)
+    if (f.GraphType == kinds::GraphFamily::Convergence)
         f.txtXmax.setText(QString::number(f.TermCount));
     RaysCheck(f);
     if (f.RunState == kRunStop)
@@ -268,7 +268,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
                 bSum[n] += bn2[n];
             }
         }
-        if (f.GraphType == kConvergenceGraph) {
+        if (f.GraphType == kinds::GraphFamily::Convergence) {
             sizeConvergenceArrays(f, f.TermCount);
             for (std::int32_t n = 0; n <= f.TermCount; ++n) {
                 f.IntensityPerp[n] = squaredModulus(an2[n].real(), an2[n].imag());
@@ -308,9 +308,9 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
 {
     if (f.cboRays.text() == "0" && x * mIm > 700) {
         // The reflection alone of a strongly absorbing sphere is the whole Mie series.
-        f.CalcMethod = 1;
+        f.CalcMethod = Method::Mie;
         BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
-        f.CalcMethod = 2;
+        f.CalcMethod = Method::Debye;
         return false;
     }
     if (f.RunState == kRunStop)
@@ -362,9 +362,9 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
     }
     drawMaps(f);
     if (f.mnuCentralBeam.checked() && control::services().GO) {
-        f.CalcMethod = 6;
+        f.CalcMethod = Method::Descartes;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
-        f.CalcMethod = 2;
+        f.CalcMethod = Method::Debye;
     }
     f.SecondBeamPass = 0;
     return true;
@@ -378,7 +378,7 @@ void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG
     mieSums(f, x, mRe, mIm, NANG, S1, S2, first, last);
 
     // The way out of every run: the convergence graph's point, the dialog's entry layout.
-    if (f.GraphType == kConvergenceGraph && S1.contains(1, f.FixedAngleIndex) &&
+    if (f.GraphType == kinds::GraphFamily::Convergence && S1.contains(1, f.FixedAngleIndex) &&
         f.IntensityPerp.contains(f.LoopIndexN)) {
         const std::int32_t j = f.FixedAngleIndex, n = f.LoopIndexN;
         f.IntensityPerp[n] = squaredModulus(S1(0, j), S1(1, j));
@@ -420,7 +420,7 @@ void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 
 std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
-    if (!f.mnuGaussian.checked() || (f.CalcMethod != 1 && f.CalcMethod != 2))
+    if (!f.mnuGaussian.checked() || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
     if (f.mnuMieGConv.checked()) {
         const double angle = tk::valueOf(f.txtAngle);
@@ -430,7 +430,7 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
         // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
         // Both, S2 for Parallel. Any other choice would leave it empty.
         const QString pol = f.cboPol.text();
-        if (f.CalcMethod == 1 && !f.mnuMieGConv2.checked() && pol != "Perpendicular" && pol != "Both" &&
+        if (f.CalcMethod == Method::Mie && !f.mnuMieGConv2.checked() && pol != "Perpendicular" && pol != "Both" &&
             pol != "Parallel")
             return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "
                                                    "choose Perpendicular, Parallel or Both as the polarisation."),

@@ -7,9 +7,9 @@
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 
-namespace {
+using kinds::Method;
 
-constexpr int kYoungMod = 8;
+namespace {
 
 void markInputsChanged(Form1& f)
 {
@@ -56,12 +56,12 @@ void mnuGaussian_Click(Form1& f)
     f.mnuGaussian.setChecked(true);
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     d.setWindowTitle("Gaussian beam");
-    if (f.CalcMethod == 1 || f.CalcMethod == 2) {
+    if (kinds::isSphereSeries(f.CalcMethod)) {
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamYF, &d.txtBeamZF, &d.txtPhi})
             box->setEnabled(true);
         d.chkLock.setVisible(true);
     }
-    if (f.CalcMethod == kYoungMod) {
+    if (f.CalcMethod == kinds::Method::YoungMod) {
         d.txtBeamXF.setText("0");
         d.txtBeamZF.setText("0");
         d.txtPhi.setText("90");
@@ -78,7 +78,7 @@ void mnuGaussian_Click(Form1& f)
 void mnuTopHat_Click(Form1& f)
 {
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
-    if (f.CalcMethod == kYoungMod) {
+    if (f.CalcMethod == kinds::Method::YoungMod) {
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamZF, &d.txtPhi})
             box->setEnabled(false);
     } else {

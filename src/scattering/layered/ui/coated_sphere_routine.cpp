@@ -17,11 +17,12 @@
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
 
+using kinds::GraphFamily;
+
 using namespace layered;
 
 namespace {
 
-constexpr std::int16_t kConvergenceGraph = 13;
 const QString kDebyeRealOnly = "Debye ray paths of a coated sphere are formed for real indices only: set the "
                                "imaginary parts of core and coating to 0, or clear \"Debye?\"";
 constexpr double kTwoPi = 6.28318530717958;
@@ -101,17 +102,17 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     in.lastIndex = na2;
     in.first = j1;
     in.last = j2;
-    const std::int16_t type = f.GraphType;
-    if (type >= 10 && type <= 17) {
+    const auto type = f.GraphType;
+    if (kinds::isXScan(type) && type != GraphFamily::ScatteredPower) {
         in.fixedAngle = true;
         in.angle = tk::valueOf(f.txtAngle);
-    } else if (type == 18) {
+    } else if (type == GraphFamily::ScatteredPower) {
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;
     } else {
         in.angleStep = tk::valueOf(f.cboStep);
     }
-    in.convergence = type == kConvergenceGraph;
+    in.convergence = type == GraphFamily::Convergence;
     f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
     const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
 

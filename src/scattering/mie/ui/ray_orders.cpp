@@ -10,6 +10,8 @@
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/dlogP.h"
 
+using kinds::Method;
+
 namespace {
 
 
@@ -106,12 +108,12 @@ void cborays_Click(Form1& f)
     f.RayOrderFlags.redim(50);
     auto& d = f.dialog<dlogP>();
     const bool multiple = f.cboRays.text() == "Multiple";
-    if (f.CalcMethod != 1) {
+    if (f.CalcMethod != Method::Mie) {
         f.cboRays.setVisible(true);
         f.cboRays.setBackColor(tk::kYellow);
         if (multiple && f.LoadingFile == 0) {
             // The diffraction term belongs to the modified Young method, offered in expert mode.
-            if (f.CalcMethod == 8 && f.mnuHidden.visible()) {
+            if (f.CalcMethod == Method::YoungMod && f.mnuHidden.visible()) {
                 d.chkDiffraction.setVisible(true);
             } else {
                 d.chkDiffraction.setVisible(false);

@@ -17,9 +17,11 @@
 #include "scattering/mie/ui/series_seams.h"
 #include "control/method_caption.h"
 
-namespace {
+using kinds::GraphFamily;
 
-constexpr std::int16_t kConvergenceGraph = 13;
+using kinds::Method;
+
+namespace {
 
 void TermLimitError(Form1& f, const char* title)
 {
@@ -32,8 +34,10 @@ void WindowCaption(Form1& f)
     const std::string place = f.SphereMaterial + " in " + f.MediumName;
     const QString type = f.cboType.text();
     if (type == "Mie") {
-        const std::int16_t t = f.GraphType;
-        const bool indexScan = t == 12 || t == 22 || t == 23 || t == 26 || t == 27 || t == 28;
+        const auto t = f.GraphType;
+        const bool indexScan = t == GraphFamily::RefractiveIndex || t == GraphFamily::MapAngleIndex ||
+                               t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapIndexSize ||
+                               t == GraphFamily::MapImaginarySize || t == GraphFamily::MapRealImaginary;
         f.TempText = indexScan || f.UserSphereRI == 1 ? "Mie scattering" : "Mie scattering:  " + place;
         f.setWindowTitle(QString::fromStdString(f.TempText));
     }
@@ -90,7 +94,7 @@ bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
         TermLimitError(f, title);
         return false;
     }
-    const bool convergence = f.GraphType == kConvergenceGraph;
+    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
     const SeriesLength len = debye ? DebyeSeriesLength(x, f.AbsMX, convergence) : MieSeriesLength(x, f.AbsMX, convergence);
     f.NStop = len.nStop;
     f.NMx = len.nMx;
@@ -143,7 +147,7 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
     in.jMax = Jmax;
     in.termCount = f.TermCount;
     in.logDerivativeTop = f.NMx;
-    in.trackIndex = f.GraphType == kConvergenceGraph ? f.FixedAngleIndex : 0;
+    in.trackIndex = f.GraphType == kinds::GraphFamily::Convergence ? f.FixedAngleIndex : 0;
     in.divideBySize = f.mnuSize.checked();
     return in;
 }
@@ -181,7 +185,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     const std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
     if (!in)
         return;
-    const bool convergence = f.GraphType == kConvergenceGraph;
+    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
     f.AngleStep = kHalfPi / (NANG - 1);
     f.Theta = (NANG - 1) * f.AngleStep;
     f.AngleCountFull = f.NMx - 1;
@@ -249,15 +253,15 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     }
     if (f.cboRays.text() == "0" && x * mIm > 700) {
         // The reflection alone of a strongly absorbing sphere is the whole Mie series.
-        f.CalcMethod = 1;
+        f.CalcMethod = Method::Mie;
         BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
-        f.CalcMethod = 2;
+        f.CalcMethod = Method::Debye;
         return;
     }
 
     if (!SeriesCounts(f, x, mRe, mIm, true))
         return;
-    const bool convergence = f.GraphType == kConvergenceGraph;
+    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
 
     if (NANG < 2)
         NANG = 2;
@@ -405,9 +409,9 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
         f.PartialS1.redim(1, points);
         f.PartialS2.redim(1, points);
-        f.CalcMethod = 8;
+        f.CalcMethod = Method::YoungMod;
         GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
-        f.CalcMethod = 2;
+        f.CalcMethod = Method::Debye;
         for (std::int32_t j = f.FirstCalcIndex; j <= f.LastCalcIndex; ++j)
             for (std::int32_t k = 0; k <= 1; ++k)
                 if (S1.contains(k, j) && f.PartialS1.contains(k, j)) {

@@ -9,6 +9,8 @@
 #include "platform/controls.h"
 #include "scattering/models/scattering_matrix.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 struct Panel {
@@ -31,7 +33,7 @@ void Mueller(Form1& f)
     const std::int32_t n = std::max(f.LastPointIndex, f.LastCalcIndex);
     for (auto* a : {&f.MuellerS11, &f.MuellerS12, &f.MuellerS33, &f.MuellerS34})
         a->redim(n);
-    const bool overAngle = f.GraphType == 1;
+    const bool overAngle = f.GraphType == GraphFamily::Angle;
     const Array2<double>& s1 = overAngle ? f.AmplitudeS1 : f.StoredPairA;
     const Array2<double>& s2 = overAngle ? f.AmplitudeS2 : f.StoredPairB;
     const std::int32_t first = overAngle ? f.FirstCalcIndex : f.FirstPointIndex;

@@ -11,6 +11,8 @@
 #include "platform/controls.h"
 #include "scattering/models/scattering_volume.h"
 
+using kinds::GraphFamily;
+
 namespace {
 
 // The angles under which the receiver sees the path elements lie within these (degrees).
@@ -144,7 +146,7 @@ void testCurve(Form1& f)
 
 std::optional<control::Refusal> volumeRefusal(Form1& f)
 {
-    if (f.GraphType == 33)
+    if (f.GraphType == GraphFamily::VolumeRadius)
         return std::nullopt;  // the test curve reads nothing
     const Source src = source(f);
     bool covered = models::coversAngles(src.in, kLowestAngle, kHighestAngle);
@@ -176,11 +178,11 @@ void Volume1(Form1& f)
     for (auto* a : {&f.VolumeX, &f.VolumeD1, &f.VolumeD2, &f.VolumeTheta})
         a->redim(f.VolumePoints);
     f.surface().cls();
-    if (f.GraphType == 30 || f.GraphType == 32)
+    if (f.GraphType == GraphFamily::VolumeX || f.GraphType == GraphFamily::VolumeTime)
         positionScan(f, g);
-    else if (f.GraphType == 31)
+    else if (f.GraphType == GraphFamily::VolumeN)
         concentrationScan(f, g);
-    else if (f.GraphType == 33)
+    else if (f.GraphType == GraphFamily::VolumeRadius)
         testCurve(f);
     f.SaveType = 4;
     SaveDispatch(f);

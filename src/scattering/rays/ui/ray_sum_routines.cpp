@@ -89,12 +89,12 @@ void growKeeping(Array2<double>& a, std::int32_t upper)
             a(k, j) = kept(k, j);
 }
 
-rays::RaySum RaySumOfMethod(std::int16_t method)
+rays::RaySum RaySumOfMethod(kinds::Method method)
 {
     switch (method) {
-    case 6: return rays::RaySum::Descartes;
-    case 7: return rays::RaySum::Young;
-    case 14: return rays::RaySum::YoungAiry;
+    case kinds::Method::Descartes: return rays::RaySum::Descartes;
+    case kinds::Method::Young: return rays::RaySum::Young;
+    case kinds::Method::YoungAiry: return rays::RaySum::YoungAiry;
     default: return rays::RaySum::YoungMod;
     }
 }

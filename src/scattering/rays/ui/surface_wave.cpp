@@ -17,9 +17,6 @@ using namespace rays_ui;
 
 namespace {
 
-constexpr std::int16_t kSurfaceWaveMethod = 11;
-constexpr std::int16_t kYoungModMethod = 8;
-
 rays::SurfaceWaveForm FormOfMenu(const Form1& f)
 {
     if (f.mnuLock.checked())
@@ -111,9 +108,9 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     S1.redim(1, end);
     S2.redim(1, end);
     if (f.mnuCentralBeam.checked() && control::services().GO) {
-        f.CalcMethod = kYoungModMethod;
+        f.CalcMethod = kinds::Method::YoungMod;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
-        f.CalcMethod = kSurfaceWaveMethod;
+        f.CalcMethod = kinds::Method::SurfaceWave;
     }
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
     rays::addSurfaceWaves(s, w);

@@ -20,6 +20,8 @@
 #include "scattering/rays/geometrical_optics.h"
 #include "support/ui_test.h"
 
+using kinds::GraphFamily;
+
 using Complex = std::complex<double>;
 
 namespace {
@@ -41,7 +43,7 @@ protected:
         f->SphereMaterial = "Water";
         f->MediumName = "a vacuum";
         f->RunState = kRunNewPlot;
-        f->GraphType = 1;
+        f->GraphType = GraphFamily::Angle;
         f->GraphSubtype = 1;
         f->mnuPlaneWave.setChecked(false);
         f->mnuGaussian.setChecked(true);
@@ -76,7 +78,7 @@ protected:
     Amplitudes run(bool debye, double x, Complex m, std::int32_t nang, std::int32_t first, std::int32_t last)
     {
         f->Radius = x * kLambda / kTwoPi;
-        f->CalcMethod = debye ? 2 : 1;
+        f->CalcMethod = debye ? kinds::Method::Debye : kinds::Method::Mie;
         (debye ? DebyeGaussian : MIE_Gaussian)(*f, x, m.real(), m.imag(), nang, f->AmplitudeS1, f->AmplitudeS2,
                                                f->Qext, f->Qsca, f->Qback, f->Asymmetry, first, last);
         return copy();
@@ -248,10 +250,10 @@ TEST_F(BeamRoutines, ReflectionOfAStronglyAbsorbingSphere)
     orders("0");
     run(true, 100, {1.33, 7}, 10, 1, 19);
     EXPECT_EQ(f->Mmax, 7);
-    EXPECT_EQ(f->CalcMethod, 2);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
     run(true, 100, {1.33, 7.00001}, 10, 1, 19);
     EXPECT_EQ(f->Mmax, 4);
-    EXPECT_EQ(f->CalcMethod, 2);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 }
 
@@ -311,7 +313,7 @@ TEST_F(BeamRoutines, CentralBeamAddsItsRaysToTheBeamSums)
         const Amplitudes beams = run(true, 20, {1.33, 0}, 10, 1, 19);
         f->mnuCentralBeam.setChecked(true);
         const Amplitudes both = run(true, 20, {1.33, 0}, 10, 1, 19);
-        EXPECT_EQ(f->CalcMethod, 2);
+        EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
 
         // The rays alone, from nothing, on the grid of the run (index j at (j - 1) 10 degrees).
         rays::RaySumSettings s;
@@ -485,7 +487,7 @@ TEST_F(BeamRoutines, RatioRecordsOfTheAngleVMMap)
 TEST_F(BeamRoutines, ConvergenceGraphPoint)
 {
     setBeam("0", "-4", "0", "20");
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     f->FixedAngleIndex = 7;
     f->LoopIndexN = 3;
     f->IntensityPerp.redim(10);

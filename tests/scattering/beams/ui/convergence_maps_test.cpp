@@ -120,7 +120,7 @@ TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
 {
     f->mnuMieGConv.click();
     f->txtAngle.setText("30");
-    ASSERT_EQ(f->CalcMethod, 1);
+    ASSERT_EQ(f->CalcMethod, kinds::Method::Mie);
     for (const char* pol : {"All 3", "Unpolarised"}) {
         f->cboPol.setText(pol);
         f->MapValueMax = 0;
@@ -191,7 +191,7 @@ TEST_F(ConvergenceMaps, AngleMapOfTheMieSums)
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->RunState, kRunNewPlot);
     const ConvergenceMapCall call = anglesMapCall(f->Mmax, 20, 60, 5);
-    const auto scale = colour::falseColourScale(2, 1, 1);
+    const auto scale = colour::falseColourScale(2, kinds::GraphFamily::Angle, 1);
     const tk::Colour one = colour::displayColour(
         colour::falseColour(scale, std::log10(1 / f->MapValueMax) / 2, false).rgb);
     for (std::int32_t r = 0; r <= 8; ++r)

@@ -13,6 +13,8 @@
 #include "scattering/beams/ui/illumination.h"
 #include "support/ui_test.h"
 
+using kinds::Method;
+
 namespace {
 
 class Illumination : public UiTest {
@@ -21,7 +23,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
-        f->CalcMethod = 2;
+        f->CalcMethod = Method::Debye;
         f->cboType.addItem("Debye");
         f->cboType.setText("Debye");
     }
@@ -93,7 +95,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
     beam().txtBeamZF.setText("5");
     beam().chkLock.setValue(1);
     beam().txtPhi.setText("30");
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     expectBeamDialog();
     f->mnuGaussian.onClick();
     EXPECT_TRUE(f->mnuGaussian.checked());
@@ -107,7 +109,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
     EXPECT_TRUE(beam().txtBeamYF.enabled());
     EXPECT_FALSE(beam().chkLock.visible());
 
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
     expectBeamDialog([](dlogGaussianBeam& d) { d.txtBeamYF.setText("-12.5"); });
     f->mnuGaussian.onClick();
     for (const tk::TextBox* box : {&beam().txtBeamXF, &beam().txtBeamYF, &beam().txtBeamZF, &beam().txtPhi})
@@ -122,7 +124,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
 TEST_F(Illumination, TopHat)
 {
     beam().txtBeamXF.setText("3");
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     expectBeamDialog();
     f->mnuTopHat.onClick();
     EXPECT_TRUE(f->mnuTopHat.checked());
@@ -131,7 +133,7 @@ TEST_F(Illumination, TopHat)
     EXPECT_FALSE(beam().txtBeamXF.enabled());
     EXPECT_FALSE(beam().txtPhi.enabled());
 
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
     script().expectMessage("Error", "Top hat beams are not available for this calculation method", tk::Ok);
     expectBeamDialog();
     f->mnuTopHat.onClick();
@@ -145,7 +147,7 @@ TEST_F(Illumination, NoDialogWhileAFileIsRead)
     f->LoadingFile = 1;
     beam().txtBeamWo.setText("7.5");
     f->mnuGaussian.onClick();
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     f->mnuTopHat.onClick();
     EXPECT_EQ(f->BeamW0, 7.5);
     EXPECT_EQ(f->BeamY0, -40);

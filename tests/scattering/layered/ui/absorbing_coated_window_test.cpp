@@ -17,9 +17,9 @@
 #include "refractive/metal_tables.h"
 #include "mainwindow/main_window_fixture.h"
 #include "scattering/layered/coated_sphere.h"
-#include "scattering/layered/ui/coated_graphs.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "settings/kinds.h"
 #include "support/fixture_lines.h"
 #include "support/scratch.h"
 
@@ -170,10 +170,14 @@ TEST_F(AbsorbingCoatedWindow, TheHelpsSootInWater)
 TEST_F(AbsorbingCoatedWindow, GraphsOfTheCoatedSphere)
 {
     for (const char* g : {"Intensity v. scattering angle", "Qext/Qsca/Qabs v. radius", "Cext/Csca/Cabs v. wavelength",
-                          "Qback v. wavelength", "Asymmetry g v. radius", "Angle v. radius"})
-        EXPECT_TRUE(coatedSphereComputes(*kinds::graphOfText(g))) << g;
-    for (const char* g : {"Intensity v. refractive index", "Albedo v. radius", "Qext/Qsca/Qabs impulse response"})
-        EXPECT_FALSE(coatedSphereComputes(*kinds::graphOfText(g))) << g;
+                          "Qback v. wavelength", "Asymmetry g v. radius", "Map: angle v. radius"}) {
+        ASSERT_TRUE(kinds::graphOfText(g)) << g;
+        EXPECT_TRUE(kinds::computesGraph(kinds::Method::CoatedSphere, *kinds::graphOfText(g))) << g;
+    }
+    for (const char* g : {"Intensity v. refractive index", "Albedo v. radius", "Qext/Qsca/Qabs impulse response"}) {
+        ASSERT_TRUE(kinds::graphOfText(g)) << g;
+        EXPECT_FALSE(kinds::computesGraph(kinds::Method::CoatedSphere, *kinds::graphOfText(g))) << g;
+    }
 
     coatedSphere("0.5", "1.8", "0.6", "1", "1.33", "0");
     // The dialog opens again for the graphs against wavelength only.

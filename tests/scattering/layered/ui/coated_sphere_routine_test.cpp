@@ -16,6 +16,9 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 using namespace layered;
 using Complex = std::complex<double>;
 
@@ -41,7 +44,7 @@ protected:
     // 2 pi, so that the radii are the size parameters.
     void run(float r1, float r2, float m1, float m2, std::int32_t nang = 19)
     {
-        f->GraphType = 1;
+        f->GraphType = GraphFamily::Angle;
         f->cboStep.setText(QString::number(90.0 / (nang - 1)));
         double lambda = kTwoPi;
         CoatedSphere(*f, r1, m1, r2 - r1, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
@@ -200,7 +203,7 @@ TEST_F(CoatedSphereRoutine, ConvergenceGraph)
 {
     choose(d().cboRAB, "3-4-4");
     ASSERT_EQ(d().txtDegen.text(), "3");
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     float r1 = 6, m1 = 1.5f, m2 = 1.3333f;
     double lambda = kTwoPi;
     std::int32_t nang = 19;
@@ -382,7 +385,7 @@ TEST_F(CoatedSphereRoutine, TheWholeListIsOneRange)
 // The calculation caption reads "Debye?" and names the path of the dialog.
 TEST_F(CoatedSphereRoutine, TheCalculationCaptionNamesThePath)
 {
-    f->CalcMethod = 13;
+    f->CalcMethod = Method::CoatedSphere;
     f->CoatedSphereVariant = 1;
     // Written outside a run: the caption of the next run.
     DebyeLabel(*f);

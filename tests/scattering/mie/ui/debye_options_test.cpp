@@ -10,6 +10,8 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/ui_test.h"
 
+using kinds::Method;
+
 namespace {
 
 class DebyeOptions : public UiTest {
@@ -61,7 +63,7 @@ TEST_F(DebyeOptions, MenuItems)
 
 TEST_F(DebyeOptions, MieMinusDebyeIsCaptioned)
 {
-    f->CalcMethod = 2;
+    f->CalcMethod = Method::Debye;
     f->cboRays.setText("1");
     f->mnuMieDebye.click();
     EXPECT_NE(nextMethodCaption(*f).indexOf("Mie - Debye series"), -1) << nextMethodCaption(*f).toStdString();

@@ -9,6 +9,9 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "support/ui_test.h"
+#include "support/kind_codes.h"
+
+using kinds::Method;
 
 namespace {
 
@@ -19,7 +22,7 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         f->show();
-        f->CalcMethod = 2;
+        f->CalcMethod = Method::Debye;
         f->RunState = kRunNewPlot;
     }
     void TearDown() override
@@ -297,7 +300,7 @@ TEST_F(RayOrders, CancelKeepsWhatWasChanged)
 
 TEST_F(RayOrders, TheMieMethodNeverShowsTheDialog)
 {
-    f->CalcMethod = 1;
+    f->CalcMethod = Method::Mie;
     f->cboRays.setVisible(true);
     f->cboRays.setText("4");
     EXPECT_FALSE(f->cboRays.visible());
@@ -315,7 +318,7 @@ TEST_F(RayOrders, DiffractionIsOfferedForYoungModInExpertModeOnly)
     } cases[] = {{8, true, true}, {8, false, false}, {7, true, false}, {2, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method * 10 + c.expert);
-        f->CalcMethod = c.method;
+        f->CalcMethod = testkinds::method(c.method);
         f->mnuHidden.setVisible(c.expert);
         f->cboRays.setText("1");
         d().chkDiffraction.setValue(1);

@@ -10,6 +10,9 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "support/ui_test.h"
 
+using kinds::GraphFamily;
+using kinds::Method;
+
 namespace {
 
 class SeriesRoutines : public UiTest {
@@ -143,7 +146,7 @@ TEST_F(SeriesRoutines, MieStopDuringTheTerms)
 
 TEST_F(SeriesRoutines, MieConvergenceGraph)
 {
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     f->FixedAngleIndex = 19;
     f->IntensityPerp.redim(10);
     std::int32_t nang = 10;
@@ -209,12 +212,12 @@ TEST_F(SeriesRoutines, DebyeStrongAbsorption)
     f->cboRays.setText("0");
     SelectOrders(0, true);
     std::int32_t nang = 4;
-    std::int16_t method = 0;
+    kinds::Method method = kinds::Method::None;
     tk::setDoEventsHook([&] { method = f->CalcMethod; });
-    f->CalcMethod = 2;
+    f->CalcMethod = Method::Debye;
     Debye(1000, 1.5, 0.7005, nang, 1, 7);
-    EXPECT_EQ(method, 1);
-    EXPECT_EQ(f->CalcMethod, 2);
+    EXPECT_EQ(method, kinds::Method::Mie);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
     EXPECT_EQ(f->lblDebyeRays.caption(), "Mie (plane wave)");
     EXPECT_GT(f->Qext, 1.9);
     // Other orders are refused.
@@ -274,7 +277,7 @@ TEST_F(SeriesRoutines, DebyeOrderIndicator)
 TEST_F(SeriesRoutines, DebyeConvergenceGraph)
 {
     SelectOrders(2, true);
-    f->GraphType = 13;
+    f->GraphType = GraphFamily::Convergence;
     std::int32_t nang = 4;
     Debye(10, 1.33, 0, nang, 1, 7);
     EXPECT_EQ(f->TermCount, 25);

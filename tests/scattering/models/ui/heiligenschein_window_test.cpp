@@ -27,7 +27,7 @@ protected:
             tk::KeyPreview::userKey(f.get(), k);
         script().expectDialog("dlogHeiligenschein", [this](QWidget&) { dialog().OKButton.userClick(); });
         chooseMethod("Heiligenschein");
-        ASSERT_EQ(f->CalcMethod, 16);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Heiligenschein);
     }
     void newPlot()
     {

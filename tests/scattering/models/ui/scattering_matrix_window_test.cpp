@@ -53,7 +53,7 @@ TEST_F(MatrixWindow, NewPlotDrawsFourLabelledPanelsAndOverplotKeepsTheirAxes)
     choose("Scattering matrix");
     frames.clear();
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->GraphType, 1);
+    EXPECT_EQ(f->GraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f->GraphSubtype, 6);
     expectS11(f->AmplitudeS1, f->AmplitudeS2, f->FirstCalcIndex, f->LastCalcIndex);
     EXPECT_EQ(f->MuellerS11[0], 0);
@@ -109,7 +109,7 @@ TEST_F(MatrixWindow, WavelengthGraphUsesTheStoredPairs)
     choose("Scattering matrix: wavelength");
     frames.clear();
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->GraphType, 10);
+    EXPECT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     EXPECT_EQ(f->GraphSubtype, 2);
     expectS11(f->StoredPairA, f->StoredPairB, f->FirstPointIndex, f->LastPointIndex);
     EXPECT_EQ(frames.size(), 4u);

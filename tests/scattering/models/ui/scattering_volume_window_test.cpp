@@ -68,7 +68,7 @@ TEST_F(VolumeWindow, PositionScanOfTheStartUpGraphIsSavedAndReadsBack)
     chooseVolumeGraph("Vol: Int v. xPart");
     script().expectSaveFile(QString::fromStdString(path));
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->GraphType, 30);
+    EXPECT_EQ(f->GraphType, kinds::GraphFamily::VolumeX);
     EXPECT_EQ(f->VolumePoints, 2001);
     EXPECT_EQ(f->LoopIndexN, 2000);
     EXPECT_NEAR(f->VolReceiverX, -0.98481, 1e-5);
@@ -127,7 +127,7 @@ TEST_F(VolumeWindow, PositionScanOfTheStartUpGraphIsSavedAndReadsBack)
     script().expectSaveFile("");
     script().expectMessage(kSaveTitle, "No file was selected", tk::Ok);
     f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->GraphType, 32);
+    EXPECT_EQ(f->GraphType, kinds::GraphFamily::VolumeTime);
     EXPECT_TRUE(f->mnuHideLogo.checked());
     EXPECT_EQ(std::vector<double>(f->IntensityPerp.span().begin(), f->IntensityPerp.span().end()), perp);
     EXPECT_EQ(std::vector<float>(f->VolumeD1.span().begin(), f->VolumeD1.span().end()), d1);

@@ -174,7 +174,7 @@ TEST_F(RaySumPlots, DebyeAgainstGeometricalOptics)
     expectAmplitudes(f->PartialS1, f->PartialS2, expected(rays::RaySum::YoungMod, {1}), "GO-Debye reference");
     const std::int32_t j = (f->FirstCalcIndex + f->LastCalcIndex) / 2;
     EXPECT_NE(f->AmplitudeS1(0, j), 0);
-    EXPECT_EQ(f->CalcMethod, 2);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
 }
 
 TEST_F(RaySumPlots, SurfaceWaveSubtraction)
@@ -195,7 +195,7 @@ TEST_F(RaySumPlots, SurfaceWaveSubtraction)
     rays::WindowAmplitudes rays(s.nang, f->FirstCalcIndex, f->LastCalcIndex);
     rays::addDebyeRayAngles(s, 1, rays::debyeRayTable(s.m.real(), 1), rays, rays.first, rays.last);
     expectAmplitudes(f->PartialS1, f->PartialS2, rays, "subtracted rays");
-    EXPECT_EQ(f->CalcMethod, 2);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
 }
 
 TEST_F(RaySumPlots, YoungModUnderAGaussianBeam)

@@ -17,6 +17,9 @@
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "scattering/rays/ui/ray_routine_fixture.h"
+#include "support/kind_codes.h"
+
+using kinds::Method;
 
 namespace {
 
@@ -28,7 +31,7 @@ protected:
         f->Wavelength = 0.65;
         f->RelIndexRe = 1.333;
         f->RelIndexIm = 0;
-        f->CalcMethod = 8;
+        f->CalcMethod = Method::YoungMod;
         f->txtXmin.setText("10");
         f->txtXmax.setText("170");
         f->AmplitudeS1.redim(1, 181);
@@ -73,7 +76,7 @@ TEST_F(RaySumRoutines, EachMethodOverItsWindow)
                    {8, rays::RaySum::YoungMod},
                    {14, rays::RaySum::YoungAiry}};
     for (const auto& m : methods) {
-        f->CalcMethod = m.code;
+        f->CalcMethod = testkinds::method(m.code);
         for (std::int32_t j = 0; j <= 181; ++j)
             f->AmplitudeS1(0, j) = 9;  // an earlier calculation's values
         go(150, 91, 20, 160);

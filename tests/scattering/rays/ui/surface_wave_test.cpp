@@ -21,6 +21,8 @@
 #include "scattering/rays/ui/surface_wave_options.h"
 #include "support/scratch.h"
 
+using kinds::Method;
+
 namespace {
 
 class SurfaceWaveRoutine : public RayRoutineTest {
@@ -28,7 +30,7 @@ protected:
     void SetUp() override
     {
         RayRoutineTest::SetUp();
-        f->CalcMethod = 11;
+        f->CalcMethod = Method::SurfaceWave;
         f->Wavelength = 0.65;
         f->RelIndexRe = 1.333;
         f->cboQmin.setText("1");
@@ -132,13 +134,13 @@ TEST_F(SurfaceWaveRoutine, CentralBeamRaysComeFirstAndTheWavesAreAddedOnce)
     f->XMax = 180;
     f->mnuCentralBeam.setChecked(true);
     run(60, 46, 2, 90);
-    EXPECT_EQ(f->CalcMethod, 11);
+    EXPECT_EQ(f->CalcMethod, kinds::Method::SurfaceWave);
     Array2<double> rays1, rays2;
     rays1.redim(1, 91);
     rays2.redim(1, 91);
     std::int32_t nang = 46;
     double q = 0, qs = 0, qb = 0, g = 0;
-    f->CalcMethod = 8;
+    f->CalcMethod = Method::YoungMod;
     GO(*f, 60, nang, rays1, rays2, q, qs, qb, g, 2, 90);
     rays::WindowAmplitudes waves(46, 2, 90);
     rays::addSurfaceWaves(settings(60), waves);

@@ -1,0 +1,115 @@
+#pragma once
+// One descriptor row per graph family and per method: how a family is computed and drawn, what a
+// method takes, which roads have a routine for it and its names; and the order in which the lists
+// offer graphs and methods. The traits of settings/kinds.h read these rows.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "settings/kinds.h"
+
+namespace kinds {
+
+// How the graphs of a family are computed and drawn.
+enum class Drawing : std::int8_t {
+    None,
+    AngleCurves,    // curves against scattering angle
+    Scan,           // curves against a parameter other than the angle (wavelength, radius, index,
+                    // convergence, efficiencies, asymmetry, albedo, scattered power)
+    ImpulsePicture, // the impulse response's picture of colours over time and angle
+    LeeDiagram,
+    AngleMap,       // scattering angle against a second parameter (sphere or medium index,
+                    // imaginary index, radius, wavelength)
+    ParticleMap,    // maps over two particle parameters (index, imaginary index, size parameter)
+    Volume,         // the scattering-volume graphs: read from files, refused
+};
+
+// One row per graph family.
+struct FamilyRow {
+    GraphFamily family;
+    Drawing drawing = Drawing::None;
+    // Quantities of the whole particle that only the series compute (outside the expert mode):
+    // efficiencies and cross-sections, asymmetry, albedo and scattered power.
+    bool sphereSeriesOnly = false;
+    // Variant 3 is the curve against wavelength, 1 and 2 curves against size (asymmetry,
+    // albedo, scattered power).
+    bool wavelengthVariant = false;
+    // Every variant is a curve against wavelength, drawn for one drop.
+    bool againstWavelength = false;
+    // Every variant is a curve over the particle's size (radius, diameter or size parameter).
+    bool againstSize = false;
+};
+
+// Every family, in the order of their codes.
+std::span<const FamilyRow> familyRows();
+const FamilyRow& rowOf(GraphFamily f);
+
+// The graphs of the graph-type list at start-up, in its order, and those the expert mode appends.
+std::span<const Graph> startupGraphs();
+std::span<const Graph> expertGraphs();
+// The texts of graphs, as the list shows them.
+std::vector<std::string_view> textsOf(std::span<const Graph> graphs);
+
+// How a method lights the sphere besides the plane wave (the Illumination menu).
+enum class Beams : std::int8_t {
+    PlaneWaveOnly,
+    Wave,     // the Gaussian beam of the series and the surface wave, with Lock's polarisation
+    RaySums,  // the Gaussian and top-hat beams over the sums of rays (Young mod, Young + Airy)
+};
+
+// One row per method: its names, what it takes and which roads have a routine for it.
+struct MethodRow {
+    Method method;
+    std::string_view name;        // in the method list and on the method line of our result files
+    std::string_view title = {};  // the calculation caption's title of a ray method; empty where
+                                  // the caption is built otherwise
+    bool rayOrders = false;       // works per ray order p: the ray-order list is its
+    Beams beams = Beams::PlaneWaveOnly;
+    // Its ray-order choice (a list entry, or "Multiple" with its dialog) is kept by a result file
+    // and checked by a run.
+    bool keepsRayChoice = false;
+    bool indexPerWavelength = false; // a map looks the sphere's indices up at each wavelength
+    bool closedForm = false;         // computed from closed forms at once: a map draws no progress
+    bool noProgress = false;         // an angle graph shows no "% complete"
+    bool sphereSeries = false;       // the exact series of a homogeneous sphere
+    bool efficiencies = false;       // an angle graph gives the particle's Q, g and powers as well
+    bool layered = false;            // more than one index: they come from its dialog, not the
+                                     // window's index boxes and sources
+    bool realIndexOnly = false;      // refuses a complex index of the sphere
+    bool pointsInAngleBox = false;   // its number of points stands in the angle box
+    bool addsDiffraction = false;    // the ray-order dialog offers to add diffraction to its sums
+    bool orderBoxes = false;         // the two boxes of orders or coefficients beside the ray orders
+    bool countsDoneSteps = false;    // its routine counts the steps it has done for the progress
+    // The roads with a routine for it: the graphs of one wavelength; the loop over wavelengths
+    // (white light, Lee diagrams); one sphere at a time (a point of an x scan, a cell of a map
+    // over two particle parameters, a sample of a size distribution); a column of an angle map
+    // or of the impulse response.
+    bool oneWavelength = true;
+    bool wavelengthLoop = true;
+    bool scanPoint = true;
+    bool angleMapColumn = true;
+    // The families it computes; empty where it computes every family.
+    std::span<const GraphFamily> families = {};
+    // The graphs of those families it does not compute.
+    std::span<const Graph> refusedGraphs = {};
+};
+
+// Every method, in the order of their codes (Method::None first).
+std::span<const MethodRow> methodRows();
+const MethodRow& rowOf(Method m);
+
+// Who offers an entry of the method list.
+enum class Offer : std::uint8_t { Startup = 1, Expert = 2, Special = 4 };
+struct MethodEntry {
+    std::string_view name;
+    MethodName kind;
+    std::uint8_t offers;  // Offer bits
+    constexpr bool offeredBy(Offer o) const { return (offers & static_cast<std::uint8_t>(o)) != 0; }
+};
+// The entries in the order the list shows them: those of start-up, then those the expert mode
+// and the Special menu add (each in this order).
+std::span<const MethodEntry> methodEntries();
+
+} // namespace kinds

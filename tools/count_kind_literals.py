@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Counts the places in src/ that compare a graph family, a graph variant or a calculation method
+with a bare number instead of naming the kind.
+
+    tools/count_kind_literals.py [source folder] [--list] [--before REV]
+
+What counts, outside the kinds' own tables (src/settings/kinds*):
+  - a comparison of a family or method expression with a whole number (==, !=, <, <=, >, >=,
+    either side), or an assignment of a number to one (a local copy's own assignments aside);
+  - a number in the set of `isOneOf(expression, {...})`;
+  - `case N:` in a `switch` on such an expression.
+A family expression is a name ending in GraphType, PrevGraphType or graphType, or the `type`
+of a graph code (`graph.type`, `code->type`), a method
+expression one ending in CalcMethod, calcMethod, or `.method` of the caption's inputs; a local
+copy (`const int t = f.GraphType;`) or a parameter named graphType / calcMethod counts as the
+expression it copies. Variants (GraphSubtype, graphSubtype, subtype, sub) are counted apart:
+their numbers name a graph within its family.
+
+--list prints every place found; --before REV prints the figures of src/ at the git revision REV
+(main, say) first, then those of the working tree. The figures are: family and method literals, variant
+literals, and the files they are in.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+FAMILY = r'(?:\b\w*(?:GraphType|graphType)\b|\b(?:graph|code)(?:\.|->)type\b)'
+METHOD = r'(?:\b\w*(?:CalcMethod|calcMethod)\b|\bin\.method\b)'
+VARIANT = r'(?:\b\w*(?:GraphSubtype|graphSubtype)\b)'
+OPS = r'(?:==|!=|<=|>=|<|>)'
+NUMBER = r'(?<![\w.])\d+(?![\w.])'
+
+
+def strip_comments(text):
+    text = re.sub(r'/\*.*?\*/', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text, flags=re.S)
+    text = re.sub(r'//[^\n]*', '', text)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+
+
+def aliases(text, kind_expr):
+    """Local names that copy a kind expression, and parameters named after one."""
+    names = set()
+    for m in re.finditer(r'\b(?:const\s+)?(?:int|auto|std::int16_t|short)\s+(\w+)\s*=\s*[^;,]*?' + kind_expr +
+                         r'\s*[;,]', text):
+        names.add(m.group(1))
+    return names
+
+
+def expression(names, base):
+    if not names:
+        return base
+    return r'(?:' + base + r'|\b(?:' + '|'.join(sorted(names)) + r')\b)'
+
+
+def switch_cases(text, expr):
+    found = []
+    for m in re.finditer(r'\bswitch\s*\(\s*' + expr + r'\s*\)\s*\{', text):
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            if text[i] == '{':
+                depth += 1
+            elif text[i] == '}':
+                depth -= 1
+            i += 1
+        body = text[m.end():i]
+        for c in re.finditer(r'\bcase\s+\d+\s*:', body):
+            found.append(m.end() + c.start())
+    return found
+
+
+def literal_places(text, expr, base):
+    places = []
+    for m in re.finditer(expr + r'\s*' + OPS + r'\s*' + NUMBER, text):
+        places.append(m.start())
+    for m in re.finditer(base + r'\s*=(?!=)\s*' + NUMBER, text):
+        places.append(m.start())
+    for m in re.finditer(NUMBER + r'\s*(?:==|!=|<=|>=|<|>)\s*' + expr, text):
+        places.append(m.start())
+    for m in re.finditer(r'\bisOneOf\(\s*' + expr + r'\s*,\s*\{([\d,\s]+)\}', text):
+        places.extend([m.start()] * len(re.findall(r'\d+', m.group(1))))
+    places.extend(switch_cases(text, expr))
+    return places
+
+
+def line_of(text, pos):
+    return text.count('\n', 0, pos) + 1
+
+
+def count(root, listing):
+    kinds_total = variant_total = 0
+    kinds_files, variant_files = set(), set()
+    for folder, _, files in os.walk(root):
+        for name in sorted(files):
+            if not name.endswith(('.cpp', '.h')):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, root)
+            if rel.startswith(os.path.join('settings', 'kinds')):
+                continue
+            text = strip_comments(open(path, encoding='utf-8', errors='replace').read())
+            family = expression(aliases(text, FAMILY) | set(re.findall(r'\(\s*int\s+(graphType)\b', text)), FAMILY)
+            method = expression(aliases(text, METHOD), METHOD)
+            variant = expression(aliases(text, VARIANT), VARIANT)
+            places = sorted(set(literal_places(text, family, FAMILY) + literal_places(text, method, METHOD)))
+            variants = sorted(set(literal_places(text, variant, VARIANT)))
+            kinds_total += len(places)
+            variant_total += len(variants)
+            if places:
+                kinds_files.add(rel)
+            if variants:
+                variant_files.add(rel)
+            if listing:
+                lines = text.split('\n')
+                for what, ps in (('kind', places), ('variant', variants)):
+                    for p in ps:
+                        n = line_of(text, p)
+                        print(f'{rel}:{n}: {what}: {lines[n - 1].strip()}')
+    print(f'family and method literals: {kinds_total} in {len(kinds_files)} files')
+    print(f'variant literals: {variant_total} in {len(variant_files)} files')
+
+
+def count_at(revision):
+    """The figures of src/ as the git revision holds it."""
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    archive = subprocess.run(['git', '-C', repo, 'archive', '--format=tar', revision, 'src'],
+                             check=True, capture_output=True).stdout
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, 'src.tar')
+        with open(path, 'wb') as f:
+            f.write(archive)
+        with tarfile.open(path) as tar:
+            tar.extractall(tmp)
+        count(os.path.join(tmp, 'src'), False)
+
+
+def main():
+    argv = sys.argv[1:]
+    before = None
+    if '--before' in argv:
+        i = argv.index('--before')
+        before = argv[i + 1]
+        del argv[i:i + 2]
+    args = [a for a in argv if not a.startswith('--')]
+    root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
+    if before:
+        print(f'at {before}:')
+        count_at(before)
+        print('now:')
+    count(root, '--list' in argv)
+
+
+if __name__ == '__main__':
+    main()
