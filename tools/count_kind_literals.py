@@ -10,10 +10,10 @@ What counts, outside the kinds' own tables (src/settings/kinds*):
   - a number in the set of `isOneOf(expression, {...})`;
   - `case N:` in a `switch` on such an expression.
 A family expression is a name ending in GraphType, PrevGraphType or graphType, or the `type`
-of a graph code (`graph.type`, `code->type`), a method
-expression one ending in CalcMethod, calcMethod, or `.method` of the caption's inputs; a local
-copy (`const int t = f.GraphType;`) or a parameter named graphType / calcMethod counts as the
-expression it copies. Variants (GraphSubtype, graphSubtype, subtype, sub) are counted apart:
+of a graph code (`graph.type`, `code->type`); a method expression one ending in CalcMethod,
+calcMethod, or `.method` of the caption's inputs; a local copy (`const int t = f.GraphType;`) or
+a parameter named graphType / calcMethod counts as the expression it copies. Variants
+(GraphSubtype, graphSubtype, their copies, and integers named subtype or sub) are counted apart:
 their numbers name a graph within its family.
 
 --list prints every place found; --before REV prints the figures of src/ at the git revision REV
@@ -104,7 +104,8 @@ def count(root, listing):
             text = strip_comments(open(path, encoding='utf-8', errors='replace').read())
             family = expression(aliases(text, FAMILY) | set(re.findall(r'\(\s*int\s+(graphType)\b', text)), FAMILY)
             method = expression(aliases(text, METHOD), METHOD)
-            variant = expression(aliases(text, VARIANT), VARIANT)
+            variant = expression(aliases(text, VARIANT) | set(re.findall(r'\b(?:int|std::int16_t|short)\s+(subtype|sub)\b', text)),
+                                 VARIANT)
             places = sorted(set(literal_places(text, family, FAMILY) + literal_places(text, method, METHOD)))
             variants = sorted(set(literal_places(text, variant, VARIANT)))
             kinds_total += len(places)

@@ -21,6 +21,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
 using kinds::Method;
@@ -68,7 +69,7 @@ void prepareAngleGrid(Form1& f)
 {
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.XStep = valueOf(f.cboStep);
+    s.XStep = runStep(f);
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.mnuPlaneWave.checked(),
                                                   s.CalcMethod == Method::Heiligenschein);
     s.AngleCount = range.angleCount;
@@ -90,7 +91,7 @@ void prepareAngleGrid(Form1& f)
     services().SunCorrection(f);
     s.XMin = valueOf(f.txtXmin);
     s.XMax = valueOf(f.txtXmax);
-    s.XStep = valueOf(f.cboStep);
+    s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
@@ -101,7 +102,7 @@ void prepareAngleGrid(Form1& f)
         // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-        s.Wavelength = valueOf(f.txtLambda);
+        s.Wavelength = runLambda(f);
         s.RefractMedium = valueOf(f.txtRefractMedium);
         s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
         s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));

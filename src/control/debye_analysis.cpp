@@ -7,6 +7,7 @@
 #include "scattering/mie/debye_functions.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::Method;
 
@@ -39,7 +40,7 @@ std::optional<Refusal> debyeAnalysisRefusal(Form1& f)
     };
     if (const auto problem = debyeHighestOrderProblem(valueOf(d.txtN2)))
         return refuse(d.txtN2, qs(*problem));
-    const double x = valueOf(f.txtRadius);
+    const double x = runRadius(f);
     if (!(x > 0))
         return refuse(f.txtRadius, QStringLiteral("The size parameter x must be > 0"));
     const double im = valueOf(d.txtRIimag);
@@ -63,7 +64,7 @@ RoadEnd debyeAnalysisRoad(Form1& f)
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
-    s.SizeParameter = valueOf(f.txtRadius);
+    s.SizeParameter = runRadius(f);
     d.txtSizeX.setText(f.txtRadius.text());
     s.InhomN1 = valueOf(d.txtN1);
     s.InhomN2 = valueOf(d.txtN2);

@@ -15,6 +15,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -115,7 +116,7 @@ bool prepare(Form1& f)
         s.XMax = valueOf(f.txtXmax);
         s.CalcXMin = s.XMin;
         s.CalcXMax = s.XMax;
-        s.XStep = valueOf(f.cboStep);
+        s.XStep = runStep(f);
         s.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
         s.CalcParamMin = valueOf(f.txtF9_min);
         s.CalcParamMax = valueOf(f.txtF9_max);
@@ -165,7 +166,7 @@ bool readInputs(Form1& f)
     f.optMono.setBackColor(tk::kButtonFace);
     f.optDisp.setBackColor(tk::kButtonFace);
 
-    s.Wavelength = valueOf(f.txtLambda);
+    s.Wavelength = runLambda(f);
     if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
@@ -179,7 +180,7 @@ bool readInputs(Form1& f)
         s.RelIndexIm = valueOf(f.txtRefractImag) / s.RefractMedium;
     }
     if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
-        const double box = valueOf(f.txtRadius);
+        const double box = runRadius(f);
         if (f.mnuRadius.checked())
             s.Radius = box;
         if (f.mnuDiameter.checked())

@@ -37,6 +37,7 @@
 #include "timedomain/impulse_memory.h"
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -519,12 +520,12 @@ bool stepLoop(Form1& f)
         svc.cmdInfo_Click(f);
     s.XMin = valueOf(f.txtXmin);
     s.XMax = valueOf(f.txtXmax);
-    s.XStep = valueOf(f.cboStep);
+    s.XStep = runStep(f);
     s.AngleCount = clampedInt32(90 / s.XStep + 1);
     s.AnglePoints = 2.0 * s.AngleCount - 1;
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
-    const double step = valueOf(f.cboStep);
+    const double step = runStep(f);
     s.FirstPointIndex = clampedInt32(s.XMin / step + 1);
     s.LastPointIndex = clampedInt32(s.XMax / step + 1);
     svc.SunCorrection(f);
@@ -624,7 +625,7 @@ CellMap cellMapOf(Form1& f)
     const auto& s = st(f);
     CellMap m;
     m.steps = mapStepCount(f);
-    const double xMax = valueOf(f.txtXmax), xMin = valueOf(f.txtXmin), xSteps = valueOf(f.cboStep);
+    const double xMax = valueOf(f.txtXmax), xMin = valueOf(f.txtXmin), xSteps = runStep(f);
     m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
     m.grid.graphType = s.GraphType;
     m.grid.graphSubtype = s.GraphSubtype;

@@ -9,6 +9,7 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/services.h"
+#include "graph/display_plan.h"
 #include "graph/series_layout.h"
 #include "numeric/elementary.h"
 #include "platform/environment.h"
@@ -173,7 +174,7 @@ bool redraw(Form1& f, bool straightToDrawing)
         f.cmdOverPlot.setEnabled(true);
         tk::setMousePointer(tk::MousePointer::Hourglass);
         s.XMin = valueOf(f.txtXmin);
-        s.XMax = valueOf(f.txtXmax);
+        s.XMax = graph::shownXMax(s.GraphType, valueOf(f.txtXmax), s.CalcXMax);
         if (f.cboYmin.text() != "Automatic")
             s.YMin = valueOf(f.cboYmin);
         if (f.cboYmax.text() != "Automatic")

@@ -20,6 +20,7 @@
 #include "files/ui/result_file_window.h"
 #include "graph/graph_window.h"
 #include "graph/map_axes_window.h"
+#include "refractive/ui/refractive_menus.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "scattering/beams/ui/convergence_maps.h"
@@ -46,6 +47,10 @@ Services defaults()
     s.CheckInput = ::CheckInput;
     s.cmdInfo_Click = ::cmdInfo_Click;
     s.RefRel = [](Form1& f, double wavelength) { return ::RefRel(f, wavelength); };
+    s.indicesAtWavelength = [](Form1& f, double wavelength) {
+        if (::sphereSourceCovers(f, wavelength))
+            ::lookUpIndicesAt(f, wavelength);
+    };
     s.RaysCheck = [](Form1& f) {
         ::RaysCheck(f);
         return f.RayOrderCount;

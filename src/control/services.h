@@ -70,6 +70,9 @@ struct Services {
     // ---- Refractive index: indices of sphere and medium for a wavelength, written to the
     // index boxes; Re(m), or nothing when refused (the run is then stopped).
     std::function<std::optional<double>(Form1&, double wavelength)> RefRel;
+    // The indices at a wavelength as for one typed in the wavelength box (where the sphere's
+    // source has a value there), the box left as it is.
+    std::function<void(Form1&, double wavelength)> indicesAtWavelength;
 
     // ---- Mie and Debye series.
     std::function<std::int32_t(Form1&)> RaysCheck;  // the number of selected ray orders

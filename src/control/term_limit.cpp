@@ -18,6 +18,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -61,7 +62,7 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 // The drop radius (um) of the size box, as the run reads it before its road.
 double boxRadius(Form1& f, double wavelength, double medium)
 {
-    const double box = valueOf(f.txtRadius);
+    const double box = runRadius(f);
     return f.mnuDiameter.checked()  ? box / 2
            : f.mnuRadiusX.checked() ? radiusForSizeParameter(box, wavelength, medium)
                                     : box;
@@ -76,7 +77,7 @@ struct RunStart {
 std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
 {
     const auto& s = st(f);
-    const double wavelength = valueOf(f.txtLambda);
+    const double wavelength = runLambda(f);
     if (!(wavelength > 0))
         return std::nullopt;
     const auto at = indices(IndexLookup::AtWavelength, wavelength);
@@ -204,7 +205,7 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<
 std::optional<Refusal> coatedTooLong(Form1& f)
 {
     const auto& s = st(f);
-    const double lambdaBox = valueOf(f.txtLambda);
+    const double lambdaBox = runLambda(f);
     if (!(lambdaBox > 0))
         return std::nullopt;
     std::optional<Refusal> refusal;

@@ -29,6 +29,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -64,7 +65,7 @@ bool wavelengthValues(Form1& f, std::int32_t j)
     auto& s = st(f);
     const bool leeAgainstIndex = s.GraphType == GraphFamily::LeeDiagram && s.GraphSubtype == 2;
     if (s.WavelengthCount == 1)
-        s.Wavelength = valueOf(f.txtLambda);
+        s.Wavelength = runLambda(f);
     else
         s.Wavelength = s.Wavelengths[static_cast<std::size_t>(j)];
     if (leeAgainstIndex) {
@@ -524,7 +525,7 @@ double leeStepIndex(const Form1& f, std::int32_t k)
 LeeRange leeRangeOf(Form1& f)
 {
     LeeRange r;
-    r.min = static_cast<float>(valueOf(f.txtRadius));
+    r.min = static_cast<float>(runRadius(f));
     r.max = static_cast<float>(valueOf(f.txtRmax));
     r.steps = static_cast<float>(valueOf(f.txtRstep));
     r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
@@ -618,7 +619,7 @@ void whiteLightTotals(Form1& f)
     s.ColourComponentMax = s.AutoMaxPar = 0;
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = 0;
     s.MapValueMax = 0;
-    const double step = valueOf(f.cboStep);
+    const double step = runStep(f);
     s.FirstPointIndex = toInt32(valueOf(f.txtXmin) / step + 1).value_or(0);
     s.LastPointIndex = toInt32(valueOf(f.txtXmax) / step + 1).value_or(0);
     const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());

@@ -7,6 +7,7 @@
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -197,10 +198,10 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         r.fromBoxes(false);
         r.absorbing();
         r.unitDivisor();
-        if (sub == 3 || sub == 4 || sub == 9 || sub == 12) {
+        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::SizeParameter) {
             p.sizeParameter = x;
             r.radiusFromSize();
-        } else if (sub == 5 || sub == 6 || sub == 8 || sub == 11) {
+        } else if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Diameter) {
             p.radius = halfOf(s.xMin);
             r.sizeFromRadius();
         } else {

@@ -28,6 +28,7 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
+#include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -64,12 +65,12 @@ XScanSettings readSettings(Form1& f)
     c.xMin = s.XMin;
     c.xMax = s.XMax;
     c.xMinBox = valueOf(f.txtXmin);
-    c.step = valueOf(f.cboStep);
+    c.step = runStep(f);
     c.logStepRatio = s.LogStepRatio;
     c.logarithmicMenu = f.mnuXStepLog.checked();
     c.inverseWavelength = f.mnuInvWavelength.checked();
     c.amplitude = f.mnuAmplitude.checked();
-    c.lambdaBox = valueOf(f.txtLambda);
+    c.lambdaBox = runLambda(f);
     c.refractRealBox = valueOf(f.txtRefractReal);
     c.refractImagBox = valueOf(f.txtRefractImag);
     c.refractMediumBox = valueOf(f.txtRefractMedium);
@@ -95,7 +96,7 @@ ScanRange scanRangeOf(Form1& f)
     const auto& s = st(f);
     const auto gt = s.GraphType;
     ScanRange r;
-    r.count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep), f.mnuXStepLog.checked(),
+    r.count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), runStep(f), f.mnuXStepLog.checked(),
                          s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
     if (gt == GraphFamily::Convergence)
@@ -127,7 +128,10 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
             return std::nullopt;
         return PointIndices{*m, s.RelRefractImag, s.RefractReal, s.RefractImag, s.RefractMedium};
     }
-    f.txtLambda.setText(qs(plainText(wavelength)));
+    // The point's wavelength is the loop's own: its indices are looked up as for a wavelength
+    // typed in the box, which keeps what the user typed.
+    s.Wavelength = wavelength;
+    services().indicesAtWavelength(f, wavelength);
     if (s.RunState == kRunStop)
         return std::nullopt;
     return PointIndices{s.RelIndexRe, s.RelIndexIm, s.RefractReal, s.RefractImag, s.RefractMedium};

@@ -23,6 +23,11 @@ double displayIndex(double x, const DisplayRangeSettings& s)
     return (x - s.calcXMin) / s.step + 1;
 }
 
+double shownXMax(kinds::GraphFamily family, double xMaxBox, double calcXMax)
+{
+    return family == kinds::GraphFamily::Convergence && calcXMax > 0 ? calcXMax : xMaxBox;
+}
+
 Extremes seriesExtremes(std::span<const double> values, double first, double last,
                         double minStart, long period)
 {

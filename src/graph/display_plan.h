@@ -20,6 +20,11 @@ struct DisplayRangeSettings {
 // Point index of x in the stored results (not rounded).
 double displayIndex(double x, const DisplayRangeSettings& s);
 
+// The upper end of the x axis a graph shows: the number in the x box, except on the graph of a
+// series' convergence, whose axis ends at the last term the run summed (the run's own range,
+// held as its calculated x maximum): the box stays as the user left it.
+double shownXMax(kinds::GraphFamily family, double xMaxBox, double calcXMax);
+
 // Largest and smallest value over the indices first .. last (rounded halves to even); the maximum
 // starts at 0 and the minimum at the given start value, and indices outside the series are
 // passed over.

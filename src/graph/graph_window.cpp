@@ -272,7 +272,7 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
 {
     // 1. The x range of the window.
     f.XMin = tk::valueOf(f.txtXmin);
-    f.XMax = tk::valueOf(f.txtXmax);
+    f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(f.txtXmax), f.CalcXMax);
     f.XStep = tk::valueOf(f.cboStep);
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;

@@ -121,6 +121,90 @@ constexpr bool familiesInCodeOrder()
 }
 static_assert(familiesInCodeOrder(), "one row per family, in the order of the codes");
 
+// What each graph's points are computed over, in the order of the enum.
+using Sc = Scanned;
+constexpr std::array<std::pair<Graph, Scanned>, 59> kScanned{{
+    {Graph::IntensityAngle, Sc::None},
+    {Graph::PhaseFunction, Sc::None},
+    {Graph::WattsAngle, Sc::None},
+    {Graph::CrossSectionAngle, Sc::None},
+    {Graph::Contour2Angle, Sc::None},
+    {Graph::ScatteringMatrix, Sc::None},
+    {Graph::Cpdf, Sc::None},
+    {Graph::IntensityWavelength, Sc::Wavelength},
+    {Graph::ScatteringMatrixWavelength, Sc::Wavelength},
+    {Graph::DebyeAnalysis, Sc::None},
+    {Graph::IntensityRadius, Sc::Radius},
+    {Graph::IntensitySizeParameter, Sc::SizeParameter},
+    {Graph::IntensityDiameter, Sc::Diameter},
+    {Graph::IntensityRefractiveIndex, Sc::RefractiveIndex},
+    {Graph::Convergence, Sc::Terms},
+    {Graph::QRadius, Sc::Radius},
+    {Graph::CRadius, Sc::Radius},
+    {Graph::QSize, Sc::SizeParameter},
+    {Graph::CSize, Sc::SizeParameter},
+    {Graph::QDiameter, Sc::Diameter},
+    {Graph::CDiameter, Sc::Diameter},
+    {Graph::QbackRadius, Sc::Radius},
+    {Graph::QbackDiameter, Sc::Diameter},
+    {Graph::QbackSize, Sc::SizeParameter},
+    {Graph::QradarRadius, Sc::Radius},
+    {Graph::QradarDiameter, Sc::Diameter},
+    {Graph::QradarSize, Sc::SizeParameter},
+    {Graph::QWavelength, Sc::Wavelength},
+    {Graph::CWavelength, Sc::Wavelength},
+    {Graph::QbackWavelength, Sc::Wavelength},
+    {Graph::QradarWavelength, Sc::Wavelength},
+    {Graph::QImpulseResponse, Sc::Wavelength},
+    {Graph::AsymmetryRadius, Sc::Radius},
+    {Graph::AsymmetrySize, Sc::SizeParameter},
+    {Graph::AsymmetryWavelength, Sc::Wavelength},
+    {Graph::AlbedoRadius, Sc::Radius},
+    {Graph::AlbedoSize, Sc::SizeParameter},
+    {Graph::AlbedoWavelength, Sc::Wavelength},
+    {Graph::PowerRadius, Sc::Radius},
+    {Graph::PowerDiameter, Sc::Diameter},
+    {Graph::PowerWavelength, Sc::Wavelength},
+    {Graph::ImpulseResponse, Sc::None},
+    {Graph::LeeRadius, Sc::None},
+    {Graph::LeeRefractiveIndex, Sc::None},
+    {Graph::MapAngleSphereIndex, Sc::None},
+    {Graph::MapAngleMediumIndex, Sc::None},
+    {Graph::MapAngleImaginaryIndex, Sc::None},
+    {Graph::MapAngleRadius, Sc::None},
+    {Graph::MapAngleWavelength, Sc::None},
+    {Graph::MapQIndexSize, Sc::None},
+    {Graph::MapQ1IndexSize, Sc::None},
+    {Graph::MapIndexSize, Sc::None},
+    {Graph::MapQImaginarySize, Sc::None},
+    {Graph::MapQRealImaginary, Sc::None},
+    {Graph::MapRealImaginary, Sc::None},
+    {Graph::VolumeX, Sc::None},
+    {Graph::VolumeN, Sc::None},
+    {Graph::VolumeTime, Sc::None},
+    {Graph::VolumeRadius, Sc::None},
+}};
+
+constexpr bool isScanFamily(GraphFamily f)
+{
+    for (const FamilyRow& r : kFamilyRows)
+        if (r.family == f)
+            return r.drawing == Drawing::Scan;
+    return false;
+}
+
+// The Debye analysis, though of the family against wavelength, is a table of its own.
+constexpr bool scannedFollowsTheEnum()
+{
+    for (std::size_t i = 0; i < kScanned.size(); ++i)
+        if (static_cast<std::size_t>(kScanned[i].first) != i ||
+            (kScanned[i].second != Scanned::None) !=
+                (isScanFamily(kGraphs[i].family) && kGraphs[i].graph != Graph::DebyeAnalysis))
+            return false;
+    return true;
+}
+static_assert(scannedFollowsTheEnum(), "one entry per graph, in the order of the enum; the scans have what they scan");
+
 // The graph-type list at start-up, in its order.
 constexpr Graph kStartupGraphs[] = {
     Graph::IntensityAngle,  Graph::WattsAngle,       Graph::PhaseFunction,   Graph::ScatteringMatrix,
@@ -320,6 +404,14 @@ std::optional<GraphFamily> familyOfCode(std::int16_t code)
         if (codeOf(r.family) == code)
             return r.family;
     return std::nullopt;
+}
+
+Scanned scannedOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].second; }
+
+Scanned scannedOf(GraphFamily f, std::int16_t variant)
+{
+    const auto g = graphOfCodes(codeOf(f), variant);
+    return g ? scannedOf(*g) : Scanned::None;
 }
 
 std::span<const Graph> startupGraphs() { return kStartupGraphs; }

@@ -52,6 +52,14 @@ std::span<const Graph> expertGraphs();
 // The texts of graphs, as the list shows them.
 std::vector<std::string_view> textsOf(std::span<const Graph> graphs);
 
+// What the points of a scan are computed over; None for the graphs that are no scan. The impulse
+// response of the efficiencies is computed over wavelengths (its frequency samples), though it
+// is drawn against time.
+enum class Scanned : std::int8_t { None, Wavelength, Radius, SizeParameter, Diameter, RefractiveIndex, Terms };
+Scanned scannedOf(Graph g);
+// The same for a family and variant code; None for codes of no graph.
+Scanned scannedOf(GraphFamily f, std::int16_t variant);
+
 // How a method lights the sphere besides the plane wave (the Illumination menu).
 enum class Beams : std::int8_t {
     PlaneWaveOnly,

@@ -20,9 +20,8 @@ protected:
     {
         const std::string batch = "Arcolux 4200 batch file\r\n"
                                   "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nxmin, 10\r\nxmax, 20\r\n"
-                                  "Radius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nRadius, 8\r\nrun\r\nStop\r\n";
+                                  "xstep, 0.5\r\nRadius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nRadius, 8\r\nrun\r\nStop\r\n";
         std::ofstream((folder.dir / "three.min").string(), std::ios::binary) << batch;
-        f->cboStep.userType("0.5");
         script().expectOpenFile(folder.path("three.min"));
         script().expectSaveFile(folder.path("three"));
         f->mnuBatchFile.userClick();

@@ -90,9 +90,8 @@ TEST_F(WholeProgram, ABatchOfThreeRunsWritesARecordPerRunAsNewPlotComputesIt)
     ScratchFolder folder("batch");
     const std::string batch = "Arcolux 4200 batch file\r\n"
                                "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nxmin, 0\r\nxmax, 180\r\n"
-                               "Radius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nDebye\r\nP, 2\r\nrun\r\nStop\r\n";
+                               "xstep, 1\r\nRadius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nDebye\r\nP, 2\r\nrun\r\nStop\r\n";
     std::ofstream((folder.dir / "three.min").string(), std::ios::binary) << batch;
-    f->cboStep.userType("1");
     script().expectOpenFile(folder.path("three.min"));
     script().expectSaveFile(folder.path("three"));
     f->mnuBatchFile.userClick();

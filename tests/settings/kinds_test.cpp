@@ -228,9 +228,26 @@ TEST(Kinds, TheCaptionsNameTheAxisOfSizeOrWavelength)
         const bool wavelength = r.text.find("wavelength") != std::string_view::npos;
         EXPECT_EQ(isAgainstSize(r.family, v), size) << r.text;
         EXPECT_EQ(isAgainstWavelength(r.family, v), wavelength) << r.text;
+        const std::string_view after = r.text.substr(r.text.find(" v. ") + 4);
+        const Scanned scanned = after.starts_with("radius")             ? Scanned::Radius
+                                : after.starts_with("size")             ? Scanned::SizeParameter
+                                : after.starts_with("diameter")         ? Scanned::Diameter
+                                : after.starts_with("wavelength")       ? Scanned::Wavelength
+                                : after.starts_with("refractive index") ? Scanned::RefractiveIndex
+                                                                        : Scanned::None;
+        EXPECT_EQ(scannedOf(r.graph), scanned) << r.text;
+        EXPECT_EQ(scannedOf(r.family, v), scanned) << r.text;
         ++checked;
     }
     EXPECT_EQ(checked, 30);
+    // The scans without " v. " in their captions, and graphs that are no scan.
+    EXPECT_EQ(scannedOf(Graph::ScatteringMatrixWavelength), Scanned::Wavelength);
+    EXPECT_EQ(scannedOf(Graph::QImpulseResponse), Scanned::Wavelength);
+    EXPECT_EQ(scannedOf(Graph::Convergence), Scanned::Terms);
+    EXPECT_EQ(scannedOf(Graph::DebyeAnalysis), Scanned::None);
+    EXPECT_EQ(scannedOf(Graph::IntensityAngle), Scanned::None);
+    EXPECT_EQ(scannedOf(Graph::MapAngleRadius), Scanned::None);
+    EXPECT_EQ(scannedOf(GraphFamily::EfficiencyRadius, 13), Scanned::None);
 }
 
 // A method without a list of families computes every graph; the coated sphere names its own, and

@@ -1,9 +1,7 @@
 #include "files/export/column_names.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "files/export/blocks.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -11,23 +9,15 @@ namespace textexport {
 
 std::string scanCaption(GraphFamily type, int subtype)
 {
-    auto in = [&](std::initializer_list<int> v) { return std::find(v.begin(), v.end(), subtype) != v.end(); };
-    if ((type == GraphFamily::Wavelength && (subtype == 1 || subtype == 2)) ||
-        type == GraphFamily::EfficiencyWavelength || (kinds::hasWavelengthVariant(type) && subtype == 3))
-        return "Wavelength (nm)";
-    if ((type == GraphFamily::Radius && subtype == 1) || (type == GraphFamily::EfficiencyRadius && in({1, 2, 7, 10})) ||
-        (kinds::hasWavelengthVariant(type) && subtype == 1))
-        return "Radius (" + kMicro + "m)";
-    if ((type == GraphFamily::Radius && subtype == 2) || (type == GraphFamily::EfficiencyRadius && in({3, 4, 9, 12})) ||
-        ((type == GraphFamily::Asymmetry || type == GraphFamily::Albedo) && subtype == 2))
-        return "Size parameter x";
-    if ((type == GraphFamily::Radius && subtype == 3) || (type == GraphFamily::EfficiencyRadius && in({5, 6, 8, 11})) ||
-        (type == GraphFamily::ScatteredPower && subtype == 2))
-        return "Diameter (" + kMicro + "m)";
-    if (type == GraphFamily::RefractiveIndex)
-        return "Refractive index";
-    if (type == GraphFamily::Convergence)
-        return "n";
+    switch (kinds::scannedOf(type, static_cast<std::int16_t>(subtype))) {
+    case kinds::Scanned::Wavelength: return "Wavelength (nm)";
+    case kinds::Scanned::Radius: return "Radius (" + kMicro + "m)";
+    case kinds::Scanned::SizeParameter: return "Size parameter x";
+    case kinds::Scanned::Diameter: return "Diameter (" + kMicro + "m)";
+    case kinds::Scanned::RefractiveIndex: return "Refractive index";
+    case kinds::Scanned::Terms: return "n";
+    case kinds::Scanned::None: break;
+    }
     return {};
 }
 

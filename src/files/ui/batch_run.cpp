@@ -18,6 +18,7 @@
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/selection.h"
 #include "scattering/beams/ui/illumination.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
@@ -106,7 +107,15 @@ void perform(Form1& f, const BatchItem& item)
     const QString number = keywordText(item.number);
     switch (item.keyword) {
     case K::Method: f.cboType.setText(qs(item.text)); return;
-    case K::Graph: f.cboGraph.setText(qs(item.text)); return;
+    case K::Graph:
+        // The graph's own defaults whatever graph is on screen, so that a script computes the
+        // same from any of them: the list runs its handler only when its entry changes, and
+        // the graph on screen is laid out afresh here.
+        if (f.cboGraph.text() == qs(item.text))
+            cboGraph_Click(f);
+        else
+            f.cboGraph.setText(qs(item.text));
+        return;
     case K::Radius:
         // As the menu item does: the tick with the size box's caption.
         mnuRadius_Click(f);

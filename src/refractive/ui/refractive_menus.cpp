@@ -358,29 +358,24 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
 
 // ---- The wavelength and the index boxes -----------------------------------------------------
 
-void txtLambda_change(Form1& f)
+bool sphereSourceCovers(const Form1& f, double w)
 {
-    f.Wavelength = valueOf(f.txtLambda);
-    const double w = f.Wavelength;
-    if (f.mnuRI_IAPWS.checked() && (w < 0.2 || w > 1.9)) {
-        f.txtLambda.setBackColor(tk::kRed);
-        return;
-    }
-    f.txtLambda.setBackColor(tk::kWhite);
-    if ((f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked()) && (w < 0.188 || w > 1.934)) {
-        f.txtLambda.setBackColor(tk::kRed);
-        return;
-    }
-    f.txtLambda.setBackColor(tk::kWhite);
+    if (f.mnuRI_IAPWS.checked() && (w < 0.2 || w > 1.9))
+        return false;
+    return !((f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked()) && (w < 0.188 || w > 1.934));
+}
+
+bool lookUpIndicesAt(Form1& f, double w)
+{
     // A count beyond 16 bits is still a count of more than one.
     const double count = wholeNumber(tk::valueOf(f.cboWave));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
-    if (f.Wavelength == 0 || f.WavelengthCount > 1)
-        return;
+    if (w == 0 || f.WavelengthCount > 1)
+        return false;
     f.InputsChanged = 1;
     f.Qsca = 0;
     if (!kinds::isLayeredSphere(f.CalcMethod)) {
-        const std::optional<double> m = RefRel(f, f.Wavelength);
+        const std::optional<double> m = RefRel(f, w);
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;
         // The boxes once more as RefRel writes them; after a refusal they keep what they show.
@@ -392,6 +387,16 @@ void txtLambda_change(Form1& f)
             f.txtRefractMedium.setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
         }
     }
+    return true;
+}
+
+void txtLambda_change(Form1& f)
+{
+    f.Wavelength = valueOf(f.txtLambda);
+    const bool covered = sphereSourceCovers(f, f.Wavelength);
+    f.txtLambda.setBackColor(covered ? tk::kWhite : tk::kRed);
+    if (!covered || !lookUpIndicesAt(f, f.Wavelength))
+        return;
     f.Label4.setBackColor(tk::kWhite);
     f.Label4.setCaption("     ");
     colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);

@@ -209,7 +209,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     }
     f.TermCount = len.termCount;
     if (f.GraphType == kinds::GraphFamily::Convergence)
-        f.txtXmax.setText(QString::number(f.TermCount));
+        f.CalcXMax = f.TermCount;  // the convergence graph's range: the terms summed
     RaysCheck(f);
     if (f.RunState == kRunStop)
         return false;

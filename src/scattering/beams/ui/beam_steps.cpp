@@ -17,6 +17,7 @@
 #include "scattering/beams/series_limits.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
+#include "mainwindow/run_numbers.h"
 
 namespace beam_steps {
 
@@ -374,7 +375,7 @@ void keepRecords(Form1& f, const Records& r)
 
 std::int32_t mapAngleIndex(Form1& f)
 {
-    return clampedInt32(tk::valueOf(f.txtAngle) / tk::valueOf(f.cboStep) + 1);
+    return clampedInt32(tk::valueOf(f.txtAngle) / runStep(f) + 1);
 }
 
 beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)

@@ -16,6 +16,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -110,7 +111,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;
     } else {
-        in.angleStep = tk::valueOf(f.cboStep);
+        in.angleStep = runStep(f);
     }
     in.convergence = type == GraphFamily::Convergence;
     f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
@@ -158,7 +159,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
 
     const std::int32_t terms = CoatedTermCount(in);
     if (in.convergence)
-        f.txtXmax.setText(QString::number(terms));
+        f.CalcXMax = terms;  // the convergence graph's range: the terms summed
 
     // Progress counts the paths, then the orders of the sums; the counters of a loop that
     // calls this routine (the samples of a distribution) are put back afterwards.

@@ -82,8 +82,8 @@ void CopyComplex(const std::vector<std::complex<double>>& from, Array2<double>& 
 }
 
 // m x, the term counts and the limit test of either series; false after the term-limit
-// message. The plane-wave series sets its counts (and shows the convergence graph's term
-// count) before its limit test, the Debye series the term count only after it.
+// message. The plane-wave series sets its counts (and the convergence graph's range of terms)
+// before its limit test, the Debye series the term count only after it.
 bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
 {
     const char* title = debye ? "Error" : "Error in BHMIE sub-routine";
@@ -103,8 +103,10 @@ bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
         return false;
     }
     f.TermCount = len.termCount;
+    // The convergence graph runs over the terms summed: the run's own range, which its graph
+    // shows; the x box keeps what the user typed.
     if (convergence)
-        f.txtXmax.setText(QString::number(f.TermCount));
+        f.CalcXMax = f.TermCount;
     if (len.tooLong) {
         TermLimitError(f, title);
         return false;

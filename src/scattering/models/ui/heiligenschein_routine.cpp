@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "scattering/models/heiligenschein.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "mainwindow/run_numbers.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
     in.m = m;
     in.gap = gap;
     in.slope = textValue(d.values().slope);
-    in.step = tk::valueOf(f.cboStep);
+    in.step = runStep(f);
     in.reflection = reflectionOf(d);
     const tk::CheckBox* zones[] = {&d.chkZoneA, &d.chkZoneB1, &d.chkZoneC1, &d.chkZoneC2, &d.chkZoneC3, &d.chkZoneB2};
     for (std::size_t z = 0; z < std::size(zones); ++z)

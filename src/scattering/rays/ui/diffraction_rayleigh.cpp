@@ -10,6 +10,7 @@
 #include "scattering/rays/rayleigh.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
+#include "mainwindow/run_numbers.h"
 
 using namespace rays_ui;
 
@@ -67,13 +68,13 @@ void CrossSection(Form1& f)
     const std::int32_t nang = f.AngleCount;
     f.AngleStep = rays::angleStep(nang);
     double r = f.Temp6;
-    const double box = tk::valueOf(f.txtRadius);
+    const double box = runRadius(f);
     if (f.mnuRadius.checked())
         r = box;
     if (f.mnuDiameter.checked())
         r = box / 2;
     if (f.mnuRadiusX.checked())
-        r = radiusForSizeParameter(box, tk::valueOf(f.txtLambda), f.RefractMedium);
+        r = radiusForSizeParameter(box, runLambda(f), f.RefractMedium);
     const Array2<double>& s1 = f.AmplitudeS1;
     const Array2<double>& s2 = f.AmplitudeS2;
     auto amplitude = [&](std::int32_t j) {
@@ -82,7 +83,7 @@ void CrossSection(Form1& f)
         return std::sqrt(s1(0, j) * s1(0, j) + s1(1, j) * s1(1, j) + s2(0, j) * s2(0, j) + s2(1, j) * s2(1, j));
     };
     const rays::CrossSectionSum c =
-        rays::angularCrossSection(nang, tk::valueOf(f.cboStep), f.Wavelength, r, amplitude);
+        rays::angularCrossSection(nang, runStep(f), f.Wavelength, r, amplitude);
     f.Temp1 = c.crossSection;
     f.Temp2 = c.waveNumber;
     f.Temp3 = c.waveNumber * c.waveNumber;

@@ -430,6 +430,7 @@ TEST_F(BeamRoutines, TermRecordsOfTheLvMMap)
     f->mnuMieGConv.setChecked(true);
     f->txtAngle.setText("30");
     f->cboStep.setText("10");
+    f->takeRunValues();  // as New plot takes them before the routine runs
     std::vector<bool> maps;
     control::services().replotConvergenceMaps = [&](Form1&, bool angleVersusM) { maps.push_back(angleVersusM); };
     const Amplitudes a = run(false, 15, {1.33, 0}, 10, 1, 19);

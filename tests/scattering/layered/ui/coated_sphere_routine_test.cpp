@@ -46,6 +46,7 @@ protected:
     {
         f->GraphType = GraphFamily::Angle;
         f->cboStep.setText(QString::number(90.0 / (nang - 1)));
+        f->takeRunValues();  // as New plot takes them before the routine runs
         double lambda = kTwoPi;
         CoatedSphere(*f, r1, m1, r2 - r1, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
                      f->Qback, f->Asymmetry, 1, 2 * nang - 1);
@@ -209,7 +210,9 @@ TEST_F(CoatedSphereRoutine, ConvergenceGraph)
     std::int32_t nang = 19;
     CoatedSphere(*f, r1, m1, 4, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback,
                  f->Asymmetry, 5, 5);
-    EXPECT_EQ(f->txtXmax.text(), "24");
+    // The run's range of terms, which the graph's axis shows; the x box stays as it was.
+    EXPECT_EQ(f->CalcXMax, 24);
+    EXPECT_EQ(f->txtXmax.text(), "180");
     CoatedSphereInput in;
     in.x = 6;
     in.y = 10;

@@ -150,8 +150,11 @@ TEST_F(SeriesRoutines, MieConvergenceGraph)
     f->FixedAngleIndex = 19;
     f->IntensityPerp.redim(10);
     std::int32_t nang = 10;
+    const QString box = f->txtXmax.text();
     Mie(10, 1.33, 0, nang, 19, 19);
-    EXPECT_EQ(f->txtXmax.text(), "47");
+    // The run's range of terms, which the graph's axis shows; the x box stays as it was.
+    EXPECT_EQ(f->CalcXMax, 47);
+    EXPECT_EQ(f->txtXmax.text(), box);
     EXPECT_EQ(f->TermCount, 47);
     EXPECT_EQ(f->NMx, 47);
     ASSERT_GE(f->IntensityPerp.upper(), 47);
@@ -279,9 +282,11 @@ TEST_F(SeriesRoutines, DebyeConvergenceGraph)
     SelectOrders(2, true);
     f->GraphType = GraphFamily::Convergence;
     std::int32_t nang = 4;
+    const QString box = f->txtXmax.text();
     Debye(10, 1.33, 0, nang, 1, 7);
     EXPECT_EQ(f->TermCount, 25);
-    EXPECT_EQ(f->txtXmax.text(), "25");
+    EXPECT_EQ(f->CalcXMax, 25);
+    EXPECT_EQ(f->txtXmax.text(), box);
     EXPECT_EQ(f->An2.upper1(), 25);
     // 4 |a_n^(2)|^2 and 4 |b_n^(2)|^2 of the last order, and their mean.
     EXPECT_DOUBLE_EQ(f->IntensityPerp[5], f->An2(5, 0) * f->An2(5, 0) + f->An2(5, 1) * f->An2(5, 1));

@@ -77,6 +77,7 @@ TEST_F(ApproximationRoutines, RayleighEfficiencyInTheExpertMode)
     f->cboStep.setText("5");
     f->mnuRadius.setChecked(true);
     f->txtRadius.setText("0.01");
+    f->takeRunValues();  // as New plot takes them before the routine runs
     f->Wavelength = 0.65;
     f->Qext = 7;
     Rayleigh(*f, 0.1, 1.33, 0, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback, f->Asymmetry, 1,
@@ -117,6 +118,7 @@ TEST_F(ApproximationRoutines, CrossSectionTakesTheRadiusOfTheSizeUnit)
         for (tk::MenuItem* m : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX})
             m->setChecked(m == c.unit);
         f->txtRadius.setText(c.box);
+        f->takeRunValues();
         CrossSection(*f);
         EXPECT_NEAR(f->Temp1, 682.6, 0.05) << c.box;
         EXPECT_NEAR(f->Temp5, c.efficiency, 0.05) << c.box;

@@ -1,0 +1,110 @@
+// Where a batch starts: from the window's settings, with a graph-type keyword writing that graph's
+// own defaults whatever graph is on screen, so that one script computes the same from any graph
+// the window shows when it starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mainwindow/main_window_fixture.h"
+#include "platform/messages.h"
+#include "support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The script names the angle graph and its range, and neither the drop nor the index.
+const std::string kScript =
+    "Arcolux 4200 batch file\r\nIntensity v. scattering angle\r\nxmin, 0\r\nxmax, 180\r\nxstep, 1\r\nrun\r\nStop\r\n";
+
+// What the run of the script computed.
+struct Computed {
+    double radius = 0, sphere = 0, medium = 0;
+    std::vector<double> unpolarised;
+    std::string records;  // the result file without its line of date and time
+};
+
+class BatchStart : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir_ = scratchPath("batchstart");
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+        StartedWindow::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    Computed runScript()
+    {
+        const fs::path script = dir_ / "start.min", results = dir_ / "start.mut";
+        std::ofstream(script, std::ios::binary) << kScript;
+        fs::remove(results);
+        tk::UiScript& s = tk::uiScript();
+        s.expectOpenFile(QString::fromStdString(script.string()));
+        s.expectSaveFile(QString::fromStdString((dir_ / "start").string()));
+        f->mnuBatchFile.userClick();
+        EXPECT_TRUE(s.pending().isEmpty()) << s.pending().join(", ").toStdString();
+        s.clear();
+        Computed c;
+        c.radius = f->Radius;
+        c.sphere = f->RefractReal;
+        c.medium = f->RefractMedium;
+        for (std::int32_t i = 1; i <= f->LastCalcIndex && i <= f->IntensityUnpol.upper(); ++i)
+            c.unpolarised.push_back(f->IntensityUnpol[i]);
+        std::ifstream in(results, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.find(':') == std::string::npos || line.find("Radius") != std::string::npos ||
+                line.find("index") != std::string::npos)
+                c.records += line + "\n";
+        return c;
+    }
+
+    fs::path dir_;
+};
+
+// A radius of 50 and a fixed index of 1.5 typed in the window, then the script: the same numbers
+// from the angle graph on screen as from the graph against wavelength and the phase function,
+// the angle graph's own sphere and medium (water in a vacuum), which a graph chosen by hand
+// after another writes too.
+TEST_F(BatchStart, OneScriptComputesTheSameFromAnyGraphOnScreen)
+{
+    const QStringList starts = {"Intensity v. scattering angle", "Intensity v. wavelength", "Phase function"};
+    std::vector<Computed> computed;
+    for (const QString& start : starts) {
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+        if (f->cboGraph.text() != start)
+            choose(start);
+        f->mnuRI_Fixed1.userClick();
+        f->txtRefractReal.setText("1.5");
+        f->txtRadius.setText("50");
+        ASSERT_TRUE(f->mnuRI_Fixed1.checked()) << start.toStdString();
+        computed.push_back(runScript());
+        EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle") << start.toStdString();
+        EXPECT_EQ(computed.back().unpolarised.size(), 181u) << start.toStdString();
+    }
+    for (std::size_t i = 1; i < computed.size(); ++i) {
+        const std::string what = "from " + starts[static_cast<qsizetype>(i)].toStdString();
+        EXPECT_EQ(computed[i].radius, computed[0].radius) << what;
+        EXPECT_EQ(computed[i].sphere, computed[0].sphere) << what;
+        EXPECT_EQ(computed[i].medium, computed[0].medium) << what;
+        EXPECT_EQ(computed[i].unpolarised, computed[0].unpolarised) << what;
+        EXPECT_EQ(computed[i].records, computed[0].records) << what;
+    }
+    // The angle graph's defaults: water (1.3325704 at 0.65 um) in a vacuum. The drop typed in the
+    // window stands, as the angle graph writes none of its own.
+    EXPECT_EQ(computed[0].radius, 50);
+    EXPECT_NEAR(computed[0].sphere, 1.3325704, 1e-6);
+    EXPECT_EQ(computed[0].medium, 1);
+}
+
+} // namespace
