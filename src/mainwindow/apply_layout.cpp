@@ -126,10 +126,31 @@ void applyLayout(Form1& f, const WindowLayout& l) { writeLayout(f, *f.client(), 
 
 void layoutWindow(Form1& f) { applyLayout(f, layoutOf(choicesOf(f))); }
 
+namespace {
+
+// The graph the window's codes name. A result file gives some graphs the variant 0 where the list
+// gives 1 (the impulse response, the maps against one parameter): the graph of the family that the
+// list shows then, else the family's first.
+kinds::Graph graphOf(const Form1& f)
+{
+    const std::int16_t family = kinds::codeOf(f.GraphType);
+    if (const auto g = kinds::graphOfCodes(family, f.GraphSubtype))
+        return *g;
+    const std::string listed = f.cboGraph.text().toStdString();
+    if (const auto g = kinds::graphOfText(listed); g && kinds::rowOf(*g).family == f.GraphType)
+        return *g;
+    for (const kinds::GraphRow& r : kinds::graphRows())
+        if (r.family == f.GraphType)
+            return r.graph;
+    return kinds::Graph::IntensityAngle;
+}
+
+} // namespace
+
 Choices choicesOf(const Form1& f)
 {
     Choices c;
-    c.graph = kinds::graphOfCodes(kinds::codeOf(f.GraphType), f.GraphSubtype).value_or(kinds::Graph::IntensityAngle);
+    c.graph = graphOf(f);
     c.method = f.CalcMethod;
     c.illumination = f.mnuTopHat.checked()    ? kinds::Illumination::TopHat
                      : f.mnuGaussian.checked() ? kinds::Illumination::Gaussian

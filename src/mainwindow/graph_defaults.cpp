@@ -728,16 +728,24 @@ void angleRangeAfterThePulseBand(Step& s)
 }
 
 // A box whose value a graph forces over the user's: the user's value is set aside while the
-// graph is chosen and comes back with the next graph that does not force one.
-void forcedValue(Step& s, tk::ComboBox& box, std::string& aside, bool forcedBefore, bool forcedNow)
+// graph is chosen and comes back with the next graph that does not force one, unless the user
+// changed the box meanwhile (then the user's new value stays).
+void forcedValue(Step& s, tk::ComboBox& box, Form1::ValueAside& aside, bool forcedBefore, bool forcedNow)
 {
     if (!forcedBefore && forcedNow)
-        aside = box.text().toStdString();
+        aside.before = box.text().toStdString();
     if (forcedBefore && !forcedNow) {
-        if (!s.fromAFile() && !aside.empty())
-            box.setText(QString::fromStdString(aside));
-        aside.clear();
+        if (!s.fromAFile() && !aside.before.empty() && box.text().toStdString() == aside.written)
+            box.setText(QString::fromStdString(aside.before));
+        aside = {};
     }
+}
+
+// What the forcing graph wrote, once its values are written.
+void forcedWritten(const tk::ComboBox& box, Form1::ValueAside& aside, bool forcedNow)
+{
+    if (forcedNow)
+        aside.written = box.text().toStdString();
 }
 
 } // namespace
@@ -768,9 +776,9 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     const Choices now = choicesOf(f);
     Step s{f, now, before, why,
            defaultsRule(now, before, why, f.mnuKeepParameters.checked(), inputsChanged), services()};
-    forcedValue(s, f.cboPol, f.PolarisationAside, allPolarisations(before.graph), allPolarisations(now.graph));
-    forcedValue(s, f.cboBright, f.ColourScaleAside, before.graph == Graph::ImpulseResponse,
-                now.graph == Graph::ImpulseResponse);
+    const bool polarisationsNow = allPolarisations(now.graph), scaleNow = now.graph == Graph::ImpulseResponse;
+    forcedValue(s, f.cboPol, f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
+    forcedValue(s, f.cboBright, f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
     angleRangeAfterThePulseBand(s);
     angleGraphs(s);
     variableGraphs(s);
@@ -784,6 +792,8 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     if (s.is(GraphFamily::LeeDiagram))
         leeDiagrams(s);
     maps(s);
+    forcedWritten(f.cboPol, f.PolarisationAside, polarisationsNow);
+    forcedWritten(f.cboBright, f.ColourScaleAside, scaleNow);
 }
 
 } // namespace selection

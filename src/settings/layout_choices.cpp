@@ -163,10 +163,12 @@ void convergenceMapControls(WindowLayout& l, const Choices& c)
         l[optDisp].enabled = false;
     }
     // The maps' panels take the graph's place: the graph's logo would stand over the first. The
-    // maps are drawn at the brightness of its box, and name their angle in the angle box.
+    // maps are drawn at the brightness of its box; "Angle v M" runs over the angle range, so the
+    // angle box says nothing it reads.
     if (c.convergenceMap != ConvergenceMap::None) {
         l[lblLogo].visible = false;
-        l.show({cboBright, Label18, txtAngle, Label19});
+        l.show({cboBright, Label18});
+        l.show({txtAngle, Label19}, c.convergenceMap == ConvergenceMap::TermsAgainstM);
     }
 }
 

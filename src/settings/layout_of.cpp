@@ -128,8 +128,9 @@ void methodAndSizeControls(WindowLayout& l, const Choices& c)
     l[Label7].move(120, 350);
     l[Label7].caption = sizeUnitCaption(c.sizeUnit);
     // A distribution that gives its own sizes has no use for the size box.
+    // Nor has a graph against size that takes a distribution: its axis gives the mean size.
     const bool hideRadius = (c.disperse && distributionWithOwnSizes(c.distribution)) ||
-                            (c.sizesFromDistribution && is(c, GraphFamily::Radius));
+                            ((c.sizesFromDistribution || c.disperse) && is(c, GraphFamily::Radius));
     l.show({Label7, txtRadius}, !hideRadius);
     l[txtRadius].move(120, 600, 855, l[txtRadius].place.height);
     l.hide({txtRmax, txtRstep, Label24, Label25, Label26, cboLee});
@@ -137,7 +138,9 @@ void methodAndSizeControls(WindowLayout& l, const Choices& c)
     l[Frame1].visible = !is(c, GraphFamily::ImpulseResponse);
     if (c.disperse && c.distribution != "Special")
         l.show({Label13, cboN});
-    l[lblLogo].visible = onAxes(c);
+    // The efficiencies' impulse response is drawn on a window of its own: the main window's graph
+    // place stays empty, without a logo.
+    l[lblLogo].visible = onAxes(c) && c.graph != Graph::QImpulseResponse;
 }
 
 void colourControls(WindowLayout& l, const Choices& c)
@@ -242,6 +245,8 @@ void finalMenusAndLabels(WindowLayout& l, const Choices& c)
     if (c.method == Method::CoatedSphere)
         l.hide({txtRefractReal, txtRefractImag, txtRefractMedium, Label14, Label4, Label6, Label8, Label9, Label10,
                 txtRadius, Label7});
+    // The brightness is offered where a drawing reads it: where its box shows.
+    l[cboBright].enabled = l[cboBright].visible;
     // The information labels stand closer on the colour images, whose panel is shorter.
     const bool image = !onAxes(c);
     l[lblCubic].place.top = image ? 720 : 960;

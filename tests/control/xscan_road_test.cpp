@@ -163,9 +163,9 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
     }
     // Kept parameters: the graphs against size take the range on screen (the radius graph's
     // defaults); the graph against the refractive index writes its own all the same. The
-    // radius graph makes the sphere water again, asking for its temperature.
-    script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
+    // radius graph makes the sphere water again, at the temperature last chosen, without asking.
     choose("Intensity v. radius");
+    EXPECT_TRUE(w.mnuRI_IAPWS.checked());
     w.mnuKeepParameters.setChecked(true);
     for (const char* g : {"Intensity v. diameter", "Intensity v. size parameter x", "Intensity v. radius",
                           "Intensity v. refractive index"}) {
@@ -260,13 +260,11 @@ TEST_F(XScanRoad, WorkedExampleThroughTheEfficiencyGraphs)
         {"Asymmetry g v. radius", 0.63314, 0},
         {"Albedo v. radius", 1, 0},
     };
-    bool water = true;
     for (const auto& g : graphs) {
-        // Each graph's layout makes the sphere water again, asking for its temperature.
-        if (!water)
-            script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
+        // Each graph makes the sphere water again, at the temperature last chosen, without asking.
         choose(g.graph);
-        water = false;
+        EXPECT_TRUE(w.mnuRI_IAPWS.checked()) << g.graph;
+        EXPECT_FALSE(w.mnuRI_Fixed1.checked()) << g.graph;
         fixedSphere("1.55", "0");
         f->txtLambda.userType("0.6328");
         range("0.525", "1.05", "1");

@@ -34,8 +34,12 @@ struct MainWindowState {
     // against size then offer a size distribution.
     std::int16_t SizesFromDistribution = 0;
     // The user's polarisation and colour scale while a graph sets its own ("All 3" of the
-    // efficiencies, the impulse response's scale): they come back with the next graph.
-    std::string PolarisationAside, ColourScaleAside;
+    // efficiencies, the impulse response's scale), and the value the graph wrote: the user's
+    // comes back with the next graph, unless the user changed the box meanwhile.
+    struct ValueAside {
+        std::string before, written;
+    };
+    ValueAside PolarisationAside, ColourScaleAside;
 
     // 1 once a size-distribution file or a spectrum file has been read.
     std::int16_t SizeDistFileLoaded = 0;

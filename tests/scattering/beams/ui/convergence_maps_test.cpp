@@ -78,13 +78,14 @@ TEST_F(ConvergenceMaps, Switches)
     EXPECT_FALSE(f->optDisp.enabled());
     EXPECT_TRUE(f->optMono.value());
 
-    // "Angle v M" on: "L v M" goes off and restores its controls, the angle frame stays.
+    // "Angle v M" on: "L v M" goes off and takes its angle box away, the angle frame stays; the
+    // brightness the map is drawn at is offered.
     f->MieGConvTerm1.redim(5, 5);
     f->mnuMieGConv2.click();
     EXPECT_TRUE(f->mnuMieGConv2.checked());
     EXPECT_FALSE(f->mnuMieGConv.checked());
     EXPECT_FALSE(f->txtAngle.visible());
-    EXPECT_FALSE(f->cboBright.visible());
+    EXPECT_TRUE(f->cboBright.visible());
     EXPECT_TRUE(f->Frame2.visible());
     EXPECT_FALSE(f->Frame1.visible());
     EXPECT_FALSE(f->Frame5.visible());
@@ -92,13 +93,15 @@ TEST_F(ConvergenceMaps, Switches)
     EXPECT_TRUE(f->optMono.value());
     EXPECT_EQ(f->MieGConvTerm1.upper1(), 1);
 
-    // "Angle v M" off: the frames come back, Disperse stays disabled.
+    // "Angle v M" off: the frames come back, and Disperse with them: the window is the one
+    // without a map, whichever map was on before.
     f->BeamMapThird.redim(7, 3);
     f->mnuMieGConv2.click();
     EXPECT_FALSE(f->mnuMieGConv2.checked());
     EXPECT_TRUE(f->Frame1.visible());
     EXPECT_TRUE(f->Frame5.visible());
-    EXPECT_FALSE(f->optDisp.enabled());
+    EXPECT_TRUE(f->optDisp.enabled());
+    EXPECT_FALSE(f->cboBright.visible());
     EXPECT_EQ(f->BeamMapThird.upper1(), 1);
     EXPECT_EQ(f->BeamMapThird.upper2(), 1);
 
