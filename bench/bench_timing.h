@@ -107,7 +107,7 @@ inline void printThreadFigures(const ThreadFigures& t, const char* bareName = nu
 }
 
 // A new main window after its load handler (which ends with the first New plot), shown and
-// painted as the program does before its event loop takes over.
+// painted as Arcolux does before its event loop takes over.
 inline std::unique_ptr<Form1> startedWindow()
 {
     auto f = std::make_unique<Form1>();

@@ -7,7 +7,7 @@
 //   2. "Gamma", 500 samples, shape 2, scale 10 um, 0.01 degree steps: New plot (left out with
 //      --normal).
 // Each figure is the best of REPEAT runs (default 3). The samples' series run on the threads of
-// the parallel roads (ARCOLUX_THREADS, every core when unset); the bare series on one.
+// the workers (ARCOLUX_THREADS, every core when unset); the bare series on one.
 #include <QApplication>
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // endtoend_bench [REPEAT]
-// Times the program's main road as a user meets it, on an offscreen 1024 x 768 screen:
+// Times the steps a user meets first, on an offscreen 1024 x 768 screen:
 //   1. start-up to the first graph: a new main window and its load handler, which ends with
 //      the first New plot (Mie, intensity against scattering angle, r = 10 um at 0.65 um);
 //   2. New plot for x = 1e4 at 0.1 degree steps through the window routines, against the bare

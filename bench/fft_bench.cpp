@@ -1,4 +1,4 @@
-// Times the program's Fourier transform in both directions for every size the dialogs offer,
+// Times our Fourier transform in both directions for every size the dialogs offer,
 // beside FFTW (FFTW_ESTIMATE plans, same run, one thread), and prints the time of one
 // transform and the rms difference of the two results relative to the rms of the result.
 //

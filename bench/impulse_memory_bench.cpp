@@ -1,6 +1,6 @@
 // impulse_memory_bench [N ...]
 // Peak memory, first progress and Stop time of New plot of the impulse response ("Impulse
-// response") with the program's own drawing, on an offscreen 1024 x 768 screen: a water drop of
+// response") with our own drawing, on an offscreen 1024 x 768 screen: a water drop of
 // radius 10 um in a vacuum, 0 to 180 degrees at 0.1 degree (1,801 angles), the Gaussian 10 fs
 // pulse at 0.65 um with its -30 dB band, for N = 1024, 16384 and 131072 (or the N given).
 //

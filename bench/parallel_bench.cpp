@@ -1,5 +1,5 @@
 // parallel_bench [REPEAT]
-// The facility of the parallel roads on 64 Mie series at x from 1e3 to 1e4 (m = 1.33, the
+// The facility of the workers on 64 Mie series at x from 1e3 to 1e4 (m = 1.33, the
 // 0.1-degree grid of 1801 angles): the time with one thread and with every core (or the count in
 // ARCOLUX_THREADS), the speed-up and whether the arrays are the same bit for bit. Then the angle
 // window: a 46-angle window (the rainbow column 130 .. 134.5 degrees) at x = 1e3 on the same

@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from beam_reference import g_closed_form  # noqa: E402
 from mie_reference import coefficients  # noqa: E402
 
-PI = 3.14159265358979  # the program's pi
+PI = 3.14159265358979  # our pi
 K_065 = 6.28318530717958 / 0.65
 
 CASES = [

@@ -11,7 +11,7 @@ m2 = n2 + i k2 (outer size parameter y), in a medium of index 1; k >= 0 absorbs 
 e^(-i omega t)). 40 cases drawn with a fixed seed: n 1.0 - 2.0, k 0 - 1 for both layers, a few
 with k 3 - 10, core ratio x / y 0.1 - 0.95, y 0.1 - 10^4 (evenly in log y).
 
-How the values are made, independently of the program's recurrences:
+How the values are made, independently of our recurrences:
 - psi_n(z) = z j_n(z) by Miller's downward recurrence from far above both the last order and
   |z|, normalised by the closed form of j_0 or j_1 (whichever is larger; the sum rule cannot be
   used for complex z, its terms grow like e^(2 Im z));
@@ -32,7 +32,7 @@ Checks made for every case before a line is written:
 Then, once: the homogeneous limits (m1 = m2, and a core of 1e-30 of the particle) against the
 homogeneous sphere's coefficients formed from mpmath's besselj at half-integer orders.
 
-The series is summed until its last terms fall below 1e-32 of the first (not the program's term
+The series is summed until its last terms fall below 1e-32 of the first (not our term
 count): the values are those of the sphere. Angles: mu = cos(theta pi / 180) with the
 program's pi, 3.14159265358979.
 """
@@ -257,7 +257,7 @@ def homogeneous_checks():
 
 def soot_in_water(out):
     """The help's worked example at 0.55 um: a soot core of 0.05 um (1.75 + 0.63i) in a water drop
-    of 0.25 um (1.333), and the soot core alone; size parameters with the program's pi."""
+    of 0.25 um (1.333), and the soot core alone; size parameters with our pi."""
     mp.mp.dps = DIGITS
     pi, lam = mp.mpf(PI_PROGRAM), mp.mpf("0.55")
     x, y = 2 * pi * mp.mpf("0.05") / lam, 2 * pi * mp.mpf("0.25") / lam

@@ -4,7 +4,7 @@
 Usage: python3 tools/coated_reference.py [OUTDIR]   (default tests/fixtures/layered)
 
 A sphere of relative index m1 (the core, size parameter x) inside a coating of relative index
-m2 (outer size parameter y), in a medium of index 1. Independent of the program's recurrences
+m2 (outer size parameter y), in a medium of index 1. Independent of our recurrences
 and forms: the Riccati-Bessel functions come from Miller's downward recurrence for j_n (started
 far above the last order and |z|, normalised by the sum rule) and the stable upward recurrence
 for y_n, all at 40 significant digits, checked against mpmath's own Bessel functions; the
@@ -17,8 +17,8 @@ in and out) are formed from the outgoing and incoming Riccati-Hankel functions; 
 the script checks for every order that 1 - X - T Pe / (1 - R Pe), Pe = P + K / (1 - Q), is
 twice the coated sphere's coefficient.
 
-Term count as the program sums: Int(y + 4.315 y^0.3333 + 1.5). Angles: theta_j = (j - 1) step
-degrees, converted with pi = 3.14159265358979 as the program does.
+Term count as Arcolux sums: Int(y + 4.315 y^0.3333 + 1.5). Angles: theta_j = (j - 1) step
+degrees, converted with pi = 3.14159265358979 as Arcolux does.
 """
 import os
 import sys
@@ -205,7 +205,7 @@ def main():
         plain_case(f, "small_equal", "0.5", "1", "1.33", "1.33", "012")
         plain_case(f, "small", "0.5", "1", "1.5", "1.2", "012")
         plain_case(f, "middle", "3", "5", "1.5", "1.3333", "012")
-        # The program's default sphere, 7.5 and 10 um at 0.65 um.
+        # Our default sphere, 7.5 and 10 um at 0.65 um.
         plain_case(f, "default", mp.nstr(7.5 * two_pi_over_lambda, 17), mp.nstr(10 * two_pi_over_lambda, 17), "1.5",
                    "1.3333", "012")
         # A thin, dense core: the downward tables must start above m1 x.

@@ -43,7 +43,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mie_reference import coefficients  # noqa: E402
 
 mp.mp.dps = 30
-PI = 3.14159265358979  # the program's pi (angles in degrees are turned into radians with it)
+PI = 3.14159265358979  # our pi (angles in degrees are turned into radians with it)
 K_065 = 6.28318530717958 / 0.65
 
 CASES = [

@@ -3,7 +3,7 @@
 computed with mpmath at 40 digits from the published formulas and tables.
 
 Each model is evaluated twice where the program keeps an input as a 32-bit value: once with
-that input rounded to 32 bits as the program does ("f32"), once with the exact input
+that input rounded to 32 bits as Arcolux does ("f32"), once with the exact input
 ("exact"). The tests match the first to the last digits and show that the second differs.
 Run from the top of the repository:
 

@@ -5,7 +5,7 @@ Usage: python3 tools/inhomogeneous_reference.py [OUTDIR]   (default tests/fixtur
 
 A sphere of radius a cut into N layers of equal thickness, layer j (1 = centre) of the real
 index of the profile at its middle relative radius (j - 1/2)/N, in a medium of index 1, at the
-vacuum wavelength lambda. Independent of the program's logarithmic derivatives, layer ratios and
+vacuum wavelength lambda. Independent of our logarithmic derivatives, layer ratios and
 pairwise reduction: the field inside layer j is psi_n(m_j k r) + A_j chi_n(m_j k r), started with
 A_1 = 0 at the centre and carried outwards interface by interface with the boundary conditions
 (a chain: m_out f'(z_in) g(z_out) = m_in f(z_in) g'(z_out); b chain with the indices the other
@@ -15,7 +15,7 @@ a_n and b_n. The script checks that one index everywhere gives the homogeneous s
 
 Profiles with the dialog's first values: "linear" (1.5 inside 0.4, 1.3333 beyond 0.7, linear
 between) and "three" (the points (0.25, 1.7), (0.4166, 1.416), (0.5, 1.416), (0.8333, 1.132)
-joined by cosine steps, pi = 3.14159265358979 as the program takes it). k = 6.28318530717958 /
+joined by cosine steps, pi = 3.14159265358979 as Arcolux takes it). k = 6.28318530717958 /
 lambda. Orders as "New code" sums them: the larger of nA = x + 4.315 x^0.3333 + 2 (rounded
 half to even) and the integer part of the largest argument of any interface. Angles: index j of
 a grid of 19 angles up to 90 degrees lies at (j - 1) 1.570796326794895 / 18 radians.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the golden files of tests/fixtures/export/: text exports as the program must write
+"""Writes the golden files of tests/fixtures/export/: text exports as Arcolux must write
 them, byte for byte.
 
 An independent writer: it follows the text-export layout (print lines of 14-column zones,

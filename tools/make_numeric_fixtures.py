@@ -3,7 +3,7 @@
 
 Every value is computed with mpmath at 40 significant digits from its standard definition
 (mpmath.airyai, besselj, bessely, besseli, besselk, and j_n(z) = sqrt(pi/(2z)) J_{n+1/2}(z)),
-independently of the program's own algorithms, and written with 17 significant digits.
+independently of our own algorithms, and written with 17 significant digits.
 
 Run from the repository root:  python3 tools/make_numeric_fixtures.py
 """

@@ -13,7 +13,7 @@ orders are checked against mpmath's Bessel functions before anything is written.
 Written: |S1|^2 (perpendicular) and the mean of |S1|^2 and |S2|^2 (unpolarised) at the
 angles k * 0.01 degrees about the secondary bow (127.5 to 129.5 degrees) and the primary bow
 with its first supernumerary (137.5 to 139.5 degrees), for the fixed index 1.3325704 + 0i
-(water at 0.65 um as the program gives it).
+(water at 0.65 um as Arcolux gives it).
 """
 import math
 import os
@@ -22,8 +22,8 @@ import mpmath as mp
 
 RADIUS_UM = 500.0
 LAMBDA_UM = 0.65
-INDEX = 1.3325704  # water at 0.65 um as the program gives it at start-up (its imaginary part left out)
-PI = 3.14159265358979  # the program's pi, so that x is the program's size parameter
+INDEX = 1.3325704  # water at 0.65 um as Arcolux gives it at start-up (its imaginary part left out)
+PI = 3.14159265358979  # our pi, so that x is our size parameter
 STEP = 0.01
 RANGES = ((12750, 12950), (13750, 13950))  # angle indices: 127.5 .. 129.5, 137.5 .. 139.5 degrees
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the golden files of tests/fixtures/files/: result files (.mie) and volume files
-(.txt) as the program must write them, byte for byte.
+(.txt) as Arcolux must write them, byte for byte.
 
 This is an independent writer: it follows the file layouts as documented in
 src/files/result_file.h and src/files/volume_file.h and prints numbers by its own rule

@@ -5,7 +5,7 @@ tests/fixtures/timedomain/.
 Spectra of extinction and scattering (a pulse spectrum times smooth efficiencies, rounded to
 single precision as the scan stores them) and, computed with mpmath at 40 significant digits
 by the direct inverse sum x[n] = (1/N) sum_k X[k] exp(-2 pi i n k / N), the modulus of each
-response at time sample (t + N/2) mod N, independently of the program's transform.
+response at time sample (t + N/2) mod N, independently of our transform.
 
 Run from the repository root:  python3 tools/make_timedomain_fixtures.py
 """

@@ -3,7 +3,7 @@
 
 Usage: python3 tools/mie_reference.py [OUTDIR]   (default tests/fixtures/mie)
 
-Independent of the program's own recurrences: the Riccati-Bessel functions are taken by
+Independent of our own recurrences: the Riccati-Bessel functions are taken by
 Miller's downward recurrence for j_n (started far above the last order and normalised to
 j_0 = sin z / z) and the stable upward recurrence for y_n, all at 50 significant digits; the
 script checks them against mpmath's own Bessel functions at a few orders before it writes
@@ -11,7 +11,7 @@ anything. The Mie coefficients come from the usual psi / xi form, the Debye term
 reflection and transmission coefficients of the sphere surface; the script checks that the
 Debye terms of every partial wave sum to the Mie coefficient.
 
-Angles: the program's grid, theta_J = (J - 1) * 1.570796326794895 / (NANG - 1) formed in
+Angles: our grid, theta_J = (J - 1) * 1.570796326794895 / (NANG - 1) formed in
 double precision; index JJ = 2 NANG - J has cos = -cos theta_J.
 Absorbing spheres have a positive imaginary index.
 """

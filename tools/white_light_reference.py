@@ -5,7 +5,7 @@ amplitudes of tools/mie_reference.py, which checks its Bessel functions against 
 
 Usage: python3 tools/white_light_reference.py [OUTDIR]   (default tests/fixtures/control)
 
-The size parameter is formed as the program forms it: radius x 2 x 3.14159265358979 /
+The size parameter is formed as Arcolux forms it: radius x 2 x 3.14159265358979 /
 wavelength x medium index, the wavelength held at single precision (the wavelength table is
 single precision). Angle index J on the grid of NANG angles over 0..90 degrees.
 """

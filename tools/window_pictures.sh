@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the main window and the simulation window as the program opens them on virtual X
+# Pictures of the main window and the simulation window as Arcolux opens them on virtual X
 # displays of 1024 x 768, 1280 x 1024 and 1920 x 1080 pixels without a window manager, for a
 # person to look at (and the check that both windows fill each screen).
 # Usage: tools/window_pictures.sh [build directory]   (default: build)

@@ -4,7 +4,7 @@ void colRGB2(double wavelength, double& red, double& green, double& blue)
 {
     const double nm = 1000 * wavelength;
     double r = 0, g = 0, b = 0;
-    // The first band that holds the wavelength decides; the slopes are the program's rounded
+    // The first band that holds the wavelength decides; the slopes are our rounded
     // decimals (not 1/60 and 1/65 exactly), so 580 nm steps from 254.9997 to 255 in red.
     if (nm > 490 && nm < 510) {
         g = 1;

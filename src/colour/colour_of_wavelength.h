@@ -1,5 +1,5 @@
 #pragma once
-// The colour in which the program shows light of one vacuum wavelength: a piecewise-linear
+// The colour in which Arcolux shows light of one vacuum wavelength: a piecewise-linear
 // ramp over the wavelength in nanometres (breakpoints 440, 490, 510, 580 and 645 nm), with no
 // fall-off at the ends of the visible band. Every colour weight of a white-light calculation,
 // the swatch beside the wavelength box and the "True colour" curves come from it.

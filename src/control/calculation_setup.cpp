@@ -1,5 +1,7 @@
 // Before a run: the method code, the sizes of the result arrays, the angle grid of a fixed
 // angle, and the estimate of a long run.
+#include <thread>
+
 #include "control/angle_grid.h"
 #include "control/array_sizing.h"
 #include "control/commands.h"
@@ -24,7 +26,13 @@ const SeriesCosts& seriesCostsHere()
 {
     if (fixedCosts)
         return *fixedCosts;
-    static const SeriesCosts measured = measureSeriesCosts();
+    // Measured on a thread of its own: on the window thread the series' arrays met the heap as
+    // the window's own work had left it, and a wide sum was timed at several times its cost.
+    static const SeriesCosts measured = [] {
+        SeriesCosts c;
+        std::thread([&c] { c = measureSeriesCosts(); }).join();
+        return c;
+    }();
     return measured;
 }
 

@@ -19,6 +19,7 @@
 #include "control/white_light_road.h"
 #include "graph/map_axes_window.h"
 #include "platform/colour.h"
+#include "platform/controls.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -331,6 +332,20 @@ void leeDiagramSteps(Form1& f)
 
 } // namespace
 
+namespace {
+
+// The window's controls marked red, as a refused input is.
+std::vector<tk::Control*> markedInputs(Form1& f)
+{
+    std::vector<tk::Control*> marked;
+    for (const QWidget* w : f.findChildren<QWidget*>())
+        if (tk::Control* c = tk::controlOf(w); c && c->backColor() == tk::kRed)
+            marked.push_back(c);
+    return marked;
+}
+
+} // namespace
+
 bool CalculationIsRunning(const Form1& f) { return st(f).CalculationRunning; }
 
 RunOutcome cmdNewPlot_Click(Form1& f)
@@ -366,8 +381,13 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     };
     // Ends a press that never started its run: the graph on screen is no more the graph of the
     // inputs than it was before the press (a choice of graph type after it lays its own out).
+    // The inputs the checks marked red keep their mark, which unlocking the window would take:
+    // the user sees which to mend.
     auto refuse = [&] {
+        const std::vector<tk::Control*> marked = markedInputs(f);
         finish();
+        for (tk::Control* c : marked)
+            c->setBackColor(tk::kRed);
         s.InputsChanged = inputsChangedBefore;
         return RunOutcome::Refused;
     };

@@ -2,6 +2,7 @@
 // the roads that compute, and the final drawing with the common tail.
 #include <cmath>
 
+#include "control/amplitude_limits.h"
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
@@ -120,10 +121,7 @@ bool prepare(Form1& f)
         s.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
         s.CalcParamMin = valueOf(f.txtF9_min);
         s.CalcParamMax = valueOf(f.txtF9_max);
-        if (f.cboYmin.text() != "Automatic")
-            s.YMin = valueOf(f.cboYmin);
-        if (f.cboYmax.text() != "Automatic")
-            s.YMax = valueOf(f.cboYmax);
+        takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
     }
     canvas.setForeColor(tk::kWhite);
     canvas.fillBox(12000, 1900, 15000, 2000);
@@ -199,19 +197,21 @@ void drawWhiteLight(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (f.cboYmax.text() == "Automatic") {
+    const std::optional<double> typedMax = typedAmplitudeLimit(f.cboYmax);
+    if (!typedMax) {
         s.AutoYMax = std::max(s.ColourComponentMax, s.AutoMaxPar);
         s.DataMax = s.AutoYMax;
         svc.GridYmax(f, s.DataMax, s.YMax);
     } else if (s.OverplotFromFile != 1) {
-        s.YMax = valueOf(f.cboYmax);
+        s.YMax = *typedMax;
     }
-    if (f.cboYmin.text() == "Automatic") {
+    const std::optional<double> typedMin = typedAmplitudeLimit(f.cboYmin);
+    if (!typedMin) {
         s.DataMin = std::min(s.AutoMinPerp, s.AutoMinPar);
         s.AutoYMin = s.DataMin;
         svc.GridYmin(f, s.DataMin, s.YMin);
     } else if (s.OverplotFromFile != 1) {
-        s.YMin = valueOf(f.cboYmin);
+        s.YMin = *typedMin;
     }
     if (s.GraphType == GraphFamily::LeeDiagram) {
         svc.PlotBow(f);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <complex>
+#include <ctime>
 
 #include "colour/wavelength_grid.h"
 #include "scattering/mie/debye_series.h"
@@ -119,8 +120,10 @@ double sphereSeconds(const DurationInputs& in, double r, const std::vector<doubl
         if (!(x > 0) || !std::isfinite(x))
             continue;
         if (in.calcMethod == Method::Debye) {
+            // The functions of x and m x are formed once whatever the orders; each selected
+            // order then sums its terms over the angles.
             const double n = DebyeSeriesLength(x, absM * x, false).termCount;
-            t += n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles) * orders;
+            t += n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles * orders);
         } else {
             const double n = MieSeriesLength(x, absM * x, false).termCount;
             t += n * (in.costs.mieTerm + in.costs.mieTermAngle * angles);
@@ -156,9 +159,13 @@ void angleGraphEstimate(const DurationInputs& in, std::int32_t orders, DurationE
         return;
     const std::vector<double> wavelengths = wavelengthsOf(in, in.wavelengthCount);
     const double samples = in.sizeDistribution ? std::max(in.samplesBox, 1.0) : 1.0;
-    out.seconds = samples * sphereSeconds(in, r, wavelengths, angleCount(in), orders);
-    out.threads = threadsFor(in, samples * static_cast<double>(wavelengths.size()));
-    out.seconds /= out.threads;
+    const double angles = angleCount(in);
+    const auto count = static_cast<double>(wavelengths.size());
+    out.seconds = samples * sphereSeconds(in, r, wavelengths, angles, orders);
+    out.threads = threadsFor(in, samples * count);
+    out.seconds = out.seconds / out.threads + angles * in.costs.windowAngle;
+    if (count > 1)
+        out.seconds += samples * count * angles * in.costs.windowWavelengthAngle;
 }
 
 void leeDiagramEstimate(const DurationInputs& in, std::int32_t orders, DurationEstimate& out)
@@ -186,7 +193,20 @@ void leeDiagramEstimate(const DurationInputs& in, std::int32_t orders, DurationE
         out.seconds += sphereSeconds(in, radius, wavelengths, angles, orders);
     }
     out.threads = threadsFor(in, spheres);
-    out.seconds /= out.threads;
+    out.seconds = out.seconds / out.threads + (last + 1.0) * (in.costs.windowStep + angles * in.costs.windowStepAngle);
+}
+
+// The seconds the calling thread has run. Its processor time, not the wall clock: on a loaded
+// computer a measurement of a few milliseconds otherwise times the other programs' turns, and
+// the estimate came out several times over what the run then took.
+double threadSeconds()
+{
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+#endif
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Seconds of the best of three runs.
@@ -195,9 +215,9 @@ double bestSeconds(Run&& run)
 {
     double best = 1e300;
     for (int i = 0; i < 3; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }
@@ -238,15 +258,16 @@ SeriesCosts measureSeriesCosts()
     c.mieTerm = mieNarrowSeconds / mieTerms;
     c.mieTermAngle = std::max(mieWideSeconds - mieNarrowSeconds, 0.0) / (mieTerms * (wide - narrow));
 
+    // The Debye series forms its functions once (timed at three angles) and sums each order over
+    // the angles as the Mie series does, with the same angle sums. Timed apart, a wide Debye sum
+    // came out at many times what the runs then took: most of it was its arrays' first use.
     const std::int32_t terms = DebyeSeriesLength(x, std::abs(m) * x, false).termCount;
-    const DebyeSeriesInput debyeWide = FullRangeDebyeInput(x, m, nang, terms, 2);
     const DebyeSeriesInput debyeNarrow = FullRangeDebyeInput(x, m, 2, terms, 2);
     const double debyeTerms = std::max(terms, 1);
-    const double debyeWideSeconds = bestSeconds([&] { sink = sink + std::norm(SumDebyeSeries(debyeWide).s1.back()); });
     const double debyeNarrowSeconds =
         bestSeconds([&] { sink = sink + std::norm(SumDebyeSeries(debyeNarrow).s1.back()); });
     c.debyeTerm = debyeNarrowSeconds / debyeTerms;
-    c.debyeTermOrderAngle = std::max(debyeWideSeconds - debyeNarrowSeconds, 0.0) / (debyeTerms * (wide - narrow));
+    c.debyeTermOrderAngle = c.mieTermAngle;
 
     // The model of the shaped beams was fitted with the plane-wave series of the same machine.
     const double span = 180;
@@ -255,6 +276,15 @@ SeriesCosts measureSeriesCosts()
                              6.0300197e-08 * kRadius * kRadius * kRadius) *
                             0.01 / kStep;
     c.beamModelSecond = mieWideSeconds / model600;
+
+    // The window's work is scaled from the term of the series (scalar arithmetic, as most of the
+    // window's is) by what both cost on an x86-64 computer of 2026: a drawn angle about 50 terms,
+    // a wavelength at an angle about 15, a Lee diagram's step about 30,000 terms and 100 more for
+    // each of its angles.
+    c.windowAngle = 50 * c.mieTerm;
+    c.windowWavelengthAngle = 15 * c.mieTerm;
+    c.windowStep = 30000 * c.mieTerm;
+    c.windowStepAngle = 100 * c.mieTerm;
     return c;
 }
 

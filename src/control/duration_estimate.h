@@ -20,11 +20,19 @@ enum class RadiusUnit { Radius, Diameter, SizeParameter };
 struct SeriesCosts {
     double mieTerm = 0;               // a term of the Mie series, whatever its angles
     double mieTermAngle = 0;          // a term summed at one angle
-    double debyeTerm = 0;             // a term of the Debye series with one ray order
+    double debyeTerm = 0;             // a term of the Debye series: its functions, once for all orders
     double debyeTermOrderAngle = 0;   // a term of one ray order summed at one angle
     // Seconds here per second of the empirical time model of the shaped beams (fitted on a
     // 600 MHz machine), from the same Mie series timed by both.
     double beamModelSecond = 0;
+    // The window thread's own work, whatever the series: an angle of a curve drawn (its
+    // intensities formed, stored and drawn), a wavelength at an angle of a graph of several (its
+    // share of the colour sums), and a step of a Lee diagram with each of its angles (the colours
+    // of the step formed and its strip painted). Small runs are mostly this.
+    double windowAngle = 0;
+    double windowWavelengthAngle = 0;
+    double windowStep = 0;
+    double windowStepAngle = 0;
 };
 
 // Times a few short series on the calling thread (some tens of milliseconds in all).
@@ -47,7 +55,7 @@ struct DurationInputs {
     double refractMedium = 1;
     double relativeIndexRe = 1.333, relativeIndexIm = 0; // the sphere's index over the medium's
 
-    // This computer: what a term costs, and the threads the parallel roads use.
+    // This computer: what a term costs, and the threads the workers use.
     SeriesCosts costs;
     std::int32_t threads = 1;
     // The band of several wavelengths (micrometres), and whether "RGB" picks its three.

@@ -6,7 +6,7 @@
 //
 // Each column is drawn as soon as it and the columns before it are done (PlotN per angle, then
 // PlotBow for the column, on the window thread in column order); the plane-wave Mie series of
-// the columns run on the worker threads of the parallel roads, every other method on the
+// the columns run on the worker threads, every other method on the
 // window thread. After the last column the map is drawn again from its arrays (Replot). A Stop
 // ends the map at the next cell: the columns not drawn by then are no result.
 

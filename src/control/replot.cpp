@@ -5,6 +5,7 @@
 #include "colour/ui/colour_window.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "control/amplitude_limits.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/form_access.h"
@@ -148,9 +149,9 @@ void replotOneWavelength(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (f.cboYmin.text() == "Automatic")
+    if (!typedAmplitudeLimit(f.cboYmin))
         s.YMin = s.AutoYMin;
-    if (f.cboYmax.text() == "Automatic")
+    if (!typedAmplitudeLimit(f.cboYmax))
         s.YMax = s.AutoYMax;
     if (s.OverplotFromFile != 1 && f.optDisp.value()) {
         surface(f).cls();
@@ -175,10 +176,7 @@ bool redraw(Form1& f, bool straightToDrawing)
         tk::setMousePointer(tk::MousePointer::Hourglass);
         s.XMin = valueOf(f.txtXmin);
         s.XMax = graph::shownXMax(s.GraphType, valueOf(f.txtXmax), s.CalcXMax);
-        if (f.cboYmin.text() != "Automatic")
-            s.YMin = valueOf(f.cboYmin);
-        if (f.cboYmax.text() != "Automatic")
-            s.YMax = valueOf(f.cboYmax);
+        takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
         svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1 && s.LoadingFile != 1) {
             s.InputError = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Refusals judged before a run: what the program cannot compute of the current settings,
+// Refusals judged before a run: what Arcolux cannot compute of the current settings,
 // known from the inputs alone (a method without a routine on the graph type's road, a
 // combination a road does not form). New plot and Overplot ask here after the input checks and
 // before they lock the window, so a refused run draws, clears and sizes nothing: the graph, the

@@ -170,7 +170,7 @@ struct Services {
     RefusalRule volumeRoadRefuses;
 };
 
-// The one table of the program. Its defaults are in place from the start.
+// The one table of the window. Its defaults are in place from the start.
 Services& services();
 // Puts every entry back to its default (tests that replace entries call it when done).
 void resetServices();

@@ -32,7 +32,7 @@ bool hasOffsets(int n);
 // negatives in the same order. False, and the table unchanged, for any other N.
 bool fillOffsets(int n, OffsetTable& table);
 
-// r = (1 + t s) R, the factor formed in single precision as the program always has.
+// r = (1 + t s) R, the factor formed in single precision as Arcolux always has.
 double normalSampleRadius(double median, float relativeSD, float offset);
 // r = (1 + s)^t R.
 double logNormalSampleRadius(double median, float relativeSD, float offset);

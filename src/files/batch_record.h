@@ -3,7 +3,7 @@
 // batch runs; files/batch_results.h reads it back.
 //
 // A record, line by line:
-//   the program's version line, empty line, "Date & Time: " date, empty line,
+//   our version line, empty line, "Date & Time: " date, empty line,
 //   "Calculation Method: " zone caption, empty line, "Sphere: " TAB name, "Medium: " TAB name,
 //   empty line, for a coated sphere with an absorbing layer its layers (radius and index of
 //   core and coating, empty line), the size and index block (graph types 1, 11, 12 and 14;

@@ -11,7 +11,7 @@ namespace files {
 
 namespace {
 
-// Records carry the version line of the program that wrote them; earlier versions wrote v4.1.
+// Records carry the version line of the Arcolux that wrote them; earlier versions wrote v4.1.
 constexpr std::string_view kEarlierVersion = "Arcolux v4.1";
 const std::string kAsterisks(42, '*');
 

@@ -1,12 +1,12 @@
 #pragma once
-// The names the common file dialog hands back to the program.
+// The names the common file dialog hands back to our code.
 
 #include <string>
 #include <string_view>
 
 namespace files {
 
-// The file title a dialog reports, as the program keeps it: leading blanks dropped, cut at
+// The file title a dialog reports, as Arcolux keeps it: leading blanks dropped, cut at
 // the first character whose code is below 31.
 std::string cleanFileTitle(std::string_view title);
 

@@ -1,7 +1,7 @@
 #pragma once
-// Settings that a result file holds for dialogs the program does not have yet: kept as the
+// Settings that a result file holds for dialogs we have not built yet: kept as the
 // last file read gave them (or empty), so that a file read and saved again keeps them.
-// Whoever gives the program one of these dialogs takes its field out of here and reads and
+// Whoever builds one of these dialogs takes its field out of here and reads and
 // writes the dialog's controls instead, in files/ui/result_file_save.cpp (resultFileOf) and
 // files/ui/result_file_read.cpp (applyResultFile).
 

@@ -31,6 +31,14 @@ std::string intensityHeading(const IntensityQuantity& q, int polarisation)
     return "(|S1|" + power + " + |S2|" + power + ")/2" + k2 + unit;
 }
 
+std::string axisQuantity(const IntensityQuantity& q)
+{
+    const std::string square = "\u00B2";
+    if (q.moduli)
+        return q.perWaveNumber ? "|S|/k (m)" : "|S|";
+    return q.perWaveNumber ? "|S|" + square + "/k" + square + " (m" + square + ")" : "|S|" + square;
+}
+
 std::string polarisationHeading(const IntensityQuantity& q, int polarisation)
 {
     const char* name = polarisation == 1 ? "Perpendicular" : polarisation == 2 ? "Parallel" : "Unpolarised";

@@ -29,4 +29,8 @@ std::string intensityHeading(const IntensityQuantity& q, int polarisation);
 // "Perpendicular", "Parallel" or "Unpolarised" followed by the quantity, as one heading.
 std::string polarisationHeading(const IntensityQuantity& q, int polarisation);
 
+// The quantity as the graph's axis names it, in UTF-8 with superscript twos: "|S|\u00B2",
+// "|S|\u00B2/k\u00B2 (m\u00B2)", "|S|" or "|S|/k (m)".
+std::string axisQuantity(const IntensityQuantity& q);
+
 } // namespace files

@@ -366,7 +366,7 @@ struct ReadSettings {
     kinds::Method currentMethod = kinds::Method::Mie;
     bool monodisperse = true;
     bool logarithmicSteps = false;
-    std::int32_t rayOrderLimit = 100000;  // the highest ray order the program computes
+    std::int32_t rayOrderLimit = 100000;  // the highest ray order we compute
 };
 
 struct ResultFileRefusal {

@@ -26,7 +26,7 @@ struct Refused {
 
 [[noreturn]] void damaged(int line, std::string reason) { refuse(ResultFileRefusal::Kind::Damaged, line, std::move(reason)); }
 
-// The reads of the file: the item reads of the program, each checked. A read past the end or
+// The reads of the file: the item reads of our reader, each checked. A read past the end or
 // a number that is not one refuses the file, naming the line.
 class Items {
 public:
@@ -83,7 +83,7 @@ public:
             damaged(at, "the wavelength must be a number above 0");
         return t;
     }
-    // The text of one of the window's number boxes: the whole item a number the program can
+    // The text of one of the window's number boxes: the whole item a number Arcolux can
     // hold (a run would refuse anything else), above 0 where the box holds a length or a
     // step, and nothing at all only where `mayBeEmpty`.
     enum class Sign { Any, Positive };

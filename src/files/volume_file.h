@@ -1,6 +1,6 @@
 #pragma once
 // The volume file: the point tables of a scattering-volume calculation (graph types 30 to
-// 33) as a tab-separated text file. The program never reads it back.
+// 33) as a tab-separated text file. Arcolux never reads it back.
 
 #include <cstdint>
 #include <string>

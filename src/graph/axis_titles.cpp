@@ -108,8 +108,19 @@ std::vector<TitlePiece> yAxisTitle(kinds::GraphFamily type, int sub, double top,
                                type == GraphFamily::RefractiveIndex;
     if (!intensityLike)
         return {};
-    if (!o.keepYLimits)
-        return {{o.amplitude ? " Amplitude" : " Intensity", 50, top - 600, true}};
+    if (!o.keepYLimits) {
+        std::vector<TitlePiece> title = {{o.amplitude ? " Amplitude" : " Intensity", 50, top - 600, true}};
+        if (!o.quantity.empty()) {
+            // In the small font of the Watts/m2 title's exponent and drawn up into the title's
+            // descenders, so that it ends above the label of the axis's top value.
+            TitlePiece quantity{" " + o.quantity, 50, -45};
+            quantity.nextLine = true;
+            quantity.font = "Small Fonts";
+            quantity.size = 7;
+            title.push_back(quantity);
+        }
+        return title;
+    }
     if (o.intPol)
         return {{"Degree of linear polarisation", 50, top - 350}};
     if (o.ampPhase)

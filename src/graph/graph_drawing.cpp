@@ -202,12 +202,13 @@ void drawTitles(Canvas& c, const PlotRect& r, const FrameOptions& o)
     yo.amplitude = o.amplitude;
     yo.ampPhase = o.ampPhase;
     yo.intPol = o.intPol;
+    yo.quantity = o.intensityQuantity;
     for (const TitlePiece& p : yAxisTitle(o.graphType, o.graphSubtype, r.top, r.bottom, yo)) {
         c.setFontName(q(p.font));
         c.setFontSize(p.size);
         c.setFontBold(p.bold);
         c.setCurrentX(p.x);
-        c.setCurrentY(p.y);
+        c.setCurrentY(p.nextLine ? c.currentY() + p.y : p.y);
         if (p.newLineFirst)
             c.print(QString());
         c.print(q(p.text));

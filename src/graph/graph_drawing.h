@@ -34,6 +34,7 @@ struct FrameOptions {
     bool intPol = false;
     bool amplitude = false;
     bool fourier = false;
+    std::string intensityQuantity;  // what the intensity axis shows, under its title
     bool majorGridX = false, minorGridX = false, majorGridY = false, minorGridY = false;
     bool xScaleChoice = true;  // the horizontal-scale choice is offered for this graph
     bool logX = false;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "files/intensity_quantity.h"
 #include "graph/display_plan.h"
 #include "graph/dlogAverage.h"
 #include "graph/dlogPlotColour.h"
@@ -95,6 +96,10 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.intPol = f.mnuIntPol.checked();
     o.amplitude = f.mnuAmplitude.checked();
     o.fourier = f.mnuFFT.checked();
+    // A transform's axis is of frequencies of the quantity, not the quantity itself.
+    if (!o.fourier)
+        o.intensityQuantity = files::axisQuantity(files::intensityQuantity(
+            f.GraphType, f.GraphSubtype, f.CalcMethod, f.mnuInvWavelength.checked(), o.amplitude));
     o.majorGridX = f.mnuMajorGridX.checked();
     o.minorGridX = f.mnuMinorGridX.checked();
     o.majorGridY = f.mnuMajorGridY.checked();
@@ -267,17 +272,16 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     }
 }
 
-void Display(Form1& f, const Array1<double>& first, const Array1<double>& second,
-             const Array1<double>& third)
+namespace {
+
+// The x range of the window and the indices of the stored points it shows (Temp17 .. Temp18).
+void displayRange(Form1& f)
 {
-    // 1. The x range of the window.
     f.XMin = tk::valueOf(f.txtXmin);
     f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(f.txtXmax), f.CalcXMax);
     f.XStep = tk::valueOf(f.cboStep);
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;
-
-    // 2. The stored points it shows.
     graph::DisplayRangeSettings rs;
     rs.graphType = f.GraphType;
     rs.planeWave = f.mnuPlaneWave.checked();
@@ -296,104 +300,127 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
         f.Temp17 = samples.first;
         f.Temp18 = samples.last;
     }
+}
 
-    // 3. The y limits; 4. the frame.
+// The automatic limits from the extremes of the first two series over the shown points (one
+// series on the graphs of a single curve); a typed limit stays as typed.
+void automaticLimits(Form1& f, const Array1<double>& first, const Array1<double>& second, bool autoMin,
+                     bool autoMax)
+{
+    // The response in time is periodic: its range may reach into the next period.
+    const long period = efficiencyResponse(f) ? f.FFTPoints : 0;
+    graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30, period);
+    graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31, period);
+    const bool singleCurve =
+        f.GraphType == GraphFamily::Albedo ||
+        (f.GraphType == GraphFamily::EfficiencyRadius && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
+        (f.GraphType == GraphFamily::EfficiencyWavelength && (f.GraphSubtype == 9 || f.GraphSubtype == 12));
+    if (singleCurve)
+        b = a;
+    if (!autoMax) {
+        a.max = b.max = 0;
+    }
+    if (!autoMin) {
+        a.min = 1e30;
+        b.min = 1e31;
+    }
+    if (autoMax && f.RunState != kRunOverplot && f.WavelengthCount == 1) {
+        f.DataMax = AMAX(a.max, b.max);
+        GridYmax(f, f.DataMax, f.YMax);
+        if (f.KeepYLimits == 0) {
+            f.SavedDataMax = f.DataMax;
+            f.SavedYMax = f.YMax;
+            f.AutoYMax = f.DataMax;
+        }
+    }
+    if (autoMin && f.RunState != kRunOverplot) {
+        f.DataMin = AMIN(a.min, b.min);
+        GridYmin(f, f.DataMin, f.YMin);
+    }
+}
+
+// The y limits of the drawing; whether it draws a frame (an overplot, a redraw of the limits
+// alone and the further wavelengths of white light draw none).
+bool displayLimits(Form1& f, const Array1<double>& first, const Array1<double>& second)
+{
     const bool autoMax = automatic(f.cboYmax);
     const bool autoMin = automatic(f.cboYmin);
     const bool several = f.WavelengthCount != 1;
     const bool intPol = f.mnuIntPol.checked();
-    // A run with one wavelength may not have set the wavelength index: it counts as the first.
-    const bool firstWavelength = f.WavelengthIndex <= 1;
-    bool frame = true;
-    if (f.RunState == kRunOverplot || f.OverplotFromFile == 1) {
-        frame = false;
-    } else if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
+    if (f.RunState == kRunOverplot || f.OverplotFromFile == 1)
+        return false;
+    if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
         f.YMin = autoMin ? f.DataMin : tk::valueOf(f.cboYmin);
         f.YMax = autoMax ? f.DataMax : tk::valueOf(f.cboYmax);
-        frame = false;
-    } else {
-        if (!(several && !intPol)) {
-            if (!autoMin)
-                f.YMin = tk::valueOf(f.cboYmin);
-            if (!autoMax)
-                f.YMax = tk::valueOf(f.cboYmax);
-            if (f.LoadingFile == 1) {
-                GridYmax(f, f.DataMax, f.YMax);
-                GridYmin(f, f.DataMin, f.YMin);
-            } else {
-                // The response in time is periodic: its range may reach into the next period.
-                const long period = efficiencyResponse(f) ? f.FFTPoints : 0;
-                graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30, period);
-                graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31, period);
-                const bool singleCurve =
-                    f.GraphType == GraphFamily::Albedo ||
-                    (f.GraphType == GraphFamily::EfficiencyRadius && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
-                    (f.GraphType == GraphFamily::EfficiencyWavelength && (f.GraphSubtype == 9 || f.GraphSubtype == 12));
-                if (singleCurve)
-                    b = a;
-                if (!autoMax) {
-                    a.max = b.max = 0;
-                }
-                if (!autoMin) {
-                    a.min = 1e30;
-                    b.min = 1e31;
-                }
-                if (autoMax && f.RunState != kRunOverplot && f.WavelengthCount == 1) {
-                    f.DataMax = AMAX(a.max, b.max);
-                    GridYmax(f, f.DataMax, f.YMax);
-                    if (f.KeepYLimits == 0) {
-                        f.SavedDataMax = f.DataMax;
-                        f.SavedYMax = f.YMax;
-                        f.AutoYMax = f.DataMax;
-                    }
-                }
-                if (autoMin && f.RunState != kRunOverplot) {
-                    f.DataMin = AMIN(a.min, b.min);
-                    GridYmin(f, f.DataMin, f.YMin);
-                }
-            }
-        }
-        if (several && f.WavelengthIndex > 1 && !intPol) {
-            f.YMin = f.AutoYMin;
-            frame = false;
+        return false;
+    }
+    if (!(several && !intPol)) {
+        if (!autoMin)
+            f.YMin = tk::valueOf(f.cboYmin);
+        if (!autoMax)
+            f.YMax = tk::valueOf(f.cboYmax);
+        if (f.LoadingFile == 1) {
+            GridYmax(f, f.DataMax, f.YMax);
+            GridYmin(f, f.DataMin, f.YMin);
+        } else {
+            automaticLimits(f, first, second, autoMin, autoMax);
         }
     }
+    if (several && f.WavelengthIndex > 1 && !intPol) {
+        f.YMin = f.AutoYMin;
+        return false;
+    }
+    return true;
+}
 
+// The frame of the graph (or of the lower panel of phase or polarisation) where the run draws
+// one.
+void displayFrame(Form1& f, bool frame)
+{
+    // A run with one wavelength may not have set the wavelength index: it counts as the first.
+    const bool firstWavelength = f.WavelengthIndex <= 1;
     float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
     const bool runDraws = (f.RunState == kRunNewPlot && firstWavelength) || f.RunState == kRunReplot ||
                           f.LoadingFile == 1 ||
                           !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
                             f.GraphType == GraphFamily::Radius);
     const bool lowerPanel = f.KeepYLimits == 1 && !f.mnuPolarPlot.checked();
-    if (frame && runDraws) {
-        if (f.KeepYLimits == 0) {
-            Grid(f, left, right, top, bottom, f.XMin, f.XMax, f.YMin, f.YMax);
-            f.SavedYMin = f.YMin;
-            f.SavedYMax = f.YMax;
-        } else if (lowerPanel) {
-            if (f.mnuAmpPhase.checked()) {
-                double lo = 0, hi = 360;
-                Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
-            }
-            if (intPol) {
-                double lo = -1, hi = 1;
-                Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
-                const double m = (f.PlotTop + f.PlotBottom) / 2.0;
-                f.surface().line(f.PlotLeft, m, f.PlotRight, m, tk::kBlack);
-            }
-            f.YMin = f.SavedYMin;
-            f.YMax = f.SavedYMax;
+    if (!frame || !runDraws)
+        return;
+    if (f.KeepYLimits == 0) {
+        Grid(f, left, right, top, bottom, f.XMin, f.XMax, f.YMin, f.YMax);
+        f.SavedYMin = f.YMin;
+        f.SavedYMax = f.YMax;
+    } else if (lowerPanel) {
+        if (f.mnuAmpPhase.checked()) {
+            double lo = 0, hi = 360;
+            Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
         }
+        if (f.mnuIntPol.checked()) {
+            double lo = -1, hi = 1;
+            Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            const double m = (f.PlotTop + f.PlotBottom) / 2.0;
+            f.surface().line(f.PlotLeft, m, f.PlotRight, m, tk::kBlack);
+        }
+        f.YMin = f.SavedYMin;
+        f.YMax = f.SavedYMax;
     }
+}
 
-    // 5. The curves, the first series last so that it lies on top.
+// The curves, the first series last so that it lies on top; an overplot draws its curves in
+// colours of their own, and the legend says what differs.
+void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& second, const Array1<double>& third)
+{
+    float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
+    const bool several = f.WavelengthCount != 1;
+    const bool intPol = f.mnuIntPol.checked();
+    const bool lowerPanel = f.KeepYLimits == 1 && !f.mnuPolarPlot.checked();
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
     const std::string pol = f.cboPol.text().toStdString();
     // A coated sphere's absorption is its layers'.
     const double absorption =
         f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
-    // An overplot draws its curves in colours of their own, and the legend says what differs.
     const int drawing = beginShownDrawing(f);
     for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption)) {
         if (several && !intPol) {
@@ -434,6 +461,16 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     }
     if (drawing > 0)
         drawShownLegend(f);
+}
+
+} // namespace
+
+void Display(Form1& f, const Array1<double>& first, const Array1<double>& second,
+             const Array1<double>& third)
+{
+    displayRange(f);
+    displayFrame(f, displayLimits(f, first, second));
+    displayCurves(f, first, second, third);
 }
 
 void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,

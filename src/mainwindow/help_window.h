@@ -1,5 +1,5 @@
 #pragma once
-// The program's help: its own pages (HTML files in the "help" folder beside the program)
+// Our help: its own pages (HTML files in the "help" folder beside the program)
 // shown in a small window with two views: the contents page, and a topic finder that lists
 // the pages whose title or text holds the words typed.
 #include <QString>

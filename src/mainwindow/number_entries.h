@@ -19,7 +19,7 @@ class Form1;
 void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag);
 void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag);
 
-// The program's one message for a refused number entry, whose box is already red.
+// Our one message for a refused number entry, whose box is already red.
 void showIncorrectEntryMessage();
 
 void txtAngle_Change(Form1& f);

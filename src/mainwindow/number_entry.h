@@ -124,7 +124,7 @@ bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& con
 
     const auto finite = finiteTextValue(box.text());
     if (!finite)
-        return refuse(); // "1e999" names no number the program can hold
+        return refuse(); // "1e999" names no number we can hold
     if (conditions.count16 && !toInt16(*finite))
         return refuse();
     // A sign that only the tidying brought to the front ("0-5" shows "-5") is no less negative.

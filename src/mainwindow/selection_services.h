@@ -1,7 +1,7 @@
 #pragma once
-// The routines of other parts of the program that the graph-type and method selection and
+// The routines of other subsystems that the graph-type and method selection and
 // the mouse and key commands run, reached through one table: tests put recorders in its
-// entries to see which ran and in what order. Each entry runs the program's routine of
+// entries to see which ran and in what order. Each entry runs our routine of
 // that name by default.
 
 #include <functional>
@@ -53,7 +53,7 @@ struct Services {
 };
 
 Services& services();
-// Puts every entry back to the program's routine (tests that replace entries call it).
+// Puts every entry back to our routine (tests that replace entries call it).
 void resetServices();
 
 } // namespace selection

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's value of pi is the 15-digit constant below (3.1e-15 under the true value),
-// used by every helper and series that needs pi. Results that the program prints and stores
+// Our value of pi is the 15-digit constant below (3.1e-15 under the true value),
+// used by every helper and series that needs pi. Results that Arcolux prints and stores
 // depend on it, so it is kept rather than replaced by the full double-precision value.
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kHalfPi = kPi / 2;           // 1.570796326794895

@@ -1,7 +1,7 @@
 #pragma once
 // The instruction sets the vectorised kernels are built for, and the one this process uses.
 //
-// The program is built for the portable x86-64 baseline; the hot loops of the series are also
+// Arcolux is built for the portable x86-64 baseline; the hot loops of the series are also
 // compiled for AVX2 with FMA and for AVX-512 (numeric/isa_targets.h), and each call takes the
 // variant of the active set. The active set is chosen once, at the first call of ActiveIsa(): the
 // widest the processor offers, or the one the environment variable ARCOLUX_ISA names

@@ -26,7 +26,7 @@ inline double mediumWaveNumber(double mediumIndex, double wavelengthUm)
     return mediumIndex * kTwoPi / (wavelengthUm * 1e-6);
 }
 
-// Micrometres per unit of a length unit word of the program's data files ("m", "mm", "um",
+// Micrometres per unit of a length unit word of our data files ("m", "mm", "um",
 // "nm"); nothing for any other word (case counts).
 inline std::optional<double> micrometresPerUnit(std::string_view unit)
 {

@@ -1,11 +1,11 @@
 #pragma once
-// The worker side of a parallel road: what one job sees of the run it belongs to. No Qt and no
+// The worker side of the jobs: what one job sees of the run it belongs to. No Qt and no
 // window here, so that kernels and the jobs that call them can use it on any thread.
 //
 // A job receives a JobControl and hands it to its kernels as their term hook:
 //     SumMieSeries(in, TermHook::Of(control));   (or beams::StepHook<Step>::Of(control))
 // The hook answers false once Stop has been pressed, so the kernel ends after the term it has
-// just finished, as the sequential road does.
+// just finished, as a road on the window thread does.
 
 #include <atomic>
 #include <cstdint>

@@ -8,7 +8,7 @@
 
 namespace tk {
 
-// A dialog or secondary window of the program. Its object name is its name in the program
+// A dialog or secondary window of ours. Its object name is its class name in our code
 // (the scripted user finds it by that name); its client area is a drawing surface on which
 // its controls stand. Closing it hides it: it keeps its controls' values for the next
 // showing and for the code that reads them after it closed.

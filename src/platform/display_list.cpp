@@ -54,6 +54,74 @@ QPen penOf(QRgb colour, int width, DisplayList::Style style, Qt::PenCapStyle cap
     return pen;
 }
 
+// A line of the surface from (x0, y0) to (x1, y1): one pixel wide along the pixels' centres
+// (the last pixel left out unless lastPoint), or wider with round ends.
+void drawLineFigure(QPainter& p, float x0, float y0, float x1, float y1, bool lastPoint, int width, QRgb colour,
+                    DisplayList::Style style, DisplayList::Mode mode, bool raster)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    applyMode(p, mode, raster);
+    if (width > 1) {
+        p.setPen(penOf(colour, width, DisplayList::Style::Solid, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(x0, y0), QPointF(x1, y1));
+        return;
+    }
+    // From the edge of the first pixel to the edge of the last one (or the near edge of the last
+    // one when it is left out), through the pixels' centres.
+    QPointF a(x0 + 0.5, y0 + 0.5), b(x1 + 0.5, y1 + 0.5);
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length > 0) {
+        const QPointF half = d * (0.5 / length);
+        a -= half;
+        b += lastPoint ? half : -half;
+    } else if (!lastPoint) {
+        return;
+    }
+    p.setPen(penOf(colour, 1, style, Qt::FlatCap, Qt::MiterJoin));
+    if (length > 0 || !lastPoint)
+        p.drawLine(a, b);
+    else
+        p.fillRect(QRectF(x0, y0, 1, 1), colourOf(colour));
+}
+
+// Lines inverting what lies under them: on a raster every pixel they cover once (an
+// exclusive-or with white); elsewhere plain black lines.
+void drawInvertedLines(QPainter& p, const std::vector<QLineF>& lines, int width, bool raster)
+{
+    if (!raster) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QLineF& l : lines)
+            p.drawLine(l);
+        return;
+    }
+    // The pixels covered, gathered first at the device's resolution so that each is
+    // inverted once, then inverted by an exclusive-or with white.
+    const QRect device(QPoint(0, 0), QSize(p.device()->width(), p.device()->height()));
+    QImage cover(device.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    {
+        QPainter c(&cover);
+        c.setTransform(p.transform());
+        c.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QLineF& l : lines)
+            c.drawLine(l);
+    }
+    for (int y = 0; y < cover.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(cover.scanLine(y));
+        for (int x = 0; x < cover.width(); ++x)
+            row[x] = qAlpha(row[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+    p.save();
+    p.resetTransform();
+    p.setClipping(false);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.drawImage(QPointF(0, 0), cover);
+    p.restore();
+}
+
 } // namespace
 
 void DisplayList::clear(QRgb background, QSize size, const QImage& picture)
@@ -291,33 +359,9 @@ void DisplayList::draw(QPainter& p, const Op& op, bool raster) const
             p.drawImage(QPointF(0, 0), images_[static_cast<std::size_t>(op.item)]);
         }
         return;
-    case Kind::Line: {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        applyMode(p, op.mode, raster);
-        if (op.width <= 1) {
-            // From the edge of the first pixel to the edge of the last one (or the near edge of
-            // the last one when it is left out), through the pixels' centres.
-            QPointF a(op.x0 + 0.5, op.y0 + 0.5), b(op.x1 + 0.5, op.y1 + 0.5);
-            const QPointF d = b - a;
-            const double length = std::hypot(d.x(), d.y());
-            if (length > 0) {
-                const QPointF half = d * (0.5 / length);
-                a -= half;
-                b += op.flag ? half : -half;
-            } else if (!op.flag) {
-                return;
-            }
-            p.setPen(penOf(op.colour, 1, op.style, Qt::FlatCap, Qt::MiterJoin));
-            if (length > 0 || !op.flag)
-                p.drawLine(a, b);
-            else
-                p.fillRect(QRectF(op.x0, op.y0, 1, 1), colourOf(op.colour));
-        } else {
-            p.setPen(penOf(op.colour, op.width, Style::Solid, Qt::RoundCap, Qt::RoundJoin));
-            p.drawLine(QPointF(op.x0, op.y0), QPointF(op.x1, op.y1));
-        }
+    case Kind::Line:
+        drawLineFigure(p, op.x0, op.y0, op.x1, op.y1, op.flag, op.width, op.colour, op.style, op.mode, raster);
         return;
-    }
     case Kind::Box: {
         applyMode(p, op.mode, raster);
         if (op.flag && op.x1 - op.x0 > 1 && op.y1 - op.y0 > 1)
@@ -382,41 +426,9 @@ void DisplayList::draw(QPainter& p, const Op& op, bool raster) const
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(QPointF(op.x0, op.y0), images_[static_cast<std::size_t>(op.item)]);
         return;
-    case Kind::InvertLines: {
-        const auto& lines = lineSets_[static_cast<std::size_t>(op.item)];
-        if (!raster) {
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(QPen(Qt::black, op.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            for (const QLineF& l : lines)
-                p.drawLine(l);
-            return;
-        }
-        // The pixels covered, gathered first at the device's resolution so that each is
-        // inverted once, then inverted by an exclusive-or with white.
-        const QRect device(QPoint(0, 0), QSize(p.device()->width(), p.device()->height()));
-        QImage cover(device.size(), QImage::Format_ARGB32_Premultiplied);
-        cover.fill(Qt::transparent);
-        {
-            QPainter c(&cover);
-            c.setTransform(p.transform());
-            c.setPen(QPen(Qt::white, op.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            for (const QLineF& l : lines)
-                c.drawLine(l);
-        }
-        for (int y = 0; y < cover.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(cover.scanLine(y));
-            for (int x = 0; x < cover.width(); ++x)
-                row[x] = qAlpha(row[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
-        }
-        p.save();
-        p.resetTransform();
-        p.setClipping(false);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.drawImage(QPointF(0, 0), cover);
-        p.restore();
+    case Kind::InvertLines:
+        drawInvertedLines(p, lineSets_[static_cast<std::size_t>(op.item)], op.width, raster);
         return;
-    }
     }
 }
 

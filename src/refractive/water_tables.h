@@ -1,6 +1,6 @@
 #pragma once
 // The built-in water tables: complex refractive index of liquid water from two published
-// data sets, compiled into the program as 32-bit values (tools/gen_water_tables.py writes
+// data sets, compiled into Arcolux as 32-bit values (tools/gen_water_tables.py writes
 // them). Start-up copies them into the window's arrays; no file is read.
 
 #include "refractive/table_lookup.h"

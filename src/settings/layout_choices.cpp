@@ -163,12 +163,11 @@ void convergenceMapControls(WindowLayout& l, const Choices& c)
         l[optDisp].enabled = false;
     }
     // The maps' panels take the graph's place: the graph's logo would stand over the first. The
-    // maps are drawn at the brightness of its box; "Angle v M" runs over the angle range, so the
-    // angle box says nothing it reads.
+    // maps are drawn at the brightness of its box; a map on show keeps the angle box beside it,
+    // whichever of the two it is, as its drawing leaves it.
     if (c.convergenceMap != ConvergenceMap::None) {
         l[lblLogo].visible = false;
-        l.show({cboBright, Label18});
-        l.show({txtAngle, Label19}, c.convergenceMap == ConvergenceMap::TermsAgainstM);
+        l.show({cboBright, Label18, txtAngle, Label19});
     }
 }
 

@@ -23,7 +23,7 @@ std::string withoutBlanks(const std::string& s)
 }
 
 // The values from `from` to `to` in steps of `step`, each found by adding the step to the one
-// before, as the program's loops do.
+// before, as our loops do.
 template <typename Each>
 void stepValues(double from, double to, double step, Each each)
 {

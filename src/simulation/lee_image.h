@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "colour/colour_cells.h"
 #include "colour/rgb.h"
@@ -55,6 +57,54 @@ double smoothOverSizes(std::span<const float> weights, std::int32_t reach, std::
     }
     return weightSum > 0 ? sum / weightSum : valueAt(s);
 }
+
+// ---- The passes over the cells of an image.
+
+// The colours of an image's cells in its three panels: cell (k, c), row k of the displayed
+// angles and drawn column c, each panel a table of rows x columns.
+struct LeeCells {
+    LeeCells(std::int64_t rowCount, std::int64_t columnCount);
+    colour::Rgb& perp(std::int64_t k, std::int64_t c) { return perp_[index(k, c)]; }
+    colour::Rgb& para(std::int64_t k, std::int64_t c) { return para_[index(k, c)]; }
+    colour::Rgb& third(std::int64_t k, std::int64_t c) { return third_[index(k, c)]; }
+    const colour::Rgb& perp(std::int64_t k, std::int64_t c) const { return perp_[index(k, c)]; }
+    const colour::Rgb& para(std::int64_t k, std::int64_t c) const { return para_[index(k, c)]; }
+    const colour::Rgb& third(std::int64_t k, std::int64_t c) const { return third_[index(k, c)]; }
+    std::int64_t rows = 0, columns = 0;
+
+private:
+    std::size_t index(std::int64_t k, std::int64_t c) const { return static_cast<std::size_t>(c * rows + k); }
+    std::vector<colour::Rgb> perp_, para_, third_;
+};
+
+// The first two panels smoothed across the columns over a size distribution (weights w(0) ..
+// w(J), J = reach), each cell from the values before this pass, held at single precision.
+// afterColumn runs after each column (the window lets its events through there).
+void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach,
+                     const std::function<void()>& afterColumn = {});
+
+// The third panel from the first two: their mean, or on the efficiency maps their difference.
+void formThirdPanel(LeeCells& cells, bool difference);
+
+// The largest component of each panel in each column, held at single precision as the window
+// keeps them (all: the larger of the first two); those of the last column unrounded, and the
+// largest of the image.
+struct LeeMaxima {
+    std::vector<colour::ColourMaxima> columns;
+    colour::ColourMaxima lastColumn;
+    double perp = 0, para = 0, unpol = 0;
+};
+LeeMaxima leeMaxima(const LeeCells& cells);
+
+// The drawn columns of an image of `columns` steps s0 .. s0 + columns - 1 (cells of
+// colour::cellSpan over the steps s0 .. last laid from lo to hi): each step a column of its
+// own, or, `merged`, the steps whose cells are centred in one pixel column (of twipsPerPixel)
+// one column. Steps from .. to (counted from s0) of each.
+struct LeeDrawnColumn {
+    std::int64_t from = 0, to = 0;
+};
+std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s0, std::int64_t last, double lo,
+                                            double hi, double twipsPerPixel, bool merged);
 
 // ---- The drawing of the image.
 

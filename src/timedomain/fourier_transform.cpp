@@ -9,7 +9,7 @@ namespace timedomain {
 namespace {
 
 // 2 pi to 15 significant digits: the angles of the transform are formed from it, so results
-// are bit for bit those of the program's earlier versions.
+// are bit for bit those of earlier versions of Arcolux.
 constexpr double kTwoPi = 6.28318530717958;
 
 bool holds(std::size_t size, std::int32_t n) { return size >= static_cast<std::size_t>(n); }

@@ -1,5 +1,5 @@
 #pragma once
-// The program's one Fourier transform: radix 2, decimation in time, on complex sequences held
+// Our one Fourier transform: radix 2, decimation in time, on complex sequences held
 // as separate real and imaginary arrays, with its small helpers.
 //
 // Sign and scale: the forward transform is X[k] = sum over n of x[n] e^(+2 pi i n k / N),

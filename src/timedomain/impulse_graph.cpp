@@ -1,5 +1,6 @@
 #include "timedomain/impulse_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numeric/elementary.h"
@@ -99,6 +100,91 @@ std::optional<Segment> impulseSegment(double px, double py, double x, double y, 
     if (px >= left && s.x2 >= s.x1 && s.x1 >= left && s.x2 <= right)
         return s;
     return std::nullopt;
+}
+
+namespace {
+
+void widen(ImpulseSamples& s, double v)
+{
+    if (v > s.highest)
+        s.highest = v;
+    if (v < s.lowest)
+        s.lowest = v;
+}
+
+template <class T>
+double element(std::span<const T> v, std::int64_t i)
+{
+    return i >= 0 && i < static_cast<std::int64_t>(v.size()) ? static_cast<double>(v[static_cast<std::size_t>(i)])
+                                                              : 0.0;
+}
+
+ImpulseSamples sized(std::int32_t n)
+{
+    ImpulseSamples s;
+    const auto size = static_cast<std::size_t>(n > 0 ? n : 0);
+    s.x.assign(size, 0.0);
+    s.perp.assign(size, 0.0);
+    s.para.assign(size, 0.0);
+    s.unpol.assign(size, 0.0);
+    return s;
+}
+
+} // namespace
+
+ImpulseSamples mapImpulseSamples(std::span<const float> perpRow, std::span<const float> paraRow, SampleRange range,
+                                 double xMin, double xMax, double dt, std::int32_t n)
+{
+    ImpulseSamples s = sized(n);
+    if (n <= 0)
+        return s;
+    std::int32_t d = 0;
+    for (std::int64_t i = range.first; i <= range.last; ++i, ++d) {
+        if (d >= n)
+            d -= n;
+        const std::int32_t j = wrappedSample(i, n);
+        const auto k = static_cast<std::size_t>(d);
+        s.perp[k] = element(perpRow, j);
+        s.para[k] = element(paraRow, j);
+        widen(s, s.perp[k]);
+        widen(s, s.para[k]);
+        s.unpol[k] = (s.para[k] + s.perp[k]) / 2;
+    }
+    const auto a = static_cast<std::int64_t>(std::floor(xMin / dt));
+    const auto b = static_cast<std::int64_t>(std::floor(xMax / dt));
+    for (std::int32_t k = 0; k < n; ++k)
+        s.x[static_cast<std::size_t>(k)] = static_cast<double>(k + a) * dt;
+    s.count = std::min<std::int64_t>(b - a, n - 1);
+    return s;
+}
+
+ImpulseSamples efficiencyImpulseSamples(std::span<const double> perp, std::span<const double> para,
+                                        std::span<const double> unpol, double xMin, double xMax, double dt,
+                                        std::int32_t n)
+{
+    ImpulseSamples s = sized(n);
+    if (n <= 0)
+        return s;
+    const double h = n / 2 * dt;
+    const auto a = static_cast<std::int64_t>(std::floor((xMin + h) / dt));
+    const auto b = static_cast<std::int64_t>(std::floor((xMax + h) / dt));
+    for (std::int64_t k = a; k <= b && k - a < n; ++k) {
+        const std::int32_t i = wrappedSample(k, n);
+        if (i < static_cast<std::int64_t>(perp.size()) && i < static_cast<std::int64_t>(para.size())) {
+            widen(s, element(perp, i));
+            widen(s, element(para, i));
+        }
+    }
+    for (std::int32_t k = 0; k < n; ++k) {
+        const auto e = static_cast<std::size_t>(k);
+        const std::int32_t i = wrappedSample(k + a, n);
+        s.x[e] = static_cast<double>(k + a) * dt - h;
+        s.perp[e] = element(perp, i);
+        s.para[e] = element(para, i);
+        s.unpol[e] = element(unpol, i);
+    }
+    s.count = std::min<std::int64_t>(b - a, n - 1);
+    return s;
 }
 
 } // namespace timedomain

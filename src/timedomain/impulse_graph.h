@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace timedomain {
 
@@ -41,5 +43,28 @@ struct Segment {
 };
 std::optional<Segment> impulseSegment(double px, double py, double x, double y, double left, double right,
                                       double top, double bottom);
+
+// The values the impulse graph draws: n samples at the times x (fs), the two polarisations and
+// their mean, the segments drawn (samples 0 .. count), and the extremes of the values in the
+// range asked for (highest from 0, lowest from 1e12, as the intensity limits take them).
+struct ImpulseSamples {
+    std::vector<double> x, perp, para, unpol;
+    std::int64_t count = 0;
+    double lowest = 1e12, highest = 0;
+};
+
+// A row of the angle-time map (column j the time sample j of a window of n at dt fs; a short
+// or empty row reads 0): the samples of `range` in order from element 0 (wrapping round the
+// window), the rest 0, each at (k + a) dt with a = floor(xMin / dt); count up to
+// floor(xMax / dt) - a, at most n - 1.
+ImpulseSamples mapImpulseSamples(std::span<const float> perpRow, std::span<const float> paraRow, SampleRange range,
+                                 double xMin, double xMax, double dt, std::int32_t n);
+
+// The efficiencies' responses (element k the response at (k - n/2) dt; elements past the end
+// read 0): the samples from a = floor((xMin + h) / dt), h = n/2 dt, each at (k + a) dt - h,
+// repeating with the window; the extremes over a .. floor((xMax + h) / dt), at most n samples.
+ImpulseSamples efficiencyImpulseSamples(std::span<const double> perp, std::span<const double> para,
+                                        std::span<const double> unpol, double xMin, double xMax, double dt,
+                                        std::int32_t n);
 
 } // namespace timedomain

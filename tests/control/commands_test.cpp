@@ -50,7 +50,7 @@ protected:
         fixSeriesCosts(slow);
         form = angleGraphWindow();
         // The stand-in computes whatever it is given: Lee diagrams, maps and several
-        // wavelengths run through it although the program's angle road refuses them.
+        // wavelengths run through it although our angle road refuses them.
         services().angleRoad = [this](Form1& w) { return stubMethod(w); };
         services().angleRoadRefuses = {};
         services().Overplot_Map = [this](Form1& w) { stubMethod(w); };

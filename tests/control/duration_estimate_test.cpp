@@ -41,6 +41,23 @@ DurationInputs angleGraph(int method, double radius, double step, double lambda)
     return in;
 }
 
+// A Lee diagram of radii 10, 100 and 1000 um over 137 to 145 degrees at 0.05, on two threads.
+DurationInputs leeDiagram()
+{
+    DurationInputs in;
+    in.graphType = kinds::GraphFamily::LeeDiagram;
+    in.calcMethod = kinds::Method::Mie;
+    in.xMinBox = 137;
+    in.xMaxBox = 145;
+    in.stepBox = 0.05;
+    in.radiusBox = 10;
+    in.radiusMaxBox = 1000;
+    in.radiusStepsBox = 2;
+    in.costs = slowComputer();
+    in.threads = 2;
+    return in;
+}
+
 } // namespace
 
 TEST(Duration, MiePlaneWaveCountsTermsTimesAngles)
@@ -92,12 +109,16 @@ TEST(Duration, SeveralWavelengthsShareTheThreads)
 
 TEST(Duration, DebyeScalesWithTheRayOrdersOnOneThread)
 {
-    // r = 10 um at 0.65 um: 117 terms of the Debye series; three orders at 181 angles.
+    // r = 10 um at 0.65 um: 117 terms of the Debye series; their functions once, then three
+    // orders summed at 181 angles each.
     auto in = angleGraph(2, 10, 1, 0.65);
     in.rayOrderCount = [] { return 3; };
     const auto e = estimateDuration(in);
-    EXPECT_NEAR(e.seconds, 117 * 3 * (2e-6 + 181 * 2e-8), 1e-12);
+    EXPECT_NEAR(e.seconds, 117 * (2e-6 + 3 * 181 * 2e-8), 1e-12);
     EXPECT_EQ(e.threads, 1);
+    // One order more adds its sums, not the functions again.
+    in.rayOrderCount = [] { return 4; };
+    EXPECT_NEAR(estimateDuration(in).seconds - e.seconds, 117 * 181 * 2e-8, 1e-12);
 }
 
 TEST(Duration, GaussianBeamOnAxis)
@@ -118,17 +139,7 @@ TEST(Duration, GaussianBeamOnAxis)
 
 TEST(Duration, LeeDiagramSumsItsRadiusSteps)
 {
-    DurationInputs in;
-    in.graphType = kinds::GraphFamily::LeeDiagram;
-    in.calcMethod = kinds::Method::Mie;
-    in.xMinBox = 137;
-    in.xMaxBox = 145;
-    in.stepBox = 0.05;
-    in.radiusBox = 10;
-    in.radiusMaxBox = 1000;
-    in.radiusStepsBox = 2;
-    in.costs = slowComputer();
-    in.threads = 2;
+    DurationInputs in = leeDiagram();
     int asked = 0;
     in.wavelengthCountFor = [&](double) { ++asked; return std::int16_t{1}; };
     const auto e = estimateDuration(in);
@@ -138,6 +149,36 @@ TEST(Duration, LeeDiagramSumsItsRadiusSteps)
     EXPECT_EQ(e.threads, 2);
     EXPECT_EQ(asked, 3);
     EXPECT_NEAR(*e.lastRadius, 1000, 1e-3);
+}
+
+// The window thread's own work, which no thread shares: each angle of the curve drawn, and each
+// step of a Lee diagram with each of its angles. Small runs are mostly this.
+TEST(Duration, TheWindowsOwnWorkIsAddedUnshared)
+{
+    auto curve = angleGraph(1, 10, 0.1, 0.65);
+    curve.costs.windowAngle = 3e-6;
+    // 135 terms at 1801 angles on one thread (one sphere), and 1801 angles drawn.
+    EXPECT_NEAR(estimateDuration(curve).seconds, 135 * (1e-6 + 1801 * 1e-8) + 1801 * 3e-6, 1e-12);
+    // Several wavelengths: each adds its share at every angle on the window thread, which the
+    // workers do not share; one wavelength has none.
+    curve.costs.windowWavelengthAngle = 2e-6;
+    EXPECT_NEAR(estimateDuration(curve).seconds, 135 * (1e-6 + 1801 * 1e-8) + 1801 * 3e-6, 1e-12);
+    auto colours = angleGraph(1, 10, 1, 0.65);
+    colours.wavelengthCount = 8;
+    colours.lambdaMin = 0.4;
+    colours.lambdaMax = 0.72;
+    colours.threads = 4;
+    const double series = estimateDuration(colours).seconds;
+    colours.costs.windowWavelengthAngle = 2e-6;
+    EXPECT_NEAR(estimateDuration(colours).seconds - series, 8 * 181 * 2e-6, 1e-12);
+
+    DurationInputs lee = leeDiagram();
+    lee.costs.windowStep = 1e-3;
+    lee.costs.windowStepAngle = 5e-6;
+    lee.wavelengthCountFor = [](double) { return std::int16_t{1}; };
+    // The three steps' series on two threads, then three steps of 161 angles on the window's.
+    EXPECT_NEAR(estimateDuration(lee).seconds,
+                (135 + 1026 + 9772) * (1e-6 + 161 * 1e-8) / 2 + 3 * (1e-3 + 161 * 5e-6), 1e-9);
 }
 
 TEST(Duration, InputsTheChecksRefuseGiveNoEstimate)

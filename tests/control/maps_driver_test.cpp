@@ -466,7 +466,7 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
         Threads t("1");
         w.cmdNewPlot.userClick();
     }
-    // On the workers' road the steps' wavelengths (stepWavelength) and indices are formed in the
+    // On the workers the steps' wavelengths (stepWavelength) and indices are formed in the
     // set-up, off the window thread: the step hook is not asked.
     const std::vector<std::string> expected = {"set up", "column 3", "column 4", "column 5", "after"};
     EXPECT_EQ(calls, expected);

@@ -1,4 +1,4 @@
-// Size distributions read from files through the program's file dialog: the question how the
+// Size distributions read from files through our file dialog: the question how the
 // numbers are taken, the file, the histogram and its axis, a refused file, a cancelled dialog,
 // and a calculation weighted by the file's numbers.
 #include "arcolux_paths.h"

@@ -35,7 +35,7 @@ struct Family {
     // Why the picture of the run is not the one to compare (it holds more than the results
     // draw): the picture read back is compared with the results drawn again instead.
     const char* drawnAgain = nullptr;
-    // Why the case cannot run yet (work of another issue), or nothing.
+    // Why the case cannot run yet (a part of the window still to be built), or nothing.
     const char* skip = nullptr;
     // The display choices the user makes again after reading (the file keeps none of them).
     std::function<void(FamilyRoundTrip&)> afterReading = {};

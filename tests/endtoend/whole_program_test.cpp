@@ -1,4 +1,4 @@
-// Roads of the program that run over several calculations, files or windows: the volume graphs
+// Walks through Arcolux that run over several calculations, files or windows: the volume graphs
 // and their files, a batch file of three runs, each of whose records holds what New plot
 // computes for the same inputs, and the sky painted in the simulation window from the colours
 // of a white-light angle graph.

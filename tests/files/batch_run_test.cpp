@@ -96,7 +96,7 @@ protected:
                 found.push_back(l);
         return found;
     }
-    // Closes the window and starts a new one, as the program starts.
+    // Closes the window and starts a new one, as Arcolux starts.
     void freshWindow()
     {
         f.reset();

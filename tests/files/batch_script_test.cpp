@@ -123,7 +123,7 @@ TEST(BatchScript, AFileListGivesItsEntries)
     EXPECT_TRUE(empty.fileNames.empty());
 }
 
-// The message of a refusal in three parts: the fault as the program has always named it, then
+// The message of a refusal in three parts: the fault as Arcolux has always named it, then
 // where it lies and what was expected there.
 struct Message {
     std::string head, where, expected;
@@ -273,7 +273,7 @@ TEST(StepValues, AStartBeyondTheLimitRunsNothing)
     EXPECT_EQ(loop({"Radius", 3, 3, 1}), (std::vector<float>{3}));
 }
 
-// The loop run as the program runs it, up to `cap` values: the count, or nothing when a value
+// The loop run as Arcolux runs it, up to `cap` values: the count, or nothing when a value
 // stopped moving before the loop ended.
 std::optional<long> runsUntilStall(const StepDefinition& d, long cap)
 {

@@ -42,4 +42,22 @@ TEST(IntensityQuantity, HeadingsSayTheQuantityAndItsUnit)
     EXPECT_EQ(files::polarisationHeading(area, 2), "Parallel |S2|^2/k^2 (m^2)");
 }
 
+// The axis names the same quantity with superscript twos.
+TEST(IntensityQuantity, AxisNamesTheQuantityAndItsUnit)
+{
+    const std::string two = "\u00B2";
+    struct AxisCase {
+        bool moduli, perWaveNumber;
+        std::string text;
+    };
+    const AxisCase cases[] = {
+        {false, false, "|S|" + two},
+        {false, true, "|S|" + two + "/k" + two + " (m" + two + ")"},
+        {true, false, "|S|"},
+        {true, true, "|S|/k (m)"},
+    };
+    for (const AxisCase& c : cases)
+        EXPECT_EQ(files::axisQuantity({c.moduli, c.perWaveNumber}), c.text) << c.moduli << c.perWaveNumber;
+}
+
 } // namespace

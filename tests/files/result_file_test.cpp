@@ -22,29 +22,9 @@ using files::ResultFile;
 using files::ResultFileRefusal;
 using Kind = ResultFileRefusal::Kind;
 
-files::ReadSettings settings()
-{
-    files::ReadSettings s;
-    s.methodCode = [](std::string_view name) -> std::optional<kinds::Method> {
-        if (const auto c = kinds::methodOfName(name))
-            return c->method;
-        return std::nullopt;
-    };
-    return s;
-}
+files::ReadSettings settings() { return fixtures::readSettingsByMethodName(); }
 
-std::string written(const ResultFile& r)
-{
-    const std::string path = scratchPath("result.mie");
-    {
-        TextFileWriter out(path);
-        files::writeResultFile(out, r);
-        EXPECT_TRUE(out.close()) << out.error();
-    }
-    std::string bytes = fixtures::bytesOf(path);
-    std::filesystem::remove(path);
-    return bytes;
-}
+std::string written(const ResultFile& r) { return fixtures::writtenBytes(r, "result.mie"); }
 
 files::ResultFileRead read(const std::string& bytes, const files::ReadSettings& s = settings())
 {

@@ -643,7 +643,7 @@ TEST_F(ResultFileWindow, ADebyeAnalysisFileIsReadWithoutAQuestion)
     EXPECT_EQ(f->SizeParameter, 100);
 }
 
-// Through that road, a click on the graph opens the dialog, whose angle, sphere and orders the
+// After those steps, a click on the graph opens the dialog, whose angle, sphere and orders the
 // next New plot takes: the Mie amplitude and the Debye orders p = 0, 1, 2 at 150 degrees of a
 // water drop of size parameter 10.
 TEST_F(ResultFileWindow, AnAngleTypedInTheDebyeAnalysisDialogTakesEffect)

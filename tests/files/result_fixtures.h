@@ -72,15 +72,50 @@ inline files::VolumeFile volumeFile(std::int16_t graphType, bool oneWavelength =
 // ---- Result files: the fixtures of tools/make_result_fixtures.py, as the reader gives them
 // back (item texts, codes) and as the writer takes them.
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
+#include "settings/kinds.h"
+#include "support/scratch.h"
 #include "support/kind_codes.h"
 
 namespace fixtures {
 
 using files::ResultFile;
+
+// What the reader needs of the window: a method's code from its name in the file, as the
+// method list gives it.
+inline files::ReadSettings readSettingsByMethodName()
+{
+    files::ReadSettings s;
+    s.methodCode = [](std::string_view name) -> std::optional<kinds::Method> {
+        if (const auto m = kinds::methodOfName(name))
+            return m->method;
+        return std::nullopt;
+    };
+    return s;
+}
+
+// The bytes the writer gives for `r`, through a scratch file of that name.
+inline std::string writtenBytes(const ResultFile& r, const std::string& name)
+{
+    const std::string path = scratchPath(name);
+    {
+        TextFileWriter out(path);
+        files::writeResultFile(out, r);
+        EXPECT_TRUE(out.close()) << out.error();
+    }
+    std::string bytes = bytesOf(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
 
 inline std::vector<double> column(std::initializer_list<std::initializer_list<double>> rows, std::size_t c)
 {

@@ -55,6 +55,40 @@ TEST(GraphTitles, YTitlesWithTheirPlaces)
     EXPECT_TRUE(t[0].newLineFirst);
     EXPECT_EQ(t[0].y, 2800);
 
+    // The quantity on the line under the title, at the same left edge; the lower panel of a
+    // two-panel display has its own title and no quantity.
+    YTitleOptions named;
+    named.quantity = "|S|\u00B2/k\u00B2 (m\u00B2)";
+    using kinds::GraphFamily;
+    for (const GraphFamily type :
+         {GraphFamily::Angle, GraphFamily::Wavelength, GraphFamily::Radius, GraphFamily::RefractiveIndex}) {
+        t = yAxisTitle(type, 1, top, bottom, named);
+        ASSERT_EQ(t.size(), 2u) << static_cast<int>(type);
+        EXPECT_EQ(t[0].text, " Intensity");
+        EXPECT_EQ(t[1].text, " |S|\u00B2/k\u00B2 (m\u00B2)");
+        EXPECT_TRUE(t[1].nextLine);
+        EXPECT_FALSE(t[1].newLineFirst);
+        EXPECT_EQ(t[1].x, 50);
+        EXPECT_LT(t[1].y, 0);  // drawn up a little, clear of the axis's top label
+        EXPECT_EQ(t[1].font, "Small Fonts");
+    }
+    named.amplitude = true;
+    named.quantity = "|S|";
+    t = yAxisTitle(GraphFamily::Angle, 1, top, bottom, named);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, " Amplitude");
+    EXPECT_EQ(t[1].text, " |S|");
+    named.keepYLimits = true;
+    named.ampPhase = true;
+    t = yAxisTitle(GraphFamily::Angle, 1, top, bottom, named);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Phase angle");
+    // Graphs whose title names its quantity already take none.
+    named = {};
+    named.quantity = "|S|\u00B2";
+    EXPECT_TRUE(yAxisTitle(GraphFamily::EfficiencyRadius, 1, top, bottom, named).empty());
+    EXPECT_EQ(yAxisTitle(GraphFamily::Albedo, 1, top, bottom, named).size(), 1u);
+
     YTitleOptions lower;
     lower.keepYLimits = true;
     lower.ampPhase = true;

@@ -179,3 +179,41 @@ TEST_F(GraphPictures, PrintsOnePageWithTheGraphUnderItsTitle)
     EXPECT_LT(middle.blue(), 240);
     EXPECT_FALSE(mainGraphPicture(*f).lines.isEmpty());
 }
+
+// The intensity axis says which intensity it shows, on the line under its title: |S|^2 on the
+// angle graph of one wavelength and against radius, |S|^2/k^2 in m^2 against wavelength (the
+// graph that compares wavelengths), the moduli with Amplitude. The picture is kept to be looked at.
+TEST_F(GraphPictures, TheIntensityAxisSaysWhichIntensity)
+{
+    const QString two = QString::fromUtf8("\u00B2");
+    struct Case {
+        const char* graph;
+        bool amplitude;
+        QString quantity;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"Intensity v. scattering angle", false, " |S|" + two, "intensity_axis_angle.png"},
+        {"Intensity v. scattering angle", true, " |S|", "intensity_axis_amplitude.png"},
+        {"Intensity v. wavelength", false, " |S|" + two + "/k" + two + " (m" + two + ")",
+         "intensity_axis_wavelength.png"},
+        {"Intensity v. radius", false, " |S|" + two, "intensity_axis_radius.png"},
+    };
+    for (const Case& c : cases) {
+        if (f->cboGraph.text() != c.graph)
+            choose(c.graph);
+        // "Amplitude" is a menu of the expert mode: its tick is set as the mode's menu sets it.
+        f->mnuAmplitude.setChecked(c.amplitude);
+        f->cmdNewPlot.userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot) << c.graph;
+        std::filesystem::remove(scratchPath("graph.svg"));
+        script().expectSaveFile(path("graph.svg"));
+        f->mnuSaveSvg.userClick();
+        const SvgContents svg = svgContents(path("graph.svg"));
+        const QString title = c.amplitude ? "Amplitude" : "Intensity";
+        EXPECT_TRUE(svg.texts.contains(title) || svg.texts.contains(" " + title)) << c.graph;
+        EXPECT_TRUE(svg.texts.contains(c.quantity) || svg.texts.contains(c.quantity.trimmed()))
+            << c.graph << ": " << svg.texts.join(" | ").toStdString();
+        f->surface().grab(graphRegion(*f)).save(picturePath(c.picture));
+    }
+}

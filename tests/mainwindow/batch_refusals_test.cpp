@@ -52,7 +52,7 @@ std::ostream& operator<<(std::ostream& os, const RunInputs& r)
               << r.unpolarised.size() << " points";
 }
 
-// The picture without the boxes and dialogs that a road showed on its way.
+// The picture without the boxes and dialogs that a walk showed on its way.
 Picture seen(Walk& w)
 {
     Picture p = w.picture();
@@ -124,7 +124,7 @@ protected:
     fs::path dir_;
 };
 
-// The refused batches of the roads users met, one keyword kind each.
+// The refused batches of the walks users took, one keyword kind each.
 struct Refused {
     const char* name;
     std::string script;

@@ -1,4 +1,4 @@
-// The road from a batch run to a graph type: whatever way the batch ended (its runs completed,
+// The walk from a batch run to a graph type: whatever way the batch ended (its runs completed,
 // it only chose a graph, the input checks refused its run, the user stopped its run) and whatever
 // graph a script can name it left on screen, the window chosen for graph type B afterwards must
 // look as it does when B is chosen straight after start-up, but for the differences a choice of
@@ -164,7 +164,7 @@ protected:
         return left.isEmpty() && w.asked.isEmpty() && stopped == e.stopByUser;
     }
 
-    // The windows of the roads a user reported, grabbed whole (every child widget) into the
+    // The windows of the walks a user reported, grabbed whole (every child widget) into the
     // folder named by ARCOLUX_GRABS when it is set, for a person to look at.
     static void grab(Walk& w, const Ending& e, const QString& b)
     {

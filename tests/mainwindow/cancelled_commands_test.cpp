@@ -39,7 +39,7 @@ protected:
     {
         return window_picture::differences(pictureOf(*f, {}), before, {});
     }
-    // Starting points of a road: one size (the start-up), or a distribution of sizes.
+    // Starting points of a walk: one size (the start-up), or a distribution of sizes.
     struct Start {
         const char* name;
         std::function<void()> choose;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 
 #include "control/commands.h"
@@ -51,11 +53,18 @@ TEST_F(StartedWindow, ACountTheListDoesNotOfferIsRefused)
         EXPECT_TRUE(script().pending().isEmpty()) << typed;
         EXPECT_FALSE(w.RunStopped) << typed;
         script().clear();
+        // The refused box is marked red, as every refused input is, and shows it.
+        EXPECT_EQ(w.cboWave.backColor(), tk::kRed) << typed;
+        QWidget* box = w.cboWave.widget();
+        const QImage shown = box->grab().toImage();
+        const QColor inside = shown.pixelColor(shown.width() * 3 / 5, shown.height() / 2);
+        EXPECT_TRUE(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60) << typed << " " << inside.name().toStdString();
     }
     w.grab().save(picturePath("graph_focus_refused_count.png"));
-    // The list's own choices, and a whole number typed, go on.
+    // The list's own choices, and a whole number typed, go on and take the mark away.
     for (const char* typed : {"30", "RGB", "25"}) {
         w.cboWave.userType(typed);
+        EXPECT_NE(w.cboWave.backColor(), tk::kRed) << typed;
         EXPECT_EQ(cmdNewPlot_Click(w), RunOutcome::Completed) << typed;
     }
 }

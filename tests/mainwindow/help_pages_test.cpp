@@ -295,7 +295,7 @@ TEST_F(HelpPages, TheExampleBatchFileIsAValidScript)
 
 // Each kind of file a user writes by hand has its page, reached from F1, with a worked example;
 // the example stands as a file in the examples folder beside the help, the page shows that file
-// as it is, and the program's own reader takes it.
+// as it is, and our own reader takes it.
 TEST_F(HelpPages, EachHandWrittenFormatHasAPageAndAnExampleThatReads)
 {
     const auto pages = pagesOnDisk();
@@ -461,7 +461,7 @@ TEST_F(HelpPages, PagesSayWhereTheDataFolderIs)
     EXPECT_TRUE(pages.at("file-formats.html").text.contains("the folder of the program file itself"));
 }
 
-// The page of result files lists the files the program writes, each by a command a user can
+// The page of result files lists the files Arcolux writes, each by a command a user can
 // reach, and no file that no command writes.
 TEST_F(HelpPages, ResultFilesNamesTheFilesUsersCanProduce)
 {

@@ -1,4 +1,4 @@
-// Roads users reported on which the window kept a leftover of an earlier choice, or lost one of
+// Walks users reported on which the window kept a leftover of an earlier choice, or lost one of
 // a later choice: each ends on the window of its choices, as a fresh window brought straight to
 // them shows it. The grabs go into the folder named by ARCOLUX_GRABS when it is set.
 #include <gtest/gtest.h>
@@ -230,7 +230,7 @@ TEST_F(LayoutRoads, TheLogarithmicStepsTickIsKeptOrTheUserIsTold)
 
 namespace {
 
-// Roads the seeded walk found leaving a window that no fresh choice shows, each as the walk took
+// Walks the seeded random walk found leaving a window that no fresh choice shows, each as the walk took
 // it (shortened to the steps that matter).
 TEST_F(LayoutRoads, RoadsTheWalkFound)
 {

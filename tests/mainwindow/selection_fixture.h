@@ -67,7 +67,7 @@ protected:
             *routine = [this, n](Form1&) { calls.push_back(n); };
         }
     }
-    // Keeps the program's routine of one entry (for example TypeCalc) instead of a recorder.
+    // Keeps our routine of one entry (for example TypeCalc) instead of a recorder.
     void keep(selection::Services::Routine selection::Services::*entry)
     {
         selection::Services fresh = selection::services();

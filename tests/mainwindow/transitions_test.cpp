@@ -1,4 +1,4 @@
-// The road between two choices: after graph type A (or method A) the window chosen for B must
+// The walk between two choices: after graph type A (or method A) the window chosen for B must
 // look as it does when B is chosen straight after start-up: the same controls on screen, with
 // the same captions and enabled states, the same menu items with the same ticks, and the same
 // dialogs and messages on the way. What the window deliberately carries over (texts the user
@@ -223,7 +223,7 @@ TEST_F(Transitions, EveryPairOfMethodsInTheExpertMode)
 
 namespace {
 
-// The roads a user reported, walked as the user did; each window is grabbed whole (every
+// The walks a user reported, taken as the user did; each window is grabbed whole (every
 // child widget) into the folder named by ARCOLUX_GRABS when it is set, for a person to look at.
 class NamedTransitions : public Transitions {
 protected:

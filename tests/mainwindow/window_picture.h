@@ -1,8 +1,8 @@
 #pragma once
-// What a user sees of the main window after a road of choices, and how two such pictures are
+// What a user sees of the main window after a walk of choices, and how two such pictures are
 // compared: the visible controls with their captions and enabled states, the menu items with
 // their ticks, the texts of the boxes and the dialogs and messages on the way. Shared by the
-// tests of the roads between graph types, methods and batch runs.
+// tests of the walks between graph types, methods and batch runs.
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +46,7 @@ public:
     QStringList asked;
 };
 
-// One difference the window is meant to have after a road: the entry, both pictures, and why.
+// One difference the window is meant to have after a walk: the entry, both pictures, and why.
 struct Allowed {
     std::function<bool(const std::string& key, const Picture& after, const Picture& fresh)> applies;
     const char* why;
@@ -65,7 +65,7 @@ std::vector<std::string> differences(const Picture& after, const Picture& fresh,
 extern const std::vector<Allowed> kGraphTypeExceptions;
 extern const std::vector<Allowed> kMethodExceptions;
 
-// The roads walked and the lines of those that differ.
+// The walks taken and the lines of those that differ.
 struct Report {
     int pairs = 0;
     std::vector<std::string> lines;

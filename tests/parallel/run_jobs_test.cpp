@@ -1,4 +1,4 @@
-// The facility of the parallel roads: jobs on worker threads give the same arrays bit for bit
+// The facility of the workers: jobs on worker threads give the same arrays bit for bit
 // as one thread, the window thread keeps progress and the event pump, and Stop (pressed in the
 // event pump and confirmed) lets no further job begin and ends the running series at their
 // term hook.

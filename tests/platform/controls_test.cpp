@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -382,6 +383,34 @@ TEST(ComboBox, TypingIsNotCompletedAndEnterRunsNoClick)
     EXPECT_EQ(cbo.text(), "10");
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(cbo.listCount(), 2);
+}
+
+// A box deleted while it holds the focus and a typed text loses the focus as its widget goes:
+// none of its handlers runs then, on a control that is half destroyed (the sanitizer build
+// reports the member call of the focus-out hook otherwise).
+TEST(ComboBox, DeletedWithTheFocusAndATypedTextRunsNoHandler)
+{
+    Window w;
+    QApplication::setActiveWindow(&w.top);
+    tk::TextBox other(&w.top);
+    int handled = 0;
+    {
+        auto cbo = std::make_unique<tk::ComboBox>(&w.top);
+        cbo->addItem("10");
+        cbo->onChange = [&] { ++handled; };
+        cbo->onTypingDone = [&] { ++handled; };
+        cbo->onClick = [&] { ++handled; };
+        cbo->userType("25");
+        QWidget* line = cbo->widget()->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->hasFocus());
+        handled = 0;
+        cbo.reset();
+    }
+    EXPECT_EQ(handled, 0);
+    // The window goes on: another box takes the focus and its typing is its own.
+    other.setFocus();
+    EXPECT_TRUE(other.widget()->hasFocus());
 }
 
 TEST(ComboBox, TypingDoneRunsOnceATypedTextIsComplete)

@@ -86,7 +86,7 @@ TEST_F(Messages, FileDialogsReturnTheScriptedPathOrCancel)
 
 namespace {
 
-// A dialog as the program writes one: its controls and handlers are members.
+// A dialog as our code writes one: its controls and handlers are members.
 class dlogSample : public tk::Dialog {
 public:
     tk::TextBox txtValue{client()};

@@ -179,7 +179,7 @@ TEST_F(RefractiveDialogWindows, UserTableNameComesFromTheDialog)
 }
 
 // Typed values that would give an infinite index are refused where they are typed: the box
-// red, the program's message, the dialog open; nothing is recomputed until OK passes.
+// red, our message, the dialog open; nothing is recomputed until OK passes.
 TEST_F(RefractiveDialogWindows, TypedModelValuesWithoutAFiniteIndexAreRefusedAtOk)
 {
     const QString prompt = "    The red highlighted data entry is incorrect.    ";

@@ -17,29 +17,9 @@ namespace {
 
 using settings::Settings;
 
-files::ReadSettings readSettings()
-{
-    files::ReadSettings s;
-    s.methodCode = [](std::string_view name) -> std::optional<kinds::Method> {
-        if (const auto m = kinds::methodOfName(name))
-            return m->method;
-        return std::nullopt;
-    };
-    return s;
-}
+files::ReadSettings readSettings() { return fixtures::readSettingsByMethodName(); }
 
-std::string written(const files::ResultFile& r)
-{
-    const std::string path = scratchPath("settings.mie");
-    {
-        TextFileWriter out(path);
-        files::writeResultFile(out, r);
-        EXPECT_TRUE(out.close()) << out.error();
-    }
-    std::string bytes = fixtures::bytesOf(path);
-    std::filesystem::remove(path);
-    return bytes;
-}
+std::string written(const files::ResultFile& r) { return fixtures::writtenBytes(r, "settings.mie"); }
 
 settings::FileContext contextOf(const files::ResultFile& r)
 {

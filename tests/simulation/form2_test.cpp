@@ -624,6 +624,26 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
     QDir(folder).removeRecursively();
 }
 
+namespace {
+
+// An "RGB" angle graph of the drop the program starts with over `from` to `to` degrees at 0.1,
+// drawn by New plot, then the sky window opened on it by Simulation.
+Form2& skyOfAnRgbAngleGraph(Form1& m, const char* from, const char* to)
+{
+    m.cboStep.setText("0.1");
+    m.txtXmin.setText(from);
+    m.txtXmax.setText(to);
+    m.cboWave.setText("RGB");
+    cmdNewPlot_Click(m);
+    EXPECT_EQ(m.WavelengthCount, 3);
+    cmdSimulation_Click(m);
+    Form2& w = m.dialog<Form2>();
+    EXPECT_TRUE(w.isVisible());
+    return w;
+}
+
+} // namespace
+
 // From the main window to the sky: an "RGB" angle graph of the 10 um water drop the program
 // starts with, then Simulation. The window opens with its defaults, and at 14 mm the bow paints
 // as a ring whose brightest band lies 38 to 40 degrees from the anti-solar point (a drop this
@@ -631,14 +651,7 @@ TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
 TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
 {
     Form1& m = *f;
-    m.cboStep.setText("0.1");
-    m.txtXmin.setText("120");
-    m.txtXmax.setText("160");
-    m.cboWave.setText("RGB");
-    cmdNewPlot_Click(m);
-    ASSERT_EQ(m.WavelengthCount, 3);
-    cmdSimulation_Click(m);
-    Form2& w = m.dialog<Form2>();
+    Form2& w = skyOfAnRgbAngleGraph(m, "120", "160");
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.cboScale.text(), "54.5");
     EXPECT_EQ(w.cboMapping.text(), "Rectilinear");
@@ -690,14 +703,7 @@ TEST_F(StartedWindow, RgbAngleGraphPaintsItsBowInTheSky)
 TEST_F(StartedWindow, AForwardGraphOpensTheSkyAboutTheSun)
 {
     Form1& m = *f;
-    m.txtXmin.setText("0");
-    m.txtXmax.setText("20");
-    m.cboStep.setText("0.1");
-    m.cboWave.setText("RGB");
-    cmdNewPlot_Click(m);
-    ASSERT_EQ(m.WavelengthCount, 3);
-    cmdSimulation_Click(m);
-    Form2& w = m.dialog<Form2>();
+    Form2& w = skyOfAnRgbAngleGraph(m, "0", "20");
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.cboPoint.text(), "Sun");
     w.cboScale.setText("14");

@@ -122,3 +122,92 @@ TEST(LeeImageCells, TrueColoursScaleByTheNormaliserOrTheCellAndClampNegatives)
     EXPECT_EQ(leeTrueColour(c, 0, false, 1, none), colour::Rgb{});
     EXPECT_EQ(leeTrueColour({0, 0, 0}, 1, true, 1, none), colour::Rgb{});
 }
+
+// The passes over an image's cells: the third panel, the spread over sizes across the columns,
+// the maxima, and the drawn columns of an image with more steps than pixels.
+TEST(LeeImagePasses, ThirdPanelIsTheMeanOrTheDifference)
+{
+    simulation::LeeCells cells(1, 2);
+    cells.perp(0, 0) = {4, 2, 1};
+    cells.para(0, 0) = {2, 2, 3};
+    cells.perp(0, 1) = {1, 1, 1};
+    cells.para(0, 1) = {3, 3, 3};
+    simulation::formThirdPanel(cells, false);
+    EXPECT_EQ(cells.third(0, 0).red, 3);
+    EXPECT_EQ(cells.third(0, 0).blue, 2);
+    EXPECT_EQ(cells.third(0, 1).green, 2);
+    simulation::formThirdPanel(cells, true);
+    EXPECT_EQ(cells.third(0, 0).red, 2);
+    EXPECT_EQ(cells.third(0, 0).blue, -2);
+    EXPECT_EQ(cells.third(0, 1).green, -2);
+}
+
+TEST(LeeImagePasses, SpreadOverSizesWeighsTheNeighbouringColumns)
+{
+    // Weights 1 and 0.5 reaching one column: a bright middle column of 3 between dark ones gives
+    // (0.5 x 3) / 1.5 = 1 at the sides and 3 / 2 = 1.5 in the middle; the parallel panel, even,
+    // stays even.
+    simulation::LeeCells cells(2, 3);
+    for (std::int64_t k = 0; k < 2; ++k) {
+        cells.perp(k, 1) = {3, 3, 3};
+        for (std::int64_t c = 0; c < 3; ++c)
+            cells.para(k, c) = {0.25, 0.5, 7};
+    }
+    const float weights[] = {1, 0.5};
+    simulation::spreadOverSizes(cells, weights, 1);
+    for (std::int64_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(cells.perp(k, 0).red, 1);
+        EXPECT_EQ(cells.perp(k, 1).green, 1.5);
+        EXPECT_EQ(cells.perp(k, 2).blue, 1);
+        for (std::int64_t c = 0; c < 3; ++c) {
+            EXPECT_EQ(cells.para(k, c).red, 0.25);
+            EXPECT_EQ(cells.para(k, c).blue, 7);
+        }
+    }
+    // A reach of 0 with w(0) = 1 leaves every cell.
+    simulation::LeeCells same = cells;
+    const float one[] = {1};
+    simulation::spreadOverSizes(same, one, 0);
+    EXPECT_EQ(same.perp(1, 1).green, cells.perp(1, 1).green);
+}
+
+TEST(LeeImagePasses, MaximaAreKeptAtSinglePrecision)
+{
+    simulation::LeeCells cells(2, 2);
+    cells.perp(0, 0) = {0.1, 0.05, 0};
+    cells.para(1, 0) = {0, 0, 0.3};
+    cells.third(1, 0) = {0.2, 0, 0};
+    cells.perp(1, 1) = {0, 2, 0};
+    const simulation::LeeMaxima m = simulation::leeMaxima(cells);
+    ASSERT_EQ(m.columns.size(), 2u);
+    EXPECT_EQ(m.columns[0].perp, static_cast<double>(0.1f));
+    EXPECT_EQ(m.columns[0].par, static_cast<double>(0.3f));
+    EXPECT_EQ(m.columns[0].all, static_cast<double>(0.3f));
+    EXPECT_EQ(m.columns[0].unpol, static_cast<double>(0.2f));
+    EXPECT_EQ(m.columns[1].perp, 2);
+    EXPECT_EQ(m.lastColumn.perp, 2);
+    EXPECT_EQ(m.perp, 2);
+    EXPECT_EQ(m.para, 0.3);  // the image's own, unrounded
+    EXPECT_EQ(m.unpol, 0.2);
+}
+
+TEST(LeeImagePasses, DrawnColumnsMergeTheStepsOfOnePixel)
+{
+    // Each step its own column.
+    const auto plain = simulation::leeDrawnColumns(5, 0, 4, 1000, 3000, 15, false);
+    ASSERT_EQ(plain.size(), 5u);
+    EXPECT_EQ(plain[3].from, 3);
+    EXPECT_EQ(plain[3].to, 3);
+    // 1000 steps over 150 twips (pixels 100 .. 110 hold the cells' centres): a column per pixel,
+    // the steps in order, each once.
+    const auto merged = simulation::leeDrawnColumns(1000, 0, 999, 1500, 1650, 15, true);
+    EXPECT_GE(merged.size(), 10u);
+    EXPECT_LE(merged.size(), 11u);
+    std::int64_t next = 0;
+    for (const auto& d : merged) {
+        EXPECT_EQ(d.from, next);
+        EXPECT_GE(d.to, d.from);
+        next = d.to + 1;
+    }
+    EXPECT_EQ(next, 1000);
+}

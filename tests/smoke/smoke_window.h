@@ -17,7 +17,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 
-// The main window as the program starts it: on the screen there is (one of 1024 x 768 pixels
+// The main window as Arcolux starts it: on the screen there is (one of 1024 x 768 pixels
 // when headless), the data beside the program, start-up run and the window shown. Null when
 // start-up failed.
 inline std::unique_ptr<Form1> startedWindow()

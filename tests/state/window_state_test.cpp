@@ -11,7 +11,7 @@
 
 namespace {
 
-// Widths as the program's variables are declared: 16-bit Integer, 32-bit Long, Single
+// Widths as our variables are declared: 16-bit Integer, 32-bit Long, Single
 // (float) and Double. A name in two groups would make these ambiguous and fail to compile.
 #define WIDTH(name, type) static_assert(std::is_same_v<decltype(WindowState::name), type>, #name)
 WIDTH(RunState, std::int16_t);

@@ -1,5 +1,5 @@
 #pragma once
-// Checks of the pictures the program writes: pixels that differ between two images, the
+// Checks of the pictures Arcolux writes: pixels that differ between two images, the
 // controls of a window that stand over a part of its drawing surface, and what an SVG file
 // holds (its texts and line figures).
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-// The thread count of the parallel roads (ARCOLUX_THREADS) for one test, put back afterwards.
+// The thread count of the workers (ARCOLUX_THREADS) for one test, put back afterwards.
 #include <QByteArray>
 #include <QtGlobal>
 

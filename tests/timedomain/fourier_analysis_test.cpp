@@ -28,7 +28,7 @@ namespace {
 
 using Samples = std::vector<std::complex<double>>;
 
-// FFTW's backward transform: the sign of the program's forward transform.
+// FFTW's backward transform: the sign of our forward transform.
 Samples fftwForward(const Samples& x)
 {
     const int n = static_cast<int>(x.size());

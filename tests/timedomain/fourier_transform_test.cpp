@@ -1,4 +1,4 @@
-// The program's Fourier transform: its helpers, small cases worked by hand, round trips, the
+// Our Fourier transform: its helpers, small cases worked by hand, round trips, the
 // direct sum in long double, FFTW (the reference library, linked only into this test) and the
 // transform written out step by step, which the fast one must match bit for bit.
 #include <gtest/gtest.h>

@@ -3,6 +3,9 @@
 // of curve segments at the top and bottom of the box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "timedomain/impulse_graph.h"
 
 using namespace timedomain;
@@ -74,4 +77,73 @@ TEST(TimeBoxText, FitsTheBoxAndNeverPassesTheTime)
     };
     for (const auto& [fs, text] : cases)
         EXPECT_EQ(timedomain::timeBoxText(fs), text) << fs;
+}
+
+// A row of the angle-time map read over a time range: n = 8 samples 2 fs apart, the row's value
+// at column j is j + 1 (perpendicular) and 10 (j + 1) (parallel). The range runs from its first
+// sample in element 0, wrapping round the window; the times follow the axis's range.
+TEST(ImpulseGraph, SamplesOfAMapRow)
+{
+    const std::vector<float> perp = {1, 2, 3, 4, 5, 6, 7, 8}, para = {10, 20, 30, 40, 50, 60, 70, 80};
+    struct Case {
+        const char* name;
+        double xMin, xMax;
+        std::vector<double> perp;  // elements 0 .. 7
+        std::int64_t count;
+        double firstTime;
+    };
+    const Case cases[] = {
+        // Samples 1 .. 4 (2 .. 8 fs): columns 1 .. 4.
+        {"inside the window", 2, 8, {2, 3, 4, 5, 0, 0, 0, 0}, 3, 2},
+        // Samples -2 .. 2: columns 6, 7, 0, 1, 2.
+        {"before the window's start", -4, 4, {7, 8, 1, 2, 3, 0, 0, 0}, 4, -4},
+        // Samples 0 .. 20 cut to the window's 8: columns 0 .. 7.
+        {"longer than the window", 0, 40, {1, 2, 3, 4, 5, 6, 7, 8}, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SampleRange range = sampleRange(c.xMin, c.xMax, 2, 8);
+        const ImpulseSamples s = mapImpulseSamples(perp, para, range, c.xMin, c.xMax, 2, 8);
+        ASSERT_EQ(s.perp.size(), 8u);
+        for (std::size_t k = 0; k < 8; ++k) {
+            EXPECT_EQ(s.perp[k], c.perp[k]) << k;
+            EXPECT_EQ(s.para[k], 10 * c.perp[k]) << k;
+            EXPECT_EQ(s.unpol[k], 5.5 * c.perp[k]) << k;
+            EXPECT_EQ(s.x[k], c.firstTime + 2.0 * static_cast<double>(k)) << k;
+        }
+        EXPECT_EQ(s.count, c.count);
+        double lowest = 1e12, highest = 0;
+        for (std::int64_t i = range.first; i <= range.last; ++i) {
+            lowest = std::min(lowest, double(perp[static_cast<std::size_t>(wrappedSample(i, 8))]));
+            highest = std::max(highest, double(para[static_cast<std::size_t>(wrappedSample(i, 8))]));
+        }
+        EXPECT_EQ(s.lowest, lowest);
+        EXPECT_EQ(s.highest, highest);
+    }
+    // A row the map does not hold reads zeros; the extremes then start from 0.
+    const ImpulseSamples empty = mapImpulseSamples({}, {}, sampleRange(2, 8, 2, 8), 2, 8, 2, 8);
+    EXPECT_EQ(empty.perp, std::vector<double>(8, 0.0));
+    EXPECT_EQ(empty.highest, 0);
+    EXPECT_EQ(empty.lowest, 0);
+}
+
+// The efficiencies' responses hold time (k - n/2) dt in element k: with n = 8 and dt = 0.5 fs,
+// element 0 is -2 fs. The samples of 0 .. 1 fs are elements 4 .. 6; past the window's end the
+// responses start again.
+TEST(ImpulseGraph, SamplesOfTheEfficiencyResponses)
+{
+    const std::vector<double> ext = {0, 1, 2, 3, 4, 5, 6, 7}, sca = {0, -1, -2, -3, -4, -5, -6, -7},
+                              abs = {8, 8, 8, 8, 8, 8, 8, 8};
+    const ImpulseSamples s = efficiencyImpulseSamples(ext, sca, abs, 0, 1, 0.5, 8);
+    const std::vector<double> expectedExt = {4, 5, 6, 7, 0, 1, 2, 3};
+    for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(s.perp[k], expectedExt[k]) << k;
+        EXPECT_EQ(s.para[k], -expectedExt[k]) << k;
+        EXPECT_EQ(s.unpol[k], 8) << k;
+        EXPECT_EQ(s.x[k], 0.5 * static_cast<double>(k)) << k;
+    }
+    EXPECT_EQ(s.count, 2);
+    // The extremes of elements 4 .. 6 of both responses.
+    EXPECT_EQ(s.highest, 6);
+    EXPECT_EQ(s.lowest, -6);
 }

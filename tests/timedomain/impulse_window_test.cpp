@@ -710,7 +710,7 @@ const ImpulseMethod kImpulseMethods[] = {{"Mie", false}, {"Luneburg", true}};
 
 class ImpulseAngles : public ImpulseWindow {
 protected:
-    // A new window, as the program starts, for the next road.
+    // A new window, as Arcolux starts, for the next walk.
     void freshWindow()
     {
         f.reset();
@@ -928,7 +928,7 @@ TEST_F(ImpulseWindow, ProgressGoesOnWhileTheRowsGoBackToTime)
 
 } // namespace
 
-// The whole road with the program's own map drawing: New plot of a 10 um drop over 0 to 30
+// The whole walk with our own map drawing: New plot of a 10 um drop over 0 to 30
 // degrees draws the angle-time map as a false-colour image, without a message.
 class ImpulseMapDrawn : public ImpulseWindow {
 protected:

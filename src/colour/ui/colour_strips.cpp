@@ -8,6 +8,7 @@
 #include "colour/colour_cells.h"
 #include "colour/colour_strips.h"
 #include "colour/ui/colour_window.h"
+#include "colour/ui/kept_colours.h"
 #include "control/angle_results.h"
 #include "graph/colour_curve_window.h"
 #include "graph/graph_window.h"
@@ -69,17 +70,6 @@ void keepPixels(Form1& f, const colour::Rgb& perp, const colour::Rgb& para, cons
     put(perp, f.PixelRedPerp, f.PixelGreenPerp, f.PixelBluePerp);
     put(para, f.PixelRedPara, f.PixelGreenPara, f.PixelBluePara);
     put(unpol, f.PixelRedUnpol, f.PixelGreenUnpol, f.PixelBlueUnpol);
-}
-
-void storeColour(Array2<float>& r, Array2<float>& g, Array2<float>& b, std::int64_t row, std::int64_t column,
-                 const colour::Rgb& c)
-{
-    if (!r.contains(row, column) || !g.contains(row, column) || !b.contains(row, column))
-        return;
-    const auto i = static_cast<std::int32_t>(row), j = static_cast<std::int32_t>(column);
-    r(i, j) = static_cast<float>(c.red);
-    g(i, j) = static_cast<float>(c.green);
-    b(i, j) = static_cast<float>(c.blue);
 }
 
 // Rows row .. row + 2 of a table at one sample.

@@ -2,7 +2,7 @@
 // the weighted sums of the results and their mean.
 //
 // The plane-wave Mie series of the samples run as independent jobs on worker threads (the
-// facility of the parallel roads); their results are added on the window thread in sample
+// facility of the workers); their results are added on the window thread in sample
 // order, so the sums are the same bit for bit for any number of threads. The other methods run
 // one sample after the other on the window thread, through the same routines as a single-size
 // calculation, and are added the same way.

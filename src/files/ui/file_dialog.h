@@ -1,5 +1,5 @@
 #pragma once
-// The one file dialog through which every file of the program is chosen.
+// The one file dialog through which every file is chosen.
 //
 // A caller clears CancelFlag (the open operations and select_save_filename do it), calls,
 // then tests CancelFlag: 1 means the user has already been told "No file was selected" and

@@ -4,7 +4,7 @@
 // then the checks that need the window: the graph type and method are entries of their lists,
 // an overplot's x range is the window's, and the rows fit the arrays that the array sizing
 // will make from the file's x range and step. Only a file that passes all of them is applied,
-// step by step as the program's reader puts texts into boxes and runs handlers (while
+// step by step as our reader puts texts into boxes and runs handlers (while
 // LoadingFile is 1 they skip their dialogs and redraws).
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-// Saving: every file the program saves goes one way. A command sets SaveType, SaveDispatch
+// Saving: every file we save goes one way. A command sets SaveType, SaveDispatch
 // asks for the file's name through select_save_filename (the file dialog set up for that
 // kind of file) and, unless the user cancelled, runs the writer of that kind; it beeps once
 // when the writer has written the file.

@@ -40,6 +40,6 @@ struct FilesState {
         bool min = false, max = false, step = false;
     } BatchWroteRange;
 
-    // What result files hold for dialogs the program does not have yet.
+    // What result files hold for dialogs we have not built yet.
     files::HeldDialogSettings HeldDialogs;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The solar spectra built into the program. Start-up fills them once and nothing changes
+// The solar spectra built into Arcolux. Start-up fills them once and nothing changes
 // them afterwards. (The metal tables are constants of the refractive-index code.)
 #include <array>
 

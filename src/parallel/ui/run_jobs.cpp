@@ -163,7 +163,7 @@ private:
     Shared& s_;
 };
 
-// The pool of the parallel roads, kept while the application lives: a pool made for each run
+// The pool of the workers, kept while the application lives: a pool made for each run
 // would start its threads anew every time (milliseconds a run).
 QThreadPool& RoadPool()
 {

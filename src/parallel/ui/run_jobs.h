@@ -1,8 +1,8 @@
 #pragma once
-// The window side of a parallel road: runs N independent jobs on worker threads of a Qt thread
+// The window side of the workers: runs N independent jobs on worker threads of a Qt thread
 // pool while the window thread keeps the event pump, the progress display and Stop.
 //
-// How a road uses it (ARCHITECTURE.md, "Parallel roads"):
+// How a road uses it (docs/control.md, "Jobs on the workers"):
 //     // On the window thread: read every control, RefRel and window-level value the jobs need.
 //     std::vector<Inputs> inputs = ...;
 //     std::vector<MieSeriesResult> results(inputs.size());
@@ -39,7 +39,7 @@ struct JobsResult {
     std::vector<JobState> state; // per job index
 
     // Jobs 0 .. completePrefix() - 1 are all done: what an ordered road can still use after
-    // a stop, as the sequential road has the points before the one it stopped in.
+    // a stop, as a road on one thread has the points before the one it stopped in.
     std::int32_t completePrefix() const;
 };
 
@@ -56,7 +56,7 @@ using Job = std::function<void(std::int32_t index, JobControl& control)>;
 
 // Runs jobs 0 .. count - 1 and returns when every begun job has ended. With threads <= 1 (or
 // one job) they run in index order on the calling thread, the term hook pumping the events as
-// a sequential road does; otherwise on `threads` workers, taken in index order as workers free
+// a road on the window thread does; otherwise on `threads` workers, taken in index order as workers free
 // up, while this thread pumps the events, calls progress and reads Stop. A job that throws
 // stops the run; its exception is thrown again here once the running jobs have ended.
 JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window, int threads = threadCount());

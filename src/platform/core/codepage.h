@@ -1,7 +1,7 @@
 #pragma once
-// The single-byte code page of the program's text files (Windows-1252).
+// The single-byte code page of our text files (Windows-1252).
 //
-// Inside the program every text is UTF-8 (std::string here, QString in the window code);
+// Inside Arcolux every text is UTF-8 (std::string here, QString in the window code);
 // the text files hold one byte per character. The conversion happens only in the sequential
 // file reader and writer (text_file.h), so no other code ever sees file bytes.
 //

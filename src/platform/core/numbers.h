@@ -1,5 +1,5 @@
 #pragma once
-// Numbers and text: how the program reads a number from a text and writes a number as text.
+// Numbers and text: how Arcolux reads a number from a text and writes a number as text.
 // Every function here ignores the C and C++ locales: the decimal sign is always ".".
 //
 // Texts are UTF-8 std::string / std::string_view; the number forms below are pure ASCII.

@@ -1,5 +1,5 @@
 #pragma once
-// The program's version, in one place: the first line of every file the program writes (result
+// Our version, in one place: the first line of every file Arcolux writes (result
 // files, text files, batch records, the impulse response at an angle) and the title of About.
 // A result file carries it as its version line; the reader knows the line of every version that
 // wrote result files (files/result_file.cpp), this one among them.

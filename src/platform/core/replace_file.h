@@ -1,7 +1,7 @@
 #pragma once
 // Files written whole or not at all.
 //
-// Every file the program saves (results, text exports, batch results, the materials list)
+// Every file we save (results, text exports, batch results, the materials list)
 // is written to a temporary file beside its target, "<target>.new". Only when that file has
 // been written and closed without a failure does it take the target's place, in one rename;
 // a failure on the way (a full disc, a folder that cannot be written) removes the temporary

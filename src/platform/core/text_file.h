@@ -1,7 +1,7 @@
 #pragma once
-// Sequential text files as the program writes and reads them.
+// Sequential text files as we write and read them.
 //
-// Files hold Windows-1252 bytes (codepage.h); the program's texts are UTF-8. Both classes
+// Files hold Windows-1252 bytes (codepage.h); our texts are UTF-8. Both classes
 // convert at the file boundary and nowhere else. Neither throws: failures leave the object
 // in a failed state (ok() false) with a message, and later calls do nothing.
 

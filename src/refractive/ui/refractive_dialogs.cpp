@@ -5,6 +5,7 @@
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive/formulas.h"
 #include "refractive/ui/refrel.h"
@@ -56,78 +57,12 @@ void setTexts(std::initializer_list<std::pair<tk::TextBox*, const char*>> boxes)
         box->setText(text);
 }
 
-// The table of a glass that the user tables hold at start and get back on Cancel.
-constexpr std::pair<const char*, const char*> kGlassRows[4] = {
-    {"0.43584", "1.5301"}, {"0.47998", "1.5258"}, {"0.58756", "1.5192"}, {"0.70652", "1.515"}};
-
-std::array<std::pair<tk::TextBox*, tk::TextBox*>, 4> rowsOf(UserTableRows& t)
-{
-    return {{{&t.txtRI_lambda1_1, &t.txtRI_1_1},
-             {&t.txtRI_lambda1_2, &t.txtRI_1_2},
-             {&t.txtRI_lambda1_3, &t.txtRI_1_3},
-             {&t.txtRI_lambda1_4, &t.txtRI_1_4}}};
-}
-
-void putGlass(UserTableRows& t, tk::TextBox& name)
-{
-    name.setText("Glass");
-    const auto rows = rowsOf(t);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        rows[r].first->setText(kGlassRows[r].first);
-        rows[r].second->setText(kGlassRows[r].second);
-        rows[r].first->setBackColor(tk::kWhite);
-        rows[r].second->setBackColor(tk::kWhite);
-    }
-}
-
-// A typed value that would give no finite index is refused where it is typed: the box red,
-// the program's message, and the dialog stays open with the focus in the box.
-void refuseEntry(tk::TextBox& box)
-{
-    box.setBackColor(tk::kRed);
-    showIncorrectEntryMessage();
-    box.setFocus();
-}
-
-// Each box of a user table holds a value its 32-bit table can keep.
-bool userTableAccepted(UserTableRows& t)
-{
-    for (const auto& [lambda, index] : rowsOf(t))
-        for (tk::TextBox* box : {lambda, index}) {
-            box->setBackColor(tk::kWhite);
-            if (!refractive::user_table_entry(valueOf(*box))) {
-                refuseEntry(*box);
-                return false;
-            }
-        }
-    return true;
-}
-
-// A dielectric function whose index is finite; of a refused pair, the larger part is marked.
-bool dielectricAccepted(tk::TextBox& real, tk::TextBox* imag)
-{
-    real.setBackColor(tk::kWhite);
-    const double e1 = valueOf(real);
-    if (!imag) {
-        if (refractive::dielectric_medium_entry(e1))
-            return true;
-        refuseEntry(real);
-        return false;
-    }
-    imag->setBackColor(tk::kWhite);
-    const double e2 = valueOf(*imag);
-    if (refractive::dielectric_sphere_entry(e1, e2))
-        return true;
-    refuseEntry(std::fabs(e2) > std::fabs(e1) ? *imag : real);
-    return false;
-}
-
 // A user-table dialog: its name box, the heads and the glass table it holds at start, then
 // its two buttons.
 void userTable(tk::Dialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandButton& cancel, tk::CommandButton& ok)
 {
     Rows rows(d.client());
-    putGlass(t, name);
+    putGlassTable(t, name);
     name.setToolTipText("Insert name of medium");
     rows.add(name, 2400);
     t.Label2.setCaption("Enter refractive index of medium at 4 different wavelengths");
@@ -135,10 +70,48 @@ void userTable(tk::Dialog& d, UserTableRows& t, tk::TextBox& name, tk::CommandBu
     t.lblRI1.setCaption("Wavelength (um)");
     t.Label1.setCaption("Refractive index");
     rows.pair(t.lblRI1, t.Label1, 1500);
-    for (auto [l, n] : rowsOf(t))
+    for (auto [l, n] : {std::pair{&t.txtRI_lambda1_1, &t.txtRI_1_1}, std::pair{&t.txtRI_lambda1_2, &t.txtRI_1_2},
+                        std::pair{&t.txtRI_lambda1_3, &t.txtRI_1_3}, std::pair{&t.txtRI_lambda1_4, &t.txtRI_1_4}})
         rows.pair(*l, *n, 1500);
     rows.button(cancel, "Cancel");
     cancel.setCancel(true);
+    rows.button(ok, "OK");
+}
+
+// A water dialog: its temperature and density, the complex choice where the side has one
+// (the sphere), OK.
+void waterDialog(tk::Dialog& d, tk::Label& l1, tk::TextBox& temp, tk::Label& l2, tk::TextBox& density,
+                 tk::CheckBox* complex, tk::CommandButton& ok)
+{
+    Rows rows(d.client());
+    l1.setCaption("Temperature (deg C)");
+    l2.setCaption("Density (g/cm3)");
+    rows.pair(l1, temp);
+    rows.pair(l2, density);
+    setTexts({{&temp, "5"}, {&density, "0.99996382125"}});
+    if (complex) {
+        complex->setCaption("Complex values of refractive index?");
+        complex->setValue(1);
+        rows.add(*complex, 3600);
+    }
+    rows.button(ok, "OK");
+}
+
+// A dielectric-function dialog: its caption and the real part, with the imaginary part beside
+// it where the side has one (the sphere), OK.
+void dielectricDialog(tk::Dialog& d, tk::Label& label, const QString& caption, tk::TextBox& real,
+                      tk::TextBox* imag, tk::CommandButton& ok)
+{
+    Rows rows(d.client());
+    label.setCaption(caption);
+    rows.add(label, 3000);
+    if (imag) {
+        rows.pair(real, *imag, 1500);
+        setTexts({{&real, "1.775744"}, {imag, "4.6906E-08"}});
+    } else {
+        real.setText("1");
+        rows.add(real);
+    }
     rows.button(ok, "OK");
 }
 
@@ -158,16 +131,7 @@ void tableModel(tk::Dialog& d, tk::CheckBox& complex, tk::Label& label, tk::Comm
 dlogTemp::dlogTemp(Form1& f) : tk::Dialog("dlogTemp", &f), f_(f)
 {
     setUpDialog(*this, OKButton, "Water properties", 4500, 2200);
-    Rows rows(client());
-    Label1.setCaption("Temperature (deg C)");
-    Label2.setCaption("Density (g/cm3)");
-    rows.pair(Label1, txtTemp);
-    rows.pair(Label2, txtDensity);
-    setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
-    chkRI_Complex.setCaption("Complex values of refractive index?");
-    chkRI_Complex.setValue(1);
-    rows.add(chkRI_Complex, 3600);
-    rows.button(OKButton, "OK");
+    waterDialog(*this, Label1, txtTemp, Label2, txtDensity, &chkRI_Complex, OKButton);
     txtTemp.onChange = [this] { txtTemp_Change(); };
     chkRI_Complex.onClick = [this] { chkRI_Complex_Click(); };
     OKButton.onClick = [this] { OKButton_Click(); };
@@ -176,13 +140,7 @@ dlogTemp::dlogTemp(Form1& f) : tk::Dialog("dlogTemp", &f), f_(f)
 dlogTemp2::dlogTemp2(Form1& f) : tk::Dialog("dlogTemp2", &f), f_(f)
 {
     setUpDialog(*this, OKButton, "Water (medium)", 4500, 1800);
-    Rows rows(client());
-    Label1.setCaption("Temperature (deg C)");
-    Label2.setCaption("Density (g/cm3)");
-    rows.pair(Label1, txtTemp);
-    rows.pair(Label2, txtDensity);
-    setTexts({{&txtTemp, "5"}, {&txtDensity, "0.99996382125"}});
-    rows.button(OKButton, "OK");
+    waterDialog(*this, Label1, txtTemp, Label2, txtDensity, nullptr, OKButton);
     txtTemp.onChange = [this] { txtTemp_Change(); };
     OKButton.onClick = [this] { OKButton_Click(); };
 }
@@ -234,24 +192,14 @@ dlogRay::dlogRay(Form1& f) : tk::Dialog("dlogRay", &f), f_(f)
 dlogDielectric::dlogDielectric(Form1& f) : tk::Dialog("dlogDielectric", &f), f_(f)
 {
     setUpDialog(*this, OKButton, "Dielectric function for sphere", 4500, 1600);
-    Rows rows(client());
-    Label1.setCaption("Complex dielectric function");
-    rows.add(Label1, 3000);
-    rows.pair(txtDFreal, txtDFimag, 1500);
-    setTexts({{&txtDFreal, "1.775744"}, {&txtDFimag, "4.6906E-08"}});
-    rows.button(OKButton, "OK");
+    dielectricDialog(*this, Label1, "Complex dielectric function", txtDFreal, &txtDFimag, OKButton);
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
 dlogDielectric2::dlogDielectric2(Form1& f) : tk::Dialog("dlogDielectric2", &f), f_(f)
 {
     setUpDialog(*this, OKButton, "Dielectric function for surrounding medium", 4500, 1600);
-    Rows rows(client());
-    Label1.setCaption("Real part of dielectric function");
-    rows.add(Label1, 3000);
-    txtDFreal2.setText("1");
-    rows.add(txtDFreal2);
-    rows.button(OKButton, "OK");
+    dielectricDialog(*this, Label1, "Real part of dielectric function", txtDFreal2, nullptr, OKButton);
     OKButton.onClick = [this] { OKButton_Click(); };
 }
 
@@ -328,15 +276,6 @@ void waterTemperatureChanged(tk::TextBox& temp, tk::TextBox& density)
     }
 }
 
-QString iapwsText(const tk::TextBox& temp) { return "IAPWS " + QString::fromStdString(plainText(valueOf(temp))) + "C"; }
-
-// Recomputes the indices for the wavelength in the box, which ends white.
-void recompute(Form1& f)
-{
-    f.txtLambda.setBackColor(tk::kWhite);
-    txtLambda_change(f);
-    f.txtLambda.setBackColor(tk::kWhite);
-}
 
 }  // namespace
 
@@ -344,40 +283,11 @@ void dlogTemp::txtTemp_Change() { waterTemperatureChanged(txtTemp, txtDensity); 
 
 void dlogTemp::chkRI_Complex_Click() { f_.dialog<dlogSegelstein>().chkRI_Complex.setValue(chkRI_Complex.value()); }
 
-void dlogTemp::OKButton_Click()
-{
-    if (txtTemp.backColor() == tk::kRed) {
-        txtTemp.setFocus();
-        return;
-    }
-    hide();
-    QString s = iapwsText(txtTemp);
-    if (chkRI_Complex.value() == 1)
-        s += " Complex";
-    f_.dialog<dlogSegelstein>().chkRI_Complex.setValue(chkRI_Complex.value());
-    if (f_.mnuRI_IAPWS.checked()) {
-        f_.lblSphere.setCaption("Sphere: Water (" + s + ")");
-        f_.mnuRI_IAPWS.setCaption(s);
-    }
-    recompute(f_);
-}
+void dlogTemp::OKButton_Click() { confirmed = acceptWaterFormula(f_, IndexSide::Sphere, *this, txtTemp, &chkRI_Complex); }
 
 void dlogTemp2::txtTemp_Change() { waterTemperatureChanged(txtTemp, txtDensity); }
 
-void dlogTemp2::OKButton_Click()
-{
-    if (txtTemp.backColor() == tk::kRed) {
-        txtTemp.setFocus();
-        return;
-    }
-    hide();
-    const QString s = iapwsText(txtTemp);
-    if (f_.mnuRI_IAPWS2.checked()) {
-        f_.lblRI_Medium.setCaption("Medium: Water (" + s + ")");
-        f_.mnuRI_IAPWS2.setCaption("Water " + s);
-    }
-    recompute(f_);
-}
+void dlogTemp2::OKButton_Click() { confirmed = acceptWaterFormula(f_, IndexSide::Medium, *this, txtTemp, nullptr); }
 
 void dlogAir::txtAirTemp_Change() { txtLambda_change(f_); }
 
@@ -385,48 +295,23 @@ void dlogAir::OKButton_Click()
 {
     hide();
     const QString s = "Air " + txtAirTemp.text() + "C";
-    if (f_.mnuRI_Air1.checked()) {
-        f_.lblSphere.setCaption("Sphere: " + s);
-        f_.mnuRI_Air1.setCaption(s);
+    for (IndexSide side : {IndexSide::Sphere, IndexSide::Medium}) {
+        const IndexSideParts p = indexSide(f_, side);
+        if (p.air.checked()) {
+            p.caption.setCaption(p.head + s);
+            p.air.setCaption(s);
+        }
     }
-    if (f_.mnuRI_Air2.checked()) {
-        f_.lblRI_Medium.setCaption("Medium: " + s);
-        f_.mnuRI_Air2.setCaption(s);
-    }
     txtLambda_change(f_);
 }
 
-void dlogRI_User1::CancelButton_Click()
-{
-    putGlass(*this, txtMaterial1);
-    hide();
-}
+void dlogRI_User1::CancelButton_Click() { cancelUserTable(*this, *this, txtMaterial1); }
 
-void dlogRI_User1::OKButton_Click()
-{
-    if (!userTableAccepted(*this))
-        return;
-    hide();
-    txtLambda_change(f_);
-    f_.txtLambda.setBackColor(tk::kWhite);
-    f_.lblSphere.setCaption("Sphere: " + txtMaterial1.text());
-}
+void dlogRI_User1::OKButton_Click() { acceptUserTable(f_, IndexSide::Sphere, *this, *this, txtMaterial1); }
 
-void dlogRI_User2::cmdCancel_Click()
-{
-    putGlass(*this, txtMaterial2);
-    hide();
-}
+void dlogRI_User2::cmdCancel_Click() { cancelUserTable(*this, *this, txtMaterial2); }
 
-void dlogRI_User2::OKButton_Click()
-{
-    if (!userTableAccepted(*this))
-        return;
-    hide();
-    txtLambda_change(f_);
-    f_.txtLambda.setBackColor(tk::kWhite);
-    f_.lblRI_Medium.setCaption("Medium: " + txtMaterial2.text());
-}
+void dlogRI_User2::OKButton_Click() { acceptUserTable(f_, IndexSide::Medium, *this, *this, txtMaterial2); }
 
 // Ticking the box applies the choice at once.
 void dlogSegelstein::chkRI_Complex_Click() { OKButton_Click(); }
@@ -453,37 +338,22 @@ void dlogSegelstein::OKButton_Click()
 
 void dlogRay::chkRI_Complex_Click() { OKButton_Click(); }
 
+// The sphere's caption names the table only while it is the sphere's source: a tick written
+// back from a settings value while another source is chosen leaves that source's caption.
 void dlogRay::OKButton_Click()
 {
-    QString s;
-    if (chkRI_Complex.value() == 1) {
-        f_.dialog<dlogTemp>().chkRI_Complex.setValue(1);
-        f_.lblSphere.setCaption("Sphere: Water (Ray Complex)");
-        s = "Ray Complex";
-    } else {
-        f_.dialog<dlogTemp>().chkRI_Complex.setValue(0);
-        f_.lblSphere.setCaption("Sphere: Water (Ray)");
-        s = "Ray";
-    }
+    const bool complex = chkRI_Complex.value() == 1;
+    const QString s = complex ? "Ray Complex" : "Ray";
+    f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
+    if (f_.mnuRI_Ray.checked())
+        f_.lblSphere.setCaption("Sphere: Water (" + s + ")");
     f_.mnuRI_Ray.setCaption(s);
     hide();
 }
 
-void dlogDielectric::OKButton_Click()
-{
-    if (!dielectricAccepted(txtDFreal, &txtDFimag))
-        return;
-    hide();
-    RefRel(f_, valueOf(f_.txtLambda));
-}
+void dlogDielectric::OKButton_Click() { acceptDielectricFunction(f_, *this, txtDFreal, &txtDFimag); }
 
-void dlogDielectric2::OKButton_Click()
-{
-    if (!dielectricAccepted(txtDFreal2, nullptr))
-        return;
-    hide();
-    RefRel(f_, valueOf(f_.txtLambda));
-}
+void dlogDielectric2::OKButton_Click() { acceptDielectricFunction(f_, *this, txtDFreal2, nullptr); }
 
 void dlogTemp::bindValues(tk::Bound<settings::WaterValues>& b)
 {

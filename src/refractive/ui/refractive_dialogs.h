@@ -31,6 +31,8 @@ public:
     void txtTemp_Change();
     void chkRI_Complex_Click();
     void OKButton_Click();
+    // Whether OK accepted the dialog since the sphere's water item last showed it.
+    bool confirmed = false;
 
     // Its settings value (settings/settings.h), following its controls; other code reads it
     // here, never the controls (ARCHITECTURE.md, "Settings values").
@@ -54,6 +56,8 @@ public:
 
     void txtTemp_Change();
     void OKButton_Click();
+    // Whether OK accepted the dialog since the medium's water item last showed it.
+    bool confirmed = false;
 
     // Its settings value (settings/settings.h), following its controls; other code reads it
     // here, never the controls (ARCHITECTURE.md, "Settings values").

@@ -15,6 +15,7 @@
 #include "refractive/relative_index.h"
 #include "refractive/rix_file.h"
 #include "refractive/ui/refractive_menus.h"
+#include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
 
@@ -23,9 +24,6 @@ using kinds::Method;
 using namespace refractive;
 
 namespace {
-
-const QString kSetByUserSphere = "Sphere: Refractive index set by user";
-const QString kSetByUserMedium = "Medium: Refractive index set by user";
 
 IndexTable segelstein(const Form1& f) { return {f.SegelsteinLambda, f.SegelsteinN, f.SegelsteinK}; }
 IndexTable ray(const Form1& f) { return {f.RayLambda, f.RayN, f.RayK}; }
@@ -185,7 +183,7 @@ IndexSources indexSourcesOf(Form1& f)
         s.airTemperature = airTemperature(f);
     s.vacuum = f.mnuRI_Vacuum1.checked();
     // The boxes count when the user typed them (the caption says so) or the Fixed item is checked.
-    if (f.lblSphere.caption() == kSetByUserSphere || f.mnuRI_Fixed1.checked())
+    if (f.lblSphere.caption() == typedIndexCaption(IndexSide::Sphere) || f.mnuRI_Fixed1.checked())
         s.typed = ComplexIndex{src.boxReal, src.boxImag};
     if (f.mnuRI_Perm1.checked()) {
         auto& d = f.dialog<dlogDielectric>();
@@ -196,7 +194,7 @@ IndexSources indexSourcesOf(Form1& f)
 
     MediumSources& m = src.medium;
     m.previous = f.RefractMedium;
-    if (f.lblRI_Medium.caption() == kSetByUserMedium)
+    if (f.lblRI_Medium.caption() == typedIndexCaption(IndexSide::Medium))
         m.typed = src.boxMedium;
     if (f.mnuRI_Air2.checked())
         m.airTemperature = airTemperature(f);

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up fills the window's built-in water tables, one column each, from the values
-// compiled into the program.
+// compiled into Arcolux.
 
 class Form1;
 

@@ -158,7 +158,7 @@ SurfaceSet Surface(Complex m, bool mSet, Complex z1, Complex dz1, Complex z2, Co
     const Complex n2 = dz2 * w2 - k(z2 * dw2);
     c.r11 = -n1 / d;
     // Where N2 and D cancel to far below N2 the quotient is -1 up to rounding: take it
-    // exactly (the comparison is of signed parts, as the program has always made it).
+    // exactly (the comparison is of signed parts, as Arcolux always has).
     if (mSet && n2.real() / 100000000 > std::fabs(d.real() + n2.real()) &&
         n2.imag() / 100000000 > std::fabs(d.imag() + n2.imag()))
         c.r22 = Complex(1, 0);

@@ -48,7 +48,7 @@ struct MieSeriesResult {
     std::vector<double> trackPerp, trackPara; // per term 1 .. termCount (index 0 unused)
 };
 
-// The input for the whole angle range 0 .. 180 degrees with the program's term counts (the
+// The input for the whole angle range 0 .. 180 degrees with our term counts (the
 // window-level series length of MieSeriesLength); NANG below 2 counts as 2.
 MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t nang, bool convergence = false);
 

@@ -9,7 +9,7 @@ inline constexpr std::int32_t kTermCountLimit = 200000;
 
 struct SeriesLength {
     std::int32_t nStop = 0;     // partial waves of the normal sum
-    std::int32_t nMx = 0;       // the start order the program reports and tests against the limit
+    std::int32_t nMx = 0;       // the start order we report and tests against the limit
     std::int32_t termCount = 0; // upper bound of the term loops
     bool tooLong = false;       // nMx above kTermCountLimit
 };

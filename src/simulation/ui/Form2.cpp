@@ -53,9 +53,19 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
 {
     setWindowTitle("Simulation");
     setSize(13400, 10700);
-    QWidget* c = client();
+    placeControls();
+    mnuHelp1.setShortcut("F1");
+    mnuWindowSimulation.setEnabled(false);
+    designState();
+    connectHandlers();
+    // Loading the window prepares it.
+    Form_Load();
+}
 
-    // The band of inputs across the top, the picture below it.
+// The band of inputs across the top, the picture below it.
+void Form2::placeControls()
+{
+    QWidget* c = client();
     label(Label3, c, 120, 60, 1400, 225, "Focal length (mm)");
     editable(cboScale, c, 120, 300, 1000, "50");
     cboScale.setToolTipText("Input focal length of lens (35mm film equivalent)");
@@ -127,12 +137,10 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     Picture1.setAutoSize(true);
     Picture1.canvas().setScaleMode(tk::Canvas::ScaleMode::Pixels);
     assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
+}
 
-    mnuHelp1.setShortcut("F1");
-    mnuWindowSimulation.setEnabled(false);
-    designState();
-
-    // Handlers.
+void Form2::connectHandlers()
+{
     mnuOpenPicture.onClick = [this] { mnuOpenPicture_Click(); };
     mnuRestorePicture.onClick = [this] { mnuRestorePicture_Click(); };
     mnuExit2.onClick = [this] { cmdExit2_Click(); };
@@ -178,9 +186,6 @@ Form2::Form2(Form1& f) : tk::Dialog("Form2", &f), f_(f)
     optDivergingLight.onClick = [this] { optDivergingLight_Click(); };
     Picture1.canvas().onMouseDown = [this](int b, int s, double x, double y) { picture1_mousedown(b, s, x, y); };
     Picture1.canvas().onMouseMove = [this](int b, int s, double x, double y) { picture1_mousemove(b, s, x, y); };
-
-    // Loading the window prepares it.
-    Form_Load();
 }
 
 // Closing the window with its frame unloads it: the next showing comes with the design's
@@ -460,7 +465,7 @@ void Form2::ScaleCalc()
     const double focal = tk::valueOf(cboScale);
     if (focal < 0 || !(focal > 0) || !std::isfinite(focal)) {
         cboScale.setBackColor(tk::kRed);
-        // Only the negative length has the program's own message; 0 (or a text that reads as
+        // Only the negative length has our own message; 0 (or a text that reads as
         // 0) would leave no scale at all.
         tk::MsgBox(focal < 0 ? "Focal length < 0" : "Focal length must be above 0", tk::OkOnly, "Input error");
         SimInputError = 1;
@@ -474,7 +479,7 @@ void Form2::ScaleCalc()
 }
 
 // Sub-steps 1 to 7 of the circle command: the reference direction of the current choice.
-// Refusals of this program's own (distances, an arc without a centre) set SimInputError too.
+// Refusals of our own (distances, an arc without a centre) set SimInputError too.
 void Form2::referenceDirectionStep()
 {
     setPointColour(tk::kYellow);
@@ -669,7 +674,7 @@ void Form2::QuadSelect()
     const sky::QuadSelection s = sky::QuadSelect(before, reference() == sky::Reference::Sun ||
                                                              reference() == sky::Reference::AntiSolar,
                                                  {PaintX1, PaintY1, PaintX2, PaintY2}, pictureWidth(), pictureHeight());
-    // The completed quadrants are selected through their buttons, in the program's order.
+    // The completed quadrants are selected through their buttons, in our order.
     if (before.nw && before.se) {
         if (!before.sw) cmdQuadSW_Click();
         if (!before.ne) cmdQuadNE_Click();

@@ -128,6 +128,9 @@ private:
     // preparation (Form_Load) leaves as they are: given when the window is made and again when
     // its close box unloads it. Runs no handler.
     void designState();
+    // The constructor's parts: the controls in their places, and every handler connected.
+    void placeControls();
+    void connectHandlers();
     void fillLists();
     void setPointColour(tk::Colour c);
     void toggleQuadrant(std::int16_t& quad, tk::CommandButton& button);

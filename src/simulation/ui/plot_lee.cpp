@@ -9,6 +9,7 @@
 
 #include "colour/false_colours.h"
 #include "colour/ui/colour_window.h"
+#include "colour/ui/kept_colours.h"
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/map_axes_window.h"
@@ -40,33 +41,6 @@ bool efficiencyMap(const Form1& f)
 bool rowsAreAngles(const Form1& f) { return !kinds::isTwoParameterMap(f.GraphType); }
 
 std::int32_t whole(double v) { return clampedInt32(v); }
-
-// One column of the kept colours of one polarisation (red, green, blue arrays), or an empty
-// column where the calculation stored none.
-colour::StoredColumn keptColumn(const Array2<float>& r, const Array2<float>& g, const Array2<float>& b,
-                                std::int64_t column)
-{
-    colour::StoredColumn c;
-    if (column < 0 || column > r.upper2() || r.empty() || r.upper2() != g.upper2() || r.upper2() != b.upper2() ||
-        r.upper1() != g.upper1() || r.upper1() != b.upper1())
-        return c;
-    c.red = r.data() + column;
-    c.green = g.data() + column;
-    c.blue = b.data() + column;
-    c.stride = r.upper2() + 1;
-    c.rows = r.upper1() + 1;
-    return c;
-}
-
-void store(Array2<float>& r, Array2<float>& g, Array2<float>& b, std::int64_t row, std::int64_t column, const Rgb& c)
-{
-    if (!r.contains(row, column) || !g.contains(row, column) || !b.contains(row, column))
-        return;
-    const auto i = static_cast<std::int32_t>(row), j = static_cast<std::int32_t>(column);
-    r(i, j) = static_cast<float>(c.red);
-    g(i, j) = static_cast<float>(c.green);
-    b(i, j) = static_cast<float>(c.blue);
-}
 
 // The panels: geometry by graph size, axes, vertical titles and captions.
 void panels(Form1& f)
@@ -281,18 +255,33 @@ void diagnosticLines(Form1& f)
     line(f.PlotBottom + 1000, "f3maxmax3 = ", f.MapUnpolMax, "   f3maxmax3OLD = ", f.MapUnpolMaxOld);
 }
 
-} // namespace
+// What the drawing reads of the window before its passes: the second parameter's steps, the
+// panels, the angle grid, the spread of sizes, the rows and the drawn columns.
+struct LeeFrame {
+    GraphFamily type{};
+    std::int64_t s0 = 0, S = 0;            // the steps s0 .. S of the second parameter
+    std::int32_t first = 0, last = 0;      // the displayed angle indices, one row each
+    std::int64_t rows = 0, columns = 0;    // rows, and the steps with results
+    std::int32_t storedFirst = 1;          // the first angle the calculation stored
+    std::int32_t reach = 0;                // J of the spread of sizes (0: none)
+    bool merged = false;                   // the impulse response: a drawn column per pixel
+    std::int32_t fftPoints = 0;
+    double L = 0, T = 0, B = 0, W = 0;     // the first panel
+    std::vector<simulation::LeeDrawnColumn> drawn;
 
-void PlotLee(Form1& f)
+    // The array column of step s: the impulse response's times wrap round its window.
+    std::int64_t arrayColumn(std::int64_t s) const
+    {
+        if (!merged || fftPoints <= 0)
+            return s;
+        if (s < 0)
+            return s + fftPoints;
+        return s >= fftPoints ? s - fftPoints : s;
+    }
+};
+
+void readSecondParameter(Form1& f, GraphFamily type)
 {
-    auto& canvas = f.surface();
-    LockON(f);
-    canvas.cls();
-    canvas.setFontBold(false);
-    f.MapValueMax = 0;
-
-    // The second parameter.
-    const auto type = f.GraphType;
     if (type == GraphFamily::LeeDiagram) {
         f.MapParamMin = static_cast<float>(tk::valueOf(f.txtRadius));
         f.MapParamMax = static_cast<float>(tk::valueOf(f.txtRmax));
@@ -304,31 +293,28 @@ void PlotLee(Form1& f)
         f.MapParamMax = static_cast<float>(tk::valueOf(f.txtF9_max));
         f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtF9_step));
     }
-    panels(f);
+}
 
-    // The angle grid and the sun's disc.
-    if (!efficiencyMap(f)) {
-        f.AngleCount = whole(90 / tk::valueOf(f.cboStep) + 1);
-        f.AnglePoints = 2.0 * f.AngleCount - 1;
-        SunCorrection(f);
+// The spread of a size distribution over the columns, with its width bars above the panels.
+std::int32_t sizeSpread(Form1& f)
+{
+    if (!f.optDisp.value())
+        return 0;
+    auto& canvas = f.surface();
+    f.RelativeSD = static_cast<float>(tk::valueOf(f.cboSD) / 100);
+    const simulation::LeeSizeSpread spread = simulation::leeSizeSpread(f.RelativeSD, f.LogStepRatio);
+    if (f.MapParamSteps > 0) {
+        canvas.line(1000, 3100, 1000 + spread.steps * 4000 / f.MapParamSteps, 3100);
+        canvas.line(1000, 3000, 1000 + spread.steps * 4000 / f.MapParamSteps / 3, 3000);
     }
+    return simulation::leeSizeWeights(f.RelativeSD, f.LogStepRatio, f.LeeSizeWeights);
+}
 
-    // The spread of a size distribution over the columns.
-    std::int32_t reach = 0;
-    if (f.optDisp.value()) {
-        f.RelativeSD = static_cast<float>(tk::valueOf(f.cboSD) / 100);
-        const simulation::LeeSizeSpread spread = simulation::leeSizeSpread(f.RelativeSD, f.LogStepRatio);
-        if (f.MapParamSteps > 0) {
-            canvas.line(1000, 3100, 1000 + spread.steps * 4000 / f.MapParamSteps, 3100);
-            canvas.line(1000, 3000, 1000 + spread.steps * 4000 / f.MapParamSteps / 3, 3000);
-        }
-        reach = simulation::leeSizeWeights(f.RelativeSD, f.LogStepRatio, f.LeeSizeWeights);
-    }
-
-    // The rows: the displayed angles, and the first angle the calculation stored.
+// The rows: the displayed angles, and the first angle the calculation stored.
+void readRows(Form1& f, LeeFrame& fr)
+{
     f.XMin = tk::valueOf(f.txtXmin);
     f.XMax = tk::valueOf(f.txtXmax);
-    std::int32_t storedFirst = 1;
     if (rowsAreAngles(f)) {
         f.PlotStep = tk::valueOf(f.cboStep);
         f.FirstPointIndex = whole(f.XMin / f.PlotStep + 1);
@@ -337,193 +323,163 @@ void PlotLee(Form1& f)
         f.LastCalcIndex = std::min<std::int32_t>(f.LastPointIndex + f.SunDiscSteps, whole(f.AnglePoints));
         // The rows are stored from the first angle of the calculation: read them from there,
         // whatever the range boxes say now.
-        storedFirst = std::max(whole(f.CalcXMin / f.PlotStep + 1 - f.SunDiscSteps), 1);
-        f.FirstCalcIndex = storedFirst;
+        fr.storedFirst = std::max(whole(f.CalcXMin / f.PlotStep + 1 - f.SunDiscSteps), 1);
+        f.FirstCalcIndex = fr.storedFirst;
     } else {
         f.MapXStep = tk::valueOf(f.cboStep);
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = whole(1 + f.MapXStep);
     }
+}
+
+LeeFrame readLeeFrame(Form1& f)
+{
+    LeeFrame fr;
+    fr.type = f.GraphType;
+    readSecondParameter(f, fr.type);
+    panels(f);
+    if (!efficiencyMap(f)) {  // the angle grid and the sun's disc
+        f.AngleCount = whole(90 / tk::valueOf(f.cboStep) + 1);
+        f.AnglePoints = 2.0 * f.AngleCount - 1;
+        SunCorrection(f);
+    }
+    fr.reach = sizeSpread(f);
+    readRows(f, fr);
     tk::DoEvents();
-    std::int64_t s0 = 0;
-    if (type == GraphFamily::ImpulseResponse) {
+    if (fr.type == GraphFamily::ImpulseResponse) {
         f.Wavelength = tk::valueOf(f.txtLambda);
-        s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(f.txtF9_min) / f.SampleIntervalFs));
+        fr.s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(f.txtF9_min) / f.SampleIntervalFs));
         f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(f.txtF9_max) / f.SampleIntervalFs));
     }
-    const std::int64_t S = whole(f.MapParamSteps);
-    auto arrayColumn = [&](std::int64_t s) {
-        if (type != GraphFamily::ImpulseResponse || f.FFTPoints <= 0)
-            return s;
-        if (s < 0)
-            return s + f.FFTPoints;
-        return s >= f.FFTPoints ? s - f.FFTPoints : s;
-    };
-    const std::int32_t first = f.FirstPointIndex, last = f.LastPointIndex;
-    const std::int64_t rows = std::max<std::int64_t>(last - first + 1, 0);
-    std::int64_t columns = std::max<std::int64_t>(S - s0 + 1, 0);
+    fr.S = whole(f.MapParamSteps);
+    fr.merged = fr.type == GraphFamily::ImpulseResponse;
+    fr.fftPoints = f.FFTPoints;
+    fr.first = f.FirstPointIndex;
+    fr.last = f.LastPointIndex;
+    fr.rows = std::max<std::int64_t>(fr.last - fr.first + 1, 0);
+    fr.columns = std::max<std::int64_t>(fr.S - fr.s0 + 1, 0);
     // A map stopped by the user holds results in its first columns only: the others stay blank.
-    if (kinds::isMap(type) && !f.ResultsComplete && f.MapColumnsKept >= 0)
-        columns = std::min<std::int64_t>(columns, f.MapColumnsKept);
-    const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
+    if (kinds::isMap(fr.type) && !f.ResultsComplete && f.MapColumnsKept >= 0)
+        fr.columns = std::min<std::int64_t>(fr.columns, f.MapColumnsKept);
+    fr.L = f.PlotLeft;
+    fr.T = f.PlotTop;
+    fr.B = f.PlotBottom;
+    fr.W = f.MapPanelWidth;
+    // Each step is a column of its own, except on the impulse response, whose time samples can
+    // far outnumber the pixels of a panel: there the samples whose cells are centred in one pixel
+    // column make one drawn column, which shows the largest value of each row among them (a short
+    // arrival is not lost between pixels), and the drawing holds cells for the pixels of its
+    // panels rather than for every sample.
+    fr.drawn = simulation::leeDrawnColumns(fr.columns, fr.s0, fr.S, fr.L, fr.W, tk::kTwipsPerPixel, fr.merged);
+    return fr;
+}
 
-    // The drawn columns. Each step is a column of its own, except on the impulse response, whose
-    // time samples can far outnumber the pixels of a panel: there the samples whose cells are
-    // centred in one pixel column make one drawn column, which shows the largest value of each
-    // row among them (a short arrival is not lost between pixels), and the drawing holds cells
-    // for the pixels of its panels rather than for every sample.
-    struct Drawn {
-        std::int64_t from, to;  // its steps s0 + from .. s0 + to
-    };
-    const bool merged = type == GraphFamily::ImpulseResponse;
-    std::vector<Drawn> drawn;
-    auto pixelOf = [&](std::int64_t c) {
-        const colour::Span x = colour::cellSpan(s0 + c, s0, S, L, W);
-        return std::floor((x.from + x.to) / 2 / tk::kTwipsPerPixel);
-    };
-    for (std::int64_t c = 0; c < columns; ++c) {
-        if (merged && !drawn.empty() && pixelOf(c) == pixelOf(drawn.back().to))
-            drawn.back().to = c;
-        else
-            drawn.push_back({c, c});
-    }
-    const auto D = static_cast<std::int64_t>(drawn.size());
-
-    // Pass 1: the sun's disc, per column, into LeeOut.
+// Pass 1 of a Lee diagram or map: each column's kept colours smoothed over the sun's disc.
+void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
+{
     colour::ImageColumnRules rules;
-    rules.firstCalc = storedFirst;
+    rules.firstCalc = fr.storedFirst;
     rules.sun = f.optSun.value() && rowsAreAngles(f);
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
-    auto third = [&](const Rgb& p, const Rgb& q) {
-        return rules.difference ? Rgb{p.red - q.red, p.green - q.green, p.blue - q.blue} : (p + q) / 2.0;
-    };
-    std::vector<Rgb> P(static_cast<std::size_t>(rows * D)), Q(P.size()), U(P.size());
-    auto at = [&](std::vector<Rgb>& v, std::int64_t k, std::int64_t c) -> Rgb& {
-        return v[static_cast<std::size_t>(c * rows + k)];
-    };
+    for (std::int64_t c = 0; c < fr.columns; ++c) {
+        const std::int64_t col = fr.arrayColumn(fr.s0 + c);
+        const auto perp = keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col);
+        const auto para = keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col);
+        for (std::int64_t k = 0; k < fr.rows; ++k) {
+            const colour::ImageCell cell = colour::imageCell(perp, para, rules, fr.first + k);
+            cells.perp(k, c) = cell.perp;
+            cells.para(k, c) = cell.para;
+        }
+    }
+}
+
+// Pass 1 of the impulse response, which keeps one value per cell and polarisation, its intensity
+// (or, after F11, its field) in time; it is computed for a point source (the input checks choose
+// it), so no disc smooths its rows. Read row by row, as the rows are stored; each drawn column
+// the largest of its samples. True when stopped.
+bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
+{
+    std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(fr.columns));
     bool stopped = false;
-    if (merged) {
-        // The impulse response keeps one value per cell and polarisation, its intensity (or, after
-        // F11, its field) in time; it is computed for a point source (the input checks choose it),
-        // so no disc smooths its rows. Read row by row, as the rows are stored.
-        std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(columns));
-        for (std::int64_t k = 0; k < rows && !stopped; ++k) {
-            const std::int32_t r = static_cast<std::int32_t>(first + k - storedFirst);
-            const std::span<const float> perp = f.LeeComp1Perp.row(r), para = f.LeeComp1Para.row(r);
-            auto value = [](std::span<const float> row, std::int64_t col) {
-                return col >= 0 && col < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(col)]
-                                                                               : 0.0f;
-            };
-            for (std::int64_t g = 0; g < D; ++g) {
-                for (std::int64_t c = drawn[static_cast<std::size_t>(g)].from; c <= drawn[static_cast<std::size_t>(g)].to;
-                     ++c) {
-                    const std::int64_t col = arrayColumn(s0 + c);
-                    const double p = value(perp, col), q = value(para, col), u = (p + q) / 2;
-                    colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
-                    m.perp = std::max(m.perp, p);
-                    m.par = std::max(m.par, q);
-                    m.unpol = std::max(m.unpol, u);
-                    Rgb& cp = at(P, k, g);
-                    Rgb& cq = at(Q, k, g);
-                    Rgb& cu = at(U, k, g);
-                    const bool firstOfColumn = c == drawn[static_cast<std::size_t>(g)].from;
-                    cp.red = firstOfColumn ? p : std::max(cp.red, p);
-                    cq.red = firstOfColumn ? q : std::max(cq.red, q);
-                    cu.red = firstOfColumn ? u : std::max(cu.red, u);
-                }
-            }
-            if (k % 64 == 63) {
-                tk::DoEvents();
-                stopped = f.RunState == kRunStop;
+    const auto D = static_cast<std::int64_t>(fr.drawn.size());
+    for (std::int64_t k = 0; k < fr.rows && !stopped; ++k) {
+        const std::int32_t r = static_cast<std::int32_t>(fr.first + k - fr.storedFirst);
+        const std::span<const float> perp = f.LeeComp1Perp.row(r), para = f.LeeComp1Para.row(r);
+        auto value = [](std::span<const float> row, std::int64_t col) {
+            return col >= 0 && col < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(col)] : 0.0f;
+        };
+        for (std::int64_t g = 0; g < D; ++g) {
+            const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
+            for (std::int64_t c = d.from; c <= d.to; ++c) {
+                const std::int64_t col = fr.arrayColumn(fr.s0 + c);
+                const double p = value(perp, col), q = value(para, col), u = (p + q) / 2;
+                colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
+                m.perp = std::max(m.perp, p);
+                m.par = std::max(m.par, q);
+                m.unpol = std::max(m.unpol, u);
+                Rgb& cp = cells.perp(k, g);
+                Rgb& cq = cells.para(k, g);
+                Rgb& cu = cells.third(k, g);
+                const bool firstOfColumn = c == d.from;
+                cp.red = firstOfColumn ? p : std::max(cp.red, p);
+                cq.red = firstOfColumn ? q : std::max(cq.red, q);
+                cu.red = firstOfColumn ? u : std::max(cu.red, u);
             }
         }
-        // A result file being read keeps the column maxima it stored.
-        for (std::int64_t c = 0; c < columns && f.LoadingFile != 1 && !stopped; ++c) {
-            const std::int64_t col = arrayColumn(s0 + c);
-            const colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
-            const float kept[] = {static_cast<float>(m.perp), static_cast<float>(m.par), static_cast<float>(m.unpol)};
-            for (std::int32_t i = 1; i <= 3; ++i)
-                if (f.LeeStepValues.contains(col, i))
-                    f.LeeStepValues(static_cast<std::int32_t>(col), i) = kept[i - 1];
-        }
-    } else {
-        for (std::int64_t c = 0; c < columns; ++c) {
-            const std::int64_t col = arrayColumn(s0 + c);
-            const auto perp = keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col);
-            const auto para = keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col);
-            for (std::int64_t k = 0; k < rows; ++k) {
-                const colour::ImageCell cell = colour::imageCell(perp, para, rules, first + k);
-                at(P, k, c) = cell.perp;
-                at(Q, k, c) = cell.para;
-            }
-        }
-    }
-    tk::DoEvents();
-
-    // Pass 2: the spread of sizes across the columns, from the values of pass 1. The columns of
-    // the impulse response are times, not sizes.
-    if (f.optDisp.value() && reach > 0 && !merged) {
-        const std::vector<Rgb> P1 = P, Q1 = Q;
-        const std::span<const float> w(f.LeeSizeWeights);
-        for (std::int64_t c = 0; c < columns; ++c) {
-            for (std::int64_t k = 0; k < rows; ++k) {
-                auto smooth = [&](const std::vector<Rgb>& v, double Rgb::*part) {
-                    return simulation::smoothOverSizes(w, reach, c, columns - 1, [&](std::int64_t j) {
-                        return v[static_cast<std::size_t>(j * rows + k)].*part;
-                    });
-                };
-                at(P, k, c) = colour::asSingle({smooth(P1, &Rgb::red), smooth(P1, &Rgb::green), smooth(P1, &Rgb::blue)});
-                at(Q, k, c) = colour::asSingle({smooth(Q1, &Rgb::red), smooth(Q1, &Rgb::green), smooth(Q1, &Rgb::blue)});
-            }
+        if (k % 64 == 63) {
             tk::DoEvents();
+            stopped = f.RunState == kRunStop;
         }
     }
-    tk::DoEvents();
-    if (!merged) {
-        for (std::int64_t c = 0; c < columns; ++c) {
-            const std::int64_t col = arrayColumn(s0 + c);
-            for (std::int64_t k = 0; k < rows; ++k) {
-                at(U, k, c) = third(at(P, k, c), at(Q, k, c));
-                const std::int64_t r = first + k - storedFirst;
-                store(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, at(P, k, c));
-                store(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, at(Q, k, c));
-            }
-        }
-    }
-
-    // Pass 3: the maxima of every column and of the image.
-    std::vector<colour::ColourMaxima> columnMax(static_cast<std::size_t>(D));
-    double mp = 0, mq = 0, mu = 0;
-    for (std::int64_t g = 0; g < D; ++g) {
-        colour::ColourMaxima m;
-        for (std::int64_t k = 0; k < rows; ++k) {
-            m.perp = std::max(m.perp, at(P, k, g).largest());
-            m.par = std::max(m.par, at(Q, k, g).largest());
-            m.unpol = std::max(m.unpol, at(U, k, g).largest());
-        }
+    // A result file being read keeps the column maxima it stored.
+    for (std::int64_t c = 0; c < fr.columns && f.LoadingFile != 1 && !stopped; ++c) {
+        const std::int64_t col = fr.arrayColumn(fr.s0 + c);
+        const colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
         const float kept[] = {static_cast<float>(m.perp), static_cast<float>(m.par), static_cast<float>(m.unpol)};
-        // A result file being read keeps the column maxima it stored; those of the impulse
-        // response's samples are kept by pass 1.
-        const std::int64_t col = arrayColumn(s0 + drawn[static_cast<std::size_t>(g)].from);
-        for (std::int32_t i = 1; i <= 3 && f.LoadingFile != 1 && !merged; ++i)
+        for (std::int32_t i = 1; i <= 3; ++i)
             if (f.LeeStepValues.contains(col, i))
                 f.LeeStepValues(static_cast<std::int32_t>(col), i) = kept[i - 1];
-        columnMax[static_cast<std::size_t>(g)] = {kept[0], kept[1], std::max(kept[0], kept[1]), kept[2]};
-        f.ColourMaxPerp = m.perp;
-        f.ColourMaxPar = m.par;
-        f.ColourMaxUnpol = m.unpol;
-        mp = std::max(mp, m.perp);
-        mq = std::max(mq, m.par);
-        mu = std::max(mu, m.unpol);
     }
-    f.MapValueMax = std::max(mp, mq);
-    f.MapUnpolMax = mu;
-    tk::DoEvents();
+    return stopped;
+}
 
-    // "Map normalise": the false-colour scale of the last image drawn without it.
+// The painted colours of the first two panels, kept for the simulation window and the export.
+void keepPaintedColours(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells)
+{
+    for (std::int64_t c = 0; c < fr.columns; ++c) {
+        const std::int64_t col = fr.arrayColumn(fr.s0 + c);
+        for (std::int64_t k = 0; k < fr.rows; ++k) {
+            const std::int64_t r = fr.first + k - fr.storedFirst;
+            storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
+            storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
+        }
+    }
+}
+
+// The maxima into the window: each column's (LeeStepValues; a result file being read keeps those
+// it stored, and the impulse response's samples kept theirs in pass 1), the image's, and with
+// "Map normalise" the false-colour scale of the last image drawn without it.
+void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
+{
+    for (std::size_t g = 0; g < fr.drawn.size() && f.LoadingFile != 1 && !fr.merged; ++g) {
+        const std::int64_t col = fr.arrayColumn(fr.s0 + fr.drawn[g].from);
+        const colour::ColourMaxima& c = m.columns[g];
+        const double kept[] = {c.perp, c.par, c.unpol};
+        for (std::int32_t i = 1; i <= 3; ++i)
+            if (f.LeeStepValues.contains(col, i))
+                f.LeeStepValues(static_cast<std::int32_t>(col), i) = static_cast<float>(kept[i - 1]);
+    }
+    if (!fr.drawn.empty()) {
+        f.ColourMaxPerp = m.lastColumn.perp;
+        f.ColourMaxPar = m.lastColumn.par;
+        f.ColourMaxUnpol = m.lastColumn.unpol;
+    }
+    f.MapValueMax = std::max(m.perp, m.para);
+    f.MapUnpolMax = m.unpol;
+    tk::DoEvents();
     if (f.mnuMapNormalise.checked()) {
-        canvas.setForeColor(tk::kBlack);
+        f.surface().setForeColor(tk::kBlack);
         if (f.mnuDataVisible.checked())
             diagnosticLines(f);
         f.MapCurrentMax = f.MapValueMax;
@@ -533,22 +489,27 @@ void PlotLee(Form1& f)
         f.MapValueMaxOld = f.MapValueMax;
         f.MapUnpolMaxOld = f.MapUnpolMax;
     }
-    const double K = colour::brightnessOf(tk::valueOf(f.cboBright));
+}
 
-    // Pass 4: the cells, column by column.
+// Pass 4: the cells, column by column, in true or false colours, kept for the readout. A stop
+// ends it between rows; a run stopped before it draws none.
+void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
+               double K, bool stopped)
+{
+    auto& canvas = f.surface();
     const bool falseColours = f.mnuFalseColours.checked();
     const bool saturated = f.mnuSaturated.checked();
     const bool byColumn = f.cboLee.text() == "Normalised";
     const colour::ColourFinish finish = colourFinishOf(f);
-    const auto scale = colour::falseColourScale(tk::valueOf(f.cboBright), type, f.GraphSubtype);
+    const auto scale = colour::falseColourScale(tk::valueOf(f.cboBright), fr.type, f.GraphSubtype);
     const bool grey = f.mnuGrey.checked();
-    f.MapColumnWidth = static_cast<float>(colour::cellPitch(s0, S, L, W));
+    f.MapColumnWidth = static_cast<float>(colour::cellPitch(fr.s0, fr.S, fr.L, fr.W));
     simulation::LeeRows rowLayout;
-    rowLayout.first = first;
-    rowLayout.last = last;
-    rowLayout.top = T;
-    rowLayout.bottom = B;
-    rowLayout.logarithmic = type == GraphFamily::LeeDiagram && f.mnuXStepLog.checked();
+    rowLayout.first = fr.first;
+    rowLayout.last = fr.last;
+    rowLayout.top = fr.T;
+    rowLayout.bottom = fr.B;
+    rowLayout.logarithmic = fr.type == GraphFamily::LeeDiagram && f.mnuXStepLog.checked();
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
@@ -563,70 +524,78 @@ void PlotLee(Form1& f)
     };
     // What the image shows, kept for the readout: each drawn column's step value, each row's
     // angle (or x), each cell's colour and components.
-    ShownImageKeeper shown(f, D, rows, W);
+    const auto D = static_cast<std::int64_t>(fr.drawn.size());
+    ShownImageKeeper shown(f, D, fr.rows, fr.W);
     const double rowStep = rowsAreAngles(f) ? f.PlotStep : (f.MapXmax - f.MapXmin) / std::max(f.MapXStep, 1.0);
     const double rowStart = rowsAreAngles(f) ? 0 : f.MapXmin;
     for (std::int64_t g = 0; g < D && !stopped; ++g) {
         double normaliser = 0, normaliserUnpol = 0;
         if (byColumn) {
-            const colour::ColourMaxima& m = columnMax[static_cast<std::size_t>(g)];
-            f.ColourMaxPerp = m.perp;
-            f.ColourMaxPar = m.par;
-            f.ColourMaxUnpol = m.unpol;
-            normaliser = m.all;
-            normaliserUnpol = m.unpol;
+            const colour::ColourMaxima& c = m.columns[static_cast<std::size_t>(g)];
+            f.ColourMaxPerp = c.perp;
+            f.ColourMaxPar = c.par;
+            f.ColourMaxUnpol = c.unpol;
+            normaliser = c.all;
+            normaliserUnpol = c.unpol;
         } else {
-            normaliser = std::max(mp, mq);
+            normaliser = std::max(m.perp, m.para);
             normaliserUnpol = f.MapUnpolMax;
         }
         f.ColourNormMax = normaliser;
         f.ColourNormMaxUnpol = normaliserUnpol;
-        const Drawn& d = drawn[static_cast<std::size_t>(g)];
-        const colour::Span x = {colour::cellSpan(s0 + d.from, s0, S, L, W).from, colour::cellSpan(s0 + d.to, s0, S, L, W).to};
-        for (std::int64_t k = 0; k < rows; ++k) {
+        const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
+        const colour::Span x = {colour::cellSpan(fr.s0 + d.from, fr.s0, fr.S, fr.L, fr.W).from,
+                                colour::cellSpan(fr.s0 + d.to, fr.s0, fr.S, fr.L, fr.W).to};
+        for (std::int64_t k = 0; k < fr.rows; ++k) {
             if (f.RunState == kRunStop) {
                 stopped = true;
                 break;
             }
-            const colour::Span y = simulation::leeRowSpan(rowLayout, first + k);
-            const tk::Colour colours[3] = {colourOf(at(P, k, g), normaliser), colourOf(at(Q, k, g), normaliser),
-                                           colourOf(at(U, k, g), normaliserUnpol)};
+            const colour::Span y = simulation::leeRowSpan(rowLayout, fr.first + k);
+            const tk::Colour colours[3] = {colourOf(cells.perp(k, g), normaliser),
+                                           colourOf(cells.para(k, g), normaliser),
+                                           colourOf(cells.third(k, g), normaliserUnpol)};
             for (int panel = 0; panel < 3; ++panel)
-                canvas.fillBox(x.from + panel * W, y.from, x.to + panel * W, y.to, colours[panel]);
+                canvas.fillBox(x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, colours[panel]);
             if (g == 0)
-                shown.row(k, y.from, y.to, rowStart + static_cast<double>(first + k - 1) * rowStep);
-            shown.cell(0, g, k, colours[0], at(P, k, g));
-            shown.cell(1, g, k, colours[1], at(Q, k, g));
-            shown.cell(2, g, k, colours[2], at(U, k, g));
+                shown.row(k, y.from, y.to, rowStart + static_cast<double>(fr.first + k - 1) * rowStep);
+            shown.cell(0, g, k, colours[0], cells.perp(k, g));
+            shown.cell(1, g, k, colours[1], cells.para(k, g));
+            shown.cell(2, g, k, colours[2], cells.third(k, g));
         }
-        shown.column(g, x.from, x.to, imageColumnValue(f, s0 + d.from));
+        shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
         if (!stopped)
             tk::DoEvents();
     }
-
     if (!stopped)
         shown.done(falseColours);
+}
 
-    // The scale, the logo and the final settings.
+// The scale (logarithmic, efficiency, or the cleared area), the note of a convolved map, the
+// logo and the controls the image leaves on.
+void finishImage(Form1& f, const LeeFrame& fr, double K)
+{
+    auto& canvas = f.surface();
     canvas.setForeColor(tk::kBlack);
-    if (falseColours && (type == GraphFamily::ImpulseResponse || kinds::isMap(type) || kinds::isVolume(type))) {
+    if (f.mnuFalseColours.checked() &&
+        (fr.type == GraphFamily::ImpulseResponse || kinds::isMap(fr.type) || kinds::isVolume(fr.type))) {
         if (efficiencyMap(f))
             efficiencyScale(f, K);
         else
             logarithmicScale(f, K);
     } else {
         canvas.setForeColor(tk::kButtonFace);
-        canvas.fillBox(2 * W + L, T - 700, 3 * W, T - 400);
+        canvas.fillBox(2 * fr.W + fr.L, fr.T - 700, 3 * fr.W, fr.T - 400);
         canvas.setForeColor(tk::kBlack);
     }
-    if (type == GraphFamily::ImpulseResponse && f.MapConvolved) {
+    if (fr.type == GraphFamily::ImpulseResponse && f.MapConvolved) {
         // After F11 the map holds the field of the pulse, which swings through zero at the
         // carrier's period: the scale shows its positive values. The line stands under the
         // panels' titles of time, above the row of the printed values (from 750 twips under
         // the panels): above the panels there is no free row at every graph size (the command
         // buttons end 540 twips above the panels' top).
         canvas.setForeColor(tk::kBlack);
-        canvas.setCurrentX(L);
+        canvas.setCurrentX(fr.L);
         canvas.setCurrentY(f.PlotBottom + (f.mnuSizeSpecial.checked() ? 900 : 520));
         canvas.printInline("F11: the field of the pulse, positive and negative; colours show its positive "
                            "values, black zero or negative");
@@ -637,6 +606,42 @@ void PlotLee(Form1& f)
     f.optDisp.setVisible(true);
     f.cboBright.setVisible(true);
     f.cboBright.setEnabled(true);
+}
+
+} // namespace
+
+void PlotLee(Form1& f)
+{
+    auto& canvas = f.surface();
+    LockON(f);
+    canvas.cls();
+    canvas.setFontBold(false);
+    f.MapValueMax = 0;
+    const LeeFrame fr = readLeeFrame(f);
+
+    // Pass 1 into the cells; then the spread of sizes across the columns (the impulse
+    // response's columns are times, not sizes) and the third panel.
+    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()));
+    bool stopped = false;
+    if (fr.merged)
+        stopped = impulseColumns(f, fr, cells);
+    else
+        sunDiscColumns(f, fr, cells);
+    tk::DoEvents();
+    if (f.optDisp.value() && fr.reach > 0 && !fr.merged)
+        simulation::spreadOverSizes(cells, f.LeeSizeWeights, fr.reach, [] { tk::DoEvents(); });
+    tk::DoEvents();
+    if (!fr.merged) {
+        simulation::formThirdPanel(cells, efficiencyMap(f));
+        keepPaintedColours(f, fr, cells);
+    }
+
+    // Pass 3 the maxima, pass 4 the cells, then what stands around them.
+    const simulation::LeeMaxima maxima = simulation::leeMaxima(cells);
+    keepMaxima(f, fr, maxima);
+    const double K = colour::brightnessOf(tk::valueOf(f.cboBright));
+    drawCells(f, fr, cells, maxima, K, stopped);
+    finishImage(f, fr, K);
     f.LoadingFile = 0;
     f.InputsChanged = 0;
     f.WavelengthIndex = 1;

@@ -1,6 +1,7 @@
 #include "simulation/ui/sky_simulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "colour/colour_cells.h"
 #include "colour/ui/colour_strips.h"
 #include "colour/ui/colour_window.h"
+#include "colour/ui/kept_colours.h"
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
@@ -67,21 +69,89 @@ void cmdSimulation_Click(Form1& f)
     w.Picture1.setVisible(true);
 }
 
+namespace {
+
+// Whether the kept colours of a Lee diagram are there to paint from; if not, the user is told.
+bool leeDiagramHeld(Form1& f)
+{
+    const Array2<float>* comp[6] = {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp,
+                                    &f.LeeComp1Para, &f.LeeComp2Para, &f.LeeComp3Para};
+    bool held = f.PlotStep > 0;
+    for (const Array2<float>* a : comp)
+        held = held && !a->empty() && a->upper1() == f.LeeComp1Perp.upper1() &&
+               a->upper2() == f.LeeComp1Perp.upper2();
+    if (!held)
+        tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
+    return held;
+}
+
+// The painted colours of every frame are kept in LeeOut1Perp .. LeeOut3Para, of the kept
+// colours' shape.
+std::array<Array2<float>*, 6> paintedColours(Form1& f)
+{
+    std::array<Array2<float>*, 6> out = {&f.LeeOut1Perp, &f.LeeOut2Perp, &f.LeeOut3Perp,
+                                         &f.LeeOut1Para, &f.LeeOut2Para, &f.LeeOut3Para};
+    for (Array2<float>* a : out)
+        if (a->upper1() != f.LeeComp1Perp.upper1() || a->upper2() != f.LeeComp1Perp.upper2())
+            a->redim(f.LeeComp1Perp.upper1(), f.LeeComp1Perp.upper2());
+    return out;
+}
+
+// The colour table the painting reads for one frame: its rows finished as the strips are
+// (brightness, overflow, gamma), each frame on the scale of its own light.
+void frameColourTable(Form1& f, const std::vector<sky::LeeRow>& cells, double brightness, double normaliser,
+                      std::int32_t first, std::int32_t last)
+{
+    f.SimColourTable.redim(8, last - first);
+    f.SimLight = {};
+    f.SimColourXMin = (first - 1) * f.PlotStep;
+    f.SimColourXMax = (last - 1) * f.PlotStep;
+    f.SimColourStep = f.PlotStep;
+    for (std::int32_t k = 0; k <= last - first; ++k) {
+        float v[9];
+        sky::frameRowValues(cells[static_cast<size_t>(k)], brightness, normaliser, v);
+        for (int t = 0; t < 9; t += 3) {
+            if (v[t] > 255 || v[t + 1] > 255 || v[t + 2] > 255)
+                Saturation(f, v[t], v[t + 1], v[t + 2]);
+            GammaCorrectRGB(f, v[t], v[t + 1], v[t + 2]);
+            for (int i = 0; i < 3; ++i)
+                f.SimColourTable(t + i, k) = v[t + i];
+        }
+    }
+}
+
+// The frame's caption over its painting, then the picture into the folder. The caption's place
+// is cleared first (as wide as the widest caption so far): where the painting leaves the picture
+// as it was, the caption of the frame before would show through. False when it was not written.
+bool writeFrame(Form1& f, Form2& w, const QString& folder, const std::string& caption, std::int32_t s,
+                double& captionWidth)
+{
+    tk::Canvas& canvas = w.Picture1.canvas();
+    canvas.setForeColor(tk::kYellow);
+    canvas.setFontSize(24);
+    f.TempText = caption;
+    const QString text = QString::fromStdString(caption);
+    captionWidth = std::max(captionWidth, canvas.textWidth(text));
+    canvas.fillBox(0, 0, std::ceil(captionWidth) + 2, std::ceil(canvas.textHeight(text)) + 2, tk::kBlack);
+    canvas.setCurrentX(0);
+    canvas.setCurrentY(0);
+    canvas.print(text);
+    f.TempText = sky::frameFileName(s);
+    const QString path = QDir(folder).filePath(QString::fromStdString(f.TempText));
+    if (canvas.savePicture(path))
+        return true;
+    tk::MsgBox("The frame " + path + " could not be written; the series ends here", tk::OkOnly, "Error");
+    return false;
+}
+
+} // namespace
+
 void SimLee(Form1& f)
 {
     if (f.GraphType != GraphFamily::LeeDiagram)
         return;
-    const Array2<float>* comp[6] = {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp,
-                                    &f.LeeComp1Para, &f.LeeComp2Para, &f.LeeComp3Para};
-    for (const Array2<float>* a : comp)
-        if (a->empty() || a->upper1() != f.LeeComp1Perp.upper1() || a->upper2() != f.LeeComp1Perp.upper2()) {
-            tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
-            return;
-        }
-    if (!(f.PlotStep > 0)) {
-        tk::MsgBox("There is no Lee diagram to simulate: calculate one first", tk::OkOnly, "Simulation");
+    if (!leeDiagramHeld(f))
         return;
-    }
     // The rows of the stored diagram start at the calculation's first angle index.
     const std::int32_t storedFirst = f.FirstCalcIndex;
     f.XMin = tk::valueOf(f.txtXmin);
@@ -107,18 +177,11 @@ void SimLee(Form1& f)
     rules.firstCalc = storedFirst;
     rules.sun = f.optSun.value();
     rules.disc = sunDiscOf(f);
-    const std::int64_t stride = f.LeeComp1Perp.upper2() + 1, rows = f.LeeComp1Perp.upper1() + 1;
-    Array2<float>* out[6] = {&f.LeeOut1Perp, &f.LeeOut2Perp, &f.LeeOut3Perp,
-                             &f.LeeOut1Para, &f.LeeOut2Para, &f.LeeOut3Para};
-    for (Array2<float>* a : out)
-        if (a->upper1() != f.LeeComp1Perp.upper1() || a->upper2() != f.LeeComp1Perp.upper2())
-            a->redim(f.LeeComp1Perp.upper1(), f.LeeComp1Perp.upper2());
+    const std::array<Array2<float>*, 6> out = paintedColours(f);
     // The cells of column s smoothed over the sun's disc.
     auto sunDiscColumn = [&](std::int32_t s) {
-        const colour::StoredColumn perp{f.LeeComp1Perp.data() + s, f.LeeComp2Perp.data() + s,
-                                        f.LeeComp3Perp.data() + s, stride, rows};
-        const colour::StoredColumn para{f.LeeComp1Para.data() + s, f.LeeComp2Para.data() + s,
-                                        f.LeeComp3Para.data() + s, stride, rows};
+        const colour::StoredColumn perp = keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, s);
+        const colour::StoredColumn para = keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, s);
         std::vector<sky::LeeRow> cells(static_cast<size_t>(last - first + 1));
         for (std::int32_t n = first; n <= last; ++n) {
             const colour::ImageCell c = colour::imageCell(perp, para, rules, n);
@@ -150,54 +213,20 @@ void SimLee(Form1& f)
             const std::int64_t row = n - storedFirst;
             const double v[6] = {r.perp[0], r.perp[1], r.perp[2], r.para[0], r.para[1], r.para[2]};
             for (int i = 0; i < 6; ++i)
-                if (out[i]->contains(row, s))
-                    (*out[i])(static_cast<std::int32_t>(row), s) = static_cast<float>(v[i]);
+                if (out[static_cast<std::size_t>(i)]->contains(row, s))
+                    (*out[static_cast<std::size_t>(i)])(static_cast<std::int32_t>(row), s) = static_cast<float>(v[i]);
         }
         const sky::FrameMaxima m = sky::frameMaxima(cells);
         f.ColourMaxPerp = m.perp;
         f.ColourMaxPar = m.par;
         f.ColourMaxUnpol = m.unpol;
         f.MapValueMax = m.normaliser();
-
-        f.SimColourTable.redim(8, last - first);
-        f.SimLight = {}; // each frame keeps the scale of its own light
-        f.SimColourXMin = (first - 1) * f.PlotStep;
-        f.SimColourXMax = (last - 1) * f.PlotStep;
-        f.SimColourStep = f.PlotStep;
-        for (std::int32_t k = 0; k <= last - first; ++k) {
-            float v[9];
-            sky::frameRowValues(cells[static_cast<size_t>(k)], brightness, m.normaliser(), v);
-            for (int t = 0; t < 9; t += 3) {
-                if (v[t] > 255 || v[t + 1] > 255 || v[t + 2] > 255)
-                    Saturation(f, v[t], v[t + 1], v[t + 2]);
-                GammaCorrectRGB(f, v[t], v[t + 1], v[t + 2]);
-                for (int i = 0; i < 3; ++i)
-                    f.SimColourTable(t + i, k) = v[t + i];
-            }
-        }
-
+        frameColourTable(f, cells, brightness, m.normaliser(), first, last);
         w.cmdSimPlot_Click();
-
-        tk::Canvas& canvas = w.Picture1.canvas();
-        canvas.setForeColor(tk::kYellow);
-        canvas.setFontSize(24);
         const std::string caption =
             sky::frameCaption(radius, f.MapParamMin, f.MapParamMax, f.LogStepRatio, f.StepIndex2, s);
-        f.TempText = caption;
-        // The caption's place is cleared first: where the painting leaves the picture as it was,
-        // the caption of the frame before would show through this one.
-        const QString text = QString::fromStdString(caption);
-        captionWidth = std::max(captionWidth, canvas.textWidth(text));
-        canvas.fillBox(0, 0, std::ceil(captionWidth) + 2, std::ceil(canvas.textHeight(text)) + 2, tk::kBlack);
-        canvas.setCurrentX(0);
-        canvas.setCurrentY(0);
-        canvas.print(text);
-        f.TempText = sky::frameFileName(s);
-        const QString path = QDir(folder).filePath(QString::fromStdString(f.TempText));
-        if (!canvas.savePicture(path)) {
-            tk::MsgBox("The frame " + path + " could not be written; the series ends here", tk::OkOnly, "Error");
+        if (!writeFrame(f, w, folder, caption, s, captionWidth))
             return;
-        }
     }
     tk::MsgBox(QString::number(columns + 1) + " frames, " + QString::fromStdString(sky::frameFileName(0)) + " to " +
                    QString::fromStdString(sky::frameFileName(columns)) + ", were written to the folder " +

@@ -18,7 +18,7 @@ void cmdSimulation_Click(Form1& f);
 
 // Paints the rectangle PaintX1 .. PaintX2 by PaintY1 .. PaintY2 of the window's picture, column
 // by column, letting events through before each column and stopping after the first pixel of a
-// column once StopSimulation is 1. The columns are computed on the parallel roads.
+// column once StopSimulation is 1. The columns are computed as jobs on the workers.
 void paintSimulation(Form2& w, const sky::PaintSettings& s);
 
 // "Simulation from Lee diagram": one painted and captioned frame per column of the Lee diagram,

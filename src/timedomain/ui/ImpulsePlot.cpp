@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "files/ui/save_commands.h"
@@ -240,44 +242,38 @@ std::int32_t impulseMapRow(Form1& f)
         std::clamp<std::int64_t>(std::int64_t{entry} + f.FirstPointIndex - f.FirstCalcIndex, 0, INT32_MAX));
 }
 
-void IPgraph(Form1& f)
+namespace {
+
+// The graph's box in twips, kept in the window state for the mouse.
+struct ImpulseBox {
+    double left = 5000, right = 0, top = 100, bottom = 2200;
+};
+
+ImpulseBox impulseBox(Form1& f)
 {
-    ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    tk::Canvas& c = w.surface();
-    const bool map = f.GraphType == GraphFamily::ImpulseResponse;
-    const bool overplot = f.RunState == kRunOverplot;
-    const MapScale scale = scaleOf(f);
-    const std::int32_t n = scale.n;
-    const double dt = scale.dt;
+    ImpulseBox b;
+    b.right = 0.96 * tk::windowWidth(f);
+    f.ImpulseLeft = static_cast<float>(b.left);
+    f.ImpulseRight = static_cast<float>(b.right);
+    f.ImpulseTop = static_cast<float>(b.top);
+    f.ImpulseBottom = static_cast<float>(b.bottom);
+    return b;
+}
 
-    // 1. The box.
-    const double left = 5000, right = 0.96 * tk::windowWidth(f), top = 100, bottom = 2200;
-    f.ImpulseLeft = static_cast<float>(left);
-    f.ImpulseRight = static_cast<float>(right);
-    f.ImpulseTop = static_cast<float>(top);
-    f.ImpulseBottom = static_cast<float>(bottom);
-    if (!overplot) {
-        c.cls();
-        c.fillBox(left, top, right, bottom, tk::kWhite);
-        c.box(left, top, right, bottom, tk::kBlack);
-        c.line(left, bottom, left, bottom + 50, tk::kBlack);
-        c.line(right, bottom, right, bottom + 50, tk::kBlack);
-    }
+void drawEmptyBox(tk::Canvas& c, const ImpulseBox& b)
+{
+    c.cls();
+    c.fillBox(b.left, b.top, b.right, b.bottom, tk::kWhite);
+    c.box(b.left, b.top, b.right, b.bottom, tk::kBlack);
+    c.line(b.left, b.bottom, b.left, b.bottom + 50, tk::kBlack);
+    c.line(b.right, b.bottom, b.right, b.bottom + 50, tk::kBlack);
+}
 
-    // 2. Row and arrays.
-    f.StepIndex = map ? impulseMapRow(f) : w.cboTheta.listIndex();
-    if (map)
-        for (Array1<double>* a : {&f.XValues, &f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
-            a->redim(n);
-
-    // Without a map or a pulse there is nothing to draw (and no range to check).
-    if (n < 2 || !(dt > 0) || (map && f.LeeComp1Perp.empty())) {
-        white(w);
-        f.InputError = 0;
-        return;
-    }
-
-    // 3, 4. The time range and its checks.
+// The time range of the boxes, checked: a refused range turns its boxes red with a message; a
+// maximum past the map's window is brought back inside it. The samples of the range as asked
+// (at most the N of the window), or nothing.
+std::optional<timedomain::SampleRange> checkedTimeRange(Form1& f, ImpulsePlot& w, const MapScale& scale, bool map)
+{
     f.XMin = std::floor(tk::valueOf(w.txtXmin));
     f.XMax = std::floor(tk::valueOf(w.txtXmax));
     auto refuse = [&](std::initializer_list<tk::TextBox*> boxes, const char* message) {
@@ -292,90 +288,68 @@ void IPgraph(Form1& f)
         refuse({&w.txtXmax}, "Value must be positive");
     if (map && scale.window > 0 && tk::valueOf(w.txtXmax) > RoundDecimals(scale.window, 2))
         w.txtXmax.setText(q(timedomain::timeBoxText(static_cast<double>(static_cast<float>(scale.window)) - 0.01)));
-    if (f.InputError == 1) {
-        white(w);
-        f.InputError = 0;
-        return;
-    }
+    if (f.InputError == 1)
+        return std::nullopt;
     // The maximum as corrected must still lie above the minimum.
-    const double xmaxCorrected = std::floor(tk::valueOf(w.txtXmax));
-    if (xmaxCorrected <= f.XMin) {
+    if (std::floor(tk::valueOf(w.txtXmax)) <= f.XMin) {
         refuse({&w.txtXmin, &w.txtXmax}, "Minimum value must be less than maximum value");
-        white(w);
-        f.InputError = 0;
-        return;
+        return std::nullopt;
     }
-    // At most the N samples of the window (a negative minimum could ask for more).
-    const timedomain::SampleRange range = timedomain::sampleRange(f.XMin, f.XMax, dt, n);
+    return timedomain::sampleRange(f.XMin, f.XMax, scale.dt, scale.n);
+}
 
-    // 5. Data of the range.
-    f.ImpulseMax = 0;
-    f.ImpulseMin = 1e12;
-    auto extremes = [&](double v) {
-        if (v > f.ImpulseMax)
-            f.ImpulseMax = v;
-        if (v < f.ImpulseMin)
-            f.ImpulseMin = v;
-    };
+// The values to draw, from the map's row of the chosen angle or from the efficiencies'
+// responses, written back where the text export and the mouse read them.
+timedomain::ImpulseSamples impulseSamples(Form1& f, const MapScale& scale, bool map,
+                                          const timedomain::SampleRange& range)
+{
+    const std::int32_t n = scale.n;
+    if (!map)
+        return timedomain::efficiencyImpulseSamples(f.IntensityPerp.span(), f.IntensityPara.span(),
+                                                    f.IntensityUnpol.span(), f.XMin, f.XMax, scale.dt, n);
     const std::int32_t row = f.StepIndex;
-    const double h = n / 2 * dt;
-    if (map) {
-        std::int32_t d = 0;
-        for (std::int64_t i = range.first; i <= range.last; ++i, ++d) {
-            if (d >= n)
-                d -= n;
-            const std::int32_t j = timedomain::wrappedSample(i, n);
-            const bool inMap = f.LeeComp1Perp.contains(row, j) && f.LeeComp1Para.contains(row, j);
-            f.IntensityPerp[d] = inMap ? f.LeeComp1Perp(row, j) : 0.0;
-            f.IntensityPara[d] = inMap ? f.LeeComp1Para(row, j) : 0.0;
-            extremes(f.IntensityPerp[d]);
-            extremes(f.IntensityPara[d]);
-            f.IntensityUnpol[d] = (f.IntensityPara[d] + f.IntensityPerp[d]) / 2;
-        }
+    const bool held = f.LeeComp1Perp.contains(row, 0) && f.LeeComp1Para.contains(row, 0);
+    const std::span<const float> none;
+    timedomain::ImpulseSamples s = timedomain::mapImpulseSamples(
+        held ? f.LeeComp1Perp.row(row) : none, held ? f.LeeComp1Para.row(row) : none, range, f.XMin, f.XMax, scale.dt, n);
+    for (std::int32_t k = 0; k < n; ++k) {
+        const auto e = static_cast<std::size_t>(k);
+        f.XValues[k] = s.x[e];
+        f.IntensityPerp[k] = s.perp[e];
+        f.IntensityPara[k] = s.para[e];
+        f.IntensityUnpol[k] = s.unpol[e];
+    }
+    return s;
+}
+
+// The intensity limits: the dialog's own, or by the main window's rule from the extremes.
+void intensityLimits(Form1& f, ImpulsePlot& w)
+{
+    graph::YLimitOptions o;
+    o.logScale = w.OptLog.value();
+    o.keepLimits = f.KeepYLimits == 1;
+    if (w.cboYmax.text() == "Automatic") {
+        o.automatic = f.cboYmax.text() == "Automatic";
+        o.typed = tk::valueOf(f.cboYmax);
+        f.YMax = graph::GridYmax(f.ImpulseMax, f.YMax, f.AutoYMax, o);
     } else {
-        // The efficiencies hold the response at (k - N/2) dt in element k: the displayed range.
-        const std::int64_t a = static_cast<std::int64_t>(std::floor((f.XMin + h) / dt));
-        const std::int64_t b = static_cast<std::int64_t>(std::floor((f.XMax + h) / dt));
-        // The responses repeat with the window: a range past its end reads its start again.
-        for (std::int64_t k = a; k <= b && k - a < n; ++k) {
-            const std::int32_t i = timedomain::wrappedSample(k, n);
-            if (f.IntensityPerp.contains(i) && f.IntensityPara.contains(i)) {
-                extremes(f.IntensityPerp[i]);
-                extremes(f.IntensityPara[i]);
-            }
-        }
+        f.YMax = tk::valueOf(w.cboYmax);
     }
-
-    // 7. Intensity limits (overplot keeps the previous ones).
-    const bool logAxis = w.OptLog.value();
-    if (!overplot) {
-        graph::YLimitOptions o;
-        o.logScale = logAxis;
-        o.keepLimits = f.KeepYLimits == 1;
-        if (w.cboYmax.text() == "Automatic") {
-            o.automatic = f.cboYmax.text() == "Automatic";
-            o.typed = tk::valueOf(f.cboYmax);
-            f.YMax = graph::GridYmax(f.ImpulseMax, f.YMax, f.AutoYMax, o);
-        } else {
-            f.YMax = tk::valueOf(w.cboYmax);
-        }
-        if (w.cboYmin.text() == "Automatic") {
-            o.automatic = f.cboYmin.text() == "Automatic";
-            o.typed = tk::valueOf(f.cboYmin);
-            f.YMin = graph::GridYmin(f.ImpulseMin, f.YMin, f.YMax, f.AutoYMin, o);
-            f.AutoYMin = f.YMin;
-        } else {
-            f.YMin = tk::valueOf(w.cboYmin);
-        }
+    if (w.cboYmin.text() == "Automatic") {
+        o.automatic = f.cboYmin.text() == "Automatic";
+        o.typed = tk::valueOf(f.cboYmin);
+        f.YMin = graph::GridYmin(f.ImpulseMin, f.YMin, f.YMax, f.AutoYMin, o);
+        f.AutoYMin = f.YMin;
+    } else {
+        f.YMin = tk::valueOf(w.cboYmin);
     }
+}
 
-    // 8. The time range again: a corrected maximum takes effect here.
-    f.XMin = std::floor(tk::valueOf(w.txtXmin));
-    f.XMax = std::floor(tk::valueOf(w.txtXmax));
+// The time axis under the box: grid lines, ticks with their numbers, the ends and the title.
+void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
+{
     const double span = f.XMax - f.XMin;
-    auto X = [&](double x) { return left + (right - left) * (x - f.XMin) / span; };
-
-    // 9. Time grid.
+    auto X = [&](double x) { return b.left + (b.right - b.left) * (x - f.XMin) / span; };
     const graph::TickSteps steps = graph::GridxStep(f.XMin, f.XMax);
     const double s = steps.step, labelStep = steps.labelStep;
     if (f.mnuWhite.checked()) {
@@ -383,21 +357,21 @@ void IPgraph(Form1& f)
         c.setFontSize(12);
     }
     auto tickLabel = [&](double x, double sx) {
-        c.line(sx, bottom, sx, bottom + 150, tk::kBlack);
+        c.line(sx, b.bottom, sx, b.bottom + 150, tk::kBlack);
         const QString t = q(plainText(RoundDecimals(x, 3)));
         const double tw = c.textWidth(t);
         if (f.mnuWhite.checked())
-            printAt(c, sx - (tw / 2) / 7 * c.fontSize(), bottom + 150, t);
+            printAt(c, sx - (tw / 2) / 7 * c.fontSize(), b.bottom + 150, t);
         else
-            printAt(c, sx - tw / 2, bottom + 200, t);
+            printAt(c, sx - tw / 2, b.bottom + 200, t);
     };
     if (s > 0 && std::isfinite(s)) {
         const double from = RoundDecimals(std::floor(f.XMin / s + 1) * s, 2);
         const double to = RoundDecimals(std::floor(f.XMax / s + 1) * s, 2);
         for (double x = from; x <= to; x += s) {
             const auto sx = static_cast<float>(X(x));
-            if (sx >= static_cast<float>(left) && sx <= static_cast<float>(right))
-                c.line(sx, top, sx, bottom + 100, x == f.XMin || x == f.XMax ? tk::kBlack : kCyan);
+            if (sx >= static_cast<float>(b.left) && sx <= static_cast<float>(b.right))
+                c.line(sx, b.top, sx, b.bottom + 100, x == f.XMin || x == f.XMax ? tk::kBlack : kCyan);
         }
     }
     c.setForeColor(tk::kBlack);
@@ -408,51 +382,60 @@ void IPgraph(Form1& f)
             if (f.XMin + 0.02 * span <= x && x <= f.XMin + 0.98 * span)
                 tickLabel(x, X(x));
     }
-    tickLabel(f.XMin, left);
-    tickLabel(f.XMax, right);
+    tickLabel(f.XMin, b.left);
+    tickLabel(f.XMax, b.right);
     const QString title = QStringLiteral("Time (femtoseconds)");
-    printAt(c, (left + right) / 2 - c.textWidth(title) / 2, bottom + 400, title);
+    printAt(c, (b.left + b.right) / 2 - c.textWidth(title) / 2, b.bottom + 400, title);
+}
 
-    // 10, 11. Intensity grid.
+// The intensity axis left of the box: decades or linear steps, with their numbers.
+void drawIntensityAxis(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox& b)
+{
     if (!w.optLinear.value()) {
         if (f.YMin > 0 && f.YMax > f.YMin) {
             const timedomain::Decades d = timedomain::logDecades(f.YMin, f.YMax);
             for (int p = d.d1; p <= d.d2 + 1; p += d.q) {
                 const double v = std::pow(10.0, p);
-                const double y = bottom + (top - bottom) * std::log(v / f.YMin) / std::log(f.YMax / f.YMin);
-                c.line(left, y, right, y, kCyan);
+                const double y = b.bottom + (b.top - b.bottom) * std::log(v / f.YMin) / std::log(f.YMax / f.YMin);
+                c.line(b.left, y, b.right, y, kCyan);
                 c.setForeColor(tk::kBlack);
-                printAt(c, left - 750, y - 100, q(scientificText(v)));
+                printAt(c, b.left - 750, y - 100, q(scientificText(v)));
             }
         }
-    } else if (f.YMax > f.YMin) {
-        const double r = f.YMax - f.YMin;
-        const double t = timedomain::linearSpacing(f.YMin, f.YMax);
-        auto Y = [&](double v) { return bottom - (bottom - top) * (v - f.YMin) / r; };
-        if (t > 0 && std::isfinite(t)) {
-            for (double v = t; v <= f.YMax - 0.1 * t; v += t)
-                if (f.YMin < v && v < f.YMax)
-                    c.line(left - 20, Y(v), right, Y(v), kCyan);
-            c.setForeColor(tk::kBlack);
-            for (double v = 0; v <= f.YMax - 0.1 * t; v += 2 * t) {
-                if (!(f.YMin < v && v < f.YMax))
-                    continue;
-                QString text = q(plainText(v));
-                if (f.YMax <= 1)
-                    text = q(NumberText(v, 6));
-                else if (f.YMax < 5)
-                    text = q(NumberText(v, 4));
-                axisLabel(c, left, Y(v) - 100, v, text.trimmed());
-            }
-        }
-        c.setForeColor(tk::kBlack);
-        axisLabel(c, left, top - 100, f.YMax, q(plainText(f.YMax)));
-        axisLabel(c, left, bottom - 100, f.YMin, q(plainText(f.YMin)));
+        return;
     }
+    if (!(f.YMax > f.YMin))
+        return;
+    const double r = f.YMax - f.YMin;
+    const double t = timedomain::linearSpacing(f.YMin, f.YMax);
+    auto Y = [&](double v) { return b.bottom - (b.bottom - b.top) * (v - f.YMin) / r; };
+    if (t > 0 && std::isfinite(t)) {
+        for (double v = t; v <= f.YMax - 0.1 * t; v += t)
+            if (f.YMin < v && v < f.YMax)
+                c.line(b.left - 20, Y(v), b.right, Y(v), kCyan);
+        c.setForeColor(tk::kBlack);
+        for (double v = 0; v <= f.YMax - 0.1 * t; v += 2 * t) {
+            if (!(f.YMin < v && v < f.YMax))
+                continue;
+            QString text = q(plainText(v));
+            if (f.YMax <= 1)
+                text = q(NumberText(v, 6));
+            else if (f.YMax < 5)
+                text = q(NumberText(v, 4));
+            axisLabel(c, b.left, Y(v) - 100, v, text.trimmed());
+        }
+    }
+    c.setForeColor(tk::kBlack);
+    axisLabel(c, b.left, b.top - 100, f.YMax, q(plainText(f.YMax)));
+    axisLabel(c, b.left, b.bottom - 100, f.YMin, q(plainText(f.YMin)));
+}
 
-    // 12. Curve scale.
+// The curves of the polarisations chosen and their legends; an overplot takes the next colours.
+void drawImpulseCurves(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox& b,
+                       const timedomain::ImpulseSamples& s, bool map, bool overplot)
+{
     double ymin = f.YMin, ymax = f.YMax;
-    if (logAxis) {
+    if (w.OptLog.value()) {
         f.ImpulseYMode = 2;
     } else {
         f.ImpulseYMode = 1;
@@ -463,38 +446,6 @@ void IPgraph(Form1& f)
     }
     f.ImpulseXMode = 1;
     const bool drawable = ymax > ymin && (f.ImpulseYMode == 1 || ymin > 0);
-
-    // 13. Times of the displayed samples, and the values drawn at them.
-    std::int64_t a = 0, b = 0;
-    std::vector<double> xs(static_cast<std::size_t>(n));
-    std::vector<double> perp(xs.size()), para(xs.size()), unpol(xs.size());
-    if (map) {
-        a = static_cast<std::int64_t>(std::floor(f.XMin / dt));
-        b = static_cast<std::int64_t>(std::floor(f.XMax / dt));
-        for (std::int32_t k = 0; k < n; ++k) {
-            xs[static_cast<std::size_t>(k)] = (k + a) * dt;
-            f.XValues[k] = xs[static_cast<std::size_t>(k)];
-            perp[static_cast<std::size_t>(k)] = f.IntensityPerp[k];
-            para[static_cast<std::size_t>(k)] = f.IntensityPara[k];
-            unpol[static_cast<std::size_t>(k)] = f.IntensityUnpol[k];
-        }
-    } else {
-        a = static_cast<std::int64_t>(std::floor((f.XMin + h) / dt));
-        b = static_cast<std::int64_t>(std::floor((f.XMax + h) / dt));
-        auto at = [&](const Array1<double>& v, std::int64_t k) {
-            const std::int32_t i = timedomain::wrappedSample(k, n);
-            return v.contains(i) ? v[i] : 0.0;
-        };
-        for (std::int32_t k = 0; k < n; ++k) {
-            xs[static_cast<std::size_t>(k)] = (k + a) * dt - h;
-            perp[static_cast<std::size_t>(k)] = at(f.IntensityPerp, k + a);
-            para[static_cast<std::size_t>(k)] = at(f.IntensityPara, k + a);
-            unpol[static_cast<std::size_t>(k)] = at(f.IntensityUnpol, k + a);
-        }
-    }
-    const std::int64_t count = std::min<std::int64_t>(b - a, n - 1);
-
-    // 14. Curves and legends.
     const QString pol = w.cboPol.text();
     struct Curve {
         bool shown;
@@ -505,9 +456,9 @@ void IPgraph(Form1& f)
         const char* efficiencyLegend;
     };
     const Curve curves[] = {
-        {pol == "Unpolarised" || pol == "All 3", &unpol, tk::kBlack, 4000, "Unpolarised", "Qabs"},
-        {pol == "Both" || pol == "Parallel" || pol == "All 3", &para, kBlue, 2000, "Parallel", "Qsca"},
-        {pol == "Both" || pol == "Perpendicular" || pol == "All 3", &perp, tk::kRed, 0, "Perpendicular", "Qext"},
+        {pol == "Unpolarised" || pol == "All 3", &s.unpol, tk::kBlack, 4000, "Unpolarised", "Qabs"},
+        {pol == "Both" || pol == "Parallel" || pol == "All 3", &s.para, kBlue, 2000, "Parallel", "Qsca"},
+        {pol == "Both" || pol == "Perpendicular" || pol == "All 3", &s.perp, tk::kRed, 0, "Perpendicular", "Qext"},
     };
     for (const Curve& cv : curves) {
         if (!cv.shown)
@@ -519,15 +470,53 @@ void IPgraph(Form1& f)
         }
         c.setForeColor(colour);
         if (drawable)
-            PlotImpulseCurve(c, xs, *cv.values, count, left, right, top, bottom, f.XMin, f.XMax, ymin, ymax,
-                             f.ImpulseYMode);
-        c.line(left + cv.legendLeft, bottom + 550, left + cv.legendLeft + 400, bottom + 550, colour);
+            PlotImpulseCurve(c, s.x, *cv.values, s.count, b.left, b.right, b.top, b.bottom, f.XMin, f.XMax, ymin,
+                             ymax, f.ImpulseYMode);
+        c.line(b.left + cv.legendLeft, b.bottom + 550, b.left + cv.legendLeft + 400, b.bottom + 550, colour);
         c.setForeColor(tk::kBlack);
-        printAt(c, left + cv.legendLeft + 500, bottom + 450, map ? cv.mapLegend : cv.efficiencyLegend);
+        printAt(c, b.left + cv.legendLeft + 500, b.bottom + 450, map ? cv.mapLegend : cv.efficiencyLegend);
     }
+}
 
-    // 15, 16.
-    c.box(left, top, right, bottom, tk::kBlack);
+} // namespace
+
+void IPgraph(Form1& f)
+{
+    ImpulsePlot& w = f.dialog<ImpulsePlot>();
+    tk::Canvas& c = w.surface();
+    const bool map = f.GraphType == GraphFamily::ImpulseResponse;
+    const bool overplot = f.RunState == kRunOverplot;
+    const MapScale scale = scaleOf(f);
+    const ImpulseBox box = impulseBox(f);
+    if (!overplot)
+        drawEmptyBox(c, box);
+
+    f.StepIndex = map ? impulseMapRow(f) : w.cboTheta.listIndex();
+    if (map)
+        for (Array1<double>* a : {&f.XValues, &f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+            a->redim(scale.n);
+    // Without a map or a pulse there is nothing to draw (and no range to check).
+    const bool nothing = scale.n < 2 || !(scale.dt > 0) || (map && f.LeeComp1Perp.empty());
+    const std::optional<timedomain::SampleRange> range =
+        nothing ? std::nullopt : checkedTimeRange(f, w, scale, map);
+    if (!range) {
+        white(w);
+        f.InputError = 0;
+        return;
+    }
+    // The samples are those of the range as checked; the times and the axis take a maximum
+    // brought back inside the map's window.
+    f.XMin = std::floor(tk::valueOf(w.txtXmin));
+    f.XMax = std::floor(tk::valueOf(w.txtXmax));
+    const timedomain::ImpulseSamples samples = impulseSamples(f, scale, map, *range);
+    f.ImpulseMax = samples.highest;
+    f.ImpulseMin = samples.lowest;
+    if (!overplot)  // an overplot keeps the limits of the graph underneath
+        intensityLimits(f, w);
+    drawTimeAxis(f, c, box);
+    drawIntensityAxis(f, w, c, box);
+    drawImpulseCurves(f, w, c, box, samples, map, overplot);
+    c.box(box.left, box.top, box.right, box.bottom, tk::kBlack);
     c.setForeColor(tk::kBlack);
     f.InputError = 0;
 }

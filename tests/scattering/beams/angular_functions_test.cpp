@@ -47,7 +47,7 @@ TEST(AngularFunctions, Forward)
     }
 }
 
-// The program's pi, 3.2e-15 short of the true angle.
+// Our pi, 3.2e-15 short of the true angle.
 TEST(AngularFunctions, Backward)
 {
     for (const std::int32_t mmax1 : {kPlain, kScaled}) {

@@ -67,7 +67,7 @@ TEST(SphericalBessel, TabulatedValuesAtOne)
 }
 
 // Up to the last partial wave of the beam sums (the two top orders included), also where
-// sin x = 0 (the program's pi and 2 pi), against mpmath.
+// sin x = 0 (our pi and 2 pi), against mpmath.
 TEST(SphericalBessel, HighOrdersAgainstReference)
 {
     const BeamReferences refs = ReadBeamReferences();

@@ -265,7 +265,7 @@ TEST(CoatedTerms, PathsNAB)
     ExpectNear(PathTerm(1, 2, 2, c), -c.K * c.T * c.Q, 1e-15, "1-2-2", 2);
     ExpectNear(PathTerm(1, 4, 2, c), -c.K * c.K * c.T * c.R, 1e-15, "1-4-2", 2);
     ExpectNear(PathTerm(2, 4, 3, c), -*LabelTerm("q1r1", c), 1e-15, "2-4-3", 2);
-    // A = 0 takes the reciprocal of R; A = 3 half-integer powers on the program's angle branch.
+    // A = 0 takes the reciprocal of R; A = 3 half-integer powers on our angle branch.
     auto pw = [](Complex z, double k) {
         double re, im;
         ComplexPower(z.real(), z.imag(), k, re, im);

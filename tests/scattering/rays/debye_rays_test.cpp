@@ -1,5 +1,5 @@
 // The rays of the Debye series' subtraction against the Young-mod sum, Fresnel's coefficients
-// and the fixed values at 0 and 180 degrees; and the Young-mod sum against the program's Debye
+// and the fixed values at 0 and 180 degrees; and the Young-mod sum against our Debye
 // series of the same order at x = 1000, away from rainbows, edges and the axis.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Rayleigh scattering: the dipole factor, the shape over the angles and the small-sphere limit
-// of the program's Mie series.
+// of our Mie series.
 #include <gtest/gtest.h>
 
 #include <cmath>

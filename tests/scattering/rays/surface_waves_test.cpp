@@ -112,7 +112,7 @@ TEST(SurfaceWaves, AiryZeroTables)
         EXPECT_NEAR(kAiryZeroTable[k], z.first, 6e-12 * z.first) << n;
         EXPECT_NEAR(kAiryDerivativeTable[k], z.second, 6e-12 * std::abs(z.second)) << n;
         EXPECT_EQ(kAiryDerivativeTable[k] > 0, n % 2 == 1) << n;
-        // The program's own Airy function agrees: Ai vanishes there, Ai' is the tabled value.
+        // Our own Airy function agrees: Ai vanishes there, Ai' is the tabled value.
         double ai = 0, aip = 0;
         AiryCalc(-kAiryZeroTable[k], ai, aip);
         EXPECT_NEAR(ai, 0, 6e-12 * z.first * std::abs(z.second)) << n;  // 12 figures of the zero

@@ -37,7 +37,7 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
 void BeamDurationDetails(Form1& f, control::DurationInputs& in);
 
 // What a beam calculation of the current settings cannot compute, known before the run: the
-// central beam while geometrical optics is not in the program, and the angle of the "L v M"
+// central beam while geometrical optics is not built, and the angle of the "L v M"
 // map outside 0 .. 180 degrees.
 std::optional<control::Refusal> beamRunRefusal(Form1& f);
 

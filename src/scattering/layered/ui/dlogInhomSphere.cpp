@@ -26,6 +26,15 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
 {
     setWindowTitle("Inhomogeneous sphere");
     setSize(6500, 7800);
+    placeControls();
+    connectProfileHandlers();
+    // At load: the linear profile in its frame, 128 layers, and its graph.
+    optLinear.setValue(true);
+    cboLayers.setListIndex(6);
+}
+
+void dlogInhomSphere::placeControls()
+{
     QWidget* c = client();
     // The graph is drawn while the dialog loads, before it has its size on screen.
     surface().setMinimumImageSize(6500 / 15, 7800 / 15);
@@ -114,7 +123,10 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
     closeBoxCancels();
     closeButton(OKButton, *this, c, 5160, 100, 1095, false, [this] { OKButton_Click(); });
     closeButton(CancelButton, *this, c, 5160, 600, 1095, true, [this] { CancelButton_Click(); });
+}
 
+void dlogInhomSphere::connectProfileHandlers()
+{
     // Switching the profile shows its frame and redraws.
     optLinear.onClick = [this] { showProfile(Frame2); GraphPlot(); };
     optCosine.onClick = [this] { showProfile(Frame2); GraphPlot(); };
@@ -165,10 +177,6 @@ dlogInhomSphere::dlogInhomSphere(Form1& f) : tk::Dialog("dlogInhomSphere", &f), 
     for (tk::TextBox* b : {&txtN1, &txtN2, &txtR1, &txtR2, &txt3N1, &txt3N2, &txt3N3, &txt3N4, &txt3R1, &txt3R2,
                            &txt3R3, &txt3R4, &txtJ2, &txtK2, &txtL2, &txtM2})
         b->onChange = [this] { GraphPlot(); };
-
-    // At load: the linear profile in its frame, 128 layers, and its graph.
-    optLinear.setValue(true);
-    cboLayers.setListIndex(6);
 }
 
 void dlogInhomSphere::showProfile(tk::Frame& shown)

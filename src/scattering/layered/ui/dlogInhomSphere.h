@@ -90,4 +90,8 @@ public:
 private:
     Form1& f_;
     void showProfile(tk::Frame& frame);
+    // The constructor's parts: the frames and boxes in their places, and the handlers of the
+    // profile's options and coefficients.
+    void placeControls();
+    void connectProfileHandlers();
 };

@@ -15,7 +15,7 @@ using kinds::Method;
 namespace {
 
 
-// An order the program cannot select: one message per calculation, an empty selection, and
+// An order Arcolux cannot select: one message per calculation, an empty selection, and
 // a running calculation stops.
 void refuseOrders(Form1& f, const std::string& message)
 {

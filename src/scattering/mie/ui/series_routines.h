@@ -17,7 +17,7 @@
 class Form1;
 
 // The input of the plane-wave Mie series for x and m over the angle window Jmin..Jmax of the
-// NANG grid, with the program's term counts (TermCount, NStop, NMx are set as for a run of
+// NANG grid, with our term counts (TermCount, NStop, NMx are set as for a run of
 // BHMIE), or nothing after the term-limit message (the run is then stopped). The series can then
 // run on any thread.
 std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, double mIm, std::int32_t nang,

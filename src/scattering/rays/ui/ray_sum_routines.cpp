@@ -1,6 +1,6 @@
 // Geometrical optics with interference and the rays of the Debye series' subtraction: the
-// window reads its settings, then each selected order runs its angles as jobs of the parallel
-// roads (each angle index on its own, so the sums do not depend on the thread count).
+// window reads its settings, then each selected order runs its angles as jobs on the
+// workers (each angle index on its own, so the sums do not depend on the thread count).
 #include "scattering/rays/ui/ray_sum_routines.h"
 
 #include <algorithm>

@@ -78,13 +78,13 @@ TEST_F(ConvergenceMaps, Switches)
     EXPECT_FALSE(f->optDisp.enabled());
     EXPECT_TRUE(f->optMono.value());
 
-    // "Angle v M" on: "L v M" goes off and takes its angle box away, the angle frame stays; the
-    // brightness the map is drawn at is offered.
+    // "Angle v M" on: "L v M" goes off, the angle frame stays; the window is laid out as the
+    // map's drawing leaves it, with the brightness the map is drawn at and the angle box.
     f->MieGConvTerm1.redim(5, 5);
     f->mnuMieGConv2.click();
     EXPECT_TRUE(f->mnuMieGConv2.checked());
     EXPECT_FALSE(f->mnuMieGConv.checked());
-    EXPECT_FALSE(f->txtAngle.visible());
+    EXPECT_TRUE(f->txtAngle.visible());
     EXPECT_TRUE(f->cboBright.visible());
     EXPECT_TRUE(f->Frame2.visible());
     EXPECT_FALSE(f->Frame1.visible());

@@ -67,7 +67,7 @@ protected:
 } // namespace
 
 // Soot-like absorption in a core of 0.1 um inside a water coating of 0.15 um: extinction,
-// scattering and absorption from 300 to 1000 nm, each point the series of the program's own
+// scattering and absorption from 300 to 1000 nm, each point the series of our own
 // inputs (single-precision radii and indices).
 TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
 {

@@ -87,7 +87,7 @@ TEST_F(CoatedSphereRoutine, NewPlotWithTheDefaults)
     EXPECT_EQ(f->CoatedSphereVariant, 2);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 
-    // The amplitudes of the program's inputs (single-precision radii and indices) ...
+    // The amplitudes of our inputs (single-precision radii and indices) ...
     CoatedSphereInput in;
     in.x = (kTwoPi * 7.5f) / 0.65;
     in.y = in.x + (kTwoPi * 2.5f) / 0.65;
