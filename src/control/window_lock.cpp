@@ -1,8 +1,9 @@
 // The lock of the main window during a calculation or a slow drawing: the inputs and the
-// commands are disabled, so that Stop is the one command that acts on a run. Unlocking also
-// brings the controls into the state that fits the graph type, method and wavelengths used.
+// commands are disabled, so that Stop is the one command that acts on a run. Unlocking gives the
+// controls back as the window's one layout step lays them out for the choices.
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "mainwindow/apply_layout.h"
 #include "platform/environment.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -34,57 +35,34 @@ void LockON(Form1& f)
 void LockOFF(Form1& f)
 {
     const auto& s = st(f);
-    auto enable = [](std::initializer_list<tk::Control*> controls) {
-        for (tk::Control* c : controls)
-            c->setEnabled(true);
-    };
     auto colour = [](tk::Colour colour, std::initializer_list<tk::Control*> controls) {
         for (tk::Control* c : controls)
             c->setBackColor(colour);
     };
     tk::setMousePointer(tk::MousePointer::Default);
-    cmdNewPlot(f).setEnabled(true);
     cmdDefault(f).setDefault(false);
-    enable({&cmdReplot(f), &cmdOverPlot(f), &cboYmin(f), &cboYmax(f)});
+    // The commands of the drawing on show: Replot and Overplot redraw or draw over it (Overplot
+    // over a curve of one wavelength).
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cmdReplot(f), &cmdOverPlot(f), &cboGraph(f), &cboRays(f),
+                                                              &cmdDefault(f), &cmdExit(f), &cmdNewPlot(f)})
+        c->setEnabled(true);
+    cmdOverPlot(f).setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
+    // A scale the run greyed comes back with the graph's own choice.
     if (!OptLog(f).enabled() || !optLinear(f).enabled()) {
-        enable({&OptLog(f), &optLinear(f)});
         if (s.YLogDefault == 1)
             OptLog(f).setValue(true);
         else
             optLinear(f).setValue(true);
     }
-    enable({&optXLog(f), &OptXLinear(f), &cboStep(f), &txtXmin(f)});
-    txtXmin(f).setBackColor(tk::kWhite);
-    txtXmax(f).setEnabled(true);
-    txtXmax(f).setBackColor(tk::kWhite);
-    enable({&txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f)});
-    // The angle graphs, the impulse response and the Lee diagrams offer the count (as their
-    // layouts do); the other graphs, and the two-angle contour among the angle graphs, compute
-    // one wavelength.
-    cboWave(f).setEnabled((s.GraphType == GraphFamily::Angle && s.GraphSubtype != 5) ||
-                         s.GraphType == GraphFamily::ImpulseResponse || s.GraphType == GraphFamily::LeeDiagram);
-    enable({&txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &cboPol(f), &cboLee(f)});
-    if (s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType)) {
-        cmdOverPlot(f).setVisible(true);
-    } else {
-        cboBright(f).setEnabled(true);
-        cmdOverPlot(f).setVisible(false);
-    }
-    enable({&txtRmax(f), &txtRstep(f), &cboGraph(f), &txtAngle(f)});
-    colour(tk::kWhite, {&txtAngle(f), &txtRadius(f), &txtRmax(f), &txtRstep(f)});
+    colour(tk::kWhite, {&txtXmin(f), &txtXmax(f), &txtAngle(f), &txtRadius(f), &txtRmax(f), &txtRstep(f), &cboGraph(f),
+                        &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f), &cboRays(f), &cboQmin(f),
+                        &cboQmax(f), &txtF9_min(f), &txtF9_max(f)});
     colour(tk::kButtonFace, {&optDisp(f), &optMono(f)});
-    colour(tk::kWhite, {&cboGraph(f), &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f)});
-    // The maps of the efficiencies compute with Mie only: their method list stays as their
-    // layout left it.
-    const bool mieOnly = s.GraphType == GraphFamily::MapIndexSize || s.GraphType == GraphFamily::MapImaginarySize ||
-                         (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 1);
-    cboType(f).setEnabled(!mieOnly);
-    cboRays(f).setEnabled(true);
-    cboRays(f).setBackColor(tk::kWhite);
-    cmdDefault(f).setEnabled(true);
-    colour(tk::kWhite, {&cboQmin(f), &cboQmax(f), &txtF9_min(f), &txtF9_max(f)});
-    // The Simulation button keeps its place in the command row: higher up it would stand over
-    // the drop-size frame's distribution list.
-    enable({&cmdExit(f), &cmdNewPlot(f)});
+    // Every control the layout decides comes back as the choices lay it out.
+    layoutWindow(f);
+    // The image or colour sums on show are offered for redrawing with another scale or brightness.
+    cboLee(f).setEnabled(true);
+    if (s.WavelengthCount != 1 || !kinds::isCurveFamily(s.GraphType))
+        cboBright(f).setEnabled(true);
     cmdNewPlot(f).setDefault(true);
 }

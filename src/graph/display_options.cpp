@@ -8,6 +8,7 @@
 #include "graph/display_options.h"
 #include "graph/dlogAverage.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "platform/core/numbers.h"
@@ -249,19 +250,9 @@ void mnuXStepLog_Click(Form1& f)
     if (CalculationIsRunning(f))
         return;
     toggle(mnuXStepLog(f));
-    if (mnuXStepLog(f).checked()) {
-        cboStep(f).setText("100");
-        if (f.GraphType != GraphFamily::MapAngleWavelength)
-            Label5(f).setCaption("No. of steps");
-        return;
-    }
-    cboStep(f).setText("0.01");
-    if (f.GraphType == GraphFamily::MapAngleWavelength)
-        return;
-    const bool againstWavelength = f.GraphType == GraphFamily::Wavelength ||
-                                   f.GraphType == GraphFamily::EfficiencyWavelength ||
-                                   (kinds::hasWavelengthVariant(f.GraphType) && f.GraphSubtype == 3);
-    Label5(f).setCaption(againstWavelength ? QStringLiteral("Step (nm)") : QStringLiteral("Step (\u00B5m)"));
+    cboStep(f).setText(mnuXStepLog(f).checked() ? "100" : "0.01");
+    // The step box's caption follows the tick.
+    layoutWindow(f);
 }
 
 // ---- Logo position: the top corners also move the logo label; nothing is redrawn.

@@ -2,6 +2,7 @@
 
 #include "colour/ui/band_dialog.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/window_values.h"
 #include "graph/display_options.h"
 #include "refractive/ui/refractive_menus.h"
@@ -27,17 +28,15 @@ using kinds::GraphFamily;
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
-
-// Ticks one of the three size units, clears the other two and names the unit above the
-// size box. The number in the box is not converted.
-void chooseSizeUnit(Form1& f, tk::MenuItem& unit, const QString& caption)
+// Ticks one of the three size units and clears the other two; the window names the unit above
+// the size box. The number in the box is not converted.
+void chooseSizeUnit(Form1& f, tk::MenuItem& unit)
 {
     if (unit.checked())
         return;
     for (tk::MenuItem* item : {&mnuRadius(f), &mnuDiameter(f), &mnuRadiusX(f)})
         item->setChecked(item == &unit);
-    Label7(f).setCaption(caption);
+    layoutWindow(f);
 }
 
 void toggle(tk::MenuItem& item) { item.setChecked(!item.checked()); }
@@ -98,11 +97,11 @@ void cmdInfo_Click(Form1& f)
     }
 }
 
-void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, mnuRadius(f), "Radius (" + kMicro + "m)"); }
+void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, mnuRadius(f)); }
 
-void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, mnuDiameter(f), "Diameter (" + kMicro + "m)"); }
+void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, mnuDiameter(f)); }
 
-void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, mnuRadiusX(f), "Size parameter x"); }
+void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, mnuRadiusX(f)); }
 
 void mnuWindowSimulation_Click(Form1& f)
 {

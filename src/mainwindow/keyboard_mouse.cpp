@@ -24,14 +24,10 @@
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
-#include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/window_help_menus.h"
 
 using kinds::GraphFamily;
 
@@ -83,20 +79,15 @@ void offerMethods(Form1& f, kinds::Offer by)
 
 void openExpertMode(Form1& f)
 {
-    mnuHidden(f).setEnabled(true);
-    mnuHidden(f).setVisible(true);
-    mnuSWPhase(f).setVisible(true);
-    mnuSW_Exp(f).setVisible(true);
-    mnuCentralBeam(f).setVisible(true);
     offerMethods(f, kinds::Offer::Expert);
     for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
         offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (f.GraphType == GraphFamily::Angle)
         cmdSimulation(f).setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
+    diffractionTermOffered(f);
     dlogFFT& fft = f.dialog<dlogFFT>();
     show({&fft.chkSqrt, &fft.txtFmin, &fft.Label1[0]});
-    mnuWindowSimulation(f).setEnabled(true);
     Form2& sky = f.dialog<Form2>();
     show({&sky.cmdSimLee, &sky.cmdAnalyse, &sky.txtN1});
     dlogImpulse& impulse = f.dialog<dlogImpulse>();
@@ -110,23 +101,17 @@ void openExpertMode(Form1& f)
     f.dialog<dlogCoatedSphere>().expertView();
 }
 
+// The Special menu on or off; the items switching it on showed stay.
 void switchSpecialMenu(Form1& f)
 {
-    if (!mnuSpecial(f).enabled()) {
-        for (tk::MenuItem* m : {&mnuSpecial(f), &mnuSizeSpecial(f)}) {
-            m->setEnabled(true);
-            m->setVisible(true);
-        }
+    if (f.SpecialMenuOn == 0) {
+        f.SpecialMenuOn = 1;
+        f.SpecialItemsShown = 1;
         mnuShowData(f).setChecked(true);
         offerMethods(f, kinds::Offer::Special);
         mnuFFT(f).setVisible(true);
-        mnuMultBeams(f).setVisible(true);
-        mnuCentralBeam(f).setVisible(true);
     } else {
-        for (tk::MenuItem* m : {&mnuSpecial(f), &mnuSizeSpecial(f)}) {
-            m->setEnabled(false);
-            m->setVisible(false);
-        }
+        f.SpecialMenuOn = 0;
         mnuShowData(f).setChecked(false);
     }
 }

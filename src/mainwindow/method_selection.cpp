@@ -4,6 +4,7 @@
 // next graph needs New plot.
 #include "mainwindow/selection.h"
 
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
@@ -28,7 +29,6 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/special_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -50,6 +50,7 @@ void rayOrders(Form1& f, kinds::Method m)
     }
     if (!kinds::rowOf(m).addsDiffraction)
         f.dialog<dlogP>().chkDiffraction.setValue(0);
+    diffractionTermOffered(f);
 }
 
 // Huygens and aperture lay their number of points into the angle box of the angle graphs and
@@ -78,15 +79,13 @@ void apertureDefaults(Form1& f)
 }
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
-// the box goes back to what the graph's layout left it (hidden, "0").
+// the box goes back to "0" (the layout hides it again).
 void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
 {
     if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox ||
         !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
         return;
     txtAngle(f).setText("0");
-    txtAngle(f).setVisible(false);
-    Label19(f).setVisible(false);
 }
 
 void illumination(Form1& f, kinds::Method m)
@@ -123,43 +122,6 @@ void illumination(Form1& f, kinds::Method m)
     }
 }
 
-// The illumination menu of the method: hidden for the methods of plane waves only, the top-hat
-// beam for the ray methods that offer it (every beam to the surface wave in the Special mode).
-void illuminationMenus(Form1& f, kinds::Method m)
-{
-    mnuIllumination(f).setVisible(kinds::takesBeams(m));
-    mnuTopHat(f).setVisible(kinds::rowOf(m).beams == kinds::Beams::RaySums);
-    if (mnuSpecial(f).enabled() && m == Method::SurfaceWave) {
-        mnuTopHat(f).setVisible(true);
-        mnuGaussian(f).setVisible(true);
-        mnuCentralBeam(f).setVisible(true);
-    }
-}
-
-// The two boxes of the surface-wave orders hold small whole numbers, each beside its caption
-// ("Jmin", "Jmax"); as the van de Hulst coefficients they hold signed decimals ("-0.3") and are
-// wider, captioned by the coefficients' names.
-void orderBoxes(Form1& f, bool coefficients)
-{
-    const double top = cboQmin(f).top(), height = cboQmin(f).height();
-    const double captionTop = lblQminQmax(f).top(), captionHeight = lblQminQmax(f).height();
-    if (coefficients) {
-        lblQminQmax(f).move(8070, captionTop, 195, captionHeight);
-        lblQminQmax(f).setCaption("A");
-        cboQmin(f).move(8310, top, 900, height);
-        lblQmax(f).move(9285, captionTop, 195, captionHeight);
-        lblQmax(f).setCaption("B");
-        cboQmax(f).move(9525, top, 900, height);
-    } else {
-        lblQminQmax(f).move(8070, captionTop, 435, captionHeight);
-        lblQminQmax(f).setCaption("Jmin");
-        cboQmin(f).move(8535, top, 615, height);
-        lblQmax(f).move(9225, captionTop, 450, captionHeight);
-        lblQmax(f).setCaption("Jmax");
-        cboQmax(f).move(9720, top, 615, height);
-    }
-}
-
 void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 {
     Services& s = services();
@@ -183,15 +145,6 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
         cboQmin(f).setText("-0.3");
         cboQmax(f).setText("1");
     }
-}
-
-// The order boxes of the surface wave, and the van de Hulst coefficients in the same boxes.
-void surfaceWaveControls(Form1& f, kinds::Method m)
-{
-    orderBoxes(f, m == Method::VanDeHulst);
-    show({&cboQmin(f), &cboQmax(f), &lblQminQmax(f), &lblQmax(f)}, kinds::rowOf(m).orderBoxes);
-    mnuSurfaceWave(f).setVisible(m == Method::SurfaceWave);
-    show({&txtSWAmp(f), &lblSWFactor(f)}, m == Method::SurfaceWave);
 }
 
 // The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
@@ -292,42 +245,25 @@ void methodDialogs(Form1& f, kinds::Method previous, kinds::Method m)
 
 } // namespace
 
-void methodControls(Form1& f)
+void diffractionTermOffered(Form1& f)
 {
-    const auto m = f.CalcMethod;
-    cboRays(f).setVisible(kinds::takesRayOrders(m));
-    if (kinds::rowOf(m).addsDiffraction)
-        f.dialog<dlogP>().chkDiffraction.setVisible(mnuHidden(f).visible() || f.dialog<dlogP>().chkDiffraction.visible());
+    // The diffraction term belongs to the modified Young methods, in the expert mode.
+    auto& box = f.dialog<dlogP>().chkDiffraction;
+    if (kinds::rowOf(f.CalcMethod).addsDiffraction)
+        box.setVisible(f.ExpertMode == 2 || box.visible());
     else
-        f.dialog<dlogP>().chkDiffraction.setVisible(false);
-    if (pointsInTheAngleBox(f)) {
-        // The box holds the number of points of the wavefront or of the slit: its label says so.
-        Label19(f).setCaption("Number of points");
-        Label19(f).setVisible(true);
-        txtAngle(f).setVisible(true);
-    }
-    illuminationMenus(f, m);
-    surfaceWaveControls(f, m);
-    // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
-    // indices: their boxes in the window would say nothing the run reads.
-    if (m == Method::CoatedSphere)
-        hide({&txtRadius(f), &Label7(f), &Label8(f), &Label9(f), &Label10(f), &Label14(f), &txtRefractReal(f),
-              &txtRefractImag(f), &txtRefractMedium(f)});
-    if (m == Method::Inhomogeneous)
-        hide({&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f)});
+        box.setVisible(false);
 }
 
-void methodDefaultsOfTheGraph(Form1& f, bool boxesWritten, bool sourcesWritten)
+void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Why why, bool inputsChanged)
 {
-    if (f.LoadingFile != 0)
+    if (why == Why::ResultFile)
         return;
-    if (boxesWritten)
+    // Huygens and the aperture write their range and drop where the graph wrote its own range.
+    const window_layout::Choices now = choicesOf(f);
+    const DefaultsRule rule = defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged);
+    if (rule.newAxis || rule.inputsChanged)
         apertureDefaults(f);
-    if (f.CalcMethod == Method::Inhomogeneous) {
-        if (sourcesWritten)
-            keepSourcesTakenOver(f);
-        inhomogeneousSources(f);
-    }
 }
 
 void cboType_click(Form1& f)

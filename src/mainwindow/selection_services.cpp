@@ -28,7 +28,7 @@ Services programRoutines()
     s.PlotLineColour = [](Form1& f) { ::PlotLineColour(f); };
     s.mnuLogoPositionTL_Click = [](Form1& f) { ::mnuLogoPositionTL_Click(f); };
     s.txtLambda_change = [](Form1& f) { ::txtLambda_change(f); };
-    s.mnuRI_IAPWS_Click = [](Form1& f) { ::mnuRI_IAPWS_Click(f); };
+    s.waterByFormula = [](Form1& f) { ::waterByFormula(f); };
     s.mnuRI_Vacuum2_Click = [](Form1& f) { ::mnuRI_Vacuum2_Click(f); };
     s.mnuRI_Fixed1_Click = [](Form1& f) { ::mnuRI_Fixed1_Click(f); };
     s.mnuRI_Fixed2_Click = [](Form1& f) { ::mnuRI_Fixed2_Click(f); };

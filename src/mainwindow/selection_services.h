@@ -27,7 +27,7 @@ struct Services {
 
     // ---- Refractive index.
     Routine txtLambda_change;
-    Routine mnuRI_IAPWS_Click;
+    Routine waterByFormula;  // water by the IAPWS formula, without asking its temperature
     Routine mnuRI_Vacuum2_Click;
     Routine mnuRI_Fixed1_Click;
     Routine mnuRI_Fixed2_Click;

@@ -1,5 +1,5 @@
 #include "mainwindow/startup.h"
-#include "mainwindow/start_layout.h"
+#include "mainwindow/apply_layout.h"
 
 #include <cmath>
 #include <QLocale>
@@ -246,7 +246,7 @@ bool Form_Load(Form1& f)
     read_RIfile5(f);
     read_RIfile6(f);
 
-    f.GraphType = GraphFamily::Angle;
+    // No graph type yet: the list's first entry, chosen below, writes all its defaults.
     f.CalcMethod = Method::Mie;
     f.InputsChanged = 1;
     f.SpectrumFileLoaded = 0;
@@ -256,11 +256,6 @@ bool Form_Load(Form1& f)
 
     OptLog(f).setValue(true);
     f.YLogDefault = 1;
-    if (optMono(f).value()) {
-        for (tk::Control* c : {static_cast<tk::Control*>(&Label11(f)), static_cast<tk::Control*>(&Label13(f)),
-                               static_cast<tk::Control*>(&cboSD(f)), static_cast<tk::Control*>(&cboN(f))})
-            c->setVisible(false);
-    }
 
     f.TemperatureRatio = static_cast<float>(278.15 / 273.15);
     f.LambdaMin = 0.38f;
@@ -300,7 +295,6 @@ bool Form_Load(Form1& f)
     }
     cmdNewPlot(f).setEnabled(true);
     cmdNewPlot(f).setDefault(true);
-    txtRmax(f).setVisible(false);
     f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     f.XMax = tk::valueOf(txtXmax(f));
@@ -321,8 +315,6 @@ bool Form_Load(Form1& f)
     f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
     f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
     if (f.ScreenWidthPx > 1024) {
-        mnuVLarge(f).setEnabled(true);
-        mnuVLarge(f).setVisible(true);
         mnuSizeVariable(f).setVisible(true);
         mnuSizeVariable(f).setChecked(false);
         // The window fills the screen, as the layout of the information frame expects.
@@ -367,8 +359,6 @@ bool Form_Load(Form1& f)
         multiModal.Label1[i].setCaption("Radius (" + kMicro + "m)");
         multiModal.Label2[i].setCaption("Standard deviation (%)");
     }
-    Frame2(f).setToolTipText("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-    Label6(f).setCaption("Wavelength (" + kMicro + "m) in vacuo");
     f.dialog<dlogGaussianBeam>().Label4.setCaption("Tilt " + kDiameter + kDegree);
 
     for (tk::TextBox* box : {&txtLambda(f), &txtRadius(f), &txtRefractReal(f), &txtRefractImag(f)})
@@ -377,13 +367,7 @@ bool Form_Load(Form1& f)
     if (f.ScreenWidthPx > 1024)
         mnuVLarge_Click(f);
     cmdInfo_Click(f);
-    // Single sizes are chosen: the distribution list is away, as choosing "Monodisperse" puts it
-    // (the choice of its first entry above showed it).
-    if (optMono(f).value()) {
-        cboDistrib(f).setEnabled(false);
-        cboDistrib(f).setVisible(false);
-    }
-    rememberStartLayout(f);
+    layoutWindow(f);
     return true;
 }
 

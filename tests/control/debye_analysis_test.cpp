@@ -25,11 +25,11 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
@@ -52,7 +52,7 @@ protected:
         f->GraphType = GraphFamily::Wavelength;
         f->GraphSubtype = 10;
         script().expectDialog("dlogDebyeSeq", [this](QWidget&) { dialog().OKButton.userClick(); });
-        layoutVariableGraphs(*f);
+        graphChosen(*f, choicesOf(*f), selection::Why::User);
         txtRadius(*f).setText("20");
     }
     void TearDown() override
@@ -138,7 +138,7 @@ TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
         if (c.click) {
             Form_MouseDown(w, 1, 0, 9000, 5000);
         } else {
-            layoutVariableGraphs(w);
+            graphChosen(w, choicesOf(w), selection::Why::User);
             txtRadius(w).setText("20");
         }
         newPlot("0");

@@ -26,6 +26,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/index_menu.h"
 
 using kinds::GraphFamily;
 
@@ -140,11 +141,12 @@ TEST_F(MapsDriver, EveryMapDrawsFromItsDefaults)
         {"Map: Q v. Real RI & Imag RI", 5, 5}, {"Map: real RI v. imag RI", 5, 5},
     };
     for (const auto& m : maps) {
-        // The maps of the medium's index make the sphere water by the formula, which asks for
-        // its temperature.
-        if (QString(m.graph) == "Map: angle v. RI of medium")
-            script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
         choose(m.graph);
+        // The maps of the medium's index make the sphere water by the formula, at the
+        // temperature last chosen, without asking.
+        if (QString(m.graph) == "Map: angle v. RI of medium") {
+            EXPECT_TRUE(mnuRI_IAPWS(*f).checked());
+        }
         newPlot();
         ASSERT_EQ(columns.size(), m.columns) << m.graph;
         for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -31,14 +31,14 @@
 #include "scattering/mie/series_length.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
@@ -172,9 +172,9 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
     }
     // Kept parameters: the graphs against size take the range on screen (the radius graph's
     // defaults); the graph against the refractive index writes its own all the same. The
-    // radius graph makes the sphere water again, asking for its temperature.
-    script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
+    // radius graph makes the sphere water again, at the temperature last chosen, without asking.
     choose("Intensity v. radius");
+    EXPECT_TRUE(mnuRI_IAPWS(w).checked());
     mnuKeepParameters(w).setChecked(true);
     for (const char* g : {"Intensity v. diameter", "Intensity v. size parameter x", "Intensity v. radius",
                           "Intensity v. refractive index"}) {
@@ -269,13 +269,11 @@ TEST_F(XScanRoad, WorkedExampleThroughTheEfficiencyGraphs)
         {"Asymmetry g v. radius", 0.63314, 0},
         {"Albedo v. radius", 1, 0},
     };
-    bool water = true;
     for (const auto& g : graphs) {
-        // Each graph's layout makes the sphere water again, asking for its temperature.
-        if (!water)
-            script().expectDialog("dlogTemp", [&](QWidget&) { w.dialog<dlogTemp>().OKButton.userClick(); });
+        // Each graph makes the sphere water again, at the temperature last chosen, without asking.
         choose(g.graph);
-        water = false;
+        EXPECT_TRUE(mnuRI_IAPWS(w).checked()) << g.graph;
+        EXPECT_FALSE(mnuRI_Fixed1(w).checked()) << g.graph;
         fixedSphere("1.55", "0");
         txtLambda(*f).userType("0.6328");
         range("0.525", "1.05", "1");

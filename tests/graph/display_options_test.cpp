@@ -13,8 +13,10 @@
 #include "graph/dlogIncident.h"
 #include "graph/dlogPlotColour.h"
 #include "graph/graph_window.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
+#include "platform/keys.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
@@ -471,10 +473,13 @@ TEST_F(DisplayOptionsTest, XScaleAndLogarithmicSteps)
     };
     const Case cases[] = {{14, 1, "Step (\u00B5m)"}, {15, 1, "Step (nm)"}, {17, 3, "Step (nm)"}, {10, 1, "Step (nm)"}};
     for (const Case& c : cases) {
+        // The window laid out for the graph, which offers logarithmic steps.
         f.GraphType = testkinds::family(c.type);
         f.GraphSubtype = static_cast<std::int16_t>(c.subtype);
+        layoutWindow(f);
         f.InputsChanged = 0;
         cboStep(f).setBackColor(tk::kWhite);
+        ASSERT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled()) << c.type;
         mnuXStepLog(f).userClick();
         EXPECT_EQ(cboStep(f).text(), "100");
         EXPECT_EQ(Label5(f).caption(), "No. of steps");
@@ -718,8 +723,10 @@ TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
 TEST_F(DisplayOptionsTest, SpecialSizeHidesTheLogoOnWhiteAndArmsReplot)
 {
     Form1& f = *form;
-    mnuSizeSpecial(f).setVisible(true);
-    mnuSizeSpecial(f).setEnabled(true);
+    // The Special menu on (Shift+K, Shift+W) offers the graph size.
+    for (int key : {Qt::Key_K, Qt::Key_W})
+        tk::KeyPreview::userKey(&f, key, Qt::ShiftModifier);
+    ASSERT_TRUE(mnuSizeSpecial(f).visible() && mnuSizeSpecial(f).enabled());
     mnuSizeSpecial(f).userClick();
     EXPECT_TRUE(mnuSizeSpecial(f).checked());
     EXPECT_TRUE(mnuHideLogo(f).checked());

@@ -138,7 +138,7 @@ TEST_F(GraphSelection, EnteringTheAngleFamilyWritesTheDefaultsUnlessKept)
     EXPECT_EQ(cboPol(f).text(), "Both");
     // Water and vacuum, the wavelength and the radius unit, in this order; then the graph size.
     const std::vector<std::string> first(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 5));
-    EXPECT_EQ(first, (std::vector<std::string>{"mnuRI_IAPWS_Click", "mnuRI_Vacuum2_Click", "txtLambda_change",
+    EXPECT_EQ(first, (std::vector<std::string>{"waterByFormula", "mnuRI_Vacuum2_Click", "txtLambda_change",
                                                "mnuRadius_Click", "mnuLarge_Click"}));
     EXPECT_EQ(f.InputsChanged, 1);
     EXPECT_TRUE(cmdNewPlot(f).isDefault());
@@ -165,7 +165,7 @@ TEST_F(GraphSelection, KeptParametersStayWhenEnteringTheAngleFamily)
     EXPECT_EQ(txtXmin(f).text(), "400");
     EXPECT_EQ(txtXmax(f).text(), "700");
     EXPECT_EQ(txtLambda(f).text(), "0.5");
-    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_FALSE(called("waterByFormula"));
     EXPECT_FALSE(called("txtLambda_change"));
     EXPECT_EQ(f.InputsChanged, 1);
 }
@@ -268,7 +268,7 @@ TEST_F(GraphSelection, AfterAChangedInputTheWavelengthIsResetUnlessKept)
     EXPECT_EQ(txtLambda(f).text(), "0.65");
     EXPECT_DOUBLE_EQ(f.Wavelength, 0.65);
     // Water by table is already water: only the medium becomes vacuum.
-    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_FALSE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Vacuum2_Click"));
     EXPECT_TRUE(called("txtLambda_change"));
 }

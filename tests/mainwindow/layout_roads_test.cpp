@@ -49,14 +49,17 @@ protected:
         return road;
     }
 
-    // The walk's window against a fresh window of the same choices.
+    // The road's window against the table's layout of its choices, and its values against a fresh
+    // window of the same choices.
     void expectFreshWindow(Road& road, const std::string& name)
     {
         roads::Fresh fresh = roads::freshWindow(road.choices());
         grab(fresh.f(), name + "-fresh");
         grab(road.f(), name);
-        EXPECT_EQ(roads::differencesFromFresh(road, fresh), std::vector<std::string>())
-            << name << ": " << roads::describe(road.taken);
+        std::vector<std::string> lines = roads::differencesFromTable(road.f(), road.carries());
+        for (const std::string& l : roads::differencesFromFresh(road, fresh))
+            lines.push_back("value " + l);
+        EXPECT_EQ(lines, std::vector<std::string>()) << name << ": " << roads::describe(road.taken);
     }
 
     static void grab(Form1& f, const std::string& name)

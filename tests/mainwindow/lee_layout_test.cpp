@@ -93,7 +93,7 @@ protected:
     {
         std::vector<std::string> sources;
         for (const auto& c : calls)
-            if (c.rfind("mnuRI_", 0) == 0 || c == "mnuRadius_Click")
+            if (c.rfind("mnuRI_", 0) == 0 || c == "mnuRadius_Click" || c == "waterByFormula")
                 sources.push_back(c);
         return sources;
     }
@@ -125,7 +125,7 @@ TEST_F(LeeLayout, RadiusDiagramWritesItsDefaultsAndTurnsTheSphereToWaterInAVacuu
     EXPECT_FALSE(Label19(f).visible());
     EXPECT_FALSE(txtRefractImag(f).visible());
     EXPECT_FALSE(txtRefractMedium(f).visible());
-    EXPECT_EQ(sourceCalls(), (std::vector<std::string>{"mnuRadius_Click", "mnuRI_IAPWS_Click", "mnuRI_Vacuum2_Click"}));
+    EXPECT_EQ(sourceCalls(), (std::vector<std::string>{"mnuRadius_Click", "waterByFormula", "mnuRI_Vacuum2_Click"}));
 }
 
 TEST_F(LeeLayout, WaterAndAVacuumAlreadyChosenAreKept)
@@ -215,7 +215,7 @@ TEST_F(LeeLayout, AFileBeingReadKeepsItsRangesButRunsTheBlock)
     f.LoadingFile = 0;
     expectRanges(kTyped, "file");
     expectLowerBox("5", "Minimum radius", "file");
-    EXPECT_TRUE(called("mnuRI_IAPWS_Click"));
+    EXPECT_TRUE(called("waterByFormula"));
 }
 
 TEST_F(LeeLayout, ImageSizeByTheScreenWidthUnlessAFileIsDrawnOver)

@@ -132,7 +132,7 @@ TEST_F(MapLayouts, SphereOrMediumIndexMapChoosesItsSources)
     EXPECT_EQ(txtF9_fixed(f).text(), "0");
     calls.clear();
     chooseGraph("Map: angle v. RI of medium");
-    EXPECT_TRUE(called("mnuRI_IAPWS_Click"));
+    EXPECT_TRUE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Fixed2_Click"));
     EXPECT_FALSE(called("mnuRI_Fixed1_Click"));
     EXPECT_EQ(lblRI_Medium(f).caption(), "Medium: Variable refractive index");

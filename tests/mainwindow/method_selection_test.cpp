@@ -239,7 +239,7 @@ TEST_F(MethodSelection, EachOrderBoxHasItsOwnCaptionBesideIt)
     // The visible label of the window with exactly this caption.
     auto captionLabel = [&](const QString& text) -> tk::Label* {
         tk::Label* found = nullptr;
-#define FIND_LABEL(name)                                                                           \
+#define FIND_LABEL(name, ...)                                                                         \
     if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.controls().name));                     \
         l && l->seen() && l->caption().trimmed() == text) {                                         \
         EXPECT_EQ(found, nullptr) << "two labels say " << text.toStdString();                       \

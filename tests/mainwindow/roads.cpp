@@ -8,10 +8,12 @@
 #include <sstream>
 
 #include "arcolux_paths.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "settings/layout_of.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -21,6 +23,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/special_menu.h"
+#include "mainwindow/form1_controls.h"
 
 namespace roads {
 
@@ -107,44 +110,6 @@ const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Pictur
                          },
                          "the graph a run drew, with the commands and controls for redrawing it"};
 
-// A run of a Gaussian beam names in the Information panel the angles near 0 degrees whose values
-// hold the incident beam's own light, until the next choice of graph type.
-const Allowed kForwardNote{[](const std::string& key, const Picture& after, const Picture&) {
-                               return isOneOf(key, {"control:lblDistance", "control:lblCubic"}) &&
-                                      after.at(key).contains("Incident beam within ");
-                           },
-                           "the Information panel names the forward values of the Gaussian beam run on show"};
-
-// The sky simulation is offered for the angle graph the expert mode was entered on and after a
-// run of an angle graph.
-const Allowed kSimulation{[](const std::string& key, const Picture&, const Picture&) {
-                              return isOneOf(key, {"control:cmdSimulation", "place:cmdSimulation"});
-                          },
-                          "the Simulation button follows the expert mode's start and the last run"};
-
-// A run in a window too narrow for the graph and the Information panel side by side hides the
-// panel, which stays hidden until the user shows it again.
-const Allowed kInformationPanel{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                    if (after.at("control:Frame6") == fresh.at("control:Frame6"))
-                                        return false;
-                                    return isOneOf(key, {"control:Frame6", "place:Frame6", "control:cmdInfo"}) ||
-                                           ((startsWith(key, "control:lbl") || startsWith(key, "place:lbl")) &&
-                                            key != "control:lblLogo" && key != "place:lblLogo");
-                                },
-                                "a run in a narrow window hides the Information panel"};
-
-// The colour images put the logo in the top left corner, where it stays.
-const Allowed kLogoCorner{[](const std::string& key, const Picture&, const Picture&) {
-                              return startsWith(key, "menu:mnuLogoPosition") || key == "place:lblLogo";
-                          },
-                          "the logo's corner stays where a colour image put it, at the last drawing's edge"};
-
-// Switching the Special menu off hides the menu itself; the items switching it on showed stay.
-const Allowed kSpecialItems{[](const std::string& key, const Picture&, const Picture&) {
-                                return isOneOf(key, {"menu:mnuCentralBeam", "menu:mnuMultBeams", "menu:mnuFFT"});
-                            },
-                            "the items the Special menu showed stay when it is switched off"};
-
 // Huygens and the aperture write their angle range and drop for the angle graphs; the methods
 // after them write none, so the range stays.
 const Allowed kPointsMethodRange{[](const std::string& key, const Picture&, const Picture&) {
@@ -152,13 +117,6 @@ const Allowed kPointsMethodRange{[](const std::string& key, const Picture&, cons
                                                           "text:txtRadius"});
                                  },
                                  "the range and drop Huygens or the aperture wrote stay for the next method"};
-
-// The grid lines a layout ticks (the efficiency graphs' minor grid) stay ticked: no layout
-// unticks them.
-const Allowed kGridTicks{[](const std::string& key, const Picture&, const Picture&) {
-                             return startsWith(key, "menu:mnuMinorGrid") || startsWith(key, "menu:mnuMajorGrid");
-                         },
-                         "the grid lines a layout ticked stay"};
 
 // Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
 // after a change and of the graphs against wavelength, the angle box of the map of the real
@@ -169,32 +127,6 @@ const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, c
                                          (key == "text:txtAngle" && g == "28/3");
                               },
                               "a box the layout shows but does not write keeps its text"};
-
-// The boxes of an index that is fixed on one window and not on the other: a fixed index shows
-// its box where a fresh window, with the index by wavelength, has none to show.
-bool boxOfADifferingFixedIndex(const std::string& key, const Picture& after, const Picture& fresh)
-{
-    const bool sphere = isOneOf(key, {"control:Label8", "control:Label9", "control:Label10",
-                                      "control:txtRefractReal", "control:txtRefractImag"});
-    const bool medium = isOneOf(key, {"control:Label14", "control:txtRefractMedium"});
-    return (sphere && differIn(after, fresh, {"menu:mnuRI_Fixed1"})) ||
-           (medium && differIn(after, fresh, {"menu:mnuRI_Fixed2"}));
-}
-
-// The index sources are inputs the user also sets in the menus; the layouts that need one set
-// it, and those that set none (the particle maps, which read the fixed indices from their boxes,
-// the convergence graph and the impulse response) keep what was chosen before, as do all of them
-// with "Keep parameters"; the boxes of a fixed index kept come with it.
-const Allowed kSourcesKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                               const bool source = startsWith(key, "menu:mnuRI_") || startsWith(key, "menu:mnuWater");
-                               if (!source && !boxOfADifferingFixedIndex(key, after, fresh))
-                                   return false;
-                               const QString g = after.at("run:graph");
-                               return g.startsWith("26/") || g.startsWith("27/") || g.startsWith("28/") ||
-                                      g == "1/5" || g.startsWith("13/") || g.startsWith("19/") ||
-                                      after.at("menu:mnuKeepParameters").contains("ticked");
-                           },
-                           "the index sources stay where the layout sets none, with the boxes of a fixed one"};
 
 // The index sources a result file set are the user's, as its boxes are: a later layout's own
 // sources over them, and the index boxes that follow the sources, are the road's.
@@ -259,36 +191,6 @@ const Allowed kDistributionUnread{[](const std::string& key, const Picture& afte
                                   },
                                   "the distribution list is not read for single sizes"};
 
-// The water items of the index menus name the temperature last chosen for water, the black
-// body its temperature (by the user or a result file), also while another item is ticked.
-const Allowed kWaterTemperature{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                    if (!isOneOf(key, {"menu:mnuRI_IAPWS", "menu:mnuRI_IAPWS2", "menu:mnuRI_Segelstein",
-                                                       "menu:mnuRI_Segelstein2", "menu:mnuBlackBody"}))
-                                        return false;
-                                    // The same tick, another caption.
-                                    auto tick = [](const QString& v) { return v.left(v.indexOf('"')); };
-                                    return tick(after.at(key)) == tick(fresh.at(key));
-                                },
-                                "the water and black-body items name the temperature last chosen"};
-
-// The Information panel's lines say what the sources and the calculation were when a source,
-// method or run last described them.
-const Allowed kInformationLines{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                    return isOneOf(key, {"control:lblSphere", "control:lblRI_Medium",
-                                                         "control:lblDebyeRays"}) &&
-                                           after.at(key).startsWith("shown") && fresh.at(key).startsWith("shown");
-                                },
-                                "the Information lines describe the last source, method or run"};
-
-// The size unit is an input the layouts set where they show a size box: where none is shown
-// (the efficiency graphs, which take their size from the range), it stays as it was.
-const Allowed kUnitWithoutSizeBox{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                      return isOneOf(key, {"menu:mnuRadius", "menu:mnuDiameter", "menu:mnuRadiusX"}) &&
-                                             after.at("control:txtRadius") == "hidden" &&
-                                             fresh.at("control:txtRadius") == "hidden";
-                                  },
-                                  "the size unit stays where no size box is shown"};
-
 // The ray orders are the user's: a method keeps what an earlier method (Airy's at least 2,
 // Huygens' 2) or the user left in the list, and the calculation's caption names them.
 const Allowed kRayOrders{[](const std::string& key, const Picture&, const Picture&) {
@@ -333,60 +235,23 @@ const Allowed kFixedIndexOfARun{[](const std::string& key, const Picture& after,
                                 },
                                 "a fixed index keeps the value a run wrote into its box"};
 
-// The efficiency graphs offer Overplot when chosen again over the graph a run of the same type
-// drew (a stopped run keeps what it drew), whatever was chosen between.
-const Allowed kOverplotOverTheSameGraph{[](const std::string& key, const Picture& after, const Picture&) {
-                                            return isOneOf(key, {"control:cmdOverPlot", "place:cmdOverPlot"}) &&
-                                                   after.at("run:graph").startsWith("14/");
-                                        },
-                                        "Overplot over the efficiency graph a run drew"};
-
-// "Keep parameters" keeps the size box's value, and with it the unit that gives the value its
-// meaning (a diameter kept stays a diameter), as long as the caption names the unit ticked.
-const Allowed kKeptSizeUnit{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                if (!isOneOf(key, {"menu:mnuRadius", "menu:mnuDiameter", "control:Label7"}))
-                                    return false;
-                                if (!after.at("menu:mnuKeepParameters").contains("ticked") ||
-                                    !fresh.at("menu:mnuKeepParameters").contains("ticked"))
-                                    return false;
-                                const bool diameter = after.at("menu:mnuDiameter").contains("ticked");
-                                return after.at("control:Label7").contains(diameter ? "\"Diameter" : "\"Radius");
-                            },
-                            "Keep parameters keeps the size unit with the size it keeps"};
-
-std::vector<Allowed> exceptionsOf(Road& road)
+// The rules of the values a road leaves other than a fresh window: what was typed, and what the
+// rules of the defaults keep (a graph of the same axis, "Keep parameters", a run's values).
+std::vector<Allowed> valueRulesOf(Road& road)
 {
-    std::vector<Allowed> a{typedTexts(road.typed), kLogoCorner,        kSimulation,          kAngleGraphKeeps,
-                           kDistributionUnread,     kWaterTemperature,  kInformationLines,    kUnitWithoutSizeBox,
-                           kRayOrders,              kKeptParameters,    kLogarithmicSteps,    kKeptSizeUnit};
-    if (road.ranSinceGraph) {
+    std::vector<Allowed> a{typedTexts(road.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
+                           kKeptParameters,        kLogarithmicSteps, kShownUnwritten,   kSubtypeKept,
+                           kFalseColourScale,      kEfficiencyFamily};
+    if (road.ranSinceGraph || !road.file.isEmpty())
         a.push_back(kRunOnShow);
-        a.push_back(kForwardNote);
-    } else if (!road.file.isEmpty()) {
-        // The fresh window reads the road's last file and chooses the graph type after it: when
-        // the file's graph is the one chosen, its drawing and commands are on show there.
-        a.push_back(kRunOnShow);
-    }
-    if (road.ran) {
-        a.push_back(kInformationPanel);
+    if (road.ran)
         a.push_back(kFixedIndexOfARun);
-    }
-    if (!road.drawnGraph.isEmpty() && road.drawnGraph == cboGraph(road.f()).text())
-        a.push_back(kOverplotOverTheSameGraph);
     if (road.filesRead.size() > 1)
         a.push_back(kWaterOptionsOfAnEarlierFile);
-    if (road.specialSwitched)
-        a.push_back(kSpecialItems);
     if (road.pointsMethod)
         a.push_back(kPointsMethodRange);
-    a.push_back(kGridTicks);
-    a.push_back(kSourcesKept);
-    a.push_back(kEfficiencyFamily);
     if (!road.file.isEmpty())
         a.push_back(kSourcesOfAFile);
-    a.push_back(kShownUnwritten);
-    a.push_back(kSubtypeKept);
-    a.push_back(kFalseColourScale);
     return a;
 }
 
@@ -655,6 +520,22 @@ Step Road::draw(std::mt19937& random)
     }
 }
 
+// The differences from the table a road may leave: each a state the last run leaves on show
+// until the next choice of graph type.
+std::vector<Carry> Road::carries()
+{
+    std::vector<Carry> c;
+    if (!ranSinceGraph)
+        return c;
+    const char* redraw = "a run offers the scale and brightness of what it drew, for redrawing it";
+    c.push_back({"cboLee", "enabled", redraw});
+    c.push_back({"cboBright", "enabled", redraw});
+    const char* sizes = "a Lee diagram drawn offers single sizes or a distribution for the next one";
+    c.push_back({"optMono", "shown", sizes});
+    c.push_back({"optDisp", "shown", sizes});
+    return c;
+}
+
 Choices Road::choices()
 {
     Form1& w = f();
@@ -753,9 +634,92 @@ std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
 {
     Picture f = fresh.walk->picture();
     f.erase("asked");
-    std::vector<Allowed> allowed = exceptionsOf(road);
+    std::vector<Allowed> allowed = valueRulesOf(road);
     allowed.push_back(typedTexts(fresh.typed));
-    return window_picture::differences(road.picture(), f, allowed);
+    // The layout is held against the table (differencesFromTable); here the values alone.
+    std::vector<std::string> out;
+    for (std::string& line : window_picture::differences(road.picture(), f, allowed))
+        if (startsWith(line, "text:") || startsWith(line, "run:"))
+            out.push_back(std::move(line));
+    return out;
+}
+
+std::vector<std::string> differencesOfTheRoad(Road& road)
+{
+    std::vector<std::string> lines = differencesFromTable(road.f(), road.carries());
+    Fresh fresh = freshWindow(road.choices());
+    for (std::string& l : differencesFromFresh(road, fresh))
+        lines.push_back("value " + l);
+    return lines;
+}
+
+namespace {
+
+QString captionOfControl(tk::Control& c, window_layout::ControlKind kind)
+{
+    using window_layout::ControlKind;
+    switch (kind) {
+    case ControlKind::Label: return static_cast<tk::Label&>(c).caption();
+    case ControlKind::Frame: return static_cast<tk::Frame&>(c).caption();
+    case ControlKind::Button:
+    case ControlKind::Option:
+    case ControlKind::Check: return static_cast<tk::ButtonControl&>(c).caption();
+    default: return {};
+    }
+}
+
+std::string yesNo(bool b) { return b ? "yes" : "no"; }
+
+} // namespace
+
+std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>& carries)
+{
+    using namespace window_layout;
+    const WindowLayout l = layoutOf(choicesOf(f));
+    std::vector<std::string> out;
+    auto differ = [&](std::string_view name, const char* what, const std::string& is, const std::string& table) {
+        if (is == table)
+            return;
+        for (const Carry& c : carries)
+            if (c.name == name && c.what == what)
+                return;
+        out.push_back(std::string(name) + " " + what + ": " + is + ", the table: " + table);
+    };
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        const ControlLayout& want = l[id];
+        tk::Control& c = f.controls().control(id);
+        const std::string_view name = nameOf(id);
+        if (want.decided & kVisible)
+            differ(name, "shown", yesNo(c.visible()), yesNo(want.visible));
+        if (want.decided & kEnabled)
+            differ(name, "enabled", yesNo(c.enabled()), yesNo(want.enabled));
+        if (want.decided & kPosition)
+            differ(name, "place", std::to_string(c.left()) + "," + std::to_string(c.top()),
+                   std::to_string(want.place.left) + "," + std::to_string(want.place.top));
+        if (want.decided & kSize)
+            differ(name, "size", std::to_string(c.width()) + "x" + std::to_string(c.height()),
+                   std::to_string(want.place.width) + "x" + std::to_string(want.place.height));
+        if ((want.decided & kCaption) && hasCaption(id))
+            differ(name, "caption", captionOfControl(c, kindOf(id)).toStdString(), want.caption);
+        if (want.decided & kToolTip)
+            differ(name, "tool tip", c.toolTipText().toStdString(), want.toolTip);
+    }
+    for (int i = 0; i < kMenuCount; ++i) {
+        const auto id = static_cast<MenuId>(i);
+        const MenuLayout& want = l[id];
+        tk::MenuItem& m = f.controls().menuItem(id);
+        const std::string_view name = nameOf(id);
+        if (want.decided & kVisible)
+            differ(name, "shown", yesNo(m.visible()), yesNo(want.visible));
+        if (want.decided & kEnabled)
+            differ(name, "enabled", yesNo(m.enabled()), yesNo(want.enabled));
+        if ((want.decided & kChecked) && want.checked)
+            differ(name, "ticked", yesNo(m.checked()), yesNo(*want.checked));
+        if (want.decided & kCaption)
+            differ(name, "caption", m.caption().toStdString(), want.caption);
+    }
+    return out;
 }
 
 std::string walkRoad(unsigned seed, const fs::path& scratch)
@@ -777,8 +741,7 @@ std::string walkRoad(unsigned seed, const fs::path& scratch)
         }
         steps = road.taken;
         choices = road.choices();
-        Fresh fresh = freshWindow(choices);
-        lines = differencesFromFresh(road, fresh);
+        lines = differencesOfTheRoad(road);
     }
     if (lines.empty())
         return {};

@@ -58,6 +58,14 @@ struct Choices {
     std::string describe() const;
 };
 
+// A difference from the table that a road is meant to leave: the control or menu item, the
+// property ("shown", "enabled", "place", "size", "caption", "tool tip", "ticked"), and why.
+struct Carry {
+    std::string name;
+    std::string what;
+    const char* why;
+};
+
 // A started window walked by a road.
 class Road {
 public:
@@ -74,6 +82,8 @@ public:
 
     Choices choices();
     window_picture::Picture picture();
+    // The differences from the table the road is meant to leave (roads.cpp names them).
+    std::vector<Carry> carries();
 
     std::vector<Step> taken;
     // "text:NAME" of the boxes whose texts the user, a batch script or a result file wrote,
@@ -112,9 +122,19 @@ struct Fresh {
 };
 Fresh freshWindow(const Choices& c);
 
-// The lines in which the road's window differs from the fresh one, beyond the exceptions named
-// in roads.cpp and the texts typed on either.
+// The lines in which the values of the road's window (the texts of its boxes and lists, the
+// graph and method codes) differ from the fresh one's, beyond the texts typed on either and the
+// rules of the defaults roads.cpp names.
 std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh);
+
+// The lines in which the window's controls and menu items differ from the layout the table gives
+// for the window's choices (settings/layout_of.h), in every property the layout decides, beyond
+// the carries named: what a road left that no fresh window is needed to see.
+std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>& carries = {});
+
+// The whole check of a road's window: its layout against the table, its values against a fresh
+// window brought to the same choices.
+std::vector<std::string> differencesOfTheRoad(Road& road);
 
 // The whole check of one road: the lines of the failure (seed, steps, choices, differences), or
 // nothing.

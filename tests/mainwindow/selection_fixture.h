@@ -49,7 +49,7 @@ protected:
             {&s.PlotLineColour, "PlotLineColour"},
             {&s.mnuLogoPositionTL_Click, "mnuLogoPositionTL_Click"},
             {&s.txtLambda_change, "txtLambda_change"},
-            {&s.mnuRI_IAPWS_Click, "mnuRI_IAPWS_Click"},
+            {&s.waterByFormula, "waterByFormula"},
             {&s.mnuRI_Vacuum2_Click, "mnuRI_Vacuum2_Click"},
             {&s.mnuRI_Fixed1_Click, "mnuRI_Fixed1_Click"},
             {&s.mnuRI_Fixed2_Click, "mnuRI_Fixed2_Click"},

@@ -111,10 +111,10 @@ const Allowed kWavelengthCount{[](const std::string& key, const Picture&, const 
 
 // The impulse response ticks "Keep parameters" (its time window is set up in its own dialog):
 // the next layouts then keep the user's parameters, which is what the tick is for. The images
-// put the logo in the top left corner, and it stays there.
+// put the logo in the top left corner of their own, larger graph, and it stays there.
 const Allowed kImpulseAndLogo{[](const std::string& key, const Picture& after, const Picture& fresh) {
                                   return differIn(after, fresh, {"menu:mnuKeepParameters"}) ||
-                                         startsWith(key, "menu:mnuLogoPosition");
+                                         startsWith(key, "menu:mnuLogoPosition") || key == "place:lblLogo";
                               },
                               "Keep parameters ticked by the impulse layout, and the logo corner, stay"};
 

@@ -54,10 +54,10 @@ Picture pictureOf(Form1& f, const QStringList& asked)
 {
     Picture p;
     std::map<const QWidget*, QString> names;
-#define CONTROL_NAME(name) names[f.controls().name.widget()] = #name;
+#define CONTROL_NAME(name, ...) names[f.controls().name.widget()] = #name;
     FORM1_CONTROLS(CONTROL_NAME)
 #undef CONTROL_NAME
-#define CONTROL_ENTRY(name)                                                                         \
+#define CONTROL_ENTRY(name, ...)                                                                       \
     {                                                                                                \
         tk::Control* c = &f.controls().name;                                                                    \
         if (c->seen()) {                                                                             \
@@ -73,7 +73,7 @@ Picture pictureOf(Form1& f, const QStringList& asked)
     FORM1_CONTROLS(CONTROL_ENTRY)
 #undef CONTROL_ENTRY
     // A hidden item shows nothing but its tick (which other captions may follow).
-#define MENU_ENTRY(name)                                                                             \
+#define MENU_ENTRY(name, ...)                                                                           \
     p["menu:" #name] = QString(f.controls().name.visible() ? "shown" : "hidden") +                             \
                        (f.controls().name.visible() && !f.controls().name.enabled() ? ", disabled" : "") +                \
                        (f.controls().name.checked() ? ", ticked" : "") + " \"" + f.controls().name.caption() + "\"";
@@ -89,7 +89,7 @@ Picture pictureOf(Form1& f, const QStringList& asked)
 Picture textsOf(Form1& f)
 {
     Picture p;
-#define TEXT_ENTRY(name)                                                                             \
+#define TEXT_ENTRY(name, ...)                                                                           \
     {                                                                                                \
         tk::Control* c = &f.controls().name;                                                                    \
         if (isBox(c) || dynamic_cast<tk::OptionButton*>(c) || dynamic_cast<tk::CheckBox*>(c))       \

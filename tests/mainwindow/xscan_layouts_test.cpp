@@ -11,6 +11,7 @@
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
@@ -20,7 +21,6 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/index_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -66,7 +66,7 @@ TEST_F(XScanLayouts, AgainstWavelengthWritesItsDefaultsUnlessKept)
     EXPECT_EQ(txtRadius(f).text(), "10");
     EXPECT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled());
     EXPECT_FALSE(mnuXStepLog(f).checked());
-    EXPECT_TRUE(called("mnuRI_IAPWS_Click"));
+    EXPECT_TRUE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Vacuum2_Click"));
     // Wavelength and indices vary along the axis.
     for (tk::Control* c : {static_cast<tk::Control*>(&txtLambda(f)), static_cast<tk::Control*>(&txtRefractReal(f)),
@@ -85,7 +85,7 @@ TEST_F(XScanLayouts, AgainstWavelengthWritesItsDefaultsUnlessKept)
     chooseGraph("Scattering matrix: wavelength");
     expectRange("1", "2", "0.5", "kept");
     EXPECT_TRUE(mnuXStepLog(f).checked());
-    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_FALSE(called("waterByFormula"));
     EXPECT_FALSE(optDisp(f).visible());
     // The matrix shows every polarisation.
     EXPECT_FALSE(cboPol(f).visible());
@@ -108,7 +108,7 @@ TEST_F(XScanLayouts, DebyeAnalysisTakesTheAngleTypedInItsDialog)
     // No list offers the analysis: a result file or the batch sets its codes.
     f.GraphType = GraphFamily::Wavelength;
     f.GraphSubtype = 10;
-    layoutVariableGraphs(f);
+    graphChosen(f, choicesOf(f), selection::Why::User);
     EXPECT_FALSE(analysis.isVisible());
     EXPECT_EQ(txtAngle(f).text(), "137.5");
     EXPECT_FALSE(Frame6(f).visible());
@@ -377,7 +377,7 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
         expectRange(c.range[0], c.range[1], c.range[2], c.graph);
         EXPECT_TRUE(called(c.unit)) << c.graph;
         EXPECT_FALSE(mnuRadiusDiameter(f).enabled()) << c.graph;
-        EXPECT_TRUE(called("mnuRI_IAPWS_Click")) << c.graph;
+        EXPECT_TRUE(called("waterByFormula")) << c.graph;
         EXPECT_TRUE(called("mnuRI_Vacuum2_Click")) << c.graph;
         EXPECT_TRUE(called("mnuLarge_Click")) << c.graph;  // a screen 1024 pixels wide
         EXPECT_EQ(txtLambda(f).text(), "0.65") << c.graph;
@@ -443,7 +443,7 @@ TEST_F(XScanLayouts, PowerGraphsKeepTheRangeWhenKeptOrReadFromAFile)
     answer();
     chooseGraph("Scattered power v. radius");
     expectRange("1", "2", "0.5", "kept");
-    EXPECT_FALSE(called("mnuRI_IAPWS_Click"));
+    EXPECT_FALSE(called("waterByFormula"));
     EXPECT_EQ(txtF9_min(f).text(), "90");  // the angle window is written all the same
 
     mnuKeepParameters(f).setChecked(false);

@@ -3,6 +3,7 @@
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
+#include "mainwindow/apply_layout.h"
 #include "platform/keys.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
@@ -214,26 +215,37 @@ TEST_F(RefractiveMenus, FixedIsRedUntilAnotherItemIsChosen)
     }
 }
 
+// A fixed index is read from its boxes. The graphs against wavelength hide the indices, which
+// vary along their axis: "Fixed" shows the boxes of the sphere or of the medium it fixes, and
+// only those. The other graphs show the boxes they read whatever the source (the graph against
+// the index not the sphere's real part, which is its axis).
 TEST_F(RefractiveMenus, FixedShowsTheIndexBoxesForTheGraphsThatUseThem)
 {
     const struct {
         std::int16_t type, subtype;
-        bool shown;
-    } cases[] = {{1, 1, true}, {10, 2, true}, {15, 1, true}, {25, 1, true}, {16, 3, true},
-                 {18, 3, true}, {16, 1, false}, {11, 1, false}, {12, 3, false}};
+        bool againstWavelength;
+        bool sphere, medium;  // the boxes the graph shows of an index by wavelength
+    } cases[] = {{10, 2, true, false, false},  {15, 1, true, false, false}, {25, 1, true, false, false},
+                 {16, 3, true, false, false},  {18, 3, true, false, false}, {1, 1, false, true, true},
+                 {16, 1, false, true, true},   {11, 1, false, true, true},  {12, 3, false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type * 100 + c.subtype);
-        for (tk::Control* box : {static_cast<tk::Control*>(&txtRefractReal(*f)), static_cast<tk::Control*>(&Label9(*f)),
-                                 static_cast<tk::Control*>(&txtRefractMedium(*f))})
-            box->setVisible(false);
+        // The window laid out for the graph, its indices from the vacuum's.
+        mnuRI_Vacuum1(*f).userClick();
+        mnuRI_Vacuum2(*f).userClick();
         f->GraphType = testkinds::family(c.type);
         f->GraphSubtype = c.subtype;
+        layoutWindow(*f);
+        EXPECT_EQ(txtRefractReal(*f).visible(), c.sphere);
+        EXPECT_EQ(txtRefractMedium(*f).visible(), c.medium);
         mnuRI_Fixed1(*f).userClick();
-        EXPECT_EQ(txtRefractReal(*f).visible(), c.shown);
-        EXPECT_EQ(Label9(*f).visible(), c.shown);
-        EXPECT_FALSE(txtRefractMedium(*f).visible());
+        EXPECT_EQ(txtRefractReal(*f).visible(), c.againstWavelength || c.sphere);
+        EXPECT_EQ(Label9(*f).visible(), c.againstWavelength || c.sphere);
+        EXPECT_TRUE(txtRefractImag(*f).visible());
+        EXPECT_EQ(txtRefractMedium(*f).visible(), c.medium);
         mnuRI_Fixed2(*f).userClick();
-        EXPECT_EQ(txtRefractMedium(*f).visible(), c.shown);
+        EXPECT_TRUE(txtRefractMedium(*f).visible());
+        EXPECT_TRUE(Label14(*f).visible());
     }
 }
 

@@ -10,20 +10,14 @@
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection.h"
-#include "mainwindow/start_layout.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
 
 using kinds::GraphFamily;
 
@@ -48,36 +42,11 @@ void applyColour(Form1& f, std::size_t index, const colour::WavelengthColour& c)
     f.BlueWeights[index] = c.weights.blue;
 }
 
-void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
-{
-    for (tk::Control* c : controls)
-        c->setVisible(visible);
-}
-
-// Many wavelengths hide the wavelength row of the light frame; on the angle graphs the light
-// source and the brightness of the colours take its place. At the window's edge the light
-// source would stand over the colour strips drawn under the command buttons (black captions on
-// their colours), and the brightness box inside the information frame on a narrow screen.
-void colourControlsInTheLightFrame(Form1& f, bool inside)
-{
-    if (!inside) {
-        // The impulse response, Lee diagrams and maps place these controls in their own layout.
-        if (kinds::isCurveFamily(f.GraphType))
-            restoreStartPlace(f, {&Frame5(f), &Label18(f), &cboBright(f)});
-        return;
-    }
-    QWidget* light = Frame4(f).container();
-    Frame5(f).place(light, 120, 240, 1395, 510);
-    Label18(f).place(light, 1590, 240, 900, 225);
-    cboBright(f).place(light, 1590, 465, 870, cboBright(f).height());
-}
-
-// One wavelength has its own layout, but in a Lee diagram, which keeps the spectrum's layout
-// with the wavelength box. (The maps, whose own layouts show the light boxes they read, take
-// the one-wavelength layout too: the spectrum's captions would stay on beside them.)
+// One wavelength has its own inputs, but in a Lee diagram, which keeps the spectrum's with the
+// wavelength box.
 bool oneWavelengthLayout(const Form1& f, const QString& text)
 {
-    return text == "1" && f.GraphType != GraphFamily::LeeDiagram;
+    return text == "1" && f.GraphType != kinds::GraphFamily::LeeDiagram;
 }
 
 bool hidesComponents(Form1& f, const QString& text)
@@ -106,51 +75,6 @@ void manyWavelengthInputs(Form1& f, const QString& text)
     if (mnuAverage(f).checked())
         mnuAverage_Click(f);
 }
-
-} // namespace
-
-void wavelengthControls(Form1& f)
-{
-    const QString text = cboWave(f).text();
-    mnuSpectrum(f).setEnabled(true);
-    if (oneWavelengthLayout(f, text)) {
-        colourControlsInTheLightFrame(f, false);
-        setVisible({&Label4(f), &Label6(f), &Label2(f), &Label8(f), &Label9(f), &Label10(f), &txtLambda(f),
-                    &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &Label14(f)},
-                   true);
-        setVisible({&cboBright(f), &Label18(f), &lblSpectrum(f), &lblSpectrumBand(f)}, false);
-        lblAverage(f).setVisible(true);  // in the spectrum's row
-        mnuRadiusX(f).setEnabled(true);
-        mnuSpectrum(f).setEnabled(false);
-        mnuAverage(f).setEnabled(true);
-    } else {
-        colourControlsInTheLightFrame(f, kinds::isCurveFamily(f.GraphType));
-        setVisible({&Label4(f), &Label6(f), &txtLambda(f), &Label14(f)}, false);
-        setVisible({&txtRefractReal(f), &txtRefractImag(f), &Label8(f), &Label9(f), &Label10(f)},
-                   mnuRI_Fixed1(f).checked());
-        txtRefractMedium(f).setVisible(mnuRI_Fixed2(f).checked());
-        setVisible({&cboBright(f), &Label18(f)}, true);
-        // The three colours of "RGB" are fixed wavelengths: no band is computed.
-        lblSpectrum(f).setVisible(true);
-        lblSpectrumBand(f).setVisible(text != "RGB");
-        lblAverage(f).setVisible(false);  // its row names the spectrum; averaging is not offered
-        mnuAverage(f).setEnabled(false);
-    }
-    const bool components = !hidesComponents(f, text);
-    chkComponents(f).setEnabled(components);
-    chkComponents(f).setVisible(components);
-    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
-                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
-                                f.GraphType == GraphFamily::Radius;
-    mnuAmpPhase(f).setEnabled(amplitudeMenus);
-    mnuIntPol(f).setEnabled(true);
-    // A Lee diagram of one wavelength keeps the wavelength box.
-    if (f.GraphType == GraphFamily::LeeDiagram && text == "1")
-        setVisible({&txtLambda(f), &Label4(f), &Label6(f)}, true);
-    noteWavelengthLayout(f);
-}
-
-namespace {
 
 } // namespace
 
@@ -257,8 +181,5 @@ void cboWave_Click(Form1& f)
     }
     if (f.GraphType == GraphFamily::LeeDiagram)
         mnuInvWavelength(f).setChecked(true);
-    // The controls at once, so that the layout of a graph type choosing the count goes on from
-    // them; then the whole window.
-    wavelengthControls(f);
     layoutWindow(f);
 }

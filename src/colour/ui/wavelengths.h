@@ -9,9 +9,9 @@
 //   GreenWeights, BlueWeights), display colours (WavelengthColour) and spectrum weights
 //   (SpectrumWeight) at indices 1 .. WavelengthCount, from the checked source of the
 //   Spectrum menu and the boxes of its dialogs.
-// - cboWave_Click: the box's Click and Change; lays the window out for one wavelength (the
-//   wavelength box and the indices at it) or many (spectrum captions, brightness, "Show
-//   components").
+// - cboWave_Click: the box's Click and Change; the inputs of one wavelength (the wavelength and
+//   the indices at it) or many (brightness, components, no average), then the window laid out for
+//   the count.
 
 #include <cstdint>
 #include <vector>
@@ -30,9 +30,6 @@ std::vector<double> runWavelengths(Form1& f);
 // takes its temperature from its dialog into BlackBodyTemperature).
 colour::SourceSettings spectrumSourceOf(Form1& f);
 void cboWave_Click(Form1& f);
-// The controls of the count in cboWave (for the graph type chosen): laid over the graph type's
-// own layout by cboWave_Click and the window's layout.
-void wavelengthControls(Form1& f);
 
 // The count the box asks for at a radius (um), or at the middle of the size-distribution
 // file's range while one is used: the input checks judge the coming calculation by it.

@@ -1,9 +1,11 @@
 // The controls of the "Drop size" frame: one size or a distribution of sizes, the distribution,
 // its standard deviation and sample count, and the menu item that reads a distribution file.
-// Each change lays out the boxes the distribution needs and draws its picture again.
+// Each change lays the window out for the distribution (the boxes it reads) and draws its
+// picture again.
 #include "distributions/ui/distributions.h"
 
 #include "distributions/ui/dlogMultiModal.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
@@ -18,13 +20,6 @@ namespace {
 
 const QString kLongCounts[] = {"100", "200", "500"};
 
-void show(std::initializer_list<tk::Control*> controls, bool visible = true)
-{
-    for (tk::Control* c : controls)
-        c->setVisible(visible);
-}
-void hide(std::initializer_list<tk::Control*> controls) { show(controls, false); }
-
 // Replot for a Lee diagram (which a change of the distribution only redraws), else New plot.
 void defaultButtonFor(Form1& f)
 {
@@ -37,13 +32,10 @@ void defaultButtonFor(Form1& f)
         cmdNewPlot(f).setDefault(true);
 }
 
-// After a choice of one size or a distribution: the buttons, and no sample count for a Lee
-// diagram; the inputs have changed.
+// After a choice of one size or a distribution: the buttons; the inputs have changed.
 void sizeModeChosen(Form1& f)
 {
     defaultButtonFor(f);
-    if (f.GraphType == GraphFamily::LeeDiagram)
-        hide({&Label13(f), &cboN(f)});
     f.InputsChanged = 1;
 }
 
@@ -72,13 +64,7 @@ void offerLongCounts(Form1& f)
 bool is(Form1& f, const char* shape) { return cboDistrib(f).text() == shape; }
 
 // "Gamma": the shape parameter in the deviation box, 2 to begin with.
-void gammaLayout(Form1& f)
-{
-    show({&Label7(f), &txtRadius(f)});
-    Label11(f).setCaption("Gamma");
-    Label11(f).setVisible(true);
-    cboSD(f).setText("2");
-}
+void gammaShape(Form1& f) { cboSD(f).setText("2"); }
 
 } // namespace
 
@@ -104,24 +90,23 @@ void cboDistrib_Change(Form1& f)
             cboDistrib(f).setText("Log-normal");
             return;
         }
-        hide({&Label7(f), &txtRadius(f)});
+        layoutWindow(f);
         if (optDisp(f).value())
             DistDisplay(f);
     }
     if (is(f, "Log-normal") && cboSD(f).backColor() == tk::kRed)
         cboSD(f).setBackColor(tk::kYellow);
     if (is(f, "Log-normal") || is(f, "Normal")) {
-        show({&Label7(f), &txtRadius(f)});
         if (f.MultiModalN == 1)
             dropLongCounts(f);
+        layoutWindow(f);
         if (optDisp(f).value() && tk::valueOf(cboSD(f)) > 0)
             DistDisplay(f);
     } else if (f.MultiModalN == 0) {
         offerLongCounts(f);
     }
     if (is(f, "Multimodal")) {
-        hide({&Label7(f), &txtRadius(f), &Label11(f), &cboSD(f)});
-        cboN(f).setVisible(true);
+        layoutWindow(f);
         auto& dialog = f.dialog<dlogMultiModal>();
         dialog.cboN.setText(cboN(f).text());
         if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
@@ -129,19 +114,17 @@ void cboDistrib_Change(Form1& f)
         tk::showModal(dialog);
     }
     if (is(f, "Haze") || is(f, "Cumulus cloud")) {
-        hide({&Label7(f), &txtRadius(f), &Label11(f), &cboSD(f)});
-        cboN(f).setVisible(true);
+        layoutWindow(f);
         if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     }
     if (is(f, "Gamma")) {
-        gammaLayout(f);
-        show({&Label13(f), &cboN(f), &cboSD(f)});
+        gammaShape(f);
+        layoutWindow(f);
         if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
-    } else {
-        Label11(f).setCaption("Std Dev %");
     }
+    layoutWindow(f);
 }
 
 void cboSD_Click(Form1& f) { cboSD_Change(f); }
@@ -172,48 +155,28 @@ void cboN_Change(Form1& f)
 
 void optDisp_Click(Form1& f)
 {
-    show({&Label11(f), &Label13(f)});
-    if (is(f, "Special"))
-        hide({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f), &cboN(f), &Label13(f)});
-    if (is(f, "Multimodal") || is(f, "Gamma") || is(f, "Haze") || is(f, "Cumulus cloud")) {
-        hide({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f)});
-        show({&cboN(f), &Label13(f)});
-    }
     if (is(f, "Gamma")) {
-        gammaLayout(f);
-        cboSD(f).setVisible(true);
-        cboN(f).setVisible(true);
+        gammaShape(f);
         if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
-    } else {
-        Label11(f).setCaption("Std Dev %");
     }
-    if (is(f, "Log-normal") || is(f, "Normal"))
-        show({&Label7(f), &txtRadius(f), &cboSD(f), &Label11(f), &cboN(f), &Label13(f)});
-    if (f.GraphType == GraphFamily::Radius)
-        hide({&Label7(f), &txtRadius(f)});
     cmdNewPlot(f).setEnabled(true);
-    cboDistrib(f).setEnabled(true);
-    cboDistrib(f).setVisible(true);
     optDisp(f).setBackColor(tk::kYellow);
     optMono(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
     if (Frame6(f).visible())
         cmdInfo_Click(f);
+    layoutWindow(f);
     DistDisplay(f);
 }
 
 void optMono_Click(Form1& f)
 {
-    hide({&Label11(f), &Label13(f)});
-    show({&Label7(f), &txtRadius(f)});
-    hide({&cboSD(f), &cboN(f)});
-    cboDistrib(f).setEnabled(false);
-    cboDistrib(f).setVisible(false);
     cmdOverPlot(f).setEnabled(true);
     optMono(f).setBackColor(tk::kYellow);
     optDisp(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
+    layoutWindow(f);
     ClearDistributionPanel(f);
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "mainwindow/form1.h"
-#include "mainwindow/start_layout.h"
 #include "mainwindow/window_values.h"
 #include "platform/bound_value.h"
 #include "platform/controls.h"
@@ -153,12 +152,10 @@ struct WindowSettings::Taken {
     LayeredState layered;
     decltype(valuesOf(rayOrdersOf(std::declval<MieState&>()))) rayOrders;
     decltype(valuesOf(beamOf(std::declval<BeamState&>()))) beam;
-    // The graph type's layout that the window's later laying out starts from.
-    std::shared_ptr<const LayoutMemory> layout;
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{settingsOf(f), {}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), layoutMemoryOf(f)})
+    : taken_(new Taken{settingsOf(f), {}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f)})
 {
     const auto bound = boundObjects(f);
     for (QWidget* w : f.findChildren<QWidget*>())
@@ -221,5 +218,4 @@ void WindowSettings::putBack(Form1& f) const
     static_cast<LayeredState&>(f) = t.layered;
     rayOrdersOf(f) = t.rayOrders;
     beamOf(f) = t.beam;
-    putBackLayoutMemory(f, t.layout);
 }

@@ -42,19 +42,6 @@ struct TimeDomainState {
         float lambdaMin = 0, lambdaMax = 0;                          // its band, um
     };
     PulseOfMap MapPulse;
-    // The texts the efficiencies' impulse response wrote into the hidden range boxes (its pulse
-    // band in nm and a step of 1): while the boxes still hold them they hold no angles, and an
-    // angle scale laid out next gives them its own defaults.
-    struct RangeTexts {
-        std::string xMin, xMax, step;
-    };
-    RangeTexts PulseBandBoxes;
-    // The colour scale the impulse map's layout wrote over the one the box held before: while
-    // the box still reads it, another graph type gets the earlier one back.
-    struct ScaleTexts {
-        std::string written, before;
-    };
-    ScaleTexts ImpulseColourScale;
     // The stored map has been convolved with the pulse (F11): it holds the field, not the
     // intensity, until a map is computed or read again.
     bool MapConvolved = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "platform/colour.h"
@@ -36,16 +37,6 @@ SideWords wordsOf(IndexSide side)
 {
     return isSphere(side) ? SideWords{"Vacuum", "Air", "Water", "Sphere of fixed RI"}
                           : SideWords{"a vacuum", "air", "water", "medium of fixed RI"};
-}
-
-// The graph types that read the sphere's index from the boxes.
-bool indexBoxesShown(const Form1& f)
-{
-    using kinds::GraphFamily;
-    return f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
-           f.GraphType == GraphFamily::EfficiencyWavelength || f.GraphType == GraphFamily::MapAngleWavelength ||
-           (f.GraphSubtype == 3 && (f.GraphType == GraphFamily::Asymmetry || f.GraphType == GraphFamily::Albedo ||
-                                    f.GraphType == GraphFamily::ScatteredPower));
 }
 
 // The first steps of every source: the submenu cleared and the item ticked.
@@ -192,8 +183,7 @@ IndexSideParts indexSide(Form1& f, IndexSide side)
                 mnuRI_Fixed1(f),
                 mnuRI_Perm1(f),
                 mnuRI_User1(f),
-                mnuRI_File1(f),
-                {&Label8(f), &Label9(f), &Label10(f), &txtRefractReal(f), &txtRefractImag(f), &Frame4(f)}};
+                mnuRI_File1(f)};
     return {side,
             {&mnuRI_IAPWS2(f), &mnuRI_Segelstein2(f), &mnuRI_Vacuum2(f), &mnuRI_Air2(f), &mnuRI_User2(f), &mnuRI_File2(f),
              &mnuRI_Fixed2(f), &mnuRI_Perm2(f)},
@@ -206,8 +196,7 @@ IndexSideParts indexSide(Form1& f, IndexSide side)
             mnuRI_Fixed2(f),
             mnuRI_Perm2(f),
             mnuRI_User2(f),
-            mnuRI_File2(f),
-            {&Label14(f), &txtRefractMedium(f), &Frame4(f)}};
+            mnuRI_File2(f)};
 }
 
 QString typedIndexCaption(IndexSide side)
@@ -248,14 +237,14 @@ void chooseAir(Form1& f, IndexSide side)
     p.caption.setCaption(p.head + air);
 }
 
-void chooseWaterFormula(Form1& f, IndexSide side)
+void chooseWaterFormula(Form1& f, IndexSide side, WaterQuestion question)
 {
     const IndexSideParts p = indexSide(f, side);
     chooseSource(f, side, p.water);
     p.name = wordsOf(side).water;
     // The dialog's OK recomputes; shown no dialog or left otherwise, the new source is computed
     // here, once either way.
-    const bool recomputed = !loading(f) && askWaterFormula(f, side);
+    const bool recomputed = question == WaterQuestion::Asked && !loading(f) && askWaterFormula(f, side);
     f.Temperature = static_cast<float>(textValue(waterTemperature(f, side)));
     if (!recomputed)
         recomputeIndices(f);
@@ -273,10 +262,8 @@ void chooseFixedIndex(Form1& f, IndexSide side)
         p.caption.setCaption(p.head + "Fixed refractive index");
         p.name = wordsOf(side).fixed;
     }
-    if (!indexBoxesShown(f))
-        return;
-    for (tk::Control* c : p.indexBoxes)
-        c->setVisible(true);
+    // Its boxes are shown where the graph reads the index from them.
+    layoutWindow(f);
 }
 
 void chooseDielectricFunction(Form1& f, IndexSide side)

@@ -39,7 +39,6 @@ struct IndexSideParts {
     tk::MenuItem& dielectric;
     tk::MenuItem& user;
     tk::MenuItem& file;
-    std::vector<tk::Control*> indexBoxes;  // the boxes of a typed index with their labels
 };
 IndexSideParts indexSide(Form1& f, IndexSide side);
 
@@ -71,7 +70,10 @@ void recomputeIndices(Form1& f);
 // whose inputs the file gives), recomputes the indices and writes the caption.
 void chooseVacuum(Form1& f, IndexSide side);
 void chooseAir(Form1& f, IndexSide side);
-void chooseWaterFormula(Form1& f, IndexSide side);
+// The water formula's dialog asks its temperature, unless told not to: then, as while a file is
+// loaded, the temperature last chosen stands.
+enum class WaterQuestion { Asked, No };
+void chooseWaterFormula(Form1& f, IndexSide side, WaterQuestion question = WaterQuestion::Asked);
 // The caption turns red; the boxes of the typed index are shown where the graph reads them.
 // For a layered sphere the sphere's caption and name stay those of the layers.
 void chooseFixedIndex(Form1& f, IndexSide side);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour/rgb.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "colour/colour_of_wavelength.h"
 #include "platform/colour.h"
@@ -54,6 +55,8 @@ void ClearMenuRI2(Form1& f) { clearIndexSources(f, IndexSide::Medium); }
 // ---- Sphere ---------------------------------------------------------------------------------
 
 void mnuRI_IAPWS_Click(Form1& f) { chooseWaterFormula(f, IndexSide::Sphere); }
+
+void waterByFormula(Form1& f) { chooseWaterFormula(f, IndexSide::Sphere, WaterQuestion::No); }
 
 void mnuRI_Segelstein_Click(Form1& f)
 {

@@ -26,6 +26,9 @@ void ClearMenuRI2(Form1& f);
 
 // Sphere.
 void mnuRI_IAPWS_Click(Form1& f);
+// The sphere of water by the IAPWS formula at the temperature its dialog holds, without asking:
+// the source the graph types start from.
+void waterByFormula(Form1& f);
 void mnuRI_Segelstein_Click(Form1& f);
 void mnuRI_Ray_Click(Form1& f);
 void mnuRI_KayeLaby_Click(Form1& f);

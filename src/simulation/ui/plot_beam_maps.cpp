@@ -15,7 +15,6 @@
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
 using namespace simulation;
@@ -166,11 +165,8 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     }
 
     mnuMapNormalise(f).setEnabled(true);
-    // The brightness and angle boxes come back with their captions.
-    for (tk::Control* ctl : std::initializer_list<tk::Control*>{&optMono(f), &optDisp(f), &cboBright(f), &Label18(f),
-                                                               &txtAngle(f), &Label19(f)})
-        ctl->setVisible(true);
-    cboBright(f).setEnabled(true);
+    // The brightness and angle boxes come back with their captions as the layout of the maps
+    // gives them (LockOFF lays the window out).
     f.LoadingFile = 0;
     f.InputsChanged = 0;
     LockOFF(f);

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 #include "mainwindow/form1.h"
-#include "mainwindow/selection.h"
+#include "mainwindow/apply_layout.h"
 #include "simulation/ui/plot_beam_maps.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/source_controls.h"
 
 namespace {
 
@@ -35,25 +30,14 @@ float singleOf(double v)
     return static_cast<float>(v);
 }
 
-void setVisible(std::initializer_list<tk::Control*> controls, bool visible)
-{
-    for (tk::Control* c : controls)
-        c->setVisible(visible);
-}
-
 } // namespace
 
-// Each switch gives back or takes away its controls at once, then the window is laid out whole
-// (over the graph type's own layout, which also holds the controls a switch gives back).
+// Each switch ticks or unticks its map (the two exclude each other), then the window lays itself
+// out for it.
 void mnuMieGConv_Click(Form1& f)
 {
     if (mnuMieGConv(f).checked()) {
         mnuMieGConv(f).setChecked(false);
-        setVisible({&txtAngle(f), &Label19(f), &cboBright(f), &Label18(f)}, false);
-        setVisible({&Frame2(f), &Frame5(f)}, true);
-        optDisp(f).setEnabled(true);
-        optMono(f).setValue(true);
-        Frame1(f).setVisible(true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
@@ -63,7 +47,6 @@ void mnuMieGConv_Click(Form1& f)
         mnuMieGConv2_Click(f);
     cboStep(f).setText("10");
     optMono(f).setValue(true);
-    convergenceMapControls(f);
     layoutWindow(f);
 }
 
@@ -71,8 +54,6 @@ void mnuMieGConv2_Click(Form1& f)
 {
     if (mnuMieGConv2(f).checked()) {
         mnuMieGConv2(f).setChecked(false);
-        setVisible({&txtAngle(f), &Label19(f)}, false);
-        setVisible({&Frame1(f), &Frame5(f)}, true);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
@@ -81,27 +62,7 @@ void mnuMieGConv2_Click(Form1& f)
     if (mnuMieGConv(f).checked())
         mnuMieGConv_Click(f);
     optMono(f).setValue(true);
-    convergenceMapControls(f);
     layoutWindow(f);
-}
-
-void convergenceMapControls(Form1& f)
-{
-    // "L v M" computes the one angle of the angle box, on a grid of its own: no angle range, no
-    // light source, no intensity scale, single sizes only.
-    if (mnuMieGConv(f).checked()) {
-        setVisible({&txtAngle(f), &Label19(f)}, true);
-        setVisible({&Frame2(f), &Frame5(f), &Frame1(f)}, false);
-        optDisp(f).setEnabled(false);
-    }
-    // "Angle v M" keeps the angle range.
-    if (mnuMieGConv2(f).checked()) {
-        setVisible({&Frame1(f), &Frame5(f)}, false);
-        optDisp(f).setEnabled(false);
-    }
-    // The maps' panels take the graph's place: the graph's logo would stand over the first.
-    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked())
-        lblLogo(f).setVisible(false);
 }
 
 void convergenceMapStep(Form1& f, bool angleVersusM)

@@ -11,8 +11,6 @@ class Form1;
 void mnuMieGConv_Click(Form1& f);
 // "Convergence (Gaussian) Angle v M": on, the angle range stays; off, the records are released.
 void mnuMieGConv2_Click(Form1& f);
-// The controls the ticked map takes away or shows, laid over the graph type's layout.
-void convergenceMapControls(Form1& f);
 
 // The map step: the records MieGConvTerm1 .. 3 copied into the map arrays (LeeComp1Perp,
 // LeeComp1Para, BeamMapThird) and drawn, rows n = 0 .. Lmax ("L v M") or the angles XMin ..

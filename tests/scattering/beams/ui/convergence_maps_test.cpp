@@ -88,13 +88,14 @@ TEST_F(ConvergenceMaps, Switches)
     EXPECT_FALSE(optDisp(*f).enabled());
     EXPECT_TRUE(optMono(*f).value());
 
-    // "Angle v M" on: "L v M" goes off and restores its controls, the angle frame stays.
+    // "Angle v M" on: "L v M" goes off, the angle frame stays; the window is laid out as the
+    // map's drawing leaves it, with the brightness the map is drawn at and the angle box.
     f->MieGConvTerm1.redim(5, 5);
     mnuMieGConv2(*f).click();
     EXPECT_TRUE(mnuMieGConv2(*f).checked());
     EXPECT_FALSE(mnuMieGConv(*f).checked());
-    EXPECT_FALSE(txtAngle(*f).visible());
-    EXPECT_FALSE(cboBright(*f).visible());
+    EXPECT_TRUE(txtAngle(*f).visible());
+    EXPECT_TRUE(cboBright(*f).visible());
     EXPECT_TRUE(Frame2(*f).visible());
     EXPECT_FALSE(Frame1(*f).visible());
     EXPECT_FALSE(Frame5(*f).visible());
@@ -102,13 +103,15 @@ TEST_F(ConvergenceMaps, Switches)
     EXPECT_TRUE(optMono(*f).value());
     EXPECT_EQ(f->MieGConvTerm1.upper1(), 1);
 
-    // "Angle v M" off: the frames come back, Disperse stays disabled.
+    // "Angle v M" off: the frames come back, and Disperse with them: the window is the one
+    // without a map, whichever map was on before.
     f->BeamMapThird.redim(7, 3);
     mnuMieGConv2(*f).click();
     EXPECT_FALSE(mnuMieGConv2(*f).checked());
     EXPECT_TRUE(Frame1(*f).visible());
     EXPECT_TRUE(Frame5(*f).visible());
-    EXPECT_FALSE(optDisp(*f).enabled());
+    EXPECT_TRUE(optDisp(*f).enabled());
+    EXPECT_FALSE(cboBright(*f).visible());
     EXPECT_EQ(f->BeamMapThird.upper1(), 1);
     EXPECT_EQ(f->BeamMapThird.upper2(), 1);
 

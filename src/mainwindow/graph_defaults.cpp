@@ -1,0 +1,811 @@
+// The values each graph family writes when it is chosen, under the one rule of graph_defaults.h.
+// The families run in a fixed order, each testing the graph itself; the dialogs a graph needs
+// (the incident intensity, the impulse, the Debye analysis) are shown here as well.
+#include "mainwindow/graph_defaults.h"
+
+#include "graph/dlogIncident.h"
+#include "mainwindow/apply_layout.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/layout_steps.h"
+#include "mainwindow/selection_helpers.h"
+#include "mainwindow/selection_services.h"
+#include "platform/messages.h"
+#include "platform/user_pick.h"
+#include "refractive/relative_index.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "settings/layout_steps_model.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
+
+using kinds::Graph;
+using kinds::GraphFamily;
+using kinds::Method;
+using window_layout::Choices;
+
+namespace selection {
+
+namespace {
+
+// The quantity along the horizontal axis, within a family: a graph of another one starts from
+// its own range.
+enum class Axis { Family, Radius, SizeParameter, Diameter, Wavelength, Time, Own };
+
+Axis axisOf(Graph g)
+{
+    if (window_layout::sizeParameterAxis(g))
+        return Axis::SizeParameter;
+    switch (g) {
+    case Graph::IntensityRadius:
+    case Graph::QRadius:
+    case Graph::CRadius:
+    case Graph::QbackRadius:
+    case Graph::QradarRadius:
+    case Graph::AsymmetryRadius:
+    case Graph::AlbedoRadius:
+    case Graph::PowerRadius: return Axis::Radius;
+    case Graph::IntensityDiameter:
+    case Graph::QDiameter:
+    case Graph::CDiameter:
+    case Graph::QbackDiameter:
+    case Graph::QradarDiameter:
+    case Graph::PowerDiameter: return Axis::Diameter;
+    case Graph::AsymmetryWavelength:
+    case Graph::AlbedoWavelength:
+    case Graph::PowerWavelength: return Axis::Wavelength;
+    case Graph::QImpulseResponse: return Axis::Time;
+    // The contour takes its ranges from its own dialog; each map and Lee diagram has its own
+    // parameters.
+    case Graph::Contour2Angle: return Axis::Own;
+    default: break;
+    }
+    const int code = kinds::codeOf(kinds::rowOf(g).family);
+    return code >= kinds::codeOf(GraphFamily::LeeDiagram) ? Axis::Own : Axis::Family;
+}
+
+bool sameAxis(Graph a, Graph b)
+{
+    if (kinds::rowOf(a).family != kinds::rowOf(b).family)
+        return false;
+    return axisOf(a) == axisOf(b) && (axisOf(a) != Axis::Own || a == b);
+}
+
+// The graphs that compute every polarisation at once and set the list to "All 3".
+bool allPolarisations(Graph g)
+{
+    const GraphFamily f = kinds::rowOf(g).family;
+    return f == GraphFamily::EfficiencyRadius || f == GraphFamily::EfficiencyWavelength ||
+           f == GraphFamily::ScatteredPower || g == Graph::AsymmetryWavelength || g == Graph::AlbedoWavelength;
+}
+
+struct Step {
+    Form1& f;
+    const Choices& now;
+    const Choices& before;
+    Why why;
+    DefaultsRule rule;
+    Services& s;
+
+    GraphFamily family() const { return now.family(); }
+    bool is(GraphFamily g) const { return now.family() == g; }
+    int variant() const { return now.variant(); }
+    bool fromAFile() const { return why == Why::ResultFile; }
+    bool byTheUser() const { return why == Why::User || why == Why::Start; }
+};
+
+void range(Form1& f, const char* minimum, const char* maximum, const QString& step)
+{
+    txtXmin(f).setText(minimum);
+    txtXmax(f).setText(maximum);
+    cboStep(f).setText(step);
+}
+
+void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
+{
+    if (fixed)
+        txtF9_fixed(f).setText(fixed);
+    txtF9_min(f).setText(minimum);
+    txtF9_max(f).setText(maximum);
+    txtF9_step(f).setText(steps);
+}
+
+// ---- Against scattering angle (1).
+
+void angleGraphs(Step& s)
+{
+    Form1& f = s.f;
+    if (!s.is(GraphFamily::Angle))
+        return;
+    // Entering the family sets its scale and count whatever is kept; after a changed input the
+    // range starts again at 0 to 180 degrees, also when parameters are kept.
+    const bool entering = s.rule.newFamily;
+    const bool changed = s.rule.inputsChanged;
+    if (!entering && !changed && !s.rule.newAxis)
+        return;
+    if (entering || changed) {
+        // The cumulative probability keeps the linear scale of its row of the code table.
+        if (s.now.graph != Graph::Cpdf) {
+            OptLog(f).setValue(true);
+            cboYmin(f).setText("Automatic");
+        }
+    }
+    // The count is the family's own: it stays through another angle graph, whatever ran or
+    // changed before.
+    if (entering)
+        cboWave(f).setText("1");
+    if (entering)
+        mnuFFT(f).setChecked(false);
+    if (changed && !s.rule.keep) {
+        // The radius and polarisation the user set stay.
+        range(f, "0", "180", "0.1");
+        txtAngle(f).setText("0");
+        waterAndVacuum(f);
+        defaultWavelength(f);
+        radiusUnit(f);
+        return;
+    }
+    if (changed) {
+        range(f, "0", "180", "0.1");
+        txtAngle(f).setText("0");
+        return;
+    }
+    if (!s.rule.newAxis)
+        return;
+    range(f, "0", "180", "0.1");
+    txtAngle(f).setText("0");
+    waterAndVacuum(f);
+    defaultWavelength(f);
+    radiusUnit(f);
+    txtRadius(f).setText("10");
+    cboPol(f).setText("Both");
+}
+
+// ---- Against wavelength, size, index; the convergence (10 to 13).
+
+void againstWavelength(Step& s)
+{
+    Form1& f = s.f;
+    if (s.rule.newAxis) {
+        range(f, "490", "510", "0.01");
+        optLinear(f).setValue(true);
+        cboYmin(f).setText("0");
+        txtAngle(f).setText("175");
+        txtRadius(f).setText("10");
+        waterAndVacuum(f);
+        mnuXStepLog(f).setChecked(false);
+    }
+    cboWave(f).setText("1");
+    optMono(f).setValue(true);
+    radiusUnit(f);
+    if (s.now.graph == Graph::DebyeAnalysis) {
+        // The analysis draws where the information panel stands.
+        Frame6(f).setVisible(false);
+        // Modal, so that the angle the user types is the one the analysis takes; a result file
+        // being read asks nothing and brings its own angle.
+        auto& analysis = f.dialog<dlogDebyeSeq>();
+        if (!s.fromAFile())
+            tk::showModal(analysis);
+        txtAngle(f).setText(analysis.txtAngle.text());
+        s.s.mnuRadiusX_Click(f);
+    }
+}
+
+void againstSize(Step& s)
+{
+    Form1& f = s.f;
+    const int sub = s.variant();
+    const bool sizeParameter = sub == 2;
+    if (s.rule.newAxis) {
+        waterAndVacuum(f);
+        defaultWavelength(f);
+        txtRadius(f).setText("10");
+        cboPol(f).setText("Both");
+        const char* ranges[][2] = {{"8.8", "9.2"}, {"88", "92"}, {"17.6", "18.4"}};
+        txtXmin(f).setText(ranges[sub - 1][0]);
+        txtXmax(f).setText(ranges[sub - 1][1]);
+        if (!mnuXStepLog(f).checked()) {
+            const char* steps[] = {"0.001", "0.01", "0.002"};
+            cboStep(f).setText(steps[sub - 1]);
+        } else {
+            cboStep(f).setText("100");
+            if (sizeParameter)
+                mnuMinorGridX(f).setChecked(true);
+        }
+    }
+    if (sub == 1)
+        s.s.mnuRadius_Click(f);
+    else if (sizeParameter)
+        s.s.mnuRadiusX_Click(f);
+    else
+        s.s.mnuDiameter_Click(f);
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("178");
+    optMono(f).setValue(true);
+    cboWave(f).setText("1");
+}
+
+void againstIndex(Step& s)
+{
+    Form1& f = s.f;
+    range(f, "1.33", "1.34", QString::fromStdString(plainText(0.00001)));
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("170");
+    radiusUnit(f);
+    txtRadius(f).setText("10");
+    cboWave(f).setText("1");
+    if (s.rule.newAxis && s.now.method != Method::Inhomogeneous) {
+        s.s.mnuRI_Fixed1_Click(f);
+        s.s.mnuRI_Vacuum2_Click(f);
+        defaultWavelength(f);
+        txtRadius(f).setText("10");
+    }
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    cboPol(f).setText("Both");
+    if (s.now.method != Method::Inhomogeneous)
+        lblSphere(f).setCaption("Sphere: Variable refractive index");
+}
+
+void convergence(Step& s)
+{
+    Form1& f = s.f;
+    range(f, "1", "200", "1");
+    OptLog(f).setValue(true);
+    cboYmax(f).setText("Automatic");
+    cboYmin(f).setText("Automatic");
+    txtAngle(f).setText("178");
+    radiusUnit(f);
+    txtRadius(f).setText("10");
+    cboWave(f).setText("1");
+    if (s.rule.newAxis)
+        txtLambda(f).setText("0.65");
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    cboPol(f).setText("Both");
+}
+
+void variableGraphs(Step& s)
+{
+    switch (s.family()) {
+    case GraphFamily::Wavelength: return againstWavelength(s);
+    case GraphFamily::Radius: return againstSize(s);
+    case GraphFamily::RefractiveIndex: return againstIndex(s);
+    case GraphFamily::Convergence: return convergence(s);
+    default: return;
+    }
+}
+
+// ---- Efficiencies, asymmetry and albedo (14 to 17).
+
+void singleSizes(Form1& f)
+{
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+}
+
+void efficienciesAgainstSize(Step& s)
+{
+    Form1& f = s.f;
+    const int sub = s.variant();
+    cboWave(f).setText("1");
+    f.WavelengthCount = 1;
+    optXLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(true);
+    // The range and scale are written on entering the family, kept parameters or not; within the
+    // family they stay.
+    if (s.rule.newFamily) {
+        // The scale of the quantity: logarithmic for the cross sections.
+        if (sub == 2 || sub == 4 || sub == 6)
+            OptLog(f).setValue(true);
+        else
+            optLinear(f).setValue(true);
+        switch (axisOf(s.now.graph)) {
+        case Axis::SizeParameter: range(f, "0.1", "1000", "1000"); break;
+        case Axis::Diameter: range(f, "0.02", "200", "1000"); break;
+        default: range(f, "0.01", "100", "1000"); break;
+        }
+    }
+    if (s.rule.own) {
+        waterAndVacuum(f);
+        defaultWavelength(f);
+        txtRadius(f).setText("10");
+    }
+    txtAngle(f).setText("0");
+    singleSizes(f);
+    cboPol(f).setText("All 3");
+    overplotOverTheSameGraph(f);
+}
+
+// The band of the impulse response's Q calculation from the impulse set-up; a set-up without a
+// window keeps the previous band.
+void impulseBand(Form1& f)
+{
+    if (f.TimeIndexFirst == 0 || f.TimeIndexLast == 0)
+        return;
+    const double lambda = valueOf(txtLambda(f));
+    f.LambdaMax = static_cast<float>(f.Temp17 / f.TimeIndexFirst * lambda);
+    f.LambdaMin = static_cast<float>(f.Temp17 / f.TimeIndexLast * lambda);
+}
+
+void impulseOfEfficiencies(Step& s)
+{
+    Form1& f = s.f;
+    OptLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(false);
+    // The x axis is time, linear and with negative values.
+    OptXLinear(f).setValue(true);
+    txtRadius(f).setText("10");
+    txtLambda(f).setText("0.65");
+    auto& impulse = f.dialog<dlogImpulse>();
+    impulse.txtWavelength.setText(txtLambda(f).text());
+    if (!s.fromAFile())
+        tk::showModal(impulse);
+    impulseBand(f);
+    // The wavelength range is the pulse's band: the hidden range boxes hold it (in nm) so that the
+    // checks of the graphs against wavelength pass them.
+    const bool band = f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin;
+    txtXmin(f).setText(band ? QString::number(f.LambdaMin * 1000.0, 'f', 2) : QStringLiteral("200"));
+    txtXmax(f).setText(band ? QString::number(f.LambdaMax * 1000.0, 'f', 2) : QStringLiteral("1000"));
+    cboStep(f).setText("1");
+}
+
+void efficienciesAgainstWavelength(Step& s)
+{
+    Form1& f = s.f;
+    const int sub = s.variant();
+    cboWave(f).setText("1");
+    f.WavelengthCount = 1;
+    if (sub == 2 || sub == 13)
+        OptLog(f).setValue(true);
+    else if (sub == 1 || sub == 9 || sub == 12)
+        OptLog(f).setValue(false);
+    mnuXStepLog(f).setChecked(true);
+    optXLog(f).setValue(true);
+    mnuMinorGridX(f).setChecked(true);
+    if (s.rule.newAxis) {
+        range(f, "200", "1000", "1000");
+        radiusUnit(f);
+        txtRadius(f).setText("1");
+        waterAndVacuum(f);
+    }
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("0");
+    singleSizes(f);
+    cboPol(f).setText("All 3");
+    if (s.now.method == Method::CoatedSphere)
+        tk::showModal(f.dialog<dlogCoatedSphere>());
+    if (s.now.graph == Graph::QImpulseResponse)
+        impulseOfEfficiencies(s);
+}
+
+void asymmetryAndAlbedo(Step& s)
+{
+    Form1& f = s.f;
+    const int sub = s.variant();
+    cboWave(f).setText("1");
+    f.WavelengthCount = 1;
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("0");
+    optMono(f).setValue(true);
+    mnuXStepLog(f).setChecked(true);
+    optXLog(f).setValue(true);
+    if (sub == 2) {
+        if (!mnuRadiusX(f).checked())
+            s.s.mnuRadiusX_Click(f);
+    } else {
+        radiusUnit(f);
+    }
+    if (s.rule.newAxis) {
+        if (sub == 2)
+            range(f, "0.1", "1000", "1000");
+        else if (sub == 3)
+            range(f, "10", "10000", "2000");
+        else
+            range(f, "0.01", "100", "1000");
+        txtRadius(f).setText(sub == 3 ? "1" : "10");
+        waterAndVacuum(f);
+        if (sub != 2 && sub != 3)
+            defaultWavelength(f);
+    }
+    if (sub != 3) {
+        txtLambda(f).setText("0.65");
+        s.s.txtLambda_change(f);
+        mnuMinorGridX(f).setChecked(true);
+        return;
+    }
+    cboPol(f).setText("All 3");
+}
+
+void efficiencyGraphs(Step& s)
+{
+    if (s.is(GraphFamily::EfficiencyRadius))
+        efficienciesAgainstSize(s);
+    if (s.is(GraphFamily::EfficiencyWavelength))
+        efficienciesAgainstWavelength(s);
+    if (s.is(GraphFamily::Asymmetry) || s.is(GraphFamily::Albedo))
+        asymmetryAndAlbedo(s);
+}
+
+// ---- The scattered power (18) and the impulse response (19).
+
+void power(Step& s)
+{
+    Form1& f = s.f;
+    const bool wavelengthAxis = s.now.graph == Graph::PowerWavelength;
+    // The unit handler runs whatever the unit is: it also sets what goes with it.
+    if (s.now.graph == Graph::PowerRadius)
+        s.s.mnuRadius_Click(f);
+    else
+        s.s.mnuDiameter_Click(f);
+    if (!wavelengthAxis) {
+        optXLog(f).setValue(true);
+        OptLog(f).setValue(true);
+        mnuXStepLog(f).setChecked(true);
+        mnuMinorGridX(f).setChecked(true);
+    } else {
+        // The drop radius goes into the angle box.
+        if (s.byTheUser())
+            txtAngle(f).setText("10");
+        txtAngle(f).setBackColor(tk::kWhite);
+        OptXLinear(f).setValue(true);
+        optLinear(f).setValue(true);
+        mnuXStepLog(f).setChecked(false);
+    }
+    if (s.rule.newAxis) {
+        waterAndVacuum(f);
+        defaultWavelength(f);
+    }
+    singleSizes(f);
+    cboPol(f).setText("All 3");
+    cboWave(f).setText("1");
+    overplotOverTheSameGraph(f);
+    // The scattering angles over which the power is collected.
+    txtF9_min(f).setText("90");
+    txtF9_max(f).setText("180");
+    txtF9_step(f).setText("0.1");
+    if (s.rule.newAxis) {
+        const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
+        const auto& r = ranges[wavelengthAxis ? 2 : s.now.graph == Graph::PowerDiameter ? 1 : 0];
+        range(f, r[0], r[1], r[2]);
+    }
+    s.s.txtLambda_change(f);
+    optMono(f).setValue(true);
+    colourImageSize(f);
+    // The incident power density; the distance has no meaning for a power.
+    dlogIncident& d = f.dialog<dlogIncident>();
+    d.txtDistance.setText("1");
+    d.txtDistance.setEnabled(false);
+    d.txtDistance.setVisible(false);
+    d.Label1.setVisible(false);
+    d.setWindowTitle("Calculation of power");
+    // The dialog asks for the incident power over the window without its intensity scale, which
+    // the layout shows again once the graph's values are written.
+    Frame1(f).setVisible(false);
+    tk::showModal(d);
+    lblDistance(f).setCaption("");
+}
+
+// The colour scale the impulse response starts with: its arrivals span many decades below its
+// forward peak.
+const char* const kImpulseColourScale = "3";
+
+void impulse(Step& s)
+{
+    Form1& f = s.f;
+    OptLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(false);
+    optPoint(f).setValue(true);
+    cboYmin(f).setText("Automatic");
+    // The angle box holds the aperture's number of points.
+    if (s.now.method != Method::Aperture)
+        txtAngle(f).setText("0");
+    cboWave(f).setText("1");
+    s.s.txtLambda_change(f);
+    mnuKeepParameters(f).setChecked(true);
+    cboBright(f).setText(kImpulseColourScale);
+    mnuFalseColours(f).setChecked(true);
+    mnuTrueColour(f).setChecked(false);
+    dlogImpulse& d = f.dialog<dlogImpulse>();
+    d.txtWavelength.setText(txtLambda(f).text());
+    if (!s.fromAFile())
+        tk::showModal(d);
+    f.dialog<dlogTimePlot>().offerCoatedPath(s.now.method == Method::CoatedSphere);
+}
+
+// ---- Lee diagrams (20).
+
+void leeDiagrams(Step& s)
+{
+    Form1& f = s.f;
+    const bool radius = s.now.graph == Graph::LeeRadius;
+    // The ranges are written unless a file brings its own or parameters are kept; the block of the
+    // diagram's sources and drop runs unless parameters are kept, also while a file is read.
+    const bool block = !s.rule.keep;
+    if (s.rule.own) {
+        range(f, radius ? "178" : "170", "180", radius ? "0.05" : "0.1");
+        cboWave(f).setText("3");
+        txtRmax(f).setText(radius ? "20" : "2");
+        txtRstep(f).setText(radius ? "4" : "10");
+    }
+    // The diagram against the index holds the drop's radius in the angle box.
+    if (radius)
+        txtAngle(f).setText("0");
+    singleSizes(f);
+    if (radius && block) {
+        radiusUnit(f);
+        txtRadius(f).setText("5");
+        waterAndVacuum(f);
+    }
+    if (!radius && block && s.now.method != Method::Inhomogeneous) {
+        // The medium's box holds the index of a vacuum, and both indices are fixed.
+        s.s.mnuRI_Fixed1_Click(f);
+        s.s.mnuRI_Vacuum2_Click(f);
+        txtRadius(f).setText("1");
+        s.s.mnuRI_Fixed1_Click(f);
+        lblSphere(f).setCaption("Sphere: Variable refractive index");
+        s.s.mnuRI_Fixed2_Click(f);
+        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
+        txtAngle(f).setText("10");
+    }
+    mnuInvWavelength(f).setChecked(true);
+    // The diagram is drawn in true colours: a map's false colours, which hold the scale at
+    // "Absolute", go before the scale is written.
+    trueColours(f);
+    cboLee(f).setText("Normalised");
+    colourImageSize(f);
+    mnuDiameter(f).setChecked(false);
+    mnuRadiusX(f).setChecked(false);
+    mnuRadius(f).setChecked(true);
+}
+
+// ---- Maps (22 to 28, and the two-angle contour).
+
+void falseColours(Step& s)
+{
+    s.s.PlotLineColour(s.f);
+    mnuFalseColours(s.f).setChecked(true);
+}
+
+// The maps step their parameters evenly: a tick of "Logarithmic steps" left from another graph
+// goes, and a user who picked the map is told, since the tick stays away for the graphs after.
+void logarithmicStepsOff(Form1& f)
+{
+    if (!mnuXStepLog(f).checked())
+        return;
+    mnuXStepLog(f).setChecked(false);
+    if (tk::userPicking(cboGraph(f)))
+        tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
+                   mnuXStepLog(f).caption());
+}
+
+// The values every map ends with: the image's scale, the graph size and the radius as the size
+// unit.
+void mapEnding(Step& s)
+{
+    Form1& f = s.f;
+    cboLee(f).setText(!s.byTheUser() ? "Absolute" : "Normalised");
+    colourImageSize(f);
+    mnuDiameter(f).setChecked(false);
+    mnuRadiusX(f).setChecked(false);
+    mnuRadius(f).setChecked(true);
+    optMono(f).setValue(true);
+}
+
+void angleMaps(Step& s)
+{
+    Form1& f = s.f;
+    const GraphFamily family = s.family();
+    const bool own = s.rule.newAxis;
+    falseColours(s);
+    switch (family) {
+    case GraphFamily::MapAngleIndex:
+        if (own) {
+            cboWave(f).setText("1");
+            if (s.now.graph == Graph::MapAngleSphereIndex) {
+                s.s.mnuRI_Fixed1_Click(f);
+                lblSphere(f).setCaption("Sphere: Variable refractive index");
+                s.s.mnuRI_Fixed2_Click(f);
+            } else {
+                s.s.waterByFormula(f);
+                s.s.mnuRI_Fixed2_Click(f);
+                lblRI_Medium(f).setCaption("Medium: Variable refractive index");
+            }
+            secondParameter(f, "0", "1.1", "1.5", "4");
+            range(f, "178", "180", "0.05");
+        }
+        // The drop's radius, whenever no file brings its own.
+        if (s.byTheUser())
+            txtAngle(f).setText(QString::fromStdString(plainText(10.0)));
+        break;
+    case GraphFamily::MapAngleImaginary:
+        if (own) {
+            secondParameter(f, nullptr, "0.001", "0.01", "4");
+            range(f, "137", "145", "0.05");
+            txtAngle(f).setText("10");
+            cboWave(f).setText("1");
+            waterAndVacuum(f);
+            defaultWavelength(f);
+            // The fixed real part is the water's at that wavelength, written as the index boxes
+            // write an index.
+            txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+        }
+        break;
+    case GraphFamily::MapAngleRadius:
+        secondParameter(f, nullptr, "5", "20", "4");
+        if (own) {
+            waterAndVacuum(f);
+            defaultWavelength(f);
+            txtRadius(f).setText("10");
+            cboPol(f).setText("Both");
+            range(f, "137", "145", "0.05");
+        }
+        s.s.txtLambda_change(f);
+        cboWave(f).setText("1");
+        break;
+    default:
+        if (own) {
+            secondParameter(f, nullptr, "400", "700", "4");
+            range(f, "137", "145", "0.05");
+            txtAngle(f).setText("10");
+            cboWave(f).setText("1");
+            waterAndVacuum(f);
+            txtLambda(f).setText("0.65");
+            cboPol(f).setText("Both");
+        }
+        break;
+    }
+    if (own)
+        logarithmicStepsOff(f);
+    if (family != GraphFamily::MapAngleIndex)
+        singleSizes(f);
+    radiusUnit(f);
+    mapEnding(s);
+}
+
+void particleMaps(Step& s)
+{
+    Form1& f = s.f;
+    const bool againstReal = s.is(GraphFamily::MapIndexSize);
+    // The particle maps are computed by Mie theory.
+    cboType(f).setListIndex(0);
+    falseColours(s);
+    mnuMapNormalise(f).setChecked(false);
+    // The map's parameters are written unless a file brings its own and parameters are kept.
+    if (!(s.rule.fromAFile && s.rule.keep)) {
+        if (againstReal)
+            secondParameter(f, "0", "1.1", "1.5", "4");
+        else
+            secondParameter(f, "1.3333", "0", "0.5", "5");
+        range(f, "1", "100", "10");
+        cboWave(f).setText("1");
+        if (s.now.graph == Graph::MapIndexSize)
+            txtAngle(f).setText("170");
+    }
+    mapEnding(s);
+}
+
+void fixedSizeMap(Step& s)
+{
+    Form1& f = s.f;
+    cboType(f).setListIndex(0);
+    falseColours(s);
+    mnuMapNormalise(f).setChecked(false);
+    if (s.rule.newAxis) {
+        secondParameter(f, "100", "1.1", "1.5", "4");
+        range(f, "0.0001", "1", "4");
+        cboWave(f).setText("1");
+    }
+    s.s.txtLambda_change(f);
+    mapEnding(s);
+    logarithmicStepsOff(f);
+}
+
+void maps(Step& s)
+{
+    const int code = kinds::codeOf(s.family());
+    if (code >= kinds::codeOf(GraphFamily::MapAngleIndex) && code <= kinds::codeOf(GraphFamily::MapAngleWavelength))
+        angleMaps(s);
+    if (s.is(GraphFamily::MapIndexSize) || s.is(GraphFamily::MapImaginarySize) || s.now.graph == Graph::Contour2Angle)
+        particleMaps(s);
+    if (s.is(GraphFamily::MapRealImaginary))
+        fixedSizeMap(s);
+}
+
+// ---- What the graph after another one gets back.
+
+// The range boxes as the efficiencies' impulse response left them hold its pulse band in nm: a
+// graph over scattering angle chosen next would compute angles beyond 180 degrees from them.
+void angleRangeAfterThePulseBand(Step& s)
+{
+    const bool angleScale = s.is(GraphFamily::Angle) || s.is(GraphFamily::ImpulseResponse);
+    if (s.before.graph == Graph::QImpulseResponse && s.now.graph != Graph::QImpulseResponse && angleScale &&
+        !s.fromAFile())
+        range(s.f, "0", "180", "0.1");
+}
+
+// A box whose value a graph forces over the user's: the user's value is set aside while the
+// graph is chosen and comes back with the next graph that does not force one, unless the user
+// changed the box meanwhile (then the user's new value stays).
+void forcedValue(Step& s, tk::ComboBox& box, Form1::ValueAside& aside, bool forcedBefore, bool forcedNow)
+{
+    if (!forcedBefore && forcedNow)
+        aside.before = box.text().toStdString();
+    if (forcedBefore && !forcedNow) {
+        if (!s.fromAFile() && !aside.before.empty() && box.text().toStdString() == aside.written)
+            box.setText(QString::fromStdString(aside.before));
+        aside = {};
+    }
+}
+
+// What the forcing graph wrote, once its values are written.
+void forcedWritten(const tk::ComboBox& box, Form1::ValueAside& aside, bool forcedNow)
+{
+    if (forcedNow)
+        aside.written = box.text().toStdString();
+}
+
+} // namespace
+
+Why whyOf(const Form1& f)
+{
+    if (f.BatchRunning)
+        return Why::Batch;
+    return f.LoadingFile != 0 ? Why::ResultFile : Why::User;
+}
+
+DefaultsRule defaultsRule(const Choices& now, const Choices& before, Why why, bool keepParameters,
+                          bool inputsChanged)
+{
+    DefaultsRule r;
+    r.keep = keepParameters;
+    r.fromAFile = why == Why::ResultFile;
+    r.own = !r.fromAFile && !keepParameters;
+    const bool anew = why == Why::Batch || why == Why::Start;
+    r.newAxis = r.own && (anew || !sameAxis(now.graph, before.graph));
+    r.newFamily = !r.fromAFile && (anew || now.family() != before.family());
+    r.inputsChanged = !r.fromAFile && inputsChanged;
+    return r;
+}
+
+void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
+{
+    const Choices now = choicesOf(f);
+    Step s{f, now, before, why,
+           defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged), services()};
+    const bool polarisationsNow = allPolarisations(now.graph), scaleNow = now.graph == Graph::ImpulseResponse;
+    forcedValue(s, cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
+    forcedValue(s, cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
+    angleRangeAfterThePulseBand(s);
+    angleGraphs(s);
+    variableGraphs(s);
+    efficiencyGraphs(s);
+    if (s.is(GraphFamily::ScatteredPower))
+        power(s);
+    else
+        wattsIncidentDialog(f);
+    if (s.is(GraphFamily::ImpulseResponse))
+        impulse(s);
+    if (s.is(GraphFamily::LeeDiagram))
+        leeDiagrams(s);
+    maps(s);
+    forcedWritten(cboPol(f), f.PolarisationAside, polarisationsNow);
+    forcedWritten(cboBright(f), f.ColourScaleAside, scaleNow);
+}
+
+} // namespace selection

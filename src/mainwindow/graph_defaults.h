@@ -1,0 +1,55 @@
+#pragma once
+// The values a choice of graph type writes: the defaults of the graph (its range, scales, the
+// drop, the light and the sources it starts from) and the values it forces (the one wavelength
+// of a graph that computes one, single sizes where it takes no distribution, the polarisations
+// the efficiencies compute). One rule says which, from the choices before and after and why
+// they changed:
+//
+// - the values a graph forces are written whenever it is chosen, and a box whose value it forces
+//   over the user's (the polarisation, the colour scale) gets the user's back when another
+//   graph is chosen;
+// - the graph's defaults are written when the user or a batch's keyword chooses it and the
+//   graph's axis changes (its family, or within a family the quantity along the horizontal
+//   axis): a graph chosen after another of the same axis keeps what the boxes hold. A batch's
+//   keyword writes them whatever graph is on screen (the values its script wrote are written
+//   again after it);
+// - neither "Keep parameters" nor a result file being read lets the defaults be written: the
+//   user keeps the values, the file brings its own. Some families write part of theirs on
+//   entering the family whatever is kept (the efficiencies' range and scale, the angle graphs'
+//   scale and count), the angle graphs their range again after an input changed, the Lee
+//   diagrams their sources and the particle maps their parameters unless both a file is read
+//   and parameters are kept.
+//
+// The layout (which controls are shown, where, with which captions) is no part of this: the
+// window lays itself out from the choices afterwards (layoutWindow).
+#include "settings/choices.h"
+
+class Form1;
+
+namespace selection {
+
+// Why the graph type changes. `Start`: the window's first graph type, chosen at start-up with all
+// its defaults (no graph before it).
+enum class Why { User, Batch, ResultFile, Start };
+Why whyOf(const Form1& f);
+
+struct DefaultsRule {
+    bool own = false;      // the graph's defaults may be written (no file read, parameters not kept)
+    bool newAxis = false;  // ... and its axis is another than the graph's before
+    // The graph's family is another than the one before (or a batch or start-up chooses it), no
+    // file being read: the range and scale a family writes on entering it, kept parameters or not.
+    bool newFamily = false;
+    // An input changed since the graph on screen was drawn, no file being read: the angle graphs
+    // start from their angle range again, kept parameters or not.
+    bool inputsChanged = false;
+    bool keep = false;      // "Keep parameters" ticked
+    bool fromAFile = false; // a result file is being read
+};
+DefaultsRule defaultsRule(const window_layout::Choices& now, const window_layout::Choices& before, Why why,
+                          bool keepParameters, bool inputsChanged = false);
+
+// Writes the values of the graph type now chosen (its codes set), the choices before it given.
+// `inputsChanged`: an input changed since the graph on screen was drawn.
+void graphDefaults(Form1& f, const window_layout::Choices& before, Why why, bool inputsChanged);
+
+} // namespace selection

@@ -1,0 +1,62 @@
+#pragma once
+// The choices the main window's layout depends on: the graph, the method, the light, the size
+// mode, the index sources that are fixed, the menus the hidden keys open, the screen. Nothing
+// else: two windows with equal choices are laid out alike, whatever roads led them there.
+//
+// The window derives them from its controls (choicesOf in mainwindow/apply_layout.h); a settings
+// value can give them as well.
+
+#include <string>
+
+#include "settings/kinds.h"
+
+namespace window_layout {
+
+enum class SizeUnit : std::uint8_t { Radius, Diameter, SizeParameter };
+
+// The maps of the Gaussian beam's convergence (Advanced > Hidden).
+enum class ConvergenceMap : std::uint8_t { None, TermsAgainstM, AnglesAgainstM };
+
+struct Choices {
+    kinds::Graph graph = kinds::Graph::IntensityAngle;
+    kinds::Method method = kinds::Method::Mie;
+    kinds::Illumination illumination = kinds::Illumination::PlaneWave;
+    bool multipleBeams = false;
+    bool centralBeam = false;
+    // The text of the number of wavelengths ("1", "30", "RGB", "High", or a typed count).
+    std::string waves = "1";
+
+    // The expert mode is open (the hidden key sequence typed once), the Special menu on.
+    bool expert = false;
+    bool special = false;
+    // The Special menu was switched on at least once: the items it showed stay.
+    bool specialItemsShown = false;
+    // The graphs against size take a size distribution when they were chosen right after the
+    // hidden key sequence: kept with the graph until another graph type is chosen.
+    bool sizesFromDistribution = false;
+
+    SizeUnit sizeUnit = SizeUnit::Radius;
+    bool disperse = false;
+    // The entry of the distribution list ("Log-normal", "Gamma", "Special", ...).
+    std::string distribution = "Normal";
+
+    // The sphere's and the medium's index are fixed (typed in their boxes).
+    bool sphereFixed = false;
+    bool mediumFixed = false;
+
+    ConvergenceMap convergenceMap = ConvergenceMap::None;
+    // "Logarithmic steps" ticked.
+    bool logarithmicSteps = false;
+
+    // The screen in pixels (a wider one than 1024 gives the very large graph and more room).
+    int screenWidthPx = 1024;
+
+    friend bool operator==(const Choices&, const Choices&) = default;
+
+    kinds::GraphFamily family() const { return kinds::rowOf(graph).family; }
+    // The variant code of the graph (the row's; 0 for the graphs without variants).
+    int variant() const { return kinds::rowOf(graph).variant.value_or(0); }
+    bool oneWavelength() const { return waves == "1"; }
+};
+
+} // namespace window_layout

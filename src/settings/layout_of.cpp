@@ -1,0 +1,292 @@
+// The window's layout as a function of the choices. It starts from the window as designed and
+// runs the steps in one order: what the hidden keys and the size mode offer, the count of
+// wavelengths the graph is laid out for, the graph family's own layout, the steps every graph
+// runs, another count laid over it, the boxes of a fixed index, the method, the convergence maps
+// and the menus and labels every layout ends with. No step reads anything but the choices and
+// the layout built so far.
+#include "settings/layout_of.h"
+
+#include "platform/core/numbers.h"
+#include "settings/design_layout.h"
+#include "settings/layout_steps_model.h"
+
+namespace window_layout {
+
+using enum ControlId;
+using enum MenuId;
+
+bool againstWavelength(const Choices& c)
+{
+    return is(c, GraphFamily::Wavelength) || is(c, GraphFamily::EfficiencyWavelength) ||
+           is(c, GraphFamily::MapAngleWavelength) || c.graph == Graph::AsymmetryWavelength ||
+           c.graph == Graph::AlbedoWavelength || c.graph == Graph::PowerWavelength;
+}
+
+std::string sizeUnitCaption(SizeUnit u)
+{
+    switch (u) {
+    case SizeUnit::Diameter: return "Diameter (" + kMicro + "m)";
+    case SizeUnit::SizeParameter: return "Size parameter x";
+    default: return "Radius (" + kMicro + "m)";
+    }
+}
+
+bool distributionWithOwnSizes(const std::string& d)
+{
+    return d == "Special" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze";
+}
+
+namespace {
+
+// What start-up changes of the design for the screen, and the menu items it takes away.
+void startUp(WindowLayout& l, const Choices& c)
+{
+    l[mnuMapNormalise].visible = false;
+    if (c.screenWidthPx > 1024)
+        l[mnuVLarge].offer(true);
+}
+
+// The hidden key sequence opens the expert mode for good; the Special key pair switches the
+// Special menu on and off, the items it showed staying.
+void hiddenKeyMenus(WindowLayout& l, const Choices& c)
+{
+    l[mnuHidden].offer(c.expert);
+    l.showMenus({mnuSWPhase, mnuSW_Exp}, c.expert);
+    l[mnuCentralBeam].visible = c.expert || c.specialItemsShown;
+    l[mnuMultBeams].visible = c.specialItemsShown;
+    l[mnuSpecial].offer(c.special);
+    l[mnuSizeSpecial].offer(c.special);
+    l[mnuWindowSimulation].enabled = c.expert;
+}
+
+// One size, or a distribution with the boxes it reads.
+void sizeModeControls(WindowLayout& l, const Choices& c)
+{
+    if (!c.disperse) {
+        l.hide({Label11, Label13, cboSD, cboN});
+        l.show({Label7, txtRadius});
+        l[cboDistrib].visible = false;
+        l[cboDistrib].enabled = false;
+        return;
+    }
+    const std::string& d = c.distribution;
+    l.show({Label11, Label13});
+    l[cboDistrib].visible = true;
+    l[cboDistrib].enabled = true;
+    // A distribution read from a file brings its sizes and samples.
+    if (d == "Special")
+        l.hide({Label7, txtRadius, cboSD, Label11, cboN, Label13});
+    if (d == "Multimodal" || d == "Gamma" || d == "Haze" || d == "Cumulus cloud") {
+        l.hide({Label7, txtRadius, cboSD, Label11});
+        l.show({cboN, Label13});
+    }
+    // The gamma distribution's shape parameter stands in the deviation box.
+    if (d == "Gamma") {
+        l.show({Label7, txtRadius, Label11, cboSD, cboN});
+        l[Label11].caption = "Gamma";
+    } else {
+        l[Label11].caption = "Std Dev %";
+    }
+    if (d == "Log-normal" || d == "Normal")
+        l.show({Label7, txtRadius, cboSD, Label11, cboN, Label13});
+    if (is(c, GraphFamily::Radius))
+        l.hide({Label7, txtRadius});
+    // A Lee diagram takes no sample count.
+    if (is(c, GraphFamily::LeeDiagram))
+        l.hide({Label13, cboN});
+}
+
+// Every choice of graph type starts the size unit and amplitude menus afresh; the rows of some
+// graphs offer more.
+void graphMenus(WindowLayout& l, const Choices& c)
+{
+    l[mnuRadiusDiameter].offer(true);
+    l.showMenus({mnuDiameter, mnuRadius});
+    l[mnuRadiusX].visible = false;
+    l[mnuAmpPhase].takeAway();
+    l[mnuIntPol].takeAway();
+    switch (c.graph) {
+    case Graph::IntensityAngle: l.showMenus({mnuAmpPhase, mnuIntPol}); [[fallthrough]];
+    case Graph::PhaseFunction:
+    case Graph::WattsAngle: l[mnuRadiusX].visible = c.oneWavelength(); break;
+    case Graph::IntensityWavelength:
+    case Graph::DebyeAnalysis: l[mnuIntPol].takeAway(); break;
+    case Graph::IntensityRefractiveIndex: l[mnuRadiusX].visible = true; break;
+    default: break;
+    }
+}
+
+// The drop-size box and its caption below the colour images, the method list, the intensity
+// scale and the logo.
+void methodAndSizeControls(WindowLayout& l, const Choices& c)
+{
+    // The particle maps are computed by Mie theory only.
+    l[cboType].enabled = !(is(c, GraphFamily::MapIndexSize) || is(c, GraphFamily::MapImaginarySize) ||
+                           c.graph == Graph::MapQRealImaginary);
+    if (colourImage(c))
+        return;
+    l[Label7].move(120, 350);
+    l[Label7].caption = sizeUnitCaption(c.sizeUnit);
+    // A distribution that gives its own sizes has no use for the size box.
+    // Nor has a graph against size that takes a distribution: its axis gives the mean size.
+    const bool hideRadius = (c.disperse && distributionWithOwnSizes(c.distribution)) ||
+                            ((c.sizesFromDistribution || c.disperse) && is(c, GraphFamily::Radius));
+    l.show({Label7, txtRadius}, !hideRadius);
+    l[txtRadius].move(120, 600, 855, l[txtRadius].place.height);
+    l.hide({txtRmax, txtRstep, Label24, Label25, Label26, cboLee});
+    // The impulse response is a map: its time axis stands in the intensity scale's place.
+    l[Frame1].visible = !is(c, GraphFamily::ImpulseResponse);
+    if (c.disperse && c.distribution != "Special")
+        l.show({Label13, cboN});
+    // The efficiencies' impulse response is drawn on a window of its own: the main window's graph
+    // place stays empty, without a logo.
+    l[lblLogo].visible = onAxes(c) && c.graph != Graph::QImpulseResponse;
+}
+
+void colourControls(WindowLayout& l, const Choices& c)
+{
+    if (onAxes(c)) {
+        if (!(is(c, GraphFamily::ScatteredPower) || is(c, GraphFamily::EfficiencyWavelength)))
+            l[Frame9].visible = false;
+        l[Label18].caption = "Brightness";
+        l[Label26].caption = "Lee diagram";
+    } else {
+        l[Label18].caption = "Colour scale";
+        l[Label26].caption = "Intensity map";
+    }
+    const bool components = !(c.oneWavelength() || is(c, GraphFamily::LeeDiagram) || textValue(c.waves) > 7);
+    l[chkComponents].enabled = components;
+    l[chkComponents].visible = components;
+}
+
+// The grid lines and batch runs belong to the graphs on axes.
+void gridAndBatchMenus(WindowLayout& l, const Choices& c)
+{
+    const int t = familyCode(c);
+    const bool image = t >= kinds::codeOf(GraphFamily::LeeDiagram) && t < kinds::codeOf(GraphFamily::VolumeX);
+    l.showMenus({mnuMajorGridX, mnuMinorGridX, mnuMajorGridY, mnuMinorGridY, mnuBatchFile}, !image);
+}
+
+} // namespace
+
+bool sizeParameterAxis(Graph g)
+{
+    switch (g) {
+    case Graph::IntensitySizeParameter:
+    case Graph::QSize:
+    case Graph::CSize:
+    case Graph::QbackSize:
+    case Graph::QradarSize:
+    case Graph::AsymmetrySize:
+    case Graph::AlbedoSize: return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+// Where the graph offers logarithmic steps, the step box holds a number of steps while they are
+// ticked, and a step in the axis' unit otherwise.
+void stepCaption(WindowLayout& l, const Choices& c)
+{
+    const MenuLayout& item = l[mnuXStepLog];
+    if (!onAxes(c) || !item.visible || !item.enabled)
+        return;
+    if (c.logarithmicSteps)
+        l[Label5].caption = "No. of steps";
+    else
+        l[Label5].caption = againstWavelength(c) ? "Step (nm)" : sizeParameterAxis(c.graph) ? "Step" : "Step (" + kMicro + "m)";
+}
+
+// Across a range of wavelengths a fixed index is read from its box at every one of them: the box
+// is shown for as long as the source is fixed. (The methods that take their indices from their
+// own dialogs hide the boxes again after this.)
+void fixedIndexBoxes(WindowLayout& l, const Choices& c)
+{
+    if (!againstWavelength(c))
+        return;
+    if (c.sphereFixed)
+        l.show({Frame4, Label8, Label9, Label10, txtRefractReal, txtRefractImag});
+    if (c.mediumFixed)
+        l.show({Frame4, Label14, txtRefractMedium});
+}
+
+void finalMenusAndLabels(WindowLayout& l, const Choices& c)
+{
+    const bool angle = is(c, GraphFamily::Angle);
+    // The angle graphs offer the size parameter as the size unit for one wavelength.
+    if (angle && c.variant() <= 3)
+        l[mnuRadiusX].visible = c.oneWavelength();
+    // The Lee diagrams offer logarithmic steps in the expert mode.
+    if (is(c, GraphFamily::LeeDiagram))
+        l[mnuXStepLog].enabled = c.expert;
+    if (angle && c.variant() < 4) {
+        l[mnuPolarPlot].visible = true;
+        l[mnuPolarPlot].checked.reset();
+    } else {
+        l[mnuPolarPlot].takeAway();
+    }
+    for (MenuId m : {mnuAmpPhase, mnuIntPol}) {
+        if (amplitudeMenusOffered(c)) {
+            l[m].offer(true);
+            l[m].checked.reset();
+        } else {
+            l[m].takeAway();
+        }
+    }
+    // False colours belong to the maps and the impulse response.
+    const bool falseColours = isMap(c) || is(c, GraphFamily::ImpulseResponse);
+    if (falseColours) {
+        l[mnuFalseColours].visible = true;
+        l[mnuFalseColours].checked.reset();
+    } else {
+        l[mnuFalseColours].takeAway();
+    }
+    if (c.method == Method::CoatedSphere)
+        l.hide({txtRefractReal, txtRefractImag, txtRefractMedium, Label14, Label4, Label6, Label8, Label9, Label10,
+                txtRadius, Label7});
+    // The brightness is offered where a drawing reads it: where its box shows.
+    l[cboBright].enabled = l[cboBright].visible;
+    // The information labels stand closer on the colour images, whose panel is shorter.
+    const bool image = !onAxes(c);
+    l[lblCubic].place.top = image ? 720 : 960;
+    l[lblAverage].place.top = image ? 960 : 720;
+    l[lblWatts].place.top = image ? 960 : 1200;
+    l[lblDistance].place.top = image ? 1200 : 1440;
+    l[lblDebyeRays].place.top = image ? 1440 : 1680;
+    l[lblDebyeRays].place.height = image ? 200 : 945;
+    l[Frame6].place.height = image ? 1800 : 2775;
+}
+
+} // namespace
+
+WindowLayout layoutOf(const Choices& c)
+{
+    WindowLayout l = designLayout();
+    startUp(l, c);
+    hiddenKeyMenus(l, c);
+    sizeModeControls(l, c);
+    graphMenus(l, c);
+    // The graph is laid out over the controls of the count it sets.
+    wavelengthControls(l, c);
+    angleGraphs(l, c);
+    variableGraphs(l, c);
+    efficiencyGraphs(l, c);
+    powerAndImpulseGraphs(l, c);
+    leeDiagrams(l, c);
+    maps(l, c);
+    colourImageControls(l, c);
+    methodAndSizeControls(l, c);
+    colourControls(l, c);
+    gridAndBatchMenus(l, c);
+    stepCaption(l, c);
+    if (!graphLaysOutTheCount(c))
+        wavelengthControls(l, c);
+    fixedIndexBoxes(l, c);
+    methodControls(l, c);
+    convergenceMapControls(l, c);
+    finalMenusAndLabels(l, c);
+    return l;
+}
+
+} // namespace window_layout

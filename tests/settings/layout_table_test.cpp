@@ -1,0 +1,427 @@
+// The layout of the main window as a table: every graph the lists offer, with every method, every
+// number of wavelengths, every illumination, in the expert mode and outside it, laid out by the
+// function of the choices and held against what the graph-type, method and wavelength layouts
+// prescribe. The expectations are written here from those descriptions, row by row and rule by
+// rule; where the window lays a control out otherwise on purpose, the row says why.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/layout_of.h"
+
+using namespace window_layout;
+using kinds::Graph;
+using kinds::Method;
+using enum ControlId;
+using enum MenuId;
+
+namespace {
+
+const std::string kMicro = "\u00B5";
+const std::string kMin = "Minimum (" + kMicro + "m)";
+const std::string kMax = "Maximum (" + kMicro + "m)";
+
+enum Count { Hidden, Disabled, Offered };
+enum Steps { Away, Greyed, On };
+
+// A graph as it is laid out for Mie, a plane wave, single sizes of the radius, the indices by
+// wavelength and the count its choice sets (three wavelengths for the Lee diagrams, one for the
+// rest).
+struct Row {
+    Graph graph;
+    const char* range;  // the caption of the horizontal range frame; nullptr: the frame is hidden
+    std::string minimum, maximum;
+    const char* angleBox;  // the caption of the fixed angle box; nullptr: the box is hidden
+    Count count;
+    bool dropSize, lightSource, horizontalScale, intensityScale;
+    const char* secondParameter;  // the caption of the second-parameter frame; nullptr: hidden
+    bool light, wavelength, polarisation;
+    Steps steps;  // "Logarithmic steps"
+};
+
+const char* const kAngle = "Angle scale";
+const char* const kFixedAngle = "Scattering angle";
+const std::string kRadiusBox = "Radius (" + kMicro + "m):";
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> r = {
+        // Against scattering angle: the angle range, the boxes of the light and the drop, the
+        // count offered; "Logarithmic steps" shown but not offered.
+        {Graph::IntensityAngle, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, true, nullptr, true, true, true, Greyed},
+        {Graph::PhaseFunction, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, true, nullptr, true, true, true, Greyed},
+        {Graph::WattsAngle, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, true, nullptr, true, true, true, Greyed},
+        {Graph::CrossSectionAngle, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, true, nullptr, true, true, true, Greyed},
+        // The scattering matrix shows every polarisation at once.
+        {Graph::ScatteringMatrix, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, true, nullptr, true, true, false, Greyed},
+        {Graph::Cpdf, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, true, nullptr, true, true, true, Greyed},
+        // The contour ends with the layout of the map against the imaginary index. Its ranges
+        // of angle, index and radius come from its own dialog, so the window hides the range
+        // frame, and it computes at the window's wavelength, so the wavelength box stays; the
+        // drop-size frame would lie under the second parameter's frame and goes.
+        // The second parameter's frame goes again, and the intensity scale comes back, with the
+        // steps every graph on axes ends with.
+        {Graph::Contour2Angle, nullptr, "", "", nullptr, Disabled, false, false, false, true, nullptr, true, true, false, Away},
+
+        // Against wavelength: the wavelength and indices vary along the axis.
+        {Graph::IntensityWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", kFixedAngle, Hidden, true, false, true, true, nullptr, true, false, true, On},
+        {Graph::ScatteringMatrixWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", kFixedAngle, Hidden, true, false, true, true, nullptr, true, false, false, On},
+        // Against size: single sizes only (the drop-size frame hidden).
+        {Graph::IntensityRadius, "Radius of sphere", kMin, kMax, kFixedAngle, Disabled, false, false, true, true, nullptr, true, true, true, On},
+        {Graph::IntensitySizeParameter, "Size parameter x", "Minimum", "Maximum", kFixedAngle, Disabled, false, false, true, true, nullptr, true, true, true, On},
+        {Graph::IntensityDiameter, "Diameter of sphere", kMin, kMax, kFixedAngle, Disabled, false, false, true, true, nullptr, true, true, true, On},
+        {Graph::IntensityRefractiveIndex, "Refractive index scale", "Minimum", "Maximum", kFixedAngle, Disabled, true, false, false, true, nullptr, true, true, true, Greyed},
+        // The iterations are counted one by one: logarithmic steps are not offered.
+        {Graph::Convergence, "Iterations", "Minimum", "Maximum", kFixedAngle, Disabled, true, false, false, true, nullptr, true, true, true, Greyed},
+
+        // Efficiencies against size: logarithmic steps on, the drop size is the axis.
+        {Graph::QRadius, "Radius", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::CRadius, "Radius", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QSize, "Size parameter x", "Minimum", "Maximum", nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::CSize, "Size parameter x", "Minimum", "Maximum", nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QDiameter, "Diameter", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::CDiameter, "Diameter", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QbackRadius, "Radius", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QbackDiameter, "Diameter", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QbackSize, "Size parameter x", "Minimum", "Maximum", nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QradarRadius, "Radius", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QradarDiameter, "Diameter", kMin, kMax, nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::QradarSize, "Size parameter x", "Minimum", "Maximum", nullptr, Disabled, false, false, true, true, nullptr, true, true, false, On},
+        // Efficiencies against wavelength: no light frame.
+        {Graph::QWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", nullptr, Hidden, true, false, true, true, nullptr, false, false, false, On},
+        {Graph::CWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", nullptr, Hidden, true, false, true, true, nullptr, false, false, false, On},
+        {Graph::QbackWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", nullptr, Hidden, true, false, true, true, nullptr, false, false, false, On},
+        {Graph::QradarWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", nullptr, Hidden, true, false, true, true, nullptr, false, false, false, On},
+        // Their impulse response: the time axis instead of the range; the horizontal scale of
+        // time is linear, with negative values, so the window offers no choice of it.
+        {Graph::QImpulseResponse, nullptr, "", "", nullptr, Hidden, true, false, false, true, "Time axis", false, false, false, On},
+        {Graph::AsymmetryRadius, "Radius", kMin, kMax, nullptr, Hidden, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::AsymmetrySize, "Size parameter x", "Minimum", "Maximum", nullptr, Hidden, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::AsymmetryWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", nullptr, Hidden, true, false, true, true, nullptr, false, false, false, On},
+        {Graph::AlbedoRadius, "Radius", kMin, kMax, nullptr, Hidden, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::AlbedoSize, "Size parameter x", "Minimum", "Maximum", nullptr, Hidden, false, false, true, true, nullptr, true, true, false, On},
+        {Graph::AlbedoWavelength, "Wavelength scale", "Minimum (nm)", "Maximum (nm)", nullptr, Hidden, true, false, true, true, nullptr, false, false, false, On},
+
+        // The scattered power: collected over the angles of the second-parameter frame (the
+        // intensity scale, hidden for it, comes back with the steps every graph on axes ends with).
+        {Graph::PowerRadius, "Radius", kMin, kMax, nullptr, Disabled, false, false, true, true, "Scattering angle", true, true, true, On},
+        {Graph::PowerDiameter, "Diameter", kMin, kMax, nullptr, Disabled, false, false, true, true, "Scattering angle", true, true, true, On},
+        {Graph::PowerWavelength, "Wavelength", "Minimum (nm)", "Maximum (nm)", kRadiusBox.c_str(), Disabled, false, false, true, true, "Scattering angle", true, false, true, On},
+        // The impulse response: the time axis stands where the intensity scale would, which a
+        // map drawn in the colours of its colour scale has no use for.
+        {Graph::ImpulseResponse, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, false, "Time axis", true, true, false, Greyed},
+
+        // Lee diagrams, of three wavelengths: no intensity scale.
+        {Graph::LeeRadius, kAngle, "Minimum angle", "Maximum angle", nullptr, Offered, true, true, false, false, nullptr, true, false, false, Greyed},
+        {Graph::LeeRefractiveIndex, kAngle, "Minimum angle", "Maximum angle", "Radius (\u00B5m)", Offered, true, true, false, false, nullptr, true, false, false, Greyed},
+
+        // Angle maps: the drop's radius in the angle box (but for the map against radius); the
+        // second parameter's frame stands where the drop-size frame would.
+        {Graph::MapAngleSphereIndex, kAngle, "Minimum angle", "Maximum angle", kRadiusBox.c_str(), Disabled, false, true, false, false, "Refractive index sphere", true, true, false, On},
+        {Graph::MapAngleMediumIndex, kAngle, "Minimum angle", "Maximum angle", kRadiusBox.c_str(), Disabled, false, true, false, false, "Refractive index medium", true, true, false, On},
+        {Graph::MapAngleImaginaryIndex, kAngle, "Minimum angle", "Maximum angle", kRadiusBox.c_str(), Disabled, false, true, false, false, "Refractive index sphere", true, true, false, On},
+        {Graph::MapAngleRadius, kAngle, "Minimum angle", "Maximum angle", nullptr, Disabled, false, true, false, false, "Radius", true, true, false, On},
+        {Graph::MapAngleWavelength, kAngle, "Minimum angle", "Maximum angle", kRadiusBox.c_str(), Disabled, false, true, false, false, "Wavelength (nm)", true, false, false, On},
+        // Particle maps over size and index.
+        {Graph::MapQIndexSize, "Size parameter x", "Minimum value", "Maximum value", nullptr, Disabled, false, false, false, false, "Refractive index sphere", true, false, false, Away},
+        {Graph::MapQ1IndexSize, "Size parameter x", "Minimum value", "Maximum value", nullptr, Disabled, false, false, false, false, "Refractive index sphere", true, false, false, Away},
+        {Graph::MapIndexSize, "Size parameter x", "Minimum value", "Maximum value", kFixedAngle, Disabled, false, false, true, false, "Refractive index sphere", true, false, false, Away},
+        {Graph::MapQImaginarySize, "Size parameter x", "Minimum value", "Maximum value", nullptr, Disabled, false, false, false, false, "Refractive index sphere", true, false, false, Away},
+        {Graph::MapQRealImaginary, "Refractive index (imag)", "Minimum value", "Maximum value", nullptr, Disabled, false, false, false, false, "Particle", true, true, false, Away},
+        {Graph::MapRealImaginary, "Refractive index (imag)", "Minimum value", "Maximum value", kFixedAngle, Disabled, false, false, false, false, "Particle", true, true, false, Away},
+    };
+    return r;
+}
+
+bool expertOnly(Graph g) { return kinds::rowOf(g).offered == kinds::Offered::Expert; }
+
+std::string countOfTheGraph(Graph g) { return kinds::rowOf(g).family == kinds::GraphFamily::LeeDiagram ? "3" : "1"; }
+
+Choices plain(Graph g)
+{
+    Choices c;
+    c.graph = g;
+    c.waves = countOfTheGraph(g);
+    c.expert = expertOnly(g);
+    // The graphs that take logarithmic steps tick them when chosen, but those against wavelength
+    // and size and the power against wavelength, which leave them off.
+    const auto family = kinds::rowOf(g).family;
+    using F = kinds::GraphFamily;
+    c.logarithmicSteps = (family == F::EfficiencyRadius || family == F::EfficiencyWavelength ||
+                          family == F::Asymmetry || family == F::Albedo || family == F::ScatteredPower) &&
+                         g != Graph::PowerWavelength && g != Graph::QImpulseResponse;
+    return c;
+}
+
+bool shown(const WindowLayout& l, ControlId id) { return l[id].visible; }
+// Seen: shown, and in a frame that is shown.
+bool seen(const WindowLayout& l, ControlId id)
+{
+    const ControlLayout& c = l[id];
+    if (!c.visible)
+        return false;
+    const auto frame = frameOf(c.container);
+    return !frame || seen(l, *frame);
+}
+
+TEST(LayoutTable, EveryGraphAsItsLayoutDescribesIt)
+{
+    for (const Row& r : rows()) {
+        SCOPED_TRACE(std::string(kinds::rowOf(r.graph).text));
+        const WindowLayout l = layoutOf(plain(r.graph));
+        EXPECT_EQ(shown(l, Frame2), r.range != nullptr);
+        if (r.range) {
+            EXPECT_EQ(l[Frame2].caption, r.range);
+            EXPECT_EQ(l[Label3].caption, r.minimum);
+            EXPECT_EQ(l[Label2].caption, r.maximum);
+        }
+        EXPECT_EQ(seen(l, txtAngle), r.angleBox != nullptr);
+        EXPECT_EQ(seen(l, Label19), r.angleBox != nullptr);
+        if (r.angleBox) {
+            EXPECT_EQ(l[Label19].caption, r.angleBox);
+        }
+        EXPECT_EQ(seen(l, cboWave), r.count != Hidden);
+        if (r.count != Hidden) {
+            EXPECT_EQ(l[cboWave].enabled, r.count == Offered);
+        }
+        EXPECT_EQ(shown(l, Frame3), r.dropSize) << "drop size";
+        EXPECT_EQ(seen(l, Frame5), r.lightSource) << "light source";
+        EXPECT_EQ(shown(l, Frame8), r.horizontalScale) << "horizontal scale";
+        EXPECT_EQ(shown(l, Frame1), r.intensityScale) << "intensity scale";
+        EXPECT_EQ(shown(l, Frame9), r.secondParameter != nullptr) << "second parameter";
+        if (r.secondParameter) {
+            EXPECT_EQ(l[Frame9].caption, r.secondParameter);
+        }
+        EXPECT_EQ(shown(l, Frame4), r.light) << "light";
+        EXPECT_EQ(seen(l, txtLambda), r.wavelength) << "wavelength";
+        EXPECT_EQ(seen(l, cboPol), r.polarisation) << "polarisation";
+        EXPECT_EQ(seen(l, Label12), r.polarisation) << "polarisation's caption";
+        const MenuLayout& steps = l[mnuXStepLog];
+        EXPECT_EQ(steps.visible, r.steps != Away) << "logarithmic steps";
+        if (r.steps != Away) {
+            EXPECT_EQ(steps.enabled, r.steps == On) << "logarithmic steps";
+        }
+    }
+}
+
+TEST(LayoutTable, EveryGraphOfTheListsHasARow)
+{
+    std::map<Graph, int> seenRows;
+    for (const Row& r : rows())
+        ++seenRows[r.graph];
+    for (const kinds::GraphRow& g : kinds::graphRows()) {
+        if (g.offered == kinds::Offered::None)
+            continue;
+        EXPECT_EQ(seenRows[g.graph], 1) << g.text;
+    }
+}
+
+// ---- The rules every combination of the lists keeps.
+
+const std::vector<std::string> kCounts = {"1",   "3",   "7",    "10",   "15",  "30",   "60",   "100", "200",
+                                          "300", "500", "1000", "2000", "RGB", "High", "Med.", "Low"};
+
+struct MethodEntry {
+    Method method;
+    bool expert;  // offered in the expert mode only
+};
+const std::vector<MethodEntry> kMethods = {
+    {Method::Mie, false},       {Method::Debye, false},        {Method::Rayleigh, false},
+    {Method::Airy, false},      {Method::Diffraction, false},  {Method::Descartes, false},
+    {Method::Young, false},     {Method::YoungMod, false},     {Method::YoungAiry, false},
+    {Method::SurfaceWave, false}, {Method::CoatedSphere, false}, {Method::Aperture, true},
+    {Method::Huygens, true},    {Method::VanDeHulst, true},    {Method::Burgeroid, true},
+    {Method::Heiligenschein, true}, {Method::Inhomogeneous, true},
+};
+
+bool oneOf(Method m, std::initializer_list<Method> set)
+{
+    for (Method x : set)
+        if (x == m)
+            return true;
+    return false;
+}
+
+using F = kinds::GraphFamily;
+
+// The graphs whose layout offers the count of wavelengths.
+bool offersTheCount(Graph g)
+{
+    const F f = kinds::rowOf(g).family;
+    return (f == F::Angle && g != Graph::Contour2Angle) || f == F::ImpulseResponse || f == F::LeeDiagram;
+}
+
+void expectTheRules(const Choices& c, const WindowLayout& l)
+{
+    const Method m = c.method;
+    const F family = kinds::rowOf(c.graph).family;
+    const int code = kinds::codeOf(family);
+    const int variant = kinds::rowOf(c.graph).variant.value_or(0);
+
+    // The methods that work per ray order show the order list.
+    EXPECT_EQ(l[cboRays].visible,
+              oneOf(m, {Method::Debye, Method::Airy, Method::Descartes, Method::Young, Method::YoungMod,
+                        Method::Huygens, Method::Aperture, Method::SurfaceWave, Method::YoungAiry}));
+    // The beams: the illumination menu for the methods that take them, the top hat for the ray
+    // methods of Young (and for the surface wave in the Special menu).
+    EXPECT_EQ(l[mnuIllumination].visible,
+              oneOf(m, {Method::Mie, Method::Debye, Method::YoungMod, Method::SurfaceWave, Method::YoungAiry}));
+    EXPECT_EQ(l[mnuTopHat].visible,
+              oneOf(m, {Method::YoungMod, Method::YoungAiry}) || (c.special && m == Method::SurfaceWave));
+    // The surface wave's orders and factor; the van de Hulst coefficients in the same boxes.
+    const bool orders = m == Method::SurfaceWave || m == Method::VanDeHulst;
+    EXPECT_EQ(l[cboQmin].visible, orders);
+    EXPECT_EQ(l[cboQmax].visible, orders);
+    EXPECT_EQ(l[txtSWAmp].visible, m == Method::SurfaceWave);
+    EXPECT_EQ(l[lblSWFactor].visible, m == Method::SurfaceWave);
+    EXPECT_EQ(l[mnuSurfaceWave].visible, m == Method::SurfaceWave);
+    if (orders) {
+        EXPECT_EQ(l[lblQminQmax].caption, m == Method::SurfaceWave ? "Jmin" : "A");
+    }
+    // The coated sphere's dialog holds its radii and indices; the inhomogeneous sphere's dialog
+    // its indices.
+    if (m == Method::CoatedSphere) {
+        for (ControlId id : {txtRadius, Label7, txtRefractReal, txtRefractImag, txtRefractMedium, Label8, Label9,
+                             Label10, Label14})
+            EXPECT_FALSE(l[id].visible) << nameOf(id);
+    }
+    if (m == Method::Inhomogeneous) {
+        for (ControlId id : {txtRefractReal, txtRefractImag, Label8, Label9, Label10})
+            EXPECT_FALSE(l[id].visible) << nameOf(id);
+    }
+    // Huygens and the aperture hold their number of points in the angle box of the angle graphs
+    // and the impulse response.
+    if (oneOf(m, {Method::Huygens, Method::Aperture}) && (family == F::Angle || family == F::ImpulseResponse)) {
+        EXPECT_TRUE(l[txtAngle].visible);
+    }
+
+    // The polar plot for the intensity, phase function and watts against angle; the amplitude
+    // menus for one wavelength against angle, the intensity against wavelength and against size.
+    EXPECT_EQ(l[mnuPolarPlot].visible, family == F::Angle && variant <= 3);
+    if (!l[mnuPolarPlot].visible) {
+        EXPECT_EQ(l[mnuPolarPlot].checked, false);
+    }
+    const bool amplitude =
+        (family == F::Angle && c.waves == "1") || c.graph == Graph::IntensityWavelength || family == F::Radius;
+    EXPECT_EQ(l[mnuAmpPhase].visible, amplitude);
+    EXPECT_EQ(l[mnuIntPol].visible, amplitude);
+    if (!amplitude) {
+        EXPECT_EQ(l[mnuAmpPhase].checked, false);
+        EXPECT_EQ(l[mnuIntPol].checked, false);
+    }
+    // Grid lines and batch runs belong to the graphs on axes.
+    const bool image = code >= kinds::codeOf(F::LeeDiagram) && code <= kinds::codeOf(F::MapRealImaginary);
+    for (MenuId id : {mnuMajorGridX, mnuMinorGridX, mnuMajorGridY, mnuMinorGridY, mnuBatchFile})
+        EXPECT_EQ(l[id].visible, !image) << nameOf(id);
+    // The particle maps compute with Mie only.
+    EXPECT_EQ(l[cboType].enabled,
+              !(family == F::MapIndexSize || family == F::MapImaginarySize || c.graph == Graph::MapQRealImaginary));
+    // The captions of the colour controls and the information labels by graph family.
+    const bool onAxes = code < kinds::codeOf(F::ImpulseResponse);
+    EXPECT_EQ(l[Label18].caption, onAxes ? "Brightness" : "Colour scale");
+    EXPECT_EQ(l[Label26].caption, onAxes ? "Lee diagram" : "Intensity map");
+    EXPECT_EQ(l[lblCubic].place.top, onAxes ? 960 : 720);
+    EXPECT_EQ(l[lblWatts].place.top, onAxes ? 1200 : 960);
+    EXPECT_EQ(l[lblDistance].place.top, onAxes ? 1440 : 1200);
+    EXPECT_EQ(l[lblDebyeRays].place.top, onAxes ? 1680 : 1440);
+    EXPECT_EQ(l[lblDebyeRays].place.height, onAxes ? 945 : 200);
+    EXPECT_EQ(l[Frame6].place.height, onAxes ? 2775 : 1800);
+
+    // The count of wavelengths, where the graph offers it.
+    const bool one = c.waves == "1";
+    if (offersTheCount(c.graph)) {
+        if (!one) {
+            // Many wavelengths: the spectrum's captions and the brightness instead of the
+            // wavelength box (a fixed index keeps its boxes).
+            if (family != F::LeeDiagram) {
+                EXPECT_FALSE(l[txtLambda].visible);
+            }
+            EXPECT_TRUE(l[cboBright].visible);
+            EXPECT_TRUE(l[lblSpectrum].visible);
+            EXPECT_EQ(l[lblSpectrumBand].visible, c.waves != "RGB");
+            EXPECT_FALSE(l[lblAverage].visible);
+            EXPECT_FALSE(l[mnuAverage].enabled);
+        } else if (family != F::LeeDiagram) {
+            EXPECT_FALSE(l[lblSpectrum].visible);
+            EXPECT_TRUE(l[lblAverage].visible);
+            EXPECT_TRUE(l[mnuAverage].enabled);
+            EXPECT_FALSE(l[mnuSpectrum].enabled);
+        }
+        if (family == F::LeeDiagram) {
+            EXPECT_EQ(l[txtLambda].visible, one);
+        }
+    }
+    // "Show components" for a few wavelengths, whatever the graph (the graphs that do not offer
+    // the count set one wavelength when chosen).
+    {
+        const double value = std::atof(c.waves.c_str());
+        const bool sampled = c.waves == "High" || c.waves == "Med." || c.waves == "Low";
+        const bool components = !one && value <= 7 && !sampled && family != F::LeeDiagram;
+        EXPECT_EQ(l[chkComponents].visible, components);
+    }
+
+    // The expert mode and the Special menu.
+    EXPECT_EQ(l[mnuHidden].visible, c.expert);
+    EXPECT_EQ(l[mnuHidden].enabled, c.expert);
+    EXPECT_EQ(l[mnuSWPhase].visible, c.expert);
+    EXPECT_EQ(l[mnuSW_Exp].visible, c.expert);
+    EXPECT_EQ(l[mnuWindowSimulation].enabled, c.expert);
+    EXPECT_EQ(l[mnuSpecial].visible, c.special);
+    // A Lee diagram takes logarithmic steps in the expert mode only; outside it their tick does
+    // not hold, since it could not be taken off.
+    if (family == F::LeeDiagram) {
+        EXPECT_TRUE(l[mnuXStepLog].visible);
+        EXPECT_EQ(l[mnuXStepLog].enabled, c.expert);
+        if (!c.expert) {
+            EXPECT_EQ(l[mnuXStepLog].checked, false);
+        }
+    }
+}
+
+TEST(LayoutTable, EveryCombinationOfTheListsKeepsTheRules)
+{
+    int combinations = 0;
+    for (const kinds::GraphRow& g : kinds::graphRows()) {
+        if (g.offered == kinds::Offered::None)
+            continue;
+        for (const MethodEntry& m : kMethods)
+            for (const std::string& waves : kCounts)
+                for (auto light : {kinds::Illumination::PlaneWave, kinds::Illumination::Gaussian,
+                                   kinds::Illumination::TopHat})
+                    for (bool expert : {false, true}) {
+                        if (!expert && (g.offered == kinds::Offered::Expert || m.expert))
+                            continue;
+                        Choices c = plain(g.graph);
+                        c.method = m.method;
+                        c.waves = waves;
+                        c.illumination = light;
+                        c.expert = expert;
+                        const WindowLayout l = layoutOf(c);
+                        SCOPED_TRACE(std::string(g.text) + ", method " + std::to_string(kinds::codeOf(m.method)) +
+                                     ", " + waves + " wavelength(s), illumination " +
+                                     std::to_string(static_cast<int>(light)) + (expert ? ", expert" : ""));
+                        expectTheRules(c, l);
+                        ++combinations;
+                        if (::testing::Test::HasFailure())
+                            return;
+                    }
+    }
+    EXPECT_GT(combinations, 50000);
+}
+
+// The layout is a function of the choices: the same choices, the same layout, and the
+// illumination changes nothing of it.
+TEST(LayoutTable, TheSameChoicesGiveTheSameLayout)
+{
+    for (const Row& r : rows()) {
+        Choices a = plain(r.graph);
+        const WindowLayout first = layoutOf(a);
+        EXPECT_EQ(layoutOf(a), first);
+        a.illumination = kinds::Illumination::Gaussian;
+        EXPECT_EQ(layoutOf(a), first) << kinds::rowOf(r.graph).text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Counts the writes of visibility, enabled state, place, size, caption and tool tip to the main
+window's controls and menu items, file by file, and how many of them stand outside the window's
+layout step.
+
+A write is a call of one of the setters below on a member of the main window (`f.txtRadius.
+setVisible(...)`, `c.Frame2.place(...)`), or a member named in a brace list handed to the
+helpers that show or hide a list of controls (`hide({&f.Label7, &f.txtRadius})`), or a menu item
+handed to `hideAndClear`. The main window is any name a file binds to `Form1` or
+`Form1Controls` (`Form1& f`, `Form1* owner`, `f_`). The names of the controls and menu items are
+read from src/mainwindow/form1_controls.h.
+
+Usage: tools/count_layout_writes.py [--layout GLOB ...] [--files]
+  --layout GLOB   a file (glob, relative to the repository) that belongs to the layout step;
+                  without any, the layout files before the layout became a function of the
+                  choices are taken (see DEFAULT_LAYOUT)
+  --files         list the count of every file outside the layout step
+"""
+import argparse
+import fnmatch
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+# The layout step: the files the layout's writes belong in.
+DEFAULT_LAYOUT = [
+    "src/mainwindow/layout_*.cpp", "src/mainwindow/layout_*.h", "src/mainwindow/layout_steps.*",
+    "src/mainwindow/start_layout.*", "src/mainwindow/graph_selection.cpp",
+    "src/mainwindow/method_selection.cpp", "src/mainwindow/form1_design.cpp",
+    "src/mainwindow/apply_layout.*", "src/settings/*",
+]
+
+SETTERS = ["setVisible", "setEnabled", "setCaption", "place", "move", "setLeft", "setTop", "setWidth",
+           "setHeight", "setToolTipText"]
+
+
+def member_names():
+    text = (ROOT / "src/mainwindow/form1_controls.h").read_text()
+    names = set(re.findall(r"^\s*tk::\w+\s+(\w+)\s*[{;]", text, re.M))
+    # Names of an X-list, when the controls are declared through one.
+    names |= set(re.findall(r"\bX\((\w+)", text))
+    ids = ROOT / "src/settings/window_ids.h"
+    if ids.exists():
+        names |= set(re.findall(r"\bX\((\w+)", ids.read_text()))
+    return names
+
+
+def window_names(text):
+    names = set(re.findall(r"\bForm1(?:Controls)?\s*[&*]\s*(\w+)", text))
+    if re.search(r"\bForm1(?:Controls)?\s*[&*]\s*f_\b", text):
+        names.add("f_")
+    return names
+
+
+def count_file(text, members):
+    owners = window_names(text)
+    if not owners:
+        return 0
+    owner = "(?:" + "|".join(sorted(map(re.escape, owners))) + ")"
+    member = "(?:" + "|".join(sorted(members, key=len, reverse=True)) + ")"
+    n = len(re.findall(r"\b%s\s*(?:\.|->)\s*(%s)\s*\.\s*(?:%s)\s*\(" % (owner, member, "|".join(SETTERS)), text))
+    # Lists handed to show/hide helpers: every member named in the list.
+    for lst in re.findall(r"\b(?:show|hide)\s*\(\s*\{([^}]*)\}", text):
+        n += len(re.findall(r"&\s*%s\s*(?:\.|->)\s*%s\b" % (owner, member), lst))
+    n += len(re.findall(r"\bhideAndClear\s*\(\s*%s\s*(?:\.|->)\s*%s\b" % (owner, member), text))
+    # Loops over a brace list of members whose body writes one of the setters.
+    for lst, body in re.findall(r"for\s*\([^:]*:\s*(?:std::initializer_list<[^>]*>)?\s*\{([^}]*)\}\s*\)\s*([^;]*;)", text):
+        if re.search(r"(?:\.|->)(?:%s)\s*\(" % "|".join(SETTERS), body):
+            n += len(re.findall(r"&\s*%s\s*(?:\.|->)\s*%s\b" % (owner, member), lst))
+    return n
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--layout", action="append")
+    ap.add_argument("--files", action="store_true")
+    args = ap.parse_args()
+    layout = args.layout or DEFAULT_LAYOUT
+    members = member_names()
+    inside = outside = 0
+    outside_files = []
+    for path in sorted((ROOT / "src").rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        rel = str(path.relative_to(ROOT))
+        n = count_file(path.read_text(errors="replace"), members)
+        if not n:
+            continue
+        if any(fnmatch.fnmatch(rel, g) for g in layout):
+            inside += n
+        else:
+            outside += n
+            outside_files.append((n, rel))
+    print("writes in the layout step: %d" % inside)
+    print("writes outside it: %d in %d files" % (outside, len(outside_files)))
+    print("all: %d" % (inside + outside))
+    if args.files:
+        for n, rel in sorted(outside_files, reverse=True):
+            print("%5d  %s" % (n, rel))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
