@@ -273,9 +273,9 @@ private:
         if (!indexMenu(f.mnuRI_Formula))
             return;
         auto& d = f.dialog<dlogRI_Formula>();
-        const double lo = tk::valueOf(d.txtLambdaMin);
-        const double hi = tk::valueOf(d.txtLambdaMax);
-        if (lo <= 0 || hi <= 0 || d.chkIgnore.value() != 0 || count <= 1)
+        const double lo = textValue(d.values().lambdaMin);
+        const double hi = textValue(d.values().lambdaMax);
+        if (lo <= 0 || hi <= 0 || d.values().ignoreWarnings != 0 || count <= 1)
             return;
         const float shortest = rgbWavelengths() ? colour::kRgbShortest : f.LambdaMin;
         const float longest = rgbWavelengths() ? colour::kRgbLongest : f.LambdaMax;
@@ -993,7 +993,7 @@ private:
         const QString imaginary = f.txtRefractImag.text();
         const QString title = "Real refractive index";
         const bool complexWater =
-            (f.mnuRI_IAPWS.checked() || f.mnuRI_Segelstein.checked()) && f.dialog<dlogTemp>().chkRI_Complex.value() == 1;
+            (f.mnuRI_IAPWS.checked() || f.mnuRI_Segelstein.checked()) && f.dialog<dlogTemp>().values().complexIndex == 1;
         const bool typed = f.lblSphere.caption() == "Sphere: Refractive index set by user" || f.mnuRI_Fixed1.checked();
         if (complexWater) {
             const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +

@@ -10,6 +10,7 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "timedomain/ui/dlogImpulse.h"
@@ -206,6 +207,7 @@ void eachDialog(Form1& f, Visit&& visit)
     visit(existing<dlogSegelstein>(f), &Settings::segelstein, [&f]() -> dlogSegelstein& { return f.dialog<dlogSegelstein>(); });
     visit(existing<dlogRay>(f), &Settings::rayTable, [&f]() -> dlogRay& { return f.dialog<dlogRay>(); });
     visit(existing<dlogDielectric>(f), &Settings::dielectric, [&f]() -> dlogDielectric& { return f.dialog<dlogDielectric>(); });
+    visit(existing<dlogRI_Formula>(f), &Settings::sellmeier, [&f]() -> dlogRI_Formula& { return f.dialog<dlogRI_Formula>(); });
     visit(existing<dlogDielectric2>(f), &Settings::mediumDielectric, [&f]() -> dlogDielectric2& { return f.dialog<dlogDielectric2>(); });
     visit(existing<dlogIncident>(f), &Settings::incident, [&f]() -> dlogIncident& { return f.dialog<dlogIncident>(); });
     visit(existing<dlogTwoAngle>(f), &Settings::twoAngle, [&f]() -> dlogTwoAngle& { return f.dialog<dlogTwoAngle>(); });
@@ -213,6 +215,7 @@ void eachDialog(Form1& f, Visit&& visit)
     visit(existing<dlogHeiligenschein>(f), &Settings::heiligenschein, [&f]() -> dlogHeiligenschein& { return f.dialog<dlogHeiligenschein>(); });
     visit(existing<dlogInhomSphere>(f), &Settings::inhomogeneous, [&f]() -> dlogInhomSphere& { return f.dialog<dlogInhomSphere>(); });
     visit(existing<dlogMultiModal>(f), &Settings::multiModal, [&f]() -> dlogMultiModal& { return f.dialog<dlogMultiModal>(); });
+    visit(existing<dlogDebyeSeq>(f), &Settings::debyeAnalysis, [&f]() -> dlogDebyeSeq& { return f.dialog<dlogDebyeSeq>(); });
     visit(existing<dlogImpulse>(f), &Settings::impulse, [&f]() -> dlogImpulse& { return f.dialog<dlogImpulse>(); });
     visit(existing<dlogSpectrumBand>(f), &Settings::band, [&f]() -> dlogSpectrumBand& { return f.dialog<dlogSpectrumBand>(); });
     visit(existing<dlogBlackBody>(f), &Settings::blackBody, [&f]() -> dlogBlackBody& { return f.dialog<dlogBlackBody>(); });

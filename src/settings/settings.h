@@ -170,6 +170,17 @@ struct MediumDielectricValues {
     friend bool operator==(const MediumDielectricValues&, const MediumDielectricValues&) = default;
 };
 
+// The Sellmeier equation of the sphere (dlogRI_Formula): the material, its six constants and
+// the wavelength range in which they hold.
+struct SellmeierValues {
+    std::string material = "Schott BK7";  // cboMaterial
+    std::array<std::string, 3> b{"1.03961212E+00", "2.31792344E-01", "1.01046945E+00"};  // txtB1 .. txtB3
+    std::array<std::string, 3> c{"6.00069867E-03", "2.00179144E-02", "1.03560653E+02"};  // txtC1 .. txtC3
+    std::string lambdaMin = "0", lambdaMax = "0";  // txtLambdaMin, txtLambdaMax
+    int ignoreWarnings = 0;                        // chkIgnore
+    friend bool operator==(const SellmeierValues&, const SellmeierValues&) = default;
+};
+
 // The incident intensity (dlogIncident).
 struct IncidentValues {
     std::string distance = "1", intensity = "1";  // txtDistance, txtIncidentPD
@@ -245,6 +256,22 @@ struct ImpulseValues {
     friend bool operator==(const ImpulseValues&, const ImpulseValues&) = default;
 };
 
+// The Debye analysis (dlogDebyeSeq): the sphere, wavelength and angle it analyses, the orders it
+// sums, and how its dots are labelled.
+enum class DotLabel : std::int16_t { None, Intensity, Order };
+struct DebyeAnalysisValues {
+    std::string sizeParameter = "100";                // txtSizeX
+    std::string indexReal = "1.3333", indexImag = "0";  // txtRIreal, txtRIimag
+    std::string wavelength = "650";                   // txtWavelength, nanometres
+    std::string angle = "177";                        // txtAngle
+    std::string lowestOrder = "0", highestOrder = "500";  // txtN1, txtN2
+    DotLabel labelBy = DotLabel::Order;               // optIntensity, optN
+    std::string labelCount = "50";                    // txtLabelN
+    int labels = 1;                                   // chkLabels
+    std::string degMin = "0", degMax = "360";         // txtDegMin, txtDegMax
+    friend bool operator==(const DebyeAnalysisValues&, const DebyeAnalysisValues&) = default;
+};
+
 // The colour band and the sources' parameters of the spectrum.
 struct BandValues {
     std::string min = "380", max = "700";  // txtSpectrumMin, txtSpectrumMax
@@ -270,6 +297,7 @@ struct Settings {
     TableValues segelstein, rayTable;
     DielectricValues dielectric;
     MediumDielectricValues mediumDielectric;
+    SellmeierValues sellmeier;
     IncidentValues incident;
     TwoAngleValues twoAngle;
     AverageValues average;
@@ -277,6 +305,7 @@ struct Settings {
     InhomogeneousValues inhomogeneous;
     MultiModalValues multiModal;
     ImpulseValues impulse;
+    DebyeAnalysisValues debyeAnalysis;
     BandValues band;
     BlackBodyValues blackBody;
     ElevationValues elevation;

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "settings/settings.h"
 
@@ -60,6 +61,9 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     s.heiligenschein.reflection = settings::Reflection::Gaussian;
     s.inhomogeneous.n3[2] = "1.4";
     s.band.max = "650";
+    s.debyeAnalysis.highestOrder = "40";
+    s.debyeAnalysis.labelBy = settings::DotLabel::Intensity;
+    s.sellmeier.b[1] = "0.3";
     putSettings(*f, s);
     const Settings back = settingsOf(*f);
     EXPECT_TRUE(back == s) << listed(settingsDifferences(*f, back, s));
@@ -68,6 +72,8 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     EXPECT_TRUE(f->mnuDiameter.checked());
     EXPECT_FALSE(f->mnuRadius.checked());
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "7");
+    EXPECT_EQ(f->dialog<dlogDebyeSeq>().txtN2.text(), "40");
+    EXPECT_TRUE(f->dialog<dlogDebyeSeq>().optIntensity.value());
 }
 
 // The value follows the controls, whoever changes them.
@@ -116,6 +122,8 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
     auto& heiligenschein = f->dialog<dlogHeiligenschein>();
     auto& inhomogeneous = f->dialog<dlogInhomSphere>();
     auto& wernand = f->dialog<dlogWernand>();
+    auto& analysis = f->dialog<dlogDebyeSeq>();
+    auto& sellmeier = f->dialog<dlogRI_Formula>();
     struct Case {
         const char* name;
         std::function<void()> open;
@@ -139,6 +147,19 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
          [&] { inhomogeneous.CancelButton.userClick(); }},
         {"dlogWernand", [&] { wernand.ask(); }, [&] { wernand.txtElevation.userType("33"); },
          [&] { wernand.CancelButton.userClick(); }},
+        {"dlogDebyeSeq", [&] { tk::showModal(analysis); },
+         [&] {
+             analysis.txtWavelength.userType("500");
+             analysis.optIntensity.userClick();
+             analysis.chkLabels.userClick();
+         },
+         [&] { analysis.CancelButton.userClick(); }},
+        {"dlogRI_Formula", [&] { tk::showModal(sellmeier); },
+         [&] {
+             sellmeier.txtC3.userType("90");
+             sellmeier.chkIgnore.userClick();
+         },
+         [&] { sellmeier.CancelButton.userClick(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,12 +36,12 @@ IndexTable dataFileTable(const Array1<float>& lambda, const Array2<float>& index
     return {{lambda.data(), rows}, {&index(0, 0), rows}, {&index(1, 0), rows}};
 }
 
-WaterFormula waterFormula(const tk::TextBox& temp, const tk::TextBox& density)
+WaterFormula waterFormula(const std::string& temp, const std::string& density)
 {
     WaterFormula w;
-    w.temperature = static_cast<float>(valueOf(temp));
+    w.temperature = static_cast<float>(textValue(temp));
     w.temperatureRatio = iapws_temperature_ratio(w.temperature);
-    w.density = static_cast<float>(valueOf(density));
+    w.density = static_cast<float>(textValue(density));
     return w;
 }
 
@@ -156,13 +156,13 @@ IndexSources indexSourcesOf(Form1& f)
 
     SphereSources& s = src.sphere;
     if (f.mnuRI_Formula.checked()) {
-        auto& d = f.dialog<dlogRI_Formula>();
+        const settings::SellmeierValues& d = f.dialog<dlogRI_Formula>().values();
         s.sellmeier = SphereSources::Sellmeier{
-            {valueOf(d.txtB1), valueOf(d.txtB2), valueOf(d.txtB3), valueOf(d.txtC1), valueOf(d.txtC2),
-             valueOf(d.txtC3)},
-            valueOf(d.txtLambdaMin),
-            valueOf(d.txtLambdaMax),
-            d.chkIgnore.value() == 1,
+            {textValue(d.b[0]), textValue(d.b[1]), textValue(d.b[2]), textValue(d.c[0]), textValue(d.c[1]),
+             textValue(d.c[2])},
+            textValue(d.lambdaMin),
+            textValue(d.lambdaMax),
+            d.ignoreWarnings == 1,
             f.SphereMaterial};
     }
     if (f.mnuRI_Ray.checked())
@@ -176,8 +176,8 @@ IndexSources indexSourcesOf(Form1& f)
     s.copper = f.mnuRI_Cu.checked();
     s.kayeLaby = f.mnuRI_KayeLaby.checked();
     if (f.mnuRI_IAPWS.checked()) {
-        auto& d = f.dialog<dlogTemp>();
-        s.iapws = SphereSources::Iapws{waterFormula(d.txtTemp, d.txtDensity), d.chkRI_Complex.value() == 1};
+        const settings::WaterValues& d = f.dialog<dlogTemp>().values();
+        s.iapws = SphereSources::Iapws{waterFormula(d.temperature, d.density), d.complexIndex == 1};
     }
     if (f.mnuRI_Air1.checked())
         s.airTemperature = airTemperature(f);
@@ -186,8 +186,8 @@ IndexSources indexSourcesOf(Form1& f)
     if (f.lblSphere.caption() == typedIndexCaption(IndexSide::Sphere) || f.mnuRI_Fixed1.checked())
         s.typed = ComplexIndex{src.boxReal, src.boxImag};
     if (f.mnuRI_Perm1.checked()) {
-        auto& d = f.dialog<dlogDielectric>();
-        s.dielectric = ComplexIndex{valueOf(d.txtDFreal), valueOf(d.txtDFimag)};
+        const settings::DielectricValues& d = f.dialog<dlogDielectric>().values();
+        s.dielectric = ComplexIndex{textValue(d.real), textValue(d.imaginary)};
     }
     if (f.mnuRI_User1.checked())
         s.user = userTable(f.dialog<dlogRI_User1>());
@@ -204,14 +204,14 @@ IndexSources indexSourcesOf(Form1& f)
     if (f.mnuRI_File2.checked())
         m.file = DataFileSource{dataFileTable(f.RIFileLambda2, f.RIFileIndex2), f.RIFileCount2};
     if (f.mnuRI_IAPWS2.checked()) {
-        auto& d = f.dialog<dlogTemp2>();
-        m.iapws = waterFormula(d.txtTemp, d.txtDensity);
+        const settings::MediumWaterValues& d = f.dialog<dlogTemp2>().values();
+        m.iapws = waterFormula(d.temperature, d.density);
     }
     if (f.mnuRI_User2.checked())
         m.user = userTable(f.dialog<dlogRI_User2>());
     m.segelsteinTable = f.mnuRI_Segelstein2.checked();
     if (f.mnuRI_Perm2.checked())
-        m.dielectric = valueOf(f.dialog<dlogDielectric2>().txtDFreal2);
+        m.dielectric = textValue(f.dialog<dlogDielectric2>().values().real);
     return src;
 }
 
