@@ -156,10 +156,8 @@ void contourGraph(Form1& f)
         }
     }
 
-    // The square frame, from 0 to YMax on both axes, on a new plot; an overplot draws into the
-    // frame and scale underneath.
-    f.optLinear.setValue(true);
-    f.optXLog.setValue(false);
+    // The square frame, from 0 to YMax on both axes and linear whatever the scale options, on a
+    // new plot; an overplot draws into the frame and scale underneath.
     const double width = s.MapPanelWidth - s.PlotLeft;
     if (s.RunState == kRunNewPlot) {
         svc.GridYmax(f, s.MapValueMax, s.YMax);

@@ -63,10 +63,17 @@ bool efficiencyResponse(const Form1& f)
            f.FFTPoints > 0;
 }
 
+// The two-angle contour draws its curves in a square frame, linear on both axes, whatever the
+// scale options the window holds for the graphs over angle.
+bool linearSquareFrame(const Form1& f)
+{
+    return kinds::graphOfCodes(kinds::codeOf(f.GraphType), f.GraphSubtype) == kinds::Graph::Contour2Angle;
+}
+
 graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
 {
     graph::YLimitOptions o;
-    o.logScale = f.OptLog.value();
+    o.logScale = f.OptLog.value() && !linearSquareFrame(f);
     o.polar = f.mnuPolarPlot.checked();
     o.overplot = f.RunState == kRunOverplot;
     o.keepLimits = f.KeepYLimits == 1;
@@ -105,8 +112,8 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.majorGridY = f.mnuMajorGridY.checked();
     o.minorGridY = f.mnuMinorGridY.checked();
     o.xScaleChoice = f.Frame8.visible();
-    o.logX = f.optXLog.value();
-    o.logY = !f.optLinear.value();
+    o.logX = f.optXLog.value() && !linearSquareFrame(f);
+    o.logY = !f.optLinear.value() && !linearSquareFrame(f);
     o.graphBackground = colourOf(f.GraphBackground);
     o.colourPlotBackground = colourOf(f.ColourPlotBackground);
     o.logoColour = colourOf(f.LogoColour);
