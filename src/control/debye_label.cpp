@@ -59,10 +59,10 @@ CaptionInputs captionInputs(Form1& f)
     in.pMax = rays.values().pmax;
     in.pStep = rays.values().pstep;
 
-    auto& partial = f.dialog<dlogPartial>();
-    in.partialWaves = partial.optPartial.value();
-    in.partialMin = text(partial.txtMin.text());
-    in.partialMax = text(partial.txtMax.text());
+    const settings::PartialWaveValues& partial = f.dialog<dlogPartial>().values();
+    in.partialWaves = partial.waves == settings::PartialWaves::Partial;
+    in.partialMin = partial.min;
+    in.partialMax = partial.max;
 
     // The coated-sphere dialog: whether it gives Debye ray paths, and its path N, A, B.
     const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();

@@ -9,9 +9,11 @@
 #include "mainwindow/form1.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/beams/ui/dlogMmax.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlogP.h"
+#include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "timedomain/ui/dlogImpulse.h"
 
@@ -200,6 +202,8 @@ template <class Visit>
 void eachDialog(Form1& f, Visit&& visit)
 {
     visit(existing<dlogGaussianBeam>(f), &Settings::beam, [&f]() -> dlogGaussianBeam& { return f.dialog<dlogGaussianBeam>(); });
+    visit(existing<dlogMmax>(f), &Settings::beamLimits, [&f]() -> dlogMmax& { return f.dialog<dlogMmax>(); });
+    visit(existing<dlogPartial>(f), &Settings::partialWaves, [&f]() -> dlogPartial& { return f.dialog<dlogPartial>(); });
     visit(existing<dlogP>(f), &Settings::rayOrders, [&f]() -> dlogP& { return f.dialog<dlogP>(); });
     visit(existing<dlogTemp>(f), &Settings::water, [&f]() -> dlogTemp& { return f.dialog<dlogTemp>(); });
     visit(existing<dlogTemp2>(f), &Settings::mediumWater, [&f]() -> dlogTemp2& { return f.dialog<dlogTemp2>(); });

@@ -129,6 +129,13 @@ struct BeamValues {
     friend bool operator==(const BeamValues&, const BeamValues&) = default;
 };
 
+// The limits of the shaped beam's series as typed (dlogMmax).
+struct BeamLimitsValues {
+    std::string lmax = "Text1", mmax = "Text1", mmax1 = "Text1";  // txtLmax, txtMmax, txtMmax1
+    std::string jmax1 = "1000", error = "1E-20";                  // txtJmax1, txtError
+    friend bool operator==(const BeamLimitsValues&, const BeamLimitsValues&) = default;
+};
+
 // The ray orders of the Debye series and the ray methods (dlogP).
 struct RayOrderValues {
     static constexpr int kOrders = 51;
@@ -137,6 +144,14 @@ struct RayOrderValues {
     int stepMode = 0;                   // chkMultStep
     std::string pmin = "2", pstep = "4", pmax = "1000";  // txtPmin, txtPstep, txtPmax
     friend bool operator==(const RayOrderValues&, const RayOrderValues&) = default;
+};
+
+// The partial waves the Debye series sums (dlogPartial): all, or those from min x to max x.
+enum class PartialWaves : std::int16_t { None, Full, Partial };
+struct PartialWaveValues {
+    PartialWaves waves = PartialWaves::Full;  // optFull, optPartial
+    std::string min = "0.2", max = "0.4";     // txtMin, txtMax (fractions of x)
+    friend bool operator==(const PartialWaveValues&, const PartialWaveValues&) = default;
 };
 
 // Water as the sphere (dlogTemp) and as the medium (dlogTemp2).
@@ -272,6 +287,19 @@ struct DebyeAnalysisValues {
     friend bool operator==(const DebyeAnalysisValues&, const DebyeAnalysisValues&) = default;
 };
 
+// The Fourier analysis of a computed curve (dlogFFT): the number of samples, the x range sampled,
+// the frequencies shown and the kind of inputs. The window fills it in each time the analysis is
+// switched on.
+enum class FourierInputs : std::int16_t { None, Real, Complex };
+struct FourierValues {
+    std::string points;                    // cboFFT
+    std::string xMin, xMax;                // txtThetaMin, txtThetaMax
+    std::string fMin = "0", fMax = "0";    // txtFmin, txtFmax
+    FourierInputs inputs = FourierInputs::Real;  // optFFTreal, optFFTcomplex
+    int squareRoot = 0;                    // chkSqrt
+    friend bool operator==(const FourierValues&, const FourierValues&) = default;
+};
+
 // The colour band and the sources' parameters of the spectrum.
 struct BandValues {
     std::string min = "380", max = "700";  // txtSpectrumMin, txtSpectrumMax
@@ -290,6 +318,8 @@ struct ElevationValues {
 struct Settings {
     WindowValues window;
     BeamValues beam;
+    BeamLimitsValues beamLimits;
+    PartialWaveValues partialWaves;
     RayOrderValues rayOrders;
     WaterValues water;
     MediumWaterValues mediumWater;
@@ -306,6 +336,7 @@ struct Settings {
     MultiModalValues multiModal;
     ImpulseValues impulse;
     DebyeAnalysisValues debyeAnalysis;
+    FourierValues fourier;
     BandValues band;
     BlackBodyValues blackBody;
     ElevationValues elevation;

@@ -14,6 +14,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "settings/settings.h"
 
@@ -64,6 +65,8 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     s.debyeAnalysis.highestOrder = "40";
     s.debyeAnalysis.labelBy = settings::DotLabel::Intensity;
     s.sellmeier.b[1] = "0.3";
+    s.partialWaves.waves = settings::PartialWaves::Partial;
+    s.beamLimits.jmax1 = "500";
     putSettings(*f, s);
     const Settings back = settingsOf(*f);
     EXPECT_TRUE(back == s) << listed(settingsDifferences(*f, back, s));
@@ -124,6 +127,7 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
     auto& wernand = f->dialog<dlogWernand>();
     auto& analysis = f->dialog<dlogDebyeSeq>();
     auto& sellmeier = f->dialog<dlogRI_Formula>();
+    auto& partial = f->dialog<dlogPartial>();
     struct Case {
         const char* name;
         std::function<void()> open;
@@ -160,6 +164,12 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
              sellmeier.chkIgnore.userClick();
          },
          [&] { sellmeier.CancelButton.userClick(); }},
+        {"dlogPartial", [&] { tk::showModal(partial); },
+         [&] {
+             partial.optPartial.userClick();
+             partial.txtMax.userType("0.9");
+         },
+         [&] { partial.CancelButton.userClick(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
