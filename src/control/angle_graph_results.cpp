@@ -24,7 +24,7 @@ struct Incident {
 Incident incidentSettings(Form1& f)
 {
     const dlogIncident& d = f.dialog<dlogIncident>();
-    return {valueOf(d.txtDistance), textValue(d.values().intensity)};
+    return {textValue(d.values().distance), textValue(d.values().intensity)};
 }
 
 // The window of angle indices computed, as far as the arrays reach.

@@ -11,8 +11,6 @@
 #include "graph/dlogIncident.h"
 #include "numeric/constants.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/xscale_controls.h"
 
 namespace control {
 
@@ -158,10 +156,8 @@ void contourGraph(Form1& f)
         }
     }
 
-    // The square frame, from 0 to YMax on both axes, on a new plot; an overplot draws into the
-    // frame and scale underneath.
-    optLinear(f).setValue(true);
-    optXLog(f).setValue(false);
+    // The square frame, from 0 to YMax on both axes and linear whatever the scale options, on a
+    // new plot; an overplot draws into the frame and scale underneath.
     const double width = s.MapPanelWidth - s.PlotLeft;
     if (s.RunState == kRunNewPlot) {
         svc.GridYmax(f, s.MapValueMax, s.YMax);

@@ -8,6 +8,7 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
+#include "platform/core/numbers.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/size_controls.h"
 
@@ -40,15 +41,16 @@ std::optional<Refusal> debyeAnalysisRefusal(Form1& f)
         box.setBackColor(tk::kRed);
         return std::optional<Refusal>(Refusal{prompt, QStringLiteral("Input error")});
     };
-    if (const auto problem = debyeHighestOrderProblem(valueOf(d.txtN2)))
+    const settings::DebyeAnalysisValues& v = d.values();
+    if (const auto problem = debyeHighestOrderProblem(textValue(v.highestOrder)))
         return refuse(d.txtN2, qs(*problem));
     const double x = runRadius(f);
     if (!(x > 0))
         return refuse(txtRadius(f), QStringLiteral("The size parameter x must be > 0"));
-    const double im = valueOf(d.txtRIimag);
+    const double im = textValue(v.indexImag);
     if (im < 0)
         return refuse(d.txtRIimag, QStringLiteral("The imaginary part of the refractive index must not be negative"));
-    if (MxBeyondDoubleRange({x * valueOf(d.txtRIreal), x * im}))
+    if (MxBeyondDoubleRange({x * textValue(v.indexReal), x * im}))
         return refuse(d.txtRIimag, QStringLiteral("Absorption too strong for the Debye series: reduce x times the "
                                                   "imaginary part of the refractive index below 700"));
     return std::nullopt;
@@ -59,17 +61,18 @@ RoadEnd debyeAnalysisRoad(Form1& f)
     auto& s = st(f);
     auto& svc = services();
     auto& d = f.dialog<dlogDebyeSeq>();
-    s.Wavelength = valueOf(d.txtWavelength) / 1000;
-    s.RelIndexRe = valueOf(d.txtRIreal);
-    s.RelIndexIm = valueOf(d.txtRIimag);
+    const settings::DebyeAnalysisValues& v = d.values();
+    s.Wavelength = textValue(v.wavelength) / 1000;
+    s.RelIndexRe = textValue(v.indexReal);
+    s.RelIndexIm = textValue(v.indexImag);
     if (!AngleDelta(f)) {
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
     s.SizeParameter = runRadius(f);
     d.txtSizeX.setText(txtRadius(f).text());
-    s.InhomN1 = valueOf(d.txtN1);
-    s.InhomN2 = valueOf(d.txtN2);
+    s.InhomN1 = textValue(v.lowestOrder);
+    s.InhomN2 = textValue(v.highestOrder);
     const std::int32_t last = debyeLastEntry(s.InhomN2);
     s.PartialS1.redim(1, last);
     s.PartialS2.redim(1, last);
@@ -111,7 +114,7 @@ RoadEnd debyeAnalysisRoad(Form1& f)
 void replotDebyeAnalysis(Form1& f)
 {
     auto& s = st(f);
-    s.InhomN2 = valueOf(f.dialog<dlogDebyeSeq>().txtN2);
+    s.InhomN2 = textValue(f.dialog<dlogDebyeSeq>().values().highestOrder);
     services().GridYmin(f, s.DataMin, s.YMin);
     PlotDots(f, s.InhomN2, s.PartialS1, s.PartialS2, s.YMin, s.YMax);
 }

@@ -65,10 +65,10 @@ CaptionInputs captionInputs(Form1& f)
     in.pMax = rays.values().pmax;
     in.pStep = rays.values().pstep;
 
-    auto& partial = f.dialog<dlogPartial>();
-    in.partialWaves = partial.optPartial.value();
-    in.partialMin = text(partial.txtMin.text());
-    in.partialMax = text(partial.txtMax.text());
+    const settings::PartialWaveValues& partial = f.dialog<dlogPartial>().values();
+    in.partialWaves = partial.waves == settings::PartialWaves::Partial;
+    in.partialMin = partial.min;
+    in.partialMax = partial.max;
 
     // The coated-sphere dialog: whether it gives Debye ray paths, and its path N, A, B.
     const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
@@ -79,7 +79,7 @@ CaptionInputs captionInputs(Form1& f)
     in.coatedVariant = s.CoatedSphereVariant;
 
     auto& heiligenschein = f.dialog<dlogHeiligenschein>();
-    in.heiligenscheinDistance = text(heiligenschein.txtDistance.text());
+    in.heiligenscheinDistance = heiligenschein.values().distance;
     in.heiligenscheinSlope = heiligenschein.values().slope;
 
     // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
@@ -95,12 +95,12 @@ CaptionInputs captionInputs(Form1& f)
     for (const auto& [button, profile] : profiles)
         if (button->value())
             in.profile = profile;
-    in.layers = text(inhom.cboLayers.text());
+    in.layers = inhom.values().layers;
     in.exponentialFormula = text(inhom.Label9.caption());
     in.polynomialFormula = text(inhom.Label10.caption());
-    in.luneburgB = text(inhom.txtLB.text());
-    in.luneburgC = text(inhom.txtLC.text());
-    in.modifiedLuneburgF = text(inhom.txtF.text());
+    in.luneburgB = inhom.values().lb;
+    in.luneburgC = inhom.values().lc;
+    in.modifiedLuneburgF = inhom.values().f;
     in.inhomN1 = s.InhomN1;
     in.inhomN2 = s.InhomN2;
     in.inhomR1 = s.InhomR1;

@@ -60,7 +60,7 @@ bool impulseOfEfficiencies(const WindowState& s)
 double impulseSamplingFactor(Form1& f)
 {
     const auto& s = st(f);
-    const double lambda0 = valueOf(f.dialog<dlogImpulse>().txtWavelength);
+    const double lambda0 = textValue(f.dialog<dlogImpulse>().values().wavelength);
     if (!(s.SampleIntervalFs > 0) || !(lambda0 > 0))
         return 1;
     return std::max<std::int32_t>(1, clampedInt32(lambda0 / 0.3 / 4 / s.SampleIntervalFs));
@@ -281,7 +281,7 @@ void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t las
         w.s2[static_cast<std::size_t>(j)] = amplitudeAt(s.AmplitudeS2, j);
     }
     const dlogIncident& d = f.dialog<dlogIncident>();
-    const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, valueOf(d.txtDistance),
+    const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, textValue(d.values().distance),
                                     textValue(d.values().intensity), s.MediumWaveNumberSq, mnuAmplitude(f).checked(),
                                     s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
     s.BackscatteredPower = p.perp;

@@ -5,6 +5,7 @@
 #include "graph/dot_plot.h"
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "mainwindow/controls/light_controls.h"
@@ -73,11 +74,11 @@ void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Ar
 
     const QString polarisation = cboPol(f).text();
     if (polarisation == "Both" || polarisation == "Perpendicular") {
-        const auto& d = f.dialog<dlogDebyeSeq>();
+        const settings::DebyeAnalysisValues& d = f.dialog<dlogDebyeSeq>().values();
         graph::DotLabels labels;
-        labels.on = d.chkLabels.value() == 1;
-        labels.byOrder = d.optN.value();
-        labels.number = tk::valueOf(d.txtLabelN);
+        labels.on = d.labels == 1;
+        labels.byOrder = d.labelBy == settings::DotLabel::Order;
+        labels.number = textValue(d.labelCount);
         for (const graph::Dot& dot : graph::dotPlot(amplitudes.row(0), amplitudes.row(1), count, scale, labels, g)) {
             if (!dot.label.empty()) {
                 c.setForeColor(tk::kBlack);

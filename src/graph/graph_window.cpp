@@ -75,10 +75,17 @@ bool efficiencyResponse(const Form1& f)
            f.FFTPoints > 0;
 }
 
+// The two-angle contour draws its curves in a square frame, linear on both axes, whatever the
+// scale options the window holds for the graphs over angle.
+bool linearSquareFrame(const Form1& f)
+{
+    return kinds::graphOfCodes(kinds::codeOf(f.GraphType), f.GraphSubtype) == kinds::Graph::Contour2Angle;
+}
+
 graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
 {
     graph::YLimitOptions o;
-    o.logScale = OptLog(f).value();
+    o.logScale = OptLog(f).value() && !linearSquareFrame(f);
     o.polar = mnuPolarPlot(f).checked();
     o.overplot = f.RunState == kRunOverplot;
     o.keepLimits = f.KeepYLimits == 1;
@@ -117,8 +124,8 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.majorGridY = mnuMajorGridY(f).checked();
     o.minorGridY = mnuMinorGridY(f).checked();
     o.xScaleChoice = Frame8(f).visible();
-    o.logX = optXLog(f).value();
-    o.logY = !optLinear(f).value();
+    o.logX = optXLog(f).value() && !linearSquareFrame(f);
+    o.logY = !optLinear(f).value() && !linearSquareFrame(f);
     o.graphBackground = colourOf(f.GraphBackground);
     o.colourPlotBackground = colourOf(f.ColourPlotBackground);
     o.logoColour = colourOf(f.LogoColour);

@@ -288,9 +288,9 @@ private:
         if (!indexMenu(mnuRI_Formula(f)))
             return;
         auto& d = f.dialog<dlogRI_Formula>();
-        const double lo = tk::valueOf(d.txtLambdaMin);
-        const double hi = tk::valueOf(d.txtLambdaMax);
-        if (lo <= 0 || hi <= 0 || d.chkIgnore.value() != 0 || count <= 1)
+        const double lo = textValue(d.values().lambdaMin);
+        const double hi = textValue(d.values().lambdaMax);
+        if (lo <= 0 || hi <= 0 || d.values().ignoreWarnings != 0 || count <= 1)
             return;
         const float shortest = rgbWavelengths() ? colour::kRgbShortest : f.LambdaMin;
         const float longest = rgbWavelengths() ? colour::kRgbLongest : f.LambdaMax;
@@ -1008,7 +1008,7 @@ private:
         const QString imaginary = txtRefractImag(f).text();
         const QString title = "Real refractive index";
         const bool complexWater =
-            (mnuRI_IAPWS(f).checked() || mnuRI_Segelstein(f).checked()) && f.dialog<dlogTemp>().chkRI_Complex.value() == 1;
+            (mnuRI_IAPWS(f).checked() || mnuRI_Segelstein(f).checked()) && f.dialog<dlogTemp>().values().complexIndex == 1;
         const bool typed = lblSphere(f).caption() == "Sphere: Refractive index set by user" || mnuRI_Fixed1(f).checked();
         if (complexWater) {
             const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +

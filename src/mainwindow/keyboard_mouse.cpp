@@ -129,7 +129,7 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
-        txtAngle(f).setText(analysis.txtAngle.text());
+        txtAngle(f).setText(QString::fromStdString(analysis.values().angle));
     }
     if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);

@@ -9,8 +9,11 @@
 #include "mainwindow/form1.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/beams/ui/dlogMmax.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlogP.h"
+#include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/advanced_menu.h"
@@ -214,6 +217,8 @@ template <class Visit>
 void eachDialog(Form1& f, Visit&& visit)
 {
     visit(existing<dlogGaussianBeam>(f), &Settings::beam, [&f]() -> dlogGaussianBeam& { return f.dialog<dlogGaussianBeam>(); });
+    visit(existing<dlogMmax>(f), &Settings::beamLimits, [&f]() -> dlogMmax& { return f.dialog<dlogMmax>(); });
+    visit(existing<dlogPartial>(f), &Settings::partialWaves, [&f]() -> dlogPartial& { return f.dialog<dlogPartial>(); });
     visit(existing<dlogP>(f), &Settings::rayOrders, [&f]() -> dlogP& { return f.dialog<dlogP>(); });
     visit(existing<dlogTemp>(f), &Settings::water, [&f]() -> dlogTemp& { return f.dialog<dlogTemp>(); });
     visit(existing<dlogTemp2>(f), &Settings::mediumWater, [&f]() -> dlogTemp2& { return f.dialog<dlogTemp2>(); });
@@ -221,6 +226,7 @@ void eachDialog(Form1& f, Visit&& visit)
     visit(existing<dlogSegelstein>(f), &Settings::segelstein, [&f]() -> dlogSegelstein& { return f.dialog<dlogSegelstein>(); });
     visit(existing<dlogRay>(f), &Settings::rayTable, [&f]() -> dlogRay& { return f.dialog<dlogRay>(); });
     visit(existing<dlogDielectric>(f), &Settings::dielectric, [&f]() -> dlogDielectric& { return f.dialog<dlogDielectric>(); });
+    visit(existing<dlogRI_Formula>(f), &Settings::sellmeier, [&f]() -> dlogRI_Formula& { return f.dialog<dlogRI_Formula>(); });
     visit(existing<dlogDielectric2>(f), &Settings::mediumDielectric, [&f]() -> dlogDielectric2& { return f.dialog<dlogDielectric2>(); });
     visit(existing<dlogIncident>(f), &Settings::incident, [&f]() -> dlogIncident& { return f.dialog<dlogIncident>(); });
     visit(existing<dlogTwoAngle>(f), &Settings::twoAngle, [&f]() -> dlogTwoAngle& { return f.dialog<dlogTwoAngle>(); });
@@ -228,6 +234,7 @@ void eachDialog(Form1& f, Visit&& visit)
     visit(existing<dlogHeiligenschein>(f), &Settings::heiligenschein, [&f]() -> dlogHeiligenschein& { return f.dialog<dlogHeiligenschein>(); });
     visit(existing<dlogInhomSphere>(f), &Settings::inhomogeneous, [&f]() -> dlogInhomSphere& { return f.dialog<dlogInhomSphere>(); });
     visit(existing<dlogMultiModal>(f), &Settings::multiModal, [&f]() -> dlogMultiModal& { return f.dialog<dlogMultiModal>(); });
+    visit(existing<dlogDebyeSeq>(f), &Settings::debyeAnalysis, [&f]() -> dlogDebyeSeq& { return f.dialog<dlogDebyeSeq>(); });
     visit(existing<dlogImpulse>(f), &Settings::impulse, [&f]() -> dlogImpulse& { return f.dialog<dlogImpulse>(); });
     visit(existing<dlogSpectrumBand>(f), &Settings::band, [&f]() -> dlogSpectrumBand& { return f.dialog<dlogSpectrumBand>(); });
     visit(existing<dlogBlackBody>(f), &Settings::blackBody, [&f]() -> dlogBlackBody& { return f.dialog<dlogBlackBody>(); });

@@ -129,6 +129,13 @@ struct BeamValues {
     friend bool operator==(const BeamValues&, const BeamValues&) = default;
 };
 
+// The limits of the shaped beam's series as typed (dlogMmax).
+struct BeamLimitsValues {
+    std::string lmax = "Text1", mmax = "Text1", mmax1 = "Text1";  // txtLmax, txtMmax, txtMmax1
+    std::string jmax1 = "1000", error = "1E-20";                  // txtJmax1, txtError
+    friend bool operator==(const BeamLimitsValues&, const BeamLimitsValues&) = default;
+};
+
 // The ray orders of the Debye series and the ray methods (dlogP).
 struct RayOrderValues {
     static constexpr int kOrders = 51;
@@ -137,6 +144,14 @@ struct RayOrderValues {
     int stepMode = 0;                   // chkMultStep
     std::string pmin = "2", pstep = "4", pmax = "1000";  // txtPmin, txtPstep, txtPmax
     friend bool operator==(const RayOrderValues&, const RayOrderValues&) = default;
+};
+
+// The partial waves the Debye series sums (dlogPartial): all, or those from min x to max x.
+enum class PartialWaves : std::int16_t { None, Full, Partial };
+struct PartialWaveValues {
+    PartialWaves waves = PartialWaves::Full;  // optFull, optPartial
+    std::string min = "0.2", max = "0.4";     // txtMin, txtMax (fractions of x)
+    friend bool operator==(const PartialWaveValues&, const PartialWaveValues&) = default;
 };
 
 // Water as the sphere (dlogTemp) and as the medium (dlogTemp2).
@@ -168,6 +183,17 @@ struct DielectricValues {
 struct MediumDielectricValues {
     std::string real = "1";
     friend bool operator==(const MediumDielectricValues&, const MediumDielectricValues&) = default;
+};
+
+// The Sellmeier equation of the sphere (dlogRI_Formula): the material, its six constants and
+// the wavelength range in which they hold.
+struct SellmeierValues {
+    std::string material = "Schott BK7";  // cboMaterial
+    std::array<std::string, 3> b{"1.03961212E+00", "2.31792344E-01", "1.01046945E+00"};  // txtB1 .. txtB3
+    std::array<std::string, 3> c{"6.00069867E-03", "2.00179144E-02", "1.03560653E+02"};  // txtC1 .. txtC3
+    std::string lambdaMin = "0", lambdaMax = "0";  // txtLambdaMin, txtLambdaMax
+    int ignoreWarnings = 0;                        // chkIgnore
+    friend bool operator==(const SellmeierValues&, const SellmeierValues&) = default;
 };
 
 // The incident intensity (dlogIncident).
@@ -245,6 +271,35 @@ struct ImpulseValues {
     friend bool operator==(const ImpulseValues&, const ImpulseValues&) = default;
 };
 
+// The Debye analysis (dlogDebyeSeq): the sphere, wavelength and angle it analyses, the orders it
+// sums, and how its dots are labelled.
+enum class DotLabel : std::int16_t { None, Intensity, Order };
+struct DebyeAnalysisValues {
+    std::string sizeParameter = "100";                // txtSizeX
+    std::string indexReal = "1.3333", indexImag = "0";  // txtRIreal, txtRIimag
+    std::string wavelength = "650";                   // txtWavelength, nanometres
+    std::string angle = "177";                        // txtAngle
+    std::string lowestOrder = "0", highestOrder = "500";  // txtN1, txtN2
+    DotLabel labelBy = DotLabel::Order;               // optIntensity, optN
+    std::string labelCount = "50";                    // txtLabelN
+    int labels = 1;                                   // chkLabels
+    std::string degMin = "0", degMax = "360";         // txtDegMin, txtDegMax
+    friend bool operator==(const DebyeAnalysisValues&, const DebyeAnalysisValues&) = default;
+};
+
+// The Fourier analysis of a computed curve (dlogFFT): the number of samples, the x range sampled,
+// the frequencies shown and the kind of inputs. The window fills it in each time the analysis is
+// switched on.
+enum class FourierInputs : std::int16_t { None, Real, Complex };
+struct FourierValues {
+    std::string points;                    // cboFFT
+    std::string xMin, xMax;                // txtThetaMin, txtThetaMax
+    std::string fMin = "0", fMax = "0";    // txtFmin, txtFmax
+    FourierInputs inputs = FourierInputs::Real;  // optFFTreal, optFFTcomplex
+    int squareRoot = 0;                    // chkSqrt
+    friend bool operator==(const FourierValues&, const FourierValues&) = default;
+};
+
 // The colour band and the sources' parameters of the spectrum.
 struct BandValues {
     std::string min = "380", max = "700";  // txtSpectrumMin, txtSpectrumMax
@@ -263,6 +318,8 @@ struct ElevationValues {
 struct Settings {
     WindowValues window;
     BeamValues beam;
+    BeamLimitsValues beamLimits;
+    PartialWaveValues partialWaves;
     RayOrderValues rayOrders;
     WaterValues water;
     MediumWaterValues mediumWater;
@@ -270,6 +327,7 @@ struct Settings {
     TableValues segelstein, rayTable;
     DielectricValues dielectric;
     MediumDielectricValues mediumDielectric;
+    SellmeierValues sellmeier;
     IncidentValues incident;
     TwoAngleValues twoAngle;
     AverageValues average;
@@ -277,6 +335,8 @@ struct Settings {
     InhomogeneousValues inhomogeneous;
     MultiModalValues multiModal;
     ImpulseValues impulse;
+    DebyeAnalysisValues debyeAnalysis;
+    FourierValues fourier;
     BandValues band;
     BlackBodyValues blackBody;
     ElevationValues elevation;

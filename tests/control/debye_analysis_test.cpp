@@ -152,6 +152,72 @@ TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
     }
 }
 
+// Cancel leaves the dialog's value and boxes as it was opened with, and the size box alone; OK
+// keeps what was typed and puts the size parameter into the size box.
+TEST_F(DebyeAnalysis, CancelGivesBackTheDialogAndOkKeepsIt)
+{
+    Form1& w = *f;
+    const settings::DebyeAnalysisValues opened = dialog().values();
+    const QString radius = txtRadius(w).text();
+    auto edit = [&] {
+        dialog().txtSizeX.userType("35");
+        dialog().txtRIreal.userType("1.5");
+        dialog().txtN2.userType("12");
+        dialog().optIntensity.userClick();
+        dialog().chkLabels.userClick();
+    };
+    script().expectDialog("dlogDebyeSeq", [&](QWidget&) {
+        edit();
+        EXPECT_FALSE(dialog().values() == opened);
+        dialog().CancelButton.userClick();
+    });
+    Form_MouseDown(w, 1, 0, 9000, 5000);
+    EXPECT_TRUE(dialog().values() == opened);
+    EXPECT_EQ(dialog().txtSizeX.text(), QString::fromStdString(opened.sizeParameter));
+    EXPECT_EQ(dialog().txtN2.text(), "500");
+    EXPECT_TRUE(dialog().optN.value());
+    EXPECT_EQ(dialog().chkLabels.value(), 1);
+    EXPECT_EQ(txtRadius(w).text(), radius);
+
+    script().expectDialog("dlogDebyeSeq", [&](QWidget&) {
+        edit();
+        dialog().OKButton.userClick();
+    });
+    Form_MouseDown(w, 1, 0, 9000, 5000);
+    const settings::DebyeAnalysisValues& kept = dialog().values();
+    EXPECT_EQ(kept.sizeParameter, "35");
+    EXPECT_EQ(kept.indexReal, "1.5");
+    EXPECT_EQ(kept.highestOrder, "12");
+    EXPECT_EQ(kept.labelBy, settings::DotLabel::Intensity);
+    EXPECT_EQ(kept.labels, 0);
+    EXPECT_EQ(txtRadius(w).text(), "35");
+}
+
+// The run computes with the dialog's settings value: a value put back whole (its controls'
+// handlers set aside) gives the index, wavelength and orders of the analysis.
+TEST_F(DebyeAnalysis, TheRunComputesWithTheDialogsValue)
+{
+    Form1& w = *f;
+    settings::DebyeAnalysisValues v;
+    v.indexReal = "1.5";
+    v.indexImag = "0.001";
+    v.wavelength = "500";
+    v.highestOrder = "3";
+    dialog().bound.restore(v);
+    cmdNewPlot(w).userClick();
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_EQ(w.RelIndexRe, 1.5);
+    EXPECT_EQ(w.RelIndexIm, 0.001);
+    EXPECT_DOUBLE_EQ(w.Wavelength, 0.5);
+    EXPECT_EQ(w.InhomN2, 3);
+    ASSERT_EQ(w.PartialS1.upper2(), 4);
+    const Complex m(1.5, 0.001);
+    const std::int32_t j = w.FixedAngleIndex;
+    const MieSeriesResult mie = SumMieSeries(FullRangeMieInput(20, m, w.AngleCount));
+    EXPECT_LT(std::abs(entry(w.PartialS1, 0) - mie.s1[j]), 1e-12 * std::abs(mie.s1[j]));
+    EXPECT_LT(std::abs(entry(w.PartialS2, 0) - mie.s2[j]), 1e-12 * std::abs(mie.s2[j]));
+}
+
 TEST_F(DebyeAnalysis, FractionalHighestOrder)
 {
     Form1& w = *f;

@@ -155,11 +155,23 @@ TEST_F(ChoiceRoads, TheSeedsTheWalkFound)
 }
 
 
-// Seeds still open: a run's scale written into the scale's options (the two-angle contour draws a
-// linear frame, a refused batch), and a convergence run's range written into its box.
+// Seeds of the walk where a run wrote an input: the two-angle contour its linear frame into the
+// scale's options (after a result file and a refused run), the convergence graph its range of
+// terms into the x box (after a run and a method change, or a refused run).
+TEST_F(ChoiceRoads, TheSeedsOfARunsInputs)
+{
+    for (unsigned seed : {908035109u, 200312281u, 1221670538u}) {
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// A seed still open, in the walk's model rather than the window: a result file's graph chosen
+// again from a graph of another axis writes its defaults, while the fresh window, which shows
+// the file's graph as the file left it, has no choice of it to make.
 TEST_F(ChoiceRoads, DISABLED_TheSeedsStillOpen)
 {
-    for (unsigned seed : {908035109u, 501510u, 200312281u, 1221670538u}) {
+    for (unsigned seed : {501510u}) {
         const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }

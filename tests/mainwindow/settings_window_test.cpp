@@ -13,6 +13,8 @@
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "settings/settings.h"
 #include "mainwindow/controls/advanced_menu.h"
@@ -65,6 +67,11 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     s.heiligenschein.reflection = settings::Reflection::Gaussian;
     s.inhomogeneous.n3[2] = "1.4";
     s.band.max = "650";
+    s.debyeAnalysis.highestOrder = "40";
+    s.debyeAnalysis.labelBy = settings::DotLabel::Intensity;
+    s.sellmeier.b[1] = "0.3";
+    s.partialWaves.waves = settings::PartialWaves::Partial;
+    s.beamLimits.jmax1 = "500";
     putSettings(*f, s);
     const Settings back = settingsOf(*f);
     EXPECT_TRUE(back == s) << listed(settingsDifferences(*f, back, s));
@@ -73,6 +80,8 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     EXPECT_TRUE(mnuDiameter(*f).checked());
     EXPECT_FALSE(mnuRadius(*f).checked());
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "7");
+    EXPECT_EQ(f->dialog<dlogDebyeSeq>().txtN2.text(), "40");
+    EXPECT_TRUE(f->dialog<dlogDebyeSeq>().optIntensity.value());
 }
 
 // The value follows the controls, whoever changes them.
@@ -121,6 +130,9 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
     auto& heiligenschein = f->dialog<dlogHeiligenschein>();
     auto& inhomogeneous = f->dialog<dlogInhomSphere>();
     auto& wernand = f->dialog<dlogWernand>();
+    auto& analysis = f->dialog<dlogDebyeSeq>();
+    auto& sellmeier = f->dialog<dlogRI_Formula>();
+    auto& partial = f->dialog<dlogPartial>();
     struct Case {
         const char* name;
         std::function<void()> open;
@@ -144,6 +156,25 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
          [&] { inhomogeneous.CancelButton.userClick(); }},
         {"dlogWernand", [&] { wernand.ask(); }, [&] { wernand.txtElevation.userType("33"); },
          [&] { wernand.CancelButton.userClick(); }},
+        {"dlogDebyeSeq", [&] { tk::showModal(analysis); },
+         [&] {
+             analysis.txtWavelength.userType("500");
+             analysis.optIntensity.userClick();
+             analysis.chkLabels.userClick();
+         },
+         [&] { analysis.CancelButton.userClick(); }},
+        {"dlogRI_Formula", [&] { tk::showModal(sellmeier); },
+         [&] {
+             sellmeier.txtC3.userType("90");
+             sellmeier.chkIgnore.userClick();
+         },
+         [&] { sellmeier.CancelButton.userClick(); }},
+        {"dlogPartial", [&] { tk::showModal(partial); },
+         [&] {
+             partial.optPartial.userClick();
+             partial.txtMax.userType("0.9");
+         },
+         [&] { partial.CancelButton.userClick(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "mainwindow/apply_layout.h"
 #include "platform/keys.h"
 #include "refractive/ui/refractive_dialogs.h"
@@ -274,6 +276,43 @@ TEST_F(RefractiveMenus, WhileAFileIsLoadedTheModelDialogsStayClosed)
     mnuRI_User1(*f).userClick();
     mnuRI_User2(*f).userClick();
     f->LoadingFile = 0;
+}
+
+// The index comes from the Sellmeier dialog's settings value: constants put back whole (their
+// boxes' handlers set aside) give the closed form n^2 = 1 + B1 l^2 / (l^2 - C1) + ..., here with
+// C = 0: n^2 = 1 + B1 + B2 + B3. OK keeps the constants typed, Cancel gives back the value.
+TEST_F(RefractiveMenus, TheSellmeierIndexComesFromTheDialogsValue)
+{
+    setWavelength("0.5");
+    auto& d = f->dialog<dlogRI_Formula>();
+    settings::SellmeierValues v;
+    v.material = "Test glass";
+    v.b = {"1", "0.2", "0.05"};
+    v.c = {"0", "0", "0"};
+    d.bound.restore(v);
+    clickWithDialog<dlogRI_Formula>(mnuRI_Formula(*f));
+    EXPECT_TRUE(d.values() == v);
+    EXPECT_EQ(f->SphereMaterial, "Test glass");
+    EXPECT_NEAR(f->RelIndexRe, std::sqrt(2.25), 1e-6);
+
+    // Typed and taken with OK: B1 = 2 gives n^2 = 3.25.
+    clickWithDialog<dlogRI_Formula>(mnuRI_Formula(*f), [](dlogRI_Formula& dl) { dl.txtB1.userType("2"); });
+    EXPECT_EQ(d.values().b[0], "2");
+    EXPECT_NEAR(f->RelIndexRe, std::sqrt(3.25), 1e-6);
+
+    // Typed and cancelled: the value and the boxes are what the dialog opened with.
+    const settings::SellmeierValues opened = d.values();
+    script().expectDialog("dlogRI_Formula", [&](QWidget&) {
+        d.txtB2.userType("0.7");
+        d.chkIgnore.setValue(1);
+        EXPECT_FALSE(d.values() == opened);
+        d.CancelButton.userClick();
+    });
+    mnuRI_Formula(*f).userClick();
+    EXPECT_TRUE(d.values() == opened);
+    EXPECT_EQ(d.txtB2.text(), "0.2");
+    EXPECT_EQ(d.chkIgnore.value(), 0);
+    EXPECT_NEAR(f->RelIndexRe, std::sqrt(3.25), 1e-6);
 }
 
 // Escape in the Sellmeier dialog is its Cancel: the material picked there is not taken, and the

@@ -425,3 +425,33 @@ TEST(LayoutTable, TheSameChoicesGiveTheSameLayout)
 }
 
 } // namespace
+
+// On the graphs against wavelength the indices vary along the axis and their boxes are hidden;
+// a fixed index is read from its boxes at every wavelength, so the boxes of the side that is
+// fixed are shown, and only those, whether the sphere, the medium or both are fixed.
+TEST(LayoutTable, TheBoxesOfAFixedIndexOnTheGraphsAgainstWavelength)
+{
+    int graphs = 0;
+    for (const kinds::GraphRow& g : kinds::graphRows()) {
+        const int code = kinds::codeOf(g.family);
+        const int variant = g.variant.value_or(0);
+        const bool againstWavelength = code == 10 || (code == 15 && g.graph != Graph::QImpulseResponse) ||
+                                       code == 25 || ((code == 16 || code == 17 || code == 18) && variant == 3);
+        if (!againstWavelength || g.graph == Graph::DebyeAnalysis)
+            continue;
+        ++graphs;
+        for (bool sphere : {false, true})
+            for (bool medium : {false, true}) {
+                Choices c = plain(g.graph);
+                c.sphereFixed = sphere;
+                c.mediumFixed = medium;
+                const WindowLayout l = layoutOf(c);
+                SCOPED_TRACE(std::string(g.text) + (sphere ? ", sphere fixed" : "") + (medium ? ", medium fixed" : ""));
+                for (ControlId id : {txtRefractReal, txtRefractImag, Label8, Label9, Label10})
+                    EXPECT_EQ(l[id].visible, sphere) << nameOf(id);
+                for (ControlId id : {txtRefractMedium, Label14})
+                    EXPECT_EQ(l[id].visible, medium) << nameOf(id);
+            }
+    }
+    EXPECT_EQ(graphs, 10);
+}

@@ -191,7 +191,7 @@ void DistDisplay(Form1& f)
     default:
         if (in.disperse) {
             in.samples = MakeSamples(f);
-            in.logSteps = in.shape != Shape::Multimodal || !f.dialog<dlogMultiModal>().optBinLinear.value();
+            in.logSteps = in.shape != Shape::Multimodal || f.dialog<dlogMultiModal>().values().bins != settings::Bins::Linear;
         }
         break;
     }

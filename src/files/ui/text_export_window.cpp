@@ -92,8 +92,8 @@ void distribution(Form1& f, textexport::TextExport& s)
                 {f.Mode3Radius, f.Mode3SD, f.Mode3N}}};
     if (shape == distributions::Shape::Multimodal) {
         const dlogMultiModal& d = f.dialog<dlogMultiModal>();
-        s.mode2 = d.chkMode2.value() == 1;
-        s.mode3 = d.chkMode3.value() == 1;
+        s.mode2 = d.values().mode2 == 1;
+        s.mode3 = d.values().mode3 == 1;
     }
     s.fileUniform = f.DistFileUniform;
     s.fileRadius = column(f.DistFileRadius);
@@ -294,9 +294,9 @@ textexport::TextExport textExportOf(Form1& f)
     s.colourRules.sun = false;
 
     if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
-        const dlogDebyeSeq& d = f.dialog<dlogDebyeSeq>();
-        s.debyeN1 = tk::valueOf(d.txtN1);
-        s.debyeN2 = tk::valueOf(d.txtN2);
+        const settings::DebyeAnalysisValues& d = f.dialog<dlogDebyeSeq>().values();
+        s.debyeN1 = textValue(d.lowestOrder);
+        s.debyeN2 = textValue(d.highestOrder);
     }
 
     s.mapPerp = grid(f.LeeOut1Perp);
@@ -365,7 +365,7 @@ void pulseTexts(Form1& f, textexport::ImpulsePlotFile& p)
 {
     const auto& m = f.MapPulse;
     const bool kept = !m.wavelength.empty();
-    p.wavelengthText = kept ? m.wavelength : str(f.dialog<dlogImpulse>().txtWavelength.text());
+    p.wavelengthText = kept ? m.wavelength : f.dialog<dlogImpulse>().values().wavelength;
     p.pulseShapeText = kept ? m.shape : f.PulseShapeName;
     p.durationText = kept ? m.duration : plainText(f.PulseDuration * 1e15);
     p.limitText = kept ? m.cutOff : plainText(f.CutOffDB);

@@ -397,6 +397,21 @@ void dlogDielectric::bindValues(tk::Bound<settings::DielectricValues>& b)
     b.text("txtDFimag", &V::imaginary, txtDFimag);
 }
 
+void dlogRI_Formula::bindValues(tk::Bound<settings::SellmeierValues>& b)
+{
+    using V = settings::SellmeierValues;
+    b.text("cboMaterial", &V::material, cboMaterial);
+    tk::TextBox* const bs[] = {&txtB1, &txtB2, &txtB3};
+    tk::TextBox* const cs[] = {&txtC1, &txtC2, &txtC3};
+    b.custom("txtB1..txtB3", &V::b, {bs[0], bs[1], bs[2]}, [bs] { return tk::texts(bs); },
+             [bs](const std::array<std::string, 3>& t, bool quiet) { tk::setTexts(bs, t, quiet); });
+    b.custom("txtC1..txtC3", &V::c, {cs[0], cs[1], cs[2]}, [cs] { return tk::texts(cs); },
+             [cs](const std::array<std::string, 3>& t, bool quiet) { tk::setTexts(cs, t, quiet); });
+    b.text("txtLambdaMin", &V::lambdaMin, txtLambdaMin);
+    b.text("txtLambdaMax", &V::lambdaMax, txtLambdaMax);
+    b.tick("chkIgnore", &V::ignoreWarnings, chkIgnore);
+}
+
 void dlogDielectric2::bindValues(tk::Bound<settings::MediumDielectricValues>& b)
 {
     using V = settings::MediumDielectricValues;

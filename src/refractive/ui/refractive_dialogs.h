@@ -244,21 +244,22 @@ public:
     // sphere it had.
     bool cancelled() const { return cancelled_; }
 
+    // Its settings value (settings/settings.h), following its controls; the index calculation
+    // and the checks read it here, never the controls.
+    const settings::SellmeierValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::SellmeierValues>& b);
+    tk::Bound<settings::SellmeierValues> bound{[this](tk::Bound<settings::SellmeierValues>& b) { bindValues(b); }};
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Entries {
-        QString material;
-        std::vector<QString> texts;
-        std::vector<bool> enabled;
-        int ignore = 0;
-    };
-    std::vector<tk::TextBox*> numberBoxes();
     std::vector<tk::Control*> rangeControls();
-    Entries entries();
     Form1& f_;
-    Entries shown_;
+    // What the dialog showed when it opened: its value, and whether the wavelength range and
+    // "Add item" were offered.
+    settings::SellmeierValues shown_;
+    std::vector<bool> shownEnabled_;
     bool cancelled_ = false;
 };

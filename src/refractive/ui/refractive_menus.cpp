@@ -105,7 +105,7 @@ void mnuRI_Formula_Click(Form1& f)
         before.restore();  // the sphere stays what it was, with its index
         return;
     }
-    f.SphereMaterial = d.cboMaterial.text().toStdString();
+    f.SphereMaterial = d.values().material;
     lblSphere(f).setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
     recomputeIndices(f);
 }

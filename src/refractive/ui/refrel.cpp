@@ -40,12 +40,12 @@ IndexTable dataFileTable(const Array1<float>& lambda, const Array2<float>& index
     return {{lambda.data(), rows}, {&index(0, 0), rows}, {&index(1, 0), rows}};
 }
 
-WaterFormula waterFormula(const tk::TextBox& temp, const tk::TextBox& density)
+WaterFormula waterFormula(const std::string& temp, const std::string& density)
 {
     WaterFormula w;
-    w.temperature = static_cast<float>(valueOf(temp));
+    w.temperature = static_cast<float>(textValue(temp));
     w.temperatureRatio = iapws_temperature_ratio(w.temperature);
-    w.density = static_cast<float>(valueOf(density));
+    w.density = static_cast<float>(textValue(density));
     return w;
 }
 
@@ -160,13 +160,13 @@ IndexSources indexSourcesOf(Form1& f)
 
     SphereSources& s = src.sphere;
     if (mnuRI_Formula(f).checked()) {
-        auto& d = f.dialog<dlogRI_Formula>();
+        const settings::SellmeierValues& d = f.dialog<dlogRI_Formula>().values();
         s.sellmeier = SphereSources::Sellmeier{
-            {valueOf(d.txtB1), valueOf(d.txtB2), valueOf(d.txtB3), valueOf(d.txtC1), valueOf(d.txtC2),
-             valueOf(d.txtC3)},
-            valueOf(d.txtLambdaMin),
-            valueOf(d.txtLambdaMax),
-            d.chkIgnore.value() == 1,
+            {textValue(d.b[0]), textValue(d.b[1]), textValue(d.b[2]), textValue(d.c[0]), textValue(d.c[1]),
+             textValue(d.c[2])},
+            textValue(d.lambdaMin),
+            textValue(d.lambdaMax),
+            d.ignoreWarnings == 1,
             f.SphereMaterial};
     }
     if (mnuRI_Ray(f).checked())
@@ -180,8 +180,8 @@ IndexSources indexSourcesOf(Form1& f)
     s.copper = mnuRI_Cu(f).checked();
     s.kayeLaby = mnuRI_KayeLaby(f).checked();
     if (mnuRI_IAPWS(f).checked()) {
-        auto& d = f.dialog<dlogTemp>();
-        s.iapws = SphereSources::Iapws{waterFormula(d.txtTemp, d.txtDensity), d.chkRI_Complex.value() == 1};
+        const settings::WaterValues& d = f.dialog<dlogTemp>().values();
+        s.iapws = SphereSources::Iapws{waterFormula(d.temperature, d.density), d.complexIndex == 1};
     }
     if (mnuRI_Air1(f).checked())
         s.airTemperature = airTemperature(f);
@@ -190,8 +190,8 @@ IndexSources indexSourcesOf(Form1& f)
     if (lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere) || mnuRI_Fixed1(f).checked())
         s.typed = ComplexIndex{src.boxReal, src.boxImag};
     if (mnuRI_Perm1(f).checked()) {
-        auto& d = f.dialog<dlogDielectric>();
-        s.dielectric = ComplexIndex{valueOf(d.txtDFreal), valueOf(d.txtDFimag)};
+        const settings::DielectricValues& d = f.dialog<dlogDielectric>().values();
+        s.dielectric = ComplexIndex{textValue(d.real), textValue(d.imaginary)};
     }
     if (mnuRI_User1(f).checked())
         s.user = userTable(f.dialog<dlogRI_User1>());
@@ -208,14 +208,14 @@ IndexSources indexSourcesOf(Form1& f)
     if (mnuRI_File2(f).checked())
         m.file = DataFileSource{dataFileTable(f.RIFileLambda2, f.RIFileIndex2), f.RIFileCount2};
     if (mnuRI_IAPWS2(f).checked()) {
-        auto& d = f.dialog<dlogTemp2>();
-        m.iapws = waterFormula(d.txtTemp, d.txtDensity);
+        const settings::MediumWaterValues& d = f.dialog<dlogTemp2>().values();
+        m.iapws = waterFormula(d.temperature, d.density);
     }
     if (mnuRI_User2(f).checked())
         m.user = userTable(f.dialog<dlogRI_User2>());
     m.segelsteinTable = mnuRI_Segelstein2(f).checked();
     if (mnuRI_Perm2(f).checked())
-        m.dielectric = valueOf(f.dialog<dlogDielectric2>().txtDFreal2);
+        m.dielectric = textValue(f.dialog<dlogDielectric2>().values().real);
     return src;
 }
 

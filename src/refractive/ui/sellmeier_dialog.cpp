@@ -200,32 +200,18 @@ void dlogRI_Formula::Frame1_Click()
 
 void dlogRI_Formula::OKButton_Click() { hide(); }
 
-std::vector<tk::TextBox*> dlogRI_Formula::numberBoxes()
-{
-    return {&txtB1, &txtB2, &txtB3, &txtC1, &txtC2, &txtC3, &txtLambdaMin, &txtLambdaMax};
-}
-
 std::vector<tk::Control*> dlogRI_Formula::rangeControls()
 {
     return {&Frame1, &chkIgnore, &txtLambdaMin, &txtLambdaMax, &Label8, &Label9, &cmdSave};
 }
 
-dlogRI_Formula::Entries dlogRI_Formula::entries()
-{
-    Entries e;
-    e.material = cboMaterial.text();
-    for (tk::TextBox* box : numberBoxes())
-        e.texts.push_back(box->text());
-    for (tk::Control* c : rangeControls())
-        e.enabled.push_back(c->enabled());
-    e.ignore = chkIgnore.value();
-    return e;
-}
-
 void dlogRI_Formula::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        shown_ = entries();
+        shown_ = values();
+        shownEnabled_.clear();
+        for (tk::Control* c : rangeControls())
+            shownEnabled_.push_back(c->enabled());
         cancelled_ = false;
     }
     tk::Dialog::showEvent(event);
@@ -235,16 +221,10 @@ void dlogRI_Formula::CancelButton_Click()
 {
     // Put back without the handlers: the material's name must not be looked up in the file
     // again, nor count as a new name to add.
-    const auto change = std::exchange(cboMaterial.onChange, nullptr);
-    cboMaterial.setText(shown_.material);
-    cboMaterial.onChange = change;
-    const auto boxes = numberBoxes();
-    for (std::size_t i = 0; i < boxes.size() && i < shown_.texts.size(); ++i)
-        boxes[i]->setText(shown_.texts[i]);
+    bound.restore(shown_);
     const auto controls = rangeControls();
-    for (std::size_t i = 0; i < controls.size() && i < shown_.enabled.size(); ++i)
-        controls[i]->setEnabled(shown_.enabled[i]);
-    chkIgnore.setValue(shown_.ignore);
+    for (std::size_t i = 0; i < controls.size() && i < shownEnabled_.size(); ++i)
+        controls[i]->setEnabled(shownEnabled_[i]);
     cancelled_ = true;
     hide();
 }

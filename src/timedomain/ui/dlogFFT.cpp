@@ -57,6 +57,20 @@ dlogFFT::dlogFFT(Form1& f) : tk::Dialog("dlogFFT", &f), f_(f)
     Form_Load();
 }
 
+void dlogFFT::bindValues(tk::Bound<settings::FourierValues>& b)
+{
+    using V = settings::FourierValues;
+    using settings::FourierInputs;
+    b.text("cboFFT", &V::points, cboFFT);
+    b.text("txtThetaMin", &V::xMin, txtThetaMin);
+    b.text("txtThetaMax", &V::xMax, txtThetaMax);
+    b.text("txtFmin", &V::fMin, txtFmin);
+    b.text("txtFmax", &V::fMax, txtFmax);
+    b.option("optFFTreal/optFFTcomplex", &V::inputs,
+             {{&optFFTreal, FourierInputs::Real}, {&optFFTcomplex, FourierInputs::Complex}}, FourierInputs::None);
+    b.tick("chkSqrt", &V::squareRoot, chkSqrt);
+}
+
 void dlogFFT::Form_Load()
 {
     OKButton.setEnabled(true);

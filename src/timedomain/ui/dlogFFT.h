@@ -6,8 +6,10 @@
 // is refused. "Display spectrum" replots the spectrum and the dialog stays open; "Cancel" or
 // the close box switches the analysis off.
 
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "settings/settings.h"
 
 class Form1;
 
@@ -43,6 +45,12 @@ public:
     void txtFmin_Change();
     void OKButton_Click();
     void CancelButton_Click();
+
+    // Its settings value (settings/settings.h), following its controls; the transform reads it
+    // here, never the controls.
+    const settings::FourierValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::FourierValues>& b);
+    tk::Bound<settings::FourierValues> bound{[this](tk::Bound<settings::FourierValues>& b) { bindValues(b); }};
 
 protected:
     // The close box hides the dialog like its own buttons do, so that the list keeps its

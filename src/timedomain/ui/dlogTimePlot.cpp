@@ -99,11 +99,11 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
         return timedomain::coatedArrivalTimes(r);
     }
     if (f.CalcMethod == Method::Inhomogeneous) {
-        dlogInhomSphere& inhom = f.dialog<dlogInhomSphere>();
-        if (inhom.OptModLuneburg.value())
-            return timedomain::modifiedLuneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtF), p);
-        if (inhom.optLuneburg.value())
-            return timedomain::luneburgArrivalTimes(f.Radius, tk::valueOf(inhom.txtLB), tk::valueOf(inhom.txtLC), p);
+        const settings::InhomogeneousValues& inhom = f.dialog<dlogInhomSphere>().values();
+        if (inhom.profile == settings::Profile::ModifiedLuneburg)
+            return timedomain::modifiedLuneburgArrivalTimes(f.Radius, textValue(inhom.f), p);
+        if (inhom.profile == settings::Profile::Luneburg)
+            return timedomain::luneburgArrivalTimes(f.Radius, textValue(inhom.lb), textValue(inhom.lc), p);
     }
     if (f.CalcMethod != Method::Inhomogeneous)
         return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(txtRefractMedium(f)), tk::valueOf(txtRefractReal(f)), p);

@@ -50,8 +50,8 @@ bool storedPoint(double point, std::int64_t upper, std::int32_t& index)
 void sampleCurve(Form1& f, dlogFFT& d, bool perpendicular, std::int32_t n, double first)
 {
     const bool angleGraph = f.GraphType == GraphFamily::Angle;
-    const bool complexInputs = d.optFFTcomplex.value();
-    const bool squareRoot = d.chkSqrt.value() == 1;
+    const bool complexInputs = d.values().inputs == settings::FourierInputs::Complex;
+    const bool squareRoot = d.values().squareRoot == 1;
     const Array2<double>& amplitude = perpendicular ? f.AmplitudeS1 : f.AmplitudeS2;
     const Array1<double>& intensity = perpendicular ? f.IntensityPerp : f.IntensityPara;
     const std::int64_t upper = angleGraph ? (amplitude.upper1() >= 1 ? amplitude.upper2() : -1) : intensity.upper();
@@ -104,14 +104,15 @@ void FourierTransform(std::int32_t numSamples, const Array1<double>& realIn, con
 void FFTcalc(Form1& f)
 {
     dlogFFT& d = f.dialog<dlogFFT>();
-    const std::int32_t n = clampedInt32(tk::valueOf(d.cboFFT));
+    const settings::FourierValues& v = d.values();
+    const std::int32_t n = clampedInt32(textValue(v.points));
     f.FFTPoints = n;
     f.FFTPlotPoints = n;
     const double step = tk::valueOf(cboStep(f));
     // Every graph samples from the dialog's minimum x-value.
     const double first =
-        timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, tk::valueOf(d.txtThetaMin), step, f.CalcXMin);
-    const bool complexInputs = d.optFFTcomplex.value();
+        timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, textValue(v.xMin), step, f.CalcXMin);
+    const bool complexInputs = v.inputs == settings::FourierInputs::Complex;
 
     // The perpendicular component, then the parallel one; ColourMax ends as the largest value
     // of both spectra.
@@ -133,8 +134,8 @@ void FFTcalc(Form1& f)
     f.surface().cls();
     const bool wasLog = OptLog(f).value();
     optLinear(f).setValue(true);
-    f.XMin = tk::valueOf(d.txtFmin);
-    f.XMax = tk::valueOf(d.txtFmax);
+    f.XMin = textValue(v.fMin);
+    f.XMax = textValue(v.fMax);
     if (cboYmax(f).text() == "Automatic")
         GridYmax(f, f.ColourMax, f.YMax);
     else
@@ -196,7 +197,7 @@ void mnuFFT_Click(Form1& f)
             d.optFFTcomplex.setValue(true);
             d.chkSqrt.setEnabled(true);
             d.txtFmax.setText(fMax);
-            d.txtFmin.setText(qs(plainText(-tk::valueOf(d.txtFmax))));
+            d.txtFmin.setText(qs(plainText(-textValue(d.values().fMax))));
         } else {
             d.optFFTcomplex.setEnabled(false);
             d.optFFTcomplex.setVisible(false);
@@ -207,7 +208,7 @@ void mnuFFT_Click(Form1& f)
             d.chkSqrt.setEnabled(false);
         }
         d.txtThetaMin.setText(txtXmin(f).text());
-        d.txtThetaMax.setText(qs(plainText(timedomain::lastSampleX(xMin, tk::valueOf(d.cboFFT), step))));
+        d.txtThetaMax.setText(qs(plainText(timedomain::lastSampleX(xMin, textValue(d.values().points), step))));
 
         tk::setWindowPosition(d, tk::windowWidth(f) - tk::windowWidth(d) - 500, 500);
         d.showModal();

@@ -57,7 +57,7 @@ void setUp(Form1& f)
 
 double stepWavelength(Form1& f, std::int32_t k)
 {
-    const double factor = tk::valueOf(f.dialog<dlogImpulse>().cboN);
+    const double factor = textValue(f.dialog<dlogImpulse>().values().sampling);
     return timedomain::bandWavelength(st(f).FFTPoints, k, factor, tk::valueOf(txtLambda(f)));
 }
 

@@ -19,7 +19,7 @@ void CCF(Form1& f)
     const dlogImpulse& d = f.dialog<dlogImpulse>();
     const std::int32_t n = f.MapFFTPoints;
     timedomain::PulseSettings p;
-    p.wavelengthUm = tk::valueOf(d.txtWavelength);
+    p.wavelengthUm = textValue(d.values().wavelength);
     p.durationFs = textValue(d.values().pulseDuration);
     p.shape = timedomain::pulseShapeOf(d.values().pulseShape);
     p.n = n;

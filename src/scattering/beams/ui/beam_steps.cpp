@@ -198,8 +198,9 @@ void seriesLimits(Form1& f, BeamPass& pass)
     for (;;) {
         if (show)
             d.showModal();
-        const beams::TypedLimits typed{tk::valueOf(d.txtLmax), tk::valueOf(d.txtMmax), tk::valueOf(d.txtMmax1),
-                                       tk::valueOf(d.txtJmax1), tk::valueOf(d.txtError)};
+        const settings::BeamLimitsValues& v = d.values();
+        const beams::TypedLimits typed{textValue(v.lmax), textValue(v.mmax), textValue(v.mmax1), textValue(v.jmax1),
+                                       textValue(v.error)};
         const beams::LimitsOutcome out = beams::ReadTypedLimits(typed, pass.limits);
         if (out.problem.empty()) {
             pass.minValue = typed.minValue;

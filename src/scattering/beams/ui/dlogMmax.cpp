@@ -20,6 +20,16 @@ dlogMmax::dlogMmax(Form1& f) : tk::Dialog("dlogMmax", &f)
     text(txtJmax1, client(), 1440, 1800, 1455, "1000");
     label(Label4, client(), 240, 2250, 1095, 255, "Error");
     text(txtError, client(), 1440, 2220, 1455, "1E-20");
-    // OK only hides it: the calculation that showed it reads the boxes.
+    // OK only hides it: the calculation that showed it reads its value.
     closeButton(OKButton, *this, client(), 1200, 2700, 1215);
+}
+
+void dlogMmax::bindValues(tk::Bound<settings::BeamLimitsValues>& b)
+{
+    using V = settings::BeamLimitsValues;
+    b.text("txtLmax", &V::lmax, txtLmax);
+    b.text("txtMmax", &V::mmax, txtMmax);
+    b.text("txtMmax1", &V::mmax1, txtMmax1);
+    b.text("txtJmax1", &V::jmax1, txtJmax1);
+    b.text("txtError", &V::error, txtError);
 }

@@ -4,8 +4,10 @@
 // the last index Jmax1 of the power series of the beam-shape coefficients and their stopping
 // threshold ("Error"). A calculation fills the first four and takes back what the user changed.
 
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "settings/settings.h"
 
 class Form1;
 
@@ -25,4 +27,10 @@ public:
     tk::Label Label4;
     tk::TextBox txtError;
     tk::CommandButton OKButton;
+
+    // Its settings value (settings/settings.h), following its controls; the beam's series
+    // reads it here, never the controls.
+    const settings::BeamLimitsValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::BeamLimitsValues>& b);
+    tk::Bound<settings::BeamLimitsValues> bound{[this](tk::Bound<settings::BeamLimitsValues>& b) { bindValues(b); }};
 };

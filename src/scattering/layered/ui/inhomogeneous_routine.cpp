@@ -63,7 +63,7 @@ void Inhomogeneous(Form1& f, double a, std::int16_t N, double lambda, Array2<dou
     in.radius = a;
     in.wavelength = lambda;
     in.layers = *layers;
-    in.code = d.optOldCode.value() ? InhomCode::Old : InhomCode::New;
+    in.code = d.values().code == settings::InhomogeneousCode::Old ? InhomCode::Old : InhomCode::New;
     in.lastIndex = std::min(S1.upper2(), S2.upper2());
     in.first = j1;
     in.last = j2;

@@ -37,15 +37,40 @@ dlogDebyeSeq::dlogDebyeSeq(Form1& f) : tk::Dialog("dlogDebyeSeq", &f), f_(f)
     text(txtDegMin, Frame3.container(), 120, 360, 975, "0");
     text(txtDegMax, Frame3.container(), 1200, 360, 975, "360");
 
-    button(OKButton, c, 1320, 3960, 1215, "OK");
-    OKButton.setDefault(true);
-    OKButton.onClick = [this] { OKButton_Click(); };
-    // Cancel closes the dialog and keeps what it holds.
-    closeButton(CancelButton, *this, c, 2760, 3960, 1215, true);
+    closeButton(OKButton, *this, c, 1320, 3960, 1215, false, [this] { OKButton_Click(); });
+    // Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
+    onOpen = [this] { bound.keep(); };
+    closeBoxCancels();
+    closeButton(CancelButton, *this, c, 2760, 3960, 1215, true, [this] { CancelButton_Click(); });
+}
+
+void dlogDebyeSeq::bindValues(tk::Bound<settings::DebyeAnalysisValues>& b)
+{
+    using V = settings::DebyeAnalysisValues;
+    using settings::DotLabel;
+    b.text("txtSizeX", &V::sizeParameter, txtSizeX);
+    b.text("txtRIreal", &V::indexReal, txtRIreal);
+    b.text("txtRIimag", &V::indexImag, txtRIimag);
+    b.text("txtWavelength", &V::wavelength, txtWavelength);
+    b.text("txtAngle", &V::angle, txtAngle);
+    b.text("txtN1", &V::lowestOrder, txtN1);
+    b.text("txtN2", &V::highestOrder, txtN2);
+    b.option("optIntensity/optN", &V::labelBy, {{&optIntensity, DotLabel::Intensity}, {&optN, DotLabel::Order}},
+             DotLabel::None);
+    b.text("txtLabelN", &V::labelCount, txtLabelN);
+    b.tick("chkLabels", &V::labels, chkLabels);
+    b.text("txtDegMin", &V::degMin, txtDegMin);
+    b.text("txtDegMax", &V::degMax, txtDegMax);
 }
 
 void dlogDebyeSeq::OKButton_Click()
 {
     hide();
-    txtRadius(f_).setText(txtSizeX.text());
+    txtRadius(f_).setText(QString::fromStdString(values().sizeParameter));
+}
+
+void dlogDebyeSeq::CancelButton_Click()
+{
+    bound.giveBack();
+    hide();
 }

@@ -20,7 +20,13 @@ dlogPartial::dlogPartial(Form1& owner)
     lblMin1.place(client(), 1680, 600, 855, 255);
     txtMax.place(client(), 2640, 600, 735, 285);
     layout::closeButton(OKButton, *this, client(), 480, 1320, 1215);
-    layout::closeButton(CancelButton, *this, client(), 1920, 1320, 1215, true);
+    // Cancel (and Escape, and the close box) gives back what the dialog showed when it opened.
+    onOpen = [this] { bound.keep(); };
+    closeBoxCancels();
+    layout::closeButton(CancelButton, *this, client(), 1920, 1320, 1215, true, [this] {
+        bound.giveBack();
+        hide();
+    });
 
     optFull.setValue(true);
     txtMin.setText("0.2");
@@ -30,6 +36,16 @@ dlogPartial::dlogPartial(Form1& owner)
 
     optFull.onClick = [this] { optFull_Click(); };
     optPartial.onClick = [this] { optPartial_Click(); };
+}
+
+void dlogPartial::bindValues(tk::Bound<settings::PartialWaveValues>& b)
+{
+    using V = settings::PartialWaveValues;
+    using settings::PartialWaves;
+    b.option("optFull/optPartial", &V::waves, {{&optFull, PartialWaves::Full}, {&optPartial, PartialWaves::Partial}},
+             PartialWaves::None);
+    b.text("txtMin", &V::min, txtMin);
+    b.text("txtMax", &V::max, txtMax);
 }
 
 void dlogPartial::optFull_Click()
@@ -58,12 +74,12 @@ std::int32_t WholeOrder(double v)
 
 void PartialWaveRange(Form1& f, double x, std::int32_t termCount, std::int32_t& first, std::int32_t& last)
 {
-    dlogPartial& d = f.dialog<dlogPartial>();
-    if (d.optFull.value()) {
+    const settings::PartialWaveValues& d = f.dialog<dlogPartial>().values();
+    if (d.waves == settings::PartialWaves::Full) {
         first = 0;
         last = termCount;
         return;
     }
-    first = WholeOrder(tk::valueOf(d.txtMin) * x);
-    last = WholeOrder(tk::valueOf(d.txtMax) * x);
+    first = WholeOrder(textValue(d.min) * x);
+    last = WholeOrder(textValue(d.max) * x);
 }

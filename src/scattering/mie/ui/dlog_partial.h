@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "settings/settings.h"
 
 class Form1;
 
@@ -24,6 +26,12 @@ public:
 
     void optFull_Click();
     void optPartial_Click();
+
+    // Its settings value (settings/settings.h), following its controls; the series and its
+    // caption read it here, never the controls.
+    const settings::PartialWaveValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::PartialWaveValues>& b);
+    tk::Bound<settings::PartialWaveValues> bound{[this](tk::Bound<settings::PartialWaveValues>& b) { bindValues(b); }};
 };
 
 // The partial waves the Debye series sums, as the dialog holds them (every wave 0 .. termCount

@@ -85,7 +85,7 @@ void keepTables(Form1& f, const models::DiffuseTables& t, std::int32_t last)
 std::optional<QString> HeiligenscheinInputProblem(dlogHeiligenschein& d, std::int32_t last)
 {
     const models::Reflection type = reflectionOf(d);
-    const double n = tk::valueOf(d.txtN), width = textValue(d.values().beamWidth);
+    const double n = textValue(d.values().intervals), width = textValue(d.values().beamWidth);
     const auto problem = models::diffuseSettingsProblem(type, n, width, last);
     const bool widthRefused = problem && models::diffuseSettingsProblem(type, 2000, width, 0).has_value();
     d.txtN.setBackColor(problem && !widthRefused ? tk::kRed : tk::kWhite);
@@ -105,7 +105,7 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
 {
     f.setWindowTitle("Heiligenschein");
     dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();
-    const double gap = tk::valueOf(d.txtDistance);
+    const double gap = textValue(d.values().distance);
     // A drop that reaches into the surface: the box shows it, the calculation goes on.
     d.txtDistance.setBackColor(gap + 1 < 1 ? tk::kRed : tk::kWhite);
 
@@ -116,10 +116,11 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
     in.slope = textValue(d.values().slope);
     in.step = runStep(f);
     in.reflection = reflectionOf(d);
-    const tk::CheckBox* zones[] = {&d.chkZoneA, &d.chkZoneB1, &d.chkZoneC1, &d.chkZoneC2, &d.chkZoneC3, &d.chkZoneB2};
+    const settings::HeiligenscheinValues& v = d.values();
+    const int zones[] = {v.zoneA, v.zoneB1, v.zoneC1, v.zoneC2, v.zoneC3, v.zoneB2};
     for (std::size_t z = 0; z < std::size(zones); ++z)
-        in.zones[z] = zones[z]->value() == 1;
-    in.n = tk::valueOf(d.txtN);
+        in.zones[z] = zones[z] == 1;
+    in.n = textValue(v.intervals);
     in.beamWidth = textValue(d.values().beamWidth);
     in.first = first;
     in.last = last;

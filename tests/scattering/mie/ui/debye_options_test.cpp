@@ -91,6 +91,53 @@ TEST_F(DebyeOptions, FullOrPartialWave)
     EXPECT_FALSE(d.txtMax.enabled());
 }
 
+// The series sums the partial waves the dialog's value gives (fractions of x, rounded half to
+// even); Cancel gives back what the dialog opened with, OK keeps the choice.
+TEST_F(DebyeOptions, PartialWavesComeFromTheDialogsValue)
+{
+    auto& d = f->dialog<dlogPartial>();
+    auto range = [&](double x, std::int32_t terms) {
+        std::int32_t first = -9, last = -9;
+        PartialWaveRange(*f, x, terms, first, last);
+        return std::pair{first, last};
+    };
+    EXPECT_EQ(range(10, 30), (std::pair<std::int32_t, std::int32_t>{0, 30}));
+
+    const settings::PartialWaveValues opened = d.values();
+    script().expectDialog("dlogPartial", [&](QWidget&) {
+        d.optPartial.userClick();
+        d.txtMin.userType("0.5");
+        EXPECT_FALSE(d.values() == opened);
+        d.CancelButton.userClick();
+    });
+    tk::showModal(d);
+    EXPECT_TRUE(d.values() == opened);
+    EXPECT_TRUE(d.optFull.value());
+    EXPECT_EQ(d.txtMin.text(), "0.2");
+    EXPECT_FALSE(d.txtMin.enabled());
+    EXPECT_EQ(range(10, 30), (std::pair<std::int32_t, std::int32_t>{0, 30}));
+
+    script().expectDialog("dlogPartial", [&](QWidget&) {
+        d.optPartial.userClick();
+        d.txtMin.userType("0.25");
+        d.OKButton.userClick();
+    });
+    tk::showModal(d);
+    EXPECT_EQ(d.values().waves, settings::PartialWaves::Partial);
+    EXPECT_EQ(d.values().min, "0.25");
+    struct Case {
+        const char *min, *max;
+        double x;
+        std::int32_t first, last;
+    };
+    // 2.5 -> 2 and 4.5 -> 4 (half to even), 3.5 -> 4.
+    for (const Case c : {Case{"0.25", "0.4", 10, 2, 4}, Case{"0.35", "0.45", 10, 4, 4}, Case{"0.1", "1", 50, 5, 50}}) {
+        SCOPED_TRACE(c.min);
+        d.bound.restore({settings::PartialWaves::Partial, c.min, c.max});
+        EXPECT_EQ(range(c.x, 999), (std::pair<std::int32_t, std::int32_t>{c.first, c.last}));
+    }
+}
+
 TEST_F(DebyeOptions, DebyeAnalysis)
 {
     auto& d = f->dialog<dlogDebyeSeq>();
