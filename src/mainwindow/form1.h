@@ -62,6 +62,9 @@ public:
     // Replot, a batch's run) was given: what a calculation reads, whatever is typed meanwhile.
     const settings::WindowValues& run() const { return run_; }
     void takeRunValues() { run_ = values_.value(); }
+    // A command refused before its run computed anything puts back the values of the last run:
+    // the results on show stay described by the values they were computed with.
+    void putBackRunValues(const settings::WindowValues& v) { run_ = v; }
 
     // The window's dialog of class D (constructed with the window as D(Form1&)): created on
     // first use and kept for the window's life, hidden rather than destroyed when it closes,

@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -120,7 +121,7 @@ SampledDistribution MakeSamples(Form1& f)
     f.NumberSamples = static_cast<std::int16_t>(n);
     SampledDistribution d;
     switch (shapeOf(cboDistrib(f).text().toStdString())) {
-    case Shape::Gamma: d = gammaSamples(tk::valueOf(cboSD(f)), tk::valueOf(txtRadius(f)), n); break;
+    case Shape::Gamma: d = gammaSamples(tk::valueOf(cboSD(f)), runRadius(f), n); break;
     case Shape::CumulusCloud: d = cumulusCloudSamples(n); break;
     case Shape::Haze: d = hazeSamples(n); break;
     case Shape::Multimodal: {
