@@ -89,6 +89,8 @@ std::string shownValue(const T& v)
 
 template <class V>
 class Bound {
+    struct Field;
+
 public:
     explicit Bound(V initial = V{}) : value_(std::move(initial)) {}
     // Binds the value's members by `bind` (a function of the Bound) and reads the controls.
