@@ -16,6 +16,7 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/range_controls.h"
 
 int main(int argc, char** argv)
 {
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     std::printf("after start-up: %.0f MB resident\n", bench::statusMB("VmRSS"));
     for (const char* step : {"0.01", "0.001", "0.0001", "0.1"}) {
         bench::resetPeak();
-        f->cboStep.setText(step);
+        cboStep(*f).setText(step);
         tk::uiScript().clear();
         tk::uiScript().expectMessage("Long calculation !", tk::Yes);
         const auto start = std::chrono::steady_clock::now();

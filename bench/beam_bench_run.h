@@ -23,6 +23,8 @@
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
 
 namespace beam_bench {
 
@@ -85,8 +87,8 @@ int Run(int argc, char** argv, bool debye, Routine routine)
     f.GraphType = kinds::GraphFamily::Angle;
     f.GraphSubtype = 1;
     f.CalcMethod = debye ? kinds::Method::Debye : kinds::Method::Mie;
-    f.mnuPlaneWave.setChecked(false);
-    f.mnuGaussian.setChecked(true);
+    mnuPlaneWave(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
     f.Wavelength = a.lambda;
     f.Radius = a.x * a.lambda / kTwoPi;
     f.CalcXMin = 0;
@@ -98,7 +100,7 @@ int Run(int argc, char** argv, bool debye, Routine routine)
     beam.txtBeamWo.setText(a.w0);
     beam.txtPhi.setText(a.tilt);
     if (debye)
-        f.cboRays.setText(a.orders);
+        cboRays(f).setText(a.orders);
 
     double best = 1e300;
     for (int r = 0; r < a.repeat; ++r) {

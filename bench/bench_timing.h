@@ -21,6 +21,9 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace bench {
 
@@ -126,13 +129,13 @@ inline std::unique_ptr<Form1> impulseWindow()
 {
     auto f = startedWindow();
     f->LoadingFile = 1;  // no modal dialog: the pulse is set from its boxes below
-    f->cboGraph.setText("Impulse response");
+    cboGraph(*f).setText("Impulse response");
     f->LoadingFile = 0;
     f->dialog<dlogImpulse>().OKButton.onClick();
-    f->txtRadius.setText("10");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
-    f->cboStep.setText("0.1");
+    txtRadius(*f).setText("10");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("180");
+    cboStep(*f).setText("0.1");
     return f;
 }
 

@@ -25,6 +25,8 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/source_controls.h"
 
 using kinds::GraphFamily;
 
@@ -48,9 +50,9 @@ double best(int repeat, const std::function<void()>& work)
 void storeResult(Form1& f, const char* step, std::int32_t angleCount)
 {
     f.InputsChanged = 1;
-    f.txtXmin.setText("0");
-    f.txtXmax.setText("180");
-    f.cboStep.setText(step);
+    txtXmin(f).setText("0");
+    txtXmax(f).setText("180");
+    cboStep(f).setText(step);
     f.GraphType = GraphFamily::Angle;
     f.WavelengthCount = 30;
     f.WaveRowsPerWavelength = 0;
@@ -135,8 +137,8 @@ int main(int argc, char** argv)
     for (const bool sun : {false, true}) {
         // (The light source is chosen on the angle graph, whose inputs its check reads.)
         f.GraphType = GraphFamily::Angle;
-        f.optPoint.setValue(!sun);
-        f.optSun.setValue(sun);
+        optPoint(f).setValue(!sun);
+        optSun(f).setValue(sun);
         SunCorrection(f);
         f.GraphType = GraphFamily::LeeDiagram;
         f.WavelengthCount = 30;

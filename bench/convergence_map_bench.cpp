@@ -12,6 +12,9 @@
 #include "bench_timing.h"
 #include "mainwindow/form1.h"
 #include "scattering/beams/ui/convergence_maps.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 int main(int argc, char** argv)
 {
@@ -20,9 +23,9 @@ int main(int argc, char** argv)
     const int repeat = bench::prepareOffscreenRun(argc, argv);
     Form1 f;
     f.show();
-    f.mnuLarge.setChecked(true);
-    f.mnuMieGConv.setChecked(true);
-    f.cboBright.setText("2");
+    mnuLarge(f).setChecked(true);
+    mnuMieGConv(f).setChecked(true);
+    cboBright(f).setText("2");
     f.Lmax = 1042;
     f.Mmax = 84;
     for (auto* a : {&f.MieGConvTerm1, &f.MieGConvTerm2, &f.MieGConvTerm3})

@@ -29,6 +29,10 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "scattering/mie/mie_series.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using bench::best;
 using bench::seconds;
@@ -46,17 +50,17 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     // A sphere of index 1.33 in a vacuum at 0.65 um.
-    f->mnuRI_IAPWS.setChecked(false);
-    f->mnuRI_Fixed1.setChecked(true);
-    f->txtRefractReal.setText("1.33");
-    f->txtRefractImag.setText("0");
-    f->txtLambda.setText("0.65");
-    f->txtRadius.setText("100");
-    f->optDisp.setValue(true);
-    f->cboDistrib.setText("Normal");
-    f->cboSD.setText("10");
-    f->cboN.setText("50");
-    f->cboStep.setText("0.1");
+    mnuRI_IAPWS(*f).setChecked(false);
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.33");
+    txtRefractImag(*f).setText("0");
+    txtLambda(*f).setText("0.65");
+    txtRadius(*f).setText("100");
+    optDisp(*f).setValue(true);
+    cboDistrib(*f).setText("Normal");
+    cboSD(*f).setText("10");
+    cboN(*f).setText("50");
+    cboStep(*f).setText("0.1");
 
     // 1. "Normal", 50 samples.
     const double window = best(repeat, [&] { return timedNewPlot(*f); });
@@ -81,11 +85,11 @@ int main(int argc, char** argv)
     if (argc > 2 && std::string(argv[2]) == "--normal")
         return 0;
     // 2. "Gamma", 500 samples, 0.01 degree steps.
-    f->cboDistrib.setText("Gamma");
-    f->cboSD.setText("2");
-    f->txtRadius.setText("10");
-    f->cboN.setText("500");
-    f->cboStep.setText("0.01");
+    cboDistrib(*f).setText("Gamma");
+    cboSD(*f).setText("2");
+    txtRadius(*f).setText("10");
+    cboN(*f).setText("500");
+    cboStep(*f).setText("0.01");
     const double gamma = best(repeat, [&] { return timedNewPlot(*f); });
     std::printf("Gamma, 500 samples, shape 2, scale 10 um (radii %.3g to %.3g um), 0.01 deg: New plot %.3f s\n",
                 f->SampleRadius[1], f->SampleRadius[500], gamma);

@@ -20,6 +20,10 @@
 #include "colour/ui/wavelengths.h"
 #include "control/commands.h"
 #include "control/series_costs_here.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -54,12 +58,12 @@ double estimate(Form1& f)
 
 void angleGraph(Form1& f, const char* radius, const char* step, const char* waves)
 {
-    f.cboGraph.setText("Intensity v. scattering angle");
-    f.cboWave.setText(waves);
-    f.txtRadius.setText(radius);
-    f.txtXmin.setText("0");
-    f.txtXmax.setText("180");
-    f.cboStep.setText(step);
+    cboGraph(f).setText("Intensity v. scattering angle");
+    cboWave(f).setText(waves);
+    txtRadius(f).setText(radius);
+    txtXmin(f).setText("0");
+    txtXmax(f).setText("180");
+    cboStep(f).setText(step);
 }
 
 } // namespace
@@ -76,18 +80,18 @@ int main(int argc, char** argv)
         {"Debye p = 0 to 2, r = 1000 um, 0-180 at 0.1",
          [](Form1& f) {
              angleGraph(f, "1000", "0.1", "1");
-             f.cboType.setText("Debye");
-             f.cboRays.setText("-2");
+             cboType(f).setText("Debye");
+             cboRays(f).setText("-2");
          }},
         {"Lee diagram: radius 5 to 1000 um in 40 steps, 130-160 at 0.05",
          [](Form1& f) {
-             f.cboType.setText("Mie");
-             f.cboGraph.setText("Lee diagram: radius");
-             f.txtRmax.setText("1000");
-             f.txtRstep.setText("40");
-             f.txtXmin.setText("130");
-             f.txtXmax.setText("160");
-             f.cboStep.setText("0.05");
+             cboType(f).setText("Mie");
+             cboGraph(f).setText("Lee diagram: radius");
+             txtRmax(f).setText("1000");
+             txtRstep(f).setText("40");
+             txtXmin(f).setText("130");
+             txtXmax(f).setText("160");
+             cboStep(f).setText("0.05");
          }},
     };
     std::vector<std::size_t> chosen;

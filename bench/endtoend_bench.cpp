@@ -30,6 +30,10 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -63,10 +67,10 @@ int main(int argc, char** argv)
     // 2. New plot for x = 1e4 at 0.1 degree steps, and at 0.01 degree steps for a longer run.
     auto f = startedWindow();
     const double lambda = 0.65;
-    f->txtRadius.setText(radiusFor(1e4, lambda));
+    txtRadius(*f).setText(radiusFor(1e4, lambda));
     std::complex<double> m;
     for (const char* step : {"0.1", "0.01"}) {
-        f->cboStep.setText(step);
+        cboStep(*f).setText(step);
         long long pumps = 0;
         tk::setDoEventsHook([&pumps] { ++pumps; });
         const double window = best(repeat, [&] {
@@ -102,14 +106,14 @@ int main(int argc, char** argv)
         // drawn as the running calculation draws them): the window repaints what changed.
         // The pump allows one pass every 30 ms.
         int percent = 0;
-        f->txtProgress.setVisible(true);
+        txtProgress(*f).setVisible(true);
         const double pass = best(repeat, [&] {
             percent = percent % 98 + 1;
-            f->txtProgress.setText(QString::number(percent) + "% complete");
+            txtProgress(*f).setText(QString::number(percent) + "% complete");
             f->surface().fillBox(12000, 1900, 12000 + 30 * percent, 2000, 0xFF0000);
             return seconds([] { QCoreApplication::processEvents(); });
         });
-        f->txtProgress.setVisible(false);
+        txtProgress(*f).setVisible(false);
         const double passes = std::floor(window * 1000 / tk::kDoEventsIntervalMs) + 1;
         std::printf("  a pass of the event queue after a progress step: %.2f ms; at most %.0f passes, %.2f %% of the run\n",
                     pass * 1e3, passes, 100 * pass * passes / window);
@@ -119,16 +123,16 @@ int main(int argc, char** argv)
                     drawing, pumps, perCall * 1e9, 100 * perCall * static_cast<double>(pumps) / window, rest,
                     100 * rest / window);
     }
-    f->cboStep.setText("0.1");
+    cboStep(*f).setText("0.1");
 
     // 3. The Debye series, p = 0..10, x = 1e3, 0.1 degree steps.
     const double xd = 1e3;
     const SeriesLength len = DebyeSeriesLength(xd, std::abs(m * xd), false);
     const DebyeSeriesInput din = FullRangeDebyeInput(xd, m, 901, len.termCount, -10);
     const double debye = best(repeat, [&] { return seconds([&] { SumDebyeSeries(din); }); });
-    f->txtRadius.setText(radiusFor(xd, lambda));
-    f->cboType.setText("Debye");
-    f->cboRays.setText("-10");
+    txtRadius(*f).setText(radiusFor(xd, lambda));
+    cboType(*f).setText("Debye");
+    cboRays(*f).setText("-10");
     const double debyeWindow = best(repeat, [&] { return timedNewPlot(*f); });
     std::printf("Debye series p = 0..10, x = 1e3, 0.1 deg: %8.3f s (%d terms); New plot: %.3f s for %d orders\n",
                 debye, din.termCount, debyeWindow, f->RayOrderCount);

@@ -14,6 +14,7 @@
 #include "bench_timing.h"
 #include "mainwindow/selection.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     report(*f, repeat, "Impulse response, r = 10 um, N = 1024");
 
     f->dialog<dlogImpulse>().cboFFT.setText("8192");
-    f->txtRadius.setText("100");
+    txtRadius(*f).setText("100");
     report(*f, repeat, "Impulse response, r = 100 um, N = 8192");
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "bench_timing.h"
 #include "mainwindow/selection.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/command_controls.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
     std::atomic<bool> ended{false};
     std::atomic<double> clickedAt{-1};
     tk::setDoEventsHook([&] {
-        if (r.progressShown < 0 && f.cmdStop.seen() && f.txtProgress.seen())
+        if (r.progressShown < 0 && cmdStop(f).seen() && txtProgress(f).seen())
             r.progressShown = since(start);
     });
     std::thread user;
@@ -70,7 +71,7 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
                 [&f] {
                     tk::uiScript().clear();
                     tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-                    f.cmdStop.userClick();
+                    cmdStop(f).userClick();
                 },
                 Qt::QueuedConnection);
         });

@@ -34,6 +34,10 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 namespace {
 
@@ -138,8 +142,8 @@ void newPlot(const char* name, Form1& f, int rounds)
 void whiteLight(int rounds)
 {
     auto f = bench::startedWindow();
-    f->txtRadius.setText("1000");
-    f->cboWave.setText("High");
+    txtRadius(*f).setText("1000");
+    cboWave(*f).setText("High");
     newPlot("white", *f, rounds);
 }
 
@@ -147,19 +151,19 @@ void leeDiagram(int rounds)
 {
     auto f = bench::startedWindow();
     Form1& w = *f;
-    w.cboGraph.setText("Lee diagram: radius");
-    w.txtRadius.setText("10");
-    w.txtRmax.setText("1000");
-    w.txtRstep.setText("200");
-    w.txtXmin.setText("135");
-    w.txtXmax.setText("145");
-    w.cboStep.setText("0.05");
-    w.cboWave.setText("10");
-    w.txtLambda.setText("0.65");
+    cboGraph(w).setText("Lee diagram: radius");
+    txtRadius(w).setText("10");
+    txtRmax(w).setText("1000");
+    txtRstep(w).setText("200");
+    txtXmin(w).setText("135");
+    txtXmax(w).setText("145");
+    cboStep(w).setText("0.05");
+    cboWave(w).setText("10");
+    txtLambda(w).setText("0.65");
     // As lee_bench gives the index: a fixed index in a vacuum.
-    typeIndexBox(w, w.txtRefractReal, "1.33");
-    typeIndexBox(w, w.txtRefractImag, "0");
-    typeIndexBox(w, w.txtRefractMedium, "1");
+    typeIndexBox(w, txtRefractReal(w), "1.33");
+    typeIndexBox(w, txtRefractImag(w), "0");
+    typeIndexBox(w, txtRefractMedium(w), "1");
     newPlot("lee", w, rounds);
 }
 

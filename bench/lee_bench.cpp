@@ -28,6 +28,10 @@
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -67,7 +71,7 @@ double bareSeries(Form1& f)
 int defaultDiagram(int repeat)
 {
     auto f = bench::startedWindow();
-    f->cboGraph.setText("Lee diagram: radius");
+    cboGraph(*f).setText("Lee diagram: radius");
     const bench::ThreadFigures t = bench::newPlotOnThreads(*f, repeat);
     std::printf("Default Lee diagram (radius 5 to 20 um in 4 steps, 3 wavelengths, 178 to 180 at 0.05):\n");
     bench::printThreadFigures(t, "bare series", bareSeries(*f));
@@ -93,21 +97,21 @@ int rangeDiagram(int argc, char** argv)
     }
     auto f = bench::startedWindow();
     Form1& w = *f;
-    w.cboGraph.setText("Lee diagram: radius");
-    w.txtRadius.setText(QString::fromStdString(args[0]));
-    w.txtRmax.setText(QString::fromStdString(args[1]));
-    w.txtRstep.setText(QString::fromStdString(args[2]));
-    w.txtXmin.setText(QString::fromStdString(args[3]));
-    w.txtXmax.setText(QString::fromStdString(args[4]));
-    w.cboStep.setText(QString::fromStdString(args[5]));
-    w.cboWave.setText(QString::fromStdString(args[6]));
-    w.txtLambda.setText("0.65");
+    cboGraph(w).setText("Lee diagram: radius");
+    txtRadius(w).setText(QString::fromStdString(args[0]));
+    txtRmax(w).setText(QString::fromStdString(args[1]));
+    txtRstep(w).setText(QString::fromStdString(args[2]));
+    txtXmin(w).setText(QString::fromStdString(args[3]));
+    txtXmax(w).setText(QString::fromStdString(args[4]));
+    cboStep(w).setText(QString::fromStdString(args[5]));
+    cboWave(w).setText(QString::fromStdString(args[6]));
+    txtLambda(w).setText("0.65");
     // The Lee diagram's layout puts water in a vacuum in place and hides the index boxes: the
     // typed index is given as a batch file's index keywords give it, which switch the sphere and
     // the medium to the fixed index.
-    typeIndexBox(w, w.txtRefractReal, QString::fromStdString(args[7]));
-    typeIndexBox(w, w.txtRefractImag, QString::fromStdString(args[8]));
-    typeIndexBox(w, w.txtRefractMedium, "1");
+    typeIndexBox(w, txtRefractReal(w), QString::fromStdString(args[7]));
+    typeIndexBox(w, txtRefractImag(w), QString::fromStdString(args[8]));
+    typeIndexBox(w, txtRefractMedium(w), "1");
 
     // Row 0 of every column, taken as each column is drawn.
     std::vector<std::vector<std::pair<double, double>>> rows;

@@ -19,6 +19,10 @@
 #include "control/map_steps.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
 
 namespace {
 
@@ -46,7 +50,7 @@ std::vector<MieSeriesInput> angleMapSeries(Form1& f)
     const std::int32_t steps = f.StepCount3;
     for (std::int32_t i = 0; i <= steps; ++i) {
         control::MapStepValues v;
-        v.radius = control::stepParameter(tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max), i, steps);
+        v.radius = control::stepParameter(tk::valueOf(txtF9_min(f)), tk::valueOf(txtF9_max(f)), i, steps);
         v.wavelength = f.Wavelength;
         v.refractMedium = f.RefractMedium;
         control::sizeAndWaveNumber(v);
@@ -69,11 +73,11 @@ std::vector<MieSeriesInput> cellMapSeries(Form1& f)
     g.innerMax = f.MapXmax;
     g.innerSteps = f.MapXStep;
     g.factor = f.MapXFactor;
-    g.fixed = tk::valueOf(f.txtF9_fixed);
-    g.mediumIndex = tk::valueOf(f.txtRefractMedium);
+    g.fixed = tk::valueOf(txtF9_fixed(f));
+    g.mediumIndex = tk::valueOf(txtRefractMedium(f));
     std::vector<MieSeriesInput> inputs;
     for (std::int32_t i = 0; i <= f.StepCount3; ++i) {
-        const double column = control::stepParameter(tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max), i,
+        const double column = control::stepParameter(tk::valueOf(txtF9_min(f)), tk::valueOf(txtF9_max(f)), i,
                                                      f.StepCount3);
         for (std::int32_t j = 0; j < control::qMapCellCount(f.MapXStep); ++j) {
             const control::QMapCellInput c = control::qMapCellInput(g, column, j);
@@ -107,18 +111,18 @@ int main(int argc, char** argv)
     bench::paintNoImages();
 
     auto f = bench::startedWindow();
-    f->cboGraph.setText("Map: angle v. radius");
-    f->txtF9_min.setText("10");
-    f->txtF9_max.setText("1000");
-    f->txtF9_step.setText("200");
+    cboGraph(*f).setText("Map: angle v. radius");
+    txtF9_min(*f).setText("10");
+    txtF9_max(*f).setText("1000");
+    txtF9_step(*f).setText("200");
     report(*f, repeat, "Map: angle v. radius, 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05",
            angleMapSeries);
 
-    f->cboGraph.setText("Map: Q v. RI & size x");
-    f->txtF9_step.setText("99");
-    f->txtXmin.setText("1");
-    f->txtXmax.setText("1000");
-    f->cboStep.setText("999");
+    cboGraph(*f).setText("Map: Q v. RI & size x");
+    txtF9_step(*f).setText("99");
+    txtXmin(*f).setText("1");
+    txtXmax(*f).setText("1000");
+    cboStep(*f).setText("999");
     report(*f, repeat, "Map: Q v. RI & size x, 100 columns of 1000 cells, x 1 to 1000", cellMapSeries);
     return 0;
 }

@@ -27,6 +27,9 @@
 #include "platform/messages.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ using bench::startedWindow;
 // hardly changes over the band), the fixed angle alone.
 double bareLoop(Form1& f)
 {
-    const double first = tk::valueOf(f.txtXmin), step = tk::valueOf(f.cboStep);
+    const double first = tk::valueOf(txtXmin(f)), step = tk::valueOf(cboStep(f));
     const std::complex<double> m(f.RelIndexRe, f.RelIndexIm);
     std::vector<MieSeriesInput> inputs;
     for (std::int32_t i = 1; i <= f.LastPointIndex; ++i) {
@@ -79,12 +82,12 @@ int main(int argc, char** argv)
     const int repeat = bench::prepareOffscreenRun(argc, argv);
 
     auto f = startedWindow();
-    f->cboGraph.setText("Intensity v. wavelength");
+    cboGraph(*f).setText("Intensity v. wavelength");
     report(*f, repeat, "defaults (r = 10 um, 175 degrees)");
-    f->txtAngle.setText("137.93");
+    txtAngle(*f).setText("137.93");
     report(*f, repeat, "r = 10 um, 137.93 degrees");
-    f->txtAngle.setText("175");
-    f->txtRadius.setText("1000");
+    txtAngle(*f).setText("175");
+    txtRadius(*f).setText("1000");
     report(*f, repeat, "r = 1000 um, 175 degrees");
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
+#include "mainwindow/controls/scale_controls.h"
 
 namespace control {
 
@@ -21,8 +22,8 @@ inline std::optional<double> typedAmplitudeLimit(const tk::ComboBox& box)
 // The typed limits into yMin and yMax; a box on "Automatic" leaves its limit as it stands.
 inline void takeTypedAmplitudeLimits(const Form1& f, double& yMin, double& yMax)
 {
-    yMin = typedAmplitudeLimit(f.cboYmin).value_or(yMin);
-    yMax = typedAmplitudeLimit(f.cboYmax).value_or(yMax);
+    yMin = typedAmplitudeLimit(cboYmin(f)).value_or(yMin);
+    yMax = typedAmplitudeLimit(cboYmax(f)).value_or(yMax);
 }
 
 } // namespace control

@@ -5,6 +5,9 @@
 #include "control/angle_results.h"
 #include "control/form_access.h"
 #include "graph/dlogIncident.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -36,8 +39,8 @@ std::int32_t lastComputed(WindowState& s)
 void perAngleResults(Form1& f, bool intensities)
 {
     auto& s = st(f);
-    const bool amplitude = f.mnuAmplitude.checked();
-    const bool phases = f.mnuAmpPhase.checked();
+    const bool amplitude = mnuAmplitude(f).checked();
+    const bool phases = mnuAmpPhase(f).checked();
     const std::int32_t last = lastComputed(s);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= last; ++s.AngleIndex) {
         const std::int32_t j = s.AngleIndex;
@@ -96,8 +99,8 @@ void drawAngleGraph(Form1& f)
     const CurvePairs pairs = curvePairs(s);
     switch (s.GraphSubtype) {
     case 1:
-        if ((!f.mnuIntPol.checked() && !f.mnuAmpPhase.checked()) || f.mnuPolarPlot.checked()) {
-            if (f.mnuFFT.checked())
+        if ((!mnuIntPol(f).checked() && !mnuAmpPhase(f).checked()) || mnuPolarPlot(f).checked()) {
+            if (mnuFFT(f).checked())
                 svc.FFTcalc(f);
             else
                 svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
@@ -150,7 +153,7 @@ void replotAngleGraph(Form1& f)
     auto& s = st(f);
     if (s.GraphType != GraphFamily::Angle)
         return;
-    if (s.GraphSubtype == 1 && (f.mnuIntPol.checked() || f.mnuAmpPhase.checked()))
+    if (s.GraphSubtype == 1 && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
         perAngleResults(f, false);
     if (s.GraphSubtype == 6 && !services().Mueller)
         return;

@@ -23,6 +23,12 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::Method;
 
@@ -33,15 +39,15 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
 {
     const auto& s = st(f);
     const auto& svc = services();
-    const QString method = f.cboType.text();
+    const QString method = cboType(f).text();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (f.optDisp.value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
+    if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
     if (kinds::isColourImage(s.GraphType) || s.WavelengthCount != 1) {
-        if (f.optDisp.value() && !kinds::isColourImage(s.GraphType)) {
+        if (optDisp(f).value() && !kinds::isColourImage(s.GraphType)) {
             // A spread so wide that samples reach radii of zero or below has no series for them.
             const SampleList list = DistributionSamples(f);
             for (const Sample& sample : list.samples)
@@ -70,15 +76,15 @@ void prepareAngleGrid(Form1& f)
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = runStep(f);
-    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.mnuPlaneWave.checked(),
+    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, mnuPlaneWave(f).checked(),
                                                   s.CalcMethod == Method::Heiligenschein);
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;
     s.AnglePoints = range.anglePoints;
-    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
     s.MediumWaveNumberSq =
-        f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+        mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
 
     const std::int32_t n = toInt32(s.AnglePoints).value_or(0);
     s.AmplitudeS1.redim(1, n);
@@ -89,8 +95,8 @@ void prepareAngleGrid(Form1& f)
     s.AngleCos.redim(s.AngleCount);
 
     services().SunCorrection(f);
-    s.XMin = valueOf(f.txtXmin);
-    s.XMax = valueOf(f.txtXmax);
+    s.XMin = valueOf(txtXmin(f));
+    s.XMax = valueOf(txtXmax(f));
     s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
@@ -103,7 +109,7 @@ void prepareAngleGrid(Form1& f)
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
         s.Wavelength = runLambda(f);
-        s.RefractMedium = valueOf(f.txtRefractMedium);
+        s.RefractMedium = valueOf(txtRefractMedium(f));
         s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
         s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));
         CoatedLayerIndices(f, s.Wavelength);
@@ -116,7 +122,7 @@ void prepareAngleGrid(Form1& f)
 void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 {
     // The hidden dialog of the Debye series' partial waves first.
-    if (st(f).CalcMethod == Method::Debye && f.mnuHidden.enabled()) {
+    if (st(f).CalcMethod == Method::Debye && mnuHidden(f).enabled()) {
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
@@ -138,7 +144,7 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::StopTest;
     }
 
-    if (f.optDisp.value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
+    if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         svc.DispCalc(f);
         return RoadEnd::CommonTail;
     }
@@ -146,14 +152,14 @@ RoadEnd angleGraphRoad(Form1& f)
         // A Lee diagram of a size distribution is computed for single drops (the white-light
         // stage says so and selects "Mono"); the spread is applied when the image is drawn.
         if (kinds::isColourImage(s.GraphType))
-            f.cboLee.setText("Normalised");
+            cboLee(f).setText("Normalised");
         return whiteLightRoad(f);
     }
 
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
-    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked() || s.RunState == kRunStop)
+    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
-    if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+    if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
         debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A stop in the reference pass leaves half a reference: nothing is drawn from it.
         if (s.RunState == kRunStop) {

@@ -11,6 +11,14 @@
 #include "control/services.h"
 #include "parallel/job_control.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::Method;
 
@@ -41,16 +49,16 @@ void fixSeriesCosts(std::optional<SeriesCosts> costs) { fixedCosts = costs; }
 void TypeCalc(Form1& f)
 {
     auto& s = st(f);
-    if (f.cboType.backColor() == tk::kRed)
-        f.cboType.setBackColor(tk::kWhite);
+    if (cboType(f).backColor() == tk::kRed)
+        cboType(f).setBackColor(tk::kWhite);
     s.CalcMethod = Method::None;
-    if (const auto m = kinds::methodOfName(f.cboType.text().toStdString())) {
+    if (const auto m = kinds::methodOfName(cboType(f).text().toStdString())) {
         s.CalcMethod = m->method;
         if (m->variant)
             s.CalcVariant = *m->variant;
         return;
     }
-    f.cboType.setBackColor(tk::kRed);
+    cboType(f).setBackColor(tk::kRed);
     tk::MsgBox("Unknown calculation method", tk::OkOnly, "Error");
 }
 
@@ -66,13 +74,13 @@ ArraySizing resultArraySizing(Form1& f)
     in.xStep = s.XStep;
     in.lastCalcIndex = s.LastCalcIndex;
     in.currentMapParamSteps = s.MapParamSteps;
-    in.xMinBox = valueOf(f.txtXmin);
-    in.xMaxBox = valueOf(f.txtXmax);
-    in.stepBox = valueOf(f.cboStep);
-    in.radiusStepsBox = valueOf(f.txtRstep);
-    in.mapStepsBox = valueOf(f.txtF9_step);
-    in.logarithmicXSteps = f.mnuXStepLog.checked();
-    in.colourComponents = f.chkComponents.value() == 1;
+    in.xMinBox = valueOf(txtXmin(f));
+    in.xMaxBox = valueOf(txtXmax(f));
+    in.stepBox = valueOf(cboStep(f));
+    in.radiusStepsBox = valueOf(txtRstep(f));
+    in.mapStepsBox = valueOf(txtF9_step(f));
+    in.logarithmicXSteps = mnuXStepLog(f).checked();
+    in.colourComponents = chkComponents(f).value() == 1;
     return sizeResultArrays(in);
 }
 
@@ -149,11 +157,11 @@ void Array_Size(Form1& f, bool imageUnset)
 bool AngleDelta(Form1& f)
 {
     auto& s = st(f);
-    s.Temp1 = valueOf(f.txtAngle);
+    s.Temp1 = valueOf(txtAngle(f));
     const auto fit = alignAngleGrid(s.Temp1);
     if (!fit) {
-        f.txtAngle.setBackColor(tk::kRed);
-        tk::MsgBox("No angle grid holds the scattering angle " + f.txtAngle.text() +
+        txtAngle(f).setBackColor(tk::kRed);
+        tk::MsgBox("No angle grid holds the scattering angle " + txtAngle(f).text() +
                        " degrees.\rPlease type an angle with fewer decimals.",
                    tk::OkOnly, "Input error");
         return false;
@@ -168,42 +176,42 @@ bool AngleDelta(Form1& f)
 
 void Duration(Form1& f)
 {
-    if (f.mnuBatchFile.checked())
+    if (mnuBatchFile(f).checked())
         return;
     auto& s = st(f);
     auto& svc = services();
     DurationInputs in;
     in.graphType = s.GraphType;
     in.calcMethod = s.CalcMethod;
-    in.planeWave = f.mnuPlaneWave.checked();
-    in.gaussianBeam = f.mnuGaussian.checked();
-    in.sizeDistribution = f.optDisp.value();
-    in.xMinBox = valueOf(f.txtXmin);
-    in.xMaxBox = valueOf(f.txtXmax);
-    in.stepBox = valueOf(f.cboStep);
-    in.radiusBox = valueOf(f.txtRadius);
-    in.lambdaBox = valueOf(f.txtLambda);
-    in.radiusMaxBox = valueOf(f.txtRmax);
-    in.radiusStepsBox = valueOf(f.txtRstep);
-    in.samplesBox = valueOf(f.cboN);
-    in.radiusUnit = f.mnuDiameter.checked() ? RadiusUnit::Diameter
-                    : f.mnuRadiusX.checked() ? RadiusUnit::SizeParameter
+    in.planeWave = mnuPlaneWave(f).checked();
+    in.gaussianBeam = mnuGaussian(f).checked();
+    in.sizeDistribution = optDisp(f).value();
+    in.xMinBox = valueOf(txtXmin(f));
+    in.xMaxBox = valueOf(txtXmax(f));
+    in.stepBox = valueOf(cboStep(f));
+    in.radiusBox = valueOf(txtRadius(f));
+    in.lambdaBox = valueOf(txtLambda(f));
+    in.radiusMaxBox = valueOf(txtRmax(f));
+    in.radiusStepsBox = valueOf(txtRstep(f));
+    in.samplesBox = valueOf(cboN(f));
+    in.radiusUnit = mnuDiameter(f).checked() ? RadiusUnit::Diameter
+                    : mnuRadiusX(f).checked() ? RadiusUnit::SizeParameter
                                               : RadiusUnit::Radius;
     in.refractMedium = s.RefractMedium;
-    const double medium = valueOf(f.txtRefractMedium);
+    const double medium = valueOf(txtRefractMedium(f));
     if (medium > 0) {
-        in.relativeIndexRe = valueOf(f.txtRefractReal) / medium;
-        in.relativeIndexIm = valueOf(f.txtRefractImag) / medium;
+        in.relativeIndexRe = valueOf(txtRefractReal(f)) / medium;
+        in.relativeIndexIm = valueOf(txtRefractImag(f)) / medium;
     }
     in.threads = parallel::threadCount();
     if (f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin) {
         in.lambdaMin = f.LambdaMin;
         in.lambdaMax = f.LambdaMax;
     }
-    in.rgb = f.cboWave.text() == "RGB";
+    in.rgb = cboWave(f).text() == "RGB";
     in.radius = s.Radius;
     in.wavelength = s.Wavelength;
-    in.distribution = f.cboDistrib.text().toStdString();
+    in.distribution = cboDistrib(f).text().toStdString();
     in.relativeSD = s.RelativeSD;
     in.numberSamples = s.NumberSamples;
     in.distSampleTable.assign(s.DistSampleTable.begin(), s.DistSampleTable.end());

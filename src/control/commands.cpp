@@ -22,6 +22,17 @@
 #include "platform/controls.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -53,15 +64,15 @@ std::tuple<T...> copies(const std::tuple<T&...>& refs)
 class UnstartedRun {
 public:
     explicit UnstartedRun(Form1& f)
-        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), simulationVisible_(f.cmdSimulation.visible()),
-          simulationEnabled_(f.cmdSimulation.enabled())
+        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), simulationVisible_(cmdSimulation(f).visible()),
+          simulationEnabled_(cmdSimulation(f).enabled())
     {
     }
     void restore()
     {
         writtenBeforeJudging(st(f_)) = saved_;
-        f_.cmdSimulation.setVisible(simulationVisible_);
-        f_.cmdSimulation.setEnabled(simulationEnabled_);
+        cmdSimulation(f_).setVisible(simulationVisible_);
+        cmdSimulation(f_).setEnabled(simulationEnabled_);
     }
 
 private:
@@ -90,8 +101,8 @@ auto resultArraysOf(ResultArrays& r)
 // The labels of the Information frame, which describe the graph on show.
 std::array<tk::Label*, 9> informationLabels(Form1& f)
 {
-    return {&f.lblSphere,  &f.lblRI_Medium, &f.lblSpectrum,  &f.lblSpectrumBand, &f.lblCubic,
-            &f.lblAverage, &f.lblWatts,     &f.lblDistance, &f.lblDebyeRays};
+    return {&lblSphere(f),  &lblRI_Medium(f), &lblSpectrum(f),  &lblSpectrumBand(f), &lblCubic(f),
+            &lblAverage(f), &lblWatts(f),     &lblDistance(f), &lblDebyeRays(f)};
 }
 
 // The Information frame as it stands: caption and colour of each label.
@@ -180,7 +191,7 @@ private:
         const auto& s = st(f);
         if (roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return false;
-        return s.CalcMethod == Method::Inhomogeneous || f.mnuGaussian.checked();
+        return s.CalcMethod == Method::Inhomogeneous || mnuGaussian(f).checked();
     }
     struct Kept {
         ControlState control;
@@ -215,9 +226,9 @@ void runLocked(Form1& f, Run run)
 void endRun(Form1& f)
 {
     auto& s = st(f);
-    f.txtProgress.setVisible(false);
-    f.cmdStop.setVisible(false);
-    f.cmdStop.setEnabled(false);
+    txtProgress(f).setVisible(false);
+    cmdStop(f).setVisible(false);
+    cmdStop(f).setEnabled(false);
     if (s.RunState == kRunStop) {
         s.RunState = kRunNewPlot;
         s.RunStopped = true;
@@ -240,13 +251,13 @@ void layOutMapPanels(Form1& f)
     auto& s = st(f);
     auto& svc = services();
     auto& canvas = surface(f);
-    const double xmin = valueOf(f.txtXmin);
-    const double xmax = valueOf(f.txtXmax);
+    const double xmin = valueOf(txtXmin(f));
+    const double xmax = valueOf(txtXmax(f));
     const double w = s.MapPanelWidth;
     for (int k = 0; k < 3; ++k)
         svc.DrawMapAxes(f, s.PlotLeft + k * w, (k + 1) * w, s.PlotTop, s.PlotBottom, s.MapParamMin, s.MapParamMax,
                         xmin, xmax);
-    tk::PictureBox* pictures[] = {&f.Picture1, &f.Picture2, &f.Picture3};
+    tk::PictureBox* pictures[] = {&Picture1(f), &Picture2(f), &Picture3(f)};
     const bool hidePictures = kinds::isTwoParameterMap(s.GraphType);
     for (int k = 0; k < 3; ++k) {
         if (hidePictures)
@@ -276,9 +287,9 @@ void leeStepValues(Form1& f, std::int32_t k)
         s.Radius = leeStepRadius(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
     } else if (s.GraphSubtype == 2) {
         s.RefractReal = leeStepIndex(f, k);
-        f.txtRefractReal.setText(qs(plainText(s.RefractReal)));
-        s.RelRefractImag = valueOf(f.txtRefractImag);
-        s.RefractMedium = valueOf(f.txtRefractMedium);
+        txtRefractReal(f).setText(qs(plainText(s.RefractReal)));
+        s.RelRefractImag = valueOf(txtRefractImag(f));
+        s.RefractMedium = valueOf(txtRefractMedium(f));
     }
 }
 
@@ -367,10 +378,10 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     s.InputsChanged = 1;
     s.Qsca = 0;
     s.SimulationCapture = 0;
-    f.cmdSimulation.setVisible(false);
+    cmdSimulation(f).setVisible(false);
     s.OverplotFromFile = 0;
-    s.XMin = valueOf(f.txtXmin);
-    s.XMax = valueOf(f.txtXmax);
+    s.XMin = valueOf(txtXmin(f));
+    s.XMax = valueOf(txtXmax(f));
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
 
@@ -395,14 +406,14 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         pulseShapeProblem();
         return refuse();
     }
-    double xmin = valueOf(f.txtXmin);
-    double xmax = valueOf(f.txtXmax);
+    double xmin = valueOf(txtXmin(f));
+    double xmax = valueOf(txtXmax(f));
     svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
     if (s.CalcMethod == Method::None || s.RunState == kRunStop)
         return refuse();
     // The run reads the inputs as they stand now, whatever is typed while it runs.
     f.takeRunValues();
-    if (f.txtLambda.backColor() == tk::kRed)
+    if (txtLambda(f).backColor() == tk::kRed)
         s.InputError = 1;
     if (s.InputError == 1) {
         s.InputError = 0;
@@ -450,11 +461,11 @@ RunOutcome cmdNewPlot_Click(Form1& f)
                 s.MapParamMin = lee.min;
                 s.MapParamMax = lee.max;
                 if (s.GraphSubtype == 2)
-                    s.Radius = valueOf(f.txtAngle);
+                    s.Radius = valueOf(txtAngle(f));
             } else if (kinds::isMap(gt)) {
-                const double lowest = valueOf(f.txtF9_min);
+                const double lowest = valueOf(txtF9_min(f));
                 s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
-                s.MapParamMax = static_cast<float>(valueOf(f.txtF9_max));
+                s.MapParamMax = static_cast<float>(valueOf(txtF9_max(f)));
             } else if (gt == GraphFamily::ImpulseResponse) {
                 s.MapParamMin = s.TimeIndexFirst;
                 s.MapParamMax = s.TimeIndexLast;
@@ -463,7 +474,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
             if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt)) {
                 Overplot(f);
             } else {
-                s.MapParamSteps = static_cast<float>(valueOf(f.txtRstep));
+                s.MapParamSteps = static_cast<float>(valueOf(txtRstep(f)));
                 s.LogStepRatio = static_cast<float>(
                     std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
                 Array_Size(f);
@@ -472,11 +483,11 @@ RunOutcome cmdNewPlot_Click(Form1& f)
                 s.LoadingFile = 0;
             }
         } else {
-            for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})
+            for (tk::PictureBox* p : {&Picture1(f), &Picture2(f), &Picture3(f)})
                 p->setVisible(false);
             s.WavelengthIndex = 1;
             Overplot(f);
-            f.cmdOverPlot.setVisible(s.WavelengthCount == 1);
+            cmdOverPlot(f).setVisible(s.WavelengthCount == 1);
             if (gt == GraphFamily::Angle)
                 s.RunState = kRunNewPlot;
         }
@@ -506,8 +517,8 @@ void cmdOverPlot_Click(Form1& f)
             return pulseShapeProblem();
         svc.NumberWavelengths(f);
         TypeCalc(f);
-        double xmin = valueOf(f.txtXmin);
-        double xmax = valueOf(f.txtXmax);
+        double xmin = valueOf(txtXmin(f));
+        double xmax = valueOf(txtXmax(f));
         svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1)
             return;
@@ -516,7 +527,7 @@ void cmdOverPlot_Click(Form1& f)
             refused = true;
             return;
         }
-        if (f.mnuPlaneWave.checked() && kinds::isSphereSeries(s.CalcMethod))
+        if (mnuPlaneWave(f).checked() && kinds::isSphereSeries(s.CalcMethod))
             Duration(f);
         if (s.InputError == 1)
             return;
@@ -532,7 +543,7 @@ void cmdOverPlot_Click(Form1& f)
         LockOFF(f);
         svc.PolarLabel(f);
         if (s.WavelengthCount == 1)
-            f.cmdOverPlot.setVisible(true);
+            cmdOverPlot(f).setVisible(true);
     }();
     if (refused)
         return unstarted.restore();
@@ -540,8 +551,8 @@ void cmdOverPlot_Click(Form1& f)
     s.InputsChanged = 0;
     LockOFF(f);
     if (s.GraphType == GraphFamily::Angle && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
-        f.cmdSimulation.setVisible(true);
-        f.cmdSimulation.setEnabled(true);
+        cmdSimulation(f).setVisible(true);
+        cmdSimulation(f).setEnabled(true);
     }
 }
 
@@ -559,14 +570,14 @@ void cmdStop_Click(Form1& f)
     s.AngleIndex = s.AngleCount;
 }
 
-void mnuConstantVolume_Click(Form1& f) { f.mnuConstantVolume.setChecked(!f.mnuConstantVolume.checked()); }
+void mnuConstantVolume_Click(Form1& f) { mnuConstantVolume(f).setChecked(!mnuConstantVolume(f).checked()); }
 
 void mnuMapNormalise_Click(Form1& f)
 {
-    const bool checked = !f.mnuMapNormalise.checked();
-    f.mnuMapNormalise.setChecked(checked);
+    const bool checked = !mnuMapNormalise(f).checked();
+    mnuMapNormalise(f).setChecked(checked);
     if (!checked) {
-        f.cmdReplot.setVisible(true);
-        f.cmdReplot.setEnabled(true);
+        cmdReplot(f).setVisible(true);
+        cmdReplot(f).setEnabled(true);
     }
 }

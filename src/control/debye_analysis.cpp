@@ -9,6 +9,8 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "platform/core/numbers.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::Method;
 
@@ -44,7 +46,7 @@ std::optional<Refusal> debyeAnalysisRefusal(Form1& f)
         return refuse(d.txtN2, qs(*problem));
     const double x = runRadius(f);
     if (!(x > 0))
-        return refuse(f.txtRadius, QStringLiteral("The size parameter x must be > 0"));
+        return refuse(txtRadius(f), QStringLiteral("The size parameter x must be > 0"));
     const double im = textValue(v.indexImag);
     if (im < 0)
         return refuse(d.txtRIimag, QStringLiteral("The imaginary part of the refractive index must not be negative"));
@@ -68,7 +70,7 @@ RoadEnd debyeAnalysisRoad(Form1& f)
         return RoadEnd::StopTest;
     }
     s.SizeParameter = runRadius(f);
-    d.txtSizeX.setText(f.txtRadius.text());
+    d.txtSizeX.setText(txtRadius(f).text());
     s.InhomN1 = textValue(v.lowestOrder);
     s.InhomN2 = textValue(v.highestOrder);
     const std::int32_t last = debyeLastEntry(s.InhomN2);
@@ -86,7 +88,7 @@ RoadEnd debyeAnalysisRoad(Form1& f)
     // Each order through the ray-order box, whose handler selects it for the series. A Stop
     // ends the loop: the rest would be cleared unseen.
     for (std::int32_t p = 0; p <= s.InhomN2 && s.RunState != kRunStop; ++p) {
-        f.cboRays.setText(qs(signedText(p)));
+        cboRays(f).setText(qs(signedText(p)));
         series(DebyeSeries);
         keep(s, p + 1);
     }

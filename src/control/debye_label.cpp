@@ -13,6 +13,12 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "control/method_caption.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using namespace control;
 
@@ -25,19 +31,19 @@ CaptionInputs captionInputs(Form1& f)
     auto& s = st(f);
     CaptionInputs in;
     in.method = s.CalcMethod;
-    in.methodName = text(f.cboType.text());
-    in.rays = text(f.cboRays.text());
-    in.planeWave = f.mnuPlaneWave.checked();
-    in.gaussian = f.mnuGaussian.checked();
-    in.topHat = f.mnuTopHat.checked();
-    in.multBeams = f.mnuMultBeams.checked();
-    in.centralBeam = f.mnuCentralBeam.checked();
-    in.dataVisible = f.mnuDataVisible.checked();
-    in.goDebye = f.mnuGODebye.checked();
-    in.mieDebye = f.mnuMieDebye.checked();
-    in.surfaceBoth = f.mnuSurfaceBoth.checked();
-    in.surfaceShort = f.mnuSurfaceShort.checked();
-    in.surfaceLong = f.mnuSurfaceLong.checked();
+    in.methodName = text(cboType(f).text());
+    in.rays = text(cboRays(f).text());
+    in.planeWave = mnuPlaneWave(f).checked();
+    in.gaussian = mnuGaussian(f).checked();
+    in.topHat = mnuTopHat(f).checked();
+    in.multBeams = mnuMultBeams(f).checked();
+    in.centralBeam = mnuCentralBeam(f).checked();
+    in.dataVisible = mnuDataVisible(f).checked();
+    in.goDebye = mnuGODebye(f).checked();
+    in.mieDebye = mnuMieDebye(f).checked();
+    in.surfaceBoth = mnuSurfaceBoth(f).checked();
+    in.surfaceShort = mnuSurfaceShort(f).checked();
+    in.surfaceLong = mnuSurfaceLong(f).checked();
 
     auto& beam = f.dialog<dlogGaussianBeam>();
     in.beamX = beam.values().x0;
@@ -129,9 +135,9 @@ void DebyeLabel(Form1& f)
     if (c.label)
         setMethodCaption(f, qs(*c.label));
     if (c.sphereText) {
-        f.lblSphere.setForeColor(tk::kBlack);
-        f.lblRI_Medium.setForeColor(tk::kBlack);
-        f.lblSphere.setCaption(qs(*c.sphereText));
-        f.lblRI_Medium.setCaption(qs(*c.mediumText));
+        lblSphere(f).setForeColor(tk::kBlack);
+        lblRI_Medium(f).setForeColor(tk::kBlack);
+        lblSphere(f).setCaption(qs(*c.sphereText));
+        lblRI_Medium(f).setCaption(qs(*c.mediumText));
     }
 }

@@ -18,6 +18,17 @@
 #include "platform/messages.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -36,9 +47,9 @@ void coatedSphereCaptions(Form1& f)
     const QString micro = QString::fromUtf8("\xC2\xB5");
     const QString shell = "Shell: r2 = " + qs(v.overallRadius) + " " + micro + "m";
     const QString core = "Core: r1 = " + qs(v.coreRadius) + " " + micro + "m";
-    if (f.cboWave.text() != "1") {
-        f.lblSphere.setCaption(shell + "  " + qs(v.coating.material));
-        f.lblRI_Medium.setCaption(core + "  " + qs(v.core.material));
+    if (cboWave(f).text() != "1") {
+        lblSphere(f).setCaption(shell + "  " + qs(v.coating.material));
+        lblRI_Medium(f).setCaption(core + "  " + qs(v.core.material));
         return;
     }
     if (v.core.material != "Fixed") {
@@ -65,9 +76,9 @@ void coatedSphereCaptions(Form1& f)
         return qs(signedText(n)) + (k != 0 ? " + " + qs(plainText(k)) + "i" : QString());
     };
     s.Temp2 = RoundDecimals(valueOf(qs(v.coating.real)), 6);
-    f.lblSphere.setCaption(shell + ", n2 = " + index(s.Temp2, v.coating.imag));
+    lblSphere(f).setCaption(shell + ", n2 = " + index(s.Temp2, v.coating.imag));
     s.Temp1 = RoundDecimals(valueOf(qs(v.core.real)), 6);
-    f.lblRI_Medium.setCaption(core + ", n1 = " + index(s.Temp1, v.core.imag));
+    lblRI_Medium(f).setCaption(core + ", n1 = " + index(s.Temp1, v.core.imag));
 }
 
 // Preparation, for every graph type. False when a result or batch file is being read: the
@@ -84,7 +95,7 @@ bool prepare(Form1& f)
                     &s.T21m, &s.T21e})
         a->redim(0, 0);
     s.Temp17 = 0;
-    if (f.mnuFFT.checked())
+    if (mnuFFT(f).checked())
         svc.mnuFFT_Click(f);
     if (s.RefractMedium == 0)
         s.RefractMedium = 1;
@@ -92,7 +103,7 @@ bool prepare(Form1& f)
     s.PrevGraphType = s.GraphType;
     s.PrevGraphSubtype = s.GraphSubtype;
     auto& canvas = surface(f);
-    if (f.optDisp.value()) {
+    if (optDisp(f).value()) {
         // The place where the size distribution is drawn.
         canvas.setForeColor(tk::kButtonFace);
         ClearDistributionPanel(f);
@@ -102,8 +113,8 @@ bool prepare(Form1& f)
         coatedSphereCaptions(f);
     }
     if (s.LoadingFile == 1) {
-        f.cmdReplot.setEnabled(false);
-        f.cmdReplot.setVisible(false);
+        cmdReplot(f).setEnabled(false);
+        cmdReplot(f).setVisible(false);
         return false;
     }
     // The volume graphs read the intensities of the last angle graph: whether they are there.
@@ -113,14 +124,14 @@ bool prepare(Form1& f)
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;
     } else {
-        s.XMin = valueOf(f.txtXmin);
-        s.XMax = valueOf(f.txtXmax);
+        s.XMin = valueOf(txtXmin(f));
+        s.XMax = valueOf(txtXmax(f));
         s.CalcXMin = s.XMin;
         s.CalcXMax = s.XMax;
         s.XStep = runStep(f);
-        s.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
-        s.CalcParamMin = valueOf(f.txtF9_min);
-        s.CalcParamMax = valueOf(f.txtF9_max);
+        s.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
+        s.CalcParamMin = valueOf(txtF9_min(f));
+        s.CalcParamMax = valueOf(txtF9_max(f));
         takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
     }
     canvas.setForeColor(tk::kWhite);
@@ -146,44 +157,44 @@ bool readInputs(Form1& f)
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
     surface(f).setForeColor(tk::kBlack);
-    if (f.Frame6.visible() && f.width() * tk::kTwipsPerPixel <= 15825)
+    if (Frame6(f).visible() && f.width() * tk::kTwipsPerPixel <= 15825)
         svc.cmdInfo_Click(f);
     s.LoopIndexN = 0;
     if (kinds::rowOf(s.CalcMethod).noProgress) {
-        f.txtProgress.setVisible(false);
+        txtProgress(f).setVisible(false);
     } else {
-        f.txtProgress.setText("0% complete");
-        f.txtProgress.setVisible(true);
+        txtProgress(f).setText("0% complete");
+        txtProgress(f).setVisible(true);
     }
-    f.cmdStop.setVisible(true);
-    f.cmdStop.setEnabled(true);
-    f.cmdStop.setDefault(true);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtLambda, &f.txtRadius, &f.txtRefractReal,
-                                                               &f.txtRefractImag, &f.txtRefractMedium, &f.cboStep})
+    cmdStop(f).setVisible(true);
+    cmdStop(f).setEnabled(true);
+    cmdStop(f).setDefault(true);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&txtLambda(f), &txtRadius(f), &txtRefractReal(f),
+                                                               &txtRefractImag(f), &txtRefractMedium(f), &cboStep(f)})
         c->setBackColor(tk::kWhite);
-    f.optMono.setBackColor(tk::kButtonFace);
-    f.optDisp.setBackColor(tk::kButtonFace);
+    optMono(f).setBackColor(tk::kButtonFace);
+    optDisp(f).setBackColor(tk::kButtonFace);
 
     s.Wavelength = runLambda(f);
     if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
-        s.RefractMedium = valueOf(f.txtRefractMedium);
+        s.RefractMedium = valueOf(txtRefractMedium(f));
         if (s.RefractMedium == 0 || !std::isfinite(s.RefractMedium)) {
             tk::MsgBox("The refractive index of the medium must not be 0", tk::OkOnly, "Refractive index error");
             s.RunState = kRunStop;
             return false;
         }
-        s.RelIndexRe = valueOf(f.txtRefractReal) / s.RefractMedium;
-        s.RelIndexIm = valueOf(f.txtRefractImag) / s.RefractMedium;
+        s.RelIndexRe = valueOf(txtRefractReal(f)) / s.RefractMedium;
+        s.RelIndexIm = valueOf(txtRefractImag(f)) / s.RefractMedium;
     }
     if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
         const double box = runRadius(f);
-        if (f.mnuRadius.checked())
+        if (mnuRadius(f).checked())
             s.Radius = box;
-        if (f.mnuDiameter.checked())
+        if (mnuDiameter(f).checked())
             s.Radius = box / 2;
-        if (f.mnuRadiusX.checked())
+        if (mnuRadiusX(f).checked())
             s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
     }
     // A Lee diagram comes here once per radius step: its time runs from New plot.
@@ -197,7 +208,7 @@ void drawWhiteLight(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const std::optional<double> typedMax = typedAmplitudeLimit(f.cboYmax);
+    const std::optional<double> typedMax = typedAmplitudeLimit(cboYmax(f));
     if (!typedMax) {
         s.AutoYMax = std::max(s.ColourComponentMax, s.AutoMaxPar);
         s.DataMax = s.AutoYMax;
@@ -205,7 +216,7 @@ void drawWhiteLight(Form1& f)
     } else if (s.OverplotFromFile != 1) {
         s.YMax = *typedMax;
     }
-    const std::optional<double> typedMin = typedAmplitudeLimit(f.cboYmin);
+    const std::optional<double> typedMin = typedAmplitudeLimit(cboYmin(f));
     if (!typedMin) {
         s.DataMin = std::min(s.AutoMinPerp, s.AutoMinPar);
         s.AutoYMin = s.DataMin;
@@ -234,12 +245,12 @@ void commonTail(Form1& f, TailEntry entry)
     if (entry == TailEntry::Full) {
         svc.VisibleData(f);
         if (s.GraphType == GraphFamily::LeeDiagram) {
-            f.optMono.setVisible(true);
-            f.optDisp.setVisible(true);
+            optMono(f).setVisible(true);
+            optDisp(f).setVisible(true);
             svc.LogoLee(f);
         }
         canvas.setForeColor(tk::kButtonFace);
-        if (!f.mnuPolarPlot.checked()) {
+        if (!mnuPolarPlot(f).checked()) {
             // The elapsed time at the lower right of the graph.
             const double x = 0.95 * s.PlotRight;
             canvas.fillBox(x, s.PlotBottom + 400, x + 1000, s.PlotBottom + 1000);
@@ -262,34 +273,34 @@ void commonTail(Form1& f, TailEntry entry)
     if (s.RunState == kRunStop)
         s.RunStopped = true;
     if (s.GraphType == GraphFamily::Wavelength)
-        f.mnuIntPol.setEnabled(true);
-    f.txtProgress.setVisible(false);
-    f.txtProgress.setText("0% complete");
-    f.cmdStop.setVisible(false);
-    f.cmdStop.setEnabled(false);
+        mnuIntPol(f).setEnabled(true);
+    txtProgress(f).setVisible(false);
+    txtProgress(f).setText("0% complete");
+    cmdStop(f).setVisible(false);
+    cmdStop(f).setEnabled(false);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(12000, 1900, 15000, 2000);
     // The radius and wavelength lines of the run are shown while it runs only: left behind
     // they would stand under the light frame's boxes.
     canvas.fillBox(9200, 923, 12000, 1375);
     canvas.setForeColor(tk::kBlack);
-    f.cmdOverPlot.setEnabled(false);
-    f.cmdNewPlot.setDefault(true);
-    f.cboYmax.setBackColor(tk::kWhite);
-    f.cboYmin.setBackColor(tk::kWhite);
-    f.OptLog.setBackColor(tk::kButtonFace);
-    f.optLinear.setBackColor(tk::kButtonFace);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboStep, &f.txtXmin, &f.txtXmax, &f.txtRadius,
-                                                               &f.txtRmax, &f.txtRstep})
+    cmdOverPlot(f).setEnabled(false);
+    cmdNewPlot(f).setDefault(true);
+    cboYmax(f).setBackColor(tk::kWhite);
+    cboYmin(f).setBackColor(tk::kWhite);
+    OptLog(f).setBackColor(tk::kButtonFace);
+    optLinear(f).setBackColor(tk::kButtonFace);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboStep(f), &txtXmin(f), &txtXmax(f), &txtRadius(f),
+                                                               &txtRmax(f), &txtRstep(f)})
         c->setBackColor(tk::kWhite);
-    f.optMono.setBackColor(tk::kButtonFace);
-    f.optDisp.setBackColor(tk::kButtonFace);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtLambda, &f.txtRefractReal, &f.txtRefractImag,
-                                                               &f.cboPol})
+    optMono(f).setBackColor(tk::kButtonFace);
+    optDisp(f).setBackColor(tk::kButtonFace);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&txtLambda(f), &txtRefractReal(f), &txtRefractImag(f),
+                                                               &cboPol(f)})
         c->setBackColor(tk::kWhite);
-    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked())
+    if (!mnuMieGConv(f).checked() && !mnuMieGConv2(f).checked())
         svc.PolarLabel(f);
-    f.cboWave.setBackColor(tk::kWhite);
+    cboWave(f).setBackColor(tk::kWhite);
     const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
     if (s.CalcMethod == Method::Mie)
         f.setWindowTitle("Mie scattering:  " + names);
@@ -298,7 +309,7 @@ void commonTail(Form1& f, TailEntry entry)
     else if (s.CalcMethod == Method::Diffraction)
         f.setWindowTitle("Diffraction:  " + names);
     svc.VisibleData(f);
-    if (f.optDisp.value())
+    if (optDisp(f).value())
         svc.DistDisplay(f);
     s.RunState = kRunNewPlot;
 }
@@ -335,9 +346,9 @@ void Overplot(Form1& f)
     if (!readInputs(f))
         return commonTail(f, TailEntry::StopTest);
     auto putAwayProgress = [&] {
-        f.txtProgress.setVisible(false);
-        f.cmdStop.setVisible(false);
-        f.cmdStop.setEnabled(false);
+        txtProgress(f).setVisible(false);
+        cmdStop(f).setVisible(false);
+        cmdStop(f).setEnabled(false);
     };
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Contour:
@@ -349,7 +360,7 @@ void Overplot(Form1& f)
         // The angle maps hold the drop radius in the angle box.
         if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
             s.GraphType == GraphFamily::MapAngleWavelength)
-            s.Radius = valueOf(f.txtAngle);
+            s.Radius = valueOf(txtAngle(f));
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);
     case Road::Volume:

@@ -38,6 +38,18 @@
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -63,7 +75,7 @@ void mapProgress(Form1& f, float percent)
         return;
     auto& canvas = surface(f);
     canvas.setForeColor(kProgressBarColour);
-    f.txtProgress.setText(qs(progressText(percent)));
+    txtProgress(f).setText(qs(progressText(percent)));
     canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * percent, kProgressBarBottom);
     canvas.setForeColor(tk::kBlack);
     s.ProgressShown = percent;
@@ -94,7 +106,7 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
 // the comparison passes of the Debye series stay on the window thread.
-bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == Method::Mie && !f.mnuGaussian.checked(); }
+bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == Method::Mie && !mnuGaussian(f).checked(); }
 
 // A map the user stopped ends as a completed one does, for the columns computed before the
 // stop: the step caption goes, and the map is drawn again from those columns with its colour
@@ -134,19 +146,19 @@ AngleMapSettings angleMapSettingsOf(Form1& f, std::int32_t steps)
     AngleMapSettings a;
     a.graphType = s.GraphType;
     a.graphSubtype = s.GraphSubtype;
-    a.lo = valueOf(f.txtF9_min);
-    a.hi = valueOf(f.txtF9_max);
+    a.lo = valueOf(txtF9_min(f));
+    a.hi = valueOf(txtF9_max(f));
     a.steps = steps;
-    a.fixed = valueOf(f.txtF9_fixed);
-    a.refractRealBox = valueOf(f.txtRefractReal);
-    a.refractImagBox = valueOf(f.txtRefractImag);
-    a.refractMediumBox = valueOf(f.txtRefractMedium);
-    a.radiusBox = valueOf(f.txtAngle);
+    a.fixed = valueOf(txtF9_fixed(f));
+    a.refractRealBox = valueOf(txtRefractReal(f));
+    a.refractImagBox = valueOf(txtRefractImag(f));
+    a.refractMediumBox = valueOf(txtRefractMedium(f));
+    a.radiusBox = valueOf(txtAngle(f));
     return a;
 }
 
 // The step count of the maps' second parameter.
-std::int32_t mapStepCount(Form1& f) { return clampedInt32(valueOf(f.txtF9_step)); }
+std::int32_t mapStepCount(Form1& f) { return clampedInt32(valueOf(txtF9_step(f))); }
 
 StepHooks angleMapHooks()
 {
@@ -163,7 +175,7 @@ StepHooks angleMapHooks()
             if (!services().RefRel(f, s.Wavelength))
                 return false;
             v = pointOf(s);
-            v.refractMedium = valueOf(f.txtRefractMedium);
+            v.refractMedium = valueOf(txtRefractMedium(f));
             relativeIndexOf(v);
             putPoint(v, s);
         }
@@ -199,14 +211,14 @@ void drawAngleColumn(Form1& f)
     auto modulusSq = [](const Array2<double>& a, std::int32_t j) { return a(0, j) * a(0, j) + a(1, j) * a(1, j); };
     if (s.GraphType == GraphFamily::MapAngleWavelength) {
         // The solar spectrum's weight, and the moduli smoothed over the sun's disc.
-        const double w = f.mnuSpectrumLee.checked() ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
+        const double w = mnuSpectrumLee(f).checked() ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
         const auto n = static_cast<std::size_t>(last - first + 1);
         std::vector<double> m1(n), m2(n);
         for (std::int32_t j = first; j <= last; ++j) {
             m1[static_cast<std::size_t>(j - first)] = std::sqrt(modulusSq(s.AmplitudeS1, j));
             m2[static_cast<std::size_t>(j - first)] = std::sqrt(modulusSq(s.AmplitudeS2, j));
         }
-        if (f.optSun.value()) {
+        if (optSun(f).value()) {
             const colour::SunDisc disc = sunDiscOf(f);
             std::vector<double> smoothed(n);
             sunSmoothedModuli(disc, first, m1, smoothed);
@@ -301,7 +313,7 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
                 coatedSphereLayers(f, 1);
         }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+        if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
         }
@@ -447,7 +459,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     for (std::int32_t j = 0; j < steps; ++j)
         p.values[static_cast<std::size_t>(j)].wavelength = impulse.stepWavelength(f, s.StepIndexFirst + j);
     const IndexSource indices = withInputs ? quietIndices(f) : IndexSource{};
-    const bool divideBySize = f.mnuSize.checked();
+    const bool divideBySize = mnuSize(f).checked();
     const std::int32_t nang = s.AngleCount, first = s.FirstCalcIndex, last = s.LastCalcIndex;
     std::vector<char> refused(static_cast<std::size_t>(steps), 0);
     constexpr std::int32_t kStepsPerJob = 64;
@@ -516,10 +528,10 @@ bool stepLoop(Form1& f)
     auto& svc = services();
     const StepHooks h = s.GraphType == GraphFamily::ImpulseResponse ? impulseHooks() : angleMapHooks();
 
-    if (!f.Frame6.visible())
+    if (!Frame6(f).visible())
         svc.cmdInfo_Click(f);
-    s.XMin = valueOf(f.txtXmin);
-    s.XMax = valueOf(f.txtXmax);
+    s.XMin = valueOf(txtXmin(f));
+    s.XMax = valueOf(txtXmax(f));
     s.XStep = runStep(f);
     s.AngleCount = clampedInt32(90 / s.XStep + 1);
     s.AnglePoints = 2.0 * s.AngleCount - 1;
@@ -535,9 +547,9 @@ bool stepLoop(Form1& f)
     const bool impulse = s.GraphType == GraphFamily::ImpulseResponse;
     Array_Size(f, impulse);
     h.setUp(f);
-    if (f.mnuHidden.visible() && s.CalcMethod == Method::Debye)
+    if (mnuHidden(f).visible() && s.CalcMethod == Method::Debye)
         f.dialog<dlogPartial>().showModal();
-    if (f.optSun.value())
+    if (optSun(f).value())
         svc.SunCorrection(f);
     // The moduli of the map against wavelength are kept per angle.
     for (auto* a : {&s.IntensityPerp, &s.IntensityPara})
@@ -625,11 +637,11 @@ CellMap cellMapOf(Form1& f)
     const auto& s = st(f);
     CellMap m;
     m.steps = mapStepCount(f);
-    const double xMax = valueOf(f.txtXmax), xMin = valueOf(f.txtXmin), xSteps = runStep(f);
+    const double xMax = valueOf(txtXmax(f)), xMin = valueOf(txtXmin(f)), xSteps = runStep(f);
     m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
     m.grid.graphType = s.GraphType;
     m.grid.graphSubtype = s.GraphSubtype;
-    m.grid.logarithmicX = f.optXLog.value();
+    m.grid.logarithmicX = optXLog(f).value();
     m.grid.innerMin = xMin;
     m.grid.innerMax = xMax;
     m.grid.innerSteps = xSteps;
@@ -640,11 +652,11 @@ CellMap cellMapOf(Form1& f)
     m.grid.indexRatio = s.GraphType == GraphFamily::MapRealImaginary
                             ? static_cast<float>(geometricFactor(xMax, xMin, xSteps))
                             : s.LogStepRatio;
-    m.grid.fixed = valueOf(f.txtF9_fixed);
-    m.grid.mediumIndex = valueOf(f.txtRefractMedium);
+    m.grid.fixed = valueOf(txtF9_fixed(f));
+    m.grid.mediumIndex = valueOf(txtRefractMedium(f));
     // The range is read once: the map keeps the axes New plot drew for it.
-    m.lo = valueOf(f.txtF9_min);
-    m.hi = valueOf(f.txtF9_max);
+    m.lo = valueOf(txtF9_min(f));
+    m.hi = valueOf(txtF9_max(f));
     m.columns = clampedInt32(static_cast<float>(m.steps)) + 1;
     m.cells = qMapCellCount(xSteps);
     return m;
@@ -766,8 +778,8 @@ bool cellMap(Form1& f)
     s.AngleCount = 2;
     s.FirstCalcIndex = s.LastCalcIndex = 1;
     s.MediumWaveNumberSq = 1;
-    s.XMin = valueOf(f.txtF9_min);
-    s.XMax = valueOf(f.txtF9_max);
+    s.XMin = valueOf(txtF9_min(f));
+    s.XMax = valueOf(txtF9_max(f));
     CellMap m = cellMapOf(f);
     s.MapParamSteps = static_cast<float>(s.StepCount3);
     s.MapXmax = m.grid.innerMax;
@@ -813,7 +825,7 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     const bool dispatched =
         isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(f.cboType.text(), m));
+        return refuse(methodUnavailableText(cboType(f).text(), m));
     const auto& impulse = services().impulseMapHooks;
     if (s.GraphType == GraphFamily::ImpulseResponse && impulse.refusal)
         return impulse.refusal(f);
@@ -841,7 +853,7 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
     // The angle maps hold the drop radius in the angle box.
     if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
         s.GraphType == GraphFamily::MapAngleWavelength)
-        start.radius = valueOf(f.txtAngle);
+        start.radius = valueOf(txtAngle(f));
     const std::int32_t steps = mapStepCount(f);
     AngleMapSettings a = angleMapSettingsOf(f, steps);
     a.refractRealBox = boxes.refractReal;
@@ -896,7 +908,7 @@ void Overplot_Map(Form1& f)
     // Writing the list forgets who chose it; a "Normalised" the user picked for a map is
     // replaced below, and the user is told once the map is drawn.
     const bool usersNormalised = s.MapScaleNormalisedByUser && s.GraphType != GraphFamily::ImpulseResponse;
-    f.cboLee.setText(kinds::isColourImage(s.GraphType) || kinds::isVolume(s.GraphType) ? "Absolute" : "Normalised");
+    cboLee(f).setText(kinds::isColourImage(s.GraphType) || kinds::isVolume(s.GraphType) ? "Absolute" : "Normalised");
     s.LeeColourMax = 0;
     s.MapValueMax = 0;
     s.MapColumnsKept = 0;
@@ -906,8 +918,8 @@ void Overplot_Map(Form1& f)
     // The common tail: the whole map drawn again from its arrays. A map ended by Stop is no
     // result: the run ends as a stopped run does.
     surface(f).setForeColor(tk::kBlack);
-    f.cboLee.setText("Absolute");
-    f.cboLee.setEnabled(false);
+    cboLee(f).setText("Absolute");
+    cboLee(f).setEnabled(false);
     if (!complete) {
         // No map is drawn: the user's pick is kept for the next run to report.
         s.MapScaleNormalisedByUser = usersNormalised;
@@ -921,7 +933,7 @@ void Overplot_Map(Form1& f)
     if (usersNormalised)
         tk::MsgBox("The new map is drawn with \"Absolute\" (the whole map scaled by its brightest cell). Pick "
                    "\"Normalised\" again to redraw it with each column set to its own maximum brightness.",
-                   tk::OkOnly, f.Label26.caption());
+                   tk::OkOnly, Label26(f).caption());
 }
 
 } // namespace control

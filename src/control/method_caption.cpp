@@ -4,6 +4,7 @@
 
 #include "control/form_access.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/information_controls.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ void setMethodCaption(Form1& f, const QString& caption)
 void showMethodCaption(Form1& f, const QString& caption)
 {
     f.setProperty(kNextCaption, QVariant());
-    f.lblDebyeRays.setCaption(caption);
+    lblDebyeRays(f).setCaption(caption);
 }
 
 QString nextMethodCaption(Form1& f)
 {
     const QVariant next = f.property(kNextCaption);
-    return next.isValid() ? next.toString() : f.lblDebyeRays.caption();
+    return next.isValid() ? next.toString() : lblDebyeRays(f).caption();
 }
 
 void showNextMethodCaption(Form1& f)
@@ -40,5 +41,5 @@ void showNextMethodCaption(Form1& f)
     if (!next.isValid())
         return;
     f.setProperty(kNextCaption, QVariant());
-    f.lblDebyeRays.setCaption(next.toString());
+    lblDebyeRays(f).setCaption(next.toString());
 }

@@ -6,6 +6,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/hidden_menu.h"
 
 using kinds::Method;
 
@@ -72,12 +73,12 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
 void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (f.mnuMieDebye.checked()) {
+    if (mnuMieDebye(f).checked()) {
         s.CalcMethod = Method::Mie;
         BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext,
               s.Qsca, s.Qback, s.Asymmetry, first, last);
     }
-    if (f.mnuGODebye.checked()) {
+    if (mnuGODebye(f).checked()) {
         s.CalcMethod = Method::YoungMod;
         services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
                       s.Asymmetry, first, last);

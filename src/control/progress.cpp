@@ -3,6 +3,9 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/progress_kernel.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace control;
 
@@ -12,8 +15,8 @@ void Progress(Form1& f)
     ProgressCounters c;
     c.graphType = s.GraphType;
     c.calcMethod = s.CalcMethod;
-    c.sizeDistribution = f.optDisp.value();
-    c.gaussianBeam = f.mnuGaussian.checked();
+    c.sizeDistribution = optDisp(f).value();
+    c.gaussianBeam = mnuGaussian(f).checked();
     c.xScanFraction = s.XScanFraction;
     c.progressDone = s.ProgressDone;
     c.progressTotal = s.ProgressTotal;
@@ -35,7 +38,7 @@ void Progress(Form1& f)
         return;
     auto& canvas = surface(f);
     canvas.setForeColor(kProgressBarColour);
-    f.txtProgress.setText(qs(p.text));
+    txtProgress(f).setText(qs(p.text));
     canvas.fillBox(kProgressBarLeft, kProgressBarTop, p.barRight, kProgressBarBottom);
     canvas.setForeColor(tk::kBlack);
     s.ProgressShown = p.shown;

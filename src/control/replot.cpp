@@ -16,6 +16,18 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -56,9 +68,9 @@ QString graphTitle(const WindowState& s, bool gaussian)
 void pointIndices(Form1& f)
 {
     auto& s = st(f);
-    const double step = valueOf(f.cboStep);
+    const double step = valueOf(cboStep(f));
     if (s.GraphType != GraphFamily::Angle) {
-        if (f.mnuXStepLog.checked()) {
+        if (mnuXStepLog(f).checked()) {
             const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
             s.FirstPointIndex = clampedInt32(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
             s.LastPointIndex = clampedInt32(step * SafeLog10(s.XMax / s.CalcXMin) / span + 1);
@@ -67,8 +79,8 @@ void pointIndices(Form1& f)
             s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / step + 1);
             if (efficiencyResponse(s)) {
                 // Samples of the transform, time 0 in its middle.
-                s.XMin = valueOf(f.txtF9_min);
-                s.XMax = valueOf(f.txtF9_max);
+                s.XMin = valueOf(txtF9_min(f));
+                s.XMax = valueOf(txtF9_max(f));
                 const graph::IndexRange samples =
                     graph::responseSamples(s.XMin, s.XMax, s.SampleIntervalFs, s.FFTPoints);
                 s.FirstPointIndex = clampedInt32(samples.first);
@@ -77,7 +89,7 @@ void pointIndices(Form1& f)
         }
         return;
     }
-    if (f.mnuPlaneWave.checked()) {
+    if (mnuPlaneWave(f).checked()) {
         s.FirstPointIndex = clampedInt32(s.XMin / step + 1);
         s.LastPointIndex = clampedInt32(s.XMax / step + 1);
     } else {
@@ -95,9 +107,9 @@ void replotSeveralWavelengths(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (f.cboWave.text() == "RGB")
+    if (cboWave(f).text() == "RGB")
         s.WavelengthCount = 3;
-    f.cmdOverPlot.setVisible(false);
+    cmdOverPlot(f).setVisible(false);
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = s.MapValueMax = 0;
     s.Temp6 = 0;
     double minPerp = 1e30, minPara = 1e31, maxPerp = 0, maxPara = 0;
@@ -105,8 +117,8 @@ void replotSeveralWavelengths(Form1& f)
         s.WaveIntensityPerp(0, a) = 0;
         s.WaveIntensityPara(0, a) = 0;
     }
-    s.FirstPointIndex = clampedInt32(valueOf(f.txtXmin) / valueOf(f.cboStep) + 1);
-    s.LastPointIndex = clampedInt32(valueOf(f.txtXmax) / valueOf(f.cboStep) + 1);
+    s.FirstPointIndex = clampedInt32(valueOf(txtXmin(f)) / valueOf(cboStep(f)) + 1);
+    s.LastPointIndex = clampedInt32(valueOf(txtXmax(f)) / valueOf(cboStep(f)) + 1);
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
         const std::int32_t a = s.AngleIndex;
@@ -149,11 +161,11 @@ void replotOneWavelength(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (!typedAmplitudeLimit(f.cboYmin))
+    if (!typedAmplitudeLimit(cboYmin(f)))
         s.YMin = s.AutoYMin;
-    if (!typedAmplitudeLimit(f.cboYmax))
+    if (!typedAmplitudeLimit(cboYmax(f)))
         s.YMax = s.AutoYMax;
-    if (s.OverplotFromFile != 1 && f.optDisp.value()) {
+    if (s.OverplotFromFile != 1 && optDisp(f).value()) {
         surface(f).cls();
         svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
     }
@@ -169,13 +181,13 @@ bool redraw(Form1& f, bool straightToDrawing)
     auto& s = st(f);
     auto& svc = services();
     if (!straightToDrawing) {
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboYmax, &f.cboYmin,
-                                                                   &f.cboPol})
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboYmax(f), &cboYmin(f),
+                                                                   &cboPol(f)})
             c->setBackColor(tk::kWhite);
-        f.cmdOverPlot.setEnabled(true);
+        cmdOverPlot(f).setEnabled(true);
         tk::setMousePointer(tk::MousePointer::Hourglass);
-        s.XMin = valueOf(f.txtXmin);
-        s.XMax = graph::shownXMax(s.GraphType, valueOf(f.txtXmax), s.CalcXMax);
+        s.XMin = valueOf(txtXmin(f));
+        s.XMax = graph::shownXMax(s.GraphType, valueOf(txtXmax(f)), s.CalcXMax);
         takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
         svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1 && s.LoadingFile != 1) {
@@ -207,21 +219,21 @@ void finish(Form1& f)
     auto& svc = services();
     LockOFF(f);
     // A convergence map has no polarisation label: it would cover the map's colour bar.
-    if (!f.mnuMieGConv.checked() && !f.mnuMieGConv2.checked()) {
+    if (!mnuMieGConv(f).checked() && !mnuMieGConv2(f).checked()) {
         svc.PolarLabel(f);
         svc.VisibleData(f);
     }
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
+    cmdReplot(f).setEnabled(false);
+    cmdReplot(f).setVisible(false);
     s.RunState = kRunNewPlot;
-    if (f.optDisp.value())
+    if (optDisp(f).value())
         svc.DistDisplay(f);
     if (s.GraphType != GraphFamily::LeeDiagram)
         s.LoadingFile = 0;
     s.InputsChanged = 0;
-    f.cboLee.setEnabled(true);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboGraph, &f.txtRefractReal, &f.txtRefractImag,
-                                                               &f.txtRefractMedium})
+    cboLee(f).setEnabled(true);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboGraph(f), &txtRefractReal(f), &txtRefractImag(f),
+                                                               &txtRefractMedium(f)})
         c->setBackColor(tk::kWhite);
 }
 
@@ -229,7 +241,7 @@ void replot(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (f.mnuSizeVariable.checked()) {
+    if (mnuSizeVariable(f).checked()) {
         const double inner = surface(f).width() * tk::kTwipsPerPixel;
         if (0.9 * tk::screen().widthTwips > inner)
             s.PlotRight = static_cast<float>(inner - 500);
@@ -241,15 +253,15 @@ void replot(Form1& f)
         tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
         return;
     }
-    if (f.mnuMieGConv.checked() || f.mnuMieGConv2.checked()) {
-        svc.replotConvergenceMaps(f, f.mnuMieGConv2.checked() && !f.mnuMieGConv.checked());
+    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked()) {
+        svc.replotConvergenceMaps(f, mnuMieGConv2(f).checked() && !mnuMieGConv(f).checked());
         return finish(f);
     }
     if (s.OverplotFromFile == 1 && s.LoadingFile == 0)
         svc.mnuOverplot_Click(f);
-    if (f.optDisp.value())
+    if (optDisp(f).value())
         svc.DistDisplay(f);
-    s.TempText = graphTitle(s, f.mnuGaussian.checked()).toStdString();
+    s.TempText = graphTitle(s, mnuGaussian(f).checked()).toStdString();
     if (kinds::keepsRayChoice(s.CalcMethod))
         svc.RaysCheck(f);
     if (kinds::isPictureFamily(s.GraphType) || kinds::isVolume(s.GraphType)) {
@@ -270,18 +282,18 @@ void replot(Form1& f)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
     }
-    for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})
+    for (tk::PictureBox* p : {&Picture1(f), &Picture2(f), &Picture3(f)})
         p->setVisible(false);
     if (s.InputsChanged == 1) {
         // The stored results no longer match the inputs: only New plot can show them.
-        f.cmdReplot.setEnabled(false);
-        f.cmdReplot.setVisible(false);
+        cmdReplot(f).setEnabled(false);
+        cmdReplot(f).setVisible(false);
         LockOFF(f);
         return;
     }
     if (s.GraphType == GraphFamily::Angle || s.GraphType == GraphFamily::LeeDiagram) {
-        if (f.mnuPlaneWave.checked()) {
-            s.AngleCount = clampedInt32(90 / valueOf(f.cboStep) + 1);
+        if (mnuPlaneWave(f).checked()) {
+            s.AngleCount = clampedInt32(90 / valueOf(cboStep(f)) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
         } else {
             // A shaped beam's points count from the graph's minimum, the last at its maximum,
@@ -297,7 +309,7 @@ void replot(Form1& f)
     } else if (s.LoadingFile != 1) {
         s.RunState = kRunReplot;
         // These inputs change the layout of the stored arrays.
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboWave, &f.cboStep, &f.txtRadius}) {
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&cboWave(f), &cboStep(f), &txtRadius(f)}) {
             if (c->backColor() == tk::kYellow) {
                 // Unlocking whitens the inputs: the mark comes after it, so that it shows.
                 LockOFF(f);

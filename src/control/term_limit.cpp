@@ -19,6 +19,11 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -47,11 +52,11 @@ const char* const kTooLong = "Reduce radius or increase wavelength";
 // The Gaussian beam's Mie series tests |m x| alone.
 std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 {
-    const bool beam = f.mnuGaussian.checked();
-    if (st(f).CalcMethod == Method::Debye && (beam || !(f.cboRays.text() == "0" && x * mIm > 700))) {
+    const bool beam = mnuGaussian(f).checked();
+    if (st(f).CalcMethod == Method::Debye && (beam || !(cboRays(f).text() == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return Refusal{kTooLong, "Error"};
-        if (!f.mnuMieDebye.checked())
+        if (!mnuMieDebye(f).checked())
             return std::nullopt;
     }
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
@@ -63,8 +68,8 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
 double boxRadius(Form1& f, double wavelength, double medium)
 {
     const double box = runRadius(f);
-    return f.mnuDiameter.checked()  ? box / 2
-           : f.mnuRadiusX.checked() ? radiusForSizeParameter(box, wavelength, medium)
+    return mnuDiameter(f).checked()  ? box / 2
+           : mnuRadiusX(f).checked() ? radiusForSizeParameter(box, wavelength, medium)
                                     : box;
 }
 
@@ -143,7 +148,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
         if (s.GraphSubtype == 2) {
-            const double radius = valueOf(f.txtAngle);
+            const double radius = valueOf(txtAngle(f));
             const double medium = start.boxes.refractMedium;
             for (const double wavelength : wavelengths)
                 for (const std::int32_t k : {0, last}) {
@@ -162,7 +167,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
                     return;
         return;
     }
-    const double radius = f.optDisp.value() ? largestSample(f, start.point.radius) : start.point.radius;
+    const double radius = optDisp(f).value() ? largestSample(f, start.point.radius) : start.point.radius;
     for (const double wavelength : wavelengths)
         if (!visitAt(start, indices, wavelength, radius, visit))
             return;
@@ -216,7 +221,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
         std::optional<double> R;
-        if (s.GraphType != GraphFamily::LeeDiagram && f.optDisp.value())
+        if (s.GraphType != GraphFamily::LeeDiagram && optDisp(f).value())
             R = largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium));
         for (const double wavelength :
              s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
@@ -237,8 +242,8 @@ std::optional<Refusal> coatedTooLong(Form1& f)
         forEachScanPoint(f, start, PointIndices{0, 0, 0, 0, s.RefractMedium}, layersOwn, [&](const XScanPoint& p) {
             std::optional<double> R;
             if (sizeAxis)
-                R = f.optDisp.value() ? largestSample(f, p.radius) : p.radius;
-            else if (f.optDisp.value())
+                R = optDisp(f).value() ? largestSample(f, p.radius) : p.radius;
+            else if (optDisp(f).value())
                 R = largestSample(f, valueOf(qs(f.dialog<dlogCoatedSphere>().values().overallRadius)));
             return judge(p.wavelength, R);
         });
@@ -289,7 +294,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
         forEachAngleRoadSphere(f, *start, indices, judge);
         break;
     case Road::XScan:
-        if (f.optMono.value())
+        if (optMono(f).value())
             forEachScanPoint(f, start->point, start->boxes, indices, judge);
         else
             forEachScanPoint(f, start->point, start->boxes, indices, judgeLargestSample);

@@ -30,6 +30,12 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -46,7 +52,7 @@ AmplitudeParts partsOf(const WindowState& s)
 }
 
 // One row per wavelength ("Show components", at most 7 wavelengths), else the colour sums.
-bool rowsPerWavelength(const Form1& f) { return f.chkComponents.value() == 1 && st(f).WavelengthCount <= 7; }
+bool rowsPerWavelength(const Form1& f) { return chkComponents(f).value() == 1 && st(f).WavelengthCount <= 7; }
 
 // The white-light tables from zero, on the grid the angle block sized; rows 0 .. 7 whatever the
 // rows hold, and every angle index up to 180 degrees (the grid's last index) at least.
@@ -87,8 +93,8 @@ bool wavelengthValues(Form1& f, std::int32_t j)
         s.RelIndexIm = s.RelRefractImag;
     }
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
-    s.MediumWaveNumberSq = f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
     return true;
 }
 
@@ -156,7 +162,7 @@ LoopEnd wavelengthsOnWindowThread(Form1& f)
         if (s.CalcMethod == Method::CoatedSphere)
             coatedSphereLayers(f, 1);
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked()) &&
+        if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked()) &&
             s.RunState != kRunStop) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             if (s.RunState != kRunStop)
@@ -340,7 +346,7 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
     return LoopEnd::StoppedDuring;
 }
 
-bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == Method::Mie && !f.mnuGaussian.checked(); }
+bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == Method::Mie && !mnuGaussian(f).checked(); }
 
 // ---- Several wavelengths over a size distribution.
 
@@ -385,8 +391,8 @@ bool sampleValues(Form1& f, std::int32_t j, double r)
     s.RelIndexIm = s.RelRefractImag;
     s.Wavelength = lambda;
     s.SizeParameter = ((2 * r) * kPi / lambda) * s.RefractMedium;
-    s.MediumWaveNumber = f.mnuInvWavelength.checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
-    s.MediumWaveNumberSq = f.mnuAmplitude.checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
     return true;
 }
 
@@ -482,13 +488,13 @@ RoadEnd whiteLightRoad(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (f.cboWave.text() == "RGB" || s.WavelengthCount <= 7)
-        f.chkComponents.setValue(1);
-    if (f.optDisp.value() && s.GraphType == GraphFamily::LeeDiagram) {
+    if (cboWave(f).text() == "RGB" || s.WavelengthCount <= 7)
+        chkComponents(f).setValue(1);
+    if (optDisp(f).value() && s.GraphType == GraphFamily::LeeDiagram) {
         tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
                        "After this calculation, select \"Disperse\" and use the \"Replot\" command",
                    tk::OkOnly, "Disperse calculations");
-        f.optMono.setValue(true);
+        optMono(f).setValue(true);
     }
 
     svc.NumberWavelengths(f);
@@ -498,7 +504,7 @@ RoadEnd whiteLightRoad(Form1& f)
     svc.SunCorrection(f);
     s.ProgressTotal = s.WavelengthCount;
 
-    const bool polydisperse = f.optDisp.value();
+    const bool polydisperse = optDisp(f).value();
     const LoopEnd end = polydisperse         ? polydisperseLoop(f)
                         : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
                                              : wavelengthsOnWindowThread(f);
@@ -526,8 +532,8 @@ LeeRange leeRangeOf(Form1& f)
 {
     LeeRange r;
     r.min = static_cast<float>(runRadius(f));
-    r.max = static_cast<float>(valueOf(f.txtRmax));
-    r.steps = static_cast<float>(valueOf(f.txtRstep));
+    r.max = static_cast<float>(valueOf(txtRmax(f)));
+    r.steps = static_cast<float>(valueOf(txtRstep(f)));
     r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
     return r;
 }
@@ -544,7 +550,7 @@ double leeStepIndex(const LeeRange& r, std::int32_t k)
 
 bool leeStepsCanRunAhead(const Form1& f)
 {
-    return st(f).GraphType == GraphFamily::LeeDiagram && seriesOnWorkers(f) && !f.optDisp.value();
+    return st(f).GraphType == GraphFamily::LeeDiagram && seriesOnWorkers(f) && !optDisp(f).value();
 }
 
 std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
@@ -607,8 +613,8 @@ void whiteLightTotals(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const bool automaticMinimum = f.cboYmin.text() == "Automatic";
-    const bool automaticMaximum = f.cboYmax.text() == "Automatic";
+    const bool automaticMinimum = cboYmin(f).text() == "Automatic";
+    const bool automaticMaximum = cboYmax(f).text() == "Automatic";
     const std::int32_t resetLast = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * s.AngleCount - 1, INT32_MAX));
     const TotalsMinima m =
         formTotals(sumsOf(s.WaveIntensityPerp), sumsOf(s.WaveIntensityPara), s.WaveRowsPerWavelength == 1,
@@ -620,8 +626,8 @@ void whiteLightTotals(Form1& f)
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = 0;
     s.MapValueMax = 0;
     const double step = runStep(f);
-    s.FirstPointIndex = toInt32(valueOf(f.txtXmin) / step + 1).value_or(0);
-    s.LastPointIndex = toInt32(valueOf(f.txtXmax) / step + 1).value_or(0);
+    s.FirstPointIndex = toInt32(valueOf(txtXmin(f)) / step + 1).value_or(0);
+    s.LastPointIndex = toInt32(valueOf(txtXmax(f)) / step + 1).value_or(0);
     const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (std::int32_t a = s.FirstCalcIndex; a <= last; ++a) {

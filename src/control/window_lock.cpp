@@ -5,6 +5,14 @@
 #include "control/form_access.h"
 #include "mainwindow/apply_layout.h"
 #include "platform/environment.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -14,13 +22,13 @@ void LockON(Form1& f)
 {
     tk::setMousePointer(tk::MousePointer::Hourglass);
     for (tk::Control* c : std::initializer_list<tk::Control*>{
-             &f.cmdNewPlot, &f.cmdReplot, &f.cmdOverPlot, &f.cboYmin, &f.cboYmax, &f.optXLog, &f.OptXLinear, &f.cboStep,
-             &f.txtXmin, &f.txtXmax, &f.txtRadius, &f.txtLambda, &f.optMono, &f.optDisp, &f.cboDistrib, &f.cboSD, &f.cboN,
-             &f.cboWave, &f.txtRefractReal, &f.txtRefractImag, &f.txtRefractMedium, &f.txtRmax, &f.txtRstep, &f.cboPol,
-             &f.cboBright, &f.cboLee, &f.cboGraph, &f.txtAngle})
+             &cmdNewPlot(f), &cmdReplot(f), &cmdOverPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
+             &txtXmin(f), &txtXmax(f), &txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f),
+             &cboWave(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &txtRmax(f), &txtRstep(f), &cboPol(f),
+             &cboBright(f), &cboLee(f), &cboGraph(f), &txtAngle(f)})
         c->setEnabled(false);
-    f.cmdSimulation.setVisible(false);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboType, &f.cboRays, &f.cmdDefault, &f.cmdExit})
+    cmdSimulation(f).setVisible(false);
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboType(f), &cboRays(f), &cmdDefault(f), &cmdExit(f)})
         c->setEnabled(false);
 }
 
@@ -32,29 +40,29 @@ void LockOFF(Form1& f)
             c->setBackColor(colour);
     };
     tk::setMousePointer(tk::MousePointer::Default);
-    f.cmdDefault.setDefault(false);
+    cmdDefault(f).setDefault(false);
     // The commands of the drawing on show: Replot and Overplot redraw or draw over it (Overplot
     // over a curve of one wavelength).
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cmdReplot, &f.cmdOverPlot, &f.cboGraph, &f.cboRays,
-                                                              &f.cmdDefault, &f.cmdExit, &f.cmdNewPlot})
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cmdReplot(f), &cmdOverPlot(f), &cboGraph(f), &cboRays(f),
+                                                              &cmdDefault(f), &cmdExit(f), &cmdNewPlot(f)})
         c->setEnabled(true);
-    f.cmdOverPlot.setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
+    cmdOverPlot(f).setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
     // A scale the run greyed comes back with the graph's own choice.
-    if (!f.OptLog.enabled() || !f.optLinear.enabled()) {
+    if (!OptLog(f).enabled() || !optLinear(f).enabled()) {
         if (s.YLogDefault == 1)
-            f.OptLog.setValue(true);
+            OptLog(f).setValue(true);
         else
-            f.optLinear.setValue(true);
+            optLinear(f).setValue(true);
     }
-    colour(tk::kWhite, {&f.txtXmin, &f.txtXmax, &f.txtAngle, &f.txtRadius, &f.txtRmax, &f.txtRstep, &f.cboGraph,
-                        &f.cboWave, &f.cboStep, &f.cboYmin, &f.cboDistrib, &f.cboN, &f.cboSD, &f.cboRays, &f.cboQmin,
-                        &f.cboQmax, &f.txtF9_min, &f.txtF9_max});
-    colour(tk::kButtonFace, {&f.optDisp, &f.optMono});
+    colour(tk::kWhite, {&txtXmin(f), &txtXmax(f), &txtAngle(f), &txtRadius(f), &txtRmax(f), &txtRstep(f), &cboGraph(f),
+                        &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f), &cboRays(f), &cboQmin(f),
+                        &cboQmax(f), &txtF9_min(f), &txtF9_max(f)});
+    colour(tk::kButtonFace, {&optDisp(f), &optMono(f)});
     // Every control the layout decides comes back as the choices lay it out.
     layoutWindow(f);
     // The image or colour sums on show are offered for redrawing with another scale or brightness.
-    f.cboLee.setEnabled(true);
+    cboLee(f).setEnabled(true);
     if (s.WavelengthCount != 1 || !kinds::isCurveFamily(s.GraphType))
-        f.cboBright.setEnabled(true);
-    f.cmdNewPlot.setDefault(true);
+        cboBright(f).setEnabled(true);
+    cmdNewPlot(f).setDefault(true);
 }

@@ -30,6 +30,16 @@
 #include "timedomain/ui/efficiency_response.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -64,20 +74,20 @@ XScanSettings readSettings(Form1& f)
     c.graphSubtype = s.GraphSubtype;
     c.xMin = s.XMin;
     c.xMax = s.XMax;
-    c.xMinBox = valueOf(f.txtXmin);
+    c.xMinBox = valueOf(txtXmin(f));
     c.step = runStep(f);
     c.logStepRatio = s.LogStepRatio;
-    c.logarithmicMenu = f.mnuXStepLog.checked();
-    c.inverseWavelength = f.mnuInvWavelength.checked();
-    c.amplitude = f.mnuAmplitude.checked();
+    c.logarithmicMenu = mnuXStepLog(f).checked();
+    c.inverseWavelength = mnuInvWavelength(f).checked();
+    c.amplitude = mnuAmplitude(f).checked();
     c.lambdaBox = runLambda(f);
-    c.refractRealBox = valueOf(f.txtRefractReal);
-    c.refractImagBox = valueOf(f.txtRefractImag);
-    c.refractMediumBox = valueOf(f.txtRefractMedium);
-    c.angleBox = valueOf(f.txtAngle);
-    c.powerAngleMin = valueOf(f.txtF9_min);
-    c.powerAngleMax = valueOf(f.txtF9_max);
-    c.powerAngleStep = valueOf(f.txtF9_step);
+    c.refractRealBox = valueOf(txtRefractReal(f));
+    c.refractImagBox = valueOf(txtRefractImag(f));
+    c.refractMediumBox = valueOf(txtRefractMedium(f));
+    c.angleBox = valueOf(txtAngle(f));
+    c.powerAngleMin = valueOf(txtF9_min(f));
+    c.powerAngleMax = valueOf(txtF9_max(f));
+    c.powerAngleStep = valueOf(txtF9_step(f));
     c.fftPoints = s.FFTPoints;
     if (impulseOfEfficiencies(s))
         c.samplingFactor = impulseSamplingFactor(f);
@@ -96,7 +106,7 @@ ScanRange scanRangeOf(Form1& f)
     const auto& s = st(f);
     const auto gt = s.GraphType;
     ScanRange r;
-    r.count = xScanCount(gt, valueOf(f.txtXmin), valueOf(f.txtXmax), runStep(f), f.mnuXStepLog.checked(),
+    r.count = xScanCount(gt, valueOf(txtXmin(f)), valueOf(txtXmax(f)), runStep(f), mnuXStepLog(f).checked(),
                          s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
     if (gt == GraphFamily::Convergence)
@@ -165,7 +175,7 @@ std::complex<double> amplitudeAt(const Array2<double>& a, std::int32_t j)
 void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (!f.optMono.value()) {
+    if (!optMono(f).value()) {
         services().DispCalc(f);
     } else {
         if (s.CalcMethod == Method::CoatedSphere) {
@@ -189,7 +199,7 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
         amplitudeGrid(s);
         runScatteringRoutine(f, first, last);
     }
-    if (s.CalcMethod == Method::Debye && (f.mnuMieDebye.checked() || f.mnuGODebye.checked())) {
+    if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
         amplitudeGrid(s);
         debyeReferencePass(f, first, last);
         // The difference over every angle the point's result reads: the fixed angle, or the
@@ -206,7 +216,7 @@ struct PowerWindow {
 // The values per cubic centimetre of sphere material, with "Constant volume".
 PointValues perVolume(Form1& f, PointValues v)
 {
-    if (!f.mnuConstantVolume.checked())
+    if (!mnuConstantVolume(f).checked())
         return v;
     const double n = spheresPerCubicCentimetre(st(f).Radius);
     return {v.perp * n, v.para * n, v.unpol * n};
@@ -224,7 +234,7 @@ void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
     auto& s = st(f);
     const std::complex<double> s1 = amplitudeAt(s.AmplitudeS1, angle);
     const std::complex<double> s2 = amplitudeAt(s.AmplitudeS2, angle);
-    const AngleIntensity a = intensityAtAngle(s1, s2, f.mnuAmplitude.checked(), s.MediumWaveNumberSq);
+    const AngleIntensity a = intensityAtAngle(s1, s2, mnuAmplitude(f).checked(), s.MediumWaveNumberSq);
     s.StoredPairA(0, x) = s1.real();
     s.StoredPairA(1, x) = s1.imag();
     s.StoredPairB(0, x) = s2.real();
@@ -253,7 +263,7 @@ void efficiencyResults(Form1& f, std::int32_t x)
             s.LeeComp2Para(x, 0) = sca.imag();
         }
     }
-    if (f.mnuConstantVolume.checked())
+    if (mnuConstantVolume(f).checked())
         scaleToConstantVolume(v, s.Radius, s.Asymmetry, s.Qsca, s.Qext);
     store(v, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, x);
 }
@@ -272,7 +282,7 @@ void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t las
     }
     const dlogIncident& d = f.dialog<dlogIncident>();
     const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, textValue(d.values().distance),
-                                    textValue(d.values().intensity), s.MediumWaveNumberSq, f.mnuAmplitude.checked(),
+                                    textValue(d.values().intensity), s.MediumWaveNumberSq, mnuAmplitude(f).checked(),
                                     s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
     s.BackscatteredPower = p.perp;
     store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);
@@ -284,7 +294,7 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     auto& s = st(f);
     const std::int32_t x = clampedInt32(s.XPointIndex);
     const auto gt = s.GraphType;
-    const bool polydisperse = f.optDisp.value();
+    const bool polydisperse = optDisp(f).value();
     if (gt == GraphFamily::Radius && s.GraphSubtype == 2) {
         // Against the size parameter: the amplitude per unit of cross-section.
         const double area = geometricSection(s.Radius);
@@ -411,7 +421,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto& s = st(f);
     const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (!f.optMono.value()) {
+    if (!optMono(f).value()) {
         if (svc.DispCalcRefuses) {
             if (auto refusal = svc.DispCalcRefuses(f))
                 return refusal;
@@ -421,7 +431,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // have no routine for a point of a scan.
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(f.cboType.text(), m));
+        return refuse(methodUnavailableText(cboType(f).text(), m));
     return std::nullopt;
 }
 
@@ -457,7 +467,7 @@ bool setUpNextPoint(Form1& f, Scan& scan)
     auto& s = st(f);
     s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
     if (s.GraphType == GraphFamily::Wavelength)
-        f.mnuIntPol.setChecked(false);
+        mnuIntPol(f).setChecked(false);
     const bool indexed = setUpPoint(scan.settings, s.XPointIndex, scan.point, scan.indices);
     putPoint(scan.point, s);
     if (!indexed) {
@@ -498,7 +508,7 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 bool seriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
-    return s.CalcMethod == Method::Mie && f.optMono.value() && !f.mnuGaussian.checked() &&
+    return s.CalcMethod == Method::Mie && optMono(f).value() && !mnuGaussian(f).checked() &&
            s.GraphType != GraphFamily::Convergence;
 }
 
@@ -618,7 +628,7 @@ RoadEnd xScanRoad(Form1& f)
         // The responses are drawn on a window of their own. The main window keeps no earlier
         // graph, nor the logo label, which would lie over that graph and its printed logos.
         surface(f).cls();
-        f.lblLogo.setVisible(false);
+        lblLogo(f).setVisible(false);
         IPgraph(f);
         tk::showModal(f.dialog<ImpulsePlot>());
         return RoadEnd::CommonTail;
@@ -668,7 +678,7 @@ void displaySecondSet(Form1& f)
 void displayOneSet(Form1& f)
 {
     const auto& s = st(f);
-    if (f.optDisp.value() || s.GraphType == GraphFamily::ScatteredPower)
+    if (optDisp(f).value() || s.GraphType == GraphFamily::ScatteredPower)
         displaySecondSet(f);
     else
         displayFirstSet(f);
@@ -686,7 +696,7 @@ void displayXScan(Form1& f)
             displayOneSet(f);
         return;
     }
-    if (f.optDisp.value() || s.GraphType == GraphFamily::ScatteredPower || !f.mnuAmpPhase.checked())
+    if (optDisp(f).value() || s.GraphType == GraphFamily::ScatteredPower || !mnuAmpPhase(f).checked())
         return displayOneSet(f);
     if (s.GraphType == GraphFamily::Radius)
         phasesOfStoredAmplitudes(s);
@@ -700,21 +710,21 @@ void replotXScan(Form1& f)
     if (s.GraphType == GraphFamily::ScatteredPower)
         return displaySecondSet(f);
     if (s.GraphType == GraphFamily::Radius) {
-        const bool panels = (f.mnuAmpPhase.checked() || f.mnuIntPol.checked()) && !f.mnuPolarPlot.checked();
+        const bool panels = (mnuAmpPhase(f).checked() || mnuIntPol(f).checked()) && !mnuPolarPlot(f).checked();
         if (!panels) {
-            if (f.mnuFFT.checked())
+            if (mnuFFT(f).checked())
                 svc.FFTcalc(f);
             else
                 displayFirstSet(f);
             return;
         }
-        if (f.mnuAmpPhase.checked())
+        if (mnuAmpPhase(f).checked())
             phasesOfStoredAmplitudes(s);
         else
             polarisationOfStoredIntensities(s);
         return drawTwoPanels(f);
     }
-    if (f.mnuFFT.checked())
+    if (mnuFFT(f).checked())
         return svc.FFTcalc(f);
     displayXScan(f);
 }

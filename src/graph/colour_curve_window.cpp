@@ -6,24 +6,29 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& total, double xmin, double xmax,
                 double ymin, double ymax)
 {
     tk::DoEvents();
     tk::Canvas& c = f.surface();
-    if (f.mnuSolid.checked())
+    if (mnuSolid(f).checked())
         c.setDrawStyle(tk::Canvas::Solid);
-    if (f.mnuDash.checked())
+    if (mnuDash(f).checked())
         c.setDrawStyle(tk::Canvas::Dash);
-    if (f.mnuDot.checked())
+    if (mnuDot(f).checked())
         c.setDrawStyle(tk::Canvas::Dot);
-    if (f.mnuDrawWidth1.checked())
+    if (mnuDrawWidth1(f).checked())
         c.setDrawWidth(1);
-    if (f.mnuDrawWidth2.checked())
+    if (mnuDrawWidth2(f).checked())
         c.setDrawWidth(2);
 
-    const double step = tk::valueOf(f.cboStep);
+    const double step = tk::valueOf(cboStep(f));
     f.FirstPointIndex = clampedInt32(xmin / step + 1);
     f.LastPointIndex = clampedInt32(xmax / step + 1);
     f.AnglePoints = 2.0 * f.AngleCount - 1;
@@ -36,16 +41,16 @@ void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& tot
     s.rect = {f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom};
     s.ymin = ymin;
     s.ymax = ymax;
-    s.logY = f.OptLog.value();
-    s.interpolate = f.mnuInterpolate.checked();
+    s.logY = OptLog(f).value();
+    s.interpolate = mnuInterpolate(f).checked();
     const graph::ColourCurve curve = graph::colourCurve(waveTable(table), colourSumRules(f), total.span(), s);
     f.ColourComponentMax = curve.componentMax;
 
     // One colour for the whole curve unless it is drawn in the colours of the light.
-    const bool trueColour = f.mnuTrueColour.checked();
+    const bool trueColour = mnuTrueColour(f).checked();
     if (!trueColour) {
         LineColour(f);
-        if (f.mnuSizeSpecial.checked() && f.CurveMode == 0)
+        if (mnuSizeSpecial(f).checked() && f.CurveMode == 0)
             c.setForeColor(static_cast<tk::Colour>(f.CurveColour));
     }
     const tk::Colour lineColour = c.foreColor();

@@ -1,6 +1,15 @@
 // The display options' handlers on the main window's menus and controls.
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 void connectDisplayOptionHandlers(Form1& f)
 {
@@ -8,46 +17,46 @@ void connectDisplayOptionHandlers(Form1& f)
         slot = [&f, handler] { handler(f); };
     };
     const std::pair<tk::MenuItem*, void (*)(Form1&)> menus[] = {
-        {&f.mnuTrueColour, mnuTrueColour_Click}, {&f.mnuBlackLine, mnuBlackLine_Click},
-        {&f.mnuGreyLine, mnuGreyLine_Click}, {&f.mnuRedLine, mnuRedLine_Click},
-        {&f.mnuGreenLine, mnuGreenLine_Click}, {&f.mnuBlueLine, mnuBlueLine_Click},
-        {&f.mnuYellowLine, mnuYellowLine_Click}, {&f.mnuCyanLine, mnuCyanLine_Click},
-        {&f.mnuMagentaLine, mnuMagentaLine_Click}, {&f.mnuMoreColours, mnuMoreColours_Click},
-        {&f.mnuFalseColours, mnuFalseColours_Click}, {&f.mnuDefault, mnuDefault_Click},
-        {&f.mnuWhite, mnuWhite_Click}, {&f.mnuGrey, mnuGrey_Click}, {&f.mnuBlack, mnuBlack_Click},
-        {&f.mnuSolid, mnuSolid_Click}, {&f.mnuDot, mnuDot_Click}, {&f.mnuDash, mnuDash_Click},
-        {&f.mnuDrawWidth0, mnuDrawWidth0_Click}, {&f.mnuDrawWidth1, mnuDrawWidth1_Click},
-        {&f.mnuDrawWidth2, mnuDrawWidth2_Click}, {&f.mnuMajorGridX, mnuMajorGridX_Click},
-        {&f.mnuMinorGridX, mnuMinorGridX_Click}, {&f.mnuMajorGridY, mnuMajorGridY_Click},
-        {&f.mnuMinorGridY, mnuMinorGridY_Click}, {&f.mnuHideLogo, mnuHideLogo_Click},
-        {&f.mnuInvWavelength, mnuInvWavelength_Click}, {&f.mnuAmplitude, mnuAmplitude_Click},
-        {&f.mnuSun, mnuSun_Click}, {&f.mnuDataVisible, mnuDataVisible_Click},
-        {&f.mnuInterpolate, mnuInterpolate_Click}, {&f.mnuAmpPhase, mnuAmpPhase_Click},
-        {&f.mnuIntPol, mnuIntPol_Click}, {&f.mnuPolarPlot, mnuPolarPlot_Click},
-        {&f.mnuAverage, mnuAverage_Click}, {&f.mnuXStepLog, mnuXStepLog_Click},
-        {&f.mnuLogoPositionTL, mnuLogoPositionTL_Click}, {&f.mnuLogoPositionTR, mnuLogoPositionTR_Click},
-        {&f.mnuLogoPositionBL, mnuLogoPositionBL_Click}, {&f.mnuLogoPositionBR, mnuLogoPositionBR_Click},
-        {&f.mnuSmall, mnuSmall_Click}, {&f.mnuMedium, mnuMedium_Click}, {&f.mnuLarge, mnuLarge_Click},
-        {&f.mnuVLarge, mnuVLarge_Click}, {&f.mnuSizeVariable, mnuSizeVariable_Click},
-        {&f.mnuSizeSpecial, mnuSizeSpecial_Click},
+        {&mnuTrueColour(f), mnuTrueColour_Click}, {&mnuBlackLine(f), mnuBlackLine_Click},
+        {&mnuGreyLine(f), mnuGreyLine_Click}, {&mnuRedLine(f), mnuRedLine_Click},
+        {&mnuGreenLine(f), mnuGreenLine_Click}, {&mnuBlueLine(f), mnuBlueLine_Click},
+        {&mnuYellowLine(f), mnuYellowLine_Click}, {&mnuCyanLine(f), mnuCyanLine_Click},
+        {&mnuMagentaLine(f), mnuMagentaLine_Click}, {&mnuMoreColours(f), mnuMoreColours_Click},
+        {&mnuFalseColours(f), mnuFalseColours_Click}, {&mnuDefault(f), mnuDefault_Click},
+        {&mnuWhite(f), mnuWhite_Click}, {&mnuGrey(f), mnuGrey_Click}, {&mnuBlack(f), mnuBlack_Click},
+        {&mnuSolid(f), mnuSolid_Click}, {&mnuDot(f), mnuDot_Click}, {&mnuDash(f), mnuDash_Click},
+        {&mnuDrawWidth0(f), mnuDrawWidth0_Click}, {&mnuDrawWidth1(f), mnuDrawWidth1_Click},
+        {&mnuDrawWidth2(f), mnuDrawWidth2_Click}, {&mnuMajorGridX(f), mnuMajorGridX_Click},
+        {&mnuMinorGridX(f), mnuMinorGridX_Click}, {&mnuMajorGridY(f), mnuMajorGridY_Click},
+        {&mnuMinorGridY(f), mnuMinorGridY_Click}, {&mnuHideLogo(f), mnuHideLogo_Click},
+        {&mnuInvWavelength(f), mnuInvWavelength_Click}, {&mnuAmplitude(f), mnuAmplitude_Click},
+        {&mnuSun(f), mnuSun_Click}, {&mnuDataVisible(f), mnuDataVisible_Click},
+        {&mnuInterpolate(f), mnuInterpolate_Click}, {&mnuAmpPhase(f), mnuAmpPhase_Click},
+        {&mnuIntPol(f), mnuIntPol_Click}, {&mnuPolarPlot(f), mnuPolarPlot_Click},
+        {&mnuAverage(f), mnuAverage_Click}, {&mnuXStepLog(f), mnuXStepLog_Click},
+        {&mnuLogoPositionTL(f), mnuLogoPositionTL_Click}, {&mnuLogoPositionTR(f), mnuLogoPositionTR_Click},
+        {&mnuLogoPositionBL(f), mnuLogoPositionBL_Click}, {&mnuLogoPositionBR(f), mnuLogoPositionBR_Click},
+        {&mnuSmall(f), mnuSmall_Click}, {&mnuMedium(f), mnuMedium_Click}, {&mnuLarge(f), mnuLarge_Click},
+        {&mnuVLarge(f), mnuVLarge_Click}, {&mnuSizeVariable(f), mnuSizeVariable_Click},
+        {&mnuSizeSpecial(f), mnuSizeSpecial_Click},
     };
     for (const auto& [item, handler] : menus)
         on(item->onClick, handler);
 
-    on(f.OptLog.onClick, optLog_Click);
-    on(f.optLinear.onClick, optLinear_Click);
-    on(f.optXLog.onClick, optXLog_Click);
-    on(f.OptXLinear.onClick, optXLinear_Click);
-    on(f.cboYmax.onChange, cboYmax_Change);
-    on(f.cboYmax.onClick, cboYmax_Click);
-    on(f.cboYmin.onChange, cboYmin_Change);
-    on(f.cboYmin.onClick, cboYmin_Click);
-    on(f.cboStep.onChange, cboStep_Change);
-    on(f.cboStep.onClick, cboStep_Click);
-    on(f.cboPol.onClick, cboPol_Click);
-    on(f.cboBright.onChange, cboBright_Change);
-    on(f.cboBright.onClick, cboBright_Click);
-    on(f.cboBright.onTypingDone, cboBright_Click);
-    on(f.chkComponents.onClick, chkComponents_Click);
+    on(OptLog(f).onClick, optLog_Click);
+    on(optLinear(f).onClick, optLinear_Click);
+    on(optXLog(f).onClick, optXLog_Click);
+    on(OptXLinear(f).onClick, optXLinear_Click);
+    on(cboYmax(f).onChange, cboYmax_Change);
+    on(cboYmax(f).onClick, cboYmax_Click);
+    on(cboYmin(f).onChange, cboYmin_Change);
+    on(cboYmin(f).onClick, cboYmin_Click);
+    on(cboStep(f).onChange, cboStep_Change);
+    on(cboStep(f).onClick, cboStep_Click);
+    on(cboPol(f).onClick, cboPol_Click);
+    on(cboBright(f).onChange, cboBright_Change);
+    on(cboBright(f).onClick, cboBright_Click);
+    on(cboBright(f).onTypingDone, cboBright_Click);
+    on(chkComponents(f).onClick, chkComponents_Click);
     f.onResize = [&f] { Form_Resize(f); };
 }

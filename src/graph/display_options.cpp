@@ -14,6 +14,17 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "platform/user_pick.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -35,7 +46,7 @@ void refuse(const QString& message)
 void refusePolar(Form1& f, const QString& message)
 {
     refuse(message);
-    f.mnuPolarPlot.setChecked(false);
+    mnuPolarPlot(f).setChecked(false);
     if (!CalculationIsRunning(f))
         f.InputError = 1;
 }
@@ -43,8 +54,8 @@ void refusePolar(Form1& f, const QString& message)
 // The FFT display of the angular curve is offered only while neither two-panel layout is on.
 void offerFFT(Form1& f, bool offered)
 {
-    f.mnuFFT.setEnabled(offered);
-    f.mnuFFT.setVisible(offered);
+    mnuFFT(f).setEnabled(offered);
+    mnuFFT(f).setVisible(offered);
 }
 
 // A limit box changed: Replot draws with the new limit.
@@ -53,10 +64,10 @@ void limitChanged(Form1& f, tk::ComboBox& box)
     if (f.InputsChanged != 0)
         return;
     if (!CalculationIsRunning(f)) {
-        f.cmdReplot.setEnabled(true);
-        f.cmdOverPlot.setEnabled(false);
-        f.cmdReplot.setVisible(true);
-        f.cmdReplot.setDefault(true);
+        cmdReplot(f).setEnabled(true);
+        cmdOverPlot(f).setEnabled(false);
+        cmdReplot(f).setVisible(true);
+        cmdReplot(f).setDefault(true);
     }
     box.setBackColor(tk::kYellow);
 }
@@ -70,14 +81,14 @@ void afterYScale(Form1& f)
     if (f.InputsChanged == 1) {
         offerNewPlot(f);
     } else {
-        f.cmdOverPlot.setVisible(false);
+        cmdOverPlot(f).setVisible(false);
         offerReplot(f);
     }
 }
 
 void pickLogoCorner(Form1& f, tk::MenuItem& item)
 {
-    for (tk::MenuItem* i : {&f.mnuLogoPositionTL, &f.mnuLogoPositionTR, &f.mnuLogoPositionBL, &f.mnuLogoPositionBR})
+    for (tk::MenuItem* i : {&mnuLogoPositionTL(f), &mnuLogoPositionTR(f), &mnuLogoPositionBL(f), &mnuLogoPositionBR(f)})
         i->setChecked(i == &item);
 }
 
@@ -87,60 +98,60 @@ void pickLogoCorner(Form1& f, tk::MenuItem& item)
 
 void mnuMajorGridX_Click(Form1& f)
 {
-    toggle(f.mnuMajorGridX);
-    if (!f.mnuMajorGridX.checked())
-        f.mnuMinorGridX.setChecked(false);
+    toggle(mnuMajorGridX(f));
+    if (!mnuMajorGridX(f).checked())
+        mnuMinorGridX(f).setChecked(false);
     cmdReplot_Click(f);
 }
 
 void mnuMinorGridX_Click(Form1& f)
 {
-    toggle(f.mnuMinorGridX);
-    if (f.mnuMinorGridX.checked())
-        f.mnuMajorGridX.setChecked(true);
+    toggle(mnuMinorGridX(f));
+    if (mnuMinorGridX(f).checked())
+        mnuMajorGridX(f).setChecked(true);
     cmdReplot_Click(f);
 }
 
 void mnuMajorGridY_Click(Form1& f)
 {
-    toggle(f.mnuMajorGridY);
-    if (!f.mnuMajorGridY.checked())
-        f.mnuMinorGridY.setChecked(false);
+    toggle(mnuMajorGridY(f));
+    if (!mnuMajorGridY(f).checked())
+        mnuMinorGridY(f).setChecked(false);
     cmdReplot_Click(f);
 }
 
 void mnuMinorGridY_Click(Form1& f)
 {
-    toggle(f.mnuMinorGridY);
-    if (f.mnuMinorGridY.checked())
-        f.mnuMajorGridY.setChecked(true);
+    toggle(mnuMinorGridY(f));
+    if (mnuMinorGridY(f).checked())
+        mnuMajorGridY(f).setChecked(true);
     cmdReplot_Click(f);
 }
 
 // ---- Switches read at the next drawing or calculation.
 
-void mnuHideLogo_Click(Form1& f) { toggle(f.mnuHideLogo); }
-void mnuInvWavelength_Click(Form1& f) { toggle(f.mnuInvWavelength); }
-void mnuAmplitude_Click(Form1& f) { toggle(f.mnuAmplitude); }
+void mnuHideLogo_Click(Form1& f) { toggle(mnuHideLogo(f)); }
+void mnuInvWavelength_Click(Form1& f) { toggle(mnuInvWavelength(f)); }
+void mnuAmplitude_Click(Form1& f) { toggle(mnuAmplitude(f)); }
 
 void mnuSun_Click(Form1& f)
 {
-    toggle(f.mnuSun);
+    toggle(mnuSun(f));
     if (f.InputsChanged == 0)
         ArmReplot(f);
 }
 
 void mnuDataVisible_Click(Form1& f)
 {
-    toggle(f.mnuDataVisible);
+    toggle(mnuDataVisible(f));
     VisibleData(f);
 }
 
 void mnuInterpolate_Click(Form1& f)
 {
-    toggle(f.mnuInterpolate);
-    f.lblCubic.setCaption(f.mnuInterpolate.checked() ? "Cubic interpolation ON" : "Cubic interpolation OFF");
-    if (!f.Frame6.visible())
+    toggle(mnuInterpolate(f));
+    lblCubic(f).setCaption(mnuInterpolate(f).checked() ? "Cubic interpolation ON" : "Cubic interpolation OFF");
+    if (!Frame6(f).visible())
         cmdInfo_Click(f);
     if (f.InputsChanged == 0)
         cmdReplot_Click(f);
@@ -152,17 +163,17 @@ void mnuAmpPhase_Click(Form1& f)
 {
     if (f.WavelengthCount > 1) {
         refuse("Plots of Intensity & Phase are available only for single wavelength calculations");
-        f.mnuAmpPhase.setChecked(false);
+        mnuAmpPhase(f).setChecked(false);
         return;
     }
     if (f.WavelengthCount != 1 || f.InputsChanged != 0)
         return;
-    if (f.mnuAmpPhase.checked()) {
-        f.mnuAmpPhase.setChecked(false);
+    if (mnuAmpPhase(f).checked()) {
+        mnuAmpPhase(f).setChecked(false);
         offerFFT(f, true);
     } else {
-        f.mnuAmpPhase.setChecked(true);
-        f.mnuIntPol.setChecked(false);
+        mnuAmpPhase(f).setChecked(true);
+        mnuIntPol(f).setChecked(false);
         offerFFT(f, false);
     }
     ArmReplot(f);
@@ -173,13 +184,13 @@ void mnuIntPol_Click(Form1& f)
 {
     if (f.InputsChanged != 0)
         return;
-    if (f.mnuIntPol.checked()) {
-        f.mnuIntPol.setChecked(false);
+    if (mnuIntPol(f).checked()) {
+        mnuIntPol(f).setChecked(false);
         offerFFT(f, true);
     } else {
-        f.mnuIntPol.setChecked(true);
-        f.mnuAmpPhase.setChecked(false);
-        f.mnuPolarPlot.setChecked(false);
+        mnuIntPol(f).setChecked(true);
+        mnuAmpPhase(f).setChecked(false);
+        mnuPolarPlot(f).setChecked(false);
         offerFFT(f, false);
     }
     ArmReplot(f);
@@ -188,22 +199,22 @@ void mnuIntPol_Click(Form1& f)
 
 void mnuPolarPlot_Click(Form1& f)
 {
-    if (f.mnuPolarPlot.checked()) {
-        f.mnuPolarPlot.setChecked(false);
+    if (mnuPolarPlot(f).checked()) {
+        mnuPolarPlot(f).setChecked(false);
     } else {
-        if (f.mnuIntPol.checked())
+        if (mnuIntPol(f).checked())
             return refusePolar(f, "Polar plots are not available for graphs of Intensity and Polarisation");
         // A plane-wave pattern is drawn with its mirror image: it needs the whole half circle of
         // one wavelength. The complex plane and shaped beams need neither.
-        if (!f.mnuAmpPhase.checked() && f.mnuPlaneWave.checked()) {
+        if (!mnuAmpPhase(f).checked() && mnuPlaneWave(f).checked()) {
             if (f.XMin != 0 || f.XMax != 180)
                 return refusePolar(f, "Polar plots are available only when scattering angles\r"
                                       "cover entire range from 0 to 180 degrees");
             if (f.WavelengthCount > 1)
                 return refusePolar(f, "Polar plots are available only for single wavelength calculations");
         }
-        f.mnuPolarPlot.setChecked(true);
-        f.mnuIntPol.setChecked(false);
+        mnuPolarPlot(f).setChecked(true);
+        mnuIntPol(f).setChecked(false);
     }
     ArmReplot(f);
     if (f.InputsChanged == 0)
@@ -214,18 +225,18 @@ void mnuPolarPlot_Click(Form1& f)
 
 void mnuAverage_Click(Form1& f)
 {
-    if (f.mnuAverage.checked()) {
-        f.mnuAverage.setChecked(false);
-        f.lblAverage.setCaption("Average OFF");
-        f.lblAverage.setForeColor(tk::kBlack);
+    if (mnuAverage(f).checked()) {
+        mnuAverage(f).setChecked(false);
+        lblAverage(f).setCaption("Average OFF");
+        lblAverage(f).setForeColor(tk::kBlack);
     } else {
-        f.mnuAverage.setChecked(true);
+        mnuAverage(f).setChecked(true);
         f.dialog<dlogAverage>().showModal();
     }
     if (f.InputsChanged == 0) {
         if (!CalculationIsRunning(f)) {
-            f.cmdReplot.setVisible(true);
-            f.cmdReplot.setEnabled(true);
+            cmdReplot(f).setVisible(true);
+            cmdReplot(f).setEnabled(true);
         }
         cmdReplot_Click(f);
     }
@@ -238,8 +249,8 @@ void mnuXStepLog_Click(Form1& f)
 {
     if (CalculationIsRunning(f))
         return;
-    toggle(f.mnuXStepLog);
-    f.cboStep.setText(f.mnuXStepLog.checked() ? "100" : "0.01");
+    toggle(mnuXStepLog(f));
+    cboStep(f).setText(mnuXStepLog(f).checked() ? "100" : "0.01");
     // The step box's caption follows the tick.
     layoutWindow(f);
 }
@@ -248,48 +259,48 @@ void mnuXStepLog_Click(Form1& f)
 
 void mnuLogoPositionTL_Click(Form1& f)
 {
-    pickLogoCorner(f, f.mnuLogoPositionTL);
-    f.lblLogo.setLeft(f.PlotLeft + 500);
+    pickLogoCorner(f, mnuLogoPositionTL(f));
+    lblLogo(f).setLeft(f.PlotLeft + 500);
 }
 
 void mnuLogoPositionTR_Click(Form1& f)
 {
-    pickLogoCorner(f, f.mnuLogoPositionTR);
-    f.lblLogo.setLeft(f.PlotRight - 3000);
+    pickLogoCorner(f, mnuLogoPositionTR(f));
+    lblLogo(f).setLeft(f.PlotRight - 3000);
 }
 
-void mnuLogoPositionBL_Click(Form1& f) { pickLogoCorner(f, f.mnuLogoPositionBL); }
-void mnuLogoPositionBR_Click(Form1& f) { pickLogoCorner(f, f.mnuLogoPositionBR); }
+void mnuLogoPositionBL_Click(Form1& f) { pickLogoCorner(f, mnuLogoPositionBL(f)); }
+void mnuLogoPositionBR_Click(Form1& f) { pickLogoCorner(f, mnuLogoPositionBR(f)); }
 
 // ---- Y scale: the limits go back to automatic; the lower limit of a logarithmic axis cannot
 // be 0.
 
 void optLog_Click(Form1& f)
 {
-    if (!f.OptLog.value())
-        f.cboYmin.setText("0");
-    if (f.OptLog.value()) {
-        f.cboYmin.setText("0.0001");
+    if (!OptLog(f).value())
+        cboYmin(f).setText("0");
+    if (OptLog(f).value()) {
+        cboYmin(f).setText("0.0001");
         f.YMin = 0.0001;
     }
-    f.cboYmax.setText("Automatic");
-    f.cboYmin.setText("Automatic");
-    f.mnuMinorGridY.setEnabled(true);
+    cboYmax(f).setText("Automatic");
+    cboYmin(f).setText("Automatic");
+    mnuMinorGridY(f).setEnabled(true);
     afterYScale(f);
 }
 
 void optLinear_Click(Form1& f)
 {
-    if (f.optLinear.value())
-        f.cboYmin.setText("0");
-    if (!f.optLinear.value()) {
-        f.cboYmin.setText("0.0001");
+    if (optLinear(f).value())
+        cboYmin(f).setText("0");
+    if (!optLinear(f).value()) {
+        cboYmin(f).setText("0.0001");
         f.YMin = 0.0001;
     }
-    f.cboYmax.setText("Automatic");
-    f.cboYmin.setText("0");
-    f.mnuMinorGridY.setChecked(false);
-    f.mnuMinorGridY.setEnabled(false);
+    cboYmax(f).setText("Automatic");
+    cboYmin(f).setText("0");
+    mnuMinorGridY(f).setChecked(false);
+    mnuMinorGridY(f).setEnabled(false);
     afterYScale(f);
 }
 
@@ -298,23 +309,23 @@ void optLinear_Click(Form1& f)
 void optXLog_Click(Form1& f)
 {
     ArmByInputs(f);
-    f.mnuMinorGridX.setChecked(true);
-    f.mnuMinorGridX.setEnabled(true);
+    mnuMinorGridX(f).setChecked(true);
+    mnuMinorGridX(f).setEnabled(true);
 }
 
 void optXLinear_Click(Form1& f)
 {
     ArmByInputs(f);
-    f.mnuMinorGridX.setChecked(false);
-    f.mnuMinorGridX.setEnabled(false);
+    mnuMinorGridX(f).setChecked(false);
+    mnuMinorGridX(f).setEnabled(false);
 }
 
 // ---- Limits, step and polarisation.
 
 void cboYmax_Change(Form1& f) { cboYmax_Click(f); }
-void cboYmax_Click(Form1& f) { limitChanged(f, f.cboYmax); }
+void cboYmax_Click(Form1& f) { limitChanged(f, cboYmax(f)); }
 void cboYmin_Change(Form1& f) { cboYmin_Click(f); }
-void cboYmin_Click(Form1& f) { limitChanged(f, f.cboYmin); }
+void cboYmin_Click(Form1& f) { limitChanged(f, cboYmin(f)); }
 
 void cboStep_Click(Form1& f) { cboStep_Change(f); }
 
@@ -322,11 +333,11 @@ void cboStep_Change(Form1& f)
 {
     // The step is an input of the calculation: only New plot can use a new one.
     if (!CalculationIsRunning(f)) {
-        f.cmdOverPlot.setEnabled(true);
-        f.cmdReplot.setEnabled(false);
-        f.cmdNewPlot.setDefault(true);
+        cmdOverPlot(f).setEnabled(true);
+        cmdReplot(f).setEnabled(false);
+        cmdNewPlot(f).setDefault(true);
     }
-    f.cboStep.setBackColor(tk::kYellow);
+    cboStep(f).setBackColor(tk::kYellow);
     f.InputsChanged = 1;
 }
 
@@ -334,7 +345,7 @@ void cboPol_Click(Form1& f)
 {
     // Lee diagrams and maps show their own polarisations.
     if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
-        f.cboPol.enabled())
+        cboPol(f).enabled())
         cmdReplot_Click(f);
 }
 
@@ -345,7 +356,7 @@ void cboPol_Click(Form1& f)
 // number ("2" of "25", "0" of "0.01"), and the keys typed meanwhile would reach a locked box.
 void cboBright_Change(Form1& f)
 {
-    if (!tk::userTyping(f.cboBright))
+    if (!tk::userTyping(cboBright(f)))
         cboBright_Click(f);
 }
 
@@ -353,10 +364,10 @@ void cboBright_Click(Form1& f)
 {
     if (f.SimulationCapture == 1)
         f.SimulationCapture = 0;
-    if (f.InputsChanged != 0 || tk::valueOf(f.cboBright) < 0)
+    if (f.InputsChanged != 0 || tk::valueOf(cboBright(f)) < 0)
         return;
-    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || f.mnuMieGConv.checked() ||
-        f.mnuMieGConv2.checked()) {
+    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || mnuMieGConv(f).checked() ||
+        mnuMieGConv2(f).checked()) {
         cmdReplot_Click(f);
         return;
     }
@@ -371,7 +382,7 @@ void cboBright_Click(Form1& f)
 
 void chkComponents_Click(Form1& f)
 {
-    if (f.cboWave.backColor() != tk::kYellow && f.InputsChanged != 1 &&
+    if (cboWave(f).backColor() != tk::kYellow && f.InputsChanged != 1 &&
         (f.RunState == kRunNewPlot || f.LoadingFile == 1))
         cmdReplot_Click(f);
 }

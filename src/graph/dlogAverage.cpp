@@ -3,6 +3,8 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/number_entries.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/information_controls.h"
 
 using namespace layout;
 
@@ -33,9 +35,9 @@ void dlogAverage::OKButton_Click()
     if (mustBePositive != 0)
         return;
     const QString width = txtAverage.text();
-    f_.mnuAverage.setCaption("Average over " + width + " units");
-    f_.lblAverage.setForeColor(tk::kRed);
-    f_.lblAverage.setCaption("Average ON:  " + width);
+    mnuAverage(f_).setCaption("Average over " + width + " units");
+    lblAverage(f_).setForeColor(tk::kRed);
+    lblAverage(f_).setCaption("Average ON:  " + width);
     hide();
 }
 

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 
 #include <string>
+#include "mainwindow/controls/information_controls.h"
 
 using namespace layout;
 
@@ -70,7 +71,7 @@ void dlogIncident::OKButton_Click()
     if (txtDistance.visible() &&
         !positive(f_, txtDistance, "The distance of measurement must be a number of metres above 0, such as 1 or 2.5"))
         return;
-    f_.lblWatts.setCaption("Incident intensity = " + txtIncidentPD.text() + " Watts/sq m");
+    lblWatts(f_).setCaption("Incident intensity = " + txtIncidentPD.text() + " Watts/sq m");
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/controls/command_controls.h"
 
 namespace {
 
@@ -68,6 +69,6 @@ void dlogPlotColour::OKButton_Click()
     // The pick shows at the next Replot; a running calculation keeps its buttons as they are.
     if (CalculationIsRunning(f_))
         return;
-    f_.cmdReplot.setVisible(true);
-    f_.cmdReplot.setDefault(true);
+    cmdReplot(f_).setVisible(true);
+    cmdReplot(f_).setDefault(true);
 }

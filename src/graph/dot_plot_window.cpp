@@ -8,17 +8,20 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
 tk::Colour ringColour(Form1& f)
 {
     tk::Colour c = tk::RGB(0, 255, 255);
-    if (f.mnuWhite.checked())
+    if (mnuWhite(f).checked())
         c = tk::RGB(192, 192, 192);
-    if (f.mnuBlack.checked())
+    if (mnuBlack(f).checked())
         c = tk::RGB(64, 128, 128);
-    if (f.mnuGrey.checked())
+    if (mnuGrey(f).checked())
         c = tk::RGB(64, 64, 64);
     return c;
 }
@@ -45,7 +48,7 @@ void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Ar
               double yMax)
 {
     const graph::DotPlotGeometry g = place(f);
-    const graph::DotScale scale{f.OptLog.value(), yMin, yMax, g.scaleLength};
+    const graph::DotScale scale{OptLog(f).value(), yMin, yMax, g.scaleLength};
     tk::Canvas& c = f.surface();
     const tk::Colour rings = ringColour(f);
     const auto background = static_cast<tk::Colour>(f.GraphBackground);
@@ -69,7 +72,7 @@ void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Ar
     LineColour(f);
     const tk::Colour dotColour = c.foreColor();
 
-    const QString polarisation = f.cboPol.text();
+    const QString polarisation = cboPol(f).text();
     if (polarisation == "Both" || polarisation == "Perpendicular") {
         const settings::DebyeAnalysisValues& d = f.dialog<dlogDebyeSeq>().values();
         graph::DotLabels labels;

@@ -9,6 +9,10 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -25,7 +29,7 @@ void redrawOrWait(Form1& f)
 {
     if (f.InputsChanged == 1) {
         if (!CalculationIsRunning(f))
-            f.cmdNewPlot.setDefault(true);
+            cmdNewPlot(f).setDefault(true);
     } else {
         cmdReplot_Click(f);
     }
@@ -42,9 +46,9 @@ void pickFixedSize(Form1& f, tk::MenuItem& item, const Geometry& g)
     f.PolarCentreY = g.centreY;
     if (kinds::isColourImage(f.GraphType))
         f.MapPanelWidth = g.panelWidth;
-    for (tk::MenuItem* i : {&f.mnuVLarge, &f.mnuLarge, &f.mnuMedium, &f.mnuSmall})
+    for (tk::MenuItem* i : {&mnuVLarge(f), &mnuLarge(f), &mnuMedium(f), &mnuSmall(f)})
         i->setChecked(i == &item);
-    f.mnuSizeVariable.setVisible(false);
+    mnuSizeVariable(f).setVisible(false);
     redrawOrWait(f);
 }
 
@@ -66,7 +70,7 @@ void fitToWindow(Form1& f)
     const double width = tk::windowWidth(f), height = tk::windowHeight(f);
     const double innerWidth = f.surface().width() * tk::kTwipsPerPixel;
     const double innerHeight = f.surface().height() * tk::kTwipsPerPixel;
-    const double right = (f.mnuSizeSpecial.checked() ? 0.95 : 0.97) * width;
+    const double right = (mnuSizeSpecial(f).checked() ? 0.95 : 0.97) * width;
     const double bottom = 0.86 * height;
     f.PlotRight = static_cast<float>(innerWidth > 0 ? std::min(right, innerWidth - kRoomRight) : right);
     f.PlotBottom = static_cast<float>(innerHeight > 0 ? std::min(bottom, innerHeight - kRoomBelow) : bottom);
@@ -88,9 +92,9 @@ void fitPolarCircle(Form1& f)
 
 }  // namespace
 
-void mnuSmall_Click(Form1& f) { pickFixedSize(f, f.mnuSmall, {1000, 6000, 3400, 6800, 1700, 3500, 5100, 3000}); }
-void mnuMedium_Click(Form1& f) { pickFixedSize(f, f.mnuMedium, {1000, 13150, 3400, 9580, 2250, 3500, 5650, 5000}); }
-void mnuLarge_Click(Form1& f) { pickFixedSize(f, f.mnuLarge, {1000, 15000, 3400, 9800, 3200, 5200, 6600, 5000}); }
+void mnuSmall_Click(Form1& f) { pickFixedSize(f, mnuSmall(f), {1000, 6000, 3400, 6800, 1700, 3500, 5100, 3000}); }
+void mnuMedium_Click(Form1& f) { pickFixedSize(f, mnuMedium(f), {1000, 13150, 3400, 9580, 2250, 3500, 5650, 5000}); }
+void mnuLarge_Click(Form1& f) { pickFixedSize(f, mnuLarge(f), {1000, 15000, 3400, 9800, 3200, 5200, 6600, 5000}); }
 
 void mnuVLarge_Click(Form1& f)
 {
@@ -102,23 +106,23 @@ void mnuVLarge_Click(Form1& f)
     f.PlotTop = 3400;
     if (kinds::isPictureFamily(f.GraphType))
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
-    f.Frame6.setLeft(informationFrameLeft(f.ScreenWidthPx, 1400));
-    f.mnuVLarge.setChecked(true);
-    for (tk::MenuItem* i : {&f.mnuMedium, &f.mnuLarge, &f.mnuSmall})
+    Frame6(f).setLeft(informationFrameLeft(f.ScreenWidthPx, 1400));
+    mnuVLarge(f).setChecked(true);
+    for (tk::MenuItem* i : {&mnuMedium(f), &mnuLarge(f), &mnuSmall(f)})
         i->setChecked(false);
-    f.mnuSizeVariable.setVisible(true);
+    mnuSizeVariable(f).setVisible(true);
     fitPolarCircle(f);
     redrawOrWait(f);
 }
 
 void mnuSizeVariable_Click(Form1& f)
 {
-    if (!f.mnuSizeVariable.checked()) {
-        f.mnuSizeVariable.setChecked(true);
+    if (!mnuSizeVariable(f).checked()) {
+        mnuSizeVariable(f).setChecked(true);
         mnuVLarge_Click(f);
         return;
     }
-    f.mnuSizeVariable.setChecked(false);
+    mnuSizeVariable(f).setChecked(false);
     if (f.ScreenWidthPx > 1024)
         mnuVLarge_Click(f);
     else
@@ -130,13 +134,13 @@ void Form_Resize(Form1& f)
     // The sizes fitted to the window follow it: Very large (the size start-up takes on a wide
     // screen) as well as Variable. A calculation keeps the rectangle it draws in; with inputs
     // changed the next New plot takes the new one.
-    if (!f.mnuVLarge.checked() || f.ScreenWidthPx <= 1024 || CalculationIsRunning(f))
+    if (!mnuVLarge(f).checked() || f.ScreenWidthPx <= 1024 || CalculationIsRunning(f))
         return;
     const double windowWidth = tk::windowWidth(f);
     // The Information panel moves with the window's width under Variable; Very large keeps the
     // place the screen gave it.
-    if (f.mnuSizeVariable.checked())
-        f.Frame6.setLeft(informationFrameLeft(windowWidth, 19850));
+    if (mnuSizeVariable(f).checked())
+        Frame6(f).setLeft(informationFrameLeft(windowWidth, 19850));
     fitToWindow(f);
     if (kinds::isPictureFamily(f.GraphType))
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
@@ -147,9 +151,9 @@ void Form_Resize(Form1& f)
 
 void mnuSizeSpecial_Click(Form1& f)
 {
-    f.mnuHideLogo.setChecked(true);
-    f.mnuSizeSpecial.setChecked(!f.mnuSizeSpecial.checked());
-    if (!f.mnuPolarPlot.checked())
+    mnuHideLogo(f).setChecked(true);
+    mnuSizeSpecial(f).setChecked(!mnuSizeSpecial(f).checked());
+    if (!mnuPolarPlot(f).checked())
         mnuWhite_Click(f);
     else
         mnuDefault_Click(f);
@@ -157,11 +161,11 @@ void mnuSizeSpecial_Click(Form1& f)
     f.PlotRight = 13150;
     f.PlotTop = 3400;
     f.PlotBottom = 9580;
-    for (tk::MenuItem* i : {&f.mnuVLarge, &f.mnuLarge, &f.mnuMedium, &f.mnuSmall})
+    for (tk::MenuItem* i : {&mnuVLarge(f), &mnuLarge(f), &mnuMedium(f), &mnuSmall(f)})
         i->setChecked(false);
     if (f.InputsChanged == 1) {
         if (!CalculationIsRunning(f))
-            f.cmdNewPlot.setDefault(true);
+            cmdNewPlot(f).setDefault(true);
     } else {
         ArmReplot(f);
     }

@@ -19,6 +19,18 @@
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -44,13 +56,13 @@ tk::Colour colourOf(float rgb)
 
 graph::GraphSize graphSize(const Form1& f)
 {
-    if (f.mnuVLarge.checked())
+    if (mnuVLarge(f).checked())
         return graph::GraphSize::VeryLarge;
-    if (f.mnuLarge.checked())
+    if (mnuLarge(f).checked())
         return graph::GraphSize::Large;
-    if (f.mnuMedium.checked())
+    if (mnuMedium(f).checked())
         return graph::GraphSize::Medium;
-    if (f.mnuSmall.checked())
+    if (mnuSmall(f).checked())
         return graph::GraphSize::Small;
     return graph::GraphSize::Other;
 }
@@ -73,8 +85,8 @@ bool linearSquareFrame(const Form1& f)
 graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
 {
     graph::YLimitOptions o;
-    o.logScale = f.OptLog.value() && !linearSquareFrame(f);
-    o.polar = f.mnuPolarPlot.checked();
+    o.logScale = OptLog(f).value() && !linearSquareFrame(f);
+    o.polar = mnuPolarPlot(f).checked();
     o.overplot = f.RunState == kRunOverplot;
     o.keepLimits = f.KeepYLimits == 1;
     o.automatic = automatic(box);
@@ -93,39 +105,39 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.runState = f.RunState;
     o.keepYLimits = f.KeepYLimits != 0;
     o.size = graphSize(f);
-    o.sizeSpecial = f.mnuSizeSpecial.checked();
-    o.background = f.mnuWhite.checked()   ? graph::Background::White
-                   : f.mnuBlack.checked() ? graph::Background::Black
-                   : f.mnuGrey.checked()  ? graph::Background::Grey
+    o.sizeSpecial = mnuSizeSpecial(f).checked();
+    o.background = mnuWhite(f).checked()   ? graph::Background::White
+                   : mnuBlack(f).checked() ? graph::Background::Black
+                   : mnuGrey(f).checked()  ? graph::Background::Grey
                                           : graph::Background::Default;
-    o.polar = f.mnuPolarPlot.checked();
-    o.ampPhase = f.mnuAmpPhase.checked();
-    o.intPol = f.mnuIntPol.checked();
-    o.amplitude = f.mnuAmplitude.checked();
-    o.fourier = f.mnuFFT.checked();
+    o.polar = mnuPolarPlot(f).checked();
+    o.ampPhase = mnuAmpPhase(f).checked();
+    o.intPol = mnuIntPol(f).checked();
+    o.amplitude = mnuAmplitude(f).checked();
+    o.fourier = mnuFFT(f).checked();
     // A transform's axis is of frequencies of the quantity, not the quantity itself.
     if (!o.fourier)
         o.intensityQuantity = files::axisQuantity(files::intensityQuantity(
-            f.GraphType, f.GraphSubtype, f.CalcMethod, f.mnuInvWavelength.checked(), o.amplitude));
-    o.majorGridX = f.mnuMajorGridX.checked();
-    o.minorGridX = f.mnuMinorGridX.checked();
-    o.majorGridY = f.mnuMajorGridY.checked();
-    o.minorGridY = f.mnuMinorGridY.checked();
-    o.xScaleChoice = f.Frame8.visible();
-    o.logX = f.optXLog.value() && !linearSquareFrame(f);
-    o.logY = !f.optLinear.value() && !linearSquareFrame(f);
+            f.GraphType, f.GraphSubtype, f.CalcMethod, mnuInvWavelength(f).checked(), o.amplitude));
+    o.majorGridX = mnuMajorGridX(f).checked();
+    o.minorGridX = mnuMinorGridX(f).checked();
+    o.majorGridY = mnuMajorGridY(f).checked();
+    o.minorGridY = mnuMinorGridY(f).checked();
+    o.xScaleChoice = Frame8(f).visible();
+    o.logX = optXLog(f).value() && !linearSquareFrame(f);
+    o.logY = !optLinear(f).value() && !linearSquareFrame(f);
     o.graphBackground = colourOf(f.GraphBackground);
     o.colourPlotBackground = colourOf(f.ColourPlotBackground);
     o.logoColour = colourOf(f.LogoColour);
-    o.logoCorner = f.mnuLogoPositionTR.checked()   ? graph::LogoCorner::TopRight
-                   : f.mnuLogoPositionBR.checked() ? graph::LogoCorner::BottomRight
-                   : f.mnuLogoPositionTL.checked() ? graph::LogoCorner::TopLeft
+    o.logoCorner = mnuLogoPositionTR(f).checked()   ? graph::LogoCorner::TopRight
+                   : mnuLogoPositionBR(f).checked() ? graph::LogoCorner::BottomRight
+                   : mnuLogoPositionTL(f).checked() ? graph::LogoCorner::TopLeft
                                                    : graph::LogoCorner::BottomLeft;
-    o.hideLogo = f.mnuHideLogo.checked();
+    o.hideLogo = mnuHideLogo(f).checked();
     o.polarCentreX = f.PolarCentreX;
     o.polarCentreY = f.PolarCentreY;
     o.polarRadius = f.GraphScaleLength;
-    o.polarLinear = f.optLinear.value();
+    o.polarLinear = optLinear(f).value();
     return o;
 }
 
@@ -133,8 +145,8 @@ void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double
           double& xmax, double& ymin, double& ymax)
 {
     // A graph without a choice of horizontal scale has a linear one.
-    if (!f.Frame8.visible() && !f.OptXLinear.value())
-        f.OptXLinear.setValue(true);
+    if (!Frame8(f).visible() && !OptXLinear(f).value())
+        OptXLinear(f).setValue(true);
     graph::FrameOptions o = graphFrameOptions(f);
     if (o.wavelengthCount != 1)
         f.LogoColour = static_cast<float>(tk::RGB(100, 100, 100));
@@ -149,23 +161,23 @@ void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double
     if (f.KeepYLimits == 0)
         keepShownFrame(f, left, right, top, bottom, xmin, xmax, ymin, ymax);
 
-    f.lblLogo.setLeft(logo.left);
-    f.lblLogo.setTop(logo.top);
+    lblLogo(f).setLeft(logo.left);
+    lblLogo(f).setTop(logo.top);
     if (logo.sizeSet)
-        f.lblLogo.setFont(QStringLiteral("MS Sans Serif"), logo.fontSize);
-    f.lblLogo.setForeColor(logo.colour);
+        lblLogo(f).setFont(QStringLiteral("MS Sans Serif"), logo.fontSize);
+    lblLogo(f).setForeColor(logo.colour);
     if (!o.polar)
-        f.lblLogo.setVisible(logo.visible);
+        lblLogo(f).setVisible(logo.visible);
 }
 
 void GridYmax(Form1& f, double& dataMax, double& yMax)
 {
-    yMax = graph::GridYmax(dataMax, yMax, f.AutoYMax, limitOptions(f, f.cboYmax));
+    yMax = graph::GridYmax(dataMax, yMax, f.AutoYMax, limitOptions(f, cboYmax(f)));
 }
 
 void GridYmin(Form1& f, double& dataMin, double& yMin)
 {
-    yMin = graph::GridYmin(dataMin, yMin, f.YMax, f.AutoYMin, limitOptions(f, f.cboYmin));
+    yMin = graph::GridYmin(dataMin, yMin, f.YMax, f.AutoYMin, limitOptions(f, cboYmin(f)));
     f.AutoYMin = yMin;
 }
 
@@ -175,29 +187,29 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     tk::DoEvents();
     graph::SeriesSettings s;
     s.graphType = f.GraphType;
-    s.planeWave = f.mnuPlaneWave.checked();
-    s.step = tk::valueOf(f.cboStep);
+    s.planeWave = mnuPlaneWave(f).checked();
+    s.step = tk::valueOf(cboStep(f));
     s.calcXMin = f.CalcXMin;
     s.calcXMax = f.CalcXMax;
     s.calcXStep = f.XStep;
-    s.logSteps = f.mnuXStepLog.checked();
+    s.logSteps = mnuXStepLog(f).checked();
     s.logStepRatio = f.LogStepRatio;
-    s.xMinBox = tk::valueOf(f.txtXmin);
-    s.logX = !f.OptXLinear.value();
-    s.logY = f.OptLog.value();
+    s.xMinBox = tk::valueOf(txtXmin(f));
+    s.logX = !OptXLinear(f).value();
+    s.logY = OptLog(f).value();
     s.keepYLimits = f.KeepYLimits != 0;
-    s.average = f.mnuAverage.checked();
+    s.average = mnuAverage(f).checked();
     if (s.average)
         s.averageWidth = textValue(f.dialog<dlogAverage>().values().width);
-    s.sun = f.optSun.value();
+    s.sun = optSun(f).value();
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);
     s.sunDiscWeightSum = f.SunDiscWeightSum;
     s.calcMethod = f.CalcMethod;
-    s.interpolate = f.mnuInterpolate.checked();
-    s.markers = f.mnuDrawWidth0.checked();
+    s.interpolate = mnuInterpolate(f).checked();
+    s.markers = mnuDrawWidth0(f).checked();
     s.curveComponent = f.CurveComponent;
-    s.fourier = f.mnuFFT.checked();
+    s.fourier = mnuFFT(f).checked();
     s.fourierPoints = f.FFTPlotPoints;
     if (efficiencyResponse(f)) {
         s.sampleInterval = f.SampleIntervalFs;
@@ -211,9 +223,9 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     // The polar forms: the scattering pattern on the disc, or the amplitudes in the complex
     // plane.
     std::vector<double> re, im;
-    if (f.mnuPolarPlot.checked()) {
+    if (mnuPolarPlot(f).checked()) {
         graph::PolarMapping& m = s.polar;
-        m.form = f.mnuAmpPhase.checked() ? graph::PolarForm::ComplexPlane : graph::PolarForm::Intensity;
+        m.form = mnuAmpPhase(f).checked() ? graph::PolarForm::ComplexPlane : graph::PolarForm::Intensity;
         m.centreX = f.PolarCentreX;
         m.centreY = f.PolarCentreY;
         m.radius = f.GraphScaleLength;
@@ -224,10 +236,10 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
         m.ymax = ymax;
         m.dataMax = f.DataMax;
         if (m.form == graph::PolarForm::Intensity) {
-            m.logScale = f.OptLog.value() && f.KeepYLimits == 0;
+            m.logScale = OptLog(f).value() && f.KeepYLimits == 0;
         } else {
-            m.logScale = f.OptLog.value();
-            m.amplitudeScale = std::sqrt(automatic(f.cboYmax) ? f.DataMax : ymax);
+            m.logScale = OptLog(f).value();
+            m.amplitudeScale = std::sqrt(automatic(cboYmax(f)) ? f.DataMax : ymax);
             // Amplitude arrays without their two parts hold no amplitudes: the curve stays at the
             // centre.
             const bool pairs = f.AmplitudeS1.upper1() >= 1 && f.AmplitudeS2.upper1() >= 1;
@@ -262,12 +274,12 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     f.LogStepRatio = static_cast<float>(layout.logStepRatio);
 
     graph::CurveStyle style;
-    style.lineStyle = f.mnuDash.checked() ? tk::Canvas::Dash : f.mnuDot.checked() ? tk::Canvas::Dot : tk::Canvas::Solid;
-    style.lineWidth = f.mnuDrawWidth2.checked() ? 2 : f.surface().drawWidth();
-    if (f.mnuDrawWidth1.checked())
+    style.lineStyle = mnuDash(f).checked() ? tk::Canvas::Dash : mnuDot(f).checked() ? tk::Canvas::Dot : tk::Canvas::Solid;
+    style.lineWidth = mnuDrawWidth2(f).checked() ? 2 : f.surface().drawWidth();
+    if (mnuDrawWidth1(f).checked())
         style.lineWidth = 1;
     style.graphType = f.GraphType;
-    style.frame = !f.mnuPolarPlot.checked();
+    style.frame = !mnuPolarPlot(f).checked();
     const tk::Colour colour = f.surface().foreColor();
     graph::drawSeries(f.surface(), r, layout, style);
     keepShownCurve(f, layout, f.ShownSeries, colour, style.lineStyle);
@@ -284,25 +296,25 @@ namespace {
 // The x range of the window and the indices of the stored points it shows (Temp17 .. Temp18).
 void displayRange(Form1& f)
 {
-    f.XMin = tk::valueOf(f.txtXmin);
-    f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(f.txtXmax), f.CalcXMax);
-    f.XStep = tk::valueOf(f.cboStep);
+    f.XMin = tk::valueOf(txtXmin(f));
+    f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(txtXmax(f)), f.CalcXMax);
+    f.XStep = tk::valueOf(cboStep(f));
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;
     graph::DisplayRangeSettings rs;
     rs.graphType = f.GraphType;
-    rs.planeWave = f.mnuPlaneWave.checked();
+    rs.planeWave = mnuPlaneWave(f).checked();
     rs.angleCount = f.AngleCount;
     rs.calcXMin = f.CalcXMin;
     rs.calcXMax = f.CalcXMax;
     rs.calcXStep = f.XStep;
     rs.step = f.XStep;
-    rs.logSteps = f.mnuXStepLog.checked();
+    rs.logSteps = mnuXStepLog(f).checked();
     f.Temp17 = graph::displayIndex(f.XMin, rs);
     f.Temp18 = graph::displayIndex(f.XMax, rs);
     if (efficiencyResponse(f)) {
-        f.XMin = tk::valueOf(f.txtF9_min);
-        f.XMax = tk::valueOf(f.txtF9_max);
+        f.XMin = tk::valueOf(txtF9_min(f));
+        f.XMax = tk::valueOf(txtF9_max(f));
         const graph::IndexRange samples = graph::responseSamples(f.XMin, f.XMax, f.SampleIntervalFs, f.FFTPoints);
         f.Temp17 = samples.first;
         f.Temp18 = samples.last;
@@ -350,22 +362,22 @@ void automaticLimits(Form1& f, const Array1<double>& first, const Array1<double>
 // alone and the further wavelengths of white light draw none).
 bool displayLimits(Form1& f, const Array1<double>& first, const Array1<double>& second)
 {
-    const bool autoMax = automatic(f.cboYmax);
-    const bool autoMin = automatic(f.cboYmin);
+    const bool autoMax = automatic(cboYmax(f));
+    const bool autoMin = automatic(cboYmin(f));
     const bool several = f.WavelengthCount != 1;
-    const bool intPol = f.mnuIntPol.checked();
+    const bool intPol = mnuIntPol(f).checked();
     if (f.RunState == kRunOverplot || f.OverplotFromFile == 1)
         return false;
     if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
-        f.YMin = autoMin ? f.DataMin : tk::valueOf(f.cboYmin);
-        f.YMax = autoMax ? f.DataMax : tk::valueOf(f.cboYmax);
+        f.YMin = autoMin ? f.DataMin : tk::valueOf(cboYmin(f));
+        f.YMax = autoMax ? f.DataMax : tk::valueOf(cboYmax(f));
         return false;
     }
     if (!(several && !intPol)) {
         if (!autoMin)
-            f.YMin = tk::valueOf(f.cboYmin);
+            f.YMin = tk::valueOf(cboYmin(f));
         if (!autoMax)
-            f.YMax = tk::valueOf(f.cboYmax);
+            f.YMax = tk::valueOf(cboYmax(f));
         if (f.LoadingFile == 1) {
             GridYmax(f, f.DataMax, f.YMax);
             GridYmin(f, f.DataMin, f.YMin);
@@ -391,7 +403,7 @@ void displayFrame(Form1& f, bool frame)
                           f.LoadingFile == 1 ||
                           !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
                             f.GraphType == GraphFamily::Radius);
-    const bool lowerPanel = f.KeepYLimits == 1 && !f.mnuPolarPlot.checked();
+    const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
     if (!frame || !runDraws)
         return;
     if (f.KeepYLimits == 0) {
@@ -399,11 +411,11 @@ void displayFrame(Form1& f, bool frame)
         f.SavedYMin = f.YMin;
         f.SavedYMax = f.YMax;
     } else if (lowerPanel) {
-        if (f.mnuAmpPhase.checked()) {
+        if (mnuAmpPhase(f).checked()) {
             double lo = 0, hi = 360;
             Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
         }
-        if (f.mnuIntPol.checked()) {
+        if (mnuIntPol(f).checked()) {
             double lo = -1, hi = 1;
             Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             const double m = (f.PlotTop + f.PlotBottom) / 2.0;
@@ -420,11 +432,11 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
 {
     float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
     const bool several = f.WavelengthCount != 1;
-    const bool intPol = f.mnuIntPol.checked();
-    const bool lowerPanel = f.KeepYLimits == 1 && !f.mnuPolarPlot.checked();
+    const bool intPol = mnuIntPol(f).checked();
+    const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
-    const std::string pol = f.cboPol.text().toStdString();
+    const std::string pol = cboPol(f).text().toStdString();
     // A coated sphere's absorption is its layers'.
     const double absorption =
         f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
@@ -453,7 +465,7 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
             f.SavedYMax = f.YMax;
         }
         if (lowerPanel) {
-            if (f.mnuAmpPhase.checked()) {
+            if (mnuAmpPhase(f).checked()) {
                 double lo = 0, hi = 360;
                 Plot(f, f.AngleCount, *phase[b.series], left, right, top, bottom, f.XMin, f.XMax,
                      lo, hi);
@@ -499,7 +511,7 @@ void LineColour(Form1& f)
         f.surface().setForeColor(c.first);
         f.CurveColour = static_cast<float>(c.second);
     };
-    if (f.mnuTrueColour.checked()) {
+    if (mnuTrueColour(f).checked()) {
         colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
         set(graph::lineColoursOf(f.ColourRed, f.ColourGreen, f.ColourBlue));
     }
@@ -508,20 +520,20 @@ void LineColour(Form1& f)
         tk::Colour first, second;
     };
     const Item items[] = {
-        {f.mnuBlackLine, tk::RGB(0, 0, 0), tk::RGB(100, 100, 100)},
-        {f.mnuRedLine, tk::RGB(255, 0, 0), tk::RGB(128, 0, 0)},
-        {f.mnuGreenLine, tk::RGB(0, 255, 0), tk::RGB(0, 128, 0)},
-        {f.mnuBlueLine, tk::RGB(0, 0, 255), tk::RGB(0, 0, 128)},
-        {f.mnuGreyLine, tk::RGB(128, 128, 128), tk::RGB(40, 40, 40)},
-        {f.mnuCyanLine, tk::RGB(0, 255, 255), tk::RGB(0, 128, 128)},
-        {f.mnuMagentaLine, tk::RGB(255, 0, 255), tk::RGB(128, 0, 128)},
-        {f.mnuYellowLine, tk::RGB(255, 255, 0), tk::RGB(128, 128, 0)},
+        {mnuBlackLine(f), tk::RGB(0, 0, 0), tk::RGB(100, 100, 100)},
+        {mnuRedLine(f), tk::RGB(255, 0, 0), tk::RGB(128, 0, 0)},
+        {mnuGreenLine(f), tk::RGB(0, 255, 0), tk::RGB(0, 128, 0)},
+        {mnuBlueLine(f), tk::RGB(0, 0, 255), tk::RGB(0, 0, 128)},
+        {mnuGreyLine(f), tk::RGB(128, 128, 128), tk::RGB(40, 40, 40)},
+        {mnuCyanLine(f), tk::RGB(0, 255, 255), tk::RGB(0, 128, 128)},
+        {mnuMagentaLine(f), tk::RGB(255, 0, 255), tk::RGB(128, 0, 128)},
+        {mnuYellowLine(f), tk::RGB(255, 255, 0), tk::RGB(128, 128, 0)},
     };
     for (const Item& i : items) {
         if (i.item.checked())
             set({i.first, i.second});
     }
-    if (f.mnuMoreColours.checked()) {
+    if (mnuMoreColours(f).checked()) {
         // The colour button picked in the plot-colour dialog (loading the dialog picks one). An
         // index that names no button (the box can be typed into) leaves the colours as they were.
         dlogPlotColour& d = f.dialog<dlogPlotColour>();

@@ -4,6 +4,11 @@
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
 #include "platform/picturebox.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,
                  double xMin, double xMax)
@@ -11,10 +16,10 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
     graph::MapAxesOptions o;
     o.graphType = f.GraphType;
     o.graphSubtype = f.GraphSubtype;
-    o.special = f.mnuSizeSpecial.checked();
-    o.logarithmicSteps = f.mnuXStepLog.checked();
-    o.logarithmicX = f.optXLog.value();
-    o.convergence = f.mnuMieGConv.checked() || f.mnuMieGConv2.checked();
+    o.special = mnuSizeSpecial(f).checked();
+    o.logarithmicSteps = mnuXStepLog(f).checked();
+    o.logarithmicX = optXLog(f).value();
+    o.convergence = mnuMieGConv(f).checked() || mnuMieGConv2(f).checked();
     o.highestOrder = f.Mmax;
     o.impulseDone = f.ImpulseState == 2;
     const graph::MapAxesLayout a = graph::mapAxesLayout(o, left, right, top, bottom, paramMin, paramMax, xMin, xMax);
@@ -23,7 +28,7 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
     if (o.special)
         c.setFontSize(19);
     // The same background for every panel: only a change of colour clears the window.
-    c.setBackColor(f.mnuWhite.checked() ? tk::kWhite : tk::kButtonFace);
+    c.setBackColor(mnuWhite(f).checked() ? tk::kWhite : tk::kButtonFace);
     c.setFontBold(true);
     c.fillBox(a.left, a.top, a.right, a.bottom, tk::RGB(255, 255, 224));
     c.setForeColor(tk::kBlack);
@@ -36,9 +41,9 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
         c.print(text);
     }
     if (a.takesInnerRange) {
-        f.MapXmax = tk::valueOf(f.txtXmax);
-        f.MapXmin = tk::valueOf(f.txtXmin);
-        f.MapXStep = tk::valueOf(f.cboStep);
+        f.MapXmax = tk::valueOf(txtXmax(f));
+        f.MapXmin = tk::valueOf(txtXmin(f));
+        f.MapXStep = tk::valueOf(cboStep(f));
         f.MapXFactor = (f.MapXmax - f.MapXmin) / 5;
     }
     c.setFontBold(false);

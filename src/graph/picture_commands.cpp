@@ -14,6 +14,10 @@
 #include "platform/canvas.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/information_controls.h"
 
 namespace {
 
@@ -48,8 +52,8 @@ FormatInfo infoOf(PictureFormat format)
 QStringList informationLines(Form1& f)
 {
     QStringList lines;
-    for (const tk::Label* l : {&f.lblSphere, &f.lblRI_Medium, &f.lblSpectrum, &f.lblSpectrumBand, &f.lblAverage,
-                               &f.lblCubic, &f.lblWatts, &f.lblDistance, &f.lblDebyeRays}) {
+    for (const tk::Label* l : {&lblSphere(f), &lblRI_Medium(f), &lblSpectrum(f), &lblSpectrumBand(f), &lblAverage(f),
+                               &lblCubic(f), &lblWatts(f), &lblDistance(f), &lblDebyeRays(f)}) {
         if (!l->visible())
             continue;
         for (const QString& part : l->caption().split(QChar('\r'), Qt::SkipEmptyParts)) {
@@ -83,7 +87,7 @@ GraphPicture mainGraphPicture(Form1& f)
     GraphPicture g;
     g.owner = &f;
     g.picture = [&f] { return tk::SurfacePicture(f.surface(), graphRegion(f)); };
-    g.title = f.cboGraph.text();
+    g.title = cboGraph(f).text();
     g.lines = informationLines(f);
     return g;
 }
@@ -162,14 +166,14 @@ void Form_MouseMove(Form1& f, int, int, double x, double y)
 
 void connectPictureHandlers(Form1& f)
 {
-    f.mnuSavePng1.onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Png1); };
-    f.mnuSavePng2.onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Png2); };
-    f.mnuSavePng3.onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Png3); };
-    f.mnuSaveSvg.onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Svg); };
-    f.mnuPrint.onClick = [&f] { mnuPrint_Click(f); };
-    f.mnuCopyGraph.onClick = [&f] { mnuCopyGraph_Click(f); };
-    f.mnuCopyCurves.onClick = [&f] { mnuCopyCurves_Click(f); };
-    f.mnuMaxima.onClick = [&f] { mnuMaxima_Click(f); };
+    mnuSavePng1(f).onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Png1); };
+    mnuSavePng2(f).onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Png2); };
+    mnuSavePng3(f).onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Png3); };
+    mnuSaveSvg(f).onClick = [&f] { mnuSavePicture_Click(f, PictureFormat::Svg); };
+    mnuPrint(f).onClick = [&f] { mnuPrint_Click(f); };
+    mnuCopyGraph(f).onClick = [&f] { mnuCopyGraph_Click(f); };
+    mnuCopyCurves(f).onClick = [&f] { mnuCopyCurves_Click(f); };
+    mnuMaxima(f).onClick = [&f] { mnuMaxima_Click(f); };
     f.surface().setMouseTracking(true);
     f.surface().onMouseMove = [&f](int button, int shift, double x, double y) { Form_MouseMove(f, button, shift, x, y); };
     // The readout's line, under the window's client area: it covers nothing.

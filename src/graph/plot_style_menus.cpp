@@ -9,6 +9,11 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -25,11 +30,11 @@ void armForStyle(Form1& f)
     if (CalculationIsRunning(f))
         return;
     if (f.InputsChanged != 1) {
-        f.cmdReplot.setEnabled(true);
-        f.cmdReplot.setVisible(true);
-        f.cmdReplot.setDefault(true);
+        cmdReplot(f).setEnabled(true);
+        cmdReplot(f).setVisible(true);
+        cmdReplot(f).setDefault(true);
     } else {
-        f.cmdNewPlot.setDefault(true);
+        cmdNewPlot(f).setDefault(true);
     }
 }
 
@@ -53,7 +58,7 @@ void pickBackground(Form1& f, tk::MenuItem& item, const Background& b)
     item.setChecked(true);
     f.LogoColour = static_cast<float>(b.logo);
     if (b.setsPictures) {
-        for (tk::PictureBox* p : {&f.Picture1, &f.Picture2, &f.Picture3})
+        for (tk::PictureBox* p : {&Picture1(f), &Picture2(f), &Picture3(f)})
             p->setBackColor(b.pictures);
     }
 }
@@ -81,87 +86,87 @@ void ArmByInputs(Form1& f)
 void BackgroundColour(Form1& f)
 {
     ArmReplot(f);
-    uncheck({&f.mnuWhite, &f.mnuGrey, &f.mnuBlack, &f.mnuDefault});
+    uncheck({&mnuWhite(f), &mnuGrey(f), &mnuBlack(f), &mnuDefault(f)});
 }
 
 void PlotLineStyle(Form1& f)
 {
-    uncheck({&f.mnuSolid, &f.mnuDot, &f.mnuDash});
+    uncheck({&mnuSolid(f), &mnuDot(f), &mnuDash(f)});
     armForStyle(f);
 }
 
 void PlotDrawWidth(Form1& f)
 {
-    uncheck({&f.mnuDrawWidth0, &f.mnuDrawWidth1, &f.mnuDrawWidth2});
+    uncheck({&mnuDrawWidth0(f), &mnuDrawWidth1(f), &mnuDrawWidth2(f)});
     armForStyle(f);
 }
 
 void PlotLineColour(Form1& f)
 {
-    uncheck({&f.mnuTrueColour, &f.mnuBlackLine, &f.mnuRedLine, &f.mnuBlueLine, &f.mnuGreenLine, &f.mnuGreyLine,
-             &f.mnuCyanLine, &f.mnuMagentaLine, &f.mnuYellowLine, &f.mnuMoreColours, &f.mnuFalseColours});
+    uncheck({&mnuTrueColour(f), &mnuBlackLine(f), &mnuRedLine(f), &mnuBlueLine(f), &mnuGreenLine(f), &mnuGreyLine(f),
+             &mnuCyanLine(f), &mnuMagentaLine(f), &mnuYellowLine(f), &mnuMoreColours(f), &mnuFalseColours(f)});
     armForStyle(f);
     if ((kinds::isMap(f.GraphType) || kinds::isVolume(f.GraphType)) && !CalculationIsRunning(f))
-        f.cboLee.setEnabled(true);
+        cboLee(f).setEnabled(true);
 }
 
 // ---- Line colours.
 
-void mnuTrueColour_Click(Form1& f) { pickLineColour(f, f.mnuTrueColour); }
-void mnuBlackLine_Click(Form1& f) { pickLineColour(f, f.mnuBlackLine); }
-void mnuGreyLine_Click(Form1& f) { pickLineColour(f, f.mnuGreyLine); }
-void mnuRedLine_Click(Form1& f) { pickLineColour(f, f.mnuRedLine); }
-void mnuGreenLine_Click(Form1& f) { pickLineColour(f, f.mnuGreenLine); }
-void mnuYellowLine_Click(Form1& f) { pickLineColour(f, f.mnuYellowLine); }
-void mnuCyanLine_Click(Form1& f) { pickLineColour(f, f.mnuCyanLine); }
-void mnuMagentaLine_Click(Form1& f) { pickLineColour(f, f.mnuMagentaLine); }
+void mnuTrueColour_Click(Form1& f) { pickLineColour(f, mnuTrueColour(f)); }
+void mnuBlackLine_Click(Form1& f) { pickLineColour(f, mnuBlackLine(f)); }
+void mnuGreyLine_Click(Form1& f) { pickLineColour(f, mnuGreyLine(f)); }
+void mnuRedLine_Click(Form1& f) { pickLineColour(f, mnuRedLine(f)); }
+void mnuGreenLine_Click(Form1& f) { pickLineColour(f, mnuGreenLine(f)); }
+void mnuYellowLine_Click(Form1& f) { pickLineColour(f, mnuYellowLine(f)); }
+void mnuCyanLine_Click(Form1& f) { pickLineColour(f, mnuCyanLine(f)); }
+void mnuMagentaLine_Click(Form1& f) { pickLineColour(f, mnuMagentaLine(f)); }
 
 void mnuBlueLine_Click(Form1& f)
 {
-    pickLineColour(f, f.mnuBlueLine);
+    pickLineColour(f, mnuBlueLine(f));
     // Blue makes Replot the Enter-key button even when the inputs changed.
     if (!CalculationIsRunning(f))
-        f.cmdReplot.setDefault(true);
+        cmdReplot(f).setDefault(true);
 }
 
 void mnuMoreColours_Click(Form1& f)
 {
-    pickLineColour(f, f.mnuMoreColours);
+    pickLineColour(f, mnuMoreColours(f));
     f.dialog<dlogPlotColour>().showModal();
 }
 
 void mnuFalseColours_Click(Form1& f)
 {
-    pickLineColour(f, f.mnuFalseColours);
+    pickLineColour(f, mnuFalseColours(f));
     if (kinds::isMap(f.GraphType) && !CalculationIsRunning(f))
         lockMapScaleForFalseColours(f, true);
 }
 
 void lockMapScaleForFalseColours(Form1& f, bool usersChoice)
 {
-    const bool replaced = f.cboLee.text() == "Normalised";
+    const bool replaced = cboLee(f).text() == "Normalised";
     if (replaced)
-        f.cboLee.setText("Absolute");
-    f.cboLee.setEnabled(false);
+        cboLee(f).setText("Absolute");
+    cboLee(f).setEnabled(false);
     if (replaced && usersChoice)
         tk::MsgBox("False colours scale the whole map by its brightest cell, so \"Absolute\" stays chosen. For "
                    "\"Normalised\" (each column set to its own maximum brightness) choose View > Plot line "
                    "colours > True colour.",
-                   tk::OkOnly, f.Label26.caption());
+                   tk::OkOnly, Label26(f).caption());
 }
 
 // ---- Backgrounds.
 
 void mnuDefault_Click(Form1& f)
 {
-    pickBackground(f, f.mnuDefault,
+    pickBackground(f, mnuDefault(f),
                    {tk::kBlack, tk::RGB(255, 255, 224), tk::RGB(200, 200, 200), true, tk::kButtonFace});
     cmdReplot_Click(f);
 }
 
 void mnuWhite_Click(Form1& f)
 {
-    pickBackground(f, f.mnuWhite, {tk::kWhite, tk::kWhite, tk::RGB(200, 200, 200), true, tk::kWhite});
+    pickBackground(f, mnuWhite(f), {tk::kWhite, tk::kWhite, tk::RGB(200, 200, 200), true, tk::kWhite});
     if (!CalculationIsRunning(f)) {
         // The window turns white, but the strip above the graph keeps the face of the controls.
         tk::Canvas& c = f.surface();
@@ -176,13 +181,13 @@ void mnuWhite_Click(Form1& f)
 void mnuGrey_Click(Form1& f)
 {
     const tk::Colour grey = tk::RGB(128, 128, 128);
-    pickBackground(f, f.mnuGrey, {grey, grey, tk::RGB(100, 100, 100), false, 0});
+    pickBackground(f, mnuGrey(f), {grey, grey, tk::RGB(100, 100, 100), false, 0});
     cmdReplot_Click(f);
 }
 
 void mnuBlack_Click(Form1& f)
 {
-    pickBackground(f, f.mnuBlack, {tk::kBlack, tk::kBlack, tk::RGB(100, 100, 100), false, 0});
+    pickBackground(f, mnuBlack(f), {tk::kBlack, tk::kBlack, tk::RGB(100, 100, 100), false, 0});
     cmdReplot_Click(f);
 }
 
@@ -191,35 +196,35 @@ void mnuBlack_Click(Form1& f)
 void mnuSolid_Click(Form1& f)
 {
     PlotLineStyle(f);
-    f.mnuSolid.setChecked(true);
+    mnuSolid(f).setChecked(true);
 }
 
 void mnuDot_Click(Form1& f)
 {
     PlotLineStyle(f);
-    f.mnuDot.setChecked(true);
+    mnuDot(f).setChecked(true);
 }
 
 void mnuDash_Click(Form1& f)
 {
     PlotLineStyle(f);
-    f.mnuDash.setChecked(true);
+    mnuDash(f).setChecked(true);
 }
 
 void mnuDrawWidth0_Click(Form1& f)
 {
     PlotDrawWidth(f);
-    f.mnuDrawWidth0.setChecked(true);
+    mnuDrawWidth0(f).setChecked(true);
 }
 
 void mnuDrawWidth1_Click(Form1& f)
 {
     PlotDrawWidth(f);
-    f.mnuDrawWidth1.setChecked(true);
+    mnuDrawWidth1(f).setChecked(true);
 }
 
 void mnuDrawWidth2_Click(Form1& f)
 {
     PlotDrawWidth(f);
-    f.mnuDrawWidth2.setChecked(true);
+    mnuDrawWidth2(f).setChecked(true);
 }

@@ -7,6 +7,13 @@
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -35,7 +42,7 @@ std::string xName(const Form1& f)
     if (f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype == 13)
         return "Time (fs)";
     if (f.GraphType == GraphFamily::Angle)
-        return f.mnuFFT.checked() ? "Frequency" : "Angle";
+        return mnuFFT(f).checked() ? "Frequency" : "Angle";
     const std::string scanned = textexport::scanCaption(f.GraphType, f.GraphSubtype);
     return scanned.empty() ? "x" : scanned;
 }
@@ -60,7 +67,7 @@ std::string curveName(const Form1& f, int series, int component)
     } else {
         name = k == 1 ? "Perpendicular" : k == 2 ? "Parallel" : "Unpolarised";
     }
-    if (f.WavelengthCount != 1 && !f.mnuIntPol.checked() && f.WavelengthIndex >= 1 &&
+    if (f.WavelengthCount != 1 && !mnuIntPol(f).checked() && f.WavelengthIndex >= 1 &&
         static_cast<std::size_t>(f.WavelengthIndex) < f.Wavelengths.size())
         name += " " + graph::readable(f.Wavelengths[static_cast<std::size_t>(f.WavelengthIndex)]) + " " + kMicroMetre;
     return name;
@@ -70,17 +77,17 @@ std::string curveName(const Form1& f, int series, int component)
 ShownSource sourceOf(const Form1& f)
 {
     ShownSource s;
-    s.method = text(f.cboType.text());
-    const std::string size = text(f.txtRadius.text());
-    if (f.mnuRadiusX.checked())
+    s.method = text(cboType(f).text());
+    const std::string size = text(txtRadius(f).text());
+    if (mnuRadiusX(f).checked())
         s.size = "x = " + size;
     else
-        s.size = (f.mnuDiameter.checked() ? "d = " : "r = ") + size + " " + kMicroMetre;
-    if (f.optDisp.value())
-        s.size += " (" + text(f.cboDistrib.text()) + ")";
-    s.wavelength = f.WavelengthCount == 1 ? text(f.txtLambda.text()) + " " + kMicroMetre : text(f.cboWave.text());
-    const std::string im = text(f.txtRefractImag.text());
-    s.index = "m = " + text(f.txtRefractReal.text()) + (im.empty() || tk::valueOf(f.txtRefractImag) == 0 ? "" : " + " + im + "i");
+        s.size = (mnuDiameter(f).checked() ? "d = " : "r = ") + size + " " + kMicroMetre;
+    if (optDisp(f).value())
+        s.size += " (" + text(cboDistrib(f).text()) + ")";
+    s.wavelength = f.WavelengthCount == 1 ? text(txtLambda(f).text()) + " " + kMicroMetre : text(cboWave(f).text());
+    const std::string im = text(txtRefractImag(f).text());
+    s.index = "m = " + text(txtRefractReal(f).text()) + (im.empty() || tk::valueOf(txtRefractImag(f)) == 0 ? "" : " + " + im + "i");
     // Results read from a file, drawn on their own or over others, name the file.
     if (f.OverplotFromFile == 1 || f.LoadingFile == 1)
         s.file = f.FilePath;
@@ -118,7 +125,7 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
                     double ymin, double ymax)
 {
     ShownFrame& a = f.ShownAxes;
-    a.axes = !f.mnuPolarPlot.checked();
+    a.axes = !mnuPolarPlot(f).checked();
     a.left = left;
     a.right = right;
     a.top = top;
@@ -127,8 +134,8 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
     a.xMax = xmax;
     a.yMin = ymin;
     a.yMax = ymax;
-    a.logX = !f.OptXLinear.value();
-    a.logY = f.OptLog.value();
+    a.logX = !OptXLinear(f).value();
+    a.logY = OptLog(f).value();
     a.graphType = f.GraphType;
     a.graphSubtype = f.GraphSubtype;
     a.xName = xName(f);
@@ -174,7 +181,7 @@ void colourOfDrawing(Form1& f, int drawing, graph::CurveShade shade)
 
 void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle)
 {
-    if (f.ShownDrawingNow < 0 || f.KeepYLimits != 0 || f.mnuPolarPlot.checked() || !curvesOnShow(f))
+    if (f.ShownDrawingNow < 0 || f.KeepYLimits != 0 || mnuPolarPlot(f).checked() || !curvesOnShow(f))
         return;
     ShownCurve c;
     c.name = curveName(f, series, f.CurveComponent);

@@ -5,6 +5,12 @@
 #include "graph/graph_window.h"
 #include "graph/text_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -25,7 +31,7 @@ void printAt(tk::Canvas& c, double x, double y, const std::string& text)
 // The face of the window behind texts: white on the white background, else the controls' face.
 tk::Colour faceColour(Form1& f)
 {
-    return f.mnuWhite.checked() ? tk::kWhite : tk::kButtonFace;
+    return mnuWhite(f).checked() ? tk::kWhite : tk::kButtonFace;
 }
 
 void fill(tk::Canvas& c, const graph::TextBox& b, tk::Colour colour)
@@ -52,9 +58,9 @@ void PolarLabel(Form1& f)
     in.graphSubtype = f.GraphSubtype;
     in.wavelengthCount = f.WavelengthCount;
     in.curveMode = f.CurveMode;
-    in.polarisation = f.cboPol.text().toStdString();
-    in.markers = f.mnuDrawWidth0.checked();
-    in.width2 = f.mnuDrawWidth2.checked();
+    in.polarisation = cboPol(f).text().toStdString();
+    in.markers = mnuDrawWidth0(f).checked();
+    in.width2 = mnuDrawWidth2(f).checked();
     in.size = o.size;
     in.sizeSpecial = o.sizeSpecial;
     const graph::LegendLayout l = graph::legendLayout(in);
@@ -102,13 +108,13 @@ void VisibleData(Form1& f)
     in.graphType = f.GraphType;
     in.graphSubtype = f.GraphSubtype;
     in.calcMethod = f.CalcMethod;
-    in.disperse = f.optDisp.value();
-    in.sizeSpecial = f.mnuSizeSpecial.checked();
-    in.polar = f.mnuPolarPlot.checked();
-    in.dataVisible = f.mnuDataVisible.checked();
-    in.planeWave = f.mnuPlaneWave.checked();
-    in.gaussian = f.mnuGaussian.checked();
-    in.expert = f.mnuHidden.visible();
+    in.disperse = optDisp(f).value();
+    in.sizeSpecial = mnuSizeSpecial(f).checked();
+    in.polar = mnuPolarPlot(f).checked();
+    in.dataVisible = mnuDataVisible(f).checked();
+    in.planeWave = mnuPlaneWave(f).checked();
+    in.gaussian = mnuGaussian(f).checked();
+    in.expert = mnuHidden(f).visible();
     in.qsca = f.Qsca;
     in.qext = f.Qext;
     in.qback = f.Qback;
@@ -169,7 +175,7 @@ void LogoLee(Form1& f)
     c.setFontBold(false);
     c.setForeColor(m.colour);
     for (const graph::PolarText& p : m.places)
-        printAt(c, p.x, p.y, f.lblLogo.caption().toStdString());
+        printAt(c, p.x, p.y, lblLogo(f).caption().toStdString());
     c.setFontSize(m.endFontSize);
     c.setForeColor(tk::kBlack);
 }

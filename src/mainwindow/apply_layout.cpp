@@ -5,6 +5,14 @@
 
 #include "mainwindow/form1.h"
 #include "settings/layout_of.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/form1_controls.h"
 
 using namespace window_layout;
 
@@ -122,7 +130,7 @@ void writeLayout(Form1Controls& f, QWidget& client, const WindowLayout& l, bool 
     }
 }
 
-void applyLayout(Form1& f, const WindowLayout& l) { writeLayout(f, *f.client(), l, false); }
+void applyLayout(Form1& f, const WindowLayout& l) { writeLayout(f.controls(), *f.client(), l, false); }
 
 void layoutWindow(Form1& f) { applyLayout(f, layoutOf(choicesOf(f))); }
 
@@ -136,7 +144,7 @@ kinds::Graph graphOf(const Form1& f)
     const std::int16_t family = kinds::codeOf(f.GraphType);
     if (const auto g = kinds::graphOfCodes(family, f.GraphSubtype))
         return *g;
-    const std::string listed = f.cboGraph.text().toStdString();
+    const std::string listed = ::cboGraph(f).text().toStdString();
     if (const auto g = kinds::graphOfText(listed); g && kinds::rowOf(*g).family == f.GraphType)
         return *g;
     for (const kinds::GraphRow& r : kinds::graphRows())
@@ -152,27 +160,27 @@ Choices choicesOf(const Form1& f)
     Choices c;
     c.graph = graphOf(f);
     c.method = f.CalcMethod;
-    c.illumination = f.mnuTopHat.checked()    ? kinds::Illumination::TopHat
-                     : f.mnuGaussian.checked() ? kinds::Illumination::Gaussian
+    c.illumination = mnuTopHat(f).checked()    ? kinds::Illumination::TopHat
+                     : mnuGaussian(f).checked() ? kinds::Illumination::Gaussian
                                                : kinds::Illumination::PlaneWave;
-    c.multipleBeams = f.mnuMultBeams.checked();
-    c.centralBeam = f.mnuCentralBeam.checked();
-    c.waves = f.cboWave.text().toStdString();
+    c.multipleBeams = mnuMultBeams(f).checked();
+    c.centralBeam = mnuCentralBeam(f).checked();
+    c.waves = cboWave(f).text().toStdString();
     c.expert = f.ExpertMode == 2;
     c.special = f.SpecialMenuOn != 0;
     c.specialItemsShown = f.SpecialItemsShown != 0;
     c.sizesFromDistribution = f.SizesFromDistribution != 0;
-    c.sizeUnit = f.mnuRadiusX.checked()    ? SizeUnit::SizeParameter
-                 : f.mnuDiameter.checked() ? SizeUnit::Diameter
+    c.sizeUnit = mnuRadiusX(f).checked()    ? SizeUnit::SizeParameter
+                 : mnuDiameter(f).checked() ? SizeUnit::Diameter
                                            : SizeUnit::Radius;
-    c.disperse = f.optDisp.value();
-    c.distribution = f.cboDistrib.text().toStdString();
-    c.sphereFixed = f.mnuRI_Fixed1.checked();
-    c.mediumFixed = f.mnuRI_Fixed2.checked();
-    c.convergenceMap = f.mnuMieGConv.checked()    ? ConvergenceMap::TermsAgainstM
-                       : f.mnuMieGConv2.checked() ? ConvergenceMap::AnglesAgainstM
+    c.disperse = optDisp(f).value();
+    c.distribution = cboDistrib(f).text().toStdString();
+    c.sphereFixed = mnuRI_Fixed1(f).checked();
+    c.mediumFixed = mnuRI_Fixed2(f).checked();
+    c.convergenceMap = mnuMieGConv(f).checked()    ? ConvergenceMap::TermsAgainstM
+                       : mnuMieGConv2(f).checked() ? ConvergenceMap::AnglesAgainstM
                                                   : ConvergenceMap::None;
-    c.logarithmicSteps = f.mnuXStepLog.checked();
+    c.logarithmicSteps = mnuXStepLog(f).checked();
     c.screenWidthPx = f.ScreenWidthPx;
     return c;
 }

@@ -69,6 +69,21 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "settings/kinds_rows.h"
 #include "timedomain/impulse_graph.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -158,19 +173,19 @@ private:
     // band of its own, and its wavelengths are judged as the band they span.
     bool rgbWavelengths() const
     {
-        return f.cboWave.text() == "RGB" && !wavelengthGraph(f.GraphType, f.GraphSubtype);
+        return cboWave(f).text() == "RGB" && !wavelengthGraph(f.GraphType, f.GraphSubtype);
     }
 
-    bool logSteps() const { return f.mnuXStepLog.checked(); }
-    double step() const { return tk::valueOf(f.cboStep); }
-    bool planeWave() const { return f.mnuPlaneWave.checked(); }
-    bool expertMode() const { return f.mnuHidden.visible(); }
+    bool logSteps() const { return mnuXStepLog(f).checked(); }
+    double step() const { return tk::valueOf(cboStep(f)); }
+    bool planeWave() const { return mnuPlaneWave(f).checked(); }
+    bool expertMode() const { return mnuHidden(f).visible(); }
     // A source of the refractive-index menus, judged where the run computes with it: a coated
     // sphere takes its layers' indices from its own dialog, not from the menus.
     bool indexMenu(const tk::MenuItem& m) const { return f.CalcMethod != Method::CoatedSphere && m.checked(); }
-    bool metalSphere() const { return indexMenu(f.mnuRI_Au) || indexMenu(f.mnuRI_Ag) || indexMenu(f.mnuRI_Cu); }
-    bool iapws() const { return indexMenu(f.mnuRI_IAPWS) || indexMenu(f.mnuRI_IAPWS2); }
-    bool segelstein() const { return indexMenu(f.mnuRI_Segelstein) || indexMenu(f.mnuRI_Segelstein2); }
+    bool metalSphere() const { return indexMenu(mnuRI_Au(f)) || indexMenu(mnuRI_Ag(f)) || indexMenu(mnuRI_Cu(f)); }
+    bool iapws() const { return indexMenu(mnuRI_IAPWS(f)) || indexMenu(mnuRI_IAPWS2(f)); }
+    bool segelstein() const { return indexMenu(mnuRI_Segelstein(f)) || indexMenu(mnuRI_Segelstein2(f)); }
     // Points of the x axis: the span over the step, or the step count itself.
     double pointCount(double lo, double hi) const { return logSteps() ? step() : (hi - lo) / step(); }
 
@@ -180,7 +195,7 @@ private:
         if (f.CalcMethod != Method::CoatedSphere)
             return false;
         if (!kinds::computesGraph(f.CalcMethod, f.GraphType, f.GraphSubtype))
-            return refuse("Coated sphere calculations are not available for graph type " + kCR + f.cboGraph.text(),
+            return refuse("Coated sphere calculations are not available for graph type " + kCR + cboGraph(f).text(),
                           "Error");
         auto& d = f.dialog<dlogCoatedSphere>();
         const layered::CoatedValues v = d.values();
@@ -224,10 +239,10 @@ private:
         if (f.CalcMethod != Method::CoatedSphere || count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype) ||
             !kinds::isCurveFamily(f.GraphType))
             return false;
-        const float l = single(tk::valueOf(f.txtLambda));
+        const float l = single(tk::valueOf(txtLambda(f)));
         for (const CoatedLayerBand& b : coatedLayerBands())
             if (!(b.lower <= l && l <= b.upper)) {
-                mark(f.txtLambda);
+                mark(txtLambda(f));
                 return refuse(b.prompt, b.title);
             }
         return false;
@@ -270,7 +285,7 @@ private:
     // the calculation reads them.
     void sellmeierRange()
     {
-        if (!indexMenu(f.mnuRI_Formula))
+        if (!indexMenu(mnuRI_Formula(f)))
             return;
         auto& d = f.dialog<dlogRI_Formula>();
         const double lo = textValue(d.values().lambdaMin);
@@ -291,14 +306,14 @@ private:
     // ---- Shaped beams: only the methods that compute them, named as such.
     bool beams()
     {
-        if (f.mnuGaussian.checked() && !kinds::isSphereSeries(f.CalcMethod) && f.CalcMethod != Method::YoungMod) {
+        if (mnuGaussian(f).checked() && !kinds::isSphereSeries(f.CalcMethod) && f.CalcMethod != Method::YoungMod) {
             tell("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
                  "Error: Gaussian beam");
             mnuPlaneWave_Click(f);
             error = 1;
             return true;
         }
-        if (f.mnuTopHat.checked() && f.CalcMethod != Method::YoungMod) {
+        if (mnuTopHat(f).checked() && f.CalcMethod != Method::YoungMod) {
             tell("Top hat beam calculations are available only for the Young mod calculation method",
                  "Error: Top hat beam");
             mnuPlaneWave_Click(f);
@@ -310,8 +325,8 @@ private:
         // impulse response read them there; a scan over size, wavelength or index, or a map on
         // the whole angle grid, would read past them.
         const bool beamAngleAxis = f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse;
-        if ((f.mnuGaussian.checked() || f.mnuTopHat.checked()) && f.CalcMethod == Method::YoungMod && !beamAngleAxis) {
-            const QString beam = f.mnuTopHat.checked() ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
+        if ((mnuGaussian(f).checked() || mnuTopHat(f).checked()) && f.CalcMethod == Method::YoungMod && !beamAngleAxis) {
+            const QString beam = mnuTopHat(f).checked() ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
             tell(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
                  "Error: " + beam);
             mnuPlaneWave_Click(f);
@@ -328,12 +343,12 @@ private:
 
     bool negativeImaginaryIndex()
     {
-        if (tk::valueOf(f.txtRefractImag) >= 0)
+        if (tk::valueOf(txtRefractImag(f)) >= 0)
             return false;
-        mark(f.txtRefractImag);
+        mark(txtRefractImag(f));
         tell("Imaginary value of RI must NOT be negative", "Input error");
-        f.txtRefractImag.setText("0");
-        clear(f.txtRefractImag);
+        txtRefractImag(f).setText("0");
+        clear(txtRefractImag(f));
         error = 1;
         return true;
     }
@@ -342,7 +357,7 @@ private:
     {
         if (f.CalcMethod != Method::None)
             return false;
-        mark(f.cboType);
+        mark(cboType(f));
         return refuse("Unknown calculation method", "Error");
     }
 
@@ -350,7 +365,7 @@ private:
     {
         if (!(logSteps() && f.GraphType == GraphFamily::ScatteredPower && step() < 1))
             return false;
-        mark(f.cboStep);
+        mark(cboStep(f));
         return refuse("Number of steps must be 1 or more");
     }
 
@@ -362,48 +377,48 @@ private:
             return angleMapParameter();
         if (t != GraphFamily::ImpulseResponse && !kinds::isTwoParameterMap(t))
             return false;
-        if (tk::valueOf(f.txtF9_max) <= tk::valueOf(f.txtF9_min)) {
-            mark(f.txtF9_min);
-            mark(f.txtF9_max);
+        if (tk::valueOf(txtF9_max(f)) <= tk::valueOf(txtF9_min(f))) {
+            mark(txtF9_min(f));
+            mark(txtF9_max(f));
             return refuse("Minimum value must be less than maximum value");
         }
-        if (t != GraphFamily::ImpulseResponse && tk::valueOf(f.txtF9_min) < 0) {
-            mark(f.txtF9_min);
+        if (t != GraphFamily::ImpulseResponse && tk::valueOf(txtF9_min(f)) < 0) {
+            mark(txtF9_min(f));
             return refuse("Value must be positive or zero");
         }
-        if (tk::valueOf(f.txtF9_max) <= 0) {
-            mark(f.txtF9_max);
+        if (tk::valueOf(txtF9_max(f)) <= 0) {
+            mark(txtF9_max(f));
             return refuse("Value must be positive");
         }
-        if (tk::valueOf(f.txtF9_fixed) < 0) {
-            mark(f.txtF9_fixed);
+        if (tk::valueOf(txtF9_fixed(f)) < 0) {
+            mark(txtF9_fixed(f));
             return refuse("Value must be positive or zero");
         }
         if (t == GraphFamily::ImpulseResponse && f.TimeWindowFs > 0) {
             const double window = RoundDecimals(f.TimeWindowFs, 2);
-            if (tk::valueOf(f.txtF9_max) > window) {
-                mark(f.txtF9_max);
+            if (tk::valueOf(txtF9_max(f)) > window) {
+                mark(txtF9_max(f));
                 tell("Value must not be greater than" + q(signedText(window)) + " fs", "Input error");
-                f.txtF9_max.setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
+                txtF9_max(f).setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.
         if (t != GraphFamily::ImpulseResponse && !(t == GraphFamily::MapIndexSize && f.GraphSubtype == 3) &&
-            tk::valueOf(f.txtF9_step) <= 1) {
-            mark(f.txtF9_step);
+            tk::valueOf(txtF9_step(f)) <= 1) {
+            mark(txtF9_step(f));
             return refuse("Number of steps must be greater than 1");
         }
-        if (tk::valueOf(f.txtXmax) <= tk::valueOf(f.txtXmin)) {
-            mark(f.txtXmin);
-            mark(f.txtXmax);
+        if (tk::valueOf(txtXmax(f)) <= tk::valueOf(txtXmin(f))) {
+            mark(txtXmin(f));
+            mark(txtXmax(f));
             return refuse("Minimum value must be less than maximum value");
         }
-        if (tk::valueOf(f.txtXmin) < 0 && planeWave() && t != GraphFamily::ImpulseResponse) {
-            mark(f.txtXmin);
+        if (tk::valueOf(txtXmin(f)) < 0 && planeWave() && t != GraphFamily::ImpulseResponse) {
+            mark(txtXmin(f));
             return refuse("Value must be positive or zero");
         }
-        if (tk::valueOf(f.txtXmax) <= 0) {
-            mark(f.txtXmax);
+        if (tk::valueOf(txtXmax(f)) <= 0) {
+            mark(txtXmax(f));
             return refuse("Value must be positive");
         }
         return t != GraphFamily::ImpulseResponse && innerSteps();
@@ -414,28 +429,28 @@ private:
     bool angleMapParameter()
     {
         const auto t = f.GraphType;
-        if (clampedInt32(tk::valueOf(f.txtF9_step)) < 1) {
-            mark(f.txtF9_step);
+        if (clampedInt32(tk::valueOf(txtF9_step(f))) < 1) {
+            mark(txtF9_step(f));
             return refuse("Number of steps must be 1 or more");
         }
         const bool positiveRange = !(t == GraphFamily::MapAngleImaginary);
-        for (tk::TextBox* box : {&f.txtF9_min, &f.txtF9_max}) {
+        for (tk::TextBox* box : {&txtF9_min(f), &txtF9_max(f)}) {
             const double v = tk::valueOf(*box);
             if (positiveRange ? v <= 0 : v < 0) {
                 mark(*box);
                 return refuse(positiveRange ? "Value must be positive" : "Value must be positive or zero");
             }
         }
-        if (t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1 && tk::valueOf(f.txtF9_fixed) < 0) {
-            mark(f.txtF9_fixed);
+        if (t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1 && tk::valueOf(txtF9_fixed(f)) < 0) {
+            mark(txtF9_fixed(f));
             return refuse("Value must be positive or zero");
         }
-        if (t == GraphFamily::MapAngleImaginary && tk::valueOf(f.txtF9_fixed) <= 0) {
-            mark(f.txtF9_fixed);
+        if (t == GraphFamily::MapAngleImaginary && tk::valueOf(txtF9_fixed(f)) <= 0) {
+            mark(txtF9_fixed(f));
             return refuse("Value must be positive");
         }
-        if (t != GraphFamily::MapAngleRadius && tk::valueOf(f.txtAngle) <= 0) {
-            mark(f.txtAngle);
+        if (t != GraphFamily::MapAngleRadius && tk::valueOf(txtAngle(f)) <= 0) {
+            mark(txtAngle(f));
             return refuse("Value must be positive");
         }
         return false;
@@ -446,17 +461,17 @@ private:
     bool innerSteps()
     {
         const auto t = f.GraphType;
-        const bool equalSteps = t == GraphFamily::MapIndexSize && f.GraphSubtype == 4 && !f.optXLog.value();
-        if (!equalSteps && tk::valueOf(f.txtXmin) <= 0) {
-            mark(f.txtXmin);
+        const bool equalSteps = t == GraphFamily::MapIndexSize && f.GraphSubtype == 4 && !optXLog(f).value();
+        if (!equalSteps && tk::valueOf(txtXmin(f)) <= 0) {
+            mark(txtXmin(f));
             return refuse("Value must be positive");
         }
-        if (tk::valueOf(f.cboStep) < 1) {
-            mark(f.cboStep);
+        if (tk::valueOf(cboStep(f)) < 1) {
+            mark(cboStep(f));
             return refuse("Number of steps must be 1 or more");
         }
-        if (t == GraphFamily::MapRealImaginary && tk::valueOf(f.txtF9_fixed) <= 0) {
-            mark(f.txtF9_fixed);
+        if (t == GraphFamily::MapRealImaginary && tk::valueOf(txtF9_fixed(f)) <= 0) {
+            mark(txtF9_fixed(f));
             return refuse("Value must be positive");
         }
         return false;
@@ -464,11 +479,11 @@ private:
 
     bool distributionDeviation()
     {
-        if (!f.optDisp.value())
+        if (!optDisp(f).value())
             return false;
-        if (f.cboSD.backColor() == kRed)
+        if (cboSD(f).backColor() == kRed)
             return refuse("Reduce the standard deviation", "Normal distribution");
-        if (tk::valueOf(f.cboSD) <= 0)
+        if (tk::valueOf(cboSD(f)) <= 0)
             return refuse("Modify the standard deviation");
         if (const auto problem = DistributionInputRefusal(f))
             return refuse(q(*problem));
@@ -479,22 +494,22 @@ private:
     {
         if (f.OverplotFromFile != 0 || f.RunState == kRunOverplot)
             return;
-        xMin = tk::valueOf(f.txtXmin);
-        xMax = tk::valueOf(f.txtXmax);
-        if (f.cboYmin.text() != "Automatic")
-            yMin = tk::valueOf(f.cboYmin);
-        if (f.cboYmax.text() != "Automatic")
-            yMax = tk::valueOf(f.cboYmax);
+        xMin = tk::valueOf(txtXmin(f));
+        xMax = tk::valueOf(txtXmax(f));
+        if (cboYmin(f).text() != "Automatic")
+            yMin = tk::valueOf(cboYmin(f));
+        if (cboYmax(f).text() != "Automatic")
+            yMax = tk::valueOf(cboYmax(f));
     }
 
     bool polarPlot()
     {
-        if (!f.mnuPolarPlot.checked())
+        if (!mnuPolarPlot(f).checked())
             return false;
         QString prompt;
-        if (f.mnuIntPol.checked())
+        if (mnuIntPol(f).checked())
             prompt = "Polar plots are not available for graphs of Intensity and Polarisation";
-        else if (f.mnuAmpPhase.checked())
+        else if (mnuAmpPhase(f).checked())
             return false;
         else if (count > 1)
             prompt = "Polar plots are available only for" + kCR + " single wavelength calculations";
@@ -510,17 +525,17 @@ private:
                      kCR + "range of 360 degrees";
         }
         tell(prompt, "Option not available");
-        f.mnuPolarPlot.setChecked(false);
+        mnuPolarPlot(f).setChecked(false);
         error = 1;
         return true;
     }
 
     bool cubicInterpolation()
     {
-        if (!(f.mnuInterpolate.checked() && count > 1 && count <= 7))
+        if (!(mnuInterpolate(f).checked() && count > 1 && count <= 7))
             return false;
         tell("Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths", "Error");
-        f.mnuInterpolate.setChecked(false);
+        mnuInterpolate(f).setChecked(false);
         error = 1;
         return true;
     }
@@ -531,18 +546,18 @@ private:
             return false;
         f.WavelengthCount = count;
         if (count == 1 || count > 7) {
-            f.chkComponents.setValue(0);
-            f.chkComponents.setVisible(false);
+            chkComponents(f).setValue(0);
+            chkComponents(f).setVisible(false);
         }
         const auto sub = f.GraphSubtype;
         QString prompt;
         if (f.CalcMethod != Method::Mie && sub == 2) {
-            mark(f.cboGraph);
+            mark(cboGraph(f));
             prompt = "This graph type is available only for Mie calculations";
-        } else if (f.optDisp.value() && sub == 6) {
+        } else if (optDisp(f).value() && sub == 6) {
             prompt = "This graph type is available only for monodisperse calculations";
         } else if (count > 1 && (sub == 2 || sub == 3 || sub == 6)) {
-            mark(f.cboWave);
+            mark(cboWave(f));
             prompt = "This graph type is available only for single wavelength calculations";
         } else {
             return false;
@@ -558,9 +573,9 @@ private:
         const auto m = f.CalcMethod;
         if (kinds::rowOf(m).efficiencies || !kinds::needsSphereSeries(f.GraphType) || expertMode())
             return false;
-        mark(f.cboGraph);
+        mark(cboGraph(f));
         tell("Selected graph type is available only for Mie and Debye calculations", "Error");
-        f.cboType.setText("Mie");
+        cboType(f).setText("Mie");
         error = 1;
         return true;
     }
@@ -584,11 +599,11 @@ private:
     // The band boxes: the band dialog's with several wavelengths, else the x range.
     tk::TextBox& bandMinBox()
     {
-        return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMin : f.txtXmin;
+        return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMin : txtXmin(f);
     }
     tk::TextBox& bandMaxBox()
     {
-        return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMax : f.txtXmax;
+        return count >= 2 ? f.dialog<dlogSpectrumBand>().txtSpectrumMax : txtXmax(f);
     }
     // The impulse response of the efficiencies steps through the band of its pulse, which the
     // impulse set-up has left in LambdaMin and LambdaMax; its wavelength boxes are hidden.
@@ -649,8 +664,8 @@ private:
 
     bool singleWavelengthFirst()
     {
-        const double lambda = tk::valueOf(f.txtLambda);
-        if (indexMenu(f.mnuRI_File1)) {
+        const double lambda = tk::valueOf(txtLambda(f));
+        if (indexMenu(mnuRI_File1(f))) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin1 <= l && l <= f.RIFileLambdaMax1))
                 return refuse(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, l, l),
@@ -659,25 +674,25 @@ private:
         if (0.38 <= lambda && lambda <= 0.7)
             return false;
         const QString water = "Refractive index of water";
-        if (indexMenu(f.mnuRI_KayeLaby)) {
-            mark(f.txtLambda);
+        if (indexMenu(mnuRI_KayeLaby(f))) {
+            mark(txtLambda(f));
             return refuse("Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMicro +
                               "m band",
                           water);
         }
-        if (indexMenu(f.mnuRI_Ray) && !(0.2 <= lambda && lambda <= 30000)) {
-            mark(f.txtLambda);
+        if (indexMenu(mnuRI_Ray(f)) && !(0.2 <= lambda && lambda <= 30000)) {
+            mark(txtLambda(f));
             return refuse("Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
                               "m band",
                           water);
         }
         if (iapws() && !(0.2 <= lambda && lambda <= 2)) {
-            mark(f.txtLambda);
+            mark(txtLambda(f));
             return refuse("IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band",
                           water);
         }
         if (metalSphere() && !(0.187878 <= lambda && lambda <= 1.93479)) {
-            mark(f.txtLambda);
+            mark(txtLambda(f));
             return refuse(metalPrompt(), metalTitle());
         }
         return false;
@@ -690,16 +705,16 @@ private:
             return false;
         const QString sun = "Spectrum of sunlight";
         const QString water = "Refractive index of water";
-        if (f.mnuSpectrumLee.checked())
+        if (mnuSpectrumLee(f).checked())
             return refuseBand("Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sun, 0.38f, 0.7f,
                               false);
-        if (f.mnuSpectrumWernand.checked()) {
+        if (mnuSpectrumWernand(f).checked()) {
             if (check_rules::bandWithin(bandLo, bandHi, 0.35f, 1.0f))
                 return false;
             return refuseBand("Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, 0.35f, 1.0f,
                               false);
         }
-        if (indexMenu(f.mnuRI_File1)) {
+        if (indexMenu(mnuRI_File1(f))) {
             if (check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin1, f.RIFileLambdaMax1))
                 return false;
             return refuseBand(dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, bandLo, bandHi),
@@ -708,14 +723,14 @@ private:
         if (iapws() && !check_rules::bandWithin(bandLo, bandHi, 0.2f, 2.0f))
             return refuseBand("IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band", water,
                               0.2f, 2.0f, true);
-        if (indexMenu(f.mnuRI_Ray)) {
+        if (indexMenu(mnuRI_Ray(f))) {
             if (check_rules::bandWithin(bandLo, bandHi, 0.2f, 30000.0f))
                 return false;
             return refuseBand("Ray's values for refractive index of water are valid only for the 0.2 " + kMicro +
                                   "m - 0.03m band",
                               water, 0.2f, 30000.0f, false);
         }
-        if (indexMenu(f.mnuRI_KayeLaby))
+        if (indexMenu(mnuRI_KayeLaby(f)))
             return refuseBand("Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
                               water, 0.38f, 0.7f, false);
         if (segelstein() && !check_rules::bandWithin(bandLo, bandHi, 0.01f, 10000000.0f))
@@ -726,12 +741,12 @@ private:
 
     bool singleWavelengthSecond()
     {
-        const double lambda = tk::valueOf(f.txtLambda);
+        const double lambda = tk::valueOf(txtLambda(f));
         if (segelstein() && !(0.01 <= lambda && lambda <= 10000000)) {
-            mark(f.txtLambda);
+            mark(txtLambda(f));
             return refuse(segelsteinPrompt(), "Refractive index of water");
         }
-        if (indexMenu(f.mnuRI_File2)) {
+        if (indexMenu(mnuRI_File2(f))) {
             const float l = single(lambda);
             if (!(f.RIFileLambdaMin2 <= l && l <= f.RIFileLambdaMax2))
                 return refuse(dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, l, l),
@@ -743,7 +758,7 @@ private:
     bool bandSecondPass()
     {
         setBand();
-        if (!indexMenu(f.mnuRI_File2) ||
+        if (!indexMenu(mnuRI_File2(f)) ||
             check_rules::bandWithin(bandLo, bandHi, f.RIFileLambdaMin2, f.RIFileLambdaMax2))
             return false;
         const QString prompt = dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, bandLo, bandHi);
@@ -772,34 +787,34 @@ private:
     {
         const bool oneWavelength = !(count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype));
         const std::int16_t radiusRule =
-            (f.GraphType != GraphFamily::Radius && f.txtRadius.visible()) ? number_entry::Positive : 0;
+            (f.GraphType != GraphFamily::Radius && txtRadius(f).visible()) ? number_entry::Positive : 0;
         const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == Method::Debye) ? number_entry::Positive : 0;
-        if (f.cboYmax.text() != "Automatic" && entry(f.cboYmax, 1))
+        if (cboYmax(f).text() != "Automatic" && entry(cboYmax(f), 1))
             return true;
-        if (f.cboYmin.text() != "Automatic" && f.GraphType != GraphFamily::EfficiencyRadius &&
-            f.GraphType != GraphFamily::EfficiencyWavelength && entry(f.cboYmin, 1))
+        if (cboYmin(f).text() != "Automatic" && f.GraphType != GraphFamily::EfficiencyRadius &&
+            f.GraphType != GraphFamily::EfficiencyWavelength && entry(cboYmin(f), 1))
             return true;
-        if (planeWave() && entry(f.txtXmin, 1))
+        if (planeWave() && entry(txtXmin(f), 1))
             return true;
         // The run divides the sphere's index and the wavelength by the medium's.
-        return entry(f.txtXmax, 1) || entry(f.cboStep, 1) || entry(f.txtRadius, 1, radiusRule) ||
-               entry(f.txtLambda, 1, lambdaRule) || entry(f.txtRefractReal, 1) || entry(f.txtRefractImag, 0) ||
-               entry(f.txtRefractMedium, 1, number_entry::Positive);
+        return entry(txtXmax(f), 1) || entry(cboStep(f), 1) || entry(txtRadius(f), 1, radiusRule) ||
+               entry(txtLambda(f), 1, lambdaRule) || entry(txtRefractReal(f), 1) || entry(txtRefractImag(f), 0) ||
+               entry(txtRefractMedium(f), 1, number_entry::Positive);
     }
 
     bool fixedAngle()
     {
         if (!kinds::isXScan(f.GraphType) || (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype == 3))
             return false;
-        if (entry(f.txtAngle, 1))
+        if (entry(txtAngle(f), 1))
             return true;
-        const double theta = tk::valueOf(f.txtAngle);
+        const double theta = tk::valueOf(txtAngle(f));
         if (theta < 0) {
-            mark(f.txtAngle);
+            mark(txtAngle(f));
             return refuse("Scattering angle < 0");
         }
         if (theta > 180) {
-            mark(f.txtAngle);
+            mark(txtAngle(f));
             return refuse("Scattering angle > 180");
         }
         return false;
@@ -811,19 +826,19 @@ private:
             return false;
         // The impulse responses compute over the band of their pulse, set in the impulse dialog.
         const bool impulse = f.GraphType == GraphFamily::ImpulseResponse || pulseBand();
-        const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : tk::valueOf(f.txtXmin);
-        const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : tk::valueOf(f.txtXmax);
+        const double x1 = impulse ? RoundDecimals(f.LambdaMin * 1000.0f, 2) : tk::valueOf(txtXmin(f));
+        const double x2 = impulse ? RoundDecimals(f.LambdaMax * 1000.0f, 2) : tk::valueOf(txtXmax(f));
         auto row = [&](double lower, double upper, bool markBoxes, const QString& prompt, const QString& title) {
             if (impulse && (x1 < lower || x2 > upper))
                 return refusePulse(prompt, title);
             if (x1 < lower) {
                 if (markBoxes)
-                    mark(f.txtXmin);
+                    mark(txtXmin(f));
                 return refuse(prompt, title);
             }
             if (x2 > upper) {
                 if (markBoxes)
-                    mark(f.txtXmax);
+                    mark(txtXmax(f));
                 return refuse(prompt, title);
             }
             return false;
@@ -854,8 +869,8 @@ private:
             return false;
         float lo = 0, hi = 0;
         if (wavelengthMap) {
-            lo = single(tk::valueOf(f.txtF9_min) / 1000);
-            hi = single(tk::valueOf(f.txtF9_max) / 1000);
+            lo = single(tk::valueOf(txtF9_min(f)) / 1000);
+            hi = single(tk::valueOf(txtF9_max(f)) / 1000);
         } else if (band) {
             setBand();
             lo = bandLo, hi = bandHi;
@@ -869,14 +884,14 @@ private:
             QString prompt, title;
         };
         std::vector<Table> tables = {
-            {indexMenu(f.mnuRI_File1), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
+            {indexMenu(mnuRI_File1(f)), f.RIFileLambdaMin1, f.RIFileLambdaMax1,
              dataFilePrompt(f.RIFileLambdaMin1, f.RIFileLambdaMax1, f.SphereMaterial, lo, hi),
              "Refractive index of " + q(f.SphereMaterial)},
-            {indexMenu(f.mnuRI_File2), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
+            {indexMenu(mnuRI_File2(f)), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
              dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, lo, hi),
              "Refractive index of " + q(f.MediumName)},
             {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
-            {indexMenu(f.mnuRI_Ray), 0.2f, 30000.0f,
+            {indexMenu(mnuRI_Ray(f)), 0.2f, 30000.0f,
              "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band", water},
             {segelstein(), 0.01f, 10000000.0f,
              "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band", water},
@@ -891,8 +906,8 @@ private:
                 return refuseBand(t.prompt, t.title, t.lower, t.upper, false);
             if (impulse || pulseBand())
                 return refusePulse(t.prompt, t.title);
-            tk::TextBox& from = wavelengthMap ? f.txtF9_min : f.txtXmin;
-            tk::TextBox& to = wavelengthMap ? f.txtF9_max : f.txtXmax;
+            tk::TextBox& from = wavelengthMap ? txtF9_min(f) : txtXmin(f);
+            tk::TextBox& to = wavelengthMap ? txtF9_max(f) : txtXmax(f);
             if (lo < t.lower)
                 mark(from);
             if (hi > t.upper)
@@ -907,7 +922,7 @@ private:
     {
         if (step() > 0)
             return false;
-        mark(f.cboStep);
+        mark(cboStep(f));
         return refuse("Step size must be greater than zero");
     }
 
@@ -916,44 +931,44 @@ private:
     // being redrawn from a result file is drawn from its stored rows.
     bool leeRadiusRange()
     {
-        if (!(f.GraphType == GraphFamily::LeeDiagram && f.LoadingFile == 0) && f.cboGraph.text() != "Lee diagram")
+        if (!(f.GraphType == GraphFamily::LeeDiagram && f.LoadingFile == 0) && cboGraph(f).text() != "Lee diagram")
             return false;
-        if (entry(f.txtRmax, 1) || entry(f.txtRstep, 1))
+        if (entry(txtRmax(f), 1) || entry(txtRstep(f), 1))
             return true;
-        if (tk::valueOf(f.txtRstep) <= 0) {
-            mark(f.txtRstep);
+        if (tk::valueOf(txtRstep(f)) <= 0) {
+            mark(txtRstep(f));
             refuse("Number of steps not valid");
-            clear(f.txtRstep);
+            clear(txtRstep(f));
             return true;
         }
         return radiusRangeRefused();
     }
     bool radiusRangeRefused()
     {
-        if (tk::valueOf(f.txtRadius) < tk::valueOf(f.txtRmax))
+        if (tk::valueOf(txtRadius(f)) < tk::valueOf(txtRmax(f)))
             return false;
-        mark(f.txtRmax);
-        mark(f.txtRadius);
+        mark(txtRmax(f));
+        mark(txtRadius(f));
         return refuse("Minimum value >= Maximum value");
     }
 
     bool colourCount()
     {
-        const std::string text = f.cboWave.text().toStdString();
+        const std::string text = cboWave(f).text().toStdString();
         // A text the list does not offer ("1expt": keys meant for the window that went into
         // the box) counts as its leading number elsewhere; it is no choice.
-        if (f.cboWave.visible() && !check_rules::isWavelengthCountText(text)) {
-            mark(f.cboWave);
-            return refuse("\"" + f.cboWave.text() + "\" is not a number of wavelengths: choose one from the list, or "
+        if (cboWave(f).visible() && !check_rules::isWavelengthCountText(text)) {
+            mark(cboWave(f));
+            return refuse("\"" + cboWave(f).text() + "\" is not a number of wavelengths: choose one from the list, or "
                           "type a whole number from 1 to 2000");
         }
         if (count < 1) {
-            mark(f.cboWave);
+            mark(cboWave(f));
             return refuse("The number of wavelengths must be 1 or more");
         }
         if (colour::isNamedWavelengthChoice(text) || textValue(text) <= 2000)
             return spectrumSource();
-        mark(f.cboWave);
+        mark(cboWave(f));
         return refuse("Maximum number of colors = 2000");
     }
 
@@ -964,20 +979,20 @@ private:
     {
         if (count <= 1)
             return false;
-        if (f.mnuSpectrumFile.checked() && (f.SpectrumFileLoaded == 0 || f.SpectrumFilePoints < 1))
+        if (mnuSpectrumFile(f).checked() && (f.SpectrumFileLoaded == 0 || f.SpectrumFilePoints < 1))
             return refuse("No spectrum data file has been read: choose \"Spectrum from file\" to read one");
-        if (f.mnuBlackBody.checked() && !(textValue(f.dialog<dlogBlackBody>().values().temperature) > 0))
+        if (mnuBlackBody(f).checked() && !(textValue(f.dialog<dlogBlackBody>().values().temperature) > 0))
             return refuse("Black body temperature must be > 0 K");
-        if (f.mnuSpectrumWernand2.checked() && !(textValue(f.dialog<dlogWernand>().values().elevation) >= 0))
+        if (mnuSpectrumWernand2(f).checked() && !(textValue(f.dialog<dlogWernand>().values().elevation) >= 0))
             return refuse("Sun elevation must be 0 degrees or more");
         return false;
     }
 
     bool leeDistribution()
     {
-        if (!(f.optDisp.value() && f.GraphType == GraphFamily::LeeDiagram && f.cboDistrib.text() != "Log-normal"))
+        if (!(optDisp(f).value() && f.GraphType == GraphFamily::LeeDiagram && cboDistrib(f).text() != "Log-normal"))
             return false;
-        mark(f.cboDistrib);
+        mark(cboDistrib(f));
         return refuse("Log-normal distribution must be used for Lee diagrams");
     }
 
@@ -987,14 +1002,14 @@ private:
     // next lands in it), or 0 in the Imaginary box of a typed index. Declined, nothing changes.
     bool complexIndex()
     {
-        if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(f.txtRefractImag) == 0)
+        if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(txtRefractImag(f)) == 0)
             return false;
         const QString method = f.CalcMethod == Method::Rayleigh ? "The Rayleigh approximation" : "Airy theory";
-        const QString imaginary = f.txtRefractImag.text();
+        const QString imaginary = txtRefractImag(f).text();
         const QString title = "Real refractive index";
         const bool complexWater =
-            (f.mnuRI_IAPWS.checked() || f.mnuRI_Segelstein.checked()) && f.dialog<dlogTemp>().values().complexIndex == 1;
-        const bool typed = f.lblSphere.caption() == "Sphere: Refractive index set by user" || f.mnuRI_Fixed1.checked();
+            (mnuRI_IAPWS(f).checked() || mnuRI_Segelstein(f).checked()) && f.dialog<dlogTemp>().values().complexIndex == 1;
+        const bool typed = lblSphere(f).caption() == "Sphere: Refractive index set by user" || mnuRI_Fixed1(f).checked();
         if (complexWater) {
             const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +
                                    imaginary + ", is far below what it can show." + kCR + kCR +
@@ -1007,7 +1022,7 @@ private:
             const QString prompt = method + " takes a real refractive index: the imaginary part typed, " + imaginary +
                                    ", has no place in it." + kCR + kCR + "Set the imaginary part to 0?";
             if (tk::MsgBox(prompt, tk::YesNo | tk::IconQuestion, title) == tk::Yes) {
-                f.txtRefractImag.setText("0");
+                txtRefractImag(f).setText("0");
                 return false;
             }
         } else {
@@ -1016,7 +1031,7 @@ private:
                      "a method that takes a complex one (Mie).",
                  title);
         }
-        mark(f.txtRefractImag);
+        mark(txtRefractImag(f));
         error = 1;
         return true;
     }
@@ -1028,25 +1043,25 @@ private:
     {
         auto& formula = f.dialog<dlogTemp>();
         formula.chkRI_Complex.setValue(0);
-        if (f.mnuRI_IAPWS.checked())
+        if (mnuRI_IAPWS(f).checked())
             formula.OKButton_Click();
         else
             f.dialog<dlogSegelstein>().OKButton_Click();
-        f.txtRefractImag.setBackColor(tk::kWhite);
+        txtRefractImag(f).setBackColor(tk::kWhite);
     }
 
     bool debyeSeries()
     {
         if (f.CalcMethod != Method::Debye)
             return false;
-        if (f.cboRays.text().isEmpty()) {
-            mark(f.cboRays);
+        if (cboRays(f).text().isEmpty()) {
+            mark(cboRays(f));
             return refuse("Specify a value for p");
         }
         // The absorption test takes the size parameter in vacuum, without the medium's index.
-        f.SizeParameter = sizeParameterFor(tk::valueOf(f.txtRadius), tk::valueOf(f.txtLambda), 1.0);
-        if (tk::valueOf(f.txtRefractImag) * f.SizeParameter > 100 && f.cboRays.text() != "0") {
-            mark(f.txtRefractImag);
+        f.SizeParameter = sizeParameterFor(tk::valueOf(txtRadius(f)), tk::valueOf(txtLambda(f)), 1.0);
+        if (tk::valueOf(txtRefractImag(f)) * f.SizeParameter > 100 && cboRays(f).text() != "0") {
+            mark(txtRefractImag(f));
             return refuse("Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                           "imaginary value of the refractive index",
                           "Debye series");
@@ -1059,25 +1074,25 @@ private:
         if (f.CalcMethod != Method::Airy)
             return false;
         bool refused;
-        if (f.cboRays.text() != "Multiple") {
-            refused = tk::valueOf(f.cboRays) < 2;
+        if (cboRays(f).text() != "Multiple") {
+            refused = tk::valueOf(cboRays(f)) < 2;
         } else {
             RaysCheck(f);
             refused = f.RayOrderFlags[0] == 1 || f.RayOrderFlags[1] == 1;
         }
         if (refused) {
-            mark(f.cboRays);
+            mark(cboRays(f));
             return refuse("Airy theory is valid only for p > 1");
         }
         // An order has a rainbow only for relative indices between 1 and p.
-        const double medium = tk::valueOf(f.txtRefractMedium);
-        const double m = tk::valueOf(f.txtRefractReal) / (medium > 0 ? medium : 1);
-        const bool multiple = f.cboRays.text() == "Multiple";
-        const std::int32_t top = multiple ? f.RayOrderMax : clampedInt32(tk::valueOf(f.cboRays));
+        const double medium = tk::valueOf(txtRefractMedium(f));
+        const double m = tk::valueOf(txtRefractReal(f)) / (medium > 0 ? medium : 1);
+        const bool multiple = cboRays(f).text() == "Multiple";
+        const std::int32_t top = multiple ? f.RayOrderMax : clampedInt32(tk::valueOf(cboRays(f)));
         for (std::int32_t p = multiple ? 0 : top; p <= top; ++p) {
             if ((multiple && !(f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1)) || rays::hasRainbow(m, p))
                 continue;
-            mark(f.txtRefractReal);
+            mark(txtRefractReal(f));
             return refuse("No rainbow of order p = " + q(plainText(p)) + " for the relative refractive index " +
                           q(plainText(m)) + ": Airy theory needs 1 < m < p");
         }
@@ -1089,7 +1104,7 @@ private:
     {
         if (!kinds::rowOf(f.CalcMethod).pointsInAngleBox || RaysOfBox(f))
             return false;
-        mark(f.txtAngle);
+        mark(txtAngle(f));
         return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +
                       " must be a whole number from 1 to " + q(plainText(kMostRays)));
     }
@@ -1099,7 +1114,7 @@ private:
     {
         if (f.CalcMethod != Method::VanDeHulst || GloryCoefficientsOfBoxes(f))
             return false;
-        for (tk::ComboBox* box : {&f.cboQmin, &f.cboQmax})
+        for (tk::ComboBox* box : {&cboQmin(f), &cboQmax(f)})
             if (!rays::gloryCoefficient(box->text().toStdString()))
                 mark(*box);
         return refuse("The two van de Hulst coefficients must be numbers");
@@ -1119,9 +1134,9 @@ private:
 
     bool diffraction()
     {
-        if (f.CalcMethod != Method::Diffraction || tk::valueOf(f.txtRefractReal) > 1)
+        if (f.CalcMethod != Method::Diffraction || tk::valueOf(txtRefractReal(f)) > 1)
             return false;
-        mark(f.txtRefractReal);
+        mark(txtRefractReal(f));
         return refuse("Refractive index must be greater than 1 for this calculation method");
     }
 
@@ -1129,37 +1144,37 @@ private:
     {
         if (f.CalcMethod != Method::SurfaceWave)
             return false;
-        const double jMin = tk::valueOf(f.cboQmin);
-        const double jMax = tk::valueOf(f.cboQmax);
+        const double jMin = tk::valueOf(cboQmin(f));
+        const double jMax = tk::valueOf(cboQmax(f));
         if (jMin < 1) {
-            mark(f.cboQmin);
+            mark(cboQmin(f));
             return refuse("Jmin must be >=1");
         }
         if (jMax < 1) {
-            mark(f.cboQmax);
+            mark(cboQmax(f));
             return refuse("Jmax must be >=1");
         }
         if (jMin > jMax) {
-            mark(f.cboQmin);
-            mark(f.cboQmax);
+            mark(cboQmin(f));
+            mark(cboQmax(f));
             return refuse("Jmin > Jmax");
         }
         if (jMin > 25) {
-            mark(f.cboQmin);
+            mark(cboQmin(f));
             return refuse("Jmin must be <=25");
         }
         if (jMax > 25) {
-            mark(f.cboQmax);
+            mark(cboQmax(f));
             return refuse("Jmax must be <=25");
         }
-        if (tk::valueOf(f.cboRays) <= 0) {
-            mark(f.cboRays);
+        if (tk::valueOf(cboRays(f)) <= 0) {
+            mark(cboRays(f));
             return refuse("Surface wave calculations are valid only for p > 0");
         }
         // The critical angle arcsin(1/m) and sqrt(m^2 - 1) need a relative index above 1.
-        const double medium = tk::valueOf(f.txtRefractMedium);
-        if (!(tk::valueOf(f.txtRefractReal) / (medium > 0 ? medium : 1) > 1)) {
-            mark(f.txtRefractReal);
+        const double medium = tk::valueOf(txtRefractMedium(f));
+        if (!(tk::valueOf(txtRefractReal(f)) / (medium > 0 ? medium : 1) > 1)) {
+            mark(txtRefractReal(f));
             return refuse("Refractive index must be greater than 1 for this calculation method");
         }
         return false;
@@ -1168,27 +1183,27 @@ private:
     // Graphs against size or wavelength: range, step against the range, point count.
     bool xScan(const QString& orderPrompt, const QString& positivePrompt, bool pointLimit)
     {
-        const double lo = tk::valueOf(f.txtXmin);
-        const double hi = tk::valueOf(f.txtXmax);
+        const double lo = tk::valueOf(txtXmin(f));
+        const double hi = tk::valueOf(txtXmax(f));
         if (lo >= hi) {
-            mark(f.txtXmin);
-            mark(f.txtXmax);
+            mark(txtXmin(f));
+            mark(txtXmax(f));
             return refuse(orderPrompt);
         }
         if (lo <= 0) {
-            mark(f.txtXmin);
+            mark(txtXmin(f));
             return refuse(positivePrompt);
         }
         if (!logSteps() && step() > 0.45 * (hi - lo)) {
-            mark(f.cboStep);
+            mark(cboStep(f));
             return refuse("Select a smaller step size");
         }
         if (pointLimit && !logSteps() && (hi - lo) / step() > 18000 && !expertMode()) {
-            mark(f.cboStep);
+            mark(cboStep(f));
             return refuse("Select a larger step size");
         }
         if (logSteps() && step() < 1) {
-            mark(f.cboStep);
+            mark(cboStep(f));
             return refuse("Number of steps must be >=1");
         }
         return false;
@@ -1217,34 +1232,34 @@ private:
 
     void pointSource()
     {
-        if (!(f.optSun.value() && (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)))
+        if (!(optSun(f).value() && (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)))
             return;
         tell("Point source only for these calculations", "Input parameters");
-        f.optPoint.setValue(true);
+        optPoint(f).setValue(true);
     }
 
     bool leeSteps()
     {
         if (f.GraphType != GraphFamily::LeeDiagram)
             return false;
-        if (tk::valueOf(f.txtRstep) > 400) {
-            mark(f.txtRstep);
+        if (tk::valueOf(txtRstep(f)) > 400) {
+            mark(txtRstep(f));
             refuse("Maximum number of steps = 400");
-            clear(f.txtRstep);
+            clear(txtRstep(f));
             return true;
         }
-        if (tk::valueOf(f.txtRstep) < 1) {
-            mark(f.txtRstep);
+        if (tk::valueOf(txtRstep(f)) < 1) {
+            mark(txtRstep(f));
             refuse("Number of steps must be 1 or more");
-            clear(f.txtRstep);
+            clear(txtRstep(f));
             return true;
         }
         // The diagram's rows run from the first angle up to the last: a window that does not
         // rise has no row to colour.
-        if (angleOrderRefused(f.txtXmin, f.txtXmax, xMin, xMax, false))
+        if (angleOrderRefused(txtXmin(f), txtXmax(f), xMin, xMax, false))
             return true;
         if (pointCount(xMin, xMax) > 1000) {
-            mark(f.cboStep);
+            mark(cboStep(f));
             return refuse("Increase the step size or reduce the maximum/minimum range");
         }
         return false;
@@ -1255,21 +1270,21 @@ private:
     // to judge against and is refused as a range.
     bool leeDeviation()
     {
-        if (!(f.GraphType == GraphFamily::LeeDiagram && f.optDisp.value()))
+        if (!(f.GraphType == GraphFamily::LeeDiagram && optDisp(f).value()))
             return false;
-        f.RelativeSD = single(tk::valueOf(f.cboSD) / 100);
+        f.RelativeSD = single(tk::valueOf(cboSD(f)) / 100);
         if (radiusRangeRefused())
             return true;
-        const auto grid = check_rules::leeRadiusGrid(tk::valueOf(f.txtRadius), tk::valueOf(f.txtRmax), tk::valueOf(f.txtRstep));
+        const auto grid = check_rules::leeRadiusGrid(tk::valueOf(txtRadius(f)), tk::valueOf(txtRmax(f)), tk::valueOf(txtRstep(f)));
         const auto verdict = check_rules::leeDeviationVerdict(f.RelativeSD, grid);
         if (verdict == check_rules::DeviationVerdict::Accepted)
             return false;
-        mark(f.cboSD);
+        mark(cboSD(f));
         if (verdict == check_rules::DeviationVerdict::TooLarge)
             refuse("Reduce the Standard Deviation");
         else
             refuse("Increase the Standard Deviation to at least" + q(check_rules::leastDeviationText(grid)) + "%");
-        clear(f.cboSD);
+        clear(cboSD(f));
         return true;
     }
 
@@ -1279,20 +1294,20 @@ private:
         if (!kinds::isXScan(t) || (t == GraphFamily::Wavelength && f.GraphSubtype == 10))
             return false;
         if (xMin <= 0) {
-            mark(f.txtXmin);
+            mark(txtXmin(f));
             return refuse("Value must be > 0");
         }
         if (xMax <= 0) {
-            mark(f.txtXmax);
+            mark(txtXmax(f));
             return refuse("Value must be > 0");
         }
         if (xMin >= xMax) {
-            mark(f.txtXmin);
-            mark(f.txtXmax);
+            mark(txtXmin(f));
+            mark(txtXmax(f));
             return refuse("Minimum value >= Maximum value");
         }
         if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != GraphFamily::Wavelength && !pulseBand()) {
-            mark(f.cboStep);
+            mark(cboStep(f));
             refuse("Increase the step size or reduce the maximum/minimum range"); // refused when the run ends
         }
         return false;
@@ -1300,12 +1315,12 @@ private:
 
     bool sunDisc()
     {
-        if (!(f.optSun.value() && step() >= 0.25))
+        if (!(optSun(f).value() && step() >= 0.25))
             return false;
-        mark(f.cboStep);
+        mark(cboStep(f));
         tell("Sun requires angular resolution < 0.25 degrees", "Input error");
-        f.optPoint.setValue(true);
-        clear(f.cboStep);
+        optPoint(f).setValue(true);
+        clear(cboStep(f));
         error = 1;
         return true;
     }
@@ -1316,7 +1331,7 @@ private:
         if (f.CalcMethod != Method::Rayleigh)
             return;
         const double r = radiusOfBox(f);
-        if (r > 0 && tk::valueOf(f.txtLambda) / r < 13)
+        if (r > 0 && tk::valueOf(txtLambda(f)) / r < 13)
             tell("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
     }
 
@@ -1392,7 +1407,7 @@ private:
         const bool impulseMap = f.GraphType == GraphFamily::ImpulseResponse;
         if (f.GraphType != GraphFamily::Angle && !angleMap && !impulseMap)
             return false;
-        return angleWindow({f.cboStep, f.cboStep.text(), f.txtXmin, f.txtXmax, step(), xMin, xMax},
+        return angleWindow({cboStep(f), cboStep(f).text(), txtXmin(f), txtXmax(f), step(), xMin, xMax},
                            planeWave() || angleMap || impulseMap, f.CalcMethod == Method::Heiligenschein && !impulseMap,
                            false);
     }
@@ -1404,7 +1419,7 @@ private:
         if (f.CalcMethod != Method::Aperture || f.GraphType != GraphFamily::Angle)
             return false;
         if (xMin > 90) {
-            mark(f.txtXmin);
+            mark(txtXmin(f));
             return refuse(kApertureRange);
         }
         if (xMax > 90)
@@ -1418,8 +1433,8 @@ private:
     {
         if (f.GraphType != GraphFamily::ScatteredPower)
             return false;
-        return angleWindow({f.txtF9_step, f.txtF9_step.text(), f.txtF9_min, f.txtF9_max, tk::valueOf(f.txtF9_step),
-                            tk::valueOf(f.txtF9_min), tk::valueOf(f.txtF9_max)},
+        return angleWindow({txtF9_step(f), txtF9_step(f).text(), txtF9_min(f), txtF9_max(f), tk::valueOf(txtF9_step(f)),
+                            tk::valueOf(txtF9_min(f)), tk::valueOf(txtF9_max(f))},
                            true, false, true);
     }
 
@@ -1429,41 +1444,41 @@ private:
     {
         if (f.GraphType != GraphFamily::Angle)
             return;
-        const bool autoMin = f.cboYmin.text() == "Automatic";
-        const bool autoMax = f.cboYmax.text() == "Automatic";
+        const bool autoMin = cboYmin(f).text() == "Automatic";
+        const bool autoMax = cboYmax(f).text() == "Automatic";
         if (autoMin && autoMax)
             return;
-        const bool logScale = f.OptLog.value();
+        const bool logScale = OptLog(f).value();
         if (!autoMin && logScale && yMin <= 0) {
-            mark(f.cboYmin);
+            mark(cboYmin(f));
             if (f.LoadingFile == 0)
                 tell("Minimum amplitude <= 0 not valid for logarithmic scale", "Input error");
-            f.optLinear.setEnabled(true);
-            f.optLinear.setValue(true);
+            optLinear(f).setEnabled(true);
+            optLinear(f).setValue(true);
             error = 1;
             return;
         }
         if (autoMax)
             return;
         if (logScale && yMax <= 0) {
-            mark(f.cboYmax);
+            mark(cboYmax(f));
             refuse("Maximum amplitude <= 0 not valid for logarithmic scale");
             return;
         }
         if (!autoMin && yMin == yMax) {
-            mark(f.cboYmax);
-            mark(f.cboYmin);
+            mark(cboYmax(f));
+            mark(cboYmin(f));
             refuse("Minimum amplitude = Maximum amplitude");
             return;
         }
         if (!autoMin && yMin > yMax) {
-            mark(f.cboYmax);
-            mark(f.cboYmin);
+            mark(cboYmax(f));
+            mark(cboYmin(f));
             refuse("Minimum amplitude > Maximum amplitude");
             return;
         }
         if (logSteps() && step() < 1) {
-            mark(f.cboStep);
+            mark(cboStep(f));
             refuse("Number of steps must be >=1");
         }
     }
@@ -1473,11 +1488,11 @@ private:
 
 double radiusOfBox(Form1& f)
 {
-    const double v = tk::valueOf(f.txtRadius);
-    if (f.mnuDiameter.checked())
+    const double v = tk::valueOf(txtRadius(f));
+    if (mnuDiameter(f).checked())
         return v / 2;
-    if (f.mnuRadiusX.checked())
-        return radiusForSizeParameter(v, tk::valueOf(f.txtLambda), f.RefractMedium);
+    if (mnuRadiusX(f).checked())
+        return radiusForSizeParameter(v, tk::valueOf(txtLambda(f)), f.RefractMedium);
     return v;
 }
 

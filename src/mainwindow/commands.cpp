@@ -16,6 +16,13 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 using kinds::GraphFamily;
 
@@ -27,7 +34,7 @@ void chooseSizeUnit(Form1& f, tk::MenuItem& unit)
 {
     if (unit.checked())
         return;
-    for (tk::MenuItem* item : {&f.mnuRadius, &f.mnuDiameter, &f.mnuRadiusX})
+    for (tk::MenuItem* item : {&mnuRadius(f), &mnuDiameter(f), &mnuRadiusX(f)})
         item->setChecked(item == &unit);
     layoutWindow(f);
 }
@@ -49,11 +56,11 @@ void cmdDefault_Click(Form1& f)
     mnuRI_IAPWS_Click(f);
     mnuRI_Vacuum2_Click(f);
     mnuSpectrumLee_Click(f);
-    f.cboWave.setText(QString::fromStdString(d.window.wavelengths));
-    f.txtLambda.setText(QString::fromStdString(plainText(textValue(d.window.lambda))));
-    if (!f.mnuRadius.checked())
+    cboWave(f).setText(QString::fromStdString(d.window.wavelengths));
+    txtLambda(f).setText(QString::fromStdString(plainText(textValue(d.window.lambda))));
+    if (!mnuRadius(f).checked())
         mnuRadius_Click(f);
-    f.txtRadius.setText(QString::fromStdString(d.window.radius));
+    txtRadius(f).setText(QString::fromStdString(d.window.radius));
     mnuTrueColour_Click(f);
     mnuPhoto_Click(f);
     if (f.values().normalised != d.window.normalised)
@@ -64,7 +71,7 @@ void cmdDefault_Click(Form1& f)
         mnuInterpolate_Click(f);
     if (f.values().average != d.window.average)
         mnuAverage_Click(f);
-    f.cboPol.setText(QString::fromStdString(d.window.polarisation));
+    cboPol(f).setText(QString::fromStdString(d.window.polarisation));
 }
 
 void mnuAbout_Click(Form1&)
@@ -81,20 +88,20 @@ void mnuHelpContents_Click(Form1& f) { tk::showHelp(&f, tk::HelpCommand::Finder)
 
 void cmdInfo_Click(Form1& f)
 {
-    if (f.Frame6.visible()) {
-        f.Frame6.setVisible(false);
-        f.cmdInfo.setCaption("Information ON");
+    if (Frame6(f).visible()) {
+        Frame6(f).setVisible(false);
+        cmdInfo(f).setCaption("Information ON");
     } else {
-        f.Frame6.setVisible(true);
-        f.cmdInfo.setCaption("Information OFF");
+        Frame6(f).setVisible(true);
+        cmdInfo(f).setCaption("Information OFF");
     }
 }
 
-void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadius); }
+void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, mnuRadius(f)); }
 
-void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, f.mnuDiameter); }
+void mnuDiameter_Click(Form1& f) { chooseSizeUnit(f, mnuDiameter(f)); }
 
-void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, f.mnuRadiusX); }
+void mnuRadiusX_Click(Form1& f) { chooseSizeUnit(f, mnuRadiusX(f)); }
 
 void mnuWindowSimulation_Click(Form1& f)
 {
@@ -109,10 +116,10 @@ void mnuWindowSimulation_Click(Form1& f)
     tk::showMaximised(simulation);
 }
 
-void mnuKeepParameters_Click(Form1& f) { toggle(f.mnuKeepParameters); }
+void mnuKeepParameters_Click(Form1& f) { toggle(mnuKeepParameters(f)); }
 
-void mnuS1S2_Click(Form1& f) { toggle(f.mnuS1S2); }
+void mnuS1S2_Click(Form1& f) { toggle(mnuS1S2(f)); }
 
-void mnuShowData_Click(Form1& f) { toggle(f.mnuShowData); }
+void mnuShowData_Click(Form1& f) { toggle(mnuShowData(f)); }
 
-void mnuSize_Click(Form1& f) { toggle(f.mnuSize); }
+void mnuSize_Click(Form1& f) { toggle(mnuSize(f)); }

@@ -1,4 +1,5 @@
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_controls.h"
 #include <QCloseEvent>
 #include <QMenuBar>
 #include "mainwindow/startup.h"
@@ -6,7 +7,7 @@
 #include "platform/environment.h"
 
 Form1::Form1(QWidget* parent)
-    : QMainWindow(parent), Form1Controls(menuBar()), surface_(new tk::Canvas(this)),
+    : QMainWindow(parent), controls_(std::make_unique<Form1Controls>(menuBar())), surface_(new tk::Canvas(this)),
       keys_(new tk::KeyPreview(this))
 {
     setWindowTitle("Arcolux");
@@ -17,7 +18,7 @@ Form1::Form1(QWidget* parent)
     surface_->setMinimumImageSize(int(s.widthTwips / s.twipsPerPixelX),
                                   int(s.heightTwips / s.twipsPerPixelY));
     surface_->cls();
-    layOutForm1(*surface_, *this);
+    layOutForm1(*surface_, *controls_);
     bindWindowValues(*this);
     connectForm1Handlers(*this);
 }

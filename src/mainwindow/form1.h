@@ -8,7 +8,6 @@
 #include "platform/canvas.h"
 #include "platform/keys.h"
 
-#include "mainwindow/form1_controls.h"
 #include "mainwindow/state/window_state.h"
 #include "platform/bound_value.h"
 #include "settings/settings.h"
@@ -16,15 +15,19 @@
 // The main window. Its client area is its drawing surface: the graph is drawn on it in
 // twips and the controls stand on it. Its controls, menus and handlers are added by the
 // subsystems that own them:
-// - controls and menu items are members (tk::TextBox, tk::ComboBox, tk::MenuItem, ...),
-//   declared in Form1Controls (form1_controls.h) in the order they are created, a frame
-//   before the controls it holds; layOutForm1 (form1_design.cpp) puts each at its place in
-//   twips with its design state, and connectForm1Handlers (startup.cpp) connects the
-//   handlers;
+// - controls and menu items (tk::TextBox, tk::ComboBox, tk::MenuItem, ...) are members of
+//   Form1Controls (form1_controls.h), which the window owns, declared in the order they are
+//   created, a frame before the controls it holds; layOutForm1 (form1_design.cpp) puts each
+//   at its place in twips with its design state, and connectForm1Handlers (startup.cpp)
+//   connects the handlers. The window code reaches a control through its accessor,
+//   txtXmax(f), declared in the header of its group (mainwindow/controls/), so that this
+//   header does not change when a control is added;
 // - the routines and handlers are free functions taking the window first, named as the
 //   program names them (void cmdNewPlot_Click(Form1& f)), declared in the owning
 //   subsystem's header.
-class Form1 : public QMainWindow, public WindowState, public Form1Controls {
+struct Form1Controls;
+
+class Form1 : public QMainWindow, public WindowState {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -32,6 +35,11 @@ public:
 
     // The window's own drawing surface, which is also the container of its controls.
     tk::Canvas& surface() { return *surface_; }
+
+    // Every control and menu item (complete in form1_controls.h); the window code uses the
+    // accessors of mainwindow/controls/ instead.
+    Form1Controls& controls() { return *controls_; }
+    const Form1Controls& controls() const { return *controls_; }
     QWidget* client() { return surface_; }
 
     // Every key press of the window, whichever control has the focus (key code and shift
@@ -72,6 +80,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // First, so that the controls outlive the window's other members, as they did when they
+    // were a base of the window.
+    std::unique_ptr<Form1Controls> controls_;
     tk::Canvas* surface_;
     tk::KeyPreview* keys_;
     bool unloading_ = false;

@@ -17,6 +17,18 @@
 #include "settings/layout_steps_model.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::Graph;
 using kinds::GraphFamily;
@@ -95,18 +107,18 @@ struct Step {
 
 void range(Form1& f, const char* minimum, const char* maximum, const QString& step)
 {
-    f.txtXmin.setText(minimum);
-    f.txtXmax.setText(maximum);
-    f.cboStep.setText(step);
+    txtXmin(f).setText(minimum);
+    txtXmax(f).setText(maximum);
+    cboStep(f).setText(step);
 }
 
 void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
 {
     if (fixed)
-        f.txtF9_fixed.setText(fixed);
-    f.txtF9_min.setText(minimum);
-    f.txtF9_max.setText(maximum);
-    f.txtF9_step.setText(steps);
+        txtF9_fixed(f).setText(fixed);
+    txtF9_min(f).setText(minimum);
+    txtF9_max(f).setText(maximum);
+    txtF9_step(f).setText(steps);
 }
 
 // ---- Against scattering angle (1).
@@ -125,20 +137,20 @@ void angleGraphs(Step& s)
     if (entering || changed) {
         // The cumulative probability keeps the linear scale of its row of the code table.
         if (s.now.graph != Graph::Cpdf) {
-            f.OptLog.setValue(true);
-            f.cboYmin.setText("Automatic");
+            OptLog(f).setValue(true);
+            cboYmin(f).setText("Automatic");
         }
     }
     // The count is the family's own: it stays through another angle graph, whatever ran or
     // changed before.
     if (entering)
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
     if (entering)
-        f.mnuFFT.setChecked(false);
+        mnuFFT(f).setChecked(false);
     if (changed && !s.rule.keep) {
         // The radius and polarisation the user set stay.
         range(f, "0", "180", "0.1");
-        f.txtAngle.setText("0");
+        txtAngle(f).setText("0");
         waterAndVacuum(f);
         defaultWavelength(f);
         radiusUnit(f);
@@ -146,18 +158,18 @@ void angleGraphs(Step& s)
     }
     if (changed) {
         range(f, "0", "180", "0.1");
-        f.txtAngle.setText("0");
+        txtAngle(f).setText("0");
         return;
     }
     if (!s.rule.newAxis)
         return;
     range(f, "0", "180", "0.1");
-    f.txtAngle.setText("0");
+    txtAngle(f).setText("0");
     waterAndVacuum(f);
     defaultWavelength(f);
     radiusUnit(f);
-    f.txtRadius.setText("10");
-    f.cboPol.setText("Both");
+    txtRadius(f).setText("10");
+    cboPol(f).setText("Both");
 }
 
 // ---- Against wavelength, size, index; the convergence (10 to 13).
@@ -167,25 +179,25 @@ void againstWavelength(Step& s)
     Form1& f = s.f;
     if (s.rule.newAxis) {
         range(f, "490", "510", "0.01");
-        f.optLinear.setValue(true);
-        f.cboYmin.setText("0");
-        f.txtAngle.setText("175");
-        f.txtRadius.setText("10");
+        optLinear(f).setValue(true);
+        cboYmin(f).setText("0");
+        txtAngle(f).setText("175");
+        txtRadius(f).setText("10");
         waterAndVacuum(f);
-        f.mnuXStepLog.setChecked(false);
+        mnuXStepLog(f).setChecked(false);
     }
-    f.cboWave.setText("1");
-    f.optMono.setValue(true);
+    cboWave(f).setText("1");
+    optMono(f).setValue(true);
     radiusUnit(f);
     if (s.now.graph == Graph::DebyeAnalysis) {
         // The analysis draws where the information panel stands.
-        f.Frame6.setVisible(false);
+        Frame6(f).setVisible(false);
         // Modal, so that the angle the user types is the one the analysis takes; a result file
         // being read asks nothing and brings its own angle.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         if (!s.fromAFile())
             tk::showModal(analysis);
-        f.txtAngle.setText(analysis.txtAngle.text());
+        txtAngle(f).setText(analysis.txtAngle.text());
         s.s.mnuRadiusX_Click(f);
     }
 }
@@ -198,18 +210,18 @@ void againstSize(Step& s)
     if (s.rule.newAxis) {
         waterAndVacuum(f);
         defaultWavelength(f);
-        f.txtRadius.setText("10");
-        f.cboPol.setText("Both");
+        txtRadius(f).setText("10");
+        cboPol(f).setText("Both");
         const char* ranges[][2] = {{"8.8", "9.2"}, {"88", "92"}, {"17.6", "18.4"}};
-        f.txtXmin.setText(ranges[sub - 1][0]);
-        f.txtXmax.setText(ranges[sub - 1][1]);
-        if (!f.mnuXStepLog.checked()) {
+        txtXmin(f).setText(ranges[sub - 1][0]);
+        txtXmax(f).setText(ranges[sub - 1][1]);
+        if (!mnuXStepLog(f).checked()) {
             const char* steps[] = {"0.001", "0.01", "0.002"};
-            f.cboStep.setText(steps[sub - 1]);
+            cboStep(f).setText(steps[sub - 1]);
         } else {
-            f.cboStep.setText("100");
+            cboStep(f).setText("100");
             if (sizeParameter)
-                f.mnuMinorGridX.setChecked(true);
+                mnuMinorGridX(f).setChecked(true);
         }
     }
     if (sub == 1)
@@ -218,52 +230,52 @@ void againstSize(Step& s)
         s.s.mnuRadiusX_Click(f);
     else
         s.s.mnuDiameter_Click(f);
-    f.optLinear.setValue(true);
-    f.cboYmin.setText("0");
-    f.txtAngle.setText("178");
-    f.optMono.setValue(true);
-    f.cboWave.setText("1");
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("178");
+    optMono(f).setValue(true);
+    cboWave(f).setText("1");
 }
 
 void againstIndex(Step& s)
 {
     Form1& f = s.f;
     range(f, "1.33", "1.34", QString::fromStdString(plainText(0.00001)));
-    f.optLinear.setValue(true);
-    f.cboYmin.setText("0");
-    f.txtAngle.setText("170");
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("170");
     radiusUnit(f);
-    f.txtRadius.setText("10");
-    f.cboWave.setText("1");
+    txtRadius(f).setText("10");
+    cboWave(f).setText("1");
     if (s.rule.newAxis && s.now.method != Method::Inhomogeneous) {
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
         defaultWavelength(f);
-        f.txtRadius.setText("10");
+        txtRadius(f).setText("10");
     }
-    f.optMono.setValue(true);
-    f.cboDistrib.setText("Log-normal");
-    f.cboPol.setText("Both");
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    cboPol(f).setText("Both");
     if (s.now.method != Method::Inhomogeneous)
-        f.lblSphere.setCaption("Sphere: Variable refractive index");
+        lblSphere(f).setCaption("Sphere: Variable refractive index");
 }
 
 void convergence(Step& s)
 {
     Form1& f = s.f;
     range(f, "1", "200", "1");
-    f.OptLog.setValue(true);
-    f.cboYmax.setText("Automatic");
-    f.cboYmin.setText("Automatic");
-    f.txtAngle.setText("178");
+    OptLog(f).setValue(true);
+    cboYmax(f).setText("Automatic");
+    cboYmin(f).setText("Automatic");
+    txtAngle(f).setText("178");
     radiusUnit(f);
-    f.txtRadius.setText("10");
-    f.cboWave.setText("1");
+    txtRadius(f).setText("10");
+    cboWave(f).setText("1");
     if (s.rule.newAxis)
-        f.txtLambda.setText("0.65");
-    f.optMono.setValue(true);
-    f.cboDistrib.setText("Log-normal");
-    f.cboPol.setText("Both");
+        txtLambda(f).setText("0.65");
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    cboPol(f).setText("Both");
 }
 
 void variableGraphs(Step& s)
@@ -281,26 +293,26 @@ void variableGraphs(Step& s)
 
 void singleSizes(Form1& f)
 {
-    f.optMono.setValue(true);
-    f.cboDistrib.setText("Log-normal");
+    optMono(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
 }
 
 void efficienciesAgainstSize(Step& s)
 {
     Form1& f = s.f;
     const int sub = s.variant();
-    f.cboWave.setText("1");
+    cboWave(f).setText("1");
     f.WavelengthCount = 1;
-    f.optXLog.setValue(true);
-    f.mnuXStepLog.setChecked(true);
+    optXLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(true);
     // The range and scale are written on entering the family, kept parameters or not; within the
     // family they stay.
     if (s.rule.newFamily) {
         // The scale of the quantity: logarithmic for the cross sections.
         if (sub == 2 || sub == 4 || sub == 6)
-            f.OptLog.setValue(true);
+            OptLog(f).setValue(true);
         else
-            f.optLinear.setValue(true);
+            optLinear(f).setValue(true);
         switch (axisOf(s.now.graph)) {
         case Axis::SizeParameter: range(f, "0.1", "1000", "1000"); break;
         case Axis::Diameter: range(f, "0.02", "200", "1000"); break;
@@ -310,11 +322,11 @@ void efficienciesAgainstSize(Step& s)
     if (s.rule.own) {
         waterAndVacuum(f);
         defaultWavelength(f);
-        f.txtRadius.setText("10");
+        txtRadius(f).setText("10");
     }
-    f.txtAngle.setText("0");
+    txtAngle(f).setText("0");
     singleSizes(f);
-    f.cboPol.setText("All 3");
+    cboPol(f).setText("All 3");
     overplotOverTheSameGraph(f);
 }
 
@@ -324,7 +336,7 @@ void impulseBand(Form1& f)
 {
     if (f.TimeIndexFirst == 0 || f.TimeIndexLast == 0)
         return;
-    const double lambda = valueOf(f.txtLambda);
+    const double lambda = valueOf(txtLambda(f));
     f.LambdaMax = static_cast<float>(f.Temp17 / f.TimeIndexFirst * lambda);
     f.LambdaMin = static_cast<float>(f.Temp17 / f.TimeIndexLast * lambda);
 }
@@ -332,49 +344,49 @@ void impulseBand(Form1& f)
 void impulseOfEfficiencies(Step& s)
 {
     Form1& f = s.f;
-    f.OptLog.setValue(true);
-    f.mnuXStepLog.setChecked(false);
+    OptLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(false);
     // The x axis is time, linear and with negative values.
-    f.OptXLinear.setValue(true);
-    f.txtRadius.setText("10");
-    f.txtLambda.setText("0.65");
+    OptXLinear(f).setValue(true);
+    txtRadius(f).setText("10");
+    txtLambda(f).setText("0.65");
     auto& impulse = f.dialog<dlogImpulse>();
-    impulse.txtWavelength.setText(f.txtLambda.text());
+    impulse.txtWavelength.setText(txtLambda(f).text());
     if (!s.fromAFile())
         tk::showModal(impulse);
     impulseBand(f);
     // The wavelength range is the pulse's band: the hidden range boxes hold it (in nm) so that the
     // checks of the graphs against wavelength pass them.
     const bool band = f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin;
-    f.txtXmin.setText(band ? QString::number(f.LambdaMin * 1000.0, 'f', 2) : QStringLiteral("200"));
-    f.txtXmax.setText(band ? QString::number(f.LambdaMax * 1000.0, 'f', 2) : QStringLiteral("1000"));
-    f.cboStep.setText("1");
+    txtXmin(f).setText(band ? QString::number(f.LambdaMin * 1000.0, 'f', 2) : QStringLiteral("200"));
+    txtXmax(f).setText(band ? QString::number(f.LambdaMax * 1000.0, 'f', 2) : QStringLiteral("1000"));
+    cboStep(f).setText("1");
 }
 
 void efficienciesAgainstWavelength(Step& s)
 {
     Form1& f = s.f;
     const int sub = s.variant();
-    f.cboWave.setText("1");
+    cboWave(f).setText("1");
     f.WavelengthCount = 1;
     if (sub == 2 || sub == 13)
-        f.OptLog.setValue(true);
+        OptLog(f).setValue(true);
     else if (sub == 1 || sub == 9 || sub == 12)
-        f.OptLog.setValue(false);
-    f.mnuXStepLog.setChecked(true);
-    f.optXLog.setValue(true);
-    f.mnuMinorGridX.setChecked(true);
+        OptLog(f).setValue(false);
+    mnuXStepLog(f).setChecked(true);
+    optXLog(f).setValue(true);
+    mnuMinorGridX(f).setChecked(true);
     if (s.rule.newAxis) {
         range(f, "200", "1000", "1000");
         radiusUnit(f);
-        f.txtRadius.setText("1");
+        txtRadius(f).setText("1");
         waterAndVacuum(f);
     }
-    f.optLinear.setValue(true);
-    f.cboYmin.setText("0");
-    f.txtAngle.setText("0");
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("0");
     singleSizes(f);
-    f.cboPol.setText("All 3");
+    cboPol(f).setText("All 3");
     if (s.now.method == Method::CoatedSphere)
         tk::showModal(f.dialog<dlogCoatedSphere>());
     if (s.now.graph == Graph::QImpulseResponse)
@@ -385,16 +397,16 @@ void asymmetryAndAlbedo(Step& s)
 {
     Form1& f = s.f;
     const int sub = s.variant();
-    f.cboWave.setText("1");
+    cboWave(f).setText("1");
     f.WavelengthCount = 1;
-    f.optLinear.setValue(true);
-    f.cboYmin.setText("0");
-    f.txtAngle.setText("0");
-    f.optMono.setValue(true);
-    f.mnuXStepLog.setChecked(true);
-    f.optXLog.setValue(true);
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("0");
+    txtAngle(f).setText("0");
+    optMono(f).setValue(true);
+    mnuXStepLog(f).setChecked(true);
+    optXLog(f).setValue(true);
     if (sub == 2) {
-        if (!f.mnuRadiusX.checked())
+        if (!mnuRadiusX(f).checked())
             s.s.mnuRadiusX_Click(f);
     } else {
         radiusUnit(f);
@@ -406,18 +418,18 @@ void asymmetryAndAlbedo(Step& s)
             range(f, "10", "10000", "2000");
         else
             range(f, "0.01", "100", "1000");
-        f.txtRadius.setText(sub == 3 ? "1" : "10");
+        txtRadius(f).setText(sub == 3 ? "1" : "10");
         waterAndVacuum(f);
         if (sub != 2 && sub != 3)
             defaultWavelength(f);
     }
     if (sub != 3) {
-        f.txtLambda.setText("0.65");
+        txtLambda(f).setText("0.65");
         s.s.txtLambda_change(f);
-        f.mnuMinorGridX.setChecked(true);
+        mnuMinorGridX(f).setChecked(true);
         return;
     }
-    f.cboPol.setText("All 3");
+    cboPol(f).setText("All 3");
 }
 
 void efficiencyGraphs(Step& s)
@@ -442,38 +454,38 @@ void power(Step& s)
     else
         s.s.mnuDiameter_Click(f);
     if (!wavelengthAxis) {
-        f.optXLog.setValue(true);
-        f.OptLog.setValue(true);
-        f.mnuXStepLog.setChecked(true);
-        f.mnuMinorGridX.setChecked(true);
+        optXLog(f).setValue(true);
+        OptLog(f).setValue(true);
+        mnuXStepLog(f).setChecked(true);
+        mnuMinorGridX(f).setChecked(true);
     } else {
         // The drop radius goes into the angle box.
         if (s.byTheUser())
-            f.txtAngle.setText("10");
-        f.txtAngle.setBackColor(tk::kWhite);
-        f.OptXLinear.setValue(true);
-        f.optLinear.setValue(true);
-        f.mnuXStepLog.setChecked(false);
+            txtAngle(f).setText("10");
+        txtAngle(f).setBackColor(tk::kWhite);
+        OptXLinear(f).setValue(true);
+        optLinear(f).setValue(true);
+        mnuXStepLog(f).setChecked(false);
     }
     if (s.rule.newAxis) {
         waterAndVacuum(f);
         defaultWavelength(f);
     }
     singleSizes(f);
-    f.cboPol.setText("All 3");
-    f.cboWave.setText("1");
+    cboPol(f).setText("All 3");
+    cboWave(f).setText("1");
     overplotOverTheSameGraph(f);
     // The scattering angles over which the power is collected.
-    f.txtF9_min.setText("90");
-    f.txtF9_max.setText("180");
-    f.txtF9_step.setText("0.1");
+    txtF9_min(f).setText("90");
+    txtF9_max(f).setText("180");
+    txtF9_step(f).setText("0.1");
     if (s.rule.newAxis) {
         const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
         const auto& r = ranges[wavelengthAxis ? 2 : s.now.graph == Graph::PowerDiameter ? 1 : 0];
         range(f, r[0], r[1], r[2]);
     }
     s.s.txtLambda_change(f);
-    f.optMono.setValue(true);
+    optMono(f).setValue(true);
     colourImageSize(f);
     // The incident power density; the distance has no meaning for a power.
     dlogIncident& d = f.dialog<dlogIncident>();
@@ -484,9 +496,9 @@ void power(Step& s)
     d.setWindowTitle("Calculation of power");
     // The dialog asks for the incident power over the window without its intensity scale, which
     // the layout shows again once the graph's values are written.
-    f.Frame1.setVisible(false);
+    Frame1(f).setVisible(false);
     tk::showModal(d);
-    f.lblDistance.setCaption("");
+    lblDistance(f).setCaption("");
 }
 
 // The colour scale the impulse response starts with: its arrivals span many decades below its
@@ -496,21 +508,21 @@ const char* const kImpulseColourScale = "3";
 void impulse(Step& s)
 {
     Form1& f = s.f;
-    f.OptLog.setValue(true);
-    f.mnuXStepLog.setChecked(false);
-    f.optPoint.setValue(true);
-    f.cboYmin.setText("Automatic");
+    OptLog(f).setValue(true);
+    mnuXStepLog(f).setChecked(false);
+    optPoint(f).setValue(true);
+    cboYmin(f).setText("Automatic");
     // The angle box holds the aperture's number of points.
     if (s.now.method != Method::Aperture)
-        f.txtAngle.setText("0");
-    f.cboWave.setText("1");
+        txtAngle(f).setText("0");
+    cboWave(f).setText("1");
     s.s.txtLambda_change(f);
-    f.mnuKeepParameters.setChecked(true);
-    f.cboBright.setText(kImpulseColourScale);
-    f.mnuFalseColours.setChecked(true);
-    f.mnuTrueColour.setChecked(false);
+    mnuKeepParameters(f).setChecked(true);
+    cboBright(f).setText(kImpulseColourScale);
+    mnuFalseColours(f).setChecked(true);
+    mnuTrueColour(f).setChecked(false);
     dlogImpulse& d = f.dialog<dlogImpulse>();
-    d.txtWavelength.setText(f.txtLambda.text());
+    d.txtWavelength.setText(txtLambda(f).text());
     if (!s.fromAFile())
         tk::showModal(d);
     f.dialog<dlogTimePlot>().offerCoatedPath(s.now.method == Method::CoatedSphere);
@@ -527,39 +539,39 @@ void leeDiagrams(Step& s)
     const bool block = !s.rule.keep;
     if (s.rule.own) {
         range(f, radius ? "178" : "170", "180", radius ? "0.05" : "0.1");
-        f.cboWave.setText("3");
-        f.txtRmax.setText(radius ? "20" : "2");
-        f.txtRstep.setText(radius ? "4" : "10");
+        cboWave(f).setText("3");
+        txtRmax(f).setText(radius ? "20" : "2");
+        txtRstep(f).setText(radius ? "4" : "10");
     }
     // The diagram against the index holds the drop's radius in the angle box.
     if (radius)
-        f.txtAngle.setText("0");
+        txtAngle(f).setText("0");
     singleSizes(f);
     if (radius && block) {
         radiusUnit(f);
-        f.txtRadius.setText("5");
+        txtRadius(f).setText("5");
         waterAndVacuum(f);
     }
     if (!radius && block && s.now.method != Method::Inhomogeneous) {
         // The medium's box holds the index of a vacuum, and both indices are fixed.
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
-        f.txtRadius.setText("1");
+        txtRadius(f).setText("1");
         s.s.mnuRI_Fixed1_Click(f);
-        f.lblSphere.setCaption("Sphere: Variable refractive index");
+        lblSphere(f).setCaption("Sphere: Variable refractive index");
         s.s.mnuRI_Fixed2_Click(f);
-        f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
-        f.txtAngle.setText("10");
+        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
+        txtAngle(f).setText("10");
     }
-    f.mnuInvWavelength.setChecked(true);
+    mnuInvWavelength(f).setChecked(true);
     // The diagram is drawn in true colours: a map's false colours, which hold the scale at
     // "Absolute", go before the scale is written.
     trueColours(f);
-    f.cboLee.setText("Normalised");
+    cboLee(f).setText("Normalised");
     colourImageSize(f);
-    f.mnuDiameter.setChecked(false);
-    f.mnuRadiusX.setChecked(false);
-    f.mnuRadius.setChecked(true);
+    mnuDiameter(f).setChecked(false);
+    mnuRadiusX(f).setChecked(false);
+    mnuRadius(f).setChecked(true);
 }
 
 // ---- Maps (22 to 28, and the two-angle contour).
@@ -567,19 +579,19 @@ void leeDiagrams(Step& s)
 void falseColours(Step& s)
 {
     s.s.PlotLineColour(s.f);
-    s.f.mnuFalseColours.setChecked(true);
+    mnuFalseColours(s.f).setChecked(true);
 }
 
 // The maps step their parameters evenly: a tick of "Logarithmic steps" left from another graph
 // goes, and a user who picked the map is told, since the tick stays away for the graphs after.
 void logarithmicStepsOff(Form1& f)
 {
-    if (!f.mnuXStepLog.checked())
+    if (!mnuXStepLog(f).checked())
         return;
-    f.mnuXStepLog.setChecked(false);
-    if (tk::userPicking(f.cboGraph))
+    mnuXStepLog(f).setChecked(false);
+    if (tk::userPicking(cboGraph(f)))
         tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
-                   f.mnuXStepLog.caption());
+                   mnuXStepLog(f).caption());
 }
 
 // The values every map ends with: the image's scale, the graph size and the radius as the size
@@ -587,12 +599,12 @@ void logarithmicStepsOff(Form1& f)
 void mapEnding(Step& s)
 {
     Form1& f = s.f;
-    f.cboLee.setText(!s.byTheUser() ? "Absolute" : "Normalised");
+    cboLee(f).setText(!s.byTheUser() ? "Absolute" : "Normalised");
     colourImageSize(f);
-    f.mnuDiameter.setChecked(false);
-    f.mnuRadiusX.setChecked(false);
-    f.mnuRadius.setChecked(true);
-    f.optMono.setValue(true);
+    mnuDiameter(f).setChecked(false);
+    mnuRadiusX(f).setChecked(false);
+    mnuRadius(f).setChecked(true);
+    optMono(f).setValue(true);
 }
 
 void angleMaps(Step& s)
@@ -604,34 +616,34 @@ void angleMaps(Step& s)
     switch (family) {
     case GraphFamily::MapAngleIndex:
         if (own) {
-            f.cboWave.setText("1");
+            cboWave(f).setText("1");
             if (s.now.graph == Graph::MapAngleSphereIndex) {
                 s.s.mnuRI_Fixed1_Click(f);
-                f.lblSphere.setCaption("Sphere: Variable refractive index");
+                lblSphere(f).setCaption("Sphere: Variable refractive index");
                 s.s.mnuRI_Fixed2_Click(f);
             } else {
                 s.s.waterByFormula(f);
                 s.s.mnuRI_Fixed2_Click(f);
-                f.lblRI_Medium.setCaption("Medium: Variable refractive index");
+                lblRI_Medium(f).setCaption("Medium: Variable refractive index");
             }
             secondParameter(f, "0", "1.1", "1.5", "4");
             range(f, "178", "180", "0.05");
         }
         // The drop's radius, whenever no file brings its own.
         if (s.byTheUser())
-            f.txtAngle.setText(QString::fromStdString(plainText(10.0)));
+            txtAngle(f).setText(QString::fromStdString(plainText(10.0)));
         break;
     case GraphFamily::MapAngleImaginary:
         if (own) {
             secondParameter(f, nullptr, "0.001", "0.01", "4");
             range(f, "137", "145", "0.05");
-            f.txtAngle.setText("10");
-            f.cboWave.setText("1");
+            txtAngle(f).setText("10");
+            cboWave(f).setText("1");
             waterAndVacuum(f);
             defaultWavelength(f);
             // The fixed real part is the water's at that wavelength, written as the index boxes
             // write an index.
-            f.txtF9_fixed.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+            txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
         }
         break;
     case GraphFamily::MapAngleRadius:
@@ -639,22 +651,22 @@ void angleMaps(Step& s)
         if (own) {
             waterAndVacuum(f);
             defaultWavelength(f);
-            f.txtRadius.setText("10");
-            f.cboPol.setText("Both");
+            txtRadius(f).setText("10");
+            cboPol(f).setText("Both");
             range(f, "137", "145", "0.05");
         }
         s.s.txtLambda_change(f);
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
         break;
     default:
         if (own) {
             secondParameter(f, nullptr, "400", "700", "4");
             range(f, "137", "145", "0.05");
-            f.txtAngle.setText("10");
-            f.cboWave.setText("1");
+            txtAngle(f).setText("10");
+            cboWave(f).setText("1");
             waterAndVacuum(f);
-            f.txtLambda.setText("0.65");
-            f.cboPol.setText("Both");
+            txtLambda(f).setText("0.65");
+            cboPol(f).setText("Both");
         }
         break;
     }
@@ -671,9 +683,9 @@ void particleMaps(Step& s)
     Form1& f = s.f;
     const bool againstReal = s.is(GraphFamily::MapIndexSize);
     // The particle maps are computed by Mie theory.
-    f.cboType.setListIndex(0);
+    cboType(f).setListIndex(0);
     falseColours(s);
-    f.mnuMapNormalise.setChecked(false);
+    mnuMapNormalise(f).setChecked(false);
     // The map's parameters are written unless a file brings its own and parameters are kept.
     if (!(s.rule.fromAFile && s.rule.keep)) {
         if (againstReal)
@@ -681,9 +693,9 @@ void particleMaps(Step& s)
         else
             secondParameter(f, "1.3333", "0", "0.5", "5");
         range(f, "1", "100", "10");
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
         if (s.now.graph == Graph::MapIndexSize)
-            f.txtAngle.setText("170");
+            txtAngle(f).setText("170");
     }
     mapEnding(s);
 }
@@ -691,13 +703,13 @@ void particleMaps(Step& s)
 void fixedSizeMap(Step& s)
 {
     Form1& f = s.f;
-    f.cboType.setListIndex(0);
+    cboType(f).setListIndex(0);
     falseColours(s);
-    f.mnuMapNormalise.setChecked(false);
+    mnuMapNormalise(f).setChecked(false);
     if (s.rule.newAxis) {
         secondParameter(f, "100", "1.1", "1.5", "4");
         range(f, "0.0001", "1", "4");
-        f.cboWave.setText("1");
+        cboWave(f).setText("1");
     }
     s.s.txtLambda_change(f);
     mapEnding(s);
@@ -775,10 +787,10 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
 {
     const Choices now = choicesOf(f);
     Step s{f, now, before, why,
-           defaultsRule(now, before, why, f.mnuKeepParameters.checked(), inputsChanged), services()};
+           defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged), services()};
     const bool polarisationsNow = allPolarisations(now.graph), scaleNow = now.graph == Graph::ImpulseResponse;
-    forcedValue(s, f.cboPol, f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
-    forcedValue(s, f.cboBright, f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
+    forcedValue(s, cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
+    forcedValue(s, cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
     angleRangeAfterThePulseBand(s);
     angleGraphs(s);
     variableGraphs(s);
@@ -792,8 +804,8 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     if (s.is(GraphFamily::LeeDiagram))
         leeDiagrams(s);
     maps(s);
-    forcedWritten(f.cboPol, f.PolarisationAside, polarisationsNow);
-    forcedWritten(f.cboBright, f.ColourScaleAside, scaleNow);
+    forcedWritten(cboPol(f), f.PolarisationAside, polarisationsNow);
+    forcedWritten(cboBright(f), f.ColourScaleAside, scaleNow);
 }
 
 } // namespace selection

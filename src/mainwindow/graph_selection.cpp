@@ -18,6 +18,17 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -35,17 +46,17 @@ void resetWindow(Form1& f)
 {
     f.surface().setForeColor(tk::kButtonFace);
     f.surface().fillBox(9000, 450, 12000, 2000);
-    f.cboGraph.setBackColor(tk::kYellow);
+    cboGraph(f).setBackColor(tk::kYellow);
     // The colour images of the graph before go with it.
-    hide({&f.Picture1, &f.Picture2, &f.Picture3, &f.Picture1a, &f.Picture2a, &f.Picture3a, &f.Picture1b,
-          &f.Picture2b, &f.Picture3b});
-    f.mnuConstantVolume.setChecked(false);
-    f.mnuInvWavelength.setChecked(false);
-    f.mnuAmpPhase.setChecked(false);
-    f.mnuIntPol.setChecked(false);
+    hide({&Picture1(f), &Picture2(f), &Picture3(f), &Picture1a(f), &Picture2a(f), &Picture3a(f), &Picture1b(f),
+          &Picture2b(f), &Picture3b(f)});
+    mnuConstantVolume(f).setChecked(false);
+    mnuInvWavelength(f).setChecked(false);
+    mnuAmpPhase(f).setChecked(false);
+    mnuIntPol(f).setChecked(false);
     f.MediumWaveNumber = 1.0;
     f.MediumWaveNumberSq = 1.0;
-    f.OptXLinear.setValue(true);
+    OptXLinear(f).setValue(true);
     // The note on the forward values belongs to the beam run on show, not to the next graph.
     beam_steps::ClearForwardNote(f);
 }
@@ -55,9 +66,9 @@ void resetWindow(Form1& f)
 // of the last graph stay until New plot refuses the empty wavelength.
 void physicalScaling(Form1& f, bool withRadius)
 {
-    const double radius = valueOf(f.txtRadius);
-    const double wavelength = valueOf(f.txtLambda);
-    const double medium = valueOf(f.txtRefractMedium);
+    const double radius = valueOf(txtRadius(f));
+    const double wavelength = valueOf(txtLambda(f));
+    const double medium = valueOf(txtRefractMedium(f));
     const auto s = selection::physicalScaling(withRadius ? std::optional<double>(radius) : std::nullopt,
                                               wavelength, medium);
     if (!s)
@@ -79,39 +90,39 @@ void showIncidentDialog(Form1& f)
     wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
-    f.lblDistance.setCaption("Distance = " + d.txtDistance.text() + " m");
+    lblDistance(f).setCaption("Distance = " + d.txtDistance.text() + " m");
 }
 
 // The codes of the chosen text, then what some rows do besides.
 void applyCodeTable(Form1& f)
 {
-    const QString text = f.cboGraph.text();
+    const QString text = cboGraph(f).text();
     kinds::applyGraphText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
     if (text == "Intensity v. scattering angle")
-        f.mnuInvWavelength.setChecked(f.WavelengthCount != 1);
+        mnuInvWavelength(f).setChecked(f.WavelengthCount != 1);
     if (text == kWatts) {
         showIncidentDialog(f);
-        f.mnuInvWavelength.setChecked(true);
+        mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, true);
     } else {
-        f.lblWatts.setCaption("");
-        f.lblDistance.setCaption("");
+        lblWatts(f).setCaption("");
+        lblDistance(f).setCaption("");
     }
     if (text == kCrossSection) {
-        f.mnuInvWavelength.setChecked(true);
+        mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, true);
     }
     if (text == kContour) {
         showIncidentDialog(f);
-        f.cboWave.setText("1");
-        f.mnuInvWavelength.setChecked(true);
+        cboWave(f).setText("1");
+        mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, false);
         tk::showModal(f.dialog<dlogTwoAngle>());
     }
     if (text == kCpdf) {
-        const double radius = valueOf(f.txtRadius);
-        const double wavelength = valueOf(f.txtLambda);
+        const double radius = valueOf(txtRadius(f));
+        const double wavelength = valueOf(txtLambda(f));
         if (const auto x = sizeParameter(radius, wavelength, f.RefractMedium)) {
             f.Radius = radius;
             f.Wavelength = wavelength;
@@ -120,20 +131,20 @@ void applyCodeTable(Form1& f)
         f.MediumWaveNumber = 1.0;
         f.MediumWaveNumberSq = 1.0;
         // A linear scale already chosen still gets what choosing it gives (no minor grid).
-        if (f.optLinear.value())
+        if (optLinear(f).value())
             optLinear_Click(f);
         else
-            f.optLinear.setValue(true);
-        f.cboYmax.setText("1");
-    } else if (f.cboYmin.text() == "0" && !f.OptLog.value()) {
-        f.OptLog.setValue(true);
+            optLinear(f).setValue(true);
+        cboYmax(f).setText("1");
+    } else if (cboYmin(f).text() == "0" && !OptLog(f).value()) {
+        OptLog(f).setValue(true);
     }
     if (text == "Intensity v. wavelength" || text == "Debye analysis") {
-        f.mnuInvWavelength.setChecked(true);
-        f.mnuIntPol.setChecked(false);
+        mnuInvWavelength(f).setChecked(true);
+        mnuIntPol(f).setChecked(false);
     }
     if (text == "Impulse response")
-        f.cboGraph.setBackColor(tk::kWhite);
+        cboGraph(f).setBackColor(tk::kWhite);
 }
 
 // A size unit the graph type's menu does not offer (the size parameter, which only some graphs
@@ -143,7 +154,7 @@ void sizeUnitOffered(Form1& f)
 {
     using namespace window_layout;
     const WindowLayout l = layoutOf(choicesOf(f));
-    if (l[MenuId::mnuRadiusDiameter].visible && f.mnuRadiusX.checked() && !l[MenuId::mnuRadiusX].visible)
+    if (l[MenuId::mnuRadiusDiameter].visible && mnuRadiusX(f).checked() && !l[MenuId::mnuRadiusX].visible)
         radiusUnit(f);
 }
 
@@ -154,7 +165,7 @@ void methodAndSize(Form1& f)
     const auto type = f.GraphType;
     if (type == GraphFamily::MapIndexSize || type == GraphFamily::MapImaginarySize ||
         (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1))
-        f.cboType.setListIndex(0);
+        cboType(f).setListIndex(0);
     if ((kinds::isCurveFamily(type) || type == GraphFamily::ImpulseResponse) && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
@@ -172,8 +183,8 @@ void colours(Form1& f)
     // them used.
     if (kinds::isCurveFamily(type) || type == GraphFamily::LeeDiagram)
         trueColours(f);
-    const QString waves = f.cboWave.text();
-    f.chkComponents.setValue(waves == "1" || type == GraphFamily::LeeDiagram || valueOf(waves) > 7 ? 0 : 1);
+    const QString waves = cboWave(f).text();
+    chkComponents(f).setValue(waves == "1" || type == GraphFamily::LeeDiagram || valueOf(waves) > 7 ? 0 : 1);
 }
 
 // "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
@@ -181,24 +192,24 @@ void colours(Form1& f)
 // it) leaves it as the graph type and the count have it when each is chosen in turn.
 void inverseWavelength(Form1& f)
 {
-    if (graphTicksInverseWavelength(f) || f.cboWave.text() != "1")
-        f.mnuInvWavelength.setChecked(true);
+    if (graphTicksInverseWavelength(f) || cboWave(f).text() != "1")
+        mnuInvWavelength(f).setChecked(true);
 }
 
 void buttonsAndMemory(Form1& f)
 {
     const auto type = f.GraphType;
-    f.mnuInterpolate.setChecked(false);
-    f.cmdNewPlot.setDefault(true);
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
+    mnuInterpolate(f).setChecked(false);
+    cmdNewPlot(f).setDefault(true);
+    cmdReplot(f).setEnabled(false);
+    cmdReplot(f).setVisible(false);
     if (type != GraphFamily::EfficiencyRadius) {
-        f.cmdOverPlot.setEnabled(false);
-        f.cmdOverPlot.setVisible(false);
+        cmdOverPlot(f).setEnabled(false);
+        cmdOverPlot(f).setVisible(false);
     }
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin})
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
         c->setBackColor(tk::kWhite);
-    f.optMono.setBackColor(tk::kButtonFace);
+    optMono(f).setBackColor(tk::kButtonFace);
 }
 
 // The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored results
@@ -212,7 +223,7 @@ bool redrawAtOnce(Form1& f)
     if (f.LoadingFile != 0 || f.InputsChanged != 0)
         return false;
     if (curveOverAngle(f.PrevGraphType, f.PrevGraphSubtype) && curveOverAngle(f.GraphType, f.GraphSubtype))
-        return valueOf(f.cboWave) == 1;
+        return valueOf(cboWave(f)) == 1;
     f.InputsChanged = 1;
     return false;
 }

@@ -21,6 +21,13 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 using kinds::GraphFamily;
 
@@ -36,12 +43,12 @@ constexpr int kF11 = 122;
 // the angle grid holds makes the list, and a range or step that gives none opens nothing.
 void openImpulseAtAngle(Form1& f, double y)
 {
-    const auto range = impulseAngleRange(valueOf(f.txtXmin), valueOf(f.txtXmax), valueOf(f.cboStep));
+    const auto range = impulseAngleRange(valueOf(txtXmin(f)), valueOf(txtXmax(f)), valueOf(cboStep(f)));
     if (!range)
         return;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    w.txtXmin.setText(f.txtF9_min.text());
-    w.txtXmax.setText(f.txtF9_max.text());
+    w.txtXmin.setText(txtF9_min(f).text());
+    w.txtXmax.setText(txtF9_max(f).text());
     w.cboTheta.clear();
     for (double angle : impulseAngles(*range))
         w.cboTheta.addItem(QString::fromStdString(plainText(angle)));
@@ -67,16 +74,16 @@ void offerMethods(Form1& f, kinds::Offer by)
 {
     for (const kinds::MethodEntry& e : kinds::methodEntries())
         if (e.offeredBy(by))
-            offer(f.cboType, QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
+            offer(cboType(f), QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
 }
 
 void openExpertMode(Form1& f)
 {
     offerMethods(f, kinds::Offer::Expert);
     for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
-        offer(f.cboGraph, QString::fromUtf8(g.data(), qsizetype(g.size())));
+        offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (f.GraphType == GraphFamily::Angle)
-        f.cmdSimulation.setVisible(true);
+        cmdSimulation(f).setVisible(true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     diffractionTermOffered(f);
     dlogFFT& fft = f.dialog<dlogFFT>();
@@ -100,12 +107,12 @@ void switchSpecialMenu(Form1& f)
     if (f.SpecialMenuOn == 0) {
         f.SpecialMenuOn = 1;
         f.SpecialItemsShown = 1;
-        f.mnuShowData.setChecked(true);
+        mnuShowData(f).setChecked(true);
         offerMethods(f, kinds::Offer::Special);
-        f.mnuFFT.setVisible(true);
+        mnuFFT(f).setVisible(true);
     } else {
         f.SpecialMenuOn = 0;
-        f.mnuShowData.setChecked(false);
+        mnuShowData(f).setChecked(false);
     }
 }
 
@@ -115,14 +122,14 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
 {
     // A click on the picture of the file's distribution, where the window has it.
     const double dx = distributions::panelShift(f.surface().scaleWidth());
-    if (f.optDisp.value() && f.cboDistrib.text() == "Special" && x > distributions::kPanelLeft + dx &&
+    if (optDisp(f).value() && cboDistrib(f).text() == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
     if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
-        f.txtAngle.setText(QString::fromStdString(analysis.values().angle));
+        txtAngle(f).setText(QString::fromStdString(analysis.values().angle));
     }
     if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);

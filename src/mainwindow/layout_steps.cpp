@@ -5,6 +5,11 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "settings/kinds.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace selection {
 
@@ -13,22 +18,22 @@ void waterAndVacuum(Form1& f)
     Services& s = services();
     if (f.CalcMethod == kinds::Method::Inhomogeneous)
         return;
-    if (!f.mnuRI_IAPWS.checked() && !f.mnuRI_Segelstein.checked())
+    if (!mnuRI_IAPWS(f).checked() && !mnuRI_Segelstein(f).checked())
         s.waterByFormula(f);
-    if (!f.mnuRI_Vacuum2.checked())
+    if (!mnuRI_Vacuum2(f).checked())
         s.mnuRI_Vacuum2_Click(f);
 }
 
 void defaultWavelength(Form1& f)
 {
-    f.txtLambda.setText("0.65");
-    f.Wavelength = valueOf(f.txtLambda);
+    txtLambda(f).setText("0.65");
+    f.Wavelength = valueOf(txtLambda(f));
     services().txtLambda_change(f);
 }
 
 void radiusUnit(Form1& f)
 {
-    if (!f.mnuRadius.checked())
+    if (!mnuRadius(f).checked())
         services().mnuRadius_Click(f);
 }
 
@@ -47,14 +52,14 @@ void trueColours(Form1& f)
     // The layout takes the false colours' tick away with the item, which may leave no line colour
     // ticked: true colours come back then too.
     bool anyColour = false;
-    for (const tk::MenuItem* m : {&f.mnuTrueColour, &f.mnuBlackLine, &f.mnuRedLine, &f.mnuBlueLine, &f.mnuGreenLine,
-                                  &f.mnuGreyLine, &f.mnuCyanLine, &f.mnuMagentaLine, &f.mnuYellowLine,
-                                  &f.mnuMoreColours})
+    for (const tk::MenuItem* m : {&mnuTrueColour(f), &mnuBlackLine(f), &mnuRedLine(f), &mnuBlueLine(f), &mnuGreenLine(f),
+                                  &mnuGreyLine(f), &mnuCyanLine(f), &mnuMagentaLine(f), &mnuYellowLine(f),
+                                  &mnuMoreColours(f)})
         anyColour = anyColour || m->checked();
-    if (f.mnuFalseColours.checked() || !anyColour) {
+    if (mnuFalseColours(f).checked() || !anyColour) {
         services().PlotLineColour(f);
-        f.mnuFalseColours.setChecked(false);
-        f.mnuTrueColour.setChecked(true);
+        mnuFalseColours(f).setChecked(false);
+        mnuTrueColour(f).setChecked(true);
     }
 }
 
@@ -70,8 +75,8 @@ void wattsIncidentDialog(Form1& f)
 void overplotOverTheSameGraph(Form1& f)
 {
     const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;
-    f.cmdOverPlot.setVisible(same);
-    f.cmdOverPlot.setEnabled(same);
+    cmdOverPlot(f).setVisible(same);
+    cmdOverPlot(f).setEnabled(same);
 }
 
 } // namespace selection

@@ -19,6 +19,16 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -30,11 +40,11 @@ namespace {
 void rayOrders(Form1& f, kinds::Method m)
 {
     if (kinds::isOneOf(m, {Method::Mie, Method::Rayleigh, Method::Diffraction, Method::Aperture}))
-        setMethodCaption(f, f.cboType.text());
+        setMethodCaption(f, cboType(f).text());
     if (kinds::takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
-        if (m == Method::Airy && (f.cboRays.text() == "1" || f.cboRays.text() == "0") && f.LoadingFile == 0)
-            f.cboRays.setText("2");
+        if (m == Method::Airy && (cboRays(f).text() == "1" || cboRays(f).text() == "0") && f.LoadingFile == 0)
+            cboRays(f).setText("2");
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
@@ -60,12 +70,12 @@ void apertureDefaults(Form1& f)
     if (!pointsInTheAngleBox(f))
         return;
     const bool huygens = f.CalcMethod == Method::Huygens;
-    f.txtAngle.setText("1000");
-    f.txtRadius.setText("100");
-    f.cboRays.setText("2");
-    f.txtXmin.setText(huygens ? "120" : "0");
-    f.txtXmax.setText(huygens ? "150" : "2");
-    f.cboStep.setText(huygens ? "0.1" : "0.01");
+    txtAngle(f).setText("1000");
+    txtRadius(f).setText("100");
+    cboRays(f).setText("2");
+    txtXmin(f).setText(huygens ? "120" : "0");
+    txtXmax(f).setText(huygens ? "150" : "2");
+    cboStep(f).setText(huygens ? "0.1" : "0.01");
 }
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
@@ -75,7 +85,7 @@ void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
     if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox ||
         !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
         return;
-    f.txtAngle.setText("0");
+    txtAngle(f).setText("0");
 }
 
 void illumination(Form1& f, kinds::Method m)
@@ -84,25 +94,25 @@ void illumination(Form1& f, kinds::Method m)
     // A method of plane waves only: the beam ticked for another method goes with its options
     // (a hidden Gaussian tick would be refused at the next run).
     if (!kinds::takesBeams(m)) {
-        if (!f.mnuPlaneWave.checked() || f.mnuGaussian.checked() || f.mnuTopHat.checked() ||
-            f.mnuMultBeams.checked() || f.mnuCentralBeam.checked())
+        if (!mnuPlaneWave(f).checked() || mnuGaussian(f).checked() || mnuTopHat(f).checked() ||
+            mnuMultBeams(f).checked() || mnuCentralBeam(f).checked())
             s.mnuPlaneWave_Click(f);
-        f.mnuPlaneWave.setChecked(true);
+        mnuPlaneWave(f).setChecked(true);
         return;
     }
     if (kinds::rowOf(m).beams == kinds::Beams::Wave) {
-        if (f.mnuGaussian.checked()) {
+        if (mnuGaussian(f).checked()) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
         } else {
             s.mnuPlaneWave_Click(f);
         }
     } else {
-        if (f.mnuTopHat.checked()) {
+        if (mnuTopHat(f).checked()) {
             f.dialog<dlogGaussianBeam>().setWindowTitle("Top hat beam");
             s.mnuTopHat_Click(f);
         }
-        if (f.mnuGaussian.checked()) {
+        if (mnuGaussian(f).checked()) {
             dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
             g.setWindowTitle("Gaussian beam");
             g.chkLock.setVisible(false);
@@ -119,21 +129,21 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
         // The van de Hulst coefficients share these boxes; the orders start from their own
         // defaults rather than from them.
         if (previous == Method::VanDeHulst) {
-            f.cboQmin.setText("1");
-            f.cboQmax.setText("10");
+            cboQmin(f).setText("1");
+            cboQmax(f).setText("10");
         }
-        f.mnuSurfaceShort.setChecked(false);
-        f.mnuSurfaceLong.setChecked(false);
-        f.mnuSurfaceBoth.setChecked(true);
+        mnuSurfaceShort(f).setChecked(false);
+        mnuSurfaceLong(f).setChecked(false);
+        mnuSurfaceBoth(f).setChecked(true);
         s.RaysCheck(f);
         s.mnuPlaneWave_Click(f);
         s.DebyeLabel(f);
     } else {
-        f.txtSWAmp.setText("1");
+        txtSWAmp(f).setText("1");
     }
     if (m == Method::VanDeHulst) {
-        f.cboQmin.setText("-0.3");
-        f.cboQmax.setText("1");
+        cboQmin(f).setText("-0.3");
+        cboQmax(f).setText("1");
     }
 }
 
@@ -143,17 +153,17 @@ void inhomogeneousCaptions(Form1& f, dlogInhomSphere& d)
     const auto t = [](double x) { return QString::fromStdString(plainText(x)); };
     const QString um = " " + kMicro + "m";
     if (d.optLinear.value() || d.optCosine.value()) {
-        f.lblSphere.setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
-        f.lblRI_Medium.setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
+        lblSphere(f).setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
+        lblRI_Medium(f).setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
                                   " to r = " + t(f.Radius) + um);
     } else if (d.optExponential.value()) {
-        f.lblSphere.setCaption(d.Label9.caption());
-        f.lblRI_Medium.setCaption("");
+        lblSphere(f).setCaption(d.Label9.caption());
+        lblRI_Medium(f).setCaption("");
     } else if (d.optPolynomial.value()) {
-        f.lblSphere.setCaption(d.Label10.caption());
-        f.lblRI_Medium.setCaption("");
+        lblSphere(f).setCaption(d.Label10.caption());
+        lblRI_Medium(f).setCaption("");
     } else if (d.opt3Layer.value() || d.optLuneburg.value() || d.OptModLuneburg.value()) {
-        f.lblRI_Medium.setCaption("");
+        lblRI_Medium(f).setCaption("");
     }
 }
 
@@ -186,7 +196,7 @@ void keepSourcesTakenOver(Form1& f)
 void giveBackSources(Form1& f)
 {
     const SourcesTakenOver* kept = sourcesTakenOver(f);
-    if (!kept || !f.mnuRI_Fixed1.checked() || !f.mnuRI_Fixed2.checked())
+    if (!kept || !mnuRI_Fixed1(f).checked() || !mnuRI_Fixed2(f).checked())
         return;
     putBackMenuSources(f, kept->before);
 }
@@ -200,8 +210,8 @@ void inhomogeneousSources(Form1& f)
     s.DebyeLabel(f);
     s.mnuRI_Fixed1_Click(f);
     s.mnuRI_Fixed2_Click(f);
-    f.lblSphere.setForeColor(tk::kBlack);
-    f.lblRI_Medium.setForeColor(tk::kBlack);
+    lblSphere(f).setForeColor(tk::kBlack);
+    lblRI_Medium(f).setForeColor(tk::kBlack);
     inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
@@ -251,7 +261,7 @@ void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Wh
         return;
     // Huygens and the aperture write their range and drop where the graph wrote its own range.
     const window_layout::Choices now = choicesOf(f);
-    const DefaultsRule rule = defaultsRule(now, before, why, f.mnuKeepParameters.checked(), inputsChanged);
+    const DefaultsRule rule = defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged);
     if (rule.newAxis || rule.inputsChanged)
         apertureDefaults(f);
 }
@@ -264,7 +274,7 @@ void cboType_click(Form1& f)
     const auto m = f.CalcMethod;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there.
-    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && f.cboWave.text() == "1" && f.LoadingFile == 0)
+    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && cboWave(f).text() == "1" && f.LoadingFile == 0)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.
@@ -277,10 +287,10 @@ void cboType_click(Form1& f)
     surfaceWave(f, previous, m);
     methodDialogs(f, previous, m);
     if (m != Method::Debye) {
-        f.mnuMieDebye.setChecked(false);
-        f.mnuGODebye.setChecked(false);
+        mnuMieDebye(f).setChecked(false);
+        mnuGODebye(f).setChecked(false);
     }
-    f.cmdReplot.setVisible(false);
+    cmdReplot(f).setVisible(false);
     layoutWindow(f);
 }
 

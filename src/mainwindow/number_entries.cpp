@@ -6,6 +6,13 @@
 #include "distributions/ui/distributions.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -29,11 +36,11 @@ void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
     const std::int16_t signRule = errorFlag;
     errorFlag = 0;
     number_entry::Conditions conditions;
-    conditions.refuseNegative = value == 1 && f.mnuPlaneWave.checked();
+    conditions.refuseNegative = value == 1 && mnuPlaneWave(f).checked();
     // Counts the window keeps in 16 bits must not overflow when they are read.
-    conditions.count16 = static_cast<const void*>(&box) == &f.cboWave ||
-                         static_cast<const void*>(&box) == &f.cboQmin ||
-                         static_cast<const void*>(&box) == &f.cboQmax;
+    conditions.count16 = static_cast<const void*>(&box) == &cboWave(f) ||
+                         static_cast<const void*>(&box) == &cboQmin(f) ||
+                         static_cast<const void*>(&box) == &cboQmax(f);
     EntryBox<Box> entry{box};
     if (!number_entry::judge(entry, value, signRule, conditions)) {
         showIncorrectEntryMessage();
@@ -49,9 +56,9 @@ void indexBoxChanged(Form1& f, tk::TextBox& box)
         return;
     box.setBackColor(kYellow);
     f.InputsChanged = 1;
-    f.cmdOverPlot.setEnabled(true);
-    f.cmdReplot.setVisible(false);
-    f.cmdNewPlot.setDefault(true);
+    cmdOverPlot(f).setEnabled(true);
+    cmdReplot(f).setVisible(false);
+    cmdNewPlot(f).setDefault(true);
     f.Qsca = 0;
 }
 
@@ -61,8 +68,8 @@ void rangeBoxChanged(Form1& f, tk::TextBox& box)
         return;
     box.setBackColor(kYellow);
     f.InputsChanged = 1;
-    f.cmdOverPlot.setEnabled(true);
-    f.cmdReplot.setEnabled(false);
+    cmdOverPlot(f).setEnabled(true);
+    cmdReplot(f).setEnabled(false);
 }
 
 // A new x limit inside the range of the results in memory needs only a redraw.
@@ -70,12 +77,12 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
 {
     if (f.LoadingFile == 1)
         return;
-    f.cmdOverPlot.setVisible(false);
+    cmdOverPlot(f).setVisible(false);
     const bool map = kinds::isTwoParameterMap(f.GraphType);
     if (map || f.InputsChanged == 1 || outsideResults) {
-        f.cmdReplot.setEnabled(false);
-        f.cmdReplot.setVisible(false);
-        f.cmdNewPlot.setDefault(true);
+        cmdReplot(f).setEnabled(false);
+        cmdReplot(f).setVisible(false);
+        cmdNewPlot(f).setDefault(true);
     } else {
         offerReplot(f);
         box.setBackColor(kYellow);
@@ -102,61 +109,61 @@ void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag)
 
 void offerReplot(Form1& f)
 {
-    f.cmdReplot.setVisible(true);
-    f.cmdReplot.setEnabled(true);
-    f.cmdReplot.setDefault(true);
+    cmdReplot(f).setVisible(true);
+    cmdReplot(f).setEnabled(true);
+    cmdReplot(f).setDefault(true);
 }
 
 void offerNewPlot(Form1& f)
 {
-    f.cmdNewPlot.setDefault(true);
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
+    cmdNewPlot(f).setDefault(true);
+    cmdReplot(f).setEnabled(false);
+    cmdReplot(f).setVisible(false);
 }
 
 void txtAngle_Change(Form1& f)
 {
-    f.txtAngle.setBackColor(kYellow);
-    f.cmdOverPlot.setEnabled(true);
+    txtAngle(f).setBackColor(kYellow);
+    cmdOverPlot(f).setEnabled(true);
     // The "L v M" map computes only the angle of this box: a new angle needs a new calculation.
     f.InputsChanged = 1;
 }
 
 void txtF9_min_Change(Form1& f)
 {
-    f.txtF9_min.setBackColor(kWhite);
-    f.txtF9_max.setBackColor(kWhite);
+    txtF9_min(f).setBackColor(kWhite);
+    txtF9_max(f).setBackColor(kWhite);
     if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0)
         offerReplot(f);
 }
 
 void txtF9_max_Change(Form1& f) { txtF9_min_Change(f); }
 
-void txtF9_step_Change(Form1& f) { f.txtF9_step.setBackColor(kWhite); }
+void txtF9_step_Change(Form1& f) { txtF9_step(f).setBackColor(kWhite); }
 
-void txtF9_fixed_Change(Form1& f) { f.txtF9_fixed.setBackColor(kWhite); }
+void txtF9_fixed_Change(Form1& f) { txtF9_fixed(f).setBackColor(kWhite); }
 
-void txtRefractMedium_Change(Form1& f) { indexBoxChanged(f, f.txtRefractMedium); }
+void txtRefractMedium_Change(Form1& f) { indexBoxChanged(f, txtRefractMedium(f)); }
 
-void txtRefractReal_Change(Form1& f) { indexBoxChanged(f, f.txtRefractReal); }
+void txtRefractReal_Change(Form1& f) { indexBoxChanged(f, txtRefractReal(f)); }
 
-void txtRefractImag_Change(Form1& f) { indexBoxChanged(f, f.txtRefractImag); }
+void txtRefractImag_Change(Form1& f) { indexBoxChanged(f, txtRefractImag(f)); }
 
 void txtRadius_Change(Form1& f)
 {
     f.InputsChanged = 1;
-    f.cmdOverPlot.setEnabled(true);
-    f.cmdReplot.setVisible(false);
-    f.cmdNewPlot.setDefault(true);
+    cmdOverPlot(f).setEnabled(true);
+    cmdReplot(f).setVisible(false);
+    cmdNewPlot(f).setDefault(true);
     f.Qsca = 0;
-    if (f.optDisp.value() && valueOf(f.txtRadius) > 0)
+    if (optDisp(f).value() && valueOf(txtRadius(f)) > 0)
         DistDisplay(f);
 }
 
-void txtRmax_Change(Form1& f) { rangeBoxChanged(f, f.txtRmax); }
+void txtRmax_Change(Form1& f) { rangeBoxChanged(f, txtRmax(f)); }
 
-void txtRstep_Change(Form1& f) { rangeBoxChanged(f, f.txtRstep); }
+void txtRstep_Change(Form1& f) { rangeBoxChanged(f, txtRstep(f)); }
 
-void txtXmin_Change(Form1& f) { xLimitChanged(f, f.txtXmin, valueOf(f.txtXmin) < f.CalcXMin); }
+void txtXmin_Change(Form1& f) { xLimitChanged(f, txtXmin(f), valueOf(txtXmin(f)) < f.CalcXMin); }
 
-void txtXmax_Change(Form1& f) { xLimitChanged(f, f.txtXmax, valueOf(f.txtXmax) > f.CalcXMax); }
+void txtXmax_Change(Form1& f) { xLimitChanged(f, txtXmax(f), valueOf(txtXmax(f)) > f.CalcXMax); }

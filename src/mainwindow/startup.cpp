@@ -43,6 +43,23 @@
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -85,7 +102,7 @@ void screenCheck(Form1& f)
     tk::MsgBox(designed + CR + CR + "The basic features of Arcolux will work on your " + w + " x " + h +
                    " display, but much better results will be achieved with 1024 x 768 displays.",
                tk::OkOnly, "Screen resolution warning");
-    f.mnuDataVisible.setVisible(false);
+    mnuDataVisible(f).setVisible(false);
 }
 
 void sizeArraysAndFillTables(Form1& f)
@@ -112,8 +129,8 @@ void sizeArraysAndFillTables(Form1& f)
 // would make every entry read wrongly, so the program explains and ends.
 bool decimalSignIsPoint(Form1& f)
 {
-    f.cboStep.setText(QLocale().toString(0.1));
-    if (tk::valueOf(f.cboStep) == 0.1)
+    cboStep(f).setText(QLocale().toString(0.1));
+    if (tk::valueOf(cboStep(f)) == 0.1)
         return true;
     tk::MsgBox("Arcolux assumes that numbers will be entered in the form \"1.25\", not \"1,25\"" + CR + CR +
                    "To overcome this problem in Windows 2000, you should select \"Settings\" from the Start menu, "
@@ -150,34 +167,34 @@ void readMaterialNames(Form1& f)
 
 void fillFirstLists(Form1& f)
 {
-    addEntries(f.cboYmax, lists::amplitudeLimits());
-    addEntries(f.cboWave, lists::wavelengthCounts());
-    f.cboWave.setText("1");
-    addEntries(f.cboGraph, lists::graphTypes());
-    f.cboGraph.setListIndex(0);
-    addEntries(f.cboYmin, lists::amplitudeLimits());
-    addEntries(f.cboStep, lists::steps());
-    addEntries(f.cboPol, lists::polarisations());
-    f.cboPol.setListIndex(2);
-    addEntries(f.cboSD, lists::standardDeviations());
-    addEntries(f.cboN, lists::sampleCounts());
-    f.cboN.setListIndex(3);
+    addEntries(cboYmax(f), lists::amplitudeLimits());
+    addEntries(cboWave(f), lists::wavelengthCounts());
+    cboWave(f).setText("1");
+    addEntries(cboGraph(f), lists::graphTypes());
+    cboGraph(f).setListIndex(0);
+    addEntries(cboYmin(f), lists::amplitudeLimits());
+    addEntries(cboStep(f), lists::steps());
+    addEntries(cboPol(f), lists::polarisations());
+    cboPol(f).setListIndex(2);
+    addEntries(cboSD(f), lists::standardDeviations());
+    addEntries(cboN(f), lists::sampleCounts());
+    cboN(f).setListIndex(3);
     auto& multiModal = f.dialog<dlogMultiModal>();
     addEntries(multiModal.cboN, lists::sampleCounts());
     multiModal.cboN.setListIndex(3);
-    addEntries(f.cboDistrib, lists::distributions());
-    f.cboDistrib.setListIndex(0);
+    addEntries(cboDistrib(f), lists::distributions());
+    cboDistrib(f).setListIndex(0);
 }
 
 void fillSecondLists(Form1& f)
 {
-    addEntries(f.cboBright, lists::brightness());
-    addEntries(f.cboLee, lists::leeNormalisation());
-    f.cboLee.setEnabled(false);
-    f.cboLee.setListIndex(0);
-    addEntries(f.cboType, lists::methods());
-    f.cboType.setListIndex(0);
-    addEntries(f.cboRays, lists::rayOrders());
+    addEntries(cboBright(f), lists::brightness());
+    addEntries(cboLee(f), lists::leeNormalisation());
+    cboLee(f).setEnabled(false);
+    cboLee(f).setListIndex(0);
+    addEntries(cboType(f), lists::methods());
+    cboType(f).setListIndex(0);
+    addEntries(cboRays(f), lists::rayOrders());
 }
 
 void fillDialogLists(Form1& f)
@@ -237,7 +254,7 @@ bool Form_Load(Form1& f)
     f.SizeDistFileLoaded = 0;
     f.ExpertKeyPos = 0;
 
-    f.OptLog.setValue(true);
+    OptLog(f).setValue(true);
     f.YLogDefault = 1;
 
     f.TemperatureRatio = static_cast<float>(278.15 / 273.15);
@@ -246,14 +263,14 @@ bool Form_Load(Form1& f)
     f.Temperature = 5;
     f.WaterDensity = 0.9999638f;
 
-    f.txtRefractMedium.setText("1");
-    f.txtRadius.setText("10");
-    f.txtProgress.setVisible(false);
-    f.txtProgress.setText("0");
-    f.lblDistance.setCaption(QString());
-    f.lblWatts.setCaption(QString());
-    f.cboYmax.setText("Automatic");
-    f.cboYmin.setText("Automatic");
+    txtRefractMedium(f).setText("1");
+    txtRadius(f).setText("10");
+    txtProgress(f).setVisible(false);
+    txtProgress(f).setText("0");
+    lblDistance(f).setCaption(QString());
+    lblWatts(f).setCaption(QString());
+    cboYmax(f).setText("Automatic");
+    cboYmin(f).setText("Automatic");
     f.YMin = 10;
     f.YMax = 100000;
     f.AutoYMin = f.YMin;
@@ -266,28 +283,28 @@ bool Form_Load(Form1& f)
     readMaterialNames(f);
     fillSecondLists(f);
 
-    f.OptXLinear.setValue(true);
-    f.mnuMajorGridX.setChecked(true);
-    f.mnuMajorGridY.setChecked(true);
-    f.mnuMinorGridX.setChecked(false);
-    f.mnuMinorGridY.setChecked(false);
-    f.mnuMinorGridX.setEnabled(false);
-    for (tk::CommandButton* b : {&f.cmdReplot, &f.cmdOverPlot}) {
+    OptXLinear(f).setValue(true);
+    mnuMajorGridX(f).setChecked(true);
+    mnuMajorGridY(f).setChecked(true);
+    mnuMinorGridX(f).setChecked(false);
+    mnuMinorGridY(f).setChecked(false);
+    mnuMinorGridX(f).setEnabled(false);
+    for (tk::CommandButton* b : {&cmdReplot(f), &cmdOverPlot(f)}) {
         b->setEnabled(false);
         b->setVisible(false);
     }
-    f.cmdNewPlot.setEnabled(true);
-    f.cmdNewPlot.setDefault(true);
+    cmdNewPlot(f).setEnabled(true);
+    cmdNewPlot(f).setDefault(true);
     f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
-    f.XMax = tk::valueOf(f.txtXmax);
-    for (tk::ComboBox* c : {&f.cboYmax, &f.cboYmin, &f.cboStep, &f.cboPol})
+    f.XMax = tk::valueOf(txtXmax(f));
+    for (tk::ComboBox* c : {&cboYmax(f), &cboYmin(f), &cboStep(f), &cboPol(f)})
         c->setBackColor(tk::kWhite);
-    f.txtProgress.setText("0% complete");
+    txtProgress(f).setText("0% complete");
 
     mnuDefault_Click(f);
     f.dialog<Form2>().txtX1.setBackColor(0xFF00);
-    if (f.cboYmin.text() == "Automatic")
+    if (cboYmin(f).text() == "Automatic")
         f.DataMin = 0.1;
     f.surface().cls();
 
@@ -298,11 +315,11 @@ bool Form_Load(Form1& f)
     f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
     f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
     if (f.ScreenWidthPx > 1024) {
-        f.mnuSizeVariable.setVisible(true);
-        f.mnuSizeVariable.setChecked(false);
+        mnuSizeVariable(f).setVisible(true);
+        mnuSizeVariable(f).setChecked(false);
         // The window fills the screen, as the layout of the information frame expects.
         tk::fillAvailableArea(f);
-        f.Frame6.setLeft(tk::windowWidth(f) > 19850 ? 16000 : 11760);
+        Frame6(f).setLeft(tk::windowWidth(f) > 19850 ? 16000 : 11760);
     } else {
         // 15360 x 11520 twips is the whole window with its title bar and borders: the
         // window inside them is smaller by a typical frame.
@@ -312,15 +329,15 @@ bool Form_Load(Form1& f)
     f.ColourPlotBackground = 0;
     f.GraphBackground = 0xE0FFFF;
 
-    f.mnuRI_IAPWS.setCaption("IAPWS 5C Complex");
-    f.lblSphere.setCaption("Sphere: Water (IAPWS 5C Complex)");
-    f.lblRI_Medium.setCaption("Medium: Vacuum");
-    f.lblSpectrum.setCaption("Sun (Lee)");
-    f.lblSpectrumBand.setCaption("380 - 700 nm band");
+    mnuRI_IAPWS(f).setCaption("IAPWS 5C Complex");
+    lblSphere(f).setCaption("Sphere: Water (IAPWS 5C Complex)");
+    lblRI_Medium(f).setCaption("Medium: Vacuum");
+    lblSpectrum(f).setCaption("Sun (Lee)");
+    lblSpectrumBand(f).setCaption("380 - 700 nm band");
     f.ExpertKeyCodes = selection::kExpertKeyCodes;
     Array_Size(f);
-    f.mnuAverage.setCaption("Average  " + QString::fromStdString(f.dialog<dlogAverage>().values().width));
-    f.lblDebyeRays.setCaption("Mie (plane wave)");
+    mnuAverage(f).setCaption("Average  " + QString::fromStdString(f.dialog<dlogAverage>().values().width));
+    lblDebyeRays(f).setCaption("Mie (plane wave)");
     f.SimulationCapture = 0;
     // Every key reaches the window's key handler whichever control has the focus, and the
     // drawing persists: both are properties of the window and its surface.
@@ -331,9 +348,9 @@ bool Form_Load(Form1& f)
 
     f.QMin = 1;
     f.QMax = 10;
-    addEntries(f.cboQmax, lists::surfaceWaveOrders());
-    addEntries(f.cboQmin, lists::surfaceWaveOrders());
-    f.mnuDrawWidth1.setChecked(true);
+    addEntries(cboQmax(f), lists::surfaceWaveOrders());
+    addEntries(cboQmin(f), lists::surfaceWaveOrders());
+    mnuDrawWidth1(f).setChecked(true);
     mnuLogoPositionBL_Click(f);
     fillDialogLists(f);
 
@@ -344,7 +361,7 @@ bool Form_Load(Form1& f)
     }
     f.dialog<dlogGaussianBeam>().Label4.setCaption("Tilt " + kDiameter + kDegree);
 
-    for (tk::TextBox* box : {&f.txtLambda, &f.txtRadius, &f.txtRefractReal, &f.txtRefractImag})
+    for (tk::TextBox* box : {&txtLambda(f), &txtRadius(f), &txtRefractReal(f), &txtRefractImag(f)})
         box->setBackColor(tk::kWhite);
     f.InputsChanged = 0;
     if (f.ScreenWidthPx > 1024)
@@ -365,80 +382,80 @@ void connectForm1Handlers(Form1& f)
     auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
 
     // Lists.
-    on(f.cboGraph.onClick, cboGraph_Click);
-    on(f.cboType.onClick, cboType_click);
+    on(cboGraph(f).onClick, cboGraph_Click);
+    on(cboType(f).onClick, cboType_click);
     f.onKeyDown() = [&f](int keyCode, int shift) { Form_KeyDown(f, keyCode, shift); };
     f.surface().onMouseDown = [&f](int button, int shift, double x, double y) {
         Form_MouseDown(f, button, shift, x, y);
     };
-    on(f.cboRays.onClick, cborays_Click);
-    on(f.cboRays.onChange, cboRays_Change);
-    on(f.cboLee.onClick, cboLee_Click);
+    on(cboRays(f).onClick, cborays_Click);
+    on(cboRays(f).onChange, cboRays_Change);
+    on(cboLee(f).onClick, cboLee_Click);
 
     // Number boxes.
-    on(f.txtLambda.onChange, txtLambda_change);
-    on(f.txtAngle.onChange, txtAngle_Change);
-    on(f.txtF9_min.onChange, txtF9_min_Change);
-    on(f.txtF9_max.onChange, txtF9_max_Change);
-    on(f.txtF9_step.onChange, txtF9_step_Change);
-    on(f.txtF9_fixed.onChange, txtF9_fixed_Change);
-    on(f.txtRefractMedium.onChange, txtRefractMedium_Change);
-    on(f.txtRefractReal.onChange, txtRefractReal_Change);
-    on(f.txtRefractImag.onChange, txtRefractImag_Change);
-    on(f.txtRadius.onChange, txtRadius_Change);
-    on(f.txtRmax.onChange, txtRmax_Change);
-    on(f.txtRstep.onChange, txtRstep_Change);
-    on(f.txtXmin.onChange, txtXmin_Change);
-    on(f.txtXmax.onChange, txtXmax_Change);
+    on(txtLambda(f).onChange, txtLambda_change);
+    on(txtAngle(f).onChange, txtAngle_Change);
+    on(txtF9_min(f).onChange, txtF9_min_Change);
+    on(txtF9_max(f).onChange, txtF9_max_Change);
+    on(txtF9_step(f).onChange, txtF9_step_Change);
+    on(txtF9_fixed(f).onChange, txtF9_fixed_Change);
+    on(txtRefractMedium(f).onChange, txtRefractMedium_Change);
+    on(txtRefractReal(f).onChange, txtRefractReal_Change);
+    on(txtRefractImag(f).onChange, txtRefractImag_Change);
+    on(txtRadius(f).onChange, txtRadius_Change);
+    on(txtRmax(f).onChange, txtRmax_Change);
+    on(txtRstep(f).onChange, txtRstep_Change);
+    on(txtXmin(f).onChange, txtXmin_Change);
+    on(txtXmax(f).onChange, txtXmax_Change);
 
     // Options and check boxes.
 
     // Buttons.
-    f.cmdNewPlot.onClick = [&f] { cmdNewPlot_Click(f); };
-    on(f.cmdOverPlot.onClick, cmdOverPlot_Click);
-    on(f.cmdReplot.onClick, cmdReplot_Click);
-    on(f.cmdStop.onClick, cmdStop_Click);
-    on(f.cmdDefault.onClick, cmdDefault_Click);
-    on(f.cmdExit.onClick, cmdExit_Click);
-    on(f.cmdInfo.onClick, cmdInfo_Click);
-    on(f.cmdSimulation.onClick, cmdSimulation_Click);
+    cmdNewPlot(f).onClick = [&f] { cmdNewPlot_Click(f); };
+    on(cmdOverPlot(f).onClick, cmdOverPlot_Click);
+    on(cmdReplot(f).onClick, cmdReplot_Click);
+    on(cmdStop(f).onClick, cmdStop_Click);
+    on(cmdDefault(f).onClick, cmdDefault_Click);
+    on(cmdExit(f).onClick, cmdExit_Click);
+    on(cmdInfo(f).onClick, cmdInfo_Click);
+    on(cmdSimulation(f).onClick, cmdSimulation_Click);
 
     // Menus.
-    on(f.mnuExit.onClick, mnuExit_Click);
-    on(f.mnuConstantVolume.onClick, mnuConstantVolume_Click);
-    on(f.mnuMapNormalise.onClick, mnuMapNormalise_Click);
-    on(f.mnuRadius.onClick, mnuRadius_Click);
-    on(f.mnuDiameter.onClick, mnuDiameter_Click);
-    on(f.mnuRadiusX.onClick, mnuRadiusX_Click);
-    on(f.mnuKeepParameters.onClick, mnuKeepParameters_Click);
-    on(f.mnuS1S2.onClick, mnuS1S2_Click);
-    on(f.mnuSize.onClick, mnuSize_Click);
-    on(f.mnuDebyeRecursion.onClick, mnuDebyeRecursion_Click);
-    on(f.mnuMieDebye.onClick, mnuMieDebye_Click);
-    on(f.mnuGODebye.onClick, mnuGODebye_Click);
-    on(f.mnuShowData.onClick, mnuShowData_Click);
-    on(f.mnuWindowSimulation.onClick, mnuWindowSimulation_Click);
-    on(f.mnuHelp1.onClick, mnuHelp1_Click);
-    on(f.mnuHelpContents.onClick, mnuHelpContents_Click);
-    on(f.mnuAbout.onClick, mnuAbout_Click);
+    on(mnuExit(f).onClick, mnuExit_Click);
+    on(mnuConstantVolume(f).onClick, mnuConstantVolume_Click);
+    on(mnuMapNormalise(f).onClick, mnuMapNormalise_Click);
+    on(mnuRadius(f).onClick, mnuRadius_Click);
+    on(mnuDiameter(f).onClick, mnuDiameter_Click);
+    on(mnuRadiusX(f).onClick, mnuRadiusX_Click);
+    on(mnuKeepParameters(f).onClick, mnuKeepParameters_Click);
+    on(mnuS1S2(f).onClick, mnuS1S2_Click);
+    on(mnuSize(f).onClick, mnuSize_Click);
+    on(mnuDebyeRecursion(f).onClick, mnuDebyeRecursion_Click);
+    on(mnuMieDebye(f).onClick, mnuMieDebye_Click);
+    on(mnuGODebye(f).onClick, mnuGODebye_Click);
+    on(mnuShowData(f).onClick, mnuShowData_Click);
+    on(mnuWindowSimulation(f).onClick, mnuWindowSimulation_Click);
+    on(mnuHelp1(f).onClick, mnuHelp1_Click);
+    on(mnuHelpContents(f).onClick, mnuHelpContents_Click);
+    on(mnuAbout(f).onClick, mnuAbout_Click);
     connectPictureHandlers(f);
-    on(f.mnuFFT.onClick, mnuFFT_Click);
-    on(f.mnuPlaneWave.onClick, mnuPlaneWave_Click);
-    on(f.mnuGaussian.onClick, mnuGaussian_Click);
-    on(f.mnuTopHat.onClick, mnuTopHat_Click);
-    on(f.mnuMultBeams.onClick, mnuMultBeams_Click);
-    on(f.mnuCentralBeam.onClick, mnuCentralBeam_Click);
-    on(f.mnuSurfaceShort.onClick, mnuSurfaceShort_Click);
-    on(f.mnuSurfaceLong.onClick, mnuSurfaceLong_Click);
-    on(f.mnuSurfaceBoth.onClick, mnuSurfaceBoth_Click);
-    on(f.mnuSWPhase.onClick, mnuSWPhase_Click);
-    on(f.mnuKhare.onClick, mnuKhare_Click);
-    on(f.mnuLock.onClick, mnuLock_Click);
-    on(f.mnuNussenzveig.onClick, mnuNussenzveig_Click);
-    on(f.mnuSW_Exp.onClick, mnuSW_Exp_Click);
-    on(f.mnuSWsub.onClick, mnuSWsub_Click);
-    on(f.mnuMieGConv.onClick, mnuMieGConv_Click);
-    on(f.mnuMieGConv2.onClick, mnuMieGConv2_Click);
+    on(mnuFFT(f).onClick, mnuFFT_Click);
+    on(mnuPlaneWave(f).onClick, mnuPlaneWave_Click);
+    on(mnuGaussian(f).onClick, mnuGaussian_Click);
+    on(mnuTopHat(f).onClick, mnuTopHat_Click);
+    on(mnuMultBeams(f).onClick, mnuMultBeams_Click);
+    on(mnuCentralBeam(f).onClick, mnuCentralBeam_Click);
+    on(mnuSurfaceShort(f).onClick, mnuSurfaceShort_Click);
+    on(mnuSurfaceLong(f).onClick, mnuSurfaceLong_Click);
+    on(mnuSurfaceBoth(f).onClick, mnuSurfaceBoth_Click);
+    on(mnuSWPhase(f).onClick, mnuSWPhase_Click);
+    on(mnuKhare(f).onClick, mnuKhare_Click);
+    on(mnuLock(f).onClick, mnuLock_Click);
+    on(mnuNussenzveig(f).onClick, mnuNussenzveig_Click);
+    on(mnuSW_Exp(f).onClick, mnuSW_Exp_Click);
+    on(mnuSWsub(f).onClick, mnuSWsub_Click);
+    on(mnuMieGConv(f).onClick, mnuMieGConv_Click);
+    on(mnuMieGConv2(f).onClick, mnuMieGConv2_Click);
 
     connectDisplayOptionHandlers(f);
     connectResultFileHandlers(f);

@@ -16,6 +16,21 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using namespace settings;
 
@@ -23,163 +38,163 @@ void bindWindowValues(Form1& f)
 {
     auto& b = f.boundValues();
     using V = WindowValues;
-    b.text("cboGraph", &V::graph, f.cboGraph);
-    b.text("cboType", &V::method, f.cboType);
-    b.text("cboRays", &V::rays, f.cboRays);
-    b.text("txtAngle", &V::angle, f.txtAngle);
-    b.text("cboBright", &V::bright, f.cboBright);
-    b.text("cboLee", &V::lee, f.cboLee);
-    b.text("cboQmin", &V::qmin, f.cboQmin);
-    b.text("cboQmax", &V::qmax, f.cboQmax);
-    b.text("txtSWAmp", &V::surfaceWaveFactor, f.txtSWAmp);
-    b.text("txtXmin", &V::xmin, f.txtXmin);
-    b.text("txtXmax", &V::xmax, f.txtXmax);
-    b.text("cboStep", &V::step, f.cboStep);
-    b.text("cboYmax", &V::ymax, f.cboYmax);
-    b.text("cboYmin", &V::ymin, f.cboYmin);
-    b.option("optLinear/OptLog", &V::yScale, {{&f.optLinear, Scale::Linear}, {&f.OptLog, Scale::Log}}, Scale::None);
-    b.text("txtRadius", &V::radius, f.txtRadius);
-    b.text("txtRmax", &V::rmax, f.txtRmax);
-    b.text("txtRstep", &V::rstep, f.txtRstep);
-    b.option("optMono/optDisp", &V::sizes, {{&f.optMono, Sizes::Monodisperse}, {&f.optDisp, Sizes::Disperse}},
+    b.text("cboGraph", &V::graph, cboGraph(f));
+    b.text("cboType", &V::method, cboType(f));
+    b.text("cboRays", &V::rays, cboRays(f));
+    b.text("txtAngle", &V::angle, txtAngle(f));
+    b.text("cboBright", &V::bright, cboBright(f));
+    b.text("cboLee", &V::lee, cboLee(f));
+    b.text("cboQmin", &V::qmin, cboQmin(f));
+    b.text("cboQmax", &V::qmax, cboQmax(f));
+    b.text("txtSWAmp", &V::surfaceWaveFactor, txtSWAmp(f));
+    b.text("txtXmin", &V::xmin, txtXmin(f));
+    b.text("txtXmax", &V::xmax, txtXmax(f));
+    b.text("cboStep", &V::step, cboStep(f));
+    b.text("cboYmax", &V::ymax, cboYmax(f));
+    b.text("cboYmin", &V::ymin, cboYmin(f));
+    b.option("optLinear/OptLog", &V::yScale, {{&optLinear(f), Scale::Linear}, {&OptLog(f), Scale::Log}}, Scale::None);
+    b.text("txtRadius", &V::radius, txtRadius(f));
+    b.text("txtRmax", &V::rmax, txtRmax(f));
+    b.text("txtRstep", &V::rstep, txtRstep(f));
+    b.option("optMono/optDisp", &V::sizes, {{&optMono(f), Sizes::Monodisperse}, {&optDisp(f), Sizes::Disperse}},
              Sizes::None);
-    b.text("cboDistrib", &V::distribution, f.cboDistrib);
-    b.text("cboSD", &V::deviation, f.cboSD);
-    b.text("cboN", &V::sizeCount, f.cboN);
-    b.text("txtLambda", &V::lambda, f.txtLambda);
-    b.text("txtRefractReal", &V::refractReal, f.txtRefractReal);
-    b.text("txtRefractImag", &V::refractImag, f.txtRefractImag);
-    b.text("txtRefractMedium", &V::refractMedium, f.txtRefractMedium);
-    b.text("cboWave", &V::wavelengths, f.cboWave);
-    b.text("cboPol", &V::polarisation, f.cboPol);
-    b.tick("chkComponents", &V::components, f.chkComponents);
-    b.option("optSun/optPoint", &V::lightSource, {{&f.optSun, LightSource::Sun}, {&f.optPoint, LightSource::Point}},
+    b.text("cboDistrib", &V::distribution, cboDistrib(f));
+    b.text("cboSD", &V::deviation, cboSD(f));
+    b.text("cboN", &V::sizeCount, cboN(f));
+    b.text("txtLambda", &V::lambda, txtLambda(f));
+    b.text("txtRefractReal", &V::refractReal, txtRefractReal(f));
+    b.text("txtRefractImag", &V::refractImag, txtRefractImag(f));
+    b.text("txtRefractMedium", &V::refractMedium, txtRefractMedium(f));
+    b.text("cboWave", &V::wavelengths, cboWave(f));
+    b.text("cboPol", &V::polarisation, cboPol(f));
+    b.tick("chkComponents", &V::components, chkComponents(f));
+    b.option("optSun/optPoint", &V::lightSource, {{&optSun(f), LightSource::Sun}, {&optPoint(f), LightSource::Point}},
              LightSource::None);
-    b.option("OptXLinear/optXLog", &V::xScale, {{&f.OptXLinear, Scale::Linear}, {&f.optXLog, Scale::Log}},
+    b.option("OptXLinear/optXLog", &V::xScale, {{&OptXLinear(f), Scale::Linear}, {&optXLog(f), Scale::Log}},
              Scale::None);
-    b.text("txtF9_min", &V::f9min, f.txtF9_min);
-    b.text("txtF9_max", &V::f9max, f.txtF9_max);
-    b.text("txtF9_step", &V::f9step, f.txtF9_step);
-    b.text("txtF9_fixed", &V::f9fixed, f.txtF9_fixed);
+    b.text("txtF9_min", &V::f9min, txtF9_min(f));
+    b.text("txtF9_max", &V::f9max, txtF9_max(f));
+    b.text("txtF9_step", &V::f9step, txtF9_step(f));
+    b.text("txtF9_fixed", &V::f9fixed, txtF9_fixed(f));
 
     b.ticked("mnuGraph", &V::graphSize,
-             {{&f.mnuSizeVariable, GraphSize::Variable}, {&f.mnuVLarge, GraphSize::VeryLarge},
-              {&f.mnuLarge, GraphSize::Large}, {&f.mnuMedium, GraphSize::Medium}, {&f.mnuSmall, GraphSize::Small},
-              {&f.mnuSizeSpecial, GraphSize::Special}},
+             {{&mnuSizeVariable(f), GraphSize::Variable}, {&mnuVLarge(f), GraphSize::VeryLarge},
+              {&mnuLarge(f), GraphSize::Large}, {&mnuMedium(f), GraphSize::Medium}, {&mnuSmall(f), GraphSize::Small},
+              {&mnuSizeSpecial(f), GraphSize::Special}},
              GraphSize::None);
-    b.tick("mnuPolarPlot", &V::polarPlot, f.mnuPolarPlot);
+    b.tick("mnuPolarPlot", &V::polarPlot, mnuPolarPlot(f));
     b.ticked("mnuPlotLine", &V::lineColour,
-             {{&f.mnuTrueColour, LineColour::TrueColour}, {&f.mnuBlackLine, LineColour::Black},
-              {&f.mnuGreyLine, LineColour::Grey}, {&f.mnuRedLine, LineColour::Red},
-              {&f.mnuGreenLine, LineColour::Green}, {&f.mnuBlueLine, LineColour::Blue},
-              {&f.mnuYellowLine, LineColour::Yellow}, {&f.mnuCyanLine, LineColour::Cyan},
-              {&f.mnuMagentaLine, LineColour::Magenta}, {&f.mnuMoreColours, LineColour::More},
-              {&f.mnuFalseColours, LineColour::False}},
+             {{&mnuTrueColour(f), LineColour::TrueColour}, {&mnuBlackLine(f), LineColour::Black},
+              {&mnuGreyLine(f), LineColour::Grey}, {&mnuRedLine(f), LineColour::Red},
+              {&mnuGreenLine(f), LineColour::Green}, {&mnuBlueLine(f), LineColour::Blue},
+              {&mnuYellowLine(f), LineColour::Yellow}, {&mnuCyanLine(f), LineColour::Cyan},
+              {&mnuMagentaLine(f), LineColour::Magenta}, {&mnuMoreColours(f), LineColour::More},
+              {&mnuFalseColours(f), LineColour::False}},
              LineColour::None);
     b.ticked("mnuBackground", &V::background,
-             {{&f.mnuDefault, Background::Default}, {&f.mnuWhite, Background::White}, {&f.mnuGrey, Background::Grey},
-              {&f.mnuBlack, Background::Black}},
+             {{&mnuDefault(f), Background::Default}, {&mnuWhite(f), Background::White}, {&mnuGrey(f), Background::Grey},
+              {&mnuBlack(f), Background::Black}},
              Background::None);
-    b.tick("mnuMajorGridX", &V::majorGridX, f.mnuMajorGridX);
-    b.tick("mnuMinorGridX", &V::minorGridX, f.mnuMinorGridX);
-    b.tick("mnuMajorGridY", &V::majorGridY, f.mnuMajorGridY);
-    b.tick("mnuMinorGridY", &V::minorGridY, f.mnuMinorGridY);
+    b.tick("mnuMajorGridX", &V::majorGridX, mnuMajorGridX(f));
+    b.tick("mnuMinorGridX", &V::minorGridX, mnuMinorGridX(f));
+    b.tick("mnuMajorGridY", &V::majorGridY, mnuMajorGridY(f));
+    b.tick("mnuMinorGridY", &V::minorGridY, mnuMinorGridY(f));
     b.ticked("mnuSaturation", &V::saturation,
-             {{&f.mnuPhoto, Saturation::Photo}, {&f.mnuFreeze, Saturation::Freeze},
-              {&f.mnuPeakWhite, Saturation::PeakWhite}},
+             {{&mnuPhoto(f), Saturation::Photo}, {&mnuFreeze(f), Saturation::Freeze},
+              {&mnuPeakWhite(f), Saturation::PeakWhite}},
              Saturation::None);
-    b.tick("mnuDataVisible", &V::dataVisible, f.mnuDataVisible);
+    b.tick("mnuDataVisible", &V::dataVisible, mnuDataVisible(f));
 
     b.ticked("mnuSphere", &V::sphereIndex,
-             {{&f.mnuRI_IAPWS, SphereIndex::IAPWS}, {&f.mnuRI_Segelstein, SphereIndex::Segelstein},
-              {&f.mnuRI_Ray, SphereIndex::Ray}, {&f.mnuRI_KayeLaby, SphereIndex::KayeLaby},
-              {&f.mnuRI_Au, SphereIndex::Gold}, {&f.mnuRI_Ag, SphereIndex::Silver}, {&f.mnuRI_Cu, SphereIndex::Copper},
-              {&f.mnuRI_Air1, SphereIndex::Air}, {&f.mnuRI_Vacuum1, SphereIndex::Vacuum},
-              {&f.mnuRI_Fixed1, SphereIndex::Fixed}, {&f.mnuRI_Perm1, SphereIndex::Dielectric},
-              {&f.mnuRI_User1, SphereIndex::User}, {&f.mnuRI_Formula, SphereIndex::Sellmeier},
-              {&f.mnuRI_File1, SphereIndex::File}},
+             {{&mnuRI_IAPWS(f), SphereIndex::IAPWS}, {&mnuRI_Segelstein(f), SphereIndex::Segelstein},
+              {&mnuRI_Ray(f), SphereIndex::Ray}, {&mnuRI_KayeLaby(f), SphereIndex::KayeLaby},
+              {&mnuRI_Au(f), SphereIndex::Gold}, {&mnuRI_Ag(f), SphereIndex::Silver}, {&mnuRI_Cu(f), SphereIndex::Copper},
+              {&mnuRI_Air1(f), SphereIndex::Air}, {&mnuRI_Vacuum1(f), SphereIndex::Vacuum},
+              {&mnuRI_Fixed1(f), SphereIndex::Fixed}, {&mnuRI_Perm1(f), SphereIndex::Dielectric},
+              {&mnuRI_User1(f), SphereIndex::User}, {&mnuRI_Formula(f), SphereIndex::Sellmeier},
+              {&mnuRI_File1(f), SphereIndex::File}},
              SphereIndex::None);
     b.ticked("mnuSurround", &V::mediumIndex,
-             {{&f.mnuRI_Vacuum2, MediumIndex::Vacuum}, {&f.mnuRI_Air2, MediumIndex::Air},
-              {&f.mnuRI_IAPWS2, MediumIndex::IAPWS}, {&f.mnuRI_Segelstein2, MediumIndex::Segelstein},
-              {&f.mnuRI_Fixed2, MediumIndex::Fixed}, {&f.mnuRI_Perm2, MediumIndex::Dielectric},
-              {&f.mnuRI_User2, MediumIndex::User}, {&f.mnuRI_File2, MediumIndex::File}},
+             {{&mnuRI_Vacuum2(f), MediumIndex::Vacuum}, {&mnuRI_Air2(f), MediumIndex::Air},
+              {&mnuRI_IAPWS2(f), MediumIndex::IAPWS}, {&mnuRI_Segelstein2(f), MediumIndex::Segelstein},
+              {&mnuRI_Fixed2(f), MediumIndex::Fixed}, {&mnuRI_Perm2(f), MediumIndex::Dielectric},
+              {&mnuRI_User2(f), MediumIndex::User}, {&mnuRI_File2(f), MediumIndex::File}},
              MediumIndex::None);
     using kinds::Illumination;
     b.ticked("mnuIllumination", &V::illumination,
-             {{&f.mnuPlaneWave, Illumination::PlaneWave}, {&f.mnuGaussian, Illumination::Gaussian},
-              {&f.mnuTopHat, Illumination::TopHat}},
+             {{&mnuPlaneWave(f), Illumination::PlaneWave}, {&mnuGaussian(f), Illumination::Gaussian},
+              {&mnuTopHat(f), Illumination::TopHat}},
              Illumination::PlaneWave);
-    b.tick("mnuMultBeams", &V::multipleBeams, f.mnuMultBeams);
-    b.tick("mnuCentralBeam", &V::centralBeam, f.mnuCentralBeam);
-    b.shown("mnuMultBeams (offered)", &V::multipleBeamsOffered, f.mnuMultBeams);
-    b.shown("mnuCentralBeam (offered)", &V::centralBeamOffered, f.mnuCentralBeam);
-    b.shown("mnuTopHat (offered)", &V::topHatOffered, f.mnuTopHat);
+    b.tick("mnuMultBeams", &V::multipleBeams, mnuMultBeams(f));
+    b.tick("mnuCentralBeam", &V::centralBeam, mnuCentralBeam(f));
+    b.shown("mnuMultBeams (offered)", &V::multipleBeamsOffered, mnuMultBeams(f));
+    b.shown("mnuCentralBeam (offered)", &V::centralBeamOffered, mnuCentralBeam(f));
+    b.shown("mnuTopHat (offered)", &V::topHatOffered, mnuTopHat(f));
     b.ticked("mnuSpectrum", &V::spectrum,
-             {{&f.mnuSpectrumLee, Spectrum::Lee}, {&f.mnuSpectrumWernand2, Spectrum::Elevation},
-              {&f.mnuSpectrumWernand, Spectrum::Wernand}, {&f.mnuSpectrumFlat, Spectrum::Flat},
-              {&f.mnuBlackBody, Spectrum::BlackBody}, {&f.mnuSpectrumFile, Spectrum::File}},
+             {{&mnuSpectrumLee(f), Spectrum::Lee}, {&mnuSpectrumWernand2(f), Spectrum::Elevation},
+              {&mnuSpectrumWernand(f), Spectrum::Wernand}, {&mnuSpectrumFlat(f), Spectrum::Flat},
+              {&mnuBlackBody(f), Spectrum::BlackBody}, {&mnuSpectrumFile(f), Spectrum::File}},
              Spectrum::None);
-    b.tick("mnuSpectrumBand", &V::spectrumBand, f.mnuSpectrumBand);
+    b.tick("mnuSpectrumBand", &V::spectrumBand, mnuSpectrumBand(f));
     b.ticked("mnuRadiusDiameter", &V::sizeUnit,
-             {{&f.mnuRadius, SizeUnit::Radius}, {&f.mnuDiameter, SizeUnit::Diameter},
-              {&f.mnuRadiusX, SizeUnit::SizeParameter}},
+             {{&mnuRadius(f), SizeUnit::Radius}, {&mnuDiameter(f), SizeUnit::Diameter},
+              {&mnuRadiusX(f), SizeUnit::SizeParameter}},
              SizeUnit::None);
-    b.tick("mnuNormalised", &V::normalised, f.mnuNormalised);
-    b.tick("mnuMapNormalise", &V::mapNormalise, f.mnuMapNormalise);
-    b.tick("mnuKeepParameters", &V::keepParameters, f.mnuKeepParameters);
-    b.tick("mnuInterpolate", &V::interpolate, f.mnuInterpolate);
-    b.shown("mnuSurfaceWave (offered)", &V::surfaceWaveOffered, f.mnuSurfaceWave);
+    b.tick("mnuNormalised", &V::normalised, mnuNormalised(f));
+    b.tick("mnuMapNormalise", &V::mapNormalise, mnuMapNormalise(f));
+    b.tick("mnuKeepParameters", &V::keepParameters, mnuKeepParameters(f));
+    b.tick("mnuInterpolate", &V::interpolate, mnuInterpolate(f));
+    b.shown("mnuSurfaceWave (offered)", &V::surfaceWaveOffered, mnuSurfaceWave(f));
     b.ticked("mnuSurfaceWave paths", &V::surfacePaths,
-             {{&f.mnuSurfaceShort, SurfacePaths::Short}, {&f.mnuSurfaceLong, SurfacePaths::Long},
-              {&f.mnuSurfaceBoth, SurfacePaths::Both}},
+             {{&mnuSurfaceShort(f), SurfacePaths::Short}, {&mnuSurfaceLong(f), SurfacePaths::Long},
+              {&mnuSurfaceBoth(f), SurfacePaths::Both}},
              SurfacePaths::None);
-    b.tick("mnuSWPhase", &V::surfacePhase, f.mnuSWPhase);
-    b.shown("mnuSWPhase (offered)", &V::surfacePhaseOffered, f.mnuSWPhase);
+    b.tick("mnuSWPhase", &V::surfacePhase, mnuSWPhase(f));
+    b.shown("mnuSWPhase (offered)", &V::surfacePhaseOffered, mnuSWPhase(f));
     b.ticked("mnuSurfaceWave model", &V::surfaceModel,
-             {{&f.mnuKhare, SurfaceModel::Khare}, {&f.mnuLock, SurfaceModel::Lock},
-              {&f.mnuNussenzveig, SurfaceModel::Nussenzveig}},
+             {{&mnuKhare(f), SurfaceModel::Khare}, {&mnuLock(f), SurfaceModel::Lock},
+              {&mnuNussenzveig(f), SurfaceModel::Nussenzveig}},
              SurfaceModel::None);
-    b.tick("mnuSW_Exp", &V::surfaceExponential, f.mnuSW_Exp);
-    b.shown("mnuSW_Exp (offered)", &V::surfaceExponentialOffered, f.mnuSW_Exp);
-    b.tick("mnuAverage", &V::average, f.mnuAverage);
-    b.tick("mnuXStepLog", &V::logSteps, f.mnuXStepLog);
-    b.tick("mnuAmpPhase", &V::ampPhase, f.mnuAmpPhase);
-    b.tick("mnuIntPol", &V::intPol, f.mnuIntPol);
-    b.tick("mnuFFT", &V::fft, f.mnuFFT);
+    b.tick("mnuSW_Exp", &V::surfaceExponential, mnuSW_Exp(f));
+    b.shown("mnuSW_Exp (offered)", &V::surfaceExponentialOffered, mnuSW_Exp(f));
+    b.tick("mnuAverage", &V::average, mnuAverage(f));
+    b.tick("mnuXStepLog", &V::logSteps, mnuXStepLog(f));
+    b.tick("mnuAmpPhase", &V::ampPhase, mnuAmpPhase(f));
+    b.tick("mnuIntPol", &V::intPol, mnuIntPol(f));
+    b.tick("mnuFFT", &V::fft, mnuFFT(f));
 
-    b.shown("mnuHidden", &V::expert, f.mnuHidden);
-    b.tick("mnuMieDebye", &V::mieDebye, f.mnuMieDebye);
-    b.tick("mnuGODebye", &V::goDebye, f.mnuGODebye);
-    b.tick("mnuAmplitude", &V::amplitude, f.mnuAmplitude);
-    b.tick("mnuInvWavelength", &V::inverseWavelength, f.mnuInvWavelength);
-    b.tick("mnuSun", &V::sunRectangular, f.mnuSun);
-    b.tick("mnuS1S2", &V::s1s2, f.mnuS1S2);
-    b.tick("mnuMieGConv", &V::gaussianConvergenceLM, f.mnuMieGConv);
-    b.tick("mnuMieGConv2", &V::gaussianConvergenceAngle, f.mnuMieGConv2);
-    b.tick("mnuConstantVolume", &V::constantVolume, f.mnuConstantVolume);
-    b.tick("mnuSaturated", &V::saturatedColours, f.mnuSaturated);
+    b.shown("mnuHidden", &V::expert, mnuHidden(f));
+    b.tick("mnuMieDebye", &V::mieDebye, mnuMieDebye(f));
+    b.tick("mnuGODebye", &V::goDebye, mnuGODebye(f));
+    b.tick("mnuAmplitude", &V::amplitude, mnuAmplitude(f));
+    b.tick("mnuInvWavelength", &V::inverseWavelength, mnuInvWavelength(f));
+    b.tick("mnuSun", &V::sunRectangular, mnuSun(f));
+    b.tick("mnuS1S2", &V::s1s2, mnuS1S2(f));
+    b.tick("mnuMieGConv", &V::gaussianConvergenceLM, mnuMieGConv(f));
+    b.tick("mnuMieGConv2", &V::gaussianConvergenceAngle, mnuMieGConv2(f));
+    b.tick("mnuConstantVolume", &V::constantVolume, mnuConstantVolume(f));
+    b.tick("mnuSaturated", &V::saturatedColours, mnuSaturated(f));
     b.ticked("mnuPlotLineStyle", &V::lineStyle,
-             {{&f.mnuSolid, LineStyle::Solid}, {&f.mnuDot, LineStyle::Dot}, {&f.mnuDash, LineStyle::Dash}},
+             {{&mnuSolid(f), LineStyle::Solid}, {&mnuDot(f), LineStyle::Dot}, {&mnuDash(f), LineStyle::Dash}},
              LineStyle::None);
     b.ticked("mnudrawwidth", &V::lineWidth,
-             {{&f.mnuDrawWidth0, LineWidth::Markers}, {&f.mnuDrawWidth1, LineWidth::One},
-              {&f.mnuDrawWidth2, LineWidth::Two}},
+             {{&mnuDrawWidth0(f), LineWidth::Markers}, {&mnuDrawWidth1(f), LineWidth::One},
+              {&mnuDrawWidth2(f), LineWidth::Two}},
              LineWidth::None);
     b.ticked("mnuLogoPosition", &V::logoPosition,
-             {{&f.mnuLogoPositionTL, LogoPosition::TopLeft}, {&f.mnuLogoPositionTR, LogoPosition::TopRight},
-              {&f.mnuLogoPositionBL, LogoPosition::BottomLeft}, {&f.mnuLogoPositionBR, LogoPosition::BottomRight}},
+             {{&mnuLogoPositionTL(f), LogoPosition::TopLeft}, {&mnuLogoPositionTR(f), LogoPosition::TopRight},
+              {&mnuLogoPositionBL(f), LogoPosition::BottomLeft}, {&mnuLogoPositionBR(f), LogoPosition::BottomRight}},
              LogoPosition::None);
-    b.shown("mnuSpecial", &V::special, f.mnuSpecial);
-    b.tick("mnuDebyeRecursion", &V::debyeRecursion, f.mnuDebyeRecursion);
-    b.tick("mnuSize", &V::size, f.mnuSize);
+    b.shown("mnuSpecial", &V::special, mnuSpecial(f));
+    b.tick("mnuDebyeRecursion", &V::debyeRecursion, mnuDebyeRecursion(f));
+    b.tick("mnuSize", &V::size, mnuSize(f));
     b.ticked("mnuGamma", &V::gamma,
-             {{&f.mnuGammaNone, Gamma::Off}, {&f.mnuGammaA, Gamma::Individual}, {&f.mnuGammaB, Gamma::Group}},
+             {{&mnuGammaNone(f), Gamma::Off}, {&mnuGammaA(f), Gamma::Individual}, {&mnuGammaB(f), Gamma::Group}},
              Gamma::None);
-    b.tick("mnuSetNormal", &V::setNormalisation, f.mnuSetNormal);
-    b.tick("mnuHideLogo", &V::hideLogo, f.mnuHideLogo);
-    b.tick("mnuShowData", &V::showData, f.mnuShowData);
-    b.tick("mnuSWsub", &V::surfaceWaveSubtraction, f.mnuSWsub);
+    b.tick("mnuSetNormal", &V::setNormalisation, mnuSetNormal(f));
+    b.tick("mnuHideLogo", &V::hideLogo, mnuHideLogo(f));
+    b.tick("mnuShowData", &V::showData, mnuShowData(f));
+    b.tick("mnuSWsub", &V::surfaceWaveSubtraction, mnuSWsub(f));
     b.reread();
 }
 

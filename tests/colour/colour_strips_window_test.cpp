@@ -19,6 +19,16 @@
 #include "scattering/mie/mie_series.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 using kinds::GraphFamily;
 
@@ -52,10 +62,10 @@ protected:
         if (HasFatalFailure())
             return;
         f->InputsChanged = 1;  // the handlers of the boxes written below redraw nothing
-        f->txtXmin.setText("130");
-        f->txtXmax.setText("145");
-        f->cboBright.setText("1");
-        ASSERT_EQ(f->cboStep.text(), "0.1");
+        txtXmin(*f).setText("130");
+        txtXmax(*f).setText("145");
+        cboBright(*f).setText("1");
+        ASSERT_EQ(cboStep(*f).text(), "0.1");
         f->GraphType = GraphFamily::Angle;
         f->RunState = kRunReplot;
         f->AngleCount = 901;
@@ -74,8 +84,8 @@ protected:
         f->WavelengthColour[1] = static_cast<float>(rgb(255, 0, 0));
         f->WavelengthColour[2] = static_cast<float>(rgb(0, 255, 0));
         f->WavelengthColour[3] = static_cast<float>(rgb(0, 0, 255));
-        f->chkComponents.setValue(0);
-        f->optLinear.setValue(true);
+        chkComponents(*f).setValue(0);
+        optLinear(*f).setValue(true);
     }
 
     // The rows of both polarisations, and the colour maxima over first .. last.
@@ -121,9 +131,9 @@ TEST_F(ColourStrips, ReplotPaintsTheMieColoursOfEachWavelength)
         for (const auto& a : r.s2)
             s2[k].push_back(std::norm(a));
     }
-    f->cboWave.setText("RGB");
+    cboWave(*f).setText("RGB");
     f->WavelengthCount = 3;
-    f->mnuSpectrumFlat.userClick();
+    mnuSpectrumFlat(*f).userClick();
     store([&](int k, std::int32_t j) { return s1[k][static_cast<std::size_t>(j)]; },
           [&](int k, std::int32_t j) { return s2[k][static_cast<std::size_t>(j)]; });
     double colourMax = 0;
@@ -134,8 +144,8 @@ TEST_F(ColourStrips, ReplotPaintsTheMieColoursOfEachWavelength)
     // As a stored result awaits Replot: its inputs accepted, nothing changed since.
     f->CalcXMin = 0;
     f->CalcXMax = 180;
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f->cboWave, &f->cboStep, &f->txtRadius,
-                                                               &f->txtXmin, &f->txtXmax})
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboWave(*f), &cboStep(*f), &txtRadius(*f),
+                                                               &txtXmin(*f), &txtXmax(*f)})
         c->setBackColor(tk::kWhite);
     f->InputsChanged = 0;
     f->RunState = kRunNewPlot;
@@ -171,7 +181,7 @@ TEST_F(ColourStrips, ColourCurvesFollowThePolarisationChoice)
     for (const Case c : {Case{"All 3", true, true, true}, Case{"Both", true, true, false},
                          Case{"Perpendicular", true, false, false}, Case{"Parallel", false, true, false},
                          Case{"Unpolarised", false, false, true}}) {
-        f->cboPol.setText(c.pol);
+        cboPol(*f).setText(c.pol);
         f->surface().cls();
         PlotNColour(*f);
         EXPECT_EQ(at(x, yOf(4)) == red, c.perp) << c.pol;
@@ -192,10 +202,10 @@ TEST_F(ColourStrips, ColourCurvesFollowThePolarisationChoice)
 TEST_F(ColourStrips, ComponentsAreDrawnOnlyWhenTheRowsHoldSingleWavelengths)
 {
     store([](int k, std::int32_t) { return k == 1 ? 4.0 : k == 2 ? 2.0 : 1.0; }, [](int, std::int32_t) { return 0.0; });
-    f->cboPol.setText("Perpendicular");
+    cboPol(*f).setText("Perpendicular");
     f->YMin = f->AutoYMin = 0;
     f->YMax = 10;
-    f->chkComponents.setValue(1);
+    chkComponents(*f).setValue(1);
     const auto yOf = [&](double v) { return f->PlotBottom - v / 10 * (f->PlotBottom - f->PlotTop); };
     const double x = cellX(1376);
     f->surface().cls();
@@ -226,7 +236,7 @@ TEST_F(ColourStrips, EveryStoredRowIsFormedForTheUnpolarisedCurve)
     store([](int k, std::int32_t) { return k == 5 ? 4.0 : 0.0; }, [](int k, std::int32_t) { return k == 5 ? 2.0 : 0.0; },
           5);
     f->WaveIntensityUnpol.redim(7, kStartPointLast);
-    f->cboPol.setText("Unpolarised");
+    cboPol(*f).setText("Unpolarised");
     f->YMin = 0;
     f->YMax = 5;
     f->surface().cls();
@@ -244,10 +254,10 @@ TEST_F(ColourStrips, IntensityAndPolarisationSplitsThePlot)
 {
     store([](int k, std::int32_t j) { return k == 1 && j % 3 == 1 ? 4.0 : 0.0; },
           [](int k, std::int32_t j) { return k == 1 && j % 3 == 2 ? 2.0 : 0.0; });
-    f->mnuIntPol.setChecked(true);
-    f->cboPol.setText("Perpendicular");
-    f->cboYmax.setText("5");
-    f->cboYmin.setText("0");
+    mnuIntPol(*f).setChecked(true);
+    cboPol(*f).setText("Perpendicular");
+    cboYmax(*f).setText("5");
+    cboYmin(*f).setText("0");
     const float top = f->PlotTop, bottom = f->PlotBottom;
     f->surface().cls();
     const std::int64_t background = at(cellX(1376), kPerpY);
@@ -278,8 +288,8 @@ TEST_F(ColourStrips, StripCellsAreHalfWideAtTheEndsAndBlackWithoutLight)
 {
     store([](int k, std::int32_t j) { return k == 1 ? (j == F ? 1.0 : j == L ? 2.0 : 4.0) : 0.0; },
           [](int, std::int32_t) { return 0.0; });
-    f->mnuGammaA.setChecked(false);
-    f->mnuGammaNone.setChecked(true);
+    mnuGammaA(*f).setChecked(false);
+    mnuGammaNone(*f).setChecked(true);
     PlotBow(*f);
     f->surface().save(picturePath("colour_strips.png"));
     const double pitch = (f->PlotRight - f->PlotLeft) / (L - F);
@@ -298,12 +308,12 @@ TEST_F(ColourStrips, StripCellsAreHalfWideAtTheEndsAndBlackWithoutLight)
     // A single displayed angle makes no strip.
     f->surface().cls();
     const std::int64_t blank = at(cellX(1400), kPerpY);
-    f->txtXmax.setText("130");
+    txtXmax(*f).setText("130");
     PlotBow(*f);
     EXPECT_EQ(f->LastPointIndex, F);
     EXPECT_EQ(at(cellX(1400), kPerpY), blank);
     EXPECT_EQ(at(f->PlotLeft + 15, kPerpY), blank);
-    f->txtXmax.setText("145");
+    txtXmax(*f).setText("145");
 
     // All maxima 0: black strips.
     store([](int, std::int32_t) { return 0.0; }, [](int, std::int32_t) { return 0.0; });
@@ -315,15 +325,15 @@ TEST_F(ColourStrips, StripCellsAreHalfWideAtTheEndsAndBlackWithoutLight)
 TEST_F(ColourStrips, ANegativeBrightnessActsAsItsMagnitude)
 {
     store([](int k, std::int32_t j) { return k == 1 ? 1.0 + (j % 7) : 0.5; }, [](int k, std::int32_t) { return k; });
-    f->cboBright.setText("2");
+    cboBright(*f).setText("2");
     f->surface().cls();
     PlotBow(*f);
     const QImage two = f->surface().image().copy();
     f->surface().cls();
-    f->cboBright.setText("-2");
+    cboBright(*f).setText("-2");
     PlotBow(*f);
     EXPECT_TRUE(f->surface().image() == two);
-    f->cboBright.setText("1");
+    cboBright(*f).setText("1");
     PlotBow(*f);
     EXPECT_FALSE(f->surface().image() == two);
 }
@@ -334,7 +344,7 @@ TEST_F(ColourStrips, ANegativeBrightnessActsAsItsMagnitude)
 TEST_F(ColourStrips, CaptureFillsTheSimulationTableInsteadOfDrawing)
 {
     store([](int k, std::int32_t j) { return k == 1 ? 1.0 + (j % 7) : 0.5; }, [](int k, std::int32_t) { return k; });
-    f->optSun.setValue(true);
+    optSun(*f).setValue(true);
     SunCorrection(*f);
     ASSERT_EQ(f->SunDiscSteps, 2);
     f->WavelengthCount = 3;
@@ -375,19 +385,19 @@ TEST_F(ColourStrips, CaptureFillsTheSimulationTableInsteadOfDrawing)
 // box shown.
 TEST_F(ColourStrips, InterpolatedStripsCoverTheWholeRange)
 {
-    f->cboStep.setText("1");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
+    cboStep(*f).setText("1");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("180");
     f->AngleCount = 91;
     f->AnglePoints = 181;
     f->FirstPointIndex = f->FirstCalcIndex = 1;
     f->LastPointIndex = f->LastCalcIndex = 181;
     store([](int k, std::int32_t j) { return k == 1 ? 1.0 + j / 181.0 : k == 3 ? 1.0 : 0.0; },
           [](int k, std::int32_t) { return k == 2 ? 1.0 : 0.0; }, 3, 1, 181);
-    f->cboBright.setVisible(false);
+    cboBright(*f).setVisible(false);
     PlotBow2(*f);
     f->surface().save(picturePath("colour_strips_interpolated.png"));
-    EXPECT_TRUE(f->cboBright.visible());
+    EXPECT_TRUE(cboBright(*f).visible());
     for (double x = f->PlotLeft + 8; x < f->PlotRight; x += 140) {
         const std::int64_t c = at(x, kPerpY);
         EXPECT_GT(redOf(c), 0) << x;
@@ -406,7 +416,7 @@ TEST_F(ColourStrips, InterpolatedStripsCoverTheWholeRange)
 // scaled by the column's maxima and finished the same way.
 TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
 {
-    f->optSun.setValue(true);
+    optSun(*f).setValue(true);
     SunCorrection(*f);
     ASSERT_EQ(f->SunDiscSteps, 2);
     f->WavelengthCount = 3;  // (the check of "Sun" counted the box's one wavelength)
@@ -417,7 +427,7 @@ TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
     for (auto* a : {&f->LeeComp1Perp, &f->LeeComp2Perp, &f->LeeComp3Perp, &f->LeeComp1Para, &f->LeeComp2Para,
                     &f->LeeComp3Para})
         a->redim(L - F + 4, 4);
-    ASSERT_EQ(f->cboLee.text(), "Normalised");
+    ASSERT_EQ(cboLee(*f).text(), "Normalised");
     const std::int32_t steps[] = {0, 2, 4};
     for (const std::int32_t step : steps) {
         store([step](int k, std::int32_t j) { return k * (1.0 + 0.3 * step) + std::sin(j * 0.37 + k); },
@@ -482,9 +492,9 @@ TEST_F(ColourStrips, EfficiencyMapsShowTheDifferenceInTheirThirdPanel)
     f->MapPanelWidth = 5000;
     f->StepIndex = 3;
     f->MapValueMax = 10;
-    f->cboLee.setText("Absolute");
-    f->mnuGammaA.setChecked(false);
-    f->mnuGammaNone.setChecked(true);
+    cboLee(*f).setText("Absolute");
+    mnuGammaA(*f).setChecked(false);
+    mnuGammaNone(*f).setChecked(true);
     f->WaveIntensityPerp.redim(7, 20);
     f->WaveIntensityPara.redim(7, 20);
     for (std::int32_t j = 1; j <= 10; ++j) {
@@ -517,24 +527,24 @@ TEST_F(ColourStrips, EfficiencyMapsShowTheDifferenceInTheirThirdPanel)
 TEST_F(ColourStrips, TheSimulationButtonFollowsTheStrips)
 {
     store([](int k, std::int32_t) { return k; }, [](int k, std::int32_t) { return k; });
-    f->cmdSimulation.setVisible(false);
-    f->cmdSimulation.setEnabled(false);
+    cmdSimulation(*f).setVisible(false);
+    cmdSimulation(*f).setEnabled(false);
     PlotBow(*f);
-    EXPECT_TRUE(f->cmdSimulation.visible());
-    EXPECT_TRUE(f->cmdSimulation.enabled());
+    EXPECT_TRUE(cmdSimulation(*f).visible());
+    EXPECT_TRUE(cmdSimulation(*f).enabled());
 
     f->WavelengthCount = 1;
-    f->cmdSimulation.setVisible(false);
+    cmdSimulation(*f).setVisible(false);
     PlotBow(*f);
-    EXPECT_FALSE(f->cmdSimulation.visible());
+    EXPECT_FALSE(cmdSimulation(*f).visible());
     f->ExpertMode = 2;
-    const double top = f->cmdNewPlot.top();  // the command row
+    const double top = cmdNewPlot(*f).top();  // the command row
     for (int method : {11, 1}) {
         f->CalcMethod = testkinds::method(method);
-        f->cmdSimulation.setVisible(false);
+        cmdSimulation(*f).setVisible(false);
         PlotBow(*f);
-        EXPECT_TRUE(f->cmdSimulation.visible()) << method;
-        EXPECT_EQ(f->cmdSimulation.top(), top) << method;
+        EXPECT_TRUE(cmdSimulation(*f).visible()) << method;
+        EXPECT_EQ(cmdSimulation(*f).top(), top) << method;
     }
 }
 
@@ -547,10 +557,10 @@ namespace {
 TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
 {
     Form1& w = *f;
-    w.cboWave.setText("RGB");
-    w.txtXmin.setText("130");
-    w.txtXmax.setText("145");
-    w.cboStep.setText("0.5");
+    cboWave(w).setText("RGB");
+    txtXmin(w).setText("130");
+    txtXmax(w).setText("145");
+    cboStep(w).setText("0.5");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 3);
     const QRect captions(0, w.surface().toPixelY(2870), w.surface().toPixelX(w.PlotLeft) - 2,
@@ -568,19 +578,19 @@ TEST_F(StartedWindow, StripCaptionsStayTheSameThroughRedraws)
 TEST_F(StartedWindow, AStoppedWhiteLightRunLeavesTheStripsWhole)
 {
     Form1& w = *f;
-    w.cboWave.setText("30");
-    w.txtXmin.setText("130");
-    w.txtXmax.setText("145");
-    w.cboStep.setText("0.1");
+    cboWave(w).setText("30");
+    txtXmin(w).setText("130");
+    txtXmax(w).setText("145");
+    cboStep(w).setText("0.1");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 30);
     const QImage before = w.surface().image().copy();
-    w.txtRadius.setText("200");
+    txtRadius(w).setText("200");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3) {
             script().expectMessage("Calculation in progress!", tk::Yes);
-            w.cmdStop.userClick();
+            cmdStop(w).userClick();
         }
     });
     cmdNewPlot_Click(w);

@@ -11,6 +11,16 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -36,17 +46,17 @@ protected:
 // ends; "Point" draws the stored intensities again.
 TEST_F(ColourWindow, SunSmoothsTheStartUpGraphAndPointUndoesIt)
 {
-    ASSERT_EQ(f->cboStep.text(), "0.1");
+    ASSERT_EQ(cboStep(*f).text(), "0.1");
     // Fixed limits, so that the smoothed curves are drawn on the same axes.
-    f->cboYmin.setText("0.1");
-    f->cboYmax.setText("100000000");
+    cboYmin(*f).setText("0.1");
+    cboYmax(*f).setText("100000000");
     f->InputsChanged = 0;
     cmdReplot_Click(*f);
     const QImage point = f->surface().image().copy();
     const Array1<double> perp = f->IntensityPerp, para = f->IntensityPara, unpol = f->IntensityUnpol;
 
-    f->optSun.userClick();
-    ASSERT_TRUE(f->optSun.value());
+    optSun(*f).userClick();
+    ASSERT_TRUE(optSun(*f).value());
     EXPECT_EQ(f->SunDiscSteps, 2);
     EXPECT_NEAR(f->SunDiscWeights[1], 0.9165, 5e-5);
     EXPECT_NEAR(f->SunDiscWeights[2], 0.6, 1e-12);
@@ -55,7 +65,7 @@ TEST_F(ColourWindow, SunSmoothsTheStartUpGraphAndPointUndoesIt)
     f->surface().save(picturePath("sun_disc_start_up.png"));
     EXPECT_NE(sun, point);
 
-    f->optPoint.userClick();
+    optPoint(*f).userClick();
     f->surface().save(picturePath("sun_disc_point_again.png"));
     point.save(picturePath("sun_disc_point.png"));
     EXPECT_TRUE(f->surface().image() == point);
@@ -88,31 +98,31 @@ TEST_F(ColourWindow, SunIsRefusedWhereTheGraphIgnoresItAndWaitsForChangedInputs)
     countRedraws();
     // A changed input: the choice waits for New plot.
     f->InputsChanged = 1;
-    f->optSun.userClick();
+    optSun(*f).userClick();
     EXPECT_EQ(redraws, 0);
-    f->optPoint.userClick();
+    optPoint(*f).userClick();
     EXPECT_EQ(redraws, 0);
     // A step too coarse for the disc: refused, "Point" again.
     f->InputsChanged = 0;
-    f->cboStep.setText("0.5");
+    cboStep(*f).setText("0.5");
     f->InputsChanged = 0;
     script().expectMessage("Input error", "Sun requires angular resolution < 0.25 degrees", tk::Ok);
-    f->optSun.userClick();
-    EXPECT_TRUE(f->optPoint.value());
-    EXPECT_FALSE(f->optSun.value());
+    optSun(*f).userClick();
+    EXPECT_TRUE(optPoint(*f).value());
+    EXPECT_FALSE(optSun(*f).value());
 }
 
 TEST_F(ColourWindow, RectangularSunWeighsTheBandEvenly)
 {
-    f->mnuSun.setChecked(true);
+    mnuSun(*f).setChecked(true);
     SunCorrection(*f);
     EXPECT_EQ(f->SunDiscSteps, 2);
     EXPECT_EQ(f->SunDiscWeights[1], 1);
     EXPECT_EQ(f->SunDiscWeights[2], 1);
     EXPECT_EQ(f->SunDiscWeightSum, 5);
     EXPECT_EQ(f->SunDiscWeights.upper(), 3);
-    f->mnuSun.setChecked(false);
-    f->cboStep.setText("0.3");
+    mnuSun(*f).setChecked(false);
+    cboStep(*f).setText("0.3");
     SunCorrection(*f);
     EXPECT_EQ(f->PlotStep, 0.3);
     EXPECT_EQ(f->SunDiscSteps, 0);
@@ -123,7 +133,7 @@ TEST_F(ColourWindow, PlotNRaisesTheMaximaOfTheRun)
 {
     f->WavelengthCount = 1;
     f->AngleCount = 901;
-    f->optPoint.setValue(true);
+    optPoint(*f).setValue(true);
     f->WaveIntensityPerp.redim(7, 1801);
     f->WaveIntensityPara.redim(7, 1801);
     f->WaveIntensityPerp(1, 10) = 4;
@@ -154,12 +164,12 @@ TEST_F(ColourWindow, PlotNRaisesTheMaximaOfTheRun)
 TEST_F(ColourWindow, FinishingFollowsTheMenus)
 {
     float r = 300, g = 600, b = 150;
-    f->mnuFreeze.click();
+    mnuFreeze(*f).click();
     Saturation(*f, r, g, b);
     EXPECT_FLOAT_EQ(r, 127.5f);
     EXPECT_FLOAT_EQ(g, 255);
     EXPECT_FLOAT_EQ(b, 63.75f);
-    f->mnuPhoto.click();
+    mnuPhoto(*f).click();
     r = 300, g = 100, b = -5;
     Saturation(*f, r, g, b);
     EXPECT_EQ(r, 255);
@@ -169,7 +179,7 @@ TEST_F(ColourWindow, FinishingFollowsTheMenus)
     GammaCorrectRGB(*f, r, g, b);  // "Individual RGB" at start-up
     EXPECT_FLOAT_EQ(r, 20.25f);
     EXPECT_EQ(b, 255);
-    f->mnuGammaB.click();
+    mnuGammaB(*f).click();
     r = 100, g = 50, b = 25;
     GammaCorrectRGB(*f, r, g, b);
     EXPECT_NEAR(g / r, 0.5, 1e-6);
@@ -185,7 +195,7 @@ TEST_F(ColourWindow, FalseColoursThroughTheScratchValues)
 {
     f->InputsChanged = 1;  // nothing to redraw when the brightness changes
     f->GraphType = GraphFamily::LeeDiagram;
-    f->cboBright.setText("1");
+    cboBright(*f).setText("1");
     f->Temp10 = -1.4;
     ColourScale(*f);
     EXPECT_EQ(f->Temp11, 0);
@@ -200,7 +210,7 @@ TEST_F(ColourWindow, FalseColoursThroughTheScratchValues)
     EXPECT_EQ(f->Temp12, 127.5);
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(255, 128, 0));
 
-    f->cboBright.setText("0");
+    cboBright(*f).setText("0");
     f->Temp10 = 0.5;
     ColourScale(*f);
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(128, 128, 128));
@@ -211,33 +221,33 @@ TEST_F(ColourWindow, OverflowAndGammaMenusKeepOneTickAndArmReplot)
     struct Group {
         std::vector<tk::MenuItem*> items;
     };
-    for (auto* item : {&f->mnuFreeze, &f->mnuPeakWhite, &f->mnuPhoto}) {
-        f->cmdReplot.setVisible(false);
+    for (auto* item : {&mnuFreeze(*f), &mnuPeakWhite(*f), &mnuPhoto(*f)}) {
+        cmdReplot(*f).setVisible(false);
         item->click();
-        EXPECT_EQ(f->mnuPhoto.checked() + f->mnuFreeze.checked() + f->mnuPeakWhite.checked(), 1);
+        EXPECT_EQ(mnuPhoto(*f).checked() + mnuFreeze(*f).checked() + mnuPeakWhite(*f).checked(), 1);
         EXPECT_TRUE(item->checked());
-        EXPECT_TRUE(f->cmdReplot.visible());
-        EXPECT_TRUE(f->cmdReplot.isDefault());
+        EXPECT_TRUE(cmdReplot(*f).visible());
+        EXPECT_TRUE(cmdReplot(*f).isDefault());
     }
     // After a changed input only the tick changes.
     f->InputsChanged = 1;
-    f->cmdReplot.setVisible(false);
-    f->mnuFreeze.click();
-    EXPECT_TRUE(f->mnuFreeze.checked());
-    EXPECT_FALSE(f->cmdReplot.visible());
+    cmdReplot(*f).setVisible(false);
+    mnuFreeze(*f).click();
+    EXPECT_TRUE(mnuFreeze(*f).checked());
+    EXPECT_FALSE(cmdReplot(*f).visible());
 
     // Gamma concerns several wavelengths: with one, only the tick changes.
     f->InputsChanged = 0;
-    for (auto* item : {&f->mnuGammaNone, &f->mnuGammaB, &f->mnuGammaA}) {
+    for (auto* item : {&mnuGammaNone(*f), &mnuGammaB(*f), &mnuGammaA(*f)}) {
         item->click();
-        EXPECT_EQ(f->mnuGammaNone.checked() + f->mnuGammaA.checked() + f->mnuGammaB.checked(), 1);
+        EXPECT_EQ(mnuGammaNone(*f).checked() + mnuGammaA(*f).checked() + mnuGammaB(*f).checked(), 1);
         EXPECT_TRUE(item->checked());
     }
-    EXPECT_FALSE(f->cmdReplot.visible());
-    f->cboWave.setText("30");
+    EXPECT_FALSE(cmdReplot(*f).visible());
+    cboWave(*f).setText("30");
     f->InputsChanged = 0;
-    f->mnuGammaNone.click();
-    EXPECT_TRUE(f->cmdReplot.visible());
+    mnuGammaNone(*f).click();
+    EXPECT_TRUE(cmdReplot(*f).visible());
 }
 
 // Opening the Gamma submenu, before any of its items is chosen, offers Replot for white light;
@@ -245,62 +255,62 @@ TEST_F(ColourWindow, OverflowAndGammaMenusKeepOneTickAndArmReplot)
 TEST_F(ColourWindow, OpeningTheGammaMenuOffersReplot)
 {
     auto openGamma = [this] {
-        QMenu* menu = f->mnuGamma.submenu();
+        QMenu* menu = mnuGamma(*f).submenu();
         menu->popup(QPoint(0, 0));
         menu->hide();
     };
-    f->cmdReplot.setVisible(false);
+    cmdReplot(*f).setVisible(false);
     f->InputsChanged = 0;
     openGamma();
-    EXPECT_FALSE(f->cmdReplot.visible());  // one wavelength
+    EXPECT_FALSE(cmdReplot(*f).visible());  // one wavelength
 
-    f->cboWave.setText("30");
-    f->cmdReplot.setVisible(false);
+    cboWave(*f).setText("30");
+    cmdReplot(*f).setVisible(false);
     f->InputsChanged = 1;
     openGamma();
-    EXPECT_FALSE(f->cmdReplot.visible());
+    EXPECT_FALSE(cmdReplot(*f).visible());
 
     f->InputsChanged = 0;
     openGamma();
-    EXPECT_TRUE(f->cmdReplot.visible());
-    EXPECT_TRUE(f->cmdReplot.isDefault());
+    EXPECT_TRUE(cmdReplot(*f).visible());
+    EXPECT_TRUE(cmdReplot(*f).isDefault());
 }
 
 TEST_F(ColourWindow, SwitchesOfTheAdvancedMenu)
 {
     countRedraws();
-    f->mnuNormalised.click();
-    EXPECT_TRUE(f->mnuNormalised.checked());
+    mnuNormalised(*f).click();
+    EXPECT_TRUE(mnuNormalised(*f).checked());
     EXPECT_EQ(redraws, 1);  // redrawn at once
-    f->mnuNormalised.click();
-    EXPECT_FALSE(f->mnuNormalised.checked());
+    mnuNormalised(*f).click();
+    EXPECT_FALSE(mnuNormalised(*f).checked());
     EXPECT_EQ(redraws, 2);
 
-    f->cboBright.setText("2");
+    cboBright(*f).setText("2");
     f->InputsChanged = 1;
-    f->cmdReplot.setVisible(false);
-    f->mnuSaturated.click();
-    EXPECT_TRUE(f->mnuSaturated.checked());
-    EXPECT_EQ(f->cboBright.text(), "1");
-    EXPECT_TRUE(f->cmdReplot.visible());  // whatever the inputs
-    f->cboBright.setText("2");
-    f->mnuSaturated.click();
-    EXPECT_EQ(f->cboBright.text(), "2");
+    cmdReplot(*f).setVisible(false);
+    mnuSaturated(*f).click();
+    EXPECT_TRUE(mnuSaturated(*f).checked());
+    EXPECT_EQ(cboBright(*f).text(), "1");
+    EXPECT_TRUE(cmdReplot(*f).visible());  // whatever the inputs
+    cboBright(*f).setText("2");
+    mnuSaturated(*f).click();
+    EXPECT_EQ(cboBright(*f).text(), "2");
 
     f->ColourMaxPerp = 7, f->ColourMaxPar = 8, f->ColourMaxUnpol = 9;
-    f->mnuSetNormal.click();
+    mnuSetNormal(*f).click();
     EXPECT_EQ(f->FrozenColourMaxPerp, 7);
     EXPECT_EQ(f->FrozenColourMaxPar, 8);
     EXPECT_EQ(f->FrozenColourMaxUnpol, 9);
     f->ColourMaxPerp = 1;
-    f->cmdReplot.setVisible(false);
-    f->cmdNewPlot.setDefault(true);
-    f->mnuSetNormal.click();
-    EXPECT_FALSE(f->mnuSetNormal.checked());
+    cmdReplot(*f).setVisible(false);
+    cmdNewPlot(*f).setDefault(true);
+    mnuSetNormal(*f).click();
+    EXPECT_FALSE(mnuSetNormal(*f).checked());
     EXPECT_EQ(f->FrozenColourMaxPerp, 7);
-    EXPECT_TRUE(f->cmdReplot.visible());
-    EXPECT_TRUE(f->cmdReplot.enabled());
-    EXPECT_FALSE(f->cmdReplot.isDefault());
+    EXPECT_TRUE(cmdReplot(*f).visible());
+    EXPECT_TRUE(cmdReplot(*f).enabled());
+    EXPECT_FALSE(cmdReplot(*f).isDefault());
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 namespace {
 
@@ -20,13 +24,13 @@ protected:
     void SetUp() override
     {
         StartedWindow::SetUp();
-        f->cboWave.userType("30");
-        ASSERT_TRUE(f->mnuSpectrum.enabled());
+        cboWave(*f).userType("30");
+        ASSERT_TRUE(mnuSpectrum(*f).enabled());
     }
     std::vector<bool> ticks() const
     {
-        return {f->mnuSpectrumLee.checked(), f->mnuSpectrumWernand2.checked(), f->mnuSpectrumWernand.checked(),
-                f->mnuSpectrumFlat.checked(), f->mnuBlackBody.checked(), f->mnuSpectrumFile.checked()};
+        return {mnuSpectrumLee(*f).checked(), mnuSpectrumWernand2(*f).checked(), mnuSpectrumWernand(*f).checked(),
+                mnuSpectrumFlat(*f).checked(), mnuBlackBody(*f).checked(), mnuSpectrumFile(*f).checked()};
     }
     // Reads a file through the menu's dialog; `first` when no file was read before. The
     // message the reading shows, if any, has this title and prompt.
@@ -38,43 +42,43 @@ protected:
         script().expectOpenFile(path);
         if (!title.isEmpty())
             script().expectMessage(title, prompt, tk::Ok);
-        f->mnuSpectrumFile.userClick();
+        mnuSpectrumFile(*f).userClick();
     }
 };
 
 TEST_F(SpectrumMenu, OneSourceIsCheckedAndNamed)
 {
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false, false}));
-    EXPECT_TRUE(f->mnuSpectrumBand.checked());
-    EXPECT_EQ(f->lblSpectrum.caption(), "Sun (Lee)");
-    EXPECT_TRUE(f->lblSpectrum.visible());
+    EXPECT_TRUE(mnuSpectrumBand(*f).checked());
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
+    EXPECT_TRUE(lblSpectrum(*f).visible());
 
-    f->mnuSpectrumWernand.userClick();
+    mnuSpectrumWernand(*f).userClick();
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true, false, false, false}));
-    EXPECT_EQ(f->lblSpectrum.caption(), "Sun (Wernand)");
-    f->mnuSpectrumFlat.userClick();
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Wernand)");
+    mnuSpectrumFlat(*f).userClick();
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false, true, false, false}));
-    EXPECT_EQ(f->lblSpectrum.caption(), "Flat");
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Flat");
 
     script().expectDialog("dlogBlackBody", [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), "Black body radiation");
         f->dialog<dlogBlackBody>().txtBlackBody.userType("6500");
         f->dialog<dlogBlackBody>().OKButton.userClick();
     });
-    f->mnuBlackBody.userClick();
+    mnuBlackBody(*f).userClick();
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false, false, true, false}));
-    EXPECT_EQ(f->lblSpectrum.caption(), "Black body 6500K");
-    EXPECT_EQ(f->mnuBlackBody.caption(), "Black body 6500K");
-    EXPECT_TRUE(f->mnuSpectrumBand.checked());
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Black body 6500K");
+    EXPECT_EQ(mnuBlackBody(*f).caption(), "Black body 6500K");
+    EXPECT_TRUE(mnuSpectrumBand(*f).checked());
 
-    f->mnuSpectrumLee.userClick();
+    mnuSpectrumLee(*f).userClick();
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false, false}));
-    EXPECT_EQ(f->lblSpectrum.caption(), "Sun (Lee)");
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
 
     // One wavelength: the menu is out of reach.
-    f->cboWave.userType("1");
-    EXPECT_FALSE(f->mnuSpectrum.enabled());
-    EXPECT_FALSE(f->lblSpectrum.visible());
+    cboWave(*f).userType("1");
+    EXPECT_FALSE(mnuSpectrum(*f).enabled());
+    EXPECT_FALSE(lblSpectrum(*f).visible());
 }
 
 TEST_F(SpectrumMenu, SunElevationMarksItsBoxAndCancelKeepsTheElevation)
@@ -90,20 +94,20 @@ TEST_F(SpectrumMenu, SunElevationMarksItsBoxAndCancelKeepsTheElevation)
             d.txtElevation.userType(c.typed);
             d.OKButton.userClick();
         });
-        f->mnuSpectrumWernand2.userClick();
+        mnuSpectrumWernand2(*f).userClick();
         EXPECT_EQ(d.txtElevation.backColor(), c.colour) << c.typed;
-        EXPECT_EQ(f->lblSpectrum.caption(), "Sun elevation = " + QString(c.typed) + kDegree);
-        EXPECT_TRUE(f->mnuSpectrumWernand2.checked());
+        EXPECT_EQ(lblSpectrum(*f).caption(), "Sun elevation = " + QString(c.typed) + kDegree);
+        EXPECT_TRUE(mnuSpectrumWernand2(*f).checked());
     }
     // Cancel closes the dialog and the elevation stays what it was.
     script().expectDialog("dlogWernand", [&](QWidget&) {
         d.txtElevation.userType("12");
         d.CancelButton.userClick();
     });
-    f->mnuSpectrumWernand2.userClick();
+    mnuSpectrumWernand2(*f).userClick();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.txtElevation.text(), "45");
-    EXPECT_EQ(f->lblSpectrum.caption(), "Sun elevation = 45" + kDegree);
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Sun elevation = 45" + kDegree);
 }
 
 TEST_F(SpectrumMenu, BandDialogNamesTheBandOnlyOnOk)
@@ -118,19 +122,19 @@ TEST_F(SpectrumMenu, BandDialogNamesTheBandOnlyOnOk)
         d.txtSpectrumMax.userType("650");
         d.OKButton.userClick();
     });
-    f->mnuSpectrumBand.userClick();
-    EXPECT_EQ(f->mnuSpectrumBand.caption(), "400 - 650 nm band");
-    EXPECT_EQ(f->lblSpectrumBand.caption(), "400 - 650 nm band");
+    mnuSpectrumBand(*f).userClick();
+    EXPECT_EQ(mnuSpectrumBand(*f).caption(), "400 - 650 nm band");
+    EXPECT_EQ(lblSpectrumBand(*f).caption(), "400 - 650 nm band");
     EXPECT_EQ(d.txtSpectrumMin.backColor(), tk::kWhite);
-    EXPECT_TRUE(f->mnuSpectrumBand.checked());
+    EXPECT_TRUE(mnuSpectrumBand(*f).checked());
 
     // Cancel: the captions stay, the typed band is what the next set-up reads.
     script().expectDialog("dlogSpectrumBand", [&](QWidget&) {
         d.txtSpectrumMin.userType("450.5");
         d.CancelButton.userClick();
     });
-    f->mnuSpectrumBand.userClick();
-    EXPECT_EQ(f->lblSpectrumBand.caption(), "400 - 650 nm band");
+    mnuSpectrumBand(*f).userClick();
+    EXPECT_EQ(lblSpectrumBand(*f).caption(), "400 - 650 nm band");
     lambdaN(*f);
     EXPECT_FLOAT_EQ(f->LambdaMin, 0.4505f);
     EXPECT_FLOAT_EQ(f->LambdaMax, 0.65f);
@@ -139,8 +143,8 @@ TEST_F(SpectrumMenu, BandDialogNamesTheBandOnlyOnOk)
 TEST_F(SpectrumMenu, FileIsReadOnceThenKeptOrReplacedWhole)
 {
     readThroughDialog(kFixtures + "uniform_380_700.spe", true);
-    EXPECT_EQ(f->lblSpectrum.caption(), "Data file");
-    EXPECT_TRUE(f->mnuSpectrumFile.checked());
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Data file");
+    EXPECT_TRUE(mnuSpectrumFile(*f).checked());
     ASSERT_EQ(f->SpectrumFileLoaded, 1);
     ASSERT_EQ(f->SpectrumFilePoints, 65);
     EXPECT_EQ(f->SpectrumFileWavelengths[65], 700);
@@ -158,7 +162,7 @@ TEST_F(SpectrumMenu, FileIsReadOnceThenKeptOrReplacedWhole)
         EXPECT_EQ(f->dialog<dlogSpectrumFile>().CancelButton.caption(), "Existing data");
         f->dialog<dlogSpectrumFile>().CancelButton.userClick();
     });
-    f->mnuSpectrumFile.userClick();
+    mnuSpectrumFile(*f).userClick();
     EXPECT_EQ(f->SpectrumFilePoints, 65);
 
     // A refused file changes nothing that was read before.
@@ -185,16 +189,16 @@ TEST_F(SpectrumMenu, FileIsReadOnceThenKeptOrReplacedWhole)
 TEST_F(SpectrumMenu, NoFileMeansNoCalculationOfSeveralWavelengths)
 {
     // Cancelled: said so, and the light stays the source it was.
-    const QString before = f->lblSpectrum.caption();
+    const QString before = lblSpectrum(*f).caption();
     readThroughDialog("", true, "Open a file", "No file was selected");
-    EXPECT_FALSE(f->mnuSpectrumFile.checked());
-    EXPECT_TRUE(f->mnuSpectrumLee.checked());
-    EXPECT_EQ(f->lblSpectrum.caption(), before);
+    EXPECT_FALSE(mnuSpectrumFile(*f).checked());
+    EXPECT_TRUE(mnuSpectrumLee(*f).checked());
+    EXPECT_EQ(lblSpectrum(*f).caption(), before);
     EXPECT_EQ(f->SpectrumFileLoaded, 0);
 
     // The file source without samples (as a stored setting may leave it).
     ClearMenuSpectrum(*f);
-    f->mnuSpectrumFile.setChecked(true);
+    mnuSpectrumFile(*f).setChecked(true);
 
     // The set-up has no samples to read: every weight is 0 rather than a read of nothing.
     lambdaN(*f);
@@ -202,7 +206,7 @@ TEST_F(SpectrumMenu, NoFileMeansNoCalculationOfSeveralWavelengths)
 
     script().expectMessage("Input error", "No spectrum data file has been read: choose \"Spectrum from file\" to read one",
                            tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(f->CalculationRunning);
 }
 

@@ -8,6 +8,13 @@
 #include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 using kinds::GraphFamily;
 
@@ -17,71 +24,71 @@ class WavelengthCount : public StartedWindow {};
 
 TEST_F(WavelengthCount, ManyWavelengthsShowTheSpectrumInsteadOfTheWavelength)
 {
-    ASSERT_TRUE(f->txtLambda.visible());
-    ASSERT_FALSE(f->cboBright.visible());
-    f->cboBright.setText("2");
-    f->cboWave.userType("30");
+    ASSERT_TRUE(txtLambda(*f).visible());
+    ASSERT_FALSE(cboBright(*f).visible());
+    cboBright(*f).setText("2");
+    cboWave(*f).userType("30");
 
-    EXPECT_EQ(f->cboWave.backColor(), tk::kYellow);  // changed since the graph
-    EXPECT_TRUE(f->cboBright.visible());
-    EXPECT_EQ(f->cboBright.text(), "1");
-    EXPECT_TRUE(f->Label18.visible());
-    EXPECT_EQ(f->Label18.caption(), "Brightness");
-    EXPECT_TRUE(f->lblSpectrum.visible());
-    EXPECT_EQ(f->lblSpectrum.caption(), "Sun (Lee)");
-    EXPECT_TRUE(f->lblSpectrumBand.visible());
-    EXPECT_EQ(f->lblSpectrumBand.caption(), "380 - 700 nm band");
-    EXPECT_FALSE(f->txtLambda.visible());
-    EXPECT_FALSE(f->Label4.visible());
-    EXPECT_FALSE(f->chkComponents.visible());  // more than 7 wavelengths
-    EXPECT_TRUE(f->mnuInvWavelength.checked());
-    EXPECT_FALSE(f->mnuAverage.enabled());
-    EXPECT_TRUE(f->mnuSpectrum.enabled());
-    EXPECT_FALSE(f->cmdReplot.visible());
-    EXPECT_TRUE(f->cmdNewPlot.isDefault());
+    EXPECT_EQ(cboWave(*f).backColor(), tk::kYellow);  // changed since the graph
+    EXPECT_TRUE(cboBright(*f).visible());
+    EXPECT_EQ(cboBright(*f).text(), "1");
+    EXPECT_TRUE(Label18(*f).visible());
+    EXPECT_EQ(Label18(*f).caption(), "Brightness");
+    EXPECT_TRUE(lblSpectrum(*f).visible());
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
+    EXPECT_TRUE(lblSpectrumBand(*f).visible());
+    EXPECT_EQ(lblSpectrumBand(*f).caption(), "380 - 700 nm band");
+    EXPECT_FALSE(txtLambda(*f).visible());
+    EXPECT_FALSE(Label4(*f).visible());
+    EXPECT_FALSE(chkComponents(*f).visible());  // more than 7 wavelengths
+    EXPECT_TRUE(mnuInvWavelength(*f).checked());
+    EXPECT_FALSE(mnuAverage(*f).enabled());
+    EXPECT_TRUE(mnuSpectrum(*f).enabled());
+    EXPECT_FALSE(cmdReplot(*f).visible());
+    EXPECT_TRUE(cmdNewPlot(*f).isDefault());
     EXPECT_EQ(f->InputsChanged, 1);
     EXPECT_EQ(f->WavelengthCount, 30);
 
     // "RGB" shows the components, ticked; "10" hides them again, unticked.
-    f->cboWave.userType("RGB");
-    EXPECT_TRUE(f->chkComponents.visible());
-    EXPECT_TRUE(f->chkComponents.enabled());
-    EXPECT_EQ(f->chkComponents.value(), 1);
+    cboWave(*f).userType("RGB");
+    EXPECT_TRUE(chkComponents(*f).visible());
+    EXPECT_TRUE(chkComponents(*f).enabled());
+    EXPECT_EQ(chkComponents(*f).value(), 1);
     EXPECT_EQ(f->WavelengthCount, 0);  // a named choice is counted by the next calculation
-    f->cboWave.userType("10");
-    EXPECT_FALSE(f->chkComponents.visible());
-    EXPECT_EQ(f->chkComponents.value(), 0);
-    f->cboWave.userType("Low");
-    EXPECT_FALSE(f->chkComponents.visible());
+    cboWave(*f).userType("10");
+    EXPECT_FALSE(chkComponents(*f).visible());
+    EXPECT_EQ(chkComponents(*f).value(), 0);
+    cboWave(*f).userType("Low");
+    EXPECT_FALSE(chkComponents(*f).visible());
 
     // Back to one wavelength.
-    f->cboWave.userType("1");
-    EXPECT_TRUE(f->txtLambda.visible());
-    EXPECT_TRUE(f->Label4.visible());
-    EXPECT_FALSE(f->cboBright.visible());
-    EXPECT_FALSE(f->lblSpectrum.visible());
-    EXPECT_FALSE(f->chkComponents.visible());
-    EXPECT_FALSE(f->mnuInvWavelength.checked());
-    EXPECT_FALSE(f->mnuSpectrum.enabled());
-    EXPECT_TRUE(f->mnuAverage.enabled());
-    EXPECT_TRUE(f->mnuAmpPhase.enabled());
+    cboWave(*f).userType("1");
+    EXPECT_TRUE(txtLambda(*f).visible());
+    EXPECT_TRUE(Label4(*f).visible());
+    EXPECT_FALSE(cboBright(*f).visible());
+    EXPECT_FALSE(lblSpectrum(*f).visible());
+    EXPECT_FALSE(chkComponents(*f).visible());
+    EXPECT_FALSE(mnuInvWavelength(*f).checked());
+    EXPECT_FALSE(mnuSpectrum(*f).enabled());
+    EXPECT_TRUE(mnuAverage(*f).enabled());
+    EXPECT_TRUE(mnuAmpPhase(*f).enabled());
     EXPECT_EQ(f->WavelengthCount, 1);
 }
 
 TEST_F(WavelengthCount, OneWavelengthOfALeeDiagramKeepsTheWavelengthBox)
 {
     f->GraphType = GraphFamily::LeeDiagram;
-    f->cboWave.setText("3");
-    f->cboWave.setText("1");
+    cboWave(*f).setText("3");
+    cboWave(*f).setText("1");
     EXPECT_EQ(f->WavelengthCount, 1);
-    EXPECT_TRUE(f->txtLambda.visible());
-    EXPECT_TRUE(f->Label4.visible());
-    EXPECT_TRUE(f->Label6.visible());
-    EXPECT_TRUE(f->cboBright.visible());  // the many-wavelength layout otherwise
-    EXPECT_FALSE(f->chkComponents.visible());
-    EXPECT_TRUE(f->mnuInvWavelength.checked());
-    EXPECT_FALSE(f->mnuAmpPhase.enabled());
-    EXPECT_FALSE(f->mnuAmpPhase.checked());
+    EXPECT_TRUE(txtLambda(*f).visible());
+    EXPECT_TRUE(Label4(*f).visible());
+    EXPECT_TRUE(Label6(*f).visible());
+    EXPECT_TRUE(cboBright(*f).visible());  // the many-wavelength layout otherwise
+    EXPECT_FALSE(chkComponents(*f).visible());
+    EXPECT_TRUE(mnuInvWavelength(*f).checked());
+    EXPECT_FALSE(mnuAmpPhase(*f).enabled());
+    EXPECT_FALSE(mnuAmpPhase(*f).checked());
 }
 
 TEST_F(WavelengthCount, AdaptiveCountsFollowTheRadius)
@@ -93,7 +100,7 @@ TEST_F(WavelengthCount, AdaptiveCountsFollowTheRadius)
     } cases[] = {{"High", 3, 1000}, {"High", 250, 30}, {"High", 7, 857}, {"Low", 142.9, 7},
                  {"12.5", 10, 12},  {"13.5", 10, 14},  {"RGB", 10, 3}};
     for (const auto& c : cases) {
-        f->cboWave.setText(c.text);
+        cboWave(*f).setText(c.text);
         f->Radius = c.radius;
         NumberWavelengths(*f);
         EXPECT_EQ(f->WavelengthCount, c.count) << c.text << " " << c.radius;
@@ -102,7 +109,7 @@ TEST_F(WavelengthCount, AdaptiveCountsFollowTheRadius)
 
 TEST_F(WavelengthCount, SetUpOverTheBandWithTheSunsSpectrum)
 {
-    f->cboWave.userType("30");
+    cboWave(*f).userType("30");
     lambdaN(*f);
     EXPECT_FLOAT_EQ(f->LambdaMin, 0.38f);
     EXPECT_FLOAT_EQ(f->LambdaMax, 0.7f);
@@ -116,8 +123,8 @@ TEST_F(WavelengthCount, SetUpOverTheBandWithTheSunsSpectrum)
     const float last = f->Wavelengths[30];
 
     // One wavelength colours index 1 only: the grid and the weights of the others stay.
-    f->cboWave.userType("1");
-    f->txtLambda.userType("0.38");
+    cboWave(*f).userType("1");
+    txtLambda(*f).userType("0.38");
     lambdaN(*f);
     EXPECT_NEAR(f->RedWeights[1], 1.2499, 1e-4);
     EXPECT_EQ(f->WavelengthColour[1], static_cast<float>(0xFF00FF));
@@ -127,9 +134,9 @@ TEST_F(WavelengthCount, SetUpOverTheBandWithTheSunsSpectrum)
 
 TEST_F(WavelengthCount, BlackBodyTakesItsTemperatureAtEachSetUp)
 {
-    f->cboWave.userType("RGB");
-    f->mnuSpectrumLee.setChecked(false);
-    f->mnuBlackBody.setChecked(true);
+    cboWave(*f).userType("RGB");
+    mnuSpectrumLee(*f).setChecked(false);
+    mnuBlackBody(*f).setChecked(true);
     f->dialog<dlogBlackBody>().txtBlackBody.setText("6000");
     lambdaN(*f);
     EXPECT_EQ(f->BlackBodyTemperature, 6000.0f);

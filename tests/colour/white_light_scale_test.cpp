@@ -17,6 +17,11 @@
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -33,12 +38,12 @@ protected:
     // New plot of a drop of the given radius over 0 to 180 degrees at 0.1.
     void plotWholeRange(const QString& radius, const QString& wavelengths)
     {
-        f->txtRadius.setText(radius);
-        f->cboWave.setText(wavelengths);
-        f->txtXmin.setText("0");
-        f->txtXmax.setText("180");
-        f->cboStep.setText("0.1");
-        f->cmdNewPlot.userClick();
+        txtRadius(*f).setText(radius);
+        cboWave(*f).setText(wavelengths);
+        txtXmin(*f).setText("0");
+        txtXmax(*f).setText("180");
+        cboStep(*f).setText("0.1");
+        cmdNewPlot(*f).userClick();
         ASSERT_GT(f->WavelengthCount, 1);
         ASSERT_EQ(f->FirstPointIndex, 1);
         ASSERT_EQ(f->LastPointIndex, 1801);
@@ -48,7 +53,7 @@ protected:
     {
         int best = 0;
         for (double a = from; a <= to; a += 0.1) {
-            const double lo = tk::valueOf(f->txtXmin), hi = tk::valueOf(f->txtXmax);
+            const double lo = tk::valueOf(txtXmin(*f)), hi = tk::valueOf(txtXmax(*f));
             const double x = f->PlotLeft + (a - lo) / (hi - lo) * (f->PlotRight - f->PlotLeft);
             for (double y : kStripMiddles)
                 best = std::max(best, brightness(f->surface().point(x, y)));
@@ -58,7 +63,7 @@ protected:
     // The colour of the unpolarised strip at an angle of the graph.
     std::int64_t unpolarisedCell(double angle)
     {
-        const double lo = tk::valueOf(f->txtXmin), hi = tk::valueOf(f->txtXmax);
+        const double lo = tk::valueOf(txtXmin(*f)), hi = tk::valueOf(txtXmax(*f));
         const double x = f->PlotLeft + (angle - lo) / (hi - lo) * (f->PlotRight - f->PlotLeft);
         return f->surface().point(x, kStripMiddles[2]);
     }
@@ -112,15 +117,15 @@ TEST_F(WhiteLightScale, StripsAndSkyShowTheBowOverTheWholeRange)
 // A brightness that leaves every cell black is said, once per painting of the strips.
 TEST_F(WhiteLightScale, StripsTooFaintToShowAreSaid)
 {
-    f->txtRadius.setText("200");
-    f->cboWave.setText("30");
-    f->txtXmin.setText("100");
-    f->txtXmax.setText("180");
-    f->cboStep.setText("0.1");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).setText("200");
+    cboWave(*f).setText("30");
+    txtXmin(*f).setText("100");
+    txtXmax(*f).setText("180");
+    cboStep(*f).setText("0.1");
+    cmdNewPlot(*f).userClick();
     ASSERT_GT(brightestStrip(100, 180), 60);
     script().expectMessage("Colour strips", tk::Ok);
-    f->cboBright.setText("0.0001");
+    cboBright(*f).setText("0.0001");
     EXPECT_EQ(brightestStrip(100, 180), 0);
 }
 
@@ -130,12 +135,12 @@ TEST_F(WhiteLightScale, StripsTooFaintToShowAreSaid)
 // is some 100 times fainter: the strips were white to about 8 degrees and showed no ring.
 TEST_F(WhiteLightScale, AGraphOfTheCoronaShowsItsRings)
 {
-    f->txtRadius.setText("10");
-    f->cboWave.setText("30");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("20");
-    f->cboStep.setText("0.1");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).setText("10");
+    cboWave(*f).setText("30");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("20");
+    cboStep(*f).setText("0.1");
+    cmdNewPlot(*f).userClick();
     ASSERT_GT(f->WavelengthCount, 1);
     tk::DoEvents();
     EXPECT_TRUE(f->grab().save(picturePath("white_light_corona_10um.png")));
@@ -166,13 +171,13 @@ TEST_F(WhiteLightScale, AGraphOfTheCoronaShowsItsRings)
 // glory's lobe left out, as in the strips): its bow is bright.
 TEST_F(WhiteLightScale, TheSkyIsExposedForTheAnglesItShows)
 {
-    f->txtRadius.setText("3000");
-    f->cboWave.setText("RGB");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
-    f->cboStep.setText("0.05");
+    txtRadius(*f).setText("3000");
+    cboWave(*f).setText("RGB");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("180");
+    cboStep(*f).setText("0.05");
     // Some seconds on this computer: no question before the run.
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->LastPointIndex, 3601);
     EXPECT_GT(litPixelsOfTheBow("white_light_sky_3000um_rgb.png", 300), 200);
 }

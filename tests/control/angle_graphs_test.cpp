@@ -31,6 +31,17 @@
 #include "support/ui_test.h"
 #include "control/method_caption.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -82,30 +93,30 @@ protected:
         f.GraphType = GraphFamily::Angle;
         f.GraphSubtype = 1;
         for (const char* name : {"Mie", "Debye", "Airy", "Rayleigh", "Coated sphere"})
-            if (f.cboType.items().indexOf(name) < 0)
-                f.cboType.addItem(name);
-        f.cboType.setText("Mie");
+            if (cboType(f).items().indexOf(name) < 0)
+                cboType(f).addItem(name);
+        cboType(f).setText("Mie");
         TypeCalc(f);
-        f.mnuPlaneWave.setChecked(true);
+        mnuPlaneWave(f).setChecked(true);
         // x = 10 and m = 1.33 in a vacuum, on the 5-degree grid of the reference amplitudes.
-        f.mnuRadiusX.setChecked(true);
-        f.mnuRI_Fixed1.setChecked(true);
-        f.mnuRI_Fixed2.setChecked(true);
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("5");
-        f.txtRadius.setText("10");
+        mnuRadiusX(f).setChecked(true);
+        mnuRI_Fixed1(f).setChecked(true);
+        mnuRI_Fixed2(f).setChecked(true);
+        txtXmin(f).setText("0");
+        txtXmax(f).setText("180");
+        cboStep(f).setText("5");
+        txtRadius(f).setText("10");
         // The indices before the wavelength: a new wavelength recomputes them from the boxes.
-        f.txtRefractReal.setText("1.33");
-        f.txtRefractImag.setText("0");
-        f.txtRefractMedium.setText("1");
-        f.cboWave.setText("1");
-        f.txtLambda.setText("0.65");
-        f.txtLambda.setBackColor(tk::kWhite);
+        txtRefractReal(f).setText("1.33");
+        txtRefractImag(f).setText("0");
+        txtRefractMedium(f).setText("1");
+        cboWave(f).setText("1");
+        txtLambda(f).setText("0.65");
+        txtLambda(f).setBackColor(tk::kWhite);
         // After the count: one wavelength unticks it.
-        f.mnuInvWavelength.setChecked(true);
-        f.cboYmax.setText("Automatic");
-        f.cboYmin.setText("Automatic");
+        mnuInvWavelength(f).setChecked(true);
+        cboYmax(f).setText("Automatic");
+        cboYmin(f).setText("Automatic");
     }
 
     void TearDown() override
@@ -119,7 +130,7 @@ protected:
     void selectOrders(const QString& box, std::initializer_list<int> orders)
     {
         Form1& f = *form;
-        f.cboType.setText("Debye");
+        cboType(f).setText("Debye");
         TypeCalc(f);
         // "Multiple" takes the orders ticked in its dialog.
         auto& rays = f.dialog<dlogP>();
@@ -128,7 +139,7 @@ protected:
             rays.chkp[p].setValue(1);
         if (box == "Multiple")
             script().expectDialog("dlogP", [&rays](QWidget&) { rays.OKButton.userClick(); });
-        f.cboRays.setText(box);
+        cboRays(f).setText(box);
         f.RayOrderFlags.redim(50);
         for (int p : orders)
             f.RayOrderFlags[p] = 1;
@@ -168,7 +179,7 @@ TEST_F(AngleRoadTest, MieIntensitiesOverTheWholeGrid)
     const double perp = f.IntensityPerp[10], para = f.IntensityPara[10];
     EXPECT_DOUBLE_EQ(f.PlotPerp[10], (perp - para) / (perp + para));
     EXPECT_EQ(f.RunState, kRunNewPlot);
-    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(f).visible());
 }
 
 TEST_F(AngleRoadTest, DebyeOrdersAloneAndTogether)
@@ -201,7 +212,7 @@ TEST_F(AngleRoadTest, MieMinusDebyeShowsWhatTheOrdersLeaveOut)
     const Reference mie = readReference("mie_x10_m1.33.txt");
     const Reference p0 = readReference("debye_x10_m1.33_p0.txt");
     selectOrders("0", {0});
-    f.mnuMieDebye.setChecked(true);
+    mnuMieDebye(f).setChecked(true);
     cmdNewPlot_Click(f);
     EXPECT_EQ(f.CalcMethod, kinds::Method::Debye);
     std::vector<std::complex<double>> s1(38), s2(38);
@@ -215,9 +226,9 @@ TEST_F(AngleRoadTest, MieMinusDebyeShowsWhatTheOrdersLeaveOut)
 TEST_F(AngleRoadTest, ThePartOfTheRangeAndItsSunDiscMargin)
 {
     Form1& f = *form;
-    f.cboStep.setText("0.1");
-    f.txtXmin.setText("130");
-    f.txtXmax.setText("145");
+    cboStep(f).setText("0.1");
+    txtXmin(f).setText("130");
+    txtXmax(f).setText("145");
     cmdNewPlot_Click(f);
     EXPECT_EQ(f.AngleCount, 901);
     EXPECT_EQ(f.AnglePoints, 1801);
@@ -247,7 +258,7 @@ TEST_F(AngleRoadTest, ThePartOfTheRangeAndItsSunDiscMargin)
 TEST_F(AngleRoadTest, ScatteredPowerIsTheIncidentIrradianceTimesTheCrossSection)
 {
     Form1& f = *form;
-    f.cboStep.setText("0.1");
+    cboStep(f).setText("0.1");
     f.GraphSubtype = 3;
     cmdNewPlot_Click(f);
     // 1 W/m2 on a sphere of x = 10 at 0.65 um: Qsca times pi r^2, r in metres.
@@ -270,7 +281,7 @@ TEST_F(AngleRoadTest, IrradianceAndCrossSectionTakeTheIncidentIntensityDialog)
     const double k = kTwoPi / 0.65e-6;
     const double scale = 5.0 / (2.0 * 2.0) / (k * k);
 
-    f.cboStep.setText("0.1");
+    cboStep(f).setText("0.1");
     f.GraphSubtype = 3;
     cmdNewPlot_Click(f);
     // The scattered power is the incident irradiance times the cross-section, whatever the
@@ -280,7 +291,7 @@ TEST_F(AngleRoadTest, IrradianceAndCrossSectionTakeTheIncidentIntensityDialog)
     EXPECT_NEAR(f.ScatteredPower, power, 1e-3 * power);
     EXPECT_NEAR(f.PlotUnpol[901], f.IntensityUnpol[901] * scale, 1e-12 * f.PlotUnpol[901]);
 
-    f.cboStep.setText("5");
+    cboStep(f).setText("5");
     f.GraphSubtype = 4;
     cmdNewPlot_Click(f);
     for (std::int32_t j : {2, 19, 30}) {
@@ -294,7 +305,7 @@ TEST_F(AngleRoadTest, TwoPanelsShareThePlotAreaAndGiveItBack)
     Form1& f = *form;
     f.PlotTop = 3400;
     f.PlotBottom = 9580;
-    f.mnuIntPol.setChecked(true);
+    mnuIntPol(f).setChecked(true);
     struct Seen {
         float top, bottom;
         std::int16_t keep;
@@ -332,16 +343,16 @@ TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
         for (std::int32_t j = first; j <= last; ++j)
             s1(0, j) = s2(0, j) = 1;
     };
-    f.cboType.setText("Rayleigh");
+    cboType(f).setText("Rayleigh");
     TypeCalc(f);
     // The checks before a run keep the first variant to Mie and warn that Rayleigh scattering
     // needs a small sphere; this test is about the arrays of every variant on the beam's angle
     // window, so they accept everything here.
     acceptEveryInput();
-    f.mnuPlaneWave.setChecked(false);
-    f.cboStep.setText("0.1");
-    f.txtXmin.setText("30");
-    f.txtXmax.setText("60");
+    mnuPlaneWave(f).setChecked(false);
+    cboStep(f).setText("0.1");
+    txtXmin(f).setText("30");
+    txtXmax(f).setText("60");
     for (std::int16_t subtype : {2, 3, 4, 7}) {
         f.GraphSubtype = subtype;
         cmdNewPlot_Click(f);
@@ -356,9 +367,9 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
 {
     Form1& f = *form;
     // van de Hulst has no routine in the wavelength loop: white light with it is refused.
-    f.cboType.addItem("van de Hulst");  // as a result file offers it
-    f.cboType.setText("van de Hulst");
-    f.cboWave.setText("3");
+    cboType(f).addItem("van de Hulst");  // as a result file offers it
+    cboType(f).setText("van de Hulst");
+    cboWave(f).setText("3");
     f.IntensityPerp.redim(37);
     f.IntensityPerp[5] = 42;  // a value of an earlier graph
     int displays = 0;
@@ -369,11 +380,11 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
     EXPECT_EQ(displays, 0);
     EXPECT_EQ(f.IntensityPerp[5], 42);
     EXPECT_NE(f.RunState, kRunStop);
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_FALSE(f.txtProgress.visible());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_FALSE(txtProgress(f).visible());
 
     // The drop-shape method computes no scattering at all; every other method has its routine.
-    f.cboWave.setText("1");
+    cboWave(f).setText("1");
     f.WavelengthCount = 1;
     f.CalcMethod = Method::Burgeroid;
     EXPECT_TRUE(control::angleGraphRefusal(f).has_value());
@@ -381,35 +392,35 @@ TEST_F(AngleRoadTest, MethodsWithoutTheirRoutineAreRefusedBeforeTheRun)
         f.CalcMethod = testkinds::method(m);
         EXPECT_FALSE(control::angleGraphRefusal(f).has_value()) << "method " << m;
     }
-    f.cboType.setText("Mie");
+    cboType(f).setText("Mie");
     TypeCalc(f);
 
     // Several wavelengths are computed by the white-light stage: the road takes them.
     f.WavelengthCount = 3;
-    f.cboWave.setText("3");
+    cboWave(f).setText("3");
     EXPECT_FALSE(services().angleRoadRefuses(f).has_value());
 }
 
 TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
 {
     Form1& f = *form;
-    f.txtRefractReal.setText("0");
+    txtRefractReal(f).setText("0");
     script().expectMessage("Error", tk::Ok);  // "Help! RI of sphere undefined"
     cmdNewPlot_Click(f);
     EXPECT_EQ(f.RunState, kRunNewPlot);
-    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(f).visible());
     EXPECT_EQ(f.TermCount, 0);  // no series ran
     for (std::int32_t j = 0; j <= f.IntensityPerp.upper(); ++j)
         ASSERT_EQ(f.IntensityPerp[j], 0) << j;
 
     // The next run with a good index computes normally.
-    f.txtRefractReal.setText("1.33");
+    txtRefractReal(f).setText("1.33");
     cmdNewPlot_Click(f);
     EXPECT_GT(f.IntensityPerp[1], 0);
 
     // A medium box that reads 0 is never divided by, whatever gave the index.
     services().RefRel = [](Form1& w, double) {
-        w.txtRefractMedium.setText("0");
+        txtRefractMedium(w).setText("0");
         return std::optional<double>(1.33);
     };
     f.TermCount = 0;
@@ -423,13 +434,13 @@ TEST_F(AngleRoadTest, TheDebyeSeriesAsksForItsPartialWavesInExpertMode)
 {
     Form1& f = *form;
     selectOrders("0", {0});
-    f.mnuHidden.setEnabled(true);
+    mnuHidden(f).setEnabled(true);
     script().expectDialog("dlogPartial", [&](QWidget&) {
         auto& d = f.dialog<dlogPartial>();
         d.OKButton.userClick();
     });
     cmdNewPlot_Click(f);
-    EXPECT_EQ(f.lblDebyeRays.caption(), "Debye series (p = 0)");
+    EXPECT_EQ(lblDebyeRays(f).caption(), "Debye series (p = 0)");
     EXPECT_GT(f.IntensityPerp[1], 0);
 }
 
@@ -447,7 +458,7 @@ TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)
     EXPECT_EQ(f.RayOrderFlags[3], 1);
     EXPECT_EQ(f.RayOrderFlags[5], 0);
 
-    f.cboRays.setText("-60");
+    cboRays(f).setText("-60");
     DebyeLabel(f);
     EXPECT_EQ(f.RayOrderCount, 61);
     EXPECT_EQ(f.RayOrderFlags.upper(), 60);
@@ -458,7 +469,7 @@ TEST_F(AngleRoadTest, VariantsOfTheGraphFromTheComputedWindowOnly)
 {
     Form1& f = *form;
     // The differential cross-section uses the wave number in the medium whatever the menus say.
-    f.mnuInvWavelength.setChecked(false);
+    mnuInvWavelength(f).setChecked(false);
     f.GraphSubtype = 4;
     cmdNewPlot_Click(f);
     const double k = kTwoPi / 0.65e-6;
@@ -470,8 +481,8 @@ TEST_F(AngleRoadTest, VariantsOfTheGraphFromTheComputedWindowOnly)
     // The phase function of a part of the range: the points outside the window are 0 and add
     // nothing to the norm.
     f.GraphSubtype = 2;
-    f.txtXmin.setText("60");
-    f.txtXmax.setText("120");
+    txtXmin(f).setText("60");
+    txtXmax(f).setText("120");
     cmdNewPlot_Click(f);
     ASSERT_EQ(f.FirstCalcIndex, 13);
     ASSERT_EQ(f.LastCalcIndex, 25);
@@ -501,7 +512,7 @@ TEST_F(AngleRoadTest, ReplotDrawsTheVariantFromTheStoredIntensities)
 
     // Intensity + Phase chosen after the calculation: the phases come from the stored amplitudes.
     f.GraphSubtype = 1;
-    f.mnuAmpPhase.setChecked(true);
+    mnuAmpPhase(f).setChecked(true);
     services().replotSingleWavelength(f);
     EXPECT_EQ(displays, 3);
     EXPECT_DOUBLE_EQ(f.PlotPerp[5], ComplexPhase(f.AmplitudeS1(0, 5), f.AmplitudeS1(1, 5)));
@@ -512,17 +523,17 @@ TEST_F(AngleRoadTest, AStopOrAConvergenceMapDrawsNothing)
     Form1& f = *form;
     int displays = 0;
     services().Display = [&](Form1&, Array1<double>&, Array1<double>&, Array1<double>&) { ++displays; };
-    f.mnuMieGConv.setChecked(true);
+    mnuMieGConv(f).setChecked(true);
     cmdNewPlot_Click(f);
     EXPECT_EQ(displays, 0);
     EXPECT_NE(f.AmplitudeS1(0, 1), 0);  // computed
     EXPECT_EQ(f.IntensityPerp[1], 0);   // but not turned into curves
-    f.mnuMieGConv.setChecked(false);
+    mnuMieGConv(f).setChecked(false);
 
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3)
-            f.cmdStop.userClick();
+            cmdStop(f).userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     cmdNewPlot_Click(f);
@@ -535,7 +546,7 @@ TEST_F(AngleRoadTest, AStopOrAConvergenceMapDrawsNothing)
 TEST_F(AngleRoadTest, SizeDistributionsGoToTheirOwnCalculation)
 {
     Form1& f = *form;
-    f.optDisp.setValue(true);
+    optDisp(f).setValue(true);
     int calls = 0;
     services().DispCalc = [&](Form1& w) {
         ++calls;
@@ -550,7 +561,7 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
 {
     Form1& f = *form;
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });  // the method asks for its layers
-    f.cboType.setText("Coated sphere");
+    cboType(f).setText("Coated sphere");
     TypeCalc(f);
     ASSERT_EQ(f.CalcMethod, kinds::Method::CoatedSphere);
     auto& coated = f.dialog<dlogCoatedSphere>();
@@ -584,10 +595,10 @@ TEST_F(AngleRoadTest, ALeeDiagramRunsTheDriverOncePerStep)
     Form1& f = *form;
     f.GraphType = GraphFamily::LeeDiagram;
     f.GraphSubtype = 1;
-    f.txtRmax.setText("100");
-    f.txtRstep.setText("5");
-    f.txtXmin.setText("170");
-    f.txtXmax.setText("180");
+    txtRmax(f).setText("100");
+    txtRstep(f).setText("5");
+    txtXmin(f).setText("170");
+    txtXmax(f).setText("180");
     int runs = 0;
     const auto road = services().angleRoad;
     services().angleRoad = [&](Form1& w) {
@@ -598,7 +609,7 @@ TEST_F(AngleRoadTest, ALeeDiagramRunsTheDriverOncePerStep)
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(runs, 6);
     EXPECT_NE(f.RunState, kRunStop);
-    EXPECT_FALSE(f.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(f).visible());
 }
 
 // The started window with its default inputs: the first graph is the Mie intensity of a water
@@ -627,13 +638,13 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
 {
     Form1& w = *f;
     // The angle-graph layout's entries, where start-up has not written them.
-    if (w.txtXmax.text().isEmpty()) {
-        w.txtXmin.setText("0");
-        w.txtXmax.setText("180");
-        w.cboStep.setText("0.1");
-        w.txtLambda.setText("0.65");
+    if (txtXmax(w).text().isEmpty()) {
+        txtXmin(w).setText("0");
+        txtXmax(w).setText("180");
+        cboStep(w).setText("0.1");
+        txtLambda(w).setText("0.65");
     }
-    w.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(w).setBackColor(tk::kWhite);
     cmdNewPlot_Click(w);
     EXPECT_EQ(w.AngleCount, 901);
     EXPECT_EQ(w.AnglePoints, 1801);
@@ -658,7 +669,7 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
         ASSERT_DOUBLE_EQ(w.IntensityUnpol[j], (std::norm(r.s1[j]) + std::norm(r.s2[j])) / 2) << j;
     }
     EXPECT_GT(w.IntensityPerp[1], 1000);
-    EXPECT_EQ(w.lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_EQ(lblDebyeRays(w).caption(), "Mie (plane wave)");
     // A picture of the window beside the test program, to look at.
     EXPECT_TRUE(w.grab().save("angle_graph_default.png"));
 }

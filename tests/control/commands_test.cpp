@@ -16,6 +16,17 @@
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -78,16 +89,16 @@ protected:
             Progress(f);
             ++terms;
             if (f.LoopIndexN == 50) {
-                seen.newPlotEnabled = f.cmdNewPlot.enabled();
-                seen.typeEnabled = f.cboType.enabled();
-                seen.overplotEnabled = f.cmdOverPlot.enabled();
-                seen.radiusEnabled = f.txtRadius.enabled();
-                seen.stopVisible = f.cmdStop.visible();
-                seen.stopEnabled = f.cmdStop.enabled();
-                seen.progressVisible = f.txtProgress.visible();
+                seen.newPlotEnabled = cmdNewPlot(f).enabled();
+                seen.typeEnabled = cboType(f).enabled();
+                seen.overplotEnabled = cmdOverPlot(f).enabled();
+                seen.radiusEnabled = txtRadius(f).enabled();
+                seen.stopVisible = cmdStop(f).visible();
+                seen.stopEnabled = cmdStop(f).enabled();
+                seen.progressVisible = txtProgress(f).visible();
                 seen.pointer = tk::mousePointer();
                 seen.runState = f.RunState;
-                seen.progressAtHalf = f.txtProgress.text();
+                seen.progressAtHalf = txtProgress(f).text();
             }
         }
         if (onRoadEnd)
@@ -102,7 +113,7 @@ protected:
             if (++pumps != n)
                 return;
             script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", answer);
-            form->cmdStop.userClick();
+            cmdStop(*form).userClick();
         });
     }
 
@@ -135,17 +146,17 @@ TEST_F(CalculationCommandsTest, NewPlotLocksShowsProgressRunsTheRoadAndUnlocks)
     EXPECT_EQ(seen.runState, 1);
     EXPECT_EQ(seen.progressAtHalf, "50% complete");
 
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
-    EXPECT_TRUE(f.cboType.enabled());
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_FALSE(f.txtProgress.visible());
-    EXPECT_EQ(f.txtProgress.text(), "0% complete");
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
+    EXPECT_TRUE(cboType(f).enabled());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_FALSE(txtProgress(f).visible());
+    EXPECT_EQ(txtProgress(f).text(), "0% complete");
     EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
     EXPECT_EQ(f.RunState, 1);
     EXPECT_EQ(f.InputsChanged, 0);
     EXPECT_EQ(tk::beepCount(), beeps + 1);
-    EXPECT_TRUE(f.cmdOverPlot.visible());
+    EXPECT_TRUE(cmdOverPlot(f).visible());
     EXPECT_EQ(f.windowTitle().left(17), "Mie scattering:  ");
 }
 
@@ -158,8 +169,8 @@ TEST_F(CalculationCommandsTest, StopAnsweredYesEndsTheLoopAndTheNextNewPlotRunsN
     EXPECT_EQ(terms, 10);
     EXPECT_EQ(f.TempText2, "6");
     EXPECT_EQ(f.RunState, 1);
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 
     tk::setDoEventsHook({});
     cmdNewPlot_Click(f);
@@ -185,8 +196,8 @@ TEST_F(CalculationCommandsTest, ARoadThatReturnsAfterAStopLeavesNoStaleState)
     pressStopAtPump(3, tk::Yes);
     cmdNewPlot_Click(f);
     EXPECT_EQ(terms, 3);
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_FALSE(f.txtProgress.visible());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_FALSE(txtProgress(f).visible());
     EXPECT_EQ(f.RunState, 1);
 
     tk::setDoEventsHook({});
@@ -215,7 +226,7 @@ TEST_F(CalculationCommandsTest, RedrawsAndNewPlotsAskedForDuringARunDoNothing)
         cmdReplot_Click(w);
         cmdNewPlot_Click(w);
         runsInside = runs;
-        lockedAfterReplot = !w.cmdNewPlot.enabled() && !w.txtRadius.enabled();
+        lockedAfterReplot = !cmdNewPlot(w).enabled() && !txtRadius(w).enabled();
         return RoadEnd::CommonTail;
     };
     cmdNewPlot_Click(f);
@@ -228,15 +239,15 @@ TEST_F(CalculationCommandsTest, RedrawsAndNewPlotsAskedForDuringARunDoNothing)
 TEST_F(CalculationCommandsTest, OverplotKeepsTheLimitsOfTheGraphUnderneath)
 {
     Form1& f = *form;
-    f.cboYmax.setText("5");
+    cboYmax(f).setText("5");
     cmdNewPlot_Click(f);
     EXPECT_EQ(f.XMin, 0);
     EXPECT_EQ(f.XMax, 180);
     EXPECT_EQ(f.YMax, 5);
 
-    f.txtXmin.setText("20");
-    f.txtXmax.setText("40");
-    f.cboYmax.setText("50");
+    txtXmin(f).setText("20");
+    txtXmax(f).setText("40");
+    cboYmax(f).setText("50");
     cmdOverPlot_Click(f);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(seen.runState, 2);
@@ -245,15 +256,15 @@ TEST_F(CalculationCommandsTest, OverplotKeepsTheLimitsOfTheGraphUnderneath)
     EXPECT_EQ(f.CalcXMax, 180);
     EXPECT_EQ(f.YMax, 5);
     EXPECT_EQ(f.RunState, 1);
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, ReplotRedrawsWithoutComputing)
 {
     Form1& f = *form;
     cmdNewPlot_Click(f);
-    f.txtXmin.setText("10");
-    f.txtXmax.setText("100");
+    txtXmin(f).setText("10");
+    txtXmax(f).setText("100");
     cmdReplot_Click(f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(displays, 1);
@@ -261,8 +272,8 @@ TEST_F(CalculationCommandsTest, ReplotRedrawsWithoutComputing)
     EXPECT_EQ(f.FirstPointIndex, 11);
     EXPECT_EQ(f.LastPointIndex, 101);
     EXPECT_EQ(f.RunState, 1);
-    EXPECT_FALSE(f.cmdReplot.visible());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdReplot(f).visible());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, ReplotIsRefusedWhileInputsChanged)
@@ -273,27 +284,27 @@ TEST_F(CalculationCommandsTest, ReplotIsRefusedWhileInputsChanged)
     cmdReplot_Click(f);
     EXPECT_EQ(displays, 0);
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(f.cmdReplot.visible());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdReplot(f).visible());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, ReplotAfterAChangedLayoutInputMarksItRed)
 {
     Form1& f = *form;
     cmdNewPlot_Click(f);
-    f.cboStep.setBackColor(tk::kYellow);
+    cboStep(f).setBackColor(tk::kYellow);
     cmdReplot_Click(f);
     EXPECT_EQ(displays, 0);
-    EXPECT_EQ(f.cboStep.backColor(), tk::kRed);
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_EQ(cboStep(f).backColor(), tk::kRed);
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, ReplotBeyondTheCalculatedRangeCalculatesAgain)
 {
     Form1& f = *form;
-    f.txtXmax.setText("90");
+    txtXmax(f).setText("90");
     cmdNewPlot_Click(f);
-    f.txtXmax.setText("120");
+    txtXmax(f).setText("120");
     cmdReplot_Click(f);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(f.CalcXMax, 120);
@@ -302,17 +313,17 @@ TEST_F(CalculationCommandsTest, ReplotBeyondTheCalculatedRangeCalculatesAgain)
 TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
 {
     Form1& f = *form;
-    f.txtRadius.setText("1000");
-    f.cboStep.setText("0.01");
-    f.txtLambda.setText("0.3");
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtRadius(f).setText("1000");
+    cboStep(f).setText("0.01");
+    txtLambda(f).setText("0.3");
+    txtLambda(f).setBackColor(tk::kWhite);
     script().expectMessage("Long calculation !",
                            "Expected duration is 34 minutes\ron this computer\r\rDo you want to continue ?",
                            tk::No);
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(f.TempText2, "7");
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
     EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
 
     script().expectMessage("Long calculation !", tk::Yes);
@@ -323,29 +334,29 @@ TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
 TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed)
 {
     Form1& f = *form;
-    f.cboType.addItem("mie");
+    cboType(f).addItem("mie");
     // Choosing the text names no method: the method selection says so at once.
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
-    f.cboType.setText("mie");
+    cboType(f).setText("mie");
     // New plot checks the method again and refuses with the same message.
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(f.cboType.backColor(), tk::kRed);
+    EXPECT_EQ(cboType(f).backColor(), tk::kRed);
 }
 
 TEST_F(CalculationCommandsTest, AnIndexBoxRewrittenByTheRunLeavesOverplotLocked)
 {
     Form1& f = *form;
-    f.mnuRI_Fixed1.setChecked(true);
-    f.txtRefractReal.setText("1.50");
+    mnuRI_Fixed1(f).setChecked(true);
+    txtRefractReal(f).setText("1.50");
     for (const auto& press : std::initializer_list<std::function<void(Form1&)>>{cmdNewPlot_Click, cmdOverPlot_Click}) {
-        f.txtRefractReal.setText("1.50");
+        txtRefractReal(f).setText("1.50");
         cmdNewPlot_Click(f);  // a graph to draw over
-        f.txtRefractReal.setText("1.50");
+        txtRefractReal(f).setText("1.50");
         seen = {};
         press(f);
-        EXPECT_EQ(f.txtRefractReal.text(), "1.5");  // the run wrote its index back
+        EXPECT_EQ(txtRefractReal(f).text(), "1.5");  // the run wrote its index back
         EXPECT_FALSE(seen.overplotEnabled);
         EXPECT_FALSE(seen.newPlotEnabled);
     }
@@ -354,11 +365,11 @@ TEST_F(CalculationCommandsTest, AnIndexBoxRewrittenByTheRunLeavesOverplotLocked)
 TEST_F(CalculationCommandsTest, ACoarserGridGivesBackTheMemoryOfAFinerOne)
 {
     Form1& f = *form;
-    f.cboStep.setText("0.0001");
+    cboStep(f).setText("0.0001");
     Array_Size(f);
     ASSERT_GE(f.PartialS1.upper2(), 1800001);
     ASSERT_GE(f.IntensityPerp.upper(), 1800001);
-    f.cboStep.setText("0.1");
+    cboStep(f).setText("0.1");
     Array_Size(f);
     for (const auto* a : {&f.AmplitudeS1, &f.AmplitudeS2, &f.PartialS1, &f.PartialS2, &f.StoredPairA, &f.StoredPairB,
                           &f.WaveIntensityPerp, &f.WaveIntensityPara})
@@ -375,14 +386,14 @@ TEST_F(CalculationCommandsTest, AGraphItsRoadRefusesIsRefusedClearly)
     // A graph the road refuses to form with these settings.
     services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
     // A radius range the graph against size accepts.
-    f.txtXmin.setText("1");
-    f.txtXmax.setText("100");
+    txtXmin(f).setText("1");
+    txtXmax(f).setText("100");
     script().expectMessage("Option not available", tk::Ok);
     cmdNewPlot_Click(f);
     EXPECT_NE(f.RunState, 4);
     EXPECT_EQ(runs, 0);
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
@@ -399,36 +410,36 @@ TEST_F(CalculationCommandsTest, TheLockFitsTheGraphTypeAfterwards)
         f.GraphType = testkinds::family(c.graphType);
         f.WavelengthCount = c.wavelengths;
         LockON(f);
-        EXPECT_FALSE(f.cboBright.enabled());
+        EXPECT_FALSE(cboBright(f).enabled());
         LockON(f);
         LockOFF(f);
-        EXPECT_EQ(f.cboWave.enabled(), c.wave) << c.graphType;
-        EXPECT_EQ(f.cboBright.enabled(), c.bright) << c.graphType;
-        EXPECT_EQ(f.cmdOverPlot.visible(), c.overplot) << c.graphType;
-        EXPECT_TRUE(f.cmdNewPlot.enabled());
-        EXPECT_TRUE(f.cmdNewPlot.isDefault());
+        EXPECT_EQ(cboWave(f).enabled(), c.wave) << c.graphType;
+        EXPECT_EQ(cboBright(f).enabled(), c.bright) << c.graphType;
+        EXPECT_EQ(cmdOverPlot(f).visible(), c.overplot) << c.graphType;
+        EXPECT_TRUE(cmdNewPlot(f).enabled());
+        EXPECT_TRUE(cmdNewPlot(f).isDefault());
     }
     // The Simulation button stays in the command row whatever the method: moved up it would
     // cover the distribution list.
-    const double row = f.cmdNewPlot.top();
+    const double row = cmdNewPlot(f).top();
     for (int method : {11, 1}) {
         f.CalcMethod = testkinds::method(method);
         LockOFF(f);
-        EXPECT_EQ(f.cmdSimulation.top(), row) << method;
+        EXPECT_EQ(cmdSimulation(f).top(), row) << method;
     }
 }
 
 TEST_F(CalculationCommandsTest, AnAngleNoGridHoldsIsRefusedWithAMessage)
 {
     Form1& f = *form;
-    f.txtAngle.setText("137.5");
+    txtAngle(f).setText("137.5");
     EXPECT_TRUE(AngleDelta(f));
     EXPECT_EQ(f.AngleCount, 37);
     EXPECT_EQ(f.FixedAngleIndex, 56);
-    f.txtAngle.setText("0.001");
+    txtAngle(f).setText("0.001");
     script().expectMessage("Input error", tk::Ok);
     EXPECT_FALSE(AngleDelta(f));
-    EXPECT_EQ(f.txtAngle.backColor(), tk::kRed);
+    EXPECT_EQ(txtAngle(f).backColor(), tk::kRed);
     EXPECT_EQ(f.AngleCount, 37);
 }
 
@@ -439,26 +450,26 @@ TEST_F(CalculationCommandsTest, ProgressShowsThePercentageAndDrawsTheBar)
     f.LoopIndexN = 45;
     f.ProgressShown = 0;
     Progress(f);
-    EXPECT_EQ(f.txtProgress.text(), "45% complete");
+    EXPECT_EQ(txtProgress(f).text(), "45% complete");
     EXPECT_EQ(f.ProgressShown, 45.0f);
     EXPECT_EQ(f.surface().point(12000 + 30 * 44, 1950), 0xC0FF00);
     EXPECT_NE(f.surface().point(12000 + 30 * 46, 1950), 0xC0FF00);
     f.LoopIndexN = 46;
     Progress(f);
-    EXPECT_EQ(f.txtProgress.text(), "45% complete");
+    EXPECT_EQ(txtProgress(f).text(), "45% complete");
 }
 
 TEST_F(CalculationCommandsTest, MapNormaliseOffersReplotWhenItsMarkIsRemoved)
 {
     Form1& f = *form;
-    f.mnuMapNormalise.setChecked(true);
+    mnuMapNormalise(f).setChecked(true);
     mnuMapNormalise_Click(f);
-    EXPECT_FALSE(f.mnuMapNormalise.checked());
-    EXPECT_TRUE(f.cmdReplot.visible());
-    EXPECT_TRUE(f.cmdReplot.enabled());
-    const bool volume = f.mnuConstantVolume.checked();
+    EXPECT_FALSE(mnuMapNormalise(f).checked());
+    EXPECT_TRUE(cmdReplot(f).visible());
+    EXPECT_TRUE(cmdReplot(f).enabled());
+    const bool volume = mnuConstantVolume(f).checked();
     mnuConstantVolume_Click(f);
-    EXPECT_NE(f.mnuConstantVolume.checked(), volume);
+    EXPECT_NE(mnuConstantVolume(f).checked(), volume);
     EXPECT_EQ(runs, 0);
 }
 
@@ -469,12 +480,12 @@ TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
     Form1& f = *form;
     f.GraphType = GraphFamily::LeeDiagram;
     f.GraphSubtype = 1;
-    f.txtXmin.setText("137");
-    f.txtXmax.setText("145");
-    f.cboStep.setText("0.05");
-    f.txtRadius.setText("10");
-    f.txtRmax.setText("100");
-    f.txtRstep.setText("4");
+    txtXmin(f).setText("137");
+    txtXmax(f).setText("145");
+    cboStep(f).setText("0.05");
+    txtRadius(f).setText("10");
+    txtRmax(f).setText("100");
+    txtRstep(f).setText("4");
     std::vector<double> radii;
     onRoadEnd = [&](Form1& w) {
         radii.push_back(w.Radius);
@@ -485,7 +496,7 @@ TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
         if (++pumps != 250)
             return;
         script().expectMessage("Calculation in progress!", tk::Yes);
-        form->cmdStop.userClick();
+        cmdStop(*form).userClick();
     });
     cmdNewPlot_Click(f);
     ASSERT_EQ(radii.size(), 3u);
@@ -495,8 +506,8 @@ TEST_F(CalculationCommandsTest, AStoppedLeeDiagramRunsNoFurtherStep)
     EXPECT_EQ(f.FirstPointIndex, 2741);
     EXPECT_EQ(f.LastCalcIndex, 2906);
     EXPECT_EQ(f.RunState, 1);
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, AMapFromZeroStartsJustAboveIt)
@@ -505,13 +516,13 @@ TEST_F(CalculationCommandsTest, AMapFromZeroStartsJustAboveIt)
     // A map of the imaginary index from 0 (its cells over sizes from 1 to 100).
     f.GraphType = GraphFamily::MapImaginarySize;
     f.GraphSubtype = 1;
-    f.txtF9_min.setText("0");
-    f.txtF9_max.setText("2");
-    f.txtF9_step.setText("4");
-    f.txtF9_fixed.setText("1.33");
-    f.txtXmin.setText("1");
-    f.txtXmax.setText("100");
-    f.cboStep.setText("10");
+    txtF9_min(f).setText("0");
+    txtF9_max(f).setText("2");
+    txtF9_step(f).setText("4");
+    txtF9_fixed(f).setText("1.33");
+    txtXmin(f).setText("1");
+    txtXmax(f).setText("100");
+    cboStep(f).setText("10");
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
     EXPECT_FLOAT_EQ(f.MapParamMin, 1e-12f);
@@ -524,8 +535,8 @@ TEST_F(CalculationCommandsTest, OverplotIsOfferedForOneWavelengthOnly)
     services().NumberWavelengths = [](Form1& w) { w.WavelengthCount = 3; };
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(f.cmdOverPlot.visible());
-    EXPECT_TRUE(f.cboBright.enabled());
+    EXPECT_FALSE(cmdOverPlot(f).visible());
+    EXPECT_TRUE(cboBright(f).enabled());
 }
 
 TEST_F(CalculationCommandsTest, TheWavelengthCountFollowsTheChoiceAndTheRadius)
@@ -542,7 +553,7 @@ TEST_F(CalculationCommandsTest, TheWavelengthCountFollowsTheChoiceAndTheRadius)
                           {"Low", 100, 10},    {"Low", 1000, 7},   {"RGB", 10, 3},     {"200", 10, 200},
                           {"1e10", 10, 32767}};
     for (const Case& c : cases) {
-        f.cboWave.setText(c.text);
+        cboWave(f).setText(c.text);
         f.Radius = c.radius;
         services().NumberWavelengths(f);
         EXPECT_EQ(f.WavelengthCount, c.count) << c.text << " r=" << c.radius;
@@ -553,9 +564,9 @@ TEST_F(CalculationCommandsTest, NewPlotKeepsTheAdaptiveWavelengthCount)
 {
     Form1& f = *form;
     // The count follows the radius of the calculation so far, as the last run left it.
-    f.txtRadius.setText("100");
+    txtRadius(f).setText("100");
     f.Radius = 100;
-    f.cboWave.setText("Low");
+    cboWave(f).setText("Low");
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(f.WavelengthCount, 10);
@@ -564,11 +575,11 @@ TEST_F(CalculationCommandsTest, NewPlotKeepsTheAdaptiveWavelengthCount)
 TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
 {
     Form1& f = *form;
-    if (f.cboType.style() == tk::ComboBox::Style::ListOnly && f.cboType.items().indexOf("Coated sphere") < 0)
-        f.cboType.addItem("Coated sphere");
+    if (cboType(f).style() == tk::ComboBox::Style::ListOnly && cboType(f).items().indexOf("Coated sphere") < 0)
+        cboType(f).addItem("Coated sphere");
     // Choosing the method asks for the layers first.
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
-    f.cboType.setText("Coated sphere");
+    cboType(f).setText("Coated sphere");
     TypeCalc(f);
     ASSERT_EQ(f.CalcMethod, kinds::Method::CoatedSphere);
     auto& coated = f.dialog<dlogCoatedSphere>();
@@ -582,13 +593,13 @@ TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(f.windowTitle(), "Coated sphere");
-    EXPECT_EQ(f.lblSphere.caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m, n2 =  1.333333"));
-    EXPECT_EQ(f.lblRI_Medium.caption(), QString::fromUtf8("Core: r1 = 7.5 \xC2\xB5m, n1 =  1.5"));
+    EXPECT_EQ(lblSphere(f).caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m, n2 =  1.333333"));
+    EXPECT_EQ(lblRI_Medium(f).caption(), QString::fromUtf8("Core: r1 = 7.5 \xC2\xB5m, n1 =  1.5"));
 
-    f.cboWave.addItem("RGB");
-    f.cboWave.setText("RGB");
+    cboWave(f).addItem("RGB");
+    cboWave(f).setText("RGB");
     cmdNewPlot_Click(f);
-    EXPECT_EQ(f.lblSphere.caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m  Fixed"));
+    EXPECT_EQ(lblSphere(f).caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m  Fixed"));
 }
 
 // What a press of New plot tells a caller that goes on after it (the batch run).
@@ -612,21 +623,21 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
 
     // Refused before the run: an input the checks refuse, a declined long calculation, a
     // graph its road refuses, a press while a run is going.
-    f.cboStep.setText("0");
+    cboStep(f).setText("0");
     script().expectMessage("Input error", tk::Ok);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
-    f.txtLambda.setText("0.3");
-    f.txtLambda.setBackColor(tk::kWhite);
-    f.txtRadius.setText("1000");
-    f.cboStep.setText("0.01");
+    txtLambda(f).setText("0.3");
+    txtLambda(f).setBackColor(tk::kWhite);
+    txtRadius(f).setText("1000");
+    cboStep(f).setText("0.01");
     script().expectMessage("Long calculation !", tk::No);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
-    f.cboStep.setText("1");
+    cboStep(f).setText("1");
     f.GraphType = GraphFamily::Radius;
     // A graph the road refuses to form with these settings.
     services().xScanRoadRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"Not this graph."}); };
-    f.txtXmin.setText("1");
-    f.txtXmax.setText("100");
+    txtXmin(f).setText("1");
+    txtXmax(f).setText("100");
     script().expectMessage("Option not available", tk::Ok);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     f.CalculationRunning = true;

@@ -22,6 +22,12 @@
 #include "scattering/mie/mie_series.h"
 #include "support/layout_check.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
 
 namespace {
 
@@ -32,7 +38,7 @@ protected:
         StartedWindow::SetUp();
         for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
             tk::KeyPreview::userKey(f.get(), key);
-        ASSERT_TRUE(f->cboGraph.items().contains("Contour 2-angle"));
+        ASSERT_TRUE(cboGraph(*f).items().contains("Contour 2-angle"));
     }
     void TearDown() override
     {
@@ -52,7 +58,7 @@ protected:
                 answer(dlg);
             (cancel ? dlg.CancelButton : dlg.OKButton).userClick();
         });
-        f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Contour 2-angle")));
+        cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Contour 2-angle")));
         ASSERT_EQ(f->GraphType, kinds::GraphFamily::Angle);
         ASSERT_EQ(f->GraphSubtype, 5);
     }
@@ -132,7 +138,7 @@ TEST_F(ContourRoad, DialogLaidOutWithItsDefaultsAndCancelKeepsWhatWasTyped)
     EXPECT_EQ(dialog().txtRImin.text(), "1.31");
     EXPECT_TRUE(dialogKeyProblems(&dialog()).empty());
     // Another graph, then the contour again: the dialog shows what was typed.
-    f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Phase function")));
+    cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Phase function")));
     choose([](dlogTwoAngle& d) { EXPECT_EQ(d.txtRImin.text(), "1.31"); });
 }
 
@@ -147,9 +153,9 @@ TEST_F(ContourRoad, WindowOffersWhatTheContourReadsFreshAndAfterAMap)
         SCOPED_TRACE(before);
         Form1& w = *f;
         if (*before) {
-            f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf(before)));
+            cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf(before)));
             ASSERT_EQ(w.GraphType, kinds::GraphFamily::MapRealImaginary);
-            ASSERT_TRUE(w.Frame2.seen());
+            ASSERT_TRUE(Frame2(w).seen());
         }
         std::vector<std::string> asked;
         script().expectDialog("dlogIncident", [&](QWidget& d) {
@@ -160,20 +166,20 @@ TEST_F(ContourRoad, WindowOffersWhatTheContourReadsFreshAndAfterAMap)
             asked.push_back("dlogTwoAngle");
             static_cast<dlogTwoAngle&>(d).OKButton.userClick();
         });
-        f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Contour 2-angle")));
+        cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Contour 2-angle")));
         EXPECT_EQ(asked, (std::vector<std::string>{"dlogIncident", "dlogTwoAngle"}));
         QApplication::processEvents();
         const QString road = *before ? "after_map" : "fresh";
         EXPECT_TRUE(w.grab().save(picturePath("contour_window_" + road + ".png")));
-        EXPECT_FALSE(w.Frame2.seen()) << w.Frame2.caption().toStdString();
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&w.cboBright, &w.Label18, &w.Frame9})
+        EXPECT_FALSE(Frame2(w).seen()) << Frame2(w).caption().toStdString();
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&cboBright(w), &Label18(w), &Frame9(w)})
             EXPECT_FALSE(c->seen());
         for (tk::Control* c :
-             std::initializer_list<tk::Control*>{&w.txtLambda, &w.Label6, &w.txtRefractMedium, &w.Label14, &w.cmdNewPlot})
+             std::initializer_list<tk::Control*>{&txtLambda(w), &Label6(w), &txtRefractMedium(w), &Label14(w), &cmdNewPlot(w)})
             EXPECT_TRUE(c->seen());
         EXPECT_TRUE(layoutProblems(&w).empty());
 
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         const Pixels p = curvePixels();
         EXPECT_GT(p.red, 100);
         EXPECT_GT(p.blue, 100);
@@ -183,11 +189,11 @@ TEST_F(ContourRoad, WindowOffersWhatTheContourReadsFreshAndAfterAMap)
         // powers in memory: they are no curve over angle.
         const int top = int(w.PlotTop / 15), height = int((w.PlotBottom - w.PlotTop) / 15);
         const QImage square = w.surface().image().copy(0, top, w.surface().image().width(), height);
-        f->cboGraph.userSelect(static_cast<int>(f->cboGraph.items().indexOf("Intensity v. scattering angle")));
-        EXPECT_TRUE(w.Frame2.seen());
-        EXPECT_EQ(w.Frame2.caption(), "Angle scale");
-        EXPECT_EQ(w.txtXmin.text(), "0");
-        EXPECT_EQ(w.txtXmax.text(), "180");
+        cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Intensity v. scattering angle")));
+        EXPECT_TRUE(Frame2(w).seen());
+        EXPECT_EQ(Frame2(w).caption(), "Angle scale");
+        EXPECT_EQ(txtXmin(w).text(), "0");
+        EXPECT_EQ(txtXmax(w).text(), "180");
         EXPECT_TRUE(w.surface().image().copy(0, top, square.width(), height) == square);
     }
 }
@@ -219,14 +225,14 @@ TEST_F(ContourRoad, DefaultsComputeEverySphereOfBothPassesAndDrawBothFamilies)
         EXPECT_EQ(y1, w.YMax);
         grid(g, l, r, t, b, x0, x1, y0, y1);
     };
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(w.AngleCount, 901);
     EXPECT_EQ(w.FirstCalcIndex, 31);
     EXPECT_EQ(w.LastCalcIndex, 106);
     EXPECT_EQ(w.RunState, 1);
-    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(w).visible());
     // 5 indices x 21 radii, then 41 indices x 3 radii.
     ASSERT_EQ(rows, 4);
     ASSERT_EQ(columns, 20);
@@ -273,7 +279,7 @@ TEST_F(ContourRoad, SingleStepFamiliesDrawNoCurve)
     for (const Case c : {Case{"2.5", "0.025", false, true}, Case{"0.5", "0.25", true, false}}) {
         dialog().txtRstep.setText(c.radiusStep);
         dialog().txtRIstep.setText(c.indexStep);
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_TRUE(script().shown().empty());
         const Pixels p = curvePixels();
         EXPECT_EQ(p.red > 0, c.red) << c.radiusStep;
@@ -288,8 +294,8 @@ TEST_F(ContourRoad, OverplotDrawsIntoTheSquareAndATypedLimitScalesIt)
 {
     choose();
     Form1& w = *f;
-    w.optLinear.setValue(true);
-    w.cmdNewPlot.userClick();
+    optLinear(w).setValue(true);
+    cmdNewPlot(w).userClick();
     const double yMax = w.YMax;
     const double dataMax = w.MapValueMax;
     int frames = 0;
@@ -302,16 +308,16 @@ TEST_F(ContourRoad, OverplotDrawsIntoTheSquareAndATypedLimitScalesIt)
     const int redBefore = curvePixels().red;
     dialog().txtRImin.setText("1.45");
     dialog().txtRImax.setText("1.5");
-    w.cmdOverPlot.userClick();
+    cmdOverPlot(w).userClick();
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(w.YMax, yMax);
     EXPECT_GT(curvePixels().red, redBefore);
 
     // A typed upper limit twice the largest power: the curves fill half the square.
-    w.cboYmax.setText(QString::number(2 * dataMax, 'g', 17));
+    cboYmax(w).setText(QString::number(2 * dataMax, 'g', 17));
     dialog().txtRImin.setText("1.3");
     dialog().txtRImax.setText("1.4");
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_EQ(frames, 1);
     EXPECT_NEAR(w.YMax, 2 * dataMax, 1e-9 * dataMax);
     const double half = (w.MapPanelWidth - w.PlotLeft) / 2;
@@ -323,15 +329,15 @@ TEST_F(ContourRoad, StopEndsTheRunAfterTheSphereAndClearsTheGraph)
 {
     choose();
     Form1& w = *f;
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps != 200)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        w.cmdStop.userClick();
+        cmdStop(w).userClick();
     });
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
     ASSERT_GE(pumps, 200);
     // Still in the first pass: the frame and the red curves were never drawn.
@@ -341,15 +347,15 @@ TEST_F(ContourRoad, StopEndsTheRunAfterTheSphereAndClearsTheGraph)
     EXPECT_EQ(p.red + p.blue, 0);
     EXPECT_EQ(w.RunState, 1);
     EXPECT_FALSE(w.CalculationRunning);
-    EXPECT_FALSE(w.cmdStop.visible());
-    EXPECT_TRUE(w.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_TRUE(cmdNewPlot(w).enabled());
 }
 
 TEST_F(ContourRoad, EntriesTheRunCannotComputeAreRefusedBeforeIt)
 {
     choose();
     Form1& w = *f;
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     const QImage before = w.surface().image();
     struct Case {
         tk::TextBox dlogTwoAngle::*box;
@@ -366,13 +372,13 @@ TEST_F(ContourRoad, EntriesTheRunCannotComputeAreRefusedBeforeIt)
         const QString kept = box.text();
         box.setText(c.text);
         script().expectMessage("Input error", c.prompt, tk::Ok);
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_EQ(box.backColor(), tk::kRed) << c.text;
         EXPECT_TRUE(w.surface().image() == before) << c.text;
-        EXPECT_TRUE(w.cmdNewPlot.enabled());
+        EXPECT_TRUE(cmdNewPlot(w).enabled());
         box.setText(kept);
     }
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_EQ(dialog().txtAngle2max.backColor(), tk::kWhite);
     EXPECT_EQ(script().shown().size(), std::size(cases));
 }

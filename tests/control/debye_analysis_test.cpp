@@ -25,6 +25,12 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -47,7 +53,7 @@ protected:
         f->GraphSubtype = 10;
         script().expectDialog("dlogDebyeSeq", [this](QWidget&) { dialog().OKButton.userClick(); });
         graphChosen(*f, choicesOf(*f), selection::Why::User);
-        f->txtRadius.setText("20");
+        txtRadius(*f).setText("20");
     }
     void TearDown() override
     {
@@ -60,7 +66,7 @@ protected:
     void newPlot(const char* n2)
     {
         dialog().txtN2.setText(n2);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_EQ(f->RunState, 1);
     }
@@ -89,7 +95,7 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     ASSERT_EQ(w.PartialS1.upper2(), 1);
     ASSERT_EQ(w.PartialS2.upper2(), 1);
     // 177 degrees (the dialog's angle in the fixed-angle box) lies on the 3-degree grid.
-    EXPECT_EQ(w.txtAngle.text(), "177");
+    EXPECT_EQ(txtAngle(w).text(), "177");
     EXPECT_EQ(w.AngleCount, 31);
     EXPECT_EQ(w.FixedAngleIndex, 60);
     const Complex m(1.3333, 0);
@@ -107,7 +113,7 @@ TEST_F(DebyeAnalysis, NoOrderAboveZeroHoldsMieAndOrderZero)
     EXPECT_NEAR(w.DataMin, std::min(a, b), 1e-12 * a);
     EXPECT_EQ(w.YMax, w.DataMax);
     EXPECT_EQ(w.CalcMethod, kinds::Method::Debye);
-    EXPECT_EQ(w.cboRays.text(), " 0");
+    EXPECT_EQ(cboRays(w).text(), " 0");
     EXPECT_EQ(w.InhomN2, 0);
 }
 
@@ -133,7 +139,7 @@ TEST_F(DebyeAnalysis, TheAngleTypedInTheDialogIsTheAngleAnalysed)
             Form_MouseDown(w, 1, 0, 9000, 5000);
         } else {
             graphChosen(w, choicesOf(w), selection::Why::User);
-            w.txtRadius.setText("20");
+            txtRadius(w).setText("20");
         }
         newPlot("0");
         // The grid of the run has the angle on it.
@@ -152,7 +158,7 @@ TEST_F(DebyeAnalysis, CancelGivesBackTheDialogAndOkKeepsIt)
 {
     Form1& w = *f;
     const settings::DebyeAnalysisValues opened = dialog().values();
-    const QString radius = w.txtRadius.text();
+    const QString radius = txtRadius(w).text();
     auto edit = [&] {
         dialog().txtSizeX.userType("35");
         dialog().txtRIreal.userType("1.5");
@@ -171,7 +177,7 @@ TEST_F(DebyeAnalysis, CancelGivesBackTheDialogAndOkKeepsIt)
     EXPECT_EQ(dialog().txtN2.text(), "500");
     EXPECT_TRUE(dialog().optN.value());
     EXPECT_EQ(dialog().chkLabels.value(), 1);
-    EXPECT_EQ(w.txtRadius.text(), radius);
+    EXPECT_EQ(txtRadius(w).text(), radius);
 
     script().expectDialog("dlogDebyeSeq", [&](QWidget&) {
         edit();
@@ -184,7 +190,7 @@ TEST_F(DebyeAnalysis, CancelGivesBackTheDialogAndOkKeepsIt)
     EXPECT_EQ(kept.highestOrder, "12");
     EXPECT_EQ(kept.labelBy, settings::DotLabel::Intensity);
     EXPECT_EQ(kept.labels, 0);
-    EXPECT_EQ(w.txtRadius.text(), "35");
+    EXPECT_EQ(txtRadius(w).text(), "35");
 }
 
 // The run computes with the dialog's settings value: a value put back whole (its controls'
@@ -198,7 +204,7 @@ TEST_F(DebyeAnalysis, TheRunComputesWithTheDialogsValue)
     v.wavelength = "500";
     v.highestOrder = "3";
     dialog().bound.restore(v);
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_EQ(w.RelIndexRe, 1.5);
     EXPECT_EQ(w.RelIndexIm, 0.001);
@@ -220,7 +226,7 @@ TEST_F(DebyeAnalysis, FractionalHighestOrder)
     for (std::int32_t k = 0; k <= 3; ++k)
         EXPECT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
     EXPECT_EQ(entry(w.PartialS1, 4), Complex(0, 0));  // order 3 is not computed
-    EXPECT_EQ(w.cboRays.text(), " 2");
+    EXPECT_EQ(cboRays(w).text(), " 2");
     // The limits scan the Mie entry and the orders 0 and 1.
     double largest = 0;
     for (std::int32_t k = 0; k <= 2; ++k)
@@ -251,12 +257,12 @@ TEST_F(DebyeAnalysis, OrdersAddUpToTheMieAmplitude)
 TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
 {
     Form1& w = *f;
-    w.txtRadius.setText("100");
+    txtRadius(w).setText("100");
     newPlot("500");
     ASSERT_EQ(w.PartialS1.upper2(), 501);
     for (std::int32_t k = 0; k <= 501; ++k)
         ASSERT_GT(std::abs(entry(w.PartialS1, k)), 0) << k;
-    EXPECT_EQ(w.cboRays.text(), " 500");
+    EXPECT_EQ(cboRays(w).text(), " 500");
     EXPECT_EQ(w.YMax, w.DataMax);
     EXPECT_LT(w.YMin, w.YMax);
     // Dots in the line colour below order 49, blue from there.
@@ -267,10 +273,10 @@ TEST_F(DebyeAnalysis, DefaultsComputeEveryOrderToFiveHundredAndDrawTheDots)
 TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
 {
     Form1& w = *f;
-    w.OptLog.setValue(true);
+    OptLog(w).setValue(true);
     // Straight ahead S1 and S2 are one amplitude: with the Mie entry alone every modulus lies in
     // one decade, and ten times the decade below it would be above the upper limit.
-    w.txtAngle.setText("0");
+    txtAngle(w).setText("0");
     newPlot("0");
     EXPECT_EQ(w.DataMin, w.DataMax);
     const double decade = std::pow(10.0, std::floor(std::log10(w.DataMin)));
@@ -278,7 +284,7 @@ TEST_F(DebyeAnalysis, LogarithmicScaleKeepsTheLowerLimitBelowTheUpper)
     EXPECT_EQ(w.YMin, decade);
     EXPECT_LT(w.YMin, w.YMax);
     // With the orders: ten times the decade of the smallest.
-    w.txtAngle.setText("177");
+    txtAngle(w).setText("177");
     newPlot("20");
     const double lowest = std::pow(10.0, std::floor(std::log10(w.DataMin)));
     EXPECT_DOUBLE_EQ(w.YMin, 10 * lowest);
@@ -289,19 +295,19 @@ TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
     Form1& w = *f;
     newPlot("10");
     const double yMin = w.YMin, yMax = w.YMax;
-    w.txtRadius.setText("25");
+    txtRadius(w).setText("25");
     dialog().txtN2.setText("12");
-    w.cmdOverPlot.userClick();
+    cmdOverPlot(w).userClick();
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(w.YMin, yMin);
     EXPECT_EQ(w.YMax, yMax);
     EXPECT_EQ(w.PartialS1.upper2(), 13);
 
     // The line colour's dots: none with "Parallel".
-    w.mnuRedLine.userClick();
+    mnuRedLine(w).userClick();
     newPlot("10");
     EXPECT_GT(diagramPixels(qRgb(255, 0, 0)), 20);
-    w.cboPol.setText("Parallel");
+    cboPol(w).setText("Parallel");
     newPlot("10");
     EXPECT_EQ(diagramPixels(qRgb(255, 0, 0)), 0);
 }
@@ -309,7 +315,7 @@ TEST_F(DebyeAnalysis, OverplotKeepsTheLimitsAndParallelDrawsNoDots)
 TEST_F(DebyeAnalysis, ReplotRedrawsUpToTheOrdersHeld)
 {
     Form1& w = *f;
-    w.mnuRedLine.userClick();
+    mnuRedLine(w).userClick();
     newPlot("5");
     const std::vector<double> kept(w.PartialS1.data(), w.PartialS1.data() + 12);
     w.surface().cls();
@@ -331,16 +337,16 @@ TEST_F(DebyeAnalysis, StopEndsTheOrdersAndClearsTheGraph)
         if (++pumps != 300)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        w.cmdStop.userClick();
+        cmdStop(w).userClick();
     });
     newPlot("2000");
     tk::setDoEventsHook({});
     ASSERT_GE(pumps, 300);
     EXPECT_LT(pumps, 400);  // no order began after the stop
-    EXPECT_NE(w.cboRays.text(), " 2000");
+    EXPECT_NE(cboRays(w).text(), " 2000");
     EXPECT_EQ(diagramPixels(qRgb(0, 0, 255)), 0);
-    EXPECT_FALSE(w.cmdStop.visible());
-    EXPECT_TRUE(w.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_TRUE(cmdNewPlot(w).enabled());
 }
 
 TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
@@ -364,7 +370,7 @@ TEST_F(DebyeAnalysis, EntriesTheRunCannotComputeAreRefusedBeforeIt)
         const QString kept = c.box->text();
         c.box->setText(c.text);
         script().expectMessage("Input error", c.prompt, tk::Ok);
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_EQ(c.box->backColor(), tk::kRed) << c.text;
         EXPECT_TRUE(w.surface().image() == before) << c.text;
         EXPECT_EQ(w.PartialS1.upper2(), 4) << c.text;

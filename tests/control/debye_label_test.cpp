@@ -12,6 +12,8 @@
 #include "support/ui_test.h"
 #include "control/method_caption.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/information_controls.h"
 
 namespace {
 
@@ -29,9 +31,9 @@ protected:
     void method(std::int16_t code, const QString& name)
     {
         Form1& f = *form;
-        f.cboType.onClick = nullptr;
-        f.cboType.addItem(name);
-        ASSERT_TRUE(f.cboType.setText(name));
+        cboType(f).onClick = nullptr;
+        cboType(f).addItem(name);
+        ASSERT_TRUE(cboType(f).setText(name));
         f.CalcMethod = testkinds::method(code);
     }
 
@@ -74,8 +76,8 @@ TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDia
         // Written before a run: the next run's caption.
         EXPECT_EQ(nextMethodCaption(f), c.label);
         EXPECT_EQ(f.windowTitle(), c.label.left(c.label.lastIndexOf(' ')));
-        EXPECT_EQ(f.lblSphere.caption(), c.sphere);
-        EXPECT_EQ(f.lblRI_Medium.caption(), c.medium);
+        EXPECT_EQ(lblSphere(f).caption(), c.sphere);
+        EXPECT_EQ(lblRI_Medium(f).caption(), c.medium);
     }
 }
 

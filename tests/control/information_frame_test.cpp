@@ -7,43 +7,46 @@
 #include "control/method_caption.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 namespace {
 
 TEST_F(StartedWindow, TheInformationFrameDescribesTheGraphOnShow)
 {
     Form1& w = *f;
-    const QString mie = w.lblDebyeRays.caption();
+    const QString mie = lblDebyeRays(w).caption();
     ASSERT_EQ(mie, "Mie (plane wave)");
-    const QString sphere = w.lblSphere.caption();
+    const QString sphere = lblSphere(w).caption();
 
     // Chosen before a run, the Debye series is the next run's: the frame still says Mie.
     chooseMethod("Debye");
-    EXPECT_EQ(w.lblDebyeRays.caption(), mie);
+    EXPECT_EQ(lblDebyeRays(w).caption(), mie);
     const QString debye = nextMethodCaption(w);
     EXPECT_TRUE(debye.startsWith("Debye series")) << debye.toStdString();
 
     // A Debye run stopped: the Mie graph stays on show, and so does its description.
-    w.cboStep.setText("0.01");
+    cboStep(w).setText("0.01");
     bool pressed = false;
     tk::setDoEventsHook([&] {
-        if (pressed || !w.cmdStop.seen())
+        if (pressed || !cmdStop(w).seen())
             return;
         pressed = true;
         script().expectMessage("Calculation in progress!", tk::Yes);
-        w.cmdStop.userClick();
+        cmdStop(w).userClick();
     });
     EXPECT_EQ(cmdNewPlot_Click(w), RunOutcome::Stopped);
     tk::setDoEventsHook({});
     ASSERT_TRUE(pressed);
-    EXPECT_EQ(w.lblDebyeRays.caption(), mie);
-    EXPECT_EQ(w.lblSphere.caption(), sphere);
+    EXPECT_EQ(lblDebyeRays(w).caption(), mie);
+    EXPECT_EQ(lblSphere(w).caption(), sphere);
     EXPECT_EQ(nextMethodCaption(w), debye);
 
     // The Debye run that completes describes itself.
-    w.cboStep.setText("1");
+    cboStep(w).setText("1");
     EXPECT_EQ(cmdNewPlot_Click(w), RunOutcome::Completed);
-    EXPECT_EQ(w.lblDebyeRays.caption(), debye);
+    EXPECT_EQ(lblDebyeRays(w).caption(), debye);
     EXPECT_EQ(nextMethodCaption(w), debye);
 }
 

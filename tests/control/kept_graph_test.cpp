@@ -15,6 +15,12 @@
 #include "platform/colour.h"
 #include "platform/events.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -47,8 +53,8 @@ protected:
     {
         pumps = 0;
         tk::setDoEventsHook([this, n] {
-            if (++pumps == n && f->cmdStop.seen())
-                f->cmdStop.userClick();
+            if (++pumps == n && cmdStop(*f).seen())
+                cmdStop(*f).userClick();
         });
         script().expectMessage("Calculation in progress!", tk::Yes);
     }
@@ -77,10 +83,10 @@ int paintedCells(Form1& w)
 TEST_F(KeptGraph, AStoppedMapKeepsTheColumnsComputedBeforeTheStop)
 {
     choose("Map: angle v. radius");
-    f->txtF9_min.userType("5");
-    f->txtF9_max.userType("300");
-    f->txtF9_step.userType("60");
-    f->cboStep.setText("0.5");
+    txtF9_min(*f).userType("5");
+    txtF9_max(*f).userType("300");
+    txtF9_step(*f).userType("60");
+    cboStep(*f).setText("0.5");
     // Stop while the tenth column is drawn, with fifty left. The steps' values are all set up
     // before the first column is drawn (the step index runs past the last step), then each
     // column is drawn at its step.
@@ -90,16 +96,16 @@ TEST_F(KeptGraph, AStoppedMapKeepsTheColumnsComputedBeforeTheStop)
         if (!f->CalculationRunning)
             return;
         drawing = drawing || f->StepIndex > 60;
-        if (drawing && stoppedAt < 0 && f->StepIndex >= 10 && f->StepIndex <= 60 && f->cmdStop.seen()) {
+        if (drawing && stoppedAt < 0 && f->StepIndex >= 10 && f->StepIndex <= 60 && cmdStop(*f).seen()) {
             stoppedAt = f->StepIndex;
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
         }
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     const QImage found = f->surface().image().copy();
     {
         OneThread one;
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
     }
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(f->RunStopped);
@@ -144,21 +150,21 @@ Leftovers leftoversOf(Form1& w, double captionRight)
 // a completed run (the bar at its stopped percentage and the line of the wavelength were left).
 TEST_F(KeptGraph, AStoppedWhiteLightRunLeavesNoProgressOnScreen)
 {
-    f->cboWave.setText("30");
-    f->txtRadius.userType("40");
+    cboWave(*f).setText("30");
+    txtRadius(*f).userType("40");
     // Stop once the run shows its progress and the line of a wavelength.
     Leftovers during;
     tk::setDoEventsHook([&] {
-        if (!f->CalculationRunning || !f->cmdStop.seen() || f->StopAsked)
+        if (!f->CalculationRunning || !cmdStop(*f).seen() || f->StopAsked)
             return;
         during = leftoversOf(*f, 12000);
         if (during.progressBar > 0 && during.runLines > 0)
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     {
         OneThread one;
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
     }
     ASSERT_TRUE(f->RunStopped);
     EXPECT_GT(during.progressBar, 0) << "the run showed its progress";
@@ -166,8 +172,8 @@ TEST_F(KeptGraph, AStoppedWhiteLightRunLeavesNoProgressOnScreen)
     const Leftovers after = leftoversOf(*f, 12000);
     EXPECT_EQ(after.progressBar, 0);
     EXPECT_EQ(after.runLines, 0);
-    EXPECT_FALSE(f->txtProgress.visible());
-    EXPECT_FALSE(f->cmdStop.visible());
+    EXPECT_FALSE(txtProgress(*f).visible());
+    EXPECT_FALSE(cmdStop(*f).visible());
     EXPECT_TRUE(f->grab().save(picturePath("stopped_white_light.png")));
 }
 
@@ -178,21 +184,21 @@ TEST_F(KeptGraph, AStoppedWhiteLightRunLeavesNoProgressOnScreen)
 TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
 {
     choose("Map: angle v. radius");
-    f->txtF9_min.userType("5");
-    f->txtF9_max.userType("100");
-    f->txtF9_step.userType("20");
-    f->cboStep.setText("1");
+    txtF9_min(*f).userType("5");
+    txtF9_max(*f).userType("100");
+    txtF9_step(*f).userType("20");
+    cboStep(*f).setText("1");
     Leftovers during;
     tk::setDoEventsHook([&] {
-        if (f->CalculationRunning && f->MapColumnsKept >= 6 && f->cmdStop.seen() && !f->StopAsked) {
+        if (f->CalculationRunning && f->MapColumnsKept >= 6 && cmdStop(*f).seen() && !f->StopAsked) {
             during = leftoversOf(*f, 9900);
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
         }
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     {
         OneThread one;
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
     }
     ASSERT_TRUE(f->RunStopped);
     EXPECT_GT(during.runLines, 0) << "the run wrote its step line";
@@ -235,9 +241,9 @@ TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)
     const QImage before = plotArea();
     ASSERT_FALSE(before.isNull());
     chooseMethod("Debye");
-    f->txtRadius.userType("300");
+    txtRadius(*f).userType("300");
     stopAt(3);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(plotArea() == before) << "the graph before the stopped run is still shown";
 }
@@ -246,36 +252,36 @@ TEST_F(KeptGraph, ASeriesTooLongForTheInputsIsRefusedBeforeTheGraphIsCleared)
 {
     const QImage before = plotArea();
     const std::vector<double> intensities(&f->IntensityPerp[0], &f->IntensityPerp[0] + 182);
-    f->txtRadius.userType("20000");
-    f->cboStep.setText("0.01");
+    txtRadius(*f).userType("20000");
+    cboStep(*f).setText("0.01");
     bool runningWhenRefused = true;
     script().expectMessage("Error in BHMIE sub-routine", "Reduce radius or increase wavelength", tk::Ok);
     tk::setDoEventsHook([&] { runningWhenRefused = runningWhenRefused && f->CalculationRunning; });
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(plotArea() == before) << "the graph is kept";
     EXPECT_EQ(std::vector<double>(&f->IntensityPerp[0], &f->IntensityPerp[0] + 182), intensities)
         << "and its results";
     // They are still a completed result: the user may save them.
     script().expectSaveFile(QString::fromStdString(scratchPath("kept.txt")));
-    f->mnuSaveText.userClick();
+    mnuSaveText(*f).userClick();
 }
 
 TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
 {
     chooseMethod("Debye");
-    f->txtRadius.userType("300");
+    txtRadius(*f).userType("300");
     stopAt(3);
-    f->cmdNewPlot.userClick();
-    for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {
+    cmdNewPlot(*f).userClick();
+    for (tk::MenuItem* save : {&mnuSave(*f), &mnuSaveText(*f)}) {
         script().expectMessage("File error", "There are no results to save", tk::Ok);
         save->userClick();  // no file name is asked for
     }
     // A completed run can be saved again.
-    f->txtRadius.userType("10");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
     script().expectSaveFile(QString::fromStdString(scratchPath("completed.txt")));
-    f->mnuSaveText.userClick();
+    mnuSaveText(*f).userClick();
 }
 
 } // namespace

@@ -20,6 +20,13 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/mie/mie_series.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/index_menu.h"
 
 using kinds::GraphFamily;
 
@@ -88,9 +95,9 @@ protected:
 
     void secondParameter(const char* minimum, const char* maximum, const char* steps)
     {
-        f->txtF9_min.userType(minimum);
-        f->txtF9_max.userType(maximum);
-        f->txtF9_step.userType(steps);
+        txtF9_min(*f).userType(minimum);
+        txtF9_max(*f).userType(maximum);
+        txtF9_step(*f).userType(steps);
     }
     // New plot of a map that computes to its end.
     void newPlot()
@@ -98,12 +105,12 @@ protected:
         columns.clear();
         redraws = 0;
         const std::size_t shown = script().shown().size();
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_EQ(script().shown().size(), shown) << "no message";
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_EQ(f->RunState, 1);
         EXPECT_EQ(redraws, 1) << "drawn again at the end";
-        EXPECT_EQ(f->cboLee.text(), "Absolute");
+        EXPECT_EQ(cboLee(*f).text(), "Absolute");
     }
 
     std::vector<Column> columns;
@@ -138,7 +145,7 @@ TEST_F(MapsDriver, EveryMapDrawsFromItsDefaults)
         // The maps of the medium's index make the sphere water by the formula, at the
         // temperature last chosen, without asking.
         if (QString(m.graph) == "Map: angle v. RI of medium") {
-            EXPECT_TRUE(f->mnuRI_IAPWS.checked());
+            EXPECT_TRUE(mnuRI_IAPWS(*f).checked());
         }
         newPlot();
         ASSERT_EQ(columns.size(), m.columns) << m.graph;
@@ -173,7 +180,7 @@ TEST_F(MapsDriver, ColumnsArePaintedInTheThreePanels)
     for (const char* graph : {"Map: angle v. radius", "Map: Q v. RI & size x"}) {
         choose(graph);
         redraws = 0;
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_EQ(redraws, 1);
         // Inside each panel the pale background is painted over.
         tk::Canvas& c = w.surface();
@@ -196,7 +203,7 @@ TEST_F(MapsDriver, SphereIndexColumnsAreTheMieSeries)
     Form1& w = *f;
     choose("Map: angle v. RI of sphere");
     secondParameter("1.3", "1.4", "10");
-    w.txtRefractMedium.userType("1.1");
+    txtRefractMedium(w).userType("1.1");
     newPlot();
     ASSERT_EQ(columns.size(), 11u);
     // 178 to 180 degrees at 0.05: the displayed indices widened by the sun's 5 steps.
@@ -236,7 +243,7 @@ TEST_F(MapsDriver, WavelengthMapWeighsBySunlightOverTheWaveNumber)
     Form1& w = *f;
     choose("Map: angle v. wavelength");
     secondParameter("500", "700", "2");
-    w.mnuSpectrumLee.setChecked(true);
+    mnuSpectrumLee(w).setChecked(true);
     newPlot();
     ASSERT_EQ(columns.size(), 3u);
     for (const Column& c : columns) {
@@ -264,9 +271,9 @@ TEST_F(MapsDriver, SmallSpheresAreInTheRayleighLimit)
     Form1& w = *f;
     choose("Map: Q v. RI & size x");
     secondParameter("1.5", "2", "2");
-    w.txtXmin.userType("0.01");
-    w.txtXmax.userType("100");
-    w.cboStep.setText("8");
+    txtXmin(w).userType("0.01");
+    txtXmax(w).userType("100");
+    cboStep(w).setText("8");
     newPlot();
     ASSERT_EQ(columns.size(), 3u);
     const Column& c = columns[0];
@@ -292,7 +299,7 @@ TEST_F(MapsDriver, FixedAngleMapsHoldTheIntensitiesAtTheAngle)
 {
     Form1& w = *f;
     choose("Map: RI v. size x");
-    w.cboStep.setText("4");
+    cboStep(w).setText("4");
     newPlot();
     EXPECT_EQ(w.MapLastRow, 4);
     ASSERT_EQ(columns.size(), 5u);
@@ -314,20 +321,20 @@ TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
 {
     Form1& w = *f;
     choose("Map: Q v. RI & size x");
-    w.txtXmax.userType("1000");
-    w.cboStep.setText("400");
+    txtXmax(w).userType("1000");
+    cboStep(w).setText("400");
     secondParameter("1.1", "1.5", "20");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3)
-            w.cmdStop.userClick();
+            cmdStop(w).userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     {
         // One thread: the events run between the cells, so the third pass comes in the first
         // column whatever the machine's speed.
         Threads t("1");
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
     }
     EXPECT_LT(columns.size(), 21u);
     // A stopped map is drawn again from the columns computed before the stop, if any (with its
@@ -336,7 +343,7 @@ TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
     EXPECT_EQ(w.MapColumnsKept, static_cast<std::int32_t>(columns.size()));
     EXPECT_EQ(w.RunState, 1);
     EXPECT_FALSE(w.CalculationRunning);
-    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(w).visible());
     // The columns drawn before the stop are whole.
     for (const Column& c : columns)
         for (double v : c.perp)
@@ -353,12 +360,12 @@ TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 1)
-            w.cmdStop.userClick();
+            cmdStop(w).userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     {
         Threads t("4");
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
     }
     EXPECT_LT(columns.size(), 401u);
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -421,7 +428,7 @@ TEST_F(MapsDriver, WhatTheMapsCannotComputeIsRefusedBeforeTheRun)
     auto refused = [&](const QString& prompt) {
         columns.clear();
         script().expectMessage("Option not available", prompt, tk::Ok);
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_TRUE(columns.empty());
     };
     // A method the angle maps have no routine for (the angle box holds the drop radius, which
@@ -460,11 +467,11 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
     w.ImpulseState = 1;
     w.TimeIndexFirst = 3;
     w.TimeIndexLast = 5;
-    w.txtF9_min.setText("0");
-    w.txtF9_max.setText("100");
+    txtF9_min(w).setText("0");
+    txtF9_max(w).setText("100");
     {
         Threads t("1");
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
     }
     // On the workers the steps' wavelengths (stepWavelength) and indices are formed in the
     // set-up, off the window thread: the step hook is not asked.
@@ -472,7 +479,7 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
     EXPECT_EQ(calls, expected);
     ASSERT_EQ(columns.size(), 3u);
     EXPECT_EQ(columns[2].wavelength, 0.75);
-    EXPECT_EQ(w.cboLee.text(), "Absolute");
+    EXPECT_EQ(cboLee(w).text(), "Absolute");
 }
 
 } // namespace

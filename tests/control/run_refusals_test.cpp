@@ -12,6 +12,11 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -39,8 +44,8 @@ struct Snapshot {
         : picture(f.surface().image()), perp(f.IntensityPerp.begin(), f.IntensityPerp.end()),
           para(f.IntensityPara.begin(), f.IntensityPara.end()),
           amplitudes(amplitudesOf(f.AmplitudeS1)),
-          replotVisible(f.cmdReplot.visible()), replotEnabled(f.cmdReplot.enabled()),
-          overplotVisible(f.cmdOverPlot.visible()), overplotEnabled(f.cmdOverPlot.enabled()), runState(f.RunState),
+          replotVisible(cmdReplot(f).visible()), replotEnabled(cmdReplot(f).enabled()),
+          overplotVisible(cmdOverPlot(f).visible()), overplotEnabled(cmdOverPlot(f).enabled()), runState(f.RunState),
           inputsChanged(f.InputsChanged), calcMethod(f.CalcMethod), wavelengths(f.WavelengthCount),
           calcXMin(f.CalcXMin), calcXMax(f.CalcXMax)
     {
@@ -77,7 +82,7 @@ protected:
 TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
 {
     Form1& w = *f;
-    w.cboType.addItem("van de Hulst");  // as a result file offers it
+    cboType(w).addItem("van de Hulst");  // as a result file offers it
     struct Case {
         const char* what;
         std::function<void()> set;   // the user's choice the run cannot compute
@@ -86,8 +91,8 @@ TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
     };
     // van de Hulst has no routine in the wavelength loop.
     auto whiteLightVanDeHulst = [&] {
-        w.cboType.setText("van de Hulst");
-        w.cboWave.setText("3");
+        cboType(w).setText("van de Hulst");
+        cboWave(w).setText("3");
     };
     const char* prompt = "van de Hulst calculations are not available for white light or Lee diagrams.";
     const Case cases[] = {
@@ -95,16 +100,16 @@ TEST_F(RunRefusals, ARefusedRunLeavesTheGraphTheResultsAndReplotAsTheyWere)
         {"a method without its routine, Overplot", whiteLightVanDeHulst, prompt, cmdOverPlot_Click},
     };
     for (const auto& c : cases) {
-        w.cboType.setText("Mie");
-        w.cboWave.setText("1");
+        cboType(w).setText("Mie");
+        cboWave(w).setText("1");
         cmdNewPlot_Click(w);
         c.set();
         const Snapshot before(w);
         script().expectMessage("Option not available", c.prompt, tk::Ok);
         c.press(w);
         expectUntouched(before, Snapshot(w), c.what);
-        EXPECT_TRUE(w.cmdNewPlot.enabled()) << c.what;
-        EXPECT_TRUE(w.txtRadius.enabled()) << c.what;
+        EXPECT_TRUE(cmdNewPlot(w).enabled()) << c.what;
+        EXPECT_TRUE(txtRadius(w).enabled()) << c.what;
         EXPECT_FALSE(w.CalculationRunning) << c.what;
     }
 }
@@ -113,8 +118,8 @@ TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
 {
     Form1& w = *f;
     // A narrower angle range offers Replot over the start-up graph (0 to 180 degrees).
-    w.txtXmax.setText("90");
-    ASSERT_TRUE(w.cmdReplot.visible());
+    txtXmax(w).setText("90");
+    ASSERT_TRUE(cmdReplot(w).visible());
     // A graph the road refuses to form is refused by New plot.
     control::services().angleRoadRefuses = [](Form1&) {
         return std::optional<control::Refusal>(control::Refusal{"Not this graph."});
@@ -126,7 +131,7 @@ TEST_F(RunRefusals, ReplotAfterARefusalDrawsTheResultsInMemory)
     EXPECT_EQ(w.CalcXMax, 180);
     // Replot draws the narrower range from the results in memory, computing nothing.
     control::resetServices();
-    w.cmdReplot.userClick();
+    cmdReplot(w).userClick();
     EXPECT_FALSE(w.surface().image() == before.picture) << "Replot drew nothing";
     EXPECT_EQ(std::vector<double>(w.IntensityPerp.begin(), w.IntensityPerp.end()), before.perp);
     EXPECT_EQ(w.XMax, 90);
@@ -176,20 +181,20 @@ namespace {
 TEST_F(RunRefusals, TheDropShapeMethodSaysItDrawsNoGraph)
 {
     Form1& w = *f;
-    w.cboType.addItem("Burgeroid");  // as the expert mode offers it
+    cboType(w).addItem("Burgeroid");  // as the expert mode offers it
     script().expectDialog("dlogBurgeroid", [&](QWidget&) { w.dialog<dlogBurgeroid>().OKButton.userClick(); });
-    w.cboType.setText("Burgeroid");
+    cboType(w).setText("Burgeroid");
     ASSERT_EQ(w.CalcMethod, kinds::Method::Burgeroid);
     const QString prompt = "Burgeroid computes only the outline of a drop, for the radius in the size box and the "
                            "shape of its dialog; no graph is drawn from it. Choose another method to draw a graph.";
     for (const char* graph : {"Intensity v. scattering angle", "Intensity v. radius"}) {
         SCOPED_TRACE(graph);
-        w.cboGraph.setText(graph);
+        cboGraph(w).setText(graph);
         script().expectMessage("Option not available", prompt, tk::Ok);
         cmdNewPlot_Click(w);
     }
-    w.cboWave.setText("3");
-    w.cboGraph.setText("Intensity v. scattering angle");
+    cboWave(w).setText("3");
+    cboGraph(w).setText("Intensity v. scattering angle");
     script().expectMessage("Option not available", prompt, tk::Ok);
     cmdNewPlot_Click(w);
 }

@@ -23,6 +23,15 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/series_length.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -88,8 +97,8 @@ std::vector<Road> roads()
 {
     std::vector<Road> r;
     auto angleGraph = [](Form1& f, double radius) {
-        f.txtRadius.userType(text(radius));
-        f.cboStep.setText("0.01");
+        txtRadius(f).userType(text(radius));
+        cboStep(f).setText("0.01");
     };
     r.push_back({"one drop, Mie", "Intensity v. scattering angle", "Mie", 1.333,
                  [=](Form1& f, double x) { angleGraph(f, radiusOf(x, 0.5)); }});
@@ -97,77 +106,77 @@ std::vector<Road> roads()
                  [=](Form1& f, double x) { angleGraph(f, radiusOf(x, 0.5)); }});
     r.push_back({"one drop in a Gaussian beam", "Intensity v. scattering angle", "Gaussian beam", 1.333,
                  [=](Form1& f, double x) {
-                     f.mnuPlaneWave.setChecked(false);
-                     f.mnuGaussian.setChecked(true);
+                     mnuPlaneWave(f).setChecked(false);
+                     mnuGaussian(f).setChecked(true);
                      angleGraph(f, radiusOf(x, 0.5));
                  }});
     r.push_back({"white light: the shortest wavelength", "Intensity v. scattering angle", "Mie", 1.333,
                  [=](Form1& f, double x) {
-                     f.cboWave.setText("RGB");
+                     cboWave(f).setText("RGB");
                      angleGraph(f, radiusOf(x, kShortestRgb));
                  }});
     r.push_back({"size distribution: the largest sample", "Intensity v. scattering angle", "Mie", 1.333,
                  [=](Form1& f, double x) {
-                     f.optDisp.setValue(true);
-                     f.cboDistrib.setText("Normal");
-                     f.cboN.setText("5");
-                     f.cboSD.setText("10");
+                     optDisp(f).setValue(true);
+                     cboDistrib(f).setText("Normal");
+                     cboN(f).setText("5");
+                     cboSD(f).setText("10");
                      // Five samples: the quantiles at 0.1 .. 0.9 of the unit normal scaled to a
                      // mean square of 1; the largest is 1.28155 / sqrt(0.76696) = 1.463362.
                      const float largest = 1.0f + 1.463362f * 0.1f;
                      angleGraph(f, radiusOf(x, 0.5) / largest);
                  }});
     r.push_back({"Lee diagram: the largest radius", "Lee diagram: radius", "Mie", 1.333, [=](Form1& f, double x) {
-                     f.cboWave.setText("RGB");
+                     cboWave(f).setText("RGB");
                      const double radius = radiusOf(x, kShortestRgb);
-                     typeSteps(f.txtRadius, f.txtRmax, f.txtRstep, radius / 2, radius);
-                     f.cboStep.setText("0.5");
+                     typeSteps(txtRadius(f), txtRmax(f), txtRstep(f), radius / 2, radius);
+                     cboStep(f).setText("0.5");
                  }});
     r.push_back({"Lee diagram: the largest index", "Lee diagram: refractive index", "Mie", 1.5,
                  [=](Form1& f, double x) {
-                     f.cboWave.setText("RGB");
-                     typeSteps(f.txtRadius, f.txtRmax, f.txtRstep, 1.3, 1.5);
-                     f.txtAngle.userType(text(radiusOf(x, kShortestRgb)));
-                     f.cboStep.setText("0.5");
+                     cboWave(f).setText("RGB");
+                     typeSteps(txtRadius(f), txtRmax(f), txtRstep(f), 1.3, 1.5);
+                     txtAngle(f).userType(text(radiusOf(x, kShortestRgb)));
+                     cboStep(f).setText("0.5");
                  }});
     r.push_back({"against size parameter: the last point", "Intensity v. size parameter x", "Mie", 1.333,
                  [=](Form1& f, double x) {
-                     f.txtXmin.userType(text(x - 100));
-                     f.txtXmax.userType(text(x));
-                     f.cboStep.setText("10");
+                     txtXmin(f).userType(text(x - 100));
+                     txtXmax(f).userType(text(x));
+                     cboStep(f).setText("10");
                  }});
     r.push_back({"efficiencies against radius: the last point", "Qext/Qsca/Qabs v. radius", "Debye", 1.333,
                  [=](Form1& f, double x) {
                      const double radius = radiusOf(x, 0.5);
-                     f.txtXmin.userType(text(radius - 1));
-                     f.txtXmax.userType(text(radius));
-                     f.cboStep.setText("1");
+                     txtXmin(f).userType(text(radius - 1));
+                     txtXmax(f).userType(text(radius));
+                     cboStep(f).setText("1");
                  }});
     r.push_back({"against refractive index: the largest index", "Intensity v. refractive index", "Mie", 1.5,
                  [=](Form1& f, double x) {
-                     f.txtRadius.userType(text(radiusOf(x, 0.5)));
-                     f.txtXmin.userType("1.3");
-                     f.txtXmax.userType("1.5");
-                     f.cboStep.setText("0.1");
+                     txtRadius(f).userType(text(radiusOf(x, 0.5)));
+                     txtXmin(f).userType("1.3");
+                     txtXmax(f).userType("1.5");
+                     cboStep(f).setText("0.1");
                  }});
     r.push_back({"map against radius: the last column", "Map: angle v. radius", "Mie", 1.333, [=](Form1& f, double x) {
                      const double radius = radiusOf(x, 0.5);
-                     typeSteps(f.txtF9_min, f.txtF9_max, f.txtF9_step, radius / 2, radius);
-                     f.cboStep.setText("1");
+                     typeSteps(txtF9_min(f), txtF9_max(f), txtF9_step(f), radius / 2, radius);
+                     cboStep(f).setText("1");
                  }});
     r.push_back({"map against wavelength: the first column", "Map: angle v. wavelength", "Mie", 1.333,
                  [=](Form1& f, double x) {
-                     typeSteps(f.txtF9_min, f.txtF9_max, f.txtF9_step, 440, 600);
-                     f.txtAngle.userType(text(radiusOf(x, 0.44)));
-                     f.cboStep.setText("1");
+                     typeSteps(txtF9_min(f), txtF9_max(f), txtF9_step(f), 440, 600);
+                     txtAngle(f).userType(text(radiusOf(x, 0.44)));
+                     cboStep(f).setText("1");
                  }});
     r.push_back({"map over index and size: the last cell", "Map: Q v. RI & size x", "Mie", 1.333,
                  [=](Form1& f, double x) {
-                     typeSteps(f.txtF9_min, f.txtF9_max, f.txtF9_step, 1.2, 1.333);
-                     f.txtF9_fixed.userType("0");
-                     f.txtXmin.userType("1000");
-                     f.txtXmax.userType(text(x));
-                     f.cboStep.setText("2");
+                     typeSteps(txtF9_min(f), txtF9_max(f), txtF9_step(f), 1.2, 1.333);
+                     txtF9_fixed(f).userType("0");
+                     txtXmin(f).userType("1000");
+                     txtXmax(f).userType(text(x));
+                     cboStep(f).setText("2");
                  }});
     auto coated = [](Form1& f, double radius) {
         auto& d = f.dialog<dlogCoatedSphere>();
@@ -177,13 +186,13 @@ std::vector<Road> roads()
         d.txtRIshell.setText(text(kCoating));
         d.txtMantleRadius.setText(text(radius));
         d.txtCoreRadius.setText(text(radius / 2));
-        f.cboStep.setText("0.01");
+        cboStep(f).setText("0.01");
     };
     r.push_back({"coated sphere", "Intensity v. scattering angle", "Coated sphere", 0,
                  [=](Form1& f, double y) { coated(f, radiusOf(y, 0.5)); }});
     r.push_back({"coated sphere in white light", "Intensity v. scattering angle", "Coated sphere", 0,
                  [=](Form1& f, double y) {
-                     f.cboWave.setText("RGB");
+                     cboWave(f).setText("RGB");
                      coated(f, radiusOf(y, kShortestRgb));
                  }});
     return r;
@@ -233,16 +242,16 @@ protected:
         if (road.m == 0)
             script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
         chooseMethod(std::string(road.method) == "Gaussian beam" ? "Mie" : road.method);
-        f->txtLambda.userType("0.5");
-        f->txtRefractReal.userType("1.333");
-        f->txtRefractImag.userType("0");
-        f->txtRefractMedium.userType("1");
+        txtLambda(*f).userType("0.5");
+        txtRefractReal(*f).userType("1.333");
+        txtRefractImag(*f).userType("0");
+        txtRefractMedium(*f).userType("1");
         road.boxes(*f, x);
         // Where the graph type takes the sphere's index from water, a fixed index is chosen.
-        if (!f->txtRefractReal.visible()) {
-            f->mnuRI_Fixed1.userClick();
-            f->txtRefractReal.setText("1.333");
-            f->txtRefractImag.setText("0");
+        if (!txtRefractReal(*f).visible()) {
+            mnuRI_Fixed1(*f).userClick();
+            txtRefractReal(*f).setText("1.333");
+            txtRefractImag(*f).setText("0");
         }
         // No question about a long calculation: the runs inside the limit are stopped at once.
         control::services().writingBatchResults = [](Form1&) { return true; };
@@ -271,7 +280,7 @@ TEST_F(TermLimit, ADropBeyondTheLimitIsRefusedBeforeTheRunOnEveryRoad)
         bool started = false;
         tk::setDoEventsHook([&] { started = started || f->CalculationRunning; });
         script().expectMessage(titleOf(road), "Reduce radius or increase wavelength", tk::Ok);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_FALSE(started) << "no run";
         EXPECT_FALSE(f->RunStopped) << "no run";
         EXPECT_TRUE(f->surface().image() == before) << "the graph on show is kept";
@@ -295,13 +304,13 @@ TEST_F(TermLimit, ADropJustInsideTheLimitIsComputed)
         // Stopped at the first events it lets through: only its start is wanted here.
         bool started = false;
         tk::setDoEventsHook([&] {
-            if (started || !f->CalculationRunning || !f->cmdStop.seen())
+            if (started || !f->CalculationRunning || !cmdStop(*f).seen())
                 return;
             started = true;
             script().expectMessage("Calculation in progress!", tk::Yes);
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
         });
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_TRUE(started) << "the run started";
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
@@ -335,7 +344,7 @@ protected:
             f->dialog<dlogInhomSphere>().cboLayers.setText("8192");
             d.hide();
         });
-        f->cboType.addItem("Inhomogeneous sphere");  // as the expert mode offers it
+        cboType(*f).addItem("Inhomogeneous sphere");  // as the expert mode offers it
         chooseMethod("Inhomogeneous sphere");
         f->dialog<dlogInhomSphere>().cboLayers.setText("8192");
         control::services().writingBatchResults = [](Form1&) { return true; };
@@ -344,12 +353,12 @@ protected:
     {
         const QImage before = plotArea();
         script().expectMessage("Error", "Reduce radius, increase wavelength or use fewer layers", tk::Ok);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_TRUE(
             f->surface().save(picturePath(QString("refused_inside_the_run_%1.png").arg(kinds::codeOf(f->GraphType)))));
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_TRUE(plotArea() == before) << "the graph before the refused run is still shown";
-        for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {
+        for (tk::MenuItem* save : {&mnuSave(*f), &mnuSaveText(*f)}) {
             script().expectMessage("File error", "There are no results to save", tk::Ok);
             save->userClick();
         }
@@ -358,11 +367,11 @@ protected:
 
 TEST_F(RefusedInsideTheRun, AnAngleGraphKeepsTheGraphAndSavesNothing)
 {
-    f->txtRadius.userType("10");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
     ASSERT_TRUE(f->ResultsComplete);
     manyLayers();
-    f->txtRadius.userType("800");
+    txtRadius(*f).userType("800");
     refusedRunKeepsTheGraph();
 }
 
@@ -371,8 +380,8 @@ TEST_F(RefusedInsideTheRun, AnAngleGraphKeepsTheGraphAndSavesNothing)
 // not the refused run's zeros.
 TEST_F(RefusedInsideTheRun, ReplotAfterTheRefusalDrawsTheGraphOnShow)
 {
-    f->txtRadius.userType("10");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
     ASSERT_TRUE(f->ResultsComplete);
     const QImage drawn = plotArea();
     auto intensities = [this] {
@@ -384,14 +393,14 @@ TEST_F(RefusedInsideTheRun, ReplotAfterTheRefusalDrawsTheGraphOnShow)
     const std::vector<double> computed = intensities();
     ASSERT_GT(*std::max_element(computed.begin(), computed.end()), 0.0);
     manyLayers();
-    f->txtRadius.userType("800");
+    txtRadius(*f).userType("800");
     refusedRunKeepsTheGraph();
     EXPECT_TRUE(intensities() == computed) << "the results of the graph on show";
     cmdReplot_Click(*f);
     EXPECT_TRUE(f->surface().save(picturePath("refused_inside_the_run_replotted.png")));
     EXPECT_TRUE(plotArea() == drawn) << "Replot draws the graph on show again";
     // The boxes describe the refused run, not the results: saving still refuses.
-    for (tk::MenuItem* save : {&f->mnuSave, &f->mnuSaveText}) {
+    for (tk::MenuItem* save : {&mnuSave(*f), &mnuSaveText(*f)}) {
         script().expectMessage("File error", "There are no results to save", tk::Ok);
         save->userClick();
     }
@@ -400,15 +409,15 @@ TEST_F(RefusedInsideTheRun, ReplotAfterTheRefusalDrawsTheGraphOnShow)
 TEST_F(RefusedInsideTheRun, AnAngleMapKeepsTheMapAndSavesNothing)
 {
     choose("Map: angle v. radius");
-    f->txtF9_min.userType("5");
-    f->txtF9_max.userType("20");
-    f->txtF9_step.userType("3");
-    f->cboStep.setText("1");
-    f->cmdNewPlot.userClick();
+    txtF9_min(*f).userType("5");
+    txtF9_max(*f).userType("20");
+    txtF9_step(*f).userType("3");
+    cboStep(*f).setText("1");
+    cmdNewPlot(*f).userClick();
     ASSERT_TRUE(f->ResultsComplete);
     manyLayers();
-    f->txtF9_min.userType("700");
-    f->txtF9_max.userType("800");
+    txtF9_min(*f).userType("700");
+    txtF9_max(*f).userType("800");
     refusedRunKeepsTheGraph();
 }
 

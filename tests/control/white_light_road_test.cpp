@@ -24,6 +24,12 @@
 #include "support/scoped_threads.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::Method;
 
@@ -60,14 +66,14 @@ protected:
     void typedDrop(const char* waves)
     {
         Form1& w = *f;
-        w.txtRadius.setText("2");
-        w.txtRefractReal.userType("1.333");
-        w.txtRefractImag.userType("0");
-        w.txtRefractMedium.userType("1");
-        w.cboStep.setText("0.5");
-        w.txtXmin.setText("130");
-        w.txtXmax.setText("145");
-        w.cboWave.setText(waves);
+        txtRadius(w).setText("2");
+        txtRefractReal(w).userType("1.333");
+        txtRefractImag(w).userType("0");
+        txtRefractMedium(w).userType("1");
+        cboStep(w).setText("0.5");
+        txtXmin(w).setText("130");
+        txtXmax(w).setText("145");
+        cboWave(w).setText(waves);
     }
 };
 
@@ -77,7 +83,7 @@ TEST_F(WhiteLightRoad, RgbRowsAgreeWithAnIndependentMieSum)
     typedDrop("RGB");
     cmdNewPlot_Click(w);
     ASSERT_EQ(w.WavelengthCount, 3);
-    EXPECT_EQ(w.chkComponents.value(), 1);
+    EXPECT_EQ(chkComponents(w).value(), 1);
     EXPECT_EQ(w.WaveRowsPerWavelength, 1);
     EXPECT_EQ(w.FirstPointIndex, 261);
     EXPECT_EQ(w.LastPointIndex, 291);
@@ -89,9 +95,9 @@ TEST_F(WhiteLightRoad, RgbRowsAgreeWithAnIndependentMieSum)
         EXPECT_FLOAT_EQ(w.Wavelengths[static_cast<std::size_t>(j)], static_cast<float>(lambdas[j - 1]));
         const double weight = w.SpectrumWeight[static_cast<std::size_t>(j)];
         double k2 = 1;
-        if (w.mnuInvWavelength.checked()) {
+        if (mnuInvWavelength(w).checked()) {
             const double k = mediumWaveNumber(1.0, w.Wavelengths[static_cast<std::size_t>(j)]);
-            k2 = w.mnuAmplitude.checked() ? k : k * k;
+            k2 = mnuAmplitude(w).checked() ? k : k * k;
         }
         for (int a = 261; a <= 291; ++a) {
             const auto [p, q] = ref.at({lambdas[j - 1], a});
@@ -111,7 +117,7 @@ TEST_F(WhiteLightRoad, RgbRowsAgreeWithAnIndependentMieSum)
     EXPECT_EQ(w.WaveIntensityPerp(4, 270), 0);
     EXPECT_GT(w.ColourMaxPerp, 0);
     EXPECT_EQ(w.RunState, kRunNewPlot);
-    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(w).visible());
 }
 
 TEST_F(WhiteLightRoad, ThirtyWavelengthsGiveColourSumsTheSameOnOneThreadAndOnFour)
@@ -157,8 +163,8 @@ TEST_F(WhiteLightRoad, AStopDuringTheWavelengthsEndsTheRunAndClearsNothingElse)
     cmdNewPlot_Click(w);
     tk::setDoEventsHook({});
     EXPECT_NE(w.RunState, kRunStop);  // a stop does not outlive its command
-    EXPECT_FALSE(w.cmdStop.visible());
-    EXPECT_FALSE(w.txtProgress.visible());
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_FALSE(txtProgress(w).visible());
 }
 
 TEST_F(WhiteLightRoad, MethodsWithoutARoutineInTheLoopAreRefusedBeforeTheRun)
@@ -178,13 +184,13 @@ TEST_F(WhiteLightRoad, FiveNormalSamplesEnterEachWavelengthWithAFifthEach)
 {
     Form1& w = *f;
     typedDrop("RGB");
-    w.txtRadius.setText("10");
-    w.cboDistrib.setText("Normal");
-    w.cboSD.setText("10");
-    w.cboN.setText("5");
-    w.optDisp.setValue(true);
+    txtRadius(w).setText("10");
+    cboDistrib(w).setText("Normal");
+    cboSD(w).setText("10");
+    cboN(w).setText("5");
+    optDisp(w).setValue(true);
     // A method of argument set A on the window thread, recorded: every amplitude 1.
-    w.cboType.setText("Rayleigh");
+    cboType(w).setText("Rayleigh");
     std::vector<double> sizes;
     control::services().Rayleigh = [&](Form1&, double x, double, double, std::int32_t&, Array2<double>& s1,
                                        Array2<double>& s2, double&, double&, double&, double&, std::int32_t first,
@@ -207,9 +213,9 @@ TEST_F(WhiteLightRoad, FiveNormalSamplesEnterEachWavelengthWithAFifthEach)
     // Five samples, each a fifth: every row holds its wavelength's weight over k^2.
     for (std::size_t j = 1; j <= 3; ++j) {
         double k2 = 1;
-        if (w.mnuInvWavelength.checked()) {
+        if (mnuInvWavelength(w).checked()) {
             const double k = mediumWaveNumber(1.0, w.Wavelengths[j]);
-            k2 = w.mnuAmplitude.checked() ? k : k * k;
+            k2 = mnuAmplitude(w).checked() ? k : k * k;
         }
         EXPECT_NEAR(w.WaveIntensityPerp(static_cast<std::int32_t>(j), 270), w.SpectrumWeight[j] / k2,
                     1e-12 * w.SpectrumWeight[j] / k2);

@@ -31,6 +31,15 @@
 #include "scattering/mie/series_length.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -65,19 +74,19 @@ protected:
     // A sphere of a fixed index in a vacuum, as the user types it.
     void fixedSphere(const char* re, const char* im)
     {
-        f->txtRefractReal.userType(re);
-        f->txtRefractImag.userType(im);
-        f->txtRefractMedium.userType("1");
+        txtRefractReal(*f).userType(re);
+        txtRefractImag(*f).userType(im);
+        txtRefractMedium(*f).userType("1");
     }
     void range(const char* minimum, const char* maximum, const char* step)
     {
-        f->txtXmin.userType(minimum);
-        f->txtXmax.userType(maximum);
-        f->cboStep.setText(step);
+        txtXmin(*f).userType(minimum);
+        txtXmax(*f).userType(maximum);
+        cboStep(*f).setText(step);
     }
     void newPlot()
     {
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_EQ(f->RunState, 1);
     }
@@ -165,8 +174,8 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
     // defaults); the graph against the refractive index writes its own all the same. The
     // radius graph makes the sphere water again, at the temperature last chosen, without asking.
     choose("Intensity v. radius");
-    EXPECT_TRUE(w.mnuRI_IAPWS.checked());
-    w.mnuKeepParameters.setChecked(true);
+    EXPECT_TRUE(mnuRI_IAPWS(w).checked());
+    mnuKeepParameters(w).setChecked(true);
     for (const char* g : {"Intensity v. diameter", "Intensity v. size parameter x", "Intensity v. radius",
                           "Intensity v. refractive index"}) {
         choose(g);
@@ -174,7 +183,7 @@ TEST_F(XScanRoad, IntensityGraphsDrawFromTheirDefaults)
         EXPECT_EQ(w.LastPointIndex, QString(g).contains("index") ? 1001 : 401) << g;
         expectDrawn(g);
     }
-    EXPECT_FALSE(w.mnuIntPol.checked());
+    EXPECT_FALSE(mnuIntPol(w).checked());
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_defaults.png")));
 }
 
@@ -231,11 +240,11 @@ TEST_F(XScanRoad, WavelengthAsymmetryAndAlbedoGraphsDrawFromTheirDefaults)
     // need the tables of the menu the message names.
     choose("Albedo v. wavelength");
     script().expectMessage("Refractive index of water", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     messagesSeen = script().shown().size();
     EXPECT_EQ(messagesSeen, 1u);
     script().expectDialog("dlogSegelstein", [&](QWidget&) { w.dialog<dlogSegelstein>().OKButton.userClick(); });
-    w.mnuRI_Segelstein.userClick();
+    mnuRI_Segelstein(w).userClick();
     for (const char* g : {"Asymmetry g v. wavelength", "Albedo v. wavelength"}) {
         choose(g);
         newPlot();
@@ -263,10 +272,10 @@ TEST_F(XScanRoad, WorkedExampleThroughTheEfficiencyGraphs)
     for (const auto& g : graphs) {
         // Each graph makes the sphere water again, at the temperature last chosen, without asking.
         choose(g.graph);
-        EXPECT_TRUE(w.mnuRI_IAPWS.checked()) << g.graph;
-        EXPECT_FALSE(w.mnuRI_Fixed1.checked()) << g.graph;
+        EXPECT_TRUE(mnuRI_IAPWS(w).checked()) << g.graph;
+        EXPECT_FALSE(mnuRI_Fixed1(w).checked()) << g.graph;
         fixedSphere("1.55", "0");
-        f->txtLambda.userType("0.6328");
+        txtLambda(*f).userType("0.6328");
         range("0.525", "1.05", "1");
         newPlot();
         EXPECT_EQ(w.LastPointIndex, 2) << g.graph;
@@ -280,7 +289,7 @@ TEST_F(XScanRoad, NoLightIsPolarisedStraightBack)
 {
     Form1& w = *f;
     choose("Intensity v. radius");
-    f->txtAngle.userType("180");
+    txtAngle(*f).userType("180");
     range("5", "5.2", "0.01");
     newPlot();
     for (std::int32_t x = 1; x <= w.LastPointIndex; ++x)
@@ -294,7 +303,7 @@ TEST_F(XScanRoad, ConstantVolumeAgainstDiameterCountsSpheresOfHalfTheDiameter)
     Form1& w = *f;
     choose("Intensity v. diameter");
     range("17.6", "18", "0.1");
-    w.mnuConstantVolume.setChecked(true);
+    mnuConstantVolume(w).setChecked(true);
     newPlot();
     ASSERT_EQ(w.LastPointIndex, 5);
     EXPECT_DOUBLE_EQ(w.Radius, 9);
@@ -311,16 +320,16 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     Form1& w = *f;
     script().expectDialog("dlogIncident", [&](QWidget&) { w.dialog<dlogIncident>().OKButton.userClick(); });
     choose("Scattered power v. radius");
-    EXPECT_EQ(w.txtF9_min.text(), "90");  // the layout's window of angles, narrowed here
-    w.mnuXStepLog.setChecked(false);
-    f->txtF9_min.setText("170");
-    f->txtF9_max.setText("180");
-    f->txtF9_step.setText("0.5");
-    f->txtAngle.setText("0");
+    EXPECT_EQ(txtF9_min(w).text(), "90");  // the layout's window of angles, narrowed here
+    mnuXStepLog(w).setChecked(false);
+    txtF9_min(*f).setText("170");
+    txtF9_max(*f).setText("180");
+    txtF9_step(*f).setText("0.5");
+    txtAngle(*f).setText("0");
     range("5", "6", "1");
     chooseMethod("Debye");
-    f->cboRays.setText("2");
-    w.mnuMieDebye.setChecked(true);
+    cboRays(*f).setText("2");
+    mnuMieDebye(w).setChecked(true);
     newPlot();
     ASSERT_EQ(w.LastPointIndex, 2);
     EXPECT_EQ(w.AngleCount, 181);
@@ -363,7 +372,7 @@ TEST_F(XScanRoad, AWavelengthWithoutAnIndexEndsTheScan)
         return std::nullopt;
     };
     const QImage shown = plotArea();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(lookups, 100);  // no wavelength after it was looked up
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_NE(w.RunState, 4);
@@ -388,15 +397,15 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
     };
     const Case cases[] = {
         {"a method without a routine in the scans", [&] { w.CalcMethod = Method::VanDeHulst; },
-         w.cboType.text() + " calculations are not available for this graph type."},
+         cboType(w).text() + " calculations are not available for this graph type."},
         // It says that it computes the outline of a drop and no graph of any type.
         {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = Method::Burgeroid; },
-         w.cboType.text() + " computes only the outline of a drop, for the radius in the size box and the shape "
+         cboType(w).text() + " computes only the outline of a drop, for the radius in the size box and the shape "
                             "of its dialog; no graph is drawn from it. Choose another method to draw a graph."},
         {"a size distribution the loop does not form",
          [&] {
              svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };
-             w.optDisp.setValue(true);
+             optDisp(w).setValue(true);
          },
          "No."},
     };
@@ -410,15 +419,15 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         w.CalcMethod = Method::Mie;
         w.GraphType = GraphFamily::Radius;
         w.GraphSubtype = 1;
-        w.optMono.setValue(true);
-        w.mnuGODebye.setChecked(false);
+        optMono(w).setValue(true);
+        mnuGODebye(w).setChecked(false);
     }
     // Through New plot: the message, and the results stay as they were.
-    w.cboType.addItem("van de Hulst");  // as a result file offers it
-    w.cboType.setText("van de Hulst");
+    cboType(w).addItem("van de Hulst");  // as a result file offers it
+    cboType(w).setText("van de Hulst");
     script().expectMessage("Option not available", "van de Hulst calculations are not available for this graph type.",
                            tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(w.IntensityPerp[3], kept);
     EXPECT_FALSE(w.CalculationRunning);
     // Every other method computes the scans.
@@ -465,12 +474,12 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
             if (++pumps != r.stopAtPump)
                 return;
             script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
             afterStop = 0;
             doneAtStop = pointsDone();
         });
         const QImage shown = plotArea();
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         tk::setDoEventsHook({});
         ASSERT_GE(afterStop, 0);
         EXPECT_LT(afterStop, 5);  // the points in progress ended at their next term
@@ -487,8 +496,8 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
             EXPECT_LE(pointsDone(), doneSeenAfterStop + r.workers);
         }
         EXPECT_FALSE(w.CalculationRunning);
-        EXPECT_FALSE(w.cmdStop.visible());
-        EXPECT_TRUE(w.cmdNewPlot.enabled());
+        EXPECT_FALSE(cmdStop(w).visible());
+        EXPECT_TRUE(cmdNewPlot(w).enabled());
         EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
     }
 }
@@ -524,7 +533,7 @@ TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
                   0);
     }
     // A point that a worker computes is the one the window's own routine computes.
-    w.mnuXStepLog.setChecked(false);
+    mnuXStepLog(w).setChecked(false);
     choose("Intensity v. radius");
     range("8.8", "9", "0.001");
     newPlot();
@@ -542,7 +551,7 @@ TEST_F(XScanRoad, IntensityAndPhaseInTwoPanels)
     Form1& w = *f;
     choose("Intensity v. radius");
     range("8.8", "9.2", "0.002");
-    w.mnuAmpPhase.setChecked(true);
+    mnuAmpPhase(w).setChecked(true);
     newPlot();
     EXPECT_TRUE(w.surface().save(picturePath("xscan_intensity_phase.png")));
     EXPECT_TRUE(w.grab().save(picturePath("xscan_window.png")));
@@ -590,13 +599,13 @@ TEST_F(XScanRoad, ReplotDrawsTheStoredPointsAgain)
         ++displays;
         drawn(g, a, b, c);
     };
-    f->txtXmin.userType("1");
-    f->cmdReplot.userClick();
+    txtXmin(*f).userType("1");
+    cmdReplot(*f).userClick();
     EXPECT_EQ(displays, 1);
     EXPECT_EQ(w.IntensityPerp[500], kept);
     EXPECT_EQ(w.XMin, 1);
     EXPECT_GT(curvePixels(), 20);
-    w.mnuFFT.setChecked(true);
+    mnuFFT(w).setChecked(true);
     control::replotXScan(w);
     EXPECT_EQ(ffts, 1);
 }

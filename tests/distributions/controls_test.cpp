@@ -6,6 +6,8 @@
 #include "distributions/ui/dlogMultiModal.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -28,7 +30,7 @@ protected:
                     edit(multi());
                 multi().OKButton.userClick();
             });
-        f->cboDistrib.userSelect(static_cast<int>(f->cboDistrib.items().indexOf(shape)));
+        cboDistrib(*f).userSelect(static_cast<int>(cboDistrib(*f).items().indexOf(shape)));
     }
 
     // Paints the picture's corner magenta: a redraw paints it back.
@@ -38,135 +40,135 @@ protected:
 
 TEST_F(DistributionControls, DisperseAndMonodisperseLayOutTheFrame)
 {
-    f->optDisp.userClick();
-    EXPECT_TRUE(f->cboDistrib.visible());
-    EXPECT_TRUE(f->cboDistrib.enabled());
-    for (tk::Control* c : {static_cast<tk::Control*>(&f->cboSD), static_cast<tk::Control*>(&f->cboN),
-                           static_cast<tk::Control*>(&f->Label11), static_cast<tk::Control*>(&f->Label13),
-                           static_cast<tk::Control*>(&f->txtRadius)})
+    optDisp(*f).userClick();
+    EXPECT_TRUE(cboDistrib(*f).visible());
+    EXPECT_TRUE(cboDistrib(*f).enabled());
+    for (tk::Control* c : {static_cast<tk::Control*>(&cboSD(*f)), static_cast<tk::Control*>(&cboN(*f)),
+                           static_cast<tk::Control*>(&Label11(*f)), static_cast<tk::Control*>(&Label13(*f)),
+                           static_cast<tk::Control*>(&txtRadius(*f))})
         EXPECT_TRUE(c->visible());
-    EXPECT_EQ(f->optDisp.backColor(), tk::kYellow);
+    EXPECT_EQ(optDisp(*f).backColor(), tk::kYellow);
     EXPECT_EQ(f->InputsChanged, 1);
-    EXPECT_TRUE(f->cmdNewPlot.isDefault());
+    EXPECT_TRUE(cmdNewPlot(*f).isDefault());
     EXPECT_EQ(f->surface().point(14000, 50), tk::RGB(255, 255, 224));  // the picture
 
-    f->optMono.userClick();
-    EXPECT_FALSE(f->cboDistrib.visible());
-    EXPECT_FALSE(f->cboSD.visible());
-    EXPECT_FALSE(f->cboN.visible());
-    EXPECT_TRUE(f->txtRadius.visible());
-    EXPECT_EQ(f->optMono.backColor(), tk::kYellow);
+    optMono(*f).userClick();
+    EXPECT_FALSE(cboDistrib(*f).visible());
+    EXPECT_FALSE(cboSD(*f).visible());
+    EXPECT_FALSE(cboN(*f).visible());
+    EXPECT_TRUE(txtRadius(*f).visible());
+    EXPECT_EQ(optMono(*f).backColor(), tk::kYellow);
     EXPECT_NE(f->surface().point(14000, 50), tk::RGB(255, 255, 224));  // erased
 }
 
 TEST_F(DistributionControls, LongCountsFollowTheDistributionInBothLists)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     choose("Gamma");
-    EXPECT_EQ(f->cboN.items(), kLong);
+    EXPECT_EQ(cboN(*f).items(), kLong);
     EXPECT_EQ(multi().cboN.items(), kLong);
     EXPECT_EQ(f->MultiModalN, 1);
-    EXPECT_EQ(f->Label11.caption(), "Gamma");
-    EXPECT_EQ(f->cboSD.text(), "2");
-    f->cboN.userSelect(5);  // "200"
+    EXPECT_EQ(Label11(*f).caption(), "Gamma");
+    EXPECT_EQ(cboSD(*f).text(), "2");
+    cboN(*f).userSelect(5);  // "200"
     EXPECT_EQ(f->NumberSamples, 200);
 
     choose("Normal");
-    EXPECT_EQ(f->cboN.items(), kShort);
+    EXPECT_EQ(cboN(*f).items(), kShort);
     EXPECT_EQ(multi().cboN.items(), kShort);
-    EXPECT_EQ(f->cboN.text(), "50");
+    EXPECT_EQ(cboN(*f).text(), "50");
     EXPECT_EQ(multi().cboN.text(), "50");
     EXPECT_EQ(f->MultiModalN, 0);
-    EXPECT_EQ(f->Label11.caption(), "Std Dev %");
+    EXPECT_EQ(Label11(*f).caption(), "Std Dev %");
 
     choose("Haze");
     choose("Cumulus cloud");
-    EXPECT_EQ(f->cboN.items(), kLong);  // not added a second time
-    EXPECT_FALSE(f->txtRadius.visible());
-    EXPECT_FALSE(f->cboSD.visible());
+    EXPECT_EQ(cboN(*f).items(), kLong);  // not added a second time
+    EXPECT_FALSE(txtRadius(*f).visible());
+    EXPECT_FALSE(cboSD(*f).visible());
 }
 
 TEST_F(DistributionControls, AChoiceOfDistributionDoesNotMarkTheInputsChanged)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     f->InputsChanged = 0;
     choose("Log-normal");
-    EXPECT_EQ(f->cboDistrib.backColor(), tk::kYellow);
+    EXPECT_EQ(cboDistrib(*f).backColor(), tk::kYellow);
     EXPECT_EQ(f->InputsChanged, 0);
 }
 
 TEST_F(DistributionControls, GammaShapeOfFiftyOrMoreIsRefused)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     choose("Gamma");
     markPicture();
     script().expectMessage("Input error", "Gamma must be < 50", tk::Ok);
-    f->cboSD.setText("50");
-    EXPECT_EQ(f->cboSD.backColor(), tk::kRed);
+    cboSD(*f).setText("50");
+    EXPECT_EQ(cboSD(*f).backColor(), tk::kRed);
     EXPECT_FALSE(redrawn());
-    f->cboSD.setText("49.9");
-    EXPECT_EQ(f->cboSD.backColor(), tk::kYellow);
+    cboSD(*f).setText("49.9");
+    EXPECT_EQ(cboSD(*f).backColor(), tk::kYellow);
     EXPECT_TRUE(redrawn());
 
-    f->cboSD.setText("10");
+    cboSD(*f).setText("10");
     choose("Normal");
-    f->cboN.setText("5");
-    f->cboSD.setText("50");  // a deviation, not a shape: no message
-    EXPECT_NE(f->cboSD.backColor(), tk::kRed);
+    cboN(*f).setText("5");
+    cboSD(*f).setText("50");  // a deviation, not a shape: no message
+    EXPECT_NE(cboSD(*f).backColor(), tk::kRed);
 }
 
 TEST_F(DistributionControls, NormalReachingRadiiOfZeroWarns)
 {
-    f->optDisp.userClick();
-    f->cboN.userType("5");
-    f->cboSD.userType("60");  // smallest radius 0.1220 R
+    optDisp(*f).userClick();
+    cboN(*f).userType("5");
+    cboSD(*f).userType("60");  // smallest radius 0.1220 R
     EXPECT_TRUE(script().shown().empty());
-    EXPECT_NE(f->cboSD.backColor(), tk::kRed);
+    EXPECT_NE(cboSD(*f).backColor(), tk::kRed);
 
     script().expectMessage("Input error", "Reduce standard deviation to avoid negative values of radius", tk::Ok);
-    f->cboSD.userType("70");  // smallest radius -0.0244 R
-    EXPECT_EQ(f->cboSD.backColor(), tk::kRed);
+    cboSD(*f).userType("70");  // smallest radius -0.0244 R
+    EXPECT_EQ(cboSD(*f).backColor(), tk::kRed);
     script().expectMessage("Normal distribution", "Reduce the standard deviation", tk::Ok);
     const double kept = f->IntensityPerp[100];
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->IntensityPerp[100], kept);  // nothing computed
 }
 
 TEST_F(DistributionControls, SpecialIsNotOfferedForLeeDiagrams)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     f->GraphType = GraphFamily::LeeDiagram;
     script().expectMessage("Input error", "Special distributions are not available for Lee diagrams", tk::Ok);
     choose("Special");
-    EXPECT_EQ(f->cboDistrib.backColor(), tk::kRed);
+    EXPECT_EQ(cboDistrib(*f).backColor(), tk::kRed);
     EXPECT_EQ(f->InputError, 1);
-    EXPECT_EQ(f->cboSD.backColor(), tk::kWhite);
+    EXPECT_EQ(cboSD(*f).backColor(), tk::kWhite);
 }
 
 TEST_F(DistributionControls, LeeDiagramsKeepReplotAndHideTheCount)
 {
     f->GraphType = GraphFamily::LeeDiagram;
-    f->optDisp.userClick();
-    EXPECT_TRUE(f->cmdReplot.visible());
-    EXPECT_TRUE(f->cmdReplot.enabled());
-    EXPECT_TRUE(f->cmdReplot.isDefault());
-    EXPECT_FALSE(f->cboN.visible());
-    f->optMono.userClick();
-    EXPECT_TRUE(f->cmdReplot.visible());
-    EXPECT_FALSE(f->cboN.visible());
+    optDisp(*f).userClick();
+    EXPECT_TRUE(cmdReplot(*f).visible());
+    EXPECT_TRUE(cmdReplot(*f).enabled());
+    EXPECT_TRUE(cmdReplot(*f).isDefault());
+    EXPECT_FALSE(cboN(*f).visible());
+    optMono(*f).userClick();
+    EXPECT_TRUE(cmdReplot(*f).visible());
+    EXPECT_FALSE(cboN(*f).visible());
 }
 
 TEST_F(DistributionControls, GraphsAgainstSizeHideTheRadius)
 {
     f->GraphType = GraphFamily::Radius;
-    f->optDisp.userClick();
-    EXPECT_FALSE(f->txtRadius.visible());
-    EXPECT_FALSE(f->Label7.visible());
+    optDisp(*f).userClick();
+    EXPECT_FALSE(txtRadius(*f).visible());
+    EXPECT_FALSE(Label7(*f).visible());
 }
 
 TEST_F(DistributionControls, MultimodalDialogAtStartUp)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     choose("Multimodal");
     dlogMultiModal& d = multi();
     EXPECT_EQ(d.windowTitle(), "Multimodal distributions");
@@ -183,12 +185,12 @@ TEST_F(DistributionControls, MultimodalDialogAtStartUp)
     EXPECT_EQ(f->NumberSamples, 50);
     EXPECT_NEAR(f->SampleRadius[1], 0.010715, 5e-7);
     EXPECT_EQ(f->Mode2Radius, 0.7);
-    EXPECT_FALSE(f->txtRadius.visible());
+    EXPECT_FALSE(txtRadius(*f).visible());
 }
 
 TEST_F(DistributionControls, MultimodalEditsRedrawOnlyWithUsableValues)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     choose("Multimodal", [this](dlogMultiModal& d) {
         markPicture();
         d.txtMinRadius.setText("0");  // logarithmic steps from 0: no redraw
@@ -216,12 +218,12 @@ TEST_F(DistributionControls, MultimodalEditsRedrawOnlyWithUsableValues)
 
 TEST_F(DistributionControls, MultimodalCountAndModes)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     f->InputsChanged = 0;
     choose("Multimodal", [this](dlogMultiModal& d) {
         d.cboN.userSelect(5);  // "200"
-        EXPECT_EQ(f->cboN.text(), "200");
-        EXPECT_EQ(f->cboN.backColor(), tk::kYellow);
+        EXPECT_EQ(cboN(*f).text(), "200");
+        EXPECT_EQ(cboN(*f).backColor(), tk::kYellow);
         EXPECT_EQ(f->InputsChanged, 1);
         EXPECT_EQ(f->SampleRadius.upper(), 200);
 
@@ -247,12 +249,12 @@ TEST_F(DistributionControls, MultimodalCountAndModes)
 
 TEST_F(DistributionControls, HistogramsOfTheSampledShapes)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     const tk::Colour paper = tk::RGB(255, 255, 224);
     for (const QString shape : {"Gamma", "Haze", "Multimodal"}) {
         choose(shape);
         if (shape == "Gamma")
-            f->cboN.userSelect(2);  // 20 samples
+            cboN(*f).userSelect(2);  // 20 samples
         // Bars stand on the axis: some of the plot area just above it is not paper.
         int bars = 0;
         for (double x = 12510; x < 15290; x += 15)
@@ -264,27 +266,27 @@ TEST_F(DistributionControls, HistogramsOfTheSampledShapes)
 
 TEST_F(DistributionControls, InputChecksRefuseDistributionsWithoutSamples)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     struct Case {
         const char* what;
         std::function<void()> set;
         QString prompt;
     };
     const Case cases[] = {
-        {"normal of 7 samples", [&] { f->cboN.userType("7"); },
+        {"normal of 7 samples", [&] { cboN(*f).userType("7"); },
          "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples"},
-        {"normal beyond 16 bits", [&] { f->cboN.userType("70000"); },
+        {"normal beyond 16 bits", [&] { cboN(*f).userType("70000"); },
          "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples"},
         {"haze of no samples",
          [&] {
              choose("Haze");
-             f->cboN.userType("0");
+             cboN(*f).userType("0");
          },
          "The number of samples must be from 1 to 32767"},
         {"multimodal with a mode of radius 0",
          [&] {
              choose("Multimodal", [](dlogMultiModal& d) { d.txtMode1R.userType("0"); });
-             f->cboN.userType("50");
+             cboN(*f).userType("50");
          },
          "Every mode needs a radius, a standard deviation and a concentration above 0"},
     };
@@ -292,7 +294,7 @@ TEST_F(DistributionControls, InputChecksRefuseDistributionsWithoutSamples)
     for (const Case& c : cases) {
         c.set();
         script().expectMessage("Input error", c.prompt, tk::Ok);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_EQ(f->IntensityPerp[100], kept) << c.what;  // nothing computed
         EXPECT_FALSE(f->CalculationRunning) << c.what;
     }

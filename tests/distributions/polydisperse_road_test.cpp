@@ -22,6 +22,11 @@
 #include "support/scratch.h"
 #include "support/scoped_threads.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -43,9 +48,9 @@ protected:
     // Disperse, "Normal", N samples and the deviation in per cent, as the user sets them.
     void normal(const char* count, const char* deviation)
     {
-        f->optDisp.userClick();
-        f->cboN.userType(count);
-        f->cboSD.userType(deviation);
+        optDisp(*f).userClick();
+        cboN(*f).userType(count);
+        cboSD(*f).userType(deviation);
     }
 
     // The weighted mean of |S1|^2 and |S2|^2 of the Mie series at the sample radii.
@@ -101,9 +106,9 @@ protected:
 TEST_F(PolydisperseRoad, NewPlotDrawsTheMeanOfTheSeriesBesideTheDistribution)
 {
     normal("5", "10");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->RunState, kRunNewPlot);
-    EXPECT_FALSE(f->lblRadiusDisp.visible());
+    EXPECT_FALSE(lblRadiusDisp(*f).visible());
     EXPECT_EQ(f->NumberSamples, 5);
     expectMeans(mieMeans(normalRadii(5, 0.1f, 10), std::vector<double>(5, 1.0), 5), 1e-6, "normal, 5 samples");
 
@@ -128,7 +133,7 @@ TEST_F(PolydisperseRoad, NoSpreadGivesTheSingleSize)
     // samples of one radius average to that radius's intensities.
     acceptEveryInput();
     normal("5", "0");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->RunState, kRunNewPlot);
     expectMeans(mieMeans({10}, {1}, 1), 1e-12, "no spread");
 }
@@ -145,10 +150,10 @@ TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
             return;
         stoppedAt = pumps;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        f->cmdStop.userClick();
+        cmdStop(*f).userClick();
     });
     const double qext = f->Qext, x = f->SizeParameter;
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
     ASSERT_GT(stoppedAt, 0);
     // The samples already summed are taken back: the window holds nothing of the run.
@@ -160,11 +165,11 @@ TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
     EXPECT_EQ(f->SampleIndex, 3);
     // The radius of the sample under way is progress: it goes with the stop, as the other
     // progress texts do.
-    EXPECT_FALSE(f->lblRadiusDisp.visible());
+    EXPECT_FALSE(lblRadiusDisp(*f).visible());
     EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_EQ(f->RunState, kRunNewPlot);
-    EXPECT_FALSE(f->cmdStop.visible());
+    EXPECT_FALSE(cmdStop(*f).visible());
 }
 
 TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
@@ -178,17 +183,17 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
     fast.mieTerm = fast.mieTermAngle = fast.debyeTerm = fast.debyeTermOrderAngle = 1e-15;
     fast.beamModelSecond = 1e-9;
     fixSeriesCosts(fast);
-    f->txtRadius.userType("3000");
+    txtRadius(*f).userType("3000");
     bool pressed = false;
     tk::setDoEventsHook([&] {
         if (pressed || f->SampleIndex < 2)
             return;
         pressed = true;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        f->cmdStop.userClick();
+        cmdStop(*f).userClick();
     });
     const double qext = f->Qext;
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
     fixSeriesCosts(std::nullopt);
     ASSERT_TRUE(pressed);
@@ -203,12 +208,12 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
 TEST_F(PolydisperseRoad, SameSumsBitForBitOnOneAndOnFourThreads)
 {
     normal("20", "10");
-    f->txtRadius.userType("30");
+    txtRadius(*f).userType("30");
     std::vector<double> sums[2];
     const char* threads[] = {"1", "4"};
     for (int t = 0; t < 2; ++t) {
         ScopedThreads count(threads[t]);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, kRunNewPlot);
         for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol})
             sums[t].insert(sums[t].end(), a->begin(), a->end());
@@ -253,9 +258,9 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
     control::services().DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"not here"}); };
     bool computed = false;
     control::services().DispCalc = [&](Form1&) { computed = true; };
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     script().expectMessage("Option not available", "not here", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(computed);
     EXPECT_FALSE(f->CalculationRunning);
 }
@@ -307,7 +312,7 @@ TEST_F(PolydispersePoint, AlbedoIsTheMeanOfTheSamplesAlbedos)
     EXPECT_EQ(f->PlotUnpol[3], 0);
     EXPECT_NEAR(f->IntensityPerp[3], last, 1e-12);  // the last sample's own value
     EXPECT_NEAR(f->Qsca / f->Qext, last, 1e-12);
-    EXPECT_FALSE(f->lblRadiusDisp.visible());
+    EXPECT_FALSE(lblRadiusDisp(*f).visible());
 }
 
 TEST_F(PolydispersePoint, IntensityAtTheAngleOverTheWaveNumberSquared)
@@ -368,21 +373,21 @@ namespace {
 TEST_F(PolydisperseRoad, ApproximationsAverageTheirSamplesInTurn)
 {
     // A sphere of index 1.33 in a vacuum (the methods take real indices).
-    f->mnuRI_IAPWS.setChecked(false);
-    f->mnuRI_Fixed1.setChecked(true);
-    f->txtRefractReal.setText("1.33");
-    f->txtRefractImag.setText("0");
+    mnuRI_IAPWS(*f).setChecked(false);
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.33");
+    txtRefractImag(*f).setText("0");
     for (const char* method : {"Rayleigh", "Diffraction", "Airy"}) {
-        f->optMono.userClick();
-        f->cboType.setText(method);
-        f->txtRadius.userType(std::string(method) == "Rayleigh" ? "0.01" : "10");
-        f->cmdNewPlot.userClick();
+        optMono(*f).userClick();
+        cboType(*f).setText(method);
+        txtRadius(*f).userType(std::string(method) == "Rayleigh" ? "0.01" : "10");
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, kRunNewPlot) << method;
         const std::vector<double> single(f->IntensityPerp.begin(), f->IntensityPerp.end());
 
         acceptEveryInput();  // a spread of 0, which the checks refuse
         normal("5", "0");
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         control::resetServices();
         ASSERT_EQ(f->RunState, kRunNewPlot) << method;
         EXPECT_EQ(f->NumberSamples, 5) << method;

@@ -17,6 +17,9 @@
 #include "scattering/mie/mie_series.h"
 #include "support/layout_check.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -35,12 +38,12 @@ protected:
         });
         script().expectOpenFile(path);
     }
-    void chooseSpecial() { f->cboDistrib.userSelect(6); }
+    void chooseSpecial() { cboDistrib(*f).userSelect(6); }
 };
 
 TEST_F(SizeFileWindow, FirstChoiceOfSpecialReadsAFileAndDrawsItsHistogram)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     expectQuestionAndFile(fixture("uniform-300.dis"));
     chooseSpecial();
     EXPECT_EQ(f->SizeDistFileLoaded, 1);
@@ -53,8 +56,8 @@ TEST_F(SizeFileWindow, FirstChoiceOfSpecialReadsAFileAndDrawsItsHistogram)
     EXPECT_EQ(f->DistRadiusMin, 0.5f);
     EXPECT_EQ(f->DistRadiusMax, 3.5f);
     EXPECT_EQ(QString::fromStdString(f->DistFileName), fixture("uniform-300.dis"));
-    for (tk::Control* c : {static_cast<tk::Control*>(&f->cboN), static_cast<tk::Control*>(&f->cboSD),
-                           static_cast<tk::Control*>(&f->txtRadius)})
+    for (tk::Control* c : {static_cast<tk::Control*>(&cboN(*f)), static_cast<tk::Control*>(&cboSD(*f)),
+                           static_cast<tk::Control*>(&txtRadius(*f))})
         EXPECT_FALSE(c->visible());
     // The bars: the second (0.3 of 0.6, half the height) spans radii 1.5 to 2.5 on the linear
     // axis from 0.5 to 3.5.
@@ -76,14 +79,14 @@ TEST_F(SizeFileWindow, FirstChoiceOfSpecialReadsAFileAndDrawsItsHistogram)
     ASSERT_TRUE(f->grab().save(picturePath("size_file_log.png")));
 
     // Chosen again later: neither the question nor the file dialog.
-    f->cboDistrib.userSelect(0);
+    cboDistrib(*f).userSelect(0);
     chooseSpecial();
     EXPECT_EQ(f->SizeFileCount, 3);
 }
 
 TEST_F(SizeFileWindow, ClassesPerMicrometre)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     expectQuestionAndFile(fixture("classes-301.dis"), true);
     chooseSpecial();
     ASSERT_EQ(f->SizeFileCount, 2);
@@ -103,9 +106,9 @@ TEST_F(SizeFileWindow, DiametersInMillimetresAsActualNumbers)
         options().OKButton.userClick();
     });
     script().expectOpenFile(fixture("diameters-mm-301.dis"));
-    f->mnuSizeDist.userClick();
-    EXPECT_TRUE(f->optDisp.value());
-    EXPECT_EQ(f->cboDistrib.text(), "Special");
+    mnuSizeDist(*f).userClick();
+    EXPECT_TRUE(optDisp(*f).value());
+    EXPECT_EQ(cboDistrib(*f).text(), "Special");
     EXPECT_EQ(f->DistFileRadius[1], 1000.0f);
     EXPECT_EQ(f->DistFileUpperRadius[1], 2000.0f);
     EXPECT_EQ(f->DistFileMidRadius[1], 1500.0f);
@@ -115,7 +118,7 @@ TEST_F(SizeFileWindow, DiametersInMillimetresAsActualNumbers)
 
 TEST_F(SizeFileWindow, RefusedFilesLeaveTheDistributionReadBefore)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     expectQuestionAndFile(fixture("uniform-300.dis"));
     chooseSpecial();
     // The message names the line at fault and the reason.
@@ -129,7 +132,7 @@ TEST_F(SizeFileWindow, RefusedFilesLeaveTheDistributionReadBefore)
                                "Error in radius distribution file: " + fixture(name) + "\r\r" + why +
                                    "\rNothing of the file has been used.",
                                tk::Ok);
-        f->mnuSizeDist.userClick();
+        mnuSizeDist(*f).userClick();
         EXPECT_EQ(f->SizeFileCount, 3) << name;
         EXPECT_FLOAT_EQ(f->DistFileNumber[3], 0.6f) << name;
         EXPECT_EQ(f->DistRadiusMax, 3.5f) << name;
@@ -140,7 +143,7 @@ TEST_F(SizeFileWindow, RefusedFilesLeaveTheDistributionReadBefore)
 
 TEST_F(SizeFileWindow, UnknownSizeKindIsSaidAndReadAsRadii)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     expectQuestionAndFile(fixture("capital-radius-301.dis"));
     script().expectMessage("Arcolux",
                            "Error in radius distribution file: " + fixture("capital-radius-301.dis") +
@@ -158,13 +161,13 @@ TEST_F(SizeFileWindow, WithoutAFileTheMenuChangesNothingAndTheListFallsBackToLog
 {
     expectQuestionAndFile("");
     script().expectMessage("Open a file", "No file was selected", tk::Ok);
-    f->mnuSizeDist.userClick();
+    mnuSizeDist(*f).userClick();
     EXPECT_TRUE(script().pending().empty());
-    EXPECT_TRUE(f->optMono.value());
-    EXPECT_TRUE(f->txtRadius.visible());
+    EXPECT_TRUE(optMono(*f).value());
+    EXPECT_TRUE(txtRadius(*f).visible());
     EXPECT_EQ(f->SizeDistFileLoaded, 0);
 
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     for (const QString& file : {QString(), fixture("version-302.dis")}) {
         SCOPED_TRACE(file.toStdString());
         expectQuestionAndFile(file);
@@ -173,19 +176,19 @@ TEST_F(SizeFileWindow, WithoutAFileTheMenuChangesNothingAndTheListFallsBackToLog
         else
             script().expectMessage("Arcolux", tk::Ok);
         chooseSpecial();
-        EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
+        EXPECT_EQ(cboDistrib(*f).text(), "Log-normal");
         EXPECT_EQ(f->SizeDistFileLoaded, 0);
-        EXPECT_TRUE(f->txtRadius.visible());
-        EXPECT_TRUE(f->cboSD.visible());
+        EXPECT_TRUE(txtRadius(*f).visible());
+        EXPECT_TRUE(cboSD(*f).visible());
     }
 }
 
 TEST_F(SizeFileWindow, TheFilesNumbersWeightTheCalculation)
 {
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     expectQuestionAndFile(fixture("uniform-300.dis"));
     chooseSpecial();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     const std::complex<double> m(f->RelIndexRe, f->RelIndexIm);
     std::vector<double> perp(1802, 0.0);
@@ -224,14 +227,14 @@ TEST_F(SizeFileWindow, TheDistributionPictureLiesWholeInsideTheWindow)
         for (const QString& p : coveredDrawing(f.get(), f->surface()))
             ADD_FAILURE() << what << ": " << p.toStdString();
     };
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     expectQuestionAndFile(fixture("uniform-300.dis"));
     chooseSpecial();
     expectWhole("histogram of a file");
     ASSERT_TRUE(f->grab().save(picturePath("size_file_1024.png")));
 
-    f->cboDistrib.setText("Log-normal");
-    f->cmdNewPlot.userClick();
+    cboDistrib(*f).setText("Log-normal");
+    cmdNewPlot(*f).userClick();
     expectWhole("log-normal curve");
     ASSERT_TRUE(f->grab().save(picturePath("size_log_normal_1024.png")));
 }

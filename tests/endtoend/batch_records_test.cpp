@@ -8,6 +8,10 @@
 #include "files/ui/batch_results_window.h"
 #include "graph/shown_curves_window.h"
 #include "round_trip.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -24,17 +28,17 @@ protected:
         std::ofstream((folder.dir / "three.min").string(), std::ios::binary) << batch;
         script().expectOpenFile(folder.path("three.min"));
         script().expectSaveFile(folder.path("three"));
-        f->mnuBatchFile.userClick();
+        mnuBatchFile(*f).userClick();
         return folder.dir / "three.mut";
     }
     // The run of one radius as a user computes it by hand.
     std::vector<std::vector<double>> runByHand(const char* radius)
     {
-        f->txtRadius.userType(radius);
-        f->txtXmin.userType("10");
-        f->txtXmax.userType("20");
-        f->cboStep.userType("0.5");
-        f->cmdNewPlot.userClick();
+        txtRadius(*f).userType(radius);
+        txtXmin(*f).userType("10");
+        txtXmax(*f).userType("20");
+        cboStep(*f).userType("0.5");
+        cmdNewPlot(*f).userClick();
         return shownColumns();
     }
     // The perpendicular, parallel and unpolarised values over the displayed points.
@@ -90,10 +94,10 @@ TEST_F(BatchRecords, EachRecordReadsBackAsItsRunComputedIt)
         restoreDefaults();
         read(QString::fromStdString(output.string()), [&] { choose({k}); });
         EXPECT_EQ(f->GraphType, kinds::GraphFamily::Angle);
-        EXPECT_EQ(f->txtRadius.text(), radii[k]);
-        EXPECT_EQ(f->txtXmin.text(), "10");
-        EXPECT_EQ(f->txtXmax.text(), "20");
-        EXPECT_EQ(f->cboStep.text(), "0.5");
+        EXPECT_EQ(txtRadius(*f).text(), radii[k]);
+        EXPECT_EQ(txtXmin(*f).text(), "10");
+        EXPECT_EQ(txtXmax(*f).text(), "20");
+        EXPECT_EQ(cboStep(*f).text(), "0.5");
         expectSameColumns(shownColumns(), run);
         // What is drawn is the record: the curves on show hold its values.
         ASSERT_FALSE(f->ShownCurves.empty());
@@ -111,18 +115,18 @@ TEST_F(BatchRecords, OverplotFromFileDrawsTheChosenRecordsOverTheGraph)
     read(QString::fromStdString(output.string()), [&] { choose({0}); });
     script().expectOpenFile(QString::fromStdString(output.string()));
     choose({1, 2});
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     ASSERT_EQ(f->ShownSources.size(), 3u);
     EXPECT_EQ(shownLegends(*f), (std::vector<std::string>{"r = 4 \xC2\xB5m", "r = 6 \xC2\xB5m", "r = 8 \xC2\xB5m"}));
     f->surface().save(picturePath("batch_records_overplotted.png"));
 
     // Records of other x values are named and not drawn.
-    f->txtXmin.userType("0");
-    f->txtXmax.userType("30");
-    f->cmdNewPlot.userClick();
+    txtXmin(*f).userType("0");
+    txtXmax(*f).userType("30");
+    cmdNewPlot(*f).userClick();
     script().expectOpenFile(QString::fromStdString(output.string()));
     choose({1});
     script().expectMessage("Overplot from file", tk::Ok);
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     EXPECT_EQ(f->ShownSources.size(), 1u);
 }

@@ -10,6 +10,11 @@
 #include "mainwindow/main_window_fixture.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -23,7 +28,7 @@ protected:
             d.txtBeamYF.setText("0");
             d.OKButton.userClick();
         });
-        f->mnuGaussian.onClick();
+        mnuGaussian(*f).onClick();
     }
 };
 
@@ -39,11 +44,11 @@ TEST_F(BeamRoad, AFullTurnOfAnglesDrawsTheForwardPeakAtZero)
         d.txtBeamYF.setText("0");
         d.OKButton.userClick();
     });
-    f->mnuGaussian.onClick();
-    ASSERT_TRUE(f->mnuGaussian.checked());
-    f->txtXmin.setText("-180");
-    f->txtXmax.setText("180");
-    f->cboStep.setText("1");
+    mnuGaussian(*f).onClick();
+    ASSERT_TRUE(mnuGaussian(*f).checked());
+    txtXmin(*f).setText("-180");
+    txtXmax(*f).setText("180");
+    cboStep(*f).setText("1");
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->LastPointIndex, 361);
     ASSERT_GE(f->AmplitudeS1.upper2(), 361);
@@ -56,7 +61,7 @@ TEST_F(BeamRoad, AFullTurnOfAnglesDrawsTheForwardPeakAtZero)
     EXPECT_GT(perp[181], 1e4 * perp[1]);
     for (std::int32_t k = 1; k <= 180; ++k)
         EXPECT_NEAR(perp[181 + k], perp[181 - k], 1e-9 * perp[181 - k]) << k;
-    EXPECT_TRUE(f->lblDebyeRays.caption().startsWith("Mie (Gaussian beam)"));
+    EXPECT_TRUE(lblDebyeRays(*f).caption().startsWith("Mie (Gaussian beam)"));
     EXPECT_TRUE(f->grab().save(picturePath("endtoend_beam.png")));
 }
 
@@ -64,8 +69,8 @@ TEST_F(BeamRoad, AFullTurnOfAnglesDrawsTheForwardPeakAtZero)
 TEST_F(BeamRoad, ReplotKeepsTheLastAngle)
 {
     chooseBeamOnTheAxis();
-    f->txtRadius.userType("5");
-    f->cboStep.userType("1");
+    txtRadius(*f).userType("5");
+    cboStep(*f).userType("1");
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->LastCalcIndex, 181);
     const QImage drawn = f->surface().image().copy(0, 0, f->surface().image().width(), f->PlotBottom / 15 + 1);
@@ -85,20 +90,20 @@ TEST_F(BeamRoad, TheInformationPanelNamesTheForwardValues)
     f->resize(1592, 966);
     QApplication::processEvents();
     chooseBeamOnTheAxis();
-    if (!f->Frame6.visible())
-        f->cmdInfo.userClick();
-    f->txtRadius.userType("5");
-    f->txtXmax.userType("20");
-    f->cboStep.userType("0.1");
+    if (!Frame6(*f).visible())
+        cmdInfo(*f).userClick();
+    txtRadius(*f).userType("5");
+    txtXmax(*f).userType("20");
+    cboStep(*f).userType("0.1");
     const QString note = QString("Incident beam within 2.96") + QChar(0xB0) + " of 0" + QChar(0xB0);
-    EXPECT_NE(f->lblDistance.caption(), note);
+    EXPECT_NE(lblDistance(*f).caption(), note);
     cmdNewPlot_Click(*f);
-    EXPECT_TRUE(f->Frame6.visible());
-    EXPECT_EQ(f->lblDistance.caption(), note);
+    EXPECT_TRUE(Frame6(*f).visible());
+    EXPECT_EQ(lblDistance(*f).caption(), note);
     EXPECT_TRUE(f->grab().save(picturePath("endtoend_beam_forward.png")));
     // A plane wave again: the graph of the next run holds no beam.
-    f->mnuPlaneWave.onClick();
-    EXPECT_EQ(f->lblDistance.caption(), "");
+    mnuPlaneWave(*f).onClick();
+    EXPECT_EQ(lblDistance(*f).caption(), "");
     cmdNewPlot_Click(*f);
-    EXPECT_EQ(f->lblDistance.caption(), "");
+    EXPECT_EQ(lblDistance(*f).caption(), "");
 }

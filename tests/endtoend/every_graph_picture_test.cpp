@@ -15,6 +15,11 @@
 #include "simulation/ui/Form2.h"
 #include "support/picture_checks.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -45,9 +50,9 @@ const GraphKind kKinds[] = {
      "Radius ("},
     {"colour_strips",
      [](EveryGraphPicture& t) {
-         t.form().txtRadius.userType("5");
-         t.form().cboStep.userType("1");
-         t.form().cboWave.userType("RGB");
+         txtRadius(t.form()).userType("5");
+         cboStep(t.form()).userType("1");
+         cboWave(t.form()).userType("RGB");
      },
      "Perpendicular", "Angle "},
     {"map_angle_radius", [](EveryGraphPicture& t) { t.chooseGraph("Map: angle v. radius"); }, "Radius (\xC2\xB5m)",
@@ -56,22 +61,22 @@ const GraphKind kKinds[] = {
      [](EveryGraphPicture& t) {
          t.chooseGraph("Lee diagram: radius");
          Form1& f = t.form();
-         f.txtXmin.setText("178");
-         f.txtXmax.setText("180");
-         f.cboStep.setText("0.1");
-         f.cboWave.setText("3");
-         f.txtRadius.setText("5");
-         f.txtRmax.setText("20");
-         f.txtRstep.setText("4");
+         txtXmin(f).setText("178");
+         txtXmax(f).setText("180");
+         cboStep(f).setText("0.1");
+         cboWave(f).setText("3");
+         txtRadius(f).setText("5");
+         txtRmax(f).setText("20");
+         txtRstep(f).setText("4");
      },
      "Parallel polarisation", "Angle "},
     {"impulse_map",
      [](EveryGraphPicture& t) {
          t.user().expectDialog("dlogImpulse", [](QWidget& w) { static_cast<dlogImpulse&>(w).OKButton.userClick(); });
          t.chooseGraph("Impulse response");
-         t.form().txtXmin.userType("170");
-         t.form().txtXmax.userType("180");
-         t.form().cboStep.userType("1");
+         txtXmin(t.form()).userType("170");
+         txtXmax(t.form()).userType("180");
+         cboStep(t.form()).userType("1");
      },
      "Time (fs)", "Angle "},
 };
@@ -81,14 +86,14 @@ TEST_P(EveryGraphPicture, SavedAsPngAndSvgAndReadUnderTheMouse)
     const GraphKind& kind = GetParam();
     ScratchFolder folder(std::string("picture_") + kind.name);
     kind.setup(*this);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     expectIdle("New plot");
     ASSERT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
 
     const QRect region = graphRegion(*f);
     const QString png = folder.path("graph.png");
     script().expectSaveFile(png);
-    f->mnuSavePng1.userClick();
+    mnuSavePng1(*f).userClick();
     const QImage saved(png);
     ASSERT_EQ(saved.size(), region.size());
     const QImage shown = f->surface().grab(region).toImage();
@@ -98,12 +103,12 @@ TEST_P(EveryGraphPicture, SavedAsPngAndSvgAndReadUnderTheMouse)
 
     const QString twice = folder.path("graph2.png");
     script().expectSaveFile(twice);
-    f->mnuSavePng2.userClick();
+    mnuSavePng2(*f).userClick();
     EXPECT_EQ(QImage(twice).size(), region.size() * 2);
 
     const QString svg = folder.path("graph.svg");
     script().expectSaveFile(svg);
-    f->mnuSaveSvg.userClick();
+    mnuSaveSvg(*f).userClick();
     const picturecheck::SvgContents contents = picturecheck::svgContents(svg);
     EXPECT_FALSE(contents.error);
     EXPECT_EQ(contents.viewBox, QString("0 0 %1 %2").arg(region.width()).arg(region.height()));
@@ -131,14 +136,14 @@ class PaintingPicture : public WindowSteps {};
 TEST_F(PaintingPicture, TheSkysPaintingIsSavedAsTheWindowShowsIt)
 {
     ScratchFolder folder("picture_painting");
-    f->txtRadius.userType("100");
-    f->cboWave.userType("RGB");
-    f->txtXmin.userType("130");
-    f->txtXmax.userType("150");
-    f->cboStep.userType("0.1");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("100");
+    cboWave(*f).userType("RGB");
+    txtXmin(*f).userType("130");
+    txtXmax(*f).userType("150");
+    cboStep(*f).userType("0.1");
+    cmdNewPlot(*f).userClick();
     expectIdle("New plot");
-    f->cmdSimulation.userClick();
+    cmdSimulation(*f).userClick();
     Form2& w = f->dialog<Form2>();
     ASSERT_TRUE(w.isVisible());
     w.cboScale.setText("14");

@@ -16,6 +16,14 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/form1.h"
 #include "round_trip.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -62,24 +70,24 @@ public:
     // A sphere of a fixed real index, which the methods that take no absorption need.
     void realIndex(const QString& n)
     {
-        f->mnuRI_Fixed1.userClick();
-        f->txtRefractReal.userType(n);
-        f->txtRefractImag.userType("0");
+        mnuRI_Fixed1(*f).userClick();
+        txtRefractReal(*f).userType(n);
+        txtRefractImag(*f).userType("0");
     }
     // An angle graph of a drop of this radius by a method, on a 1-degree grid.
     void approximation(const QString& method, const QString& radius)
     {
         chooseMethod(method);
-        f->txtRadius.userType(radius);
-        f->cboStep.userType("1");
+        txtRadius(*f).userType(radius);
+        cboStep(*f).userType("1");
     }
 };
 
 const Family kFamilies[] = {
     {"angle_mie",
      [](FamilyRoundTrip& t) {
-         t.form().txtRadius.userType("5");
-         t.form().cboStep.userType("1");
+         txtRadius(t.form()).userType("5");
+         cboStep(t.form()).userType("1");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"xscan_radius",
@@ -96,13 +104,13 @@ const Family kFamilies[] = {
      [](FamilyRoundTrip& t) {
          t.chooseGraph("Lee diagram: radius");
          Form1& f = t.form();
-         f.txtXmin.setText("178");
-         f.txtXmax.setText("180");
-         f.cboStep.setText("0.05");
-         f.cboWave.setText("3");
-         f.txtRadius.setText("5");
-         f.txtRmax.setText("20");
-         f.txtRstep.setText("4");
+         txtXmin(f).setText("178");
+         txtXmax(f).setText("180");
+         cboStep(f).setText("0.05");
+         cboWave(f).setText("3");
+         txtRadius(f).setText("5");
+         txtRmax(f).setText("20");
+         txtRstep(f).setText("4");
      },
      "Lee diagram: rows of scattering angles",
      {},
@@ -110,24 +118,24 @@ const Family kFamilies[] = {
      "the logo's smoothed edges darken where it is drawn again"},
     {"white_light",
      [](FamilyRoundTrip& t) {
-         t.form().txtRadius.userType("5");
-         t.form().cboStep.userType("1");
-         t.form().cboWave.userType("RGB");
+         txtRadius(t.form()).userType("5");
+         cboStep(t.form()).userType("1");
+         cboWave(t.form()).userType("RGB");
      },
      "Angle\tWavelength\tPerpendicular |S1|^2/k^2 (m^2)\tParallel |S2|^2/k^2 (m^2)"},
     {"white_light_10_wavelengths",
      [](FamilyRoundTrip& t) {
-         t.form().txtRadius.userType("5");
-         t.form().cboStep.userType("1");
-         t.form().cboWave.userType("10");
+         txtRadius(t.form()).userType("5");
+         cboStep(t.form()).userType("1");
+         cboWave(t.form()).userType("10");
      },
      "Angle\tRed: Perpendicular\tRed: Parallel\tGreen: Perpendicular"},
     {"size_distribution",
      [](FamilyRoundTrip& t) {
          Form1& f = t.form();
-         f.cboStep.userType("1");
-         f.optDisp.userClick();
-         t.pick(f.cboDistrib, "Log-normal");
+         cboStep(f).userType("1");
+         optDisp(f).userClick();
+         t.pick(cboDistrib(f), "Log-normal");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"approximation_rayleigh",
@@ -155,7 +163,7 @@ const Family kFamilies[] = {
     {"surface_wave",
      [](FamilyRoundTrip& t) {
          t.approximation("Surface wave", "10");
-         t.form().cboRays.userType("1");
+         cboRays(t.form()).userType("1");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"debye_series", [](FamilyRoundTrip& t) { t.approximation("Debye", "5"); },
@@ -165,14 +173,14 @@ const Family kFamilies[] = {
     {"xscan_wavelength",
      [](FamilyRoundTrip& t) {
          t.chooseGraph("Intensity v. wavelength");
-         t.form().mnuBlackLine.userClick();
+         mnuBlackLine(t.form()).userClick();
      },
      "Wavelength",
      {},
      nullptr,
      nullptr,
      [](FamilyRoundTrip& t) {
-         t.form().mnuBlackLine.userClick();
+         mnuBlackLine(t.form()).userClick();
          cmdReplot_Click(t.form());
      }},
     {"xscan_efficiencies", [](FamilyRoundTrip& t) { t.chooseGraph("Qext/Qsca/Qabs v. radius"); }, "Radius"},
@@ -187,9 +195,9 @@ const Family kFamilies[] = {
              d.txtBeamYF.setText("0");
              d.OKButton.userClick();
          });
-         t.form().mnuGaussian.userClick();
-         t.form().txtRadius.userType("5");
-         t.form().cboStep.userType("1");
+         mnuGaussian(t.form()).userClick();
+         txtRadius(t.form()).userType("5");
+         cboStep(t.form()).userType("1");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"coated_sphere",
@@ -197,7 +205,7 @@ const Family kFamilies[] = {
          t.user().expectDialog("dlogCoatedSphere",
                                [](QWidget& w) { static_cast<dlogCoatedSphere&>(w).OKButton.userClick(); });
          t.chooseMethodOf("Coated sphere");
-         t.form().cboStep.userType("1");
+         cboStep(t.form()).userType("1");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"inhomogeneous_sphere",
@@ -206,8 +214,8 @@ const Family kFamilies[] = {
          t.user().expectDialog("dlogInhomSphere",
                                [](QWidget& w) { static_cast<dlogInhomSphere&>(w).OKButton.userClick(); });
          t.chooseMethodOf("Inhomogeneous sphere");
-         t.form().txtRadius.userType("5");
-         t.form().cboStep.userType("1");
+         txtRadius(t.form()).userType("5");
+         cboStep(t.form()).userType("1");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"heiligenschein",
@@ -216,7 +224,7 @@ const Family kFamilies[] = {
          t.user().expectDialog("dlogHeiligenschein",
                                [](QWidget& w) { static_cast<dlogHeiligenschein&>(w).OKButton.userClick(); });
          t.chooseMethodOf("Heiligenschein");
-         t.form().cboStep.userType("1");
+         cboStep(t.form()).userType("1");
      },
      "Angle\tPerpendicular\tParallel\tUnpolarised"},
     {"impulse_response",
@@ -224,9 +232,9 @@ const Family kFamilies[] = {
          t.user().expectDialog("dlogImpulse",
                                [](QWidget& w) { static_cast<dlogImpulse&>(w).OKButton.userClick(); });
          t.chooseGraph("Impulse response");
-         t.form().txtXmin.userType("170");
-         t.form().txtXmax.userType("180");
-         t.form().cboStep.userType("1");
+         txtXmin(t.form()).userType("170");
+         txtXmax(t.form()).userType("180");
+         cboStep(t.form()).userType("1");
      },
      "Angle",
      {},
@@ -252,7 +260,7 @@ TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
         GTEST_SKIP() << family.skip;
     ScratchFolder folder(std::string("family_") + family.name);
     family.setup(*this);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     expectIdle("New plot");
     ASSERT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
     const files::ResultFile computed = resultFile();
@@ -303,7 +311,7 @@ TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
     EXPECT_EQ(lines[0].rfind("Arcolux v", 0), 0u) << lines[0];
     EXPECT_EQ(lines[2].rfind("Date & Time: ", 0), 0u) << lines[2];
     const auto graphLine =
-        std::find(lines.begin(), lines.end(), "Graph type: \t" + f->cboGraph.text().toStdString());
+        std::find(lines.begin(), lines.end(), "Graph type: \t" + cboGraph(*f).text().toStdString());
     ASSERT_NE(graphLine, lines.end());
     if (family.tableHeading.empty()) {
         EXPECT_TRUE(std::all_of(graphLine + 1, lines.end(), [](const std::string& l) { return l.empty(); }));

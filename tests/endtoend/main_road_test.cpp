@@ -20,6 +20,11 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -75,10 +80,10 @@ protected:
     {
         EXPECT_FALSE(f->CalculationRunning) << what;
         EXPECT_NE(f->RunState, 4) << what;
-        EXPECT_TRUE(f->cmdNewPlot.enabled()) << what;
-        EXPECT_TRUE(f->txtRadius.enabled()) << what;
-        EXPECT_FALSE(f->cmdStop.visible()) << what;
-        EXPECT_FALSE(f->txtProgress.visible()) << what;
+        EXPECT_TRUE(cmdNewPlot(*f).enabled()) << what;
+        EXPECT_TRUE(txtRadius(*f).enabled()) << what;
+        EXPECT_FALSE(cmdStop(*f).visible()) << what;
+        EXPECT_FALSE(txtProgress(*f).visible()) << what;
     }
 
 };
@@ -86,8 +91,8 @@ protected:
 TEST_F(MainRoad, StartUpDrawsTheMieGraphOfATenMicrometreWaterDrop)
 {
     EXPECT_EQ(f->windowTitle(), "Mie scattering:   Water in a vacuum ");
-    EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle");
-    EXPECT_EQ(f->cboType.text(), "Mie");
+    EXPECT_EQ(cboGraph(*f).text(), "Intensity v. scattering angle");
+    EXPECT_EQ(cboType(*f).text(), "Mie");
     EXPECT_NEAR(f->RelIndexRe, 1.331, 0.002);  // water at 0.65 um
     EXPECT_LT(f->RelIndexIm, 1e-6);
     expectMie(10, 0.65, "start-up");
@@ -103,19 +108,19 @@ TEST_F(MainRoad, StartUpDrawsTheMieGraphOfATenMicrometreWaterDrop)
 
 TEST_F(MainRoad, NewPlotOverplotWithDebyeAndReplot)
 {
-    f->txtLambda.userType("0.5");
-    f->txtRadius.userType("5");
-    f->cmdNewPlot.userClick();
+    txtLambda(*f).userType("0.5");
+    txtRadius(*f).userType("5");
+    cmdNewPlot(*f).userClick();
     expectIdle("New plot");
     EXPECT_EQ(f->Wavelength, 0.5);
     expectMie(5, 0.5, "New plot");
     const QImage first = picture(*f, "newplot");
 
     // The primary rainbow alone (p = 2) over the Mie curves.
-    f->cboType.userSelect(f->cboType.items().indexOf("Debye"));
-    f->cboRays.userType("2");
-    ASSERT_TRUE(f->cmdOverPlot.seen() && f->cmdOverPlot.enabled());
-    f->cmdOverPlot.userClick();
+    cboType(*f).userSelect(cboType(*f).items().indexOf("Debye"));
+    cboRays(*f).userType("2");
+    ASSERT_TRUE(cmdOverPlot(*f).seen() && cmdOverPlot(*f).enabled());
+    cmdOverPlot(*f).userClick();
     expectIdle("Overplot");
     const double x = sizeParameter(5, 0.5);
     const SeriesLength len = DebyeSeriesLength(x, std::abs(index() * x), false);
@@ -128,11 +133,11 @@ TEST_F(MainRoad, NewPlotOverplotWithDebyeAndReplot)
     // Other display options redraw the same results: the polarisation at once, a narrower
     // angle range inside the results by Replot.
     const double before = f->IntensityUnpol[1400];
-    f->cboPol.userSelect(f->cboPol.items().indexOf("Unpolarised"));
+    cboPol(*f).userSelect(cboPol(*f).items().indexOf("Unpolarised"));
     expectIdle("polarisation");
-    f->txtXmin.userType("90");
-    ASSERT_TRUE(f->cmdReplot.seen() && f->cmdReplot.enabled());
-    f->cmdReplot.userClick();
+    txtXmin(*f).userType("90");
+    ASSERT_TRUE(cmdReplot(*f).seen() && cmdReplot(*f).enabled());
+    cmdReplot(*f).userClick();
     expectIdle("Replot");
     EXPECT_EQ(f->XMin, 90);
     EXPECT_EQ(f->IntensityUnpol[1400], before);
@@ -143,23 +148,23 @@ TEST_F(MainRoad, NewPlotOverplotWithDebyeAndReplot)
 TEST_F(MainRoad, StopEndsALongCalculationAndTheNextNewPlotRuns)
 {
     // A drop of 1 mm: about 9700 terms, each pumping the events once.
-    f->txtRadius.userType("1000");
+    txtRadius(*f).userType("1000");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps != 200)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        f->cmdStop.userClick();
+        cmdStop(*f).userClick();
     });
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
     ASSERT_GE(pumps, 200);
     EXPECT_LT(pumps, 220);  // every loop left at its next test
     expectIdle("stopped");
     picture(*f, "stopped");
 
-    f->txtRadius.userType("10");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
     expectIdle("New plot after Stop");
     expectMie(10, 0.65, "New plot after Stop");
 }
@@ -167,15 +172,15 @@ TEST_F(MainRoad, StopEndsALongCalculationAndTheNextNewPlotRuns)
 TEST_F(MainRoad, AnInvalidEntryIsRefusedBeforeAnyCalculation)
 {
     const double kept = f->IntensityPerp[1];
-    f->txtRadius.userType("-5");
+    txtRadius(*f).userType("-5");
     script().expectMessage("Input error", "    The red highlighted data entry is incorrect.    ", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->IntensityPerp[1], kept);
     expectIdle("refused");
     picture(*f, "refused");
     // Mended, the entry is taken.
-    f->txtRadius.userType("5");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("5");
+    cmdNewPlot(*f).userClick();
     expectMie(5, 0.65, "mended");
 }
 

@@ -25,6 +25,8 @@
 #include "platform/core/text_file.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
 
 namespace endtoend {
 
@@ -208,24 +210,24 @@ protected:
         script().expectDialog("dlogSpectrumBand",
                               [this](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
         script().expectDialog("dlogTemp", [this](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
-        f->cmdDefault.userClick();
+        cmdDefault(*f).userClick();
     }
     void save(const QString& path)
     {
         script().expectSaveFile(path);
-        f->mnuSave.userClick();
+        mnuSave(*f).userClick();
     }
     void read(const QString& path, const std::function<void()>& during = {})
     {
         script().expectOpenFile(path);
         if (during)
             during();
-        f->mnuRead.userClick();
+        mnuRead(*f).userClick();
     }
     void saveText(const QString& path)
     {
         script().expectSaveFile(path);
-        f->mnuSaveText.userClick();
+        mnuSaveText(*f).userClick();
     }
     // The window's results as the result file holds them, and the file's lines with the blanks
     // around each item dropped (the reader drops them).
@@ -262,8 +264,8 @@ protected:
     void expectIdle(const std::string& what)
     {
         EXPECT_FALSE(f->CalculationRunning) << what;
-        EXPECT_TRUE(f->cmdNewPlot.enabled()) << what;
-        EXPECT_FALSE(f->cmdStop.visible()) << what;
+        EXPECT_TRUE(cmdNewPlot(*f).enabled()) << what;
+        EXPECT_FALSE(cmdStop(*f).visible()) << what;
     }
 };
 

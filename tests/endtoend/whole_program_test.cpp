@@ -13,6 +13,12 @@
 #include "simulation/sky_geometry.h"
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -57,11 +63,11 @@ TEST_F(WholeProgram, EachVolumeGraphWritesItsFile)
                   {"Vol: Int v. radius", "Angle", 200}};
     for (const auto& g : graphs) {
         SCOPED_TRACE(g.graph);
-        f->cboGraph.addItem(g.graph);
+        cboGraph(*f).addItem(g.graph);
         choose(g.graph);
         const std::string name = std::string(g.heading) + std::to_string(kinds::codeOf(f->GraphType)) + ".txt";
         script().expectSaveFile(folder.path(name));
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         expectIdle(g.graph);
         const auto lines = linesOf(folder.dir / name);
         ASSERT_FALSE(lines.empty());
@@ -94,7 +100,7 @@ TEST_F(WholeProgram, ABatchOfThreeRunsWritesARecordPerRunAsNewPlotComputesIt)
     std::ofstream((folder.dir / "three.min").string(), std::ios::binary) << batch;
     script().expectOpenFile(folder.path("three.min"));
     script().expectSaveFile(folder.path("three"));
-    f->mnuBatchFile.userClick();
+    mnuBatchFile(*f).userClick();
     EXPECT_FALSE(f->BatchRunning);
     const fs::path output = folder.dir / "three.mut";
     ASSERT_TRUE(fs::exists(output));
@@ -112,10 +118,10 @@ TEST_F(WholeProgram, ABatchOfThreeRunsWritesARecordPerRunAsNewPlotComputesIt)
         SCOPED_TRACE(k);
         chooseMethod(runs[k].method);
         if (runs[k].rays)
-            f->cboRays.userType(runs[k].rays);
-        f->txtRadius.userType(runs[k].radius);
-        f->cboStep.userType("1");
-        f->cmdNewPlot.userClick();
+            cboRays(*f).userType(runs[k].rays);
+        txtRadius(*f).userType(runs[k].radius);
+        cboStep(*f).userType("1");
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->FirstCalcIndex, 1);
         ASSERT_EQ(f->LastCalcIndex, 181);
         // The rows of the record: angle and the three intensities.
@@ -140,15 +146,15 @@ TEST_F(WholeProgram, ABatchOfThreeRunsWritesARecordPerRunAsNewPlotComputesIt)
 // the primary bow is the brightest ring between 30 and 50 degrees from it, at 40 to 43 degrees.
 TEST_F(WholeProgram, TheSkyIsPaintedFromTheAngleGraph)
 {
-    f->txtRadius.userType("100");
-    f->cboWave.userType("RGB");
-    f->txtXmin.userType("130");
-    f->txtXmax.userType("150");
-    f->cboStep.userType("0.1");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("100");
+    cboWave(*f).userType("RGB");
+    txtXmin(*f).userType("130");
+    txtXmax(*f).userType("150");
+    cboStep(*f).userType("0.1");
+    cmdNewPlot(*f).userClick();
     expectIdle("New plot");
-    ASSERT_TRUE(f->cmdSimulation.seen() && f->cmdSimulation.enabled());
-    f->cmdSimulation.userClick();
+    ASSERT_TRUE(cmdSimulation(*f).seen() && cmdSimulation(*f).enabled());
+    cmdSimulation(*f).userClick();
     Form2& w = f->dialog<Form2>();
     ASSERT_TRUE(w.isVisible());
     ASSERT_EQ(w.cboPoint.text(), "Anti-solar point");

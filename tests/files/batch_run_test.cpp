@@ -31,6 +31,17 @@
 #include "platform/core/text_file.h"
 #include "platform/events.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 namespace {
 
@@ -85,7 +96,7 @@ protected:
             script().expectSaveFile(path(output));
         if (then)
             then();
-        f->mnuBatchFile.userClick();
+        mnuBatchFile(*f).userClick();
     }
     // The lines of every record of a result file that begin with `start`.
     std::vector<std::string> linesStarting(const std::string& name, const std::string& start) const
@@ -126,7 +137,7 @@ protected:
     }
     void expectIdleAfterTheBatch() const
     {
-        EXPECT_FALSE(f->mnuBatchFile.checked());
+        EXPECT_FALSE(mnuBatchFile(*f).checked());
         EXPECT_FALSE(f->BatchRunning);
         EXPECT_EQ(f->LoadingFile, 0);
         EXPECT_EQ(f->InputsChanged, 0);
@@ -139,7 +150,7 @@ TEST_F(BatchRun, TheExampleWritesFiveRecords)
 {
     write("example.min", kExample);
     bool markShown = false;
-    tk::setDoEventsHook([&] { markShown = markShown || f->mnuBatchFile.checked(); });
+    tk::setDoEventsHook([&] { markShown = markShown || mnuBatchFile(*f).checked(); });
     runBatch("example.min", "results");
     EXPECT_TRUE(markShown);
     expectIdleAfterTheBatch();
@@ -155,7 +166,7 @@ TEST_F(BatchRun, TheExampleWritesFiveRecords)
                                         "Radius: \t 15 \t um\tSize parameter x: \t 144.9966 "}));
     EXPECT_EQ(linesStarting("results.mut", "Wavelength: ").front(), "Wavelength: \t0.65\t um");
     // The step wrote the radius box with the loop value; the settings stay after the batch.
-    EXPECT_EQ(f->txtRadius.text(), "15");
+    EXPECT_EQ(txtRadius(*f).text(), "15");
     EXPECT_EQ(f->StepActive, 1);
     EXPECT_FALSE(fs::exists(dir_ / "results.mut.new"));
 }
@@ -205,24 +216,24 @@ TEST_F(BatchRun, StepsRunDownwardsAndWavelengthsRoundedToSixDecimals)
 TEST_F(BatchRun, KeywordsSetTheControlsAsAUserWould)
 {
     mnuDiameter_Click(*f);
-    const QString sizeLabel = f->Label7.caption();
+    const QString sizeLabel = Label7(*f).caption();
     write("keys.min", kHeader + "Radius, 12.5\r\nN, 7\r\nWavelength, .5\r\nRIreal, 1.5\r\nRImedium, 1\r\nxmin, 10\r\n"
                                 "Angle, 140\r\nGaussian x0, 1.5\r\ngaussian w0, 15\r\n"
                                 "Step, Radius, 5, 15, 5\r\nStop\r\n");
     runBatch("keys.min", "keys", [] { expectNothingWritten("keys"); });
     expectIdleAfterTheBatch();
-    EXPECT_TRUE(f->mnuRadius.checked());
-    EXPECT_FALSE(f->mnuDiameter.checked());
-    EXPECT_FALSE(f->mnuRadiusX.checked());
+    EXPECT_TRUE(mnuRadius(*f).checked());
+    EXPECT_FALSE(mnuDiameter(*f).checked());
+    EXPECT_FALSE(mnuRadiusX(*f).checked());
     // The size label names the unit the run reads the box in: it follows the mark.
-    EXPECT_NE(f->Label7.caption(), sizeLabel);
-    EXPECT_EQ(f->Label7.caption(), QString("Radius (") + QChar(0xB5) + "m)");
-    EXPECT_EQ(f->txtRadius.text(), "12.5");
-    EXPECT_EQ(f->cboN.text(), "10");
-    EXPECT_EQ(f->txtLambda.text(), "0.5");
-    EXPECT_EQ(f->txtRefractReal.text(), "1.5");
-    EXPECT_EQ(f->txtRefractMedium.text(), "1");
-    EXPECT_EQ(f->txtAngle.text(), "140");
+    EXPECT_NE(Label7(*f).caption(), sizeLabel);
+    EXPECT_EQ(Label7(*f).caption(), QString("Radius (") + QChar(0xB5) + "m)");
+    EXPECT_EQ(txtRadius(*f).text(), "12.5");
+    EXPECT_EQ(cboN(*f).text(), "10");
+    EXPECT_EQ(txtLambda(*f).text(), "0.5");
+    EXPECT_EQ(txtRefractReal(*f).text(), "1.5");
+    EXPECT_EQ(txtRefractMedium(*f).text(), "1");
+    EXPECT_EQ(txtAngle(*f).text(), "140");
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamXF.text(), "1.5");
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "15");
     EXPECT_EQ(f->StepParameter, "Radius");
@@ -239,23 +250,23 @@ TEST_F(BatchRun, LeeDiagramKeywordLaysOutTheWindowAndKeepsWhatTheScriptWrote)
     mnuDiameter_Click(*f);
     write("lee.min", kHeader + "RIreal, 1.5\r\nxmin, 10\r\nRadius, 12.5\r\nAngle, 140\r\nLee diagram\r\nStop\r\n");
     runBatch("lee.min", "lee", [] { expectNothingWritten("lee"); });
-    EXPECT_FALSE(f->mnuBatchFile.checked());
+    EXPECT_FALSE(mnuBatchFile(*f).checked());
     EXPECT_FALSE(f->BatchRunning);
     EXPECT_EQ(f->LoadingFile, 0);
     EXPECT_EQ(f->InputsChanged, 1);  // the diagram was chosen, not drawn
-    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
-    EXPECT_TRUE(f->mnuRadius.checked());
-    EXPECT_FALSE(f->mnuDiameter.checked());
-    EXPECT_EQ(f->txtRadius.text(), "12.5");
-    EXPECT_EQ(f->Label7.caption(), "Minimum radius");
-    EXPECT_EQ(f->txtXmin.text(), "10");
-    EXPECT_EQ(f->txtXmax.text(), "180");
-    EXPECT_EQ(f->cboStep.text(), "0.05");
-    EXPECT_EQ(f->txtAngle.text(), "140");
-    EXPECT_EQ(f->txtRefractReal.text(), "1.5");
-    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
-    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
-    EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
+    EXPECT_EQ(cboGraph(*f).text(), "Lee diagram: radius");
+    EXPECT_TRUE(mnuRadius(*f).checked());
+    EXPECT_FALSE(mnuDiameter(*f).checked());
+    EXPECT_EQ(txtRadius(*f).text(), "12.5");
+    EXPECT_EQ(Label7(*f).caption(), "Minimum radius");
+    EXPECT_EQ(txtXmin(*f).text(), "10");
+    EXPECT_EQ(txtXmax(*f).text(), "180");
+    EXPECT_EQ(cboStep(*f).text(), "0.05");
+    EXPECT_EQ(txtAngle(*f).text(), "140");
+    EXPECT_EQ(txtRefractReal(*f).text(), "1.5");
+    EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
+    EXPECT_FALSE(mnuRI_IAPWS(*f).checked());
+    EXPECT_TRUE(mnuRI_Vacuum2(*f).checked());
     EXPECT_FALSE(fs::exists(dir_ / "lee.mut"));  // nothing recorded, no empty file
 }
 
@@ -267,14 +278,14 @@ TEST_F(BatchRun, LeeDiagramKeywordThenRunComputesTheDiagram)
     write("leerun.min", kHeader + "Lee diagram\r\nRadius, 5\r\nrun\r\nStop\r\n");
     runBatch("leerun.min", "leerun");
     expectIdleAfterTheBatch();
-    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
-    EXPECT_EQ(f->txtRadius.text(), "5");
-    EXPECT_EQ(f->txtRmax.text(), "20");
-    EXPECT_EQ(f->txtRstep.text(), "4");
-    EXPECT_EQ(f->txtXmin.text(), "178");
-    EXPECT_EQ(f->txtXmax.text(), "180");
-    EXPECT_EQ(f->cboStep.text(), "0.05");
-    EXPECT_EQ(f->cboWave.text(), "3");  // coloured, as by hand
+    EXPECT_EQ(cboGraph(*f).text(), "Lee diagram: radius");
+    EXPECT_EQ(txtRadius(*f).text(), "5");
+    EXPECT_EQ(txtRmax(*f).text(), "20");
+    EXPECT_EQ(txtRstep(*f).text(), "4");
+    EXPECT_EQ(txtXmin(*f).text(), "178");
+    EXPECT_EQ(txtXmax(*f).text(), "180");
+    EXPECT_EQ(cboStep(*f).text(), "0.05");
+    EXPECT_EQ(cboWave(*f).text(), "3");  // coloured, as by hand
     // The diagram was computed over the radius steps, with light in it.
     EXPECT_EQ(f->MapParamSteps, 4.0f);
     ASSERT_FALSE(f->LeeComp1Perp.empty());
@@ -381,7 +392,7 @@ TEST_F(BatchRun, ACancelledResultFileEndsTheBatchAndKeepsTheScript)
     script().expectOpenFile(path("keep.min"));
     script().expectSaveFile("");
     script().expectMessage(kOutputTitle, "No file was selected", tk::Ok);
-    f->mnuBatchFile.userClick();
+    mnuBatchFile(*f).userClick();
     EXPECT_EQ(file("keep.min"), kExample);
     EXPECT_EQ(fixtures::controlsAndValues(*f), window);
     EXPECT_EQ(folder().size(), 1u);
@@ -395,7 +406,7 @@ TEST_F(BatchRun, TheResultsCannotBeWrittenOverTheScript)
     script().expectSaveFile(path("same.min"));
     script().expectMessage(kOutputTitle, "same.min already exists." + CR + "Do you want to replace it?", tk::Yes);
     script().expectMessage("Error in batch file: same.min", tk::Ok);
-    f->mnuBatchFile.userClick();
+    mnuBatchFile(*f).userClick();
     EXPECT_EQ(file("same.min"), kExample);
     EXPECT_EQ(folder().size(), 1u);
     expectIdleAfterTheBatch();
@@ -423,7 +434,7 @@ TEST_F(BatchRun, AnOlderResultFileIsReplacedWhenTheScriptEnds)
     script().expectOpenFile(path("new.min"));
     script().expectSaveFile(path("old"));
     script().expectMessage(kOutputTitle, tk::Yes);
-    f->mnuBatchFile.userClick();
+    mnuBatchFile(*f).userClick();
     ASSERT_FALSE(seenDuring.empty());
     EXPECT_EQ(seenDuring.front(), "old\r\n");
     EXPECT_EQ(records("old.mut"), 2u);
@@ -438,7 +449,7 @@ TEST_F(BatchRun, AFailedWriteEndsTheBatchAndLeavesTheOldFile)
     script().expectSaveFile(path("out.mut"));
     script().expectMessage(kOutputTitle, tk::Yes);
     script().expectMessage("File error", tk::Ok);
-    f->mnuBatchFile.userClick();
+    mnuBatchFile(*f).userClick();
     EXPECT_EQ(file("out.mut"), "old\r\n");
     expectIdleAfterTheBatch();
 }
@@ -451,11 +462,11 @@ TEST_F(BatchRun, RunsThatDoNotCompleteWriteNoRecord)
     // The user stops the calculation at 13 um.
     bool stopped = false;
     tk::setDoEventsHook([&] {
-        if (stopped || !f->CalculationRunning || f->txtRadius.text() != "13")
+        if (stopped || !f->CalculationRunning || txtRadius(*f).text() != "13")
             return;
         stopped = true;
         script().expectMessage("Calculation in progress!", tk::Yes);
-        f->cmdStop.userClick();
+        cmdStop(*f).userClick();
     });
     runBatch("runs.min", "runs", [&] { script().expectMessage("Input error", tk::Ok); });  // the step of 0
     EXPECT_TRUE(stopped);
@@ -477,10 +488,10 @@ TEST_F(BatchRun, TheEntryStartsNoSecondBatchWhileOneRuns)
         if (clicked || !f->CalculationRunning)
             return;
         clicked = true;
-        f->mnuBatchFile.userClick();
-        EXPECT_FALSE(f->mnuBatchFile.checked());
-        f->mnuBatchFile.userClick();
-        EXPECT_FALSE(f->mnuBatchFile.checked());
+        mnuBatchFile(*f).userClick();
+        EXPECT_FALSE(mnuBatchFile(*f).checked());
+        mnuBatchFile(*f).userClick();
+        EXPECT_FALSE(mnuBatchFile(*f).checked());
     });
     runBatch("one.min", "one");
     EXPECT_TRUE(clicked);
@@ -599,9 +610,9 @@ TEST_F(BatchRun, TheRecordHoldsTheResultsOfItsCalculation)
 // table follows.
 TEST_F(BatchRun, TheSolarWeightingScalesTheIntensitiesAndDropsTheAmplitudes)
 {
-    f->mnuInvWavelength.setChecked(true);
-    f->optSun.setValue(true);
-    ASSERT_TRUE(f->mnuSpectrumLee.checked());
+    mnuInvWavelength(*f).setChecked(true);
+    optSun(*f).setValue(true);
+    ASSERT_TRUE(mnuSpectrumLee(*f).checked());
     write("sun.min", kHeader + "Radius, 3\r\nrun\r\nStop\r\n");
     runBatch("sun.min", "sun");
     const auto lines = lastRecord("sun.mut");
@@ -634,13 +645,13 @@ TEST_F(BatchRun, TheSolarWeightingScalesTheIntensitiesAndDropsTheAmplitudes)
 // window; the two wavelengths beyond the water formula's band give one message for the record.
 TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
 {
-    f->cboGraph.setText("Intensity v. wavelength");
+    cboGraph(*f).setText("Intensity v. wavelength");
     ASSERT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     ASSERT_EQ(f->GraphSubtype, 1);
-    f->txtXmin.setText("400");
-    f->txtXmax.setText("6400");
-    f->cboStep.setText("4");
-    f->mnuXStepLog.setChecked(true);
+    txtXmin(*f).setText("400");
+    txtXmax(*f).setText("6400");
+    cboStep(*f).setText("4");
+    mnuXStepLog(*f).setChecked(true);
     f->XMax = 6400;
     for (int n = 1; n <= 5; ++n) {
         f->IntensityPerp[n] = n;
@@ -714,10 +725,10 @@ TEST_F(BatchRun, ABatchWithoutRunsLeavesNoFileAndNoLayout)
     runBatch("only.min", "only", [] { expectNothingWritten("only"); });
     EXPECT_FALSE(fs::exists(dir_ / "only.mut"));
     choose("Intensity v. scattering angle");
-    EXPECT_EQ(f->Label3.caption(), "Minimum angle");
-    EXPECT_EQ(f->Label2.caption(), "Maximum angle");
-    EXPECT_EQ(f->txtXmin.text(), "0");
-    EXPECT_EQ(f->txtXmax.text(), "180");
+    EXPECT_EQ(Label3(*f).caption(), "Minimum angle");
+    EXPECT_EQ(Label2(*f).caption(), "Maximum angle");
+    EXPECT_EQ(txtXmin(*f).text(), "0");
+    EXPECT_EQ(txtXmax(*f).text(), "180");
     EXPECT_EQ(f->InputsChanged, 1);
 }
 
@@ -725,15 +736,15 @@ TEST_F(BatchRun, ABatchWithoutRunsLeavesNoFileAndNoLayout)
 // can take does not wait for the next plot or batch) and leaves no empty result file.
 TEST_F(BatchRun, ARefusedBatchGivesBackItsSettings)
 {
-    const QString step = f->cboStep.text(), radius = f->txtRadius.text();
+    const QString step = cboStep(*f).text(), radius = txtRadius(*f).text();
     write("refused.min", kHeader + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n");
     runBatch("refused.min", "refused", [&] {
         script().expectMessage("Input error", tk::Ok);
         expectNothingWritten("refused");
     });
     EXPECT_FALSE(fs::exists(dir_ / "refused.mut"));
-    EXPECT_EQ(f->cboStep.text(), step);
-    EXPECT_EQ(f->txtRadius.text(), radius);
+    EXPECT_EQ(cboStep(*f).text(), step);
+    EXPECT_EQ(txtRadius(*f).text(), radius);
     EXPECT_FALSE(f->BatchRunning);
 }
 
@@ -751,25 +762,25 @@ std::vector<std::string> withoutDate(std::vector<std::string> lines)
 // a run at the typed index.
 TEST_F(BatchRun, IndexKeywordsRunAtTheFixedIndexTheyGive)
 {
-    ASSERT_TRUE(f->mnuRI_IAPWS.checked());
-    ASSERT_TRUE(f->mnuRI_Vacuum2.checked());
+    ASSERT_TRUE(mnuRI_IAPWS(*f).checked());
+    ASSERT_TRUE(mnuRI_Vacuum2(*f).checked());
     const std::string run = "Radius, 3\r\nxstep, 1\r\nrun\r\nStop\r\n";
     write("typed.min", kHeader + "RIreal, 1.5\r\nRIimag, 0.01\r\nRImedium, 1.2\r\n" + run);
     runBatch("typed.min", "typed");
     expectIdleAfterTheBatch();
-    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
-    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
-    EXPECT_TRUE(f->mnuRI_Fixed2.checked());
-    EXPECT_FALSE(f->mnuRI_Vacuum2.checked());
+    EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
+    EXPECT_FALSE(mnuRI_IAPWS(*f).checked());
+    EXPECT_TRUE(mnuRI_Fixed2(*f).checked());
+    EXPECT_FALSE(mnuRI_Vacuum2(*f).checked());
     EXPECT_NEAR(f->RelIndexRe, 1.5 / 1.2, 1e-6);
     EXPECT_NEAR(f->RelIndexIm, 0.01 / 1.2, 1e-8);
     const auto keyed = withoutDate(lastRecord("typed.mut"));
     EXPECT_NE(std::find(keyed.begin(), keyed.end(), "Sphere: \tSphere of fixed RI"), keyed.end());
 
     // The same index typed by a user, the same run.
-    f->txtRefractReal.userType("1.5");
-    f->txtRefractImag.userType("0.01");
-    f->txtRefractMedium.userType("1.2");
+    txtRefractReal(*f).userType("1.5");
+    txtRefractImag(*f).userType("0.01");
+    txtRefractMedium(*f).userType("1.2");
     write("plain.min", kHeader + run);
     runBatch("plain.min", "plain");
     EXPECT_EQ(keyed, withoutDate(lastRecord("plain.mut")));
@@ -781,7 +792,7 @@ TEST_F(BatchRun, ASteppedIndexRunsAtEachTypedIndex)
 {
     write("steps.min", kHeader + "Radius, 3\r\nxstep, 10\r\nStep, RIreal, 1.4, 1.6, 0.2\r\nrun\r\nStop\r\n");
     runBatch("steps.min", "steps");
-    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
     EXPECT_EQ(linesStarting("steps.mut", "Sphere: "),
               (std::vector<std::string>{"Sphere: \tSphere of fixed RI", "Sphere: \tSphere of fixed RI"}));
     EXPECT_NEAR(f->RelIndexRe, 1.6, 1e-6);
@@ -824,7 +835,7 @@ TEST_F(BatchRun, AnOldResultFileKeptForWantOfRecordsIsNamed)
     script().expectMessage(kOutputTitle, tk::Yes);
     script().expectMessage("Input error", tk::Ok);
     expectNothingWritten("r", true);
-    f->mnuBatchFile.userClick();
+    mnuBatchFile(*f).userClick();
     EXPECT_EQ(file("r.mut"), "old\r\n");
     expectIdleAfterTheBatch();
 }
@@ -994,7 +1005,7 @@ TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
 TEST_F(BatchRun, CoatedLayerKeywordsAndTheirRecord)
 {
     script().expectDialog("dlogCoatedSphere", [this](QWidget&) { f->dialog<dlogCoatedSphere>().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
+    cboType(*f).setText("Coated sphere");
     write("coated.min", kHeader + "RIcore, 1.75\r\nRIcoreImag, 0.63\r\nRIcoating, 1.333\r\nRIcoatingImag, 0\r\n"
                                   "run\r\nStop\r\n");
     runBatch("coated.min", "coated");

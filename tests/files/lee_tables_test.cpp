@@ -16,6 +16,11 @@
 #include "graph/shown_curves.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -24,20 +29,20 @@ protected:
     void drawDiagram()
     {
         choose("Lee diagram: radius");
-        f->txtXmin.setText("178");
-        f->txtXmax.setText("180");
-        f->cboStep.setText("0.1");
-        f->cboWave.setText("3");
-        f->txtRadius.setText("5");
-        f->txtRmax.setText("20");
-        f->txtRstep.setText("4");
-        f->cmdNewPlot.userClick();
+        txtXmin(*f).setText("178");
+        txtXmax(*f).setText("180");
+        cboStep(*f).setText("0.1");
+        cboWave(*f).setText("3");
+        txtRadius(*f).setText("5");
+        txtRmax(*f).setText("20");
+        txtRstep(*f).setText("4");
+        cmdNewPlot(*f).userClick();
     }
     std::vector<std::string> exported()
     {
         const std::string path = scratchPath("lee.txt");
         script().expectSaveFile(QString::fromStdString(path));
-        f->mnuSaveText.userClick();
+        mnuSaveText(*f).userClick();
         std::ifstream in(path, std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) {

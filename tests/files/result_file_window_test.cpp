@@ -33,6 +33,21 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/fixture_lines.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -88,12 +103,12 @@ protected:
         script().expectOpenFile(file);
         if (during)
             during();
-        f->mnuRead.userClick();
+        mnuRead(*f).userClick();
     }
     std::string save(const std::string& name)
     {
         script().expectSaveFile(path(name));
-        f->mnuSave.userClick();
+        mnuSave(*f).userClick();
         return fixtures::bytesOf(chosenFile(*f));
     }
     // The window's settings and results as a result file would hold them.
@@ -126,10 +141,10 @@ protected:
 // settings; saved again, the file is the same.
 TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
 {
-    f->txtRadius.userType("20");
-    f->txtLambda.userType("0.5");
-    f->cboYmax.userType("1000");
-    f->cmdNewPlot.userClick();
+    txtRadius(*f).userType("20");
+    txtLambda(*f).userType("0.5");
+    cboYmax(*f).userType("1000");
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->InputsChanged, 0);
     const int beeps = tk::beepCount();
     const std::string first = save("mine");
@@ -140,16 +155,16 @@ TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
 
     script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
-    f->cmdDefault.userClick();
-    ASSERT_EQ(f->txtRadius.text(), "10");
+    cmdDefault(*f).userClick();
+    ASSERT_EQ(txtRadius(*f).text(), "10");
 
     read(path("mine.mie"));
     EXPECT_EQ(f->LoadingFile, 0);
     EXPECT_EQ(f->InputsChanged, 0);
-    EXPECT_EQ(f->txtRadius.text(), "20");
-    EXPECT_EQ(f->txtLambda.text(), "0.5");
-    EXPECT_EQ(f->cboYmax.text(), "1000");
-    EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle");
+    EXPECT_EQ(txtRadius(*f).text(), "20");
+    EXPECT_EQ(txtLambda(*f).text(), "0.5");
+    EXPECT_EQ(cboYmax(*f).text(), "1000");
+    EXPECT_EQ(cboGraph(*f).text(), "Intensity v. scattering angle");
     EXPECT_EQ(f->windowTitle(), "Mie scattering:  Water in a vacuum");
     // The names of start-up, " Water" and "a vacuum ", come back without their blanks (the
     // reader drops blanks around every item); everything else is the same.
@@ -165,21 +180,21 @@ TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
 // The polarisation drawn comes back with the file: "All 3" draws its three curves again.
 TEST_F(ResultFileWindow, ThePolarisationDrawnComesBack)
 {
-    f->cmdNewPlot.userClick();
-    f->cboPol.userSelect(f->cboPol.items().indexOf("All 3"));
-    ASSERT_EQ(f->cboPol.text(), "All 3");
+    cmdNewPlot(*f).userClick();
+    cboPol(*f).userSelect(cboPol(*f).items().indexOf("All 3"));
+    ASSERT_EQ(cboPol(*f).text(), "All 3");
     const std::string saved = save("three");
     EXPECT_NE(saved.find("\r\nPolarisation = All 3\r\n"), std::string::npos);
-    f->cboPol.userSelect(f->cboPol.items().indexOf("Both"));
+    cboPol(*f).userSelect(cboPol(*f).items().indexOf("Both"));
     read(path("three.mie"));
     EXPECT_EQ(f->LoadingFile, 0);
-    EXPECT_EQ(f->cboPol.text(), "All 3");
+    EXPECT_EQ(cboPol(*f).text(), "All 3");
     EXPECT_EQ(linesOf(save("again")).back(), "Polarisation = All 3");
 
     // A file written before the line keeps the polarisation on show.
-    f->cboPol.userSelect(f->cboPol.items().indexOf("Parallel"));
+    cboPol(*f).userSelect(cboPol(*f).items().indexOf("Parallel"));
     read(QString::fromStdString(fixtures::goldenPath("angle-plane-wave.mie")));
-    EXPECT_EQ(f->cboPol.text(), "Parallel");
+    EXPECT_EQ(cboPol(*f).text(), "Parallel");
 }
 
 // The scattering-volume graphs have no way in from a result file: a file that names one is
@@ -193,7 +208,7 @@ TEST_F(ResultFileWindow, AVolumeGraphIsRefusedAsTheHelpSays)
         lines[1] = graph;
         script().expectOpenFile(write("volume.mie", fileOf(lines)));
         script().expectMessage("File error", "Error in Graph Type", tk::Ok);
-        f->mnuRead.userClick();
+        mnuRead(*f).userClick();
         EXPECT_EQ(windowState(), before);
     }
 }
@@ -203,15 +218,15 @@ TEST_F(ResultFileWindow, AVolumeGraphIsRefusedAsTheHelpSays)
 TEST_F(ResultFileWindow, AFileOfTheGraphOnShowIsLaidOutAfresh)
 {
     choose("Map: angle v. radius");
-    ASSERT_TRUE(f->mnuFalseColours.checked());
-    f->cmdNewPlot.userClick();
+    ASSERT_TRUE(mnuFalseColours(*f).checked());
+    cmdNewPlot(*f).userClick();
     save("map");
-    f->mnuTrueColour.userClick();
-    ASSERT_FALSE(f->mnuFalseColours.checked());
+    mnuTrueColour(*f).userClick();
+    ASSERT_FALSE(mnuFalseColours(*f).checked());
     read(path("map.mie"));
-    EXPECT_EQ(f->cboGraph.text(), "Map: angle v. radius");
-    EXPECT_TRUE(f->mnuFalseColours.checked());
-    EXPECT_FALSE(f->mnuTrueColour.checked());
+    EXPECT_EQ(cboGraph(*f).text(), "Map: angle v. radius");
+    EXPECT_TRUE(mnuFalseColours(*f).checked());
+    EXPECT_FALSE(mnuTrueColour(*f).checked());
 }
 
 // The maps over two parameters keep their rows over their x points: a saved map reads back.
@@ -223,16 +238,16 @@ TEST_F(ResultFileWindow, AMapOverTwoParametersReadsBack)
         const std::string name = "map" + std::to_string(++k);
         restart();
         choose(map);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         const auto before = resultFileOf(*f);
         ASSERT_TRUE(before.has_value());
         ASSERT_TRUE(before->mapRows.has_value());
         EXPECT_EQ(before->firstIndex, 1);
-        EXPECT_EQ(before->lastIndex, 1 + tk::valueOf(f->cboStep));
+        EXPECT_EQ(before->lastIndex, 1 + tk::valueOf(cboStep(*f)));
         save(name);
         restart();
         read(path(name + ".mie"));
-        EXPECT_EQ(f->cboGraph.text(), map);
+        EXPECT_EQ(cboGraph(*f).text(), map);
         const auto after = resultFileOf(*f);
         ASSERT_TRUE(after.has_value());
         EXPECT_EQ(after->firstIndex, before->firstIndex);
@@ -263,8 +278,8 @@ TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)
         SCOPED_TRACE(name);
         restart();
         const std::string golden = fixtures::golden(name);
-        f->mnuS1S2.setChecked(golden.find("Real and imaginary values") != std::string::npos);
-        f->txtF9_step.setText("10");  // the image graphs check it; the impulse file holds none
+        mnuS1S2(*f).setChecked(golden.find("Real and imaginary values") != std::string::npos);
+        txtF9_step(*f).setText("10");  // the image graphs check it; the impulse file holds none
         read(QString::fromStdString(fixtures::goldenPath(name)), [&] {
             // The user-defined medium shows its dialog also while a file is read.
             if (golden.find("User2") != std::string::npos)
@@ -281,7 +296,7 @@ TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)
         auto a = linesOf(again);
         const auto g = linesOf(golden);
         ASSERT_FALSE(a.empty());
-        EXPECT_EQ(a.back(), "Polarisation = " + f->cboPol.text().toStdString());
+        EXPECT_EQ(a.back(), "Polarisation = " + cboPol(*f).text().toStdString());
         a.pop_back();
         EXPECT_EQ(a.size(), g.size());
         for (std::size_t i = 0; i < std::min(a.size(), g.size()); ++i)
@@ -296,39 +311,39 @@ TEST_F(ResultFileWindow, ReadThenSaveKeepsTheBytes)
 TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
 {
     read(QString::fromStdString(fixtures::goldenPath("angle-30-wavelengths.mie")));
-    EXPECT_EQ(f->cboWave.text(), "30");
+    EXPECT_EQ(cboWave(*f).text(), "30");
     EXPECT_EQ(f->WavelengthCount, 30);
-    EXPECT_EQ(f->chkComponents.value(), 0);
-    EXPECT_FALSE(f->chkComponents.visible());
+    EXPECT_EQ(chkComponents(*f).value(), 0);
+    EXPECT_FALSE(chkComponents(*f).visible());
     EXPECT_EQ(f->WaveIntensityPerp(3, 264), 13.5);
     EXPECT_EQ(f->WaveRowsPerWavelength, 0);  // colour sums, which the colours read as such
-    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Water 20C");
-    EXPECT_TRUE(f->mnuSpectrumWernand.checked());
+    EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Water 20C");
+    EXPECT_TRUE(mnuSpectrumWernand(*f).checked());
 
     read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")), [&] { expectBlackBody("6000"); });
-    EXPECT_EQ(f->chkComponents.value(), 1);
-    EXPECT_TRUE(f->chkComponents.visible());
+    EXPECT_EQ(chkComponents(*f).value(), 1);
+    EXPECT_TRUE(chkComponents(*f).visible());
     EXPECT_EQ(f->WaveRowsPerWavelength, 1);  // one row per wavelength
-    EXPECT_TRUE(f->optDisp.value());
-    EXPECT_EQ(f->cboDistrib.text(), "Log-normal");
-    EXPECT_TRUE(f->mnuBlackBody.checked());
+    EXPECT_TRUE(optDisp(*f).value());
+    EXPECT_EQ(cboDistrib(*f).text(), "Log-normal");
+    EXPECT_TRUE(mnuBlackBody(*f).checked());
 
     read(QString::fromStdString(fixtures::goldenPath("angle-gaussian-beam.mie")));
-    EXPECT_TRUE(f->mnuGaussian.checked());
-    EXPECT_TRUE(f->mnuMultBeams.checked());
-    EXPECT_FALSE(f->mnuCentralBeam.checked());
+    EXPECT_TRUE(mnuGaussian(*f).checked());
+    EXPECT_TRUE(mnuMultBeams(*f).checked());
+    EXPECT_FALSE(mnuCentralBeam(*f).checked());
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().chkLock.value(), 1);
     EXPECT_EQ(f->dialog<dlogRI_User1>().txtRI_1_4.text(), "1.5125");
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Air 15C");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Air 15C");
 
     read(QString::fromStdString(fixtures::goldenPath("lee-diagram.mie")));
-    EXPECT_EQ(f->cboGraph.text(), "Lee diagram: radius");
-    EXPECT_EQ(f->txtRstep.text(), "2");
-    EXPECT_EQ(f->txtRmax.text(), "100");
+    EXPECT_EQ(cboGraph(*f).text(), "Lee diagram: radius");
+    EXPECT_EQ(txtRstep(*f).text(), "2");
+    EXPECT_EQ(txtRmax(*f).text(), "100");
     EXPECT_EQ(f->MapValueMax, 1234567);
-    EXPECT_EQ(f->cboLee.text(), "Normalised");
-    EXPECT_FALSE(f->cmdReplot.visible());
+    EXPECT_EQ(cboLee(*f).text(), "Normalised");
+    EXPECT_FALSE(cmdReplot(*f).visible());
     EXPECT_EQ(f->LoadingFile, 0);
 
     // The coated sphere's Debye terms: "Debye?" ticked shows its ray paths.
@@ -337,10 +352,10 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     EXPECT_TRUE(f->dialog<dlogCoatedSphere>().Frame2.visible());
     EXPECT_EQ(f->dialog<dlogCoatedSphere>().cboRIshell.text(), "Water");
 
-    f->txtF9_step.setText("10");
+    txtF9_step(*f).setText("10");
     read(QString::fromStdString(fixtures::goldenPath("impulse.mie")));
-    EXPECT_EQ(f->lblWatts.caption(), "Pulse duration =  10 fs   Limit = -40 dB");
-    EXPECT_EQ(f->lblDistance.caption(), "Number of samples:  4");
+    EXPECT_EQ(lblWatts(*f).caption(), "Pulse duration =  10 fs   Limit = -40 dB");
+    EXPECT_EQ(lblDistance(*f).caption(), "Number of samples:  4");
     EXPECT_EQ(f->ImpulseState, 2);
     EXPECT_EQ(f->LeeComp1Perp(2, 2), 7e8f);
 }
@@ -351,13 +366,13 @@ TEST_F(ResultFileWindow, RestoredSizeFollowsTheUnitOfTheFile)
     auto lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
     lines[15] = "Diameter";
     read(write("diameter.mie", fileOf(lines)));
-    EXPECT_TRUE(f->mnuDiameter.checked());
+    EXPECT_TRUE(mnuDiameter(*f).checked());
     EXPECT_EQ(f->Radius, 5);
     EXPECT_NEAR(f->SizeParameter, 2 * 3.14159265358979 * 5 / 0.65, 1e-12);
 
     lines[15] = "x";
     read(write("x.mie", fileOf(lines)));
-    EXPECT_TRUE(f->mnuRadiusX.checked());
+    EXPECT_TRUE(mnuRadiusX(*f).checked());
     EXPECT_EQ(f->SizeParameter, 10);
     EXPECT_NEAR(f->Radius, 10 * 0.65 / (2 * 3.14159265358979), 1e-12);
 }
@@ -402,7 +417,7 @@ TEST_F(ResultFileWindow, RefusedAndDamagedFilesChangeNothing)
         SCOPED_TRACE(m.what);
         script().expectOpenFile(write("damaged.mie", m.bytes));
         script().expectMessage(m.title, tk::Ok);
-        f->mnuRead.userClick();
+        mnuRead(*f).userClick();
         EXPECT_EQ(f->LoadingFile, 0);
         const auto after = windowState();
         for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
@@ -421,16 +436,16 @@ TEST_F(ResultFileWindow, RefusalMessages)
                                "Please obtain the latest version of Arcolux from:" + CR +
                                "the place where you obtained this copy",
                            tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     lines[0] = "arcolux v4.4.00";
     script().expectOpenFile(write("other.mie", fileOf(lines)));
     script().expectMessage("Arcolux", "The selected file is not a valid Arcolux file", tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     lines[0] = "Arcolux v4.4.00";
     lines[1] = "Intensity v. diameter";
     script().expectOpenFile(write("diameter.mie", fileOf(lines)));
     script().expectMessage("File error", "Error in Graph Type", tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
     lines[19] = "abc";
     script().expectOpenFile(write("damaged.mie", fileOf(lines)));
@@ -438,7 +453,7 @@ TEST_F(ResultFileWindow, RefusalMessages)
                            "Error in line 20 of damaged.mie:" + CR + "a number was expected here." + CR +
                                "Nothing of the file has been used.",
                            tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     lines = linesOf(fixtures::golden("angle-plane-wave.mie"));
     lines[16] = "-250";
     script().expectOpenFile(write("radius.mie", fileOf(lines)));
@@ -446,18 +461,18 @@ TEST_F(ResultFileWindow, RefusalMessages)
                            "Error in line 17 of radius.mie:" + CR + "the radius must be a number above 0." + CR +
                                "Nothing of the file has been used.",
                            tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
 
     // Cancel: the dialog has said so; the reader adds nothing.
     script().expectOpenFile("");
     script().expectMessage("Open a file", "No file was selected", tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     EXPECT_EQ(f->CancelFlag, 1);
     EXPECT_EQ(f->LoadingFile, 0);
 
     script().expectOpenFile(path("missing.mie"));
     script().expectMessage("File error", tk::Ok);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     EXPECT_EQ(f->LoadingFile, 0);
 }
 
@@ -465,38 +480,38 @@ TEST_F(ResultFileWindow, RefusalMessages)
 TEST_F(ResultFileWindow, ADataFileMaterialIsNoCodeWord)
 {
     f->SphereMaterial = "Gold";
-    for (tk::MenuItem* m : {&f->mnuRI_IAPWS, &f->mnuRI_Segelstein, &f->mnuRI_Ray, &f->mnuRI_KayeLaby,
-                            &f->mnuRI_Au, &f->mnuRI_Ag, &f->mnuRI_Cu, &f->mnuRI_Air1, &f->mnuRI_Vacuum1,
-                            &f->mnuRI_Fixed1, &f->mnuRI_Perm1, &f->mnuRI_User1, &f->mnuRI_Formula})
+    for (tk::MenuItem* m : {&mnuRI_IAPWS(*f), &mnuRI_Segelstein(*f), &mnuRI_Ray(*f), &mnuRI_KayeLaby(*f),
+                            &mnuRI_Au(*f), &mnuRI_Ag(*f), &mnuRI_Cu(*f), &mnuRI_Air1(*f), &mnuRI_Vacuum1(*f),
+                            &mnuRI_Fixed1(*f), &mnuRI_Perm1(*f), &mnuRI_User1(*f), &mnuRI_Formula(*f)})
         m->setChecked(false);
-    f->mnuRI_File1.setChecked(true);
+    mnuRI_File1(*f).setChecked(true);
     const auto lines = linesOf(save("gold.mie"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "File: Gold"), lines.end());
     read(path("gold.mie"));
-    EXPECT_FALSE(f->mnuRI_Au.checked());
+    EXPECT_FALSE(mnuRI_Au(*f).checked());
     // The file's index stands as a fixed index; the name stays.
-    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
+    EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
     EXPECT_EQ(f->SphereMaterial, "Gold");
 }
 
 TEST_F(ResultFileWindow, ASaveThatNoLongerFitsTheResultsIsRefused)
 {
     const int beeps = tk::beepCount();
-    f->cboStep.userType("0.25");
+    cboStep(*f).userType("0.25");
     script().expectMessage("File error", tk::Ok);
-    f->mnuSave.userClick();  // refused before a name is asked for
+    mnuSave(*f).userClick();  // refused before a name is asked for
     EXPECT_EQ(tk::beepCount(), beeps);
-    f->cmdNewPlot.userClick();  // results at the new step
+    cmdNewPlot(*f).userClick();  // results at the new step
     ASSERT_FALSE(resultsNotSavable(*f));
 
-    f->cboWave.userType("3");
+    cboWave(*f).userType("3");
     EXPECT_TRUE(resultsNotSavable(*f));
-    f->cboWave.userType("1");
+    cboWave(*f).userType("1");
     EXPECT_TRUE(resultsNotSavable(*f));  // changed all the same, until a new plot
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(resultsNotSavable(*f));
 
-    f->cboGraph.userSelect(f->cboGraph.items().indexOf("Intensity v. radius"));
+    cboGraph(*f).userSelect(cboGraph(*f).items().indexOf("Intensity v. radius"));
     EXPECT_TRUE(resultsNotSavable(*f));
 }
 
@@ -506,7 +521,7 @@ TEST_F(ResultFileWindow, ATextThatCannotBeStoredIsRefusedAndNothingIsWritten)
     script().expectSaveFile(path("quote.mie"));
     script().expectMessage("File error", tk::Ok);
     const int beeps = tk::beepCount();
-    f->mnuSave.userClick();
+    mnuSave(*f).userClick();
     EXPECT_FALSE(fs::exists(dir_ / "quote.mie"));
     EXPECT_EQ(tk::beepCount(), beeps);
 }
@@ -515,37 +530,37 @@ TEST_F(ResultFileWindow, OverplotComparesTheXRangeByValue)
 {
     // The window shows 0.0 to 180 at the start; a file saved with the same values by another
     // spelling is accepted, and the window keeps its y axis.
-    f->txtXmin.userType("0.0");
-    f->cboYmax.userType("500");
-    f->cmdNewPlot.userClick();
+    txtXmin(*f).userType("0.0");
+    cboYmax(*f).userType("500");
+    cmdNewPlot(*f).userClick();
     const std::string saved = save("start");
-    f->txtXmin.userType("0");
-    f->cmdNewPlot.userClick();
-    f->cboYmax.userType("700");
+    txtXmin(*f).userType("0");
+    cmdNewPlot(*f).userClick();
+    cboYmax(*f).userType("700");
     script().expectOpenFile(path("start.mie"));
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     EXPECT_EQ(f->RunState, kRunOverplot);
     EXPECT_EQ(f->OverplotFromFile, 0);
     EXPECT_EQ(f->LoadingFile, 0);
-    EXPECT_EQ(f->cboYmax.text(), "700");
-    EXPECT_EQ(f->txtXmin.text(), "0");
+    EXPECT_EQ(cboYmax(*f).text(), "700");
+    EXPECT_EQ(txtXmin(*f).text(), "0");
 
     // Another x range is refused, the box flashes red and nothing is taken over.
-    f->txtXmin.userType("10");
-    f->cmdNewPlot.userClick();
+    txtXmin(*f).userType("10");
+    cmdNewPlot(*f).userClick();
     const auto before = windowState();
     script().expectOpenFile(path("start.mie"));
     script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
     const std::int16_t runState = f->RunState;
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     EXPECT_EQ(f->RunState, runState);
-    EXPECT_EQ(f->txtXmin.backColor(), tk::kWhite);
+    EXPECT_EQ(txtXmin(*f).backColor(), tk::kWhite);
     EXPECT_EQ(windowState(), before);
 
     // Cancel: no overplot either.
     script().expectOpenFile("");
     script().expectMessage("Open a file", "No file was selected", tk::Ok);
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     EXPECT_EQ(f->RunState, runState);
     EXPECT_EQ(f->OverplotFromFile, 0);
 }
@@ -556,10 +571,10 @@ TEST_F(ResultFileWindow, OverplotComparesTheXRangeByValue)
 TEST_F(ResultFileWindow, ACancelledOrRefusedOverplotLeavesNoOverplotBehind)
 {
     // A bow graph of 100 to 160 degrees on a linear scale.
-    f->txtXmin.userType("100");
-    f->txtXmax.userType("160");
-    f->optLinear.userClick();
-    f->cmdNewPlot.userClick();
+    txtXmin(*f).userType("100");
+    txtXmax(*f).userType("160");
+    optLinear(*f).userClick();
+    cmdNewPlot(*f).userClick();
     save("bow");
     struct Road {
         const char* name;
@@ -569,19 +584,19 @@ TEST_F(ResultFileWindow, ACancelledOrRefusedOverplotLeavesNoOverplotBehind)
         {"cancelled", [&] {
              script().expectOpenFile("");
              script().expectMessage("Open a file", "No file was selected", tk::Ok);
-             f->mnuOverplot.userClick();
+             mnuOverplot(*f).userClick();
          }},
         {"refused", [&] {
              script().expectOpenFile(path("bow.mie"));
              script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
-             f->mnuOverplot.userClick();
+             mnuOverplot(*f).userClick();
          }},
     };
     // The graph of the file as a reading draws it after the start-up graph (0 to 180 degrees,
     // logarithmic scale).
     auto readAfterStartGraph = [&](const std::function<void()>& before) {
         restart();
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         before();
         read(path("bow.mie"));
         return f->surface().image().copy();
@@ -628,12 +643,12 @@ TEST_F(ResultFileWindow, ADebyeAnalysisFileIsReadWithoutAQuestion)
 
     read(QString(ARCOLUX_DATA_DIR) + "/" + QString::fromStdString(example));
     EXPECT_EQ(f->LoadingFile, 0);
-    EXPECT_EQ(f->cboGraph.text(), "Debye analysis");
+    EXPECT_EQ(cboGraph(*f).text(), "Debye analysis");
     EXPECT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     EXPECT_EQ(f->GraphSubtype, 10);
-    EXPECT_TRUE(f->mnuRadiusX.checked());
-    EXPECT_EQ(f->txtRadius.text(), "100");
-    EXPECT_EQ(f->txtAngle.text(), "177");
+    EXPECT_TRUE(mnuRadiusX(*f).checked());
+    EXPECT_EQ(txtRadius(*f).text(), "100");
+    EXPECT_EQ(txtAngle(*f).text(), "177");
     auto& d = f->dialog<dlogDebyeSeq>();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.txtSizeX.text(), "100");
@@ -660,9 +675,9 @@ TEST_F(ResultFileWindow, AnAngleTypedInTheDebyeAnalysisDialogTakesEffect)
         d.OKButton.userClick();
     });
     f->surface().onMouseDown(1, 0, 7000, 7000);
-    EXPECT_EQ(f->txtAngle.text(), "150");
-    EXPECT_EQ(f->txtRadius.text(), "10");
-    f->cmdNewPlot.userClick();
+    EXPECT_EQ(txtAngle(*f).text(), "150");
+    EXPECT_EQ(txtRadius(*f).text(), "10");
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->PartialS1.upper2(), 3);
     const char* references[] = {"mie_x10_m1.33.txt", "debye_x10_m1.33_p0.txt", "debye_x10_m1.33_p1.txt",
                                 "debye_x10_m1.33_p2.txt"};

@@ -13,6 +13,8 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 using kinds::GraphFamily;
 
@@ -48,10 +50,10 @@ protected:
         f->WavelengthCount = 1;
         f->SphereMaterial = "Water";
         f->MediumName = "a vacuum";
-        f->lblDebyeRays.setCaption("Mie scattering");
-        f->txtRefractReal.setText("1.333");
-        f->txtRefractImag.setText("0");
-        f->txtLambda.setText("0.65");
+        lblDebyeRays(*f).setCaption("Mie scattering");
+        txtRefractReal(*f).setText("1.333");
+        txtRefractImag(*f).setText("0");
+        txtLambda(*f).setText("0.65");
         f->VolumePoints = 4;  // points 1 to 3
         for (auto* a : {&f->VolumeX, &f->VolumeD1, &f->VolumeD2, &f->VolumeTheta})
             a->redim(3);

@@ -18,6 +18,13 @@
 #include "support/scratch.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::Method;
 
@@ -66,7 +73,7 @@ protected:
     {
         const fs::path file = dir / ("listing" + std::to_string(++saves) + ".txt");
         script().expectSaveFile(QString::fromStdString(file.string()));
-        f->mnuSaveText.userClick();
+        mnuSaveText(*f).userClick();
         return fixtures::linesOf(fixtures::bytesOf(file.string()));
     }
     // An impulse response over 0 to 10 degrees by 1; `inside` plays the user in the pulse
@@ -80,11 +87,11 @@ protected:
             dialog.OKButton.userClick();
         });
         choose("Impulse response");
-        f->txtXmin.userType("0");
-        f->txtXmax.userType("10");
-        f->cboStep.userType("1");
+        txtXmin(*f).userType("0");
+        txtXmax(*f).userType("10");
+        cboStep(*f).userType("1");
         const std::size_t shown = script().shown().size();
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(script().shown().size(), shown) << "no message";
         ASSERT_EQ(f->ImpulseState, 2);
     }
@@ -106,20 +113,20 @@ TEST_F(TextExportListingsWindow, ImpulseResponseTimeMapsAndLocalMaxima)
     ASSERT_EQ(last, 11);
     ASSERT_LT(w.FirstPointIndex - firstCalc, 1);
     // Times 10 to 30 fs.
-    w.txtF9_min.setText("10");
-    w.txtF9_max.setText("30");
+    txtF9_min(w).setText("10");
+    txtF9_max(w).setText("30");
     const std::int32_t band = w.TimeIndexFirst;
     const auto lines = saveAsText();
     EXPECT_EQ(w.ImpulseState, 2);
     EXPECT_EQ(w.TimeIndexFirst, band);
 
     const std::size_t head = lineOf(lines, "Nominal wavelength = ");
-    EXPECT_EQ(lines.at(head), "Nominal wavelength = " + w.txtLambda.text().toStdString() + " \xB5m");
+    EXPECT_EQ(lines.at(head), "Nominal wavelength = " + txtLambda(w).text().toStdString() + " \xB5m");
     EXPECT_EQ(lines.at(head + 1), "Pulse shape = Gaussian");
     EXPECT_EQ(lines.at(head + 2), "Pulse duration = 10 femtoseconds");
     EXPECT_EQ(lines.at(head + 3), "Spectrum truncated at -30 dB");
     EXPECT_EQ(lines.at(head + 5), "Number of samples =  1024  Sampling factor = 1");
-    EXPECT_EQ(lines.at(head + 6), "Radius = " + w.txtRadius.text().toStdString() + " \xB5m");
+    EXPECT_EQ(lines.at(head + 6), "Radius = " + txtRadius(w).text().toStdString() + " \xB5m");
     EXPECT_EQ(lines.at(head + 7), "");
 
     // The perpendicular map: a column per displayed angle 0 .. 10 degrees, the run's rows.
@@ -169,7 +176,7 @@ TEST_F(TextExportListingsWindow, ImpulseFilesWriteThePulseOfTheMap)
 {
     Form1& w = *f;
     impulseResponse();
-    const std::string lambda = w.txtLambda.text().toStdString();
+    const std::string lambda = txtLambda(w).text().toStdString();
     dlogImpulse& d = w.dialog<dlogImpulse>();
     auto editPulse = [&] {
         d.txtWavelength.setText("0.8");
@@ -186,7 +193,7 @@ TEST_F(TextExportListingsWindow, ImpulseFilesWriteThePulseOfTheMap)
     });
     script().expectSaveFile(QString::fromStdString(file.string()));
     w.surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
-    ASSERT_NE(w.txtLambda.text().toStdString(), lambda);
+    ASSERT_NE(txtLambda(w).text().toStdString(), lambda);
     const auto lines = saveAsText();
     const std::size_t head = lineOf(lines, "Nominal wavelength = ");
     EXPECT_EQ(lines.at(head), "Nominal wavelength = " + lambda + " \xB5m");
@@ -202,14 +209,14 @@ TEST_F(TextExportListingsWindow, SaveAllListsTheSpectrumAndKeepsTheWindowsBand)
     impulseResponse([](dlogImpulse& d) { d.chkSave.setValue(1); });
     const std::int32_t first = w.TimeIndexFirst, last = w.TimeIndexLast;
     const float lambdaMin = w.LambdaMin, lambdaMax = w.LambdaMax;
-    const std::string refractText = w.txtRefractReal.text().toStdString();
+    const std::string refractText = txtRefractReal(w).text().toStdString();
     auto lines = saveAsText();
     std::size_t limit = lineOf(lines, "Limit = ");
     EXPECT_EQ(lines.at(limit), "Limit = -30 dB");
     EXPECT_NEAR(number(lines.at(limit + 1).substr(20)), lambdaMax, 1e-6);
     EXPECT_NEAR(number(lines.at(limit + 2).substr(20)), lambdaMin, 1e-6);
     ASSERT_EQ(lines.size(), limit + 5 + static_cast<std::size_t>(last - first + 1) + 1);
-    const double lambda0 = tk::valueOf(w.txtLambda);
+    const double lambda0 = tk::valueOf(txtLambda(w));
     for (std::int32_t n = first; n <= last; ++n) {
         const auto row = fieldsOf(lines.at(limit + 5 + static_cast<std::size_t>(n - first)));
         ASSERT_EQ(row.size(), 5u);
@@ -223,7 +230,7 @@ TEST_F(TextExportListingsWindow, SaveAllListsTheSpectrumAndKeepsTheWindowsBand)
     const auto row = fieldsOf(lines.at(limit + 5));
     EXPECT_GT(number(row.at(3)), 1.3);
     EXPECT_LT(number(row.at(3)), 1.36);
-    EXPECT_EQ(w.txtRefractReal.text().toStdString(), refractText);
+    EXPECT_EQ(txtRefractReal(w).text().toStdString(), refractText);
 
     // A cut-off that the dialog has not taken yet, at which no band stands out: the message,
     // the window's band for the rows, and the window as it was.
@@ -235,7 +242,7 @@ TEST_F(TextExportListingsWindow, SaveAllListsTheSpectrumAndKeepsTheWindowsBand)
     script().expectSaveFile(QString::fromStdString(file.string()));
     script().expectMessage("Pulse shape", "Cut-off of 0dB is too low for this pulse shape", tk::Ok);
     const std::size_t shown = script().shown().size();
-    w.mnuSaveText.userClick();
+    mnuSaveText(w).userClick();
     EXPECT_EQ(script().shown().size(), shown + 1);
     EXPECT_EQ(w.ImpulseState, 2);
     EXPECT_EQ(w.TimeIndexFirst, first);
@@ -247,7 +254,7 @@ TEST_F(TextExportListingsWindow, SaveAllListsTheSpectrumAndKeepsTheWindowsBand)
     EXPECT_EQ(lines.at(limit), "Limit = 0 dB");
     EXPECT_EQ(lines.size(), limit + 5 + static_cast<std::size_t>(last - first + 1) + 1);
     // Graph 19 still runs.
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_EQ(w.ImpulseState, 2);
 }
 
@@ -259,8 +266,8 @@ TEST_F(TextExportListingsWindow, CoatedSphereScansEachAngle)
     ASSERT_EQ(w.CalcMethod, kinds::Method::CoatedSphere);
     impulseResponse();
     ASSERT_EQ(w.CalcMethod, kinds::Method::CoatedSphere);
-    w.txtF9_min.setText("0");
-    w.txtF9_max.setText("150");
+    txtF9_min(w).setText("0");
+    txtF9_max(w).setText("150");
     const auto lines = saveAsText();
     const std::size_t maxima = lineOf(lines, "Local maxima");
     ASSERT_EQ(lines.size(), maxima + 3 + 11);  // one pass
@@ -301,8 +308,8 @@ TEST_F(TextExportListingsWindow, HuygensWavefrontEndsEveryExport)
     Form1& w = *f;
     openExpertMode();
     chooseMethod("Huygens");
-    w.txtAngle.userType("4");
-    w.cmdNewPlot.userClick();
+    txtAngle(w).userType("4");
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.RunState, kRunNewPlot);
     ASSERT_EQ(w.WavefrontX.upper(), 4);
     const auto lines = saveAsText();
@@ -319,9 +326,9 @@ TEST_F(TextExportListingsWindow, HuygensWavefrontEndsEveryExport)
     }
     // The aperture sum takes two of the arrays for its strips: no wavefront is listed then.
     chooseMethod("Aperture");
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("90");
-    w.cmdNewPlot.userClick();
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("90");
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.RunState, kRunNewPlot);
     w.CalcMethod = Method::Huygens; // as a result file would set it
     const auto after = saveAsText();
@@ -332,7 +339,7 @@ TEST_F(TextExportListingsWindow, HeiligenscheinTablesInTheExpertMode)
 {
     Form1& w = *f;
     openExpertMode();
-    w.cboType.addItem("Heiligenschein");
+    cboType(w).addItem("Heiligenschein");
     script().expectDialog("dlogHeiligenschein", [](QWidget& d) {
         auto& h = static_cast<dlogHeiligenschein&>(d);
         h.optIsotropic.setValue(true);
@@ -341,10 +348,10 @@ TEST_F(TextExportListingsWindow, HeiligenscheinTablesInTheExpertMode)
     });
     chooseMethod("Heiligenschein");
     ASSERT_EQ(w.CalcMethod, kinds::Method::Heiligenschein);
-    w.cboStep.userType("0.5");
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("2");
-    w.cmdNewPlot.userClick();
+    cboStep(w).userType("0.5");
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("2");
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.RunState, kRunNewPlot);
     ASSERT_EQ(w.HeiligenscheinN, 10);
     auto lines = saveAsText();
@@ -365,7 +372,7 @@ TEST_F(TextExportListingsWindow, HeiligenscheinTablesInTheExpertMode)
 
     // Specular reflection: the 101 lines of zeros end the file.
     w.dialog<dlogHeiligenschein>().optSpecular.setValue(true);
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     lines = saveAsText();
     ASSERT_GE(lines.size(), 101u);
     for (std::size_t n = lines.size() - 101; n < lines.size(); ++n)

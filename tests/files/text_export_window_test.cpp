@@ -25,6 +25,16 @@
 #include "support/angle_graph_window.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -89,16 +99,16 @@ protected:
         control::resetServices();
         form = angleGraphWindow();
         Form1& f = *form;
-        f.cboType.addItem("Debye");
+        cboType(f).addItem("Debye");
         // x = 10 and m = 1.33 in a vacuum, on the 5-degree grid of the reference amplitudes.
-        f.mnuRadius.setChecked(false);
-        f.mnuRadiusX.setChecked(true);
-        f.mnuRI_Fixed1.setChecked(true);
-        f.mnuRI_Fixed2.setChecked(true);
-        f.txtRefractReal.setText("1.33");
-        f.txtRefractImag.setText("0");
-        f.txtRefractMedium.setText("1");
-        f.cboStep.setText("5");
+        mnuRadius(f).setChecked(false);
+        mnuRadiusX(f).setChecked(true);
+        mnuRI_Fixed1(f).setChecked(true);
+        mnuRI_Fixed2(f).setChecked(true);
+        txtRefractReal(f).setText("1.33");
+        txtRefractImag(f).setText("0");
+        txtRefractMedium(f).setText("1");
+        cboStep(f).setText("5");
     }
     void TearDown() override
     {
@@ -113,7 +123,7 @@ protected:
     std::vector<std::string> saveAsText(const char* name = "results.txt")
     {
         script().expectSaveFile(path(name));
-        form->mnuSaveText.userClick();
+        mnuSaveText(*form).userClick();
         return fixtures::linesOf(fixtures::bytesOf((dir / name).string()));
     }
 
@@ -135,8 +145,8 @@ TEST_F(TextExportWindow, AngleGraphHeaderTableAndAmplitudesOfTheRun)
     EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
     EXPECT_EQ(lines.at(0), "Arcolux v4.4.00");
     EXPECT_EQ(lines.at(2), "Date & Time: 2024-05-06 07:08:09");
-    EXPECT_EQ(lines.at(4), "Calculation Method:         " + f.lblDebyeRays.caption().toStdString());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Graph type: \t" + f.cboGraph.text().toStdString()), lines.end());
+    EXPECT_EQ(lines.at(4), "Calculation Method:         " + lblDebyeRays(f).caption().toStdString());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Graph type: \t" + cboGraph(f).text().toStdString()), lines.end());
 
     // The table of the angle graph: one row per displayed angle, the intensities of the run.
     const auto table = block(lines, "Angle\tPerpendicular");
@@ -180,8 +190,8 @@ TEST_F(TextExportWindow, LabelsAreTheRunsAfterBoxesWereEdited)
 {
     Form1& f = *form;
     cmdNewPlot_Click(f);
-    f.cboStep.setText("2");
-    f.txtXmin.setText("10");
+    cboStep(f).setText("2");
+    txtXmin(f).setText("10");
     const auto table = block(saveAsText(), "Angle\tPerpendicular");
     ASSERT_EQ(table.size(), 2u + 37);
     EXPECT_EQ(numbersOf(table[3])[0], 5);
@@ -191,15 +201,15 @@ TEST_F(TextExportWindow, LabelsAreTheRunsAfterBoxesWereEdited)
 TEST_F(TextExportWindow, SeriesListingsOfADebyeRunAgreeWithMpmath)
 {
     Form1& f = *form;
-    f.txtRadius.setText("100");  // x
-    f.cboType.setText("Debye");
+    txtRadius(f).setText("100");  // x
+    cboType(f).setText("Debye");
     TypeCalc(f);
-    f.cboRays.setText("0");
+    cboRays(f).setText("0");
     f.RayOrderFlags.redim(50);
     f.RayOrderFlags[0] = 1;
     f.RayOrderCount = 1;
     f.RayOrderMax = 50;
-    f.mnuS1S2.setChecked(true);
+    mnuS1S2(f).setChecked(true);
     cmdNewPlot_Click(f);
     ASSERT_NEAR(f.SizeParameter, 100, 1e-10);
     ASSERT_GE(f.TermCount, 117);
@@ -246,7 +256,7 @@ TEST_F(TextExportWindow, AFileThatCannotBeWrittenKeepsItsOldContent)
     script().expectSaveFile(path("results.txt"));
     script().expectMessage("Select a file name for saving numerical data as a text file", tk::Yes);
     script().expectMessage("File error", tk::Ok);
-    f.mnuSaveText.userClick();
+    mnuSaveText(f).userClick();
     EXPECT_EQ(fixtures::bytesOf((dir / "results.txt").string()), "old\r\n");
     EXPECT_EQ(tk::beepCount(), beeps);
     EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);
@@ -305,13 +315,13 @@ protected:
     // Intensity against wavelength from 400 nm to `last` by 10 nm.
     void wavelengthScan(const char* last)
     {
-        const int i = f->cboGraph.items().indexOf("Intensity v. wavelength");
+        const int i = cboGraph(*f).items().indexOf("Intensity v. wavelength");
         ASSERT_GE(i, 0);
-        f->cboGraph.userSelect(i);
-        f->txtXmin.userType("400");
-        f->txtXmax.userType(last);
-        f->cboStep.setText("10");
-        f->cmdNewPlot.userClick();
+        cboGraph(*f).userSelect(i);
+        txtXmin(*f).userType("400");
+        txtXmax(*f).userType(last);
+        cboStep(*f).setText("10");
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, 1);
     }
     ScratchFolder folder;
@@ -324,15 +334,15 @@ TEST_F(TextExportScan, WavelengthScanLeavesTheWindowAndItsIndicesAlone)
     wavelengthScan("440");
     ASSERT_EQ(f.GraphType, kinds::GraphFamily::Wavelength);
     ASSERT_EQ(f.LastPointIndex, 5);
-    const QString real = f.txtRefractReal.text(), imag = f.txtRefractImag.text(), medium = f.txtRefractMedium.text();
+    const QString real = txtRefractReal(f).text(), imag = txtRefractImag(f).text(), medium = txtRefractMedium(f).text();
     const double radius = f.Radius, refractReal = f.RefractReal, relImag = f.RelRefractImag;
     const std::int32_t terms = f.TermCount;
     // Boxes edited since the run: the rows stay those of the run.
-    f.cboStep.setText("7");
-    f.mnuXStepLog.setChecked(true);
+    cboStep(f).setText("7");
+    mnuXStepLog(f).setChecked(true);
     f.FirstPointIndex = 3;
     script().expectSaveFile(QString::fromStdString((dir / "results.txt").string()));
-    f.mnuSaveText.userClick();
+    mnuSaveText(f).userClick();
     const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "results.txt").string()));
     const auto table = block(lines, "Wavelength (nm)\tRef Index (real)");
     ASSERT_EQ(table.size(), 1u + 5);
@@ -344,9 +354,9 @@ TEST_F(TextExportScan, WavelengthScanLeavesTheWindowAndItsIndicesAlone)
         ASSERT_TRUE(m);
         EXPECT_NEAR(row[1], *m, 1e-14);
         EXPECT_NEAR(row[2], f.RelRefractImag, 1e-20);
-        f.txtRefractReal.setText(real);
-        f.txtRefractImag.setText(imag);
-        f.txtRefractMedium.setText(medium);
+        txtRefractReal(f).setText(real);
+        txtRefractImag(f).setText(imag);
+        txtRefractMedium(f).setText(medium);
         f.RefractReal = refractReal;
         f.RelRefractImag = relImag;
     }
@@ -363,13 +373,13 @@ TEST_F(TextExportScan, AnIndexProblemIsToldOnceAfterTheFileIsWritten)
     wavelengthScan("700");
     ASSERT_EQ(f.LastPointIndex, 31);
     // The sphere's index now typed with a negative imaginary part: every row meets it.
-    f.lblSphere.setCaption("Sphere: Refractive index set by user");
-    f.txtRefractImag.setText("-0.01");
+    lblSphere(f).setCaption("Sphere: Refractive index set by user");
+    txtRefractImag(f).setText("-0.01");
     script().expectSaveFile(QString::fromStdString((dir / "results.txt").string()));
     script().expectMessage("Refractive index error", "Imaginary part of refractive index must not be negative", tk::Ok);
-    f.mnuSaveText.userClick();
+    mnuSaveText(f).userClick();
     EXPECT_EQ(script().shown().size(), 1u);  // one message for 31 rows
-    EXPECT_EQ(f.txtRefractImag.text(), "-0.01");
+    EXPECT_EQ(txtRefractImag(f).text(), "-0.01");
     const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "results.txt").string()));
     EXPECT_EQ(block(lines, "Wavelength (nm)\tRef Index").size(), 1u + 31);
 }
@@ -378,7 +388,7 @@ TEST_F(TextExportScan, StartUpGraphSavedAsText)
 {
     Form1& f = *this->f;
     script().expectSaveFile(QString::fromStdString((dir / "start.txt").string()));
-    f.mnuSaveText.userClick();
+    mnuSaveText(f).userClick();
     const auto lines = fixtures::linesOf(fixtures::bytesOf((dir / "start.txt").string()));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Arcolux v4.4.00");

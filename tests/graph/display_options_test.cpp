@@ -20,6 +20,22 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/form1_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -44,7 +60,7 @@ protected:
         };
         services().PlotBow = [this](Form1& w) {
             ++colourBars;
-            lockedDuringBars = !w.cmdNewPlot.enabled();
+            lockedDuringBars = !cmdNewPlot(w).enabled();
         };
     }
 
@@ -53,10 +69,10 @@ protected:
     {
         f.GraphType = GraphFamily::MapAngleIndex;
         f.GraphSubtype = 1;
-        f.txtF9_min.setText("1.1");
-        f.txtF9_max.setText("1.5");
-        f.txtF9_step.setText("4");
-        f.txtAngle.setText("10");
+        txtF9_min(f).setText("1.1");
+        txtF9_max(f).setText("1.5");
+        txtF9_step(f).setText("4");
+        txtAngle(f).setText("10");
     }
 
     // A finished angle graph of a water drop: nothing changed since it was drawn, and every
@@ -67,22 +83,22 @@ protected:
         f.GraphType = GraphFamily::Angle;
         f.GraphSubtype = 1;
         f.CalcMethod = Method::Mie;
-        f.mnuPlaneWave.setChecked(true);
-        f.mnuLarge.setChecked(true);
-        f.txtXmin.setText("0");
-        f.txtXmax.setText("180");
-        f.cboStep.setText("1");
-        f.cboYmax.setText("Automatic");
-        f.cboYmin.setText("Automatic");
-        f.txtRadius.setText("10");
-        f.txtLambda.setText("0.65");
-        f.txtRefractReal.setText("1.33");
-        f.txtRefractImag.setText("0");
-        f.txtRefractMedium.setText("1");
-        f.cboWave.setText("1");
-        if (f.cboLee.listCount() == 0) {
-            f.cboLee.addItem("Normalised");
-            f.cboLee.addItem("Absolute");
+        mnuPlaneWave(f).setChecked(true);
+        mnuLarge(f).setChecked(true);
+        txtXmin(f).setText("0");
+        txtXmax(f).setText("180");
+        cboStep(f).setText("1");
+        cboYmax(f).setText("Automatic");
+        cboYmin(f).setText("Automatic");
+        txtRadius(f).setText("10");
+        txtLambda(f).setText("0.65");
+        txtRefractReal(f).setText("1.33");
+        txtRefractImag(f).setText("0");
+        txtRefractMedium(f).setText("1");
+        cboWave(f).setText("1");
+        if (cboLee(f).listCount() == 0) {
+            cboLee(f).addItem("Normalised");
+            cboLee(f).addItem("Absolute");
         }
         f.CalcXMin = 0;
         f.CalcXMax = 180;
@@ -92,11 +108,11 @@ protected:
         // A finished graph: nothing changed since.
         f.RunState = kRunNewPlot;
         f.InputsChanged = 0;
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboStep, &f.cboYmax, &f.cboYmin, &f.cboWave})
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&cboStep(f), &cboYmax(f), &cboYmin(f), &cboWave(f)})
             c->setBackColor(tk::kWhite);
-        f.cmdReplot.setEnabled(false);
-        f.cmdReplot.setVisible(false);
-        f.cmdNewPlot.setDefault(true);
+        cmdReplot(f).setEnabled(false);
+        cmdReplot(f).setVisible(false);
+        cmdNewPlot(f).setDefault(true);
     }
 
     void TearDown() override
@@ -112,7 +128,7 @@ protected:
 
     bool replotArmed() const
     {
-        return form->cmdReplot.enabled() && form->cmdReplot.visible() && form->cmdReplot.isDefault();
+        return cmdReplot(*form).enabled() && cmdReplot(*form).visible() && cmdReplot(*form).isDefault();
     }
 
     std::unique_ptr<Form1> form;
@@ -121,7 +137,7 @@ protected:
 };
 
 struct ColourItem {
-    tk::MenuItem Form1::*item;
+    tk::MenuItem Form1Controls::*item;
     tk::Colour first, second;
 };
 
@@ -131,31 +147,31 @@ TEST_F(DisplayOptionsTest, LineColourItemsKeepOneCheckAndGiveTheirColours)
 {
     Form1& f = *form;
     const ColourItem items[] = {
-        {&Form1::mnuBlackLine, tk::RGB(0, 0, 0), tk::RGB(100, 100, 100)},
-        {&Form1::mnuGreyLine, tk::RGB(128, 128, 128), tk::RGB(40, 40, 40)},
-        {&Form1::mnuRedLine, tk::RGB(255, 0, 0), tk::RGB(128, 0, 0)},
-        {&Form1::mnuGreenLine, tk::RGB(0, 255, 0), tk::RGB(0, 128, 0)},
-        {&Form1::mnuBlueLine, tk::RGB(0, 0, 255), tk::RGB(0, 0, 128)},
-        {&Form1::mnuYellowLine, tk::RGB(255, 255, 0), tk::RGB(128, 128, 0)},
-        {&Form1::mnuCyanLine, tk::RGB(0, 255, 255), tk::RGB(0, 128, 128)},
-        {&Form1::mnuMagentaLine, tk::RGB(255, 0, 255), tk::RGB(128, 0, 128)},
+        {&Form1Controls::mnuBlackLine, tk::RGB(0, 0, 0), tk::RGB(100, 100, 100)},
+        {&Form1Controls::mnuGreyLine, tk::RGB(128, 128, 128), tk::RGB(40, 40, 40)},
+        {&Form1Controls::mnuRedLine, tk::RGB(255, 0, 0), tk::RGB(128, 0, 0)},
+        {&Form1Controls::mnuGreenLine, tk::RGB(0, 255, 0), tk::RGB(0, 128, 0)},
+        {&Form1Controls::mnuBlueLine, tk::RGB(0, 0, 255), tk::RGB(0, 0, 128)},
+        {&Form1Controls::mnuYellowLine, tk::RGB(255, 255, 0), tk::RGB(128, 128, 0)},
+        {&Form1Controls::mnuCyanLine, tk::RGB(0, 255, 255), tk::RGB(0, 128, 128)},
+        {&Form1Controls::mnuMagentaLine, tk::RGB(255, 0, 255), tk::RGB(128, 0, 128)},
     };
-    f.mnuTrueColour.setChecked(true);
+    mnuTrueColour(f).setChecked(true);
     for (const ColourItem& c : items) {
-        (f.*c.item).userClick();
+        (f.controls().*c.item).userClick();
         int checked = 0;
         for (const ColourItem& other : items)
-            checked += (f.*other.item).checked();
+            checked += (f.controls().*other.item).checked();
         EXPECT_EQ(checked, 1);
-        EXPECT_FALSE(f.mnuTrueColour.checked());
+        EXPECT_FALSE(mnuTrueColour(f).checked());
         LineColour(f);
         EXPECT_EQ(f.surface().foreColor(), c.first);
         EXPECT_EQ(static_cast<tk::Colour>(f.CurveColour), c.second);
         EXPECT_TRUE(replotArmed());
     }
     // "False colours" changes neither colour.
-    f.mnuFalseColours.setVisible(true);
-    f.mnuFalseColours.userClick();
+    mnuFalseColours(f).setVisible(true);
+    mnuFalseColours(f).userClick();
     f.surface().setForeColor(tk::RGB(1, 2, 3));
     LineColour(f);
     EXPECT_EQ(f.surface().foreColor(), tk::RGB(1, 2, 3));
@@ -167,22 +183,22 @@ TEST_F(DisplayOptionsTest, ChangedInputsLeaveNewPlotAsTheEnterKeyButtonExceptFor
 {
     Form1& f = *form;
     f.InputsChanged = 1;
-    f.mnuRedLine.userClick();
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
-    EXPECT_FALSE(f.cmdReplot.isDefault());
-    f.mnuBlueLine.userClick();
-    EXPECT_TRUE(f.cmdReplot.isDefault());
-    f.mnuDot.setVisible(true);
+    mnuRedLine(f).userClick();
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
+    EXPECT_FALSE(cmdReplot(f).isDefault());
+    mnuBlueLine(f).userClick();
+    EXPECT_TRUE(cmdReplot(f).isDefault());
+    mnuDot(f).setVisible(true);
     mnuDot_Click(f);
-    EXPECT_TRUE(f.mnuDot.checked());
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
+    EXPECT_TRUE(mnuDot(f).checked());
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
 }
 
 TEST_F(DisplayOptionsTest, MoreColoursTakesThePickOfTheDialog)
 {
     Form1& f = *form;
     // Before the dialog was ever shown: loading it picks button 17.
-    f.mnuMoreColours.setChecked(true);
+    mnuMoreColours(f).setChecked(true);
     LineColour(f);
     EXPECT_EQ(f.surface().foreColor(), tk::RGB(64, 0, 255));
     EXPECT_EQ(static_cast<tk::Colour>(f.CurveColour), tk::RGB(32, 0, 128));
@@ -196,12 +212,12 @@ TEST_F(DisplayOptionsTest, MoreColoursTakesThePickOfTheDialog)
         d.cmdColour[27].userClick();
         d.OKButton.userClick();
     });
-    f.mnuMoreColours.userClick();
-    EXPECT_TRUE(f.mnuMoreColours.checked());
+    mnuMoreColours(f).userClick();
+    EXPECT_TRUE(mnuMoreColours(f).checked());
     LineColour(f);
     EXPECT_EQ(f.surface().foreColor(), tk::RGB(192, 192, 0));
     EXPECT_EQ(static_cast<tk::Colour>(f.CurveColour), tk::RGB(96, 96, 0));
-    EXPECT_TRUE(f.cmdReplot.isDefault());
+    EXPECT_TRUE(cmdReplot(f).isDefault());
 
     // An index that names no button leaves the colours as they were.
     f.dialog<dlogPlotColour>().txtIndex.setText("49");
@@ -234,45 +250,45 @@ TEST_F(DisplayOptionsTest, FalseColoursForceAbsoluteNormalisationOfMaps)
     Form1& f = *form;
     f.GraphType = GraphFamily::MapAngleIndex;
     f.InputsChanged = 1;  // no finished map to draw again when the box changes
-    f.mnuFalseColours.setVisible(true);
-    f.cboLee.setText("Normalised");
-    f.cboLee.setEnabled(true);
-    script().expectMessage(f.Label26.caption(), tk::Ok);  // the replaced choice is told
-    f.mnuFalseColours.userClick();
-    EXPECT_EQ(f.cboLee.text(), "Absolute");
-    EXPECT_FALSE(f.cboLee.enabled());
-    f.mnuRedLine.userClick();
-    EXPECT_TRUE(f.cboLee.enabled());
+    mnuFalseColours(f).setVisible(true);
+    cboLee(f).setText("Normalised");
+    cboLee(f).setEnabled(true);
+    script().expectMessage(Label26(f).caption(), tk::Ok);  // the replaced choice is told
+    mnuFalseColours(f).userClick();
+    EXPECT_EQ(cboLee(f).text(), "Absolute");
+    EXPECT_FALSE(cboLee(f).enabled());
+    mnuRedLine(f).userClick();
+    EXPECT_TRUE(cboLee(f).enabled());
     // Other graphs keep their normalisation box as it is.
     f.GraphType = GraphFamily::Angle;
-    f.cboLee.setText("Normalised");
-    f.mnuFalseColours.userClick();
-    EXPECT_EQ(f.cboLee.text(), "Normalised");
+    cboLee(f).setText("Normalised");
+    mnuFalseColours(f).userClick();
+    EXPECT_EQ(cboLee(f).text(), "Normalised");
 }
 
 TEST_F(DisplayOptionsTest, BackgroundsSetTheirColoursAndRedrawAtOnce)
 {
     Form1& f = *form;
     struct Case {
-        tk::MenuItem Form1::*item;
+        tk::MenuItem Form1Controls::*item;
         tk::Colour plot, graph, logo, pictures;
     };
     const tk::Colour grey = tk::RGB(128, 128, 128);
     const Case cases[] = {
-        {&Form1::mnuWhite, tk::kWhite, tk::kWhite, tk::RGB(200, 200, 200), tk::kWhite},
-        {&Form1::mnuGrey, grey, grey, tk::RGB(100, 100, 100), tk::kWhite},  // pictures kept
-        {&Form1::mnuBlack, tk::kBlack, tk::kBlack, tk::RGB(100, 100, 100), tk::kWhite},
-        {&Form1::mnuDefault, tk::kBlack, tk::RGB(255, 255, 224), tk::RGB(200, 200, 200), tk::kButtonFace},
+        {&Form1Controls::mnuWhite, tk::kWhite, tk::kWhite, tk::RGB(200, 200, 200), tk::kWhite},
+        {&Form1Controls::mnuGrey, grey, grey, tk::RGB(100, 100, 100), tk::kWhite},  // pictures kept
+        {&Form1Controls::mnuBlack, tk::kBlack, tk::kBlack, tk::RGB(100, 100, 100), tk::kWhite},
+        {&Form1Controls::mnuDefault, tk::kBlack, tk::RGB(255, 255, 224), tk::RGB(200, 200, 200), tk::kButtonFace},
     };
     int expectedRedraws = 0;
     for (const Case& c : cases) {
-        (f.*c.item).userClick();
-        EXPECT_TRUE((f.*c.item).checked());
-        EXPECT_EQ(f.mnuWhite.checked() + f.mnuGrey.checked() + f.mnuBlack.checked() + f.mnuDefault.checked(), 1);
+        (f.controls().*c.item).userClick();
+        EXPECT_TRUE((f.controls().*c.item).checked());
+        EXPECT_EQ(mnuWhite(f).checked() + mnuGrey(f).checked() + mnuBlack(f).checked() + mnuDefault(f).checked(), 1);
         EXPECT_EQ(static_cast<tk::Colour>(f.ColourPlotBackground), c.plot);
         EXPECT_EQ(static_cast<tk::Colour>(f.GraphBackground), c.graph);
         EXPECT_EQ(static_cast<tk::Colour>(f.LogoColour), c.logo);
-        EXPECT_EQ(f.Picture2.backColor(), c.pictures);
+        EXPECT_EQ(Picture2(f).backColor(), c.pictures);
         EXPECT_EQ(redraws, ++expectedRedraws);
     }
     EXPECT_EQ(calculations, 0);
@@ -281,27 +297,27 @@ TEST_F(DisplayOptionsTest, BackgroundsSetTheirColoursAndRedrawAtOnce)
 TEST_F(DisplayOptionsTest, WhiteBackgroundKeepsTheStripAboveTheGraph)
 {
     Form1& f = *form;
-    f.mnuWhite.userClick();
+    mnuWhite(f).userClick();
     EXPECT_EQ(f.surface().point(500, 3300), tk::fromQColor(tk::toQColor(tk::kWhite)));
     EXPECT_EQ(f.surface().point(5000, 1500), tk::fromQColor(tk::toQColor(tk::kButtonFace)));
     // A background redraws even when the inputs changed (Replot itself then draws nothing).
     f.InputsChanged = 1;
     watchReplot();
-    f.mnuBlack.userClick();
+    mnuBlack(f).userClick();
     EXPECT_TRUE(replotRan());
 }
 
 TEST_F(DisplayOptionsTest, LineStyleAndWidthGroups)
 {
     Form1& f = *form;
-    const std::pair<tk::MenuItem Form1::*, tk::MenuItem Form1::*> groups[] = {
-        {&Form1::mnuDash, &Form1::mnuSolid}, {&Form1::mnuDot, &Form1::mnuDash},
-        {&Form1::mnuDrawWidth0, &Form1::mnuDrawWidth1}, {&Form1::mnuDrawWidth2, &Form1::mnuDrawWidth0}};
+    const std::pair<tk::MenuItem Form1Controls::*, tk::MenuItem Form1Controls::*> groups[] = {
+        {&Form1Controls::mnuDash, &Form1Controls::mnuSolid}, {&Form1Controls::mnuDot, &Form1Controls::mnuDash},
+        {&Form1Controls::mnuDrawWidth0, &Form1Controls::mnuDrawWidth1}, {&Form1Controls::mnuDrawWidth2, &Form1Controls::mnuDrawWidth0}};
     for (const auto& [pick, before] : groups) {
-        (f.*before).setChecked(true);
-        (f.*pick).click();
-        EXPECT_TRUE((f.*pick).checked());
-        EXPECT_FALSE((f.*before).checked());
+        (f.controls().*before).setChecked(true);
+        (f.controls().*pick).click();
+        EXPECT_TRUE((f.controls().*pick).checked());
+        EXPECT_FALSE((f.controls().*before).checked());
         EXPECT_TRUE(replotArmed());
     }
     EXPECT_EQ(redraws, 0);
@@ -310,20 +326,20 @@ TEST_F(DisplayOptionsTest, LineStyleAndWidthGroups)
 TEST_F(DisplayOptionsTest, GridLinesKeepMinorWithMajorAndRedrawAlways)
 {
     Form1& f = *form;
-    f.mnuMajorGridX.setChecked(true);
-    f.mnuMinorGridX.setChecked(true);
-    f.mnuMinorGridX.setEnabled(true);
-    f.mnuMajorGridX.userClick();
-    EXPECT_FALSE(f.mnuMajorGridX.checked());
-    EXPECT_FALSE(f.mnuMinorGridX.checked());
+    mnuMajorGridX(f).setChecked(true);
+    mnuMinorGridX(f).setChecked(true);
+    mnuMinorGridX(f).setEnabled(true);
+    mnuMajorGridX(f).userClick();
+    EXPECT_FALSE(mnuMajorGridX(f).checked());
+    EXPECT_FALSE(mnuMinorGridX(f).checked());
     EXPECT_EQ(redraws, 1);
-    f.mnuMajorGridY.setChecked(false);
-    f.mnuMinorGridY.setEnabled(true);
+    mnuMajorGridY(f).setChecked(false);
+    mnuMinorGridY(f).setEnabled(true);
     f.InputsChanged = 1;
     watchReplot();
-    f.mnuMinorGridY.userClick();
-    EXPECT_TRUE(f.mnuMinorGridY.checked());
-    EXPECT_TRUE(f.mnuMajorGridY.checked());
+    mnuMinorGridY(f).userClick();
+    EXPECT_TRUE(mnuMinorGridY(f).checked());
+    EXPECT_TRUE(mnuMajorGridY(f).checked());
     EXPECT_TRUE(replotRan());
     EXPECT_EQ(calculations, 0);
 }
@@ -335,8 +351,8 @@ TEST_F(DisplayOptionsTest, PolarPlotNeedsTheWholeHalfCircleOfOneWavelength)
                           "cover entire range from 0 to 180 degrees";
     f.XMax = 179.9;
     script().expectMessage("Option not available", range, tk::Ok);
-    f.mnuPolarPlot.userClick();
-    EXPECT_FALSE(f.mnuPolarPlot.checked());
+    mnuPolarPlot(f).userClick();
+    EXPECT_FALSE(mnuPolarPlot(f).checked());
     EXPECT_EQ(f.InputError, 1);
 
     f.InputError = 0;
@@ -344,42 +360,42 @@ TEST_F(DisplayOptionsTest, PolarPlotNeedsTheWholeHalfCircleOfOneWavelength)
     f.WavelengthCount = 3;
     script().expectMessage("Option not available", "Polar plots are available only for single wavelength calculations",
                            tk::Ok);
-    f.mnuPolarPlot.userClick();
-    EXPECT_FALSE(f.mnuPolarPlot.checked());
+    mnuPolarPlot(f).userClick();
+    EXPECT_FALSE(mnuPolarPlot(f).checked());
 
     // One wavelength over 0 .. 180: drawn at once on the polar grid (once the refusal has been
     // taken note of).
     f.InputError = 0;
     f.WavelengthCount = 1;
-    f.mnuPolarPlot.userClick();
-    EXPECT_TRUE(f.mnuPolarPlot.checked());
+    mnuPolarPlot(f).userClick();
+    EXPECT_TRUE(mnuPolarPlot(f).checked());
     EXPECT_EQ(redraws, 1);
-    f.mnuPolarPlot.userClick();
-    EXPECT_FALSE(f.mnuPolarPlot.checked());
+    mnuPolarPlot(f).userClick();
+    EXPECT_FALSE(mnuPolarPlot(f).checked());
 
     // A shaped beam or the complex plane need no full range. (The redraw that follows checks
     // a beam of the Mie series over the whole circle, as computed.)
     f.XMax = 120;
-    f.mnuPlaneWave.setChecked(false);
-    f.txtXmin.setText("-180");
+    mnuPlaneWave(f).setChecked(false);
+    txtXmin(f).setText("-180");
     f.CalcXMin = -180;
-    f.mnuPolarPlot.userClick();
-    EXPECT_TRUE(f.mnuPolarPlot.checked());
-    f.mnuPolarPlot.setChecked(false);
-    f.mnuPlaneWave.setChecked(true);
-    f.txtXmin.setText("0");
+    mnuPolarPlot(f).userClick();
+    EXPECT_TRUE(mnuPolarPlot(f).checked());
+    mnuPolarPlot(f).setChecked(false);
+    mnuPlaneWave(f).setChecked(true);
+    txtXmin(f).setText("0");
     f.CalcXMin = 0;
-    f.mnuAmpPhase.setChecked(true);
-    f.mnuPolarPlot.userClick();
-    EXPECT_TRUE(f.mnuPolarPlot.checked());
+    mnuAmpPhase(f).setChecked(true);
+    mnuPolarPlot(f).userClick();
+    EXPECT_TRUE(mnuPolarPlot(f).checked());
 
     // Never together with Intensity + Polarisation.
-    f.mnuPolarPlot.setChecked(false);
-    f.mnuIntPol.setChecked(true);
+    mnuPolarPlot(f).setChecked(false);
+    mnuIntPol(f).setChecked(true);
     script().expectMessage("Option not available",
                            "Polar plots are not available for graphs of Intensity and Polarisation", tk::Ok);
-    f.mnuPolarPlot.userClick();
-    EXPECT_FALSE(f.mnuPolarPlot.checked());
+    mnuPolarPlot(f).userClick();
+    EXPECT_FALSE(mnuPolarPlot(f).checked());
     EXPECT_EQ(calculations, 0);
 }
 
@@ -389,67 +405,67 @@ TEST_F(DisplayOptionsTest, TwoPanelLayoutsExcludeEachOtherAndTheFourierDisplay)
     f.WavelengthCount = 3;
     script().expectMessage("Option not available",
                            "Plots of Intensity & Phase are available only for single wavelength calculations", tk::Ok);
-    f.mnuAmpPhase.userClick();
-    EXPECT_FALSE(f.mnuAmpPhase.checked());
+    mnuAmpPhase(f).userClick();
+    EXPECT_FALSE(mnuAmpPhase(f).checked());
 
     f.WavelengthCount = 1;
     f.InputsChanged = 1;
-    f.mnuAmpPhase.userClick();  // inputs changed: nothing at all
-    EXPECT_FALSE(f.mnuAmpPhase.checked());
+    mnuAmpPhase(f).userClick();  // inputs changed: nothing at all
+    EXPECT_FALSE(mnuAmpPhase(f).checked());
 
     f.InputsChanged = 0;
-    f.mnuIntPol.userClick();
-    EXPECT_TRUE(f.mnuIntPol.checked());
-    EXPECT_FALSE(f.mnuFFT.visible());
-    f.mnuAmpPhase.userClick();
-    EXPECT_TRUE(f.mnuAmpPhase.checked());
-    EXPECT_FALSE(f.mnuIntPol.checked());
-    EXPECT_FALSE(f.mnuFFT.enabled());
-    f.mnuAmpPhase.userClick();
-    EXPECT_FALSE(f.mnuAmpPhase.checked());
-    EXPECT_TRUE(f.mnuFFT.visible());
-    EXPECT_TRUE(f.mnuFFT.enabled());
+    mnuIntPol(f).userClick();
+    EXPECT_TRUE(mnuIntPol(f).checked());
+    EXPECT_FALSE(mnuFFT(f).visible());
+    mnuAmpPhase(f).userClick();
+    EXPECT_TRUE(mnuAmpPhase(f).checked());
+    EXPECT_FALSE(mnuIntPol(f).checked());
+    EXPECT_FALSE(mnuFFT(f).enabled());
+    mnuAmpPhase(f).userClick();
+    EXPECT_FALSE(mnuAmpPhase(f).checked());
+    EXPECT_TRUE(mnuFFT(f).visible());
+    EXPECT_TRUE(mnuFFT(f).enabled());
     EXPECT_EQ(redraws, 3);
 }
 
 TEST_F(DisplayOptionsTest, YScaleResetsTheLimitsAndArmsReplot)
 {
     Form1& f = *form;
-    f.OptLog.setValue(true);
-    f.cboYmax.setText("500");
-    f.cboYmin.setText("2");
-    f.optLinear.setValue(true);
-    EXPECT_EQ(f.cboYmin.text(), "0");
-    EXPECT_EQ(f.cboYmax.text(), "Automatic");
-    EXPECT_FALSE(f.mnuMinorGridY.checked());
-    EXPECT_FALSE(f.mnuMinorGridY.enabled());
-    EXPECT_EQ(f.cboYmax.backColor(), tk::kYellow);
+    OptLog(f).setValue(true);
+    cboYmax(f).setText("500");
+    cboYmin(f).setText("2");
+    optLinear(f).setValue(true);
+    EXPECT_EQ(cboYmin(f).text(), "0");
+    EXPECT_EQ(cboYmax(f).text(), "Automatic");
+    EXPECT_FALSE(mnuMinorGridY(f).checked());
+    EXPECT_FALSE(mnuMinorGridY(f).enabled());
+    EXPECT_EQ(cboYmax(f).backColor(), tk::kYellow);
     EXPECT_TRUE(replotArmed());
-    EXPECT_FALSE(f.cmdOverPlot.visible());
+    EXPECT_FALSE(cmdOverPlot(f).visible());
 
-    f.OptLog.setValue(true);
-    EXPECT_EQ(f.cboYmin.text(), "Automatic");
-    EXPECT_EQ(f.cboYmax.text(), "Automatic");
+    OptLog(f).setValue(true);
+    EXPECT_EQ(cboYmin(f).text(), "Automatic");
+    EXPECT_EQ(cboYmax(f).text(), "Automatic");
     EXPECT_EQ(f.YMin, 0.0001);
-    EXPECT_TRUE(f.mnuMinorGridY.enabled());
+    EXPECT_TRUE(mnuMinorGridY(f).enabled());
     EXPECT_EQ(redraws, 0);
 
     f.InputsChanged = 1;
-    f.optLinear.setValue(true);
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
-    EXPECT_FALSE(f.cmdReplot.visible());
+    optLinear(f).setValue(true);
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
+    EXPECT_FALSE(cmdReplot(f).visible());
 }
 
 TEST_F(DisplayOptionsTest, XScaleAndLogarithmicSteps)
 {
     Form1& f = *form;
-    f.optXLog.setVisible(true);
-    f.optXLog.setValue(true);
-    EXPECT_TRUE(f.mnuMinorGridX.checked());
-    EXPECT_TRUE(f.mnuMinorGridX.enabled());
-    f.OptXLinear.setValue(true);
-    EXPECT_FALSE(f.mnuMinorGridX.checked());
-    EXPECT_FALSE(f.mnuMinorGridX.enabled());
+    optXLog(f).setVisible(true);
+    optXLog(f).setValue(true);
+    EXPECT_TRUE(mnuMinorGridX(f).checked());
+    EXPECT_TRUE(mnuMinorGridX(f).enabled());
+    OptXLinear(f).setValue(true);
+    EXPECT_FALSE(mnuMinorGridX(f).checked());
+    EXPECT_FALSE(mnuMinorGridX(f).enabled());
 
     struct Case {
         int type, subtype;
@@ -462,43 +478,43 @@ TEST_F(DisplayOptionsTest, XScaleAndLogarithmicSteps)
         f.GraphSubtype = static_cast<std::int16_t>(c.subtype);
         layoutWindow(f);
         f.InputsChanged = 0;
-        f.cboStep.setBackColor(tk::kWhite);
-        ASSERT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled()) << c.type;
-        f.mnuXStepLog.userClick();
-        EXPECT_EQ(f.cboStep.text(), "100");
-        EXPECT_EQ(f.Label5.caption(), "No. of steps");
-        EXPECT_EQ(f.cboStep.backColor(), tk::kYellow);
+        cboStep(f).setBackColor(tk::kWhite);
+        ASSERT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled()) << c.type;
+        mnuXStepLog(f).userClick();
+        EXPECT_EQ(cboStep(f).text(), "100");
+        EXPECT_EQ(Label5(f).caption(), "No. of steps");
+        EXPECT_EQ(cboStep(f).backColor(), tk::kYellow);
         EXPECT_EQ(f.InputsChanged, 1);
-        EXPECT_TRUE(f.cmdNewPlot.isDefault());
-        f.mnuXStepLog.userClick();
-        EXPECT_EQ(f.cboStep.text(), "0.01");
-        EXPECT_EQ(f.Label5.caption(), QString::fromUtf8(c.label));
+        EXPECT_TRUE(cmdNewPlot(f).isDefault());
+        mnuXStepLog(f).userClick();
+        EXPECT_EQ(cboStep(f).text(), "0.01");
+        EXPECT_EQ(Label5(f).caption(), QString::fromUtf8(c.label));
     }
 }
 
 TEST_F(DisplayOptionsTest, LimitBoxesPolarisationAndComponents)
 {
     Form1& f = *form;
-    f.cboYmax.setText("300");
-    EXPECT_EQ(f.cboYmax.backColor(), tk::kYellow);
+    cboYmax(f).setText("300");
+    EXPECT_EQ(cboYmax(f).backColor(), tk::kYellow);
     EXPECT_TRUE(replotArmed());
-    EXPECT_FALSE(f.cmdOverPlot.enabled());
+    EXPECT_FALSE(cmdOverPlot(f).enabled());
     EXPECT_EQ(redraws, 0);
 
     for (const char* item : {"Perpendicular", "Both"})
-        f.cboPol.addItem(item);
-    f.cboPol.setListIndex(1);
+        cboPol(f).addItem(item);
+    cboPol(f).setListIndex(1);
     EXPECT_EQ(redraws, 1);
     f.GraphType = GraphFamily::LeeDiagram; // Lee diagrams show their own polarisations
     watchReplot();
-    f.cboPol.setListIndex(0);
+    cboPol(f).setListIndex(0);
     EXPECT_FALSE(replotRan());
 
     f.GraphType = GraphFamily::Angle;
-    f.chkComponents.setValue(true);
+    chkComponents(f).setValue(true);
     EXPECT_EQ(redraws, 2);
-    f.cboWave.setBackColor(tk::kYellow);  // the wavelength count was just changed
-    f.chkComponents.setValue(false);
+    cboWave(f).setBackColor(tk::kYellow);  // the wavelength count was just changed
+    chkComponents(f).setValue(false);
     EXPECT_EQ(redraws, 2);
     EXPECT_EQ(calculations, 0);
 }
@@ -507,26 +523,26 @@ TEST_F(DisplayOptionsTest, BrightnessRepaintsTheColourBarsUnderTheLock)
 {
     Form1& f = *form;
     f.SimulationCapture = 1;
-    f.cboBright.setText("3");
+    cboBright(f).setText("3");
     EXPECT_EQ(f.SimulationCapture, 0);
     EXPECT_EQ(colourBars, 1);
     EXPECT_TRUE(lockedDuringBars);
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
     EXPECT_EQ(redraws, 0);
-    f.cboBright.setText("-1");
+    cboBright(f).setText("-1");
     EXPECT_EQ(colourBars, 1);
     // A finished Lee diagram over radii 10 to 100 um in 4 steps.
-    f.txtRmax.setText("100");
-    f.txtRstep.setText("4");
+    txtRmax(f).setText("100");
+    txtRstep(f).setText("4");
     f.InputsChanged = 0;
     f.GraphType = GraphFamily::LeeDiagram;
     watchReplot();
-    f.cboBright.setText("5");
+    cboBright(f).setText("5");
     EXPECT_TRUE(replotRan());
     EXPECT_EQ(colourBars, 1);
     f.InputsChanged = 1;
     f.GraphType = GraphFamily::Angle;
-    f.cboBright.setText("6");
+    cboBright(f).setText("6");
     EXPECT_EQ(colourBars, 1);
 }
 
@@ -547,18 +563,18 @@ TEST_F(DisplayOptionsTest, AveragingDialogRefusesWidthsThatCannotDivide)
         EXPECT_TRUE(d.OKButton.isDefault());
         d.OKButton.userClick();
     });
-    f.mnuAverage.userClick();
-    EXPECT_TRUE(f.mnuAverage.checked());
-    EXPECT_EQ(f.mnuAverage.caption(), "Average over 7 units");
-    EXPECT_EQ(f.lblAverage.caption(), "Average ON:  7");
-    EXPECT_EQ(f.lblAverage.foreColor(), tk::kRed);
+    mnuAverage(f).userClick();
+    EXPECT_TRUE(mnuAverage(f).checked());
+    EXPECT_EQ(mnuAverage(f).caption(), "Average over 7 units");
+    EXPECT_EQ(lblAverage(f).caption(), "Average ON:  7");
+    EXPECT_EQ(lblAverage(f).foreColor(), tk::kRed);
     EXPECT_EQ(redraws, 1);
 
-    f.mnuAverage.userClick();
-    EXPECT_FALSE(f.mnuAverage.checked());
-    EXPECT_EQ(f.lblAverage.caption(), "Average OFF");
-    EXPECT_EQ(f.lblAverage.foreColor(), tk::kBlack);
-    EXPECT_EQ(f.mnuAverage.caption(), "Average over 7 units");
+    mnuAverage(f).userClick();
+    EXPECT_FALSE(mnuAverage(f).checked());
+    EXPECT_EQ(lblAverage(f).caption(), "Average OFF");
+    EXPECT_EQ(lblAverage(f).foreColor(), tk::kBlack);
+    EXPECT_EQ(mnuAverage(f).caption(), "Average over 7 units");
     EXPECT_EQ(redraws, 2);
 }
 
@@ -567,20 +583,20 @@ TEST_F(DisplayOptionsTest, LogoPositionsAndSwitchesForLater)
     Form1& f = *form;
     f.PlotRight = 13150;
     mnuLogoPositionTR_Click(f);
-    EXPECT_EQ(f.lblLogo.left(), 10150);
+    EXPECT_EQ(lblLogo(f).left(), 10150);
     mnuLogoPositionTL_Click(f);
-    EXPECT_EQ(f.lblLogo.left(), 1500);
+    EXPECT_EQ(lblLogo(f).left(), 1500);
     mnuLogoPositionBR_Click(f);
-    EXPECT_EQ(f.lblLogo.left(), 1500);
-    EXPECT_TRUE(f.mnuLogoPositionBR.checked());
-    EXPECT_EQ(f.mnuLogoPositionTL.checked() + f.mnuLogoPositionTR.checked() + f.mnuLogoPositionBL.checked(), 0);
+    EXPECT_EQ(lblLogo(f).left(), 1500);
+    EXPECT_TRUE(mnuLogoPositionBR(f).checked());
+    EXPECT_EQ(mnuLogoPositionTL(f).checked() + mnuLogoPositionTR(f).checked() + mnuLogoPositionBL(f).checked(), 0);
 
-    f.mnuInterpolate.userClick();
-    EXPECT_EQ(f.lblCubic.caption(), "Cubic interpolation ON");
-    EXPECT_TRUE(f.Frame6.visible());
+    mnuInterpolate(f).userClick();
+    EXPECT_EQ(lblCubic(f).caption(), "Cubic interpolation ON");
+    EXPECT_TRUE(Frame6(f).visible());
     EXPECT_EQ(redraws, 1);
     mnuSun_Click(f);
-    EXPECT_TRUE(f.mnuSun.checked());
+    EXPECT_TRUE(mnuSun(f).checked());
     EXPECT_TRUE(replotArmed());
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(calculations, 0);
@@ -590,23 +606,23 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
 {
     Form1& f = *form;
     struct Case {
-        tk::MenuItem Form1::*item;
+        tk::MenuItem Form1Controls::*item;
         float right, bottom;
         std::int16_t scale;
         double cx, cy;
         float panel;
     };
     const Case cases[] = {
-        {&Form1::mnuSmall, 6000, 6800, 1700, 3500, 5100, 3000},
-        {&Form1::mnuMedium, 13150, 9580, 2250, 3500, 5650, 5000},
-        {&Form1::mnuLarge, 15000, 9800, 3200, 5200, 6600, 5000},
+        {&Form1Controls::mnuSmall, 6000, 6800, 1700, 3500, 5100, 3000},
+        {&Form1Controls::mnuMedium, 13150, 9580, 2250, 3500, 5650, 5000},
+        {&Form1Controls::mnuLarge, 15000, 9800, 3200, 5200, 6600, 5000},
     };
     angleMapInputs(f);
-    f.mnuSizeVariable.setVisible(true);
+    mnuSizeVariable(f).setVisible(true);
     int expectedRedraws = 0;
     for (const Case& c : cases) {
         f.MapPanelWidth = 1;
-        (f.*c.item).userClick();
+        (f.controls().*c.item).userClick();
         EXPECT_EQ(f.PlotLeft, 1000);
         EXPECT_EQ(f.PlotRight, c.right);
         EXPECT_EQ(f.PlotTop, 3400);
@@ -615,8 +631,8 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
         EXPECT_EQ(f.PolarCentreX, c.cx);
         EXPECT_EQ(f.PolarCentreY, c.cy);
         EXPECT_EQ(f.MapPanelWidth, c.panel);
-        EXPECT_EQ(f.mnuSmall.checked() + f.mnuMedium.checked() + f.mnuLarge.checked() + f.mnuVLarge.checked(), 1);
-        EXPECT_FALSE(f.mnuSizeVariable.visible());
+        EXPECT_EQ(mnuSmall(f).checked() + mnuMedium(f).checked() + mnuLarge(f).checked() + mnuVLarge(f).checked(), 1);
+        EXPECT_FALSE(mnuSizeVariable(f).visible());
         ++expectedRedraws;
     }
     EXPECT_EQ(calculations, 0);
@@ -625,10 +641,10 @@ TEST_F(DisplayOptionsTest, FixedSizesSetTheirGeometry)
     f.MapPanelWidth = 1;
     f.InputsChanged = 1;
     watchReplot();
-    f.mnuMedium.userClick();
+    mnuMedium(f).userClick();
     EXPECT_EQ(f.MapPanelWidth, 1);
     EXPECT_FALSE(replotRan());
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
 }
 
 TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
@@ -647,21 +663,21 @@ TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
     // axis's numbers and title.
     auto innerWidth = [&] { return f.surface().width() * 15.0; };
     auto innerHeight = [&] { return f.surface().height() * 15.0; };
-    f.mnuVLarge.setVisible(true);
-    f.mnuVLarge.setEnabled(true);
-    f.mnuVLarge.userClick();
+    mnuVLarge(f).setVisible(true);
+    mnuVLarge(f).setEnabled(true);
+    mnuVLarge(f).userClick();
     EXPECT_EQ(f.PlotLeft, 1000);
     EXPECT_EQ(f.PlotTop, 3400);
     EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(std::min(0.97 * w, innerWidth() - 500)));
     EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(std::min(0.86 * h, innerHeight() - 1000)));
     EXPECT_FLOAT_EQ(f.MapPanelWidth, static_cast<float>(w / 3.1));
-    EXPECT_EQ(f.Frame6.left(), 16000);
+    EXPECT_EQ(Frame6(f).left(), 16000);
     // The polar circle: 0.3 of the window's height, held inside the drawing area.
     const double radius = std::min(0.3 * h, (innerHeight() - 3400 - 1000) / 2);
     EXPECT_DOUBLE_EQ(f.PolarCentreX, radius + 1000);
     EXPECT_DOUBLE_EQ(f.PolarCentreY, radius + 3400);
     EXPECT_EQ(f.GraphScaleLength, static_cast<std::int16_t>(std::nearbyint(radius)));
-    EXPECT_TRUE(f.mnuSizeVariable.visible());
+    EXPECT_TRUE(mnuSizeVariable(f).visible());
 
     // Very large follows a resize by itself: a narrower window, a narrower graph, redrawn.
     f.InputsChanged = 0;
@@ -673,11 +689,11 @@ TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
     EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(std::min(0.97 * tk::windowWidth(f), innerWidth() - 500)));
     EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(std::min(0.86 * tk::windowHeight(f), innerHeight() - 1000)));
     // The Information panel keeps the place the screen gave it.
-    EXPECT_EQ(f.Frame6.left(), 16000);
+    EXPECT_EQ(Frame6(f).left(), 16000);
 
     // Variable, likewise.
-    f.mnuSizeVariable.userClick();
-    EXPECT_TRUE(f.mnuSizeVariable.checked());
+    mnuSizeVariable(f).userClick();
+    EXPECT_TRUE(mnuSizeVariable(f).checked());
     f.InputsChanged = 0;
     watchReplot();
     tk::setWindowSize(f, 17000, 10500);
@@ -685,7 +701,7 @@ TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
     EXPECT_FLOAT_EQ(f.PlotBottom, static_cast<float>(std::min(0.86 * tk::windowHeight(f), innerHeight() - 1000)));
     EXPECT_LE(f.PlotRight, 0.97 * tk::windowWidth(f));
     // Under Variable the Information panel follows the window's width.
-    EXPECT_EQ(f.Frame6.left(), 11760);
+    EXPECT_EQ(Frame6(f).left(), 11760);
     // With inputs changed the rectangle follows and waits for New plot; with a fixed size a
     // resize changes nothing.
     f.InputsChanged = 1;
@@ -694,10 +710,10 @@ TEST_F(DisplayOptionsTest, VeryLargeAndVariableFitTheWindowAndFollowItsResizes)
     EXPECT_FALSE(replotRan());
     EXPECT_FLOAT_EQ(f.PlotRight, static_cast<float>(std::min(0.97 * tk::windowWidth(f), innerWidth() - 500)));
     // Switching Variable off on this wide screen gives Very large again.
-    f.mnuSizeVariable.userClick();
-    EXPECT_FALSE(f.mnuSizeVariable.checked());
-    EXPECT_TRUE(f.mnuVLarge.checked());
-    f.mnuLarge.userClick();
+    mnuSizeVariable(f).userClick();
+    EXPECT_FALSE(mnuSizeVariable(f).checked());
+    EXPECT_TRUE(mnuVLarge(f).checked());
+    mnuLarge(f).userClick();
     const float right = f.PlotRight, bottom = f.PlotBottom;
     tk::setWindowSize(f, 17500, 11000);
     EXPECT_EQ(f.PlotRight, right);
@@ -710,20 +726,20 @@ TEST_F(DisplayOptionsTest, SpecialSizeHidesTheLogoOnWhiteAndArmsReplot)
     // The Special menu on (Shift+K, Shift+W) offers the graph size.
     for (int key : {Qt::Key_K, Qt::Key_W})
         tk::KeyPreview::userKey(&f, key, Qt::ShiftModifier);
-    ASSERT_TRUE(f.mnuSizeSpecial.visible() && f.mnuSizeSpecial.enabled());
-    f.mnuSizeSpecial.userClick();
-    EXPECT_TRUE(f.mnuSizeSpecial.checked());
-    EXPECT_TRUE(f.mnuHideLogo.checked());
-    EXPECT_TRUE(f.mnuWhite.checked());
+    ASSERT_TRUE(mnuSizeSpecial(f).visible() && mnuSizeSpecial(f).enabled());
+    mnuSizeSpecial(f).userClick();
+    EXPECT_TRUE(mnuSizeSpecial(f).checked());
+    EXPECT_TRUE(mnuHideLogo(f).checked());
+    EXPECT_TRUE(mnuWhite(f).checked());
     EXPECT_EQ(f.PlotRight, 13150);
     EXPECT_EQ(f.PlotBottom, 9580);
-    EXPECT_EQ(f.mnuSmall.checked() + f.mnuMedium.checked() + f.mnuLarge.checked() + f.mnuVLarge.checked(), 0);
+    EXPECT_EQ(mnuSmall(f).checked() + mnuMedium(f).checked() + mnuLarge(f).checked() + mnuVLarge(f).checked(), 0);
     EXPECT_EQ(redraws, 1);  // by the background, with the rectangle it had
     EXPECT_TRUE(replotArmed());
-    f.mnuPolarPlot.setChecked(true);
-    f.mnuSizeSpecial.userClick();
-    EXPECT_FALSE(f.mnuSizeSpecial.checked());
-    EXPECT_TRUE(f.mnuDefault.checked());
+    mnuPolarPlot(f).setChecked(true);
+    mnuSizeSpecial(f).userClick();
+    EXPECT_FALSE(mnuSizeSpecial(f).checked());
+    EXPECT_TRUE(mnuDefault(f).checked());
 }
 
 TEST_F(DisplayOptionsTest, OptionsDuringACalculationNeitherUnlockNorRedraw)
@@ -732,29 +748,29 @@ TEST_F(DisplayOptionsTest, OptionsDuringACalculationNeitherUnlockNorRedraw)
     LockON(f);
     f.CalculationRunning = true;
     f.RunState = kRunNewPlot;
-    f.mnuMajorGridX.userClick();
-    f.mnuBlack.userClick();
-    f.mnuRedLine.userClick();
-    f.mnuMedium.userClick();
-    f.cboBright.setText("3");
+    mnuMajorGridX(f).userClick();
+    mnuBlack(f).userClick();
+    mnuRedLine(f).userClick();
+    mnuMedium(f).userClick();
+    cboBright(f).setText("3");
     f.WavelengthCount = 3;
     script().expectMessage("Option not available", tk::Ok);
-    f.mnuPolarPlot.userClick();
+    mnuPolarPlot(f).userClick();
     f.WavelengthCount = 1;
-    f.mnuPolarPlot.userClick();
-    f.mnuXStepLog.userClick();
+    mnuPolarPlot(f).userClick();
+    mnuXStepLog(f).userClick();
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ(colourBars, 0);
     EXPECT_EQ(calculations, 0);
-    EXPECT_FALSE(f.cmdNewPlot.enabled());
-    EXPECT_FALSE(f.cmdReplot.enabled());
-    EXPECT_FALSE(f.cboStep.enabled());
+    EXPECT_FALSE(cmdNewPlot(f).enabled());
+    EXPECT_FALSE(cmdReplot(f).enabled());
+    EXPECT_FALSE(cboStep(f).enabled());
     EXPECT_EQ(f.RunState, kRunNewPlot);
     EXPECT_EQ(f.InputError, 0);
-    EXPECT_EQ(f.cboStep.text(), "1");
+    EXPECT_EQ(cboStep(f).text(), "1");
     // The options themselves took their new state for the drawing to come.
-    EXPECT_TRUE(f.mnuBlack.checked());
-    EXPECT_TRUE(f.mnuPolarPlot.checked());
+    EXPECT_TRUE(mnuBlack(f).checked());
+    EXPECT_TRUE(mnuPolarPlot(f).checked());
     EXPECT_EQ(f.PlotRight, 13150);
     f.CalculationRunning = false;
 }
@@ -763,9 +779,9 @@ TEST_F(DisplayOptionsTest, LegendSamplesCarryTheCurveColoursAndPrintedValuesClea
 {
     Form1& f = *form;
     for (const char* item : {"Perpendicular", "Both"})
-        f.cboPol.addItem(item);
-    f.cboPol.setText("Both");
-    f.mnuRedLine.click();
+        cboPol(f).addItem(item);
+    cboPol(f).setText("Both");
+    mnuRedLine(f).click();
     PolarLabel(f);
     const auto at = [&f](double x, double y) { return static_cast<tk::Colour>(f.surface().point(x, y)); };
     EXPECT_EQ(at(1750, 3100), tk::RGB(255, 0, 0));
@@ -807,7 +823,7 @@ TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesWhatWouldDivideByZero)
     });
     d.showModal();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(f.lblWatts.caption(), "Incident intensity = 1e3 Watts/sq m");
+    EXPECT_EQ(lblWatts(f).caption(), "Incident intensity = 1e3 Watts/sq m");
 
     // Cancel puts both numbers back to 1 and closes like OK.
     script().expectDialog("dlogIncident", [&](QWidget&) {
@@ -817,7 +833,7 @@ TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesWhatWouldDivideByZero)
     d.showModal();
     EXPECT_EQ(d.txtDistance.text(), "1");
     EXPECT_EQ(d.txtIncidentPD.text(), "1");
-    EXPECT_EQ(f.lblWatts.caption(), "Incident intensity = 1 Watts/sq m");
+    EXPECT_EQ(lblWatts(f).caption(), "Incident intensity = 1 Watts/sq m");
 }
 
 // A box of the incident-intensity dialog holds one number and nothing else: a text that is not

@@ -22,6 +22,12 @@
 #include "platform/keys.h"
 #include "support/picture_checks.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
 
 namespace {
 
@@ -48,7 +54,7 @@ using picturecheck::SvgContents;
 TEST_F(GraphPictures, PngAtTheWindowsSizeIsWhatTheWindowShowsOfTheGraph)
 {
     script().expectSaveFile(path("graph.png"));
-    f->mnuSavePng1.userClick();
+    mnuSavePng1(*f).userClick();
     const QImage saved = QImage(path("graph.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(saved.isNull());
     const QRect region = graphRegion(*f);
@@ -69,7 +75,7 @@ TEST_F(GraphPictures, PngAtTheWindowsSizeIsWhatTheWindowShowsOfTheGraph)
 TEST_F(GraphPictures, LargerPngsAreTheGraphDrawnAgainAtTheirSize)
 {
     script().expectSaveFile(path("graph2.png"));
-    f->mnuSavePng2.userClick();
+    mnuSavePng2(*f).userClick();
     const QImage twice = QImage(path("graph2.png")).convertToFormat(QImage::Format_RGB32);
     const QRect region = graphRegion(*f);
     ASSERT_EQ(twice.size(), region.size() * 2);
@@ -86,14 +92,14 @@ TEST_F(GraphPictures, LargerPngsAreTheGraphDrawnAgainAtTheirSize)
     // Three times the size, likewise.
     script().expectSaveFile(path("graph2.png"));
     script().expectMessage("Save the graph as a picture", tk::Yes);
-    f->mnuSavePng3.userClick();
+    mnuSavePng3(*f).userClick();
     EXPECT_EQ(QImage(path("graph2.png")).size(), region.size() * 3);
 }
 
 TEST_F(GraphPictures, SvgHoldsTheGraphsTextsAsTextsAndItsLinesAsFigures)
 {
     script().expectSaveFile(path("graph.svg"));
-    f->mnuSaveSvg.userClick();
+    mnuSaveSvg(*f).userClick();
     const SvgContents svg = svgContents(path("graph.svg"));
     EXPECT_FALSE(svg.error);
     const QRect region = graphRegion(*f);
@@ -134,19 +140,19 @@ TEST_F(GraphPictures, CopyPutsThePictureAndTheCurvesOnTheClipboardButNotFromABox
 
     // Edit > Copy curves as text: the same columns alone.
     clipboard->clear();
-    f->mnuCopyCurves.userClick();
+    mnuCopyCurves(*f).userClick();
     EXPECT_EQ(clipboard->text(), text);
 
     // Ctrl+C in a box copies the box's text.
     clipboard->clear();
-    auto* box = qobject_cast<QLineEdit*>(f->txtRadius.widget());
+    auto* box = qobject_cast<QLineEdit*>(txtRadius(*f).widget());
     ASSERT_NE(box, nullptr);
     QApplication::setActiveWindow(f.get());
     box->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), box);
     box->selectAll();
     tk::KeyPreview::userKey(f.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), f->txtRadius.text());
+    EXPECT_EQ(clipboard->text(), txtRadius(*f).text());
     EXPECT_FALSE(clipboard->mimeData()->hasImage());
 }
 
@@ -200,15 +206,15 @@ TEST_F(GraphPictures, TheIntensityAxisSaysWhichIntensity)
         {"Intensity v. radius", false, " |S|" + two, "intensity_axis_radius.png"},
     };
     for (const Case& c : cases) {
-        if (f->cboGraph.text() != c.graph)
+        if (cboGraph(*f).text() != c.graph)
             choose(c.graph);
         // "Amplitude" is a menu of the expert mode: its tick is set as the mode's menu sets it.
-        f->mnuAmplitude.setChecked(c.amplitude);
-        f->cmdNewPlot.userClick();
+        mnuAmplitude(*f).setChecked(c.amplitude);
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, kRunNewPlot) << c.graph;
         std::filesystem::remove(scratchPath("graph.svg"));
         script().expectSaveFile(path("graph.svg"));
-        f->mnuSaveSvg.userClick();
+        mnuSaveSvg(*f).userClick();
         const SvgContents svg = svgContents(path("graph.svg"));
         const QString title = c.amplitude ? "Amplitude" : "Intensity";
         EXPECT_TRUE(svg.texts.contains(title) || svg.texts.contains(" " + title)) << c.graph;

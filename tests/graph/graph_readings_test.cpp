@@ -20,6 +20,13 @@
 #include "mainwindow/main_window_fixture.h"
 #include "support/fixture_lines.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -84,15 +91,15 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
     });
     ASSERT_EQ(reference.size(), 402u);
 
-    f->mnuRI_Fixed1.setChecked(true);
-    f->txtRefractReal.setText("1.3325704");
-    f->txtRefractImag.setText("0");
-    f->txtRadius.userType("500");
-    f->txtXmin.userType("120");
-    f->txtXmax.userType("145");
-    f->cboStep.userType("0.01");
-    pick(f->cboPol, "All 3");
-    f->cmdNewPlot.userClick();
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.3325704");
+    txtRefractImag(*f).setText("0");
+    txtRadius(*f).userType("500");
+    txtXmin(*f).userType("120");
+    txtXmax(*f).userType("145");
+    cboStep(*f).userType("0.01");
+    pick(cboPol(*f), "All 3");
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->InputsChanged, 0);
 
     std::map<std::string, std::map<std::string, graph::Maximum>> readings;
@@ -149,7 +156,7 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
         d.cmdCopy.userClick();
         d.cmdClose.userClick();
     });
-    f->mnuMaxima.userClick();
+    mnuMaxima(*f).userClick();
     // The copy: a header line, then a line per maximum with its reading in the last column.
     const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
     ASSERT_GT(copied.size(), 4);
@@ -164,13 +171,13 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
 TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
 {
     // A clear sphere, which the rainbow's approximation takes too.
-    f->mnuRI_Fixed1.setChecked(true);
-    f->txtRefractReal.setText("1.333");
-    f->txtRefractImag.setText("0");
-    f->txtRadius.userType("100");
-    f->cmdNewPlot.userClick();
-    f->txtRadius.userType("300");
-    f->cmdOverPlot.userClick();
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.333");
+    txtRefractImag(*f).setText("0");
+    txtRadius(*f).userType("100");
+    cmdNewPlot(*f).userClick();
+    txtRadius(*f).userType("300");
+    cmdOverPlot(*f).userClick();
     ASSERT_EQ(f->ShownSources.size(), 2u);
     EXPECT_EQ(shownLegends(*f), (std::vector<std::string>{"r = 100 \xC2\xB5m", "r = 300 \xC2\xB5m"}));
     // The curves of the overplot are drawn in a colour of their own.
@@ -182,8 +189,8 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
         EXPECT_FALSE(colours[0].count(c));
 
     // Another method over both: the legend names the methods and the sizes.
-    pick(f->cboType, "Airy");
-    f->cmdOverPlot.userClick();
+    pick(cboType(*f), "Airy");
+    cmdOverPlot(*f).userClick();
     ASSERT_EQ(f->ShownSources.size(), 3u);
     const std::vector<std::string> legends = shownLegends(*f);
     EXPECT_EQ(legends[0], "Mie, r = 100 \xC2\xB5m");

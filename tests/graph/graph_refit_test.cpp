@@ -16,6 +16,9 @@
 #include "platform/environment.h"
 #include "platform/surface_picture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -61,8 +64,8 @@ protected:
 TEST_F(GraphRefit, VeryLargeFollowsTheWindowFrom1600To1024To1920)
 {
     start(1920, 1080);
-    ASSERT_TRUE(f->mnuVLarge.checked());  // the start-up size of a wide screen
-    ASSERT_FALSE(f->mnuSizeVariable.checked());
+    ASSERT_TRUE(mnuVLarge(*f).checked());  // the start-up size of a wide screen
+    ASSERT_FALSE(mnuSizeVariable(*f).checked());
     for (const int width : {1600, 1024, 1920}) {
         resize(width, 1000);
         const std::string step = std::to_string(width);
@@ -71,15 +74,15 @@ TEST_F(GraphRefit, VeryLargeFollowsTheWindowFrom1600To1024To1920)
         f->grab().save(picturePath(QString("graph_refit_%1.png").arg(width)));
     }
     // With an input changed the graph waits for New plot, which takes the size of the window.
-    f->txtRadius.userType("20");
+    txtRadius(*f).userType("20");
     resize(1300, 900);
     EXPECT_NEAR(f->PlotRight, std::min(0.97 * tk::windowWidth(*f), f->surface().width() * 15.0 - 500), 1);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     expectWholeGraph("1300 after New plot");
 
     // Variable, chosen after: the graph keeps following, its height too.
-    f->mnuSizeVariable.userClick();
-    ASSERT_TRUE(f->mnuSizeVariable.checked());
+    mnuSizeVariable(*f).userClick();
+    ASSERT_TRUE(mnuSizeVariable(*f).checked());
     resize(1100, 700);
     expectWholeGraph("Variable 1100 x 700");
     f->grab().save(picturePath("graph_refit_variable.png"));

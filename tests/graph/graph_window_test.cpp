@@ -16,6 +16,15 @@
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -28,21 +37,21 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         Form1& w = *f;
-        w.mnuLarge.setChecked(true);
-        w.mnuPlaneWave.setChecked(true);
-        w.mnuRedLine.setChecked(true);
-        w.mnuSolid.setChecked(true);
-        w.mnuDrawWidth1.setChecked(true);
-        w.mnuLogoPositionBL.setChecked(true);
-        w.OptXLinear.setValue(true);
-        w.txtXmin.setText("0");
-        w.txtXmax.setText("180");
-        w.cboStep.setText("0.5");
-        w.cboYmax.setText("Automatic");
-        w.cboYmin.setText("Automatic");
+        mnuLarge(w).setChecked(true);
+        mnuPlaneWave(w).setChecked(true);
+        mnuRedLine(w).setChecked(true);
+        mnuSolid(w).setChecked(true);
+        mnuDrawWidth1(w).setChecked(true);
+        mnuLogoPositionBL(w).setChecked(true);
+        OptXLinear(w).setValue(true);
+        txtXmin(w).setText("0");
+        txtXmax(w).setText("180");
+        cboStep(w).setText("0.5");
+        cboYmax(w).setText("Automatic");
+        cboYmin(w).setText("Automatic");
         for (const char* item : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
-            w.cboPol.addItem(item);
-        w.cboPol.setText("Both");
+            cboPol(w).addItem(item);
+        cboPol(w).setText("Both");
         w.GraphType = GraphFamily::Angle;
         w.GraphSubtype = 1;
         w.RunState = kRunNewPlot;
@@ -107,7 +116,7 @@ protected:
 
 TEST_F(GraphWindowTest, LinearDisplaySettlesLimitsAndDrawsBothComponents)
 {
-    f->optLinear.setValue(true);
+    optLinear(*f).setValue(true);
     display();
     EXPECT_EQ(f->DataMax, maxPerpPara);
     EXPECT_EQ(f->YMax, 200000);
@@ -120,16 +129,16 @@ TEST_F(GraphWindowTest, LinearDisplaySettlesLimitsAndDrawsBothComponents)
     const double x10 = graph::mapLinearX(10, r, 0, 180);
     EXPECT_EQ(at(x10, graph::mapLinearY(f->IntensityPerp[21], r, 0, 200000)), tk::RGB(255, 0, 0));
     // The logo is placed by the frame: left 1080, top 3480, pale on the default background.
-    EXPECT_EQ(f->lblLogo.left(), 1080);
-    EXPECT_EQ(f->lblLogo.top(), 3480);
-    EXPECT_EQ(f->lblLogo.foreColor(), tk::RGB(200, 200, 200));
+    EXPECT_EQ(lblLogo(*f).left(), 1080);
+    EXPECT_EQ(lblLogo(*f).top(), 3480);
+    EXPECT_EQ(lblLogo(*f).foreColor(), tk::RGB(200, 200, 200));
 }
 
 TEST_F(GraphWindowTest, LogarithmicDisplayOfAMieResultSavedAsPng)
 {
-    f->OptLog.setValue(true);
-    f->mnuMajorGridX.setChecked(true);
-    f->mnuMajorGridY.setChecked(true);
+    OptLog(*f).setValue(true);
+    mnuMajorGridX(*f).setChecked(true);
+    mnuMajorGridY(*f).setChecked(true);
     display();
     EXPECT_EQ(f->YMax, 1e6);
     EXPECT_NEAR(f->YMin, std::pow(10.0, std::floor(std::log10(minPerpPara))), 1e-12);
@@ -144,12 +153,12 @@ TEST_F(GraphWindowTest, LogarithmicDisplayOfAMieResultSavedAsPng)
 
 TEST_F(GraphWindowTest, TypedLimitsAndOverplotKeepTheScale)
 {
-    f->optLinear.setValue(true);
-    f->cboYmax.setText("50");
+    optLinear(*f).setValue(true);
+    cboYmax(*f).setText("50");
     display();
     EXPECT_EQ(f->YMax, 50);
     // An overplot keeps the limits and draws no new frame.
-    f->cboYmax.setText("Automatic");
+    cboYmax(*f).setText("Automatic");
     f->RunState = kRunOverplot;
     display();
     EXPECT_EQ(f->YMax, 50);
@@ -157,23 +166,23 @@ TEST_F(GraphWindowTest, TypedLimitsAndOverplotKeepTheScale)
 
 TEST_F(GraphWindowTest, NoPositiveDataKeepsTheLimitsAndEnds)
 {
-    f->optLinear.setValue(true);
+    optLinear(*f).setValue(true);
     for (int n = 1; n <= 361; ++n)
         f->IntensityPerp[n] = f->IntensityPara[n] = f->IntensityUnpol[n] = 0;
     f->YMax = 7.5;
     f->AutoYMax = 0;
     display();
     EXPECT_EQ(f->YMax, 7.5);
-    f->OptLog.setValue(true);
+    OptLog(*f).setValue(true);
     display();
     EXPECT_EQ(f->YMax, 7.5);
 }
 
 TEST_F(GraphWindowTest, AveragedCurvePassesThroughTheMeanOfItsWindow)
 {
-    f->optLinear.setValue(true);
-    f->cboYmax.setText("2000");
-    f->mnuAverage.setChecked(true);
+    optLinear(*f).setValue(true);
+    cboYmax(*f).setText("2000");
+    mnuAverage(*f).setChecked(true);
     f->dialog<dlogAverage>().txtAverage.setText("5");  // 5 degrees: 10 points of 0.5 degrees
     display();
     // At 40 degrees (point 81) the window runs over points 76 .. 86.
@@ -199,9 +208,9 @@ void savePicture(Form1& f, const char* name)
 
 TEST_F(GraphWindowTest, PolarPlotOfAMieResultOnItsGrid)
 {
-    f->OptLog.setValue(true);
-    f->mnuPolarPlot.setChecked(true);
-    f->cboPol.setText("Perpendicular");
+    OptLog(*f).setValue(true);
+    mnuPolarPlot(*f).setChecked(true);
+    cboPol(*f).setText("Perpendicular");
     display();
     const double X = 5200, Y = 6600, R = 3200;
     // The disc is filled with the graph background and its outer ring drawn in the grid colour.
@@ -216,17 +225,17 @@ TEST_F(GraphWindowTest, PolarPlotOfAMieResultOnItsGrid)
     EXPECT_EQ(at(x60, Y + dy), tk::RGB(255, 0, 0));
     EXPECT_EQ(at(x60, Y - dy), tk::RGB(255, 0, 0));
     // The logo stays at the top of the polar display.
-    EXPECT_EQ(f->lblLogo.top(), 3200);
+    EXPECT_EQ(lblLogo(*f).top(), 3200);
     savePicture(*f, "graph_polar_mie.png");
 }
 
 TEST_F(GraphWindowTest, ComplexPlaneOfTheMieAmplitudes)
 {
     loadAmplitudes();
-    f->optLinear.setValue(true);
-    f->mnuPolarPlot.setChecked(true);
-    f->mnuAmpPhase.setChecked(true);
-    f->cboPol.setText("Parallel");
+    optLinear(*f).setValue(true);
+    mnuPolarPlot(*f).setChecked(true);
+    mnuAmpPhase(*f).setChecked(true);
+    cboPol(*f).setText("Parallel");
     display();
     const double X = 5200, Y = 6600, R = 3200;
     // Scale: the square root of the largest intensity lies on the outer circle.

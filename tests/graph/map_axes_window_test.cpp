@@ -11,6 +11,8 @@
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -53,7 +55,7 @@ TEST_F(MapAxesWindowTest, ThreeFramedPanelsStay)
 
 TEST_F(MapAxesWindowTest, SpecialSizeEndsInTheSmallFont)
 {
-    f->mnuSizeSpecial.setChecked(true);
+    mnuSizeSpecial(*f).setChecked(true);
     drawPanels(5, 20, 137, 145);
     EXPECT_EQ(f->surface().fontSize(), 8.25);
 }
@@ -62,9 +64,9 @@ TEST_F(MapAxesWindowTest, GraphType28TakesTheInnerRangeFromTheBoxes)
 {
     f->GraphType = GraphFamily::MapRealImaginary;
     f->GraphSubtype = 3;
-    f->txtXmin.setText("0.0001");
-    f->txtXmax.setText("1");
-    f->cboStep.setText("4");
+    txtXmin(*f).setText("0.0001");
+    txtXmax(*f).setText("1");
+    cboStep(*f).setText("4");
     drawPanels(1.1, 1.5, 0.0001, 1);
     EXPECT_EQ(f->MapXmin, 0.0001);
     EXPECT_EQ(f->MapXmax, 1);

@@ -15,6 +15,13 @@
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -54,17 +61,17 @@ TEST_F(PolarRoadTest, NewPlotThenPolarPatternAndComplexPlane)
 {
     Form1& f = *form;
     // A water drop of radius 10 micrometres in red light, from 0 to 180 degrees at 0.5 degrees.
-    f.mnuRI_Fixed1.setChecked(true);
-    f.mnuRI_Fixed2.setChecked(true);
-    f.txtRadius.setText("10");
-    f.txtLambda.setText("0.65");
-    f.txtRefractReal.setText("1.333");
-    f.txtRefractImag.setText("0");
-    f.txtRefractMedium.setText("1");
-    f.txtXmin.setText("0");
-    f.txtXmax.setText("180");
-    f.cboStep.setText("0.5");
-    f.cmdNewPlot.userClick();
+    mnuRI_Fixed1(f).setChecked(true);
+    mnuRI_Fixed2(f).setChecked(true);
+    txtRadius(f).setText("10");
+    txtLambda(f).setText("0.65");
+    txtRefractReal(f).setText("1.333");
+    txtRefractImag(f).setText("0");
+    txtRefractMedium(f).setText("1");
+    txtXmin(f).setText("0");
+    txtXmax(f).setText("180");
+    cboStep(f).setText("0.5");
+    cmdNewPlot(f).userClick();
     ASSERT_EQ(f.XMin, 0);
     ASSERT_EQ(f.XMax, 180);
     ASSERT_GT(f.DataMax, 0);
@@ -75,17 +82,17 @@ TEST_F(PolarRoadTest, NewPlotThenPolarPatternAndComplexPlane)
         return control::RoadEnd::CommonTail;
     };
 
-    f.mnuPolarPlot.userClick();
-    ASSERT_TRUE(f.mnuPolarPlot.checked());
+    mnuPolarPlot(f).userClick();
+    ASSERT_TRUE(mnuPolarPlot(f).checked());
     const double X = f.PolarCentreX, Y = f.PolarCentreY, R = f.GraphScaleLength;
     // The outer ring in the grid colour, the disc in the graph background.
     EXPECT_EQ(at(X - R, Y), tk::RGB(128, 255, 255));
     EXPECT_EQ(at(X, Y + R), tk::RGB(128, 255, 255));
     save("graph_polar_road.png");
 
-    f.mnuAmpPhase.userClick();
-    ASSERT_TRUE(f.mnuAmpPhase.checked());
-    EXPECT_TRUE(f.mnuPolarPlot.checked());
+    mnuAmpPhase(f).userClick();
+    ASSERT_TRUE(mnuAmpPhase(f).checked());
+    EXPECT_TRUE(mnuPolarPlot(f).checked());
     save("graph_complex_plane_road.png");
     EXPECT_EQ(calculations, 0);
     EXPECT_EQ(f.RunState, kRunNewPlot);

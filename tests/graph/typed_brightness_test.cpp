@@ -15,6 +15,12 @@
 #include "platform/keys.h"
 #include "platform/user_click.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -39,7 +45,7 @@ protected:
     {
         auto program = routine;
         routine = [this, program](Form1& w) {
-            used.push_back(tk::valueOf(w.cboBright));
+            used.push_back(tk::valueOf(cboBright(w)));
             program(w);
         };
     }
@@ -61,7 +67,7 @@ protected:
 // the entry from the list.
     void typeInto(const Case& c)
     {
-        tk::ComboBox& box = f->cboBright;
+        tk::ComboBox& box = cboBright(*f);
         ASSERT_TRUE(box.seen());
         ASSERT_TRUE(box.enabled());
         auto* line = box.widget()->findChild<QLineEdit*>();
@@ -79,7 +85,7 @@ protected:
             tk::KeyPreview::userKey(f.get(), Qt::Key_Return);
             break;
         case Finish::Leave:
-            f->txtXmin.setFocus();
+            txtXmin(*f).setFocus();
             break;
         case Finish::ClickGraph:
             // A click on the drawing, beside the graph, takes the focus from the box.
@@ -111,11 +117,11 @@ void TypedBrightness::expectEveryCaseArrivesWhole()
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
         typeInto(c);
-        EXPECT_EQ(f->cboBright.text(), c.typed);
+        EXPECT_EQ(cboBright(*f).text(), c.typed);
         EXPECT_EQ(used, std::vector<double>{c.used}) << "one redraw, with the whole number";
         EXPECT_EQ(calculations, 0) << "Enter completes the number and runs no New plot";
         EXPECT_FALSE(f->CalculationRunning);
-        EXPECT_TRUE(f->cboBright.enabled());
+        EXPECT_TRUE(cboBright(*f).enabled());
     }
 }
 
@@ -123,12 +129,12 @@ void TypedBrightness::expectEveryCaseArrivesWhole()
 
 TEST_F(TypedBrightness, WhiteLightBrightnessArrivesWhole)
 {
-    f->cboWave.setText("RGB");
-    f->txtRadius.setText("2");
-    f->cboStep.setText("0.5");
-    f->txtXmin.setText("130");
-    f->txtXmax.setText("145");
-    f->cmdNewPlot.userClick();
+    cboWave(*f).setText("RGB");
+    txtRadius(*f).setText("2");
+    cboStep(*f).setText("0.5");
+    txtXmin(*f).setText("130");
+    txtXmax(*f).setText("145");
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->WavelengthCount, 3);
     watch(control::services().PlotBow);
     watchCalculations();
@@ -138,13 +144,13 @@ TEST_F(TypedBrightness, WhiteLightBrightnessArrivesWhole)
 TEST_F(TypedBrightness, MapColourScaleArrivesWhole)
 {
     choose("Map: angle v. radius");
-    f->txtF9_min.userType("5");
-    f->txtF9_max.userType("20");
-    f->txtF9_step.userType("3");
-    f->cboStep.setText("2");
-    f->cmdNewPlot.userClick();
+    txtF9_min(*f).userType("5");
+    txtF9_max(*f).userType("20");
+    txtF9_step(*f).userType("3");
+    cboStep(*f).setText("2");
+    cmdNewPlot(*f).userClick();
     ASSERT_FALSE(f->RunStopped);
-    ASSERT_EQ(f->Label18.caption(), "Colour scale");
+    ASSERT_EQ(Label18(*f).caption(), "Colour scale");
     watch(control::services().PlotLee);
     watchCalculations();
     expectEveryCaseArrivesWhole();
@@ -156,16 +162,16 @@ TEST_F(TypedBrightness, ImpulseMapColourScaleTakesAClickAndAWholeNumber)
 {
     script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
     choose("Impulse response");
-    f->txtXmin.userType("130");
-    f->txtXmax.userType("140");
-    f->cboStep.userType("1");
-    f->cmdNewPlot.userClick();
+    txtXmin(*f).userType("130");
+    txtXmax(*f).userType("140");
+    cboStep(*f).userType("1");
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->GraphType, kinds::GraphFamily::ImpulseResponse);
-    ASSERT_EQ(f->Label18.caption(), "Colour scale");
+    ASSERT_EQ(Label18(*f).caption(), "Colour scale");
     watch(control::services().PlotLee);
     watchCalculations();
     QApplication::setActiveWindow(f.get());
-    auto* line = f->cboBright.widget()->findChild<QLineEdit*>();
+    auto* line = cboBright(*f).widget()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
     const QPoint centre(line->width() / 2, line->height() / 2);
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -179,7 +185,7 @@ TEST_F(TypedBrightness, ImpulseMapColourScaleTakesAClickAndAWholeNumber)
     tk::KeyPreview::userType(f.get(), "0.5");
     EXPECT_TRUE(used.empty()) << "nor does a key";
     tk::KeyPreview::userKey(f.get(), Qt::Key_Return);
-    EXPECT_EQ(f->cboBright.text(), "0.5");
+    EXPECT_EQ(cboBright(*f).text(), "0.5");
     EXPECT_EQ(used, std::vector<double>{0.5});
     EXPECT_EQ(calculations, 0);
 }

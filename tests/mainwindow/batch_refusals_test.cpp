@@ -22,6 +22,10 @@
 #include "refractive/ui/refrel.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace window_picture;
 
@@ -91,7 +95,7 @@ protected:
         if (nothingRecorded)
             s.expectMessage("Batch file: walk.min", tk::Ok);
         w.asked.clear();
-        w.f->mnuBatchFile.userClick();
+        mnuBatchFile(*w.f).userClick();
         const QStringList left = s.pending();
         s.clear();
         EXPECT_TRUE(left.isEmpty()) << "never shown: " << left.join(", ").toStdString();
@@ -147,7 +151,7 @@ TEST_F(BatchRefusals, ARefusedBatchLeavesTheWindowAsItWas)
     Walk w(Mode::Plain);
     ASSERT_TRUE(w.started);
     // The wavelength at which water and a fixed index part most.
-    w.f->txtLambda.userType("0.45");
+    txtLambda(*w.f).userType("0.45");
     RunInputs before = inputsOf(*w.f);
     for (const Refused& r : kRefused) {
         SCOPED_TRACE(r.name);
@@ -188,8 +192,8 @@ TEST_F(BatchRefusals, ARefusalAfterACompletedRunLeavesTheWindowOfThatRun)
                          completed + "Radius, 50\r\nRIreal, 1.5\r\nIntensity v. wavelength\r\nxmin, 400\r\n" +
                              kRefusedRun,
                          1, false));
-    EXPECT_EQ(refused.f->txtRadius.text(), "33");
-    EXPECT_EQ(refused.f->cboGraph.text(), "Intensity v. scattering angle");
+    EXPECT_EQ(txtRadius(*refused.f).text(), "33");
+    EXPECT_EQ(cboGraph(*refused.f).text(), "Intensity v. scattering angle");
     for (const std::string& d : differences(seen(refused), seen(done), {}))
         ADD_FAILURE() << d;
     QApplication::processEvents();

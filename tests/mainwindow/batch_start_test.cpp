@@ -11,6 +11,11 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -50,7 +55,7 @@ protected:
         tk::UiScript& s = tk::uiScript();
         s.expectOpenFile(QString::fromStdString(script.string()));
         s.expectSaveFile(QString::fromStdString((dir_ / "start").string()));
-        f->mnuBatchFile.userClick();
+        mnuBatchFile(*f).userClick();
         EXPECT_TRUE(s.pending().isEmpty()) << s.pending().join(", ").toStdString();
         s.clear();
         Computed c;
@@ -82,14 +87,14 @@ TEST_F(BatchStart, OneScriptComputesTheSameFromAnyGraphOnScreen)
     for (const QString& start : starts) {
         f = startedWindow(1024, 768);
         ASSERT_NE(f, nullptr);
-        if (f->cboGraph.text() != start)
+        if (cboGraph(*f).text() != start)
             choose(start);
-        f->mnuRI_Fixed1.userClick();
-        f->txtRefractReal.setText("1.5");
-        f->txtRadius.setText("50");
-        ASSERT_TRUE(f->mnuRI_Fixed1.checked()) << start.toStdString();
+        mnuRI_Fixed1(*f).userClick();
+        txtRefractReal(*f).setText("1.5");
+        txtRadius(*f).setText("50");
+        ASSERT_TRUE(mnuRI_Fixed1(*f).checked()) << start.toStdString();
         computed.push_back(runScript());
-        EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle") << start.toStdString();
+        EXPECT_EQ(cboGraph(*f).text(), "Intensity v. scattering angle") << start.toStdString();
         EXPECT_EQ(computed.back().unpolarised.size(), 181u) << start.toStdString();
     }
     for (std::size_t i = 1; i < computed.size(); ++i) {

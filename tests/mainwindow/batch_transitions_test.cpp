@@ -23,6 +23,12 @@
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace window_picture;
 
@@ -99,7 +105,7 @@ const std::vector<Allowed>& batchExceptions()
 std::map<std::string, std::string> scriptBoxes(Form1& f)
 {
     std::map<std::string, std::string> texts;
-#define BOX(name) texts[#name] = f.name.text().toStdString();
+#define BOX(name) texts[#name] = name(f).text().toStdString();
     BOX(txtRadius) BOX(txtLambda) BOX(txtXmin) BOX(txtXmax) BOX(txtAngle) BOX(txtRefractMedium) BOX(txtRefractReal)
     BOX(txtRefractImag) BOX(cboStep) BOX(cboRays) BOX(cboSD) BOX(cboN)
 #undef BOX
@@ -148,10 +154,10 @@ protected:
             stopped = true;
             tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
             nothingWritten();
-            w.f->cmdStop.userClick();
+            cmdStop(*w.f).userClick();
         });
         w.asked.clear();
-        w.f->mnuBatchFile.userClick();
+        mnuBatchFile(*w.f).userClick();
         tk::setDoEventsHook({});
         const QStringList left = s.pending();
         s.clear();
@@ -188,14 +194,14 @@ TEST_F(BatchTransitions, EveryGraphTypeAfterEveryWayABatchEnds)
     {
         Walk w(Mode::Plain);
         ASSERT_TRUE(w.started);
-        for (const QString& e : w.f->cboGraph.items())
+        for (const QString& e : cboGraph(*w.f).items())
             if (!entries.contains(e))
                 entries << e;
     }
     std::map<QString, Picture> fresh;
     for (const QString& b : entries) {
         Walk w(Mode::Plain);
-        if (w.choose(w.f->cboGraph, b, true))
+        if (w.choose(cboGraph(*w.f), b, true))
             fresh[b] = w.picture();
     }
     Report report;
@@ -205,10 +211,10 @@ TEST_F(BatchTransitions, EveryGraphTypeAfterEveryWayABatchEnds)
             if (!fresh.count(b))
                 continue;
             // The images offer no batch: the user goes back to the angle graph to start one.
-            if (!w.f->mnuBatchFile.visible())
-                w.choose(w.f->cboGraph, "Intensity v. scattering angle");
+            if (!mnuBatchFile(*w.f).visible())
+                w.choose(cboGraph(*w.f), "Intensity v. scattering angle");
             const auto before = scriptBoxes(*w.f);
-            const std::string shown = w.f->cboGraph.text().toStdString();
+            const std::string shown = cboGraph(*w.f).text().toStdString();
             if (!runBatch(w, e))
                 break;
             // A refused batch gives every box back as it was, so that a setting no run can
@@ -217,7 +223,7 @@ TEST_F(BatchTransitions, EveryGraphTypeAfterEveryWayABatchEnds)
                 EXPECT_EQ(scriptBoxes(*w.f), before) << e.name << " on " << shown;
             }
             w.asked.clear();
-            w.choose(w.f->cboGraph, b);
+            w.choose(cboGraph(*w.f), b);
             report.add("batch", e.name, b, differences(w.picture(), fresh[b], batchExceptions()));
             grab(w, e, b);
         }

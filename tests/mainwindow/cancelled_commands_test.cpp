@@ -13,6 +13,11 @@
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/window_picture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -48,8 +53,8 @@ protected:
     {
         return {{"one size", [] {}},
                 {"normal distribution", [this] {
-                     f->optDisp.userClick();
-                     f->cboDistrib.userSelect(f->cboDistrib.items().indexOf("Normal"));
+                     optDisp(*f).userClick();
+                     cboDistrib(*f).userSelect(cboDistrib(*f).items().indexOf("Normal"));
                  }}};
     }
 };
@@ -85,7 +90,7 @@ TEST_F(CancelledCommands, SizeDistributionFromFileChangesNothingUnlessAFileIsRea
         for (const End& end : ends) {
             SCOPED_TRACE(std::string(start.name) + ", " + end.name);
             end.queue();
-            f->mnuSizeDist.userClick();
+            mnuSizeDist(*f).userClick();
             EXPECT_EQ(changes(before), std::vector<std::string>{});
             EXPECT_EQ(f->SizeDistFileLoaded, 0);
             EXPECT_TRUE(script().pending().empty());
@@ -101,25 +106,25 @@ TEST_F(CancelledCommands, OverplotFromFileCancelledOrRefusedLeavesNoMode)
     const fs::path dir = scratchPath("overplot");
     fs::create_directories(dir);
     const QString file = QString::fromStdString((dir / "bow.mie").string());
-    f->txtXmin.userType("100");
-    f->txtXmax.userType("160");
-    f->cmdNewPlot.userClick();
+    txtXmin(*f).userType("100");
+    txtXmax(*f).userType("160");
+    cmdNewPlot(*f).userClick();
     script().expectSaveFile(file);
-    f->mnuSave.userClick();
+    mnuSave(*f).userClick();
 
     restartWindow();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     const Picture before = pictureOf(*f, {});
     const std::int16_t runState = f->RunState;
     script().expectOpenFile("");
     script().expectMessage("Open a file", "No file was selected", tk::Ok);
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     EXPECT_EQ(changes(before), std::vector<std::string>{});
     EXPECT_EQ(f->RunState, runState);
 
     script().expectOpenFile(file);
     script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
-    f->mnuOverplot.userClick();
+    mnuOverplot(*f).userClick();
     EXPECT_EQ(changes(before), std::vector<std::string>{});
     EXPECT_EQ(f->RunState, runState);
     EXPECT_EQ(f->OverplotFromFile, 0);

@@ -21,6 +21,19 @@
 #include "platform/environment.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -45,37 +58,37 @@ void fill(tk::ComboBox& box, const lists::Entries& entries)
 // The boxes whose colour every case watches.
 std::vector<tk::Control*> watched(Form1& f)
 {
-    return {&f.txtXmin, &f.txtXmax, &f.cboStep, &f.cboYmin, &f.cboYmax, &f.txtRadius, &f.txtLambda,
-            &f.txtRefractReal, &f.txtRefractImag, &f.cboWave, &f.cboGraph, &f.cboType, &f.cboRays,
-            &f.cboSD, &f.cboDistrib, &f.txtRstep, &f.txtRmax, &f.txtAngle, &f.txtF9_min, &f.txtF9_max,
-            &f.txtF9_step, &f.txtF9_fixed, &f.cboQmin, &f.cboQmax};
+    return {&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f), &cboYmax(f), &txtRadius(f), &txtLambda(f),
+            &txtRefractReal(f), &txtRefractImag(f), &cboWave(f), &cboGraph(f), &cboType(f), &cboRays(f),
+            &cboSD(f), &cboDistrib(f), &txtRstep(f), &txtRmax(f), &txtAngle(f), &txtF9_min(f), &txtF9_max(f),
+            &txtF9_step(f), &txtF9_fixed(f), &cboQmin(f), &cboQmax(f)};
 }
 
 // An angle graph of a drop by Mie theory that every check accepts.
 void ready(Form1& f)
 {
-    fill(f.cboGraph, lists::graphTypes());
-    fill(f.cboType, lists::methods());
-    fill(f.cboDistrib, lists::distributions());
+    fill(cboGraph(f), lists::graphTypes());
+    fill(cboType(f), lists::methods());
+    fill(cboDistrib(f), lists::distributions());
     f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
     f.CalcMethod = Method::Mie;
     f.RunState = 1;
-    for (auto [box, text] : {std::pair{&f.txtXmin, "0"}, {&f.txtXmax, "180"}, {&f.txtRadius, "10"},
-                             {&f.txtLambda, "0.65"}, {&f.txtRefractReal, "1.3333"}, {&f.txtRefractImag, "0"},
-                             {&f.txtRefractMedium, "1"}, {&f.txtAngle, "0"}, {&f.txtRmax, "20"},
-                             {&f.txtRstep, "400"}, {&f.txtF9_min, "1"}, {&f.txtF9_max, "10"}, {&f.txtF9_step, "5"},
-                             {&f.txtF9_fixed, "0"}})
+    for (auto [box, text] : {std::pair{&txtXmin(f), "0"}, {&txtXmax(f), "180"}, {&txtRadius(f), "10"},
+                             {&txtLambda(f), "0.65"}, {&txtRefractReal(f), "1.3333"}, {&txtRefractImag(f), "0"},
+                             {&txtRefractMedium(f), "1"}, {&txtAngle(f), "0"}, {&txtRmax(f), "20"},
+                             {&txtRstep(f), "400"}, {&txtF9_min(f), "1"}, {&txtF9_max(f), "10"}, {&txtF9_step(f), "5"},
+                             {&txtF9_fixed(f), "0"}})
         box->setText(text);
-    for (auto [box, text] : {std::pair{&f.cboStep, "0.1"}, {&f.cboYmin, "Automatic"}, {&f.cboYmax, "Automatic"},
-                             {&f.cboWave, "1"}, {&f.cboRays, "0"}, {&f.cboSD, "5"}, {&f.cboN, "50"}, {&f.cboQmin, "1"},
-                             {&f.cboQmax, "25"}})
+    for (auto [box, text] : {std::pair{&cboStep(f), "0.1"}, {&cboYmin(f), "Automatic"}, {&cboYmax(f), "Automatic"},
+                             {&cboWave(f), "1"}, {&cboRays(f), "0"}, {&cboSD(f), "5"}, {&cboN(f), "50"}, {&cboQmin(f), "1"},
+                             {&cboQmax(f), "25"}})
         box->setText(text);
     // A sphere of fixed index in vacuum, lit by a flat spectrum.
-    f.mnuRI_IAPWS.setChecked(false);
-    f.mnuRI_Fixed1.setChecked(true);
-    f.mnuSpectrumLee.setChecked(false);
-    f.mnuSpectrumFlat.setChecked(true);
+    mnuRI_IAPWS(f).setChecked(false);
+    mnuRI_Fixed1(f).setChecked(true);
+    mnuSpectrumLee(f).setChecked(false);
+    mnuSpectrumFlat(f).setChecked(true);
     f.RefractMedium = 1;
     f.WavelengthCount = kNotReached;
     f.LambdaMin = 0.38f;
@@ -85,7 +98,7 @@ void ready(Form1& f)
     for (tk::Control* c : watched(f))
         c->setBackColor(kWhite);
     // The cases choose the light source as a given: its own handler would check and redraw.
-    f.optSun.onClick = {};
+    optSun(f).onClick = {};
     // An input has changed, so that a selected option redraws nothing.
     f.InputsChanged = 1;
 }
@@ -93,9 +106,9 @@ void ready(Form1& f)
 // A map over two parameters from `minimum` in `steps` cells to 100.
 void cellGrid(Form1& f, const char* minimum, const char* steps)
 {
-    f.txtXmin.setText(minimum);
-    f.txtXmax.setText("100");
-    f.cboStep.setText(steps);
+    txtXmin(f).setText(minimum);
+    txtXmax(f).setText("100");
+    cboStep(f).setText(steps);
 }
 
 // An angle map of a drop of radius 10 um, its second parameter from 1 to 10 in 5 steps.
@@ -103,9 +116,9 @@ void angleMap(Form1& f, std::int16_t type, std::int16_t subtype)
 {
     f.GraphType = testkinds::family(type);
     f.GraphSubtype = subtype;
-    f.txtAngle.setText("10");
+    txtAngle(f).setText("10");
     if (type == 23)
-        f.txtF9_fixed.setText("1.33");
+        txtF9_fixed(f).setText("1.33");
 }
 
 struct Shown {
@@ -143,8 +156,8 @@ protected:
                 script().expectMessage(b.title, b.prompt, tk::Ok);
             if (c.bandDialog)
                 script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f.dialog<dlogSpectrumBand>().CancelButton.userClick(); });
-            double xMin = tk::valueOf(f.txtXmin);
-            double xMax = tk::valueOf(f.txtXmax);
+            double xMin = tk::valueOf(txtXmin(f));
+            double xMax = tk::valueOf(txtXmax(f));
             CheckInput(f, xMin, xMax, f.YMin, f.YMax, f.InputError);
             EXPECT_EQ(f.InputError, c.inputError);
             EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
@@ -168,7 +181,7 @@ const QString noCount = "The number of wavelengths must be 1 or more";
 // The light source of several wavelengths, in place of the flat spectrum.
 void source(Form1& f, tk::MenuItem& item)
 {
-    f.mnuSpectrumFlat.setChecked(false);
+    mnuSpectrumFlat(f).setChecked(false);
     item.setChecked(true);
 }
 Then countNotSet = [](Form1& f) { EXPECT_EQ(f.WavelengthCount, kNotReached); };
@@ -191,7 +204,7 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          countNotSet},
         {"coated sphere, convergence graph",
          [](Form1& f) {
-             f.CalcMethod = Method::CoatedSphere, f.GraphType = GraphFamily::Convergence, f.txtXmin.setText("1");
+             f.CalcMethod = Method::CoatedSphere, f.GraphType = GraphFamily::Convergence, txtXmin(f).setText("1");
          },
          {},
          0},
@@ -214,8 +227,8 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
         // Beams.
         {"Gaussian beam with Descartes",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuGaussian.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuGaussian(f).setChecked(true);
              f.CalcMethod = Method::Descartes;
          },
          {{"Error: Gaussian beam",
@@ -225,8 +238,8 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          countNotSet},
         {"Gaussian beam with Young mod",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuGaussian.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuGaussian(f).setChecked(true);
              f.CalcMethod = Method::YoungMod;
          },
          {},
@@ -234,8 +247,8 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
         // The ray sums of a beam lay their angles along the x axis: only graphs against angle.
         {"Gaussian beam with Young mod against radius",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuGaussian.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuGaussian(f).setChecked(true);
              f.CalcMethod = Method::YoungMod;
              f.GraphType = GraphFamily::EfficiencyRadius;
          },
@@ -244,13 +257,13 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          1,
          {},
          [](Form1& f) {
-             EXPECT_TRUE(f.mnuPlaneWave.checked());
-             EXPECT_FALSE(f.mnuGaussian.checked());
+             EXPECT_TRUE(mnuPlaneWave(f).checked());
+             EXPECT_FALSE(mnuGaussian(f).checked());
          }},
         {"top-hat beam with Young mod against wavelength",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuTopHat.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuTopHat(f).setChecked(true);
              f.CalcMethod = Method::YoungMod;
              f.GraphType = GraphFamily::Wavelength;
          },
@@ -261,8 +274,8 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          countNotSet},
         {"Gaussian beam with Young mod on a map against radius",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuGaussian.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuGaussian(f).setChecked(true);
              f.CalcMethod = Method::YoungMod;
              angleMap(f, 24, 1);
          },
@@ -273,17 +286,17 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          countNotSet},
         {"Gaussian beam with Mie against radius",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuGaussian.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuGaussian(f).setChecked(true);
              f.GraphType = GraphFamily::EfficiencyRadius;
-             f.txtXmin.setText("1");
+             txtXmin(f).setText("1");
          },
          {},
          0},
         {"top-hat beam with Debye",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false);
-             f.mnuTopHat.setChecked(true);
+             mnuPlaneWave(f).setChecked(false);
+             mnuTopHat(f).setChecked(true);
              f.CalcMethod = Method::Debye;
          },
          {{"Error: Top hat beam", "Top hat beam calculations are available only for the Young mod calculation method"}},
@@ -292,121 +305,121 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          countNotSet},
         // Imaginary index and method.
         {"negative imaginary index",
-         [](Form1& f) { f.txtRefractImag.setText("-0.01"); },
+         [](Form1& f) { txtRefractImag(f).setText("-0.01"); },
          {{kInput, "Imaginary value of RI must NOT be negative"}},
          1,
          {},
          [](Form1& f) {
-             EXPECT_EQ(f.txtRefractImag.text(), "0");
-             EXPECT_EQ(f.txtRefractImag.backColor(), kWhite);
+             EXPECT_EQ(txtRefractImag(f).text(), "0");
+             EXPECT_EQ(txtRefractImag(f).backColor(), kWhite);
          }},
         {"unknown method",
          [](Form1& f) { f.CalcMethod = Method::None; },
          {{"Error", "Unknown calculation method"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboType}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboType(f)}; })},
         // Logarithmic steps of power graphs.
         {"power graph with half a step",
          [](Form1& f) {
              f.GraphType = GraphFamily::ScatteredPower;
-             f.mnuXStepLog.setChecked(true);
-             f.txtXmin.setText("90");
-             f.cboStep.setText("0.5");
+             mnuXStepLog(f).setChecked(true);
+             txtXmin(f).setText("90");
+             cboStep(f).setText("0.5");
          },
          {{kInput, "Number of steps must be 1 or more"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboStep}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboStep(f)}; })},
         {"power graph with one step",
          [](Form1& f) {
              f.GraphType = GraphFamily::ScatteredPower;
-             f.mnuXStepLog.setChecked(true);
-             f.txtXmin.setText("90");
-             f.cboStep.setText("1");
+             mnuXStepLog(f).setChecked(true);
+             txtXmin(f).setText("90");
+             cboStep(f).setText("1");
          },
          {},
          0},
         // The angle window of the power graphs, in the second-parameter boxes.
         {"power graph without an angle step",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_step.setText(""); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_step(f).setText(""); },
          {{kInput, "Step size must be greater than zero"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         {"power graph at an angle step of 0.7",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_step.setText("0.7"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_step(f).setText("0.7"); },
          {{kInput, "Must be a sub-multiple of 90 degrees"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         {"power graph from -5 degrees",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_min.setText("-5"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_min(f).setText("-5"); },
          {{kInput, "Minimum angle < 0 degrees"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_min(f)}; })},
         {"power graph to 190 degrees",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_max.setText("190"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_max(f).setText("190"); },
          {{kInput, "Maximum angle > 180 degrees"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_max(f)}; })},
         {"power graph from 20 to 10 degrees",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_min.setText("20"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_min(f).setText("20"); },
          {{kInput, "Minimum angle > Maximum angle"}},
          1,
          marks([](Form1& f) {
-             return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max};
+             return std::vector<tk::Control*>{&txtF9_min(f), &txtF9_max(f)};
          })},
         {"power graph at the one angle of 10 degrees",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtXmin.setText("1"), f.txtF9_min.setText("10"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtXmin(f).setText("1"), txtF9_min(f).setText("10"); },
          {},
          0},
         {"power graph from 170 to 180 degrees by 0.5",
          [](Form1& f) {
-             f.GraphType = GraphFamily::ScatteredPower, f.txtXmin.setText("1");
-             f.txtF9_min.setText("170"), f.txtF9_max.setText("180"), f.txtF9_step.setText("0.5");
+             f.GraphType = GraphFamily::ScatteredPower, txtXmin(f).setText("1");
+             txtF9_min(f).setText("170"), txtF9_max(f).setText("180"), txtF9_step(f).setText("0.5");
          },
          {},
          0},
         {"power graph at an angle step of 0.00001",
-         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, f.txtF9_step.setText("0.00001"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_step(f).setText("0.00001"); },
          {{kInput, "A step of 0.00001 degrees gives 18,000,001 angles, more than the result arrays can hold in "
                    "memory (1,800,001 at most)." +
                        kCR + "The smallest step for this range is 0.0001 degrees."}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         // Second parameter of maps and of the impulse response.
         {"map with an empty parameter range",
          [](Form1& f) {
              f.GraphType = GraphFamily::MapIndexSize;
-             f.txtF9_max.setText("1");
+             txtF9_max(f).setText("1");
          },
          {{kInput, "Minimum value must be less than maximum value"}},
          1,
          marks([](Form1& f) {
-             return std::vector<tk::Control*>{&f.txtF9_min, &f.txtF9_max};
+             return std::vector<tk::Control*>{&txtF9_min(f), &txtF9_max(f)};
          })},
         {"map with a negative parameter",
          [](Form1& f) {
              f.GraphType = GraphFamily::MapIndexSize;
-             f.txtF9_min.setText("-5");
+             txtF9_min(f).setText("-5");
          },
          {{kInput, "Value must be positive or zero"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_min(f)}; })},
         {"impulse response with a negative start",
-         [](Form1& f) { f.GraphType = GraphFamily::ImpulseResponse, f.txtF9_min.setText("-5"); },
+         [](Form1& f) { f.GraphType = GraphFamily::ImpulseResponse, txtF9_min(f).setText("-5"); },
          {},
          0},
         {"map with one parameter step",
          [](Form1& f) {
              f.GraphType = GraphFamily::MapIndexSize;
-             f.txtF9_step.setText("1");
+             txtF9_step(f).setText("1");
          },
          {{kInput, "Number of steps must be greater than 1"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         {"map variant 3 with one parameter step",
          [](Form1& f) {
              f.GraphType = GraphFamily::MapIndexSize;
              f.GraphSubtype = 3;
-             f.txtF9_step.setText("1");
+             txtF9_step(f).setText("1");
              cellGrid(f, "1", "10");
          },
          {},
@@ -420,7 +433,7 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"equal cells from 0",
          [](Form1& f) {
              f.GraphType = GraphFamily::MapIndexSize;
@@ -437,166 +450,166 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          },
          {{kInput, "Number of steps must be 1 or more"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboStep}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboStep(f)}; })},
         {"fixed size parameter 0",
          [](Form1& f) {
              f.GraphType = GraphFamily::MapRealImaginary;
              f.GraphSubtype = 1;
              cellGrid(f, "0.0001", "4");
-             f.txtF9_fixed.setText("0");
+             txtF9_fixed(f).setText("0");
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_fixed}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_fixed(f)}; })},
         // The steps of the angle maps.
         {"angle map without a step",
          [](Form1& f) {
              angleMap(f, 24, 1);
-             f.txtF9_step.setText("0.4");
+             txtF9_step(f).setText("0.4");
          },
          {{kInput, "Number of steps must be 1 or more"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_step}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         {"angle map of one step, radius falling",
          [](Form1& f) {
              angleMap(f, 24, 1);
-             f.txtF9_min.setText("20");
-             f.txtF9_max.setText("5");
-             f.txtF9_step.setText("1");
+             txtF9_min(f).setText("20");
+             txtF9_max(f).setText("5");
+             txtF9_step(f).setText("1");
          },
          {},
          0},
         {"angle map to a radius of 0",
          [](Form1& f) {
              angleMap(f, 24, 1);
-             f.txtF9_max.setText("0");
+             txtF9_max(f).setText("0");
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_max(f)}; })},
         {"angle map from a wavelength of 0",
          [](Form1& f) {
              angleMap(f, 25, 1);
-             f.txtF9_min.setText("0");
+             txtF9_min(f).setText("0");
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_min(f)}; })},
         {"angle map in a medium of index 0",
          [](Form1& f) {
              angleMap(f, 22, 2);
-             f.txtF9_min.setText("0");
+             txtF9_min(f).setText("0");
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_min}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_min(f)}; })},
         {"angle map from an imaginary index of 0",
          [](Form1& f) {
              angleMap(f, 23, 1);
-             f.txtF9_min.setText("0");
-             f.txtF9_fixed.setText("1.33");
+             txtF9_min(f).setText("0");
+             txtF9_fixed(f).setText("1.33");
          },
          {},
          0},
         {"angle map with a real part of 0",
          [](Form1& f) {
              angleMap(f, 23, 1);
-             f.txtF9_fixed.setText("0");
+             txtF9_fixed(f).setText("0");
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_fixed}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_fixed(f)}; })},
         {"angle map of a drop of radius 0",
          [](Form1& f) {
              angleMap(f, 22, 1);
-             f.txtAngle.setText("0");
+             txtAngle(f).setText("0");
          },
          {{kInput, "Value must be positive"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
         {"impulse response beyond the time window",
          [](Form1& f) {
              f.GraphType = GraphFamily::ImpulseResponse;
              f.TimeWindowFs = 1024;
-             f.txtF9_max.setText("2000");
+             txtF9_max(f).setText("2000");
          },
          {{kInput, "Value must not be greater than 1024 fs"}},
          0,
          {},
-         [](Form1& f) { EXPECT_EQ(f.txtF9_max.text(), "1023.99"); }},
+         [](Form1& f) { EXPECT_EQ(txtF9_max(f).text(), "1023.99"); }},
         // Size distribution.
         {"deviation marked as too large",
          [](Form1& f) {
-             f.optDisp.setValue(true);
-             f.cboSD.setBackColor(kRed);
+             optDisp(f).setValue(true);
+             cboSD(f).setBackColor(kRed);
          },
          {{"Normal distribution", "Reduce the standard deviation"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboSD}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboSD(f)}; })},
         {"deviation of zero",
          [](Form1& f) {
-             f.optDisp.setValue(true);
-             f.cboSD.setText("0");
+             optDisp(f).setValue(true);
+             cboSD(f).setText("0");
          },
          {{kInput, "Modify the standard deviation"}},
          1},
-        {"disperse with a deviation", [](Form1& f) { f.optDisp.setValue(true); }, {}, 0},
+        {"disperse with a deviation", [](Form1& f) { optDisp(f).setValue(true); }, {}, 0},
         // Polar plot.
         {"polar plot short of 180 degrees",
          [](Form1& f) {
-             f.mnuPolarPlot.setChecked(true);
-             f.txtXmax.setText("179");
+             mnuPolarPlot(f).setChecked(true);
+             txtXmax(f).setText("179");
          },
          {{"Option not available",
            "Polar plots are available only when scattering angles" + kCR + "cover entire range from 0 to 180 degrees"}},
          1,
          {},
-         [](Form1& f) { EXPECT_FALSE(f.mnuPolarPlot.checked()); }},
+         [](Form1& f) { EXPECT_FALSE(mnuPolarPlot(f).checked()); }},
         {"polar plot of intensity and phase",
          [](Form1& f) {
-             f.mnuPolarPlot.setChecked(true);
-             f.mnuAmpPhase.setChecked(true);
-             f.txtXmax.setText("179");
+             mnuPolarPlot(f).setChecked(true);
+             mnuAmpPhase(f).setChecked(true);
+             txtXmax(f).setText("179");
          },
          {},
          0,
          {},
-         [](Form1& f) { EXPECT_TRUE(f.mnuPolarPlot.checked()); }},
+         [](Form1& f) { EXPECT_TRUE(mnuPolarPlot(f).checked()); }},
         {"polar plot in RGB, which is three wavelengths",
          [](Form1& f) {
-             f.mnuPolarPlot.setChecked(true);
-             f.cboWave.setText("RGB");
+             mnuPolarPlot(f).setChecked(true);
+             cboWave(f).setText("RGB");
          },
          {{"Option not available", "Polar plots are available only for" + kCR + " single wavelength calculations"}},
          1},
         {"polar plot of intensity and polarisation",
          [](Form1& f) {
-             f.mnuPolarPlot.setChecked(true);
-             f.mnuIntPol.setChecked(true);
+             mnuPolarPlot(f).setChecked(true);
+             mnuIntPol(f).setChecked(true);
          },
          {{"Option not available", "Polar plots are not available for graphs of Intensity and Polarisation"}},
          1},
         // Cubic interpolation.
         {"interpolation over RGB",
          [](Form1& f) {
-             f.mnuInterpolate.setChecked(true);
-             f.cboWave.setText("RGB");
+             mnuInterpolate(f).setChecked(true);
+             cboWave(f).setText("RGB");
          },
          {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}},
          1,
          {},
-         [](Form1& f) { EXPECT_FALSE(f.mnuInterpolate.checked()); }},
+         [](Form1& f) { EXPECT_FALSE(mnuInterpolate(f).checked()); }},
         {"interpolation over 7 wavelengths",
          [](Form1& f) {
-             f.mnuInterpolate.setChecked(true);
-             f.cboWave.setText("7");
+             mnuInterpolate(f).setChecked(true);
+             cboWave(f).setText("7");
          },
          {{"Error", "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"}},
          1},
         {"interpolation over 10 wavelengths",
          [](Form1& f) {
-             f.mnuInterpolate.setChecked(true);
-             f.cboWave.setText("10");
+             mnuInterpolate(f).setChecked(true);
+             cboWave(f).setText("10");
          },
          {},
          0,
@@ -610,48 +623,48 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          },
          {{"Error", "This graph type is available only for Mie calculations"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboGraph}; }),
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboGraph(f)}; }),
          [](Form1& f) { EXPECT_EQ(f.InputsChanged, 1); }},
         {"scattering matrix of a size distribution",
          [](Form1& f) {
              f.GraphSubtype = 6;
-             f.optDisp.setValue(true);
+             optDisp(f).setValue(true);
          },
          {{"Error", "This graph type is available only for monodisperse calculations"}},
          1},
         {"Watts per square metre with the High choice",
          [](Form1& f) {
              f.GraphSubtype = 3;
-             f.cboWave.setText("High");
+             cboWave(f).setText("High");
          },
          {{"Error", "This graph type is available only for single wavelength calculations"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboWave(f)}; })},
         {"phase function by Mie theory", [](Form1& f) { f.GraphSubtype = 2; }, {}, 0},
         // Efficiency graphs.
         {"efficiencies by Airy theory",
          [](Form1& f) {
              f.GraphType = GraphFamily::EfficiencyRadius;
              f.CalcMethod = Method::Airy;
-             f.cboRays.setText("2");
-             f.txtXmin.setText("1");
-             f.cboStep.setText("1");
+             cboRays(f).setText("2");
+             txtXmin(f).setText("1");
+             cboStep(f).setText("1");
          },
          {{"Error", "Selected graph type is available only for Mie and Debye calculations"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboGraph}; }),
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboGraph(f)}; }),
          [](Form1& f) {
-             EXPECT_EQ(f.cboType.text(), "Mie");
+             EXPECT_EQ(cboType(f).text(), "Mie");
              countNotSet(f);
          }},
         {"efficiencies by Airy theory in the expert mode",
          [](Form1& f) {
              f.GraphType = GraphFamily::EfficiencyRadius;
              f.CalcMethod = Method::Airy;
-             f.mnuHidden.setVisible(true);
-             f.cboRays.setText("2");
-             f.txtXmin.setText("1");
-             f.cboStep.setText("1");
+             mnuHidden(f).setVisible(true);
+             cboRays(f).setText("2");
+             txtXmin(f).setText("1");
+             cboStep(f).setText("1");
          },
          {},
          0},
@@ -664,9 +677,9 @@ TEST_F(CheckInputTest, AxisLimitsReturnedExceptDuringAnOverplot)
     for (bool overplot : {false, true}) {
         Form1 f;
         ready(f);
-        f.txtXmin.setText("10");
-        f.txtXmax.setText("170");
-        f.cboYmax.setText("5");
+        txtXmin(f).setText("10");
+        txtXmax(f).setText("170");
+        cboYmax(f).setText("5");
         f.RunState = overplot ? 2 : 1;
         double xMin = 1, xMax = 2;
         f.YMin = 3;
@@ -687,13 +700,13 @@ TEST_F(CheckInputTest, SellmeierMaterialBeyondItsRangeWarnsInAModalDialog)
             SCOPED_TRACE(std::string(count) + (ignore ? " ignored" : ""));
             Form1 f;
             ready(f);
-            f.mnuRI_Formula.setChecked(true);
+            mnuRI_Formula(f).setChecked(true);
             f.SphereMaterial = "Schott BK7";
             auto& d = f.dialog<dlogRI_Formula>();
             d.txtLambdaMin.setText("0.4");
             d.txtLambdaMax.setText("0.6");
             d.chkIgnore.setValue(ignore ? 1 : 0);
-            f.cboWave.setText(count);
+            cboWave(f).setText(count);
             const bool warned = !ignore && QString(count) == "10";
             bool shownModally = false;
             if (warned) {
@@ -736,7 +749,7 @@ Marks band(bool min, bool max)
 // Many wavelengths over the band lo..hi nm of the band dialog.
 void bandOf(Form1& f, const char* lo, const char* hi)
 {
-    f.cboWave.setText("10");
+    cboWave(f).setText("10");
     auto& d = f.dialog<dlogSpectrumBand>();
     d.txtSpectrumMin.setText(lo);
     d.txtSpectrumMax.setText(hi);
@@ -748,9 +761,9 @@ void bandOf(Form1& f, const char* lo, const char* hi)
 void wavelengthGraphOf(Form1& f, const char* lo, const char* hi)
 {
     f.GraphType = GraphFamily::Wavelength;
-    f.txtXmin.setText(lo);
-    f.txtXmax.setText(hi);
-    f.cboStep.setText("1");
+    txtXmin(f).setText(lo);
+    txtXmax(f).setText(hi);
+    cboStep(f).setText("1");
 }
 
 TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
@@ -763,57 +776,57 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
     const QString segelstein =
         "Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMicro + "m - 1E7 " + kMicro + "m) band";
     auto gold = [](Form1& f) {
-        f.mnuRI_Au.setChecked(true);
+        mnuRI_Au(f).setChecked(true);
         f.SphereMaterial = "Gold";
     };
     std::vector<Case> cases = {
         // One wavelength against the sphere's model.
         {"Kaye & Laby at 0.7 um",
-         [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.7"); },
+         [](Form1& f) { mnuRI_KayeLaby(f).setChecked(true), txtLambda(f).setText("0.7"); },
          {},
          0},
         {"Kaye & Laby at 0.71 um",
-         [](Form1& f) { f.mnuRI_KayeLaby.setChecked(true), f.txtLambda.setText("0.71"); },
+         [](Form1& f) { mnuRI_KayeLaby(f).setChecked(true), txtLambda(f).setText("0.71"); },
          {{kWater, kayeLaby}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"Ray at 0.19 um",
-         [](Form1& f) { f.mnuRI_Ray.setChecked(true), f.txtLambda.setText("0.19"); },
+         [](Form1& f) { mnuRI_Ray(f).setChecked(true), txtLambda(f).setText("0.19"); },
          {{kWater,
            "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro + "m band"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"IAPWS medium at 2.1 um",
-         [](Form1& f) { f.mnuRI_IAPWS2.setChecked(true), f.txtLambda.setText("2.1"); },
+         [](Form1& f) { mnuRI_IAPWS2(f).setChecked(true), txtLambda(f).setText("2.1"); },
          {{kWater, "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
-        {"gold at 0.1879 um", [=](Form1& f) { gold(f), f.txtLambda.setText("0.1879"); }, {}, 0},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
+        {"gold at 0.1879 um", [=](Form1& f) { gold(f), txtLambda(f).setText("0.1879"); }, {}, 0},
         {"gold at 0.1878 um",
-         [=](Form1& f) { gold(f), f.txtLambda.setText("0.1878"); },
+         [=](Form1& f) { gold(f), txtLambda(f).setText("0.1878"); },
          {{"Refractive index of Gold", metal}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"gold at 1.9348 um",
-         [=](Form1& f) { gold(f), f.txtLambda.setText("1.9348"); },
+         [=](Form1& f) { gold(f), txtLambda(f).setText("1.9348"); },
          {{"Refractive index of Gold", metal}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"sphere file from 0.3 um at 0.3 um",
          [](Form1& f) {
-             f.mnuRI_File1.setChecked(true);
+             mnuRI_File1(f).setChecked(true);
              f.RIFileLambdaMin1 = 0.3f, f.RIFileLambdaMax1 = 0.8f;
              f.SphereMaterial = "Glass";
-             f.txtLambda.setText("0.3");
+             txtLambda(f).setText("0.3");
          },
          {},
          0},
         {"sphere file from 0.3 um at 0.29 um",
          [](Form1& f) {
-             f.mnuRI_File1.setChecked(true);
+             mnuRI_File1(f).setChecked(true);
              f.RIFileLambdaMin1 = 0.3f, f.RIFileLambdaMax1 = 0.8f;
              f.SphereMaterial = "Glass";
-             f.txtLambda.setText("0.29");
+             txtLambda(f).setText("0.29");
          },
          {{"Refractive index of Glass", "Values for refractive index of Glass are valid only for the band 300 - 800 nm "
                                         "(0.3 - 0.8 " + kMicro + "m); the calculation needs 290 nm (0.29 " + kMicro + "m)."}},
@@ -821,33 +834,33 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"map with Kaye & Laby at 0.9 um",
          [](Form1& f) {
              angleMap(f, 22, 1);
-             f.mnuRI_KayeLaby.setChecked(true);
-             f.txtLambda.setText("0.9");
+             mnuRI_KayeLaby(f).setChecked(true);
+             txtLambda(f).setText("0.9");
          },
          {},
          0},
         {"map with Segelstein at 0.005 um",
          [](Form1& f) {
              angleMap(f, 22, 1);
-             f.mnuRI_Segelstein.setChecked(true);
-             f.txtLambda.setText("0.005");
+             mnuRI_Segelstein(f).setChecked(true);
+             txtLambda(f).setText("0.005");
          },
          {{kWater, segelstein}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtLambda}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"medium file at 0.9 um",
          [](Form1& f) {
-             f.mnuRI_File2.setChecked(true);
+             mnuRI_File2(f).setChecked(true);
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
              f.MediumName = "Oil";
-             f.txtLambda.setText("0.9");
+             txtLambda(f).setText("0.9");
          },
          {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band 300 - 800 nm (0.3 "
                                       "- 0.8 " + kMicro + "m); the calculation needs 900 nm (0.9 " + kMicro + "m)."}},
          1},
         // Many wavelengths: the band against the sun's spectrum and the models.
         {"band 380-700 nm with the sun after Lee",
-         [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "380", "700"); },
+         [](Form1& f) { mnuSpectrumLee(f).setChecked(true), bandOf(f, "380", "700"); },
          {},
          0,
          {},
@@ -856,7 +869,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
              EXPECT_EQ(f.LambdaMax, 0.7f);
          }},
         {"band 350-1000 nm with the sun after Lee",
-         [](Form1& f) { f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000"); },
+         [](Form1& f) { mnuSpectrumLee(f).setChecked(true), bandOf(f, "350", "1000"); },
          {{"Spectrum of sunlight", "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band"}},
          1,
          band(true, true),
@@ -866,25 +879,25 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         // for it, its three wavelengths are, and no band dialog opens.
         {"RGB with the sun after Lee and a band of 350-1000 nm",
          [](Form1& f) {
-             f.mnuSpectrumLee.setChecked(true), bandOf(f, "350", "1000");
-             f.cboWave.setText("RGB");
+             mnuSpectrumLee(f).setChecked(true), bandOf(f, "350", "1000");
+             cboWave(f).setText("RGB");
          },
          {},
          0},
         {"RGB with Kaye & Laby and a band of 300-800 nm",
          [](Form1& f) {
-             f.mnuRI_KayeLaby.setChecked(true), bandOf(f, "300", "800");
-             f.cboWave.setText("RGB");
+             mnuRI_KayeLaby(f).setChecked(true), bandOf(f, "300", "800");
+             cboWave(f).setText("RGB");
          },
          {},
          0},
         {"RGB with a medium file of 0.3-0.6 um",
          [](Form1& f) {
-             f.mnuRI_File2.setChecked(true);
+             mnuRI_File2(f).setChecked(true);
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.6f;
              f.MediumName = "Oil";
              bandOf(f, "400", "500");
-             f.cboWave.setText("RGB");
+             cboWave(f).setText("RGB");
          },
          {{"Refractive index of Oil", "Values for refractive index of Oil are valid only for the band 300 - 600 nm (0.3 "
                                       "- 0.6 " + kMicro + "m); the calculation needs 440 - 650 nm (0.44 - 0.65 " +
@@ -892,21 +905,21 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1},
         {"band 350-1000 nm with the sun after Wernand and Kaye & Laby",
          [](Form1& f) {
-             f.mnuSpectrumWernand.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
+             mnuSpectrumWernand(f).setChecked(true), mnuRI_KayeLaby(f).setChecked(true);
              bandOf(f, "350", "1000");
          },
          {},
          0},
         {"band 340-1000 nm with the sun after Wernand",
-         [](Form1& f) { f.mnuSpectrumWernand.setChecked(true), bandOf(f, "340", "1000"); },
+         [](Form1& f) { mnuSpectrumWernand(f).setChecked(true), bandOf(f, "340", "1000"); },
          {{"Spectrum of sunlight", "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band"}},
          1,
          band(true, false),
          {},
          true},
-        {"band 300-800 nm with Ray", [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "300", "800"); }, {}, 0},
+        {"band 300-800 nm with Ray", [](Form1& f) { mnuRI_Ray(f).setChecked(true), bandOf(f, "300", "800"); }, {}, 0},
         {"band 150-800 nm with Ray",
-         [](Form1& f) { f.mnuRI_Ray.setChecked(true), bandOf(f, "150", "800"); },
+         [](Form1& f) { mnuRI_Ray(f).setChecked(true), bandOf(f, "150", "800"); },
          {{kWater,
            "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band"}},
          1,
@@ -914,7 +927,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {},
          true},
         {"band 150-2500 nm with IAPWS",
-         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), bandOf(f, "150", "2500"); },
+         [](Form1& f) { mnuRI_IAPWS(f).setChecked(true), bandOf(f, "150", "2500"); },
          {{kWater, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band"}},
          1,
          band(true, true),
@@ -922,7 +935,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          true},
         {"band 300-800 nm with IAPWS and Kaye & Laby",
          [](Form1& f) {
-             f.mnuRI_IAPWS2.setChecked(true), f.mnuRI_KayeLaby.setChecked(true);
+             mnuRI_IAPWS2(f).setChecked(true), mnuRI_KayeLaby(f).setChecked(true);
              bandOf(f, "300", "800");
          },
          {{kWater, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band"}},
@@ -931,7 +944,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {},
          true},
         {"band 5-800 nm with Segelstein",
-         [](Form1& f) { f.mnuRI_Segelstein.setChecked(true), bandOf(f, "5", "800"); },
+         [](Form1& f) { mnuRI_Segelstein(f).setChecked(true), bandOf(f, "5", "800"); },
          {{kWater, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band"}},
          1,
          band(true, false),
@@ -939,7 +952,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          true},
         {"band 300-900 nm with a medium file",
          [](Form1& f) {
-             f.mnuRI_File2.setChecked(true);
+             mnuRI_File2(f).setChecked(true);
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
              f.MediumName = "Oil";
              bandOf(f, "300", "900");
@@ -950,12 +963,12 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1, band(false, true), {}, true},
         // The wavelength axis of graphs against wavelength.
         {"graph against wavelength with IAPWS from 150 nm",
-         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "150", "700"); },
+         [](Form1& f) { mnuRI_IAPWS(f).setChecked(true), wavelengthGraphOf(f, "150", "700"); },
          {{kWater, iapwsAxis}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"graph against wavelength with IAPWS from 200 nm",
-         [](Form1& f) { f.mnuRI_IAPWS.setChecked(true), wavelengthGraphOf(f, "200", "700"); },
+         [](Form1& f) { mnuRI_IAPWS(f).setChecked(true), wavelengthGraphOf(f, "200", "700"); },
          {},
          0,
          {},
@@ -966,7 +979,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"impulse response with IAPWS from 150 nm",
          [](Form1& f) {
              f.GraphType = GraphFamily::ImpulseResponse;
-             f.mnuRI_IAPWS.setChecked(true);
+             mnuRI_IAPWS(f).setChecked(true);
              f.LambdaMin = 0.15f;
          },
          {{kWater, iapwsAxis}},
@@ -975,14 +988,14 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          [=](Form1& f) { gold(f), wavelengthGraphOf(f, "187.9", "700"); },
          {{"Refractive index of Gold", metal}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"graph against wavelength of gold to 1934 nm",
          [=](Form1& f) { gold(f), wavelengthGraphOf(f, "188", "1934"); },
          {},
          0},
         {"graph against wavelength with a medium file, one wavelength",
          [](Form1& f) {
-             f.mnuRI_File2.setChecked(true);
+             mnuRI_File2(f).setChecked(true);
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
              f.MediumName = "Oil";
              wavelengthGraphOf(f, "400", "900");
@@ -992,83 +1005,83 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
                                       "m)."}},
          1},
         // Number entries: the size and the wavelength must be above 0 where the graph uses them.
-        {"radius of 0", [](Form1& f) { f.txtRadius.setText("0"); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
-             return std::vector<tk::Control*>{&f.txtRadius};
+        {"radius of 0", [](Form1& f) { txtRadius(f).setText("0"); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
+             return std::vector<tk::Control*>{&txtRadius(f)};
          })},
-        {"empty wavelength", [](Form1& f) { f.txtLambda.setText(""); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
-             return std::vector<tk::Control*>{&f.txtLambda};
+        {"empty wavelength", [](Form1& f) { txtLambda(f).setText(""); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
+             return std::vector<tk::Control*>{&txtLambda(f)};
          })},
         {"graph against radius with the radius box at 0",
          [](Form1& f) {
              f.GraphType = GraphFamily::Radius;
-             f.txtRadius.setText("0");
-             f.txtXmin.setText("1");
-             f.txtXmax.setText("100");
-             f.cboStep.setText("1");
+             txtRadius(f).setText("0");
+             txtXmin(f).setText("1");
+             txtXmax(f).setText("100");
+             cboStep(f).setText("1");
          },
          {},
          0},
         {"graph against wavelength with the wavelength box empty",
-         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtLambda.setText(""); },
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), txtLambda(f).setText(""); },
          {},
          0},
         {"negative x minimum under a plane wave",
-         [](Form1& f) { f.txtXmin.setText("-10"); },
+         [](Form1& f) { txtXmin(f).setText("-10"); },
          {{kInput, kGetval}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"malformed maximum amplitude",
-         [](Form1& f) { f.cboYmax.setText("00"); },
+         [](Form1& f) { cboYmax(f).setText("00"); },
          {{kInput, kGetval}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboYmax(f)}; })},
         // The medium's index divides the sphere's and the wavelength: a finite number above 0.
         {"medium index 0",
-         [](Form1& f) { f.txtRefractMedium.setText("0"); },
+         [](Form1& f) { txtRefractMedium(f).setText("0"); },
          {{kInput, kGetval}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index no number",
-         [](Form1& f) { f.txtRefractMedium.setText("abc"); },
+         [](Form1& f) { txtRefractMedium(f).setText("abc"); },
          {{kInput, kGetval}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index beyond the double range",
-         [](Form1& f) { f.txtRefractMedium.setText("1e999"); },
+         [](Form1& f) { txtRefractMedium(f).setText("1e999"); },
          {{kInput, kGetval}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"negative medium index",
-         [](Form1& f) { f.txtRefractMedium.setText("-1"); },
+         [](Form1& f) { txtRefractMedium(f).setText("-1"); },
          {{kInput, kGetval}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractMedium}; })},
-        {"medium index of water", [](Form1& f) { f.txtRefractMedium.setText("1.33"); }, {}, 0},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
+        {"medium index of water", [](Form1& f) { txtRefractMedium(f).setText("1.33"); }, {}, 0},
         // The fixed angle of graphs against a variable.
         {"scattering angle 180",
-         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180"); },
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), txtAngle(f).setText("180"); },
          {},
          0},
         {"scattering angle 180.5",
-         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.txtAngle.setText("180.5"); },
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), txtAngle(f).setText("180.5"); },
          {{kInput, "Scattering angle > 180"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
         {"scattering angle below 0 with a beam",
          [](Form1& f) {
              wavelengthGraphOf(f, "400", "700");
-             f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
-             f.txtAngle.setText("-1");
+             mnuPlaneWave(f).setChecked(false), mnuGaussian(f).setChecked(true);
+             txtAngle(f).setText("-1");
          },
          {{kInput, "Scattering angle < 0"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtAngle}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
         {"scattered power against wavelength with any angle",
          [](Form1& f) {
              f.GraphType = GraphFamily::ScatteredPower, f.GraphSubtype = 3;
              wavelengthGraphOf(f, "400", "700");
              f.GraphType = GraphFamily::ScatteredPower;
-             f.txtAngle.setText("500");
+             txtAngle(f).setText("500");
          },
          {},
          0},
@@ -1079,8 +1092,8 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
 // A sphere's data file over lo..hi um, of the material "Glass".
 void sphereFile(Form1& f, float lo, float hi)
 {
-    f.mnuRI_Fixed1.setChecked(false);
-    f.mnuRI_File1.setChecked(true);
+    mnuRI_Fixed1(f).setChecked(false);
+    mnuRI_File1(f).setChecked(true);
     f.RIFileLambdaMin1 = lo, f.RIFileLambdaMax1 = hi;
     f.SphereMaterial = "Glass";
 }
@@ -1112,26 +1125,26 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
         {"RGB with a sphere file of 0.5-0.8 um",
          [](Form1& f) {
              sphereFile(f, 0.5f, 0.8f), bandOf(f, "380", "700");
-             f.cboWave.setText("RGB");
+             cboWave(f).setText("RGB");
          },
          {{glass, glass58}}, 1},
         {"RGB with a sphere file of 0.44-0.65 um",
          [](Form1& f) {
              sphereFile(f, 0.44f, 0.65f), bandOf(f, "500", "600");
-             f.cboWave.setText("RGB");
+             cboWave(f).setText("RGB");
          },
          {}, 0},
         // A band the sun's spectrum accepts is still judged against the tables.
         {"band 350-1000 nm with the sun after Wernand and a sphere file of 0.4-0.8 um",
          [](Form1& f) {
-             source(f, f.mnuSpectrumWernand);
+             source(f, mnuSpectrumWernand(f));
              sphereFile(f, 0.4f, 0.8f), bandOf(f, "350", "1000");
          },
          {{glass, glass48("350 - 1000", "0.35 - 1")}}, 1, band(true, true), {}, true},
         {"band 150-800 nm of gold",
          [](Form1& f) {
-             f.mnuRI_Fixed1.setChecked(false);
-             f.mnuRI_Au.setChecked(true);
+             mnuRI_Fixed1(f).setChecked(false);
+             mnuRI_Au(f).setChecked(true);
              f.SphereMaterial = "Gold";
              bandOf(f, "150", "800");
          },
@@ -1140,20 +1153,20 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
         {"graph against wavelength from 380 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "380", "700"); },
          {{glass, glass48("380 - 700", "0.38 - 0.7")}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"graph against wavelength to 800 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) { sphereFile(f, 0.4f, 0.8f), wavelengthGraphOf(f, "400", "800"); }, {}, 0},
         // The map over wavelength steps from txtF9_min to txtF9_max nm.
         {"map over 400-900 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) {
              sphereFile(f, 0.4f, 0.8f), angleMap(f, 25, 1);
-             f.txtF9_min.setText("400"), f.txtF9_max.setText("900");
+             txtF9_min(f).setText("400"), txtF9_max(f).setText("900");
          },
-         {{glass, glass48("400 - 900", "0.4 - 0.9")}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtF9_max}; })},
+         {{glass, glass48("400 - 900", "0.4 - 0.9")}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_max(f)}; })},
         {"map over 400-800 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) {
              sphereFile(f, 0.4f, 0.8f), angleMap(f, 25, 1);
-             f.txtF9_min.setText("400"), f.txtF9_max.setText("800");
+             txtF9_min(f).setText("400"), txtF9_max(f).setText("800");
          },
          {}, 0},
     };
@@ -1165,29 +1178,29 @@ void againstVariable(Form1& f, int type, int subtype, const char* lo, const char
 {
     f.GraphType = testkinds::family(type);
     f.GraphSubtype = static_cast<std::int16_t>(subtype);
-    f.txtXmin.setText(lo);
-    f.txtXmax.setText(hi);
-    f.cboStep.setText(step);
+    txtXmin(f).setText(lo);
+    txtXmax(f).setText(hi);
+    cboStep(f).setText(step);
 }
 
 // A Lee diagram against radius: 5 to 20 um in 400 steps, angles 178 to 180 degrees.
 void leeDiagram(Form1& f)
 {
     f.GraphType = GraphFamily::LeeDiagram;
-    f.txtRadius.setText("5");
-    f.txtRmax.setText("20");
-    f.txtRstep.setText("400");
-    f.txtXmin.setText("178");
-    f.txtXmax.setText("180");
-    f.cboStep.setText("0.05");
+    txtRadius(f).setText("5");
+    txtRmax(f).setText("20");
+    txtRstep(f).setText("400");
+    txtXmin(f).setText("178");
+    txtXmax(f).setText("180");
+    cboStep(f).setText("0.05");
 }
 
 void leeOfDistribution(Form1& f, const char* deviation)
 {
     leeDiagram(f);
-    f.optDisp.setValue(true);
-    f.cboDistrib.setText("Log-normal");
-    f.cboSD.setText(deviation);
+    optDisp(f).setValue(true);
+    cboDistrib(f).setText("Log-normal");
+    cboSD(f).setText(deviation);
 }
 
 // The graph chosen by the name "Lee diagram": its layout makes the sphere water again, which
@@ -1195,7 +1208,7 @@ void leeOfDistribution(Form1& f, const char* deviation)
 void leeByName(Form1& f)
 {
     tk::uiScript().expectDialog("dlogTemp", [&f](QWidget&) { f.dialog<dlogTemp>().OKButton.userClick(); });
-    f.cboGraph.setText("Lee diagram");
+    cboGraph(f).setText("Lee diagram");
 }
 
 // "Multiple" in the ray-order box, written as a file reader writes it: the dialog is not
@@ -1203,7 +1216,7 @@ void leeByName(Form1& f)
 void multipleOrders(Form1& f)
 {
     f.LoadingFile = 1;
-    f.cboRays.setText("Multiple");
+    cboRays(f).setText("Multiple");
     f.LoadingFile = 0;
 }
 
@@ -1222,15 +1235,15 @@ Marks only(tk::Control& (*pick)(Form1&))
 {
     return [pick](Form1& f) { return std::vector<tk::Control*>{&pick(f)}; };
 }
-tk::Control& stepBox(Form1& f) { return f.cboStep; }
-tk::Control& xMinBox(Form1& f) { return f.txtXmin; }
-tk::Control& xMaxBox(Form1& f) { return f.txtXmax; }
-tk::Control& imagBox(Form1& f) { return f.txtRefractImag; }
-tk::Control& raysBox(Form1& f) { return f.cboRays; }
+tk::Control& stepBox(Form1& f) { return cboStep(f); }
+tk::Control& xMinBox(Form1& f) { return txtXmin(f); }
+tk::Control& xMaxBox(Form1& f) { return txtXmax(f); }
+tk::Control& imagBox(Form1& f) { return txtRefractImag(f); }
+tk::Control& raysBox(Form1& f) { return cboRays(f); }
 // A refusal declined leaves the typed index as it was.
-Then indexKept = [](Form1& f) { EXPECT_EQ(f.txtRefractImag.text(), "0.001"); };
-Marks both = [](Form1& f) { return std::vector<tk::Control*>{&f.txtXmin, &f.txtXmax}; };
-Marks amplitudes = [](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax, &f.cboYmin}; };
+Then indexKept = [](Form1& f) { EXPECT_EQ(txtRefractImag(f).text(), "0.001"); };
+Marks both = [](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f), &txtXmax(f)}; };
+Marks amplitudes = [](Form1& f) { return std::vector<tk::Control*>{&cboYmax(f), &cboYmin(f)}; };
 
 TEST_F(CheckInputTest, RangeStepAndMethodGroups)
 {
@@ -1239,114 +1252,114 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
     const Shown rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
     std::vector<Case> cases = {
         // A step of 0 or below, for every graph type.
-        {"angle map with a step of 0", [](Form1& f) { angleMap(f, 22, 1), f.cboStep.setText("0"); },
+        {"angle map with a step of 0", [](Form1& f) { angleMap(f, 22, 1), cboStep(f).setText("0"); },
          {{kInput, stepSize}}, 1, only(stepBox)},
         {"impulse response with a step below 0",
          [](Form1& f) {
              f.GraphType = GraphFamily::ImpulseResponse;
-             f.cboStep.setText("-0.5");
+             cboStep(f).setText("-0.5");
          },
          {{kInput, kGetval}}, 1, only(stepBox)},
         {"graph against radius with an empty step", [](Form1& f) { againstVariable(f, 11, 1, "1", "100", ""); },
          {{kInput, stepSize}}, 1, only(stepBox)},
-        {"Lee diagram with a step of 0", [](Form1& f) { leeDiagram(f), f.cboStep.setText("0"); }, {{kInput, stepSize}},
+        {"Lee diagram with a step of 0", [](Form1& f) { leeDiagram(f), cboStep(f).setText("0"); }, {{kInput, stepSize}},
          1, only(stepBox)},
         // A radius range named by the text "Lee diagram".
         {"Lee diagram by name without steps",
          [](Form1& f) {
-             f.cboGraph.addItem("Lee diagram"); // a batch file can name the graph so
+             cboGraph(f).addItem("Lee diagram"); // a batch file can name the graph so
              leeByName(f);
              leeDiagram(f);
-             f.txtRstep.setText("0");
+             txtRstep(f).setText("0");
          },
          {{kInput, "Number of steps not valid"}}, 1, {},
-         [](Form1& f) { EXPECT_EQ(f.txtRstep.backColor(), kWhite); }},
+         [](Form1& f) { EXPECT_EQ(txtRstep(f).backColor(), kWhite); }},
         {"Lee diagram by name upside down",
          [](Form1& f) {
-             f.cboGraph.addItem("Lee diagram");
+             cboGraph(f).addItem("Lee diagram");
              leeByName(f);
              leeDiagram(f);
-             f.txtRmax.setText("5");
+             txtRmax(f).setText("5");
          },
          {{kInput, "Minimum value >= Maximum value"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRmax(f), &txtRadius(f)}; })},
         // The diagrams of the list step their size or index the same way.
         {"Lee diagram from 50 to 10 um",
          [](Form1& f) {
              leeDiagram(f);
              f.GraphSubtype = 1;
-             f.txtRadius.setText("50");
-             f.txtRmax.setText("10");
+             txtRadius(f).setText("50");
+             txtRmax(f).setText("10");
          },
          {{kInput, "Minimum value >= Maximum value"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRmax(f), &txtRadius(f)}; })},
         {"Lee diagram from index 1.5 to 1.5",
          [](Form1& f) {
              leeDiagram(f);
              f.GraphSubtype = 2;
-             f.txtRadius.setText("1.5");
-             f.txtRmax.setText("1.5");
+             txtRadius(f).setText("1.5");
+             txtRmax(f).setText("1.5");
          },
          {{kInput, "Minimum value >= Maximum value"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRmax, &f.txtRadius}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRmax(f), &txtRadius(f)}; })},
         {"Lee diagram by name from 5 to 20 um",
          [](Form1& f) {
-             f.cboGraph.addItem("Lee diagram");
+             cboGraph(f).addItem("Lee diagram");
              leeByName(f);
              leeDiagram(f);
          },
          {}, 0},
         // Colours.
-        {"2000 colours", [](Form1& f) { f.cboWave.setText("2000"); }, {}, 0},
-        {"2001 colours", [](Form1& f) { f.cboWave.setText("2001"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
-        {"40000 colours", [](Form1& f) { f.cboWave.setText("40000"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
-        {"Low colours", [](Form1& f) { f.cboWave.setText("Low"); }, {}, 0},
-        {"0 colours", [](Form1& f) { f.cboWave.setText("0"); }, {{kInput, noCount}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+        {"2000 colours", [](Form1& f) { cboWave(f).setText("2000"); }, {}, 0},
+        {"2001 colours", [](Form1& f) { cboWave(f).setText("2001"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboWave(f)}; })},
+        {"40000 colours", [](Form1& f) { cboWave(f).setText("40000"); }, {{kInput, "Maximum number of colors = 2000"}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboWave(f)}; })},
+        {"Low colours", [](Form1& f) { cboWave(f).setText("Low"); }, {}, 0},
+        {"0 colours", [](Form1& f) { cboWave(f).setText("0"); }, {{kInput, noCount}}, 1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboWave(f)}; })},
         // Texts the list does not offer are no counts.
-        {"-3 colours", [](Form1& f) { f.cboWave.setText("-3"); },
+        {"-3 colours", [](Form1& f) { cboWave(f).setText("-3"); },
          {{kInput, "\"-3\" is not a number of wavelengths: choose one from the list, or type a whole number from 1 "
                    "to 2000"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
-        {"a word for the colours", [](Form1& f) { f.cboWave.setText("many"); },
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboWave(f)}; })},
+        {"a word for the colours", [](Form1& f) { cboWave(f).setText("many"); },
          {{kInput, "\"many\" is not a number of wavelengths: choose one from the list, or type a whole number from 1 "
                    "to 2000"}},
          1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboWave}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboWave(f)}; })},
         // Light sources of several wavelengths whose weights would not be finite.
-        {"spectrum from file, none read", [](Form1& f) { source(f, f.mnuSpectrumFile), f.cboWave.setText("10"); },
+        {"spectrum from file, none read", [](Form1& f) { source(f, mnuSpectrumFile(f)), cboWave(f).setText("10"); },
          {{kInput, "No spectrum data file has been read: choose \"Spectrum from file\" to read one"}}, 1},
-        {"spectrum from file, none read, one wavelength", [](Form1& f) { source(f, f.mnuSpectrumFile); }, {}, 0},
+        {"spectrum from file, none read, one wavelength", [](Form1& f) { source(f, mnuSpectrumFile(f)); }, {}, 0},
         {"spectrum from file, read",
          [](Form1& f) {
-             source(f, f.mnuSpectrumFile), f.cboWave.setText("10");
+             source(f, mnuSpectrumFile(f)), cboWave(f).setText("10");
              f.SpectrumFileLoaded = 1, f.SpectrumFilePoints = 2;
          },
          {}, 0},
         {"black body at 0 K",
          [](Form1& f) {
-             source(f, f.mnuBlackBody), f.cboWave.setText("10");
+             source(f, mnuBlackBody(f)), cboWave(f).setText("10");
              f.dialog<dlogBlackBody>().txtBlackBody.setText("0");
          },
          {{kInput, "Black body temperature must be > 0 K"}}, 1},
         {"black body at 1 K",
          [](Form1& f) {
-             source(f, f.mnuBlackBody), f.cboWave.setText("10");
+             source(f, mnuBlackBody(f)), cboWave(f).setText("10");
              f.dialog<dlogBlackBody>().txtBlackBody.setText("1");
          },
          {}, 0},
         {"sun below the horizon",
          [](Form1& f) {
-             source(f, f.mnuSpectrumWernand2), f.cboWave.setText("RGB");
+             source(f, mnuSpectrumWernand2(f)), cboWave(f).setText("RGB");
              f.dialog<dlogWernand>().txtElevation.setText("-0.5");
          },
          {{kInput, "Sun elevation must be 0 degrees or more"}}, 1},
         {"sun on the horizon",
          [](Form1& f) {
-             source(f, f.mnuSpectrumWernand2), f.cboWave.setText("RGB");
+             source(f, mnuSpectrumWernand2(f)), cboWave(f).setText("RGB");
              f.dialog<dlogWernand>().txtElevation.setText("0");
          },
          {}, 0},
@@ -1354,74 +1367,74 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"Lee diagram of a normal distribution",
          [](Form1& f) {
              leeOfDistribution(f, "5");
-             f.cboDistrib.setText("Normal");
+             cboDistrib(f).setText("Normal");
          },
          {{kInput, "Log-normal distribution must be used for Lee diagrams"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboDistrib}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboDistrib(f)}; })},
         // A typed complex index: the refusal offers 0 for the imaginary part; declined, the box
         // keeps what was typed.
-        {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.04"),
-                                                          f.txtRefractImag.setText("0.001"); },
+        {"Rayleigh with an imaginary index", [](Form1& f) { f.CalcMethod = Method::Rayleigh, txtRadius(f).setText("0.04"),
+                                                          txtRefractImag(f).setText("0.001"); },
          {{"Real refractive index", "The Rayleigh approximation takes a real refractive index: the imaginary part "
                                     "typed, 0.001, has no place in it.\r\rSet the imaginary part to 0?"}},
          1, only(imagBox), indexKept},
         {"Airy with an imaginary index",
-         [](Form1& f) { f.CalcMethod = Method::Airy, f.cboRays.setText("2"), f.txtRefractImag.setText("0.001"); },
+         [](Form1& f) { f.CalcMethod = Method::Airy, cboRays(f).setText("2"), txtRefractImag(f).setText("0.001"); },
          {{"Real refractive index", "Airy theory takes a real refractive index: the imaginary part typed, 0.001, has "
                                     "no place in it.\r\rSet the imaginary part to 0?"}},
          1, only(imagBox), indexKept},
         // Debye series.
-        {"Debye series without p", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText(""); },
+        {"Debye series without p", [](Form1& f) { f.CalcMethod = Method::Debye, cboRays(f).setText(""); },
          {{kInput, "Specify a value for p"}}, 1, only(raysBox)},
-        {"Debye series p 1 in a strong absorber", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText("1"),
-                                                               f.txtRefractImag.setText("1.1"); },
+        {"Debye series p 1 in a strong absorber", [](Form1& f) { f.CalcMethod = Method::Debye, cboRays(f).setText("1"),
+                                                               txtRefractImag(f).setText("1.1"); },
          {{"Debye series", "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                            "imaginary value of the refractive index"}},
          1, only(imagBox),
          [](Form1& f) { EXPECT_NEAR(f.SizeParameter, 10 * 6.28318530717958 / 0.65, 1e-12); }},
-        {"Debye series p 0 in a strong absorber", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText("0"),
-                                                               f.txtRefractImag.setText("1.1"); },
+        {"Debye series p 0 in a strong absorber", [](Form1& f) { f.CalcMethod = Method::Debye, cboRays(f).setText("0"),
+                                                               txtRefractImag(f).setText("1.1"); },
          {}, 0},
-        {"Debye series p 1 in a weak absorber", [](Form1& f) { f.CalcMethod = Method::Debye, f.cboRays.setText("1"),
-                                                             f.txtRefractImag.setText("1.03"); },
+        {"Debye series p 1 in a weak absorber", [](Form1& f) { f.CalcMethod = Method::Debye, cboRays(f).setText("1"),
+                                                             txtRefractImag(f).setText("1.03"); },
          {}, 0},
         // Airy theory.
-        {"Airy p 1", [](Form1& f) { f.CalcMethod = Method::Airy, f.cboRays.setText("1"); }, {{kInput, airy}}, 1, only(raysBox)},
-        {"Airy p 2", [](Form1& f) { f.CalcMethod = Method::Airy, f.cboRays.setText("2"); }, {}, 0},
+        {"Airy p 1", [](Form1& f) { f.CalcMethod = Method::Airy, cboRays(f).setText("1"); }, {{kInput, airy}}, 1, only(raysBox)},
+        {"Airy p 2", [](Form1& f) { f.CalcMethod = Method::Airy, cboRays(f).setText("2"); }, {}, 0},
         {"Airy orders 1 to 6", [](Form1& f) { airyOrders(f, 1); }, {{kInput, airy}}, 1, only(raysBox)},
         {"Airy orders 2 to 6", [](Form1& f) { airyOrders(f, 2); }, {}, 0},
         // Diffraction.
-        {"diffraction by an index of 1", [](Form1& f) { f.CalcMethod = Method::Diffraction, f.txtRefractReal.setText("1"); },
+        {"diffraction by an index of 1", [](Form1& f) { f.CalcMethod = Method::Diffraction, txtRefractReal(f).setText("1"); },
          {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
-        {"diffraction by an index of 1.0001", [](Form1& f) { f.CalcMethod = Method::Diffraction, f.txtRefractReal.setText("1.0001"); }, {},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractReal(f)}; })},
+        {"diffraction by an index of 1.0001", [](Form1& f) { f.CalcMethod = Method::Diffraction, txtRefractReal(f).setText("1.0001"); }, {},
          0},
         // Surface waves.
-        {"surface waves over terms 1 to 25", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"); }, {}, 0},
-        {"surface waves to term 26", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmax.setText("26"); },
-         {{kInput, "Jmax must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmax}; })},
-        {"surface waves from term 0", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmin.setText("0"); },
-         {{kInput, "Jmin must be >=1"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
+        {"surface waves over terms 1 to 25", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"); }, {}, 0},
+        {"surface waves to term 26", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"), cboQmax(f).setText("26"); },
+         {{kInput, "Jmax must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&cboQmax(f)}; })},
+        {"surface waves from term 0", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"), cboQmin(f).setText("0"); },
+         {{kInput, "Jmin must be >=1"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&cboQmin(f)}; })},
         {"surface waves from term 26 to 27",
-         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmin.setText("26"), f.cboQmax.setText("27"); },
-         {{kInput, "Jmin must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin}; })},
+         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"), cboQmin(f).setText("26"), cboQmax(f).setText("27"); },
+         {{kInput, "Jmin must be <=25"}}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&cboQmin(f)}; })},
         {"surface waves from term 5 to 3",
-         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.cboQmin.setText("5"), f.cboQmax.setText("3"); },
+         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"), cboQmin(f).setText("5"), cboQmax(f).setText("3"); },
          {{kInput, "Jmin > Jmax"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboQmin, &f.cboQmax}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboQmin(f), &cboQmax(f)}; })},
         {"surface waves of several orders", [](Form1& f) { f.CalcMethod = Method::SurfaceWave, multipleOrders(f); },
          {{kInput, "Surface wave calculations are valid only for p > 0"}}, 1, only(raysBox)},
         {"surface waves in a drop of index 1",
-         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.txtRefractReal.setText("1"); },
+         [](Form1& f) { f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"), txtRefractReal(f).setText("1"); },
          {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractReal(f)}; })},
         {"surface waves of a relative index below 1",
          [](Form1& f) {
-             f.CalcMethod = Method::SurfaceWave, f.cboRays.setText("1"), f.txtRefractReal.setText("1.2");
-             f.txtRefractMedium.setText("1.333");
+             f.CalcMethod = Method::SurfaceWave, cboRays(f).setText("1"), txtRefractReal(f).setText("1.2");
+             txtRefractMedium(f).setText("1.333");
          },
          {{kInput, "Refractive index must be greater than 1 for this calculation method"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.txtRefractReal}; })},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractReal(f)}; })},
         // Graphs against size.
         {"graph against radius from 10 to 10", [](Form1& f) { againstVariable(f, 11, 1, "10", "10", "1"); },
          {{kInput, "Minimum value of radius must be less than maximum value"}}, 1, both},
@@ -1439,13 +1452,13 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"graph against radius, 18001 points in the expert mode",
          [](Form1& f) {
              againstVariable(f, 11, 1, "0.5", "18001.5", "1");
-             f.mnuHidden.setVisible(true);
+             mnuHidden(f).setVisible(true);
          },
          {}, 0},
         {"graph against radius in half a logarithmic step",
          [](Form1& f) {
              againstVariable(f, 11, 1, "1", "100", "0.5");
-             f.mnuXStepLog.setChecked(true);
+             mnuXStepLog(f).setChecked(true);
          },
          {{kInput, "Number of steps must be >=1"}}, 1, only(stepBox)},
         // Graphs against wavelength.
@@ -1458,41 +1471,41 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
         {"sun for a graph against wavelength",
          [](Form1& f) {
              againstVariable(f, 10, 1, "400", "700", "1");
-             f.optSun.setValue(true);
+             optSun(f).setValue(true);
          },
          {{"Input parameters", "Point source only for these calculations"}}, 0, {},
-         [](Form1& f) { EXPECT_TRUE(f.optPoint.value()); }},
+         [](Form1& f) { EXPECT_TRUE(optPoint(f).value()); }},
         // Steps of Lee diagrams.
         {"Lee diagram in 400 steps", leeDiagram, {}, 0},
-        {"Lee diagram in 401 steps", [](Form1& f) { leeDiagram(f), f.txtRstep.setText("401"); },
-         {{kInput, "Maximum number of steps = 400"}}, 1, {}, [](Form1& f) { EXPECT_EQ(f.txtRstep.backColor(), kWhite); }},
-        {"Lee diagram in half a step", [](Form1& f) { leeDiagram(f), f.txtRstep.setText("0.5"); },
+        {"Lee diagram in 401 steps", [](Form1& f) { leeDiagram(f), txtRstep(f).setText("401"); },
+         {{kInput, "Maximum number of steps = 400"}}, 1, {}, [](Form1& f) { EXPECT_EQ(txtRstep(f).backColor(), kWhite); }},
+        {"Lee diagram in half a step", [](Form1& f) { leeDiagram(f), txtRstep(f).setText("0.5"); },
          {{kInput, "Number of steps must be 1 or more"}}, 1},
         {"Lee diagram over 1000 angles",
-         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("0"), f.txtXmax.setText("125"), f.cboStep.setText("0.125"); },
+         [](Form1& f) { leeDiagram(f), txtXmin(f).setText("0"), txtXmax(f).setText("125"), cboStep(f).setText("0.125"); },
          {}, 0},
         {"Lee diagram over 1001 angles",
-         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("0"), f.txtXmax.setText("125.125"), f.cboStep.setText("0.125"); },
+         [](Form1& f) { leeDiagram(f), txtXmin(f).setText("0"), txtXmax(f).setText("125.125"), cboStep(f).setText("0.125"); },
          {{kInput, "Increase the step size or reduce the maximum/minimum range"}}, 1, only(stepBox)},
         // The angle rows of Lee diagrams rise from the first box to the second.
         {"Lee diagram from 180 to 178 degrees",
-         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("180"), f.txtXmax.setText("178"); },
+         [](Form1& f) { leeDiagram(f), txtXmin(f).setText("180"), txtXmax(f).setText("178"); },
          {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
         {"Lee diagram of the index from 180 to 178 degrees",
          [](Form1& f) {
-             leeDiagram(f), f.GraphSubtype = 2, f.txtRadius.setText("1.33"), f.txtRmax.setText("1.34");
-             f.txtXmin.setText("180"), f.txtXmax.setText("178");
+             leeDiagram(f), f.GraphSubtype = 2, txtRadius(f).setText("1.33"), txtRmax(f).setText("1.34");
+             txtXmin(f).setText("180"), txtXmax(f).setText("178");
          },
          {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
         {"Lee diagram at 179 degrees only",
-         [](Form1& f) { leeDiagram(f), f.txtXmin.setText("179"), f.txtXmax.setText("179"); },
+         [](Form1& f) { leeDiagram(f), txtXmin(f).setText("179"), txtXmax(f).setText("179"); },
          {{kInput, "Minimum angle = Maximum angle"}}, 1, both},
         // Deviation of Lee diagrams, on the grid of the coming diagram (none drawn before).
         {"Lee diagram with a deviation of 5 %", [](Form1& f) { leeOfDistribution(f, "5"); }, {}, 0, {},
          [](Form1& f) { EXPECT_FLOAT_EQ(f.RelativeSD, 0.05f); }},
         {"Lee diagram with a deviation of 0.3 %", [](Form1& f) { leeOfDistribution(f, "0.3"); },
          {{kInput, "Increase the Standard Deviation to at least .4%"}}, 1, {},
-         [](Form1& f) { EXPECT_EQ(f.cboSD.backColor(), kWhite); }},
+         [](Form1& f) { EXPECT_EQ(cboSD(f).backColor(), kWhite); }},
         {"Lee diagram with a deviation of 20 %", [](Form1& f) { leeOfDistribution(f, "20"); },
          {{kInput, "Reduce the Standard Deviation"}}, 1},
         // Graphs against a variable.
@@ -1507,101 +1520,101 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          },
          {{kInput, "Increase the step size or reduce the maximum/minimum range"}, rayleigh}, 1, only(stepBox)},
         // Sun disc.
-        {"sun with a step of 0.25", [](Form1& f) { f.optSun.setValue(true), f.cboStep.setText("0.25"); },
+        {"sun with a step of 0.25", [](Form1& f) { optSun(f).setValue(true), cboStep(f).setText("0.25"); },
          {{kInput, "Sun requires angular resolution < 0.25 degrees"}}, 1, {},
          [](Form1& f) {
-             EXPECT_TRUE(f.optPoint.value());
-             EXPECT_EQ(f.cboStep.backColor(), kWhite);
+             EXPECT_TRUE(optPoint(f).value());
+             EXPECT_EQ(cboStep(f).backColor(), kWhite);
          }},
-        {"sun with a step of 0.2", [](Form1& f) { f.optSun.setValue(true), f.cboStep.setText("0.2"); }, {}, 0},
+        {"sun with a step of 0.2", [](Form1& f) { optSun(f).setValue(true), cboStep(f).setText("0.2"); }, {}, 0},
         // Rayleigh warning: it does not refuse, and the angle checks still follow.
-        {"Rayleigh, radius 0.04 um at 0.65 um", [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.04"); }, {}, 0},
-        {"Rayleigh, radius 0.06 um at 0.65 um", [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.06"); },
+        {"Rayleigh, radius 0.04 um at 0.65 um", [](Form1& f) { f.CalcMethod = Method::Rayleigh, txtRadius(f).setText("0.04"); }, {}, 0},
+        {"Rayleigh, radius 0.06 um at 0.65 um", [](Form1& f) { f.CalcMethod = Method::Rayleigh, txtRadius(f).setText("0.06"); },
          {rayleigh}, 0},
         {"Rayleigh, diameter 0.12 um at 0.65 um",
-         [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
-                        f.txtRadius.setText("0.12"); },
+         [](Form1& f) { f.CalcMethod = Method::Rayleigh, mnuRadius(f).setChecked(false), mnuDiameter(f).setChecked(true),
+                        txtRadius(f).setText("0.12"); },
          {rayleigh}, 0},
         {"Rayleigh, diameter 0.08 um at 0.65 um",
-         [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.mnuRadius.setChecked(false), f.mnuDiameter.setChecked(true),
-                        f.txtRadius.setText("0.08"); },
+         [](Form1& f) { f.CalcMethod = Method::Rayleigh, mnuRadius(f).setChecked(false), mnuDiameter(f).setChecked(true),
+                        txtRadius(f).setText("0.08"); },
          {}, 0},
         {"Rayleigh over 0 to 190 degrees",
-         [](Form1& f) { f.CalcMethod = Method::Rayleigh, f.txtRadius.setText("0.06"), f.txtXmax.setText("190"); },
+         [](Form1& f) { f.CalcMethod = Method::Rayleigh, txtRadius(f).setText("0.06"), txtXmax(f).setText("190"); },
          {rayleigh, {kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
         // Angle graphs: step and range.
-        {"angle step 0.3", [](Form1& f) { f.cboStep.setText("0.3"); }, {}, 0},
-        {"angle step 0.7", [](Form1& f) { f.cboStep.setText("0.7"); },
+        {"angle step 0.3", [](Form1& f) { cboStep(f).setText("0.3"); }, {}, 0},
+        {"angle step 0.7", [](Form1& f) { cboStep(f).setText("0.7"); },
          {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
-        {"angle step 7", [](Form1& f) { f.cboStep.setText("7"); }, {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
+        {"angle step 7", [](Form1& f) { cboStep(f).setText("7"); }, {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
          only(stepBox)},
         // The arrays of the angle grid must fit in memory.
-        {"angle step 0.0001", [](Form1& f) { f.cboStep.setText("0.0001"); }, {}, 0},
-        {"angle step 0.00001", [](Form1& f) { f.cboStep.setText("0.00001"); },
+        {"angle step 0.0001", [](Form1& f) { cboStep(f).setText("0.0001"); }, {}, 0},
+        {"angle step 0.00001", [](Form1& f) { cboStep(f).setText("0.00001"); },
          {{kInput, "A step of 0.00001 degrees gives 18,000,001 angles, more than the result arrays can hold in "
                    "memory (1,800,001 at most)." + kCR + "The smallest step for this range is 0.0001 degrees."}},
          1, only(stepBox)},
         {"beam over -10 to 190 degrees",
          [](Form1& f) {
-             f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
-             f.txtXmin.setText("-10"), f.txtXmax.setText("190");
+             mnuPlaneWave(f).setChecked(false), mnuGaussian(f).setChecked(true);
+             txtXmin(f).setText("-10"), txtXmax(f).setText("190");
          },
          {}, 0},
-        {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = Method::Heiligenschein, f.txtXmax.setText("360"); }, {}, 0},
+        {"Heiligenschein over 0 to 360 degrees", [](Form1& f) { f.CalcMethod = Method::Heiligenschein, txtXmax(f).setText("360"); }, {}, 0},
         // The aperture sum covers 0 to 90 degrees.
         {"aperture over 120 to 150 degrees",
-         [](Form1& f) { f.CalcMethod = Method::Aperture, f.txtAngle.setText("100"), f.txtXmin.setText("120"), f.txtXmax.setText("150"); },
+         [](Form1& f) { f.CalcMethod = Method::Aperture, txtAngle(f).setText("100"), txtXmin(f).setText("120"), txtXmax(f).setText("150"); },
          {{kInput, "The aperture sum covers the scattering angles from 0 to 90 degrees"}}, 1, only(xMinBox)},
-        {"aperture over 0 to 180 degrees", [](Form1& f) { f.CalcMethod = Method::Aperture, f.txtAngle.setText("100"), f.txtXmax.setText("180"); },
+        {"aperture over 0 to 180 degrees", [](Form1& f) { f.CalcMethod = Method::Aperture, txtAngle(f).setText("100"), txtXmax(f).setText("180"); },
          {{"Warning . . .", "The aperture sum covers the scattering angles from 0 to 90 degrees" + kCR +
                                 "The angles beyond 90 degrees are left at 0."}},
          0},
-        {"aperture over 0 to 90 degrees", [](Form1& f) { f.CalcMethod = Method::Aperture, f.txtAngle.setText("100"), f.txtXmax.setText("90"); },
+        {"aperture over 0 to 90 degrees", [](Form1& f) { f.CalcMethod = Method::Aperture, txtAngle(f).setText("100"), txtXmax(f).setText("90"); },
          {}, 0},
         // The angle maps take the same grid whatever the light.
-        {"angle map at a step of 0.7", [](Form1& f) { angleMap(f, 24, 1), f.cboStep.setText("0.7"); },
+        {"angle map at a step of 0.7", [](Form1& f) { angleMap(f, 24, 1), cboStep(f).setText("0.7"); },
          {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
         {"angle map of a beam to 190 degrees",
          [](Form1& f) {
              angleMap(f, 23, 1);
-             f.mnuPlaneWave.setChecked(false), f.mnuGaussian.setChecked(true);
-             f.txtXmax.setText("190");
+             mnuPlaneWave(f).setChecked(false), mnuGaussian(f).setChecked(true);
+             txtXmax(f).setText("190");
          },
          {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
-        {"Mie over 0 to 360 degrees", [](Form1& f) { f.txtXmax.setText("360"); },
+        {"Mie over 0 to 360 degrees", [](Form1& f) { txtXmax(f).setText("360"); },
          {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
-        {"Mie from 181 degrees", [](Form1& f) { f.txtXmin.setText("181"), f.txtXmax.setText("182"); },
+        {"Mie from 181 degrees", [](Form1& f) { txtXmin(f).setText("181"), txtXmax(f).setText("182"); },
          {{kInput, "Minimum angle > 180 degrees"}}, 1, only(xMinBox)},
-        {"angles from 90 to 10", [](Form1& f) { f.txtXmin.setText("90"), f.txtXmax.setText("10"); },
+        {"angles from 90 to 10", [](Form1& f) { txtXmin(f).setText("90"), txtXmax(f).setText("10"); },
          {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
-        {"angles from 90 to 90", [](Form1& f) { f.txtXmin.setText("90"), f.txtXmax.setText("90"); },
+        {"angles from 90 to 90", [](Form1& f) { txtXmin(f).setText("90"), txtXmax(f).setText("90"); },
          {{kInput, "Minimum angle = Maximum angle"}}, 1, both},
         // Amplitude limits.
         {"logarithmic scale from 0",
-         [](Form1& f) { f.OptLog.setValue(true), f.cboYmin.setText("0"), f.cboYmax.setText("10"); },
+         [](Form1& f) { OptLog(f).setValue(true), cboYmin(f).setText("0"), cboYmax(f).setText("10"); },
          {{kInput, "Minimum amplitude <= 0 not valid for logarithmic scale"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmin}; }),
-         [](Form1& f) { EXPECT_TRUE(f.optLinear.value()); }},
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboYmin(f)}; }),
+         [](Form1& f) { EXPECT_TRUE(optLinear(f).value()); }},
         {"logarithmic scale from 0 while a file is read",
          [](Form1& f) {
-             f.OptLog.setValue(true), f.cboYmin.setText("0"), f.cboYmax.setText("10");
+             OptLog(f).setValue(true), cboYmin(f).setText("0"), cboYmax(f).setText("10");
              f.LoadingFile = 1;
          },
-         {}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmin}; })},
-        {"logarithmic scale to 0", [](Form1& f) { f.OptLog.setValue(true), f.cboYmax.setText("0"); },
+         {}, 1, marks([](Form1& f) { return std::vector<tk::Control*>{&cboYmin(f)}; })},
+        {"logarithmic scale to 0", [](Form1& f) { OptLog(f).setValue(true), cboYmax(f).setText("0"); },
          {{kInput, "Maximum amplitude <= 0 not valid for logarithmic scale"}}, 1,
-         marks([](Form1& f) { return std::vector<tk::Control*>{&f.cboYmax}; })},
-        {"logarithmic scale, both automatic", [](Form1& f) { f.OptLog.setValue(true), f.YMin = -1; }, {}, 0},
-        {"amplitudes 1 to 1", [](Form1& f) { f.cboYmin.setText("1"), f.cboYmax.setText("1"); },
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboYmax(f)}; })},
+        {"logarithmic scale, both automatic", [](Form1& f) { OptLog(f).setValue(true), f.YMin = -1; }, {}, 0},
+        {"amplitudes 1 to 1", [](Form1& f) { cboYmin(f).setText("1"), cboYmax(f).setText("1"); },
          {{kInput, "Minimum amplitude = Maximum amplitude"}}, 1, amplitudes},
-        {"amplitudes 2 to 1", [](Form1& f) { f.cboYmin.setText("2"), f.cboYmax.setText("1"); },
+        {"amplitudes 2 to 1", [](Form1& f) { cboYmin(f).setText("2"), cboYmax(f).setText("1"); },
          {{kInput, "Minimum amplitude > Maximum amplitude"}}, 1, amplitudes},
-        {"automatic minimum above a given maximum", [](Form1& f) { f.YMin = 5, f.cboYmax.setText("1"); }, {}, 0},
+        {"automatic minimum above a given maximum", [](Form1& f) { f.YMin = 5, cboYmax(f).setText("1"); }, {}, 0},
         {"amplitudes 0.1 to 10 in half a logarithmic step",
          [](Form1& f) {
-             f.cboYmin.setText("0.1"), f.cboYmax.setText("10");
-             f.mnuXStepLog.setChecked(true);
-             f.cboStep.setText("0.5");
+             cboYmin(f).setText("0.1"), cboYmax(f).setText("10");
+             mnuXStepLog(f).setChecked(true);
+             cboStep(f).setText("0.5");
          },
          {{kInput, "Number of steps must be >=1"}}, 1, only(stepBox)},
     };
@@ -1625,8 +1638,8 @@ TEST_F(CheckInputTest, NewPlotComputesNothingAfterARefusal)
         SCOPED_TRACE(step);
         Form1 f;
         ready(f);
-        f.cboType.setText("Mie");
-        f.cboStep.setText(step);
+        cboType(f).setText("Mie");
+        cboStep(f).setText(step);
         const bool refused = QString(step) == "0.7";
         if (refused)
             script().expectMessage(kInput, "Must be a sub-multiple of 90 degrees", tk::Ok);
@@ -1644,17 +1657,17 @@ TEST_F(CheckInputTest, PowerGraphWithoutAnAngleStepComputesNothing)
 {
     Form1 f;
     ready(f);
-    f.cboType.setText("Mie");
+    cboType(f).setText("Mie");
     f.GraphType = GraphFamily::ScatteredPower;
     f.GraphSubtype = 3;
-    f.txtXmin.setText("400");
-    f.txtXmax.setText("700");
-    f.cboStep.setText("10");
-    f.txtF9_step.setText("");
+    txtXmin(f).setText("400");
+    txtXmax(f).setText("700");
+    cboStep(f).setText("10");
+    txtF9_step(f).setText("");
     script().expectMessage(kInput, "Step size must be greater than zero", tk::Ok);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     EXPECT_FALSE(f.CalculationRunning);
-    EXPECT_EQ(f.txtF9_step.backColor(), kRed);
+    EXPECT_EQ(txtF9_step(f).backColor(), kRed);
 }
 
 } // namespace

@@ -17,6 +17,10 @@
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
 
 using roads::Kind;
 using roads::Road;
@@ -64,7 +68,7 @@ TEST_F(ChoiceRoads, TheInhomogeneousSphereAsksNoWaterTemperature)
         const qsizetype before = road->asked().size();
         ASSERT_TRUE(road->take({Kind::Graph, graph}));
         EXPECT_FALSE(askedSince(*road, before).join(" ").contains("dlogTemp")) << graph.toStdString();
-        EXPECT_FALSE(f.txtRefractReal.seen() || f.txtRefractImag.seen()) << graph.toStdString();
+        EXPECT_FALSE(txtRefractReal(f).seen() || txtRefractImag(f).seen()) << graph.toStdString();
         expectFreshWindow(*road);
     }
 }
@@ -78,13 +82,13 @@ TEST_F(ChoiceRoads, ThePolarisationOfTheEfficienciesIsNotCarried)
                                 {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
                                 {Kind::NewPlot, {}},
                                 {Kind::Graph, kAngle}});
-        EXPECT_EQ(road->f().cboPol.text(), "Both");
+        EXPECT_EQ(cboPol(road->f()).text(), "Both");
         expectFreshWindow(*road);
     }
     {
         const auto road = walk({{Kind::Graph, "Scattered power v. radius"},
                                 {Kind::Graph, "Watts/sq. m. v. scattering angle"}});
-        EXPECT_EQ(road->f().cboPol.text(), "Both");
+        EXPECT_EQ(cboPol(road->f()).text(), "Both");
         expectFreshWindow(*road);
     }
 }
@@ -96,15 +100,15 @@ TEST_F(ChoiceRoads, ALeeDiagramTakesNoLogarithmicStepsOutsideTheExpertMode)
 {
     const auto road = walk({{Kind::Graph, "Intensity v. radius"}});
     Form1& f = road->f();
-    f.mnuXStepLog.userClick();
-    ASSERT_TRUE(f.mnuXStepLog.checked());
+    mnuXStepLog(f).userClick();
+    ASSERT_TRUE(mnuXStepLog(f).checked());
     ASSERT_TRUE(road->take({Kind::Graph, "Lee diagram: radius"}));
-    EXPECT_FALSE(f.mnuXStepLog.checked());
+    EXPECT_FALSE(mnuXStepLog(f).checked());
     expectFreshWindow(*road);
 
     roads::Fresh fresh = roads::freshWindow(road->choices());
     ASSERT_TRUE(road->take({Kind::NewPlot, {}}));
-    fresh.f().cmdNewPlot.userClick();
+    cmdNewPlot(fresh.f()).userClick();
     // The run's time, printed under the panels, is the one part that may differ.
     auto withoutTheTime = [](QImage image) {
         QPainter p(&image);
@@ -122,10 +126,10 @@ TEST_F(ChoiceRoads, TheCountStaysThroughARefusedRunAndAnotherAngleGraph)
     Form1& f = road->f();
     // Rayleigh refuses the complex index of water.
     tk::uiScript().expectMessage("Input error", tk::Ok);
-    f.cmdNewPlot.userClick();
+    cmdNewPlot(f).userClick();
     tk::uiScript().clear();
     ASSERT_TRUE(road->take({Kind::Graph, "CPDF"}));
-    EXPECT_EQ(f.cboWave.text(), "10");
+    EXPECT_EQ(cboWave(f).text(), "10");
     expectFreshWindow(*road);
 }
 
@@ -137,7 +141,7 @@ TEST_F(ChoiceRoads, WaterComesBackWithoutAQuestion)
     const qsizetype before = road->asked().size();
     ASSERT_TRUE(road->take({Kind::Graph, kAngle}));
     EXPECT_FALSE(askedSince(*road, before).join(" ").contains("dlogTemp"));
-    EXPECT_TRUE(road->f().mnuRI_IAPWS.checked());
+    EXPECT_TRUE(mnuRI_IAPWS(road->f()).checked());
     expectFreshWindow(*road);
 }
 

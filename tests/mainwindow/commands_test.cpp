@@ -15,6 +15,18 @@
 #include "main_window_fixture.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/form1_controls.h"
 
 namespace {
 
@@ -27,17 +39,17 @@ TEST_F(Commands, RestoreDefaultsAfterEdits)
     f->dialog<dlogSpectrumBand>().txtSpectrumMin.setText("400");
     f->dialog<dlogSpectrumBand>().txtSpectrumMax.setText("650");
     f->dialog<dlogTemp>().txtTemp.setText("20");
-    f->cboWave.setText("RGB");
-    f->txtLambda.userType("0.5");
-    f->mnuDiameter.userClick();
-    f->txtRadius.userType("250");
-    f->cboPol.userSelect(0);
-    ASSERT_EQ(f->Label7.caption(), "Diameter (" + kMicro + "m)");
+    cboWave(*f).setText("RGB");
+    txtLambda(*f).userType("0.5");
+    mnuDiameter(*f).userClick();
+    txtRadius(*f).userType("250");
+    cboPol(*f).userSelect(0);
+    ASSERT_EQ(Label7(*f).caption(), "Diameter (" + kMicro + "m)");
 
     // Restore defaults makes the sphere water again, which shows the water dialog.
     script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
-    f->cmdDefault.userClick();
+    cmdDefault(*f).userClick();
 
     struct Text {
         const char* name;
@@ -47,78 +59,78 @@ TEST_F(Commands, RestoreDefaultsAfterEdits)
         {"txtSpectrumMin", f->dialog<dlogSpectrumBand>().txtSpectrumMin.text(), "380"},
         {"txtSpectrumMax", f->dialog<dlogSpectrumBand>().txtSpectrumMax.text(), "700"},
         {"txtTemp", f->dialog<dlogTemp>().txtTemp.text(), "5"},
-        {"cboWave", f->cboWave.text(), "1"},
-        {"txtLambda", f->txtLambda.text(), "0.65"},
-        {"txtRadius", f->txtRadius.text(), "10"},
-        {"cboPol", f->cboPol.text(), "Both"},
-        {"Label7", f->Label7.caption(), "Radius (" + kMicro + "m)"},
+        {"cboWave", cboWave(*f).text(), "1"},
+        {"txtLambda", txtLambda(*f).text(), "0.65"},
+        {"txtRadius", txtRadius(*f).text(), "10"},
+        {"cboPol", cboPol(*f).text(), "Both"},
+        {"Label7", Label7(*f).caption(), "Radius (" + kMicro + "m)"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.actual, t.expected) << t.name;
-    EXPECT_TRUE(f->mnuRadius.checked());
-    EXPECT_FALSE(f->mnuDiameter.checked());
+    EXPECT_TRUE(mnuRadius(*f).checked());
+    EXPECT_FALSE(mnuDiameter(*f).checked());
     // The band and the source as at start-up.
-    EXPECT_EQ(f->lblSpectrumBand.caption(), "380 - 700 nm band");
-    EXPECT_EQ(f->mnuSpectrumBand.caption(), "380 - 700 nm band");
-    EXPECT_TRUE(f->mnuSpectrumLee.checked());
-    EXPECT_EQ(f->lblSpectrum.caption(), "Sun (Lee)");
+    EXPECT_EQ(lblSpectrumBand(*f).caption(), "380 - 700 nm band");
+    EXPECT_EQ(mnuSpectrumBand(*f).caption(), "380 - 700 nm band");
+    EXPECT_TRUE(mnuSpectrumLee(*f).checked());
+    EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
     // What Restore defaults leaves alone.
-    EXPECT_EQ(f->cboGraph.text(), "Intensity v. scattering angle");
-    EXPECT_TRUE(f->Frame6.visible());
+    EXPECT_EQ(cboGraph(*f).text(), "Intensity v. scattering angle");
+    EXPECT_TRUE(Frame6(*f).visible());
 }
 
 TEST_F(Commands, RestoreDefaultsReadsTheRadiusAsARadiusAgain)
 {
-    f->mnuRadiusX.userClick();
-    f->txtRadius.userType("33");
+    mnuRadiusX(*f).userClick();
+    txtRadius(*f).userType("33");
     script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
-    f->cmdDefault.userClick();
-    EXPECT_TRUE(f->mnuRadius.checked());
-    EXPECT_FALSE(f->mnuRadiusX.checked());
-    EXPECT_EQ(f->txtRadius.text(), "10");
+    cmdDefault(*f).userClick();
+    EXPECT_TRUE(mnuRadius(*f).checked());
+    EXPECT_FALSE(mnuRadiusX(*f).checked());
+    EXPECT_EQ(txtRadius(*f).text(), "10");
 }
 
 TEST_F(Commands, SizeUnitChangesTheMeaningNotTheNumber)
 {
-    f->txtRadius.userType("12.5");
+    txtRadius(*f).userType("12.5");
     struct Step {
-        tk::MenuItem Form1::*item;
+        tk::MenuItem Form1Controls::*item;
         QString caption;
     };
-    const Step steps[] = {{&Form1::mnuDiameter, "Diameter (" + kMicro + "m)"},
-                          {&Form1::mnuRadiusX, "Size parameter x"},
-                          {&Form1::mnuRadius, "Radius (" + kMicro + "m)"}};
+    const Step steps[] = {{&Form1Controls::mnuDiameter, "Diameter (" + kMicro + "m)"},
+                          {&Form1Controls::mnuRadiusX, "Size parameter x"},
+                          {&Form1Controls::mnuRadius, "Radius (" + kMicro + "m)"}};
     for (const auto& s : steps) {
-        ((*f).*(s.item)).userClick();
-        EXPECT_EQ(f->Label7.caption(), s.caption);
-        EXPECT_EQ(f->txtRadius.text(), "12.5");
+        (f->controls().*(s.item)).userClick();
+        EXPECT_EQ(Label7(*f).caption(), s.caption);
+        EXPECT_EQ(txtRadius(*f).text(), "12.5");
         int ticked = 0;
-        for (tk::MenuItem* m : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX})
+        for (tk::MenuItem* m : {&mnuRadius(*f), &mnuDiameter(*f), &mnuRadiusX(*f)})
             ticked += m->checked();
         EXPECT_EQ(ticked, 1);
-        EXPECT_TRUE(((*f).*(s.item)).checked());
+        EXPECT_TRUE((f->controls().*(s.item)).checked());
     }
     // Choosing the unit already ticked changes nothing.
-    f->Label7.setCaption("unchanged");
-    f->mnuRadius.userClick();
-    EXPECT_EQ(f->Label7.caption(), "unchanged");
+    Label7(*f).setCaption("unchanged");
+    mnuRadius(*f).userClick();
+    EXPECT_EQ(Label7(*f).caption(), "unchanged");
 }
 
 TEST_F(Commands, InformationFrameToggles)
 {
-    ASSERT_TRUE(f->Frame6.visible());
-    f->cmdInfo.userClick();
-    EXPECT_FALSE(f->Frame6.visible());
-    EXPECT_EQ(f->cmdInfo.caption(), "Information ON");
-    f->cmdInfo.userClick();
-    EXPECT_TRUE(f->Frame6.visible());
-    EXPECT_EQ(f->cmdInfo.caption(), "Information OFF");
+    ASSERT_TRUE(Frame6(*f).visible());
+    cmdInfo(*f).userClick();
+    EXPECT_FALSE(Frame6(*f).visible());
+    EXPECT_EQ(cmdInfo(*f).caption(), "Information ON");
+    cmdInfo(*f).userClick();
+    EXPECT_TRUE(Frame6(*f).visible());
+    EXPECT_EQ(cmdInfo(*f).caption(), "Information OFF");
 }
 
 TEST_F(Commands, OptionTicksToggle)
 {
-    for (tk::MenuItem* m : {&f->mnuKeepParameters, &f->mnuS1S2, &f->mnuShowData, &f->mnuSize}) {
+    for (tk::MenuItem* m : {&mnuKeepParameters(*f), &mnuS1S2(*f), &mnuShowData(*f), &mnuSize(*f)}) {
         const bool before = m->checked();
         m->click();
         EXPECT_NE(m->checked(), before) << m->caption().toStdString();
@@ -131,7 +143,7 @@ TEST_F(Commands, AboutBox)
 {
     const QString CR = "\r";
     script().expectMessage("Arcolux v4.4.00", tk::Ok);
-    f->mnuAbout.userClick();
+    mnuAbout(*f).userClick();
     ASSERT_EQ(script().shown().size(), 1u);
     const auto& box = script().shown().front();
     EXPECT_EQ(box.style, tk::OkOnly | tk::IconInformation);
@@ -145,14 +157,14 @@ TEST_F(Commands, AboutBox)
 
 TEST_F(Commands, HelpOpensTheContentsPageAndTheTopicFinder)
 {
-    f->mnuHelp1.userClick();
+    mnuHelp1(*f).userClick();
     auto* help = f->findChild<HelpWindow*>("HelpWindow");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->finderShown());
     EXPECT_EQ(help->pageTitle(), "Introduction");
 
-    f->mnuHelpContents.userClick();
+    mnuHelpContents(*f).userClick();
     EXPECT_EQ(f->findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(help->finderShown());
     EXPECT_TRUE(help->listedTopics().contains("Calculation methods"));
@@ -173,7 +185,7 @@ TEST_F(Commands, HelpOpensTheContentsPageAndTheTopicFinder)
 TEST_F(Commands, WindowSimulationShowsTheSimulationWindow)
 {
     f->show();
-    f->mnuWindowSimulation.click();
+    mnuWindowSimulation(*f).click();
     EXPECT_TRUE(f->dialog<Form2>().isVisible());
     EXPECT_TRUE(f->dialog<Form2>().Picture1.visible());
     EXPECT_TRUE(f->isMinimized());
@@ -187,11 +199,11 @@ TEST_F(Commands, EveryExitEndsTheProgramWithoutAQuestion)
         std::function<void(Form1&)> act;
     };
     const Way ways[] = {
-        {"Exit button", [](Form1& w) { w.cmdExit.userClick(); }},
-        {"File > Exit", [](Form1& w) { w.mnuExit.userClick(); }},
+        {"Exit button", [](Form1& w) { cmdExit(w).userClick(); }},
+        {"File > Exit", [](Form1& w) { mnuExit(w).userClick(); }},
         {"close box", [](Form1& w) { w.close(); }},
         {"Ctrl+Q in a text box", [](Form1& w) {
-             w.txtRadius.setFocus();
+             txtRadius(w).setFocus();
              tk::KeyPreview::userKey(&w, Qt::Key_Q, Qt::ControlModifier);
          }},
     };
@@ -214,22 +226,22 @@ TEST_F(Commands, EditingKeysInANumberBoxEditItAndTheProgramGoesOn)
     QApplication::setActiveWindow(&w);
     tk::clearEndRequest();
     QApplication::clipboard()->clear();
-    const QString radius = w.txtRadius.text();
-    w.txtRadius.setFocus();
+    const QString radius = txtRadius(w).text();
+    txtRadius(w).setFocus();
     tk::KeyPreview::userKey(&w, Qt::Key_A, Qt::ControlModifier);
     tk::KeyPreview::userKey(&w, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), radius);
     tk::KeyPreview::userKey(&w, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(w.txtRadius.text(), "");
+    EXPECT_EQ(txtRadius(w).text(), "");
     EXPECT_FALSE(tk::endRequested());
     EXPECT_TRUE(w.isVisible());
-    w.txtLambda.setFocus();
+    txtLambda(w).setFocus();
     tk::KeyPreview::userKey(&w, Qt::Key_A, Qt::ControlModifier);
     tk::KeyPreview::userKey(&w, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.txtLambda.text(), radius);
+    EXPECT_EQ(txtLambda(w).text(), radius);
     EXPECT_FALSE(tk::endRequested());
     // The menu shows the key that ends the program.
-    EXPECT_EQ(w.mnuExit.action()->shortcut().toString(), "Ctrl+Q");
+    EXPECT_EQ(mnuExit(w).action()->shortcut().toString(), "Ctrl+Q");
 }
 
 } // namespace

@@ -30,6 +30,12 @@
 #include "support/gaussian_beam.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -37,7 +43,7 @@ namespace {
 // graph frame.
 std::vector<QRectF> plotAreas(const Form1& f)
 {
-    const bool convergenceMap = f.mnuMieGConv.checked() || f.mnuMieGConv2.checked();
+    const bool convergenceMap = mnuMieGConv(f).checked() || mnuMieGConv2(f).checked();
     if (kinds::isPictureFamily(f.GraphType) || convergenceMap) {
         std::vector<QRectF> panels;
         const double W = f.MapPanelWidth, L = f.PlotLeft;
@@ -83,7 +89,7 @@ std::vector<Shown> shownControls(Form1& f)
     for (QWidget* w : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisible() || !tk::controlOf(w))
             continue;
-        shown.push_back({nameOf(w), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()), w == f.lblLogo.widget()});
+        shown.push_back({nameOf(w), QRect(w->mapTo(&f, QPoint(0, 0)), w->size()), w == lblLogo(f).widget()});
     }
     return shown;
 }
@@ -121,8 +127,8 @@ protected:
         const QPoint origin = f->surface().mapTo(f.get(), QPoint(0, 0));
         const std::vector<Shown> controls = shownControls(*f);
         // The axis titles beside the panels hide nothing drawn (a tick label, a cell).
-        for (tk::PictureBox* title : {&f->Picture1, &f->Picture2, &f->Picture3, &f->Picture1a, &f->Picture2a,
-                                      &f->Picture3a, &f->Picture1b, &f->Picture2b, &f->Picture3b}) {
+        for (tk::PictureBox* title : {&Picture1(*f), &Picture2(*f), &Picture3(*f), &Picture1a(*f), &Picture2a(*f),
+                                      &Picture3a(*f), &Picture1b(*f), &Picture2b(*f), &Picture3b(*f)}) {
             if (!title->seen())
                 continue;
             const QRect under =
@@ -164,18 +170,18 @@ protected:
 
 TEST_F(ComposedWindow, NothingCoversThePlotAreaAfterNewPlot)
 {
-    const QStringList graphs = f->cboGraph.items();
+    const QStringList graphs = cboGraph(*f).items();
     ASSERT_FALSE(graphs.isEmpty());
     int judged = 0;
     for (int g = 0; g < graphs.size(); ++g) {
         const QString graph = graphs[g];
-        f->cboGraph.userSelect(g);
-        if (!f->cmdNewPlot.seen() || !f->cmdNewPlot.enabled())
+        cboGraph(*f).userSelect(g);
+        if (!cmdNewPlot(*f).seen() || !cmdNewPlot(*f).enabled())
             continue;
         const std::size_t before = script().shown().size();
         QElapsedTimer clock;
         clock.start();
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         const qint64 ms = clock.elapsed();
         // A type that refuses or warns at its defaults is not a drawing to judge.
         if (script().shown().size() != before || f->CalculationRunning || f->RunStopped) {
@@ -195,14 +201,14 @@ TEST_F(ComposedWindow, NothingCoversThePlotAreaAfterNewPlot)
 // graph draws in the three panels with the angle titles beside them.
 TEST_F(ComposedWindow, TheBeamConvergenceMapIsUncovered)
 {
-    f->txtRadius.userType("3");
-    f->cboStep.setText("5");
+    txtRadius(*f).userType("3");
+    cboStep(*f).setText("5");
     smallOffsetGaussianBeam(*f);
-    f->mnuMieGConv2.click();
+    mnuMieGConv2(*f).click();
     const std::size_t before = script().shown().size();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(script().shown().size(), before) << script().shown().back().prompt.toStdString();
-    ASSERT_TRUE(f->Picture1.visible());
+    ASSERT_TRUE(Picture1(*f).visible());
     judge("Beam convergence map");
 }
 

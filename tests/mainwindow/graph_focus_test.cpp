@@ -13,6 +13,9 @@
 #include "platform/keys.h"
 #include "platform/user_click.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -21,19 +24,19 @@ TEST_F(StartedWindow, KeysTypedAfterAClickOnTheGraphAreTheWindows)
     Form1& w = *f;
     QApplication::setActiveWindow(&w);
     // The user types a count into "Number of wavelengths", then clicks the graph and types EXPT.
-    auto* line = w.cboWave.widget()->findChild<QLineEdit*>();
+    auto* line = cboWave(w).widget()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
     line->setFocus();
     line->selectAll();
     tk::KeyPreview::userType(&w, "30");
-    ASSERT_EQ(w.cboWave.text(), "30");
+    ASSERT_EQ(cboWave(w).text(), "30");
     tk::userClickAt(&w.surface(), QPoint(w.surface().width() / 2, w.surface().height() / 2));
     EXPECT_EQ(QApplication::focusWidget(), &w.surface());
     for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
         tk::KeyPreview::userKey(&w, key);
-    EXPECT_EQ(w.cboWave.text(), "30");
+    EXPECT_EQ(cboWave(w).text(), "30");
     EXPECT_EQ(w.ExpertMode, 2);
-    EXPECT_TRUE(w.mnuHidden.visible());
+    EXPECT_TRUE(mnuHidden(w).visible());
     w.grab().save(picturePath("graph_focus_expert.png"));
 }
 
@@ -42,20 +45,20 @@ TEST_F(StartedWindow, ACountTheListDoesNotOfferIsRefused)
     Form1& w = *f;
     QApplication::setActiveWindow(&w);
     for (const char* typed : {"1expt", "30expt", "2.5"}) {
-        w.cboWave.userType(typed);
+        cboWave(w).userType(typed);
         script().expectMessage("Input error",
                                "\"" + QString(typed) +
                                    "\" is not a number of wavelengths: choose one from the list, or type a whole "
                                    "number from 1 to 2000",
                                tk::Ok);
         // Clicked as the user does: the button takes the focus from the box first.
-        tk::userClickAt(w.cmdNewPlot.widget(), QPoint(5, 5));
+        tk::userClickAt(cmdNewPlot(w).widget(), QPoint(5, 5));
         EXPECT_TRUE(script().pending().isEmpty()) << typed;
         EXPECT_FALSE(w.RunStopped) << typed;
         script().clear();
         // The refused box is marked red, as every refused input is, and shows it.
-        EXPECT_EQ(w.cboWave.backColor(), tk::kRed) << typed;
-        QWidget* box = w.cboWave.widget();
+        EXPECT_EQ(cboWave(w).backColor(), tk::kRed) << typed;
+        QWidget* box = cboWave(w).widget();
         const QImage shown = box->grab().toImage();
         const QColor inside = shown.pixelColor(shown.width() * 3 / 5, shown.height() / 2);
         EXPECT_TRUE(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60) << typed << " " << inside.name().toStdString();
@@ -63,8 +66,8 @@ TEST_F(StartedWindow, ACountTheListDoesNotOfferIsRefused)
     w.grab().save(picturePath("graph_focus_refused_count.png"));
     // The list's own choices, and a whole number typed, go on and take the mark away.
     for (const char* typed : {"30", "RGB", "25"}) {
-        w.cboWave.userType(typed);
-        EXPECT_NE(w.cboWave.backColor(), tk::kRed) << typed;
+        cboWave(w).userType(typed);
+        EXPECT_NE(cboWave(w).backColor(), tk::kRed) << typed;
         EXPECT_EQ(cmdNewPlot_Click(w), RunOutcome::Completed) << typed;
     }
 }

@@ -11,6 +11,20 @@
 #include "mainwindow/hidden_keys.h"
 #include "numeric/fixture_table.h"
 #include "selection_fixture.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::Method;
 
@@ -45,7 +59,7 @@ TEST_F(GraphSelection, EveryListedTextGivesItsCodes)
     int listed = 0;
     for (const auto& e : graph_type_expectations::kExpected) {
         const QString text = e.text;
-        if (!f.cboGraph.items().contains(text))
+        if (!cboGraph(f).items().contains(text))
             continue;  // reached only through result files
         ++listed;
         f.GraphSubtype = 42;
@@ -53,7 +67,7 @@ TEST_F(GraphSelection, EveryListedTextGivesItsCodes)
         EXPECT_EQ(kinds::codeOf(f.GraphType), e.type) << e.text;
         EXPECT_EQ(f.GraphSubtype, e.subtype < 0 ? 42 : e.subtype) << e.text;
     }
-    EXPECT_EQ(listed, f.cboGraph.listCount());
+    EXPECT_EQ(listed, cboGraph(f).listCount());
 }
 
 TEST_F(GraphSelection, VariantlessTypeKeepsThePreviousVariant)
@@ -69,30 +83,30 @@ TEST_F(GraphSelection, VariantlessTypeKeepsThePreviousVariant)
 
 void expectAngleLayout(Form1& f)
 {
-    EXPECT_EQ(f.Frame2.caption(), "Angle scale");
-    EXPECT_EQ(f.Frame2.toolTipText(), "Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-    EXPECT_EQ(f.Label5.caption(), "Angular resolution");
-    EXPECT_EQ(f.Label2.caption(), "Maximum angle");
-    EXPECT_EQ(f.Label3.caption(), "Minimum angle");
-    EXPECT_TRUE(f.OptLog.value());
-    EXPECT_EQ(f.cboYmin.text(), "Automatic");
+    EXPECT_EQ(Frame2(f).caption(), "Angle scale");
+    EXPECT_EQ(Frame2(f).toolTipText(), "Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+    EXPECT_EQ(Label5(f).caption(), "Angular resolution");
+    EXPECT_EQ(Label2(f).caption(), "Maximum angle");
+    EXPECT_EQ(Label3(f).caption(), "Minimum angle");
+    EXPECT_TRUE(OptLog(f).value());
+    EXPECT_EQ(cboYmin(f).text(), "Automatic");
     // Logarithmic steps are offered again at the end, but stay off.
-    EXPECT_TRUE(f.mnuXStepLog.visible());
-    EXPECT_FALSE(f.mnuXStepLog.enabled());
-    EXPECT_FALSE(f.mnuXStepLog.checked());
-    EXPECT_FALSE(f.Label19.visible());
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_EQ(f.cboWave.text(), "1");
-    EXPECT_TRUE(f.cboWave.visible());
-    EXPECT_TRUE(f.cboWave.enabled());
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.txtLambda), static_cast<tk::Control*>(&f.txtRefractReal),
-                           static_cast<tk::Control*>(&f.txtRefractImag), static_cast<tk::Control*>(&f.txtRefractMedium),
-                           static_cast<tk::Control*>(&f.Label14), static_cast<tk::Control*>(&f.Label6),
-                           static_cast<tk::Control*>(&f.Frame3), static_cast<tk::Control*>(&f.optMono),
-                           static_cast<tk::Control*>(&f.optDisp), static_cast<tk::Control*>(&f.Label27),
-                           static_cast<tk::Control*>(&f.Frame5), static_cast<tk::Control*>(&f.Frame1)})
+    EXPECT_TRUE(mnuXStepLog(f).visible());
+    EXPECT_FALSE(mnuXStepLog(f).enabled());
+    EXPECT_FALSE(mnuXStepLog(f).checked());
+    EXPECT_FALSE(Label19(f).visible());
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_EQ(cboWave(f).text(), "1");
+    EXPECT_TRUE(cboWave(f).visible());
+    EXPECT_TRUE(cboWave(f).enabled());
+    for (tk::Control* c : {static_cast<tk::Control*>(&txtLambda(f)), static_cast<tk::Control*>(&txtRefractReal(f)),
+                           static_cast<tk::Control*>(&txtRefractImag(f)), static_cast<tk::Control*>(&txtRefractMedium(f)),
+                           static_cast<tk::Control*>(&Label14(f)), static_cast<tk::Control*>(&Label6(f)),
+                           static_cast<tk::Control*>(&Frame3(f)), static_cast<tk::Control*>(&optMono(f)),
+                           static_cast<tk::Control*>(&optDisp(f)), static_cast<tk::Control*>(&Label27(f)),
+                           static_cast<tk::Control*>(&Frame5(f)), static_cast<tk::Control*>(&Frame1(f))})
         EXPECT_TRUE(c->visible());
-    EXPECT_FALSE(f.Frame8.visible());
+    EXPECT_FALSE(Frame8(f).visible());
 }
 
 TEST_F(GraphSelection, EnteringTheAngleFamilyWritesTheDefaultsUnlessKept)
@@ -100,57 +114,57 @@ TEST_F(GraphSelection, EnteringTheAngleFamilyWritesTheDefaultsUnlessKept)
     Form1& f = *window;
     choose("Intensity v. wavelength");
     calculated();
-    f.mnuKeepParameters.setChecked(false);
-    f.mnuRI_IAPWS.setChecked(false);
-    f.mnuRI_Segelstein.setChecked(false);
-    f.mnuRI_Vacuum2.setChecked(false);
-    f.mnuRadius.setChecked(false);
-    f.txtXmin.setText("400");
-    f.txtRadius.setText("3");
-    f.cboPol.setText("Parallel");
+    mnuKeepParameters(f).setChecked(false);
+    mnuRI_IAPWS(f).setChecked(false);
+    mnuRI_Segelstein(f).setChecked(false);
+    mnuRI_Vacuum2(f).setChecked(false);
+    mnuRadius(f).setChecked(false);
+    txtXmin(f).setText("400");
+    txtRadius(f).setText("3");
+    cboPol(f).setText("Parallel");
     f.InputsChanged = 0;
     calls.clear();
 
     choose("Intensity v. scattering angle");
 
     expectAngleLayout(f);
-    EXPECT_FALSE(f.cboBright.visible());
-    EXPECT_FALSE(f.Label18.visible());
-    EXPECT_EQ(f.txtXmin.text(), "0");
-    EXPECT_EQ(f.txtXmax.text(), "180");
-    EXPECT_EQ(f.cboStep.text(), "0.1");
-    EXPECT_EQ(f.txtLambda.text(), "0.65");
-    EXPECT_EQ(f.txtRadius.text(), "10");
-    EXPECT_EQ(f.cboPol.text(), "Both");
+    EXPECT_FALSE(cboBright(f).visible());
+    EXPECT_FALSE(Label18(f).visible());
+    EXPECT_EQ(txtXmin(f).text(), "0");
+    EXPECT_EQ(txtXmax(f).text(), "180");
+    EXPECT_EQ(cboStep(f).text(), "0.1");
+    EXPECT_EQ(txtLambda(f).text(), "0.65");
+    EXPECT_EQ(txtRadius(f).text(), "10");
+    EXPECT_EQ(cboPol(f).text(), "Both");
     // Water and vacuum, the wavelength and the radius unit, in this order; then the graph size.
     const std::vector<std::string> first(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 5));
     EXPECT_EQ(first, (std::vector<std::string>{"waterByFormula", "mnuRI_Vacuum2_Click", "txtLambda_change",
                                                "mnuRadius_Click", "mnuLarge_Click"}));
     EXPECT_EQ(f.InputsChanged, 1);
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
-    EXPECT_FALSE(f.cmdReplot.visible());
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
+    EXPECT_FALSE(cmdReplot(f).visible());
 }
 
 TEST_F(GraphSelection, KeptParametersStayWhenEnteringTheAngleFamily)
 {
     Form1& f = *window;
     choose("Intensity v. wavelength");
-    f.txtXmin.setText("400");
-    f.txtXmax.setText("700");
-    f.txtLambda.setText("0.5");
-    f.mnuKeepParameters.setChecked(true);
-    f.mnuRI_IAPWS.setChecked(true);
-    f.mnuRI_Vacuum2.setChecked(true);
-    f.mnuRadius.setChecked(true);
+    txtXmin(f).setText("400");
+    txtXmax(f).setText("700");
+    txtLambda(f).setText("0.5");
+    mnuKeepParameters(f).setChecked(true);
+    mnuRI_IAPWS(f).setChecked(true);
+    mnuRI_Vacuum2(f).setChecked(true);
+    mnuRadius(f).setChecked(true);
     calculated();
     calls.clear();
 
     choose("Intensity v. scattering angle");
 
     expectAngleLayout(f);
-    EXPECT_EQ(f.txtXmin.text(), "400");
-    EXPECT_EQ(f.txtXmax.text(), "700");
-    EXPECT_EQ(f.txtLambda.text(), "0.5");
+    EXPECT_EQ(txtXmin(f).text(), "400");
+    EXPECT_EQ(txtXmax(f).text(), "700");
+    EXPECT_EQ(txtLambda(f).text(), "0.5");
     EXPECT_FALSE(called("waterByFormula"));
     EXPECT_FALSE(called("txtLambda_change"));
     EXPECT_EQ(f.InputsChanged, 1);
@@ -159,7 +173,7 @@ TEST_F(GraphSelection, KeptParametersStayWhenEnteringTheAngleFamily)
 TEST_F(GraphSelection, WithinTheAngleFamilyTheStoredResultsAreRedrawnAtOnce)
 {
     Form1& f = *window;
-    f.txtXmin.setText("20");
+    txtXmin(f).setText("20");
     calculated();
     calls.clear();
 
@@ -167,19 +181,19 @@ TEST_F(GraphSelection, WithinTheAngleFamilyTheStoredResultsAreRedrawnAtOnce)
 
     EXPECT_TRUE(called("cmdReplot_Click"));
     EXPECT_EQ(f.InputsChanged, 0);
-    EXPECT_EQ(f.txtXmin.text(), "20");
+    EXPECT_EQ(txtXmin(f).text(), "20");
     EXPECT_EQ(f.PrevGraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f.PrevGraphSubtype, 2);
-    EXPECT_FALSE(f.cmdReplot.visible());  // the common steps offer New plot afterwards
+    EXPECT_FALSE(cmdReplot(f).visible());  // the common steps offer New plot afterwards
 }
 
 TEST_F(GraphSelection, WithSeveralWavelengthsNewPlotIsNeeded)
 {
     Form1& f = *window;
-    f.cboWave.setText("3");
-    f.chkComponents.setValue(0);  // the user took the components away
+    cboWave(f).setText("3");
+    chkComponents(f).setValue(0);  // the user took the components away
     calculated();
-    f.cboWave.setBackColor(tk::kWhite);  // the run with three wavelengths took the change
+    cboWave(f).setBackColor(tk::kWhite);  // the run with three wavelengths took the change
     calls.clear();
 
     // Showing the components redraws the graph, and the redraw's input checks refuse the
@@ -189,18 +203,18 @@ TEST_F(GraphSelection, WithSeveralWavelengthsNewPlotIsNeeded)
 
     EXPECT_FALSE(called("cmdReplot_Click"));
     EXPECT_EQ(f.InputsChanged, 0);
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
 }
 
 TEST_F(GraphSelection, ScatteringMatrixHidesThePolarisationBeforeTheRedraw)
 {
     Form1& f = *window;
-    f.mnuPolarPlot.setChecked(true);
+    mnuPolarPlot(f).setChecked(true);
     calculated();
     bool polarisationSeen = true, polarMenu = true;
     selection::services().cmdReplot_Click = [&](Form1& w) {
-        polarisationSeen = w.cboPol.visible() || w.Label12.visible();
-        polarMenu = w.mnuPolarPlot.visible() || w.mnuPolarPlot.checked();
+        polarisationSeen = cboPol(w).visible() || Label12(w).visible();
+        polarMenu = mnuPolarPlot(w).visible() || mnuPolarPlot(w).checked();
     };
 
     choose("Scattering matrix");
@@ -214,26 +228,26 @@ TEST_F(GraphSelection, AfterAChangedInputTheRangeIsResetEvenWhenKept)
 {
     Form1& f = *window;
     choose("Intensity v. wavelength");
-    f.mnuKeepParameters.setChecked(true);
-    f.txtXmin.setText("400");
-    f.txtLambda.setText("0.5");
-    f.txtRadius.setText("7");
-    f.cboPol.setText("Parallel");
-    f.txtAngle.setText("30");
+    mnuKeepParameters(f).setChecked(true);
+    txtXmin(f).setText("400");
+    txtLambda(f).setText("0.5");
+    txtRadius(f).setText("7");
+    cboPol(f).setText("Parallel");
+    txtAngle(f).setText("30");
     f.InputsChanged = 1;
     calls.clear();
 
     choose("Intensity v. scattering angle");
 
     expectAngleLayout(f);
-    EXPECT_EQ(f.txtXmin.text(), "0");
-    EXPECT_EQ(f.txtXmax.text(), "180");
-    EXPECT_EQ(f.cboStep.text(), "0.1");
-    EXPECT_EQ(f.txtAngle.text(), "0");
-    EXPECT_TRUE(f.optSun.enabled());
-    EXPECT_EQ(f.txtLambda.text(), "0.5");
-    EXPECT_EQ(f.txtRadius.text(), "7");
-    EXPECT_EQ(f.cboPol.text(), "Parallel");
+    EXPECT_EQ(txtXmin(f).text(), "0");
+    EXPECT_EQ(txtXmax(f).text(), "180");
+    EXPECT_EQ(cboStep(f).text(), "0.1");
+    EXPECT_EQ(txtAngle(f).text(), "0");
+    EXPECT_TRUE(optSun(f).enabled());
+    EXPECT_EQ(txtLambda(f).text(), "0.5");
+    EXPECT_EQ(txtRadius(f).text(), "7");
+    EXPECT_EQ(cboPol(f).text(), "Parallel");
     EXPECT_FALSE(called("txtLambda_change"));
 }
 
@@ -241,17 +255,17 @@ TEST_F(GraphSelection, AfterAChangedInputTheWavelengthIsResetUnlessKept)
 {
     Form1& f = *window;
     choose("Intensity v. wavelength");
-    f.mnuKeepParameters.setChecked(false);
-    f.mnuRI_Segelstein.setChecked(true);
-    f.mnuRI_IAPWS.setChecked(false);
-    f.mnuRI_Vacuum2.setChecked(false);
-    f.txtLambda.setText("0.5");
+    mnuKeepParameters(f).setChecked(false);
+    mnuRI_Segelstein(f).setChecked(true);
+    mnuRI_IAPWS(f).setChecked(false);
+    mnuRI_Vacuum2(f).setChecked(false);
+    txtLambda(f).setText("0.5");
     f.InputsChanged = 1;
     calls.clear();
 
     choose("Intensity v. scattering angle");
 
-    EXPECT_EQ(f.txtLambda.text(), "0.65");
+    EXPECT_EQ(txtLambda(f).text(), "0.65");
     EXPECT_DOUBLE_EQ(f.Wavelength, 0.65);
     // Water by table is already water: only the medium becomes vacuum.
     EXPECT_FALSE(called("waterByFormula"));
@@ -263,8 +277,8 @@ TEST_F(GraphSelection, WhileAFileIsReadCaptionsAreLaidOutButNothingWrittenOrRedr
 {
     Form1& f = *window;
     choose("Intensity v. wavelength");
-    f.txtXmin.setText("400");
-    f.mnuKeepParameters.setChecked(false);
+    txtXmin(f).setText("400");
+    mnuKeepParameters(f).setChecked(false);
     calculated();
     f.LoadingFile = 1;
     calls.clear();
@@ -272,8 +286,8 @@ TEST_F(GraphSelection, WhileAFileIsReadCaptionsAreLaidOutButNothingWrittenOrRedr
     choose("Intensity v. scattering angle");
     f.LoadingFile = 0;
 
-    EXPECT_EQ(f.Frame2.caption(), "Angle scale");
-    EXPECT_EQ(f.txtXmin.text(), "400");
+    EXPECT_EQ(Frame2(f).caption(), "Angle scale");
+    EXPECT_EQ(txtXmin(f).text(), "400");
     EXPECT_FALSE(called("cmdReplot_Click"));
     EXPECT_FALSE(called("txtLambda_change"));
 }
@@ -283,9 +297,9 @@ TEST_F(GraphSelection, WhileAFileIsReadCaptionsAreLaidOutButNothingWrittenOrRedr
 TEST_F(GraphSelection, WattsAsksForTheDistanceAndScalesPhysically)
 {
     Form1& f = *window;
-    f.txtLambda.setText("0.65");
-    f.txtRadius.setText("10");
-    f.txtRefractMedium.setText("1.33");
+    txtLambda(f).setText("0.65");
+    txtRadius(f).setText("10");
+    txtRefractMedium(f).setText("1.33");
     script().expectDialog("dlogIncident", [](QWidget& d) {
         auto& dlg = static_cast<dlogIncident&>(d);
         dlg.txtDistance.setText("2.5");
@@ -293,8 +307,8 @@ TEST_F(GraphSelection, WattsAsksForTheDistanceAndScalesPhysically)
     });
     chooseGraph("Watts/sq. m. v. scattering angle");
 
-    EXPECT_EQ(f.lblDistance.caption(), "Distance = 2.5 m");
-    EXPECT_TRUE(f.mnuInvWavelength.checked());
+    EXPECT_EQ(lblDistance(f).caption(), "Distance = 2.5 m");
+    EXPECT_TRUE(mnuInvWavelength(f).checked());
     // Reference: radius 10, wavelength 0.65, medium 1.33.
     const auto row = ReadFixtureTable("mainwindow/physical_scaling.txt")[1];
     EXPECT_NEAR(f.SizeParameter, row[3], 1e-13 * row[3]);
@@ -302,18 +316,18 @@ TEST_F(GraphSelection, WattsAsksForTheDistanceAndScalesPhysically)
     EXPECT_NEAR(f.MediumWaveNumberSq, row[5], 1e-13 * row[5]);
 
     chooseGraph("Phase function");
-    EXPECT_EQ(f.lblDistance.caption(), "");
-    EXPECT_EQ(f.lblWatts.caption(), "");
+    EXPECT_EQ(lblDistance(f).caption(), "");
+    EXPECT_EQ(lblWatts(f).caption(), "");
     EXPECT_EQ(f.MediumWaveNumber, 1.0);
 }
 
 TEST_F(GraphSelection, WithoutAWavelengthThePhysicalScalingKeepsThePreviousValues)
 {
     Form1& f = *window;
-    f.mnuKeepParameters.setChecked(true);  // the angle layout leaves the wavelength box alone
+    mnuKeepParameters(f).setChecked(true);  // the angle layout leaves the wavelength box alone
     f.SizeParameter = 96.5;
     for (const char* text : {"", "0", "abc"}) {
-        f.txtLambda.setText(text);
+        txtLambda(f).setText(text);
         f.Wavelength = 0.65;  // a value from before (the box's change handler took its 0)
         openExpertMode();
         choose("Differential cross-section v. angle");
@@ -330,34 +344,34 @@ TEST_F(GraphSelection, WithoutAWavelengthThePhysicalScalingKeepsThePreviousValue
 TEST_F(GraphSelection, CumulativeGraphIsLinearAndALaterGraphLogarithmicAgain)
 {
     Form1& f = *window;
-    f.txtLambda.setText("0.65");
-    f.txtRadius.setText("10");
+    txtLambda(f).setText("0.65");
+    txtRadius(f).setText("10");
     f.RefractMedium = 1.0;
     calculated();
     choose("CPDF");
-    EXPECT_TRUE(f.optLinear.value());
-    EXPECT_EQ(f.cboYmax.text(), "1");
+    EXPECT_TRUE(optLinear(f).value());
+    EXPECT_EQ(cboYmax(f).text(), "1");
     const auto row = ReadFixtureTable("mainwindow/physical_scaling.txt")[0];
     EXPECT_NEAR(f.SizeParameter, row[3], 1e-13 * row[3]);
 
-    f.cboYmin.setText("0");
+    cboYmin(f).setText("0");
     choose("Phase function");
-    EXPECT_TRUE(f.OptLog.value());
+    EXPECT_TRUE(OptLog(f).value());
 }
 
 TEST_F(GraphSelection, OverplotFromFileKeepsCodesAndLayout)
 {
     Form1& f = *window;
-    f.mnuPolarPlot.setChecked(true);
+    mnuPolarPlot(f).setChecked(true);
     f.OverplotFromFile = 1;
-    f.cboGraph.setBackColor(tk::kWhite);
+    cboGraph(f).setBackColor(tk::kWhite);
     choose("Lee diagram: radius");
     f.OverplotFromFile = 0;
     EXPECT_EQ(f.GraphType, kinds::GraphFamily::Angle);
-    EXPECT_EQ(f.cboGraph.backColor(), tk::kWhite);
+    EXPECT_EQ(cboGraph(f).backColor(), tk::kWhite);
     // Only the final menu and label states are applied, for the codes of the graph on screen.
-    EXPECT_TRUE(f.mnuPolarPlot.visible());
-    EXPECT_EQ(f.lblCubic.top(), 960);
+    EXPECT_TRUE(mnuPolarPlot(f).visible());
+    EXPECT_EQ(lblCubic(f).top(), 960);
 }
 
 TEST_F(GraphSelection, ComponentsBoxFollowsTheNumberOfWavelengths)
@@ -370,17 +384,17 @@ TEST_F(GraphSelection, ComponentsBoxFollowsTheNumberOfWavelengths)
     // Within the angle graphs the number of wavelengths stays as it is.
     bool phase = true;
     for (const auto& c : cases) {
-        f.cboWave.setText(c.waves);
+        cboWave(f).setText(c.waves);
         calculated();
         choose(phase ? "Phase function" : "Intensity v. scattering angle");
         phase = !phase;
-        EXPECT_EQ(f.chkComponents.visible(), c.offered) << c.waves;
-        EXPECT_EQ(f.chkComponents.enabled(), c.offered) << c.waves;
-        EXPECT_EQ(f.chkComponents.value(), c.offered ? 1 : 0) << c.waves;
+        EXPECT_EQ(chkComponents(f).visible(), c.offered) << c.waves;
+        EXPECT_EQ(chkComponents(f).enabled(), c.offered) << c.waves;
+        EXPECT_EQ(chkComponents(f).value(), c.offered ? 1 : 0) << c.waves;
     }
-    f.cboWave.setText("RGB");
+    cboWave(f).setText("RGB");
     choose("Lee diagram: radius");
-    EXPECT_FALSE(f.chkComponents.visible());
+    EXPECT_FALSE(chkComponents(f).visible());
 }
 
 TEST_F(GraphSelection, ParticleMapsResetTheMethodToMie)
@@ -392,16 +406,16 @@ TEST_F(GraphSelection, ParticleMapsResetTheMethodToMie)
         chooseMethod("Debye");
         calls.clear();
         choose(map);
-        EXPECT_EQ(f.cboType.text(), "Mie") << map;
-        EXPECT_FALSE(f.cboType.enabled()) << map;
+        EXPECT_EQ(cboType(f).text(), "Mie") << map;
+        EXPECT_FALSE(cboType(f).enabled()) << map;
         EXPECT_TRUE(called("TypeCalc")) << map;
     }
     // The map at a fixed size starts on "Mie" too, and offers the other methods.
     choose("Intensity v. scattering angle");
     chooseMethod("Debye");
     choose("Map: real RI v. imag RI");
-    EXPECT_EQ(f.cboType.text(), "Mie");
-    EXPECT_TRUE(f.cboType.enabled());
+    EXPECT_EQ(cboType(f).text(), "Mie");
+    EXPECT_TRUE(cboType(f).enabled());
 }
 
 TEST_F(GraphSelection, GridAndBatchItemsAreHiddenForColourImagesOnly)
@@ -414,7 +428,7 @@ TEST_F(GraphSelection, GridAndBatchItemsAreHiddenForColourImagesOnly)
                  {"Albedo v. radius", true}, {"Intensity v. scattering angle", true}};
     for (const auto& c : cases) {
         choose(c.text);
-        for (tk::MenuItem* m : {&f.mnuMajorGridX, &f.mnuMinorGridX, &f.mnuMajorGridY, &f.mnuMinorGridY, &f.mnuBatchFile})
+        for (tk::MenuItem* m : {&mnuMajorGridX(f), &mnuMinorGridX(f), &mnuMajorGridY(f), &mnuMinorGridY(f), &mnuBatchFile(f)})
             EXPECT_EQ(m->visible(), c.shown) << c.text;
     }
 }
@@ -424,48 +438,48 @@ TEST_F(GraphSelection, CoatedSphereKeepsItsRadiusAndIndexBoxesHidden)
     Form1& f = *window;
     f.CalcMethod = Method::CoatedSphere;
     choose("Intensity v. radius");
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.txtRefractReal), static_cast<tk::Control*>(&f.txtRefractImag),
-                           static_cast<tk::Control*>(&f.txtRefractMedium), static_cast<tk::Control*>(&f.Label14),
-                           static_cast<tk::Control*>(&f.Label4), static_cast<tk::Control*>(&f.Label6),
-                           static_cast<tk::Control*>(&f.Label8), static_cast<tk::Control*>(&f.txtRadius),
-                           static_cast<tk::Control*>(&f.Label7)})
+    for (tk::Control* c : {static_cast<tk::Control*>(&txtRefractReal(f)), static_cast<tk::Control*>(&txtRefractImag(f)),
+                           static_cast<tk::Control*>(&txtRefractMedium(f)), static_cast<tk::Control*>(&Label14(f)),
+                           static_cast<tk::Control*>(&Label4(f)), static_cast<tk::Control*>(&Label6(f)),
+                           static_cast<tk::Control*>(&Label8(f)), static_cast<tk::Control*>(&txtRadius(f)),
+                           static_cast<tk::Control*>(&Label7(f))})
         EXPECT_FALSE(c->visible());
-    EXPECT_TRUE(f.txtLambda.visible());
+    EXPECT_TRUE(txtLambda(f).visible());
 }
 
 TEST_F(GraphSelection, ListColourAndInformationLabelsByType)
 {
     Form1& f = *window;
     choose("Impulse response");
-    EXPECT_EQ(f.cboGraph.backColor(), tk::kWhite);
-    EXPECT_EQ(f.lblCubic.top(), 720);
-    EXPECT_EQ(f.lblDebyeRays.height(), 200);
-    EXPECT_EQ(f.Frame6.height(), 1800);
-    EXPECT_EQ(f.Label18.caption(), "Colour scale");
+    EXPECT_EQ(cboGraph(f).backColor(), tk::kWhite);
+    EXPECT_EQ(lblCubic(f).top(), 720);
+    EXPECT_EQ(lblDebyeRays(f).height(), 200);
+    EXPECT_EQ(Frame6(f).height(), 1800);
+    EXPECT_EQ(Label18(f).caption(), "Colour scale");
     choose("Albedo v. size x");
-    EXPECT_EQ(f.cboGraph.backColor(), tk::kYellow);
-    EXPECT_EQ(f.lblAverage.top(), 720);
-    EXPECT_EQ(f.lblDebyeRays.top(), 1680);
-    EXPECT_EQ(f.Frame6.height(), 2775);
-    EXPECT_EQ(f.Label18.caption(), "Brightness");
+    EXPECT_EQ(cboGraph(f).backColor(), tk::kYellow);
+    EXPECT_EQ(lblAverage(f).top(), 720);
+    EXPECT_EQ(lblDebyeRays(f).top(), 1680);
+    EXPECT_EQ(Frame6(f).height(), 2775);
+    EXPECT_EQ(Label18(f).caption(), "Brightness");
 }
 
 TEST_F(GraphSelection, RadiusCaptionFollowsTheSizeUnit)
 {
     Form1& f = *window;
     const QString micro = QString(QChar(0xB5));
-    f.mnuRadius.setChecked(false);
-    f.mnuDiameter.setChecked(true);
+    mnuRadius(f).setChecked(false);
+    mnuDiameter(f).setChecked(true);
     choose("Intensity v. radius");
-    EXPECT_EQ(f.Label7.caption(), "Diameter (" + micro + "m)");
-    EXPECT_EQ(f.txtRadius.width(), 855);
+    EXPECT_EQ(Label7(f).caption(), "Diameter (" + micro + "m)");
+    EXPECT_EQ(txtRadius(f).width(), 855);
     // A distribution with its own sizes hides the box only while it is the one in use: with
     // Monodisperse selected the single size needs it.
-    f.cboDistrib.setText("Haze");
+    cboDistrib(f).setText("Haze");
     choose("Intensity v. diameter");
-    EXPECT_TRUE(f.optMono.value());
-    EXPECT_TRUE(f.txtRadius.visible());
-    EXPECT_TRUE(f.Label7.visible());
+    EXPECT_TRUE(optMono(f).value());
+    EXPECT_TRUE(txtRadius(f).visible());
+    EXPECT_TRUE(Label7(f).visible());
 }
 
 TEST_F(GraphSelection, ExpertSequenceJustTypedHidesTheRadiusOfSizeGraphs)
@@ -473,10 +487,10 @@ TEST_F(GraphSelection, ExpertSequenceJustTypedHidesTheRadiusOfSizeGraphs)
     Form1& f = *window;
     f.ExpertKeyState = 2;
     choose("Intensity v. radius");
-    EXPECT_FALSE(f.txtRadius.visible());
+    EXPECT_FALSE(txtRadius(f).visible());
     f.ExpertKeyState = 0;
     choose("Intensity v. diameter");
-    EXPECT_TRUE(f.txtRadius.visible());
+    EXPECT_TRUE(txtRadius(f).visible());
 }
 
 TEST_F(GraphSelection, EveryChoiceClearsTheBoxBesideTheListsInButtonFace)

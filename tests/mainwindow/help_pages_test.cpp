@@ -34,6 +34,14 @@
 #include "platform/core/text_file.h"
 #include "platform/keys.h"
 #include "simulation/ui/Form2.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 namespace {
 
@@ -166,7 +174,7 @@ TEST_F(HelpPages, F1ReachesEveryPageAndContentsListsEveryPage)
     for (const auto& [file, page] : pages)
         EXPECT_TRUE(reached.contains(file)) << file.toStdString() << " cannot be reached from the page F1 opens";
 
-    f->mnuHelpContents.userClick();
+    mnuHelpContents(*f).userClick();
     ASSERT_TRUE(help.finderShown());
     const QStringList topics = help.listedTopics();
     EXPECT_EQ(topics.size(), qsizetype(pages.size()));
@@ -204,22 +212,22 @@ TEST_F(HelpPages, EachFamilyHasItsPageInTheWindowsWords)
     const Family families[] = {
         {"White light and Lee diagrams",
          {"Number of wavelengths", "RGB", "Show components", "Brightness", "Lee diagram: radius",
-          "Lee diagram: refractive index", "Normalised", "Absolute", f->mnuSpectrumLee.caption(),
-          f->mnuBlackBody.caption(), f->mnuSpectrumFile.caption(), f->mnuSpectrumBand.caption()}},
+          "Lee diagram: refractive index", "Normalised", "Absolute", mnuSpectrumLee(*f).caption(),
+          mnuBlackBody(*f).caption(), mnuSpectrumFile(*f).caption(), mnuSpectrumBand(*f).caption()}},
         {"Maps and convergence maps",
-         {"Map: angle v. radius", "Map: Q v. RI & size x", f->mnuMapNormalise.caption(), f->mnuMieGConv.caption(),
-          f->mnuMieGConv2.caption()}},
+         {"Map: angle v. radius", "Map: Q v. RI & size x", mnuMapNormalise(*f).caption(), mnuMieGConv(*f).caption(),
+          mnuMieGConv2(*f).caption()}},
         {"The sky simulation",
-         {f->mnuWindowSimulation.caption(), "Focal length (mm)", "Rectilinear", "Stereographic", "Anti-solar point",
+         {mnuWindowSimulation(*f).caption(), "Focal length (mm)", "Rectilinear", "Stereographic", "Anti-solar point",
           "Quadrants", "Show simulation", "Restore picture", "Simulation from Lee diagram"}},
         {"Size distributions",
          {"Monodisperse", "Disperse", "Normal", "Log-normal", "Gamma", "Cumulus cloud", "Haze", "Multimodal",
-          "Special", "Std Dev %", f->mnuSizeDist.caption().trimmed(), "holds the scale b"}},
+          "Special", "Std Dev %", mnuSizeDist(*f).caption().trimmed(), "holds the scale b"}},
         {"Ray optics", {"Descartes", "Young", "Young mod", "Young + Airy", "Surface wave", "Multiple ray paths"}},
         {"Approximations", {"Rayleigh", "Diffraction", "Diffraction new", "Airy", "Huygens", "Aperture", "van de Hulst"}},
         {"Gaussian beams",
-         {f->mnuIllumination.caption(), f->mnuPlaneWave.caption(), f->mnuGaussian.caption(),
-          f->mnuMultBeams.caption(), f->mnuTopHat.caption(), "Beam half-width w0", "Use Lock's definition of polarisation?"}},
+         {mnuIllumination(*f).caption(), mnuPlaneWave(*f).caption(), mnuGaussian(*f).caption(),
+          mnuMultBeams(*f).caption(), mnuTopHat(*f).caption(), "Beam half-width w0", "Use Lock's definition of polarisation?"}},
         {"Coated and inhomogeneous spheres",
          {"Coated sphere", "Inhomogeneous sphere", "Variation of radius", "Debye?", "N, A, B", "No. of layers",
           "Luneburg sphere", "Refractive index equation"}},
@@ -228,11 +236,11 @@ TEST_F(HelpPages, EachFamilyHasItsPageInTheWindowsWords)
           "Vol: Int v. xPart"}},
         {"Impulse response and time plots",
          {"Impulse response", "Pulse shape", "Pulse duration (fs)", "Cut-off (dB)", "Time plot", "Geometrical optics",
-          "Qext/Qsca/Qabs impulse response", f->mnuFFT.caption()}},
+          "Qext/Qsca/Qabs impulse response", mnuFFT(*f).caption()}},
         {"The Heiligenschein", {"Heiligenschein", "Type of reflection", "Specular reflection", "Semi-isotropic", "Zone A"}},
-        {"Result files", {f->mnuSave.caption(), f->mnuRead.caption(), f->mnuOverplot.caption()}},
-        {"Batch runs", {f->mnuBatchFile.caption(), ".min", ".mut", "run", "Step", "Stop"}},
-        {"Saving numbers as text", {f->mnuSaveText.caption(), "S1 + S2"}},
+        {"Result files", {mnuSave(*f).caption(), mnuRead(*f).caption(), mnuOverplot(*f).caption()}},
+        {"Batch runs", {mnuBatchFile(*f).caption(), ".min", ".mut", "run", "Step", "Stop"}},
+        {"Saving numbers as text", {mnuSaveText(*f).caption(), "S1 + S2"}},
     };
     std::map<QString, QString> fileOfTitle;
     for (const auto& [file, page] : pages)
@@ -375,17 +383,17 @@ TEST_F(HelpPages, TheFirstPageTellsTheKeysOfTheExpertModeAndTheSpecialMenu)
     EXPECT_TRUE(linksOf(first.html).contains("expert-mode.html"));
     EXPECT_TRUE(pages.at("expert-mode.html").text.contains("Advanced > Special"));
 
-    ASSERT_FALSE(f->mnuHidden.visible());
-    ASSERT_FALSE(f->mnuSpecial.visible());
+    ASSERT_FALSE(mnuHidden(*f).visible());
+    ASSERT_FALSE(mnuSpecial(*f).visible());
     for (Qt::Key key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
         tk::KeyPreview::userKey(f.get(), key);
     EXPECT_EQ(f->ExpertMode, 2);
-    EXPECT_TRUE(f->mnuHidden.visible());
-    EXPECT_TRUE(f->cboType.items().contains("Burgeroid"));
+    EXPECT_TRUE(mnuHidden(*f).visible());
+    EXPECT_TRUE(cboType(*f).items().contains("Burgeroid"));
     tk::KeyPreview::userKey(f.get(), Qt::Key_K, Qt::ShiftModifier);
     tk::KeyPreview::userKey(f.get(), Qt::Key_W, Qt::ShiftModifier);
-    EXPECT_TRUE(f->mnuSpecial.visible());
-    EXPECT_TRUE(f->mnuGamma.visible());
+    EXPECT_TRUE(mnuSpecial(*f).visible());
+    EXPECT_TRUE(mnuGamma(*f).visible());
 }
 
 
@@ -395,7 +403,7 @@ TEST_F(HelpPages, TheFinderListsTitlesInOrderAndEnterOpensTheTopic)
 {
     const auto pages = pagesOnDisk();
     HelpWindow& help = openWithF1();
-    f->mnuHelpContents.userClick();
+    mnuHelpContents(*f).userClick();
     ASSERT_TRUE(help.finderShown());
     QStringList titles;
     for (const auto& [file, page] : pages)
@@ -417,7 +425,7 @@ TEST_F(HelpPages, TheFinderListsTitlesInOrderAndEnterOpensTheTopic)
     };
     for (const Road road : {Road{"dew drop", -1}, Road{"Lee", -1}, Road{"Lee", 1}}) {
         SCOPED_TRACE(road.words);
-        f->mnuHelpContents.userClick();
+        mnuHelpContents(*f).userClick();
         ASSERT_TRUE(help.finderShown());
         help.findBox()->setFocus();
         for (const QChar c : QString(road.words))

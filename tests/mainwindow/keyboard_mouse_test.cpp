@@ -14,6 +14,18 @@
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 using kinds::GraphFamily;
 
@@ -32,9 +44,9 @@ protected:
         f.GraphType = GraphFamily::ImpulseResponse;
         f.PlotTop = 3400;
         f.PlotBottom = 9800;
-        f.txtXmin.setText(xmin);
-        f.txtXmax.setText(xmax);
-        f.cboStep.setText(step);
+        txtXmin(f).setText(xmin);
+        txtXmax(f).setText(xmax);
+        cboStep(f).setText(step);
         f.InputsChanged = 0;
     }
     // A click that opens the impulse-response window: the entry selected while it is shown.
@@ -53,26 +65,26 @@ protected:
 TEST_F(KeysAndClicks, ExpertSequenceOpensHiddenMethodsMenusAndDialogOptions)
 {
     Form1& f = *window;
-    f.txtLambda.setFocus();  // keys reach the window whichever control has the focus
-    EXPECT_FALSE(f.mnuHidden.visible());
+    txtLambda(f).setFocus();  // keys reach the window whichever control has the focus
+    EXPECT_FALSE(mnuHidden(f).visible());
     openExpertMode();
 
     EXPECT_EQ(f.ExpertMode, 2);
     EXPECT_EQ(f.ExpertKeyState, 2);
-    EXPECT_TRUE(f.mnuHidden.visible());
-    EXPECT_TRUE(f.mnuHidden.enabled());
-    EXPECT_TRUE(f.mnuSWPhase.visible());
-    EXPECT_TRUE(f.mnuSW_Exp.visible());
-    EXPECT_TRUE(f.mnuCentralBeam.visible());
-    const QStringList methods = f.cboType.items();
+    EXPECT_TRUE(mnuHidden(f).visible());
+    EXPECT_TRUE(mnuHidden(f).enabled());
+    EXPECT_TRUE(mnuSWPhase(f).visible());
+    EXPECT_TRUE(mnuSW_Exp(f).visible());
+    EXPECT_TRUE(mnuCentralBeam(f).visible());
+    const QStringList methods = cboType(f).items();
     EXPECT_EQ(methods.mid(methods.size() - 6), (QStringList{"Aperture", "Huygens", "Diffraction new", "Heiligenschein",
                                                            "Inhomogeneous sphere", "Burgeroid"}));
-    const QStringList graphs = f.cboGraph.items();
+    const QStringList graphs = cboGraph(f).items();
     EXPECT_EQ(graphs.mid(graphs.size() - 5),
               (QStringList{"Contour 2-angle", "Differential cross-section v. angle", "Map: Q1 v. RI and size x",
                            "Convergence", "Qext/Qsca/Qabs impulse response"}));
-    EXPECT_TRUE(f.cmdSimulation.visible());
-    EXPECT_TRUE(f.mnuWindowSimulation.enabled());
+    EXPECT_TRUE(cmdSimulation(f).visible());
+    EXPECT_TRUE(mnuWindowSimulation(f).enabled());
     EXPECT_TRUE(f.dialog<dlogP>().chkMultStep.visible());
     dlogFFT& fft = f.dialog<dlogFFT>();
     EXPECT_TRUE(fft.chkSqrt.visible());
@@ -100,20 +112,20 @@ TEST_F(KeysAndClicks, ExpertSequenceOpensHiddenMethodsMenusAndDialogOptions)
 
     // A second sequence lists nothing twice.
     openExpertMode();
-    EXPECT_EQ(count(f.cboType, "Huygens"), 1);
-    EXPECT_EQ(count(f.cboGraph, "Convergence"), 1);
+    EXPECT_EQ(count(cboType(f), "Huygens"), 1);
+    EXPECT_EQ(count(cboGraph(f), "Convergence"), 1);
 }
 
 TEST_F(KeysAndClicks, WrongKeyInTheSequenceOpensNothing)
 {
     Form1& f = *window;
-    const int methods = f.cboType.listCount();
+    const int methods = cboType(f).listCount();
     typeKeys({Qt::Key_E, Qt::Key_X, Qt::Key_5, Qt::Key_P, Qt::Key_T});
     // The sequence's own first key out of place is no new start either.
     typeKeys({Qt::Key_E, Qt::Key_X, Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T});
     EXPECT_EQ(f.ExpertMode, 0);
-    EXPECT_FALSE(f.mnuHidden.visible());
-    EXPECT_EQ(f.cboType.listCount(), methods);
+    EXPECT_FALSE(mnuHidden(f).visible());
+    EXPECT_EQ(cboType(f).listCount(), methods);
     openExpertMode();
     EXPECT_EQ(f.ExpertMode, 2);
 }
@@ -144,7 +156,7 @@ TEST_F(KeysAndClicks, ExpertSequenceOpensInCapitalsToo)
             typeKeys({letter}, road.capsLock ? Qt::NoModifier : Qt::ShiftModifier);
         }
         EXPECT_EQ(f.ExpertMode, 2);
-        EXPECT_TRUE(f.mnuHidden.visible());
+        EXPECT_TRUE(mnuHidden(f).visible());
     }
 }
 
@@ -168,41 +180,41 @@ TEST(HiddenKeyCodes, ModifierKeysAloneNeitherContinueNorResetTheSequence)
 TEST_F(KeysAndClicks, SpecialPairSwitchesTheSpecialMenu)
 {
     Form1& f = *window;
-    ASSERT_FALSE(f.mnuSpecial.enabled());
+    ASSERT_FALSE(mnuSpecial(f).enabled());
     const auto key = [](int code) { return Qt::Key_A + (code - 'A'); };
     // Without Shift, or with Shift and Ctrl, the first key does nothing.
     typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)});
     typeKeys({key(selection::kSpecialFirstKey)}, Qt::ShiftModifier | Qt::ControlModifier);
     typeKeys({key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
-    EXPECT_FALSE(f.mnuSpecial.enabled());
+    EXPECT_FALSE(mnuSpecial(f).enabled());
 
     typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
-    EXPECT_TRUE(f.mnuSpecial.enabled());
-    EXPECT_TRUE(f.mnuSpecial.visible());
-    EXPECT_TRUE(f.mnuSizeSpecial.visible());
-    EXPECT_TRUE(f.mnuShowData.checked());
-    EXPECT_TRUE(f.mnuFFT.visible());
-    EXPECT_TRUE(f.mnuMultBeams.visible());
-    EXPECT_EQ(count(f.cboType, "van de Hulst"), 1);
+    EXPECT_TRUE(mnuSpecial(f).enabled());
+    EXPECT_TRUE(mnuSpecial(f).visible());
+    EXPECT_TRUE(mnuSizeSpecial(f).visible());
+    EXPECT_TRUE(mnuShowData(f).checked());
+    EXPECT_TRUE(mnuFFT(f).visible());
+    EXPECT_TRUE(mnuMultBeams(f).visible());
+    EXPECT_EQ(count(cboType(f), "van de Hulst"), 1);
 
     typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
-    EXPECT_FALSE(f.mnuSpecial.enabled());
-    EXPECT_FALSE(f.mnuSpecial.visible());
-    EXPECT_FALSE(f.mnuSizeSpecial.enabled());
-    EXPECT_FALSE(f.mnuShowData.checked());
-    EXPECT_EQ(count(f.cboType, "van de Hulst"), 1);  // the entries stay
-    EXPECT_TRUE(f.mnuMultBeams.visible());
+    EXPECT_FALSE(mnuSpecial(f).enabled());
+    EXPECT_FALSE(mnuSpecial(f).visible());
+    EXPECT_FALSE(mnuSizeSpecial(f).enabled());
+    EXPECT_FALSE(mnuShowData(f).checked());
+    EXPECT_EQ(count(cboType(f), "van de Hulst"), 1);  // the entries stay
+    EXPECT_TRUE(mnuMultBeams(f).visible());
 
     // Switched on again, and the expert mode on top (typed twice): both lists hold every
     // entry once.
     typeKeys({key(selection::kSpecialFirstKey), key(selection::kSpecialSecondKey)}, Qt::ShiftModifier);
     openExpertMode();
     openExpertMode();
-    for (tk::ComboBox* list : {&f.cboType, &f.cboGraph})
+    for (tk::ComboBox* list : {&cboType(f), &cboGraph(f)})
         for (const QString& entry : list->items())
             EXPECT_EQ(count(*list, entry), 1) << entry.toStdString();
     for (const char* m : {"Aperture", "Huygens", "van de Hulst", "Diffraction new", "Heiligenschein"})
-        EXPECT_EQ(count(f.cboType, m), 1) << m;
+        EXPECT_EQ(count(cboType(f), m), 1) << m;
 }
 
 TEST_F(KeysAndClicks, F11ConvolvesAgainOnlyOnTheImpulseResponse)
@@ -219,8 +231,8 @@ TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
 {
     Form1& f = *window;
     f.SizeDistFileLoaded = 1;  // a distribution file was read before
-    f.optDisp.setValue(true);
-    f.cboDistrib.setText("Special");
+    optDisp(f).setValue(true);
+    cboDistrib(f).setText("Special");
     // The picture's region, 12000 .. 15600 twips, moved left as far as the picture is on a
     // window too narrow for it.
     const double dx = distributions::panelShift(f.surface().scaleWidth());
@@ -229,7 +241,7 @@ TEST_F(KeysAndClicks, SpecialDistributionOpensItsDisplayInsideItsRegionOnly)
     EXPECT_TRUE(script().shown().empty());
     script().expectDialog("dlogDistDisplay", [](QWidget& d) { d.hide(); });
     click(12001 + dx, 2699);
-    f.cboDistrib.setText("Normal");
+    cboDistrib(f).setText("Normal");
     click(13000 + dx, 1000);
 }
 
@@ -247,8 +259,8 @@ TEST_F(KeysAndClicks, DebyeAnalysisOpensItsDialogWhereverClicked)
 TEST_F(KeysAndClicks, ClickOnTheImpulseResponseOpensItsWindowAtTheClickedAngle)
 {
     Form1& f = *window;
-    f.txtF9_min.setText("-50");
-    f.txtF9_max.setText("300");
+    txtF9_min(f).setText("-50");
+    txtF9_max(f).setText("300");
     impulseGraph("170", "180", "2.5");
     // 6600 twips is half-way down: 175 degrees, the third angle.
     EXPECT_EQ(clickOpensImpulseWindow(6600), 2);

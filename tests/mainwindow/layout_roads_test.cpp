@@ -13,6 +13,16 @@
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
 
 using roads::Kind;
 using roads::Road;
@@ -70,8 +80,8 @@ TEST_F(LayoutRoads, WhiteLightKeepsItsControlsThroughAnotherAngleGraph)
     for (const char* other : {"CPDF", "Phase function", "Scattering matrix", "Watts/sq. m. v. scattering angle"}) {
         const auto road = walk({{Kind::Waves, "30"}, {Kind::NewPlot, {}}, {Kind::Graph, other}, {Kind::Graph, kAngle}});
         Form1& f = road->f();
-        EXPECT_TRUE(f.cboBright.seen() && f.Label18.seen()) << other;
-        EXPECT_EQ(f.Frame5.widget()->parentWidget(), f.Frame4.container()) << other;
+        EXPECT_TRUE(cboBright(f).seen() && Label18(f).seen()) << other;
+        EXPECT_EQ(Frame5(f).widget()->parentWidget(), Frame4(f).container()) << other;
         expectFreshWindow(*road, std::string("white-light-then-") + other);
     }
 }
@@ -84,8 +94,8 @@ TEST_F(LayoutRoads, TheNumberOfPointsStaysOfferedThroughAnotherAngleGraph)
         const auto road = walk({{Kind::Expert, {}}, {Kind::Method, method}, {Kind::Graph, "Phase function"},
                                 {Kind::Graph, "CPDF"}, {Kind::Graph, kAngle}});
         Form1& f = road->f();
-        EXPECT_TRUE(f.txtAngle.seen()) << method;
-        EXPECT_EQ(f.txtAngle.text(), "1000") << method;
+        EXPECT_TRUE(txtAngle(f).seen()) << method;
+        EXPECT_EQ(txtAngle(f).text(), "1000") << method;
         expectFreshWindow(*road, std::string("points-of-") + method);
     }
 }
@@ -96,7 +106,7 @@ TEST_F(LayoutRoads, TheInhomogeneousSphereKeepsItsIndexBoxesAway)
     for (const char* graph : {"Phase function", "Intensity v. radius", "Qext/Qsca/Qabs v. radius", "Intensity v. scattering angle"}) {
         const auto road = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Graph, graph}});
         Form1& f = road->f();
-        EXPECT_FALSE(f.txtRefractReal.seen() || f.txtRefractImag.seen() || f.Label8.seen()) << graph;
+        EXPECT_FALSE(txtRefractReal(f).seen() || txtRefractImag(f).seen() || Label8(f).seen()) << graph;
         expectFreshWindow(*road, std::string("inhomogeneous-then-") + graph);
     }
 }
@@ -109,14 +119,14 @@ TEST_F(LayoutRoads, LeavingTheInhomogeneousSphereGivesBackTheSourcesItTookOver)
     for (const char* method : {"Mie", "Rayleigh"}) {
         const auto road = walk({{Kind::Expert, {}}});
         Form1& f = road->f();
-        f.mnuRI_Au.userClick();
+        mnuRI_Au(f).userClick();
         ASSERT_TRUE(road->take({Kind::Method, "Inhomogeneous sphere"}));
-        ASSERT_TRUE(f.mnuRI_Fixed1.checked() && f.mnuRI_Fixed2.checked());
+        ASSERT_TRUE(mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked());
         ASSERT_TRUE(road->take({Kind::Method, method}));
-        EXPECT_TRUE(f.mnuRI_Au.checked() && f.mnuRI_Vacuum2.checked()) << method;
-        EXPECT_FALSE(f.mnuRI_Fixed1.checked() || f.mnuRI_Fixed2.checked()) << method;
-        EXPECT_EQ(f.lblSphere.caption(), "Sphere: Gold") << method;
-        EXPECT_EQ(f.lblRI_Medium.caption(), "Medium: Vacuum") << method;
+        EXPECT_TRUE(mnuRI_Au(f).checked() && mnuRI_Vacuum2(f).checked()) << method;
+        EXPECT_FALSE(mnuRI_Fixed1(f).checked() || mnuRI_Fixed2(f).checked()) << method;
+        EXPECT_EQ(lblSphere(f).caption(), "Sphere: Gold") << method;
+        EXPECT_EQ(lblRI_Medium(f).caption(), "Medium: Vacuum") << method;
         // Gold at 650 nm (1.907 eV), between the rows of 1.88 eV (n = 0.14, k = 3.697) and
         // 2.01 eV (n = 0.21, k = 3.272) of Johnson and Christy (1972): n = 0.155, k = 3.61.
         EXPECT_NEAR(f.RefractReal, 0.155, 0.03) << method;
@@ -131,18 +141,18 @@ TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
 {
     const auto road = walk({{Kind::Expert, {}}, {Kind::Beam, "Gaussian beam"}});
     Form1& f = road->f();
-    f.mnuMieGConv.userClick();
-    ASSERT_TRUE(f.mnuMieGConv.checked());
+    mnuMieGConv(f).userClick();
+    ASSERT_TRUE(mnuMieGConv(f).checked());
     for (const char* graph : {"Phase function", "Intensity v. scattering angle"}) {
         ASSERT_TRUE(road->take({Kind::Graph, graph}));
-        EXPECT_TRUE(f.mnuMieGConv.checked()) << graph;
-        EXPECT_FALSE(f.Frame2.seen()) << graph;
-        EXPECT_FALSE(f.Frame5.seen()) << graph;
-        EXPECT_FALSE(f.optDisp.enabled()) << graph;
-        EXPECT_TRUE(f.txtAngle.seen()) << graph;
+        EXPECT_TRUE(mnuMieGConv(f).checked()) << graph;
+        EXPECT_FALSE(Frame2(f).seen()) << graph;
+        EXPECT_FALSE(Frame5(f).seen()) << graph;
+        EXPECT_FALSE(optDisp(f).enabled()) << graph;
+        EXPECT_TRUE(txtAngle(f).seen()) << graph;
     }
-    f.mnuMieGConv.userClick();
-    EXPECT_TRUE(f.Frame2.seen() && f.Frame5.seen() && f.optDisp.enabled());
+    mnuMieGConv(f).userClick();
+    EXPECT_TRUE(Frame2(f).seen() && Frame5(f).seen() && optDisp(f).enabled());
 }
 
 // A run refused for the coated sphere on a graph it does not compute, then the angle graph: the
@@ -154,9 +164,9 @@ TEST_F(LayoutRoads, ARefusedRunLeavesNothingForTheNextGraphType)
     const auto refused = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Albedo v. radius"},
                                {Kind::NewPlot, {}}, {Kind::Graph, kAngle}});
     Form1& f = refused->f();
-    EXPECT_EQ(f.txtXmin.text(), "0");
-    EXPECT_EQ(f.txtXmax.text(), "180");
-    EXPECT_EQ(f.cboStep.text(), "0.1");
+    EXPECT_EQ(txtXmin(f).text(), "0");
+    EXPECT_EQ(txtXmax(f).text(), "180");
+    EXPECT_EQ(cboStep(f).text(), "0.1");
     EXPECT_EQ(refused->picture(), plain->picture());
     expectFreshWindow(*refused, "coated-refused-then-angle");
 }
@@ -186,9 +196,9 @@ TEST_F(LayoutRoads, TheDefaultsOfHuygensAndTheApertureAreComputed)
         Form1& f = road->f();
         tk::uiScript().clear();
         // A drop of 10 um keeps the run short; the range is the method's own.
-        f.txtRadius.setText("10");
-        f.txtAngle.setText("100");
-        f.cmdNewPlot.userClick();
+        txtRadius(f).setText("10");
+        txtAngle(f).setText("100");
+        cmdNewPlot(f).userClick();
         EXPECT_TRUE(tk::uiScript().shown().empty()) << method << ": " << tk::uiScript().shown().front().prompt.toStdString();
         EXPECT_TRUE(road->asked().isEmpty()) << method << ": " << road->asked().join(" | ").toStdString();
         EXPECT_TRUE(f.ResultsComplete) << method;
@@ -202,27 +212,27 @@ TEST_F(LayoutRoads, TheLogarithmicStepsTickIsKeptOrTheUserIsTold)
     {
         const auto road = walk({{Kind::Graph, "Intensity v. radius"}});
         Form1& f = road->f();
-        f.mnuXStepLog.userClick();
-        ASSERT_TRUE(f.mnuXStepLog.checked());
+        mnuXStepLog(f).userClick();
+        ASSERT_TRUE(mnuXStepLog(f).checked());
         ASSERT_TRUE(road->take({Kind::Graph, "Map: Q v. RI & size x"}));
         ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. radius"}));
-        EXPECT_TRUE(f.mnuXStepLog.checked());
-        EXPECT_EQ(f.Label5.caption(), "No. of steps");
+        EXPECT_TRUE(mnuXStepLog(f).checked());
+        EXPECT_EQ(Label5(f).caption(), "No. of steps");
     }
     {
         const auto road = walk({{Kind::Expert, {}}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
                                 {Kind::Graph, "Lee diagram: radius"}});
         Form1& f = road->f();
-        EXPECT_TRUE(f.mnuXStepLog.checked());
-        EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled());
+        EXPECT_TRUE(mnuXStepLog(f).checked());
+        EXPECT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled());
     }
     for (const char* map : {"Map: angle v. radius", "Map: Q v. Real RI & Imag RI"}) {
         const auto road = walk({{Kind::Graph, "Qext/Qsca/Qabs v. radius"}});
         Form1& f = road->f();
-        ASSERT_TRUE(f.mnuXStepLog.checked());
+        ASSERT_TRUE(mnuXStepLog(f).checked());
         tk::uiScript().expectMessage("Logarithmic steps", tk::Ok);
         ASSERT_TRUE(road->take({Kind::Graph, map}));
-        EXPECT_FALSE(f.mnuXStepLog.checked()) << map;
+        EXPECT_FALSE(mnuXStepLog(f).checked()) << map;
     }
 }
 
@@ -319,14 +329,14 @@ TEST_F(LayoutRoads, TheDistributionListGoesWithSingleSizes)
 {
     const auto road = walk({});
     Form1& f = road->f();
-    EXPECT_FALSE(f.cboDistrib.seen());
-    f.optDisp.userClick();
-    EXPECT_TRUE(f.cboDistrib.seen());
+    EXPECT_FALSE(cboDistrib(f).seen());
+    optDisp(f).userClick();
+    EXPECT_TRUE(cboDistrib(f).seen());
     ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. wavelength"}));
-    EXPECT_FALSE(f.cboDistrib.seen());
+    EXPECT_FALSE(cboDistrib(f).seen());
     // The distribution's picture took the Information panel's place: the user shows it again.
-    if (!f.Frame6.visible())
-        f.cmdInfo.userClick();
+    if (!Frame6(f).visible())
+        cmdInfo(f).userClick();
     expectFreshWindow(*road, "disperse-then-intensity-v-wavelength");
 }
 
@@ -348,8 +358,8 @@ TEST_F(LayoutRoads, AFixedIndexKeepsItsBoxOnTheGraphsAgainstWavelength)
         SCOPED_TRACE(std::string(c.graph) + (c.medium ? ", medium" : ", sphere"));
         const auto road = walk({{Kind::Graph, c.graph}});
         Form1& f = road->f();
-        (c.medium ? f.mnuRI_Fixed2 : f.mnuRI_Fixed1).userClick();
-        const tk::TextBox& box = c.medium ? f.txtRefractMedium : f.txtRefractReal;
+        (c.medium ? mnuRI_Fixed2(f) : mnuRI_Fixed1(f)).userClick();
+        const tk::TextBox& box = c.medium ? txtRefractMedium(f) : txtRefractReal(f);
         EXPECT_TRUE(box.seen());
         ASSERT_TRUE(road->take({Kind::Method, "Debye"}));
         EXPECT_TRUE(box.seen());

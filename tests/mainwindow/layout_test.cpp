@@ -40,6 +40,18 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -104,9 +116,9 @@ protected:
     void stopRunsAtOnce()
     {
         tk::setDoEventsHook([this] {
-            if (f && f->CalculationRunning && f->cmdStop.seen() && f->cmdStop.enabled() && f->RunState != 4) {
+            if (f && f->CalculationRunning && cmdStop(*f).seen() && cmdStop(*f).enabled() && f->RunState != 4) {
                 tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-                f->cmdStop.userClick();
+                cmdStop(*f).userClick();
             }
         });
     }
@@ -143,7 +155,7 @@ protected:
                 a->trigger();
         }
         for (tk::ComboBox* list :
-             {&f->cboGraph, &f->cboType, &f->cboDistrib, &f->cboRays, &f->cboWave, &f->cboPol}) {
+             {&cboGraph(*f), &cboType(*f), &cboDistrib(*f), &cboRays(*f), &cboWave(*f), &cboPol(*f)}) {
             const int n = list->listCount();
             for (int i = 0; i < n; ++i)
                 if (list->widget()->isVisibleTo(f.get()) && list->enabled())
@@ -156,8 +168,8 @@ protected:
     std::vector<tk::MenuItem*> graphSizes()
     {
         std::vector<tk::MenuItem*> sizes;
-        for (tk::MenuItem* m : {&f->mnuVLarge, &f->mnuSizeVariable, &f->mnuLarge, &f->mnuMedium, &f->mnuSmall,
-                                &f->mnuSizeSpecial})
+        for (tk::MenuItem* m : {&mnuVLarge(*f), &mnuSizeVariable(*f), &mnuLarge(*f), &mnuMedium(*f), &mnuSmall(*f),
+                                &mnuSizeSpecial(*f)})
             if (m->visible() && m->enabled())
                 sizes.push_back(m);
         return sizes;
@@ -176,12 +188,12 @@ TEST_F(Layout, EveryGraphTypeAtEveryGraphSize)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
-        const QStringList graphs = f->cboGraph.items();
+        const QStringList graphs = cboGraph(*f).items();
         ASSERT_FALSE(graphs.isEmpty());
         for (tk::MenuItem* size : graphSizes()) {
             size->userClick();
             for (int g = 0; g < graphs.size(); ++g) {
-                f->cboGraph.userSelect(g);
+                cboGraph(*f).userSelect(g);
                 const QString where = QString("%1 x %2, %3, %4")
                                           .arg(screen.width())
                                           .arg(screen.height())
@@ -203,7 +215,7 @@ TEST_F(Layout, EveryGraphTypeOfTheExpertMode)
         openHiddenModes(*f);
         for (std::string_view g : kinds::textsOf(kinds::expertGraphs())) {
             const QString graph = QString::fromUtf8(g.data(), qsizetype(g.size()));
-            ASSERT_TRUE(f->cboGraph.setText(graph)) << g;
+            ASSERT_TRUE(cboGraph(*f).setText(graph)) << g;
             const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
             expectNone(layoutProblems(f.get()), where);
             // On the smaller screen the brightness box of the white light still stands in the
@@ -219,23 +231,23 @@ TEST_F(Layout, EveryMethodSizeUnitAndInformationText)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
-        f->mnuInterpolate.userClick();  // "Cubic interpolation ON", the frame shown
-        f->mnuInterpolate.userClick();  // "Cubic interpolation OFF"
-        f->mnuAverage.userClick();
+        mnuInterpolate(*f).userClick();  // "Cubic interpolation ON", the frame shown
+        mnuInterpolate(*f).userClick();  // "Cubic interpolation OFF"
+        mnuAverage(*f).userClick();
         f->dialog<dlogAverage>().txtAverage.setText("100000");
         f->dialog<dlogAverage>().OKButton.userClick();  // "Average ON:  100000"
-        if (!f->Frame6.visible())
-            f->cmdInfo.userClick();
-        ASSERT_TRUE(f->Frame6.seen());
+        if (!Frame6(*f).visible())
+            cmdInfo(*f).userClick();
+        ASSERT_TRUE(Frame6(*f).seen());
         // The methods of the expert mode and of the special menu too ("Inhomogeneous sphere",
         // "van de Hulst" with its signed coefficients); their dialogs are answered as they come.
         openHiddenModes(*f);
-        const QStringList methods = f->cboType.items();
+        const QStringList methods = cboType(*f).items();
         ASSERT_TRUE(methods.contains("Inhomogeneous sphere"));
         ASSERT_TRUE(methods.contains("van de Hulst"));
         for (int m = 0; m < methods.size(); ++m) {
-            f->cboType.userSelect(m);
-            for (tk::MenuItem* unit : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX}) {
+            cboType(*f).userSelect(m);
+            for (tk::MenuItem* unit : {&mnuRadius(*f), &mnuDiameter(*f), &mnuRadiusX(*f)}) {
                 unit->userClick();
                 ASSERT_TRUE(unit->checked()) << unit->caption().toStdString();
                 const QString where =
@@ -253,12 +265,12 @@ TEST_F(Layout, ALongListOfDebyeOrdersWrapsInTheInformationFrame)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
-        if (!f->Frame6.visible())
-            f->cmdInfo.userClick();
-        f->cboType.setText("Debye");
-        f->cboRays.setText("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        if (!Frame6(*f).visible())
+            cmdInfo(*f).userClick();
+        cboType(*f).setText("Debye");
+        cboRays(*f).setText("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
         showNextMethodCaption(*f);  // as the next run puts it up
-        ASSERT_TRUE(f->lblDebyeRays.caption().contains("17,18,19,20")) << f->lblDebyeRays.caption().toStdString();
+        ASSERT_TRUE(lblDebyeRays(*f).caption().contains("17,18,19,20")) << lblDebyeRays(*f).caption().toStdString();
         QStringList labels;
         for (const QString& p : layoutProblems(f.get()))
             if (p.startsWith("QLabel"))
@@ -271,15 +283,15 @@ TEST_F(Layout, NothingDrawnLiesUnderAButtonOrBox)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
-        f->cboPol.setText("All 3");
+        cboPol(*f).setText("All 3");
         for (const char* graph : {"Intensity v. scattering angle", "Phase function",
                                   "Watts/sq. m. v. scattering angle", "Differential cross-section v. angle"}) {
-            f->cboGraph.setText(graph);
-            f->cboPol.setText("All 3");
+            cboGraph(*f).setText(graph);
+            cboPol(*f).setText("All 3");
             for (bool polar : {false, true}) {
-                if (f->mnuPolarPlot.checked() != polar)
-                    f->mnuPolarPlot.userClick();
-                f->cmdNewPlot.userClick();
+                if (mnuPolarPlot(*f).checked() != polar)
+                    mnuPolarPlot(*f).userClick();
+                cmdNewPlot(*f).userClick();
                 ASSERT_GT(f->IntensityPerp[10], 0) << graph;  // the graph is drawn
                 for (tk::MenuItem* size : graphSizes()) {
                     size->userClick();  // the graph is drawn again at the new size
@@ -291,8 +303,8 @@ TEST_F(Layout, NothingDrawnLiesUnderAButtonOrBox)
                                    .arg(size->caption(), graph, polar ? ", polar" : ""));
                 }
             }
-            if (f->mnuPolarPlot.checked())
-                f->mnuPolarPlot.userClick();
+            if (mnuPolarPlot(*f).checked())
+                mnuPolarPlot(*f).userClick();
         }
     }
 }
@@ -306,8 +318,8 @@ TEST_F(Layout, NothingDrawnLiesUnderAControlAfterARun)
         start(screen.width(), screen.height());
         for (const char* graph :
              {"Asymmetry g v. radius", "Albedo v. radius", "Scattered power v. radius", "Lee diagram: radius"}) {
-            ASSERT_TRUE(f->cboGraph.setText(graph) || f->cboGraph.text() == graph);
-            f->cmdNewPlot.userClick();
+            ASSERT_TRUE(cboGraph(*f).setText(graph) || cboGraph(*f).text() == graph);
+            cmdNewPlot(*f).userClick();
             QApplication::processEvents();
             expectNone(coveredDrawing(f.get(), f->surface()),
                        QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph));
@@ -323,17 +335,17 @@ TEST_F(Layout, TheWhiteLightStripsLieUnderNoButton)
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)})
         for (const char* waves : {"30", "3", "RGB"}) {
             start(screen.width(), screen.height());
-            f->cboWave.setText(waves);
-            f->cmdNewPlot.userClick();
+            cboWave(*f).setText(waves);
+            cmdNewPlot(*f).userClick();
             QApplication::processEvents();
-            ASSERT_TRUE(f->Frame5.seen());
+            ASSERT_TRUE(Frame5(*f).seen());
             const QString where = QString("%1 x %2, %3 wavelengths").arg(screen.width()).arg(screen.height()).arg(waves);
             QStringList covered;
             for (const QString& p : coveredDrawing(f.get(), f->surface()))
                 if (p.startsWith("QPushButton"))
                     covered << p;
-            for (tk::Control* c : {static_cast<tk::Control*>(&f->Frame5), static_cast<tk::Control*>(&f->optSun),
-                                   static_cast<tk::Control*>(&f->optPoint)})
+            for (tk::Control* c : {static_cast<tk::Control*>(&Frame5(*f)), static_cast<tk::Control*>(&optSun(*f)),
+                                   static_cast<tk::Control*>(&optPoint(*f))})
                 covered << drawingUnder(c->widget(), f->surface());
             expectNone(covered, where);
             if (std::string_view(waves) == "30") {
@@ -351,19 +363,19 @@ TEST_F(Layout, NoMapsDrawingLiesUnderAControl)
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
         openHiddenModes(*f);
-        const QStringList graphs = f->cboGraph.items().filter(QRegularExpression("^(Map:|Lee diagram|Impulse response)"));
+        const QStringList graphs = cboGraph(*f).items().filter(QRegularExpression("^(Map:|Lee diagram|Impulse response)"));
         ASSERT_EQ(graphs.size(), 14);
         for (const QString& graph : graphs) {
             // False colours chosen on a map before, and again where the graph offers them.
-            ASSERT_TRUE(f->cboGraph.setText("Map: angle v. radius") || f->cboGraph.text() == "Map: angle v. radius");
-            if (!f->mnuFalseColours.checked())
-                f->mnuFalseColours.userClick();
-            ASSERT_TRUE(f->cboGraph.setText(graph)) << graph.toStdString();
-            if (f->mnuFalseColours.visible() && !f->mnuFalseColours.checked())
-                f->mnuFalseColours.userClick();
-            ASSERT_TRUE(f->mnuFalseColours.checked() || graph.startsWith("Lee")) << graph.toStdString();
+            ASSERT_TRUE(cboGraph(*f).setText("Map: angle v. radius") || cboGraph(*f).text() == "Map: angle v. radius");
+            if (!mnuFalseColours(*f).checked())
+                mnuFalseColours(*f).userClick();
+            ASSERT_TRUE(cboGraph(*f).setText(graph)) << graph.toStdString();
+            if (mnuFalseColours(*f).visible() && !mnuFalseColours(*f).checked())
+                mnuFalseColours(*f).userClick();
+            ASSERT_TRUE(mnuFalseColours(*f).checked() || graph.startsWith("Lee")) << graph.toStdString();
             const std::size_t before = script().shown().size();
-            f->cmdNewPlot.userClick();
+            cmdNewPlot(*f).userClick();
             ASSERT_EQ(script().shown().size(), before) << graph.toStdString() << ": "
                                                        << script().shown().back().prompt.toStdString();
             ASSERT_FALSE(f->CalculationRunning || f->RunStopped) << graph.toStdString();
@@ -371,7 +383,7 @@ TEST_F(Layout, NoMapsDrawingLiesUnderAControl)
             const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
             QStringList covered;
             for (QWidget* w : f->surface().findChildren<QWidget*>())
-                if (tk::controlOf(w) && w != f->lblLogo.widget())
+                if (tk::controlOf(w) && w != lblLogo(*f).widget())
                     covered << drawingUnder(w, f->surface());
             expectNone(covered, where);
             if (graph == "Map: angle v. radius" || graph == "Impulse response") {
@@ -390,21 +402,21 @@ TEST_F(Layout, TheColourControlsOfWhiteLightStandClear)
 {
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
-        if (!f->Frame6.visible())
-            f->cmdInfo.userClick();
-        ASSERT_TRUE(f->Frame6.seen());
-        f->cboWave.setText("30");
-        ASSERT_TRUE(f->cboBright.seen());
+        if (!Frame6(*f).visible())
+            cmdInfo(*f).userClick();
+        ASSERT_TRUE(Frame6(*f).seen());
+        cboWave(*f).setText("30");
+        ASSERT_TRUE(cboBright(*f).seen());
         const QString where = QString("%1 x %2").arg(screen.width()).arg(screen.height());
         expectNone(overlappingControls(f.get()), where);
         expectNone(layoutProblems(f.get()), where);
-        const QStringList graphs = f->cboGraph.items();
+        const QStringList graphs = cboGraph(*f).items();
         for (int g = 0; g < graphs.size(); ++g) {
-            f->cboGraph.userSelect(g);
-            if (!f->Frame6.visible())
-                f->cmdInfo.userClick();
-            if (f->cboWave.seen() && f->cboWave.enabled() && f->cboWave.text() == "1")
-                f->cboWave.setText("30");
+            cboGraph(*f).userSelect(g);
+            if (!Frame6(*f).visible())
+                cmdInfo(*f).userClick();
+            if (cboWave(*f).seen() && cboWave(*f).enabled() && cboWave(*f).text() == "1")
+                cboWave(*f).setText("30");
             const QString after = where + ", 30 wavelengths, " + graphs[g];
             expectNone(overlappingControls(f.get()), after);
             expectNone(layoutProblems(f.get()), after);
@@ -419,12 +431,12 @@ TEST_F(Layout, MapsSecondParameterFrameCoversNothing)
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
         start(screen.width(), screen.height());
         openHiddenModes(*f);
-        const QStringList maps = f->cboGraph.items().filter(QRegularExpression("^Map:"));
+        const QStringList maps = cboGraph(*f).items().filter(QRegularExpression("^Map:"));
         ASSERT_EQ(maps.size(), 11);
         for (const QString& graph : maps) {
-            ASSERT_TRUE(f->cboGraph.setText("Intensity v. scattering angle"));
-            ASSERT_TRUE(f->Frame3.visible());
-            ASSERT_TRUE(f->cboGraph.setText(graph)) << graph.toStdString();
+            ASSERT_TRUE(cboGraph(*f).setText("Intensity v. scattering angle"));
+            ASSERT_TRUE(Frame3(*f).visible());
+            ASSERT_TRUE(cboGraph(*f).setText(graph)) << graph.toStdString();
             QApplication::processEvents();
             const QString where = QString("%1 x %2, %3").arg(screen.width()).arg(screen.height()).arg(graph);
             expectNone(overlappingControls(f.get()), where);
@@ -448,15 +460,15 @@ TEST_F(Layout, TheTimeAxisShowsItsCaptionWhateverCameBefore)
             start(1600, 1000);
             openHiddenModes(*f);
             if (*before) {
-                ASSERT_TRUE(f->cboGraph.setText(before)) << before;
+                ASSERT_TRUE(cboGraph(*f).setText(before)) << before;
             }
-            ASSERT_TRUE(f->cboGraph.setText(response)) << response;
+            ASSERT_TRUE(cboGraph(*f).setText(response)) << response;
             QApplication::processEvents();
             const std::string where = std::string(before) + " then " + response;
-            ASSERT_TRUE(f->Frame9.seen()) << where;
-            EXPECT_EQ(f->Frame9.caption(), "Time axis") << where;
-            EXPECT_TRUE(f->Label32.seen()) << where;
-            EXPECT_EQ(f->Label32.caption(), "Time (femtoseconds)") << where;
+            ASSERT_TRUE(Frame9(*f).seen()) << where;
+            EXPECT_EQ(Frame9(*f).caption(), "Time axis") << where;
+            EXPECT_TRUE(Label32(*f).seen()) << where;
+            EXPECT_EQ(Label32(*f).caption(), "Time (femtoseconds)") << where;
             expectNone(layoutProblems(f.get()), QString::fromStdString(where));
             expectNone(overlappingControls(f.get()), QString::fromStdString(where));
         }
@@ -484,18 +496,18 @@ TEST_F(Layout, EveryDialog)
 TEST_F(Layout, PicturesAtTheVeryLargeSize)
 {
     start(1600, 1000);
-    f->mnuVLarge.userClick();
-    f->cboPol.setText("All 3");
+    mnuVLarge(*f).userClick();
+    cboPol(*f).setText("All 3");
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(picturePath("layout_all3.png")));
-    f->cboGraph.setText("Watts/sq. m. v. scattering angle");
-    f->cboPol.setText("All 3");
-    f->cmdNewPlot.userClick();
+    cboGraph(*f).setText("Watts/sq. m. v. scattering angle");
+    cboPol(*f).setText("All 3");
+    cmdNewPlot(*f).userClick();
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(picturePath("layout_watts.png")));
-    f->cboGraph.setText("Intensity v. scattering angle");
-    f->mnuPolarPlot.userClick();
-    f->cmdNewPlot.userClick();
+    cboGraph(*f).setText("Intensity v. scattering angle");
+    mnuPolarPlot(*f).userClick();
+    cmdNewPlot(*f).userClick();
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(picturePath("layout_polar.png")));
 }
@@ -559,9 +571,9 @@ TEST_F(Layout, TheDebyeAnalysisDiagramLiesWholeInsideTheWindow)
         start(screen.width(), screen.height());
         const QString where = QString("%1 x %2").arg(screen.width()).arg(screen.height());
         script().expectOpenFile(QString(ARCOLUX_DATA_DIR) + "/examples/debye-analysis.mie");
-        f->mnuRead.userClick();
-        ASSERT_EQ(f->cboGraph.text(), "Debye analysis") << where.toStdString();
-        f->cmdNewPlot.userClick();
+        mnuRead(*f).userClick();
+        ASSERT_EQ(cboGraph(*f).text(), "Debye analysis") << where.toStdString();
+        cmdNewPlot(*f).userClick();
         QApplication::processEvents();
         const QRect rings = pixelsOf(f->surface().image(), qRgb(0, 255, 255));
         ASSERT_FALSE(rings.isEmpty()) << where.toStdString();
@@ -576,9 +588,9 @@ TEST_F(Layout, TheDebyeAnalysisDiagramLiesWholeInsideTheWindow)
         // Where the information frame leaves it room, the diagram keeps its own place: the circle
         // of 5000 twips about (18500, 7000).
         if (screen.width() >= 1600) {
-            if (f->Frame6.visible())
-                f->cmdInfo.userClick();
-            f->cmdNewPlot.userClick();
+            if (Frame6(*f).visible())
+                cmdInfo(*f).userClick();
+            cmdNewPlot(*f).userClick();
             const QRect own = pixelsOf(f->surface().image(), qRgb(0, 255, 255));
             EXPECT_NEAR(own.center().x(), 18500 / 15, 2) << where.toStdString();
             EXPECT_NEAR(own.center().y(), 7000 / 15, 2) << where.toStdString();
@@ -594,35 +606,35 @@ TEST_F(Layout, TheLogoStandsOverNoPanelOfTheConvergenceMaps)
 {
     start(1024, 768);
     openHiddenModes(*f);
-    f->txtRadius.userType("3");
-    f->cboStep.setText("5");
+    txtRadius(*f).userType("3");
+    cboStep(*f).setText("5");
     smallOffsetGaussianBeam(*f);
-    for (tk::MenuItem* map : {&f->mnuMieGConv, &f->mnuMieGConv2}) {
+    for (tk::MenuItem* map : {&mnuMieGConv(*f), &mnuMieGConv2(*f)}) {
         ASSERT_TRUE(map->visible() && map->enabled());
         map->userClick();
         ASSERT_TRUE(map->checked());
-        if (map == &f->mnuMieGConv)
-            f->txtAngle.setText("30");
+        if (map == &mnuMieGConv(*f))
+            txtAngle(*f).setText("30");
         const std::size_t before = script().shown().size();
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(script().shown().size(), before) << script().shown().back().prompt.toStdString();
         QApplication::processEvents();
         const QString where = map->caption();
-        const QRect logo = f->lblLogo.widget()->geometry();
+        const QRect logo = lblLogo(*f).widget()->geometry();
         const double W = f->MapPanelWidth;
         for (int k = 0; k < 3; ++k) {
             const QRect panel(QPoint(int((k * W + f->PlotLeft) / 15), int(f->PlotTop / 15)),
                               QPoint(int((k + 1) * W / 15), int(f->PlotBottom / 15)));
-            EXPECT_FALSE(f->lblLogo.widget()->isVisible() && logo.intersects(panel))
+            EXPECT_FALSE(lblLogo(*f).widget()->isVisible() && logo.intersects(panel))
                 << where.toStdString() << ": the logo lies over panel " << k + 1;
         }
         expectNone(coveredDrawing(f.get(), f->surface()), where);
-        EXPECT_TRUE(f->grab().save(picturePath(map == &f->mnuMieGConv ? "layout_convergence_l_v_m_1024.png"
+        EXPECT_TRUE(f->grab().save(picturePath(map == &mnuMieGConv(*f) ? "layout_convergence_l_v_m_1024.png"
                                                                        : "layout_convergence_angle_v_m_1024.png")));
     }
     // No map ticked: the angle graph drawn next shows its logo again.
-    f->mnuMieGConv2.userClick();
-    ASSERT_FALSE(f->mnuMieGConv.checked() || f->mnuMieGConv2.checked());
-    f->cmdNewPlot.userClick();
-    EXPECT_TRUE(f->lblLogo.visible());
+    mnuMieGConv2(*f).userClick();
+    ASSERT_FALSE(mnuMieGConv(*f).checked() || mnuMieGConv2(*f).checked());
+    cmdNewPlot(*f).userClick();
+    EXPECT_TRUE(lblLogo(*f).visible());
 }

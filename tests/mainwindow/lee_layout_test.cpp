@@ -5,6 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/selection_fixture.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 namespace {
 
@@ -17,65 +29,65 @@ protected:
     void expectRanges(const Ranges& r, const char* what)
     {
         Form1& f = *window;
-        EXPECT_EQ(f.txtXmin.text(), r.xMin) << what;
-        EXPECT_EQ(f.txtXmax.text(), r.xMax) << what;
-        EXPECT_EQ(f.cboStep.text(), r.step) << what;
-        EXPECT_EQ(f.cboWave.text(), r.waves) << what;
-        EXPECT_EQ(f.txtRmax.text(), r.rMax) << what;
-        EXPECT_EQ(f.txtRstep.text(), r.rSteps) << what;
+        EXPECT_EQ(txtXmin(f).text(), r.xMin) << what;
+        EXPECT_EQ(txtXmax(f).text(), r.xMax) << what;
+        EXPECT_EQ(cboStep(f).text(), r.step) << what;
+        EXPECT_EQ(cboWave(f).text(), r.waves) << what;
+        EXPECT_EQ(txtRmax(f).text(), r.rMax) << what;
+        EXPECT_EQ(txtRstep(f).text(), r.rSteps) << what;
     }
     void setRanges(const Ranges& r)
     {
         Form1& f = *window;
-        f.txtXmin.setText(r.xMin);
-        f.txtXmax.setText(r.xMax);
-        f.cboStep.setText(r.step);
-        f.cboWave.setText(r.waves);
-        f.txtRmax.setText(r.rMax);
-        f.txtRstep.setText(r.rSteps);
+        txtXmin(f).setText(r.xMin);
+        txtXmax(f).setText(r.xMax);
+        cboStep(f).setText(r.step);
+        cboWave(f).setText(r.waves);
+        txtRmax(f).setText(r.rMax);
+        txtRstep(f).setText(r.rSteps);
     }
     // What both diagrams leave whatever the block: the angle frame, the colour controls, the
     // unit menus.
     void expectCommonLayout(const char* what)
     {
         Form1& f = *window;
-        EXPECT_FALSE(f.Frame1.visible()) << what;
-        EXPECT_EQ(f.Frame2.caption(), "Angle scale") << what;
-        EXPECT_EQ(f.Label5.caption(), "Angular resolution") << what;
-        EXPECT_EQ(f.Label2.caption(), "Maximum angle") << what;
-        EXPECT_EQ(f.Label3.caption(), "Minimum angle") << what;
+        EXPECT_FALSE(Frame1(f).visible()) << what;
+        EXPECT_EQ(Frame2(f).caption(), "Angle scale") << what;
+        EXPECT_EQ(Label5(f).caption(), "Angular resolution") << what;
+        EXPECT_EQ(Label2(f).caption(), "Maximum angle") << what;
+        EXPECT_EQ(Label3(f).caption(), "Minimum angle") << what;
         for (tk::Control* c : std::initializer_list<tk::Control*>{
-                 &f.chkComponents, &f.txtLambda, &f.txtRefractReal, &f.Label9, &f.Label4, &f.Label6, &f.optMono,
-                 &f.optDisp, &f.Label12, &f.cboPol, &f.Label13, &f.cboN, &f.Frame8, &f.lblLogo})
+                 &chkComponents(f), &txtLambda(f), &txtRefractReal(f), &Label9(f), &Label4(f), &Label6(f), &optMono(f),
+                 &optDisp(f), &Label12(f), &cboPol(f), &Label13(f), &cboN(f), &Frame8(f), &lblLogo(f)})
             EXPECT_FALSE(c->visible()) << what << " " << c->widget()->objectName().toStdString();
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboWave, &f.Frame3, &f.txtRmax, &f.Label25,
-                                                                  &f.txtRstep, &f.Label26, &f.cboLee, &f.cboBright,
-                                                                  &f.Label18, &f.Label27, &f.Frame5})
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&cboWave(f), &Frame3(f), &txtRmax(f), &Label25(f),
+                                                                  &txtRstep(f), &Label26(f), &cboLee(f), &cboBright(f),
+                                                                  &Label18(f), &Label27(f), &Frame5(f)})
             EXPECT_TRUE(c->visible()) << what << " " << c->widget()->objectName().toStdString();
-        EXPECT_TRUE(f.cboWave.enabled()) << what;
-        EXPECT_TRUE(f.optMono.value()) << what;
-        EXPECT_EQ(f.cboDistrib.text(), "Log-normal") << what;
-        EXPECT_EQ(f.cboLee.text(), "Normalised") << what;
-        EXPECT_FALSE(f.cboLee.enabled()) << what;
-        EXPECT_TRUE(f.mnuInvWavelength.checked()) << what;
-        EXPECT_FALSE(f.mnuRadiusDiameter.visible()) << what;
-        EXPECT_FALSE(f.mnuDiameter.checked()) << what;
-        EXPECT_TRUE(f.mnuRadius.checked()) << what;
+        EXPECT_TRUE(cboWave(f).enabled()) << what;
+        EXPECT_TRUE(optMono(f).value()) << what;
+        EXPECT_EQ(cboDistrib(f).text(), "Log-normal") << what;
+        EXPECT_EQ(cboLee(f).text(), "Normalised") << what;
+        EXPECT_FALSE(cboLee(f).enabled()) << what;
+        EXPECT_TRUE(mnuInvWavelength(f).checked()) << what;
+        EXPECT_FALSE(mnuRadiusDiameter(f).visible()) << what;
+        EXPECT_FALSE(mnuDiameter(f).checked()) << what;
+        EXPECT_TRUE(mnuRadius(f).checked()) << what;
     }
     // The lower box of the range in its place beside its label, in a column with the other
     // two boxes of the range.
     void expectLowerBox(const char* text, const char* caption, const char* what)
     {
         Form1& f = *window;
-        EXPECT_EQ(f.txtRadius.text(), text) << what;
-        EXPECT_TRUE(f.txtRadius.visible()) << what;
-        EXPECT_EQ(f.txtRadius.top(), 170) << what;
-        EXPECT_EQ(f.txtRadius.left(), f.txtRmax.left()) << what;
-        EXPECT_EQ(f.txtRadius.width(), f.txtRmax.width()) << what;
-        EXPECT_EQ(f.Label7.caption(), caption) << what;
-        EXPECT_TRUE(f.Label7.visible()) << what;
-        EXPECT_EQ(f.Label7.top(), 230) << what;
-        EXPECT_EQ(f.Label7.left(), f.Label24.left()) << what;
+        EXPECT_EQ(txtRadius(f).text(), text) << what;
+        EXPECT_TRUE(txtRadius(f).visible()) << what;
+        EXPECT_EQ(txtRadius(f).top(), 170) << what;
+        EXPECT_EQ(txtRadius(f).left(), txtRmax(f).left()) << what;
+        EXPECT_EQ(txtRadius(f).width(), txtRmax(f).width()) << what;
+        EXPECT_EQ(Label7(f).caption(), caption) << what;
+        EXPECT_TRUE(Label7(f).visible()) << what;
+        EXPECT_EQ(Label7(f).top(), 230) << what;
+        EXPECT_EQ(Label7(f).left(), Label24(f).left()) << what;
     }
     std::vector<std::string> sourceCalls() const
     {
@@ -94,36 +106,36 @@ const Ranges kTyped{"100", "150", "0.5", "10", "7", "3"};
 TEST_F(LeeLayout, RadiusDiagramWritesItsDefaultsAndTurnsTheSphereToWaterInAVacuum)
 {
     Form1& f = *window;
-    f.mnuRadius.setChecked(false);
-    f.mnuDiameter.setChecked(true);
-    f.mnuRI_IAPWS.setChecked(false);
-    f.mnuRI_Segelstein.setChecked(false);
-    f.mnuRI_Vacuum2.setChecked(false);
+    mnuRadius(f).setChecked(false);
+    mnuDiameter(f).setChecked(true);
+    mnuRI_IAPWS(f).setChecked(false);
+    mnuRI_Segelstein(f).setChecked(false);
+    mnuRI_Vacuum2(f).setChecked(false);
     setRanges(kTyped);
     calls.clear();
     chooseGraph("Lee diagram: radius");
     expectRanges(kRadiusDefaults, "radius");
     expectCommonLayout("radius");
     expectLowerBox("5", "Minimum radius", "radius");
-    EXPECT_TRUE(f.Label24.visible());
-    EXPECT_EQ(f.Label24.caption(), "Maximum radius");
-    EXPECT_EQ(f.Frame3.caption(), "Drop size");
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_EQ(f.txtAngle.text(), "0");
-    EXPECT_FALSE(f.Label19.visible());
-    EXPECT_FALSE(f.txtRefractImag.visible());
-    EXPECT_FALSE(f.txtRefractMedium.visible());
+    EXPECT_TRUE(Label24(f).visible());
+    EXPECT_EQ(Label24(f).caption(), "Maximum radius");
+    EXPECT_EQ(Frame3(f).caption(), "Drop size");
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_EQ(txtAngle(f).text(), "0");
+    EXPECT_FALSE(Label19(f).visible());
+    EXPECT_FALSE(txtRefractImag(f).visible());
+    EXPECT_FALSE(txtRefractMedium(f).visible());
     EXPECT_EQ(sourceCalls(), (std::vector<std::string>{"mnuRadius_Click", "waterByFormula", "mnuRI_Vacuum2_Click"}));
 }
 
 TEST_F(LeeLayout, WaterAndAVacuumAlreadyChosenAreKept)
 {
     Form1& f = *window;
-    for (tk::MenuItem* water : {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein}) {
-        f.mnuRI_IAPWS.setChecked(water == &f.mnuRI_IAPWS);
-        f.mnuRI_Segelstein.setChecked(water == &f.mnuRI_Segelstein);
-        f.mnuRI_Vacuum2.setChecked(true);
-        f.mnuRadius.setChecked(true);
+    for (tk::MenuItem* water : {&mnuRI_IAPWS(f), &mnuRI_Segelstein(f)}) {
+        mnuRI_IAPWS(f).setChecked(water == &mnuRI_IAPWS(f));
+        mnuRI_Segelstein(f).setChecked(water == &mnuRI_Segelstein(f));
+        mnuRI_Vacuum2(f).setChecked(true);
+        mnuRadius(f).setChecked(true);
         calls.clear();
         chooseGraph("Lee diagram: radius");
         EXPECT_TRUE(sourceCalls().empty()) << water->caption().toStdString();
@@ -139,19 +151,19 @@ TEST_F(LeeLayout, IndexDiagramVariesTheSphereOnTheFixedSourceInAFixedMedium)
     expectRanges(kIndexDefaults, "index");
     expectCommonLayout("index");
     expectLowerBox("1", "Minimum RI", "index");
-    EXPECT_EQ(f.Label24.caption(), "Maximum RI");
-    EXPECT_TRUE(f.Label24.visible());
-    EXPECT_EQ(f.lblSphere.caption(), "Sphere: Variable refractive index");
-    EXPECT_EQ(f.lblRI_Medium.caption(), "Medium: Fixed refractive index");
-    EXPECT_EQ(f.Label19.caption(), "Radius (" + QString(QChar(0xB5)) + "m)");
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f.Label19, &f.Label8, &f.Label10, &f.txtRefractImag,
-                                                              &f.Label14, &f.txtRefractMedium, &f.txtAngle})
+    EXPECT_EQ(Label24(f).caption(), "Maximum RI");
+    EXPECT_TRUE(Label24(f).visible());
+    EXPECT_EQ(lblSphere(f).caption(), "Sphere: Variable refractive index");
+    EXPECT_EQ(lblRI_Medium(f).caption(), "Medium: Fixed refractive index");
+    EXPECT_EQ(Label19(f).caption(), "Radius (" + QString(QChar(0xB5)) + "m)");
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&Label19(f), &Label8(f), &Label10(f), &txtRefractImag(f),
+                                                              &Label14(f), &txtRefractMedium(f), &txtAngle(f)})
         EXPECT_TRUE(c->visible()) << c->widget()->objectName().toStdString();
     // The real part is the varied parameter.
-    EXPECT_FALSE(f.Label9.visible());
-    EXPECT_FALSE(f.txtRefractReal.visible());
-    EXPECT_EQ(f.txtAngle.text(), "10");
-    EXPECT_EQ(f.Frame3.caption(), "Refractive index sphere");
+    EXPECT_FALSE(Label9(f).visible());
+    EXPECT_FALSE(txtRefractReal(f).visible());
+    EXPECT_EQ(txtAngle(f).text(), "10");
+    EXPECT_EQ(Frame3(f).caption(), "Refractive index sphere");
     EXPECT_EQ(sourceCalls(), (std::vector<std::string>{"mnuRI_Fixed1_Click", "mnuRI_Vacuum2_Click",
                                                        "mnuRI_Fixed1_Click", "mnuRI_Fixed2_Click"}));
 }
@@ -170,32 +182,32 @@ TEST_F(LeeLayout, KeepParametersKeepsTheValuesAndSourcesNotTheCaptions)
                     {"Lee diagram: refractive index", "Minimum RI", "Maximum RI", "Refractive index sphere"}};
     for (const auto& d : diagrams) {
         chooseGraph("Intensity v. scattering angle");
-        f.mnuKeepParameters.setChecked(true);
+        mnuKeepParameters(f).setChecked(true);
         setRanges(kTyped);
-        f.txtRadius.setText("12");
-        f.txtAngle.setText("7");
+        txtRadius(f).setText("12");
+        txtAngle(f).setText("7");
         calls.clear();
         chooseGraph(d.graph);
         expectRanges(kTyped, d.graph);
         expectCommonLayout(d.graph);
         expectLowerBox("12", d.lower, d.graph);
-        EXPECT_EQ(f.Label24.caption(), d.upper) << d.graph;
-        EXPECT_EQ(f.Frame3.caption(), d.frame) << d.graph;
+        EXPECT_EQ(Label24(f).caption(), d.upper) << d.graph;
+        EXPECT_EQ(Frame3(f).caption(), d.frame) << d.graph;
         EXPECT_TRUE(sourceCalls().empty()) << d.graph;
         EXPECT_TRUE(called("mnuLarge_Click")) << d.graph;
-        f.mnuKeepParameters.setChecked(false);
+        mnuKeepParameters(f).setChecked(false);
     }
     // The diagram against the index keeps the drop's radius in the angle box.
-    EXPECT_EQ(f.txtAngle.text(), "7");
-    EXPECT_TRUE(f.txtAngle.visible());
+    EXPECT_EQ(txtAngle(f).text(), "7");
+    EXPECT_TRUE(txtAngle(f).visible());
 }
 
 // While a file is read the ranges are the file's, but the block still runs.
 TEST_F(LeeLayout, AFileBeingReadKeepsItsRangesButRunsTheBlock)
 {
     Form1& f = *window;
-    f.mnuRI_IAPWS.setChecked(false);
-    f.mnuRI_Segelstein.setChecked(false);
+    mnuRI_IAPWS(f).setChecked(false);
+    mnuRI_Segelstein(f).setChecked(false);
     setRanges(kTyped);
     f.LoadingFile = 1;
     calls.clear();
@@ -231,12 +243,12 @@ TEST_F(LeeLayout, LogarithmicStepsAreOfferedInTheExpertModeAlone)
 {
     Form1& f = *window;
     chooseGraph("Lee diagram: radius");
-    EXPECT_TRUE(f.mnuXStepLog.visible());
-    EXPECT_FALSE(f.mnuXStepLog.enabled());
+    EXPECT_TRUE(mnuXStepLog(f).visible());
+    EXPECT_FALSE(mnuXStepLog(f).enabled());
     openExpertMode();
     chooseGraph("Lee diagram: refractive index");
-    EXPECT_TRUE(f.mnuXStepLog.visible());
-    EXPECT_TRUE(f.mnuXStepLog.enabled());
+    EXPECT_TRUE(mnuXStepLog(f).visible());
+    EXPECT_TRUE(mnuXStepLog(f).enabled());
 }
 
 } // namespace

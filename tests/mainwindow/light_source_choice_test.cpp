@@ -5,6 +5,9 @@
 
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 namespace {
 
@@ -12,16 +15,16 @@ class SpectrumChoice : public StartedWindow {};
 
 TEST_F(SpectrumChoice, CancellingTheSpectrumFileKeepsTheSourceBefore)
 {
-    f->cboWave.setText("3");  // the spectrum menu serves several wavelengths
-    f->mnuSpectrumWernand.userClick();
-    ASSERT_TRUE(f->mnuSpectrumWernand.checked());
-    const QString caption = f->lblSpectrum.caption();
+    cboWave(*f).setText("3");  // the spectrum menu serves several wavelengths
+    mnuSpectrumWernand(*f).userClick();
+    ASSERT_TRUE(mnuSpectrumWernand(*f).checked());
+    const QString caption = lblSpectrum(*f).caption();
     script().expectOpenFile("");
     script().expectMessage("Open a file", "No file was selected", tk::Ok);
-    f->mnuSpectrumFile.userClick();
-    EXPECT_FALSE(f->mnuSpectrumFile.checked());
-    EXPECT_TRUE(f->mnuSpectrumWernand.checked());
-    EXPECT_EQ(f->lblSpectrum.caption(), caption);
+    mnuSpectrumFile(*f).userClick();
+    EXPECT_FALSE(mnuSpectrumFile(*f).checked());
+    EXPECT_TRUE(mnuSpectrumWernand(*f).checked());
+    EXPECT_EQ(lblSpectrum(*f).caption(), caption);
 }
 
 // A file without light, or with a negative power, is refused when it is read, with the line at
@@ -39,20 +42,20 @@ TEST_F(SpectrumChoice, ASpectrumWithoutLightIsRefusedAndTheSourceBeforeStays)
          "Error in spectrum data file\r\rLine 11: the relative power, -3, must not be negative.\r"
          "Nothing of the file has been used."},
     };
-    f->cboWave.setText("3");
-    f->mnuSpectrumWernand.userClick();
-    const QString caption = f->lblSpectrum.caption();
+    cboWave(*f).setText("3");
+    mnuSpectrumWernand(*f).userClick();
+    const QString caption = lblSpectrum(*f).caption();
     const std::string path = scratchPath("dark.spe");
     for (const auto& c : cases) {
         std::ofstream(path, std::ios::binary)
             << "Arcolux\r\nfree\r\nuniform\r\nfree\r\n380\r\n390\r\n5\r\nfree\r\nfree\r\n" << c.pairs;
         script().expectOpenFile(QString::fromStdString(path));
         script().expectMessage(tk::kProgramTitle, c.message, tk::Ok);
-        f->mnuSpectrumFile.userClick();
+        mnuSpectrumFile(*f).userClick();
         EXPECT_EQ(f->SpectrumFileLoaded, 0) << c.pairs;
-        EXPECT_FALSE(f->mnuSpectrumFile.checked()) << c.pairs;
-        EXPECT_TRUE(f->mnuSpectrumWernand.checked()) << c.pairs;
-        EXPECT_EQ(f->lblSpectrum.caption(), caption) << c.pairs;
+        EXPECT_FALSE(mnuSpectrumFile(*f).checked()) << c.pairs;
+        EXPECT_TRUE(mnuSpectrumWernand(*f).checked()) << c.pairs;
+        EXPECT_EQ(lblSpectrum(*f).caption(), caption) << c.pairs;
     }
 }
 

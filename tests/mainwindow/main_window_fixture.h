@@ -9,6 +9,7 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
 
 // The main window started on a screen of width x height pixels and shown; null when start-up
 // fails.
@@ -36,8 +37,8 @@ protected:
         UiTest::TearDown();
     }
     // Picks a graph type or a method from its list as the user does.
-    void choose(const QString& graph) { pick(f->cboGraph, graph); }
-    void chooseMethod(const QString& method) { pick(f->cboType, method); }
+    void choose(const QString& graph) { pick(cboGraph(*f), graph); }
+    void chooseMethod(const QString& method) { pick(cboType(*f), method); }
     void pick(tk::ComboBox& list, const QString& text)
     {
         const int i = list.items().indexOf(text);

@@ -7,6 +7,19 @@
 #include "graph/dlogIncident.h"
 #include "mainwindow/selection_fixture.h"
 #include "refractive/relative_index.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 namespace {
 
@@ -18,39 +31,39 @@ protected:
                                const char* what)
     {
         if (fixed) {
-            EXPECT_EQ(window->txtF9_fixed.text(), fixed) << what;
+            EXPECT_EQ(txtF9_fixed(*window).text(), fixed) << what;
         }
-        EXPECT_EQ(window->txtF9_min.text(), minimum) << what;
-        EXPECT_EQ(window->txtF9_max.text(), maximum) << what;
-        EXPECT_EQ(window->txtF9_step.text(), steps) << what;
+        EXPECT_EQ(txtF9_min(*window).text(), minimum) << what;
+        EXPECT_EQ(txtF9_max(*window).text(), maximum) << what;
+        EXPECT_EQ(txtF9_step(*window).text(), steps) << what;
     }
     void expectRange(const char* minimum, const char* maximum, const char* step, const char* what)
     {
-        EXPECT_EQ(window->txtXmin.text(), minimum) << what;
-        EXPECT_EQ(window->txtXmax.text(), maximum) << what;
-        EXPECT_EQ(window->cboStep.text(), step) << what;
+        EXPECT_EQ(txtXmin(*window).text(), minimum) << what;
+        EXPECT_EQ(txtXmax(*window).text(), maximum) << what;
+        EXPECT_EQ(cboStep(*window).text(), step) << what;
     }
     // What every map ends with.
     void expectMapEnding(const char* what)
     {
         Form1& f = *window;
-        EXPECT_FALSE(f.cboPol.visible()) << what;
-        EXPECT_TRUE(f.cboLee.visible()) << what;
-        EXPECT_EQ(f.cboLee.text(), "Normalised") << what;
-        EXPECT_FALSE(f.cboLee.enabled()) << what;
-        EXPECT_TRUE(f.cboBright.visible()) << what;
-        EXPECT_FALSE(f.chkComponents.visible()) << what;
-        EXPECT_FALSE(f.lblLogo.visible()) << what;
-        EXPECT_TRUE(f.mnuRadius.checked()) << what;
-        EXPECT_FALSE(f.mnuDiameter.checked()) << what;
-        EXPECT_FALSE(f.mnuRadiusDiameter.visible()) << what;
-        EXPECT_TRUE(f.mnuFalseColours.checked() && f.mnuFalseColours.visible()) << what;
+        EXPECT_FALSE(cboPol(f).visible()) << what;
+        EXPECT_TRUE(cboLee(f).visible()) << what;
+        EXPECT_EQ(cboLee(f).text(), "Normalised") << what;
+        EXPECT_FALSE(cboLee(f).enabled()) << what;
+        EXPECT_TRUE(cboBright(f).visible()) << what;
+        EXPECT_FALSE(chkComponents(f).visible()) << what;
+        EXPECT_FALSE(lblLogo(f).visible()) << what;
+        EXPECT_TRUE(mnuRadius(f).checked()) << what;
+        EXPECT_FALSE(mnuDiameter(f).checked()) << what;
+        EXPECT_FALSE(mnuRadiusDiameter(f).visible()) << what;
+        EXPECT_TRUE(mnuFalseColours(f).checked() && mnuFalseColours(f).visible()) << what;
         EXPECT_TRUE(called("PlotLineColour")) << what;
         EXPECT_TRUE(called("mnuLarge_Click")) << what;
-        EXPECT_TRUE(f.optMono.value()) << what;
-        EXPECT_FALSE(f.Frame1.visible()) << what;
-        EXPECT_EQ(f.cboWave.text(), "1") << what;
-        EXPECT_FALSE(f.cboWave.enabled()) << what;
+        EXPECT_TRUE(optMono(f).value()) << what;
+        EXPECT_FALSE(Frame1(f).visible()) << what;
+        EXPECT_EQ(cboWave(f).text(), "1") << what;
+        EXPECT_FALSE(cboWave(f).enabled()) << what;
     }
 };
 
@@ -76,35 +89,35 @@ TEST_F(MapLayouts, AngleMapsWriteTheirDefaults)
     for (const auto& m : maps) {
         calls.clear();
         chooseGraph(m.graph);
-        EXPECT_EQ(f.Frame9.caption(), m.frame) << m.graph;
-        EXPECT_TRUE(f.Frame9.visible()) << m.graph;
+        EXPECT_EQ(Frame9(f).caption(), m.frame) << m.graph;
+        EXPECT_TRUE(Frame9(f).visible()) << m.graph;
         expectSecondParameter(nullptr, m.minimum, m.maximum, "4", m.graph);
         expectRange(m.xMin, m.xMax, "0.05", m.graph);
-        EXPECT_EQ(f.txtF9_fixed.visible(), m.fixedShown) << m.graph;
-        EXPECT_EQ(f.txtAngle.visible(), m.radiusBox) << m.graph;
+        EXPECT_EQ(txtF9_fixed(f).visible(), m.fixedShown) << m.graph;
+        EXPECT_EQ(txtAngle(f).visible(), m.radiusBox) << m.graph;
         if (m.radiusBox) {
-            EXPECT_EQ(f.Label19.caption(), kRadiusCaption) << m.graph;
-            EXPECT_EQ(f.txtAngle.text(), "10") << m.graph;
+            EXPECT_EQ(Label19(f).caption(), kRadiusCaption) << m.graph;
+            EXPECT_EQ(txtAngle(f).text(), "10") << m.graph;
         }
-        EXPECT_EQ(f.txtLambda.visible(), m.lambdaBox) << m.graph;
-        EXPECT_EQ(f.txtRefractReal.visible(), m.sphereBoxes) << m.graph;
-        EXPECT_EQ(f.txtRefractMedium.visible(), m.mediumBox) << m.graph;
-        EXPECT_EQ(f.Frame2.caption(), "Angle scale") << m.graph;
-        EXPECT_EQ(f.Label5.caption(), "Angular resolution") << m.graph;
-        EXPECT_TRUE(f.Frame5.visible()) << m.graph;
-        EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled()) << m.graph;
+        EXPECT_EQ(txtLambda(f).visible(), m.lambdaBox) << m.graph;
+        EXPECT_EQ(txtRefractReal(f).visible(), m.sphereBoxes) << m.graph;
+        EXPECT_EQ(txtRefractMedium(f).visible(), m.mediumBox) << m.graph;
+        EXPECT_EQ(Frame2(f).caption(), "Angle scale") << m.graph;
+        EXPECT_EQ(Label5(f).caption(), "Angular resolution") << m.graph;
+        EXPECT_TRUE(Frame5(f).visible()) << m.graph;
+        EXPECT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled()) << m.graph;
         expectMapEnding(m.graph);
     }
     // The sphere's own index at 0.65 um is the fixed real part of the imaginary-index map,
     // written as the index boxes write it.
     chooseGraph("Map: angle v. imaginary RI");
     EXPECT_TRUE(called("txtLambda_change"));
-    EXPECT_EQ(f.txtLambda.text(), "0.65");
-    EXPECT_EQ(f.txtF9_fixed.text().toStdString(), refractive::index_box_text(f.RefractReal));
-    EXPECT_EQ(f.Label30.caption(), "Real part");
-    EXPECT_EQ(f.Label32.caption(), "Imaginary part");
+    EXPECT_EQ(txtLambda(f).text(), "0.65");
+    EXPECT_EQ(txtF9_fixed(f).text().toStdString(), refractive::index_box_text(f.RefractReal));
+    EXPECT_EQ(Label30(f).caption(), "Real part");
+    EXPECT_EQ(Label32(f).caption(), "Imaginary part");
     chooseGraph("Map: angle v. wavelength");
-    EXPECT_TRUE(f.mnuSpectrum.visible());
+    EXPECT_TRUE(mnuSpectrum(f).visible());
 }
 
 TEST_F(MapLayouts, SphereOrMediumIndexMapChoosesItsSources)
@@ -114,48 +127,48 @@ TEST_F(MapLayouts, SphereOrMediumIndexMapChoosesItsSources)
     chooseGraph("Map: angle v. RI of sphere");
     EXPECT_TRUE(called("mnuRI_Fixed1_Click"));
     EXPECT_TRUE(called("mnuRI_Fixed2_Click"));
-    EXPECT_EQ(f.lblSphere.caption(), "Sphere: Variable refractive index");
-    EXPECT_EQ(f.Label30.caption(), "Imaginary part");
-    EXPECT_EQ(f.txtF9_fixed.text(), "0");
+    EXPECT_EQ(lblSphere(f).caption(), "Sphere: Variable refractive index");
+    EXPECT_EQ(Label30(f).caption(), "Imaginary part");
+    EXPECT_EQ(txtF9_fixed(f).text(), "0");
     calls.clear();
     chooseGraph("Map: angle v. RI of medium");
     EXPECT_TRUE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Fixed2_Click"));
     EXPECT_FALSE(called("mnuRI_Fixed1_Click"));
-    EXPECT_EQ(f.lblRI_Medium.caption(), "Medium: Variable refractive index");
-    EXPECT_FALSE(f.Label30.visible());
+    EXPECT_EQ(lblRI_Medium(f).caption(), "Medium: Variable refractive index");
+    EXPECT_FALSE(Label30(f).visible());
 }
 
 TEST_F(MapLayouts, KeptParametersStayButForTheRadiusMap)
 {
     Form1& f = *window;
     chooseGraph("Map: angle v. radius");
-    f.mnuKeepParameters.setChecked(true);
-    f.txtF9_min.setText("2");
-    f.txtF9_max.setText("3");
-    f.txtF9_step.setText("7");
-    f.txtXmin.setText("130");
-    f.txtAngle.setText("4");
+    mnuKeepParameters(f).setChecked(true);
+    txtF9_min(f).setText("2");
+    txtF9_max(f).setText("3");
+    txtF9_step(f).setText("7");
+    txtXmin(f).setText("130");
+    txtAngle(f).setText("4");
     chooseGraph("Map: angle v. imaginary RI");
     expectSecondParameter(nullptr, "2", "3", "7", "kept");
-    EXPECT_EQ(f.txtXmin.text(), "130");
-    EXPECT_EQ(f.txtAngle.text(), "4");
+    EXPECT_EQ(txtXmin(f).text(), "130");
+    EXPECT_EQ(txtAngle(f).text(), "4");
     // The sphere-index map writes its drop radius all the same.
     chooseGraph("Map: angle v. RI of sphere");
-    EXPECT_EQ(f.txtAngle.text(), "10");
+    EXPECT_EQ(txtAngle(f).text(), "10");
     expectSecondParameter(nullptr, "2", "3", "7", "kept");
     // The radius map always starts from 5 to 20 um in 4 steps, with one wavelength.
-    f.cboWave.setText("RGB");
+    cboWave(f).setText("RGB");
     chooseGraph("Map: angle v. radius");
     expectSecondParameter(nullptr, "5", "20", "4", "radius map");
-    EXPECT_EQ(f.cboWave.text(), "1");
-    EXPECT_EQ(f.txtXmin.text(), "130");
+    EXPECT_EQ(cboWave(f).text(), "1");
+    EXPECT_EQ(txtXmin(f).text(), "130");
     // While a file is read, no defaults either.
-    f.mnuKeepParameters.setChecked(false);
+    mnuKeepParameters(f).setChecked(false);
     f.LoadingFile = 1;
     chooseGraph("Map: angle v. wavelength");
     expectSecondParameter(nullptr, "5", "20", "4", "file");
-    EXPECT_EQ(f.cboLee.text(), "Absolute");
+    EXPECT_EQ(cboLee(f).text(), "Absolute");
 }
 
 TEST_F(MapLayouts, ParticleMapsSkipDefaultsOnlyWhenAFileIsReadAndParametersAreKept)
@@ -164,30 +177,30 @@ TEST_F(MapLayouts, ParticleMapsSkipDefaultsOnlyWhenAFileIsReadAndParametersAreKe
     chooseGraph("Map: Q v. RI & size x");
     expectSecondParameter("0", "1.1", "1.5", "4", "26");
     expectRange("1", "100", "10", "26");
-    EXPECT_EQ(f.Frame2.caption(), "Size parameter x");
-    EXPECT_EQ(f.Label5.caption(), "No. of steps");
-    EXPECT_EQ(f.Label2.caption(), "Maximum value");
-    EXPECT_EQ(f.Label30.caption(), "Imaginary part");
-    EXPECT_EQ(f.Label32.caption(), "Real part");
-    EXPECT_FALSE(f.txtLambda.visible());
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_TRUE(f.txtRefractMedium.visible());
-    EXPECT_FALSE(f.Frame5.visible());
-    EXPECT_FALSE(f.Frame8.visible());
-    EXPECT_EQ(f.Frame8.caption(), "Horizontal scale");
-    EXPECT_FALSE(f.mnuMapNormalise.checked());
-    EXPECT_EQ(f.cboType.text(), "Mie");
+    EXPECT_EQ(Frame2(f).caption(), "Size parameter x");
+    EXPECT_EQ(Label5(f).caption(), "No. of steps");
+    EXPECT_EQ(Label2(f).caption(), "Maximum value");
+    EXPECT_EQ(Label30(f).caption(), "Imaginary part");
+    EXPECT_EQ(Label32(f).caption(), "Real part");
+    EXPECT_FALSE(txtLambda(f).visible());
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_TRUE(txtRefractMedium(f).visible());
+    EXPECT_FALSE(Frame5(f).visible());
+    EXPECT_FALSE(Frame8(f).visible());
+    EXPECT_EQ(Frame8(f).caption(), "Horizontal scale");
+    EXPECT_FALSE(mnuMapNormalise(f).checked());
+    EXPECT_EQ(cboType(f).text(), "Mie");
     expectMapEnding("26");
     // Step C afterwards: the item is hidden but stays enabled.
-    EXPECT_FALSE(f.mnuXStepLog.visible());
-    EXPECT_TRUE(f.mnuXStepLog.enabled());
+    EXPECT_FALSE(mnuXStepLog(f).visible());
+    EXPECT_TRUE(mnuXStepLog(f).enabled());
 
     for (const auto& [loading, kept, written] : {std::tuple{1, false, true}, {0, true, true}, {1, true, false}}) {
-        f.txtF9_min.setText("9");
+        txtF9_min(f).setText("9");
         f.LoadingFile = static_cast<std::int16_t>(loading);
-        f.mnuKeepParameters.setChecked(kept);
+        mnuKeepParameters(f).setChecked(kept);
         chooseGraph("Map: Q v. Imag RI & size x");
-        EXPECT_EQ(f.txtF9_min.text(), written ? "0" : "9") << loading << kept;
+        EXPECT_EQ(txtF9_min(f).text(), written ? "0" : "9") << loading << kept;
         if (written) {
             expectSecondParameter("1.3333", "0", "0.5", "5", "27");
         }
@@ -200,40 +213,40 @@ TEST_F(MapLayouts, IndexVersusSizeMapShowsItsAngleAndScale)
     // An earlier map's caption does not stay: the box holds the scattering angle.
     chooseGraph("Map: angle v. RI of sphere");
     chooseGraph("Map: RI v. size x");
-    EXPECT_EQ(f.txtAngle.text(), "170");
-    EXPECT_TRUE(f.txtAngle.visible());
-    EXPECT_EQ(f.Label19.caption(), "Scattering angle");
-    EXPECT_TRUE(f.Frame8.visible());
-    EXPECT_EQ(f.Frame8.caption(), "Vertical scale");
+    EXPECT_EQ(txtAngle(f).text(), "170");
+    EXPECT_TRUE(txtAngle(f).visible());
+    EXPECT_EQ(Label19(f).caption(), "Scattering angle");
+    EXPECT_TRUE(Frame8(f).visible());
+    EXPECT_EQ(Frame8(f).caption(), "Vertical scale");
 }
 
 TEST_F(MapLayouts, FixedSizeMaps)
 {
     Form1& f = *window;
-    f.mnuXStepLog.setChecked(true);
+    mnuXStepLog(f).setChecked(true);
     calls.clear();
     script().expectMessage("Logarithmic steps", tk::Ok);
     chooseGraph("Map: Q v. Real RI & Imag RI");
     expectSecondParameter("100", "1.1", "1.5", "4", "28");
     expectRange("0.0001", "1", "4", "28");
-    EXPECT_EQ(f.Frame9.caption(), "Particle");
-    EXPECT_EQ(f.Label30.caption(), "Size parameter x");
-    EXPECT_EQ(f.Label32.caption(), "Refractive index (real)");
-    EXPECT_EQ(f.Frame2.caption(), "Refractive index (imag)");
-    EXPECT_TRUE(f.txtLambda.visible());
+    EXPECT_EQ(Frame9(f).caption(), "Particle");
+    EXPECT_EQ(Label30(f).caption(), "Size parameter x");
+    EXPECT_EQ(Label32(f).caption(), "Refractive index (real)");
+    EXPECT_EQ(Frame2(f).caption(), "Refractive index (imag)");
+    EXPECT_TRUE(txtLambda(f).visible());
     EXPECT_TRUE(called("txtLambda_change"));
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_FALSE(f.mnuXStepLog.visible());
-    EXPECT_FALSE(f.mnuXStepLog.checked());
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_FALSE(mnuXStepLog(f).visible());
+    EXPECT_FALSE(mnuXStepLog(f).checked());
     expectMapEnding("28");
     chooseGraph("Map: real RI v. imag RI");
-    EXPECT_TRUE(f.txtAngle.visible());
-    EXPECT_TRUE(f.cboType.enabled());
+    EXPECT_TRUE(txtAngle(f).visible());
+    EXPECT_TRUE(cboType(f).enabled());
     // Kept parameters: nothing written.
-    f.mnuKeepParameters.setChecked(true);
-    f.txtF9_fixed.setText("50");
+    mnuKeepParameters(f).setChecked(true);
+    txtF9_fixed(f).setText("50");
     chooseGraph("Map: Q v. Real RI & Imag RI");
-    EXPECT_EQ(f.txtF9_fixed.text(), "50");
+    EXPECT_EQ(txtF9_fixed(f).text(), "50");
 }
 
 TEST_F(MapLayouts, ContourGraphTakesTheParticleLayoutButKeepsItsCaptions)
@@ -246,11 +259,11 @@ TEST_F(MapLayouts, ContourGraphTakesTheParticleLayoutButKeepsItsCaptions)
     chooseGraph("Contour 2-angle");
     // The map steps leave both captions as a fresh choice has them, whatever map came before
     // (the second-parameter frame's own closing step has named the lower box before them).
-    EXPECT_EQ(f.Label30.caption(), "Imaginary part");
-    EXPECT_EQ(f.Label32.caption(), "Imaginary part");
+    EXPECT_EQ(Label30(f).caption(), "Imaginary part");
+    EXPECT_EQ(Label32(f).caption(), "Imaginary part");
     expectSecondParameter("1.3333", "0", "0.5", "5", "contour");
-    EXPECT_EQ(f.cboType.text(), "Mie");
-    EXPECT_FALSE(f.mnuXStepLog.visible());
+    EXPECT_EQ(cboType(f).text(), "Mie");
+    EXPECT_FALSE(mnuXStepLog(f).visible());
 }
 
 TEST_F(MapLayouts, ImageSizeByTheScreenWidth)

@@ -8,6 +8,9 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -20,36 +23,36 @@ const QString kWhy = "False colours scale the whole map by its brightest cell, s
 TEST_F(MapScaleChoice, NormalisedIsReplacedInFalseColoursWithAWordAndKeptInTrueColour)
 {
     choose("Map: angle v. radius");
-    ASSERT_EQ(f->Label26.caption(), "Intensity map");
-    ASSERT_TRUE(f->mnuFalseColours.checked());
-    f->cmdNewPlot.userClick();
+    ASSERT_EQ(Label26(*f).caption(), "Intensity map");
+    ASSERT_TRUE(mnuFalseColours(*f).checked());
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
-    ASSERT_EQ(f->cboLee.text(), "Absolute");
-    ASSERT_TRUE(f->cboLee.enabled());
+    ASSERT_EQ(cboLee(*f).text(), "Absolute");
+    ASSERT_TRUE(cboLee(*f).enabled());
 
     // Picked in false colours: replaced, with the message, and the list locked.
     script().expectMessage("Intensity map", kWhy, tk::Ok);
-    pick(f->cboLee, "Normalised");
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
-    EXPECT_FALSE(f->cboLee.enabled());
+    pick(cboLee(*f), "Normalised");
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
+    EXPECT_FALSE(cboLee(*f).enabled());
     f->grab().save(picturePath("map_scale_false_colours.png"));
 
     // In true colour the list opens again and the choice stays.
-    f->mnuTrueColour.userClick();
-    ASSERT_TRUE(f->cboLee.enabled());
-    pick(f->cboLee, "Normalised");
-    EXPECT_EQ(f->cboLee.text(), "Normalised");
-    EXPECT_TRUE(f->cboLee.enabled());
+    mnuTrueColour(*f).userClick();
+    ASSERT_TRUE(cboLee(*f).enabled());
+    pick(cboLee(*f), "Normalised");
+    EXPECT_EQ(cboLee(*f).text(), "Normalised");
+    EXPECT_TRUE(cboLee(*f).enabled());
 
     // False colours ticked over "Normalised" replace it with the same word; over "Absolute" they
     // have nothing to say.
     script().expectMessage("Intensity map", kWhy, tk::Ok);
-    f->mnuFalseColours.userClick();
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
-    EXPECT_FALSE(f->cboLee.enabled());
-    f->mnuTrueColour.userClick();
-    f->mnuFalseColours.userClick();
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    mnuFalseColours(*f).userClick();
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
+    EXPECT_FALSE(cboLee(*f).enabled());
+    mnuTrueColour(*f).userClick();
+    mnuFalseColours(*f).userClick();
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
 }
 
 const QString kRunReplaced = "The new map is drawn with \"Absolute\" (the whole map scaled by its brightest cell). "
@@ -62,38 +65,38 @@ const QString kRunReplaced = "The new map is drawn with \"Absolute\" (the whole 
 TEST_F(MapScaleChoice, MapRunOverTheUsersNormalisedSaysSoOnce)
 {
     choose("Map: angle v. radius");
-    f->mnuTrueColour.userClick();
-    ASSERT_EQ(f->cboLee.text(), "Normalised");  // written by the layout
-    f->cmdNewPlot.userClick();
+    mnuTrueColour(*f).userClick();
+    ASSERT_EQ(cboLee(*f).text(), "Normalised");  // written by the layout
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
 
     // Picked by the user after the run: redrawn column by column, nothing to say.
     const QImage absolute = f->grab().toImage();
-    pick(f->cboLee, "Normalised");
-    EXPECT_EQ(f->cboLee.text(), "Normalised");
+    pick(cboLee(*f), "Normalised");
+    EXPECT_EQ(cboLee(*f).text(), "Normalised");
     EXPECT_NE(f->grab().toImage(), absolute);
 
     // The next run replaces the user's pick and says so, once.
     script().expectMessage("Intensity map", kRunReplaced, tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
     const QImage replaced = f->grab().toImage();
     f->grab().save(picturePath("map_scale_run_replaced.png"));
-    f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
 
     // Picking "Normalised" after the message redraws the map as it says.
-    pick(f->cboLee, "Normalised");
-    EXPECT_EQ(f->cboLee.text(), "Normalised");
+    pick(cboLee(*f), "Normalised");
+    EXPECT_EQ(cboLee(*f).text(), "Normalised");
     EXPECT_NE(f->grab().toImage(), replaced);
     f->grab().save(picturePath("map_scale_normalised_again.png"));
 
     // Picked and taken back: nothing of the user's is replaced.
-    pick(f->cboLee, "Absolute");
-    f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    pick(cboLee(*f), "Absolute");
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
 }
 
 // A map stopped before its end draws nothing new, so it has nothing to report: the user's pick is
@@ -101,26 +104,26 @@ TEST_F(MapScaleChoice, MapRunOverTheUsersNormalisedSaysSoOnce)
 TEST_F(MapScaleChoice, StoppedMapKeepsTheUsersPickForTheNextRunToReport)
 {
     choose("Map: angle v. radius");
-    f->mnuTrueColour.userClick();
-    pick(f->cboLee, "Absolute");
-    pick(f->cboLee, "Normalised");
+    mnuTrueColour(*f).userClick();
+    pick(cboLee(*f), "Absolute");
+    pick(cboLee(*f), "Normalised");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3)
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     setenv("ARCOLUX_THREADS", "1", 1);  // the events run between the cells
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     unsetenv("ARCOLUX_THREADS");
     tk::setDoEventsHook({});
     ASSERT_EQ(pumps, 3);
     ASSERT_FALSE(f->CalculationRunning);
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
 
     script().expectMessage("Intensity map", kRunReplaced, tk::Ok);
-    f->cmdNewPlot.userClick();
-    EXPECT_EQ(f->cboLee.text(), "Absolute");
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(cboLee(*f).text(), "Absolute");
 }
 
 } // namespace

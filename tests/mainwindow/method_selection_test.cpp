@@ -11,6 +11,16 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "form1_names.h"
 #include "selection_fixture.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/form1_controls.h"
 
 using kinds::GraphFamily;
 
@@ -24,7 +34,7 @@ protected:
         keep(&selection::Services::TypeCalc);
     }
     // Offers a method that no list holds, as a result file would write it.
-    void offer(const QString& text) { window->cboType.addItem(text); }
+    void offer(const QString& text) { cboType(*window).addItem(text); }
 };
 
 TEST_F(MethodSelection, EveryMethodTextGivesItsCode)
@@ -81,14 +91,14 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
     };
     for (const auto& c : cases) {
         chooseMethod(c.text);
-        EXPECT_EQ(f.cboRays.visible(), c.rays) << c.text;
-        EXPECT_EQ(f.mnuIllumination.visible(), c.illumination) << c.text;
+        EXPECT_EQ(cboRays(f).visible(), c.rays) << c.text;
+        EXPECT_EQ(mnuIllumination(f).visible(), c.illumination) << c.text;
         if (c.illumination) {
-            EXPECT_EQ(f.mnuTopHat.visible(), c.topHat) << c.text;
+            EXPECT_EQ(mnuTopHat(f).visible(), c.topHat) << c.text;
         } else {
-            EXPECT_TRUE(f.mnuPlaneWave.checked()) << c.text;
+            EXPECT_TRUE(mnuPlaneWave(f).checked()) << c.text;
         }
-        EXPECT_FALSE(f.cmdReplot.visible()) << c.text;
+        EXPECT_FALSE(cmdReplot(f).visible()) << c.text;
         // Airy theory writes "2" into the ray-order box, whose change handler captions the
         // orders; every other choice leaves the title cleared.
         if (std::string(c.text) != "Airy") {
@@ -103,18 +113,18 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
 TEST_F(MethodSelection, AiryNeedsAtLeastTheSecondOrder)
 {
     Form1& f = *window;
-    f.cboRays.setText("1");
+    cboRays(f).setText("1");
     chooseMethod("Airy");
-    EXPECT_EQ(f.cboRays.text(), "2");
+    EXPECT_EQ(cboRays(f).text(), "2");
     EXPECT_TRUE(called("cborays_Click"));
 
     chooseMethod("Mie");
-    f.cboRays.setText("1");
+    cboRays(f).setText("1");
     f.LoadingFile = 1;
     calls.clear();
     chooseMethod("Airy");
     f.LoadingFile = 0;
-    EXPECT_EQ(f.cboRays.text(), "1");
+    EXPECT_EQ(cboRays(f).text(), "1");
     EXPECT_FALSE(called("cborays_Click"));
 }
 
@@ -122,48 +132,48 @@ TEST_F(MethodSelection, HuygensWritesItsAngleRangeForAngleGraphsEvenWhenKept)
 {
     Form1& f = *window;
     openExpertMode();
-    f.mnuKeepParameters.setChecked(true);
+    mnuKeepParameters(f).setChecked(true);
     chooseMethod("Huygens");
-    EXPECT_TRUE(f.txtAngle.visible());
+    EXPECT_TRUE(txtAngle(f).visible());
     // The box of the number of points has its caption.
-    EXPECT_TRUE(f.Label19.visible());
-    EXPECT_EQ(f.Label19.caption(), "Number of points");
-    EXPECT_EQ(f.txtAngle.text(), "1000");
-    EXPECT_EQ(f.txtRadius.text(), "100");
-    EXPECT_EQ(f.cboRays.text(), "2");
-    EXPECT_EQ(f.txtXmin.text(), "120");
-    EXPECT_EQ(f.txtXmax.text(), "150");
-    EXPECT_EQ(f.cboStep.text(), "0.1");
+    EXPECT_TRUE(Label19(f).visible());
+    EXPECT_EQ(Label19(f).caption(), "Number of points");
+    EXPECT_EQ(txtAngle(f).text(), "1000");
+    EXPECT_EQ(txtRadius(f).text(), "100");
+    EXPECT_EQ(cboRays(f).text(), "2");
+    EXPECT_EQ(txtXmin(f).text(), "120");
+    EXPECT_EQ(txtXmax(f).text(), "150");
+    EXPECT_EQ(cboStep(f).text(), "0.1");
 
     chooseMethod("Mie");
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_FALSE(f.Label19.visible());
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_FALSE(Label19(f).visible());
     f.GraphType = GraphFamily::Wavelength;
-    f.txtXmin.setText("400");
+    txtXmin(f).setText("400");
     chooseMethod("Huygens");
-    EXPECT_EQ(f.txtXmin.text(), "400");
+    EXPECT_EQ(txtXmin(f).text(), "400");
 }
 
 TEST_F(MethodSelection, YoungModWithTopHatThenMieHidesTheTopHat)
 {
     Form1& f = *window;
-    f.mnuTopHat.setChecked(true);
-    f.mnuGaussian.setChecked(false);
+    mnuTopHat(f).setChecked(true);
+    mnuGaussian(f).setChecked(false);
     chooseMethod("Young mod");
     EXPECT_EQ(f.dialog<dlogGaussianBeam>().windowTitle(), "Top hat beam");
     EXPECT_TRUE(called("mnuTopHat_Click"));
-    EXPECT_TRUE(f.mnuTopHat.visible());
+    EXPECT_TRUE(mnuTopHat(f).visible());
 
     chooseMethod("Mie");
-    EXPECT_FALSE(f.mnuTopHat.visible());
-    EXPECT_TRUE(f.mnuIllumination.visible());
+    EXPECT_FALSE(mnuTopHat(f).visible());
+    EXPECT_TRUE(mnuIllumination(f).visible());
 }
 
 TEST_F(MethodSelection, GaussianBeamOfYoungModIsSetUpForItsDialog)
 {
     Form1& f = *window;
-    f.mnuTopHat.setChecked(false);
-    f.mnuGaussian.setChecked(true);
+    mnuTopHat(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
     chooseMethod("Young + Airy");
     dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
     EXPECT_EQ(g.windowTitle(), "Gaussian beam");
@@ -180,26 +190,26 @@ TEST_F(MethodSelection, GaussianBeamOfYoungModIsSetUpForItsDialog)
 TEST_F(MethodSelection, SurfaceWaveChecksBothPathsAndOthersResetTheFactor)
 {
     Form1& f = *window;
-    f.mnuSurfaceShort.setChecked(true);
+    mnuSurfaceShort(f).setChecked(true);
     calls.clear();
     chooseMethod("Surface wave");
-    EXPECT_TRUE(f.mnuSurfaceBoth.checked());
-    EXPECT_FALSE(f.mnuSurfaceShort.checked());
-    EXPECT_FALSE(f.mnuSurfaceLong.checked());
-    EXPECT_TRUE(f.mnuSurfaceWave.visible());
-    EXPECT_TRUE(f.cboQmin.visible());
-    EXPECT_TRUE(f.lblQminQmax.visible());
-    EXPECT_TRUE(f.txtSWAmp.visible());
+    EXPECT_TRUE(mnuSurfaceBoth(f).checked());
+    EXPECT_FALSE(mnuSurfaceShort(f).checked());
+    EXPECT_FALSE(mnuSurfaceLong(f).checked());
+    EXPECT_TRUE(mnuSurfaceWave(f).visible());
+    EXPECT_TRUE(cboQmin(f).visible());
+    EXPECT_TRUE(lblQminQmax(f).visible());
+    EXPECT_TRUE(txtSWAmp(f).visible());
     // The order list is evaluated, then the plane wave set and the captions written.
     const std::vector<std::string> tail(calls.end() - 3, calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"RaysCheck", "mnuPlaneWave_Click", "DebyeLabel"}));
 
-    f.txtSWAmp.setText("3");
+    txtSWAmp(f).setText("3");
     chooseMethod("Young");
-    EXPECT_EQ(f.txtSWAmp.text(), "1");
-    EXPECT_FALSE(f.txtSWAmp.visible());
-    EXPECT_FALSE(f.cboQmin.visible());
-    EXPECT_FALSE(f.mnuSurfaceWave.visible());
+    EXPECT_EQ(txtSWAmp(f).text(), "1");
+    EXPECT_FALSE(txtSWAmp(f).visible());
+    EXPECT_FALSE(cboQmin(f).visible());
+    EXPECT_FALSE(mnuSurfaceWave(f).visible());
 }
 
 TEST_F(MethodSelection, VanDeHulstShowsItsRangeBoxes)
@@ -207,12 +217,12 @@ TEST_F(MethodSelection, VanDeHulstShowsItsRangeBoxes)
     Form1& f = *window;
     offer("van de Hulst");
     chooseMethod("van de Hulst");
-    EXPECT_TRUE(f.cboQmin.visible());
-    EXPECT_TRUE(f.cboQmax.visible());
-    EXPECT_TRUE(f.lblQminQmax.visible());
-    EXPECT_EQ(f.lblQminQmax.caption(), "A");
-    EXPECT_EQ(f.cboQmin.text(), "-0.3");
-    EXPECT_EQ(f.cboQmax.text(), "1");
+    EXPECT_TRUE(cboQmin(f).visible());
+    EXPECT_TRUE(cboQmax(f).visible());
+    EXPECT_TRUE(lblQminQmax(f).visible());
+    EXPECT_EQ(lblQminQmax(f).caption(), "A");
+    EXPECT_EQ(cboQmin(f).text(), "-0.3");
+    EXPECT_EQ(cboQmax(f).text(), "1");
 }
 
 // The two boxes of the surface-wave orders (and of the van de Hulst coefficients) each carry
@@ -230,7 +240,7 @@ TEST_F(MethodSelection, EachOrderBoxHasItsOwnCaptionBesideIt)
     auto captionLabel = [&](const QString& text) -> tk::Label* {
         tk::Label* found = nullptr;
 #define FIND_LABEL(name, ...)                                                                         \
-    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.name));                     \
+    if (auto* l = dynamic_cast<tk::Label*>(static_cast<tk::Control*>(&f.controls().name));                     \
         l && l->seen() && l->caption().trimmed() == text) {                                         \
         EXPECT_EQ(found, nullptr) << "two labels say " << text.toStdString();                       \
         found = l;                                                                                  \
@@ -249,13 +259,13 @@ TEST_F(MethodSelection, EachOrderBoxHasItsOwnCaptionBesideIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         chooseMethod(c.method);
-        ASSERT_TRUE(f.cboQmin.seen() && f.cboQmax.seen());
+        ASSERT_TRUE(cboQmin(f).seen() && cboQmax(f).seen());
         tk::Label* first = captionLabel(c.first);
         tk::Label* second = captionLabel(c.second);
         ASSERT_NE(first, nullptr) << c.first;
         ASSERT_NE(second, nullptr) << c.second;
         const Rect l1 = rectOf(*first), l2 = rectOf(*second);
-        const Rect b1 = rectOf(f.cboQmin), b2 = rectOf(f.cboQmax);
+        const Rect b1 = rectOf(cboQmin(f)), b2 = rectOf(cboQmax(f));
         // Beside: in the box's row, ending at most a small gap before the box.
         for (const auto& [label, box] : {std::pair{l1, b1}, std::pair{l2, b2}}) {
             EXPECT_LT(label.top, box.bottom);
@@ -280,30 +290,30 @@ TEST_F(MethodSelection, CoatedSphereAsksForItsLayersUnlessAFileIsRead)
     Form1& f = *window;
     script().expectDialog("dlogCoatedSphere", [](QWidget& d) { d.hide(); });
     chooseMethod("Coated sphere");
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.txtRadius), static_cast<tk::Control*>(&f.Label7),
-                           static_cast<tk::Control*>(&f.cboRays), static_cast<tk::Control*>(&f.txtRefractReal),
-                           static_cast<tk::Control*>(&f.txtRefractMedium), static_cast<tk::Control*>(&f.Label14)})
+    for (tk::Control* c : {static_cast<tk::Control*>(&txtRadius(f)), static_cast<tk::Control*>(&Label7(f)),
+                           static_cast<tk::Control*>(&cboRays(f)), static_cast<tk::Control*>(&txtRefractReal(f)),
+                           static_cast<tk::Control*>(&txtRefractMedium(f)), static_cast<tk::Control*>(&Label14(f))})
         EXPECT_FALSE(c->visible());
 
     chooseMethod("Mie");
-    f.txtRadius.setVisible(true);
+    txtRadius(f).setVisible(true);
     f.LoadingFile = 1;
     chooseMethod("Coated sphere");
     f.LoadingFile = 0;
-    EXPECT_FALSE(f.txtRadius.visible());  // and no dialog came
+    EXPECT_FALSE(txtRadius(f).visible());  // and no dialog came
 }
 
 TEST_F(MethodSelection, OnlyDebyeKeepsTheCombinedRuns)
 {
     Form1& f = *window;
-    f.mnuMieDebye.setChecked(true);
-    f.mnuGODebye.setChecked(true);
+    mnuMieDebye(f).setChecked(true);
+    mnuGODebye(f).setChecked(true);
     chooseMethod("Debye");
-    EXPECT_TRUE(f.mnuMieDebye.checked());
-    EXPECT_TRUE(f.mnuGODebye.checked());
+    EXPECT_TRUE(mnuMieDebye(f).checked());
+    EXPECT_TRUE(mnuGODebye(f).checked());
     chooseMethod("Airy");
-    EXPECT_FALSE(f.mnuMieDebye.checked());
-    EXPECT_FALSE(f.mnuGODebye.checked());
+    EXPECT_FALSE(mnuMieDebye(f).checked());
+    EXPECT_FALSE(mnuGODebye(f).checked());
 }
 
 TEST_F(MethodSelection, DiffractionTermOfTheRayMethodsInExpertModeOnly)
@@ -338,10 +348,10 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
     });
     chooseMethod("Inhomogeneous sphere");
     EXPECT_EQ(f.InhomLayers, 64);
-    EXPECT_EQ(f.lblSphere.caption(), "n1 = 1.5 from r = 0 to r = 2.5 " + micro + "m");
-    EXPECT_EQ(f.lblRI_Medium.caption(), "n2 = 1.33 from r = 7.5 " + micro + "m to r = 10 " + micro + "m");
-    EXPECT_FALSE(f.txtRefractReal.visible());
-    EXPECT_FALSE(f.cboRays.visible());
+    EXPECT_EQ(lblSphere(f).caption(), "n1 = 1.5 from r = 0 to r = 2.5 " + micro + "m");
+    EXPECT_EQ(lblRI_Medium(f).caption(), "n2 = 1.33 from r = 7.5 " + micro + "m to r = 10 " + micro + "m");
+    EXPECT_FALSE(txtRefractReal(f).visible());
+    EXPECT_FALSE(cboRays(f).visible());
     const std::vector<std::string> order{"mnuPlaneWave_Click", "DebyeLabel", "mnuRI_Fixed1_Click", "mnuRI_Fixed2_Click"};
     std::vector<std::string> seen;
     for (const auto& c : calls)
@@ -360,8 +370,8 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
     });
     chooseMethod("Mie");
     chooseMethod("Inhomogeneous sphere");
-    EXPECT_EQ(f.lblSphere.caption(), "n(r) = 1.5  + 0 r - 0.2 r^2  + 0 r^3");
-    EXPECT_EQ(f.lblRI_Medium.caption(), "");
+    EXPECT_EQ(lblSphere(f).caption(), "n(r) = 1.5  + 0 r - 0.2 r^2  + 0 r^3");
+    EXPECT_EQ(lblRI_Medium(f).caption(), "");
 }
 
 TEST_F(MethodSelection, DropShapeDialogComesAlsoWhileAFileIsRead)
@@ -373,7 +383,7 @@ TEST_F(MethodSelection, DropShapeDialogComesAlsoWhileAFileIsRead)
     chooseMethod("Burgeroid");
     f.LoadingFile = 0;
     EXPECT_TRUE(called("NonSpherical"));
-    EXPECT_FALSE(f.cboRays.visible());
+    EXPECT_FALSE(cboRays(f).visible());
 }
 
 } // namespace
@@ -384,18 +394,18 @@ TEST_F(MethodSelection, UnknownMethodGoesOnAsNoMethod)
 {
     Form1& f = *window;
     chooseMethod("Surface wave");
-    f.mnuPlaneWave.setChecked(false);
-    f.cmdReplot.setVisible(true);
+    mnuPlaneWave(f).setChecked(false);
+    cmdReplot(f).setVisible(true);
     offer("mie");
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);
     chooseMethod("mie");
     EXPECT_EQ(f.CalcMethod, kinds::Method::None);
-    EXPECT_EQ(f.cboType.backColor(), tk::kRed);
-    EXPECT_TRUE(f.mnuPlaneWave.checked());
-    EXPECT_FALSE(f.mnuIllumination.visible());
-    EXPECT_FALSE(f.cboQmin.visible());
-    EXPECT_FALSE(f.mnuSurfaceWave.visible());
-    EXPECT_FALSE(f.cmdReplot.visible());
+    EXPECT_EQ(cboType(f).backColor(), tk::kRed);
+    EXPECT_TRUE(mnuPlaneWave(f).checked());
+    EXPECT_FALSE(mnuIllumination(f).visible());
+    EXPECT_FALSE(cboQmin(f).visible());
+    EXPECT_FALSE(mnuSurfaceWave(f).visible());
+    EXPECT_FALSE(cmdReplot(f).visible());
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 
 #include "main_window_fixture.h"
 #include "mainwindow/number_entries.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/form1_controls.h"
 
 namespace {
 
@@ -16,17 +22,17 @@ TEST_F(NumberEntries, TypingAnInputTurnsItsBoxYellowAndOffersNewPlot)
 {
     struct Case {
         const char* name;
-        tk::TextBox Form1::*box;
+        tk::TextBox Form1Controls::*box;
         bool turnsYellow;
     };
     const Case cases[] = {
-        {"txtRefractReal", &Form1::txtRefractReal, true},
-        {"txtRefractImag", &Form1::txtRefractImag, true},
-        {"txtRefractMedium", &Form1::txtRefractMedium, true},
-        {"txtRadius", &Form1::txtRadius, false}, // keeps its colour
+        {"txtRefractReal", &Form1Controls::txtRefractReal, true},
+        {"txtRefractImag", &Form1Controls::txtRefractImag, true},
+        {"txtRefractMedium", &Form1Controls::txtRefractMedium, true},
+        {"txtRadius", &Form1Controls::txtRadius, false}, // keeps its colour
     };
     for (const auto& c : cases) {
-        tk::TextBox& box = (*f).*(c.box);
+        tk::TextBox& box = f->controls().*(c.box);
         box.setBackColor(tk::kWhite);
         f->InputsChanged = 0;
         f->Qsca = 2.1;
@@ -35,18 +41,18 @@ TEST_F(NumberEntries, TypingAnInputTurnsItsBoxYellowAndOffersNewPlot)
         EXPECT_EQ(box.backColor(), c.turnsYellow ? kYellow : tk::kWhite) << c.name;
         EXPECT_EQ(f->InputsChanged, 1) << c.name;
         EXPECT_EQ(f->Qsca, 0) << c.name;
-        EXPECT_FALSE(f->cmdReplot.visible()) << c.name;
-        EXPECT_TRUE(f->cmdOverPlot.enabled()) << c.name;
-        EXPECT_TRUE(f->cmdNewPlot.isDefault()) << c.name;
+        EXPECT_FALSE(cmdReplot(*f).visible()) << c.name;
+        EXPECT_TRUE(cmdOverPlot(*f).enabled()) << c.name;
+        EXPECT_TRUE(cmdNewPlot(*f).isDefault()) << c.name;
     }
 }
 
 TEST_F(NumberEntries, IndexBoxesIgnoreEditsWhileAFileIsRead)
 {
     f->LoadingFile = 1;
-    f->txtRefractReal.setBackColor(tk::kWhite);
-    f->txtRefractReal.setText("1.6");
-    EXPECT_EQ(f->txtRefractReal.backColor(), tk::kWhite);
+    txtRefractReal(*f).setBackColor(tk::kWhite);
+    txtRefractReal(*f).setText("1.6");
+    EXPECT_EQ(txtRefractReal(*f).backColor(), tk::kWhite);
     EXPECT_EQ(f->InputsChanged, 0);
     f->LoadingFile = 0;
 }
@@ -56,17 +62,17 @@ TEST_F(NumberEntries, AnXLimitInsideTheResultsIsAnsweredByReplot)
     f->CalcXMin = 0;
     f->CalcXMax = 180;
     f->InputsChanged = 0;
-    f->txtXmax.userType("150");
-    EXPECT_EQ(f->txtXmax.backColor(), kYellow);
-    EXPECT_TRUE(f->cmdReplot.visible());
-    EXPECT_TRUE(f->cmdReplot.isDefault());
-    EXPECT_FALSE(f->cmdOverPlot.visible());
+    txtXmax(*f).userType("150");
+    EXPECT_EQ(txtXmax(*f).backColor(), kYellow);
+    EXPECT_TRUE(cmdReplot(*f).visible());
+    EXPECT_TRUE(cmdReplot(*f).isDefault());
+    EXPECT_FALSE(cmdOverPlot(*f).visible());
 
-    f->txtXmax.setBackColor(tk::kWhite);
-    f->txtXmax.setText("190");
-    EXPECT_EQ(f->txtXmax.backColor(), tk::kWhite);
-    EXPECT_FALSE(f->cmdReplot.visible());
-    EXPECT_TRUE(f->cmdNewPlot.isDefault());
+    txtXmax(*f).setBackColor(tk::kWhite);
+    txtXmax(*f).setText("190");
+    EXPECT_EQ(txtXmax(*f).backColor(), tk::kWhite);
+    EXPECT_FALSE(cmdReplot(*f).visible());
+    EXPECT_TRUE(cmdNewPlot(*f).isDefault());
 }
 
 TEST_F(NumberEntries, RefusedEntryIsRedWithOneMessage)
@@ -86,24 +92,24 @@ TEST_F(NumberEntries, RefusedEntryIsRedWithOneMessage)
         script().clear();
         if (c.refused)
             script().expectMessage("Input error", prompt, tk::Ok);
-        f->txtLambda.setText(c.typed);
+        txtLambda(*f).setText(c.typed);
         double value = c.mode;
         std::int16_t flag = c.rule;
-        getval(*f, f->txtLambda, value, flag);
+        getval(*f, txtLambda(*f), value, flag);
         EXPECT_EQ(flag, c.refused ? 1 : 0) << c.typed;
-        EXPECT_EQ(f->txtLambda.backColor(), c.refused ? kRed : tk::kWhite) << c.typed;
+        EXPECT_EQ(txtLambda(*f).backColor(), c.refused ? kRed : tk::kWhite) << c.typed;
         EXPECT_EQ(script().shown().size(), c.refused ? 1u : 0u) << c.typed;
     }
-    EXPECT_EQ(f->txtLambda.text(), ".65");
+    EXPECT_EQ(txtLambda(*f).text(), ".65");
 }
 
 TEST_F(NumberEntries, NegativesAreRefusedOnlyUnderAPlaneWave)
 {
-    f->txtRadius.setText("-.5");
-    f->mnuPlaneWave.setChecked(false);
+    txtRadius(*f).setText("-.5");
+    mnuPlaneWave(*f).setChecked(false);
     double value = 1;
     std::int16_t flag = 0;
-    getval(*f, f->txtRadius, value, flag);
+    getval(*f, txtRadius(*f), value, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(value, -0.5);
 }
@@ -111,12 +117,12 @@ TEST_F(NumberEntries, NegativesAreRefusedOnlyUnderAPlaneWave)
 TEST_F(NumberEntries, AWavelengthCountBeyond16BitsIsRefused)
 {
     script().expectMessage("Input error", tk::Ok);
-    f->cboWave.setText("40000");
+    cboWave(*f).setText("40000");
     double value = 0;
     std::int16_t flag = 0;
-    getval(*f, f->cboWave, value, flag);
+    getval(*f, cboWave(*f), value, flag);
     EXPECT_EQ(flag, 1);
-    EXPECT_EQ(f->cboWave.backColor(), kRed);
+    EXPECT_EQ(cboWave(*f).backColor(), kRed);
 }
 
 } // namespace

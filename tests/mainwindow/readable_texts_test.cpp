@@ -39,6 +39,17 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -73,8 +84,8 @@ protected:
     }
     void informationOn()
     {
-        if (!f->Frame6.visible())
-            f->cmdInfo.userClick();
+        if (!Frame6(*f).visible())
+            cmdInfo(*f).userClick();
     }
     void keep(const QString& name)
     {
@@ -130,14 +141,14 @@ TEST_F(ReadableTexts, TheF11LineOfTheImpulseMapLiesUnderNoControl)
     for (const Case& c : cases) {
         start(c.screen);
         script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
-        choose(f->cboGraph, "Impulse response");
-        f->cboStep.setText("1");  // fewer rows: the map is drawn at each size
-        f->cmdNewPlot.userClick();
+        choose(cboGraph(*f), "Impulse response");
+        cboStep(*f).setText("1");  // fewer rows: the map is drawn at each size
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, kRunNewPlot) << where.toStdString();
         tk::KeyPreview::userKey(f.get(), Qt::Key_F11);
         ASSERT_TRUE(f->MapConvolved);
         for (Size s : c.sizes) {
-            tk::MenuItem* items[] = {&f->mnuVLarge, &f->mnuLarge, &f->mnuMedium, &f->mnuSmall};
+            tk::MenuItem* items[] = {&mnuVLarge(*f), &mnuLarge(*f), &mnuMedium(*f), &mnuSmall(*f)};
             tk::MenuItem& size = *items[s];
             if (!size.checked())
                 size.userClick();
@@ -165,15 +176,15 @@ TEST_F(ReadableTexts, EveryDebyeOrderIsReadInTheInformationFrame)
     for (const QSize screen : kScreens) {
         start(screen);
         informationOn();
-        choose(f->cboType, "Debye");
+        choose(cboType(*f), "Debye");
         script().expectDialog("dlogP", [this](QWidget&) {
             auto& d = f->dialog<dlogP>();
             d.cmdSelectAll.userClick();
             d.OKButton.userClick();
         });
-        f->cboRays.setText("Multiple");
+        cboRays(*f).setText("Multiple");
         showNextMethodCaption(*f);  // as the next run puts it up
-        EXPECT_EQ(f->lblDebyeRays.caption(), "Debye series (p =  0 to 50) ");
+        EXPECT_EQ(lblDebyeRays(*f).caption(), "Debye series (p =  0 to 50) ");
         EXPECT_TRUE(labelProblems().isEmpty()) << where.toStdString() << ": " << labelProblems().join("; ").toStdString();
     }
 }
@@ -187,12 +198,12 @@ TEST_F(ReadableTexts, ABeamsCaptionKeepsItsLastLine)
         informationOn();
         script().expectDialog("dlogGaussianBeam",
                               [](QWidget& d) { static_cast<dlogGaussianBeam&>(d).OKButton.userClick(); });
-        f->mnuGaussian.userClick();
-        f->mnuMultBeams.click();
-        f->mnuCentralBeam.click();
+        mnuGaussian(*f).userClick();
+        mnuMultBeams(*f).click();
+        mnuCentralBeam(*f).click();
         showNextMethodCaption(*f);  // as the next run puts it up
-        ASSERT_TRUE(f->lblDebyeRays.caption().endsWith("Multiple beams and Central beam"))
-            << f->lblDebyeRays.caption().toStdString();
+        ASSERT_TRUE(lblDebyeRays(*f).caption().endsWith("Multiple beams and Central beam"))
+            << lblDebyeRays(*f).caption().toStdString();
         EXPECT_TRUE(labelProblems().isEmpty()) << where.toStdString() << ": " << labelProblems().join("; ").toStdString();
         keep("beams_" + QString::number(screen.width()));
     }
@@ -204,12 +215,12 @@ TEST_F(ReadableTexts, RgbNamesNoBand)
 {
     start(kScreens[0]);
     informationOn();
-    choose(f->cboWave, "RGB");
-    EXPECT_TRUE(f->lblSpectrum.seen());
-    EXPECT_FALSE(f->lblSpectrumBand.seen());
-    choose(f->cboWave, "3");
-    EXPECT_TRUE(f->lblSpectrumBand.seen());
-    EXPECT_EQ(f->lblSpectrumBand.caption(), "380 - 700 nm band");
+    choose(cboWave(*f), "RGB");
+    EXPECT_TRUE(lblSpectrum(*f).seen());
+    EXPECT_FALSE(lblSpectrumBand(*f).seen());
+    choose(cboWave(*f), "3");
+    EXPECT_TRUE(lblSpectrumBand(*f).seen());
+    EXPECT_EQ(lblSpectrumBand(*f).caption(), "380 - 700 nm band");
     EXPECT_TRUE(overlappingControls(f.get()).isEmpty()) << overlappingControls(f.get()).join("; ").toStdString();
 }
 
@@ -218,10 +229,10 @@ TEST_F(ReadableTexts, RgbNamesNoBand)
 TEST_F(ReadableTexts, TheDefaultWavelengthGraphLabelsItsMiddleLine)
 {
     start(kScreens[0]);
-    choose(f->cboGraph, "Intensity v. wavelength");
-    f->cmdNewPlot.userClick();
+    choose(cboGraph(*f), "Intensity v. wavelength");
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
-    ASSERT_TRUE(f->optLinear.value());
+    ASSERT_TRUE(optLinear(*f).value());
     const graph::PlotRect r{f->PlotLeft, f->PlotRight, f->PlotTop, f->PlotBottom};
     const graph::LinearYAxis axis = graph::linearYAxis(f->YMin, f->YMax, r);
     ASSERT_GE(axis.labels.size(), 2u) << f->YMax;
@@ -239,13 +250,13 @@ TEST_F(ReadableTexts, AMapLeavesNothingUnderTheLayoutOfAGraphOnAxes)
 {
     for (const QSize screen : kScreens) {
         start(screen);
-        choose(f->cboGraph, "Map: angle v. radius");
-        f->cmdNewPlot.userClick();
+        choose(cboGraph(*f), "Map: angle v. radius");
+        cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, kRunNewPlot);
         const QRectF image(QPointF(0, 0), QPointF(3 * f->MapPanelWidth, f->PlotBottom + 1000));
         ASSERT_GT(coloursIn(image).size(), 10u);  // the map is drawn
         informationOn();
-        choose(f->cboGraph, "Intensity v. scattering angle");
+        choose(cboGraph(*f), "Intensity v. scattering angle");
         EXPECT_EQ(coloursIn(image).size(), 1u) << where.toStdString();
         keep("map_then_angle_" + QString::number(screen.width()));
     }
@@ -256,11 +267,11 @@ TEST_F(ReadableTexts, AMapLeavesNothingUnderTheLayoutOfAGraphOnAxes)
 TEST_F(ReadableTexts, TheFixedRealPartShowsItsStart)
 {
     start(kScreens[0]);
-    choose(f->cboGraph, "Map: angle v. imaginary RI");
-    EXPECT_EQ(f->txtF9_fixed.text(), f->txtRefractReal.text());
-    EXPECT_EQ(f->txtF9_fixed.text(), "1.3325704");
-    const QFontMetrics fm(f->txtF9_fixed.widget()->font());
-    EXPECT_LE(fm.horizontalAdvance(f->txtF9_fixed.text()), f->txtF9_fixed.widget()->width() - 6);
+    choose(cboGraph(*f), "Map: angle v. imaginary RI");
+    EXPECT_EQ(txtF9_fixed(*f).text(), txtRefractReal(*f).text());
+    EXPECT_EQ(txtF9_fixed(*f).text(), "1.3325704");
+    const QFontMetrics fm(txtF9_fixed(*f).widget()->font());
+    EXPECT_LE(fm.horizontalAdvance(txtF9_fixed(*f).text()), txtF9_fixed(*f).widget()->width() - 6);
 }
 
 // The inhomogeneous sphere's profile is drawn in a colour that reads on the graph's white, also
@@ -279,7 +290,7 @@ TEST_F(ReadableTexts, TheProfileCurveReadsOnItsWhiteGraph)
         start(kScreens[0]);
         for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
             tk::KeyPreview::userKey(f.get(), k);
-        choose(f->cboGraph, graph);
+        choose(cboGraph(*f), graph);
         int readable = 0;
         script().expectDialog("dlogInhomSphere", [&](QWidget& d) {
             auto& dlg = static_cast<dlogInhomSphere&>(d);
@@ -290,10 +301,10 @@ TEST_F(ReadableTexts, TheProfileCurveReadsOnItsWhiteGraph)
             for (int y = 3300 / 15 + 2; y < 5300 / 15 - 2; ++y)
                 for (int x = 500 / 15 + 2; x < 6200 / 15 - 2; ++x)
                     readable += contrastWithWhite(image.pixel(x, y)) >= 3;
-            dlg.grab().save(picturePath(QString("texts_profile_") + (f->mnuFalseColours.checked() ? "map" : "angle") + ".png"));
+            dlg.grab().save(picturePath(QString("texts_profile_") + (mnuFalseColours(*f).checked() ? "map" : "angle") + ".png"));
             dlg.OKButton.userClick();
         });
-        choose(f->cboType, "Inhomogeneous sphere");
+        choose(cboType(*f), "Inhomogeneous sphere");
         EXPECT_GT(readable, 300) << graph;  // the curve runs across the graph
     }
 }
@@ -303,18 +314,18 @@ TEST_F(ReadableTexts, TheProfileCurveReadsOnItsWhiteGraph)
 TEST_F(ReadableTexts, TheConvergenceMapsBoxesHaveTheirCaptions)
 {
     start(kScreens[0]);
-    f->txtRadius.userType("3");
-    f->cboStep.setText("5");
+    txtRadius(*f).userType("3");
+    cboStep(*f).setText("5");
     smallOffsetGaussianBeam(*f);
-    f->mnuMieGConv.click();
-    f->txtAngle.setText("30");
-    f->cmdNewPlot.userClick();
-    ASSERT_TRUE(f->txtAngle.seen());
-    ASSERT_TRUE(f->cboBright.seen());
-    EXPECT_TRUE(f->Label19.seen());
-    EXPECT_TRUE(f->Label18.seen());
-    EXPECT_FALSE(f->Label19.caption().isEmpty());
-    EXPECT_FALSE(f->Label18.caption().isEmpty());
+    mnuMieGConv(*f).click();
+    txtAngle(*f).setText("30");
+    cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(txtAngle(*f).seen());
+    ASSERT_TRUE(cboBright(*f).seen());
+    EXPECT_TRUE(Label19(*f).seen());
+    EXPECT_TRUE(Label18(*f).seen());
+    EXPECT_FALSE(Label19(*f).caption().isEmpty());
+    EXPECT_FALSE(Label18(*f).caption().isEmpty());
     EXPECT_TRUE(overlappingControls(f.get()).isEmpty()) << overlappingControls(f.get()).join("; ").toStdString();
     keep("convergence_map");
 }
@@ -330,10 +341,10 @@ TEST_F(ReadableTexts, TheHistogramsCaptionStaysInsideItsPicture)
     std::filesystem::copy_file(std::filesystem::path(ARCOLUX_DATA_DIR) / "examples" / "size-distribution.dis", file,
                                std::filesystem::copy_options::overwrite_existing);
     start(kScreens[0]);
-    f->optDisp.userClick();
+    optDisp(*f).userClick();
     script().expectDialog("dlogDistOption", [this](QWidget&) { f->dialog<dlogDistOption>().OKButton.userClick(); });
     script().expectOpenFile(QString::fromStdString(file.string()));
-    choose(f->cboDistrib, "Special");
+    choose(cboDistrib(*f), "Special");
     ASSERT_EQ(f->SizeDistFileLoaded, 1);
     keep("histogram");
     // The caption's row: written inside the picture, nothing right of it.
@@ -341,7 +352,7 @@ TEST_F(ReadableTexts, TheHistogramsCaptionStaysInsideItsPicture)
     const QRectF beside(QPointF(15650, 2400), QPointF(f->surface().scaleWidth(), 2750));
     EXPECT_GT(coloursIn(inside).size(), 1u);
     EXPECT_EQ(coloursIn(beside).size(), 1u);
-    choose(f->cboGraph, "Map: angle v. radius");
+    choose(cboGraph(*f), "Map: angle v. radius");
     EXPECT_EQ(coloursIn(beside).size(), 1u);
     std::filesystem::remove_all(folder);
 }
@@ -353,15 +364,15 @@ TEST_F(ReadableTexts, TheLeeRangeBoxesClearTheirCaptionsAndTheList)
     for (const QSize screen : kScreens) {
         start(screen);
         for (const char* graph : {"Lee diagram: radius", "Lee diagram: refractive index"}) {
-            choose(f->cboGraph, graph);
+            choose(cboGraph(*f), graph);
             const QString what = where + ", " + graph;
-            const QRect list = f->cboDistrib.widget()->geometry();
+            const QRect list = cboDistrib(*f).widget()->geometry();
             const std::pair<tk::Label*, tk::TextBox*> rows[] = {
-                {&f->Label7, &f->txtRadius}, {&f->Label24, &f->txtRmax}, {&f->Label25, &f->txtRstep}};
+                {&Label7(*f), &txtRadius(*f)}, {&Label24(*f), &txtRmax(*f)}, {&Label25(*f), &txtRstep(*f)}};
             for (const auto& [label, box] : rows) {
                 ASSERT_TRUE(label->seen() && box->seen()) << what.toStdString();
                 const QRect b = box->widget()->geometry();
-                if (f->cboDistrib.seen()) {
+                if (cboDistrib(*f).seen()) {
                     EXPECT_FALSE(b.intersects(list)) << what.toStdString() << ": " << box->text().toStdString();
                 }
                 const QFontMetrics fm(label->widget()->font());

@@ -8,6 +8,9 @@
 #include "control/commands.h"
 #include "main_window_fixture.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -16,10 +19,10 @@ const QString kTitle = "Real refractive index";
 TEST_F(StartedWindow, AiryOffersTheRealPartOfTheWaterIndex)
 {
     Form1& w = *f;
-    ASSERT_TRUE(w.mnuRI_IAPWS.checked());
-    const QString imaginary = w.txtRefractImag.text();
-    ASSERT_NE(tk::valueOf(w.txtRefractImag), 0);
-    const QString real = w.txtRefractReal.text();
+    ASSERT_TRUE(mnuRI_IAPWS(w).checked());
+    const QString imaginary = txtRefractImag(w).text();
+    ASSERT_NE(tk::valueOf(txtRefractImag(w)), 0);
+    const QString real = txtRefractReal(w).text();
     chooseMethod("Airy");
     auto& water = w.dialog<dlogTemp>();
     const QString temperature = water.txtTemp.text();
@@ -33,7 +36,7 @@ TEST_F(StartedWindow, AiryOffersTheRealPartOfTheWaterIndex)
     EXPECT_TRUE(script().pending().isEmpty());
     EXPECT_FALSE(water.isVisible());
     EXPECT_EQ(water.chkRI_Complex.value(), 1);
-    EXPECT_EQ(w.txtRefractImag.text(), imaginary);
+    EXPECT_EQ(txtRefractImag(w).text(), imaginary);
     EXPECT_EQ(water.txtTemp.text(), temperature);
 
     // Accepted: the water without its imaginary part, at its temperature, and the run goes on.
@@ -43,9 +46,9 @@ TEST_F(StartedWindow, AiryOffersTheRealPartOfTheWaterIndex)
     EXPECT_FALSE(water.isVisible());
     EXPECT_EQ(water.chkRI_Complex.value(), 0);
     EXPECT_EQ(water.txtTemp.text(), temperature);
-    EXPECT_EQ(w.txtRefractImag.text(), "0");
-    EXPECT_EQ(w.txtRefractReal.text(), real);
-    EXPECT_EQ(w.lblSphere.caption(), "Sphere: Water (IAPWS " + temperature + "C)");
+    EXPECT_EQ(txtRefractImag(w).text(), "0");
+    EXPECT_EQ(txtRefractReal(w).text(), real);
+    EXPECT_EQ(lblSphere(w).caption(), "Sphere: Water (IAPWS " + temperature + "C)");
     // The next New plot asks nothing.
     const auto shown = script().shown().size();
     EXPECT_EQ(cmdNewPlot_Click(w), RunOutcome::Completed);

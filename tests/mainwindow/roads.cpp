@@ -14,6 +14,16 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "settings/layout_of.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/form1_controls.h"
 
 namespace roads {
 
@@ -321,7 +331,7 @@ void Road::runBatch(const std::string& script, bool refused)
     s.expectSaveFile(QString::fromStdString((scratch_ / "road").string()));
     if (refused)
         s.expectMessage("Input error", tk::Ok);
-    f().mnuBatchFile.userClick();
+    mnuBatchFile(f()).userClick();
 }
 
 bool Road::take(const Step& s)
@@ -335,30 +345,30 @@ bool Road::take(const Step& s)
     const bool ownScript = tk::uiScript().pending().isEmpty();
     switch (s.kind) {
     case Kind::Graph:
-        if (!offered(w.cboGraph))
+        if (!offered(cboGraph(w)))
             return false;
-        if (w.cboGraph.text() == s.what) {
+        if (cboGraph(w).text() == s.what) {
             // The entry on show picked again: the list runs nothing.
             taken.push_back(s);
             return true;
         }
         expertAtGraph = w.ExpertKeyState == 2;
-        keepAtGraph = w.mnuKeepParameters.checked();
-        if (!walk_.choose(w.cboGraph, s.what))
+        keepAtGraph = mnuKeepParameters(w).checked();
+        if (!walk_.choose(cboGraph(w), s.what))
             return false;
         break;
     case Kind::Method:
-        if (!offered(w.cboType) || !walk_.choose(w.cboType, s.what))
+        if (!offered(cboType(w)) || !walk_.choose(cboType(w), s.what))
             return false;
         pointsMethod = pointsMethod || s.what == "Huygens" || s.what == "Aperture";
         break;
     case Kind::Waves:
-        if (!offered(w.cboWave) || !pick(walk_, w.cboWave, s.what))
+        if (!offered(cboWave(w)) || !pick(walk_, cboWave(w), s.what))
             return false;
         break;
     case Kind::Beam: {
-        tk::MenuItem& item = s.what == "Gaussian beam" ? w.mnuGaussian : w.mnuPlaneWave;
-        if (!offered(w.mnuIllumination) || !offered(item))
+        tk::MenuItem& item = s.what == "Gaussian beam" ? mnuGaussian(w) : mnuPlaneWave(w);
+        if (!offered(mnuIllumination(w)) || !offered(item))
             return false;
         item.userClick();
         break;
@@ -371,12 +381,12 @@ bool Road::take(const Step& s)
         specialSwitched = true;
         break;
     case Kind::NewPlot:
-        if (!offered(w.cmdNewPlot))
+        if (!offered(cmdNewPlot(w)))
             return false;
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         break;
     case Kind::Stop: {
-        if (!offered(w.cmdNewPlot))
+        if (!offered(cmdNewPlot(w)))
             return false;
         bool stopped = false;
         tk::setDoEventsHook([&] {
@@ -384,24 +394,24 @@ bool Road::take(const Step& s)
                 return;
             stopped = true;
             tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-            w.cmdStop.userClick();
+            cmdStop(w).userClick();
         });
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         tk::setDoEventsHook({});
         break;
     }
     case Kind::Refused: {
-        if (!offered(w.cmdNewPlot))
+        if (!offered(cmdNewPlot(w)))
             return false;
-        const QString step = w.cboStep.text();
-        w.cboStep.setText("0");
-        w.cmdNewPlot.userClick();
-        w.cboStep.setText(step);
+        const QString step = cboStep(w).text();
+        cboStep(w).setText("0");
+        cmdNewPlot(w).userClick();
+        cboStep(w).setText(step);
         break;
     }
     case Kind::Batch:
     case Kind::RefusedBatch:
-        if (!offered(w.mnuBatchFile))
+        if (!offered(mnuBatchFile(w)))
             return false;
         runBatch(s.kind == Kind::Batch ? kRunningBatch : kRefusedBatch, s.kind == Kind::RefusedBatch);
         if (s.kind == Kind::Batch) {
@@ -415,17 +425,17 @@ bool Road::take(const Step& s)
         }
         break;
     case Kind::ReadFile:
-        if (!offered(w.mnuRead))
+        if (!offered(mnuRead(w)))
             return false;
         tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + s.what);
-        w.mnuRead.userClick();
+        mnuRead(w).userClick();
         typedByUser = true;
         break;
     case Kind::CancelDialog:
-        if (!offered(w.mnuRead))
+        if (!offered(mnuRead(w)))
             return false;
         tk::uiScript().expectOpenFile("");
-        w.mnuRead.userClick();
+        mnuRead(w).userClick();
         break;
     }
     if (ownScript)
@@ -457,7 +467,7 @@ void Road::noteRun(const Step& s)
         filesRead.insert(s.what);
     }
     if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Batch || s.kind == Kind::ReadFile)
-        drawnGraph = f().cboGraph.text();
+        drawnGraph = cboGraph(f()).text();
 }
 
 Step Road::draw(std::mt19937& random)
@@ -468,22 +478,22 @@ Step Road::draw(std::mt19937& random)
         int weight;
     };
     std::vector<Option> options = {{Kind::Graph, 6}, {Kind::Expert, 1}, {Kind::Special, 1}};
-    if (offered(w.cboType))
+    if (offered(cboType(w)))
         options.push_back({Kind::Method, 5});
-    if (offered(w.cboWave))
+    if (offered(cboWave(w)))
         options.push_back({Kind::Waves, 4});
-    if (offered(w.mnuIllumination))
+    if (offered(mnuIllumination(w)))
         options.push_back({Kind::Beam, 2});
-    if (offered(w.cmdNewPlot)) {
+    if (offered(cmdNewPlot(w))) {
         options.push_back({Kind::NewPlot, 2});
         options.push_back({Kind::Stop, 1});
         options.push_back({Kind::Refused, 1});
     }
-    if (offered(w.mnuBatchFile)) {
+    if (offered(mnuBatchFile(w))) {
         options.push_back({Kind::Batch, 1});
         options.push_back({Kind::RefusedBatch, 1});
     }
-    if (offered(w.mnuRead)) {
+    if (offered(mnuRead(w))) {
         options.push_back({Kind::ReadFile, 1});
         options.push_back({Kind::CancelDialog, 1});
     }
@@ -501,10 +511,10 @@ Step Road::draw(std::mt19937& random)
     }
     const auto any = [&](const QStringList& l) { return l.at(static_cast<int>(random() % l.size())); };
     switch (kind) {
-    case Kind::Graph: return {kind, any(w.cboGraph.items())};
-    case Kind::Method: return {kind, any(w.cboType.items())};
+    case Kind::Graph: return {kind, any(cboGraph(w).items())};
+    case Kind::Method: return {kind, any(cboType(w).items())};
     case Kind::Waves: return {kind, any(kWaveCounts)};
-    case Kind::Beam: return {kind, w.mnuGaussian.checked() || !offered(w.mnuGaussian) ? "Plane wave" : "Gaussian beam"};
+    case Kind::Beam: return {kind, mnuGaussian(w).checked() || !offered(mnuGaussian(w)) ? "Plane wave" : "Gaussian beam"};
     case Kind::ReadFile: return {kind, any(kResultFiles)};
     default: return {kind, {}};
     }
@@ -530,15 +540,15 @@ Choices Road::choices()
 {
     Form1& w = f();
     Choices c;
-    c.expert = w.mnuHidden.visible();
-    c.special = w.mnuSpecial.enabled();
+    c.expert = mnuHidden(w).visible();
+    c.special = mnuSpecial(w).enabled();
     c.expertKeysLast = w.ExpertKeyState == 2;
     c.expertAtGraph = expertAtGraph;
-    c.graph = w.cboGraph.text();
-    c.method = w.cboType.text();
-    c.waves = w.cboWave.text();
-    c.gaussian = w.mnuGaussian.checked();
-    c.keep = w.mnuKeepParameters.checked();
+    c.graph = cboGraph(w).text();
+    c.method = cboType(w).text();
+    c.waves = cboWave(w).text();
+    c.gaussian = mnuGaussian(w).checked();
+    c.keep = mnuKeepParameters(w).checked();
     c.keepAtGraph = keepAtGraph;
     c.file = file;
     c.specialSwitchedOff = specialSwitched && !c.special;
@@ -586,30 +596,30 @@ Fresh freshWindow(const Choices& c)
     }
     // "Keep parameters" as the last graph type found it (the impulse response ticks it itself).
     if (c.keepAtGraph)
-        w.mnuKeepParameters.userClick();
+        mnuKeepParameters(w).userClick();
     if (!c.file.isEmpty()) {
         const Picture before = window_picture::textsOf(w);
         tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + c.file);
-        w.mnuRead.userClick();
+        mnuRead(w).userClick();
         tk::uiScript().clear();
         result.typed = changedTexts(before, window_picture::textsOf(w));
     }
     // A count the graph type does not offer is chosen before it, as a road may have done.
-    if (w.cboWave.text() != c.waves && offered(w.cboWave))
-        pick(*fresh, w.cboWave, c.waves);
+    if (cboWave(w).text() != c.waves && offered(cboWave(w)))
+        pick(*fresh, cboWave(w), c.waves);
     const Picture beforeChoices = window_picture::textsOf(w);
     const qsizetype askedBefore = fresh->asked.size();
-    fresh->choose(w.cboGraph, c.graph, c.file.isEmpty());
-    if (c.keep && !w.mnuKeepParameters.checked())
-        w.mnuKeepParameters.userClick();
-    if (w.cboType.text() != c.method && offered(w.cboType))
-        fresh->choose(w.cboType, c.method);
-    if (w.cboWave.text() != c.waves && offered(w.cboWave))
-        pick(*fresh, w.cboWave, c.waves);
-    if (c.gaussian && !w.mnuGaussian.checked() && offered(w.mnuIllumination) && offered(w.mnuGaussian))
-        w.mnuGaussian.userClick();
-    if (!c.gaussian && w.mnuGaussian.checked() && offered(w.mnuIllumination) && offered(w.mnuPlaneWave))
-        w.mnuPlaneWave.userClick();
+    fresh->choose(cboGraph(w), c.graph, c.file.isEmpty());
+    if (c.keep && !mnuKeepParameters(w).checked())
+        mnuKeepParameters(w).userClick();
+    if (cboType(w).text() != c.method && offered(cboType(w)))
+        fresh->choose(cboType(w), c.method);
+    if (cboWave(w).text() != c.waves && offered(cboWave(w)))
+        pick(*fresh, cboWave(w), c.waves);
+    if (c.gaussian && !mnuGaussian(w).checked() && offered(mnuIllumination(w)) && offered(mnuGaussian(w)))
+        mnuGaussian(w).userClick();
+    if (!c.gaussian && mnuGaussian(w).checked() && offered(mnuIllumination(w)) && offered(mnuPlaneWave(w)))
+        mnuPlaneWave(w).userClick();
     if (!c.expertKeysLast)
         w.ExpertKeyState = 0;
     tk::uiScript().clear();
@@ -678,7 +688,7 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
     for (int i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
         const ControlLayout& want = l[id];
-        tk::Control& c = f.control(id);
+        tk::Control& c = f.controls().control(id);
         const std::string_view name = nameOf(id);
         if (want.decided & kVisible)
             differ(name, "shown", yesNo(c.visible()), yesNo(want.visible));
@@ -698,7 +708,7 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
     for (int i = 0; i < kMenuCount; ++i) {
         const auto id = static_cast<MenuId>(i);
         const MenuLayout& want = l[id];
-        tk::MenuItem& m = f.menuItem(id);
+        tk::MenuItem& m = f.controls().menuItem(id);
         const std::string_view name = nameOf(id);
         if (want.decided & kVisible)
             differ(name, "shown", yesNo(m.visible()), yesNo(want.visible));

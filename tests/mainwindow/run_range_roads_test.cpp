@@ -8,6 +8,9 @@
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
 
 using roads::Kind;
 using roads::Road;
@@ -53,7 +56,7 @@ TEST_F(RunRangeRoads, AConvergenceRunLeavesTheXBoxAsItWas)
     };
     for (const auto& steps : roadsTaken) {
         const auto road = walk(steps);
-        EXPECT_EQ(road->f().txtXmax.text(), "200") << roads::describe(steps);
+        EXPECT_EQ(txtXmax(road->f()).text(), "200") << roads::describe(steps);
         expectFreshWindow(*road);
     }
 }
@@ -67,11 +70,11 @@ TEST_F(RunRangeRoads, TheConvergenceGraphShowsTheTermsTheRunSummed)
     EXPECT_EQ(f.TermCount, 162);
     EXPECT_EQ(f.CalcXMax, 162);
     EXPECT_EQ(f.XMax, 162);
-    EXPECT_EQ(f.txtXmax.text(), "200");
-    f.cboYmax.setText("Automatic");
-    f.cmdReplot.setEnabled(true);
-    f.cmdReplot.setVisible(true);
-    f.cmdReplot.userClick();
+    EXPECT_EQ(txtXmax(f).text(), "200");
+    cboYmax(f).setText("Automatic");
+    cmdReplot(f).setEnabled(true);
+    cmdReplot(f).setVisible(true);
+    cmdReplot(f).userClick();
     EXPECT_EQ(f.XMax, 162);
     EXPECT_EQ(f.TermCount, 162);
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
 
 class SelectionTest : public UiTest {
 protected:
@@ -89,9 +90,9 @@ protected:
     // chosen runs nothing when picked again, so another one is picked first.
     void chooseGraph(const QString& text)
     {
-        pick(window->cboGraph, text, "Phase function", "Intensity v. radius");
+        pick(cboGraph(*window), text, "Phase function", "Intensity v. radius");
     }
-    void chooseMethod(const QString& text) { pick(window->cboType, text, "Rayleigh", "Descartes"); }
+    void chooseMethod(const QString& text) { pick(cboType(*window), text, "Rayleigh", "Descartes"); }
     void pick(tk::ComboBox& list, const QString& text, const QString& other, const QString& another)
     {
         const int i = list.items().indexOf(text);

@@ -17,6 +17,11 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "settings/settings.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -71,9 +76,9 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     const Settings back = settingsOf(*f);
     EXPECT_TRUE(back == s) << listed(settingsDifferences(*f, back, s));
     // The controls show it.
-    EXPECT_EQ(f->txtRadius.text(), "12,5");
-    EXPECT_TRUE(f->mnuDiameter.checked());
-    EXPECT_FALSE(f->mnuRadius.checked());
+    EXPECT_EQ(txtRadius(*f).text(), "12,5");
+    EXPECT_TRUE(mnuDiameter(*f).checked());
+    EXPECT_FALSE(mnuRadius(*f).checked());
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "7");
     EXPECT_EQ(f->dialog<dlogDebyeSeq>().txtN2.text(), "40");
     EXPECT_TRUE(f->dialog<dlogDebyeSeq>().optIntensity.value());
@@ -82,11 +87,11 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
 // The value follows the controls, whoever changes them.
 TEST_F(SettingsWindow, TheValueFollowsTheControls)
 {
-    f->txtRadius.userType("33");
+    txtRadius(*f).userType("33");
     EXPECT_EQ(f->values().radius, "33");
-    f->mnuDiameter.userClick();
+    mnuDiameter(*f).userClick();
     EXPECT_EQ(f->values().sizeUnit, settings::SizeUnit::Diameter);
-    pick(f->cboPol, "Perpendicular");
+    pick(cboPol(*f), "Perpendicular");
     EXPECT_EQ(f->values().polarisation, "Perpendicular");
     f->dialog<dlogGaussianBeam>().txtBeamWo.setText("9");
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().values().w0, "9");
@@ -94,16 +99,16 @@ TEST_F(SettingsWindow, TheValueFollowsTheControls)
 
 TEST_F(SettingsWindow, RestoreDefaultsGivesBackTheDefaultsOfItsSettings)
 {
-    f->txtLambda.userType("0.5");
-    f->txtRadius.userType("abc");
-    f->mnuDiameter.userClick();
-    f->txtXmax.userType("90");
-    pick(f->cboPol, "Perpendicular");
-    f->mnuKeepParameters.userClick();
+    txtLambda(*f).userType("0.5");
+    txtRadius(*f).userType("abc");
+    mnuDiameter(*f).userClick();
+    txtXmax(*f).userType("90");
+    pick(cboPol(*f), "Perpendicular");
+    mnuKeepParameters(*f).userClick();
     const Settings before = settingsOf(*f);
     script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
-    f->cmdDefault.userClick();
+    cmdDefault(*f).userClick();
     const Settings after = settingsOf(*f);
     const Settings expected = settings::withDefaultsRestored(before);
     EXPECT_TRUE(after == expected) << listed(settingsDifferences(*f, after, expected));

@@ -13,6 +13,12 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -58,11 +64,11 @@ TEST_F(StartUpCases, ScreenCheck)
         ASSERT_TRUE(Form_Load(f));
         EXPECT_EQ(script().shown().size(), QString(c.title).isEmpty() ? 0u : 1u) << c.width << "x" << c.height;
         EXPECT_TRUE(script().pending().isEmpty()) << c.width << "x" << c.height;
-        EXPECT_EQ(f.mnuDataVisible.visible(), c.dataVisible) << c.width << "x" << c.height;
+        EXPECT_EQ(mnuDataVisible(f).visible(), c.dataVisible) << c.width << "x" << c.height;
         // Wider screens get the very large graph, with its size items shown.
-        EXPECT_EQ(f.mnuVLarge.visible(), c.width > 1024);
-        EXPECT_EQ(f.mnuSizeVariable.visible(), c.width > 1024);
-        EXPECT_FALSE(f.mnuSizeVariable.checked());
+        EXPECT_EQ(mnuVLarge(f).visible(), c.width > 1024);
+        EXPECT_EQ(mnuSizeVariable(f).visible(), c.width > 1024);
+        EXPECT_FALSE(mnuSizeVariable(f).checked());
     }
 }
 
@@ -75,8 +81,8 @@ TEST_F(StartUpCases, ADecimalCommaEndsTheProgramBeforeAnyList)
     const bool started = Form_Load(f);
     QLocale::setDefault(QLocale::c());
     EXPECT_FALSE(started);
-    EXPECT_EQ(f.cboGraph.listCount(), 0);
-    EXPECT_EQ(f.cboYmax.listCount(), 0);
+    EXPECT_EQ(cboGraph(f).listCount(), 0);
+    EXPECT_EQ(cboYmax(f).listCount(), 0);
     ASSERT_EQ(script().shown().size(), 1u);
     const QString prompt = script().shown().front().prompt;
     EXPECT_TRUE(prompt.startsWith("Arcolux assumes that numbers will be entered in the form \"1.25\", not \"1,25\"\r\r"));
@@ -131,7 +137,7 @@ TEST_F(MaterialsFile, CasesOfTheFile)
         EXPECT_EQ(f.dialog<dlogRI_Formula>().cboMaterial.items(), c.names) << c.name;
         EXPECT_EQ(script().shown().size(), c.message ? 1u : 0u) << c.name;
         // Start-up goes on to the end.
-        EXPECT_EQ(f.cmdInfo.caption(), "Information OFF") << c.name;
+        EXPECT_EQ(cmdInfo(f).caption(), "Information OFF") << c.name;
     }
 }
 
@@ -140,12 +146,12 @@ TEST_F(StartUpCases, DialogsClosedByTheirCloseBoxKeepTheirLists)
     tk::setScreenSize(1024, 768);
     Form1 f;
     ASSERT_TRUE(Form_Load(f));
-    f.mnuFFT.setChecked(true);
+    mnuFFT(f).setChecked(true);
     auto& fft = f.dialog<dlogFFT>();
     fft.show();
     fft.close();
     EXPECT_FALSE(fft.isVisible());
-    EXPECT_FALSE(f.mnuFFT.checked());
+    EXPECT_FALSE(mnuFFT(f).checked());
     EXPECT_EQ(&fft, &f.dialog<dlogFFT>());
     EXPECT_EQ(f.dialog<dlogFFT>().cboFFT.listCount(), 12);
 
@@ -166,13 +172,13 @@ TEST_F(CoatedSphereLayers, AMaterialPutsItsIndexIntoTheBoxForOneWavelength)
 {
     auto& d = f->dialog<dlogCoatedSphere>();
     d.show();
-    f->txtLambda.setText("0.65");
+    txtLambda(*f).setText("0.65");
     d.cboRIcore.userSelect(1); // "Glass"
     EXPECT_EQ(d.txtRIcore.text(), "1.51452");
     d.cboRIcore.userSelect(0); // "Fixed"
     EXPECT_TRUE(d.txtRIcore.visible());
 
-    f->cboWave.setText("RGB");
+    cboWave(*f).setText("RGB");
     d.cboRIshell.userSelect(1);
     EXPECT_FALSE(d.txtRIshell.visible());
     d.hide();

@@ -26,6 +26,19 @@
 #include "support/ui_test.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/form1_controls.h"
 
 namespace {
 
@@ -64,42 +77,42 @@ TEST_F(StartUp, ListsHoldTheirEntriesInOrder)
         QString text;
     };
     const Case cases[] = {
-        {"cboGraph", f.cboGraph, toQt(lists::graphTypes()), Style::ListOnly, "Intensity v. scattering angle"},
-        {"cboType", f.cboType, {"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young",
+        {"cboGraph", cboGraph(f), toQt(lists::graphTypes()), Style::ListOnly, "Intensity v. scattering angle"},
+        {"cboType", cboType(f), {"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young",
                                 "Young mod", "Young + Airy", "Surface wave", "Coated sphere"},
          Style::ListOnly, "Mie"},
-        {"cboRays", f.cboRays, toQt(lists::rayOrders()), Style::Editable, "0"},
-        {"cboPol", f.cboPol, {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"}, Style::ListOnly, "Both"},
-        {"cboWave", f.cboWave, {"1", "3", "7", "10", "15", "30", "60", "100", "200", "300", "500", "1000", "2000",
+        {"cboRays", cboRays(f), toQt(lists::rayOrders()), Style::Editable, "0"},
+        {"cboPol", cboPol(f), {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"}, Style::ListOnly, "Both"},
+        {"cboWave", cboWave(f), {"1", "3", "7", "10", "15", "30", "60", "100", "200", "300", "500", "1000", "2000",
                                 "RGB", "High", "Med.", "Low"},
          Style::Editable, "1"},
-        {"cboStep", f.cboStep, {"10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"}, Style::Editable,
+        {"cboStep", cboStep(f), {"10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"}, Style::Editable,
          "0.1"},
-        {"cboYmax", f.cboYmax, toQt(lists::amplitudeLimits()), Style::Editable, "Automatic"},
-        {"cboYmin", f.cboYmin, toQt(lists::amplitudeLimits()), Style::Editable, "Automatic"},
-        {"cboBright", f.cboBright, toQt(lists::brightness()), Style::Editable, "1"},
-        {"cboLee", f.cboLee, {"Normalised", "Absolute"}, Style::ListOnly, "Normalised"},
-        {"cboDistrib", f.cboDistrib, {"Normal", "Log-normal", "Multimodal", "Gamma", "Cumulus cloud", "Haze",
+        {"cboYmax", cboYmax(f), toQt(lists::amplitudeLimits()), Style::Editable, "Automatic"},
+        {"cboYmin", cboYmin(f), toQt(lists::amplitudeLimits()), Style::Editable, "Automatic"},
+        {"cboBright", cboBright(f), toQt(lists::brightness()), Style::Editable, "1"},
+        {"cboLee", cboLee(f), {"Normalised", "Absolute"}, Style::ListOnly, "Normalised"},
+        {"cboDistrib", cboDistrib(f), {"Normal", "Log-normal", "Multimodal", "Gamma", "Cumulus cloud", "Haze",
                                       "Special"},
          Style::ListOnly, "Normal"},
-        {"cboSD", f.cboSD, toQt(lists::standardDeviations()), Style::Editable, "1"},
-        {"cboN", f.cboN, {"5", "10", "20", "50"}, Style::Editable, "50"},
-        {"cboQmin", f.cboQmin, {"1", "2", "3", "4", "5", "10", "15", "20", "25"}, Style::Editable, "1"},
-        {"cboQmax", f.cboQmax, {"1", "2", "3", "4", "5", "10", "15", "20", "25"}, Style::Editable, "10"},
+        {"cboSD", cboSD(f), toQt(lists::standardDeviations()), Style::Editable, "1"},
+        {"cboN", cboN(f), {"5", "10", "20", "50"}, Style::Editable, "50"},
+        {"cboQmin", cboQmin(f), {"1", "2", "3", "4", "5", "10", "15", "20", "25"}, Style::Editable, "1"},
+        {"cboQmax", cboQmax(f), {"1", "2", "3", "4", "5", "10", "15", "20", "25"}, Style::Editable, "10"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.list.items(), c.entries) << c.name;
         EXPECT_EQ(c.list.style(), c.style) << c.name;
         EXPECT_EQ(c.list.text(), c.text) << c.name;
     }
-    EXPECT_EQ(f.cboGraph.listCount(), 49);
-    EXPECT_EQ(f.cboRays.listIndex(), -1); // "0" is its own text, no entry is chosen
-    EXPECT_TRUE(f.cboLee.enabled()); // unlocked by the start-up New plot
-    EXPECT_EQ(f.cboGraph.toolTipText(), "Select type of graph");
-    EXPECT_EQ(f.cboType.toolTipText(), "Select calculation method");
-    EXPECT_EQ(f.cboRays.toolTipText(), "Enter the value of p");
-    EXPECT_EQ(f.cboDistrib.toolTipText(), "Select type of statistical distribution");
-    EXPECT_EQ(f.cboN.toolTipText(), "Number of samples to approximate statistical distribution");
+    EXPECT_EQ(cboGraph(f).listCount(), 49);
+    EXPECT_EQ(cboRays(f).listIndex(), -1); // "0" is its own text, no entry is chosen
+    EXPECT_TRUE(cboLee(f).enabled()); // unlocked by the start-up New plot
+    EXPECT_EQ(cboGraph(f).toolTipText(), "Select type of graph");
+    EXPECT_EQ(cboType(f).toolTipText(), "Select calculation method");
+    EXPECT_EQ(cboRays(f).toolTipText(), "Enter the value of p");
+    EXPECT_EQ(cboDistrib(f).toolTipText(), "Select type of statistical distribution");
+    EXPECT_EQ(cboN(f).toolTipText(), "Number of samples to approximate statistical distribution");
 }
 
 TEST_F(StartUp, DialogListsAreFilled)
@@ -189,48 +202,48 @@ TEST_F(StartUp, StartValuesAndCaptions)
         QString actual, expected;
     };
     const Text texts[] = {
-        {"txtRefractMedium", f.txtRefractMedium.text(), "1"},
-        {"txtRadius", f.txtRadius.text(), "10"},
-        {"txtProgress", f.txtProgress.text(), "0% complete"},
-        {"lblDistance", f.lblDistance.caption(), ""},
-        {"lblWatts", f.lblWatts.caption(), ""},
-        {"mnuRI_IAPWS", f.mnuRI_IAPWS.caption(), "IAPWS 5C Complex"},
-        {"lblSphere", f.lblSphere.caption(), "Sphere: Water (IAPWS 5C Complex)"},
-        {"lblRI_Medium", f.lblRI_Medium.caption(), "Medium: Vacuum"},
-        {"lblSpectrum", f.lblSpectrum.caption(), "Sun (Lee)"},
-        {"lblSpectrumBand", f.lblSpectrumBand.caption(), "380 - 700 nm band"},
-        {"lblDebyeRays", f.lblDebyeRays.caption(), "Mie (plane wave)"},
-        {"mnuAverage", f.mnuAverage.caption(), "Average  5"},
-        {"cmdInfo", f.cmdInfo.caption(), "Information OFF"},
-        {"Label6", f.Label6.caption(), "Wavelength (" + kMicro + "m) in vacuo"},
-        {"Label7", f.Label7.caption(), "Radius (" + kMicro + "m)"},
-        {"Frame2 tip", f.Frame2.toolTipText(), "Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree},
+        {"txtRefractMedium", txtRefractMedium(f).text(), "1"},
+        {"txtRadius", txtRadius(f).text(), "10"},
+        {"txtProgress", txtProgress(f).text(), "0% complete"},
+        {"lblDistance", lblDistance(f).caption(), ""},
+        {"lblWatts", lblWatts(f).caption(), ""},
+        {"mnuRI_IAPWS", mnuRI_IAPWS(f).caption(), "IAPWS 5C Complex"},
+        {"lblSphere", lblSphere(f).caption(), "Sphere: Water (IAPWS 5C Complex)"},
+        {"lblRI_Medium", lblRI_Medium(f).caption(), "Medium: Vacuum"},
+        {"lblSpectrum", lblSpectrum(f).caption(), "Sun (Lee)"},
+        {"lblSpectrumBand", lblSpectrumBand(f).caption(), "380 - 700 nm band"},
+        {"lblDebyeRays", lblDebyeRays(f).caption(), "Mie (plane wave)"},
+        {"mnuAverage", mnuAverage(f).caption(), "Average  5"},
+        {"cmdInfo", cmdInfo(f).caption(), "Information OFF"},
+        {"Label6", Label6(f).caption(), "Wavelength (" + kMicro + "m) in vacuo"},
+        {"Label7", Label7(f).caption(), "Radius (" + kMicro + "m)"},
+        {"Frame2 tip", Frame2(f).toolTipText(), "Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree},
         {"dlogGaussianBeam.Label4", f.dialog<dlogGaussianBeam>().Label4.caption(), "Tilt " + QString(QChar(0xD8)) + kDegree},
         {"dlogMultiModal.Label1(2)", f.dialog<dlogMultiModal>().Label1[2].caption(), "Radius (" + kMicro + "m)"},
         {"dlogMultiModal.Label2(0)", f.dialog<dlogMultiModal>().Label2[0].caption(), "Standard deviation (%)"},
-        {"cmdDefault tip", f.cmdDefault.toolTipText(), "Reset parameters to start-up condition"},
+        {"cmdDefault tip", cmdDefault(f).toolTipText(), "Reset parameters to start-up condition"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.actual, t.expected) << t.name;
 
-    EXPECT_TRUE(f.OptLog.value());
-    EXPECT_TRUE(f.OptXLinear.value());
-    EXPECT_TRUE(f.optMono.value());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
-    EXPECT_TRUE(f.cmdNewPlot.isDefault());
-    for (const tk::Control* hidden : {static_cast<const tk::Control*>(&f.txtRmax), static_cast<const tk::Control*>(&f.Label11),
-                                      static_cast<const tk::Control*>(&f.Label13), static_cast<const tk::Control*>(&f.cboSD),
-                                      static_cast<const tk::Control*>(&f.cboN), static_cast<const tk::Control*>(&f.txtProgress),
-                                      static_cast<const tk::Control*>(&f.cmdReplot), static_cast<const tk::Control*>(&f.cmdStop)})
+    EXPECT_TRUE(OptLog(f).value());
+    EXPECT_TRUE(OptXLinear(f).value());
+    EXPECT_TRUE(optMono(f).value());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
+    EXPECT_TRUE(cmdNewPlot(f).isDefault());
+    for (const tk::Control* hidden : {static_cast<const tk::Control*>(&txtRmax(f)), static_cast<const tk::Control*>(&Label11(f)),
+                                      static_cast<const tk::Control*>(&Label13(f)), static_cast<const tk::Control*>(&cboSD(f)),
+                                      static_cast<const tk::Control*>(&cboN(f)), static_cast<const tk::Control*>(&txtProgress(f)),
+                                      static_cast<const tk::Control*>(&cmdReplot(f)), static_cast<const tk::Control*>(&cmdStop(f))})
         EXPECT_FALSE(hidden->visible());
     // After the start-up New plot of one wavelength, Overplot is offered.
-    EXPECT_TRUE(f.cmdOverPlot.visible());
-    EXPECT_TRUE(f.cmdOverPlot.enabled());
-    EXPECT_TRUE(f.Frame6.visible());
-    for (const tk::Control* white : {static_cast<const tk::Control*>(&f.txtLambda), static_cast<const tk::Control*>(&f.txtRadius),
-                                     static_cast<const tk::Control*>(&f.txtRefractReal), static_cast<const tk::Control*>(&f.txtRefractImag),
-                                     static_cast<const tk::Control*>(&f.cboYmax), static_cast<const tk::Control*>(&f.cboYmin),
-                                     static_cast<const tk::Control*>(&f.cboStep), static_cast<const tk::Control*>(&f.cboPol)})
+    EXPECT_TRUE(cmdOverPlot(f).visible());
+    EXPECT_TRUE(cmdOverPlot(f).enabled());
+    EXPECT_TRUE(Frame6(f).visible());
+    for (const tk::Control* white : {static_cast<const tk::Control*>(&txtLambda(f)), static_cast<const tk::Control*>(&txtRadius(f)),
+                                     static_cast<const tk::Control*>(&txtRefractReal(f)), static_cast<const tk::Control*>(&txtRefractImag(f)),
+                                     static_cast<const tk::Control*>(&cboYmax(f)), static_cast<const tk::Control*>(&cboYmin(f)),
+                                     static_cast<const tk::Control*>(&cboStep(f)), static_cast<const tk::Control*>(&cboPol(f))})
         EXPECT_EQ(white->backColor(), tk::kWhite);
     EXPECT_EQ(f.dialog<Form2>().txtX1.backColor(), tk::Colour(0xFF00));
     EXPECT_FALSE(f.dialog<Form2>().isVisible());
@@ -238,7 +251,7 @@ TEST_F(StartUp, StartValuesAndCaptions)
 
 struct MenuRow {
     const char* name;
-    tk::MenuItem Form1::*item;
+    tk::MenuItem Form1Controls::*item;
     const char* caption;
     bool checked, visible, enabled;
     const char* shortcut;
@@ -249,61 +262,61 @@ TEST_F(StartUp, MenuItemsAfterStartUp)
     Form1 f;
     ASSERT_TRUE(start(f));
     const MenuRow rows[] = {
-        {"mnuFile", &Form1::mnuFile, "&File", false, true, true, ""},
-        {"mnuSave", &Form1::mnuSave, "Save results as ...", false, true, true, "Ctrl+S"},
-        {"mnuSaveText", &Form1::mnuSaveText, "Save numerical results as text file", false, true, true, "Ctrl+T"},
-        {"mnuBatchFile", &Form1::mnuBatchFile, "Batch file .....", false, true, true, ""},
-        {"mnuExit", &Form1::mnuExit, "Exit", false, true, true, "Ctrl+Q"},
-        {"mnuSizeVariable", &Form1::mnuSizeVariable, "Variable", false, false, true, ""},
-        {"mnuVLarge", &Form1::mnuVLarge, "Very large", false, false, false, ""},
-        {"mnuLarge", &Form1::mnuLarge, "Large", true, true, true, ""},
-        {"mnuSizeSpecial", &Form1::mnuSizeSpecial, "Special", false, false, false, ""},
-        {"mnuTrueColour", &Form1::mnuTrueColour, "True colour", true, true, true, ""},
-        {"mnuFalseColours", &Form1::mnuFalseColours, "False colours", false, false, true, ""},
-        {"mnuDefault", &Form1::mnuDefault, "Default", true, true, true, ""},
-        {"mnuMajorGridX", &Form1::mnuMajorGridX, "Major grid lines X-axis", true, true, true, ""},
-        {"mnuMinorGridX", &Form1::mnuMinorGridX, "Minor grid lines X-axis", false, true, false, ""},
-        {"mnuMajorGridY", &Form1::mnuMajorGridY, "Major grid lines Y-axis", true, true, true, ""},
-        {"mnuMinorGridY", &Form1::mnuMinorGridY, "Minor grid lines Y-axis", false, true, true, ""},
-        {"mnuPhoto", &Form1::mnuPhoto, "Photo", true, true, true, ""},
-        {"mnuDataVisible", &Form1::mnuDataVisible, "Visible data", false, true, true, ""},
-        {"mnuRI_IAPWS", &Form1::mnuRI_IAPWS, "IAPWS 5C Complex", true, true, true, ""},
-        {"mnuRI_Vacuum2", &Form1::mnuRI_Vacuum2, "Vacuum", true, true, true, ""},
-        {"mnuPlaneWave", &Form1::mnuPlaneWave, "Plane wave", true, true, true, ""},
-        {"mnuMultBeams", &Form1::mnuMultBeams, "Multiple beams", false, false, true, ""},
-        {"mnuCentralBeam", &Form1::mnuCentralBeam, "Central beam", false, false, true, ""},
-        {"mnuTopHat", &Form1::mnuTopHat, "Top hat beam", false, false, true, ""},
-        {"mnuSpectrumLee", &Form1::mnuSpectrumLee, "Sun (Lee)", true, true, true, ""},
-        {"mnuSpectrumBand", &Form1::mnuSpectrumBand, "380 - 700 nm band", true, true, true, ""},
-        {"mnuRadius", &Form1::mnuRadius, "Radius", true, true, true, ""},
-        {"mnuDiameter", &Form1::mnuDiameter, "Diameter", false, true, true, ""},
-        {"mnuRadiusX", &Form1::mnuRadiusX, "Size parameter x", false, true, true, ""},
-        {"mnuKeepParameters", &Form1::mnuKeepParameters, "Keep parameters", false, true, true, ""},
-        {"mnuSurfaceWave", &Form1::mnuSurfaceWave, "Surface wave", false, false, true, ""},
-        {"mnuSurfaceBoth", &Form1::mnuSurfaceBoth, "Short + long paths", true, true, true, ""},
-        {"mnuSWPhase", &Form1::mnuSWPhase, "Phase correction", false, false, true, ""},
-        {"mnuKhare", &Form1::mnuKhare, "Khare", true, true, true, ""},
-        {"mnuSW_Exp", &Form1::mnuSW_Exp, "Exponential", false, false, true, ""},
-        {"mnuFFT", &Form1::mnuFFT, "FFT", false, true, true, ""},
-        {"mnuHidden", &Form1::mnuHidden, "Hidden", false, false, false, ""},
+        {"mnuFile", &Form1Controls::mnuFile, "&File", false, true, true, ""},
+        {"mnuSave", &Form1Controls::mnuSave, "Save results as ...", false, true, true, "Ctrl+S"},
+        {"mnuSaveText", &Form1Controls::mnuSaveText, "Save numerical results as text file", false, true, true, "Ctrl+T"},
+        {"mnuBatchFile", &Form1Controls::mnuBatchFile, "Batch file .....", false, true, true, ""},
+        {"mnuExit", &Form1Controls::mnuExit, "Exit", false, true, true, "Ctrl+Q"},
+        {"mnuSizeVariable", &Form1Controls::mnuSizeVariable, "Variable", false, false, true, ""},
+        {"mnuVLarge", &Form1Controls::mnuVLarge, "Very large", false, false, false, ""},
+        {"mnuLarge", &Form1Controls::mnuLarge, "Large", true, true, true, ""},
+        {"mnuSizeSpecial", &Form1Controls::mnuSizeSpecial, "Special", false, false, false, ""},
+        {"mnuTrueColour", &Form1Controls::mnuTrueColour, "True colour", true, true, true, ""},
+        {"mnuFalseColours", &Form1Controls::mnuFalseColours, "False colours", false, false, true, ""},
+        {"mnuDefault", &Form1Controls::mnuDefault, "Default", true, true, true, ""},
+        {"mnuMajorGridX", &Form1Controls::mnuMajorGridX, "Major grid lines X-axis", true, true, true, ""},
+        {"mnuMinorGridX", &Form1Controls::mnuMinorGridX, "Minor grid lines X-axis", false, true, false, ""},
+        {"mnuMajorGridY", &Form1Controls::mnuMajorGridY, "Major grid lines Y-axis", true, true, true, ""},
+        {"mnuMinorGridY", &Form1Controls::mnuMinorGridY, "Minor grid lines Y-axis", false, true, true, ""},
+        {"mnuPhoto", &Form1Controls::mnuPhoto, "Photo", true, true, true, ""},
+        {"mnuDataVisible", &Form1Controls::mnuDataVisible, "Visible data", false, true, true, ""},
+        {"mnuRI_IAPWS", &Form1Controls::mnuRI_IAPWS, "IAPWS 5C Complex", true, true, true, ""},
+        {"mnuRI_Vacuum2", &Form1Controls::mnuRI_Vacuum2, "Vacuum", true, true, true, ""},
+        {"mnuPlaneWave", &Form1Controls::mnuPlaneWave, "Plane wave", true, true, true, ""},
+        {"mnuMultBeams", &Form1Controls::mnuMultBeams, "Multiple beams", false, false, true, ""},
+        {"mnuCentralBeam", &Form1Controls::mnuCentralBeam, "Central beam", false, false, true, ""},
+        {"mnuTopHat", &Form1Controls::mnuTopHat, "Top hat beam", false, false, true, ""},
+        {"mnuSpectrumLee", &Form1Controls::mnuSpectrumLee, "Sun (Lee)", true, true, true, ""},
+        {"mnuSpectrumBand", &Form1Controls::mnuSpectrumBand, "380 - 700 nm band", true, true, true, ""},
+        {"mnuRadius", &Form1Controls::mnuRadius, "Radius", true, true, true, ""},
+        {"mnuDiameter", &Form1Controls::mnuDiameter, "Diameter", false, true, true, ""},
+        {"mnuRadiusX", &Form1Controls::mnuRadiusX, "Size parameter x", false, true, true, ""},
+        {"mnuKeepParameters", &Form1Controls::mnuKeepParameters, "Keep parameters", false, true, true, ""},
+        {"mnuSurfaceWave", &Form1Controls::mnuSurfaceWave, "Surface wave", false, false, true, ""},
+        {"mnuSurfaceBoth", &Form1Controls::mnuSurfaceBoth, "Short + long paths", true, true, true, ""},
+        {"mnuSWPhase", &Form1Controls::mnuSWPhase, "Phase correction", false, false, true, ""},
+        {"mnuKhare", &Form1Controls::mnuKhare, "Khare", true, true, true, ""},
+        {"mnuSW_Exp", &Form1Controls::mnuSW_Exp, "Exponential", false, false, true, ""},
+        {"mnuFFT", &Form1Controls::mnuFFT, "FFT", false, true, true, ""},
+        {"mnuHidden", &Form1Controls::mnuHidden, "Hidden", false, false, false, ""},
         // Ticked as designed, then cleared by the choice of the first graph type with one
         // wavelength.
-        {"mnuInvWavelength", &Form1::mnuInvWavelength, "Inverse Wavelength", false, true, true, ""},
-        {"mnuS1S2", &Form1::mnuS1S2, "S1 + S2", false, true, true, ""},
-        {"mnuSolid", &Form1::mnuSolid, "Solid", true, true, true, ""},
-        {"mnuDrawWidth1", &Form1::mnuDrawWidth1, "1", true, true, true, ""},
-        {"mnuSpecial", &Form1::mnuSpecial, "Special", false, false, false, ""},
-        {"mnuSize", &Form1::mnuSize, "Size", false, true, true, ""},
-        {"mnuGammaA", &Form1::mnuGammaA, "Individual RGB", true, true, true, ""},
-        {"mnuShowData", &Form1::mnuShowData, "Show data", false, true, true, ""},
-        {"mnuWindow", &Form1::mnuWindow, "Window", false, true, true, ""},
-        {"mnuWindowSimulation", &Form1::mnuWindowSimulation, "Simulation", false, true, false, ""},
-        {"mnuHelp1", &Form1::mnuHelp1, "Introduction", false, true, true, "F1"},
-        {"mnuHelpContents", &Form1::mnuHelpContents, "Contents", false, true, true, ""},
-        {"mnuAbout", &Form1::mnuAbout, "About", false, true, true, ""},
+        {"mnuInvWavelength", &Form1Controls::mnuInvWavelength, "Inverse Wavelength", false, true, true, ""},
+        {"mnuS1S2", &Form1Controls::mnuS1S2, "S1 + S2", false, true, true, ""},
+        {"mnuSolid", &Form1Controls::mnuSolid, "Solid", true, true, true, ""},
+        {"mnuDrawWidth1", &Form1Controls::mnuDrawWidth1, "1", true, true, true, ""},
+        {"mnuSpecial", &Form1Controls::mnuSpecial, "Special", false, false, false, ""},
+        {"mnuSize", &Form1Controls::mnuSize, "Size", false, true, true, ""},
+        {"mnuGammaA", &Form1Controls::mnuGammaA, "Individual RGB", true, true, true, ""},
+        {"mnuShowData", &Form1Controls::mnuShowData, "Show data", false, true, true, ""},
+        {"mnuWindow", &Form1Controls::mnuWindow, "Window", false, true, true, ""},
+        {"mnuWindowSimulation", &Form1Controls::mnuWindowSimulation, "Simulation", false, true, false, ""},
+        {"mnuHelp1", &Form1Controls::mnuHelp1, "Introduction", false, true, true, "F1"},
+        {"mnuHelpContents", &Form1Controls::mnuHelpContents, "Contents", false, true, true, ""},
+        {"mnuAbout", &Form1Controls::mnuAbout, "About", false, true, true, ""},
     };
     for (const auto& r : rows) {
-        const tk::MenuItem& m = f.*(r.item);
+        const tk::MenuItem& m = f.controls().*(r.item);
         EXPECT_EQ(m.caption(), r.caption) << r.name;
         EXPECT_EQ(m.checked(), r.checked) << r.name;
         EXPECT_EQ(m.visible(), r.visible) << r.name;
@@ -320,7 +333,7 @@ TEST_F(StartUp, MenuBarInOrder)
         titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Advanced", "Window", "&Help"}));
     QStringList view;
-    for (QAction* a : f.mnuView.action()->menu()->actions())
+    for (QAction* a : mnuView(f).action()->menu()->actions())
         view << a->text();
     EXPECT_EQ(view, QStringList({"Graph size", "Polar plot", "Plot line colours", "Background colour",
                                  "Major grid lines X-axis", "Minor grid lines X-axis", "Major grid lines Y-axis",
@@ -372,8 +385,8 @@ TEST_F(StartUp, FirstNewPlotPassesTheChecksAndComputesTheDefaultGraph)
     ASSERT_TRUE(started);
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(verdict, 0);
-    EXPECT_EQ(f.cboGraph.text(), "Intensity v. scattering angle");
-    EXPECT_EQ(f.cboType.text(), "Mie");
+    EXPECT_EQ(cboGraph(f).text(), "Intensity v. scattering angle");
+    EXPECT_EQ(cboType(f).text(), "Mie");
     EXPECT_EQ(f.AnglePoints, 1801);
     EXPECT_EQ(f.LastCalcIndex, 1801);
     EXPECT_NEAR(f.SizeParameter, 2 * 3.14159265358979 * 10 / 0.65, 1e-9);
@@ -413,17 +426,17 @@ TEST_F(StartUp, DesignedPlaces)
         double left, top, width, height; // < 0: not fixed
     };
     const Place places[] = {
-        {"Label7", f.Label7, 120, 350, -1, -1},
-        {"txtRadius", f.txtRadius, 120, 600, 855, -1},
-        {"Frame9", f.Frame9, 4920, -1, 1935, -1},
-        {"Frame6", f.Frame6, 11760, -1, -1, 2775},
+        {"Label7", Label7(f), 120, 350, -1, -1},
+        {"txtRadius", txtRadius(f), 120, 600, 855, -1},
+        {"Frame9", Frame9(f), 4920, -1, 1935, -1},
+        {"Frame6", Frame6(f), 11760, -1, -1, 2775},
         // The averaging shares the spectrum's row (one wavelength only): the caption of the
         // calculation keeps four lines.
-        {"lblCubic", f.lblCubic, -1, 960, -1, -1},
-        {"lblAverage", f.lblAverage, -1, 720, -1, -1},
-        {"lblWatts", f.lblWatts, -1, 1200, -1, -1},
-        {"lblDistance", f.lblDistance, -1, 1440, -1, -1},
-        {"lblDebyeRays", f.lblDebyeRays, -1, 1680, -1, 945},
+        {"lblCubic", lblCubic(f), -1, 960, -1, -1},
+        {"lblAverage", lblAverage(f), -1, 720, -1, -1},
+        {"lblWatts", lblWatts(f), -1, 1200, -1, -1},
+        {"lblDistance", lblDistance(f), -1, 1440, -1, -1},
+        {"lblDebyeRays", lblDebyeRays(f), -1, 1680, -1, 945},
     };
     for (const auto& p : places) {
         const std::pair<double, double> fixed[] = {{p.left, p.control.left()},
@@ -435,8 +448,8 @@ TEST_F(StartUp, DesignedPlaces)
     }
     // The radius box and its caption stand in the drop-size frame, the information labels
     // in the information frame.
-    EXPECT_EQ(f.txtRadius.widget()->parentWidget(), f.Frame3.container());
-    EXPECT_EQ(f.lblDebyeRays.widget()->parentWidget(), f.Frame6.container());
+    EXPECT_EQ(txtRadius(f).widget()->parentWidget(), Frame3(f).container());
+    EXPECT_EQ(lblDebyeRays(f).widget()->parentWidget(), Frame6(f).container());
 }
 
 } // namespace

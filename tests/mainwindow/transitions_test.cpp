@@ -32,6 +32,9 @@
 #include "support/ui_test.h"
 #include "support/layout_check.h"
 #include "mainwindow/window_picture.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/form1_controls.h"
 
 using namespace window_picture;
 
@@ -166,14 +169,14 @@ protected:
         {
             Walk w(mode);
             ASSERT_TRUE(w.started);
-            for (const QString& e : ((*w.f).*list).items())
+            for (const QString& e : (w.f->controls().*list).items())
                 if (!entries.contains(e))
                     entries << e;
         }
         std::map<QString, Picture> fresh;
         for (const QString& b : entries) {
             Walk w(mode);
-            if (!w.choose((*w.f).*list, b, true))
+            if (!w.choose(w.f->controls().*list, b, true))
                 continue;
             fresh[b] = w.picture();
         }
@@ -183,12 +186,12 @@ protected:
             for (const QString& b : entries) {
                 if (a == b || !fresh.count(b))
                     continue;
-                if (!w.choose((*w.f).*list, a))
+                if (!w.choose(w.f->controls().*list, a))
                     break;
                 if (afterA)
                     afterA(w, a);
                 w.asked.clear();
-                w.choose((*w.f).*list, b);
+                w.choose(w.f->controls().*list, b);
                 report.add(mode == Mode::Expert ? "expert" : "plain", a, b,
                            differences(w.picture(), fresh[b], allowed));
             }
@@ -243,13 +246,13 @@ TEST_F(NamedTransitions, ASizeDistributionWithItsOwnSizesThenASingleSize)
     for (const char* distribution : {"Cumulus cloud", "Multimodal"}) {
         Walk w(Mode::Plain);
         Form1& f = *w.f;
-        f.optDisp.userClick();
-        ASSERT_TRUE(w.choose(f.cboDistrib, distribution));
-        ASSERT_FALSE(f.txtRadius.seen());
-        ASSERT_TRUE(w.choose(f.cboGraph, "Intensity v. wavelength"));
+        optDisp(f).userClick();
+        ASSERT_TRUE(w.choose(cboDistrib(f), distribution));
+        ASSERT_FALSE(txtRadius(f).seen());
+        ASSERT_TRUE(w.choose(cboGraph(f), "Intensity v. wavelength"));
         grab(w, QString("distribution-") + distribution + "-then-wavelength");
-        EXPECT_TRUE(f.optMono.value()) << distribution;
-        EXPECT_TRUE(f.txtRadius.seen() && f.Label7.seen()) << distribution;
+        EXPECT_TRUE(optMono(f).value()) << distribution;
+        EXPECT_TRUE(txtRadius(f).seen() && Label7(f).seen()) << distribution;
     }
 }
 
@@ -274,12 +277,12 @@ TEST_F(NamedTransitions, GrabsOfTheReportedRoads)
         Walk w(r.mode);
         for (const auto& [graph, entry] : r.steps) {
             w.asked.clear();  // what the last choice asks is compared
-            ASSERT_TRUE(w.choose(graph ? w.f->cboGraph : w.f->cboType, entry)) << entry.toStdString();
+            ASSERT_TRUE(w.choose(graph ? cboGraph(*w.f) : cboType(*w.f), entry)) << entry.toStdString();
         }
         grab(w, r.name);
         Walk fresh(r.mode);
         const auto& [graph, last] = r.steps.back();
-        fresh.choose(graph ? fresh.f->cboGraph : fresh.f->cboType, last, true);
+        fresh.choose(graph ? cboGraph(*fresh.f) : cboType(*fresh.f), last, true);
         grab(fresh, QString(r.name) + "-fresh");
         EXPECT_EQ(differences(w.picture(), fresh.picture(),
                               graph ? kGraphTypeExceptions : kMethodExceptions),

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "support/layout_check.h"
+#include "mainwindow/form1_controls.h"
 
 namespace window_picture {
 
@@ -53,12 +54,12 @@ Picture pictureOf(Form1& f, const QStringList& asked)
 {
     Picture p;
     std::map<const QWidget*, QString> names;
-#define CONTROL_NAME(name, ...) names[f.name.widget()] = #name;
+#define CONTROL_NAME(name, ...) names[f.controls().name.widget()] = #name;
     FORM1_CONTROLS(CONTROL_NAME)
 #undef CONTROL_NAME
 #define CONTROL_ENTRY(name, ...)                                                                       \
     {                                                                                                \
-        tk::Control* c = &f.name;                                                                    \
+        tk::Control* c = &f.controls().name;                                                                    \
         if (c->seen()) {                                                                             \
             p["control:" #name] = QString(c->enabled() ? "shown" : "shown, disabled") + " \"" +     \
                                   captionOf(c) + "\"";                                               \
@@ -73,9 +74,9 @@ Picture pictureOf(Form1& f, const QStringList& asked)
 #undef CONTROL_ENTRY
     // A hidden item shows nothing but its tick (which other captions may follow).
 #define MENU_ENTRY(name, ...)                                                                           \
-    p["menu:" #name] = QString(f.name.visible() ? "shown" : "hidden") +                             \
-                       (f.name.visible() && !f.name.enabled() ? ", disabled" : "") +                \
-                       (f.name.checked() ? ", ticked" : "") + " \"" + f.name.caption() + "\"";
+    p["menu:" #name] = QString(f.controls().name.visible() ? "shown" : "hidden") +                             \
+                       (f.controls().name.visible() && !f.controls().name.enabled() ? ", disabled" : "") +                \
+                       (f.controls().name.checked() ? ", ticked" : "") + " \"" + f.controls().name.caption() + "\"";
     FORM1_MENU_ITEMS(MENU_ENTRY)
 #undef MENU_ENTRY
     // What a run takes besides the boxes on show: the codes of the graph and the method.
@@ -90,7 +91,7 @@ Picture textsOf(Form1& f)
     Picture p;
 #define TEXT_ENTRY(name, ...)                                                                           \
     {                                                                                                \
-        tk::Control* c = &f.name;                                                                    \
+        tk::Control* c = &f.controls().name;                                                                    \
         if (isBox(c) || dynamic_cast<tk::OptionButton*>(c) || dynamic_cast<tk::CheckBox*>(c))       \
             p["text:" #name] = textOf(c);                                                            \
     }

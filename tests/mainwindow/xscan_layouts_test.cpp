@@ -8,6 +8,19 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -20,22 +33,22 @@ class XScanLayouts : public SelectionTest {
 protected:
     void range(const char* minimum, const char* maximum, const char* step)
     {
-        window->txtXmin.setText(minimum);
-        window->txtXmax.setText(maximum);
-        window->cboStep.setText(step);
+        txtXmin(*window).setText(minimum);
+        txtXmax(*window).setText(maximum);
+        cboStep(*window).setText(step);
     }
     void expectRange(const char* minimum, const char* maximum, const char* step, const char* what)
     {
-        EXPECT_EQ(window->txtXmin.text(), minimum) << what;
-        EXPECT_EQ(window->txtXmax.text(), maximum) << what;
-        EXPECT_EQ(window->cboStep.text(), step) << what;
+        EXPECT_EQ(txtXmin(*window).text(), minimum) << what;
+        EXPECT_EQ(txtXmax(*window).text(), maximum) << what;
+        EXPECT_EQ(cboStep(*window).text(), step) << what;
     }
     // Sources that the layouts would change: none of water or vacuum.
     void goldInAir()
     {
-        window->mnuRI_IAPWS.setChecked(false);
-        window->mnuRI_Segelstein.setChecked(false);
-        window->mnuRI_Vacuum2.setChecked(false);
+        mnuRI_IAPWS(*window).setChecked(false);
+        mnuRI_Segelstein(*window).setChecked(false);
+        mnuRI_Vacuum2(*window).setChecked(false);
     }
 };
 
@@ -46,38 +59,38 @@ TEST_F(XScanLayouts, AgainstWavelengthWritesItsDefaultsUnlessKept)
     range("1", "2", "0.5");
     calls.clear();
     chooseGraph("Intensity v. wavelength");
-    EXPECT_EQ(f.Frame2.caption(), "Wavelength scale");
-    EXPECT_EQ(f.Label5.caption(), "Step (nm)");
+    EXPECT_EQ(Frame2(f).caption(), "Wavelength scale");
+    EXPECT_EQ(Label5(f).caption(), "Step (nm)");
     expectRange("490", "510", "0.01", "not kept");
-    EXPECT_EQ(f.txtAngle.text(), "175");
-    EXPECT_EQ(f.txtRadius.text(), "10");
-    EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled());
-    EXPECT_FALSE(f.mnuXStepLog.checked());
+    EXPECT_EQ(txtAngle(f).text(), "175");
+    EXPECT_EQ(txtRadius(f).text(), "10");
+    EXPECT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled());
+    EXPECT_FALSE(mnuXStepLog(f).checked());
     EXPECT_TRUE(called("waterByFormula"));
     EXPECT_TRUE(called("mnuRI_Vacuum2_Click"));
     // Wavelength and indices vary along the axis.
-    for (tk::Control* c : {static_cast<tk::Control*>(&f.txtLambda), static_cast<tk::Control*>(&f.txtRefractReal),
-                           static_cast<tk::Control*>(&f.txtRefractMedium), static_cast<tk::Control*>(&f.cboWave)})
+    for (tk::Control* c : {static_cast<tk::Control*>(&txtLambda(f)), static_cast<tk::Control*>(&txtRefractReal(f)),
+                           static_cast<tk::Control*>(&txtRefractMedium(f)), static_cast<tk::Control*>(&cboWave(f))})
         EXPECT_FALSE(c->visible());
-    EXPECT_TRUE(f.txtAngle.visible());
-    EXPECT_TRUE(f.optDisp.visible());
-    EXPECT_TRUE(f.optMono.value());
-    EXPECT_TRUE(f.Frame8.visible());
-    EXPECT_FALSE(f.Frame5.visible());
+    EXPECT_TRUE(txtAngle(f).visible());
+    EXPECT_TRUE(optDisp(f).visible());
+    EXPECT_TRUE(optMono(f).value());
+    EXPECT_TRUE(Frame8(f).visible());
+    EXPECT_FALSE(Frame5(f).visible());
 
-    f.mnuKeepParameters.setChecked(true);
+    mnuKeepParameters(f).setChecked(true);
     range("1", "2", "0.5");
-    f.mnuXStepLog.setChecked(true);
+    mnuXStepLog(f).setChecked(true);
     calls.clear();
     chooseGraph("Scattering matrix: wavelength");
     expectRange("1", "2", "0.5", "kept");
-    EXPECT_TRUE(f.mnuXStepLog.checked());
+    EXPECT_TRUE(mnuXStepLog(f).checked());
     EXPECT_FALSE(called("waterByFormula"));
-    EXPECT_FALSE(f.optDisp.visible());
+    EXPECT_FALSE(optDisp(f).visible());
     // The matrix shows every polarisation.
-    EXPECT_FALSE(f.cboPol.visible());
-    EXPECT_FALSE(f.mnuPolarPlot.visible());
-    EXPECT_FALSE(f.mnuPolarPlot.checked());
+    EXPECT_FALSE(cboPol(f).visible());
+    EXPECT_FALSE(mnuPolarPlot(f).visible());
+    EXPECT_FALSE(mnuPolarPlot(f).checked());
 }
 
 // The dialog is modal and its angle is copied after it closes: the angle the user types is the
@@ -97,8 +110,8 @@ TEST_F(XScanLayouts, DebyeAnalysisTakesTheAngleTypedInItsDialog)
     f.GraphSubtype = 10;
     graphChosen(f, choicesOf(f), selection::Why::User);
     EXPECT_FALSE(analysis.isVisible());
-    EXPECT_EQ(f.txtAngle.text(), "137.5");
-    EXPECT_FALSE(f.Frame6.visible());
+    EXPECT_EQ(txtAngle(f).text(), "137.5");
+    EXPECT_FALSE(Frame6(f).visible());
     EXPECT_TRUE(called("mnuRadiusX_Click"));
     analysis.hide();
 }
@@ -125,56 +138,56 @@ TEST_F(XScanLayouts, AgainstSizeByAxisAndStepKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);
         chooseGraph("Phase function");
-        f.mnuXStepLog.setChecked(c.logarithmic);
-        f.mnuMinorGridX.setChecked(false);
+        mnuXStepLog(f).setChecked(c.logarithmic);
+        mnuMinorGridX(f).setChecked(false);
         calls.clear();
         chooseGraph(c.graph);
         expectRange(c.minimum, c.maximum, c.step, c.graph);
-        EXPECT_EQ(f.Label5.caption(), c.stepCaption);
-        EXPECT_EQ(f.mnuXStepLog.checked(), c.logarithmic);
+        EXPECT_EQ(Label5(f).caption(), c.stepCaption);
+        EXPECT_EQ(mnuXStepLog(f).checked(), c.logarithmic);
         EXPECT_TRUE(called(c.unit));
-        EXPECT_EQ(f.mnuMinorGridX.checked(), c.minorGrid);
-        EXPECT_EQ(f.txtAngle.text(), "178");
-        EXPECT_FALSE(f.Frame3.visible());
-        EXPECT_TRUE(f.txtLambda.visible());
-        EXPECT_EQ(f.txtLambda.text(), "0.65");
+        EXPECT_EQ(mnuMinorGridX(f).checked(), c.minorGrid);
+        EXPECT_EQ(txtAngle(f).text(), "178");
+        EXPECT_FALSE(Frame3(f).visible());
+        EXPECT_TRUE(txtLambda(f).visible());
+        EXPECT_EQ(txtLambda(f).text(), "0.65");
     }
     // Right after the hidden key sequence the drop-size frame offers both sizes.
     f.ExpertKeyState = 2;
     chooseGraph("Intensity v. diameter");
-    EXPECT_TRUE(f.Frame3.visible());
-    EXPECT_TRUE(f.optDisp.visible());
+    EXPECT_TRUE(Frame3(f).visible());
+    EXPECT_TRUE(optDisp(f).visible());
 }
 
 TEST_F(XScanLayouts, IndexAndConvergenceWriteTheirRangesEvenWhenKept)
 {
     Form1& f = *window;
-    f.mnuKeepParameters.setChecked(true);
-    f.txtRadius.setText("3");
+    mnuKeepParameters(f).setChecked(true);
+    txtRadius(f).setText("3");
     calls.clear();
     chooseGraph("Intensity v. refractive index");
     expectRange("1.33", "1.34", "1E-05", "index");
-    EXPECT_EQ(f.txtRadius.text(), "10");
-    EXPECT_EQ(f.txtAngle.text(), "170");
-    EXPECT_FALSE(f.mnuXStepLog.enabled());
-    EXPECT_FALSE(f.mnuXStepLog.checked());
-    EXPECT_FALSE(f.txtRefractReal.visible());  // the real part is the axis
+    EXPECT_EQ(txtRadius(f).text(), "10");
+    EXPECT_EQ(txtAngle(f).text(), "170");
+    EXPECT_FALSE(mnuXStepLog(f).enabled());
+    EXPECT_FALSE(mnuXStepLog(f).checked());
+    EXPECT_FALSE(txtRefractReal(f).visible());  // the real part is the axis
     EXPECT_FALSE(called("mnuRI_Fixed1_Click"));
-    EXPECT_EQ(f.lblSphere.caption(), "Sphere: Variable refractive index");
+    EXPECT_EQ(lblSphere(f).caption(), "Sphere: Variable refractive index");
 
     openExpertMode();
     chooseGraph("Convergence");
     expectRange("1", "200", "1", "convergence");
-    EXPECT_TRUE(f.OptLog.value());
-    EXPECT_EQ(f.cboYmax.text(), "Automatic");
-    EXPECT_EQ(f.txtAngle.text(), "178");
-    EXPECT_FALSE(f.optDisp.visible());
+    EXPECT_TRUE(OptLog(f).value());
+    EXPECT_EQ(cboYmax(f).text(), "Automatic");
+    EXPECT_EQ(txtAngle(f).text(), "178");
+    EXPECT_FALSE(optDisp(f).visible());
 
-    f.mnuKeepParameters.setChecked(false);
+    mnuKeepParameters(f).setChecked(false);
     calls.clear();
     chooseGraph("Intensity v. refractive index");
     EXPECT_TRUE(called("mnuRI_Fixed1_Click"));
-    EXPECT_EQ(f.txtLambda.text(), "0.65");
+    EXPECT_EQ(txtLambda(f).text(), "0.65");
 }
 
 TEST_F(XScanLayouts, EfficienciesAgainstSizeRewriteTheRangeOnlyOnAChangeOfFamily)
@@ -183,41 +196,41 @@ TEST_F(XScanLayouts, EfficienciesAgainstSizeRewriteTheRangeOnlyOnAChangeOfFamily
     calculated();  // an angle graph on screen
     chooseGraph("Cext/Csca/Cabs v. diameter");
     expectRange("0.02", "200", "1000", "from another family");
-    EXPECT_TRUE(f.OptLog.value());  // cross sections
-    EXPECT_TRUE(f.optXLog.value());
-    EXPECT_TRUE(f.mnuXStepLog.checked());
-    EXPECT_EQ(f.Label5.caption(), "No. of steps");
-    EXPECT_EQ(f.Label2.caption(), "Maximum (" + kMicro + "m)");
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_EQ(f.cboPol.text(), "All 3");
-    EXPECT_FALSE(f.cmdOverPlot.visible());
+    EXPECT_TRUE(OptLog(f).value());  // cross sections
+    EXPECT_TRUE(optXLog(f).value());
+    EXPECT_TRUE(mnuXStepLog(f).checked());
+    EXPECT_EQ(Label5(f).caption(), "No. of steps");
+    EXPECT_EQ(Label2(f).caption(), "Maximum (" + kMicro + "m)");
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_EQ(cboPol(f).text(), "All 3");
+    EXPECT_FALSE(cmdOverPlot(f).visible());
 
     calculated();
     range("1", "2", "10");
-    f.optLinear.setValue(true);
-    f.cboYmin.setText("Automatic");  // a lower limit of 0 would make any choice logarithmic
+    optLinear(f).setValue(true);
+    cboYmin(f).setText("Automatic");  // a lower limit of 0 would make any choice logarithmic
     chooseGraph("Qext/Qsca/Qabs v. size x");
     expectRange("1", "2", "10", "within the family");
-    EXPECT_TRUE(f.optLinear.value());
-    EXPECT_EQ(f.Frame2.caption(), "Size parameter x");
-    EXPECT_FALSE(f.cmdOverPlot.visible());  // another subtype: nothing to draw over
-    EXPECT_TRUE(f.mnuRadiusX.visible());
-    EXPECT_FALSE(f.mnuRadius.visible());
+    EXPECT_TRUE(optLinear(f).value());
+    EXPECT_EQ(Frame2(f).caption(), "Size parameter x");
+    EXPECT_FALSE(cmdOverPlot(f).visible());  // another subtype: nothing to draw over
+    EXPECT_TRUE(mnuRadiusX(f).visible());
+    EXPECT_FALSE(mnuRadius(f).visible());
 
     calculated();
     f.InputsChanged = 1;  // the graph on screen stays the last one drawn
     chooseGraph("Qradar v. radius");
     chooseGraph("Qext/Qsca/Qabs v. size x");  // the graph on screen again
-    EXPECT_TRUE(f.cmdOverPlot.visible());
-    EXPECT_TRUE(f.cmdOverPlot.enabled());
+    EXPECT_TRUE(cmdOverPlot(f).visible());
+    EXPECT_TRUE(cmdOverPlot(f).enabled());
 }
 
 TEST_F(XScanLayouts, EfficienciesAgainstWavelength)
 {
     Form1& f = *window;
-    f.mnuKeepParameters.setChecked(true);
+    mnuKeepParameters(f).setChecked(true);
     range("1", "2", "0.5");
-    f.mnuXStepLog.setChecked(false);
+    mnuXStepLog(f).setChecked(false);
     const struct {
         const char* graph;
         bool logarithmic;
@@ -225,20 +238,20 @@ TEST_F(XScanLayouts, EfficienciesAgainstWavelength)
                   {"Qback v. wavelength", false}, {"Qradar v. wavelength", false}};
     for (const auto& s : scales) {
         chooseGraph(s.graph);
-        EXPECT_EQ(f.OptLog.value(), s.logarithmic) << s.graph;
+        EXPECT_EQ(OptLog(f).value(), s.logarithmic) << s.graph;
         expectRange("1", "2", "0.5", s.graph);
-        EXPECT_TRUE(f.mnuXStepLog.checked()) << s.graph;
-        EXPECT_EQ(f.Label5.caption(), "No. of steps") << s.graph;
-        EXPECT_FALSE(f.txtLambda.visible()) << s.graph;
-        EXPECT_FALSE(f.Frame4.visible()) << s.graph;
-        EXPECT_TRUE(f.Frame3.visible()) << s.graph;
+        EXPECT_TRUE(mnuXStepLog(f).checked()) << s.graph;
+        EXPECT_EQ(Label5(f).caption(), "No. of steps") << s.graph;
+        EXPECT_FALSE(txtLambda(f).visible()) << s.graph;
+        EXPECT_FALSE(Frame4(f).visible()) << s.graph;
+        EXPECT_TRUE(Frame3(f).visible()) << s.graph;
     }
-    f.mnuKeepParameters.setChecked(false);
+    mnuKeepParameters(f).setChecked(false);
     chooseGraph("Qback v. radius");
-    EXPECT_TRUE(f.Frame4.visible());
+    EXPECT_TRUE(Frame4(f).visible());
     chooseGraph("Qext/Qsca/Qabs v. wavelength");
     expectRange("200", "1000", "1000", "not kept");
-    EXPECT_EQ(f.txtRadius.text(), "1");
+    EXPECT_EQ(txtRadius(f).text(), "1");
 
     // With a coated sphere the layers are set first.
     f.CalcMethod = Method::CoatedSphere;
@@ -252,8 +265,8 @@ TEST_F(XScanLayouts, ImpulseResponseOfTheEfficienciesTakesItsBandFromThePulse)
     Form1& f = *window;
     // The dialog's pulse (Gaussian 10 fs, 1024 points, -30 dB at 0.65 um): its carrier at bin 256,
     // the band 202 .. 310.
-    f.txtRadius.setText("3");
-    f.mnuKeepParameters.setChecked(true);
+    txtRadius(f).setText("3");
+    mnuKeepParameters(f).setChecked(true);
     openExpertMode();
     QString copied;
     script().expectDialog("dlogImpulse", [&](QWidget&) {
@@ -262,17 +275,17 @@ TEST_F(XScanLayouts, ImpulseResponseOfTheEfficienciesTakesItsBandFromThePulse)
     });
     chooseGraph("Qext/Qsca/Qabs impulse response");
     EXPECT_EQ(copied, "0.65");
-    EXPECT_EQ(f.txtRadius.text(), "10");
+    EXPECT_EQ(txtRadius(f).text(), "10");
     EXPECT_EQ(f.TimeIndexFirst, 202);
     EXPECT_FLOAT_EQ(f.LambdaMax, static_cast<float>(256.0 / 202 * 0.65));
     EXPECT_FLOAT_EQ(f.LambdaMin, static_cast<float>(256.0 / 310 * 0.65));
-    EXPECT_TRUE(f.OptLog.value());
-    EXPECT_FALSE(f.Frame2.visible());
-    EXPECT_TRUE(f.Frame9.visible());
-    EXPECT_EQ(f.Frame9.caption(), "Time axis");
-    EXPECT_EQ(f.Label32.caption(), "Time (femtoseconds)");
-    EXPECT_FALSE(f.txtF9_step.visible());
-    EXPECT_FALSE(f.mnuXStepLog.checked());
+    EXPECT_TRUE(OptLog(f).value());
+    EXPECT_FALSE(Frame2(f).visible());
+    EXPECT_TRUE(Frame9(f).visible());
+    EXPECT_EQ(Frame9(f).caption(), "Time axis");
+    EXPECT_EQ(Label32(f).caption(), "Time (femtoseconds)");
+    EXPECT_FALSE(txtF9_step(f).visible());
+    EXPECT_FALSE(mnuXStepLog(f).checked());
 
     // Without a window of samples the band stays; while a file is read no dialog opens.
     f.TimeIndexFirst = 0;
@@ -286,29 +299,29 @@ TEST_F(XScanLayouts, ImpulseResponseOfTheEfficienciesTakesItsBandFromThePulse)
 TEST_F(XScanLayouts, AsymmetryAndAlbedo)
 {
     Form1& f = *window;
-    f.mnuKeepParameters.setChecked(true);
-    f.txtLambda.setText("0.5");
+    mnuKeepParameters(f).setChecked(true);
+    txtLambda(f).setText("0.5");
     range("1", "2", "0.5");
     calls.clear();
     chooseGraph("Asymmetry g v. size x");
     // The wavelength is written, kept or not; the range is kept.
-    EXPECT_EQ(f.txtLambda.text(), "0.65");
+    EXPECT_EQ(txtLambda(f).text(), "0.65");
     EXPECT_TRUE(called("txtLambda_change"));
     EXPECT_TRUE(called("mnuRadiusX_Click"));
     expectRange("1", "2", "0.5", "kept");
-    EXPECT_TRUE(f.mnuXStepLog.checked());
-    EXPECT_TRUE(f.mnuMinorGridX.checked());
-    EXPECT_FALSE(f.txtAngle.visible());
-    EXPECT_TRUE(f.Frame4.visible());
+    EXPECT_TRUE(mnuXStepLog(f).checked());
+    EXPECT_TRUE(mnuMinorGridX(f).checked());
+    EXPECT_FALSE(txtAngle(f).visible());
+    EXPECT_TRUE(Frame4(f).visible());
 
-    f.mnuKeepParameters.setChecked(false);
+    mnuKeepParameters(f).setChecked(false);
     chooseGraph("Albedo v. wavelength");
     expectRange("10", "10000", "2000", "not kept");
-    EXPECT_EQ(f.Frame2.caption(), "Wavelength scale");
-    EXPECT_EQ(f.txtRadius.text(), "1");
-    EXPECT_FALSE(f.txtLambda.visible());
-    EXPECT_FALSE(f.Frame4.visible());
-    EXPECT_TRUE(f.Frame3.visible());
+    EXPECT_EQ(Frame2(f).caption(), "Wavelength scale");
+    EXPECT_EQ(txtRadius(f).text(), "1");
+    EXPECT_FALSE(txtLambda(f).visible());
+    EXPECT_FALSE(Frame4(f).visible());
+    EXPECT_TRUE(Frame3(f).visible());
 }
 
 } // namespace
@@ -338,11 +351,11 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
     for (const auto& c : cases) {
         goldInAir();
         range("1", "2", "0.5");
-        f.txtAngle.setText("33");
-        f.txtF9_min.setText("1");
-        f.mnuRadiusDiameter.setEnabled(true);
-        f.mnuXStepLog.setChecked(!c.wavelengthAxis);
-        f.lblDistance.setCaption("Distance = 2 m");
+        txtAngle(f).setText("33");
+        txtF9_min(f).setText("1");
+        mnuRadiusDiameter(f).setEnabled(true);
+        mnuXStepLog(f).setChecked(!c.wavelengthAxis);
+        lblDistance(f).setCaption("Distance = 2 m");
         calls.clear();
         bool frame1WhileAsked = true;
         script().expectDialog("dlogIncident", [&](QWidget& d) {
@@ -350,58 +363,58 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
             EXPECT_EQ(dlg.windowTitle(), "Calculation of power") << c.graph;
             EXPECT_EQ(dlg.txtDistance.text(), "1") << c.graph;
             EXPECT_FALSE(dlg.txtDistance.visible() || dlg.txtDistance.enabled() || dlg.Label1.visible()) << c.graph;
-            frame1WhileAsked = f.Frame1.visible();
+            frame1WhileAsked = Frame1(f).visible();
             dlg.OKButton.userClick();
         });
         chooseGraph(c.graph);
         EXPECT_FALSE(frame1WhileAsked) << c.graph;
         EXPECT_EQ(f.GraphType, kinds::GraphFamily::ScatteredPower);
-        EXPECT_EQ(f.Frame2.caption(), c.frame) << c.graph;
-        EXPECT_EQ(f.Frame2.toolTipText(), "") << c.graph;
-        EXPECT_EQ(f.Label2.caption(), c.maximum) << c.graph;
-        EXPECT_EQ(f.Label3.caption(), c.minimum) << c.graph;
-        EXPECT_EQ(f.Label5.caption(), c.step) << c.graph;
+        EXPECT_EQ(Frame2(f).caption(), c.frame) << c.graph;
+        EXPECT_EQ(Frame2(f).toolTipText(), "") << c.graph;
+        EXPECT_EQ(Label2(f).caption(), c.maximum) << c.graph;
+        EXPECT_EQ(Label3(f).caption(), c.minimum) << c.graph;
+        EXPECT_EQ(Label5(f).caption(), c.step) << c.graph;
         expectRange(c.range[0], c.range[1], c.range[2], c.graph);
         EXPECT_TRUE(called(c.unit)) << c.graph;
-        EXPECT_FALSE(f.mnuRadiusDiameter.enabled()) << c.graph;
+        EXPECT_FALSE(mnuRadiusDiameter(f).enabled()) << c.graph;
         EXPECT_TRUE(called("waterByFormula")) << c.graph;
         EXPECT_TRUE(called("mnuRI_Vacuum2_Click")) << c.graph;
         EXPECT_TRUE(called("mnuLarge_Click")) << c.graph;  // a screen 1024 pixels wide
-        EXPECT_EQ(f.txtLambda.text(), "0.65") << c.graph;
+        EXPECT_EQ(txtLambda(f).text(), "0.65") << c.graph;
         // The scale of each axis.
-        EXPECT_TRUE(f.mnuXStepLog.visible() && f.mnuXStepLog.enabled()) << c.graph;
-        EXPECT_EQ(f.mnuXStepLog.checked(), !c.wavelengthAxis) << c.graph;
-        EXPECT_EQ(f.optXLog.value(), !c.wavelengthAxis) << c.graph;
-        EXPECT_EQ(f.OptLog.value(), !c.wavelengthAxis) << c.graph;
+        EXPECT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled()) << c.graph;
+        EXPECT_EQ(mnuXStepLog(f).checked(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(optXLog(f).value(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(OptLog(f).value(), !c.wavelengthAxis) << c.graph;
         // The wavelength axis takes the drop radius in the angle box; the light boxes vary along it.
-        EXPECT_EQ(f.txtAngle.visible(), c.wavelengthAxis) << c.graph;
-        EXPECT_EQ(f.txtLambda.visible(), !c.wavelengthAxis) << c.graph;
-        EXPECT_EQ(f.txtRefractReal.visible(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(txtAngle(f).visible(), c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(txtLambda(f).visible(), !c.wavelengthAxis) << c.graph;
+        EXPECT_EQ(txtRefractReal(f).visible(), !c.wavelengthAxis) << c.graph;
         if (c.wavelengthAxis) {
-            EXPECT_EQ(f.txtAngle.text(), "10");
-            EXPECT_EQ(f.Label19.caption(), "Radius (" + kMicro + "m):");
-            EXPECT_TRUE(f.Label19.visible());
-            EXPECT_EQ(f.txtAngle.backColor(), tk::kWhite);
+            EXPECT_EQ(txtAngle(f).text(), "10");
+            EXPECT_EQ(Label19(f).caption(), "Radius (" + kMicro + "m):");
+            EXPECT_TRUE(Label19(f).visible());
+            EXPECT_EQ(txtAngle(f).backColor(), tk::kWhite);
         }
         // The scattering angles over which the power is collected.
-        EXPECT_TRUE(f.Frame9.visible()) << c.graph;
-        EXPECT_EQ(f.Frame9.caption(), "Scattering angle") << c.graph;
-        EXPECT_EQ(f.txtF9_min.text(), "90") << c.graph;
-        EXPECT_EQ(f.txtF9_max.text(), "180") << c.graph;
-        EXPECT_EQ(f.txtF9_step.text(), "0.1") << c.graph;
-        EXPECT_EQ(f.Label35.caption(), "Step size") << c.graph;
-        EXPECT_FALSE(f.txtF9_fixed.visible() || f.Label30.visible() || f.Label32.visible()) << c.graph;
+        EXPECT_TRUE(Frame9(f).visible()) << c.graph;
+        EXPECT_EQ(Frame9(f).caption(), "Scattering angle") << c.graph;
+        EXPECT_EQ(txtF9_min(f).text(), "90") << c.graph;
+        EXPECT_EQ(txtF9_max(f).text(), "180") << c.graph;
+        EXPECT_EQ(txtF9_step(f).text(), "0.1") << c.graph;
+        EXPECT_EQ(Label35(f).caption(), "Step size") << c.graph;
+        EXPECT_FALSE(txtF9_fixed(f).visible() || Label30(f).visible() || Label32(f).visible()) << c.graph;
         // One wavelength, one size, every polarisation.
-        EXPECT_EQ(f.cboWave.text(), "1") << c.graph;
-        EXPECT_FALSE(f.cboWave.enabled()) << c.graph;
-        EXPECT_FALSE(f.chkComponents.visible()) << c.graph;
-        EXPECT_TRUE(f.optMono.value()) << c.graph;
-        EXPECT_FALSE(f.optMono.visible() || f.optDisp.visible()) << c.graph;
-        EXPECT_EQ(f.cboPol.text(), "All 3") << c.graph;
-        EXPECT_TRUE(f.cboPol.visible()) << c.graph;
-        EXPECT_FALSE(f.Frame5.visible() || f.cboBright.visible()) << c.graph;
-        EXPECT_TRUE(f.Frame8.visible()) << c.graph;
-        EXPECT_EQ(f.lblDistance.caption(), "") << c.graph;
+        EXPECT_EQ(cboWave(f).text(), "1") << c.graph;
+        EXPECT_FALSE(cboWave(f).enabled()) << c.graph;
+        EXPECT_FALSE(chkComponents(f).visible()) << c.graph;
+        EXPECT_TRUE(optMono(f).value()) << c.graph;
+        EXPECT_FALSE(optMono(f).visible() || optDisp(f).visible()) << c.graph;
+        EXPECT_EQ(cboPol(f).text(), "All 3") << c.graph;
+        EXPECT_TRUE(cboPol(f).visible()) << c.graph;
+        EXPECT_FALSE(Frame5(f).visible() || cboBright(f).visible()) << c.graph;
+        EXPECT_TRUE(Frame8(f).visible()) << c.graph;
+        EXPECT_EQ(lblDistance(f).caption(), "") << c.graph;
     }
 
     // Any other type gives the dialog its distance back and the second-parameter frame its map form.
@@ -409,9 +422,9 @@ TEST_F(XScanLayouts, PowerGraphsByAxis)
     const dlogIncident& d = f.dialog<dlogIncident>();
     EXPECT_EQ(d.windowTitle(), "Calculation of Watts/sq m ");
     EXPECT_TRUE(d.txtDistance.visible() && d.txtDistance.enabled() && d.Label1.visible());
-    EXPECT_FALSE(f.Frame9.visible());
-    EXPECT_EQ(f.Frame9.caption(), "Refractive index sphere");
-    EXPECT_TRUE(f.txtF9_fixed.visible());
+    EXPECT_FALSE(Frame9(f).visible());
+    EXPECT_EQ(Frame9(f).caption(), "Refractive index sphere");
+    EXPECT_TRUE(txtF9_fixed(f).visible());
 }
 
 // Kept parameters and a file being read leave the range (and the radius in the angle box) alone;
@@ -423,7 +436,7 @@ TEST_F(XScanLayouts, PowerGraphsKeepTheRangeWhenKeptOrReadFromAFile)
     const auto answer = [&] {
         script().expectDialog("dlogIncident", [&](QWidget&) { f.dialog<dlogIncident>().OKButton.userClick(); });
     };
-    f.mnuKeepParameters.setChecked(true);
+    mnuKeepParameters(f).setChecked(true);
     goldInAir();
     range("1", "2", "0.5");
     calls.clear();
@@ -431,15 +444,15 @@ TEST_F(XScanLayouts, PowerGraphsKeepTheRangeWhenKeptOrReadFromAFile)
     chooseGraph("Scattered power v. radius");
     expectRange("1", "2", "0.5", "kept");
     EXPECT_FALSE(called("waterByFormula"));
-    EXPECT_EQ(f.txtF9_min.text(), "90");  // the angle window is written all the same
+    EXPECT_EQ(txtF9_min(f).text(), "90");  // the angle window is written all the same
 
-    f.mnuKeepParameters.setChecked(false);
+    mnuKeepParameters(f).setChecked(false);
     f.LoadingFile = 1;
-    f.txtAngle.setText("33");
+    txtAngle(f).setText("33");
     answer();
     chooseGraph("Scattered power v. wavelength");
     expectRange("1", "2", "0.5", "file");
-    EXPECT_EQ(f.txtAngle.text(), "33");
+    EXPECT_EQ(txtAngle(f).text(), "33");
     f.LoadingFile = 0;
 
     const struct {

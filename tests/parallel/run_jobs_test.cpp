@@ -32,6 +32,7 @@
 #include "scattering/beams/step_hook.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/command_controls.h"
 
 using parallel::JobControl;
 using parallel::JobsResult;
@@ -274,7 +275,7 @@ TEST_P(StopDuringJobsTest, NoJobBeginsAfterStopAndTheRunEndsStopped)
         if (begun.load() == 0 || ++pumpsSinceBegun != 2)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        f.cmdStop.userClick();
+        cmdStop(f).userClick();
     });
     cmdNewPlot_Click(f);
 
@@ -297,8 +298,8 @@ TEST_P(StopDuringJobsTest, NoJobBeginsAfterStopAndTheRunEndsStopped)
     }
     // The run is over as a stopped run: the window is unlocked and the next run may go.
     EXPECT_EQ(f.RunState, 1);
-    EXPECT_FALSE(f.cmdStop.visible());
-    EXPECT_TRUE(f.cmdNewPlot.enabled());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, StopDuringJobsTest, testing::Values(1, 4),

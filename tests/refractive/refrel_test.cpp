@@ -13,6 +13,9 @@
 #include "refractive/ui/refrel.h"
 #include "refractive/ui/water_tables_window.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 using kinds::Method;
 
@@ -25,15 +28,15 @@ double expected(const std::string& model, const std::vector<std::string>& inputs
 
 std::vector<tk::MenuItem*> sphereItems(Form1& f)
 {
-    return {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray,   &f.mnuRI_KayeLaby, &f.mnuRI_Vacuum1,
-            &f.mnuRI_Air1,  &f.mnuRI_User1,      &f.mnuRI_File1, &f.mnuRI_Au,       &f.mnuRI_Ag,
-            &f.mnuRI_Cu,    &f.mnuRI_Fixed1,     &f.mnuRI_Perm1, &f.mnuRI_Formula};
+    return {&mnuRI_IAPWS(f), &mnuRI_Segelstein(f), &mnuRI_Ray(f),   &mnuRI_KayeLaby(f), &mnuRI_Vacuum1(f),
+            &mnuRI_Air1(f),  &mnuRI_User1(f),      &mnuRI_File1(f), &mnuRI_Au(f),       &mnuRI_Ag(f),
+            &mnuRI_Cu(f),    &mnuRI_Fixed1(f),     &mnuRI_Perm1(f), &mnuRI_Formula(f)};
 }
 
 std::vector<tk::MenuItem*> mediumItems(Form1& f)
 {
-    return {&f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2, &f.mnuRI_Vacuum2, &f.mnuRI_Air2,
-            &f.mnuRI_User2,  &f.mnuRI_File2,       &f.mnuRI_Fixed2,  &f.mnuRI_Perm2};
+    return {&mnuRI_IAPWS2(f), &mnuRI_Segelstein2(f), &mnuRI_Vacuum2(f), &mnuRI_Air2(f),
+            &mnuRI_User2(f),  &mnuRI_File2(f),       &mnuRI_Fixed2(f),  &mnuRI_Perm2(f)};
 }
 
 // The window with the built-in water tables filled and one item of each submenu checked.
@@ -49,7 +52,7 @@ struct Window {
         read_RIfile6(f);
         f.WavelengthCount = 1;
         f.CalcMethod = Method::Mie;
-        choose(&f.mnuRI_IAPWS, &f.mnuRI_Vacuum2);
+        choose(&mnuRI_IAPWS(f), &mnuRI_Vacuum2(f));
     }
     void choose(tk::MenuItem* sphere, tk::MenuItem* medium)
     {
@@ -92,28 +95,28 @@ TEST_F(RefRelTest, SourceCombinations)
         {"gold in a typed medium of 1.33",
          0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_Au, &w.f.mnuRI_Fixed2);
-             w.f.txtRefractMedium.setText("1.33");
+             w.choose(&mnuRI_Au(w.f), &mnuRI_Fixed2(w.f));
+             txtRefractMedium(w.f).setText("1.33");
          },
          "0.9728048", "1.8726771", "1.33", goldN / 1.33, goldK / 1.33},
         {"Segelstein water, not complex, in Segelstein water",
-         0.5, [](Window& w) { w.choose(&w.f.mnuRI_Segelstein, &w.f.mnuRI_Segelstein2); }, "1.33943", "0",
+         0.5, [](Window& w) { w.choose(&mnuRI_Segelstein(w.f), &mnuRI_Segelstein2(w.f)); }, "1.33943", "0",
          "1.33943", 1, 0},
         {"BK7 by the Sellmeier equation in vacuum",
-         0.5876, [](Window& w) { w.choose(&w.f.mnuRI_Formula, &w.f.mnuRI_Vacuum2); }, "1.5167984", "0", "1",
+         0.5876, [](Window& w) { w.choose(&mnuRI_Formula(w.f), &mnuRI_Vacuum2(w.f)); }, "1.5167984", "0", "1",
          expected("sellmeier_bk7", {"0.5876"}), 0},
         {"a typed absorbing sphere with negative k",
          0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_Fixed1, &w.f.mnuRI_Vacuum2);
-             w.f.txtRefractReal.setText("1.5");
-             w.f.txtRefractImag.setText("-0.01");
+             w.choose(&mnuRI_Fixed1(w.f), &mnuRI_Vacuum2(w.f));
+             txtRefractReal(w.f).setText("1.5");
+             txtRefractImag(w.f).setText("-0.01");
          },
          "1.5", "-1.00E-02", "1", 1.5, -0.01, 1e-15, {"Refractive index error"}},
         {"a dielectric function in a dielectric medium",
          0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_Perm1, &w.f.mnuRI_Perm2);
+             w.choose(&mnuRI_Perm1(w.f), &mnuRI_Perm2(w.f));
              w.f.dialog<dlogDielectric>().txtDFreal.setText("-10");
              w.f.dialog<dlogDielectric>().txtDFimag.setText("1");
              w.f.dialog<dlogDielectric2>().txtDFreal2.setText("2.25");
@@ -123,16 +126,16 @@ TEST_F(RefRelTest, SourceCombinations)
         {"water by Kaye + Laby in air at 15 C",
          0.589,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_KayeLaby, &w.f.mnuRI_Air2);
+             w.choose(&mnuRI_KayeLaby(w.f), &mnuRI_Air2(w.f));
              w.f.dialog<dlogAir>().txtAirTemp.setText("15");
          },
          "1.3330017", "0", "1.0002765", expected("kaye_laby_f32", {"0.589"}) / air589, 0},
         {"the typed caption wins over the water formula",
          0.65,
          [](Window& w) {
-             w.f.lblSphere.setCaption("Sphere: Refractive index set by user");
-             w.f.txtRefractReal.setText("1.4");
-             w.f.txtRefractImag.setText("0.001");
+             lblSphere(w.f).setCaption("Sphere: Refractive index set by user");
+             txtRefractReal(w.f).setText("1.4");
+             txtRefractImag(w.f).setText("0.001");
          },
          "1.4", "0.001", "1", 1.4, 0.001},
     };
@@ -140,8 +143,8 @@ TEST_F(RefRelTest, SourceCombinations)
         SCOPED_TRACE(c.name);
         Window w;
         c.setUp(w);
-        w.f.lblSphere.setForeColor(tk::kRed);
-        w.f.lblRI_Medium.setForeColor(tk::kRed);
+        lblSphere(w.f).setForeColor(tk::kRed);
+        lblRI_Medium(w.f).setForeColor(tk::kRed);
         w.f.UserSphereRI = 1;
         for (const char* title : c.messages)
             script().expectMessage(title);
@@ -149,11 +152,11 @@ TEST_F(RefRelTest, SourceCombinations)
         ASSERT_TRUE(m);
         EXPECT_NEAR(*m, c.mRe, c.tolerance);
         EXPECT_NEAR(w.f.RelRefractImag, c.mIm, c.tolerance);
-        EXPECT_EQ(w.f.txtRefractReal.text(), c.real);
-        EXPECT_EQ(w.f.txtRefractImag.text(), c.imag);
-        EXPECT_EQ(w.f.txtRefractMedium.text(), c.medium);
-        EXPECT_EQ(w.f.lblSphere.foreColor(), tk::kBlack);
-        EXPECT_EQ(w.f.lblRI_Medium.foreColor(), tk::kBlack);
+        EXPECT_EQ(txtRefractReal(w.f).text(), c.real);
+        EXPECT_EQ(txtRefractImag(w.f).text(), c.imag);
+        EXPECT_EQ(txtRefractMedium(w.f).text(), c.medium);
+        EXPECT_EQ(lblSphere(w.f).foreColor(), tk::kBlack);
+        EXPECT_EQ(lblRI_Medium(w.f).foreColor(), tk::kBlack);
         EXPECT_EQ(w.f.UserSphereRI, 0);
         script().clear();
     }
@@ -162,13 +165,13 @@ TEST_F(RefRelTest, SourceCombinations)
 TEST_F(RefRelTest, UndefinedSphereIndexIsOneRefusalPerRun)
 {
     Window w;
-    w.choose(&w.f.mnuRI_Ray, &w.f.mnuRI_Vacuum2);  // the Ray table starts at 0.2 um
-    w.f.txtRefractReal.setText("1.2");
+    w.choose(&mnuRI_Ray(w.f), &mnuRI_Vacuum2(w.f));  // the Ray table starts at 0.2 um
+    txtRefractReal(w.f).setText("1.2");
     // Outside a calculation: the message, nothing else changes.
     w.f.RunState = kRunNewPlot;
     script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
     EXPECT_FALSE(RefRel(w.f, 0.1));
-    EXPECT_EQ(w.f.txtRefractReal.text(), "1.2");
+    EXPECT_EQ(txtRefractReal(w.f).text(), "1.2");
     EXPECT_EQ(w.f.RunState, kRunNewPlot);
     // In a scan over wavelength: one message, and the run stops.
     w.f.CalculationRunning = true;
@@ -190,19 +193,19 @@ TEST_F(RefRelTest, ModelsWithNoValueGiveOneClearMessageAndNoNumber)
     } cases[] = {
         {"user table with two equal wavelengths", 0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_User1, &w.f.mnuRI_Vacuum2);
+             w.choose(&mnuRI_User1(w.f), &mnuRI_Vacuum2(w.f));
              w.f.dialog<dlogRI_User1>().txtRI_lambda1_3.setText("0.47998");
          },
          "Error in input data", "All x values must be different"},
         {"medium user table with two equal wavelengths", 0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_IAPWS, &w.f.mnuRI_User2);
+             w.choose(&mnuRI_IAPWS(w.f), &mnuRI_User2(w.f));
              w.f.dialog<dlogRI_User2>().txtRI_lambda1_4.setText("0.43584");
          },
          "Error in input data", "All x values must be different"},
         {"Sellmeier below a pole", 0.49,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_Formula, &w.f.mnuRI_Vacuum2);
+             w.choose(&mnuRI_Formula(w.f), &mnuRI_Vacuum2(w.f));
              w.f.SphereMaterial = "Test glass";
              w.f.dialog<dlogRI_Formula>().txtC1.setText("0.25");
          },
@@ -210,28 +213,28 @@ TEST_F(RefRelTest, ModelsWithNoValueGiveOneClearMessageAndNoNumber)
          "The Sellmeier equation for Test glass gives no real refractive index at this wavelength"},
         {"typed medium of 0", 0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_IAPWS, &w.f.mnuRI_Fixed2);
-             w.f.txtRefractMedium.setText("0");
+             w.choose(&mnuRI_IAPWS(w.f), &mnuRI_Fixed2(w.f));
+             txtRefractMedium(w.f).setText("0");
          },
          "Refractive index error", "The refractive index of the medium must not be 0"},
         {"negative dielectric function of the medium", 0.5,
          [](Window& w) {
-             w.choose(&w.f.mnuRI_IAPWS, &w.f.mnuRI_Perm2);
+             w.choose(&mnuRI_IAPWS(w.f), &mnuRI_Perm2(w.f));
              w.f.dialog<dlogDielectric2>().txtDFreal2.setText("-2");
          },
          "Refractive index error", "The dielectric function of the medium must not be negative"},
         {"no wavelength and a medium box of 0", 0,
-         [](Window& w) { w.f.txtRefractMedium.setText("0"); }, "Refractive index error",
+         [](Window& w) { txtRefractMedium(w.f).setText("0"); }, "Refractive index error",
          "The refractive index of the medium must not be 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Window w;
-        w.f.txtRefractReal.setText("7");
+        txtRefractReal(w.f).setText("7");
         c.setUp(w);
         script().expectMessage(c.title, c.prompt, tk::Ok);
         EXPECT_FALSE(RefRel(w.f, c.wavelength));
-        EXPECT_EQ(w.f.txtRefractReal.text(), "7");
+        EXPECT_EQ(txtRefractReal(w.f).text(), "7");
         EXPECT_EQ(script().shown().size(), 1u);
         script().clear();
     }
@@ -240,7 +243,7 @@ TEST_F(RefRelTest, ModelsWithNoValueGiveOneClearMessageAndNoNumber)
 TEST_F(RefRelTest, SellmeierRangeWarningAndTheIndexStands)
 {
     Window w;
-    w.choose(&w.f.mnuRI_Formula, &w.f.mnuRI_Vacuum2);
+    w.choose(&mnuRI_Formula(w.f), &mnuRI_Vacuum2(w.f));
     w.f.SphereMaterial = "Schott BK7";
     auto& d = w.f.dialog<dlogRI_Formula>();
     d.txtLambdaMin.setText("0.4");
@@ -258,9 +261,9 @@ TEST_F(RefRelTest, SellmeierRangeWarningAndTheIndexStands)
 TEST_F(RefRelTest, NoWavelengthOrLayeredSphereLeavesTheBoxes)
 {
     Window w;
-    w.f.txtRefractReal.setText("1.5");
-    w.f.txtRefractImag.setText("0.2");
-    w.f.txtRefractMedium.setText("1.2");
+    txtRefractReal(w.f).setText("1.5");
+    txtRefractImag(w.f).setText("0.2");
+    txtRefractMedium(w.f).setText("1.2");
     const auto ratio = RefRel(w.f, 0);
     ASSERT_TRUE(ratio);
     EXPECT_DOUBLE_EQ(*ratio, 1.5 / 1.2);
@@ -268,52 +271,52 @@ TEST_F(RefRelTest, NoWavelengthOrLayeredSphereLeavesTheBoxes)
     EXPECT_FALSE(RefRel(w.f, 0.65));
     w.f.CalcMethod = Method::Inhomogeneous;
     EXPECT_FALSE(RefRel(w.f, 0.65));
-    EXPECT_EQ(w.f.txtRefractReal.text(), "1.5");
-    EXPECT_EQ(w.f.txtRefractImag.text(), "0.2");
-    EXPECT_EQ(w.f.txtRefractMedium.text(), "1.2");
+    EXPECT_EQ(txtRefractReal(w.f).text(), "1.5");
+    EXPECT_EQ(txtRefractImag(w.f).text(), "0.2");
+    EXPECT_EQ(txtRefractMedium(w.f).text(), "1.2");
 }
 
 TEST_F(RefRelTest, MediumWithoutValueKeepsTheLastOne)
 {
     Window w;
-    w.choose(&w.f.mnuRI_Fixed1, &w.f.mnuRI_Segelstein2);
-    w.f.txtRefractReal.setText("1.5");
+    w.choose(&mnuRI_Fixed1(w.f), &mnuRI_Segelstein2(w.f));
+    txtRefractReal(w.f).setText("1.5");
     w.f.RefractMedium = 1.25;
     const auto m = RefRel(w.f, 2e7);  // beyond the table's 10 m
     ASSERT_TRUE(m);
     EXPECT_EQ(w.f.RefractMedium, 1.25);
-    EXPECT_EQ(w.f.txtRefractMedium.text(), "1.25");
+    EXPECT_EQ(txtRefractMedium(w.f).text(), "1.25");
 }
 
 TEST_F(RefRelTest, CaptionsWrittenByTheModels)
 {
     Window w;
-    w.choose(&w.f.mnuRI_Air1, &w.f.mnuRI_IAPWS2);
+    w.choose(&mnuRI_Air1(w.f), &mnuRI_IAPWS2(w.f));
     w.f.dialog<dlogAir>().txtAirTemp.setText("15");
     w.f.dialog<dlogTemp2>().txtTemp.setText("20");
     w.f.dialog<dlogTemp2>().txtDensity.setText("0.9982");
     const auto m = RefRel(w.f, 0.589);
     ASSERT_TRUE(m);
-    EXPECT_EQ(w.f.mnuRI_Air1.caption(), "Air 15C");
-    EXPECT_EQ(w.f.mnuRI_IAPWS2.caption(), "Water 20C");
+    EXPECT_EQ(mnuRI_Air1(w.f).caption(), "Air 15C");
+    EXPECT_EQ(mnuRI_IAPWS2(w.f).caption(), "Water 20C");
     // The medium is evaluated last: its temperature is the one kept.
     EXPECT_EQ(w.f.Temperature, 20.0f);
     EXPECT_NEAR(w.f.RefractMedium, expected("iapws_f32", {"20", "0.9982", "0.589"}), 1e-15);
     EXPECT_NEAR(*m, expected("air", {"15", "0.589"}) / w.f.RefractMedium, 1e-15);
 
-    w.choose(&w.f.mnuRI_User1, &w.f.mnuRI_Air2);
+    w.choose(&mnuRI_User1(w.f), &mnuRI_Air2(w.f));
     w.f.dialog<dlogRI_User1>().txtMaterial1.setText("Crown");
     ASSERT_TRUE(RefRel(w.f, double(0.58756f)));  // the third wavelength of the table
-    EXPECT_EQ(w.f.lblSphere.caption(), "Sphere: Crown");
+    EXPECT_EQ(lblSphere(w.f).caption(), "Sphere: Crown");
     EXPECT_EQ(w.f.SphereMaterial, "Crown");
-    EXPECT_EQ(w.f.lblRI_Medium.caption(), "Medium: Air 15C");
+    EXPECT_EQ(lblRI_Medium(w.f).caption(), "Medium: Air 15C");
     EXPECT_EQ(w.f.RefractReal, double(1.5192f));
     EXPECT_EQ(w.f.UserSphereLambda[3], 0.58756f);
 
-    w.choose(&w.f.mnuRI_Vacuum1, &w.f.mnuRI_Vacuum2);
+    w.choose(&mnuRI_Vacuum1(w.f), &mnuRI_Vacuum2(w.f));
     ASSERT_TRUE(RefRel(w.f, 0.5));
-    EXPECT_EQ(w.f.lblRI_Medium.caption(), "Medium: Vacuum");
-    EXPECT_EQ(w.f.txtRefractReal.text(), "1");
+    EXPECT_EQ(lblRI_Medium(w.f).caption(), "Medium: Vacuum");
+    EXPECT_EQ(txtRefractReal(w.f).text(), "1");
 }
 
 TEST_F(RefRelTest, LayerIndicesOfACoatedSphere)
@@ -348,7 +351,7 @@ TEST_F(RefRelTest, DataFileTakenWholeOrNotAtAll)
 {
     Window w;
     const std::string dir = std::string(ARCOLUX_FIXTURES) + "/refractive/";
-    w.choose(&w.f.mnuRI_File1, &w.f.mnuRI_Vacuum2);
+    w.choose(&mnuRI_File1(w.f), &mnuRI_Vacuum2(w.f));
     // Before any file: no index, no crash.
     script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
     EXPECT_FALSE(RefRel(w.f, 0.55));
@@ -375,7 +378,7 @@ TEST_F(RefRelTest, DataFileTakenWholeOrNotAtAll)
     EXPECT_EQ(*RefRel(w.f, 0.55), *m);
 
     // The medium's file gives its n only; a wrong first item is told in one line.
-    w.choose(&w.f.mnuRI_Vacuum1, &w.f.mnuRI_File2);
+    w.choose(&mnuRI_Vacuum1(w.f), &mnuRI_File2(w.f));
     ASSERT_TRUE(LoadRefractiveIndexFile(w.f, 2, dir + "good-real-um.rix"));
     EXPECT_EQ(w.f.MediumName, "Glass X");
     EXPECT_NEAR(*RefRel(w.f, 0.4), 1 / double(1.52f), 1e-15);
@@ -395,13 +398,13 @@ TEST_F(RefRelTest, DataFromFileAsksForTheFileAndKeepsTheOldTableOnCancelOrRefusa
     EXPECT_FALSE(ReadRefIndex1(w.f));
     EXPECT_EQ(w.f.RIFileCount1, 0);
 
-    w.f.txtLambda.setBackColor(tk::kRed);
+    txtLambda(w.f).setBackColor(tk::kRed);
     script().expectOpenFile(dir + "good-complex-m.rix");
     EXPECT_TRUE(ReadRefIndex1(w.f));
     EXPECT_EQ(w.f.SphereMaterial, "Metal film");
     EXPECT_EQ(w.f.RIFileCount1, 3);
     EXPECT_EQ(w.f.RIFileLambdaMax1, static_cast<float>(7e-7f * 1e6));
-    EXPECT_EQ(w.f.txtLambda.backColor(), tk::kWhite);
+    EXPECT_EQ(txtLambda(w.f).backColor(), tk::kWhite);
 
     script().expectOpenFile(dir + "bad-unit.rix");
     script().expectMessage("Arcolux");
@@ -428,17 +431,17 @@ TEST_F(RefRelTest, DefaultStartUpWaterAt5CComplexInVacuumAt065)
     tk::setProgramFolder(ARCOLUX_DATA_DIR);
     Form1 f;
     ASSERT_TRUE(Form_Load(f));
-    EXPECT_TRUE(f.mnuRI_IAPWS.checked());
-    EXPECT_TRUE(f.mnuRI_Vacuum2.checked());
+    EXPECT_TRUE(mnuRI_IAPWS(f).checked());
+    EXPECT_TRUE(mnuRI_Vacuum2(f).checked());
     const auto m = RefRel(f, 0.65);
     ASSERT_TRUE(m);
     EXPECT_NEAR(*m, expected("iapws_f32", {"5", "0.99996382125", "0.65"}), 1e-15);
     EXPECT_NEAR(f.RelRefractImag, 1.67e-8, 1e-10);
-    EXPECT_EQ(f.txtRefractReal.text(), "1.3325704");
-    EXPECT_EQ(f.txtRefractImag.text(), "1.67E-08");
-    EXPECT_EQ(f.txtRefractMedium.text(), "1");
-    EXPECT_EQ(f.lblSphere.foreColor(), tk::kBlack);
-    EXPECT_EQ(f.lblRI_Medium.foreColor(), tk::kBlack);
+    EXPECT_EQ(txtRefractReal(f).text(), "1.3325704");
+    EXPECT_EQ(txtRefractImag(f).text(), "1.67E-08");
+    EXPECT_EQ(txtRefractMedium(f).text(), "1");
+    EXPECT_EQ(lblSphere(f).foreColor(), tk::kBlack);
+    EXPECT_EQ(lblRI_Medium(f).foreColor(), tk::kBlack);
     EXPECT_TRUE(script().shown().empty());
 }
 
@@ -448,14 +451,14 @@ TEST_F(RefRelTest, IndicesOfTheSourcesWithoutChangingTheWindow)
 {
     Window w;
     Form1& f = w.f;
-    w.choose(&f.mnuRI_User1, &f.mnuRI_Air2);
+    w.choose(&mnuRI_User1(f), &mnuRI_Air2(f));
     f.dialog<dlogAir>().txtAirTemp.setText("15");
     f.dialog<dlogRI_User1>().txtMaterial1.setText("Crown");
-    f.txtRefractReal.setText("7");
-    f.txtRefractMedium.setText("2");
+    txtRefractReal(f).setText("7");
+    txtRefractMedium(f).setText("2");
     f.RefractMedium = 3;
     f.RelRefractImag = 9;
-    const QString sphereCaption = f.lblSphere.caption(), mediumCaption = f.lblRI_Medium.caption();
+    const QString sphereCaption = lblSphere(f).caption(), mediumCaption = lblRI_Medium(f).caption();
     const std::string material = f.SphereMaterial;
 
     const refractive::IndexSources src = indexSourcesOf(f);
@@ -466,12 +469,12 @@ TEST_F(RefRelTest, IndicesOfTheSourcesWithoutChangingTheWindow)
         EXPECT_TRUE(out.messages.empty());
         quiet.push_back(out.values->m.re);
     }
-    EXPECT_EQ(f.txtRefractReal.text(), "7");
-    EXPECT_EQ(f.txtRefractMedium.text(), "2");
+    EXPECT_EQ(txtRefractReal(f).text(), "7");
+    EXPECT_EQ(txtRefractMedium(f).text(), "2");
     EXPECT_EQ(f.RefractMedium, 3);
     EXPECT_EQ(f.RelRefractImag, 9);
-    EXPECT_EQ(f.lblSphere.caption(), sphereCaption);
-    EXPECT_EQ(f.lblRI_Medium.caption(), mediumCaption);
+    EXPECT_EQ(lblSphere(f).caption(), sphereCaption);
+    EXPECT_EQ(lblRI_Medium(f).caption(), mediumCaption);
     EXPECT_EQ(f.SphereMaterial, material);
     EXPECT_TRUE(script().shown().empty());
 

@@ -10,6 +10,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -100,10 +103,10 @@ TEST_F(RefractiveDialogWindows, WaterOkWaitsForAValidTemperature)
         temp.txtTemp.setText("20");
         temp.OKButton.userClick();
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(f->mnuRI_IAPWS.caption(), "IAPWS 20C Complex");
+        EXPECT_EQ(mnuRI_IAPWS(*f).caption(), "IAPWS 20C Complex");
     });
-    f->mnuRI_IAPWS.userClick();
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (IAPWS 20C Complex)");
+    mnuRI_IAPWS(*f).userClick();
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Water (IAPWS 20C Complex)");
     EXPECT_FLOAT_EQ(f->Temperature, 20);
     // The index was computed with the density the dialog showed for 20 C.
     EXPECT_FLOAT_EQ(f->WaterDensity, static_cast<float>(kellDensities().at("20")));
@@ -111,37 +114,37 @@ TEST_F(RefractiveDialogWindows, WaterOkWaitsForAValidTemperature)
 
 TEST_F(RefractiveDialogWindows, WaterMediumCaptions)
 {
-    f->mnuRI_Vacuum1.userClick();
-    clickWithDialog<dlogTemp2>(f->mnuRI_IAPWS2, [](dlogTemp2& d) { d.txtTemp.userType("37.5"); });
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Water (IAPWS 37.5C)");
-    EXPECT_EQ(f->mnuRI_IAPWS2.caption(), "Water 37.5C");
+    mnuRI_Vacuum1(*f).userClick();
+    clickWithDialog<dlogTemp2>(mnuRI_IAPWS2(*f), [](dlogTemp2& d) { d.txtTemp.userType("37.5"); });
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Water (IAPWS 37.5C)");
+    EXPECT_EQ(mnuRI_IAPWS2(*f).caption(), "Water 37.5C");
     EXPECT_FLOAT_EQ(f->Temperature, 37.5);
 }
 
 TEST_F(RefractiveDialogWindows, WaterOkWithAnotherSphereSourceOnlyRecomputes)
 {
-    f->mnuRI_Au.userClick();
+    mnuRI_Au(*f).userClick();
     setWavelength("0.5");
     f->InputsChanged = 0;
-    f->txtRefractReal.setText("2");
+    txtRefractReal(*f).setText("2");
     f->dialog<dlogTemp>().OKButton.click();
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Gold");
-    EXPECT_EQ(f->mnuRI_IAPWS.caption(), "IAPWS 5C Complex");
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Gold");
+    EXPECT_EQ(mnuRI_IAPWS(*f).caption(), "IAPWS 5C Complex");
     EXPECT_EQ(f->InputsChanged, 1);
-    EXPECT_EQ(f->txtRefractReal.text(), "0.9728048");
+    EXPECT_EQ(txtRefractReal(*f).text(), "0.9728048");
 }
 
 TEST_F(RefractiveDialogWindows, AirForBothRelabelsBoth)
 {
-    clickWithDialog<dlogAir>(f->mnuRI_Air1);
-    clickWithDialog<dlogAir>(f->mnuRI_Air2, [](dlogAir& d) { d.txtAirTemp.userType("15"); });
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Air 15C");
-    EXPECT_EQ(f->mnuRI_Air1.caption(), "Air 15C");
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Air 15C");
-    EXPECT_EQ(f->mnuRI_Air2.caption(), "Air 15C");
+    clickWithDialog<dlogAir>(mnuRI_Air1(*f));
+    clickWithDialog<dlogAir>(mnuRI_Air2(*f), [](dlogAir& d) { d.txtAirTemp.userType("15"); });
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Air 15C");
+    EXPECT_EQ(mnuRI_Air1(*f).caption(), "Air 15C");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Air 15C");
+    EXPECT_EQ(mnuRI_Air2(*f).caption(), "Air 15C");
     EXPECT_DOUBLE_EQ(f->RelIndexRe, 1);
     // Each change of the temperature text recomputes at once.
-    f->mnuRI_Vacuum2.userClick();
+    mnuRI_Vacuum2(*f).userClick();
     setWavelength("0.5");
     f->dialog<dlogAir>().txtAirTemp.setText("1");
     f->dialog<dlogAir>().txtAirTemp.setText("0");
@@ -150,7 +153,7 @@ TEST_F(RefractiveDialogWindows, AirForBothRelabelsBoth)
 
 TEST_F(RefractiveDialogWindows, UserTableCancelRestoresTheGlassTable)
 {
-    const QString caption = f->lblSphere.caption();
+    const QString caption = lblSphere(*f).caption();
     auto& user = f->dialog<dlogRI_User1>();
     user.txtMaterial1.setText("Flint");
     user.txtRI_lambda1_2.setText("0.5");
@@ -163,7 +166,7 @@ TEST_F(RefractiveDialogWindows, UserTableCancelRestoresTheGlassTable)
                                    &user.txtRI_1_3,       &user.txtRI_1_4};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(boxes[i]->text(), expected[i]);
-    EXPECT_EQ(f->lblSphere.caption(), caption);
+    EXPECT_EQ(lblSphere(*f).caption(), caption);
 
     auto& medium = f->dialog<dlogRI_User2>();
     medium.txtRI_1_1.setText("2");
@@ -173,8 +176,8 @@ TEST_F(RefractiveDialogWindows, UserTableCancelRestoresTheGlassTable)
 
 TEST_F(RefractiveDialogWindows, UserTableNameComesFromTheDialog)
 {
-    clickWithDialog<dlogRI_User1>(f->mnuRI_User1, [](dlogRI_User1& d) { d.txtMaterial1.userType("Crown"); });
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Crown");
+    clickWithDialog<dlogRI_User1>(mnuRI_User1(*f), [](dlogRI_User1& d) { d.txtMaterial1.userType("Crown"); });
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Crown");
     EXPECT_EQ(f->SphereMaterial, "Crown");
 }
 
@@ -194,17 +197,17 @@ TEST_F(RefractiveDialogWindows, TypedModelValuesWithoutAFiniteIndexAreRefusedAtO
     auto user2Ok = [](Form1& g) { g.dialog<dlogRI_User2>().OKButton.userClick(); };
     auto dielectricOk = [](Form1& g) { g.dialog<dlogDielectric>().OKButton.userClick(); };
     const Row rows[] = {
-        {"dlogRI_User1", &f->mnuRI_User1,
+        {"dlogRI_User1", &mnuRI_User1(*f),
          [](Form1& g) -> tk::TextBox& { return g.dialog<dlogRI_User1>().txtRI_1_2; }, "1e39", userOk},
-        {"dlogRI_User1", &f->mnuRI_User1,
+        {"dlogRI_User1", &mnuRI_User1(*f),
          [](Form1& g) -> tk::TextBox& { return g.dialog<dlogRI_User1>().txtRI_lambda1_4; }, "-4e38", userOk},
-        {"dlogRI_User2", &f->mnuRI_User2,
+        {"dlogRI_User2", &mnuRI_User2(*f),
          [](Form1& g) -> tk::TextBox& { return g.dialog<dlogRI_User2>().txtRI_1_1; }, "1e999", user2Ok},
-        {"dlogDielectric", &f->mnuRI_Perm1,
+        {"dlogDielectric", &mnuRI_Perm1(*f),
          [](Form1& g) -> tk::TextBox& { return g.dialog<dlogDielectric>().txtDFreal; }, "1e300", dielectricOk},
-        {"dlogDielectric", &f->mnuRI_Perm1,
+        {"dlogDielectric", &mnuRI_Perm1(*f),
          [](Form1& g) -> tk::TextBox& { return g.dialog<dlogDielectric>().txtDFimag; }, "-2e200", dielectricOk},
-        {"dlogDielectric2", &f->mnuRI_Perm2,
+        {"dlogDielectric2", &mnuRI_Perm2(*f),
          [](Form1& g) -> tk::TextBox& { return g.dialog<dlogDielectric2>().txtDFreal2; }, "1e400",
          [](Form1& g) { g.dialog<dlogDielectric2>().OKButton.userClick(); }},
     };
@@ -230,6 +233,6 @@ TEST_F(RefractiveDialogWindows, TypedModelValuesWithoutAFiniteIndexAreRefusedAtO
         EXPECT_TRUE(std::isfinite(g.RefractMedium));
     }
     // A dielectric function well inside the range.
-    clickWithDialog<dlogDielectric>(f->mnuRI_Perm1, [](dlogDielectric& d) { d.txtDFreal.setText("1e150"); });
+    clickWithDialog<dlogDielectric>(mnuRI_Perm1(*f), [](dlogDielectric& d) { d.txtDFreal.setText("1e150"); });
     EXPECT_NEAR(f->RefractReal, 1e75, 1e60);
 }

@@ -5,6 +5,11 @@
 
 #include "colour/ui/band_dialog.h"
 #include "refractive_window.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -20,20 +25,20 @@ protected:
         RefractiveWindow::SetUp();
         const QString example = QString(ARCOLUX_DATA_DIR) + "/examples/refractive-index.rix";
         script().expectOpenFile(example);
-        f->mnuRI_File1.userClick();
-        ASSERT_TRUE(f->mnuRI_File1.checked());
+        mnuRI_File1(*f).userClick();
+        ASSERT_TRUE(mnuRI_File1(*f).checked());
         ASSERT_EQ(f->SphereMaterial, "Glass BK7");
         // A small drop over a few angles keeps the run short.
-        f->txtRadius.setText("5");
-        f->txtXmin.setText("0");
-        f->txtXmax.setText("20");
-        f->cboStep.setText("1");
+        txtRadius(*f).setText("5");
+        txtXmin(*f).setText("0");
+        txtXmax(*f).setText("20");
+        cboStep(*f).setText("1");
     }
     // New plot; true when it ran to its end.
     bool newPlot()
     {
         f->ResultsComplete = 0;
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         return f->ResultsComplete == 1;
     }
 };
@@ -45,7 +50,7 @@ protected:
 // without a word). The band dialog opens with its lower end marked; from 400 nm the run goes.
 TEST_F(IndexBand, WhiteLightBeyondTheFileIsRefusedBeforeTheRun)
 {
-    f->cboWave.setText("30");
+    cboWave(*f).setText("30");
     auto& band = f->dialog<dlogSpectrumBand>();
     ASSERT_EQ(band.txtSpectrumMin.text(), "380");
     script().expectMessage("Refractive index of Glass BK7", kBk7Band, tk::Ok);
@@ -65,9 +70,9 @@ TEST_F(IndexBand, WhiteLightBeyondTheFileIsRefusedBeforeTheRun)
 TEST_F(IndexBand, RgbBeyondTheFileIsRefusedBeforeTheRun)
 {
     script().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/refractive/good-from-500nm.rix");
-    f->mnuRI_File1.userClick();
+    mnuRI_File1(*f).userClick();
     ASSERT_EQ(f->RIFileLambdaMin1, 0.5f);
-    f->cboWave.setText("RGB");
+    cboWave(*f).setText("RGB");
     script().expectMessage("Refractive index of Glass BK7",
                            QString("Values for refractive index of Glass BK7 are valid only for the band 500 - 800 nm "
                                    "(0.5 - 0.8 ") +
@@ -78,6 +83,6 @@ TEST_F(IndexBand, RgbBeyondTheFileIsRefusedBeforeTheRun)
     EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
     // The help's file, from 0.4 um, covers the three.
     script().expectOpenFile(QString(ARCOLUX_DATA_DIR) + "/examples/refractive-index.rix");
-    f->mnuRI_File1.userClick();
+    mnuRI_File1(*f).userClick();
     EXPECT_TRUE(newPlot());
 }

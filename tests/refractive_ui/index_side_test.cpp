@@ -7,6 +7,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -88,7 +91,7 @@ TEST_F(IndexSides, EachKindOfSourceOnEitherSide)
                                             : QString(side == IndexSide::Sphere ? "Water (IAPWS 20C Complex)"
                                                                                  : "Water (IAPWS 20C)");
             EXPECT_EQ(p.caption.caption(), p.head + words);
-            EXPECT_EQ(f->txtLambda.backColor(), tk::kWhite);
+            EXPECT_EQ(txtLambda(*f).backColor(), tk::kWhite);
         }
 }
 
@@ -117,26 +120,26 @@ TEST_F(IndexSides, WaterDialogClosedWithoutOkStillGivesTheWatersIndex)
 // the sphere is of another material leaves that material's caption.
 TEST_F(IndexSides, RayTableTickLeavesAnotherSpheresCaption)
 {
-    f->mnuRI_Au.userClick();
-    ASSERT_EQ(f->lblSphere.caption(), "Sphere: Gold");
+    mnuRI_Au(*f).userClick();
+    ASSERT_EQ(lblSphere(*f).caption(), "Sphere: Gold");
     auto& ray = f->dialog<dlogRay>();
     ray.chkRI_Complex.setValue(ray.chkRI_Complex.value() == 1 ? 0 : 1);
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Gold");
-    EXPECT_TRUE(f->mnuRI_Au.checked());
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Gold");
+    EXPECT_TRUE(mnuRI_Au(*f).checked());
 }
 
 // A key in an index box switches that side alone to its typed index.
 TEST_F(IndexSides, KeysInTheIndexBoxesSwitchTheirOwnSide)
 {
-    f->txtRefractMedium.userType("1.2");
-    EXPECT_TRUE(f->mnuRI_Fixed2.checked());
-    EXPECT_TRUE(f->mnuRI_IAPWS.checked());
-    EXPECT_EQ(f->txtRefractMedium.backColor(), tk::kYellow);
+    txtRefractMedium(*f).userType("1.2");
+    EXPECT_TRUE(mnuRI_Fixed2(*f).checked());
+    EXPECT_TRUE(mnuRI_IAPWS(*f).checked());
+    EXPECT_EQ(txtRefractMedium(*f).backColor(), tk::kYellow);
     EXPECT_EQ(f->UserSphereRI, 0);
-    f->txtRefractReal.userType("1.5");
-    EXPECT_TRUE(f->mnuRI_Fixed1.checked());
-    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
-    EXPECT_TRUE(f->mnuRI_Fixed2.checked());
-    EXPECT_EQ(f->lblSphere.caption(), typedIndexCaption(IndexSide::Sphere));
+    txtRefractReal(*f).userType("1.5");
+    EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
+    EXPECT_FALSE(mnuRI_IAPWS(*f).checked());
+    EXPECT_TRUE(mnuRI_Fixed2(*f).checked());
+    EXPECT_EQ(lblSphere(*f).caption(), typedIndexCaption(IndexSide::Sphere));
     EXPECT_EQ(f->UserSphereRI, 1);
 }

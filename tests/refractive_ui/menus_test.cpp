@@ -12,20 +12,24 @@
 #include "refractive_window.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/form1_controls.h"
 
 namespace {
 
 std::vector<tk::MenuItem*> sphereItems(Form1& f)
 {
-    return {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray, &f.mnuRI_KayeLaby, &f.mnuRI_Au,
-            &f.mnuRI_Ag,    &f.mnuRI_Cu,         &f.mnuRI_Air1, &f.mnuRI_Vacuum1, &f.mnuRI_Fixed1,
-            &f.mnuRI_Perm1, &f.mnuRI_User1,      &f.mnuRI_Formula, &f.mnuRI_File1};
+    return {&mnuRI_IAPWS(f), &mnuRI_Segelstein(f), &mnuRI_Ray(f), &mnuRI_KayeLaby(f), &mnuRI_Au(f),
+            &mnuRI_Ag(f),    &mnuRI_Cu(f),         &mnuRI_Air1(f), &mnuRI_Vacuum1(f), &mnuRI_Fixed1(f),
+            &mnuRI_Perm1(f), &mnuRI_User1(f),      &mnuRI_Formula(f), &mnuRI_File1(f)};
 }
 
 std::vector<tk::MenuItem*> mediumItems(Form1& f)
 {
-    return {&f.mnuRI_Vacuum2, &f.mnuRI_Air2,   &f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2,
-            &f.mnuRI_Fixed2,  &f.mnuRI_Perm2, &f.mnuRI_User2,  &f.mnuRI_File2};
+    return {&mnuRI_Vacuum2(f), &mnuRI_Air2(f),   &mnuRI_IAPWS2(f), &mnuRI_Segelstein2(f),
+            &mnuRI_Fixed2(f),  &mnuRI_Perm2(f), &mnuRI_User2(f),  &mnuRI_File2(f)};
 }
 
 std::vector<tk::MenuItem*> checkedOf(const std::vector<tk::MenuItem*>& items)
@@ -44,23 +48,23 @@ class RefractiveMenus : public RefractiveWindow {};
 TEST_F(RefractiveMenus, TreeAndStartState)
 {
     const std::pair<tk::MenuItem*, const char*> captions[] = {
-        {&f->mnuRI, "Refractive index"}, {&f->mnuSphere, "Sphere"}, {&f->mnuRI_Water1, "Water"},
-        {&f->mnuRI_IAPWS, "IAPWS 5C Complex"}, {&f->mnuRI_Segelstein, "Segelstein"}, {&f->mnuRI_Ray, "Ray"},
-        {&f->mnuRI_KayeLaby, "Kaye + Laby"}, {&f->mnuRI_Au, "Gold"}, {&f->mnuRI_Ag, "Silver"},
-        {&f->mnuRI_Cu, "Copper"}, {&f->mnuRI_Air1, "Air"}, {&f->mnuRI_Vacuum1, "Vacuum"},
-        {&f->mnuRI_Fixed1, "Fixed"}, {&f->mnuRI_Perm1, "Dielectric function"},
-        {&f->mnuRI_User1, "User defined"}, {&f->mnuRI_Formula, "Sellmeier equation"},
-        {&f->mnuRI_File1, "Data from file ..."}, {&f->mnuSurround, "Surrounding medium"},
-        {&f->mnuRI_Vacuum2, "Vacuum"}, {&f->mnuRI_Air2, "Air"}, {&f->mnuWater2, "Water"},
-        {&f->mnuRI_IAPWS2, "IAPWS"}, {&f->mnuRI_Segelstein2, "Segelstein"}, {&f->mnuRI_Fixed2, "Fixed"},
-        {&f->mnuRI_Perm2, "Dielectric function"}, {&f->mnuRI_User2, "User defined"},
-        {&f->mnuRI_File2, "Data from file ..."}};
+        {&mnuRI(*f), "Refractive index"}, {&mnuSphere(*f), "Sphere"}, {&mnuRI_Water1(*f), "Water"},
+        {&mnuRI_IAPWS(*f), "IAPWS 5C Complex"}, {&mnuRI_Segelstein(*f), "Segelstein"}, {&mnuRI_Ray(*f), "Ray"},
+        {&mnuRI_KayeLaby(*f), "Kaye + Laby"}, {&mnuRI_Au(*f), "Gold"}, {&mnuRI_Ag(*f), "Silver"},
+        {&mnuRI_Cu(*f), "Copper"}, {&mnuRI_Air1(*f), "Air"}, {&mnuRI_Vacuum1(*f), "Vacuum"},
+        {&mnuRI_Fixed1(*f), "Fixed"}, {&mnuRI_Perm1(*f), "Dielectric function"},
+        {&mnuRI_User1(*f), "User defined"}, {&mnuRI_Formula(*f), "Sellmeier equation"},
+        {&mnuRI_File1(*f), "Data from file ..."}, {&mnuSurround(*f), "Surrounding medium"},
+        {&mnuRI_Vacuum2(*f), "Vacuum"}, {&mnuRI_Air2(*f), "Air"}, {&mnuWater2(*f), "Water"},
+        {&mnuRI_IAPWS2(*f), "IAPWS"}, {&mnuRI_Segelstein2(*f), "Segelstein"}, {&mnuRI_Fixed2(*f), "Fixed"},
+        {&mnuRI_Perm2(*f), "Dielectric function"}, {&mnuRI_User2(*f), "User defined"},
+        {&mnuRI_File2(*f), "Data from file ..."}};
     for (const auto& [item, caption] : captions)
         EXPECT_EQ(item->caption(), caption);
-    EXPECT_EQ(checkedOf(sphereItems(*f)), std::vector<tk::MenuItem*>{&f->mnuRI_IAPWS});
-    EXPECT_EQ(checkedOf(mediumItems(*f)), std::vector<tk::MenuItem*>{&f->mnuRI_Vacuum2});
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (IAPWS 5C Complex)");
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Vacuum");
+    EXPECT_EQ(checkedOf(sphereItems(*f)), std::vector<tk::MenuItem*>{&mnuRI_IAPWS(*f)});
+    EXPECT_EQ(checkedOf(mediumItems(*f)), std::vector<tk::MenuItem*>{&mnuRI_Vacuum2(*f)});
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Water (IAPWS 5C Complex)");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Vacuum");
 }
 
 // One item of a submenu as the user chooses it, and what the window then shows and uses.
@@ -68,7 +72,7 @@ struct ItemCase {
     const char* name;
     const char* wavelength;
     std::function<void(RefractiveWindow&, Form1&)> choose;
-    tk::MenuItem Form1::*item;
+    tk::MenuItem Form1Controls::*item;
     const char* caption;
     const char* material;
     double re, im, tolerance;
@@ -80,12 +84,12 @@ protected:
     {
         SCOPED_TRACE(c.name);
         setWavelength(c.wavelength);
-        f->lblSphere.setForeColor(tk::kRed);
-        f->lblRI_Medium.setForeColor(tk::kRed);
+        lblSphere(*f).setForeColor(tk::kRed);
+        lblRI_Medium(*f).setForeColor(tk::kRed);
         c.choose(*this, *f);
         const auto& items = sphere ? sphereItems(*f) : mediumItems(*f);
-        EXPECT_EQ(checkedOf(items), std::vector<tk::MenuItem*>{&((*f).*(c.item))});
-        const tk::Label& label = sphere ? f->lblSphere : f->lblRI_Medium;
+        EXPECT_EQ(checkedOf(items), std::vector<tk::MenuItem*>{&(f->controls().*(c.item))});
+        const tk::Label& label = sphere ? lblSphere(*f) : lblRI_Medium(*f);
         EXPECT_EQ(label.caption(), c.caption);
         EXPECT_EQ(label.foreColor(), tk::kBlack);
         EXPECT_EQ(sphere ? f->SphereMaterial : f->MediumName, c.material);
@@ -93,7 +97,7 @@ protected:
         // taking the relative index).
         EXPECT_NEAR(f->RefractReal / f->RefractMedium, c.re, c.tolerance);
         EXPECT_NEAR(f->RefractImag / f->RefractMedium, c.im, c.tolerance);
-        EXPECT_EQ(f->txtLambda.backColor(), tk::kWhite);
+        EXPECT_EQ(txtLambda(*f).backColor(), tk::kWhite);
     }
 };
 
@@ -102,42 +106,42 @@ TEST_F(RefractiveMenusCases, SphereItems)
     const double segelsteinK065 = reference("segelstein", {"0.65"}, 1);
     const ItemCase cases[] = {
         {"IAPWS water (complex), its dialog confirmed", "0.65",
-         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogTemp>(f.mnuRI_IAPWS); }, &Form1::mnuRI_IAPWS,
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogTemp>(mnuRI_IAPWS(f)); }, &Form1Controls::mnuRI_IAPWS,
          "Sphere: Water (IAPWS 5C Complex)", "Water", reference("iapws_f32", {"5", "0.99996382125", "0.65"}),
          segelsteinK065, 1e-10},
         // The water dialog's OK ticked the Segelstein dialog's box to match its own.
         {"Segelstein water (complex)", "0.65",
-         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogSegelstein>(f.mnuRI_Segelstein); },
-         &Form1::mnuRI_Segelstein, "Sphere: Water (Segelstein Complex)", "Water", reference("segelstein", {"0.65"}),
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogSegelstein>(mnuRI_Segelstein(f)); },
+         &Form1Controls::mnuRI_Segelstein, "Sphere: Water (Segelstein Complex)", "Water", reference("segelstein", {"0.65"}),
          segelsteinK065, 1e-7},
-        {"Ray water", "0.65", [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRay>(f.mnuRI_Ray); },
-         &Form1::mnuRI_Ray, "Sphere: Water (Ray)", "Water", reference("ray", {"0.65"}), 0, 1e-7},
-        {"Kaye + Laby water", "0.589", [](RefractiveWindow&, Form1& f) { f.mnuRI_KayeLaby.userClick(); },
-         &Form1::mnuRI_KayeLaby, "Sphere: Water (Kaye + Laby)", "Water", reference("kaye_laby_f32", {"0.589"}), 0,
+        {"Ray water", "0.65", [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRay>(mnuRI_Ray(f)); },
+         &Form1Controls::mnuRI_Ray, "Sphere: Water (Ray)", "Water", reference("ray", {"0.65"}), 0, 1e-7},
+        {"Kaye + Laby water", "0.589", [](RefractiveWindow&, Form1& f) { mnuRI_KayeLaby(f).userClick(); },
+         &Form1Controls::mnuRI_KayeLaby, "Sphere: Water (Kaye + Laby)", "Water", reference("kaye_laby_f32", {"0.589"}), 0,
          1e-12},
-        {"gold", "0.5", [](RefractiveWindow&, Form1& f) { f.mnuRI_Au.userClick(); }, &Form1::mnuRI_Au,
+        {"gold", "0.5", [](RefractiveWindow&, Form1& f) { mnuRI_Au(f).userClick(); }, &Form1Controls::mnuRI_Au,
          "Sphere: Gold", "Gold", reference("gold_linear", {"0.5"}), reference("gold_linear", {"0.5"}, 1), 1e-6},
         {"air at 15 C", "0.589",
          [](RefractiveWindow& w, Form1& f) {
-             w.clickWithDialog<dlogAir>(f.mnuRI_Air1, [](dlogAir& d) { d.txtAirTemp.userType("15"); });
+             w.clickWithDialog<dlogAir>(mnuRI_Air1(f), [](dlogAir& d) { d.txtAirTemp.userType("15"); });
          },
-         &Form1::mnuRI_Air1, "Sphere: Air 15C", "Air", reference("air", {"15", "0.589"}), 0, 1e-12},
-        {"vacuum", "0.65", [](RefractiveWindow&, Form1& f) { f.mnuRI_Vacuum1.userClick(); }, &Form1::mnuRI_Vacuum1,
+         &Form1Controls::mnuRI_Air1, "Sphere: Air 15C", "Air", reference("air", {"15", "0.589"}), 0, 1e-12},
+        {"vacuum", "0.65", [](RefractiveWindow&, Form1& f) { mnuRI_Vacuum1(f).userClick(); }, &Form1Controls::mnuRI_Vacuum1,
          "Sphere: Vacuum", "Vacuum", 1, 0, 0},
         {"dielectric function as designed", "0.65",
-         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogDielectric>(f.mnuRI_Perm1); },
-         &Form1::mnuRI_Perm1, "Sphere: Fixed dielectric function", "Vacuum",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogDielectric>(mnuRI_Perm1(f)); },
+         &Form1Controls::mnuRI_Perm1, "Sphere: Fixed dielectric function", "Vacuum",
          reference("dielectric", {"1.775744", "4.6906E-08"}), reference("dielectric", {"1.775744", "4.6906E-08"}, 1),
          1e-12},
         {"user table: glass at one of its own wavelengths", "0.58756",
-         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRI_User1>(f.mnuRI_User1); },
-         &Form1::mnuRI_User1, "Sphere: Glass", "Glass", 1.5192, 0, 1e-6},
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRI_User1>(mnuRI_User1(f)); },
+         &Form1Controls::mnuRI_User1, "Sphere: Glass", "Glass", 1.5192, 0, 1e-6},
         {"Sellmeier equation of the first material of the file", "0.5876",
          [](RefractiveWindow& w, Form1& f) {
-             w.clickWithDialog<dlogRI_Formula>(f.mnuRI_Formula,
+             w.clickWithDialog<dlogRI_Formula>(mnuRI_Formula(f),
                                                [](dlogRI_Formula& d) { d.cboMaterial.userSelect(0); });
          },
-         &Form1::mnuRI_Formula, "Sphere: Schott BK7", "Schott BK7", reference("sellmeier_bk7", {"0.5876"}), 0,
+         &Form1Controls::mnuRI_Formula, "Sphere: Schott BK7", "Schott BK7", reference("sellmeier_bk7", {"0.5876"}), 0,
          1e-12},
     };
     for (const auto& c : cases)
@@ -147,68 +151,68 @@ TEST_F(RefractiveMenusCases, SphereItems)
 TEST_F(RefractiveMenusCases, MediumItems)
 {
     // A sphere of index 1 shows 1 / n of the medium.
-    f->mnuRI_Vacuum1.userClick();
+    mnuRI_Vacuum1(*f).userClick();
     const ItemCase cases[] = {
         {"air at 15 C", "0.589",
          [](RefractiveWindow& w, Form1& f) {
-             w.clickWithDialog<dlogAir>(f.mnuRI_Air2, [](dlogAir& d) { d.txtAirTemp.userType("15"); });
+             w.clickWithDialog<dlogAir>(mnuRI_Air2(f), [](dlogAir& d) { d.txtAirTemp.userType("15"); });
          },
-         &Form1::mnuRI_Air2, "Medium: Air 15C", "air", 1 / reference("air", {"15", "0.589"}), 0, 1e-12},
+         &Form1Controls::mnuRI_Air2, "Medium: Air 15C", "air", 1 / reference("air", {"15", "0.589"}), 0, 1e-12},
         {"IAPWS water at 5 C", "0.65",
-         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogTemp2>(f.mnuRI_IAPWS2); },
-         &Form1::mnuRI_IAPWS2, "Medium: Water (IAPWS 5C)", "water",
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogTemp2>(mnuRI_IAPWS2(f)); },
+         &Form1Controls::mnuRI_IAPWS2, "Medium: Water (IAPWS 5C)", "water",
          1 / reference("iapws_f32", {"5", "0.99996382125", "0.65"}), 0, 1e-12},
-        {"Segelstein water", "0.65", [](RefractiveWindow&, Form1& f) { f.mnuRI_Segelstein2.userClick(); },
-         &Form1::mnuRI_Segelstein2, "Medium: Water (Segelstein)", "Water", 1 / reference("segelstein", {"0.65"}),
+        {"Segelstein water", "0.65", [](RefractiveWindow&, Form1& f) { mnuRI_Segelstein2(f).userClick(); },
+         &Form1Controls::mnuRI_Segelstein2, "Medium: Water (Segelstein)", "Water", 1 / reference("segelstein", {"0.65"}),
          0, 1e-7},
         {"user table: glass", "0.58756",
-         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRI_User2>(f.mnuRI_User2); },
-         &Form1::mnuRI_User2, "Medium: Glass", "Glass", 1 / 1.5192, 0, 1e-6},
+         [](RefractiveWindow& w, Form1& f) { w.clickWithDialog<dlogRI_User2>(mnuRI_User2(f)); },
+         &Form1Controls::mnuRI_User2, "Medium: Glass", "Glass", 1 / 1.5192, 0, 1e-6},
         {"dielectric function 2.25", "0.65",
          [](RefractiveWindow& w, Form1& f) {
-             w.clickWithDialog<dlogDielectric2>(f.mnuRI_Perm2, [](dlogDielectric2& d) { d.txtDFreal2.userType("2.25"); });
+             w.clickWithDialog<dlogDielectric2>(mnuRI_Perm2(f), [](dlogDielectric2& d) { d.txtDFreal2.userType("2.25"); });
          },
-         &Form1::mnuRI_Perm2, "Medium: Fixed dielectric function", "Glass", 1 / 1.5, 0, 1e-15},
-        {"vacuum", "0.65", [](RefractiveWindow&, Form1& f) { f.mnuRI_Vacuum2.userClick(); }, &Form1::mnuRI_Vacuum2,
+         &Form1Controls::mnuRI_Perm2, "Medium: Fixed dielectric function", "Glass", 1 / 1.5, 0, 1e-15},
+        {"vacuum", "0.65", [](RefractiveWindow&, Form1& f) { mnuRI_Vacuum2(f).userClick(); }, &Form1Controls::mnuRI_Vacuum2,
          "Medium: Vacuum", "a vacuum", 1, 0, 0},
     };
     for (const auto& c : cases)
         check(c, false);
     // The water medium's item is captioned by the recompute after its dialog.
-    EXPECT_EQ(f->mnuRI_IAPWS2.caption(), "Water 5C");
-    EXPECT_EQ(f->mnuRI_Air2.caption(), "Air 15C");
+    EXPECT_EQ(mnuRI_IAPWS2(*f).caption(), "Water 5C");
+    EXPECT_EQ(mnuRI_Air2(*f).caption(), "Air 15C");
 }
 
 TEST_F(RefractiveMenus, ASubmenuLeavesTheOtherAlone)
 {
-    f->mnuRI_Fixed2.userClick();
-    f->mnuRI_Au.userClick();
-    EXPECT_TRUE(f->mnuRI_Fixed2.checked());
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Fixed refractive index");
+    mnuRI_Fixed2(*f).userClick();
+    mnuRI_Au(*f).userClick();
+    EXPECT_TRUE(mnuRI_Fixed2(*f).checked());
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Fixed refractive index");
     EXPECT_EQ(f->MediumName, "medium of fixed RI");
-    f->mnuRI_Vacuum2.userClick();
-    EXPECT_TRUE(f->mnuRI_Au.checked());
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Gold");
+    mnuRI_Vacuum2(*f).userClick();
+    EXPECT_TRUE(mnuRI_Au(*f).checked());
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Gold");
     EXPECT_EQ(f->SphereMaterial, "Gold");
 }
 
 TEST_F(RefractiveMenus, FixedIsRedUntilAnotherItemIsChosen)
 {
-    f->mnuRI_Fixed1.userClick();
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Fixed refractive index");
-    EXPECT_EQ(f->lblSphere.foreColor(), tk::kRed);
+    mnuRI_Fixed1(*f).userClick();
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Fixed refractive index");
+    EXPECT_EQ(lblSphere(*f).foreColor(), tk::kRed);
     EXPECT_EQ(f->SphereMaterial, "Sphere of fixed RI");
-    f->mnuRI_Vacuum1.userClick();
-    EXPECT_EQ(f->lblSphere.foreColor(), tk::kBlack);
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Vacuum");
+    mnuRI_Vacuum1(*f).userClick();
+    EXPECT_EQ(lblSphere(*f).foreColor(), tk::kBlack);
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Vacuum");
 
     // The coated and the inhomogeneous sphere keep their caption and name.
     for (std::int16_t method : {13, 17}) {
         f->CalcMethod = testkinds::method(method);
-        f->mnuRI_Fixed1.userClick();
-        EXPECT_TRUE(f->mnuRI_Fixed1.checked());
-        EXPECT_EQ(f->lblSphere.caption(), "Sphere: Vacuum");
-        EXPECT_EQ(f->lblSphere.foreColor(), tk::kBlack);
+        mnuRI_Fixed1(*f).userClick();
+        EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
+        EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Vacuum");
+        EXPECT_EQ(lblSphere(*f).foreColor(), tk::kBlack);
         EXPECT_EQ(f->SphereMaterial, "Vacuum");
     }
 }
@@ -229,21 +233,21 @@ TEST_F(RefractiveMenus, FixedShowsTheIndexBoxesForTheGraphsThatUseThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type * 100 + c.subtype);
         // The window laid out for the graph, its indices from the vacuum's.
-        f->mnuRI_Vacuum1.userClick();
-        f->mnuRI_Vacuum2.userClick();
+        mnuRI_Vacuum1(*f).userClick();
+        mnuRI_Vacuum2(*f).userClick();
         f->GraphType = testkinds::family(c.type);
         f->GraphSubtype = c.subtype;
         layoutWindow(*f);
-        EXPECT_EQ(f->txtRefractReal.visible(), c.sphere);
-        EXPECT_EQ(f->txtRefractMedium.visible(), c.medium);
-        f->mnuRI_Fixed1.userClick();
-        EXPECT_EQ(f->txtRefractReal.visible(), c.againstWavelength || c.sphere);
-        EXPECT_EQ(f->Label9.visible(), c.againstWavelength || c.sphere);
-        EXPECT_TRUE(f->txtRefractImag.visible());
-        EXPECT_EQ(f->txtRefractMedium.visible(), c.medium);
-        f->mnuRI_Fixed2.userClick();
-        EXPECT_TRUE(f->txtRefractMedium.visible());
-        EXPECT_TRUE(f->Label14.visible());
+        EXPECT_EQ(txtRefractReal(*f).visible(), c.sphere);
+        EXPECT_EQ(txtRefractMedium(*f).visible(), c.medium);
+        mnuRI_Fixed1(*f).userClick();
+        EXPECT_EQ(txtRefractReal(*f).visible(), c.againstWavelength || c.sphere);
+        EXPECT_EQ(Label9(*f).visible(), c.againstWavelength || c.sphere);
+        EXPECT_TRUE(txtRefractImag(*f).visible());
+        EXPECT_EQ(txtRefractMedium(*f).visible(), c.medium);
+        mnuRI_Fixed2(*f).userClick();
+        EXPECT_TRUE(txtRefractMedium(*f).visible());
+        EXPECT_TRUE(Label14(*f).visible());
     }
 }
 
@@ -253,24 +257,24 @@ TEST_F(RefractiveMenus, WhileAFileIsLoadedTheModelDialogsStayClosed)
     f->dialog<dlogAir>().txtAirTemp.setText("12.5");
     f->dialog<dlogTemp>().txtTemp.setText("20");
     // No dialog is expected: any shown one fails the test.
-    f->mnuRI_IAPWS.userClick();
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (IAPWS 20C Complex)");
+    mnuRI_IAPWS(*f).userClick();
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Water (IAPWS 20C Complex)");
     EXPECT_FLOAT_EQ(f->Temperature, 20);
-    f->mnuRI_Segelstein.userClick();
-    f->mnuRI_Ray.userClick();
-    f->mnuRI_Air1.userClick();
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Air 12.5C");
-    f->mnuRI_Air2.userClick();
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Air 12.5C");
-    f->mnuRI_IAPWS2.userClick();
-    EXPECT_TRUE(f->mnuRI_IAPWS2.checked());
+    mnuRI_Segelstein(*f).userClick();
+    mnuRI_Ray(*f).userClick();
+    mnuRI_Air1(*f).userClick();
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Air 12.5C");
+    mnuRI_Air2(*f).userClick();
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Air 12.5C");
+    mnuRI_IAPWS2(*f).userClick();
+    EXPECT_TRUE(mnuRI_IAPWS2(*f).checked());
     // These open their dialogs even then.
     for (const QString name : {"dlogRI_Formula", "dlogDielectric", "dlogRI_User1", "dlogRI_User2"})
         script().expectDialog(name, [](QWidget& d) { d.hide(); });
-    f->mnuRI_Formula.userClick();
-    f->mnuRI_Perm1.userClick();
-    f->mnuRI_User1.userClick();
-    f->mnuRI_User2.userClick();
+    mnuRI_Formula(*f).userClick();
+    mnuRI_Perm1(*f).userClick();
+    mnuRI_User1(*f).userClick();
+    mnuRI_User2(*f).userClick();
     f->LoadingFile = 0;
 }
 
@@ -286,13 +290,13 @@ TEST_F(RefractiveMenus, TheSellmeierIndexComesFromTheDialogsValue)
     v.b = {"1", "0.2", "0.05"};
     v.c = {"0", "0", "0"};
     d.bound.restore(v);
-    clickWithDialog<dlogRI_Formula>(f->mnuRI_Formula);
+    clickWithDialog<dlogRI_Formula>(mnuRI_Formula(*f));
     EXPECT_TRUE(d.values() == v);
     EXPECT_EQ(f->SphereMaterial, "Test glass");
     EXPECT_NEAR(f->RelIndexRe, std::sqrt(2.25), 1e-6);
 
     // Typed and taken with OK: B1 = 2 gives n^2 = 3.25.
-    clickWithDialog<dlogRI_Formula>(f->mnuRI_Formula, [](dlogRI_Formula& dl) { dl.txtB1.userType("2"); });
+    clickWithDialog<dlogRI_Formula>(mnuRI_Formula(*f), [](dlogRI_Formula& dl) { dl.txtB1.userType("2"); });
     EXPECT_EQ(d.values().b[0], "2");
     EXPECT_NEAR(f->RelIndexRe, std::sqrt(3.25), 1e-6);
 
@@ -304,7 +308,7 @@ TEST_F(RefractiveMenus, TheSellmeierIndexComesFromTheDialogsValue)
         EXPECT_FALSE(d.values() == opened);
         d.CancelButton.userClick();
     });
-    f->mnuRI_Formula.userClick();
+    mnuRI_Formula(*f).userClick();
     EXPECT_TRUE(d.values() == opened);
     EXPECT_EQ(d.txtB2.text(), "0.2");
     EXPECT_EQ(d.chkIgnore.value(), 0);
@@ -326,7 +330,7 @@ TEST_F(RefractiveMenus, EscapeInTheSellmeierDialogKeepsTheSphereBefore)
             tk::KeyPreview::userKey(fromTheBox ? d.txtB2.widget() : &dialog, Qt::Key_Escape);
             EXPECT_FALSE(dialog.isVisible());
         });
-        f->mnuRI_Formula.userClick();
+        mnuRI_Formula(*f).userClick();
     };
     struct Sphere {
         std::vector<tk::MenuItem*> checked;
@@ -335,7 +339,7 @@ TEST_F(RefractiveMenus, EscapeInTheSellmeierDialogKeepsTheSphereBefore)
         double re, im;
     };
     const auto now = [&] {
-        return Sphere{checkedOf(sphereItems(*f)), f->lblSphere.caption(), f->SphereMaterial, f->RelIndexRe,
+        return Sphere{checkedOf(sphereItems(*f)), lblSphere(*f).caption(), f->SphereMaterial, f->RelIndexRe,
                       f->RelIndexIm};
     };
     const auto expectSame = [&](const Sphere& was, const char* when) {
@@ -356,7 +360,7 @@ TEST_F(RefractiveMenus, EscapeInTheSellmeierDialogKeepsTheSphereBefore)
     EXPECT_EQ(d.txtB1.text(), "1.03961212E+00");
 
     // From the first material, taken with OK: the second one, then Escape from a box.
-    clickWithDialog<dlogRI_Formula>(f->mnuRI_Formula, [](dlogRI_Formula& dl) { dl.cboMaterial.userSelect(0); });
+    clickWithDialog<dlogRI_Formula>(mnuRI_Formula(*f), [](dlogRI_Formula& dl) { dl.cboMaterial.userSelect(0); });
     const Sphere bk7 = now();
     ASSERT_EQ(bk7.caption, "Sphere: Schott BK7");
     const QString b1 = d.txtB1.text(), c3 = d.txtC3.text();
@@ -378,22 +382,22 @@ TEST_F(RefractiveMenus, RayAndSegelsteinCaptionsFollowTheWaterComplexChoice)
         f->dialog<dlogSegelstein>().chkRI_Complex.userClick();
         EXPECT_FALSE(d.isVisible());
     });
-    f->mnuRI_Segelstein.userClick();
+    mnuRI_Segelstein(*f).userClick();
     EXPECT_EQ(f->dialog<dlogTemp>().chkRI_Complex.value(), 1);
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (Segelstein Complex)");
-    EXPECT_EQ(f->mnuRI_Segelstein.caption(), "Segelstein (Complex)");
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Water (Segelstein Complex)");
+    EXPECT_EQ(mnuRI_Segelstein(*f).caption(), "Segelstein (Complex)");
     EXPECT_NEAR(f->RelIndexIm, reference("segelstein", {"0.65"}, 1), 1e-15);
 
     // The Ray dialog confirmed with its box ticked: "Ray Complex", then the handler's words.
     script().expectDialog("dlogRay", [this](QWidget&) {
         auto& ray = f->dialog<dlogRay>();
         ray.chkRI_Complex.setValue(1);  // its click presses OK
-        EXPECT_EQ(f->mnuRI_Ray.caption(), "Ray Complex");
-        EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (Ray Complex)");
+        EXPECT_EQ(mnuRI_Ray(*f).caption(), "Ray Complex");
+        EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Water (Ray Complex)");
     });
-    f->mnuRI_Ray.userClick();
-    EXPECT_EQ(f->mnuRI_Ray.caption(), "Ray (Complex)");
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Water (Ray Complex)");
+    mnuRI_Ray(*f).userClick();
+    EXPECT_EQ(mnuRI_Ray(*f).caption(), "Ray (Complex)");
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Water (Ray Complex)");
     EXPECT_NEAR(f->RelIndexIm, reference("ray", {"0.65"}, 1), 1e-15);
 
     // Clearing the water dialog's box clears the Segelstein box (and so closes that choice).
@@ -406,27 +410,27 @@ TEST_F(RefractiveMenus, DataFileReadWholeBecomesTheSource)
     const QString good = QString(ARCOLUX_FIXTURES) + "/refractive/good-real-um.rix";
     script().expectOpenFile(good);
     setWavelength("0.5");
-    f->mnuRI_File1.userClick();
-    EXPECT_TRUE(f->mnuRI_File1.checked());
-    EXPECT_FALSE(f->mnuRI_IAPWS.checked());
+    mnuRI_File1(*f).userClick();
+    EXPECT_TRUE(mnuRI_File1(*f).checked());
+    EXPECT_FALSE(mnuRI_IAPWS(*f).checked());
     EXPECT_EQ(f->SphereMaterial, "Glass X");
-    EXPECT_EQ(f->lblSphere.caption(), "Sphere: Glass X");
+    EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Glass X");
     EXPECT_NEAR(f->RelIndexRe, 1.515, 1e-6);
-    EXPECT_EQ(f->txtRefractReal.text(), "1.515");
+    EXPECT_EQ(txtRefractReal(*f).text(), "1.515");
 
     // The medium from the same file.
     script().expectOpenFile(good);
-    f->mnuRI_File2.userClick();
-    EXPECT_TRUE(f->mnuRI_File2.checked());
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Glass X");
+    mnuRI_File2(*f).userClick();
+    EXPECT_TRUE(mnuRI_File2(*f).checked());
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Glass X");
     EXPECT_NEAR(f->RelIndexRe, 1, 1e-7);
 }
 
 TEST_F(RefractiveMenus, DataFileCancelledOrRefusedLeavesThePreviousSource)
 {
     const QString bad = QString(ARCOLUX_FIXTURES) + "/refractive/bad-unit.rix";
-    f->mnuRI_Fixed1.userClick();  // a red caption that must stay red
-    const QString realBefore = f->txtRefractReal.text();
+    mnuRI_Fixed1(*f).userClick();  // a red caption that must stay red
+    const QString realBefore = txtRefractReal(*f).text();
     for (const QString& path : {QString(), bad}) {
         SCOPED_TRACE(path.toStdString());
         script().expectOpenFile(path);
@@ -434,22 +438,22 @@ TEST_F(RefractiveMenus, DataFileCancelledOrRefusedLeavesThePreviousSource)
             script().expectMessage(tk::kProgramTitle);
         else
             script().expectMessage("Open a file", "No file was selected", tk::Ok);
-        f->mnuRI_File1.userClick();
-        EXPECT_TRUE(f->mnuRI_Fixed1.checked());
-        EXPECT_FALSE(f->mnuRI_File1.checked());
-        EXPECT_EQ(f->lblSphere.caption(), "Sphere: Fixed refractive index");
-        EXPECT_EQ(f->lblSphere.foreColor(), tk::kRed);
+        mnuRI_File1(*f).userClick();
+        EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
+        EXPECT_FALSE(mnuRI_File1(*f).checked());
+        EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Fixed refractive index");
+        EXPECT_EQ(lblSphere(*f).foreColor(), tk::kRed);
         EXPECT_EQ(f->SphereMaterial, "Sphere of fixed RI");
-        EXPECT_EQ(f->txtRefractReal.text(), realBefore);
+        EXPECT_EQ(txtRefractReal(*f).text(), realBefore);
 
         script().expectOpenFile(path);
         if (!path.isEmpty())
             script().expectMessage(tk::kProgramTitle);
         else
             script().expectMessage("Open a file", "No file was selected", tk::Ok);
-        f->mnuRI_File2.userClick();
-        EXPECT_TRUE(f->mnuRI_Vacuum2.checked());
-        EXPECT_FALSE(f->mnuRI_File2.checked());
-        EXPECT_EQ(f->lblRI_Medium.caption(), "Medium: Vacuum");
+        mnuRI_File2(*f).userClick();
+        EXPECT_TRUE(mnuRI_Vacuum2(*f).checked());
+        EXPECT_FALSE(mnuRI_File2(*f).checked());
+        EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Vacuum");
     }
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/light_controls.h"
 
 class RefractiveWindow : public UiTest {
 protected:
@@ -30,7 +31,7 @@ protected:
         f = std::make_unique<Form1>();
         ASSERT_TRUE(Form_Load(*f));
         f->show();
-        f->cboWave.setText("1");
+        cboWave(*f).setText("1");
         setWavelength("0.65");
     }
     void TearDown() override
@@ -44,8 +45,8 @@ protected:
 
     void setWavelength(const QString& text)
     {
-        f->txtLambda.setText(text);
-        f->txtLambda.setBackColor(tk::kWhite);
+        txtLambda(*f).setText(text);
+        txtLambda(*f).setBackColor(tk::kWhite);
     }
 
 public:

@@ -20,6 +20,12 @@
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 using kinds::GraphFamily;
 
@@ -59,15 +65,15 @@ protected:
         f->GraphType = GraphFamily::LeeDiagram;
         f->GraphSubtype = 1;
         f->InputsChanged = 1;
-        f->txtXmin.setText("130");
-        f->txtXmax.setText("145");
-        f->txtRstep.setText("20");
+        txtXmin(*f).setText("130");
+        txtXmax(*f).setText("145");
+        txtRstep(*f).setText("20");
         f->PlotStep = 0.1;
         f->MapParamMin = 10;
         f->MapParamMax = 1000;
         f->MapParamSteps = 20;
         f->FirstCalcIndex = 1299; // two rows of sun-disc margin before 130 degrees
-        f->optPoint.setValue(true);
+        optPoint(*f).setValue(true);
         Array2<float>* comp[6] = {&f->LeeComp1Perp, &f->LeeComp2Perp, &f->LeeComp3Perp,
                                   &f->LeeComp1Para, &f->LeeComp2Para, &f->LeeComp3Para};
         for (Array2<float>* a : comp) {
@@ -113,7 +119,7 @@ TEST_F(SkyWindow, OpensWithItsDefaults)
     EXPECT_EQ(w->cboScale.listCount(), 31);
     EXPECT_EQ(w->pictureWidth(), 576);
     EXPECT_EQ(w->pictureHeight(), 432);
-    EXPECT_FALSE(f->cmdSimulation.enabled());
+    EXPECT_FALSE(cmdSimulation(*f).enabled());
     EXPECT_FALSE(w->mnuWindowSimulation.enabled());
     // Prepared again: every list holds its items once.
     w->txtX1.setBackColor(0x00FF00);
@@ -474,7 +480,7 @@ TEST_F(SkyWindow, SaturatedColoursAndRestore)
 TEST_F(SkyWindow, FramesOfALeeDiagram)
 {
     ringsDiagram();
-    f->optMono.setValue(true);
+    optMono(*f).setValue(true);
     w->cboScale.setText("14");
     for (tk::CommandButton* b : {&w->cmdQuadNW, &w->cmdQuadNE, &w->cmdQuadSW})
         b->userClick();
@@ -547,7 +553,7 @@ TEST_F(SkyWindow, FramesOfALeeDiagram)
 TEST_F(SkyWindow, FramesOfALeeDiagramOfASizeDistribution)
 {
     ringsDiagram();
-    f->optDisp.setValue(true);
+    optDisp(*f).setValue(true);
     f->RelativeSD = 0.17f;
     w->cboScale.setText("14");
     const QString folder = QString::fromStdString(scratchPath("size_frames"));
@@ -630,10 +636,10 @@ namespace {
 // drawn by New plot, then the sky window opened on it by Simulation.
 Form2& skyOfAnRgbAngleGraph(Form1& m, const char* from, const char* to)
 {
-    m.cboStep.setText("0.1");
-    m.txtXmin.setText(from);
-    m.txtXmax.setText(to);
-    m.cboWave.setText("RGB");
+    cboStep(m).setText("0.1");
+    txtXmin(m).setText(from);
+    txtXmax(m).setText(to);
+    cboWave(m).setText("RGB");
     cmdNewPlot_Click(m);
     EXPECT_EQ(m.WavelengthCount, 3);
     cmdSimulation_Click(m);
@@ -725,10 +731,10 @@ TEST_F(StartedWindow, AForwardGraphOpensTheSkyAboutTheSun)
     EXPECT_GT(lit, 1000);
     // A graph of the rainbows keeps the anti-solar point.
     w.close();
-    m.txtXmin.setText("120");
-    m.txtXmax.setText("160");
+    txtXmin(m).setText("120");
+    txtXmax(m).setText("160");
     cmdNewPlot_Click(m);
-    m.cmdSimulation.userClick();
+    cmdSimulation(m).userClick();
     EXPECT_EQ(w.cboPoint.text(), "Anti-solar point");
 }
 
@@ -738,18 +744,18 @@ TEST_F(StartedWindow, AForwardGraphOpensTheSkyAboutTheSun)
 TEST_F(StartedWindow, ASimulationWindowClosedByItsCloseBoxOpensAgainOnTheSameResults)
 {
     Form1& m = *f;
-    m.cboStep.setText("0.1");
-    m.txtXmin.setText("120");
-    m.txtXmax.setText("160");
-    m.cboWave.setText("RGB");
-    m.cmdNewPlot.userClick();
-    ASSERT_TRUE(m.cmdSimulation.seen());
-    m.cmdSimulation.userClick();
+    cboStep(m).setText("0.1");
+    txtXmin(m).setText("120");
+    txtXmax(m).setText("160");
+    cboWave(m).setText("RGB");
+    cmdNewPlot(m).userClick();
+    ASSERT_TRUE(cmdSimulation(m).seen());
+    cmdSimulation(m).userClick();
     Form2& w = m.dialog<Form2>();
     ASSERT_TRUE(w.isVisible());
-    EXPECT_FALSE(m.cmdSimulation.enabled());
-    EXPECT_TRUE(m.mnuWindowSimulation.visible());
-    EXPECT_TRUE(m.mnuWindowSimulation.enabled());
+    EXPECT_FALSE(cmdSimulation(m).enabled());
+    EXPECT_TRUE(mnuWindowSimulation(m).visible());
+    EXPECT_TRUE(mnuWindowSimulation(m).enabled());
     auto tableNow = [&] {
         const Array2<float>& t = m.SimColourTable;
         return std::vector<float>(t.data(), t.data() + (t.upper1() + 1) * (t.upper2() + 1));
@@ -759,16 +765,16 @@ TEST_F(StartedWindow, ASimulationWindowClosedByItsCloseBoxOpensAgainOnTheSameRes
 
     w.close();
     ASSERT_FALSE(w.isVisible());
-    EXPECT_TRUE(m.cmdSimulation.seen());
-    EXPECT_TRUE(m.cmdSimulation.enabled());
-    EXPECT_TRUE(m.mnuWindowSimulation.enabled());
-    m.cmdSimulation.userClick();
+    EXPECT_TRUE(cmdSimulation(m).seen());
+    EXPECT_TRUE(cmdSimulation(m).enabled());
+    EXPECT_TRUE(mnuWindowSimulation(m).enabled());
+    cmdSimulation(m).userClick();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(tableNow(), table);
     EXPECT_EQ(w.txtX1.text(), "340");
 
     w.close();
-    m.mnuWindowSimulation.userClick();
+    mnuWindowSimulation(m).userClick();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(tableNow(), table);
 }

@@ -20,6 +20,13 @@
 #include "support/map_cells.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -36,12 +43,12 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         f->show();
-        f->mnuLarge.setChecked(true);
+        mnuLarge(*f).setChecked(true);
         f->PlotTop = 3400;
         f->PlotBottom = 9800;
         f->GraphType = GraphFamily::Angle;
         f->GraphSubtype = 1;
-        f->cboBright.setText("1");
+        cboBright(*f).setText("1");
         // Rows 0 .. 4, columns 0 .. 2.
         for (auto* a : {&f->LeeComp1Perp, &f->LeeComp1Para, &f->BeamMapThird})
             a->redim(4, 2);
@@ -112,7 +119,7 @@ TEST_F(PlotLeeSpecialTest, AllValuesZeroOrLessKeepTheMaximumAtZero)
 // panel in the grey scale of value / maximum.
 TEST_F(PlotLeeSpecialTest, BrightnessZeroAndASingleCell)
 {
-    f->cboBright.setText("0");
+    cboBright(*f).setText("0");
     PlotLeeSpecial(*f, termsMapCall(0, 0));
     EXPECT_EQ(f->MapValueMax, 0.001f);
     const auto grey = colour::falseColourScale(0, kinds::GraphFamily::Angle, 1);
@@ -134,7 +141,7 @@ TEST_F(PlotLeeSpecialTest, LegendWarnsInRed)
                 red += qRed(img.pixel(x, y)) > 200 && qGreen(img.pixel(x, y)) < 120 && qBlue(img.pixel(x, y)) < 120;
         return red;
     };
-    f->mnuMapNormalise.setChecked(true);
+    mnuMapNormalise(*f).setChecked(true);
     f->MapCurrentMax = 5;
     PlotLeeSpecial(*f, termsMapCall(2, 4));
     EXPECT_GT(redPixels(), 20);
@@ -152,7 +159,7 @@ TEST_F(PlotLeeSpecialTest, LegendWarnsInRed)
 TEST_F(PlotLeeSpecialTest, ColourBarEqualsTheFullLoop)
 {
     for (const char* k : {"1", "2.5", "0"}) {
-        f->cboBright.setText(k);
+        cboBright(*f).setText(k);
         PlotLeeSpecial(*f, termsMapCall(2, 4));
         tk::Canvas reference;
         reference.resize(f->surface().size());
@@ -163,7 +170,7 @@ TEST_F(PlotLeeSpecialTest, ColourBarEqualsTheFullLoop)
         fr.pitch = 5000;
         fr.top = 3400;
         fr.bottom = 9800;
-        const auto scale = colour::falseColourScale(tk::valueOf(f->cboBright), kinds::GraphFamily::Angle, 1);
+        const auto scale = colour::falseColourScale(tk::valueOf(cboBright(*f)), kinds::GraphFamily::Angle, 1);
         forEachColourBarStep([&](float t) {
             const MapLine l = colourBarLine(fr, colourBarX(fr, t));
             reference.line(l.x1, l.y1, l.x2, l.y2,
@@ -187,23 +194,23 @@ TEST_F(PlotLeeSpecialTest, ColourBarEqualsTheFullLoop)
 // window unlocked and the controls of the map shown.
 TEST_F(PlotLeeSpecialTest, CaptionPicturesAndTheEndState)
 {
-    f->mnuMieGConv2.setChecked(true);
-    f->cboBright.setEnabled(false);
+    mnuMieGConv2(*f).setChecked(true);
+    cboBright(*f).setEnabled(false);
     f->LoadingFile = 1;
     f->InputsChanged = 1;
-    f->mnuMapNormalise.setEnabled(false);
+    mnuMapNormalise(*f).setEnabled(false);
     PlotLeeSpecial(*f, anglesMapCall(2, 0, 40, 10));
-    tk::PictureBox* pictures[] = {&f->Picture1, &f->Picture2, &f->Picture3};
+    tk::PictureBox* pictures[] = {&Picture1(*f), &Picture2(*f), &Picture3(*f)};
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(pictures[k]->visible());
         EXPECT_EQ(pictures[k]->left(), k * 5000 + 1000 - 700);
         EXPECT_EQ(pictures[k]->top(), (9800 + 3400) / 2 - 1000);
     }
-    EXPECT_TRUE(f->mnuMapNormalise.enabled());
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&f->optMono, &f->optDisp, &f->cboBright, &f->txtAngle})
+    EXPECT_TRUE(mnuMapNormalise(*f).enabled());
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&optMono(*f), &optDisp(*f), &cboBright(*f), &txtAngle(*f)})
         EXPECT_TRUE(c->visible());
-    EXPECT_TRUE(f->cboBright.enabled());
+    EXPECT_TRUE(cboBright(*f).enabled());
     EXPECT_EQ(f->LoadingFile, 0);
     EXPECT_EQ(f->InputsChanged, 0);
-    EXPECT_TRUE(f->cmdNewPlot.enabled());  // unlocked
+    EXPECT_TRUE(cmdNewPlot(*f).enabled());  // unlocked
 }

@@ -15,6 +15,15 @@
 #include "platform/events.h"
 #include "support/scoped_threads.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace {
 
@@ -117,7 +126,7 @@ TEST_F(LeeDiagram, TheIndexDiagramHasElevenColumns)
     cmdNewPlot_Click(w);
     EXPECT_TRUE(script().shown().empty());
     ASSERT_EQ(w.LeeComp1Perp.upper2(), 10);
-    EXPECT_EQ(w.lblSphere.caption(), "Sphere: Variable refractive index");
+    EXPECT_EQ(lblSphere(w).caption(), "Sphere: Variable refractive index");
     for (int s = 0; s <= 10; ++s)
         EXPECT_TRUE(columnHasLight(s)) << s;
     // Each column is a drop of its own index: none repeats the one before.
@@ -131,19 +140,19 @@ TEST_F(LeeDiagram, TheIndexDiagramHasElevenColumns)
 TEST_F(LeeDiagram, TheIndexDiagramVariesTheIndexOfAWaterSphere)
 {
     Form1& w = *f;
-    w.mnuKeepParameters.setChecked(true);
+    mnuKeepParameters(w).setChecked(true);
     choose("Lee diagram: refractive index");
-    w.txtXmin.setText("170");
-    w.txtXmax.setText("180");
-    w.cboStep.setText("0.1");
-    w.cboWave.setText("3");
-    w.txtRadius.setText("1");
-    w.txtRmax.setText("2");
-    w.txtRstep.setText("10");
-    w.txtAngle.setText("10");
+    txtXmin(w).setText("170");
+    txtXmax(w).setText("180");
+    cboStep(w).setText("0.1");
+    cboWave(w).setText("3");
+    txtRadius(w).setText("1");
+    txtRmax(w).setText("2");
+    txtRstep(w).setText("10");
+    txtAngle(w).setText("10");
     cmdNewPlot_Click(w);
     EXPECT_TRUE(script().shown().empty());
-    ASSERT_TRUE(w.mnuRI_IAPWS.checked());
+    ASSERT_TRUE(mnuRI_IAPWS(w).checked());
     ASSERT_EQ(w.LeeComp1Perp.upper2(), 10);
     for (int s = 1; s <= 10; ++s)
         EXPECT_NE(column(s), column(s - 1)) << s;
@@ -157,7 +166,7 @@ TEST_F(LeeDiagram, StepsComputedAheadGiveTheSumsOfAFirstStepOnAnyThreadCount)
     Form1& w = *f;
     leeDiagram("Lee diagram: refractive index");
     // Indices 1, 1.25, 1.5, 1.75, 2, and then 1.5, 1.75, 2: exact in both precisions.
-    w.txtRstep.setText("4");
+    txtRstep(w).setText("4");
     std::vector<std::vector<double>> whole[2];
     const char* threads[] = {"1", "4"};
     for (int t = 0; t < 2; ++t) {
@@ -167,8 +176,8 @@ TEST_F(LeeDiagram, StepsComputedAheadGiveTheSumsOfAFirstStepOnAnyThreadCount)
     }
     ASSERT_EQ(whole[0].size(), 5u);
     EXPECT_EQ(whole[0], whole[1]);
-    w.txtRadius.setText("1.5");
-    w.txtRstep.setText("2");
+    txtRadius(w).setText("1.5");
+    txtRstep(w).setText("2");
     const std::vector<std::vector<double>> upper = columnSums();
     ASSERT_EQ(upper.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k)
@@ -183,10 +192,10 @@ TEST_F(LeeDiagram, AStopWhileStepsRunOnTheWorkersEndsTheDiagram)
     ScopedThreads four("4");
     leeDiagram("Lee diagram: radius");
     // Large drops and many wavelengths, so that steps remain on the workers at the stop.
-    w.txtRadius.setText("200");
-    w.txtRmax.setText("1000");
-    w.txtRstep.setText("40");
-    w.cboWave.setText("20");
+    txtRadius(w).setText("200");
+    txtRmax(w).setText("1000");
+    txtRstep(w).setText("40");
+    cboWave(w).setText("20");
     int columns = 0;
     auto& svc = control::services();
     const auto plotBow = svc.PlotBow;
@@ -196,13 +205,13 @@ TEST_F(LeeDiagram, AStopWhileStepsRunOnTheWorkersEndsTheDiagram)
     };
     bool pressed = false;
     tk::setDoEventsHook([&] {
-        if (pressed || w.StepIndex < 2 || !w.cmdStop.visible())
+        if (pressed || w.StepIndex < 2 || !cmdStop(w).visible())
             return;
         pressed = true;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        w.cmdStop.userClick();
+        cmdStop(w).userClick();
     });
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
     ASSERT_TRUE(pressed);
     EXPECT_GE(columns, 2);
@@ -210,7 +219,7 @@ TEST_F(LeeDiagram, AStopWhileStepsRunOnTheWorkersEndsTheDiagram)
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_EQ(w.RunState, kRunNewPlot);
     EXPECT_TRUE(w.RunStopped);
-    EXPECT_FALSE(w.cmdStop.visible());
+    EXPECT_FALSE(cmdStop(w).visible());
 }
 
 TEST_F(LeeDiagram, TheTimeUnderTheDiagramIsThatOfTheWholeRun)
@@ -234,12 +243,12 @@ TEST_F(LeeDiagram, FalseColoursTurnTheBoxToAbsoluteWithoutARedraw)
     cmdNewPlot_Click(w);
     int redraws = 0;
     control::services().PlotLee = [&](Form1&) { ++redraws; };
-    w.mnuFalseColours.setChecked(true);
-    w.cboLee.setEnabled(true);
-    w.cboLee.setText("Absolute");
-    w.cboLee.setText("Normalised");
-    EXPECT_EQ(w.cboLee.text(), "Absolute");
-    EXPECT_FALSE(w.cboLee.enabled());
+    mnuFalseColours(w).setChecked(true);
+    cboLee(w).setEnabled(true);
+    cboLee(w).setText("Absolute");
+    cboLee(w).setText("Normalised");
+    EXPECT_EQ(cboLee(w).text(), "Absolute");
+    EXPECT_FALSE(cboLee(w).enabled());
     EXPECT_EQ(redraws, 0);
 }
 
@@ -251,14 +260,14 @@ TEST_F(LeeDiagram, AnImageWithoutLightIsDrawnBlackInFalseColours)
     for (auto* a : {&w.LeeComp1Perp, &w.LeeComp2Perp, &w.LeeComp3Perp, &w.LeeComp1Para, &w.LeeComp2Para,
                     &w.LeeComp3Para})
         a->redim(a->upper1(), a->upper2());
-    w.mnuFalseColours.setChecked(true);
+    mnuFalseColours(w).setChecked(true);
     PlotLee(w);
     EXPECT_EQ(w.MapValueMax, 0);
     for (int k = 0; k < 3; ++k)
         for (int s = 0; s <= 4; ++s)
             EXPECT_EQ(cell(k, s, w.FirstPointIndex + 10), static_cast<std::int64_t>(tk::kBlack)) << k << " " << s;
     // True colours: black as well (no column has a maximum).
-    w.mnuFalseColours.setChecked(false);
+    mnuFalseColours(w).setChecked(false);
     PlotLee(w);
     EXPECT_EQ(cell(1, 2, w.FirstPointIndex + 10), static_cast<std::int64_t>(tk::kBlack));
 }

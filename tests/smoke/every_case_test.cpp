@@ -39,6 +39,16 @@
 #include "platform/messages.h"
 #include "smoke/smoke_window.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -152,46 +162,46 @@ void smallInputs(Form1& f)
     constexpr int kAxisPoints = 40;
     // Rayleigh and Airy theory take a real index only: the sphere gets a fixed real one.
     if (f.CalcMethod == Method::Rayleigh || f.CalcMethod == Method::Airy) {
-        if (!f.mnuRI_Fixed1.checked())
-            f.mnuRI_Fixed1.userClick();
-        f.txtRefractImag.setText("0");
+        if (!mnuRI_Fixed1(f).checked())
+            mnuRI_Fixed1(f).userClick();
+        txtRefractImag(f).setText("0");
     }
     // Some scans over wavelength start on a band wider than the start-up water model
     // covers (200 to 2000 nm): the visible band instead.
     if (kinds::isXScan(f.GraphType) && selection::isWavelengthGraph(f.GraphType, f.GraphSubtype) &&
-        (tk::valueOf(f.txtXmin) < 200 || tk::valueOf(f.txtXmax) > 2000)) {
-        f.txtXmin.setText("400");
-        f.txtXmax.setText("700");
+        (tk::valueOf(txtXmin(f)) < 200 || tk::valueOf(txtXmax(f)) > 2000)) {
+        txtXmin(f).setText("400");
+        txtXmax(f).setText("700");
     }
     // The power graphs sum over the angle window of the second-parameter boxes: the backward
     // ring of 170 to 180 degrees where those boxes hold none.
     if (f.GraphType == GraphFamily::ScatteredPower &&
-        !(tk::valueOf(f.txtF9_step) > 0 && tk::valueOf(f.txtF9_min) >= 0 &&
-          tk::valueOf(f.txtF9_min) <= tk::valueOf(f.txtF9_max) && tk::valueOf(f.txtF9_max) <= 180)) {
-        f.txtF9_min.setText("170");
-        f.txtF9_max.setText("180");
-        f.txtF9_step.setText("1");
+        !(tk::valueOf(txtF9_step(f)) > 0 && tk::valueOf(txtF9_min(f)) >= 0 &&
+          tk::valueOf(txtF9_min(f)) <= tk::valueOf(txtF9_max(f)) && tk::valueOf(txtF9_max(f)) <= 180)) {
+        txtF9_min(f).setText("170");
+        txtF9_max(f).setText("180");
+        txtF9_step(f).setText("1");
     }
     // Their size axes start where the last graph's axis left them: 1 to 10 um when that is
     // no size.
     if (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype != 3 &&
-        (tk::valueOf(f.txtXmin) <= 0 || tk::valueOf(f.txtXmax) > 100)) {
-        f.txtXmin.setText("1");
-        f.txtXmax.setText("10");
+        (tk::valueOf(txtXmin(f)) <= 0 || tk::valueOf(txtXmax(f)) > 100)) {
+        txtXmin(f).setText("1");
+        txtXmax(f).setText("10");
     }
-    if (f.mnuXStepLog.checked()) {
-        if (tk::valueOf(f.cboStep) > kAxisPoints)
-            f.cboStep.setText(QString::number(kAxisPoints));
+    if (mnuXStepLog(f).checked()) {
+        if (tk::valueOf(cboStep(f)) > kAxisPoints)
+            cboStep(f).setText(QString::number(kAxisPoints));
     } else {
-        const double span = std::abs(tk::valueOf(f.txtXmax) - tk::valueOf(f.txtXmin));
-        const double step = tk::valueOf(f.cboStep);
+        const double span = std::abs(tk::valueOf(txtXmax(f)) - tk::valueOf(txtXmin(f)));
+        const double step = tk::valueOf(cboStep(f));
         if (step > 0 && span / step > kAxisPoints)
-            f.cboStep.setText(QString::fromStdString(plainText(coarseStep(span, kAxisPoints))));
+            cboStep(f).setText(QString::fromStdString(plainText(coarseStep(span, kAxisPoints))));
     }
-    capCount(f.txtF9_step, 4);
-    capCount(f.txtRstep, 10);
-    if (f.txtRadius.seen() && tk::valueOf(f.txtRadius) > 10)
-        f.txtRadius.setText("10");
+    capCount(txtF9_step(f), 4);
+    capCount(txtRstep(f), 10);
+    if (txtRadius(f).seen() && tk::valueOf(txtRadius(f)) > 10)
+        txtRadius(f).setText("10");
 }
 
 // ---- The walk.
@@ -226,26 +236,26 @@ QString variantName(Variant v)
 bool chooseVariant(Form1& f, Variant v)
 {
     auto wavelengths = [&f](const QString& entry) {
-        const int i = f.cboWave.items().indexOf(entry);
-        if (i < 0 || !(f.cboWave.seen() && f.cboWave.enabled()))
+        const int i = cboWave(f).items().indexOf(entry);
+        if (i < 0 || !(cboWave(f).seen() && cboWave(f).enabled()))
             return false;
-        f.cboWave.userSelect(i);
-        return f.cboWave.text() == entry;
+        cboWave(f).userSelect(i);
+        return cboWave(f).text() == entry;
     };
     switch (v) {
     case Variant::Plain:
         return true;
     case Variant::Distribution:
-        if (!(f.optDisp.seen() && f.optDisp.enabled()))
+        if (!(optDisp(f).seen() && optDisp(f).enabled()))
             return false;
-        f.optDisp.setValue(true);
-        return f.optDisp.value();
+        optDisp(f).setValue(true);
+        return optDisp(f).value();
     case Variant::Beam:
-        f.mnuGaussian.userClick();
-        return f.mnuGaussian.checked();
+        mnuGaussian(f).userClick();
+        return mnuGaussian(f).checked();
     case Variant::TopHat:
-        f.mnuTopHat.userClick();
-        return f.mnuTopHat.checked();
+        mnuTopHat(f).userClick();
+        return mnuTopHat(f).checked();
     case Variant::ThreeWavelengths:
         return wavelengths("3");
     case Variant::WhiteLight:
@@ -307,7 +317,7 @@ protected:
         typeKeys({Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T});
         typeKeys({Qt::Key_K, Qt::Key_W}, Qt::ShiftModifier);
         ASSERT_EQ(f->ExpertMode, 2);
-        ASSERT_TRUE(f->mnuSpecial.enabled());
+        ASSERT_TRUE(mnuSpecial(*f).enabled());
     }
 
     static QStringList distinct(const QStringList& list)
@@ -335,26 +345,26 @@ protected:
         tk::uiScript().clear();
         stopping = false;
         clock.start();
-        f->cmdDefault.userClick();
+        cmdDefault(*f).userClick();
         // Each graph type with its own defaults, not those the last case kept, and without the
         // last case's variant.
-        if (f->mnuKeepParameters.checked())
-            f->mnuKeepParameters.userClick();
-        EXPECT_FALSE(f->mnuKeepParameters.checked());
-        if (!f->mnuPlaneWave.checked())
-            f->mnuPlaneWave.click();
-        if (!f->optMono.value())
-            f->optMono.setValue(true);
+        if (mnuKeepParameters(*f).checked())
+            mnuKeepParameters(*f).userClick();
+        EXPECT_FALSE(mnuKeepParameters(*f).checked());
+        if (!mnuPlaneWave(*f).checked())
+            mnuPlaneWave(*f).click();
+        if (!optMono(*f).value())
+            optMono(*f).setValue(true);
         asked.clear();  // what Restore defaults itself opens
         tk::uiScript().clear();
         // The graph type, then the method, each as a click on its entry; a click on the entry
         // already chosen runs its handler too, so every case has the layouts of both.
-        choose(f->cboGraph, graph);
-        if (!f->cboType.enabled() && f->cboType.text() != method) {
+        choose(cboGraph(*f), graph);
+        if (!cboType(*f).enabled() && cboType(*f).text() != method) {
             o.result = "not offered";
             return o;
         }
-        choose(f->cboType, f->cboType.items().indexOf(method));
+        choose(cboType(*f), cboType(*f).items().indexOf(method));
         if (!chooseVariant(*f, variant)) {
             o.result = "not offered";
             return o;
@@ -362,7 +372,7 @@ protected:
         smallInputs(*f);
         clock.start();
         // The button's own handler, called as the click calls it, tells how the run ended.
-        EXPECT_TRUE(f->cmdNewPlot.seen() && f->cmdNewPlot.enabled());
+        EXPECT_TRUE(cmdNewPlot(*f).seen() && cmdNewPlot(*f).enabled());
         const RunOutcome outcome = cmdNewPlot_Click(*f);
         settle();
         o.ms = clock.elapsed();
@@ -403,7 +413,7 @@ protected:
         if (o.result == "not offered") {
             ++tally.notOffered;
             if (variant == Variant::Plain)
-                log << what << " | not offered: the graph type takes " << f->cboType.text() << "\n";
+                log << what << " | not offered: the graph type takes " << cboType(*f).text() << "\n";
             return;
         }
         tally.computed += o.result == "computed";
@@ -437,8 +447,8 @@ protected:
 TEST_F(SmokeCases, EveryGraphTypeWithEveryMethodItAccepts)
 {
     openEveryList();
-    const QStringList graphs = f->cboGraph.items();
-    const QStringList methods = distinct(f->cboType.items());
+    const QStringList graphs = cboGraph(*f).items();
+    const QStringList methods = distinct(cboType(*f).items());
     ASSERT_GE(graphs.size(), 50);
     ASSERT_GE(methods.size(), 15);
 

@@ -28,6 +28,8 @@
 #include "smoke/smoke_window.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ protected:
 
     void newPlot(const QString& what)
     {
-        act(what + ": New plot", [this] { f->cmdNewPlot.userClick(); });
+        act(what + ": New plot", [this] { cmdNewPlot(*f).userClick(); });
     }
 
     static constexpr int kPatienceMs = 1500;
@@ -92,19 +94,19 @@ TEST_F(Smoke, StartedWindowIsInsideTheScreen)
 
 TEST_F(Smoke, EveryGraphTypeAndMethod)
 {
-    const QStringList graphs = f->cboGraph.items();
+    const QStringList graphs = cboGraph(*f).items();
     ASSERT_FALSE(graphs.isEmpty());
     for (int i = 0; i < graphs.size(); ++i) {
-        act("graph " + graphs[i], [&] { f->cboGraph.userSelect(i); });
+        act("graph " + graphs[i], [&] { cboGraph(*f).userSelect(i); });
         newPlot(graphs[i]);
     }
-    act("first graph type", [&] { f->cboGraph.userSelect(0); });
-    const QStringList methods = f->cboType.items();
+    act("first graph type", [&] { cboGraph(*f).userSelect(0); });
+    const QStringList methods = cboType(*f).items();
     for (int i = 0; i < methods.size(); ++i) {
-        act("method " + methods[i], [&] { f->cboType.userSelect(i); });
+        act("method " + methods[i], [&] { cboType(*f).userSelect(i); });
         newPlot(methods[i]);
     }
-    act("Restore defaults", [&] { f->cmdDefault.userClick(); });
+    act("Restore defaults", [&] { cmdDefault(*f).userClick(); });
     newPlot("defaults");
     EXPECT_TRUE(f->isVisible());
 }
@@ -132,10 +134,10 @@ TEST_F(Smoke, EveryMenuItemAndButton)
         act("button " + caption, [b] { b->click(); });
         ASSERT_TRUE(f->isVisible()) << caption.toStdString();
     }
-    act("Restore defaults", [&] { f->cmdDefault.userClick(); });
+    act("Restore defaults", [&] { cmdDefault(*f).userClick(); });
     newPlot("defaults");
 
-    act("Exit", [&] { f->cmdExit.userClick(); });
+    act("Exit", [&] { cmdExit(*f).userClick(); });
     EXPECT_TRUE(tk::endRequested());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/command_controls.h"
 
 // The main window as Arcolux starts it: on the screen there is (one of 1024 x 768 pixels
 // when headless), the data beside the program, start-up run and the window shown. Null when
@@ -40,11 +41,11 @@ inline void stopWhenRunningLonger(Form1* f, const QElapsedTimer& clock, qint64 p
 {
     if (!f || !f->CalculationRunning || stopping || clock.elapsed() < patienceMs)
         return;
-    if (!f->cmdStop.seen() || !f->cmdStop.enabled())
+    if (!cmdStop(*f).seen() || !cmdStop(*f).enabled())
         return;
     stopping = true;
     tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-    f->cmdStop.userClick();
+    cmdStop(*f).userClick();
 }
 
 // The fixture of the smoke runs: the started window, every box and dialog the script did not

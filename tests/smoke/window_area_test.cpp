@@ -25,6 +25,8 @@
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(WindowArea, TheWindowsFillTheScreenItIsGiven)
             EXPECT_GE(f->width(), 1000);
             EXPECT_GE(f->height(), 700);
         }
-        EXPECT_EQ(f->Frame6.left(), c.frame6Left);
+        EXPECT_EQ(Frame6(*f).left(), c.frame6Left);
         f->grab().save(picturePath("window_fixed_" + sizeName(area) + ".png"));
         Form2& simulation = openSimulation();
         ASSERT_TRUE(simulation.isVisible());
@@ -157,7 +159,7 @@ TEST_F(WindowArea, OnTheDisplaysScreen)
     simulation.mnuWindowGraph.userClick();
     settle();
     expectFills(*f, area, "main window after Window > Graph");
-    f->mnuWindowSimulation.userClick();
+    mnuWindowSimulation(*f).userClick();
     settle();
     expectFills(simulation, area, "simulation window after Window > Simulation");
 }

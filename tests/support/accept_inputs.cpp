@@ -3,6 +3,8 @@
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
 
 void acceptEveryInput()
 {
@@ -10,11 +12,11 @@ void acceptEveryInput()
                                         std::int16_t&) {
         if (f.RunState == kRunOverplot || f.OverplotFromFile == 1)
             return;
-        xmin = tk::valueOf(f.txtXmin);
-        xmax = tk::valueOf(f.txtXmax);
-        if (f.cboYmin.text() != "Automatic")
-            ymin = tk::valueOf(f.cboYmin);
-        if (f.cboYmax.text() != "Automatic")
-            ymax = tk::valueOf(f.cboYmax);
+        xmin = tk::valueOf(txtXmin(f));
+        xmax = tk::valueOf(txtXmax(f));
+        if (cboYmin(f).text() != "Automatic")
+            ymin = tk::valueOf(cboYmin(f));
+        if (cboYmax(f).text() != "Automatic")
+            ymax = tk::valueOf(cboYmax(f));
     };
 }

@@ -2,6 +2,13 @@
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -12,24 +19,24 @@ std::unique_ptr<Form1> angleGraphWindow()
     f.show();
     f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = 1;
-    if (f.cboType.listCount() == 0)
-        f.cboType.addItem("Mie");
-    f.cboType.setText("Mie");
+    if (cboType(f).listCount() == 0)
+        cboType(f).addItem("Mie");
+    cboType(f).setText("Mie");
     TypeCalc(f);
-    f.mnuPlaneWave.setChecked(true);
-    f.mnuRadius.setChecked(true);
-    f.txtXmin.setText("0");
-    f.txtXmax.setText("180");
-    f.cboStep.setText("1");
-    f.txtRadius.setText("10");
-    f.txtLambda.setText("0.65");
-    f.txtLambda.setBackColor(tk::kWhite);
-    f.txtRefractReal.setText("1.33");
-    f.txtRefractImag.setText("0");
-    f.txtRefractMedium.setText("1");
-    f.cboWave.setText("1");
+    mnuPlaneWave(f).setChecked(true);
+    mnuRadius(f).setChecked(true);
+    txtXmin(f).setText("0");
+    txtXmax(f).setText("180");
+    cboStep(f).setText("1");
+    txtRadius(f).setText("10");
+    txtLambda(f).setText("0.65");
+    txtLambda(f).setBackColor(tk::kWhite);
+    txtRefractReal(f).setText("1.33");
+    txtRefractImag(f).setText("0");
+    txtRefractMedium(f).setText("1");
+    cboWave(f).setText("1");
     // The amplitude limits: the checks before a run compare them.
-    f.cboYmin.setText("Automatic");
-    f.cboYmax.setText("Automatic");
+    cboYmin(f).setText("Automatic");
+    cboYmax(f).setText("Automatic");
     return form;
 }

@@ -3,11 +3,12 @@
 // chosen instead of the plane wave.
 #include "mainwindow/form1.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "mainwindow/controls/illumination_menu.h"
 
 inline void smallOffsetGaussianBeam(Form1& f)
 {
-    f.mnuPlaneWave.setChecked(false);
-    f.mnuGaussian.setChecked(true);
+    mnuPlaneWave(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
     auto& d = f.dialog<dlogGaussianBeam>();
     d.txtBeamXF.setText("1");
     d.txtBeamYF.setText("-3");

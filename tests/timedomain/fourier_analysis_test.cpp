@@ -21,6 +21,11 @@
 #include "timedomain/ui/efficiency_response.h"
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/efficiency_impulse.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -88,7 +93,7 @@ protected:
             if (dialog().isVisible())
                 dialog().CancelButton.userClick();
         });
-        f->mnuFFT.userClick();
+        mnuFFT(*f).userClick();
     }
 
     // The samples of the start-up graph from 0 degrees: point n + 1.
@@ -117,7 +122,7 @@ TEST_F(FourierAnalysis, OpensWithTheSettingsOfTheAngleGraph)
 {
     f->PulseImagOut.redim(5);
     withDialog([&](dlogFFT& d) {
-        EXPECT_TRUE(f->mnuFFT.checked());
+        EXPECT_TRUE(mnuFFT(*f).checked());
         EXPECT_EQ(d.windowTitle(), "Fast Fourier Transform");
         EXPECT_EQ(d.cboFFT.text(), "1024");  // 1800 steps: the largest size below them
         EXPECT_EQ(d.txtThetaMin.text(), "0");
@@ -130,10 +135,10 @@ TEST_F(FourierAnalysis, OpensWithTheSettingsOfTheAngleGraph)
         EXPECT_EQ(d.cboFFT.backColor(), tk::kWhite);
         EXPECT_TRUE(d.OKButton.enabled());
         EXPECT_EQ(d.OKButton.caption(), "Display spectrum");
-        EXPECT_TRUE(f->cmdReplot.visible());
+        EXPECT_TRUE(cmdReplot(*f).visible());
     });
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_FALSE(f->mnuFFT.checked());
+    EXPECT_FALSE(mnuFFT(*f).checked());
     for (const Array1<double>* a : {&f->FFTRealIn, &f->FFTImagIn, &f->FFTRealOut, &f->FFTImagOut, &f->PulseRealIn,
                                     &f->PulseImagIn, &f->PulseRealOut})
         EXPECT_EQ(a->upper(), 0);
@@ -142,7 +147,7 @@ TEST_F(FourierAnalysis, OpensWithTheSettingsOfTheAngleGraph)
 
 TEST_F(FourierAnalysis, SpectraOfTheComplexAmplitudesMatchFftw)
 {
-    ASSERT_TRUE(f->OptLog.value());
+    ASSERT_TRUE(OptLog(*f).value());
     withDialog([&](dlogFFT& d) {
         d.OKButton.userClick();
         EXPECT_TRUE(d.isVisible());  // the dialog stays open for the next settings
@@ -159,7 +164,7 @@ TEST_F(FourierAnalysis, SpectraOfTheComplexAmplitudesMatchFftw)
         EXPECT_EQ(f->XMin, -5);
         EXPECT_EQ(f->XMax, 5);
         // Drawn on a linear axis; the logarithmic option is selected again afterwards.
-        EXPECT_TRUE(f->OptLog.value());
+        EXPECT_TRUE(OptLog(*f).value());
         f->surface().save(picturePath("fourier_complex_both.png"));
     });
 }
@@ -168,7 +173,7 @@ TEST_F(FourierAnalysis, SpectraOfTheComplexAmplitudesMatchFftw)
 // minimum), not at the bottom the angle graph's logarithmic axis had.
 TEST_F(FourierAnalysis, SpectrumAxisStartsAtTheLinearMinimum)
 {
-    ASSERT_TRUE(f->OptLog.value());
+    ASSERT_TRUE(OptLog(*f).value());
     ASSERT_GT(f->YMin, 0);  // the start-up graph's logarithmic bottom
     std::vector<double> drawnFrom;
     tk::setDoEventsHook([&] { drawnFrom.push_back(f->YMin); });
@@ -179,8 +184,8 @@ TEST_F(FourierAnalysis, SpectrumAxisStartsAtTheLinearMinimum)
             EXPECT_EQ(y, 0);
         f->grab().save(picturePath("fourier_linear_axis.png"));
         // A minimum typed on the linear axis is kept.
-        f->optLinear.userClick();
-        f->cboYmin.setText("1000");
+        optLinear(*f).userClick();
+        cboYmin(*f).setText("1000");
         drawnFrom.clear();
         d.OKButton.userClick();
         ASSERT_FALSE(drawnFrom.empty());
@@ -228,7 +233,7 @@ TEST_F(FourierAnalysis, BothDrawsTheParallelCurveFirstInTheSecondColour)
         EXPECT_GT(pixelsOf(line), 50);
         EXPECT_EQ(pixelsOf(second), 0);
 
-        f->cboPol.setText("Unpolarised");
+        cboPol(*f).setText("Unpolarised");
         d.OKButton.userClick();
         EXPECT_EQ(pixelsOf(line), 0);
         EXPECT_EQ(pixelsOf(second), 0);
@@ -312,7 +317,7 @@ TEST_F(FourierAnalysis, CloseBoxActsAsCancelAndTheGraphComesBack)
         EXPECT_EQ(f->XMax, 5);
         d.close();
         EXPECT_FALSE(d.isVisible());
-        EXPECT_FALSE(f->mnuFFT.checked());
+        EXPECT_FALSE(mnuFFT(*f).checked());
     });
     // Replot drew the intensities against angle again.
     EXPECT_EQ(f->XMin, 0);
@@ -323,17 +328,17 @@ TEST_F(FourierAnalysis, CloseBoxActsAsCancelAndTheGraphComesBack)
 
 TEST_F(FourierAnalysis, MoreThan262144StepsTakeTheLargestSize)
 {
-    f->cboStep.setText("0.0005");  // 360000 steps
+    cboStep(*f).setText("0.0005");  // 360000 steps
     withDialog([&](dlogFFT& d) { EXPECT_EQ(d.cboFFT.text(), "131072"); });
 }
 
 TEST_F(FourierAnalysis, NewPlotSwitchesTheAnalysisOff)
 {
-    f->mnuFFT.setChecked(true);
+    mnuFFT(*f).setChecked(true);
     dialog().showModeless();
     f->FFTRealIn.redim(64);
-    f->cmdNewPlot.userClick();
-    EXPECT_FALSE(f->mnuFFT.checked());
+    cmdNewPlot(*f).userClick();
+    EXPECT_FALSE(mnuFFT(*f).checked());
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(f->FFTRealIn.upper(), 0);
     EXPECT_EQ(f->XMax, 180);
@@ -345,9 +350,9 @@ TEST_F(FourierAnalysis, OtherGraphsOfferRealInputsAndSampleFromTheMinimumXValue)
     f->GraphType = GraphFamily::Wavelength;
     f->GraphSubtype = 1;
     f->CalcXMin = 400;
-    f->cboStep.setText("1");
-    f->txtXmin.setText("400");
-    f->txtXmax.setText("700");
+    cboStep(*f).setText("1");
+    txtXmin(*f).setText("400");
+    txtXmax(*f).setText("700");
     for (std::int32_t j = 0; j <= 301; ++j) {
         f->IntensityPerp[j] = 1 + std::cos(0.3 * j);
         f->IntensityPara[j] = 2 + j;
@@ -374,7 +379,7 @@ TEST_F(FourierAnalysis, OtherGraphsOfferRealInputsAndSampleFromTheMinimumXValue)
         EXPECT_LT(relativeRms(f->PulseRealIn, expectedSpectrum(x, false)), 1e-13);
         d.CancelButton.userClick();
     });
-    f->mnuFFT.userClick();
+    mnuFFT(*f).userClick();
 }
 
 TEST_F(FourierAnalysis, TransformRefusesALengthWithItsMessageAndLeavesTheOutputs)

@@ -34,6 +34,16 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::Method;
 
@@ -76,9 +86,9 @@ protected:
     void chooseImpulseMap(const char* xmin, const char* xmax, const char* step)
     {
         chooseImpulse();
-        f->txtXmin.userType(xmin);
-        f->txtXmax.userType(xmax);
-        f->cboStep.userType(step);
+        txtXmin(*f).userType(xmin);
+        txtXmax(*f).userType(xmax);
+        cboStep(*f).userType(step);
     }
     // New plot, with Stop pressed (and confirmed) while the steps run.
     void newPlotStoppedInItsSteps()
@@ -86,10 +96,10 @@ protected:
         int pumps = 0;
         tk::setDoEventsHook([&] {
             if (++pumps == 3)
-                f->cmdStop.userClick();
+                cmdStop(*f).userClick();
         });
         script().expectMessage("Calculation in progress!", tk::Yes);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         tk::setDoEventsHook({});
     }
     int redraws = 0;
@@ -118,18 +128,18 @@ TEST_F(ImpulseWindow, FirstOpeningDrawsTheDefaultPulse)
     });
     EXPECT_EQ(w.ImpulseState, 1);
     EXPECT_NEAR(w.SampleIntervalFs, 0.5416667, 1e-6);
-    EXPECT_EQ(w.txtF9_max.text(), "554.67");
-    EXPECT_EQ(w.txtF9_min.text(), "0");
+    EXPECT_EQ(txtF9_max(w).text(), "554.67");
+    EXPECT_EQ(txtF9_min(w).text(), "0");
     EXPECT_EQ(w.TimeIndexFirst, 202);
     EXPECT_EQ(w.TimeIndexLast, 310);
     EXPECT_DOUBLE_EQ(w.Temp17, 256);
     EXPECT_NEAR(w.LambdaMin * 1000, 536.8, 0.05);
     EXPECT_NEAR(w.LambdaMax * 1000, 823.8, 0.05);
-    EXPECT_EQ(w.lblWatts.caption(), "Gaussian pulse T =  10 fs   Limit = -30 dB");
-    EXPECT_EQ(w.lblDistance.caption(), "Number of samples:  1024  1");
-    EXPECT_EQ(w.cboGraph.backColor(), tk::kWhite);
-    EXPECT_TRUE(w.mnuKeepParameters.checked());
-    EXPECT_EQ(w.Frame9.caption(), "Time axis");
+    EXPECT_EQ(lblWatts(w).caption(), "Gaussian pulse T =  10 fs   Limit = -30 dB");
+    EXPECT_EQ(lblDistance(w).caption(), "Number of samples:  1024  1");
+    EXPECT_EQ(cboGraph(w).backColor(), tk::kWhite);
+    EXPECT_TRUE(mnuKeepParameters(w).checked());
+    EXPECT_EQ(Frame9(w).caption(), "Time axis");
 }
 
 TEST_F(ImpulseWindow, SettingsThatGiveNoPulseAreRefused)
@@ -192,7 +202,7 @@ TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
     Form1& w = *f;
     chooseImpulseMap("0", "10", "0.1");
     const std::size_t shown = script().shown().size();
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(script().shown().size(), shown) << "no message";
     EXPECT_EQ(w.RunState, 1);
     EXPECT_EQ(redraws, 1);
@@ -222,7 +232,7 @@ TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
     EXPECT_NEAR(peakOf(forward) * w.SampleIntervalFs, crossing, 1.5 * w.SampleIntervalFs);
     // "Time reference = 0": the pulse centre at t = 0.
     dialog().chkTimeRef.setValue(1);
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     EXPECT_LE(std::abs(peakOf(forward) < 512 ? peakOf(forward) : peakOf(forward) - 1024), 1);
     // A change of the pulse afterwards does not change how the stored map is read.
@@ -238,7 +248,7 @@ TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
     chooseImpulseMap("170", "180", "0.5");
     auto run = [&](const char* threads) {
         setenv("ARCOLUX_THREADS", threads, 1);
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         unsetenv("ARCOLUX_THREADS");
         EXPECT_EQ(w.ImpulseState, 2);
         std::vector<float> map;
@@ -267,7 +277,7 @@ TEST_F(ImpulseWindow, TheSetUpRunsOffTheWindowThreadAndStopEndsIt)
     const ScopedThreads threads("4");
     chooseImpulseMap("0", "180", "0.5");
     dialog().cboFFT.setText("16384");
-    const QString real = w.txtRefractReal.text(), imag = w.txtRefractImag.text();
+    const QString real = txtRefractReal(w).text(), imag = txtRefractImag(w).text();
     int columns = 0;
     auto& svc = control::services();
     const auto plotBow = svc.PlotBow;
@@ -278,21 +288,21 @@ TEST_F(ImpulseWindow, TheSetUpRunsOffTheWindowThreadAndStopEndsIt)
     int looks = 0;
     std::vector<QString> boxesSeen;
     tk::setDoEventsHook([&] {
-        if (!w.cmdStop.seen() || looks++ > 0)
+        if (!cmdStop(w).seen() || looks++ > 0)
             return;
-        boxesSeen = {w.txtRefractReal.text(), w.txtRefractImag.text()};
+        boxesSeen = {txtRefractReal(w).text(), txtRefractImag(w).text()};
         script().expectMessage("Calculation in progress!", tk::Yes);
-        w.cmdStop.userClick();
+        cmdStop(w).userClick();
     });
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
     ASSERT_GE(looks, 1);
     EXPECT_EQ(boxesSeen, (std::vector<QString>{real, imag}));
     EXPECT_EQ(columns, 0);
     EXPECT_NE(w.ImpulseState, 2);
-    EXPECT_FALSE(w.cmdStop.visible());
-    EXPECT_EQ(w.txtRefractReal.text(), real);
-    EXPECT_EQ(w.txtRefractImag.text(), imag);
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_EQ(txtRefractReal(w).text(), real);
+    EXPECT_EQ(txtRefractImag(w).text(), imag);
 }
 
 // A run stopped in its steps leaves the index boxes at the wavelength of their box.
@@ -300,7 +310,7 @@ TEST_F(ImpulseWindow, AStoppedRunLeavesTheIndicesOfTheWavelengthBox)
 {
     Form1& w = *f;
     chooseImpulseMap("170", "180", "0.5");
-    const QString real = w.txtRefractReal.text(), imag = w.txtRefractImag.text();
+    const QString real = txtRefractReal(w).text(), imag = txtRefractImag(w).text();
     for (const char* threads : {"1", "4"}) {
         const ScopedThreads use(threads);
         bool pressed = false;
@@ -308,17 +318,17 @@ TEST_F(ImpulseWindow, AStoppedRunLeavesTheIndicesOfTheWavelengthBox)
             if (w.StepIndex > w.StepIndexFirst + 20 && !pressed) {
                 pressed = true;
                 script().expectMessage("Calculation in progress!", tk::Yes);
-                w.cmdStop.userClick();
+                cmdStop(w).userClick();
             }
         });
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         tk::setDoEventsHook({});
         EXPECT_TRUE(pressed) << threads;
         EXPECT_TRUE(w.RunStopped) << threads;
         EXPECT_NE(w.ImpulseState, 2) << threads;
-        EXPECT_EQ(w.txtLambda.text(), "0.65") << threads;
-        EXPECT_EQ(w.txtRefractReal.text(), real) << threads;
-        EXPECT_EQ(w.txtRefractImag.text(), imag) << threads;
+        EXPECT_EQ(txtLambda(w).text(), "0.65") << threads;
+        EXPECT_EQ(txtRefractReal(w).text(), real) << threads;
+        EXPECT_EQ(txtRefractImag(w).text(), imag) << threads;
     }
 }
 
@@ -342,9 +352,9 @@ TEST_F(ImpulseWindow, TheTimeBoxesShowTheWholeTime)
     Form1& w = *f;
     chooseImpulse([](dlogImpulse& d) { d.cboFFT.setText("131072"); });
     ASSERT_GT(w.TimeWindowFs, 10000);
-    EXPECT_LE(tk::valueOf(w.txtF9_max), w.TimeWindowFs);
-    EXPECT_GT(tk::valueOf(w.txtF9_max), w.TimeWindowFs - 0.1);
-    EXPECT_TRUE(showsWholeText(w.txtF9_max)) << w.txtF9_max.text().toStdString();
+    EXPECT_LE(tk::valueOf(txtF9_max(w)), w.TimeWindowFs);
+    EXPECT_GT(tk::valueOf(txtF9_max(w)), w.TimeWindowFs - 0.1);
+    EXPECT_TRUE(showsWholeText(txtF9_max(w))) << txtF9_max(w).text().toStdString();
     ImpulsePlot& plot = w.dialog<ImpulsePlot>();
     plot.Form_Load();
     EXPECT_TRUE(showsWholeText(plot.txtXmax)) << plot.txtXmax.text().toStdString();
@@ -355,7 +365,7 @@ TEST_F(ImpulseWindow, ClickOpensTheResponseOfTheAngle)
 {
     Form1& w = *f;
     chooseImpulseMap("1", "3", "0.1");
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     ImpulsePlot& p = w.dialog<ImpulsePlot>();
     EXPECT_EQ(p.cboPol.text(), "Both");
@@ -425,7 +435,7 @@ TEST_F(ImpulseWindow, EfficienciesResponseIsShownOnItsWindow)
         grab(d, "efficiencies_fresh");
         d.hide();
     });
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_TRUE(drawn);
 }
 
@@ -441,34 +451,34 @@ TEST_F(ImpulseWindow, EfficienciesResponseAfterTheImpulseMap)
         tk::KeyPreview::userKey(f.get(), key);
     script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
     choose("Qext/Qsca/Qabs impulse response");
-    ASSERT_TRUE(w.mnuKeepParameters.checked());
+    ASSERT_TRUE(mnuKeepParameters(w).checked());
     const float lower = w.LambdaMin, upper = w.LambdaMax;
     ASSERT_GT(lower, 0.3f);
     ASSERT_LT(upper, 1.5f);
     // The model as the checks read it (the menu's own dialogs are not the matter here).
-    const std::initializer_list<tk::MenuItem*> models = {&w.mnuRI_IAPWS, &w.mnuRI_Segelstein, &w.mnuRI_Fixed1,
-                                                         &w.mnuRI_Au};
+    const std::initializer_list<tk::MenuItem*> models = {&mnuRI_IAPWS(w), &mnuRI_Segelstein(w), &mnuRI_Fixed1(w),
+                                                         &mnuRI_Au(w)};
     auto choose = [&](tk::MenuItem* model) {
         for (tk::MenuItem* m : models)
             m->setChecked(m == model);
     };
-    for (tk::MenuItem* model : {&w.mnuRI_IAPWS, &w.mnuRI_Segelstein, &w.mnuRI_Fixed1}) {
+    for (tk::MenuItem* model : {&mnuRI_IAPWS(w), &mnuRI_Segelstein(w), &mnuRI_Fixed1(w)}) {
         SCOPED_TRACE(model->caption().toStdString());
         choose(model);
         bool drawn = false;
         script().expectDialog("ImpulsePlot", [&](QWidget& d) {
             drawn = w.ImpulseXMode == 1;
-            if (model == &w.mnuRI_IAPWS)
+            if (model == &mnuRI_IAPWS(w))
                 grab(d, "efficiencies_after_map");
             d.hide();
         });
         const std::size_t shown = script().shown().size();
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_EQ(script().shown().size(), shown) << "no message";
         EXPECT_TRUE(drawn);
         EXPECT_EQ(w.LambdaMin, lower);
         EXPECT_EQ(w.LambdaMax, upper);
-        for (const tk::TextBox* box : {&w.txtXmin, &w.txtXmax})
+        for (const tk::TextBox* box : {&txtXmin(w), &txtXmax(w)})
             EXPECT_EQ(box->backColor(), tk::kWhite);
     }
 
@@ -476,13 +486,13 @@ TEST_F(ImpulseWindow, EfficienciesResponseAfterTheImpulseMap)
     dlogImpulse& d = dialog();
     d.txtWavelength.setText("1.8");
     ASSERT_GT(w.LambdaMax, 1.934f);
-    choose(&w.mnuRI_Au);
+    choose(&mnuRI_Au(w));
     w.SphereMaterial = "Gold";
     script().expectMessage("Refractive index of Gold", tk::Ok);
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_EQ(d.txtWavelength.backColor(), tk::kRed);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(w.txtXmin.backColor(), tk::kWhite);
+    EXPECT_EQ(txtXmin(w).backColor(), tk::kWhite);
     d.txtWavelength.userType("0.65");
     EXPECT_EQ(d.txtWavelength.backColor(), tk::kWhite);
     d.hide();
@@ -498,19 +508,19 @@ TEST_F(ImpulseWindow, EfficienciesResponseRedrawnOverItsTimeRange)
         tk::KeyPreview::userKey(f.get(), key);
     script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
     choose("Qext/Qsca/Qabs impulse response");
-    const QString fullMax = w.txtF9_max.text();
+    const QString fullMax = txtF9_max(w).text();
     for (const auto& [from, to] : {std::pair{"300", "500"}, std::pair{"0", ""}}) {
         SCOPED_TRACE(from);
-        w.txtF9_min.userType(from);
-        w.txtF9_max.userType(*to ? QString(to) : fullMax);
+        txtF9_min(w).userType(from);
+        txtF9_max(w).userType(*to ? QString(to) : fullMax);
         script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         const std::size_t shown = script().shown().size();
         const QImage before = w.surface().image().copy();
-        w.mnuMajorGridX.userClick();
+        mnuMajorGridX(w).userClick();
         EXPECT_EQ(script().shown().size(), shown) << "no box, no new calculation";
-        EXPECT_EQ(w.XMin, tk::valueOf(w.txtF9_min));
-        EXPECT_EQ(w.XMax, tk::valueOf(w.txtF9_max));
+        EXPECT_EQ(w.XMin, tk::valueOf(txtF9_min(w)));
+        EXPECT_EQ(w.XMax, tk::valueOf(txtF9_max(w)));
         // Samples (t + N/2 dt) / dt of the transform: those of the range.
         const double half = w.FFTPoints / 2 * static_cast<double>(w.SampleIntervalFs);
         EXPECT_NEAR(w.Temp17, std::ceil((w.XMin + half) / w.SampleIntervalFs - 1e-9), 1e-9);
@@ -541,10 +551,10 @@ TEST_F(ImpulseWindow, EfficienciesResponseLeavesNoEarlierGraphNorLogoBehind)
     control::resetServices();  // the map is drawn, its logos too
     Form1& w = *f;
     choose("Map: angle v. radius");
-    w.txtF9_step.setText("2");
-    w.cboStep.setText("1");
-    w.mnuLogoPositionTL.userClick();
-    w.cmdNewPlot.userClick();
+    txtF9_step(w).setText("2");
+    cboStep(w).setText("1");
+    mnuLogoPositionTL(w).userClick();
+    cmdNewPlot(w).userClick();
     const auto plotPixels = [&w] {
         QSet<std::int64_t> colours;
         for (double y = w.PlotTop + 30; y < w.PlotBottom - 30; y += 60)
@@ -558,10 +568,10 @@ TEST_F(ImpulseWindow, EfficienciesResponseLeavesNoEarlierGraphNorLogoBehind)
     script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
     choose("Qext/Qsca/Qabs impulse response");
     script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     f->grab().save(picturePath("impulse_efficiencies_main.png"));
     EXPECT_EQ(plotPixels().size(), 1);
-    EXPECT_FALSE(w.lblLogo.visible());
+    EXPECT_FALSE(lblLogo(w).visible());
 }
 
 
@@ -610,14 +620,14 @@ TEST_F(ImpulseWindow, TimePlotDialogComesWithANewMapAndStaysClosedOverReplots)
     chooseImpulseMap("0", "10", "0.5");
     dlogTimePlot& d = w.dialog<dlogTimePlot>();
     ASSERT_FALSE(d.isVisible());
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     EXPECT_TRUE(d.isVisible()) << "the first drawing of the map shows it";
     // Replot as the user reaches it: a narrower angle range within the computed one.
     auto replot = [&] {
-        w.txtXmax.userType(QString::number(tk::valueOf(w.txtXmax) - 0.5));
-        ASSERT_TRUE(w.cmdReplot.visible() && w.cmdReplot.enabled());
-        w.cmdReplot.userClick();
+        txtXmax(w).userType(QString::number(tk::valueOf(txtXmax(w)) - 0.5));
+        ASSERT_TRUE(cmdReplot(w).visible() && cmdReplot(w).enabled());
+        cmdReplot(w).userClick();
     };
     replot();
     EXPECT_TRUE(d.isVisible()) << "left open, it stays open";
@@ -637,7 +647,7 @@ TEST_F(ImpulseWindow, TimePlotDialogComesWithANewMapAndStaysClosedOverReplots)
         EXPECT_EQ(redraws, before + 2) << "both Replots drew the map";
         EXPECT_FALSE(d.isVisible()) << "closed by the user, it stays closed";
         // Its drawing buttons hide it while they draw and show it again: not a close.
-        w.cmdNewPlot.userClick();
+        cmdNewPlot(w).userClick();
         EXPECT_TRUE(d.isVisible()) << "a new map brings it back";
         d.cmdGO.userClick();
         EXPECT_TRUE(d.isVisible());
@@ -655,7 +665,7 @@ TEST_F(ImpulseWindow, TimePlotDialogComesWithANewMapAndStaysClosedOverReplots)
     // Without the tick no map shows it.
     d.CancelButton.userClick();
     dialog().chkTimeDelay.setValue(0);
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_FALSE(d.isVisible());
 }
 
@@ -670,8 +680,8 @@ TEST_F(ImpulseWindow, ArrivalTimesOfAModifiedLuneburgSphere)
     w.Radius = 10;
     w.XMin = 0;
     w.XMax = 180;
-    w.txtF9_min.setText("0");
-    w.txtF9_max.setText("554.67");
+    txtF9_min(w).setText("0");
+    txtF9_max(w).setText("554.67");
     dlogTimePlot& d = w.dialog<dlogTimePlot>();
     EXPECT_EQ(d.txtRaysGO.text(), "2");
     EXPECT_EQ(d.chkValues.value(), 1);
@@ -757,16 +767,16 @@ TEST_F(ImpulseAngles, PulseBandLeavesTheAngleBoxesWhenAnAngleScaleComesBack)
             openExpertMode();
             chooseWithPulse("Impulse response");
             chooseWithPulse("Qext/Qsca/Qabs impulse response");
-            EXPECT_EQ(w.txtXmin.text(), "536.77");
-            EXPECT_EQ(w.txtXmax.text(), "823.76");
+            EXPECT_EQ(txtXmin(w).text(), "536.77");
+            EXPECT_EQ(txtXmax(w).text(), "823.76");
             if (QString(angleGraph) == "Impulse response")
                 chooseWithPulse(angleGraph);
             else
                 choose(angleGraph);
-            EXPECT_EQ(w.Frame2.caption(), "Angle scale");
-            EXPECT_EQ(w.txtXmin.text(), "0");
-            EXPECT_EQ(w.txtXmax.text(), "180");
-            EXPECT_EQ(tk::valueOf(w.cboStep), 0.1);
+            EXPECT_EQ(Frame2(w).caption(), "Angle scale");
+            EXPECT_EQ(txtXmin(w).text(), "0");
+            EXPECT_EQ(txtXmax(w).text(), "180");
+            EXPECT_EQ(tk::valueOf(cboStep(w)), 0.1);
             if (QString(angleGraph) == "Impulse response")
                 grab(w, m.luneburg ? "after_pulse_band_luneburg" : "after_pulse_band");
         }
@@ -782,10 +792,10 @@ TEST_F(ImpulseAngles, TypedRangeAfterThePulseBandIsKept)
     chooseWithPulse("Impulse response");
     chooseWithPulse("Qext/Qsca/Qabs impulse response");
     choose("Intensity v. wavelength");
-    ASSERT_EQ(w.txtXmax.text(), "823.76");
-    w.txtXmin.userType("10");
+    ASSERT_EQ(txtXmax(w).text(), "823.76");
+    txtXmin(w).userType("10");
     chooseWithPulse("Impulse response");
-    EXPECT_EQ(w.txtXmin.text(), "10");
+    EXPECT_EQ(txtXmin(w).text(), "10");
 }
 
 // The impulse map's colour scale is its own: another graph type gets back the brightness the box
@@ -793,15 +803,15 @@ TEST_F(ImpulseAngles, TypedRangeAfterThePulseBandIsKept)
 TEST_F(ImpulseAngles, ColourScaleOfTheImpulseMapStaysWithIt)
 {
     Form1& w = *f;
-    ASSERT_EQ(w.cboBright.text(), "1");
+    ASSERT_EQ(cboBright(w).text(), "1");
     chooseWithPulse("Impulse response");
-    EXPECT_EQ(w.cboBright.text(), "3");
+    EXPECT_EQ(cboBright(w).text(), "3");
     choose("Intensity v. scattering angle");
-    EXPECT_EQ(w.cboBright.text(), "1");
+    EXPECT_EQ(cboBright(w).text(), "1");
     chooseWithPulse("Impulse response");
-    w.cboBright.setText("5");
+    cboBright(w).setText("5");
     choose("Intensity v. scattering angle");
-    EXPECT_EQ(w.cboBright.text(), "5");
+    EXPECT_EQ(cboBright(w).text(), "5");
 }
 
 // The impulse response computes the angles of the grid over 0 .. 180 degrees: a range beyond it,
@@ -827,11 +837,11 @@ TEST_F(ImpulseAngles, AnglesBeyondTheGridAreRefusedBeforeTheRun)
         chooseImpulse();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(m.name) + ": " + c.xmin + " .. " + c.xmax + " step " + c.step);
-            w.txtXmin.userType(c.xmin);
-            w.txtXmax.userType(c.xmax);
-            w.cboStep.userType(c.step);
+            txtXmin(w).userType(c.xmin);
+            txtXmax(w).userType(c.xmax);
+            cboStep(w).userType(c.step);
             script().expectMessage("Input error", c.message, tk::Ok);
-            w.cmdNewPlot.userClick();
+            cmdNewPlot(w).userClick();
             EXPECT_TRUE(script().pending().isEmpty()) << "refused with its message";
             EXPECT_EQ(w.ImpulseState, 1) << "nothing computed";
             EXPECT_EQ(redraws, 0) << "nothing drawn";
@@ -846,7 +856,7 @@ TEST_F(ImpulseWindow, RunHoldsTheTimeRowsOfItsAnglesOnly)
 {
     Form1& w = *f;
     chooseImpulseMap("170", "180", "0.5");
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     const std::int64_t rows = w.LastCalcIndex - w.FirstCalcIndex + 2;  // the range and one spare
     const std::int64_t samples = w.FFTPoints + 1;
@@ -875,19 +885,19 @@ TEST_F(ImpulseWindow, RunBeyondTheMemoryOfTheMachineIsRefusedWithItsFigure)
 {
     Form1& w = *f;
     chooseImpulseMap("170", "180", "0.5");
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     const float kept = w.LeeComp1Perp(3, 100);
     const int drawn = redraws;
     // 0 .. 180 degrees at 0.1 degree (1,801 angles) with N = 131072: two time rows of 131,073
     // singles per angle, 1.9 GB, and more.
     dialog().cboFFT.setText("131072");
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("180");
-    w.cboStep.userType("0.1");
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("180");
+    cboStep(w).userType("0.1");
     tk::setAvailableMemoryBytes(1e9);
     script().expectMessage("Impulse response", tk::Ok);
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     tk::setAvailableMemoryBytes(std::nullopt);
     ASSERT_TRUE(script().pending().isEmpty());
     const QString prompt = script().shown().back().prompt;
@@ -917,7 +927,7 @@ TEST_F(ImpulseWindow, ProgressGoesOnWhileTheRowsGoBackToTime)
         if (atLastStep < 0 && w.StepIndex == w.StepCount3 && w.ImpulseState == 1)
             atLastStep = w.ProgressPercent;
     });
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
     ASSERT_EQ(w.ImpulseState, 2);
     ASSERT_GE(atLastStep, 0) << "the last step was drawn";
@@ -939,12 +949,12 @@ TEST_F(ImpulseMapDrawn, NewPlotDrawsTheAngleTimeMap)
 {
     Form1& w = *f;
     chooseImpulse();
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("30");
-    w.cboStep.userType("0.1");
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("30");
+    cboStep(w).userType("0.1");
     const QImage before = w.surface().image().copy();
     const std::size_t shown = script().shown().size();
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(script().shown().size(), shown) << "no message";
     EXPECT_EQ(w.RunState, 1);
     ASSERT_EQ(w.ImpulseState, 2);
@@ -969,10 +979,10 @@ TEST_F(ImpulseMapDrawn, ArrivalCurvesShowOverTheMapAndF11DrawsTheField)
 {
     Form1& w = *f;
     chooseImpulse();
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("180");
-    w.cboStep.userType("1");
-    w.cmdNewPlot.userClick();
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("180");
+    cboStep(w).userType("1");
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     dlogTimePlot& d = w.dialog<dlogTimePlot>();
     d.chkValues.setValue(0);
@@ -996,7 +1006,7 @@ TEST_F(ImpulseMapDrawn, ArrivalCurvesShowOverTheMapAndF11DrawsTheField)
     Form_KeyDown(w, 122, 0);
     EXPECT_TRUE(w.MapConvolved);
     grab(w, "f11_field");
-    w.cmdNewPlot.userClick();
+    cmdNewPlot(w).userClick();
     EXPECT_FALSE(w.MapConvolved);
 }
 
@@ -1007,10 +1017,10 @@ TEST_F(ImpulseMapDrawn, ScaleShowsItsMaximumAndLabelsThatStandApart)
 {
     Form1& w = *f;
     chooseImpulse();
-    w.txtXmin.userType("0");
-    w.txtXmax.userType("30");
-    w.cboStep.userType("0.5");
-    w.cmdNewPlot.userClick();
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("30");
+    cboStep(w).userType("0.5");
+    cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
     const double T = w.PlotTop, W = w.MapPanelWidth, L = w.PlotLeft;
     auto dark = [](const QImage& image, double x1, double y1, double x2, double y2) {
@@ -1025,7 +1035,7 @@ TEST_F(ImpulseMapDrawn, ScaleShowsItsMaximumAndLabelsThatStandApart)
     };
     // At its own colour scale the map shows the arrivals after the forward peak, not the peak
     // alone on black: most of the first panel is lit.
-    EXPECT_EQ(w.cboBright.text(), "3");
+    EXPECT_EQ(cboBright(w).text(), "3");
     const QImage shown = w.surface().image();
     int lit = 0, cells = 0;
     for (int x = static_cast<int>(L / 15) + 2; x < static_cast<int>(W / 15) - 2; ++x)
@@ -1039,7 +1049,7 @@ TEST_F(ImpulseMapDrawn, ScaleShowsItsMaximumAndLabelsThatStandApart)
 
     // Colour scale 100: 280 decades over the bar. The labels ("10" and its exponent) form
     // separate groups of dark columns, none wider than one label.
-    w.cboBright.setText("100");
+    cboBright(w).setText("100");
     cmdReplot_Click(w);
     const QImage image = w.surface().image();
     image.save(picturePath("impulse_map_scale_100.png"));

@@ -3,6 +3,8 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 using namespace layout;
 
@@ -29,8 +31,8 @@ void dlogSpectrumBand::OKButton_Click()
     hide();
     const QString band = shortest(tk::valueOf(txtSpectrumMin)) + " - " + shortest(tk::valueOf(txtSpectrumMax)) +
                          " nm band";
-    f_.mnuSpectrumBand.setCaption(band);
-    f_.lblSpectrumBand.setCaption(band);
+    mnuSpectrumBand(f_).setCaption(band);
+    lblSpectrumBand(f_).setCaption(band);
     txtSpectrumMin.setBackColor(tk::kWhite);
     txtSpectrumMax.setBackColor(tk::kWhite);
 }

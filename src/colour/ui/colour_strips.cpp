@@ -17,6 +17,15 @@
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -89,12 +98,12 @@ tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(co
 void showSimulationButton(Form1& f)
 {
     if (f.ExpertMode == 2 && f.GraphType == GraphFamily::Angle) {
-        f.cmdSimulation.setVisible(true);
-        f.cmdSimulation.setEnabled(true);
+        cmdSimulation(f).setVisible(true);
+        cmdSimulation(f).setEnabled(true);
     }
     if (f.GraphType == GraphFamily::Angle && f.WavelengthCount > 1) {
-        f.cmdSimulation.setVisible(true);
-        f.cmdSimulation.setEnabled(true);
+        cmdSimulation(f).setVisible(true);
+        cmdSimulation(f).setEnabled(true);
     }
 }
 
@@ -124,9 +133,9 @@ colour::NormaliserSettings normaliserSettings(const Form1& f, bool image)
     colour::NormaliserSettings n;
     n.image = image;
     n.oneWavelength = f.WavelengthCount == 1;
-    n.frozen = f.mnuSetNormal.checked();
-    n.unpolarisedByAll = f.mnuNormalised.checked();
-    n.columnByColumn = f.cboLee.text() == QStringLiteral("Normalised");
+    n.frozen = mnuSetNormal(f).checked();
+    n.unpolarisedByAll = mnuNormalised(f).checked();
+    n.columnByColumn = cboLee(f).text() == QStringLiteral("Normalised");
     n.maxima = {f.ColourMaxPerp, f.ColourMaxPar, f.ColourMax, f.ColourMaxUnpol};
     n.frozenMaxima = {f.FrozenColourMaxPerp, f.FrozenColourMaxPar, 0, f.FrozenColourMaxUnpol};
     n.dataMax = f.DataMax;
@@ -272,9 +281,9 @@ void PlotBow(Form1& f)
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = clampedInt32(1 + f.MapXStep);
     } else if (f.CalcMethod != Method::Heiligenschein) {
-        f.XMin = tk::valueOf(f.txtXmin);
-        f.XMax = tk::valueOf(f.txtXmax);
-        f.PlotStep = tk::valueOf(f.cboStep);
+        f.XMin = tk::valueOf(txtXmin(f));
+        f.XMax = tk::valueOf(txtXmax(f));
+        f.PlotStep = tk::valueOf(cboStep(f));
         f.AnglePoints = 2.0 * f.AngleCount - 1;
         f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
         f.LastPointIndex = clampedInt32(f.XMax / f.PlotStep + 1);
@@ -304,8 +313,8 @@ void PlotBow(Form1& f)
     s.lo = image ? f.PlotTop : f.PlotLeft;
     s.hi = image ? f.PlotBottom : f.PlotRight;
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, image));
-    s.brightness = colour::brightnessOf(tk::valueOf(f.cboBright));
-    s.saturated = f.mnuSaturated.checked();
+    s.brightness = colour::brightnessOf(tk::valueOf(cboBright(f)));
+    s.saturated = mnuSaturated(f).checked();
     s.difference = (type == GraphFamily::MapIndexSize && f.GraphSubtype < 4) || type == GraphFamily::MapImaginarySize ||
                    (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1);
     s.finish = colourFinishOf(f);
@@ -364,7 +373,7 @@ void PlotBow(Form1& f)
     tk::Canvas& c = f.surface();
     c.setFontSize(8);
     c.setForeColor(tk::kBlack);
-    if (f.mnuSizeSpecial.checked())
+    if (mnuSizeSpecial(f).checked())
         c.setFontSize(16);
     showSimulationButton(f);
 }
@@ -372,9 +381,9 @@ void PlotBow(Form1& f)
 void PlotBow2(Form1& f)
 {
     tk::DoEvents();
-    f.XMin = tk::valueOf(f.txtXmin);
-    f.XMax = tk::valueOf(f.txtXmax);
-    f.PlotStep = tk::valueOf(f.cboStep);
+    f.XMin = tk::valueOf(txtXmin(f));
+    f.XMax = tk::valueOf(txtXmax(f));
+    f.PlotStep = tk::valueOf(cboStep(f));
     stripCaptions(f, tk::RGB(0, 0, 255), "Unpolarised");
 
     // First pass: the scaled colours of the displayed angles of the stored result, in a table of
@@ -384,7 +393,7 @@ void PlotBow2(Form1& f)
     s.first = f.FirstPointIndex;
     s.last = f.LastPointIndex;
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, false));
-    s.brightness = colour::brightnessOf(tk::valueOf(f.cboBright));
+    s.brightness = colour::brightnessOf(tk::valueOf(cboBright(f)));
     colour::StripSource perp{waveTable(f.WaveIntensityPerp), {}};
     colour::StripSource para{waveTable(f.WaveIntensityPara), {}};
     if (f.WavelengthCount == 1) {
@@ -412,9 +421,9 @@ void PlotBow2(Form1& f)
     if (cells.count > 0)
         keepPixels(f, painted[0], painted[1], painted[2]);
     c.setForeColor(tk::kBlack);
-    f.cboBright.setVisible(true);
+    cboBright(f).setVisible(true);
     if (f.GraphType == GraphFamily::Angle && f.ExpertMode == 2)
-        f.cmdSimulation.setVisible(true);
+        cmdSimulation(f).setVisible(true);
 }
 
 void PlotNColour(Form1& f)
@@ -444,7 +453,7 @@ void PlotNColour(Form1& f)
     };
 
     // 1. The single wavelengths, each in its own colour, when the rows hold them.
-    if (f.chkComponents.value() == 1 && rules.rows == colour::WaveRows::SingleWavelengths) {
+    if (chkComponents(f).value() == 1 && rules.rows == colour::WaveRows::SingleWavelengths) {
         for (f.WavelengthIndex = 1; f.WavelengthIndex <= f.WavelengthCount; ++f.WavelengthIndex) {
             formRow(f.WavelengthIndex, true);
             Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
@@ -458,7 +467,7 @@ void PlotNColour(Form1& f)
     // 2. The totals of row 0, smoothed over the sun's disc on angle graphs.
     f.AnglePoints = 2.0 * f.AngleCount - 1;
     const colour::SunDisc disc = sunDiscOf(f);
-    const bool sun = f.optSun.value() && f.GraphType == GraphFamily::Angle;
+    const bool sun = optSun(f).value() && f.GraphType == GraphFamily::Angle;
     const colour::WaveTable perpRows = waveTable(perp), paraRows = waveTable(para);
     for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
         double p = perpRows.at(0, j), q = paraRows.at(0, j);
@@ -474,7 +483,7 @@ void PlotNColour(Form1& f)
 
     // 3. "Intensity + Polarisation": the totals in the top 45 % of the plot, their degree of
     // polarisation in the bottom 45 %.
-    if (f.mnuIntPol.checked()) {
+    if (mnuIntPol(f).checked()) {
         if (f.RunState != kRunOverplot)
             f.surface().cls();
         const float top = f.PlotTop, bottom = f.PlotBottom;
@@ -500,7 +509,7 @@ void PlotNColour(Form1& f)
     }
 
     // 4. The colour curves of the chosen polarisations, then the strips.
-    const QString pol = f.cboPol.text();
+    const QString pol = cboPol(f).text();
     const bool all = pol == QStringLiteral("All 3"), both = pol == QStringLiteral("Both");
     if (all || both || pol == QStringLiteral("Perpendicular")) {
         f.CurveMode = 1;
@@ -512,7 +521,7 @@ void PlotNColour(Form1& f)
     }
     if (all || pol == QStringLiteral("Unpolarised"))
         PlotColour(f, unpol, f.IntensityUnpol, f.XMin, f.XMax, f.YMin, f.YMax);
-    if (f.mnuInterpolate.checked())
+    if (mnuInterpolate(f).checked())
         PlotBow2(f);
     else
         PlotBow(f);

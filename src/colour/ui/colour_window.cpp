@@ -12,6 +12,17 @@
 #include "graph/display_options.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -59,8 +70,8 @@ void store(const colour::Rgb& c, float& r, float& g, float& b)
 
 void SunCorrection(Form1& f)
 {
-    f.PlotStep = tk::valueOf(f.cboStep);
-    const colour::SunDiscWeights w = colour::sunDiscWeights(f.PlotStep, f.mnuSun.checked());
+    f.PlotStep = tk::valueOf(cboStep(f));
+    const colour::SunDiscWeights w = colour::sunDiscWeights(f.PlotStep, mnuSun(f).checked());
     f.SunDiscSteps = w.steps;
     f.SunDiscWeights.redim(w.steps + 1);
     for (std::int32_t k = 0; k <= w.steps + 1; ++k)
@@ -115,7 +126,7 @@ colour::ColourSumRules colourSumRules(const Form1& f)
     r.red = f.RedWeights;
     r.green = f.GreenWeights;
     r.blue = f.BlueWeights;
-    r.sun = f.optSun.value();
+    r.sun = optSun(f).value();
     r.disc = sunDiscOf(f);
     return r;
 }
@@ -132,7 +143,7 @@ colour::PeakCones colourScaleCones(const Form1& f)
     // Only an angle graph has its indices at (i - 1) step degrees.
     if (f.GraphType != GraphFamily::Angle)
         return {};
-    const double radius = f.optDisp.value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
+    const double radius = optDisp(f).value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
                                                                      : f.Radius;
     const double x = f.LambdaMax > 0 ? 2 * std::numbers::pi * radius * f.RefractMedium / f.LambdaMax : 0;
     return colour::peakCones(x);
@@ -140,14 +151,14 @@ colour::PeakCones colourScaleCones(const Form1& f)
 
 std::int64_t colourScaleReach(const Form1& f)
 {
-    return f.optSun.value() ? std::max<std::int64_t>(f.SunDiscSteps, 0) : 0;
+    return optSun(f).value() ? std::max<std::int64_t>(f.SunDiscSteps, 0) : 0;
 }
 
 colour::ScaleAngles colourScaleAngles(const Form1& f)
 {
     if (f.GraphType != GraphFamily::Angle)
         return {};
-    return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(f.cboStep),
+    return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(cboStep(f)),
                                colourScaleReach(f));
 }
 
@@ -170,11 +181,11 @@ void PlotN(Form1& f)
 colour::ColourFinish colourFinishOf(const Form1& f)
 {
     colour::ColourFinish c;
-    c.overflow = f.mnuFreeze.checked()      ? colour::Overflow::Freeze
-                 : f.mnuPeakWhite.checked() ? colour::Overflow::PeakWhite
+    c.overflow = mnuFreeze(f).checked()      ? colour::Overflow::Freeze
+                 : mnuPeakWhite(f).checked() ? colour::Overflow::PeakWhite
                                             : colour::Overflow::Photo;
-    c.gamma = f.mnuGammaNone.checked() ? colour::Gamma::None
-              : f.mnuGammaA.checked()  ? colour::Gamma::Individual
+    c.gamma = mnuGammaNone(f).checked() ? colour::Gamma::None
+              : mnuGammaA(f).checked()  ? colour::Gamma::Individual
                                        : colour::Gamma::Group;
     return c;
 }
@@ -189,7 +200,7 @@ void Saturation(Form1& f, float& red, float& green, float& blue)
 void GammaCorrectRGB(Form1& f, float& red, float& green, float& blue)
 {
     colour::Rgb c = rgbOf(red, green, blue);
-    colour::gammaCorrect(f.mnuGammaA.checked() ? colour::Gamma::Individual : colour::Gamma::Group, c);
+    colour::gammaCorrect(mnuGammaA(f).checked() ? colour::Gamma::Individual : colour::Gamma::Group, c);
     store(c, red, green, blue);
 }
 
@@ -203,8 +214,8 @@ void ColourSet(Form1& f, float& red, float& green, float& blue)
 
 void ColourScale(Form1& f)
 {
-    const auto scale = colour::falseColourScale(tk::valueOf(f.cboBright), f.GraphType, f.GraphSubtype);
-    const colour::FalseColour c = colour::falseColour(scale, f.Temp10, f.mnuGrey.checked());
+    const auto scale = colour::falseColourScale(tk::valueOf(cboBright(f)), f.GraphType, f.GraphSubtype);
+    const colour::FalseColour c = colour::falseColour(scale, f.Temp10, mnuGrey(f).checked());
     f.Temp10 = c.value;
     f.Temp11 = c.rgb.red;
     f.Temp12 = c.rgb.green;
@@ -218,19 +229,19 @@ void ColourScale(Form1& f)
 
 void mnuPhoto_Click(Form1& f)
 {
-    checkOne(f.mnuPhoto, {&f.mnuFreeze, &f.mnuPeakWhite});
+    checkOne(mnuPhoto(f), {&mnuFreeze(f), &mnuPeakWhite(f)});
     armByInputs(f);
 }
 
 void mnuFreeze_Click(Form1& f)
 {
-    checkOne(f.mnuFreeze, {&f.mnuPhoto, &f.mnuPeakWhite});
+    checkOne(mnuFreeze(f), {&mnuPhoto(f), &mnuPeakWhite(f)});
     armByInputs(f);
 }
 
 void mnuPeakWhite_Click(Form1& f)
 {
-    checkOne(f.mnuPeakWhite, {&f.mnuPhoto, &f.mnuFreeze});
+    checkOne(mnuPeakWhite(f), {&mnuPhoto(f), &mnuFreeze(f)});
     armByInputs(f);
 }
 
@@ -238,80 +249,80 @@ void mnuPeakWhite_Click(Form1& f)
 // only.
 void mnuGamma_Click(Form1& f)
 {
-    if (f.cboWave.text() != "1")
+    if (cboWave(f).text() != "1")
         armByInputs(f);
 }
 
 void mnuGammaNone_Click(Form1& f)
 {
-    checkOne(f.mnuGammaNone, {&f.mnuGammaA, &f.mnuGammaB});
+    checkOne(mnuGammaNone(f), {&mnuGammaA(f), &mnuGammaB(f)});
     mnuGamma_Click(f);
 }
 
 void mnuGammaA_Click(Form1& f)
 {
-    checkOne(f.mnuGammaA, {&f.mnuGammaNone, &f.mnuGammaB});
+    checkOne(mnuGammaA(f), {&mnuGammaNone(f), &mnuGammaB(f)});
     mnuGamma_Click(f);
 }
 
 void mnuGammaB_Click(Form1& f)
 {
-    checkOne(f.mnuGammaB, {&f.mnuGammaNone, &f.mnuGammaA});
+    checkOne(mnuGammaB(f), {&mnuGammaNone(f), &mnuGammaA(f)});
     mnuGamma_Click(f);
 }
 
 void mnuNormalised_Click(Form1& f)
 {
-    toggle(f.mnuNormalised);
+    toggle(mnuNormalised(f));
     if (f.InputsChanged == 0)
         cmdReplot_Click(f);
 }
 
 void mnuSaturated_Click(Form1& f)
 {
-    toggle(f.mnuSaturated);
-    if (f.mnuSaturated.checked() && f.cboBright.text() != "1")
-        f.cboBright.setText("1");
+    toggle(mnuSaturated(f));
+    if (mnuSaturated(f).checked() && cboBright(f).text() != "1")
+        cboBright(f).setText("1");
     ArmReplot(f);
 }
 
 void mnuSetNormal_Click(Form1& f)
 {
-    toggle(f.mnuSetNormal);
-    if (f.mnuSetNormal.checked()) {
+    toggle(mnuSetNormal(f));
+    if (mnuSetNormal(f).checked()) {
         f.FrozenColourMaxPerp = f.ColourMaxPerp;
         f.FrozenColourMaxPar = f.ColourMaxPar;
         f.FrozenColourMaxUnpol = f.ColourMaxUnpol;
     } else if (!CalculationIsRunning(f)) {
-        f.cmdReplot.setEnabled(true);
-        f.cmdReplot.setVisible(true);
+        cmdReplot(f).setEnabled(true);
+        cmdReplot(f).setVisible(true);
     }
 }
 
 void connectColourHandlers(Form1& f)
 {
     auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
-    on(f.cboWave.onClick, cboWave_Click);
-    on(f.cboWave.onChange, cboWave_Click);
-    on(f.optSun.onClick, optSun_Click);
-    on(f.optPoint.onClick, optPoint_Click);
+    on(cboWave(f).onClick, cboWave_Click);
+    on(cboWave(f).onChange, cboWave_Click);
+    on(optSun(f).onClick, optSun_Click);
+    on(optPoint(f).onClick, optPoint_Click);
 
-    on(f.mnuSpectrumLee.onClick, mnuSpectrumLee_Click);
-    on(f.mnuSpectrumWernand.onClick, mnuSpectrumWernand_Click);
-    on(f.mnuSpectrumWernand2.onClick, mnuSpectrumWernand2_Click);
-    on(f.mnuSpectrumFlat.onClick, mnuSpectrumFlat_Click);
-    on(f.mnuBlackBody.onClick, mnuBlackBody_Click);
-    on(f.mnuSpectrumFile.onClick, mnuSpectrumFile_Click);
-    on(f.mnuSpectrumBand.onClick, mnuSpectrumBand_Click);
+    on(mnuSpectrumLee(f).onClick, mnuSpectrumLee_Click);
+    on(mnuSpectrumWernand(f).onClick, mnuSpectrumWernand_Click);
+    on(mnuSpectrumWernand2(f).onClick, mnuSpectrumWernand2_Click);
+    on(mnuSpectrumFlat(f).onClick, mnuSpectrumFlat_Click);
+    on(mnuBlackBody(f).onClick, mnuBlackBody_Click);
+    on(mnuSpectrumFile(f).onClick, mnuSpectrumFile_Click);
+    on(mnuSpectrumBand(f).onClick, mnuSpectrumBand_Click);
 
-    on(f.mnuPhoto.onClick, mnuPhoto_Click);
-    on(f.mnuFreeze.onClick, mnuFreeze_Click);
-    on(f.mnuPeakWhite.onClick, mnuPeakWhite_Click);
-    on(f.mnuGamma.onClick, mnuGamma_Click);
-    on(f.mnuGammaNone.onClick, mnuGammaNone_Click);
-    on(f.mnuGammaA.onClick, mnuGammaA_Click);
-    on(f.mnuGammaB.onClick, mnuGammaB_Click);
-    on(f.mnuNormalised.onClick, mnuNormalised_Click);
-    on(f.mnuSaturated.onClick, mnuSaturated_Click);
-    on(f.mnuSetNormal.onClick, mnuSetNormal_Click);
+    on(mnuPhoto(f).onClick, mnuPhoto_Click);
+    on(mnuFreeze(f).onClick, mnuFreeze_Click);
+    on(mnuPeakWhite(f).onClick, mnuPeakWhite_Click);
+    on(mnuGamma(f).onClick, mnuGamma_Click);
+    on(mnuGammaNone(f).onClick, mnuGammaNone_Click);
+    on(mnuGammaA(f).onClick, mnuGammaA_Click);
+    on(mnuGammaB(f).onClick, mnuGammaB_Click);
+    on(mnuNormalised(f).onClick, mnuNormalised_Click);
+    on(mnuSaturated(f).onClick, mnuSaturated_Click);
+    on(mnuSetNormal(f).onClick, mnuSetNormal_Click);
 }

@@ -5,6 +5,8 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 using namespace layout;
 
@@ -20,8 +22,8 @@ dlogBlackBody::dlogBlackBody(Form1& f) : tk::Dialog("dlogBlackBody", &f), f_(f)
 void dlogBlackBody::OKButton_Click()
 {
     const QString caption = "Black body " + QString::fromStdString(plainText(tk::valueOf(txtBlackBody))) + "K";
-    f_.mnuBlackBody.setCaption(caption);
-    f_.lblSpectrum.setCaption(caption);
+    mnuBlackBody(f_).setCaption(caption);
+    lblSpectrum(f_).setCaption(caption);
     hide();
 }
 

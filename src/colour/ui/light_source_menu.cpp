@@ -11,6 +11,8 @@
 #include "mainwindow/form1.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/spectrum_menu.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void choose(Form1& f, tk::MenuItem& item, const QString& caption)
     ClearMenuSpectrum(f);
     item.setChecked(true);
     if (!caption.isNull())
-        f.lblSpectrum.setCaption(caption);
+        lblSpectrum(f).setCaption(caption);
 }
 
 } // namespace
@@ -29,8 +31,8 @@ namespace {
 
 std::array<tk::MenuItem*, 6> spectrumItems(Form1& f)
 {
-    return {&f.mnuSpectrumLee, &f.mnuSpectrumWernand, &f.mnuSpectrumWernand2, &f.mnuSpectrumFlat, &f.mnuBlackBody,
-            &f.mnuSpectrumFile};
+    return {&mnuSpectrumLee(f), &mnuSpectrumWernand(f), &mnuSpectrumWernand2(f), &mnuSpectrumFlat(f), &mnuBlackBody(f),
+            &mnuSpectrumFile(f)};
 }
 
 } // namespace
@@ -41,21 +43,21 @@ void ClearMenuSpectrum(Form1& f)
         m->setChecked(false);
 }
 
-void mnuSpectrumLee_Click(Form1& f) { choose(f, f.mnuSpectrumLee, "Sun (Lee)"); }
+void mnuSpectrumLee_Click(Form1& f) { choose(f, mnuSpectrumLee(f), "Sun (Lee)"); }
 
-void mnuSpectrumWernand_Click(Form1& f) { choose(f, f.mnuSpectrumWernand, "Sun (Wernand)"); }
+void mnuSpectrumWernand_Click(Form1& f) { choose(f, mnuSpectrumWernand(f), "Sun (Wernand)"); }
 
-void mnuSpectrumFlat_Click(Form1& f) { choose(f, f.mnuSpectrumFlat, "Flat"); }
+void mnuSpectrumFlat_Click(Form1& f) { choose(f, mnuSpectrumFlat(f), "Flat"); }
 
 void mnuBlackBody_Click(Form1& f)
 {
-    choose(f, f.mnuBlackBody, QString());
+    choose(f, mnuBlackBody(f), QString());
     tk::showModal(f.dialog<dlogBlackBody>());
 }
 
 void mnuSpectrumWernand2_Click(Form1& f)
 {
-    choose(f, f.mnuSpectrumWernand2, QString());
+    choose(f, mnuSpectrumWernand2(f), QString());
     auto& d = f.dialog<dlogWernand>();
     d.ask();
     // The colour only marks an unusual elevation; the input check refuses one below 0.
@@ -65,7 +67,7 @@ void mnuSpectrumWernand2_Click(Form1& f)
         d.txtElevation.setBackColor(tk::kYellow);
     if (e < 0 || e > 90)
         d.txtElevation.setBackColor(tk::kRed);
-    f.lblSpectrum.setCaption("Sun elevation = " + QString::fromStdString(d.values().elevation) + QChar(0xB0));
+    lblSpectrum(f).setCaption("Sun elevation = " + QString::fromStdString(d.values().elevation) + QChar(0xB0));
 }
 
 void mnuSpectrumFile_Click(Form1& f)
@@ -74,8 +76,8 @@ void mnuSpectrumFile_Click(Form1& f)
     for (tk::MenuItem* m : spectrumItems(f))
         if (m->checked())
             before = m;
-    const QString caption = f.lblSpectrum.caption();
-    choose(f, f.mnuSpectrumFile, "Data file");
+    const QString caption = lblSpectrum(f).caption();
+    choose(f, mnuSpectrumFile(f), "Data file");
     if (f.SpectrumFileLoaded == 0)
         ReadSpectrum(f);
     else
@@ -85,7 +87,7 @@ void mnuSpectrumFile_Click(Form1& f)
     if (f.SpectrumFileLoaded == 0 && before) {
         ClearMenuSpectrum(f);
         before->setChecked(true);
-        f.lblSpectrum.setCaption(caption);
+        lblSpectrum(f).setCaption(caption);
     }
 }
 
@@ -121,17 +123,17 @@ void ReadSpectrum(Form1& f)
 colour::Source checkedSpectrumSource(const Form1& f)
 {
     using colour::Source;
-    if (f.mnuSpectrumLee.checked())
+    if (mnuSpectrumLee(f).checked())
         return Source::SunLee;
-    if (f.mnuSpectrumWernand.checked())
+    if (mnuSpectrumWernand(f).checked())
         return Source::SunWernand;
-    if (f.mnuSpectrumWernand2.checked())
+    if (mnuSpectrumWernand2(f).checked())
         return Source::SunElevation;
-    if (f.mnuSpectrumFile.checked())
+    if (mnuSpectrumFile(f).checked())
         return Source::File;
-    if (f.mnuSpectrumFlat.checked())
+    if (mnuSpectrumFlat(f).checked())
         return Source::Flat;
-    if (f.mnuBlackBody.checked())
+    if (mnuBlackBody(f).checked())
         return Source::BlackBody;
     return Source::SunLee;
 }

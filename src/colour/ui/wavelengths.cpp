@@ -12,6 +12,12 @@
 #include "mainwindow/selection.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -20,7 +26,7 @@ namespace {
 // The middle of the radius range of the size-distribution file while "Special" is used.
 std::optional<double> sizeFileMidRadius(const Form1& f)
 {
-    if (!(f.optDisp.value() && f.cboDistrib.text() == "Special" && f.SizeFileCount > 0))
+    if (!(optDisp(f).value() && cboDistrib(f).text() == "Special" && f.SizeFileCount > 0))
         return std::nullopt;
     const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
     if (r.size() <= static_cast<std::size_t>(f.SizeFileCount))
@@ -45,7 +51,7 @@ bool oneWavelengthLayout(const Form1& f, const QString& text)
 
 bool hidesComponents(Form1& f, const QString& text)
 {
-    return text == "1" || tk::valueOf(f.cboWave) > 7 || text == "Low" || text == "Med." || text == "High" ||
+    return text == "1" || tk::valueOf(cboWave(f)) > 7 || text == "Low" || text == "Med." || text == "High" ||
            f.GraphType == GraphFamily::LeeDiagram;
 }
 
@@ -53,20 +59,20 @@ bool hidesComponents(Form1& f, const QString& text)
 void oneWavelengthInputs(Form1& f)
 {
     f.WavelengthCount = 1;
-    f.Wavelength = tk::valueOf(f.txtLambda);
+    f.Wavelength = tk::valueOf(txtLambda(f));
     RefRel(f, f.Wavelength);
-    f.chkComponents.setValue(0);
+    chkComponents(f).setValue(0);
     // The graphs whose row ticks it keep it: their scale is in inverse wavelengths.
-    f.mnuInvWavelength.setChecked(graphTicksInverseWavelength(f));
+    mnuInvWavelength(f).setChecked(graphTicksInverseWavelength(f));
 }
 
 // The inputs of many: the brightness, the components where they are offered, no average.
 void manyWavelengthInputs(Form1& f, const QString& text)
 {
-    f.cboBright.setText("1");
-    f.chkComponents.setValue(hidesComponents(f, text) ? 0 : 1);
-    f.mnuInvWavelength.setChecked(true);
-    if (f.mnuAverage.checked())
+    cboBright(f).setText("1");
+    chkComponents(f).setValue(hidesComponents(f, text) ? 0 : 1);
+    mnuInvWavelength(f).setChecked(true);
+    if (mnuAverage(f).checked())
         mnuAverage_Click(f);
 }
 
@@ -74,14 +80,14 @@ void manyWavelengthInputs(Form1& f, const QString& text)
 
 std::int16_t wavelengthCountOfBox(const Form1& f, double radiusUm)
 {
-    return colour::wavelengthCountFor(f.cboWave.text().toStdString(), sizeFileMidRadius(f).value_or(radiusUm));
+    return colour::wavelengthCountFor(cboWave(f).text().toStdString(), sizeFileMidRadius(f).value_or(radiusUm));
 }
 
 void NumberWavelengths(Form1& f)
 {
     if (const auto mid = sizeFileMidRadius(f))
         f.Radius = *mid;
-    f.WavelengthCount = colour::wavelengthCountFor(f.cboWave.text().toStdString(), f.Radius);
+    f.WavelengthCount = colour::wavelengthCountFor(cboWave(f).text().toStdString(), f.Radius);
 }
 
 namespace {
@@ -105,7 +111,7 @@ std::vector<double> runWavelengths(Form1& f)
     if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)
         return {};
     const Band band = bandOf(f);
-    const std::vector<float> w = colour::gridWavelengths(n, f.cboWave.text() == "RGB", band.min, band.max);
+    const std::vector<float> w = colour::gridWavelengths(n, cboWave(f).text() == "RGB", band.min, band.max);
     return {w.begin(), w.end()};
 }
 
@@ -126,7 +132,7 @@ void lambdaN(Form1& f)
         return;
 
     const colour::SourceSettings s = spectrumSourceOf(f);
-    const colour::SpectralGrid g = colour::spectralGrid(n, f.cboWave.text() == "RGB", f.LambdaMin, f.LambdaMax, s);
+    const colour::SpectralGrid g = colour::spectralGrid(n, cboWave(f).text() == "RGB", f.LambdaMin, f.LambdaMax, s);
     for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
         f.Wavelengths[k + 1] = g.wavelengths[k];
         applyColour(f, k + 1, g.colours[k]);
@@ -154,12 +160,12 @@ colour::SourceSettings spectrumSourceOf(Form1& f)
 
 void cboWave_Click(Form1& f)
 {
-    f.cboWave.setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
-    f.cmdReplot.setVisible(false);
-    f.cmdOverPlot.setVisible(false);
-    f.cmdNewPlot.setDefault(true);
-    const QString text = f.cboWave.text();
-    f.WavelengthCount = clampedInt16(tk::valueOf(f.cboWave));
+    cboWave(f).setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
+    cmdReplot(f).setVisible(false);
+    cmdOverPlot(f).setVisible(false);
+    cmdNewPlot(f).setDefault(true);
+    const QString text = cboWave(f).text();
+    f.WavelengthCount = clampedInt16(tk::valueOf(cboWave(f)));
     f.Qsca = 0;
     f.InputsChanged = 1;
     if (oneWavelengthLayout(f, text))
@@ -170,10 +176,10 @@ void cboWave_Click(Form1& f)
                                 (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
                                 f.GraphType == GraphFamily::Radius;
     if (!amplitudeMenus) {
-        f.mnuAmpPhase.setChecked(false);
-        f.mnuIntPol.setChecked(false);
+        mnuAmpPhase(f).setChecked(false);
+        mnuIntPol(f).setChecked(false);
     }
     if (f.GraphType == GraphFamily::LeeDiagram)
-        f.mnuInvWavelength.setChecked(true);
+        mnuInvWavelength(f).setChecked(true);
     layoutWindow(f);
 }

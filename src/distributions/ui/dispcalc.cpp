@@ -30,6 +30,9 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -39,7 +42,7 @@ using namespace distributions;
 SampleList DistributionSamples(Form1& f)
 {
     SampleList list;
-    const Shape shape = shapeOf(f.cboDistrib.text().toStdString());
+    const Shape shape = shapeOf(cboDistrib(f).text().toStdString());
     switch (shape) {
     case Shape::Normal:
     case Shape::LogNormal: {
@@ -91,18 +94,18 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
         return control::Refusal{"This graph type is not available for size distributions."};
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
-        return control::Refusal{control::methodUnavailableText(f.cboType.text(), f.CalcMethod, "size distributions")};
+        return control::Refusal{control::methodUnavailableText(cboType(f).text(), f.CalcMethod, "size distributions")};
     return std::nullopt;
 }
 
 std::optional<std::string> DistributionInputRefusal(Form1& f)
 {
-    if (!f.optDisp.value())
+    if (!optDisp(f).value())
         return std::nullopt;
-    switch (shapeOf(f.cboDistrib.text().toStdString())) {
+    switch (shapeOf(cboDistrib(f).text().toStdString())) {
     case Shape::Normal:
     case Shape::LogNormal:
-        if (!hasOffsets(toInt16(tk::valueOf(f.cboN)).value_or(0)))
+        if (!hasOffsets(toInt16(tk::valueOf(cboN(f))).value_or(0)))
             return std::string("The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples");
         return std::nullopt;
     case Shape::Special:
@@ -207,9 +210,9 @@ bool beginSample(Form1& f, std::int32_t i, double radius, bool logNormal)
     tk::DoEvents();
     Progress(f);
     f.Temp1 = radius;
-    f.lblRadiusDisp.setCaption("Radius = " + QString::fromStdString(plainText(RoundDecimals(radius, 4))));
+    lblRadiusDisp(f).setCaption("Radius = " + QString::fromStdString(plainText(RoundDecimals(radius, 4))));
     if (logNormal)
-        f.lblRadiusDisp.setVisible(true);
+        lblRadiusDisp(f).setVisible(true);
     return f.RunState != kRunStop;
 }
 
@@ -376,11 +379,11 @@ void DispCalc(Form1& f)
         return;
     }
     const auto type = f.GraphType;
-    f.lblRadiusDisp.setVisible(!(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
+    lblRadiusDisp(f).setVisible(!(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
                                  type == GraphFamily::EfficiencyWavelength));
-    if (type == GraphFamily::Radius && f.optDisp.value())
-        f.lblRadiusDisp.setTop(1500);
-    const bool logNormal = f.cboDistrib.text() == "Log-normal";
+    if (type == GraphFamily::Radius && optDisp(f).value())
+        lblRadiusDisp(f).setTop(1500);
+    const bool logNormal = cboDistrib(f).text() == "Log-normal";
 
     // The Mie series of the phase function covers the whole grid whatever the range shown.
     if (angleGraph && f.GraphSubtype == 2 && f.CalcMethod == Method::Mie) {
@@ -396,12 +399,12 @@ void DispCalc(Form1& f)
     }
     Sums sums(f, first, last);
     f.ProgressTotal = n;
-    const bool mieJobs = f.CalcMethod == Method::Mie && !f.mnuGaussian.checked();
+    const bool mieJobs = f.CalcMethod == Method::Mie && !mnuGaussian(f).checked();
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {
         // A stopped run leaves no progress on screen.
-        f.lblRadiusDisp.setVisible(false);
+        lblRadiusDisp(f).setVisible(false);
         return;
     }
     sums.mean(list.divisor);
@@ -411,5 +414,5 @@ void DispCalc(Form1& f)
         else
             control::drawAngleGraph(f);
     }
-    f.lblRadiusDisp.setVisible(false);
+    lblRadiusDisp(f).setVisible(false);
 }

@@ -13,6 +13,8 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -80,7 +82,7 @@ void draw(tk::Canvas& c, const Panel& panel, double dx)
     c.setForeColor(fore);
 }
 
-int sampleCount(Form1& f) { return toInt16(tk::valueOf(f.cboN)).value_or(0); }
+int sampleCount(Form1& f) { return toInt16(tk::valueOf(cboN(f))).value_or(0); }
 
 void fileInput(Form1& f, PanelInput& in)
 {
@@ -107,7 +109,7 @@ void fileInput(Form1& f, PanelInput& in)
 
 void Disperse(Form1& f)
 {
-    f.RelativeSD = static_cast<float>(tk::valueOf(f.cboSD) / 100);
+    f.RelativeSD = static_cast<float>(tk::valueOf(cboSD(f)) / 100);
     f.NumberSamples = static_cast<std::int16_t>(sampleCount(f));
     fillOffsets(f.NumberSamples, f.DistSampleTable);
 }
@@ -117,8 +119,8 @@ SampledDistribution MakeSamples(Form1& f)
     const int n = sampleCount(f);
     f.NumberSamples = static_cast<std::int16_t>(n);
     SampledDistribution d;
-    switch (shapeOf(f.cboDistrib.text().toStdString())) {
-    case Shape::Gamma: d = gammaSamples(tk::valueOf(f.cboSD), tk::valueOf(f.txtRadius), n); break;
+    switch (shapeOf(cboDistrib(f).text().toStdString())) {
+    case Shape::Gamma: d = gammaSamples(tk::valueOf(cboSD(f)), tk::valueOf(txtRadius(f)), n); break;
     case Shape::CumulusCloud: d = cumulusCloudSamples(n); break;
     case Shape::Haze: d = hazeSamples(n); break;
     case Shape::Multimodal: {
@@ -161,15 +163,15 @@ void ClearDistributionPanel(Form1& f)
 
 void DistDisplay(Form1& f)
 {
-    if (f.Frame6.visible() && tk::windowWidth(f) < kWidthForBoth)
+    if (Frame6(f).visible() && tk::windowWidth(f) < kWidthForBoth)
         cmdInfo_Click(f);
     PanelInput in;
-    in.shape = shapeOf(f.cboDistrib.text().toStdString());
-    in.disperse = f.optDisp.value();
+    in.shape = shapeOf(cboDistrib(f).text().toStdString());
+    in.disperse = optDisp(f).value();
     in.graphType = f.GraphType;
     in.graphSubtype = f.GraphSubtype;
-    in.countText = f.cboN.text().toStdString();
-    in.shapeText = f.cboDistrib.text().toStdString();
+    in.countText = cboN(f).text().toStdString();
+    in.shapeText = cboDistrib(f).text().toStdString();
     switch (in.shape) {
     case Shape::Normal:
     case Shape::LogNormal:
@@ -212,20 +214,20 @@ void DistDisplay(Form1& f)
 
     const bool normal = in.shape == Shape::Normal || in.shape == Shape::LogNormal;
     if (in.shape == Shape::Special) {
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cboN, &f.cboSD, &f.Label11, &f.Label13})
+        for (tk::Control* c : std::initializer_list<tk::Control*>{&cboN(f), &cboSD(f), &Label11(f), &Label13(f)})
             c->setVisible(false);
     } else if (normal) {
-        f.cboSD.setVisible(true);
-        f.Label11.setVisible(true);
+        cboSD(f).setVisible(true);
+        Label11(f).setVisible(true);
         if (f.GraphType != GraphFamily::LeeDiagram) {
-            f.cboN.setVisible(true);
-            f.Label13.setVisible(true);
+            cboN(f).setVisible(true);
+            Label13(f).setVisible(true);
         }
     }
     // A normal distribution wide enough to reach radii of 0 or below.
     if (in.shape == Shape::Normal && f.GraphType != GraphFamily::LeeDiagram && hasOffsets(in.count) &&
         panel.smallestRadius <= 0) {
-        f.cboSD.setBackColor(tk::kRed);
+        cboSD(f).setBackColor(tk::kRed);
         tk::MsgBox("Reduce standard deviation to avoid negative values of radius", tk::OkOnly, "Input error");
     }
 }

@@ -9,6 +9,10 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 
@@ -20,12 +24,12 @@ const QString kLongCounts[] = {"100", "200", "500"};
 void defaultButtonFor(Form1& f)
 {
     const bool lee = f.GraphType == GraphFamily::LeeDiagram;
-    f.cmdReplot.setEnabled(lee);
-    f.cmdReplot.setVisible(lee);
+    cmdReplot(f).setEnabled(lee);
+    cmdReplot(f).setVisible(lee);
     if (lee)
-        f.cmdReplot.setDefault(true);
+        cmdReplot(f).setDefault(true);
     else
-        f.cmdNewPlot.setDefault(true);
+        cmdNewPlot(f).setDefault(true);
 }
 
 // After a choice of one size or a distribution: the buttons; the inputs have changed.
@@ -40,7 +44,7 @@ void sizeModeChosen(Form1& f)
 void dropLongCounts(Form1& f)
 {
     auto& dialog = f.dialog<dlogMultiModal>();
-    for (tk::ComboBox* list : {&f.cboN, &dialog.cboN}) {
+    for (tk::ComboBox* list : {&cboN(f), &dialog.cboN}) {
         for (int i : {6, 5, 4})
             list->removeItem(i);
         list->setListIndex(3);
@@ -51,16 +55,16 @@ void dropLongCounts(Form1& f)
 void offerLongCounts(Form1& f)
 {
     auto& dialog = f.dialog<dlogMultiModal>();
-    for (tk::ComboBox* list : {&f.cboN, &dialog.cboN})
+    for (tk::ComboBox* list : {&cboN(f), &dialog.cboN})
         for (const QString& n : kLongCounts)
             list->addItem(n);
     f.MultiModalN = 1;
 }
 
-bool is(Form1& f, const char* shape) { return f.cboDistrib.text() == shape; }
+bool is(Form1& f, const char* shape) { return cboDistrib(f).text() == shape; }
 
 // "Gamma": the shape parameter in the deviation box, 2 to begin with.
-void gammaShape(Form1& f) { f.cboSD.setText("2"); }
+void gammaShape(Form1& f) { cboSD(f).setText("2"); }
 
 } // namespace
 
@@ -72,31 +76,31 @@ void cboDistrib_Click(Form1& f)
 
 void cboDistrib_Change(Form1& f)
 {
-    f.cboDistrib.setBackColor(tk::kYellow);
+    cboDistrib(f).setBackColor(tk::kYellow);
     if (is(f, "Special") && f.GraphType == GraphFamily::LeeDiagram) {
-        f.cboDistrib.setBackColor(tk::kRed);
+        cboDistrib(f).setBackColor(tk::kRed);
         tk::MsgBox("Special distributions are not available for Lee diagrams", tk::OkOnly, "Input error");
         f.InputError = 1;
-        f.cboSD.setBackColor(tk::kWhite);
+        cboSD(f).setBackColor(tk::kWhite);
         return;
     }
     if (is(f, "Special")) {
         // Without a file the list falls back to "Log-normal", which lays out the window.
         if (f.SizeDistFileLoaded == 0 && !ReadSizeDist(f)) {
-            f.cboDistrib.setText("Log-normal");
+            cboDistrib(f).setText("Log-normal");
             return;
         }
         layoutWindow(f);
-        if (f.optDisp.value())
+        if (optDisp(f).value())
             DistDisplay(f);
     }
-    if (is(f, "Log-normal") && f.cboSD.backColor() == tk::kRed)
-        f.cboSD.setBackColor(tk::kYellow);
+    if (is(f, "Log-normal") && cboSD(f).backColor() == tk::kRed)
+        cboSD(f).setBackColor(tk::kYellow);
     if (is(f, "Log-normal") || is(f, "Normal")) {
         if (f.MultiModalN == 1)
             dropLongCounts(f);
         layoutWindow(f);
-        if (f.optDisp.value() && tk::valueOf(f.cboSD) > 0)
+        if (optDisp(f).value() && tk::valueOf(cboSD(f)) > 0)
             DistDisplay(f);
     } else if (f.MultiModalN == 0) {
         offerLongCounts(f);
@@ -104,20 +108,20 @@ void cboDistrib_Change(Form1& f)
     if (is(f, "Multimodal")) {
         layoutWindow(f);
         auto& dialog = f.dialog<dlogMultiModal>();
-        dialog.cboN.setText(f.cboN.text());
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        dialog.cboN.setText(cboN(f).text());
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
         tk::showModal(dialog);
     }
     if (is(f, "Haze") || is(f, "Cumulus cloud")) {
         layoutWindow(f);
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     }
     if (is(f, "Gamma")) {
         gammaShape(f);
         layoutWindow(f);
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     }
     layoutWindow(f);
@@ -128,14 +132,14 @@ void cboSD_Click(Form1& f) { cboSD_Change(f); }
 void cboSD_Change(Form1& f)
 {
     defaultButtonFor(f);
-    f.cboSD.setBackColor(tk::kYellow);
+    cboSD(f).setBackColor(tk::kYellow);
     f.InputsChanged = 1;
-    if (tk::valueOf(f.cboSD) >= 50 && is(f, "Gamma")) {
-        f.cboSD.setBackColor(tk::kRed);
+    if (tk::valueOf(cboSD(f)) >= 50 && is(f, "Gamma")) {
+        cboSD(f).setBackColor(tk::kRed);
         tk::MsgBox("Gamma must be < 50", tk::OkOnly, "Input error");
         return;
     }
-    if (tk::valueOf(f.cboSD) > 0 && f.optDisp.value())
+    if (tk::valueOf(cboSD(f)) > 0 && optDisp(f).value())
         DistDisplay(f);
 }
 
@@ -144,8 +148,8 @@ void cboN_Click(Form1& f) { cboN_Change(f); }
 void cboN_Change(Form1& f)
 {
     f.InputsChanged = 1;
-    f.cboN.setBackColor(tk::kYellow);
-    if (f.optDisp.value())
+    cboN(f).setBackColor(tk::kYellow);
+    if (optDisp(f).value())
         DistDisplay(f);
 }
 
@@ -153,14 +157,14 @@ void optDisp_Click(Form1& f)
 {
     if (is(f, "Gamma")) {
         gammaShape(f);
-        if (f.optDisp.value() && tk::valueOf(f.cboN) > 0)
+        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     }
-    f.cmdNewPlot.setEnabled(true);
-    f.optDisp.setBackColor(tk::kYellow);
-    f.optMono.setBackColor(tk::kButtonFace);
+    cmdNewPlot(f).setEnabled(true);
+    optDisp(f).setBackColor(tk::kYellow);
+    optMono(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
-    if (f.Frame6.visible())
+    if (Frame6(f).visible())
         cmdInfo_Click(f);
     layoutWindow(f);
     DistDisplay(f);
@@ -168,9 +172,9 @@ void optDisp_Click(Form1& f)
 
 void optMono_Click(Form1& f)
 {
-    f.cmdOverPlot.setEnabled(true);
-    f.optMono.setBackColor(tk::kYellow);
-    f.optDisp.setBackColor(tk::kButtonFace);
+    cmdOverPlot(f).setEnabled(true);
+    optMono(f).setBackColor(tk::kYellow);
+    optDisp(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
     layoutWindow(f);
     ClearDistributionPanel(f);
@@ -181,20 +185,20 @@ void mnuSizeDist_Click(Form1& f)
     // Escape in the file dialog or a refused file leaves the window as it was.
     if (!ReadSizeDist(f))
         return;
-    f.cboDistrib.setText("Special");
-    f.optDisp.setValue(true);
+    cboDistrib(f).setText("Special");
+    optDisp(f).setValue(true);
     cboDistrib_Change(f);
 }
 
 void connectDistributionHandlers(Form1& f)
 {
     auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
-    on(f.cboDistrib.onClick, cboDistrib_Click);
-    on(f.cboSD.onClick, cboSD_Click);
-    on(f.cboSD.onChange, cboSD_Change);
-    on(f.cboN.onClick, cboN_Click);
-    on(f.cboN.onChange, cboN_Change);
-    on(f.optDisp.onClick, optDisp_Click);
-    on(f.optMono.onClick, optMono_Click);
-    on(f.mnuSizeDist.onClick, mnuSizeDist_Click);
+    on(cboDistrib(f).onClick, cboDistrib_Click);
+    on(cboSD(f).onClick, cboSD_Click);
+    on(cboSD(f).onChange, cboSD_Change);
+    on(cboN(f).onClick, cboN_Click);
+    on(cboN(f).onChange, cboN_Change);
+    on(optDisp(f).onClick, optDisp_Click);
+    on(optMono(f).onClick, optMono_Click);
+    on(mnuSizeDist(f).onClick, mnuSizeDist_Click);
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 
@@ -75,7 +76,7 @@ void dlogMultiModal::redraw() { DistDisplay(f_); }
 
 void dlogMultiModal::cboN_Change()
 {
-    f_.cboN.setText(cboN.text());
+    ::cboN(f_).setText(cboN.text());
     ::cboN_Change(f_);
 }
 

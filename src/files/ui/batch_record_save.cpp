@@ -16,6 +16,14 @@
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/source_controls.h"
 
 using kinds::GraphFamily;
 
@@ -46,10 +54,10 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     }
     // The solar weighting: the intensities smoothed over the sun's disc, times the spectrum
     // weight of the light source at the wavelength, over k^2.
-    const bool weighting = f.mnuInvWavelength.checked() && f.optSun.value();
+    const bool weighting = mnuInvWavelength(f).checked() && optSun(f).value();
     double spectrum = 1;
     if (weighting) {
-        f.Wavelength = tk::valueOf(f.txtLambda);
+        f.Wavelength = tk::valueOf(txtLambda(f));
         f.MediumWaveNumber = files::batchWaveNumber(f.RefractMedium, f.Wavelength);
         f.MediumWaveNumberSq = f.MediumWaveNumber * f.MediumWaveNumber;
         spectrum = colour::spectrumWeight(spectrumSourceOf(f), f.Wavelength);
@@ -76,7 +84,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     r.amplitudeTable = !weighting;
     if (!r.amplitudeTable)
         return;
-    const double origin = f.mnuPlaneWave.checked() ? 0 : f.XMin;
+    const double origin = mnuPlaneWave(f).checked() ? 0 : f.XMin;
     const std::int64_t held = std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2());
     for (std::int64_t n = std::max(f.FirstPointIndex, 0); n <= std::min<std::int64_t>(f.LastPointIndex, held); ++n)
         if (f.AmplitudeS1.contains(1, n) && f.AmplitudeS2.contains(1, n))
@@ -86,10 +94,10 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
 
 void variableGraph(Form1& f, files::BatchRecord& r, double step)
 {
-    r.fixedAngle = str(f.txtAngle.text());
-    const bool logarithmic = f.mnuXStepLog.checked();
-    const double xmin = tk::valueOf(f.txtXmin);
-    const std::int32_t last = files::xScanLastPoint(step, logarithmic, xmin, tk::valueOf(f.txtXmax));
+    r.fixedAngle = str(txtAngle(f).text());
+    const bool logarithmic = mnuXStepLog(f).checked();
+    const double xmin = tk::valueOf(txtXmin(f));
+    const std::int32_t last = files::xScanLastPoint(step, logarithmic, xmin, tk::valueOf(txtXmax(f)));
     f.FirstPointIndex = 1;
     f.LastPointIndex = last;
     const files::BatchXAxis axis{logarithmic, xmin, step, f.XMax, last};
@@ -125,17 +133,17 @@ void variableGraph(Form1& f, files::BatchRecord& r, double step)
 files::BatchRecord batchRecordOf(Form1& f)
 {
     files::BatchRecord r;
-    r.header = {currentClock().dateTimeText(), str(f.lblDebyeRays.caption()), f.SphereMaterial, f.MediumName};
-    r.graphName = str(f.cboGraph.text());
+    r.header = {currentClock().dateTimeText(), str(lblDebyeRays(f).caption()), f.SphereMaterial, f.MediumName};
+    r.graphName = str(cboGraph(f).text());
     r.graphType = f.GraphType;
     r.graphSubtype = f.GraphSubtype;
-    r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, f.mnuInvWavelength.checked(),
-                                           f.mnuAmplitude.checked());
-    r.refractReal = str(f.txtRefractReal.text());
-    r.refractImag = str(f.txtRefractImag.text());
-    r.refractMedium = str(f.txtRefractMedium.text());
-    r.wavelength = str(f.txtLambda.text());
-    r.diameter = f.mnuDiameter.checked();
+    r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, mnuInvWavelength(f).checked(),
+                                           mnuAmplitude(f).checked());
+    r.refractReal = str(txtRefractReal(f).text());
+    r.refractImag = str(txtRefractImag(f).text());
+    r.refractMedium = str(txtRefractMedium(f).text());
+    r.wavelength = str(txtLambda(f).text());
+    r.diameter = mnuDiameter(f).checked();
     r.radius = f.Radius;
     r.sizeParameter = f.SizeParameter;
     r.wavelengthCount = f.WavelengthCount;
@@ -145,7 +153,7 @@ files::BatchRecord batchRecordOf(Form1& f)
             r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
                                                         v.overallRadius, v.coating.real, v.coating.imag};
     }
-    const double step = tk::valueOf(f.cboStep);
+    const double step = tk::valueOf(cboStep(f));
     if (f.GraphType == GraphFamily::Angle)
         angleGraph(f, r, step);
     if (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)

@@ -9,6 +9,10 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 
@@ -102,8 +106,8 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
     r.sphereMaterial = b.sphere.empty() ? f.SphereMaterial : b.sphere;
     r.mediumName = b.medium.empty() ? f.MediumName : b.medium;
     // The window's method: the record names only its caption.
-    r.methodText = f.cboType.text().toStdString();
-    r.raysText = f.cboRays.text().toStdString();
+    r.methodText = cboType(f).text().toStdString();
+    r.raysText = cboRays(f).text().toStdString();
     r.calcMethod = f.CalcMethod;
     // The record's index stands as a fixed index where it gives one; the medium likewise.
     r.sphereIndex = files::SphereIndexEntry{};
@@ -111,11 +115,11 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
         r.mediumIndex = files::MediumIndexEntry{files::MediumSource::Fixed, b.refractMedium, {}, {}};
     r.wavelengthCountText = "1";
     r.wavelengthCount = 1;
-    r.wavelength = b.wavelength.empty() ? f.txtLambda.text().toStdString() : b.wavelength;
+    r.wavelength = b.wavelength.empty() ? txtLambda(f).text().toStdString() : b.wavelength;
     r.sizeWord = b.diameter ? "Diameter" : "Radius";
-    r.size = b.radius ? plainText(b.diameter ? 2 * *b.radius : *b.radius) : f.txtRadius.text().toStdString();
-    r.refractReal = b.refractReal.empty() ? f.txtRefractReal.text().toStdString() : b.refractReal;
-    r.refractImag = b.refractImag.empty() ? f.txtRefractImag.text().toStdString() : b.refractImag;
+    r.size = b.radius ? plainText(b.diameter ? 2 * *b.radius : *b.radius) : txtRadius(f).text().toStdString();
+    r.refractReal = b.refractReal.empty() ? txtRefractReal(f).text().toStdString() : b.refractReal;
+    r.refractImag = b.refractImag.empty() ? txtRefractImag(f).text().toStdString() : b.refractImag;
     r.xMin = numberItem(b.x.front());
     r.xMax = numberItem(b.x.back());
     const std::size_t n = b.x.size();
@@ -184,8 +188,8 @@ bool readBatchResultFile(Form1& f, std::string_view bytes)
             refused << name + " (no rows to draw)";
             continue;
         }
-        if (overplot && (!sameValue(r->xMin.value, tk::valueOf(f.txtXmin)) ||
-                         !sameValue(r->xMax.value, tk::valueOf(f.txtXmax)) || r->graph.type != f.GraphType)) {
+        if (overplot && (!sameValue(r->xMin.value, tk::valueOf(txtXmin(f))) ||
+                         !sameValue(r->xMax.value, tk::valueOf(txtXmax(f))) || r->graph.type != f.GraphType)) {
             refused << name + " (other x values)";
             continue;
         }

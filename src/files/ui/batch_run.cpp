@@ -29,6 +29,11 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/ray_orders.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -106,51 +111,51 @@ void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
     switch (item.keyword) {
-    case K::Method: f.cboType.setText(qs(item.text)); return;
+    case K::Method: cboType(f).setText(qs(item.text)); return;
     case K::Graph:
         // The graph's own defaults whatever graph is on screen, so that a script computes the
         // same from any of them: the list runs its handler only when its entry changes, and
         // the graph on screen is laid out afresh here.
-        if (f.cboGraph.text() == qs(item.text))
+        if (cboGraph(f).text() == qs(item.text))
             cboGraph_Click(f);
         else
-            f.cboGraph.setText(qs(item.text));
+            cboGraph(f).setText(qs(item.text));
         return;
     case K::Radius:
         // As the menu item does: the tick with the size box's caption.
         mnuRadius_Click(f);
-        f.txtRadius.setText(number);
+        txtRadius(f).setText(number);
         return;
     case K::Diameter:
         mnuDiameter_Click(f);
-        f.txtRadius.setText(number);
+        txtRadius(f).setText(number);
         return;
     case K::RayOrder:
         // The box's own reaction waits while a file is applied; the order is a number, which
         // opens no dialog, so it is taken at once as a user's entry would be: the next run
         // computes that order.
-        f.cboRays.setText(number);
+        cboRays(f).setText(number);
         cborays_Click(f);
         return;
-    case K::Wavelength: f.txtLambda.setText(number); return;
+    case K::Wavelength: txtLambda(f).setText(number); return;
     case K::XMin:
-        f.txtXmin.setText(number);
+        txtXmin(f).setText(number);
         f.BatchWroteRange.min = true;
         return;
     case K::XMax:
-        f.txtXmax.setText(number);
+        txtXmax(f).setText(number);
         f.BatchWroteRange.max = true;
         return;
     case K::XStep:
-        f.cboStep.setText(number);
+        cboStep(f).setText(number);
         f.BatchWroteRange.step = true;
         return;
-    case K::Angle: f.txtAngle.setText(number); return;
+    case K::Angle: txtAngle(f).setText(number); return;
     // The index keywords act as typing into their boxes: the source turns to the fixed index,
     // so the run computes the number the script gives.
-    case K::MediumIndex: typeIndexBox(f, f.txtRefractMedium, number); return;
-    case K::RealIndex: typeIndexBox(f, f.txtRefractReal, number); return;
-    case K::ImagIndex: typeIndexBox(f, f.txtRefractImag, number); return;
+    case K::MediumIndex: typeIndexBox(f, txtRefractMedium(f), number); return;
+    case K::RealIndex: typeIndexBox(f, txtRefractReal(f), number); return;
+    case K::ImagIndex: typeIndexBox(f, txtRefractImag(f), number); return;
     case K::CoreIndex: typeLayerIndex(f, 1, false, number); return;
     case K::CoreImagIndex: typeLayerIndex(f, 1, true, number); return;
     case K::CoatingIndex: typeLayerIndex(f, 2, false, number); return;
@@ -159,16 +164,16 @@ void perform(Form1& f, const BatchItem& item)
     case K::Gaussian: mnuGaussian_Click(f); return;
     case K::Disperse:
         optDisp_Click(f);
-        f.optDisp.setValue(true);
+        optDisp(f).setValue(true);
         return;
     case K::Monodisperse:
         optMono_Click(f);
-        f.optMono.setValue(true);
+        optMono(f).setValue(true);
         return;
-    case K::NormalDistribution: f.cboDistrib.setListIndex(0); return;
-    case K::LogNormalDistribution: f.cboDistrib.setListIndex(1); return;
-    case K::StandardDeviation: f.cboSD.setText(number); return;
-    case K::SampleCount: f.cboN.setText(number); return;
+    case K::NormalDistribution: cboDistrib(f).setListIndex(0); return;
+    case K::LogNormalDistribution: cboDistrib(f).setListIndex(1); return;
+    case K::StandardDeviation: cboSD(f).setText(number); return;
+    case K::SampleCount: cboN(f).setText(number); return;
     case K::BeamX0: setBeamBox(f, 0, number); return;
     case K::BeamY0: setBeamBox(f, 1, number); return;
     case K::BeamZ0: setBeamBox(f, 2, number); return;
@@ -196,19 +201,19 @@ void writeStepValue(Form1& f, float value)
     const std::string& p = f.StepParameter;
     const QString text = qs(signedText(value));
     if (p == "RImedium")
-        typeIndexBox(f, f.txtRefractMedium, text);
+        typeIndexBox(f, txtRefractMedium(f), text);
     else if (p == "RIreal")
-        typeIndexBox(f, f.txtRefractReal, text);
+        typeIndexBox(f, txtRefractReal(f), text);
     else if (p == "RIimag")
-        typeIndexBox(f, f.txtRefractImag, text);
+        typeIndexBox(f, txtRefractImag(f), text);
     else if (p == "RIcore" || p == "RIcoreImag" || p == "RIcoating" || p == "RIcoatingImag")
         typeLayerIndex(f, p.starts_with("RIcore") ? 1 : 2, p.ends_with("Imag"), text);
     else if (p == "Wavelength" || p == "wavelength")
-        f.txtLambda.setText(qs(signedText(static_cast<float>(RoundDecimals(value, 6)))));
+        txtLambda(f).setText(qs(signedText(static_cast<float>(RoundDecimals(value, 6)))));
     else if (p == "Radius" || p == "radius" || p == "Diameter" || p == "diameter")
-        f.txtRadius.setText(text);
+        txtRadius(f).setText(text);
     else if (p == "Angle" || p == "angle")
-        f.txtAngle.setText(text);
+        txtAngle(f).setText(text);
     else if (p == "Gaussian x0" || p == "gaussian x0")
         setBeamBox(f, 0, text);
     else if (p == "Gaussian y0" || p == "gaussian y0")
@@ -218,7 +223,7 @@ void writeStepValue(Form1& f, float value)
     else if (p == "Gaussian w0" || p == "gaussian w0")
         setBeamBox(f, 3, text);
     else if (p == "P" || p == "p")
-        f.cboRays.setText(text);
+        cboRays(f).setText(text);
 }
 
 // ---- What the script wrote.
@@ -427,15 +432,15 @@ void reportUnwritten(const Form1& f, const std::string& folder, const std::vecto
 
 void mnuBatchFile_Click(Form1& f)
 {
-    if (f.mnuBatchFile.checked()) {
-        f.mnuBatchFile.setChecked(false);
+    if (mnuBatchFile(f).checked()) {
+        mnuBatchFile(f).setChecked(false);
         return;
     }
     // A batch under way whose mark was taken off, or a calculation of the user's own: a batch
     // started now would run inside it.
     if (f.BatchRunning || CalculationIsRunning(f))
         return;
-    f.mnuBatchFile.setChecked(true);
+    mnuBatchFile(f).setChecked(true);
     Read_Batch(f);
 }
 
@@ -480,7 +485,7 @@ void Read_Batch(Form1& f)
     // leaves the graph on screen out of date, so that the next choice of graph type starts
     // afresh rather than redrawing the other graph's results under its captions.
     const bool putBack = outcome.putBackIfRefused(f);
-    f.mnuBatchFile.setChecked(false);
+    mnuBatchFile(f).setChecked(false);
     if (!putBack) {
         const bool onScreen = f.PrevGraphType == f.GraphType && f.PrevGraphSubtype == f.GraphSubtype;
         f.InputsChanged = onScreen ? 0 : 1;

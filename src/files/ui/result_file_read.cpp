@@ -50,6 +50,18 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -92,7 +104,7 @@ void showRefusal(const Form1& f, const ResultFileRefusal& r)
 ReadSettings readSettings(const Form1& f)
 {
     ReadSettings s;
-    const QStringList methods = f.cboType.items();
+    const QStringList methods = cboType(f).items();
     s.methodCode = [methods](std::string_view name) -> std::optional<Method> {
         if (!methods.contains(QString::fromUtf8(name.data(), static_cast<int>(name.size()))))
             return std::nullopt;
@@ -101,8 +113,8 @@ ReadSettings readSettings(const Form1& f)
         return std::nullopt;
     };
     s.currentMethod = f.CalcMethod;
-    s.monodisperse = f.optMono.value();
-    s.logarithmicSteps = f.mnuXStepLog.checked();
+    s.monodisperse = optMono(f).value();
+    s.logarithmicSteps = mnuXStepLog(f).checked();
     s.rayOrderLimit = mie::kRayOrderLimit;
     return s;
 }
@@ -115,13 +127,13 @@ bool xRangeIncompatible(Form1& f, const ResultFile& r)
 {
     if (r.graph.type == GraphFamily::ImpulseResponse)
         return false;
-    const bool differs = !sameValue(r.xMin.value, tk::valueOf(f.txtXmin)) ||
-                         !sameValue(r.xMax.value, tk::valueOf(f.txtXmax));
+    const bool differs = !sameValue(r.xMin.value, tk::valueOf(txtXmin(f))) ||
+                         !sameValue(r.xMax.value, tk::valueOf(txtXmax(f)));
     if (!differs)
         return false;
-    f.txtXmin.setBackColor(tk::kRed);
+    txtXmin(f).setBackColor(tk::kRed);
     tk::MsgBox("Incompatible x-values", tk::OkOnly, "Overplot from file");
-    f.txtXmin.setBackColor(tk::kWhite);
+    txtXmin(f).setBackColor(tk::kWhite);
     return true;
 }
 
@@ -138,8 +150,8 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
     in.xStep = textValue(r.step);
     in.lastCalcIndex = r.graph.type == GraphFamily::Angle ? r.lastIndex : f.LastCalcIndex;
     in.currentMapParamSteps = f.MapParamSteps;
-    in.xMinBox = overplot ? tk::valueOf(f.txtXmin) : r.xMin.value;
-    in.xMaxBox = overplot ? tk::valueOf(f.txtXmax) : r.xMax.value;
+    in.xMinBox = overplot ? tk::valueOf(txtXmin(f)) : r.xMin.value;
+    in.xMaxBox = overplot ? tk::valueOf(txtXmax(f)) : r.xMax.value;
     in.stepBox = textValue(r.step);
     if (r.impulse) {
         in.xMinBox = textValue(r.impulse->xMin);
@@ -147,11 +159,11 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
         in.stepBox = textValue(r.impulse->step);
     }
     in.radiusStepsBox =
-        r.mapRows && r.graph.type == GraphFamily::LeeDiagram ? r.mapRows->paramSteps : tk::valueOf(f.txtRstep);
+        r.mapRows && r.graph.type == GraphFamily::LeeDiagram ? r.mapRows->paramSteps : tk::valueOf(txtRstep(f));
     in.mapStepsBox = r.mapRows && r.graph.type != GraphFamily::LeeDiagram ? textValue(r.mapRows->boxes[2])
-                                                                          : tk::valueOf(f.txtF9_step);
-    in.logarithmicXSteps = r.xLog.value_or(f.mnuXStepLog.checked());
-    in.colourComponents = f.chkComponents.value() == 1;
+                                                                          : tk::valueOf(txtF9_step(f));
+    in.logarithmicXSteps = r.xLog.value_or(mnuXStepLog(f).checked());
+    in.colourComponents = chkComponents(f).value() == 1;
     return control::sizeResultArrays(in);
 }
 
@@ -211,14 +223,14 @@ bool noListOffers(const std::string& graph)
 }
 bool graphListCanShow(const Form1& f, const std::string& graph)
 {
-    return f.cboGraph.items().contains(qs(graph)) || noListOffers(graph);
+    return cboGraph(f).items().contains(qs(graph)) || noListOffers(graph);
 }
 void offerGraph(Form1& f, const std::string& graph)
 {
     const QString entry = qs(graph);
-    if (f.cboGraph.items().contains(entry))
+    if (cboGraph(f).items().contains(entry))
         return;
-    const QStringList items = f.cboGraph.items();
+    const QStringList items = cboGraph(f).items();
     int at = items.size();
     for (const kinds::GraphRow& row : kinds::graphRows()) {
         if (row.text == graph)
@@ -228,7 +240,7 @@ void offerGraph(Form1& f, const std::string& graph)
             i >= 0)
             at = i + 1;
     }
-    f.cboGraph.addItem(entry, at);
+    cboGraph(f).addItem(entry, at);
 }
 
 // ---- Applying, in the reader's steps.
@@ -257,18 +269,18 @@ void methodAndRays(Form1& f, const ResultFile& r)
 {
     const std::int16_t v = r.version;
     if (v == 1)
-        f.txtRefractReal.setBackColor(tk::kWhite);
+        txtRefractReal(f).setBackColor(tk::kWhite);
     if (v == 200) {
-        setText(f.cboType, *r.methodText);
-        setText(f.cboRays, r.raysText);
+        setText(cboType(f), *r.methodText);
+        setText(cboRays(f), r.raysText);
     }
     // The graph is laid out as choosing it lays it out, also when it is the one on show:
     // display choices made since (true colours on a map, ...) would otherwise draw the file's
     // results unlike the graph that was saved.
-    if (f.cboGraph.text() == qs(r.graphText))
+    if (cboGraph(f).text() == qs(r.graphText))
         cboGraph_Click(f);
     else
-        setText(f.cboGraph, r.graphText);
+        setText(cboGraph(f), r.graphText);
     if (v < 201)
         return;
     f.SphereMaterial = r.sphereMaterial;
@@ -276,19 +288,19 @@ void methodAndRays(Form1& f, const ResultFile& r)
     if (r.userSphere) {
         auto& d = f.dialog<dlogRI_User1>();
         userTable(f, *r.userSphere, d.txtMaterial1, d, f.UserSphereLambda, f.UserSphereIndex);
-        f.mnuRI_User1.setChecked(true);
-        f.lblSphere.setCaption("Sphere: " + qs(f.SphereMaterial));
+        mnuRI_User1(f).setChecked(true);
+        lblSphere(f).setCaption("Sphere: " + qs(f.SphereMaterial));
     }
     if (r.userMedium) {
         auto& d = f.dialog<dlogRI_User2>();
         userTable(f, *r.userMedium, d.txtMaterial2, d, f.UserMediumLambda, f.UserMediumIndex);
         ClearMenuRI2(f);
-        f.mnuRI_User2.setChecked(true);
-        f.lblRI_Medium.setCaption("Medium: " + qs(f.MediumName));
+        mnuRI_User2(f).setChecked(true);
+        lblRI_Medium(f).setCaption("Medium: " + qs(f.MediumName));
     }
-    setText(f.cboType, *r.methodText);
+    setText(cboType(f), *r.methodText);
     TypeCalc(f);
-    setText(f.cboRays, r.raysText);
+    setText(cboRays(f), r.raysText);
     const auto m = f.CalcMethod;
     if (!(m == Method::Debye || (v > 3102 && kinds::keepsRayChoice(m))))
         return;
@@ -367,8 +379,8 @@ void methodBlocks(Form1& f, const ResultFile& r)
         v.debye = c.debye ? 1 : 0;
         d.setValues(v);
         setMethodCaption(f, qs(c.raysCaption));
-        f.lblSphere.setCaption(qs(c.sphereCaption));
-        f.lblRI_Medium.setCaption(qs(c.mediumCaption));
+        lblSphere(f).setCaption(qs(c.sphereCaption));
+        lblRI_Medium(f).setCaption(qs(c.mediumCaption));
     }
     if (r.heiligenschein) {
         dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();
@@ -396,7 +408,7 @@ void methodBlocks(Form1& f, const ResultFile& r)
 // The sample lists hold the three extra counts for the gamma and multimodal distributions.
 void sampleLists(Form1& f, const std::string& name)
 {
-    tk::ComboBox* lists[] = {&f.cboN, &f.dialog<dlogMultiModal>().cboN};
+    tk::ComboBox* lists[] = {&cboN(f), &f.dialog<dlogMultiModal>().cboN};
     if ((name == "Normal" || name == "Log-normal") && f.MultiModalN == 1) {
         for (tk::ComboBox* list : lists) {
             for (int i : {6, 5, 4})
@@ -417,25 +429,25 @@ void sampleLists(Form1& f, const std::string& name)
 void distribution(Form1& f, const ResultFile& r)
 {
     if (!r.distribution) {
-        if (!f.optMono.value())
-            f.optMono.setValue(true);
+        if (!optMono(f).value())
+            optMono(f).setValue(true);
         return;
     }
     const DistributionSettings& d = *r.distribution;
-    if (!f.optDisp.value())
-        f.optDisp.setValue(true);
-    setText(f.cboDistrib, d.name);
+    if (!optDisp(f).value())
+        optDisp(f).setValue(true);
+    setText(cboDistrib(f), d.name);
     if (d.name != "Special")
         sampleLists(f, d.name);
     if (d.name == "Gamma" || d.name == "Log-normal" || d.name == "Normal") {
-        setText(f.cboSD, d.deviation);
-        setText(f.cboN, d.count);
+        setText(cboSD(f), d.deviation);
+        setText(cboN(f), d.count);
     }
     if (d.name == "Multimodal") {
         f.HeldDialogs.multiModal = d.multiModal;
         setText(f.dialog<dlogMultiModal>().cboN, d.multiModal.count);
-        f.cboSD.setVisible(false);
-        f.Label11.setVisible(false);
+        cboSD(f).setVisible(false);
+        Label11(f).setVisible(false);
         f.LoadingFile = 0;
         cboN_Click(f);
         f.LoadingFile = 1;
@@ -450,20 +462,20 @@ void sphereIndex(Form1& f, const ResultFile& r)
     using S = SphereSource;
     const std::int16_t v = r.version;
     switch (e.source) {
-    case S::Vacuum: f.mnuRI_Vacuum1.setChecked(true); break;
-    case S::User: f.mnuRI_User1.setChecked(true); break;
+    case S::Vacuum: mnuRI_Vacuum1(f).setChecked(true); break;
+    case S::User: mnuRI_User1(f).setChecked(true); break;
     case S::Fixed:
         mnuRI_Fixed1_Click(f);
-        setText(f.txtRefractReal, e.first);
-        setText(f.txtRefractImag, e.second);
+        setText(txtRefractReal(f), e.first);
+        setText(txtRefractImag(f), e.second);
         break;
-    case S::Gold: f.mnuRI_Au.setChecked(true); break;
-    case S::Silver: f.mnuRI_Ag.setChecked(true); break;
-    case S::Copper: f.mnuRI_Cu.setChecked(true); break;
+    case S::Gold: mnuRI_Au(f).setChecked(true); break;
+    case S::Silver: mnuRI_Ag(f).setChecked(true); break;
+    case S::Copper: mnuRI_Cu(f).setChecked(true); break;
     case S::Air:
         setText(f.dialog<dlogAir>().txtAirTemp, e.first);
-        f.mnuRI_Air1.setCaption("Air " + qs(e.first) + "C");
-        f.mnuRI_Air1.setChecked(true);
+        mnuRI_Air1(f).setCaption("Air " + qs(e.first) + "C");
+        mnuRI_Air1(f).setChecked(true);
         mnuRI_Air1_Click(f);
         break;
     case S::IAPWS: {
@@ -472,18 +484,18 @@ void sphereIndex(Form1& f, const ResultFile& r)
         setText(d.txtDensity, e.second);
         if (v >= 205 && e.complexFlag.value_or(0) == 0) {
             d.chkRI_Complex.setValue(0);
-            f.mnuRI_IAPWS.setCaption("IAPWS " + qs(e.first) + "C");
-            f.txtRefractImag.setText("0");
+            mnuRI_IAPWS(f).setCaption("IAPWS " + qs(e.first) + "C");
+            txtRefractImag(f).setText("0");
         } else if (v >= 205) {
             d.chkRI_Complex.setValue(1);
-            f.mnuRI_IAPWS.setCaption("IAPWS " + qs(e.first) + "C Complex");
+            mnuRI_IAPWS(f).setCaption("IAPWS " + qs(e.first) + "C Complex");
         } else {
-            f.mnuRI_IAPWS.setCaption("IAPWS " + qs(e.first) + "C");
+            mnuRI_IAPWS(f).setCaption("IAPWS " + qs(e.first) + "C");
         }
         if (v >= 201)
-            f.mnuRI_IAPWS.setChecked(true);
+            mnuRI_IAPWS(f).setChecked(true);
         mnuRI_IAPWS_Click(f);
-        f.txtRefractReal.setBackColor(tk::kWhite);
+        txtRefractReal(f).setBackColor(tk::kWhite);
         break;
     }
     case S::Segelstein:
@@ -496,7 +508,7 @@ void sphereIndex(Form1& f, const ResultFile& r)
         // A source the file cannot restore (a data file, a dielectric function, a Sellmeier
         // material): the index boxes hold the file's index, which stands as a fixed index,
         // so that the restored graph can be redrawn and computed again.
-        f.mnuRI_Fixed1.setChecked(true);
+        mnuRI_Fixed1(f).setChecked(true);
         break;
     }
 }
@@ -511,30 +523,30 @@ void mediumIndex(Form1& f, const MediumIndexEntry& e)
         mnuRI_Air2_Click(f);
         f.MediumName = "air";
         setText(f.dialog<dlogAir>().txtAirTemp, e.first);
-        f.mnuRI_Air2.setCaption("Air " + qs(e.first) + "C");
-        f.lblRI_Medium.setCaption("Medium: Air " + qs(e.first) + "C");
+        mnuRI_Air2(f).setCaption("Air " + qs(e.first) + "C");
+        lblRI_Medium(f).setCaption("Medium: Air " + qs(e.first) + "C");
         break;
     case M::Vacuum: mnuRI_Vacuum2_Click(f); break;
     case M::User: mnuRI_User2_Click(f); break;
     case M::Fixed:
         mnuRI_Fixed2_Click(f);
-        setText(f.txtRefractMedium, e.first);
+        setText(txtRefractMedium(f), e.first);
         break;
     case M::IAPWS: {
         f.MediumName = "water";
         dlogTemp2& d = f.dialog<dlogTemp2>();
         setText(d.txtTemp, e.first);
         setText(d.txtDensity, e.second);
-        f.mnuRI_IAPWS2.setCaption("Water " + qs(e.first) + "C");
+        mnuRI_IAPWS2(f).setCaption("Water " + qs(e.first) + "C");
         mnuRI_IAPWS2_Click(f);
-        f.lblSphere.setCaption("Sphere: " + qs(f.SphereMaterial));
-        f.lblRI_Medium.setCaption("Medium: Water " + qs(e.first) + "C");
+        lblSphere(f).setCaption("Sphere: " + qs(f.SphereMaterial));
+        lblRI_Medium(f).setCaption("Medium: Water " + qs(e.first) + "C");
         break;
     }
     case M::Segelstein:
         mnuRI_Segelstein2_Click(f);
-        f.lblSphere.setCaption("Sphere: " + qs(f.SphereMaterial));
-        f.lblRI_Medium.setCaption("Medium: Water");
+        lblSphere(f).setCaption("Sphere: " + qs(f.SphereMaterial));
+        lblRI_Medium(f).setCaption("Medium: Water");
         break;
     case M::Other: break;
     }
@@ -546,7 +558,7 @@ std::int16_t restoredWavelengthCount(const Form1& f, const ResultFile& r)
 {
     if (!r.wavelengthCountFromRows || r.wavelengthCount < 8)
         return r.wavelengthCount;
-    const double radius = tk::valueOf(f.txtRadius) / (f.mnuDiameter.checked() ? 2.0 : 1.0);
+    const double radius = tk::valueOf(txtRadius(f)) / (mnuDiameter(f).checked() ? 2.0 : 1.0);
     const std::int16_t own = colour::wavelengthCountFor(r.wavelengthCountText, radius);
     return own >= 8 ? own : r.wavelengthCount;
 }
@@ -558,17 +570,17 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r)
     f.WavelengthCount = r.wavelengthCount;
     if (r.wavelengthCountText == "RGB" || r.wavelengthCount > 0 ||
         (r.wavelengthCountText == "High" || r.wavelengthCountText == "Med." || r.wavelengthCountText == "Low"))
-        setText(f.cboWave, r.wavelengthCount > 0 && !r.wavelengthCountFromRows && r.wavelengthCountText != "RGB"
+        setText(cboWave(f), r.wavelengthCount > 0 && !r.wavelengthCountFromRows && r.wavelengthCountText != "RGB"
                                ? plainText(r.wavelengthCount)
                                : r.wavelengthCountText);
     lambdaN(f);
-    setText(f.txtLambda, r.wavelength);
+    setText(txtLambda(f), r.wavelength);
     const GraphFamily type = r.graph.type;
     if (!r.sizeWord) {
         mnuPlaneWave_Click(f);
-        setText(kinds::isMap(type) || kinds::isVolume(type) ? f.txtAngle : f.txtRadius, r.size);
+        setText(kinds::isMap(type) || kinds::isVolume(type) ? txtAngle(f) : txtRadius(f), r.size);
     } else if (kinds::isMap(type) || kinds::isVolume(type)) {
-        setText(f.txtAngle, r.size);
+        setText(txtAngle(f), r.size);
     } else {
         if (*r.sizeWord == "Radius")
             mnuRadius_Click(f);
@@ -576,35 +588,35 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r)
             mnuDiameter_Click(f);
         else if (*r.sizeWord == "x")
             mnuRadiusX_Click(f);
-        setText(f.txtRadius, r.size);
+        setText(txtRadius(f), r.size);
     }
     if (v > 202) {
-        setText(f.txtRefractReal, *r.refractReal);
+        setText(txtRefractReal(f), *r.refractReal);
         const double imag = textValue(*r.refractImag);
         if (imag == 0)
-            f.txtRefractImag.setText("0");
+            txtRefractImag(f).setText("0");
         else if (imag < 0.2)
-            f.txtRefractImag.setText(qs(scientificText(imag)));
+            txtRefractImag(f).setText(qs(scientificText(imag)));
         else
-            setText(f.txtRefractImag, *r.refractImag);
+            setText(txtRefractImag(f), *r.refractImag);
     }
     if (f.OverplotFromFile == 0) {
-        setText(f.txtXmin, r.xMin.text);
-        setText(f.txtXmax, r.xMax.text);
-        f.CalcXMin = tk::valueOf(f.txtXmin);
-        f.CalcXMax = tk::valueOf(f.txtXmax);
+        setText(txtXmin(f), r.xMin.text);
+        setText(txtXmax(f), r.xMax.text);
+        f.CalcXMin = tk::valueOf(txtXmin(f));
+        f.CalcXMax = tk::valueOf(txtXmax(f));
     }
-    setText(f.cboStep, r.step);
+    setText(cboStep(f), r.step);
     f.XStep = textValue(r.step);
-    f.CalcXStepLog = f.mnuXStepLog.checked() ? 1 : 0;
-    if (f.mnuXStepLog.checked() && type != GraphFamily::LeeDiagram)
+    f.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
+    if (mnuXStepLog(f).checked() && type != GraphFamily::LeeDiagram)
         f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(r.step)));
 }
 
 // Block H (step 26).
 void impulse(Form1& f, const ImpulseBlock& h)
 {
-    setText(f.txtLambda, h.wavelength);
+    setText(txtLambda(f), h.wavelength);
     f.PulseDuration = h.pulseDuration;
     f.PulseShapeName = h.pulseShape;
     f.FFTPoints = h.fftPoints;
@@ -620,16 +632,16 @@ void impulse(Form1& f, const ImpulseBlock& h)
     const double factor = f.MapSampleIntervalFs > 0 ? lambda / timedomain::kLightMicronsPerFs / 4 / f.MapSampleIntervalFs : 0;
     f.MapPulse = {h.wavelength,         h.pulseShape, plainText(h.pulseDuration * 1e15), plainText(h.cutOff),
                   plainText(std::round(factor)), f.LambdaMin,  f.LambdaMax};
-    setText(f.txtF9_min, h.f9Min);
-    setText(f.txtF9_max, h.f9Max);
-    setText(f.txtXmin, h.xMin);
-    f.CalcXMin = tk::valueOf(f.txtXmin);
-    setText(f.txtXmax, h.xMax);
-    setText(f.cboStep, h.step);
+    setText(txtF9_min(f), h.f9Min);
+    setText(txtF9_max(f), h.f9Max);
+    setText(txtXmin(f), h.xMin);
+    f.CalcXMin = tk::valueOf(txtXmin(f));
+    setText(txtXmax(f), h.xMax);
+    setText(cboStep(f), h.step);
     f.Temp1 = f.PulseDuration * 1e15;
-    f.lblWatts.setCaption("Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " +
+    lblWatts(f).setCaption("Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " +
                           qs(signedText(f.CutOffDB)) + " dB");
-    f.lblDistance.setCaption("Number of samples: " + qs(signedText(f.FFTPoints)));
+    lblDistance(f).setCaption("Number of samples: " + qs(signedText(f.FFTPoints)));
     f.FirstCalcIndex = h.firstIndex;
     f.LastCalcIndex = h.lastIndex;
     f.ImpulseState = 2;
@@ -680,12 +692,12 @@ void spectrumAndAxes(Form1& f, const ResultFile& r)
     // The axis scale first: its handlers put the limits back to "Automatic", which would
     // undo the limits of the file.
     if (r.logScale && !overplot)
-        (*r.logScale ? static_cast<tk::OptionButton&>(f.OptLog) : f.optLinear).setValue(true);
+        (*r.logScale ? static_cast<tk::OptionButton&>(OptLog(f)) : optLinear(f)).setValue(true);
     if (!overplot) {
         if (r.yMin)
-            setText(f.cboYmin, r.yMin->text);
+            setText(cboYmin(f), r.yMin->text);
         if (r.yMax)
-            setText(f.cboYmax, r.yMax->text);
+            setText(cboYmax(f), r.yMax->text);
         f.DataMin = r.dataMin;
         f.DataMax = r.dataMax;
     } else {
@@ -694,7 +706,7 @@ void spectrumAndAxes(Form1& f, const ResultFile& r)
     }
     if (isXScan(r.graph.type)) {
         if (r.version >= 3202)
-            f.mnuXStepLog.setChecked(*r.xLog);
+            mnuXStepLog(f).setChecked(*r.xLog);
         f.FirstPointIndex = r.firstIndex;
         f.LastPointIndex = r.lastIndex;
     } else {
@@ -727,18 +739,18 @@ void angleGraph(Form1& f, const ResultFile& r)
             else
                 mnuTopHat_Click(f);
             if (r.version >= 4000) {
-                if (f.mnuMultBeams.checked())
+                if (mnuMultBeams(f).checked())
                     mnuMultBeams_Click(f);
-                if (f.mnuCentralBeam.checked())
+                if (mnuCentralBeam(f).checked())
                     mnuCentralBeam_Click(f);
             }
             if (r.version >= 4003) {
                 if (k.multipleBeams) {
-                    f.mnuMultBeams.setEnabled(true);
+                    mnuMultBeams(f).setEnabled(true);
                     mnuMultBeams_Click(f);
                 }
                 if (k.centralBeam) {
-                    f.mnuCentralBeam.setEnabled(true);
+                    mnuCentralBeam(f).setEnabled(true);
                     mnuCentralBeam_Click(f);
                 }
             }
@@ -752,14 +764,14 @@ void angleGraph(Form1& f, const ResultFile& r)
             }
         }
         // The calculation's size and wavelength, in the unit the file restored.
-        const double size = tk::valueOf(f.txtRadius);
-        f.Wavelength = tk::valueOf(f.txtLambda);
+        const double size = tk::valueOf(txtRadius(f));
+        f.Wavelength = tk::valueOf(txtLambda(f));
         f.MediumWaveNumber = mediumWaveNumber(f.RefractMedium, f.Wavelength);
-        if (f.mnuRadiusX.checked()) {
+        if (mnuRadiusX(f).checked()) {
             f.SizeParameter = size;
             f.Radius = radiusForSizeParameter(size, f.Wavelength, f.RefractMedium);
         } else {
-            f.Radius = f.mnuDiameter.checked() ? size / 2 : size;
+            f.Radius = mnuDiameter(f).checked() ? size / 2 : size;
             f.SizeParameter = sizeParameterFor(f.Radius, f.Wavelength, f.RefractMedium);
         }
     }
@@ -785,8 +797,8 @@ void angleGraph(Form1& f, const ResultFile& r)
         const bool several = f.WavelengthCount <= 7;
         // The rows hold one wavelength each up to seven wavelengths, colour sums beyond.
         f.WaveRowsPerWavelength = several ? 1 : 0;
-        f.chkComponents.setValue(several ? 1 : 0);
-        f.chkComponents.setVisible(several);
+        chkComponents(f).setValue(several ? 1 : 0);
+        chkComponents(f).setVisible(several);
     }
 }
 
@@ -794,7 +806,7 @@ void angleGraph(Form1& f, const ResultFile& r)
 void xScan(Form1& f, const ResultFile& r)
 {
     const XScanRows& x = *r.xScanRows;
-    setText(f.txtAngle, x.fixedAngle);
+    setText(txtAngle(f), x.fixedAngle);
     if (x.layout == XScanLayout::StoredPairs) {
         f.StoredPairA.redim(1, f.LastPointIndex);
         f.StoredPairB.redim(1, f.LastPointIndex);
@@ -831,48 +843,48 @@ void xScan(Form1& f, const ResultFile& r)
         }
     }
     if (r.version >= 4005 && r.graph.type == GraphFamily::Wavelength)
-        f.mnuIntPol.setEnabled(true);
+        mnuIntPol(f).setEnabled(true);
     if (r.graph.type == GraphFamily::Wavelength && r.graph.subtype == 10) {
         // The analysis takes its angle from its dialog and its size parameter from the size
         // box: the dialog shows the file's. The file holds no amplitudes of the analysis, so
         // none of an earlier one are drawn or saved as the file's.
         auto& analysis = f.dialog<dlogDebyeSeq>();
-        analysis.txtAngle.setText(f.txtAngle.text());
-        analysis.txtSizeX.setText(f.txtRadius.text());
-        f.SizeParameter = tk::valueOf(f.txtRadius);
+        analysis.txtAngle.setText(txtAngle(f).text());
+        analysis.txtSizeX.setText(txtRadius(f).text());
+        f.SizeParameter = tk::valueOf(txtRadius(f));
         f.PartialS1.redim(1, -1);
         f.PartialS2.redim(1, -1);
     }
     // The x range of the restored results (the reader's own step set an index here).
-    f.CalcXMin = tk::valueOf(f.txtXmin);
-    f.CalcXMax = tk::valueOf(f.txtXmax);
+    f.CalcXMin = tk::valueOf(txtXmin(f));
+    f.CalcXMax = tk::valueOf(txtXmax(f));
 }
 
 // Block L of the Lee diagrams and maps (step 34).
 void colourImage(Form1& f, const ResultFile& r)
 {
     const MapRows& m = *r.mapRows;
-    f.cboLee.setText("Normalised");
-    if (!f.mnuMapNormalise.checked())
-        f.cboBright.setText("1");
-    f.optMono.setValue(true);
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
+    cboLee(f).setText("Normalised");
+    if (!mnuMapNormalise(f).checked())
+        cboBright(f).setText("1");
+    optMono(f).setValue(true);
+    cmdReplot(f).setEnabled(false);
+    cmdReplot(f).setVisible(false);
     if (r.graph.type == GraphFamily::LeeDiagram) {
         f.MapParamSteps = m.paramSteps;
         f.MapParamMax = m.paramMax;
-        f.txtRstep.setText(qs(plainText(m.paramSteps)));
-        f.txtRmax.setText(qs(plainText(m.paramMax)));
+        txtRstep(f).setText(qs(plainText(m.paramSteps)));
+        txtRmax(f).setText(qs(plainText(m.paramMax)));
     } else {
-        setText(f.txtF9_min, m.boxes[0]);
-        setText(f.txtF9_max, m.boxes[1]);
-        setText(f.txtF9_step, m.boxes[2]);
-        f.CalcParamMin = tk::valueOf(f.txtF9_min);
-        f.CalcParamMax = tk::valueOf(f.txtF9_max);
+        setText(txtF9_min(f), m.boxes[0]);
+        setText(txtF9_max(f), m.boxes[1]);
+        setText(txtF9_step(f), m.boxes[2]);
+        f.CalcParamMin = tk::valueOf(txtF9_min(f));
+        f.CalcParamMax = tk::valueOf(txtF9_max(f));
         f.StepCount3 = m.steps;
         if (r.version >= 4004) {
-            setText(f.txtF9_fixed, m.boxes[3]);
-            setText(f.txtRefractMedium, m.boxes[4]);
+            setText(txtF9_fixed(f), m.boxes[3]);
+            setText(txtRefractMedium(f), m.boxes[4]);
         }
     }
     f.ColourMax = 0;
@@ -924,9 +936,9 @@ void finish(Form1& f)
     if (kinds::keepsRayChoice(f.CalcMethod))
         RaysCheck(f);
     DebyeLabel(f);
-    if (!f.Frame6.visible() && !f.mnuFalseColours.checked()) {
-        f.Frame6.setVisible(true);
-        f.cmdInfo.setCaption("Information OFF");
+    if (!Frame6(f).visible() && !mnuFalseColours(f).checked()) {
+        Frame6(f).setVisible(true);
+        cmdInfo(f).setCaption("Information OFF");
     }
     f.InputsChanged = 0;
     cmdReplot_Click(f);
@@ -961,7 +973,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
         if (r.mediumIndex)
             mediumIndex(f, *r.mediumIndex);
     }
-    f.txtRefractReal.setBackColor(tk::kWhite);
+    txtRefractReal(f).setBackColor(tk::kWhite);
     wavelengthSizeRange(f, r);
     if (r.impulse) {
         impulse(f, *r.impulse);
@@ -979,7 +991,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
     }
     // The curves drawn when the file was saved; drawing over another graph keeps its own.
     if (r.polarisation && f.OverplotFromFile != 1)
-        f.cboPol.setText(qs(*r.polarisation));
+        cboPol(f).setText(qs(*r.polarisation));
     finish(f);
 }
 
@@ -988,9 +1000,9 @@ bool Read_File(Form1& f)
     f.SimulationCapture = 0;
     f.LoadingFile = 1;
     f.InputsChanged = 1;
-    if (f.mnuFFT.checked())
+    if (mnuFFT(f).checked())
         control::services().mnuFFT_Click(f);
-    if (!f.mnuRadius.checked())
+    if (!mnuRadius(f).checked())
         mnuRadius_Click(f);
     OpenResultFile(f);
     if (f.CancelFlag == 1) {

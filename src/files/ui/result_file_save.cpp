@@ -22,6 +22,9 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 using namespace files;
 using kinds::GraphFamily;
@@ -75,9 +78,9 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     auto marked = [](const tk::Control& box) {
         return box.backColor() == tk::kYellow || box.backColor() == tk::kRed;
     };
-    if (!kinds::isVolume(type) && (textValue(f.values().step) != f.XStep || marked(f.cboStep)))
+    if (!kinds::isVolume(type) && (textValue(f.values().step) != f.XStep || marked(cboStep(f))))
         return "the step has changed since the results were calculated";
-    if (type == GraphFamily::Angle && marked(f.cboWave))
+    if (type == GraphFamily::Angle && marked(cboWave(f)))
         return "the number of wavelengths has changed since the results were calculated";
     const Range r = rowRange(f);
     const std::int64_t points = static_cast<std::int64_t>(r.last) - r.first + 1;
@@ -148,9 +151,9 @@ CoatedSphereSettings coatedSphere(Form1& f)
                   tk::valueOf(QString::fromStdString(v.coating.imag)) != 0;
     c.debye = v.debye == 1;
     c.rayPaths = v.path;
-    c.raysCaption = str(f.lblDebyeRays.caption());
-    c.sphereCaption = str(f.lblSphere.caption());
-    c.mediumCaption = str(f.lblRI_Medium.caption());
+    c.raysCaption = str(lblDebyeRays(f).caption());
+    c.sphereCaption = str(lblSphere(f).caption());
+    c.mediumCaption = str(lblRI_Medium(f).caption());
     return c;
 }
 

@@ -13,6 +13,9 @@
 #include "platform/core/replace_file.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 using kinds::GraphFamily;
 
@@ -123,12 +126,12 @@ bool save_Volume(Form1& f)
     tk::setMousePointer(tk::MousePointer::Hourglass);
     files::VolumeFile v;
     v.dateTime = currentClock().dateTimeText();
-    v.methodCaption = f.lblDebyeRays.caption().toStdString();
+    v.methodCaption = lblDebyeRays(f).caption().toStdString();
     v.sphereMaterial = f.SphereMaterial;
     v.mediumName = f.MediumName;
-    v.refractReal = f.txtRefractReal.text().toStdString();
-    v.refractImag = f.txtRefractImag.text().toStdString();
-    v.wavelength = f.txtLambda.text().toStdString();
+    v.refractReal = txtRefractReal(f).text().toStdString();
+    v.refractImag = txtRefractImag(f).text().toStdString();
+    v.wavelength = txtLambda(f).text().toStdString();
     v.oneWavelength = f.WavelengthCount == 1;
     v.graphType = f.GraphType;
     // The points the calculation stored; only those the arrays hold.
@@ -170,9 +173,9 @@ bool save_Volume(Form1& f)
 
 void connectResultFileHandlers(Form1& f)
 {
-    f.mnuRead.onClick = [&f] { mnuRead_Click(f); };
-    f.mnuSave.onClick = [&f] { mnuSave_Click(f); };
-    f.mnuSaveText.onClick = [&f] { mnuSaveText_Click(f); };
-    f.mnuOverplot.onClick = [&f] { mnuOverplot_Click(f); };
-    f.mnuBatchFile.onClick = [&f] { mnuBatchFile_Click(f); };
+    mnuRead(f).onClick = [&f] { mnuRead_Click(f); };
+    mnuSave(f).onClick = [&f] { mnuSave_Click(f); };
+    mnuSaveText(f).onClick = [&f] { mnuSaveText_Click(f); };
+    mnuOverplot(f).onClick = [&f] { mnuOverplot_Click(f); };
+    mnuBatchFile(f).onClick = [&f] { mnuBatchFile_Click(f); };
 }

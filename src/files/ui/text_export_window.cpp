@@ -22,6 +22,16 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -141,7 +151,7 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
         s.lambdaMin = m.lambdaMin;
         s.lambdaMax = m.lambdaMax;
     }
-    p.lambda = tk::valueOf(f.txtLambda);
+    p.lambda = tk::valueOf(txtLambda(f));
     p.cutOffDb = textValue(d.values().cutOff);
     p.samplingFactor = tk::valueOf(d.cboN);
     p.saveAll = d.values().saveAll == 1;
@@ -156,9 +166,9 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
     p.para = grid(f.LeeComp1Para);
     p.mapPoints = f.MapFFTPoints;
     p.sampleInterval = f.MapSampleIntervalFs;
-    p.timeMin = tk::valueOf(f.txtF9_min);
-    p.timeMax = tk::valueOf(f.txtF9_max);
-    p.rayOrder = tk::valueOf(f.cboRays);
+    p.timeMin = tk::valueOf(txtF9_min(f));
+    p.timeMax = tk::valueOf(txtF9_max(f));
+    p.rayOrder = tk::valueOf(cboRays(f));
 }
 
 // The working data of the ray models, where a run of theirs has filled it.
@@ -171,7 +181,7 @@ void methodListings(Form1& f, textexport::TextExport& s)
             s.huygens.columns[c] = column(*arrays[c]);
     }
     textexport::HeiligenscheinTables& h = s.heiligenschein;
-    h.expertMode = f.mnuHidden.visible();
+    h.expertMode = mnuHidden(f).visible();
     if (f.CalcMethod == Method::Heiligenschein && h.expertMode) {
         h.semiIsotropic = (f.dialog<dlogHeiligenschein>().values().reflection == settings::Reflection::Isotropic);
         h.n = f.HeiligenscheinN;
@@ -207,20 +217,20 @@ textexport::TextExport textExportOf(Form1& f)
     s.wavelengthCount = f.WavelengthCount;
 
     s.dateTime = currentClock().dateTimeText();
-    s.methodCaption = str(f.lblDebyeRays.caption());
-    s.graphCaption = str(f.cboGraph.text());
-    s.spectrumCaption = str(f.lblSpectrum.caption());
+    s.methodCaption = str(lblDebyeRays(f).caption());
+    s.graphCaption = str(cboGraph(f).text());
+    s.spectrumCaption = str(lblSpectrum(f).caption());
     s.sphereMaterial = f.SphereMaterial;
     s.mediumName = f.MediumName;
-    s.radiusText = str(f.txtRadius.text());
-    s.lambdaText = str(f.txtLambda.text());
-    s.refractRealText = str(f.txtRefractReal.text());
-    s.refractImagText = str(f.txtRefractImag.text());
-    s.refractMediumText = str(f.txtRefractMedium.text());
-    s.angleText = str(f.txtAngle.text());
-    s.distributionText = str(f.cboDistrib.text());
-    s.sdText = str(f.cboSD.text());
-    s.samplesText = str(f.cboN.text());
+    s.radiusText = str(txtRadius(f).text());
+    s.lambdaText = str(txtLambda(f).text());
+    s.refractRealText = str(txtRefractReal(f).text());
+    s.refractImagText = str(txtRefractImag(f).text());
+    s.refractMediumText = str(txtRefractMedium(f).text());
+    s.angleText = str(txtAngle(f).text());
+    s.distributionText = str(cboDistrib(f).text());
+    s.sdText = str(cboSD(f).text());
+    s.samplesText = str(cboN(f).text());
     if (f.CalcMethod == Method::CoatedSphere) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         auto index = [](const layered::CoatedLayerValues& l) {
@@ -229,18 +239,18 @@ textexport::TextExport textExportOf(Form1& f)
         s.coated = {v.coreRadius, v.overallRadius, index(v.core), index(v.coating), v.mediumIndex};
     }
 
-    s.monodisperse = f.optMono.value();
-    s.disperse = f.optDisp.value();
-    s.sun = f.optSun.value();
-    s.pointSource = f.optPoint.value();
-    s.sizeRadius = f.mnuRadius.checked();
-    s.sizeDiameter = f.mnuDiameter.checked();
-    s.sizeX = f.mnuRadiusX.checked();
-    s.planeWave = f.mnuPlaneWave.checked();
-    s.amplitude = f.mnuAmplitude.checked();
-    s.inverseWavelength = f.mnuInvWavelength.checked();
-    s.seriesListings = f.mnuS1S2.checked();
-    s.logarithmicX = f.optXLog.value();
+    s.monodisperse = optMono(f).value();
+    s.disperse = optDisp(f).value();
+    s.sun = optSun(f).value();
+    s.pointSource = optPoint(f).value();
+    s.sizeRadius = mnuRadius(f).checked();
+    s.sizeDiameter = mnuDiameter(f).checked();
+    s.sizeX = mnuRadiusX(f).checked();
+    s.planeWave = mnuPlaneWave(f).checked();
+    s.amplitude = mnuAmplitude(f).checked();
+    s.inverseWavelength = mnuInvWavelength(f).checked();
+    s.seriesListings = mnuS1S2(f).checked();
+    s.logarithmicX = optXLog(f).value();
 
     s.radius = f.Radius;
     s.sizeParameter = f.SizeParameter;
@@ -301,8 +311,8 @@ textexport::TextExport textExportOf(Form1& f)
     s.mapParamMax = f.CalcParamMax;
     s.mapParamSteps = f.StepCount3;
     s.mapLastRow = f.MapLastRow;
-    s.fixedParamText = str(f.txtF9_fixed.text());
-    s.fixedParam = tk::valueOf(f.txtF9_fixed);
+    s.fixedParamText = str(txtF9_fixed(f).text());
+    s.fixedParam = tk::valueOf(txtF9_fixed(f));
 
     seriesFunctions(f, s);
     if (f.GraphType == GraphFamily::ImpulseResponse)
@@ -385,7 +395,7 @@ bool Save_ImpulsePlot2(Form1& f)
         Hourglass busy;
         textexport::ImpulsePlotFile p;
         p.dateTime = currentClock().dateTimeText();
-        p.methodCaption = str(f.lblDebyeRays.caption());
+        p.methodCaption = str(lblDebyeRays(f).caption());
         pulseTexts(f, p);
         p.angleText = str(w.cboTheta.text());
         p.angleRow = row;

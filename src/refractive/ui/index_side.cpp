@@ -14,6 +14,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -168,32 +171,32 @@ IndexSideParts indexSide(Form1& f, IndexSide side)
 {
     if (isSphere(side))
         return {side,
-                {&f.mnuRI_IAPWS, &f.mnuRI_Segelstein, &f.mnuRI_Ray, &f.mnuRI_KayeLaby, &f.mnuRI_Vacuum1, &f.mnuRI_Air1,
-                 &f.mnuRI_User1, &f.mnuRI_File1, &f.mnuRI_Au, &f.mnuRI_Ag, &f.mnuRI_Cu, &f.mnuRI_Fixed1,
-                 &f.mnuRI_Perm1, &f.mnuRI_Formula},
-                f.lblSphere,
+                {&mnuRI_IAPWS(f), &mnuRI_Segelstein(f), &mnuRI_Ray(f), &mnuRI_KayeLaby(f), &mnuRI_Vacuum1(f), &mnuRI_Air1(f),
+                 &mnuRI_User1(f), &mnuRI_File1(f), &mnuRI_Au(f), &mnuRI_Ag(f), &mnuRI_Cu(f), &mnuRI_Fixed1(f),
+                 &mnuRI_Perm1(f), &mnuRI_Formula(f)},
+                lblSphere(f),
                 f.SphereMaterial,
                 "Sphere: ",
-                f.mnuRI_Vacuum1,
-                f.mnuRI_Air1,
-                f.mnuRI_IAPWS,
-                f.mnuRI_Fixed1,
-                f.mnuRI_Perm1,
-                f.mnuRI_User1,
-                f.mnuRI_File1};
+                mnuRI_Vacuum1(f),
+                mnuRI_Air1(f),
+                mnuRI_IAPWS(f),
+                mnuRI_Fixed1(f),
+                mnuRI_Perm1(f),
+                mnuRI_User1(f),
+                mnuRI_File1(f)};
     return {side,
-            {&f.mnuRI_IAPWS2, &f.mnuRI_Segelstein2, &f.mnuRI_Vacuum2, &f.mnuRI_Air2, &f.mnuRI_User2, &f.mnuRI_File2,
-             &f.mnuRI_Fixed2, &f.mnuRI_Perm2},
-            f.lblRI_Medium,
+            {&mnuRI_IAPWS2(f), &mnuRI_Segelstein2(f), &mnuRI_Vacuum2(f), &mnuRI_Air2(f), &mnuRI_User2(f), &mnuRI_File2(f),
+             &mnuRI_Fixed2(f), &mnuRI_Perm2(f)},
+            lblRI_Medium(f),
             f.MediumName,
             "Medium: ",
-            f.mnuRI_Vacuum2,
-            f.mnuRI_Air2,
-            f.mnuRI_IAPWS2,
-            f.mnuRI_Fixed2,
-            f.mnuRI_Perm2,
-            f.mnuRI_User2,
-            f.mnuRI_File2};
+            mnuRI_Vacuum2(f),
+            mnuRI_Air2(f),
+            mnuRI_IAPWS2(f),
+            mnuRI_Fixed2(f),
+            mnuRI_Perm2(f),
+            mnuRI_User2(f),
+            mnuRI_File2(f)};
 }
 
 QString typedIndexCaption(IndexSide side)
@@ -212,7 +215,7 @@ void clearIndexSources(Form1& f, IndexSide side)
 void recomputeIndices(Form1& f)
 {
     txtLambda_change(f);
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
 }
 
 void chooseVacuum(Form1& f, IndexSide side)
@@ -342,7 +345,7 @@ bool acceptWaterFormula(Form1& f, IndexSide side, tk::Dialog& d, tk::TextBox& te
         f.dialog<dlogSegelstein>().chkRI_Complex.setValue(complex->value());
     if (p.water.checked())
         nameWaterFormula(p, words);
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
     recomputeIndices(f);
     return true;
 }
@@ -380,5 +383,5 @@ void acceptDielectricFunction(Form1& f, tk::Dialog& d, tk::TextBox& real, tk::Te
     if (!dielectricAccepted(real, imag))
         return;
     d.hide();
-    RefRel(f, valueOf(f.txtLambda));
+    RefRel(f, valueOf(txtLambda(f)));
 }

@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
 
 namespace {
 
@@ -321,17 +323,17 @@ void dlogSegelstein::OKButton_Click()
     const QString s = "Segelstein";
     const bool complex = chkRI_Complex.value() == 1;
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
-    if (f_.mnuRI_Segelstein.checked()) {
+    if (mnuRI_Segelstein(f_).checked()) {
         if (complex) {
-            f_.lblSphere.setCaption("Sphere: Water (Segelstein Complex)");
+            lblSphere(f_).setCaption("Sphere: Water (Segelstein Complex)");
         } else {
-            f_.lblSphere.setCaption("Sphere: Water (Segelstein)");
-            f_.mnuRI_Segelstein.setCaption(s);
+            lblSphere(f_).setCaption("Sphere: Water (Segelstein)");
+            mnuRI_Segelstein(f_).setCaption(s);
         }
     }
-    if (f_.mnuRI_Segelstein2.checked()) {
-        f_.lblRI_Medium.setCaption("Medium: Water (Segelstein)");
-        f_.mnuRI_Segelstein2.setCaption(s);
+    if (mnuRI_Segelstein2(f_).checked()) {
+        lblRI_Medium(f_).setCaption("Medium: Water (Segelstein)");
+        mnuRI_Segelstein2(f_).setCaption(s);
     }
     hide();
 }
@@ -345,9 +347,9 @@ void dlogRay::OKButton_Click()
     const bool complex = chkRI_Complex.value() == 1;
     const QString s = complex ? "Ray Complex" : "Ray";
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
-    if (f_.mnuRI_Ray.checked())
-        f_.lblSphere.setCaption("Sphere: Water (" + s + ")");
-    f_.mnuRI_Ray.setCaption(s);
+    if (mnuRI_Ray(f_).checked())
+        lblSphere(f_).setCaption("Sphere: Water (" + s + ")");
+    mnuRI_Ray(f_).setCaption(s);
     hide();
 }
 

@@ -16,6 +16,10 @@
 #include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refrel.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 namespace {
 
@@ -39,7 +43,7 @@ void plainSphereItem(Form1& f, tk::MenuItem& item, const char* material, const Q
     chooseSphere(f, item);
     f.SphereMaterial = material;
     recomputeIndices(f);
-    f.lblSphere.setCaption(caption);
+    lblSphere(f).setCaption(caption);
 }
 
 } // namespace
@@ -56,31 +60,31 @@ void waterByFormula(Form1& f) { chooseWaterFormula(f, IndexSide::Sphere, WaterQu
 
 void mnuRI_Segelstein_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Segelstein);
+    chooseSphere(f, mnuRI_Segelstein(f));
     f.SphereMaterial = "Water";
     if (!loading(f))
         tk::showModal(f.dialog<dlogSegelstein>());
     recomputeIndices(f);
-    f.lblSphere.setCaption("Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
-    f.mnuRI_Segelstein.setCaption("Segelstein" + complexWord(f, " (Complex)"));
+    lblSphere(f).setCaption("Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
+    mnuRI_Segelstein(f).setCaption("Segelstein" + complexWord(f, " (Complex)"));
 }
 
 void mnuRI_Ray_Click(Form1& f)
 {
-    chooseSphere(f, f.mnuRI_Ray);
+    chooseSphere(f, mnuRI_Ray(f));
     f.SphereMaterial = "Water";
     if (!loading(f))
         tk::showModal(f.dialog<dlogRay>());
     recomputeIndices(f);
-    f.lblSphere.setCaption("Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
-    f.mnuRI_Ray.setCaption("Ray" + complexWord(f, " (Complex)"));
+    lblSphere(f).setCaption("Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
+    mnuRI_Ray(f).setCaption("Ray" + complexWord(f, " (Complex)"));
 }
 
 
-void mnuRI_KayeLaby_Click(Form1& f) { plainSphereItem(f, f.mnuRI_KayeLaby, "Water", "Sphere: Water (Kaye + Laby)"); }
-void mnuRI_Au_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Au, "Gold", "Sphere: Gold"); }
-void mnuRI_Ag_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Ag, "Silver", "Sphere: Silver"); }
-void mnuRI_Cu_Click(Form1& f) { plainSphereItem(f, f.mnuRI_Cu, "Copper", "Sphere: Copper"); }
+void mnuRI_KayeLaby_Click(Form1& f) { plainSphereItem(f, mnuRI_KayeLaby(f), "Water", "Sphere: Water (Kaye + Laby)"); }
+void mnuRI_Au_Click(Form1& f) { plainSphereItem(f, mnuRI_Au(f), "Gold", "Sphere: Gold"); }
+void mnuRI_Ag_Click(Form1& f) { plainSphereItem(f, mnuRI_Ag(f), "Silver", "Sphere: Silver"); }
+void mnuRI_Cu_Click(Form1& f) { plainSphereItem(f, mnuRI_Cu(f), "Copper", "Sphere: Copper"); }
 void mnuRI_Vacuum1_Click(Form1& f) { chooseVacuum(f, IndexSide::Sphere); }
 
 void mnuRI_Air1_Click(Form1& f) { chooseAir(f, IndexSide::Sphere); }
@@ -94,7 +98,7 @@ void mnuRI_User1_Click(Form1& f) { chooseUserTable(f, IndexSide::Sphere); }
 void mnuRI_Formula_Click(Form1& f)
 {
     const IndexSourceMarks before(f, IndexSide::Sphere);
-    chooseSphere(f, f.mnuRI_Formula);
+    chooseSphere(f, mnuRI_Formula(f));
     auto& d = f.dialog<dlogRI_Formula>();
     tk::showModal(d);
     if (d.cancelled()) {
@@ -102,7 +106,7 @@ void mnuRI_Formula_Click(Form1& f)
         return;
     }
     f.SphereMaterial = d.values().material;
-    f.lblSphere.setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+    lblSphere(f).setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
     recomputeIndices(f);
 }
 
@@ -119,10 +123,10 @@ void mnuRI_IAPWS2_Click(Form1& f) { chooseWaterFormula(f, IndexSide::Medium); }
 void mnuRI_Segelstein2_Click(Form1& f)
 {
     clearIndexSources(f, IndexSide::Medium);
-    f.mnuRI_Segelstein2.setChecked(true);
+    mnuRI_Segelstein2(f).setChecked(true);
     f.MediumName = "Water";
     recomputeIndices(f);
-    f.lblRI_Medium.setCaption("Medium: Water (Segelstein)");
+    lblRI_Medium(f).setCaption("Medium: Water (Segelstein)");
 }
 
 void mnuRI_Fixed2_Click(Form1& f) { chooseFixedIndex(f, IndexSide::Medium); }
@@ -140,10 +144,10 @@ MenuSources menuSources(Form1& f)
         s.sphere.push_back(item->checked());
     for (auto* item : indexSide(f, IndexSide::Medium).items)
         s.medium.push_back(item->checked());
-    s.sphereCaption = f.lblSphere.caption();
-    s.mediumCaption = f.lblRI_Medium.caption();
-    s.sphereColour = f.lblSphere.foreColor();
-    s.mediumColour = f.lblRI_Medium.foreColor();
+    s.sphereCaption = lblSphere(f).caption();
+    s.mediumCaption = lblRI_Medium(f).caption();
+    s.sphereColour = lblSphere(f).foreColor();
+    s.mediumColour = lblRI_Medium(f).foreColor();
     s.sphereMaterial = f.SphereMaterial;
     s.mediumName = f.MediumName;
     return s;
@@ -157,10 +161,10 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
     };
     tick(indexSide(f, IndexSide::Sphere).items, sources.sphere);
     tick(indexSide(f, IndexSide::Medium).items, sources.medium);
-    f.lblSphere.setCaption(sources.sphereCaption);
-    f.lblRI_Medium.setCaption(sources.mediumCaption);
-    f.lblSphere.setForeColor(sources.sphereColour);
-    f.lblRI_Medium.setForeColor(sources.mediumColour);
+    lblSphere(f).setCaption(sources.sphereCaption);
+    lblRI_Medium(f).setCaption(sources.mediumCaption);
+    lblSphere(f).setForeColor(sources.sphereColour);
+    lblRI_Medium(f).setForeColor(sources.mediumColour);
     f.SphereMaterial = sources.sphereMaterial;
     f.MediumName = sources.mediumName;
     recomputeIndices(f);
@@ -170,15 +174,15 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
 
 bool sphereSourceCovers(const Form1& f, double w)
 {
-    if (f.mnuRI_IAPWS.checked() && (w < 0.2 || w > 1.9))
+    if (mnuRI_IAPWS(f).checked() && (w < 0.2 || w > 1.9))
         return false;
-    return !((f.mnuRI_Au.checked() || f.mnuRI_Ag.checked() || f.mnuRI_Cu.checked()) && (w < 0.188 || w > 1.934));
+    return !((mnuRI_Au(f).checked() || mnuRI_Ag(f).checked() || mnuRI_Cu(f).checked()) && (w < 0.188 || w > 1.934));
 }
 
 bool lookUpIndicesAt(Form1& f, double w)
 {
     // A count beyond 16 bits is still a count of more than one.
-    const double count = wholeNumber(tk::valueOf(f.cboWave));
+    const double count = wholeNumber(tk::valueOf(cboWave(f)));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
     if (w == 0 || f.WavelengthCount > 1)
         return false;
@@ -190,11 +194,11 @@ bool lookUpIndicesAt(Form1& f, double w)
         f.RelIndexIm = f.RelRefractImag;
         // The boxes once more as RefRel writes them; after a refusal they keep what they show.
         if (m) {
-            f.txtRefractReal.setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
-            f.txtRefractImag.setText(QString::fromStdString(refractive::index_box_text(f.RefractImag)));
+            txtRefractReal(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+            txtRefractImag(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractImag)));
             if (f.RefractImag == 0)
-                f.txtRefractImag.setText("0");
-            f.txtRefractMedium.setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
+                txtRefractImag(f).setText("0");
+            txtRefractMedium(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
         }
     }
     return true;
@@ -202,41 +206,41 @@ bool lookUpIndicesAt(Form1& f, double w)
 
 void txtLambda_change(Form1& f)
 {
-    f.Wavelength = valueOf(f.txtLambda);
+    f.Wavelength = valueOf(txtLambda(f));
     const bool covered = sphereSourceCovers(f, f.Wavelength);
-    f.txtLambda.setBackColor(covered ? tk::kWhite : tk::kRed);
+    txtLambda(f).setBackColor(covered ? tk::kWhite : tk::kRed);
     if (!covered || !lookUpIndicesAt(f, f.Wavelength))
         return;
-    f.Label4.setBackColor(tk::kWhite);
-    f.Label4.setCaption("     ");
+    Label4(f).setBackColor(tk::kWhite);
+    Label4(f).setCaption("     ");
     colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
-    f.Label4.setBackColor(colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue));
+    Label4(f).setBackColor(colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue));
     if (f.Wavelength < 0.38) {
-        f.Label4.setBackColor(tk::kWhite);
-        f.Label4.setCaption("Ultra-violet");
+        Label4(f).setBackColor(tk::kWhite);
+        Label4(f).setCaption("Ultra-violet");
     }
     if (f.Wavelength > 0.7) {
-        f.Label4.setBackColor(tk::kWhite);
-        f.Label4.setCaption("Infra-red");
+        Label4(f).setBackColor(tk::kWhite);
+        Label4(f).setCaption("Infra-red");
     }
-    f.cmdOverPlot.setEnabled(true);
+    cmdOverPlot(f).setEnabled(true);
 }
 
-void txtRefractReal_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Sphere, f.txtRefractReal, true); }
+void txtRefractReal_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Sphere, txtRefractReal(f), true); }
 
 // The imaginary part marks the real box, where the typed index begins.
-void txtRefractImag_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Sphere, f.txtRefractReal, false); }
+void txtRefractImag_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Sphere, txtRefractReal(f), false); }
 
-void txtRefractMedium_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Medium, f.txtRefractMedium, false); }
+void txtRefractMedium_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Medium, txtRefractMedium(f), false); }
 
 void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text)
 {
     int key = 0;
-    if (&box == &f.txtRefractReal)
+    if (&box == &txtRefractReal(f))
         txtRefractReal_KeyPress(f, key);
-    else if (&box == &f.txtRefractImag)
+    else if (&box == &txtRefractImag(f))
         txtRefractImag_KeyPress(f, key);
-    else if (&box == &f.txtRefractMedium)
+    else if (&box == &txtRefractMedium(f))
         txtRefractMedium_KeyPress(f, key);
     box.setText(text);
 }
@@ -244,21 +248,21 @@ void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text)
 void connectRefractiveHandlers(Form1& f)
 {
     const std::pair<tk::MenuItem*, void (*)(Form1&)> items[] = {
-        {&f.mnuRI_IAPWS, mnuRI_IAPWS_Click},     {&f.mnuRI_Segelstein, mnuRI_Segelstein_Click},
-        {&f.mnuRI_Ray, mnuRI_Ray_Click},         {&f.mnuRI_KayeLaby, mnuRI_KayeLaby_Click},
-        {&f.mnuRI_Au, mnuRI_Au_Click},           {&f.mnuRI_Ag, mnuRI_Ag_Click},
-        {&f.mnuRI_Cu, mnuRI_Cu_Click},           {&f.mnuRI_Air1, mnuRI_Air1_Click},
-        {&f.mnuRI_Vacuum1, mnuRI_Vacuum1_Click}, {&f.mnuRI_Fixed1, mnuRI_Fixed1_Click},
-        {&f.mnuRI_Perm1, mnuRI_Perm1_Click},     {&f.mnuRI_User1, mnuRI_User1_Click},
-        {&f.mnuRI_Formula, mnuRI_Formula_Click}, {&f.mnuRI_File1, mnuRI_File1_Click},
-        {&f.mnuRI_Vacuum2, mnuRI_Vacuum2_Click}, {&f.mnuRI_Air2, mnuRI_Air2_Click},
-        {&f.mnuRI_IAPWS2, mnuRI_IAPWS2_Click},   {&f.mnuRI_Segelstein2, mnuRI_Segelstein2_Click},
-        {&f.mnuRI_Fixed2, mnuRI_Fixed2_Click},   {&f.mnuRI_Perm2, mnuRI_Perm2_Click},
-        {&f.mnuRI_User2, mnuRI_User2_Click},     {&f.mnuRI_File2, mnuRI_File2_Click},
+        {&mnuRI_IAPWS(f), mnuRI_IAPWS_Click},     {&mnuRI_Segelstein(f), mnuRI_Segelstein_Click},
+        {&mnuRI_Ray(f), mnuRI_Ray_Click},         {&mnuRI_KayeLaby(f), mnuRI_KayeLaby_Click},
+        {&mnuRI_Au(f), mnuRI_Au_Click},           {&mnuRI_Ag(f), mnuRI_Ag_Click},
+        {&mnuRI_Cu(f), mnuRI_Cu_Click},           {&mnuRI_Air1(f), mnuRI_Air1_Click},
+        {&mnuRI_Vacuum1(f), mnuRI_Vacuum1_Click}, {&mnuRI_Fixed1(f), mnuRI_Fixed1_Click},
+        {&mnuRI_Perm1(f), mnuRI_Perm1_Click},     {&mnuRI_User1(f), mnuRI_User1_Click},
+        {&mnuRI_Formula(f), mnuRI_Formula_Click}, {&mnuRI_File1(f), mnuRI_File1_Click},
+        {&mnuRI_Vacuum2(f), mnuRI_Vacuum2_Click}, {&mnuRI_Air2(f), mnuRI_Air2_Click},
+        {&mnuRI_IAPWS2(f), mnuRI_IAPWS2_Click},   {&mnuRI_Segelstein2(f), mnuRI_Segelstein2_Click},
+        {&mnuRI_Fixed2(f), mnuRI_Fixed2_Click},   {&mnuRI_Perm2(f), mnuRI_Perm2_Click},
+        {&mnuRI_User2(f), mnuRI_User2_Click},     {&mnuRI_File2(f), mnuRI_File2_Click},
     };
     for (const auto& [item, handler] : items)
         item->onClick = [&f, handler = handler] { handler(f); };
-    f.txtRefractReal.onKeyPress = [&f](int& key) { txtRefractReal_KeyPress(f, key); };
-    f.txtRefractImag.onKeyPress = [&f](int& key) { txtRefractImag_KeyPress(f, key); };
-    f.txtRefractMedium.onKeyPress = [&f](int& key) { txtRefractMedium_KeyPress(f, key); };
+    txtRefractReal(f).onKeyPress = [&f](int& key) { txtRefractReal_KeyPress(f, key); };
+    txtRefractImag(f).onKeyPress = [&f](int& key) { txtRefractImag_KeyPress(f, key); };
+    txtRefractMedium(f).onKeyPress = [&f](int& key) { txtRefractMedium_KeyPress(f, key); };
 }

@@ -18,6 +18,10 @@
 #include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 using kinds::Method;
 
@@ -88,13 +92,13 @@ void showSphereSources(Form1& f, const IndexSources& src)
         keepWaterFormula(f, s.iapws->water);
     if (s.airTemperature) {
         f.Temperature = *s.airTemperature;
-        f.mnuRI_Air1.setCaption(airCaption(f));
+        mnuRI_Air1(f).setCaption(airCaption(f));
     }
     if (s.dielectric)
-        f.lblSphere.setCaption("Sphere: Fixed dielectric function");
+        lblSphere(f).setCaption("Sphere: Fixed dielectric function");
     if (s.user) {
         auto& d = f.dialog<dlogRI_User1>();
-        showUserTable(*s.user, d.txtMaterial1, f.SphereMaterial, f.lblSphere, "Sphere: ", f.UserSphereLambda,
+        showUserTable(*s.user, d.txtMaterial1, f.SphereMaterial, lblSphere(f), "Sphere: ", f.UserSphereLambda,
                       f.UserSphereIndex);
     }
 }
@@ -106,24 +110,24 @@ void showMediumSources(Form1& f, const IndexSources& src, bool refused)
     const MediumSources& s = src.medium;
     if (s.airTemperature) {
         f.Temperature = *s.airTemperature;
-        f.mnuRI_Air2.setCaption(airCaption(f));
-        f.lblRI_Medium.setCaption("Medium: " + airCaption(f));
+        mnuRI_Air2(f).setCaption(airCaption(f));
+        lblRI_Medium(f).setCaption("Medium: " + airCaption(f));
     }
     if (s.vacuum)
-        f.lblRI_Medium.setCaption("Medium: Vacuum");
+        lblRI_Medium(f).setCaption("Medium: Vacuum");
     if (s.fixed)
-        f.lblRI_Medium.setCaption("Medium: Fixed refractive index");
+        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
     if (s.iapws) {
         keepWaterFormula(f, *s.iapws);
-        f.mnuRI_IAPWS2.setCaption("Water " + QString::fromStdString(f.dialog<dlogTemp2>().values().temperature) + "C");
+        mnuRI_IAPWS2(f).setCaption("Water " + QString::fromStdString(f.dialog<dlogTemp2>().values().temperature) + "C");
     }
     if (s.user) {
         auto& d = f.dialog<dlogRI_User2>();
-        showUserTable(*s.user, d.txtMaterial2, f.MediumName, f.lblRI_Medium, "Medium: ", f.UserMediumLambda,
+        showUserTable(*s.user, d.txtMaterial2, f.MediumName, lblRI_Medium(f), "Medium: ", f.UserMediumLambda,
                       f.UserMediumIndex);
     }
     if (s.dielectric && !refused)
-        f.lblRI_Medium.setCaption("Medium: Fixed dielectric function");
+        lblRI_Medium(f).setCaption("Medium: Fixed dielectric function");
 }
 
 // The messages of an evaluation; a refusal during a calculation also stops it, and once the
@@ -147,15 +151,15 @@ IndexSources indexSourcesOf(Form1& f)
     IndexSources src;
     src.rayTable = ray(f);
     src.segelsteinTable = segelstein(f);
-    src.cubic = f.mnuInterpolate.checked();
+    src.cubic = mnuInterpolate(f).checked();
     src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
     src.wavelengthCount = f.WavelengthCount;
-    src.boxReal = valueOf(f.txtRefractReal);
-    src.boxImag = valueOf(f.txtRefractImag);
-    src.boxMedium = valueOf(f.txtRefractMedium);
+    src.boxReal = valueOf(txtRefractReal(f));
+    src.boxImag = valueOf(txtRefractImag(f));
+    src.boxMedium = valueOf(txtRefractMedium(f));
 
     SphereSources& s = src.sphere;
-    if (f.mnuRI_Formula.checked()) {
+    if (mnuRI_Formula(f).checked()) {
         const settings::SellmeierValues& d = f.dialog<dlogRI_Formula>().values();
         s.sellmeier = SphereSources::Sellmeier{
             {textValue(d.b[0]), textValue(d.b[1]), textValue(d.b[2]), textValue(d.c[0]), textValue(d.c[1]),
@@ -165,52 +169,52 @@ IndexSources indexSourcesOf(Form1& f)
             d.ignoreWarnings == 1,
             f.SphereMaterial};
     }
-    if (f.mnuRI_Ray.checked())
+    if (mnuRI_Ray(f).checked())
         s.rayTable = f.dialog<dlogRay>().values().complexIndex == 1;
-    if (f.mnuRI_Segelstein.checked())
+    if (mnuRI_Segelstein(f).checked())
         s.segelsteinTable = f.dialog<dlogSegelstein>().values().complexIndex == 1;
-    if (f.mnuRI_File1.checked())
+    if (mnuRI_File1(f).checked())
         s.file = DataFileSource{dataFileTable(f.RIFileLambda1, f.RIFileIndex1), f.RIFileCount1};
-    s.gold = f.mnuRI_Au.checked();
-    s.silver = f.mnuRI_Ag.checked();
-    s.copper = f.mnuRI_Cu.checked();
-    s.kayeLaby = f.mnuRI_KayeLaby.checked();
-    if (f.mnuRI_IAPWS.checked()) {
+    s.gold = mnuRI_Au(f).checked();
+    s.silver = mnuRI_Ag(f).checked();
+    s.copper = mnuRI_Cu(f).checked();
+    s.kayeLaby = mnuRI_KayeLaby(f).checked();
+    if (mnuRI_IAPWS(f).checked()) {
         const settings::WaterValues& d = f.dialog<dlogTemp>().values();
         s.iapws = SphereSources::Iapws{waterFormula(d.temperature, d.density), d.complexIndex == 1};
     }
-    if (f.mnuRI_Air1.checked())
+    if (mnuRI_Air1(f).checked())
         s.airTemperature = airTemperature(f);
-    s.vacuum = f.mnuRI_Vacuum1.checked();
+    s.vacuum = mnuRI_Vacuum1(f).checked();
     // The boxes count when the user typed them (the caption says so) or the Fixed item is checked.
-    if (f.lblSphere.caption() == typedIndexCaption(IndexSide::Sphere) || f.mnuRI_Fixed1.checked())
+    if (lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere) || mnuRI_Fixed1(f).checked())
         s.typed = ComplexIndex{src.boxReal, src.boxImag};
-    if (f.mnuRI_Perm1.checked()) {
+    if (mnuRI_Perm1(f).checked()) {
         const settings::DielectricValues& d = f.dialog<dlogDielectric>().values();
         s.dielectric = ComplexIndex{textValue(d.real), textValue(d.imaginary)};
     }
-    if (f.mnuRI_User1.checked())
+    if (mnuRI_User1(f).checked())
         s.user = userTable(f.dialog<dlogRI_User1>());
 
     MediumSources& m = src.medium;
     m.previous = f.RefractMedium;
-    if (f.lblRI_Medium.caption() == typedIndexCaption(IndexSide::Medium))
+    if (lblRI_Medium(f).caption() == typedIndexCaption(IndexSide::Medium))
         m.typed = src.boxMedium;
-    if (f.mnuRI_Air2.checked())
+    if (mnuRI_Air2(f).checked())
         m.airTemperature = airTemperature(f);
-    m.vacuum = f.mnuRI_Vacuum2.checked();
-    if (f.mnuRI_Fixed2.checked())
+    m.vacuum = mnuRI_Vacuum2(f).checked();
+    if (mnuRI_Fixed2(f).checked())
         m.fixed = src.boxMedium;
-    if (f.mnuRI_File2.checked())
+    if (mnuRI_File2(f).checked())
         m.file = DataFileSource{dataFileTable(f.RIFileLambda2, f.RIFileIndex2), f.RIFileCount2};
-    if (f.mnuRI_IAPWS2.checked()) {
+    if (mnuRI_IAPWS2(f).checked()) {
         const settings::MediumWaterValues& d = f.dialog<dlogTemp2>().values();
         m.iapws = waterFormula(d.temperature, d.density);
     }
-    if (f.mnuRI_User2.checked())
+    if (mnuRI_User2(f).checked())
         m.user = userTable(f.dialog<dlogRI_User2>());
-    m.segelsteinTable = f.mnuRI_Segelstein2.checked();
-    if (f.mnuRI_Perm2.checked())
+    m.segelsteinTable = mnuRI_Segelstein2(f).checked();
+    if (mnuRI_Perm2(f).checked())
         m.dielectric = textValue(f.dialog<dlogDielectric2>().values().real);
     return src;
 }
@@ -245,14 +249,14 @@ std::optional<double> RefRel(Form1& f, double wavelength)
         return std::nullopt;
 
     f.RelRefractImag = out.values->m.im;
-    f.txtRefractReal.setText(QString::fromStdString(index_box_text(f.RefractReal)));
-    f.txtRefractImag.setText(QString::fromStdString(index_box_text(f.RefractImag)));
+    txtRefractReal(f).setText(QString::fromStdString(index_box_text(f.RefractReal)));
+    txtRefractImag(f).setText(QString::fromStdString(index_box_text(f.RefractImag)));
     if (f.RefractImag == 0)
-        f.txtRefractImag.setText("0");
-    f.txtRefractMedium.setText(QString::fromStdString(index_box_text(f.RefractMedium)));
+        txtRefractImag(f).setText("0");
+    txtRefractMedium(f).setText(QString::fromStdString(index_box_text(f.RefractMedium)));
 
-    f.lblSphere.setForeColor(tk::kBlack);
-    f.lblRI_Medium.setForeColor(tk::kBlack);
+    lblSphere(f).setForeColor(tk::kBlack);
+    lblRI_Medium(f).setForeColor(tk::kBlack);
     f.UserSphereRI = 0;
     return out.values->m.re;
 }
@@ -284,7 +288,7 @@ void layerIndex(Form1& f, std::int16_t layer, double wavelength, const QString& 
         f.RefractImag = 0;
     } else if (const auto metal = metalOf(material)) {
         f.LookupWavelength = static_cast<float>(wavelength);
-        if (const auto v = metal_index(*metal, f.LookupWavelength, f.mnuInterpolate.checked()))
+        if (const auto v = metal_index(*metal, f.LookupWavelength, mnuInterpolate(f).checked()))
             f.RefractImag = v->k;
     }
     if (const auto n = coatIndex(f, layer, wavelength, material))
@@ -307,7 +311,7 @@ std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength,
     if (material == "Glass")
         return sellmeier_index(kBk7, wavelength);
     if (const auto metal = metalOf(material)) {
-        if (const auto v = metal_index(*metal, static_cast<float>(wavelength), f.mnuInterpolate.checked()))
+        if (const auto v = metal_index(*metal, static_cast<float>(wavelength), mnuInterpolate(f).checked()))
             return v->n;
     }
     return std::nullopt;
@@ -315,7 +319,7 @@ std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength,
 
 refractive::LayerTables coatedLayerTables(Form1& f)
 {
-    return {segelstein(f), ray(f), f.mnuInterpolate.checked()};
+    return {segelstein(f), ray(f), mnuInterpolate(f).checked()};
 }
 
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result)
@@ -373,7 +377,7 @@ bool readRefIndex(Form1& f, int which)
     if (!LoadRefractiveIndexFile(f, which, chosenFile(f)))
         return false;
     txtLambda_change(f);
-    f.txtLambda.setBackColor(tk::kWhite);
+    txtLambda(f).setBackColor(tk::kWhite);
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/messages.h"
 #include "simulation/sky_painting.h"
 #include "simulation/ui/sky_simulation.h"
+#include "mainwindow/controls/command_controls.h"
 
 using namespace layout;
 
@@ -198,7 +199,7 @@ void Form2::closeEvent(QCloseEvent* event)
         StopSimulation = 1;
     assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
     designState();
-    f_.cmdSimulation.setEnabled(true);
+    cmdSimulation(f_).setEnabled(true);
     tk::Dialog::closeEvent(event);
 }
 

@@ -10,6 +10,12 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using namespace simulation;
 
@@ -58,15 +64,15 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     c.cls();
     c.setFontBold(false);
     f.PlotLeft = 1000;
-    f.MapPanelWidth = static_cast<float>(panelPitch(f.mnuVLarge.checked(), f.mnuLarge.checked(),
-                                                    f.mnuMedium.checked(), f.mnuSmall.checked(),
+    f.MapPanelWidth = static_cast<float>(panelPitch(mnuVLarge(f).checked(), mnuLarge(f).checked(),
+                                                    mnuMedium(f).checked(), mnuSmall(f).checked(),
                                                     tk::windowWidth(f), f.MapPanelWidth));
     MapFrame fr;
     fr.left = f.PlotLeft;
     fr.pitch = f.MapPanelWidth;
     fr.top = f.PlotTop;
     fr.bottom = f.PlotBottom;
-    fr.veryLarge = f.mnuVLarge.checked();
+    fr.veryLarge = mnuVLarge(f).checked();
     outlinePanels(c, fr);
 
     // The common scale of the three panels.
@@ -75,13 +81,13 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     const std::array<MapValues, 3> panels{valuesOf(f.LeeComp1Perp), valuesOf(f.LeeComp1Para),
                                           valuesOf(f.BeamMapThird)};
     f.MapValueMax = mapValueMax(panels, grid);
-    const double typed = tk::valueOf(f.cboBright);
+    const double typed = tk::valueOf(cboBright(f));
     const double K = std::fabs(typed);
     f.MapColumnWidth = grid.columnWidth;
 
     // The false colours as ColourScale gives them, the scale chosen once for the whole map.
     const colour::FalseColourScale scale = colour::falseColourScale(typed, f.GraphType, f.GraphSubtype);
-    const bool greyBackground = f.mnuGrey.checked();
+    const bool greyBackground = mnuGrey(f).checked();
     auto colourOf = [&](double argument) {
         return tk::Colour(colour::displayColour(colour::falseColour(scale, argument, greyBackground).rgb));
     };
@@ -105,7 +111,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
 
     // The colour bar above panel 3. Its 60 000 steps fall on a few hundred pixel columns: the
     // last step of each column is the one that shows, so one line per column draws the same.
-    c.setFontSize(f.mnuSizeSpecial.checked() ? 16 : 8);
+    c.setFontSize(mnuSizeSpecial(f).checked() ? 16 : 8);
     c.setForeColor(tk::kBlack);
     const Box clear = colourBarClearBox();
     c.fillBox(clear.x1, clear.y1, clear.x2, clear.y2, tk::kButtonFace);
@@ -132,7 +138,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     printTexts(c, barScale.texts);
 
     // The legend.
-    const MapLegend legend = mapLegend(fr, f.MapValueMax, f.MapCurrentMax, f.mnuMapNormalise.checked());
+    const MapLegend legend = mapLegend(fr, f.MapValueMax, f.MapCurrentMax, mnuMapNormalise(f).checked());
     f.MapCurrentMax = legend.currentMax;
     if (legend.current) {
         c.setForeColor(legend.warning ? tk::RGB(255, 0, 0) : tk::kBlack);
@@ -141,16 +147,16 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     }
     printText(c, legend.scale);
 
-    if (f.Frame6.visible())
+    if (Frame6(f).visible())
         control::services().cmdInfo_Click(f);
 
     c.setFontBold(true);
     printTexts(c, mapTitles(call, fr));
     c.setFontBold(false);
 
-    if (f.mnuMieGConv2.checked()) {
+    if (mnuMieGConv2(f).checked()) {
         const auto places = captionPictures(fr);
-        tk::PictureBox* pictures[] = {&f.Picture1, &f.Picture2, &f.Picture3};
+        tk::PictureBox* pictures[] = {&Picture1(f), &Picture2(f), &Picture3(f)};
         for (int k = 0; k < 3; ++k) {
             pictures[k]->setLeft(places[k][0]);
             pictures[k]->setTop(places[k][1]);
@@ -158,7 +164,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
         }
     }
 
-    f.mnuMapNormalise.setEnabled(true);
+    mnuMapNormalise(f).setEnabled(true);
     // The brightness and angle boxes come back with their captions as the layout of the maps
     // gives them (LockOFF lays the window out).
     f.LoadingFile = 0;

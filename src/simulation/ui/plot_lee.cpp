@@ -22,6 +22,18 @@
 #include "platform/events.h"
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -48,26 +60,26 @@ void panels(Form1& f)
     auto& canvas = f.surface();
     f.PlotLeft = 1000;
     f.PlotTop = 3400;
-    if (f.mnuVLarge.checked()) {
+    if (mnuVLarge(f).checked()) {
         f.MapPanelWidth = tk::windowWidth(f) / 3.1;
-    } else if (f.mnuLarge.checked()) {
+    } else if (mnuLarge(f).checked()) {
         f.MapPanelWidth = 5000;
         if (f.GraphType == GraphFamily::ImpulseResponse)
             f.PlotTop = 3900;
-    } else if (f.mnuMedium.checked()) {
+    } else if (mnuMedium(f).checked()) {
         f.MapPanelWidth = 4000;
-    } else if (f.mnuSmall.checked()) {
+    } else if (mnuSmall(f).checked()) {
         f.MapPanelWidth = 3000;
     }
     const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
     auto& svc = control::services();
     for (int k = 0; k < 3; ++k)
-        svc.DrawMapAxes(f, k * W + L, (k + 1) * W, T, B, f.MapParamMin, f.MapParamMax, tk::valueOf(f.txtXmin),
-                        tk::valueOf(f.txtXmax));
+        svc.DrawMapAxes(f, k * W + L, (k + 1) * W, T, B, f.MapParamMin, f.MapParamMax, tk::valueOf(txtXmin(f)),
+                        tk::valueOf(txtXmax(f)));
 
-    tk::PictureBox* angle[] = {&f.Picture1, &f.Picture2, &f.Picture3};
-    tk::PictureBox* size[] = {&f.Picture1a, &f.Picture2a, &f.Picture3a};
-    tk::PictureBox* imag[] = {&f.Picture1b, &f.Picture2b, &f.Picture3b};
+    tk::PictureBox* angle[] = {&Picture1(f), &Picture2(f), &Picture3(f)};
+    tk::PictureBox* size[] = {&Picture1a(f), &Picture2a(f), &Picture3a(f)};
+    tk::PictureBox* imag[] = {&Picture1b(f), &Picture2b(f), &Picture3b(f)};
     const auto t = f.GraphType;
     tk::PictureBox** shown = t == GraphFamily::MapRealImaginary                                       ? imag
                              : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? size
@@ -82,7 +94,7 @@ void panels(Form1& f)
                                                                                                 : -1000;
     for (int k = 0; k < 3; ++k)
         PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
-    const bool special = f.mnuSizeSpecial.checked();
+    const bool special = mnuSizeSpecial(f).checked();
     if (special)
         for (auto** row : {angle, size, imag})
             for (int k = 0; k < 3; ++k)
@@ -95,7 +107,7 @@ void panels(Form1& f)
     const QString captions[3] = {q ? "Qext" : special ? "Perpendicular polarization" : "Perpendicular polarisation",
                                  q ? "Qsca" : special ? "Parallel polarization" : "Parallel polarisation",
                                  q ? "Qabs" : special ? "Unpolarized" : "Unpolarised"};
-    const int printed = f.mnuSpecial.enabled() ? 2 : 3;
+    const int printed = mnuSpecial(f).enabled() ? 2 : 3;
     for (int k = 0; k < printed; ++k) {
         canvas.setCurrentX((W + L) / 2 + k * W - canvas.textWidth(captions[k]) / 2);
         canvas.setCurrentY(T - (special ? 300 : 200) - canvas.textHeight(captions[k]) / 2);
@@ -117,9 +129,9 @@ void logarithmicScale(Form1& f, double K)
 {
     auto& canvas = f.surface();
     const double L = f.PlotLeft, T = f.PlotTop, W = f.MapPanelWidth;
-    const bool special = f.mnuSizeSpecial.checked(), vlarge = f.mnuVLarge.checked();
-    const double y1 = special ? T - 900 : vlarge ? T - 700 : f.mnuSpecial.enabled() ? T - 600 : T - 600;
-    const double y2 = special ? T - 600 : vlarge ? T - 400 : f.mnuSpecial.enabled() ? T - 200 : T - 400;
+    const bool special = mnuSizeSpecial(f).checked(), vlarge = mnuVLarge(f).checked();
+    const double y1 = special ? T - 900 : vlarge ? T - 700 : mnuSpecial(f).enabled() ? T - 600 : T - 600;
+    const double y2 = special ? T - 600 : vlarge ? T - 400 : mnuSpecial(f).enabled() ? T - 200 : T - 400;
     auto x = [&](double v) { return 2 * W + L + (W - L) * std::fabs(v) / 2.8; };
     for (int i = 10; i <= 7000; ++i) {
         f.Temp10 = 0.4 * (-0.001 * i);
@@ -197,7 +209,7 @@ void efficiencyScale(Form1& f, double K)
 {
     auto& canvas = f.surface();
     const double L = f.PlotLeft, T = f.PlotTop, W = f.MapPanelWidth;
-    const bool vlarge = f.mnuVLarge.checked();
+    const bool vlarge = mnuVLarge(f).checked();
     const double top = f.MapValueMax;
     // A scale without a top, or without a brightness, has no colours: no bar.
     if (top > 0 && K > 0) {
@@ -224,7 +236,7 @@ void efficiencyScale(Form1& f, double K)
     if (f.MapCurrentMax == 0)
         f.MapCurrentMax = f.MapValueMax;
     const double y = vlarge ? T - 1300 : T - 950;
-    if (f.mnuMapNormalise.checked() && f.MapValueMax != f.MapCurrentMax) {
+    if (mnuMapNormalise(f).checked() && f.MapValueMax != f.MapCurrentMax) {
         const bool warning = f.MapCurrentMax > f.MapValueMax;
         if (warning)
             canvas.setForeColor(tk::kRed);
@@ -238,7 +250,7 @@ void efficiencyScale(Form1& f, double K)
     canvas.setCurrentX(3 * W - 80 * legend.size());
     canvas.setCurrentY(y);
     canvas.printInline(legend);
-    if (f.Frame6.visible())
+    if (Frame6(f).visible())
         control::services().cmdInfo_Click(f);
 }
 
@@ -283,25 +295,25 @@ struct LeeFrame {
 void readSecondParameter(Form1& f, GraphFamily type)
 {
     if (type == GraphFamily::LeeDiagram) {
-        f.MapParamMin = static_cast<float>(tk::valueOf(f.txtRadius));
-        f.MapParamMax = static_cast<float>(tk::valueOf(f.txtRmax));
-        f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtRstep));
+        f.MapParamMin = static_cast<float>(tk::valueOf(txtRadius(f)));
+        f.MapParamMax = static_cast<float>(tk::valueOf(txtRmax(f)));
+        f.MapParamSteps = static_cast<float>(tk::valueOf(txtRstep(f)));
         f.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(f.MapParamMax) / f.MapParamMin, 1.0 / f.MapParamSteps));
     } else if (type == GraphFamily::ImpulseResponse || kinds::isMap(type)) {
-        f.MapParamMin = static_cast<float>(tk::valueOf(f.txtF9_min));
-        f.MapParamMax = static_cast<float>(tk::valueOf(f.txtF9_max));
-        f.MapParamSteps = static_cast<float>(tk::valueOf(f.txtF9_step));
+        f.MapParamMin = static_cast<float>(tk::valueOf(txtF9_min(f)));
+        f.MapParamMax = static_cast<float>(tk::valueOf(txtF9_max(f)));
+        f.MapParamSteps = static_cast<float>(tk::valueOf(txtF9_step(f)));
     }
 }
 
 // The spread of a size distribution over the columns, with its width bars above the panels.
 std::int32_t sizeSpread(Form1& f)
 {
-    if (!f.optDisp.value())
+    if (!optDisp(f).value())
         return 0;
     auto& canvas = f.surface();
-    f.RelativeSD = static_cast<float>(tk::valueOf(f.cboSD) / 100);
+    f.RelativeSD = static_cast<float>(tk::valueOf(cboSD(f)) / 100);
     const simulation::LeeSizeSpread spread = simulation::leeSizeSpread(f.RelativeSD, f.LogStepRatio);
     if (f.MapParamSteps > 0) {
         canvas.line(1000, 3100, 1000 + spread.steps * 4000 / f.MapParamSteps, 3100);
@@ -313,10 +325,10 @@ std::int32_t sizeSpread(Form1& f)
 // The rows: the displayed angles, and the first angle the calculation stored.
 void readRows(Form1& f, LeeFrame& fr)
 {
-    f.XMin = tk::valueOf(f.txtXmin);
-    f.XMax = tk::valueOf(f.txtXmax);
+    f.XMin = tk::valueOf(txtXmin(f));
+    f.XMax = tk::valueOf(txtXmax(f));
     if (rowsAreAngles(f)) {
-        f.PlotStep = tk::valueOf(f.cboStep);
+        f.PlotStep = tk::valueOf(cboStep(f));
         f.FirstPointIndex = whole(f.XMin / f.PlotStep + 1);
         f.LastPointIndex = whole(f.XMax / f.PlotStep + 1);
         f.FirstCalcIndex = std::max(f.FirstPointIndex - f.SunDiscSteps, 1);
@@ -326,7 +338,7 @@ void readRows(Form1& f, LeeFrame& fr)
         fr.storedFirst = std::max(whole(f.CalcXMin / f.PlotStep + 1 - f.SunDiscSteps), 1);
         f.FirstCalcIndex = fr.storedFirst;
     } else {
-        f.MapXStep = tk::valueOf(f.cboStep);
+        f.MapXStep = tk::valueOf(cboStep(f));
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = whole(1 + f.MapXStep);
     }
@@ -339,7 +351,7 @@ LeeFrame readLeeFrame(Form1& f)
     readSecondParameter(f, fr.type);
     panels(f);
     if (!efficiencyMap(f)) {  // the angle grid and the sun's disc
-        f.AngleCount = whole(90 / tk::valueOf(f.cboStep) + 1);
+        f.AngleCount = whole(90 / tk::valueOf(cboStep(f)) + 1);
         f.AnglePoints = 2.0 * f.AngleCount - 1;
         SunCorrection(f);
     }
@@ -347,9 +359,9 @@ LeeFrame readLeeFrame(Form1& f)
     readRows(f, fr);
     tk::DoEvents();
     if (fr.type == GraphFamily::ImpulseResponse) {
-        f.Wavelength = tk::valueOf(f.txtLambda);
-        fr.s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(f.txtF9_min) / f.SampleIntervalFs));
-        f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(f.txtF9_max) / f.SampleIntervalFs));
+        f.Wavelength = tk::valueOf(txtLambda(f));
+        fr.s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(txtF9_min(f)) / f.SampleIntervalFs));
+        f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(txtF9_max(f)) / f.SampleIntervalFs));
     }
     fr.S = whole(f.MapParamSteps);
     fr.merged = fr.type == GraphFamily::ImpulseResponse;
@@ -379,7 +391,7 @@ void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
 {
     colour::ImageColumnRules rules;
     rules.firstCalc = fr.storedFirst;
-    rules.sun = f.optSun.value() && rowsAreAngles(f);
+    rules.sun = optSun(f).value() && rowsAreAngles(f);
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
     for (std::int64_t c = 0; c < fr.columns; ++c) {
@@ -478,9 +490,9 @@ void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
     f.MapValueMax = std::max(m.perp, m.para);
     f.MapUnpolMax = m.unpol;
     tk::DoEvents();
-    if (f.mnuMapNormalise.checked()) {
+    if (mnuMapNormalise(f).checked()) {
         f.surface().setForeColor(tk::kBlack);
-        if (f.mnuDataVisible.checked())
+        if (mnuDataVisible(f).checked())
             diagnosticLines(f);
         f.MapCurrentMax = f.MapValueMax;
         f.MapValueMax = f.MapValueMaxOld;
@@ -497,19 +509,19 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
                double K, bool stopped)
 {
     auto& canvas = f.surface();
-    const bool falseColours = f.mnuFalseColours.checked();
-    const bool saturated = f.mnuSaturated.checked();
-    const bool byColumn = f.cboLee.text() == "Normalised";
+    const bool falseColours = mnuFalseColours(f).checked();
+    const bool saturated = mnuSaturated(f).checked();
+    const bool byColumn = cboLee(f).text() == "Normalised";
     const colour::ColourFinish finish = colourFinishOf(f);
-    const auto scale = colour::falseColourScale(tk::valueOf(f.cboBright), fr.type, f.GraphSubtype);
-    const bool grey = f.mnuGrey.checked();
+    const auto scale = colour::falseColourScale(tk::valueOf(cboBright(f)), fr.type, f.GraphSubtype);
+    const bool grey = mnuGrey(f).checked();
     f.MapColumnWidth = static_cast<float>(colour::cellPitch(fr.s0, fr.S, fr.L, fr.W));
     simulation::LeeRows rowLayout;
     rowLayout.first = fr.first;
     rowLayout.last = fr.last;
     rowLayout.top = fr.T;
     rowLayout.bottom = fr.B;
-    rowLayout.logarithmic = fr.type == GraphFamily::LeeDiagram && f.mnuXStepLog.checked();
+    rowLayout.logarithmic = fr.type == GraphFamily::LeeDiagram && mnuXStepLog(f).checked();
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
@@ -577,7 +589,7 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
 {
     auto& canvas = f.surface();
     canvas.setForeColor(tk::kBlack);
-    if (f.mnuFalseColours.checked() &&
+    if (mnuFalseColours(f).checked() &&
         (fr.type == GraphFamily::ImpulseResponse || kinds::isMap(fr.type) || kinds::isVolume(fr.type))) {
         if (efficiencyMap(f))
             efficiencyScale(f, K);
@@ -596,16 +608,16 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
         // buttons end 540 twips above the panels' top).
         canvas.setForeColor(tk::kBlack);
         canvas.setCurrentX(fr.L);
-        canvas.setCurrentY(f.PlotBottom + (f.mnuSizeSpecial.checked() ? 900 : 520));
+        canvas.setCurrentY(f.PlotBottom + (mnuSizeSpecial(f).checked() ? 900 : 520));
         canvas.printInline("F11: the field of the pulse, positive and negative; colours show its positive "
                            "values, black zero or negative");
     }
     control::services().LogoLee(f);
-    f.mnuMapNormalise.setEnabled(true);
-    f.optMono.setVisible(true);
-    f.optDisp.setVisible(true);
-    f.cboBright.setVisible(true);
-    f.cboBright.setEnabled(true);
+    mnuMapNormalise(f).setEnabled(true);
+    optMono(f).setVisible(true);
+    optDisp(f).setVisible(true);
+    cboBright(f).setVisible(true);
+    cboBright(f).setEnabled(true);
 }
 
 } // namespace
@@ -628,7 +640,7 @@ void PlotLee(Form1& f)
     else
         sunDiscColumns(f, fr, cells);
     tk::DoEvents();
-    if (f.optDisp.value() && fr.reach > 0 && !fr.merged)
+    if (optDisp(f).value() && fr.reach > 0 && !fr.merged)
         simulation::spreadOverSizes(cells, f.LeeSizeWeights, fr.reach, [] { tk::DoEvents(); });
     tk::DoEvents();
     if (!fr.merged) {
@@ -639,7 +651,7 @@ void PlotLee(Form1& f)
     // Pass 3 the maxima, pass 4 the cells, then what stands around them.
     const simulation::LeeMaxima maxima = simulation::leeMaxima(cells);
     keepMaxima(f, fr, maxima);
-    const double K = colour::brightnessOf(tk::valueOf(f.cboBright));
+    const double K = colour::brightnessOf(tk::valueOf(cboBright(f)));
     drawCells(f, fr, cells, maxima, K, stopped);
     finishImage(f, fr, K);
     f.LoadingFile = 0;
@@ -650,9 +662,9 @@ void PlotLee(Form1& f)
 
 void cboLee_Click(Form1& f)
 {
-    f.MapScaleNormalisedByUser = tk::userPicking(f.cboLee) && f.cboLee.text() == "Normalised";
-    if (f.mnuFalseColours.checked() && kinds::isColourImage(f.GraphType)) {
-        lockMapScaleForFalseColours(f, tk::userPicking(f.cboLee));
+    f.MapScaleNormalisedByUser = tk::userPicking(cboLee(f)) && cboLee(f).text() == "Normalised";
+    if (mnuFalseColours(f).checked() && kinds::isColourImage(f.GraphType)) {
+        lockMapScaleForFalseColours(f, tk::userPicking(cboLee(f)));
         return;
     }
     if (f.InputsChanged == 0)

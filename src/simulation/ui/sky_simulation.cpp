@@ -20,6 +20,12 @@
 #include "simulation/lee_frames.h"
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/window_help_menus.h"
 
 using kinds::GraphFamily;
 
@@ -44,8 +50,8 @@ void setLeeFrameFolder(const QString& folder) { fixedFrameFolder = folder; }
 void cmdSimulation_Click(Form1& f)
 {
     f.SimulationCapture = 1;
-    f.cmdSimulation.setEnabled(false);
-    f.mnuWindowSimulation.setVisible(false);
+    cmdSimulation(f).setEnabled(false);
+    mnuWindowSimulation(f).setVisible(false);
     LockON(f);
     PlotBow(f);
     LockOFF(f);
@@ -58,10 +64,10 @@ void cmdSimulation_Click(Form1& f)
     // anti-solar point, where the painting of a forward graph would stay black.
     if (prepared && !f.SimColourTable.empty() && f.SimColourXMax <= 90 && w.cboPoint.text() != "Sun")
         w.cboPoint.setText("Sun");
-    f.cmdSimulation.setEnabled(false);
+    cmdSimulation(f).setEnabled(false);
     // Window > Simulation brings the window back, also after its close box put it away.
-    f.mnuWindowSimulation.setVisible(true);
-    f.mnuWindowSimulation.setEnabled(true);
+    mnuWindowSimulation(f).setVisible(true);
+    mnuWindowSimulation(f).setEnabled(true);
     // The window opens over the whole screen; once open, it keeps the size the user gives it.
     if (!w.isVisible())
         tk::fillAvailableArea(w);
@@ -154,16 +160,16 @@ void SimLee(Form1& f)
         return;
     // The rows of the stored diagram start at the calculation's first angle index.
     const std::int32_t storedFirst = f.FirstCalcIndex;
-    f.XMin = tk::valueOf(f.txtXmin);
-    f.XMax = tk::valueOf(f.txtXmax);
-    f.StepIndex2 = clampedInt32(tk::valueOf(f.txtRstep));
+    f.XMin = tk::valueOf(txtXmin(f));
+    f.XMax = tk::valueOf(txtXmax(f));
+    f.StepIndex2 = clampedInt32(tk::valueOf(txtRstep(f)));
     const bool radius = f.GraphSubtype == 1;
     if (radius && f.StepIndex2 != 0)
         f.LogStepRatio = static_cast<float>(std::pow(double(f.MapParamMax) / f.MapParamMin, 1.0 / f.StepIndex2));
     f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
     f.LastPointIndex = clampedInt32(f.XMax / f.PlotStep + 1);
     const std::int32_t first = f.FirstPointIndex, last = std::max(f.LastPointIndex, first);
-    const double brightness = tk::valueOf(f.cboBright);
+    const double brightness = tk::valueOf(cboBright(f));
     // Only the columns the diagram holds.
     const std::int32_t columns = std::min(f.StepIndex2, f.LeeComp1Perp.upper2());
 
@@ -175,7 +181,7 @@ void SimLee(Form1& f)
     Form2& w = f.dialog<Form2>();
     colour::ImageColumnRules rules;
     rules.firstCalc = storedFirst;
-    rules.sun = f.optSun.value();
+    rules.sun = optSun(f).value();
     rules.disc = sunDiscOf(f);
     const std::array<Array2<float>*, 6> out = paintedColours(f);
     // The cells of column s smoothed over the sun's disc.
@@ -192,7 +198,7 @@ void SimLee(Form1& f)
     };
     // A size distribution mixes every frame with its neighbours: the columns of the diagram after
     // the sun's disc, each worked out once.
-    const bool sizes = f.optDisp.value();
+    const bool sizes = optDisp(f).value();
     std::vector<std::vector<sky::LeeRow>> sunDisc;
     std::int32_t reach = 0;
     if (sizes) {

@@ -22,6 +22,10 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "timedomain/impulse_graph.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -158,8 +162,8 @@ void ImpulsePlot::Form_Load()
     for (const char* p : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
         cboPol.addItem(p);
     cboPol.setListIndex(2);
-    txtXmin.setText(q(plainText(tk::valueOf(f_.txtF9_min))));
-    txtXmax.setText(q(plainText(tk::valueOf(f_.txtF9_max))));
+    txtXmin.setText(q(plainText(tk::valueOf(txtF9_min(f_)))));
+    txtXmax.setText(q(plainText(tk::valueOf(txtF9_max(f_)))));
     OptLog.setValue(true);
     logarithmicLists();
     FillingLists = 0;
@@ -329,15 +333,15 @@ void intensityLimits(Form1& f, ImpulsePlot& w)
     o.logScale = w.OptLog.value();
     o.keepLimits = f.KeepYLimits == 1;
     if (w.cboYmax.text() == "Automatic") {
-        o.automatic = f.cboYmax.text() == "Automatic";
-        o.typed = tk::valueOf(f.cboYmax);
+        o.automatic = cboYmax(f).text() == "Automatic";
+        o.typed = tk::valueOf(cboYmax(f));
         f.YMax = graph::GridYmax(f.ImpulseMax, f.YMax, f.AutoYMax, o);
     } else {
         f.YMax = tk::valueOf(w.cboYmax);
     }
     if (w.cboYmin.text() == "Automatic") {
-        o.automatic = f.cboYmin.text() == "Automatic";
-        o.typed = tk::valueOf(f.cboYmin);
+        o.automatic = cboYmin(f).text() == "Automatic";
+        o.typed = tk::valueOf(cboYmin(f));
         f.YMin = graph::GridYmin(f.ImpulseMin, f.YMin, f.YMax, f.AutoYMin, o);
         f.AutoYMin = f.YMin;
     } else {
@@ -352,7 +356,7 @@ void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
     auto X = [&](double x) { return b.left + (b.right - b.left) * (x - f.XMin) / span; };
     const graph::TickSteps steps = graph::GridxStep(f.XMin, f.XMax);
     const double s = steps.step, labelStep = steps.labelStep;
-    if (f.mnuWhite.checked()) {
+    if (mnuWhite(f).checked()) {
         c.setFontBold(true);
         c.setFontSize(12);
     }
@@ -360,7 +364,7 @@ void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
         c.line(sx, b.bottom, sx, b.bottom + 150, tk::kBlack);
         const QString t = q(plainText(RoundDecimals(x, 3)));
         const double tw = c.textWidth(t);
-        if (f.mnuWhite.checked())
+        if (mnuWhite(f).checked())
             printAt(c, sx - (tw / 2) / 7 * c.fontSize(), b.bottom + 150, t);
         else
             printAt(c, sx - tw / 2, b.bottom + 200, t);

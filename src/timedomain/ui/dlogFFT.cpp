@@ -7,6 +7,8 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "timedomain/curve_transform.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/range_controls.h"
 
 using namespace layout;
 
@@ -78,8 +80,8 @@ void dlogFFT::Form_Load()
 void dlogFFT::showLastSample()
 {
     const double last =
-        timedomain::lastSampleX(tk::valueOf(txtThetaMin), tk::valueOf(cboFFT), tk::valueOf(f_.cboStep));
-    mark(txtThetaMax, last > tk::valueOf(f_.txtXmax));
+        timedomain::lastSampleX(tk::valueOf(txtThetaMin), tk::valueOf(cboFFT), tk::valueOf(cboStep(f_)));
+    mark(txtThetaMax, last > tk::valueOf(txtXmax(f_)));
     txtThetaMax.setText(textOf(last));
 }
 
@@ -108,7 +110,7 @@ void dlogFFT::cboFFT_Click()
 
 void dlogFFT::txtThetaMin_Change()
 {
-    if (tk::valueOf(txtThetaMin) < tk::valueOf(f_.txtXmin)) {
+    if (tk::valueOf(txtThetaMin) < tk::valueOf(txtXmin(f_))) {
         mark(txtThetaMin, true);
         enableDisplay();
         return;
@@ -141,7 +143,7 @@ void dlogFFT::txtFmax_Change()
 void dlogFFT::txtFmin_Change()
 {
     const timedomain::FrequencyMarks m = timedomain::frequencyMarks(
-        tk::valueOf(txtFmin), tk::valueOf(txtFmax), tk::valueOf(f_.cboStep), optFFTcomplex.value());
+        tk::valueOf(txtFmin), tk::valueOf(txtFmax), tk::valueOf(cboStep(f_)), optFFTcomplex.value());
     if (m.maxRefused)
         mark(txtFmax, true);
     if (m.minRefused)
@@ -159,7 +161,7 @@ void dlogFFT::OKButton_Click() { cmdReplot_Click(f_); }
 void dlogFFT::CancelButton_Click()
 {
     hide();
-    f_.mnuFFT.setChecked(false);
+    mnuFFT(f_).setChecked(false);
     OKButton.setDefault(true);
 }
 
@@ -167,7 +169,7 @@ void dlogFFT::Form_Unload()
 {
     hide();
     OKButton.setDefault(true);
-    f_.mnuFFT.setChecked(false);
+    mnuFFT(f_).setChecked(false);
     CancelButton_Click();
 }
 

@@ -13,6 +13,9 @@
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/impulse_graph.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
 
 using namespace layout;
 
@@ -281,7 +284,7 @@ void ImpulseCalc(Form1& f)
     std::copy(samples.begin(), samples.end(), f.FFTRealIn.begin());
     drawPulse(f, c, p);
 
-    f.txtLambda.setText(d.txtWavelength.text());
+    txtLambda(f).setText(d.txtWavelength.text());
     timedomain::fourierTransform<double>(n, f.FFTRealIn.span(), f.FFTImagIn.span(), f.FFTRealOut.span(),
                                          f.FFTImagOut.span(), false);
     const timedomain::PulseBand band =
@@ -291,7 +294,7 @@ void ImpulseCalc(Form1& f)
     if (band.usable) {
         f.TimeIndexFirst = band.first;
         f.TimeIndexLast = band.last;
-        const double lambda = tk::valueOf(f.txtLambda);
+        const double lambda = tk::valueOf(txtLambda(f));
         f.LambdaMax = static_cast<float>(band.carrierBin / f.TimeIndexFirst * lambda);
         f.LambdaMin = static_cast<float>(band.carrierBin / f.TimeIndexLast * lambda);
         c.setForeColor(tk::kBlack);
@@ -311,13 +314,13 @@ void ImpulseCalc(Form1& f)
     std::copy(f.FFTRealOut.begin(), f.FFTRealOut.end(), f.PulseRealOut.begin());
     std::copy(f.FFTImagOut.begin(), f.FFTImagOut.end(), f.PulseImagOut.begin());
 
-    f.lblWatts.setCaption(QString::fromStdString(f.PulseShapeName) + " pulse T = " +
+    lblWatts(f).setCaption(QString::fromStdString(f.PulseShapeName) + " pulse T = " +
                           q(signedText(f.PulseDuration * 1e15)) + " fs   Limit = " + q(signedText(f.CutOffDB)) +
                           " dB");
-    f.lblDistance.setCaption("Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
+    lblDistance(f).setCaption("Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
-    f.txtF9_max.setText(q(timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2))));
-    f.txtF9_min.setText("0");
+    txtF9_max(f).setText(q(timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2))));
+    txtF9_min(f).setText("0");
 }
 
 void dlogImpulse::bindValues(tk::Bound<settings::ImpulseValues>& b)

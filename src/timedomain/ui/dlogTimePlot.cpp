@@ -11,6 +11,8 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "timedomain/arrival_times.h"
 #include "timedomain/impulse_pulse.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
 
 using kinds::Method;
 
@@ -39,8 +41,8 @@ struct MapPlace {
 MapPlace placeOf(Form1& f)
 {
     MapPlace m;
-    f.MapParamMin = static_cast<float>(tk::valueOf(f.txtF9_min));
-    f.MapParamMax = static_cast<float>(tk::valueOf(f.txtF9_max));
+    f.MapParamMin = static_cast<float>(tk::valueOf(txtF9_min(f)));
+    f.MapParamMax = static_cast<float>(tk::valueOf(txtF9_max(f)));
     m.timeMin = f.MapParamMin;
     m.timeMax = f.MapParamMax;
     m.left = f.PlotLeft;
@@ -104,7 +106,7 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
             return timedomain::luneburgArrivalTimes(f.Radius, textValue(inhom.lb), textValue(inhom.lc), p);
     }
     if (f.CalcMethod != Method::Inhomogeneous)
-        return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(f.txtRefractMedium), tk::valueOf(f.txtRefractReal), p);
+        return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(txtRefractMedium(f)), tk::valueOf(txtRefractReal(f)), p);
     timedomain::ArrivalCurve none;
     none.time.assign(timedomain::kArrivalSamples, 0.0);
     none.angle.assign(timedomain::kArrivalSamples, 0.0);

@@ -13,6 +13,11 @@
 #include "timedomain/curve_transform.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/ui/dlogFFT.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -103,7 +108,7 @@ void FFTcalc(Form1& f)
     const std::int32_t n = clampedInt32(textValue(v.points));
     f.FFTPoints = n;
     f.FFTPlotPoints = n;
-    const double step = tk::valueOf(f.cboStep);
+    const double step = tk::valueOf(cboStep(f));
     // Every graph samples from the dialog's minimum x-value.
     const double first =
         timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, textValue(v.xMin), step, f.CalcXMin);
@@ -127,20 +132,20 @@ void FFTcalc(Form1& f)
 
     // The spectra are drawn on a linear axis; a logarithmic one comes back afterwards.
     f.surface().cls();
-    const bool wasLog = f.OptLog.value();
-    f.optLinear.setValue(true);
+    const bool wasLog = OptLog(f).value();
+    optLinear(f).setValue(true);
     f.XMin = textValue(v.fMin);
     f.XMax = textValue(v.fMax);
-    if (f.cboYmax.text() == "Automatic")
+    if (cboYmax(f).text() == "Automatic")
         GridYmax(f, f.ColourMax, f.YMax);
     else
-        f.YMax = tk::valueOf(f.cboYmax);
+        f.YMax = tk::valueOf(cboYmax(f));
     // The bottom of the axis as any linear axis has it, not what the curve's own (perhaps
     // logarithmic) axis left: 0 when automatic, else the typed minimum.
-    f.YMin = f.cboYmin.text() == "Automatic" ? 0.0 : tk::valueOf(f.cboYmin);
+    f.YMin = cboYmin(f).text() == "Automatic" ? 0.0 : tk::valueOf(cboYmin(f));
     Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
 
-    const QString pol = f.cboPol.text();
+    const QString pol = cboPol(f).text();
     const bool all = pol == "All 3";
     const auto plot = [&f](const Array1<double>& values) {
         Plot(f, f.FFTPoints, values, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin,
@@ -164,26 +169,26 @@ void FFTcalc(Form1& f)
         plot(f.PulseRealOut);
     }
     if (wasLog)
-        f.OptLog.setValue(true);
+        OptLog(f).setValue(true);
 }
 
 void mnuFFT_Click(Form1& f)
 {
     dlogFFT& d = f.dialog<dlogFFT>();
-    if (f.mnuFFT.checked()) {
-        f.mnuFFT.setChecked(false);
+    if (mnuFFT(f).checked()) {
+        mnuFFT(f).setChecked(false);
         // Switched off by a calculation or a file read: the settings go with it.
         if (d.isVisible())
             d.hide();
     } else {
-        f.mnuFFT.setChecked(true);
-        f.cmdReplot.setVisible(true);
-        f.cmdReplot.setDefault(true);
-        f.cmdReplot.setEnabled(true);
+        mnuFFT(f).setChecked(true);
+        cmdReplot(f).setVisible(true);
+        cmdReplot(f).setDefault(true);
+        cmdReplot(f).setEnabled(true);
 
-        const double step = tk::valueOf(f.cboStep);
-        const double xMin = tk::valueOf(f.txtXmin);
-        if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(f.txtXmax) - xMin) / step))
+        const double step = tk::valueOf(cboStep(f));
+        const double xMin = tk::valueOf(txtXmin(f));
+        if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(txtXmax(f)) - xMin) / step))
             d.cboFFT.setListIndex(*entry);
         const QString fMax = qs(plainText(timedomain::highestFrequency(step)));
         if (f.GraphType == GraphFamily::Angle) {
@@ -202,13 +207,13 @@ void mnuFFT_Click(Form1& f)
             d.chkSqrt.setValue(0);
             d.chkSqrt.setEnabled(false);
         }
-        d.txtThetaMin.setText(f.txtXmin.text());
+        d.txtThetaMin.setText(txtXmin(f).text());
         d.txtThetaMax.setText(qs(plainText(timedomain::lastSampleX(xMin, textValue(d.values().points), step))));
 
         tk::setWindowPosition(d, tk::windowWidth(f) - tk::windowWidth(d) - 500, 500);
         d.showModal();
         // The analysis is on exactly while the dialog is shown.
-        f.mnuFFT.setChecked(false);
+        mnuFFT(f).setChecked(false);
     }
     for (Array1<double>* a : {&f.FFTRealIn, &f.FFTImagIn, &f.FFTRealOut, &f.FFTImagOut, &f.PulseRealIn,
                               &f.PulseImagIn, &f.PulseRealOut})

@@ -17,6 +17,8 @@
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
 
 using kinds::Method;
 
@@ -49,14 +51,14 @@ void setUp(Form1& f)
     s.SpectrumImagPerp.redimUnset(rows, band);
     s.SpectrumImagPara.redimUnset(rows, band);
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    w.txtXmin.setText(qs(plainText(tk::valueOf(f.txtF9_min))));
-    w.txtXmax.setText(qs(plainText(tk::valueOf(f.txtF9_max))));
+    w.txtXmin.setText(qs(plainText(tk::valueOf(txtF9_min(f)))));
+    w.txtXmax.setText(qs(plainText(tk::valueOf(txtF9_max(f)))));
 }
 
 double stepWavelength(Form1& f, std::int32_t k)
 {
     const double factor = textValue(f.dialog<dlogImpulse>().values().sampling);
-    return timedomain::bandWavelength(st(f).FFTPoints, k, factor, tk::valueOf(f.txtLambda));
+    return timedomain::bandWavelength(st(f).FFTPoints, k, factor, tk::valueOf(txtLambda(f)));
 }
 
 void stepParameter(Form1& f)

@@ -19,6 +19,11 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 using kinds::Method;
 
@@ -83,9 +88,9 @@ void sizeConvergenceArrays(Form1& f, std::int32_t last)
 
 void drawMaps(Form1& f)
 {
-    if (f.mnuMieGConv.checked())
+    if (mnuMieGConv(f).checked())
         control::services().replotConvergenceMaps(f, false);
-    if (f.mnuMieGConv2.checked())
+    if (mnuMieGConv2(f).checked())
         control::services().replotConvergenceMaps(f, true);
 }
 
@@ -97,7 +102,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     if (f.RunState == kRunStop)
         return false;
     f.TimerStart = f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = 0;
-    if (f.cboType.text() == "Mie") {
+    if (cboType(f).text() == "Mie") {
         f.TempText = f.UserSphereRI != 0 ? std::string("Mie scattering (Gaussian beam)")
                                          : "Mie scattering (Gaussian beam):  " + f.SphereMaterial + " in " + f.MediumName;
         f.setWindowTitle(qs(f.TempText));
@@ -122,13 +127,13 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     listBeamValues(f, pass);
     DebyeLabel(f);
 
-    if (f.mnuMieGConv.checked())
+    if (mnuMieGConv(f).checked())
         first = last = mapIndexWithin(f, NANG);
     sizeAmplitudes(S1, S2, NANG, last);
     f.AngleCountFull = clampedInt32(last - first + 2.0);
     Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, true);
 
-    const bool expert = f.mnuHidden.enabled();
+    const bool expert = mnuHidden(f).enabled();
     f.TimerStart = now();
     tk::DoEvents();
     f.TimerBessel = now();
@@ -195,7 +200,7 @@ void debyeTimings(Form1& f, double riccati, double coefficients)
 bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Array2<double>& S1,
                Array2<double>& S2, std::int32_t first, std::int32_t last, BeamPass& pass, DebyeClock& clock)
 {
-    const bool expert = f.mnuHidden.enabled();
+    const bool expert = mnuHidden(f).enabled();
     Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
     if (!termLimitPasses(f, x, mRe, mIm, "Error"))
         return false;
@@ -213,7 +218,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     RaysCheck(f);
     if (f.RunState == kRunStop)
         return false;
-    if (f.cboRays.text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+    if (cboRays(f).text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
         tk::MsgBox("No rays selected", tk::OkOnly, "Error");
         f.RunState = kRunStop;
         return false;
@@ -232,7 +237,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
         return f.RunState != kRunStop;
     };
     const beams::BeamDebyeFunctions functions = beams::BeamDebyeCoefficients(
-        x, {mRe, mIm}, pass.limits.lmax, f.TermCount, f.mnuDebyeRecursion.checked(), TermHook::Of(mxOrder));
+        x, {mRe, mIm}, pass.limits.lmax, f.TermCount, mnuDebyeRecursion(f).checked(), TermHook::Of(mxOrder));
     if (functions.status == DebyeStatus::Refused) {
         tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
         f.RunState = kRunStop;
@@ -306,7 +311,7 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
                Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
                std::int32_t& last, DebyeClock& clock)
 {
-    if (f.cboRays.text() == "0" && x * mIm > 700) {
+    if (cboRays(f).text() == "0" && x * mIm > 700) {
         // The reflection alone of a strongly absorbing sphere is the whole Mie series.
         f.CalcMethod = Method::Mie;
         BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
@@ -338,14 +343,14 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
         return false;
     }
     f.AngleStep = kHalfPi / (NANG - 1);
-    if (f.mnuMieGConv.checked())
+    if (mnuMieGConv(f).checked())
         first = last = mapIndexWithin(f, NANG);
     f.AngleCountFull = clampedInt32(last - first + 1.0);
     sizeAmplitudes(S1, S2, NANG, last);
 
     if (!debyePass(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, clock))
         return false;
-    if (f.mnuMultBeams.checked()) {
+    if (mnuMultBeams(f).checked()) {
         f.SecondBeamPass = 1;
         pass.beam.x0 = -pass.beam.x0;
         pass.beam.y0 = -pass.beam.y0;
@@ -361,7 +366,7 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
             return false;
     }
     drawMaps(f);
-    if (f.mnuCentralBeam.checked() && control::services().GO) {
+    if (mnuCentralBeam(f).checked() && control::services().GO) {
         f.CalcMethod = Method::Descartes;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
         f.CalcMethod = Method::Debye;
@@ -398,7 +403,7 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
     // The way out of every run.
     f.dialog<dlogGaussianBeam>().EntryLayout();
     const double end = now();
-    if (f.mnuHidden.enabled()) {
+    if (mnuHidden(f).enabled()) {
         debyeTimings(f, f.TimerRiccati, clock.coefficients);
         if (clock.coefficients > 0)
             timingLine(f, 800, "Scattering calculations: ", end - clock.coefficients);
@@ -420,17 +425,17 @@ void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 
 std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
-    if (!f.mnuGaussian.checked() || !kinds::isSphereSeries(f.CalcMethod))
+    if (!mnuGaussian(f).checked() || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
-    if (f.mnuMieGConv.checked()) {
-        const double angle = tk::valueOf(f.txtAngle);
+    if (mnuMieGConv(f).checked()) {
+        const double angle = tk::valueOf(txtAngle(f));
         if (!(angle >= 0 && angle <= 180))
             return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
                                     QStringLiteral("Input error")};
         // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
         // Both, S2 for Parallel. Any other choice would leave it empty.
-        const QString pol = f.cboPol.text();
-        if (f.CalcMethod == Method::Mie && !f.mnuMieGConv2.checked() && pol != "Perpendicular" && pol != "Both" &&
+        const QString pol = cboPol(f).text();
+        if (f.CalcMethod == Method::Mie && !mnuMieGConv2(f).checked() && pol != "Perpendicular" && pol != "Both" &&
             pol != "Parallel")
             return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "
                                                    "choose Perpendicular, Parallel or Both as the polarisation."),
@@ -441,7 +446,7 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
 
 std::optional<QString> beamInputProblem(Form1& f)
 {
-    if (!f.mnuGaussian.checked())
+    if (!mnuGaussian(f).checked())
         return std::nullopt;
     if (const auto problem = beams::BeamProblem(beamTexts(f)))
         return qs(*problem);

@@ -18,6 +18,11 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 namespace beam_steps {
 
@@ -189,7 +194,7 @@ bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
 void seriesLimits(Form1& f, BeamPass& pass)
 {
     dlogMmax& d = f.dialog<dlogMmax>();
-    bool show = beams::SeriesLimitsDialogWanted(pass.limits.mmax, f.mnuDataVisible.checked());
+    bool show = beams::SeriesLimitsDialogWanted(pass.limits.mmax, mnuDataVisible(f).checked());
     for (;;) {
         if (show)
             d.showModal();
@@ -215,7 +220,7 @@ void seriesLimits(Form1& f, BeamPass& pass)
 
 void listBeamValues(Form1& f, const BeamPass& pass)
 {
-    if (!f.mnuDataVisible.checked())
+    if (!mnuDataVisible(f).checked())
         return;
     const double x0 = 0.66 * f.PlotRight;
     tk::Canvas& c = f.surface();
@@ -240,7 +245,7 @@ void ShowForwardNote(Form1& f, double s)
 {
     ClearForwardNote(f);
     tk::Label* row = nullptr;
-    for (tk::Label* l : {&f.lblDistance, &f.lblCubic})
+    for (tk::Label* l : {&lblDistance(f), &lblCubic(f)})
         if (!row && l->caption().isEmpty())
             row = l;
     if (!row || !(s > 0) || !std::isfinite(s))
@@ -251,7 +256,7 @@ void ShowForwardNote(Form1& f, double s)
 
 void ClearForwardNote(Form1& f)
 {
-    for (tk::Label* l : {&f.lblDistance, &f.lblCubic})
+    for (tk::Label* l : {&lblDistance(f), &lblCubic(f)})
         if (holdsForwardNote(*l))
             l->setCaption(QString());
 }
@@ -321,8 +326,8 @@ beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass)
         out.status = beams::BeamShapeStatus::OutOfRange;
 
     // The lines of the last order of each pass, and the pass lines when the values are listed.
-    const bool expert = f.mnuHidden.enabled();
-    const bool visible = f.mnuDataVisible.checked();
+    const bool expert = mnuHidden(f).enabled();
+    const bool visible = mnuDataVisible(f).checked();
     const std::string limits =
         "  Jmax1 = " + signedText(in.jmax1) + "  Min Value = " + signedText(in.minValue);
     if (visible)
@@ -344,10 +349,10 @@ beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass)
 Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t angleRows, bool mieRule)
 {
     Records r;
-    const bool terms = f.mnuMieGConv.checked(), ratios = f.mnuMieGConv2.checked();
+    const bool terms = mnuMieGConv(f).checked(), ratios = mnuMieGConv2(f).checked();
     if (!terms && !ratios)
         return r;
-    const QString pol = f.cboPol.text();
+    const QString pol = cboPol(f).text();
     const bool s1 = pol == "Perpendicular" || pol == "Both";
     r.ratios = ratios;
     r.ratioAmplitude = s1 ? 1 : 2;
@@ -376,14 +381,14 @@ void keepRecords(Form1& f, const Records& r)
 
 std::int32_t mapAngleIndex(Form1& f)
 {
-    return clampedInt32(tk::valueOf(f.txtAngle) / runStep(f) + 1);
+    return clampedInt32(tk::valueOf(txtAngle(f)) / runStep(f) + 1);
 }
 
 beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)
 {
     beams::BeamAngleRun run;
     const bool angleRoad = control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle;
-    run.origin = angleRoad && !f.mnuMieGConv.checked() ? f.CalcXMin * kPi / 180 : 0.0;
+    run.origin = angleRoad && !mnuMieGConv(f).checked() ? f.CalcXMin * kPi / 180 : 0.0;
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
     run.mmax = pass.limits.mmax;

@@ -7,6 +7,9 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/apply_layout.h"
 #include "simulation/ui/plot_beam_maps.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -33,32 +36,32 @@ float singleOf(double v)
 // out for it.
 void mnuMieGConv_Click(Form1& f)
 {
-    if (f.mnuMieGConv.checked()) {
-        f.mnuMieGConv.setChecked(false);
+    if (mnuMieGConv(f).checked()) {
+        mnuMieGConv(f).setChecked(false);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
     }
-    f.mnuMieGConv.setChecked(true);
-    if (f.mnuMieGConv2.checked())
+    mnuMieGConv(f).setChecked(true);
+    if (mnuMieGConv2(f).checked())
         mnuMieGConv2_Click(f);
-    f.cboStep.setText("10");
-    f.optMono.setValue(true);
+    cboStep(f).setText("10");
+    optMono(f).setValue(true);
     layoutWindow(f);
 }
 
 void mnuMieGConv2_Click(Form1& f)
 {
-    if (f.mnuMieGConv2.checked()) {
-        f.mnuMieGConv2.setChecked(false);
+    if (mnuMieGConv2(f).checked()) {
+        mnuMieGConv2(f).setChecked(false);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
     }
-    f.mnuMieGConv2.setChecked(true);
-    if (f.mnuMieGConv.checked())
+    mnuMieGConv2(f).setChecked(true);
+    if (mnuMieGConv(f).checked())
         mnuMieGConv_Click(f);
-    f.optMono.setValue(true);
+    optMono(f).setValue(true);
     layoutWindow(f);
 }
 

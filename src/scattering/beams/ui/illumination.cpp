@@ -6,6 +6,8 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
 
 using kinds::Method;
 
@@ -14,8 +16,8 @@ namespace {
 void markInputsChanged(Form1& f)
 {
     f.InputsChanged = 1;
-    f.cmdReplot.setEnabled(false);
-    f.cmdReplot.setVisible(false);
+    cmdReplot(f).setEnabled(false);
+    cmdReplot(f).setVisible(false);
 }
 
 // The dialog, unless a result or batch file is being read: its texts then stand as written.
@@ -38,22 +40,22 @@ void copyBeamValues(Form1& f)
 
 void mnuPlaneWave_Click(Form1& f)
 {
-    f.mnuPlaneWave.setChecked(true);
-    if (f.mnuCentralBeam.checked())
+    mnuPlaneWave(f).setChecked(true);
+    if (mnuCentralBeam(f).checked())
         mnuCentralBeam_Click(f);
-    if (f.mnuMultBeams.checked())
+    if (mnuMultBeams(f).checked())
         mnuMultBeams_Click(f);
-    f.mnuGaussian.setChecked(false);
-    f.mnuTopHat.setChecked(false);
+    mnuGaussian(f).setChecked(false);
+    mnuTopHat(f).setChecked(false);
     DebyeLabel(f);
     markInputsChanged(f);
 }
 
 void mnuGaussian_Click(Form1& f)
 {
-    f.mnuPlaneWave.setChecked(false);
-    f.mnuTopHat.setChecked(false);
-    f.mnuGaussian.setChecked(true);
+    mnuPlaneWave(f).setChecked(false);
+    mnuTopHat(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     d.setWindowTitle("Gaussian beam");
     if (kinds::isSphereSeries(f.CalcMethod)) {
@@ -85,9 +87,9 @@ void mnuTopHat_Click(Form1& f)
         tk::MsgBox("Top hat beams are not available for this calculation method", tk::OkOnly, "Error");
     }
     d.setWindowTitle("Top hat beam");
-    f.mnuPlaneWave.setChecked(false);
-    f.mnuGaussian.setChecked(false);
-    f.mnuTopHat.setChecked(true);
+    mnuPlaneWave(f).setChecked(false);
+    mnuGaussian(f).setChecked(false);
+    mnuTopHat(f).setChecked(true);
     showBeamDialog(f);
     copyBeamValues(f);
     f.InputsChanged = 1;
@@ -95,17 +97,17 @@ void mnuTopHat_Click(Form1& f)
 
 void mnuMultBeams_Click(Form1& f)
 {
-    if (!f.mnuPlaneWave.checked())
-        f.mnuMultBeams.setChecked(!f.mnuMultBeams.checked());
+    if (!mnuPlaneWave(f).checked())
+        mnuMultBeams(f).setChecked(!mnuMultBeams(f).checked());
     else
-        f.mnuMultBeams.setChecked(false);
+        mnuMultBeams(f).setChecked(false);
     DebyeLabel(f);
     markInputsChanged(f);
 }
 
 void mnuCentralBeam_Click(Form1& f)
 {
-    f.mnuCentralBeam.setChecked(!f.mnuCentralBeam.checked());
+    mnuCentralBeam(f).setChecked(!mnuCentralBeam(f).checked());
     DebyeLabel(f);
     markInputsChanged(f);
 }

@@ -17,6 +17,7 @@
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/controls/choice_controls.h"
 
 using kinds::GraphFamily;
 
@@ -106,7 +107,7 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     const auto type = f.GraphType;
     if (kinds::isXScan(type) && type != GraphFamily::ScatteredPower) {
         in.fixedAngle = true;
-        in.angle = tk::valueOf(f.txtAngle);
+        in.angle = tk::valueOf(txtAngle(f));
     } else if (type == GraphFamily::ScatteredPower) {
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;

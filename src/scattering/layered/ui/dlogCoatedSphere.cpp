@@ -21,6 +21,9 @@
 #include "refractive/rix_file.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 using namespace layered;
@@ -370,12 +373,12 @@ void dlogCoatedSphere::OKButton_Click()
         timePlot.txtQ.setText(cboA.text());
         timePlot.txtB.setText(cboB.text());
     }
-    f_.lblRI_Medium.setCaption("Coating: r2 = " + txtMantleRadius.text() + " " + kMicro + "m, n2 = " +
+    lblRI_Medium(f_).setCaption("Coating: r2 = " + txtMantleRadius.text() + " " + kMicro + "m, n2 = " +
                                indexText(txtRIshell.text(), txtRIshellImag.text()));
-    f_.lblSphere.setCaption("Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
+    lblSphere(f_).setCaption("Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
                             indexText(txtRIcore.text(), txtRIcoreImag.text()));
     f_.setWindowTitle("Coated sphere");
-    f_.txtRadius.setText(txtMantleRadius.text());
+    txtRadius(f_).setText(txtMantleRadius.text());
     if (optRAB.value()) {
         txtDegen.setVisible(true);
         txtDegen.setText("1");
@@ -429,7 +432,7 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& mat
         showAbsorbing();
         return;
     }
-    const double lambda = tk::valueOf(f_.txtLambda);
+    const double lambda = tk::valueOf(txtLambda(f_));
     double n = 0;
     RIcoat(f_, layer, lambda, material.text(), n);
     const auto source = layerSource(values(), layer);
@@ -439,7 +442,7 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& mat
     const auto listed = refractive::layerMaterialOf(str(material.text()), {});
     if (value && (!listed || *listed == refractive::LayerMaterial::DataFile))
         n = value->n;
-    if (f_.cboWave.text() == "1") {
+    if (cboWave(f_).text() == "1") {
         index.setText(plain(RoundDecimals(n, 6)));
         imag.setText(plain(RoundDecimals(value ? value->k : 0.0, 6)));
     } else {

@@ -7,6 +7,8 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "scattering/layered/profile_scale.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using namespace layout;
 
@@ -224,7 +226,7 @@ void dlogInhomSphere::Equation3()
 void dlogInhomSphere::Equation4()
 {
     Label18.setCaption("n(r) = Sqrt [" + printed(2 * tk::valueOf(txtLB)) + " - " + txtLC.text() + " r^2]");
-    f_.lblSphere.setCaption("J = " + txtLB.text() + ",  K = " + txtLC.text());
+    lblSphere(f_).setCaption("J = " + txtLB.text() + ",  K = " + txtLC.text());
     GraphPlot();
 }
 
@@ -340,7 +342,7 @@ void dlogInhomSphere::GraphPlot()
     // drawing colour is then whatever it drew last (the window's face, nearly white on this
     // white graph), so the curve is drawn black.
     LineColour(f_);
-    g.setForeColor(f_.mnuFalseColours.checked() ? tk::kBlack : f_.surface().foreColor());
+    g.setForeColor(mnuFalseColours(f_).checked() ? tk::kBlack : f_.surface().foreColor());
     g.setDrawWidth(2);
     double px = 0, py = 0;
     for (int i = 0; i <= 200; ++i) {

@@ -2,6 +2,8 @@
 
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/special_menu.h"
 
 namespace {
 
@@ -18,8 +20,8 @@ void chooseComparison(Form1& f, tk::MenuItem& item, tk::MenuItem& other)
 
 } // namespace
 
-void mnuDebyeRecursion_Click(Form1& f) { f.mnuDebyeRecursion.setChecked(!f.mnuDebyeRecursion.checked()); }
+void mnuDebyeRecursion_Click(Form1& f) { mnuDebyeRecursion(f).setChecked(!mnuDebyeRecursion(f).checked()); }
 
-void mnuMieDebye_Click(Form1& f) { chooseComparison(f, f.mnuMieDebye, f.mnuGODebye); }
+void mnuMieDebye_Click(Form1& f) { chooseComparison(f, mnuMieDebye(f), mnuGODebye(f)); }
 
-void mnuGODebye_Click(Form1& f) { chooseComparison(f, f.mnuGODebye, f.mnuMieDebye); }
+void mnuGODebye_Click(Form1& f) { chooseComparison(f, mnuGODebye(f), mnuMieDebye(f)); }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 
@@ -65,7 +66,7 @@ void dlogDebyeSeq::bindValues(tk::Bound<settings::DebyeAnalysisValues>& b)
 void dlogDebyeSeq::OKButton_Click()
 {
     hide();
-    f_.txtRadius.setText(QString::fromStdString(values().sizeParameter));
+    txtRadius(f_).setText(QString::fromStdString(values().sizeParameter));
 }
 
 void dlogDebyeSeq::CancelButton_Click()

@@ -9,6 +9,8 @@
 #include "platform/messages.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/dlogP.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
 
 using kinds::Method;
 
@@ -37,7 +39,7 @@ std::string singleOrderMessage()
 bool raysCheck(Form1& f)
 {
     auto& d = f.dialog<dlogP>();
-    const QString text = f.cboRays.text();
+    const QString text = cboRays(f).text();
     if (text != "Multiple") {
         const double v = tk::valueOf(text);
         if (!mie::wholeRayOrder(v)) {
@@ -107,13 +109,13 @@ void cborays_Click(Form1& f)
 {
     f.RayOrderFlags.redim(50);
     auto& d = f.dialog<dlogP>();
-    const bool multiple = f.cboRays.text() == "Multiple";
+    const bool multiple = cboRays(f).text() == "Multiple";
     if (f.CalcMethod != Method::Mie) {
-        f.cboRays.setVisible(true);
-        f.cboRays.setBackColor(tk::kYellow);
+        cboRays(f).setVisible(true);
+        cboRays(f).setBackColor(tk::kYellow);
         if (multiple && f.LoadingFile == 0) {
             // The diffraction term belongs to the modified Young method, offered in expert mode.
-            if (f.CalcMethod == Method::YoungMod && f.mnuHidden.visible()) {
+            if (f.CalcMethod == Method::YoungMod && mnuHidden(f).visible()) {
                 d.chkDiffraction.setVisible(true);
             } else {
                 d.chkDiffraction.setVisible(false);
@@ -127,7 +129,7 @@ void cborays_Click(Form1& f)
             for (f.RayOrder = 0; f.RayOrder <= 50; ++f.RayOrder)
                 f.RayOrderFlags[f.RayOrder] = 0;
     } else {
-        f.cboRays.setVisible(false);
+        cboRays(f).setVisible(false);
     }
 
     if (multiple) {
@@ -139,7 +141,7 @@ void cborays_Click(Form1& f)
     } else {
         d.cmdSelectNone_Click();
         if (raysCheck(f)) {
-            const std::int32_t p = *mie::wholeRayOrder(valueOf(f.cboRays));
+            const std::int32_t p = *mie::wholeRayOrder(valueOf(cboRays(f)));
             if (p < 0) {
                 const std::int32_t n = -p;
                 if (n > 50)
@@ -155,7 +157,7 @@ void cborays_Click(Form1& f)
                 f.RayOrderMax = p;
             }
         } else {
-            f.cboRays.setBackColor(tk::kRed);
+            cboRays(f).setBackColor(tk::kRed);
         }
     }
     DebyeLabel(f);

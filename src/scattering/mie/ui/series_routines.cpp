@@ -16,6 +16,12 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "control/method_caption.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -32,7 +38,7 @@ void TermLimitError(Form1& f, const char* title)
 void WindowCaption(Form1& f)
 {
     const std::string place = f.SphereMaterial + " in " + f.MediumName;
-    const QString type = f.cboType.text();
+    const QString type = cboType(f).text();
     if (type == "Mie") {
         const auto t = f.GraphType;
         const bool indexScan = t == GraphFamily::RefractiveIndex || t == GraphFamily::MapAngleIndex ||
@@ -41,7 +47,7 @@ void WindowCaption(Form1& f)
         f.TempText = indexScan || f.UserSphereRI == 1 ? "Mie scattering" : "Mie scattering:  " + place;
         f.setWindowTitle(QString::fromStdString(f.TempText));
     }
-    if (f.cboRays.text() == "0" && type == "Debye") {
+    if (cboRays(f).text() == "0" && type == "Debye") {
         f.TempText = "Debye series (p = 0):  " + place;
         f.setWindowTitle(QString::fromStdString(f.TempText));
     }
@@ -150,7 +156,7 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
     in.termCount = f.TermCount;
     in.logDerivativeTop = f.NMx;
     in.trackIndex = f.GraphType == kinds::GraphFamily::Convergence ? f.FixedAngleIndex : 0;
-    in.divideBySize = f.mnuSize.checked();
+    in.divideBySize = mnuSize(f).checked();
     return in;
 }
 
@@ -158,8 +164,8 @@ void RestoreSampleCounters(Form1& f)
 {
     f.SampleIndex = f.SavedSampleIndex;
     f.SampleStart = f.SavedSampleIndex2;
-    if (f.cboDistrib.text() != "Special")
-        f.NumberSamples = toInt16(tk::valueOf(f.cboN)).value_or(0);
+    if (cboDistrib(f).text() != "Special")
+        f.NumberSamples = toInt16(tk::valueOf(cboN(f))).value_or(0);
     else
         f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
 }
@@ -168,7 +174,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax)
 {
-    if (f.mnuGaussian.checked()) {
+    if (mnuGaussian(f).checked()) {
         MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
         return;
     }
@@ -249,11 +255,11 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax)
 {
-    if (f.mnuGaussian.checked()) {
+    if (mnuGaussian(f).checked()) {
         DebyeGaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
         return;
     }
-    if (f.cboRays.text() == "0" && x * mIm > 700) {
+    if (cboRays(f).text() == "0" && x * mIm > 700) {
         // The reflection alone of a strongly absorbing sphere is the whole Mie series.
         f.CalcMethod = Method::Mie;
         BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
@@ -282,7 +288,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     f.AngularPi0.redim(top);
 
     RaysCheck(f);
-    if (f.cboRays.text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+    if (cboRays(f).text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
         tk::MsgBox("No rays selected", tk::OkOnly, "Error");
         f.RunState = kRunStop;
         return;
@@ -301,7 +307,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     in.rayFlags.assign(f.RayOrderFlags.begin(), f.RayOrderFlags.end());
     in.rayOrderMax = f.RayOrderMax;
     PartialWaveRange(f, x, top, in.partialMin, in.partialMax);
-    in.recursion = f.mnuDebyeRecursion.checked();
+    in.recursion = mnuDebyeRecursion(f).checked();
     in.convergence = convergence;
 
     DebyeHooks hooks;
@@ -323,7 +329,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     };
     auto order = [&f](std::int32_t p) {
         f.RayOrder = p;
-        if (f.mnuDataVisible.checked()) {
+        if (mnuDataVisible(f).checked()) {
             // The order being summed, in red, below the graph.
             tk::Canvas& c = f.surface();
             c.setForeColor(255);
@@ -401,13 +407,13 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     }
 
     // Efficiencies of a clear sphere from the forward amplitude.
-    if (tk::valueOf(f.txtRefractImag) == 0) {
+    if (tk::valueOf(txtRefractImag(f)) == 0) {
         Qext = S1(0, 1) * (4 / (x * x));
         Qsca = Qext;
         f.Qabs = 0;
     }
 
-    if (f.mnuSWsub.checked()) {
+    if (mnuSWsub(f).checked()) {
         const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
         f.PartialS1.redim(1, points);
         f.PartialS2.redim(1, points);

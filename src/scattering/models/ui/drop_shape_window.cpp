@@ -5,12 +5,13 @@
 #include "platform/messages.h"
 #include "scattering/models/drop_shape.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
+#include "mainwindow/controls/size_controls.h"
 
 void NonSpherical(Form1& f)
 {
     for (auto* a : {&f.DropOutlineR, &f.DropOutlineX, &f.DropOutlineY, &f.DropOutlineSlope})
         a->redim(359);
-    f.Radius = tk::valueOf(f.txtRadius);
+    f.Radius = tk::valueOf(txtRadius(f));
     if (f.dialog<dlogBurgeroid>().cboShape.text() != "Beard & Chuang")
         return;
     const auto& table = models::dropShapeTable();

@@ -8,6 +8,8 @@
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_matrix.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
 
 using kinds::GraphFamily;
 
@@ -25,7 +27,7 @@ struct Panel {
 void Mueller(Form1& f)
 {
     auto& svc = control::services();
-    double xmin = tk::valueOf(f.txtXmin), xmax = tk::valueOf(f.txtXmax);
+    double xmin = tk::valueOf(txtXmin(f)), xmax = tk::valueOf(txtXmax(f));
     svc.CheckInput(f, xmin, xmax, f.YMin, f.YMax, f.InputError);
     if (f.InputError == 1)
         return;
@@ -51,16 +53,16 @@ void Mueller(Form1& f)
     f.AngleIndex = std::max(first, last + 1);
 
     if (f.RunState == kRunNewPlot || f.RunState == kRunReplot) {
-        if (f.cboYmin.text() == "Automatic") {
+        if (cboYmin(f).text() == "Automatic") {
             double lowest = extremes.lowest;
             svc.GridYmin(f, lowest, f.MuellerYMin);
         } else {
-            f.MuellerYMin = tk::valueOf(f.cboYmin);
+            f.MuellerYMin = tk::valueOf(cboYmin(f));
         }
-        if (f.cboYmax.text() == "Automatic")
+        if (cboYmax(f).text() == "Automatic")
             svc.GridYmax(f, f.ColourMax, f.MuellerYMax);
         else
-            f.MuellerYMax = tk::valueOf(f.cboYmax);
+            f.MuellerYMax = tk::valueOf(cboYmax(f));
     }
 
     const float w = f.PlotRight - f.PlotLeft, h = f.PlotBottom - f.PlotTop;

@@ -10,6 +10,8 @@
 #include "numeric/elementary.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_volume.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 using kinds::GraphFamily;
 
@@ -74,7 +76,7 @@ void positionScan(Form1& f, const models::VolumeGeometry& g)
     f.BeamWidth = kReceiverHalfWidth;
     f.VolConcentration = 100;
     f.VolElementParticles = static_cast<double>(f.VolElementVolume) * 1e8;
-    const double sigma = models::extinctionCoefficient(f.VolConcentration, tk::valueOf(f.txtRadius));
+    const double sigma = models::extinctionCoefficient(f.VolConcentration, tk::valueOf(txtRadius(f)));
     const models::AngleIntensities in = angleIntensities(f);
     std::array<Array1<double>*, 3> light{&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol};
     for (float x : models::pathPositions(g)) {
@@ -88,7 +90,7 @@ void positionScan(Form1& f, const models::VolumeGeometry& g)
         f.VolumeD1[k] = static_cast<float>(e.d1);
         f.VolumeD2[k] = static_cast<float>(e.d2);
         f.VolumeX[k] = x;
-        if (!f.mnuHideLogo.checked())
+        if (!mnuHideLogo(f).checked())
             mnuHideLogo_Click(f);
     }
 }
@@ -108,7 +110,7 @@ void concentrationScan(Form1& f, const models::VolumeGeometry& g)
         const double n = concentrations[k];
         f.VolConcentration = n;
         f.VolElementParticles = n * 1e6 * static_cast<double>(f.VolElementVolume);
-        const double sigma = models::extinctionCoefficient(n, tk::valueOf(f.txtRadius));
+        const double sigma = models::extinctionCoefficient(n, tk::valueOf(txtRadius(f)));
         std::array<double, 3> sums{};
         for (float x : positions) {
             f.VolPointX = x;

@@ -10,12 +10,13 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
+#include "mainwindow/controls/choice_controls.h"
 
 using namespace rays_ui;
 
 std::optional<std::int32_t> RaysOfBox(Form1& f)
 {
-    const double n = wholeNumber(tk::valueOf(f.txtAngle));
+    const double n = wholeNumber(tk::valueOf(txtAngle(f)));
     if (!(n >= 1 && n <= kMostRays))
         return std::nullopt;
     return static_cast<std::int32_t>(n);
@@ -23,8 +24,8 @@ std::optional<std::int32_t> RaysOfBox(Form1& f)
 
 std::optional<std::pair<float, float>> GloryCoefficientsOfBoxes(Form1& f)
 {
-    const auto a = rays::gloryCoefficient(f.cboQmin.text().toStdString());
-    const auto b = rays::gloryCoefficient(f.cboQmax.text().toStdString());
+    const auto a = rays::gloryCoefficient(cboQmin(f).text().toStdString());
+    const auto b = rays::gloryCoefficient(cboQmax(f).text().toStdString());
     if (!a || !b)
         return std::nullopt;
     return std::pair{*a, *b};

@@ -11,6 +11,9 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
 
 using namespace rays_ui;
 
@@ -35,7 +38,7 @@ void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arr
     StoreAmplitudes(rays::diffractionAmplitudes(x, variant, NANG, first, last), S1, S2);
     if (wholeAngleRange(f))
         CrossSection(f);
-    if (tk::valueOf(f.txtRefractImag) == 0) {
+    if (tk::valueOf(txtRefractImag(f)) == 0) {
         // The optical theorem with the forward amplitude x^2/2, whether or not the window
         // holds the forward direction.
         Qext = rays::kDiffractionEfficiency;
@@ -57,7 +60,7 @@ void Rayleigh(Form1& f, double x, double mRe, double, std::int32_t& NANG, Array2
     StoreAmplitudes(rays::rayleighAmplitudes(x, mRe, NANG, first, last), S1, S2);
     if (wholeAngleRange(f))
         CrossSection(f);
-    if (f.mnuHidden.enabled()) {
+    if (mnuHidden(f).enabled()) {
         Qext = rays::rayleighEfficiency(x, mRe);
         Qsca = Qext;
     }
@@ -69,11 +72,11 @@ void CrossSection(Form1& f)
     f.AngleStep = rays::angleStep(nang);
     double r = f.Temp6;
     const double box = runRadius(f);
-    if (f.mnuRadius.checked())
+    if (mnuRadius(f).checked())
         r = box;
-    if (f.mnuDiameter.checked())
+    if (mnuDiameter(f).checked())
         r = box / 2;
-    if (f.mnuRadiusX.checked())
+    if (mnuRadiusX(f).checked())
         r = radiusForSizeParameter(box, runLambda(f), f.RefractMedium);
     const Array2<double>& s1 = f.AmplitudeS1;
     const Array2<double>& s2 = f.AmplitudeS2;

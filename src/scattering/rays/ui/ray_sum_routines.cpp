@@ -21,6 +21,9 @@
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 using namespace rays_ui;
 
@@ -71,9 +74,9 @@ void CopyEndValues(Form1& f, Array2<double>& S1, Array2<double>& S2, std::int32_
             S2(k, to) = S2(k, from);
         }
     };
-    if (tk::valueOf(f.txtXmin) == 0)
+    if (tk::valueOf(txtXmin(f)) == 0)
         copy(0, 1);
-    if (tk::valueOf(f.txtXmax) == 180)
+    if (tk::valueOf(txtXmax(f)) == 180)
         copy(end, end - 1);
 }
 
@@ -104,8 +107,8 @@ rays::RaySum RaySumOfMethod(kinds::Method method)
 void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
         double& Qback, double& g, std::int32_t first, std::int32_t last)
 {
-    const bool central = f.mnuCentralBeam.checked();
-    const bool gaussian = f.mnuGaussian.checked(), topHat = f.mnuTopHat.checked();
+    const bool central = mnuCentralBeam(f).checked();
+    const bool gaussian = mnuGaussian(f).checked(), topHat = mnuTopHat(f).checked();
     rays::RaySumSettings s;
     s.x = x;
     s.m = {f.RelIndexRe, f.RelIndexIm};
@@ -116,8 +119,8 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     s.wavelength = f.Wavelength;
 
     // A shaped beam: the rays keep their whole deviations, the angles follow the x axis.
-    s.beam = !f.mnuPlaneWave.checked();
-    s.thetaStart = tk::valueOf(f.txtXmin) * kPi / 180;
+    s.beam = !mnuPlaneWave(f).checked();
+    s.thetaStart = tk::valueOf(txtXmin(f)) * kPi / 180;
     if (gaussian || topHat) {
         const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
         f.BeamX0 = textValue(d.values().x0);
@@ -145,7 +148,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
         for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
             a->redim(f.AngleCountFull);
     }
-    if (f.mnuMultBeams.checked()) {
+    if (mnuMultBeams(f).checked()) {
         // The rays see a beam on the axis, 2 micrometres wide, whatever the dialog says.
         f.BeamX0 = 0;
         f.BeamY0 = 0;
@@ -172,7 +175,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
 
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last, s.beam);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
-    const bool clear = tk::valueOf(f.txtRefractImag) == 0;
+    const bool clear = tk::valueOf(txtRefractImag(f)) == 0;
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
     if (forwardApart && diffraction) {
@@ -222,7 +225,7 @@ void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doub
     s.x = x;
     s.m = {f.RelIndexRe, f.RelIndexIm};
     s.nang = NANG;
-    s.conjugate = f.mnuCentralBeam.checked();
+    s.conjugate = mnuCentralBeam(f).checked();
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
     const std::int32_t top = f.RayOrderMax;
     bool stopped = false;

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/ray_orders.h"
+#include "mainwindow/controls/choice_controls.h"
 
 namespace rays_ui {
 
@@ -23,9 +24,9 @@ bool SelectRayOrders(Form1& f, bool noneAllowed)
     RaysCheck(f);
     if (f.RunState == kRunStop && before != kRunStop)
         return false;  // refused, with its own message
-    const QString box = f.cboRays.text();
+    const QString box = cboRays(f).text();
     if (box != "Multiple") {
-        const auto p = mie::wholeRayOrder(tk::valueOf(f.cboRays));
+        const auto p = mie::wholeRayOrder(tk::valueOf(cboRays(f)));
         if (p && *p >= 0) {
             const std::int32_t order = *p;
             if (f.RayOrderFlags.upper() < order)

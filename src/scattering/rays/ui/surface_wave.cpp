@@ -12,6 +12,10 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "scattering/rays/ui/surface_wave_options.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/special_menu.h"
 
 using namespace rays_ui;
 
@@ -19,20 +23,20 @@ namespace {
 
 rays::SurfaceWaveForm FormOfMenu(const Form1& f)
 {
-    if (f.mnuLock.checked())
+    if (mnuLock(f).checked())
         return rays::SurfaceWaveForm::Lock;
-    if (f.mnuNussenzveig.checked())
+    if (mnuNussenzveig(f).checked())
         return rays::SurfaceWaveForm::Nussenzveig;
-    if (f.mnuSW_Exp.checked())
+    if (mnuSW_Exp(f).checked())
         return rays::SurfaceWaveForm::Exponential;
     return rays::SurfaceWaveForm::Khare;
 }
 
 rays::SurfacePaths PathsOfMenu(const Form1& f)
 {
-    if (f.mnuSurfaceBoth.checked())
+    if (mnuSurfaceBoth(f).checked())
         return rays::SurfacePaths::Both;
-    return f.mnuSurfaceShort.checked() ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
+    return mnuSurfaceShort(f).checked() ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
 }
 
 // The 0-degree value is the next angle's and the 180-degree value the one before, where the
@@ -66,14 +70,14 @@ void CheckOnly(tk::MenuItem& chosen, std::initializer_list<tk::MenuItem*> group)
 
 void FormulationClick(Form1& f, tk::MenuItem& chosen)
 {
-    CheckOnly(chosen, {&f.mnuKhare, &f.mnuLock, &f.mnuNussenzveig, &f.mnuSW_Exp});
+    CheckOnly(chosen, {&mnuKhare(f), &mnuLock(f), &mnuNussenzveig(f), &mnuSW_Exp(f)});
 }
 
 void PathClick(Form1& f, tk::MenuItem& chosen)
 {
     if (chosen.checked())
         return;
-    CheckOnly(chosen, {&f.mnuSurfaceShort, &f.mnuSurfaceLong, &f.mnuSurfaceBoth});
+    CheckOnly(chosen, {&mnuSurfaceShort(f), &mnuSurfaceLong(f), &mnuSurfaceBoth(f)});
     selection::services().RaysCheck(f);
     selection::services().DebyeLabel(f);
 }
@@ -90,15 +94,15 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     // The radius of the size parameter, so that every sample of a size distribution has its own.
     s.radius = radiusForSizeParameter(x, Wavelength, f.RefractMedium);
     s.wavelength = Wavelength;
-    f.QMin = clampedInt16(tk::valueOf(f.cboQmin));
-    f.QMax = clampedInt16(tk::valueOf(f.cboQmax));
+    f.QMin = clampedInt16(tk::valueOf(cboQmin(f)));
+    f.QMax = clampedInt16(tk::valueOf(cboQmax(f)));
     s.qMin = f.QMin;
     s.qMax = f.QMax;
-    s.p = clampedInt32(tk::valueOf(f.cboRays));  // 0 for "Multiple"
-    s.factor = tk::valueOf(f.txtSWAmp);
+    s.p = clampedInt32(tk::valueOf(cboRays(f)));  // 0 for "Multiple"
+    s.factor = tk::valueOf(txtSWAmp(f));
     s.form = FormOfMenu(f);
     s.paths = PathsOfMenu(f);
-    s.phaseCorrection = f.mnuSWPhase.checked();
+    s.phaseCorrection = mnuSWPhase(f).checked();
 
     if (!SelectRayOrders(f, f.dialog<dlogP>().values().diffraction == 1))
         return;
@@ -107,7 +111,7 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     f.AngleStep = rays::angleStep(NANG);
     S1.redim(1, end);
     S2.redim(1, end);
-    if (f.mnuCentralBeam.checked() && control::services().GO) {
+    if (mnuCentralBeam(f).checked() && control::services().GO) {
         f.CalcMethod = kinds::Method::YoungMod;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
         f.CalcMethod = kinds::Method::SurfaceWave;
@@ -118,14 +122,14 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     CopyEndValues(S1, S2, first, last, end);
 }
 
-void mnuKhare_Click(Form1& f) { FormulationClick(f, f.mnuKhare); }
-void mnuLock_Click(Form1& f) { FormulationClick(f, f.mnuLock); }
-void mnuNussenzveig_Click(Form1& f) { FormulationClick(f, f.mnuNussenzveig); }
-void mnuSW_Exp_Click(Form1& f) { FormulationClick(f, f.mnuSW_Exp); }
+void mnuKhare_Click(Form1& f) { FormulationClick(f, mnuKhare(f)); }
+void mnuLock_Click(Form1& f) { FormulationClick(f, mnuLock(f)); }
+void mnuNussenzveig_Click(Form1& f) { FormulationClick(f, mnuNussenzveig(f)); }
+void mnuSW_Exp_Click(Form1& f) { FormulationClick(f, mnuSW_Exp(f)); }
 
-void mnuSurfaceShort_Click(Form1& f) { PathClick(f, f.mnuSurfaceShort); }
-void mnuSurfaceLong_Click(Form1& f) { PathClick(f, f.mnuSurfaceLong); }
-void mnuSurfaceBoth_Click(Form1& f) { PathClick(f, f.mnuSurfaceBoth); }
+void mnuSurfaceShort_Click(Form1& f) { PathClick(f, mnuSurfaceShort(f)); }
+void mnuSurfaceLong_Click(Form1& f) { PathClick(f, mnuSurfaceLong(f)); }
+void mnuSurfaceBoth_Click(Form1& f) { PathClick(f, mnuSurfaceBoth(f)); }
 
-void mnuSWPhase_Click(Form1& f) { f.mnuSWPhase.setChecked(!f.mnuSWPhase.checked()); }
-void mnuSWsub_Click(Form1& f) { f.mnuSWsub.setChecked(!f.mnuSWsub.checked()); }
+void mnuSWPhase_Click(Form1& f) { mnuSWPhase(f).setChecked(!mnuSWPhase(f).checked()); }
+void mnuSWsub_Click(Form1& f) { mnuSWsub(f).setChecked(!mnuSWsub(f).checked()); }

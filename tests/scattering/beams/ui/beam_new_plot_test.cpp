@@ -9,6 +9,8 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         f = angleGraphWindow();
-        f->cboType.addItem("Debye");
+        cboType(*f).addItem("Debye");
     }
     void TearDown() override
     {
@@ -29,8 +31,8 @@ protected:
     }
     void gaussian(const char* y0, const char* w0)
     {
-        f->mnuPlaneWave.setChecked(false);
-        f->mnuGaussian.setChecked(true);
+        mnuPlaneWave(*f).setChecked(false);
+        mnuGaussian(*f).setChecked(true);
         auto& d = f->dialog<dlogGaussianBeam>();
         d.txtBeamYF.setText(y0);
         d.txtBeamWo.setText(w0);

@@ -19,6 +19,12 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 
@@ -45,15 +51,15 @@ protected:
         f->RunState = kRunNewPlot;
         f->GraphType = GraphFamily::Angle;
         f->GraphSubtype = 1;
-        f->mnuPlaneWave.setChecked(false);
-        f->mnuGaussian.setChecked(true);
+        mnuPlaneWave(*f).setChecked(false);
+        mnuGaussian(*f).setChecked(true);
         f->Wavelength = kLambda;
         f->CalcXMin = 0;
         f->InputsChanged = 1; // nothing to redraw when the polarisation is chosen
-        if (f->cboPol.listCount() == 0)
+        if (cboPol(*f).listCount() == 0)
             for (const char* p : {"Perpendicular", "Parallel", "Unpolarised", "Both", "All 3"})
-                f->cboPol.addItem(p);
-        f->cboPol.setText("Perpendicular");
+                cboPol(*f).addItem(p);
+        cboPol(*f).setText("Perpendicular");
     }
     void TearDown() override
     {
@@ -92,7 +98,7 @@ protected:
         }
         return a;
     }
-    void orders(const char* text) { f->cboRays.setText(text); }
+    void orders(const char* text) { cboRays(*f).setText(text); }
     std::unique_ptr<Form1> f;
 };
 
@@ -206,7 +212,7 @@ TEST_F(BeamRoutines, SeriesLimitsDialogFrom100Orders)
 TEST_F(BeamRoutines, TypedSeriesLimits)
 {
     setBeam("0", "-4", "0", "20");
-    f->mnuDataVisible.setChecked(true);
+    mnuDataVisible(*f).setChecked(true);
     script().expectDialog("dlogMmax", [](QWidget& w) {
         auto& d = static_cast<dlogMmax&>(w);
         EXPECT_EQ(d.txtLmax.text(), "21");
@@ -283,7 +289,7 @@ TEST_F(BeamRoutines, MultipleBeamsAreTheTwoBeamsRunApart)
     setBeam("-1.5", "40", "2", "20");
     const Amplitudes second = run(true, 20, {1.33, 0}, 10, 1, 19);
     setBeam("1.5", "-40", "2", "20");
-    f->mnuMultBeams.setChecked(true);
+    mnuMultBeams(*f).setChecked(true);
     const Amplitudes both = run(true, 20, {1.33, 0}, 10, 1, 19);
     EXPECT_EQ(f->BeamY0, 40);
     EXPECT_EQ(f->SecondBeamPass, 0);
@@ -308,10 +314,10 @@ TEST_F(BeamRoutines, CentralBeamAddsItsRaysToTheBeamSums)
     for (const bool multiple : {false, true}) {
         SCOPED_TRACE(multiple ? "multiple beams" : "one beam");
         setBeam("0", "-3", "0", "20");
-        f->mnuMultBeams.setChecked(multiple);
-        f->mnuCentralBeam.setChecked(false);
+        mnuMultBeams(*f).setChecked(multiple);
+        mnuCentralBeam(*f).setChecked(false);
         const Amplitudes beams = run(true, 20, {1.33, 0}, 10, 1, 19);
-        f->mnuCentralBeam.setChecked(true);
+        mnuCentralBeam(*f).setChecked(true);
         const Amplitudes both = run(true, 20, {1.33, 0}, 10, 1, 19);
         EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
 
@@ -383,8 +389,8 @@ TEST_F(BeamRoutines, OneOrderOfAWideBeamIsThePlaneWaveOrder)
     setBeam("0", "0", "0", "100000");
     orders("2");
     const Amplitudes wide = run(true, 30, {1.33, 0.001}, 19, 1, 37);
-    f->mnuGaussian.setChecked(false);
-    f->mnuPlaneWave.setChecked(true);
+    mnuGaussian(*f).setChecked(false);
+    mnuPlaneWave(*f).setChecked(true);
     std::int32_t nang = 19;
     DebyeSeries(*f, 30, 1.33, 0.001, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback,
                 f->Asymmetry, 1, 37);
@@ -409,7 +415,7 @@ TEST_F(BeamRoutines, EnoughOrdersGiveTheMieSums)
         d.txtMmax.setText(QString::number(mmax));
         d.OKButton.userClick();
     });
-    f->mnuDataVisible.setChecked(true);
+    mnuDataVisible(*f).setChecked(true);
     const Amplitudes mie = run(false, 20, {1.33, 0.05}, 19, 1, 37);
     const double cone = 10 * f->BeamS * 180 / kPi;
     for (std::int32_t j = 1; j <= 37; ++j) {
@@ -427,9 +433,9 @@ TEST_F(BeamRoutines, EnoughOrdersGiveTheMieSums)
 TEST_F(BeamRoutines, TermRecordsOfTheLvMMap)
 {
     setBeam("1", "-3", "0", "4");
-    f->mnuMieGConv.setChecked(true);
-    f->txtAngle.setText("30");
-    f->cboStep.setText("10");
+    mnuMieGConv(*f).setChecked(true);
+    txtAngle(*f).setText("30");
+    cboStep(*f).setText("10");
     f->takeRunValues();  // as New plot takes them before the routine runs
     std::vector<bool> maps;
     control::services().replotConvergenceMaps = [&](Form1&, bool angleVersusM) { maps.push_back(angleVersusM); };
@@ -457,7 +463,7 @@ TEST_F(BeamRoutines, TermRecordsOfTheLvMMap)
     }
     EXPECT_EQ(f->LeeComp1Perp.upper1(), lmax);
 
-    f->cboPol.setText("Unpolarised");
+    cboPol(*f).setText("Unpolarised");
     run(false, 15, {1.33, 0}, 10, 1, 19);
     for (std::int32_t n = 0; n <= lmax; ++n)
         for (std::int32_t m = 0; m <= mmax; ++m)
@@ -469,7 +475,7 @@ TEST_F(BeamRoutines, TermRecordsOfTheLvMMap)
 TEST_F(BeamRoutines, RatioRecordsOfTheAngleVMMap)
 {
     setBeam("1", "-3", "0", "4");
-    f->mnuMieGConv2.setChecked(true);
+    mnuMieGConv2(*f).setChecked(true);
     f->CalcXMin = 20;
     std::vector<bool> maps;
     control::services().replotConvergenceMaps = [&](Form1&, bool angleVersusM) { maps.push_back(angleVersusM); };
@@ -507,11 +513,11 @@ TEST_F(BeamRoutines, ListingsLeaveTheAmplitudes)
     setBeam("1", "-3", "0", "4");
     orders("-2");
     for (const bool debye : {false, true}) {
-        f->mnuHidden.setEnabled(false);
-        f->mnuDataVisible.setChecked(false);
+        mnuHidden(*f).setEnabled(false);
+        mnuDataVisible(*f).setChecked(false);
         const Amplitudes plain = run(debye, 15, {1.33, 0}, 10, 1, 19);
-        f->mnuHidden.setEnabled(true);
-        f->mnuDataVisible.setChecked(true);
+        mnuHidden(*f).setEnabled(true);
+        mnuDataVisible(*f).setChecked(true);
         script().expectDialog("dlogMmax", [](QWidget& w) { static_cast<dlogMmax&>(w).OKButton.userClick(); });
         const Amplitudes listed = run(debye, 15, {1.33, 0}, 10, 1, 19);
         EXPECT_EQ(f->RunState, kRunNewPlot);

@@ -22,6 +22,16 @@
 #include "support/map_cells.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/view_menu.h"
 
 using namespace simulation;
 
@@ -35,14 +45,14 @@ protected:
     {
         tk::setScreenSize(1024, 768);
         f = angleGraphWindow();
-        f->mnuLarge.setChecked(true);
+        mnuLarge(*f).setChecked(true);
         for (const char* p : {"Perpendicular", "Parallel", "Unpolarised", "Both", "All 3"})
-            f->cboPol.addItem(p);
-        f->cboPol.setText("Perpendicular");
+            cboPol(*f).addItem(p);
+        cboPol(*f).setText("Perpendicular");
         for (const char* s : {"10", "5", "1"})
-            f->cboStep.addItem(s);
-        f->cboBright.setText("2");
-        f->txtRadius.setText("3");
+            cboStep(*f).addItem(s);
+        cboBright(*f).setText("2");
+        txtRadius(*f).setText("3");
         smallOffsetGaussianBeam(*f);
     }
     void TearDown() override
@@ -65,67 +75,67 @@ protected:
 // the records and the map arrays.
 TEST_F(ConvergenceMaps, Switches)
 {
-    f->cboStep.setText("1");
-    f->optDisp.setEnabled(true);
-    f->mnuMieGConv.click();
-    EXPECT_TRUE(f->mnuMieGConv.checked());
-    EXPECT_TRUE(f->txtAngle.visible());
-    EXPECT_TRUE(f->Label19.visible());
-    EXPECT_EQ(f->cboStep.text(), "10");
-    EXPECT_FALSE(f->Frame1.visible());
-    EXPECT_FALSE(f->Frame2.visible());
-    EXPECT_FALSE(f->Frame5.visible());
-    EXPECT_FALSE(f->optDisp.enabled());
-    EXPECT_TRUE(f->optMono.value());
+    cboStep(*f).setText("1");
+    optDisp(*f).setEnabled(true);
+    mnuMieGConv(*f).click();
+    EXPECT_TRUE(mnuMieGConv(*f).checked());
+    EXPECT_TRUE(txtAngle(*f).visible());
+    EXPECT_TRUE(Label19(*f).visible());
+    EXPECT_EQ(cboStep(*f).text(), "10");
+    EXPECT_FALSE(Frame1(*f).visible());
+    EXPECT_FALSE(Frame2(*f).visible());
+    EXPECT_FALSE(Frame5(*f).visible());
+    EXPECT_FALSE(optDisp(*f).enabled());
+    EXPECT_TRUE(optMono(*f).value());
 
     // "Angle v M" on: "L v M" goes off, the angle frame stays; the window is laid out as the
     // map's drawing leaves it, with the brightness the map is drawn at and the angle box.
     f->MieGConvTerm1.redim(5, 5);
-    f->mnuMieGConv2.click();
-    EXPECT_TRUE(f->mnuMieGConv2.checked());
-    EXPECT_FALSE(f->mnuMieGConv.checked());
-    EXPECT_TRUE(f->txtAngle.visible());
-    EXPECT_TRUE(f->cboBright.visible());
-    EXPECT_TRUE(f->Frame2.visible());
-    EXPECT_FALSE(f->Frame1.visible());
-    EXPECT_FALSE(f->Frame5.visible());
-    EXPECT_FALSE(f->optDisp.enabled());
-    EXPECT_TRUE(f->optMono.value());
+    mnuMieGConv2(*f).click();
+    EXPECT_TRUE(mnuMieGConv2(*f).checked());
+    EXPECT_FALSE(mnuMieGConv(*f).checked());
+    EXPECT_TRUE(txtAngle(*f).visible());
+    EXPECT_TRUE(cboBright(*f).visible());
+    EXPECT_TRUE(Frame2(*f).visible());
+    EXPECT_FALSE(Frame1(*f).visible());
+    EXPECT_FALSE(Frame5(*f).visible());
+    EXPECT_FALSE(optDisp(*f).enabled());
+    EXPECT_TRUE(optMono(*f).value());
     EXPECT_EQ(f->MieGConvTerm1.upper1(), 1);
 
     // "Angle v M" off: the frames come back, and Disperse with them: the window is the one
     // without a map, whichever map was on before.
     f->BeamMapThird.redim(7, 3);
-    f->mnuMieGConv2.click();
-    EXPECT_FALSE(f->mnuMieGConv2.checked());
-    EXPECT_TRUE(f->Frame1.visible());
-    EXPECT_TRUE(f->Frame5.visible());
-    EXPECT_TRUE(f->optDisp.enabled());
-    EXPECT_FALSE(f->cboBright.visible());
+    mnuMieGConv2(*f).click();
+    EXPECT_FALSE(mnuMieGConv2(*f).checked());
+    EXPECT_TRUE(Frame1(*f).visible());
+    EXPECT_TRUE(Frame5(*f).visible());
+    EXPECT_TRUE(optDisp(*f).enabled());
+    EXPECT_FALSE(cboBright(*f).visible());
     EXPECT_EQ(f->BeamMapThird.upper1(), 1);
     EXPECT_EQ(f->BeamMapThird.upper2(), 1);
 
     // "L v M" on and off: Disperse is enabled again, the frames come back.
-    f->mnuMieGConv.click();
-    f->mnuMieGConv.click();
-    EXPECT_FALSE(f->mnuMieGConv.checked());
-    EXPECT_TRUE(f->optDisp.enabled());
-    EXPECT_TRUE(f->Frame1.visible());
-    EXPECT_TRUE(f->Frame2.visible());
-    EXPECT_TRUE(f->Frame5.visible());
-    EXPECT_FALSE(f->txtAngle.visible());
-    EXPECT_FALSE(f->Label18.visible());
+    mnuMieGConv(*f).click();
+    mnuMieGConv(*f).click();
+    EXPECT_FALSE(mnuMieGConv(*f).checked());
+    EXPECT_TRUE(optDisp(*f).enabled());
+    EXPECT_TRUE(Frame1(*f).visible());
+    EXPECT_TRUE(Frame2(*f).visible());
+    EXPECT_TRUE(Frame5(*f).visible());
+    EXPECT_FALSE(txtAngle(*f).visible());
+    EXPECT_FALSE(Label18(*f).visible());
 }
 
 // "L v M" records the terms of S1 (Perpendicular, Both) or S2 (Parallel): any other polarisation
 // is refused before the run, which computes nothing; Parallel draws a map with a scale above 0.
 TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
 {
-    f->mnuMieGConv.click();
-    f->txtAngle.setText("30");
+    mnuMieGConv(*f).click();
+    txtAngle(*f).setText("30");
     ASSERT_EQ(f->CalcMethod, kinds::Method::Mie);
     for (const char* pol : {"All 3", "Unpolarised"}) {
-        f->cboPol.setText(pol);
+        cboPol(*f).setText(pol);
         f->MapValueMax = 0;
         script().expectMessage("Input error",
                                "The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
@@ -135,7 +145,7 @@ TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
         EXPECT_EQ(f->MapValueMax, 0) << pol;
         EXPECT_TRUE(f->AmplitudeS1.empty() || f->AmplitudeS1(0, 4) == 0) << pol;
     }
-    f->cboPol.setText("Parallel");
+    cboPol(*f).setText("Parallel");
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_GT(f->MapValueMax, 0);
@@ -147,8 +157,8 @@ TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
 // n < m. Replot draws the same pixels again from the records.
 TEST_F(ConvergenceMaps, TermsMapOfOneAngle)
 {
-    f->mnuMieGConv.click();
-    f->txtAngle.setText("30");
+    mnuMieGConv(*f).click();
+    txtAngle(*f).setText("30");
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->RunState, kRunNewPlot);
     for (std::int32_t j = 1; j <= f->AmplitudeS1.upper2(); ++j)
@@ -175,8 +185,8 @@ TEST_F(ConvergenceMaps, TermsMapOfOneAngle)
     f->surface().cls();
     int pumps = 0;
     tk::setDoEventsHook([&] { ++pumps; });
-    f->cmdReplot.setVisible(true);
-    f->cmdReplot.setEnabled(true);
+    cmdReplot(*f).setVisible(true);
+    cmdReplot(*f).setEnabled(true);
     cmdReplot_Click(*f);
     EXPECT_EQ(pumps, 0);  // no calculation: the map draws without letting events run
     EXPECT_TRUE(f->surface().image() == drawn);
@@ -187,10 +197,10 @@ TEST_F(ConvergenceMaps, TermsMapOfOneAngle)
 // panels.
 TEST_F(ConvergenceMaps, AngleMapOfTheMieSums)
 {
-    f->mnuMieGConv2.click();
-    f->txtXmin.setText("20");
-    f->txtXmax.setText("60");
-    f->cboStep.setText("5");
+    mnuMieGConv2(*f).click();
+    txtXmin(*f).setText("20");
+    txtXmax(*f).setText("60");
+    cboStep(*f).setText("5");
     cmdNewPlot_Click(*f);
     ASSERT_EQ(f->RunState, kRunNewPlot);
     const ConvergenceMapCall call = anglesMapCall(f->Mmax, 20, 60, 5);
@@ -199,7 +209,7 @@ TEST_F(ConvergenceMaps, AngleMapOfTheMieSums)
         colour::falseColour(scale, std::log10(1 / f->MapValueMax) / 2, false).rgb);
     for (std::int32_t r = 0; r <= 8; ++r)
         EXPECT_EQ(cell(call, 0, r, 0), one) << r;
-    tk::PictureBox* pictures[] = {&f->Picture1, &f->Picture2, &f->Picture3};
+    tk::PictureBox* pictures[] = {&Picture1(*f), &Picture2(*f), &Picture3(*f)};
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(pictures[k]->visible());
         EXPECT_EQ(pictures[k]->left(), k * 5000 + 1000 - 700);
@@ -210,8 +220,8 @@ TEST_F(ConvergenceMaps, AngleMapOfTheMieSums)
 // A stop during the run draws no map.
 TEST_F(ConvergenceMaps, StopDrawsNoMap)
 {
-    f->mnuMieGConv.click();
-    f->txtAngle.setText("30");
+    mnuMieGConv(*f).click();
+    txtAngle(*f).setText("30");
     f->MapValueMax = -7;
     bool stopped = false;
     tk::setDoEventsHook([&] {
@@ -219,7 +229,7 @@ TEST_F(ConvergenceMaps, StopDrawsNoMap)
             return;
         stopped = true;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        f->cmdStop.userClick();
+        cmdStop(*f).userClick();
     });
     cmdNewPlot_Click(*f);
     EXPECT_TRUE(stopped);
@@ -229,10 +239,10 @@ TEST_F(ConvergenceMaps, StopDrawsNoMap)
 // With "L v M" on, a new angle needs a new calculation: Replot is not offered.
 TEST_F(ConvergenceMaps, EditingTheAngleAsksForNewPlot)
 {
-    f->mnuMieGConv.click();
+    mnuMieGConv(*f).click();
     f->InputsChanged = 0;
-    f->cmdReplot.setVisible(false);
-    f->txtAngle.setText("40");
+    cmdReplot(*f).setVisible(false);
+    txtAngle(*f).setText("40");
     EXPECT_EQ(f->InputsChanged, 1);
-    EXPECT_FALSE(f->cmdReplot.visible());
+    EXPECT_FALSE(cmdReplot(*f).visible());
 }

@@ -12,6 +12,9 @@
 #include "scattering/beams/ui/dlogMmax.h"
 #include "scattering/beams/ui/illumination.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
 
 using kinds::Method;
 
@@ -24,8 +27,8 @@ protected:
         tk::setScreenSize(1024, 768);
         f = std::make_unique<Form1>();
         f->CalcMethod = Method::Debye;
-        f->cboType.addItem("Debye");
-        f->cboType.setText("Debye");
+        cboType(*f).addItem("Debye");
+        cboType(*f).setText("Debye");
     }
     void TearDown() override
     {
@@ -52,21 +55,21 @@ protected:
 // whatever else is checked. Each click marks the inputs changed.
 TEST_F(Illumination, MultipleBeamsOnlyWithABeamCentralBeamAlways)
 {
-    ASSERT_TRUE(f->mnuPlaneWave.checked());
-    f->mnuMultBeams.onClick();
-    EXPECT_FALSE(f->mnuMultBeams.checked());
-    f->mnuCentralBeam.onClick();
-    EXPECT_TRUE(f->mnuCentralBeam.checked());
+    ASSERT_TRUE(mnuPlaneWave(*f).checked());
+    mnuMultBeams(*f).onClick();
+    EXPECT_FALSE(mnuMultBeams(*f).checked());
+    mnuCentralBeam(*f).onClick();
+    EXPECT_TRUE(mnuCentralBeam(*f).checked());
     EXPECT_EQ(f->InputsChanged, 1);
-    EXPECT_FALSE(f->cmdReplot.visible());
-    EXPECT_FALSE(f->cmdReplot.enabled());
+    EXPECT_FALSE(cmdReplot(*f).visible());
+    EXPECT_FALSE(cmdReplot(*f).enabled());
 
     expectBeamDialog();
-    f->mnuGaussian.onClick();
-    f->mnuMultBeams.onClick();
-    EXPECT_TRUE(f->mnuMultBeams.checked());
-    f->mnuMultBeams.onClick();
-    EXPECT_FALSE(f->mnuMultBeams.checked());
+    mnuGaussian(*f).onClick();
+    mnuMultBeams(*f).onClick();
+    EXPECT_TRUE(mnuMultBeams(*f).checked());
+    mnuMultBeams(*f).onClick();
+    EXPECT_FALSE(mnuMultBeams(*f).checked());
 }
 
 // Plane wave takes both marks off through their handlers and the beam kinds off, and the
@@ -74,15 +77,15 @@ TEST_F(Illumination, MultipleBeamsOnlyWithABeamCentralBeamAlways)
 TEST_F(Illumination, PlaneWaveClearsTheBeamMarks)
 {
     expectBeamDialog();
-    f->mnuGaussian.onClick();
-    f->mnuMultBeams.onClick();
-    f->mnuCentralBeam.onClick();
-    ASSERT_TRUE(f->mnuMultBeams.checked() && f->mnuCentralBeam.checked());
+    mnuGaussian(*f).onClick();
+    mnuMultBeams(*f).onClick();
+    mnuCentralBeam(*f).onClick();
+    ASSERT_TRUE(mnuMultBeams(*f).checked() && mnuCentralBeam(*f).checked());
     // Chosen before a run: the caption the next run puts up.
     ASSERT_TRUE(nextMethodCaption(*f).contains("Multiple beams and Central beam"));
-    f->mnuPlaneWave.onClick();
-    EXPECT_TRUE(f->mnuPlaneWave.checked());
-    for (const tk::MenuItem* item : {&f->mnuGaussian, &f->mnuTopHat, &f->mnuMultBeams, &f->mnuCentralBeam})
+    mnuPlaneWave(*f).onClick();
+    EXPECT_TRUE(mnuPlaneWave(*f).checked());
+    for (const tk::MenuItem* item : {&mnuGaussian(*f), &mnuTopHat(*f), &mnuMultBeams(*f), &mnuCentralBeam(*f)})
         EXPECT_FALSE(item->checked());
     EXPECT_FALSE(nextMethodCaption(*f).contains("beam"));
 }
@@ -97,9 +100,9 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
     beam().txtPhi.setText("30");
     f->CalcMethod = Method::YoungMod;
     expectBeamDialog();
-    f->mnuGaussian.onClick();
-    EXPECT_TRUE(f->mnuGaussian.checked());
-    EXPECT_FALSE(f->mnuPlaneWave.checked());
+    mnuGaussian(*f).onClick();
+    EXPECT_TRUE(mnuGaussian(*f).checked());
+    EXPECT_FALSE(mnuPlaneWave(*f).checked());
     EXPECT_EQ(beam().windowTitle(), "Gaussian beam");
     EXPECT_EQ(beam().txtBeamXF.text(), "0");
     EXPECT_EQ(beam().txtBeamZF.text(), "0");
@@ -111,7 +114,7 @@ TEST_F(Illumination, GaussianBeamOfYoungModThenMie)
 
     f->CalcMethod = Method::Mie;
     expectBeamDialog([](dlogGaussianBeam& d) { d.txtBeamYF.setText("-12.5"); });
-    f->mnuGaussian.onClick();
+    mnuGaussian(*f).onClick();
     for (const tk::TextBox* box : {&beam().txtBeamXF, &beam().txtBeamYF, &beam().txtBeamZF, &beam().txtPhi})
         EXPECT_TRUE(box->enabled());
     EXPECT_TRUE(beam().chkLock.visible());
@@ -126,8 +129,8 @@ TEST_F(Illumination, TopHat)
     beam().txtBeamXF.setText("3");
     f->CalcMethod = Method::YoungMod;
     expectBeamDialog();
-    f->mnuTopHat.onClick();
-    EXPECT_TRUE(f->mnuTopHat.checked());
+    mnuTopHat(*f).onClick();
+    EXPECT_TRUE(mnuTopHat(*f).checked());
     EXPECT_EQ(beam().windowTitle(), "Top hat beam");
     EXPECT_EQ(beam().txtBeamXF.text(), "3");
     EXPECT_FALSE(beam().txtBeamXF.enabled());
@@ -136,9 +139,9 @@ TEST_F(Illumination, TopHat)
     f->CalcMethod = Method::Mie;
     script().expectMessage("Error", "Top hat beams are not available for this calculation method", tk::Ok);
     expectBeamDialog();
-    f->mnuTopHat.onClick();
-    EXPECT_TRUE(f->mnuTopHat.checked());
-    EXPECT_FALSE(f->mnuGaussian.checked() || f->mnuPlaneWave.checked());
+    mnuTopHat(*f).onClick();
+    EXPECT_TRUE(mnuTopHat(*f).checked());
+    EXPECT_FALSE(mnuGaussian(*f).checked() || mnuPlaneWave(*f).checked());
 }
 
 // While a file is read no dialog shows: the values come from the texts the reader wrote.
@@ -146,9 +149,9 @@ TEST_F(Illumination, NoDialogWhileAFileIsRead)
 {
     f->LoadingFile = 1;
     beam().txtBeamWo.setText("7.5");
-    f->mnuGaussian.onClick();
+    mnuGaussian(*f).onClick();
     f->CalcMethod = Method::YoungMod;
-    f->mnuTopHat.onClick();
+    mnuTopHat(*f).onClick();
     EXPECT_EQ(f->BeamW0, 7.5);
     EXPECT_EQ(f->BeamY0, -40);
 }
@@ -170,8 +173,8 @@ TEST_F(Illumination, LocksDefinitionFreesTheTilt)
 // calculation that waits and keeps the texts.
 TEST_F(Illumination, OkCaptionsCancelStops)
 {
-    f->mnuPlaneWave.setChecked(false);
-    f->mnuGaussian.setChecked(true);
+    mnuPlaneWave(*f).setChecked(false);
+    mnuGaussian(*f).setChecked(true);
     beam().showModeless();
     beam().txtBeamWo.setText("15");
     beam().OKButton.userClick();

@@ -22,6 +22,13 @@
 #include "settings/kinds.h"
 #include "support/fixture_lines.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layered;
 
@@ -46,21 +53,21 @@ protected:
             d().txtRIshellImag.userType(coatIm);
             d().OKButton.userClick();
         });
-        f->cboType.setText("Coated sphere");
+        cboType(*f).setText("Coated sphere");
     }
     void chooseGraph(const QString& graph)
     {
         script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
-        f->cboGraph.setText(graph);
+        cboGraph(*f).setText(graph);
     }
     // The x range in even steps.
     void range(const char* minimum, const char* maximum, const char* step)
     {
-        if (f->mnuXStepLog.checked())
-            f->mnuXStepLog.userClick();
-        f->txtXmin.userType(minimum);
-        f->txtXmax.userType(maximum);
-        f->cboStep.setText(step);
+        if (mnuXStepLog(*f).checked())
+            mnuXStepLog(*f).userClick();
+        txtXmin(*f).userType(minimum);
+        txtXmax(*f).userType(maximum);
+        cboStep(*f).setText(step);
     }
 };
 
@@ -74,13 +81,13 @@ TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
     coatedSphere("0.1", "1.5", "0.01", "0.15", "1.33", "0");
     chooseGraph("Qext/Qsca/Qabs v. wavelength");
     range("300", "1000", "10");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(f->LastPointIndex, 71);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere, absorbing");
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Core: r1 = 0.1 " + kMicro + "m, n1 =  1.5 + 0.01i");
-    EXPECT_EQ(f->lblSphere.caption(), "Shell: r2 = 0.15 " + kMicro + "m, n2 =  1.33");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere, absorbing");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Core: r1 = 0.1 " + kMicro + "m, n1 =  1.5 + 0.01i");
+    EXPECT_EQ(lblSphere(*f).caption(), "Shell: r2 = 0.15 " + kMicro + "m, n2 =  1.33");
     for (int i : {1, 21, 71}) {
         const double lambda = (300 + (i - 1) * 10.0) / 1000;
         CoatedSphereInput in;
@@ -127,7 +134,7 @@ TEST_F(AbsorbingCoatedWindow, TheHelpsSootInWater)
     coatedSphere("0.05", "1.75", "0.63", "0.25", "1.333", "0");
     chooseGraph("Qext/Qsca/Qabs v. wavelength");
     range("500", "600", "10");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_TRUE(script().shown().empty());
     ASSERT_EQ(f->LastPointIndex, 11);
@@ -137,9 +144,9 @@ TEST_F(AbsorbingCoatedWindow, TheHelpsSootInWater)
     EXPECT_NEAR(f->IntensityUnpol[6], drop[2], 1e-6 * drop[0]);
     EXPECT_TRUE(f->surface().image().save(picturePath("absorbing_coated_soot_in_water.png")));
 
-    f->cboGraph.setText("Asymmetry g v. wavelength");
+    cboGraph(*f).setText("Asymmetry g v. wavelength");
     range("500", "600", "10");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_TRUE(script().shown().empty());
     EXPECT_NEAR(f->IntensityPerp[6], drop[3], 1e-6);
@@ -181,20 +188,20 @@ TEST_F(AbsorbingCoatedWindow, GraphsOfTheCoatedSphere)
 
     coatedSphere("0.5", "1.8", "0.6", "1", "1.33", "0");
     // The dialog opens again for the graphs against wavelength only.
-    f->cboGraph.setText("Qext/Qsca/Qabs v. radius");
+    cboGraph(*f).setText("Qext/Qsca/Qabs v. radius");
     range("0.1", "2", "0.1");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     // The core scales with the particle (the ratio 0.5 kept): the last point is 1 um in 2 um.
     EXPECT_FLOAT_EQ(f->MantleRadius, 2);
     EXPECT_FLOAT_EQ(f->CoreRadius, 1);
     EXPECT_GT(f->IntensityUnpol[f->LastPointIndex], 0.3);
 
-    f->cboGraph.setText("Albedo v. radius");
+    cboGraph(*f).setText("Albedo v. radius");
     script().expectMessage("Error", "Coated sphere calculations are not available for graph type " +
                                         QString("\r") + "Albedo v. radius",
                            tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(script().shown().size(), 1u);
 }
 
@@ -207,7 +214,7 @@ TEST_F(AbsorbingCoatedWindow, DebyePathsNeedRealIndices)
     coatedSphere("5", "1.5", "0.2", "10", "1.33", "0");
     d().chkDebye.setValue(1);
     script().expectMessage("Input error", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(script().shown().size(), 1u);
     EXPECT_TRUE(script().shown()[0].prompt.contains("real indices only"));
     d().hide();
@@ -219,7 +226,7 @@ TEST_F(AbsorbingCoatedWindow, DebyePathsNeedRealIndices)
 // judged against the table's before anything is computed.
 TEST_F(AbsorbingCoatedWindow, AMetalCoreAndItsBand)
 {
-    f->txtLambda.setText("0.65");
+    txtLambda(*f).setText("0.65");
     ASSERT_TRUE(d().cboRIcore.items().contains("Gold"));
     d().cboRIcore.setListIndex(d().cboRIcore.items().indexOf("Gold"));
     const auto gold = refractive::metal_index(refractive::Metal::Gold, 0.65f, false);
@@ -233,11 +240,11 @@ TEST_F(AbsorbingCoatedWindow, AMetalCoreAndItsBand)
     EXPECT_EQ(f->CoreIndexImag, static_cast<float>(gold->k));
 
     script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
+    cboType(*f).setText("Coated sphere");
     chooseGraph("Qext/Qsca/Qabs v. wavelength");
     range("300", "2500", "100");
     script().expectMessage("Refractive index of the core", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(script().shown().size(), 1u);
     EXPECT_TRUE(script().shown()[0].prompt.contains("Gold")) << script().shown()[0].prompt.toStdString();
 }
@@ -283,13 +290,13 @@ TEST_P(AbsorbingCoatedFamily, RunsWithAnAbsorbingCore)
         range(c.minimum, c.maximum, c.step);
     coatedSphere("0.3", "1.75", "0.63", "0.5", "1.333", "0");
     if (std::string(c.waves) != "1")
-        f->cboWave.setText(c.waves);
+        cboWave(*f).setText(c.waves);
     if (c.disperse) {
-        f->optDisp.userClick();
-        f->cboN.userType("5");
-        f->cboSD.userType("10");
+        optDisp(*f).userClick();
+        cboN(*f).userType("5");
+        cboSD(*f).userType("10");
     }
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_TRUE(script().shown().empty()) << script().shown()[0].prompt.toStdString();
     if (c.values != FamilyCase::Map) {
@@ -326,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
 // wavelength, and a run is judged against the file's band before anything is computed.
 TEST_F(AbsorbingCoatedWindow, ACoatingFromADataFileAndItsBand)
 {
-    f->txtLambda.setText("0.65");
+    txtLambda(*f).setText("0.65");
     // Rows at 0.5, 0.6 and 0.7 um: m = 0.5 + 2i, 0.4 + 3i, 0.3 + 4i.
     script().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/refractive/good-complex-m.rix");
     ASSERT_TRUE(d().cboRIshell.items().contains("Data file..."));
@@ -338,18 +345,18 @@ TEST_F(AbsorbingCoatedWindow, ACoatingFromADataFileAndItsBand)
     EXPECT_TRUE(d().lblAbsorbing.visible());
 
     script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
+    cboType(*f).setText("Coated sphere");
     chooseGraph("Qext/Qsca/Qabs v. wavelength");
     range("400", "700", "50");
     script().expectMessage("Refractive index of the coating", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(script().shown().size(), 1u);
     EXPECT_TRUE(script().shown()[0].prompt.contains("0.5 - 0.7")) << script().shown()[0].prompt.toStdString();
 
     // Inside the band the run goes ahead, the coating absorbing at every point.
     script().clear();
     range("500", "700", "50");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_TRUE(script().shown().empty());
     for (std::int32_t i = 1; i <= f->LastPointIndex; ++i)

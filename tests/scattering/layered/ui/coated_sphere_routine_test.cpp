@@ -15,6 +15,12 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -45,7 +51,7 @@ protected:
     void run(float r1, float r2, float m1, float m2, std::int32_t nang = 19)
     {
         f->GraphType = GraphFamily::Angle;
-        f->cboStep.setText(QString::number(90.0 / (nang - 1)));
+        cboStep(*f).setText(QString::number(90.0 / (nang - 1)));
         f->takeRunValues();  // as New plot takes them before the routine runs
         double lambda = kTwoPi;
         CoatedSphere(*f, r1, m1, r2 - r1, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
@@ -80,10 +86,10 @@ protected:
 TEST_F(CoatedSphereRoutine, NewPlotWithTheDefaults)
 {
     script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
-    f->cmdNewPlot.userClick();
+    cboType(*f).setText("Coated sphere");
+    cmdNewPlot(*f).userClick();
     // m1 x = 108.7 lies below the 117 orders summed: "Automatic" takes the downward recursion.
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2");
     EXPECT_EQ(f->CoatedSphereVariant, 2);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 
@@ -117,18 +123,18 @@ TEST_F(CoatedSphereRoutine, CaptionsOfTheDebyeTerms)
     d().chkDebye.setValue(1);
     choose(d().cboRays, "q1r1");
     run(3, 5, 1.5f, 1.2f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye q1r1");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2: Debye q1r1");
     d().optPQ.setValue(true);
     d().cboP.setText("2");
     d().cboQ.setText("0.5");
     d().optCoatMie2.setValue(true);
     run(3, 5, 1.5f, 1.2f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye p = 2 q = 0.5");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2: Debye p = 2 q = 0.5");
     EXPECT_EQ(std::abs(s1(1)), 0); // q = 0.5 names no term
 
     choose(d().cboRAB, "2-4-3");
     run(3, 5, 1.5f, 1.2f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye N = 2, A = 4, B = 3");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2: Debye N = 2, A = 4, B = 3");
     dlogTimePlot& timePlot = f->dialog<dlogTimePlot>();
     EXPECT_TRUE(timePlot.txtQ.visible());
     EXPECT_EQ(timePlot.txtRaysGO.text(), "2");
@@ -144,7 +150,7 @@ TEST_F(CoatedSphereRoutine, CaptionsOfTheDebyeTerms)
     // Without "Debye?" the whole series, whatever the count.
     d().chkDebye.setValue(0);
     run(3, 5, 1.5f, 1.2f);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2");
     EXPECT_EQ(f->Temp10, 1);
 }
 
@@ -163,7 +169,7 @@ TEST_F(CoatedSphereRoutine, ARangeOfPathsEndsOnItsLastPath)
     EXPECT_EQ(shown, order3);
     EXPECT_EQ(d().cboRAB.text(), "3-8-4");
     EXPECT_EQ(d().cboRAB.listIndex(), 15);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2: Debye N = 3, A = 8, B = 4");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2: Debye N = 3, A = 8, B = 4");
     EXPECT_EQ(f->dialog<dlogTimePlot>().txtQ.text(), "8");
 
     std::vector<Complex> sum(38);
@@ -212,7 +218,7 @@ TEST_F(CoatedSphereRoutine, ConvergenceGraph)
                  f->Asymmetry, 5, 5);
     // The run's range of terms, which the graph's axis shows; the x box stays as it was.
     EXPECT_EQ(f->CalcXMax, 24);
-    EXPECT_EQ(f->txtXmax.text(), "180");
+    EXPECT_EQ(txtXmax(*f).text(), "180");
     CoatedSphereInput in;
     in.x = 6;
     in.y = 10;
@@ -221,7 +227,7 @@ TEST_F(CoatedSphereRoutine, ConvergenceGraph)
     in.lastIndex = 37;
     in.first = in.last = 5;
     in.fixedAngle = true;
-    in.angle = tk::valueOf(f->txtAngle);
+    in.angle = tk::valueOf(txtAngle(*f));
     in.convergence = true;
     const CoatedSphereResult r = SumCoatedSphere(in);
     ASSERT_EQ(r.termCount, 24);
@@ -262,11 +268,11 @@ TEST_F(CoatedSphereRoutine, SizesTheSeriesCannotTake)
 TEST_F(CoatedSphereRoutine, NewPlotRefusesAnIndexOfZero)
 {
     script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
+    cboType(*f).setText("Coated sphere");
     d().txtRIshell.setText("0");
     script().expectMessage("Input error", "The refractive indices of the core and of the coating must be greater than 0",
                            tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(d().txtRIshell.backColor(), tk::kWhite);
     d().hide();
 }
@@ -293,28 +299,28 @@ TEST_F(CoatedSphereRoutine, LayersFollowTheRadiusAsTheDialogSays)
 TEST_F(CoatedSphereRoutine, SizeDistributionsOfCoatedSpheres)
 {
     script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
-    f->optDisp.userClick();
-    f->cboN.userType("5");
-    f->cboSD.userType("10");
+    cboType(*f).setText("Coated sphere");
+    optDisp(*f).userClick();
+    cboN(*f).userType("5");
+    cboSD(*f).userType("10");
     d().optFixedRatio.setValue(true);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->RunState, kRunNewPlot);
     EXPECT_GT(f->IntensityUnpol[1], 0);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2");
 }
 
 TEST_F(CoatedSphereRoutine, AnotherMethodShowsTheSizeAndIndexBoxesAgain)
 {
     script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
-    f->cboType.setText("Coated sphere");
-    EXPECT_FALSE(f->txtRadius.visible());
-    EXPECT_FALSE(f->txtRefractReal.visible());
-    f->cboType.setText("Mie");
-    EXPECT_TRUE(f->txtRadius.visible());
-    EXPECT_TRUE(f->Label7.visible());
-    EXPECT_TRUE(f->txtRefractReal.visible());
-    EXPECT_TRUE(f->txtRefractMedium.visible());
+    cboType(*f).setText("Coated sphere");
+    EXPECT_FALSE(txtRadius(*f).visible());
+    EXPECT_FALSE(txtRefractReal(*f).visible());
+    cboType(*f).setText("Mie");
+    EXPECT_TRUE(txtRadius(*f).visible());
+    EXPECT_TRUE(Label7(*f).visible());
+    EXPECT_TRUE(txtRefractReal(*f).visible());
+    EXPECT_TRUE(txtRefractMedium(*f).visible());
 }
 
 // "Automatic": the upward recursion only when m1 x and m2 x both reach the orders summed.
@@ -322,10 +328,10 @@ TEST_F(CoatedSphereRoutine, AutomaticRecursion)
 {
     run(1, 2, 1.5f, 1.33f);
     EXPECT_EQ(f->CoatedSphereVariant, 2);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 2");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2");
     run(800, 1000, 1.33f, 1.5f); // 1064 and 1200 above 1044 orders
     EXPECT_EQ(f->CoatedSphereVariant, 1);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Coated sphere 1");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 1");
     run(800, 1000, 1.3f, 1.5f); // 1040 below them
     EXPECT_EQ(f->CoatedSphereVariant, 2);
     d().optCoatMie.setValue(true); // "Upwards" when the user asks for it

@@ -12,6 +12,8 @@
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -240,10 +242,10 @@ TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
     c.showModeless();
     c.OKButton.userClick();
     EXPECT_FALSE(c.isVisible());
-    EXPECT_EQ(f->lblSphere.caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
-    EXPECT_EQ(f->lblRI_Medium.caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333");
+    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333");
     EXPECT_EQ(f->windowTitle(), "Coated sphere");
-    EXPECT_EQ(f->txtRadius.text(), "10");
+    EXPECT_EQ(txtRadius(*f).text(), "10");
     dlogTimePlot& timePlot = f->dialog<dlogTimePlot>();
     EXPECT_TRUE(timePlot.txtQ.visible());
     EXPECT_TRUE(timePlot.txtB.visible());
@@ -262,7 +264,7 @@ TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
     EXPECT_EQ(timePlot.txtQ.text(), "4");
     EXPECT_EQ(timePlot.txtB.text(), "4");
     EXPECT_EQ(c.txtDegen.text(), "3");
-    EXPECT_EQ(f->lblSphere.caption(), "Core: r1 = 9.99 " + kMicro + "m, n1 = 1.5");
+    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 9.99 " + kMicro + "m, n1 = 1.5");
 
     // By P and Q: nothing copied, the count left as it was.
     c.optPQ.setValue(true);
@@ -279,7 +281,7 @@ TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
 TEST_F(CoatedSphereDialog, OkRefusesACoreAsLargeAsTheParticleAndGoesNoFurther)
 {
     dlogCoatedSphere& c = d();
-    f->txtRadius.setText("10");
+    txtRadius(*f).setText("10");
     c.txtCoreRadius.setText("12");
     c.showModeless();
     script().expectMessage("Input error", "The radius of the core must be less than the radius of the overall particle",
@@ -287,8 +289,8 @@ TEST_F(CoatedSphereDialog, OkRefusesACoreAsLargeAsTheParticleAndGoesNoFurther)
     c.OKButton.userClick();
     EXPECT_TRUE(c.isVisible());
     EXPECT_EQ(c.txtCoreRadius.backColor(), tk::kRed);
-    EXPECT_EQ(f->txtRadius.text(), "10");
-    EXPECT_NE(f->lblSphere.caption(), "Core: r1 = 12 " + kMicro + "m, n1 = 1.5");
+    EXPECT_EQ(txtRadius(*f).text(), "10");
+    EXPECT_NE(lblSphere(*f).caption(), "Core: r1 = 12 " + kMicro + "m, n1 = 1.5");
 
     c.txtCoreRadius.setText("9.99");
     c.OKButton.userClick();
@@ -301,11 +303,11 @@ TEST_F(CoatedSphereDialog, CancelPutsBackWhatWasTyped)
     dlogCoatedSphere& c = d();
     c.showModeless();
     c.OKButton.userClick();
-    const QString described = f->lblSphere.caption();
+    const QString described = lblSphere(*f).caption();
     c.showModeless();
     c.txtCoreRadius.userType("5");
     c.CancelButton.userClick();
     EXPECT_FALSE(c.isVisible());
     EXPECT_EQ(c.txtCoreRadius.text(), "7.5");
-    EXPECT_EQ(f->lblSphere.caption(), described);
+    EXPECT_EQ(lblSphere(*f).caption(), described);
 }

@@ -16,6 +16,10 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 using namespace layered;
 using Complex = std::complex<double>;
@@ -126,7 +130,7 @@ TEST_F(InhomogeneousWindow, ProfilesShowTheirFramesAndEquations)
     EXPECT_TRUE(g.Frame8.visible());
     EXPECT_TRUE(g.chkGraphUpdate.visible());
     EXPECT_EQ(g.Label18.caption(), "n(r) = Sqrt [ 2 - 0.7 r^2]");
-    EXPECT_EQ(f->lblSphere.caption(), "J = 1,  K = 0.7");
+    EXPECT_EQ(lblSphere(*f).caption(), "J = 1,  K = 0.7");
     // Without "Graph update" neither the labels nor the graph follow.
     g.chkGraphUpdate.setValue(0);
     const QImage before = drawing();
@@ -169,14 +173,14 @@ TEST_F(InhomogeneousWindow, NewPlotDrawsTheLayeredSphere)
 {
     chooseInhomogeneous();
     EXPECT_EQ(f->InhomLayers, 128);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->RunState, kRunNewPlot);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Inhomogeneous sphere (linear transition) 128");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Inhomogeneous sphere (linear transition) 128");
     EXPECT_EQ(f->InhomN1, 1.5);
     EXPECT_EQ(f->InhomR2, 0.7);
     const QString um = QString(QChar(0xB5)) + "m";
-    EXPECT_EQ(f->lblSphere.caption(), "n1 = 1.5 from r = 0 to r = 4 " + um);
-    EXPECT_EQ(f->lblRI_Medium.caption(), "n2 = 1.3333 from r = 7 " + um + " to r = 10 " + um);
+    EXPECT_EQ(lblSphere(*f).caption(), "n1 = 1.5 from r = 0 to r = 4 " + um);
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "n2 = 1.3333 from r = 7 " + um + " to r = 10 " + um);
 
     InhomogeneousInput in;
     in.radius = f->Radius;
@@ -200,9 +204,9 @@ TEST_F(InhomogeneousWindow, NewPlotDrawsTheLayeredSphere)
 TEST_F(InhomogeneousWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
 {
     chooseInhomogeneous();
-    f->cmdNewPlot.userClick();
-    const QString sphere = f->lblSphere.caption(), medium = f->lblRI_Medium.caption();
-    const QString rays = f->lblDebyeRays.caption();
+    cmdNewPlot(*f).userClick();
+    const QString sphere = lblSphere(*f).caption(), medium = lblRI_Medium(*f).caption();
+    const QString rays = lblDebyeRays(*f).caption();
     const QImage profile = drawing();
     enum class Way { CancelButton, Escape, CloseBox };
     for (const Way way : {Way::CancelButton, Way::Escape, Way::CloseBox}) {
@@ -233,12 +237,12 @@ TEST_F(InhomogeneousWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
         EXPECT_TRUE(d().optNewCode.value());
         EXPECT_TRUE(drawing() == profile) << "the graph of the profile as it was";
         EXPECT_EQ(f->InhomLayers, 128);
-        EXPECT_EQ(f->lblSphere.caption(), sphere);
-        EXPECT_EQ(f->lblRI_Medium.caption(), medium);
-        f->cmdNewPlot.userClick();
+        EXPECT_EQ(lblSphere(*f).caption(), sphere);
+        EXPECT_EQ(lblRI_Medium(*f).caption(), medium);
+        cmdNewPlot(*f).userClick();
         EXPECT_EQ(f->InhomN1, 1.5);
         EXPECT_EQ(f->InhomR2, 0.7);
-        EXPECT_EQ(f->lblDebyeRays.caption(), rays);
+        EXPECT_EQ(lblDebyeRays(*f).caption(), rays);
     }
 }
 
@@ -247,17 +251,17 @@ TEST_F(InhomogeneousWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
 TEST_F(InhomogeneousWindow, ARunRefusedFromInsideLeavesTheInformationOfTheGraphOnShow)
 {
     chooseInhomogeneous();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     ASSERT_EQ(f->RunState, kRunNewPlot);
-    const tk::Label* labels[] = {&f->lblSphere, &f->lblRI_Medium, &f->lblSpectrum, &f->lblSpectrumBand, &f->lblCubic,
-                                 &f->lblAverage, &f->lblWatts,    &f->lblDistance, &f->lblDebyeRays};
+    const tk::Label* labels[] = {&lblSphere(*f), &lblRI_Medium(*f), &lblSpectrum(*f), &lblSpectrumBand(*f), &lblCubic(*f),
+                                 &lblAverage(*f), &lblWatts(*f),    &lblDistance(*f), &lblDebyeRays(*f)};
     std::vector<QString> shown;
     for (const tk::Label* l : labels)
         shown.push_back(l->caption());
     const double amplitude = f->AmplitudeS1(0, 1);
-    f->txtRadius.userType("100000");
+    txtRadius(*f).userType("100000");
     script().expectMessage("Error", "Reduce radius, increase wavelength or use fewer layers", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_TRUE(f->RunStopped);
     EXPECT_EQ(f->AmplitudeS1(0, 1), amplitude);
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -272,7 +276,7 @@ TEST_F(InhomogeneousWindow, LayerCountsThatDoNotHalveAreRefused)
     // The refused run computes nothing: the results of the graph on show stay.
     const double shown = f->AmplitudeS1(0, 1);
     script().expectMessage("Input error", "The number of layers must be a power of 2 from 2 to 8192", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->AmplitudeS1(0, 1), shown);
 }
 
@@ -284,7 +288,7 @@ TEST_F(InhomogeneousWindow, AProfileWithoutARealIndexIsRefused)
     });
     const double shown = f->AmplitudeS1(0, 1);
     script().expectMessage("Input error");
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->AmplitudeS1(0, 1), shown);
 }
 
@@ -309,7 +313,7 @@ TEST_F(InhomogeneousWindow, AResultFileKeepsTheProfileAndItsBoxes)
         g.txtL.setText("-0.3");
         g.cboLayers.setText("64");
     });
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     const auto saved = resultFileOf(*f);
     ASSERT_TRUE(saved && saved->inhomogeneous);
     EXPECT_EQ(saved->inhomogeneous->layers, "64");
@@ -320,11 +324,11 @@ TEST_F(InhomogeneousWindow, AResultFileKeepsTheProfileAndItsBoxes)
     // and boxes back, with their equation, and leaves the dialog hidden.
     const QString file = QString::fromStdString(scratchPath("inhomogeneous.mie"));
     script().expectSaveFile(file);
-    f->mnuSave.userClick();
+    mnuSave(*f).userClick();
     d().optPolynomial.setValue(true);
     d().txtL.setText("-0.7");
     script().expectOpenFile(file);
-    f->mnuRead.userClick();
+    mnuRead(*f).userClick();
     EXPECT_TRUE(d().optExponential.value());
     EXPECT_EQ(d().txtL.text(), "-0.3");
     EXPECT_EQ(d().cboLayers.text(), "64");

@@ -9,6 +9,11 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/form1_controls.h"
 
 using kinds::Method;
 
@@ -34,38 +39,38 @@ protected:
 
 TEST_F(DebyeOptions, MenuItems)
 {
-    EXPECT_EQ(f->mnuDebyeRecursion.caption(), "Debye recursion");
-    EXPECT_EQ(f->mnuMieDebye.caption(), "Mie - Debye");
-    EXPECT_EQ(f->mnuGODebye.caption(), "GO-Debye");
-    for (tk::MenuItem* item : {&f->mnuDebyeRecursion, &f->mnuMieDebye, &f->mnuGODebye})
+    EXPECT_EQ(mnuDebyeRecursion(*f).caption(), "Debye recursion");
+    EXPECT_EQ(mnuMieDebye(*f).caption(), "Mie - Debye");
+    EXPECT_EQ(mnuGODebye(*f).caption(), "GO-Debye");
+    for (tk::MenuItem* item : {&mnuDebyeRecursion(*f), &mnuMieDebye(*f), &mnuGODebye(*f)})
         EXPECT_FALSE(item->checked());
 
-    f->mnuDebyeRecursion.click();
-    EXPECT_TRUE(f->mnuDebyeRecursion.checked());
-    f->mnuDebyeRecursion.click();
-    EXPECT_FALSE(f->mnuDebyeRecursion.checked());
+    mnuDebyeRecursion(*f).click();
+    EXPECT_TRUE(mnuDebyeRecursion(*f).checked());
+    mnuDebyeRecursion(*f).click();
+    EXPECT_FALSE(mnuDebyeRecursion(*f).checked());
 
     // The two comparisons exclude each other; a second click clears the one ticked.
     const struct {
-        tk::MenuItem Form1::*click;
+        tk::MenuItem Form1Controls::*click;
         bool mieDebye, goDebye;
-    } steps[] = {{&Form1::mnuGODebye, false, true},
-                 {&Form1::mnuMieDebye, true, false},
-                 {&Form1::mnuMieDebye, false, false},
-                 {&Form1::mnuGODebye, false, true},
-                 {&Form1::mnuGODebye, false, false}};
+    } steps[] = {{&Form1Controls::mnuGODebye, false, true},
+                 {&Form1Controls::mnuMieDebye, true, false},
+                 {&Form1Controls::mnuMieDebye, false, false},
+                 {&Form1Controls::mnuGODebye, false, true},
+                 {&Form1Controls::mnuGODebye, false, false}};
     for (const auto& s : steps) {
-        ((*f).*(s.click)).click();
-        EXPECT_EQ(f->mnuMieDebye.checked(), s.mieDebye);
-        EXPECT_EQ(f->mnuGODebye.checked(), s.goDebye);
+        (f->controls().*(s.click)).click();
+        EXPECT_EQ(mnuMieDebye(*f).checked(), s.mieDebye);
+        EXPECT_EQ(mnuGODebye(*f).checked(), s.goDebye);
     }
 }
 
 TEST_F(DebyeOptions, MieMinusDebyeIsCaptioned)
 {
     f->CalcMethod = Method::Debye;
-    f->cboRays.setText("1");
-    f->mnuMieDebye.click();
+    cboRays(*f).setText("1");
+    mnuMieDebye(*f).click();
     EXPECT_NE(nextMethodCaption(*f).indexOf("Mie - Debye series"), -1) << nextMethodCaption(*f).toStdString();
 }
 
@@ -162,6 +167,6 @@ TEST_F(DebyeOptions, DebyeAnalysis)
         d.OKButton.userClick();
     });
     tk::showModal(d);
-    EXPECT_EQ(f->txtRadius.text(), "250");
+    EXPECT_EQ(txtRadius(*f).text(), "250");
     EXPECT_FALSE(d.isVisible());
 }

@@ -10,6 +10,8 @@
 #include "scattering/mie/ui/ray_orders.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
 
 using kinds::Method;
 
@@ -47,7 +49,7 @@ protected:
             inDialog();
             EXPECT_FALSE(dialog.isVisible());
         });
-        f->cboRays.setText("Multiple");
+        cboRays(*f).setText("Multiple");
     }
     std::unique_ptr<Form1> f;
 };
@@ -76,17 +78,17 @@ TEST_F(RayOrders, TypedOrders)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        f->cboRays.setText("9");
+        cboRays(*f).setText("9");
         f->InputsChanged = 0;
-        f->cboRays.setBackColor(tk::kWhite);
-        f->cboRays.setText(c.text);
+        cboRays(*f).setBackColor(tk::kWhite);
+        cboRays(*f).setText(c.text);
         EXPECT_EQ(flagged(), c.flags);
         EXPECT_EQ(f->RayOrderFlags.upper(), c.upper);
         EXPECT_EQ(f->RayOrderCount, c.count);
         EXPECT_EQ(f->RayOrderMax, c.max);
         EXPECT_EQ(f->InputsChanged, 1);
-        EXPECT_TRUE(f->cboRays.visible());
-        EXPECT_EQ(f->cboRays.backColor(), tk::kYellow);
+        EXPECT_TRUE(cboRays(*f).visible());
+        EXPECT_EQ(cboRays(*f).backColor(), tk::kYellow);
         // RaysCheck alone keeps the flags and counts the orders the same way.
         RaysCheck(*f);
         EXPECT_EQ(f->RayOrderCount, c.count);
@@ -101,12 +103,12 @@ TEST_F(RayOrders, OrdersBeyondTheLimitAreRefused)
         SCOPED_TRACE(text);
         f->RunState = kRunNewPlot;
         script().expectMessage("Input error", "The ray order p must lie between -100000 and 100000", tk::Ok);
-        f->cboRays.setText(text);
+        cboRays(*f).setText(text);
         EXPECT_EQ(f->RayOrderCount, 0);
         EXPECT_EQ(f->RayOrderFlags.upper(), 50);
         EXPECT_TRUE(flagged().empty());
         EXPECT_EQ(f->RunState, kRunStop);
-        EXPECT_EQ(f->cboRays.backColor(), tk::kRed);
+        EXPECT_EQ(cboRays(*f).backColor(), tk::kRed);
     }
     // Inside a calculation the refusal is shown once and the run stops.
     f->RunState = kRunNewPlot;
@@ -161,7 +163,7 @@ TEST_F(RayOrders, MultipleWithBoxesTicked)
 
     // A single order afterwards clears the boxes and the diffraction term.
     d().chkDiffraction.setValue(1);
-    f->cboRays.setText("3");
+    cboRays(*f).setText("3");
     EXPECT_EQ(flagged(), std::set<int>{3});
     EXPECT_EQ(f->RayOrderCount, 1);
     EXPECT_EQ(f->RayOrderMax, 3);
@@ -186,7 +188,7 @@ TEST_F(RayOrders, MultipleWithNothingTickedIsRefusedOncePerChoice)
     d().chkMultStep.setValue(1);
     d().txtPmin.setText("30");
     d().txtPmax.setText("20");
-    f->cboRays.setText("0");
+    cboRays(*f).setText("0");
     chooseMultiple([this] { d().OKButton.userClick(); });
     EXPECT_EQ(f->RayOrderCount, 0);
     EXPECT_EQ(f->RunState, kRunNewPlot);
@@ -234,7 +236,7 @@ TEST_F(RayOrders, StepEntriesThatCannotBeARangeAreRefusedAtOkAndInRaysCheck)
         d().txtPmin.setText(c.pmin);
         d().txtPstep.setText(c.step);
         d().txtPmax.setText(c.pmax);
-        f->cboRays.setText("0");
+        cboRays(*f).setText("0");
         // At OK: the message, the entry red, the dialog still open; Cancel then leaves it and
         // the selection refuses the same entries.
         f->RunState = kRunNewPlot;
@@ -254,7 +256,7 @@ TEST_F(RayOrders, StepEntriesThatCannotBeARangeAreRefusedAtOkAndInRaysCheck)
     d().txtPmin.setText("1");
     d().txtPstep.setText("1");
     d().txtPmax.setText("3");
-    f->cboRays.setText("0");
+    cboRays(*f).setText("0");
     chooseMultiple([this] { d().OKButton.userClick(); });
     EXPECT_EQ(flagged(), range(1, 3));
     EXPECT_EQ(d().txtPstep.backColor(), tk::kWhite);
@@ -287,7 +289,7 @@ TEST_F(RayOrders, CancelKeepsWhatWasChanged)
         d().OKButton.userClick();
     });
     EXPECT_EQ(f->RayOrderCount, 51);
-    f->cboRays.setText("0");
+    cboRays(*f).setText("0");
     chooseMultiple([this] {
         d().cmdSelectAll.userClick();
         d().chkp[7].userClick();
@@ -301,12 +303,12 @@ TEST_F(RayOrders, CancelKeepsWhatWasChanged)
 TEST_F(RayOrders, TheMieMethodNeverShowsTheDialog)
 {
     f->CalcMethod = Method::Mie;
-    f->cboRays.setVisible(true);
-    f->cboRays.setText("4");
-    EXPECT_FALSE(f->cboRays.visible());
+    cboRays(*f).setVisible(true);
+    cboRays(*f).setText("4");
+    EXPECT_FALSE(cboRays(*f).visible());
     EXPECT_EQ(flagged(), std::set<int>{4});
     script().expectMessage("Error", "No rays selected", tk::Ok);
-    f->cboRays.setText("Multiple");
+    cboRays(*f).setText("Multiple");
     EXPECT_EQ(f->RunState, kRunStop);
 }
 
@@ -319,8 +321,8 @@ TEST_F(RayOrders, DiffractionIsOfferedForYoungModInExpertModeOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method * 10 + c.expert);
         f->CalcMethod = testkinds::method(c.method);
-        f->mnuHidden.setVisible(c.expert);
-        f->cboRays.setText("1");
+        mnuHidden(*f).setVisible(c.expert);
+        cboRays(*f).setText("1");
         d().chkDiffraction.setValue(1);
         chooseMultiple([this, &c] {
             EXPECT_EQ(d().chkDiffraction.visible(), c.offered);
@@ -333,13 +335,13 @@ TEST_F(RayOrders, DiffractionIsOfferedForYoungModInExpertModeOnly)
 
 TEST_F(RayOrders, WhileAFileIsLoadedTheBoxDoesNothingByItself)
 {
-    f->cboRays.setText("5");
+    cboRays(*f).setText("5");
     f->LoadingFile = 1;
-    f->cboRays.setText("7");
+    cboRays(*f).setText("7");
     EXPECT_EQ(f->RayOrderMax, 5);
     // A click from the reader's code shows no dialog and takes the boxes as they are.
     d().chkp[3].setValue(1);
-    f->cboRays.setText("Multiple");
+    cboRays(*f).setText("Multiple");
     cborays_Click(*f);
     EXPECT_EQ(flagged(), std::set<int>{3});
     EXPECT_EQ(f->RayOrderCount, 1);

@@ -9,6 +9,13 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -59,7 +66,7 @@ TEST_F(SeriesRoutines, MieLeavesTheWindowLevelValues)
 {
     std::int32_t nang = 10;
     Mie(10, 1.33, 0, nang, 1, 19);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Mie (plane wave)");
     EXPECT_EQ(f->NStop, 39);
     EXPECT_EQ(f->NMx, 59);
     EXPECT_EQ(f->TermCount, 39);
@@ -94,9 +101,9 @@ TEST_F(SeriesRoutines, MieRaisesTheAngleCountToTwo)
 
 TEST_F(SeriesRoutines, MieCaptions)
 {
-    f->cboType.addItem("Mie");
-    f->cboType.addItem("Debye");
-    f->cboType.setText("Mie");
+    cboType(*f).addItem("Mie");
+    cboType(*f).addItem("Debye");
+    cboType(*f).setText("Mie");
     std::int32_t nang = 3;
     Mie(1, 1.33, 0, nang, 1, 5);
     EXPECT_EQ(f->windowTitle(), "Mie scattering:  Water in a vacuum");
@@ -108,11 +115,11 @@ TEST_F(SeriesRoutines, MieCaptions)
 TEST_F(SeriesRoutines, MieReturnsAtOnceWhenStopped)
 {
     f->RunState = kRunStop;
-    f->lblDebyeRays.setCaption("Debye series");
+    lblDebyeRays(*f).setCaption("Debye series");
     f->Qext = 7;
     std::int32_t nang = 10;
     Mie(10, 1.33, 0, nang, 1, 19);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Mie (plane wave)");
     EXPECT_EQ(f->NStop, 0);
     EXPECT_EQ(f->Qext, 7);
 }
@@ -150,11 +157,11 @@ TEST_F(SeriesRoutines, MieConvergenceGraph)
     f->FixedAngleIndex = 19;
     f->IntensityPerp.redim(10);
     std::int32_t nang = 10;
-    const QString box = f->txtXmax.text();
+    const QString box = txtXmax(*f).text();
     Mie(10, 1.33, 0, nang, 19, 19);
     // The run's range of terms, which the graph's axis shows; the x box stays as it was.
     EXPECT_EQ(f->CalcXMax, 47);
-    EXPECT_EQ(f->txtXmax.text(), box);
+    EXPECT_EQ(txtXmax(*f).text(), box);
     EXPECT_EQ(f->TermCount, 47);
     EXPECT_EQ(f->NMx, 47);
     ASSERT_GE(f->IntensityPerp.upper(), 47);
@@ -168,7 +175,7 @@ TEST_F(SeriesRoutines, MieSizeOption)
     std::int32_t nang = 10;
     Mie(10, 1.33, 0, nang, 1, 19);
     const double qext = f->Qext, qsca = f->Qsca, s = f->AmplitudeS2(1, 7);
-    f->mnuSize.setChecked(true);
+    mnuSize(*f).setChecked(true);
     Mie(10, 1.33, 0, nang, 1, 19);
     EXPECT_DOUBLE_EQ(f->Qext, qext / 10);
     EXPECT_EQ(f->Qsca, qsca);
@@ -178,7 +185,7 @@ TEST_F(SeriesRoutines, MieSizeOption)
 TEST_F(SeriesRoutines, DebyeReflectionAlone)
 {
     SelectOrders(0, true);
-    f->txtRefractImag.setText("0");
+    txtRefractImag(*f).setText("0");
     std::int32_t nang = 19;
     Debye(10, 1.33, 0, nang, 1, 37);
     EXPECT_EQ(f->NStop, 21);
@@ -198,7 +205,7 @@ TEST_F(SeriesRoutines, DebyeNoRaysSelected)
 {
     // Written as a file reader writes it: no dialog, no selection of its own.
     f->LoadingFile = 1;
-    f->cboRays.setText("Multiple");
+    cboRays(*f).setText("Multiple");
     f->LoadingFile = 0;
     f->RayOrderFlags.redim(50);
     f->RayOrderCount = 0;
@@ -212,7 +219,7 @@ TEST_F(SeriesRoutines, DebyeNoRaysSelected)
 TEST_F(SeriesRoutines, DebyeStrongAbsorption)
 {
     // The reflection alone goes to the Mie series, with its method code for the progress.
-    f->cboRays.setText("0");
+    cboRays(*f).setText("0");
     SelectOrders(0, true);
     std::int32_t nang = 4;
     kinds::Method method = kinds::Method::None;
@@ -221,10 +228,10 @@ TEST_F(SeriesRoutines, DebyeStrongAbsorption)
     Debye(1000, 1.5, 0.7005, nang, 1, 7);
     EXPECT_EQ(method, kinds::Method::Mie);
     EXPECT_EQ(f->CalcMethod, kinds::Method::Debye);
-    EXPECT_EQ(f->lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_EQ(lblDebyeRays(*f).caption(), "Mie (plane wave)");
     EXPECT_GT(f->Qext, 1.9);
     // Other orders are refused.
-    f->cboRays.setText("2");
+    cboRays(*f).setText("2");
     SelectOrders(2, true);
     script().expectMessage("Error", tk::Ok);
     Debye(1000, 1.5, 0.7005, nang, 1, 7);
@@ -234,7 +241,7 @@ TEST_F(SeriesRoutines, DebyeStrongAbsorption)
 TEST_F(SeriesRoutines, DebyeStopEndsTheOrders)
 {
     SelectOrders(3, false);
-    f->txtRefractImag.setText("0");
+    txtRefractImag(*f).setText("0");
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 3)
@@ -271,7 +278,7 @@ TEST_F(SeriesRoutines, DebyePartialWaves)
 TEST_F(SeriesRoutines, DebyeOrderIndicator)
 {
     SelectOrders(2, true);
-    f->mnuDataVisible.setChecked(true);
+    mnuDataVisible(*f).setChecked(true);
     std::int32_t nang = 4;
     Debye(10, 1.33, 0, nang, 1, 7);
     EXPECT_EQ(f->surface().point(4990, f->PlotBottom + 1390), 255);
@@ -282,11 +289,11 @@ TEST_F(SeriesRoutines, DebyeConvergenceGraph)
     SelectOrders(2, true);
     f->GraphType = GraphFamily::Convergence;
     std::int32_t nang = 4;
-    const QString box = f->txtXmax.text();
+    const QString box = txtXmax(*f).text();
     Debye(10, 1.33, 0, nang, 1, 7);
     EXPECT_EQ(f->TermCount, 25);
     EXPECT_EQ(f->CalcXMax, 25);
-    EXPECT_EQ(f->txtXmax.text(), box);
+    EXPECT_EQ(txtXmax(*f).text(), box);
     EXPECT_EQ(f->An2.upper1(), 25);
     // 4 |a_n^(2)|^2 and 4 |b_n^(2)|^2 of the last order, and their mean.
     EXPECT_DOUBLE_EQ(f->IntensityPerp[5], f->An2(5, 0) * f->An2(5, 0) + f->An2(5, 1) * f->An2(5, 1));
@@ -307,7 +314,7 @@ TEST_F(SeriesRoutines, DebyeTermLimit)
 TEST_F(SeriesRoutines, GaussianBeamIsHandedOver)
 {
     // A beam far wider than the drop on its axis: the plane-wave amplitude, from the beam series.
-    f->mnuGaussian.setChecked(true);
+    mnuGaussian(*f).setChecked(true);
     f->Wavelength = 0.65;
     f->Radius = 10 * 0.65 / 6.28318530717958;
     auto& beam = f->dialog<dlogGaussianBeam>();
@@ -315,7 +322,7 @@ TEST_F(SeriesRoutines, GaussianBeamIsHandedOver)
     beam.txtBeamWo.setText("100000");
     std::int32_t nang = 10;
     Mie(10, 1.33, 0, nang, 1, 19);
-    EXPECT_NE(f->lblDebyeRays.caption(), "Mie (plane wave)");
+    EXPECT_NE(lblDebyeRays(*f).caption(), "Mie (plane wave)");
     EXPECT_NEAR(f->AmplitudeS1(0, 19), 0.96001069907912928, 1e-6);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 }
@@ -323,7 +330,7 @@ TEST_F(SeriesRoutines, GaussianBeamIsHandedOver)
 TEST_F(SeriesRoutines, DebyeStopDuringTheFunctionsOfMx)
 {
     SelectOrders(2, false);
-    f->txtRefractImag.setText("0.1");
+    txtRefractImag(*f).setText("0.1");
     f->Qext = 7;
     int pumps = 0;
     tk::setDoEventsHook([&] {

@@ -6,6 +6,8 @@
 #include "scattering/models/drop_shape.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/drop_shape_window.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -42,10 +44,10 @@ protected:
 
 TEST_F(DropShapeWindow, DialogHoldsItsShapesAndComesFromTheExpertMethods)
 {
-    EXPECT_EQ(f->cboType.items().indexOf("Burgeroid"), -1);
+    EXPECT_EQ(cboType(*f).items().indexOf("Burgeroid"), -1);
     openExpertMode();
-    ASSERT_GE(f->cboType.items().indexOf("Burgeroid"), 0);
-    f->txtRadius.userType("2000");
+    ASSERT_GE(cboType(*f).items().indexOf("Burgeroid"), 0);
+    txtRadius(*f).userType("2000");
     chooseBurgeroid("Beard & Chuang");
     dlogBurgeroid& d = f->dialog<dlogBurgeroid>();
     EXPECT_EQ(d.windowTitle(), "Burgeroid");
@@ -71,7 +73,7 @@ TEST_F(DropShapeWindow, DialogHoldsItsShapesAndComesFromTheExpertMethods)
 TEST_F(DropShapeWindow, LargeDropIsRefusedWithZeroOutline)
 {
     openExpertMode();
-    f->txtRadius.userType("3000.5");
+    txtRadius(*f).userType("3000.5");
     expectBurgeroid("Beard & Chuang");
     script().expectMessage("Input error", "Bear & Chuang's values are not valid for r > 3000 um", tk::Ok);
     chooseMethod("Burgeroid");
@@ -84,13 +86,13 @@ TEST_F(DropShapeWindow, LargeDropIsRefusedWithZeroOutline)
 TEST_F(DropShapeWindow, SmallDropIsASphereAndTheShapeStaysChosen)
 {
     openExpertMode();
-    f->txtRadius.userType("400");
+    txtRadius(*f).userType("400");
     chooseBurgeroid("Beard & Chuang");
     EXPECT_EQ(f->DropOutlineR[77], 400);
     EXPECT_EQ(f->DropOutlineSlope[77], 77);
     EXPECT_EQ(f->dialog<dlogBurgeroid>().cboShape.text(), "Beard & Chuang");
     // A later, larger drop is shaped.
-    f->txtRadius.userType("1500");
+    txtRadius(*f).userType("1500");
     NonSpherical(*f);
     EXPECT_LT(f->DropOutlineR[0], 1500);
     EXPECT_GT(f->DropOutlineR[90], 1500);
@@ -99,7 +101,7 @@ TEST_F(DropShapeWindow, SmallDropIsASphereAndTheShapeStaysChosen)
 TEST_F(DropShapeWindow, OtherShapesComputeNothing)
 {
     openExpertMode();
-    f->txtRadius.userType("2000");
+    txtRadius(*f).userType("2000");
     chooseBurgeroid("Sphere");
     EXPECT_EQ(f->Radius, 2000);
     EXPECT_TRUE(allZero(f->DropOutlineR));

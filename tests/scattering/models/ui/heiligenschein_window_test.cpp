@@ -14,6 +14,9 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/layout_check.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ protected:
     }
     void newPlot()
     {
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_FALSE(f->CalculationRunning);
     }
     models::HeiligenscheinInput inputOfWindow()
@@ -41,7 +44,7 @@ protected:
         in.m = f->RelIndexRe;
         in.gap = tk::valueOf(dialog().txtDistance);
         in.slope = tk::valueOf(dialog().txtSlope);
-        in.step = tk::valueOf(f->cboStep);
+        in.step = tk::valueOf(cboStep(*f));
         in.n = tk::valueOf(dialog().txtN);
         in.beamWidth = tk::valueOf(dialog().txtBeamWidth);
         in.first = f->FirstCalcIndex;
@@ -120,7 +123,7 @@ TEST_F(HeiligenscheinWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
     chooseHeiligenschein();
     dlogHeiligenschein& d = dialog();
     newPlot();
-    const QString described = f->lblDebyeRays.caption();
+    const QString described = lblDebyeRays(*f).caption();
     ASSERT_TRUE(described.contains("L = 2")) << described.toStdString();
     enum class Way { CancelButton, Escape, CloseBox };
     for (const Way way : {Way::CancelButton, Way::Escape, Way::CloseBox}) {
@@ -147,11 +150,11 @@ TEST_F(HeiligenscheinWindow, CancelGivesBackWhatTheDialogShowedWhenItOpened)
         EXPECT_TRUE(d.optIsotropic.value());
         EXPECT_FALSE(d.optSpecular.value());
         EXPECT_EQ(d.chkZoneB1.value(), 1);
-        EXPECT_FALSE(f->lblDebyeRays.caption().contains("L = 5")) << f->lblDebyeRays.caption().toStdString();
+        EXPECT_FALSE(lblDebyeRays(*f).caption().contains("L = 5")) << lblDebyeRays(*f).caption().toStdString();
         newPlot();
         EXPECT_EQ(f->SurfaceSlope, 60);
         EXPECT_EQ(f->SurfacePointX, 3);
-        EXPECT_EQ(f->lblDebyeRays.caption(), described);
+        EXPECT_EQ(lblDebyeRays(*f).caption(), described);
     }
     // What OK keeps, Cancel then gives back to.
     chooseMethod("Mie");
@@ -195,7 +198,7 @@ TEST_F(HeiligenscheinWindow, SpecularZoneByZoneThenAllSix)
     // A surface at which every zone has rays.
     d.txtSlope.setText("10");
     d.txtDistance.setText("0.5");
-    f->txtXmax.setText("360");
+    txtXmax(*f).setText("360");
     tk::CheckBox* zones[] = {&d.chkZoneA, &d.chkZoneB1, &d.chkZoneC1, &d.chkZoneC2, &d.chkZoneC3, &d.chkZoneB2};
     for (std::size_t z = 0; z < std::size(zones); ++z) {
         for (std::size_t k = 0; k < std::size(zones); ++k)
@@ -276,7 +279,7 @@ TEST_F(HeiligenscheinWindow, StopAnswers)
     int pumps = 0;
     tk::setDoEventsHook([&] {
         if (++pumps == 50)
-            f->cmdStop.userClick();
+            cmdStop(*f).userClick();
     });
     newPlot();
     tk::setDoEventsHook({});

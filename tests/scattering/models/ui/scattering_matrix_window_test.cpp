@@ -8,6 +8,9 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ TEST_F(MatrixWindow, NewPlotDrawsFourLabelledPanelsAndOverplotKeepsTheirAxes)
 {
     choose("Scattering matrix");
     frames.clear();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->GraphType, kinds::GraphFamily::Angle);
     EXPECT_EQ(f->GraphSubtype, 6);
     expectS11(f->AmplitudeS1, f->AmplitudeS2, f->FirstCalcIndex, f->LastCalcIndex);
@@ -86,9 +89,9 @@ TEST_F(MatrixWindow, NewPlotDrawsFourLabelledPanelsAndOverplotKeepsTheirAxes)
     // Overplot with a larger drop: no frames, the S11 axes of the drawing before.
     const double yMin = f->MuellerYMin, yMax = f->MuellerYMax;
     frames.clear();
-    f->txtRadius.userType("12");
-    ASSERT_TRUE(f->cmdOverPlot.enabled());
-    f->cmdOverPlot.userClick();
+    txtRadius(*f).userType("12");
+    ASSERT_TRUE(cmdOverPlot(*f).enabled());
+    cmdOverPlot(*f).userClick();
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(f->MuellerYMin, yMin);
     EXPECT_EQ(f->MuellerYMax, yMax);
@@ -97,9 +100,9 @@ TEST_F(MatrixWindow, NewPlotDrawsFourLabelledPanelsAndOverplotKeepsTheirAxes)
 
     // Replot of a narrower range draws the frames again.
     frames.clear();
-    f->txtXmin.userType("10");
-    ASSERT_TRUE(f->cmdReplot.seen() && f->cmdReplot.enabled());
-    f->cmdReplot.userClick();
+    txtXmin(*f).userType("10");
+    ASSERT_TRUE(cmdReplot(*f).seen() && cmdReplot(*f).enabled());
+    cmdReplot(*f).userClick();
     EXPECT_EQ(frames.size(), 4u);
     EXPECT_EQ(f->XMin, 10);
 }
@@ -108,7 +111,7 @@ TEST_F(MatrixWindow, WavelengthGraphUsesTheStoredPairs)
 {
     choose("Scattering matrix: wavelength");
     frames.clear();
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->GraphType, kinds::GraphFamily::Wavelength);
     EXPECT_EQ(f->GraphSubtype, 2);
     expectS11(f->StoredPairA, f->StoredPairB, f->FirstPointIndex, f->LastPointIndex);

@@ -13,6 +13,10 @@
 #include "numeric/constants.h"
 #include "scattering/models/scattering_volume.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 namespace {
 
@@ -23,8 +27,8 @@ protected:
     // The volume graphs are in no list: they are offered as a result file would name them.
     void chooseVolumeGraph(const QString& name)
     {
-        if (f->cboGraph.items().indexOf(name) < 0)
-            f->cboGraph.addItem(name);
+        if (cboGraph(*f).items().indexOf(name) < 0)
+            cboGraph(*f).addItem(name);
         choose(name);
     }
     // The rows of the volume file after its column headings, as numbers.
@@ -63,18 +67,18 @@ TEST_F(VolumeWindow, PositionScanOfTheStartUpGraphIsSavedAndReadsBack)
 {
     // Start-up drew the intensities of a 10-um drop over 0 .. 180 degrees.
     const std::string path = scratchPath("volume30.txt");
-    const bool logoHidden = f->mnuHideLogo.checked();
+    const bool logoHidden = mnuHideLogo(*f).checked();
     ASSERT_FALSE(logoHidden);
     chooseVolumeGraph("Vol: Int v. xPart");
     script().expectSaveFile(QString::fromStdString(path));
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->GraphType, kinds::GraphFamily::VolumeX);
     EXPECT_EQ(f->VolumePoints, 2001);
     EXPECT_EQ(f->LoopIndexN, 2000);
     EXPECT_NEAR(f->VolReceiverX, -0.98481, 1e-5);
     EXPECT_NEAR(f->VolReceiverY, 0.17365, 1e-5);
     EXPECT_EQ(f->BeamWidth, 2);
-    EXPECT_TRUE(f->mnuHideLogo.checked());
+    EXPECT_TRUE(mnuHideLogo(*f).checked());
 
     // Angles from 85.2 to 175 degrees; light only from the elements seen within 4 degrees of
     // the receiver's axis.
@@ -126,9 +130,9 @@ TEST_F(VolumeWindow, PositionScanOfTheStartUpGraphIsSavedAndReadsBack)
     chooseVolumeGraph("Vol: Int v. time");
     script().expectSaveFile("");
     script().expectMessage(kSaveTitle, "No file was selected", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->GraphType, kinds::GraphFamily::VolumeTime);
-    EXPECT_TRUE(f->mnuHideLogo.checked());
+    EXPECT_TRUE(mnuHideLogo(*f).checked());
     EXPECT_EQ(std::vector<double>(f->IntensityPerp.span().begin(), f->IntensityPerp.span().end()), perp);
     EXPECT_EQ(std::vector<float>(f->VolumeD1.span().begin(), f->VolumeD1.span().end()), d1);
 }
@@ -138,10 +142,10 @@ TEST_F(VolumeWindow, ConcentrationScan)
     const std::string path = scratchPath("volume31.txt");
     chooseVolumeGraph("Vol: Int v. N");
     script().expectSaveFile(QString::fromStdString(path));
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->AnglePoints, 71);
     EXPECT_EQ(f->LoopIndexN, 71 * 2000);
-    EXPECT_FALSE(f->mnuHideLogo.checked());
+    EXPECT_FALSE(mnuHideLogo(*f).checked());
     EXPECT_FLOAT_EQ(f->VolumeX[0], 0.001f);
     EXPECT_NEAR(f->VolumeX[70], 10000, 1e-2);
     EXPECT_NEAR(f->VolConcFactor, std::pow(10.0, 0.1), 1e-12);
@@ -158,7 +162,7 @@ TEST_F(VolumeWindow, TestCurveFillsTheRowsTheFileWrites)
     const std::string path = scratchPath("volume33.txt");
     chooseVolumeGraph("Vol: Int v. radius");
     script().expectSaveFile(QString::fromStdString(path));
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->AnglePoints, 200);
     EXPECT_EQ(f->VolumeX[0], 0);
     EXPECT_EQ(f->IntensityPerp[0], 1);
@@ -178,22 +182,22 @@ TEST_F(VolumeWindow, RefusedWithoutAnAngleGraphCoveringTheReceiversAngles)
                                           "cover the scattering angles from 85 to 175 degrees.") +
                            QChar(13) + "Calculate \"Intensity v. scattering angle\" over that range first.";
     // An angle graph that ends at 150 degrees.
-    f->txtXmax.userType("150");
-    f->cmdNewPlot.userClick();
+    txtXmax(*f).userType("150");
+    cmdNewPlot(*f).userClick();
     chooseVolumeGraph("Vol: Int v. xPart");
     script().expectMessage("Input error", prompt, tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_NE(f->VolumePoints, 2001);
 
     // No angle step at all, and the empty series of a Heiligenschein run.
     f->AngleStep = 0;
     script().expectMessage("Input error", prompt, tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol})
         a->redim(-1);
     f->AngleStep = kHalfPi / 900;
     script().expectMessage("Input error", prompt, tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_NE(f->VolumePoints, 2001);
 }
 

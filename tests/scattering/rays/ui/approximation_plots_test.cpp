@@ -19,6 +19,11 @@
 #include "scattering/rays/huygens.h"
 #include "scattering/rays/rayleigh.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 namespace {
 
@@ -33,14 +38,14 @@ protected:
     void openSpecialMenu() { typeKeys({Qt::Key_K, Qt::Key_W}, Qt::ShiftModifier); }
     void chooseMethod(const char* name)
     {
-        const int i = f->cboType.items().indexOf(name);
+        const int i = cboType(*f).items().indexOf(name);
         ASSERT_GE(i, 0) << name;
-        f->cboType.userSelect(i);
-        ASSERT_EQ(f->cboType.text(), name);
+        cboType(*f).userSelect(i);
+        ASSERT_EQ(cboType(*f).text(), name);
     }
     void newPlot()
     {
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_EQ(f->RunState, kRunNewPlot);
     }
@@ -75,9 +80,9 @@ TEST_F(ApproximationPlots, RayleighDiffractionAndAiry)
 {
     // A clear drop of the index of water at 0.65 um: Rayleigh scattering and Airy theory take
     // no absorption.
-    f->mnuRI_Fixed1.userClick();
-    f->txtRefractReal.userType("1.331");
-    f->txtRefractImag.userType("0");
+    mnuRI_Fixed1(*f).userClick();
+    txtRefractReal(*f).userType("1.331");
+    txtRefractImag(*f).userType("0");
     chooseMethod("Rayleigh");
     script().expectMessage("Warning . . .", "Rayleigh approximation is valid only when r << wavelength", tk::Ok);
     newPlot();
@@ -93,7 +98,7 @@ TEST_F(ApproximationPlots, RayleighDiffractionAndAiry)
     EXPECT_EQ(f->windowTitle(), QString::fromStdString("Diffraction:  " + f->SphereMaterial + " in " + f->MediumName));
 
     chooseMethod("Airy");
-    EXPECT_EQ(f->cboRays.text(), "2");
+    EXPECT_EQ(cboRays(*f).text(), "2");
     newPlot();
     rays::WindowAmplitudes airy(f->AngleCount, f->FirstCalcIndex, f->LastCalcIndex);
     const double radius = radiusForSizeParameter(f->SizeParameter, f->Wavelength, f->RefractMedium);
@@ -114,7 +119,7 @@ TEST_F(ApproximationPlots, ExpertMethods)
     // Huygens and the aperture take a drop of 100 um, 1000 rays or strips and the primary bow's
     // angles.
     chooseMethod("Huygens");
-    EXPECT_EQ(f->txtAngle.text(), "1000");
+    EXPECT_EQ(txtAngle(*f).text(), "1000");
     newPlot();
     EXPECT_EQ(f->windowTitle(),
               QString::fromStdString("Ray tracing: Huygens (p = 2)  " + f->SphereMaterial + " in " + f->MediumName));
@@ -129,16 +134,16 @@ TEST_F(ApproximationPlots, ExpertMethods)
     // The aperture sum covers 0 to 90 degrees: its own range lies there, about the forward peak;
     // a range beyond 90 degrees is refused before the run.
     chooseMethod("Aperture");
-    EXPECT_EQ(f->txtXmin.text(), "0");
-    EXPECT_EQ(f->txtXmax.text(), "2");
-    EXPECT_EQ(f->cboStep.text(), "0.01");
-    f->txtXmax.userType("150");
-    f->txtXmin.userType("120");
+    EXPECT_EQ(txtXmin(*f).text(), "0");
+    EXPECT_EQ(txtXmax(*f).text(), "2");
+    EXPECT_EQ(cboStep(*f).text(), "0.01");
+    txtXmax(*f).userType("150");
+    txtXmin(*f).userType("120");
     script().expectMessage("Input error", "The aperture sum covers the scattering angles from 0 to 90 degrees", tk::Ok);
-    f->cmdNewPlot.userClick();
-    f->txtXmin.userType("0");
-    f->txtXmax.userType("90");
-    f->cboStep.userType("0.1");
+    cmdNewPlot(*f).userClick();
+    txtXmin(*f).userType("0");
+    txtXmax(*f).userType("90");
+    cboStep(*f).userType("0.1");
     newPlot();
     expectAmplitudes(rays::apertureAmplitudes(f->SizeParameter, 1000, f->AngleCount, f->FirstCalcIndex,
                                               f->LastCalcIndex),
@@ -149,8 +154,8 @@ TEST_F(ApproximationPlots, VanDeHulstGlory)
 {
     openSpecialMenu();
     chooseMethod("van de Hulst");
-    EXPECT_EQ(f->cboQmin.text(), "-0.3");
-    EXPECT_EQ(f->cboQmax.text(), "1");
+    EXPECT_EQ(cboQmin(*f).text(), "-0.3");
+    EXPECT_EQ(cboQmax(*f).text(), "1");
     newPlot();
     expectAmplitudes(rays::gloryAmplitudes(f->SizeParameter, -0.3f, 1.0f, f->AngleCount, f->FirstCalcIndex,
                                            f->LastCalcIndex),
@@ -164,28 +169,28 @@ TEST_F(ApproximationPlots, InputsTheMethodsCannotTake)
     const double kept = f->IntensityPerp[1];
     chooseMethod("Huygens");
     for (const char* rays : {"0", "0.4", "abc", "2000000"}) {
-        f->txtAngle.userType(rays);
+        txtAngle(*f).userType(rays);
         script().expectMessage("Input error", "The number of rays must be a whole number from 1 to 1000000", tk::Ok);
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
     }
     chooseMethod("Aperture");
-    f->txtAngle.userType("0");
+    txtAngle(*f).userType("0");
     script().expectMessage("Input error", "The number of strips must be a whole number from 1 to 1000000", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
 
     chooseMethod("van de Hulst");
-    f->cboQmin.userType("-0.3x");
+    cboQmin(*f).userType("-0.3x");
     script().expectMessage("Input error", "The two van de Hulst coefficients must be numbers", tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
 
     // Airy theory: no primary rainbow in a sphere of index 2 or more.
-    f->mnuRI_Fixed1.userClick();
-    f->txtRefractImag.userType("0");
-    f->txtRefractReal.userType("2.1");
+    mnuRI_Fixed1(*f).userClick();
+    txtRefractImag(*f).userType("0");
+    txtRefractReal(*f).userType("2.1");
     chooseMethod("Airy");
     script().expectMessage("Input error",
                            "No rainbow of order p = 2 for the relative refractive index 2.1: Airy theory needs 1 < m < p",
                            tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->IntensityPerp[1], kept);  // nothing was computed
 }

@@ -19,6 +19,12 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_routine_fixture.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/size_controls.h"
 
 namespace {
 
@@ -58,7 +64,7 @@ TEST_F(ApproximationRoutines, DiffractionWritesItsWindowAndTheForwardEfficiency)
     EXPECT_EQ(f->AngleCountFull, 37);
 
     // An absorbing sphere keeps the efficiencies it had; a typed index leaves out the names.
-    f->txtRefractImag.setText("0.01");
+    txtRefractImag(*f).setText("0.01");
     f->Qext = 7;
     f->UserSphereRI = 1;
     f->CalcVariant = 1;
@@ -74,9 +80,9 @@ TEST_F(ApproximationRoutines, RayleighEfficiencyInTheExpertMode)
     f->XMin = 0;
     f->XMax = 180;  // the whole range: the cross section is summed too
     f->AngleCount = nang;
-    f->cboStep.setText("5");
-    f->mnuRadius.setChecked(true);
-    f->txtRadius.setText("0.01");
+    cboStep(*f).setText("5");
+    mnuRadius(*f).setChecked(true);
+    txtRadius(*f).setText("0.01");
     f->takeRunValues();  // as New plot takes them before the routine runs
     f->Wavelength = 0.65;
     f->Qext = 7;
@@ -89,7 +95,7 @@ TEST_F(ApproximationRoutines, RayleighEfficiencyInTheExpertMode)
     EXPECT_GT(f->Temp1, 0);
     EXPECT_DOUBLE_EQ(f->Temp6, 0.01);
 
-    f->mnuHidden.setEnabled(true);
+    mnuHidden(*f).setEnabled(true);
     Rayleigh(*f, 0.1, 1.33, 0, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback, f->Asymmetry, 1,
              37);
     EXPECT_NEAR(f->Qext, 1.109e-5, 0.001e-5);
@@ -104,20 +110,20 @@ TEST_F(ApproximationRoutines, CrossSectionTakesTheRadiusOfTheSizeUnit)
     f->AmplitudeS2.redim(1, 5);
     for (std::int32_t j = 1; j <= 5; ++j)
         f->AmplitudeS1(0, j) = 1;
-    f->cboStep.setText("45");
+    cboStep(*f).setText("45");
     f->Wavelength = kTwoPi;
-    f->txtLambda.setText("6.28318530717958");
+    txtLambda(*f).setText("6.28318530717958");
     f->RefractMedium = 1;
     const struct {
         tk::MenuItem* unit;
         const char* box;
         double efficiency;
-    } cases[] = {{&f->mnuRadius, "1", 217.3}, {&f->mnuDiameter, "2", 217.3}, {&f->mnuRadiusX, "1", 217.3},
-                 {&f->mnuRadius, "2", 217.3 / 4}};
+    } cases[] = {{&mnuRadius(*f), "1", 217.3}, {&mnuDiameter(*f), "2", 217.3}, {&mnuRadiusX(*f), "1", 217.3},
+                 {&mnuRadius(*f), "2", 217.3 / 4}};
     for (const auto& c : cases) {
-        for (tk::MenuItem* m : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX})
+        for (tk::MenuItem* m : {&mnuRadius(*f), &mnuDiameter(*f), &mnuRadiusX(*f)})
             m->setChecked(m == c.unit);
-        f->txtRadius.setText(c.box);
+        txtRadius(*f).setText(c.box);
         f->takeRunValues();
         CrossSection(*f);
         EXPECT_NEAR(f->Temp1, 682.6, 0.05) << c.box;
@@ -125,7 +131,7 @@ TEST_F(ApproximationRoutines, CrossSectionTakesTheRadiusOfTheSizeUnit)
         EXPECT_NEAR(f->Temp7, std::sqrt(0.5), 1e-15);
     }
     // No size unit ticked: the radius of the last cross section stays.
-    for (tk::MenuItem* m : {&f->mnuRadius, &f->mnuDiameter, &f->mnuRadiusX})
+    for (tk::MenuItem* m : {&mnuRadius(*f), &mnuDiameter(*f), &mnuRadiusX(*f)})
         m->setChecked(false);
     CrossSection(*f);
     EXPECT_DOUBLE_EQ(f->Temp6, 2);
@@ -167,7 +173,7 @@ TEST_F(ApproximationRoutines, NoRaysSelected)
     std::int32_t nang = 10;
     for (auto routine : {Airy, Huygens}) {
         f->RunState = kRunNewPlot;
-        f->txtAngle.setText("100");
+        txtAngle(*f).setText("100");
         f->AmplitudeS1(0, 5) = 3;
         script().expectMessage("Error", "No rays selected", tk::Ok);
         run(routine, 50, 10, 1.333, nang, 1, 19);
@@ -180,7 +186,7 @@ TEST_F(ApproximationRoutines, NoRaysSelected)
 TEST_F(ApproximationRoutines, HuygensCaptionAndRays)
 {
     selectOrders({1, 2});
-    f->txtAngle.setText("40");
+    txtAngle(*f).setText("40");
     std::int32_t nang = 19;
     run(Huygens, 60, 10, 1.333, nang, 1, 37);
     EXPECT_EQ(f->windowTitle(), "Ray tracing: Huygens (p = 1, 2)  Water in a vacuum");
@@ -203,7 +209,7 @@ TEST_F(ApproximationRoutines, HuygensCaptionAndRays)
 TEST_F(ApproximationRoutines, HuygensDependsOnTheSizeParameterAloneAndNotOnHistory)
 {
     selectOrder(2);
-    f->txtAngle.setText("200");
+    txtAngle(*f).setText("200");
     std::int32_t nang = 91;
     f->Theta = 0.3;
     run(Huygens, 300, 10, 1.333, nang, 100, 181);
@@ -223,7 +229,7 @@ TEST_F(ApproximationRoutines, HuygensDependsOnTheSizeParameterAloneAndNotOnHisto
 TEST_F(ApproximationRoutines, StopEndsHuygensAtTheNextAngle)
 {
     selectOrders({1, 2});
-    f->txtAngle.setText("100");
+    txtAngle(*f).setText("100");
     std::int32_t nang = 19;
     int pumps = 0;
     tk::setDoEventsHook([&] {
@@ -244,7 +250,7 @@ TEST_F(ApproximationRoutines, HuygensOnAllCoresGivesTheSumsOfOneThread)
 {
     // Many rays make one job per angle, so the angles spread over every worker.
     selectOrders({1, 2});
-    f->txtAngle.setText("10000");
+    txtAngle(*f).setText("10000");
     std::int32_t nang = 19;
     f->FirstPointIndex = 1;
     f->LastPointIndex = 37;
@@ -262,7 +268,7 @@ TEST_F(ApproximationRoutines, HuygensOnAllCoresGivesTheSumsOfOneThread)
 
 TEST_F(ApproximationRoutines, ApertureStripsAndArrays)
 {
-    f->txtAngle.setText("4");
+    txtAngle(*f).setText("4");
     std::int32_t nang = 10;
     run(Aperture, 20, 10, 1.333, nang, 3, 15);
     EXPECT_EQ(f->AmplitudeS1.upper2(), 15);
@@ -279,8 +285,8 @@ TEST_F(ApproximationRoutines, ApertureStripsAndArrays)
 
 TEST_F(ApproximationRoutines, GloryFromTheCoefficientBoxes)
 {
-    f->cboQmin.setText("-0.3");
-    f->cboQmax.setText("1");
+    cboQmin(*f).setText("-0.3");
+    cboQmax(*f).setText("1");
     std::int32_t nang = 10;
     for (std::int32_t j = 0; j <= 37; ++j)
         f->AmplitudeS1(0, j) = 5;
@@ -301,13 +307,13 @@ TEST_F(ApproximationRoutines, NumbersOfTheBoxes)
     } cases[] = {{"1000", 1000}, {"1", 1}, {"2.5", 2}, {"0.4", std::nullopt}, {"0", std::nullopt},
                  {"-3", std::nullopt}, {"abc", std::nullopt}, {"1000000", 1000000}, {"1000001", std::nullopt}};
     for (const auto& c : cases) {
-        f->txtAngle.setText(c.text);
+        txtAngle(*f).setText(c.text);
         EXPECT_EQ(RaysOfBox(*f), c.rays) << c.text;
     }
-    f->cboQmin.setText("1");
-    f->cboQmax.setText("10");
+    cboQmin(*f).setText("1");
+    cboQmax(*f).setText("10");
     EXPECT_EQ(GloryCoefficientsOfBoxes(*f), (std::pair{1.0f, 10.0f}));
-    f->cboQmax.setText("10a");
+    cboQmax(*f).setText("10a");
     EXPECT_FALSE(GloryCoefficientsOfBoxes(*f));
 }
 

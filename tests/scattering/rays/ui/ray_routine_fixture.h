@@ -12,6 +12,8 @@
 #include "platform/events.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "support/ui_test.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
 
 class RayRoutineTest : public UiTest {
 protected:
@@ -23,7 +25,7 @@ protected:
         f->MediumName = "a vacuum";
         f->RunState = kRunNewPlot;
         f->RefractMedium = 1;
-        f->txtRefractImag.setText("0");
+        txtRefractImag(*f).setText("0");
     }
     void TearDown() override
     {
@@ -32,7 +34,7 @@ protected:
         UiTest::TearDown();
     }
     // Order p alone, as the order box leaves it.
-    void selectOrder(std::int32_t p) { f->cboRays.setText(QString::number(p)); }
+    void selectOrder(std::int32_t p) { cboRays(*f).setText(QString::number(p)); }
     // "Multiple" with the orders ticked in its dialog (none: the box says so). The order box's
     // click clears the dialog's diffraction box outside the expert mode.
     void selectOrders(std::initializer_list<std::int32_t> orders)
@@ -44,8 +46,8 @@ protected:
         script().expectDialog("dlogP", [&d](QWidget&) { d.OKButton.userClick(); });
         if (orders.size() == 0)
             script().expectMessage("Error", "No rays selected", tk::Ok);
-        f->cboRays.setText("0");
-        f->cboRays.setText("Multiple");
+        cboRays(*f).setText("0");
+        cboRays(*f).setText("Multiple");
         f->RunState = kRunNewPlot;
     }
     std::complex<double> s1(std::int32_t j) const { return {f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)}; }

@@ -16,6 +16,14 @@
 #include "scattering/rays/diffraction.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/special_menu.h"
 
 namespace {
 
@@ -33,10 +41,10 @@ protected:
     }
     void chooseMethod(const char* name)
     {
-        const int i = f->cboType.items().indexOf(name);
+        const int i = cboType(*f).items().indexOf(name);
         ASSERT_GE(i, 0) << name;
-        f->cboType.userSelect(i);
-        ASSERT_EQ(f->cboType.text(), name);
+        cboType(*f).userSelect(i);
+        ASSERT_EQ(cboType(*f).text(), name);
     }
     void chooseOrders(std::initializer_list<std::int32_t> orders, bool diffraction = false)
     {
@@ -52,9 +60,9 @@ protected:
         // The order box itself says when no order is ticked.
         if (orders.size() == 0)
             script().expectMessage("Error", "No rays selected", tk::Ok);
-        if (f->cboRays.text() == "Multiple")
-            f->cboRays.userType("2");
-        f->cboRays.userSelect(f->cboRays.items().indexOf("Multiple"));
+        if (cboRays(*f).text() == "Multiple")
+            cboRays(*f).userType("2");
+        cboRays(*f).userSelect(cboRays(*f).items().indexOf("Multiple"));
     }
     // The expert mode's Debye runs ask for the partial waves first.
     void expectPartialWaves()
@@ -63,7 +71,7 @@ protected:
     }
     void newPlot()
     {
-        f->cmdNewPlot.userClick();
+        cmdNewPlot(*f).userClick();
         EXPECT_FALSE(f->CalculationRunning);
         EXPECT_EQ(f->RunState, kRunNewPlot);
     }
@@ -96,7 +104,7 @@ protected:
                           const std::string& what)
     {
         ASSERT_LE(f->FirstCalcIndex, f->LastCalcIndex) << what;
-        EXPECT_EQ(f->txtXmax.text(), "180");
+        EXPECT_EQ(txtXmax(*f).text(), "180");
         int wrong = 0;
         for (std::int32_t j = f->FirstCalcIndex; j < f->LastCalcIndex && wrong < 5; ++j) {
             const std::complex<double> s1(a1(0, j), a1(1, j)), s2(a2(0, j), a2(1, j));
@@ -131,14 +139,14 @@ TEST_F(RaySumPlots, EachMethodForOneOrderAndForSeveral)
                    {"Young + Airy", rays::RaySum::YoungAiry}};
     for (const auto& m : methods) {
         chooseMethod(m.name);
-        f->cboRays.userType("2");
+        cboRays(*f).userType("2");
         newPlot();
         expectPlotted(expected(m.method, {2}), std::string(m.name) + " p = 2");
 
         chooseOrders({0, 1, 2, 3});
         newPlot();
         expectPlotted(expected(m.method, {0, 1, 2, 3}), std::string(m.name) + " p = 0 .. 3");
-        f->cboRays.userType("2");  // so that the next method does not open the dialog
+        cboRays(*f).userType("2");  // so that the next method does not open the dialog
     }
     EXPECT_TRUE(f->grab().save(picturePath("ray_sums_young_airy.png")));
 }
@@ -151,9 +159,9 @@ TEST_F(RaySumPlots, YoungModWithTheDiffraction)
     newPlot();
     expectPlotted(expected(rays::RaySum::YoungMod, {1, 2}, true), "Young mod with diffraction");
     // Only the diffraction, of a clear drop: Qext = 4/x^2 x^2/2.
-    f->mnuRI_Fixed1.userClick();
-    f->txtRefractReal.userType("1.333");
-    f->txtRefractImag.userType("0");
+    mnuRI_Fixed1(*f).userClick();
+    txtRefractReal(*f).userType("1.333");
+    txtRefractImag(*f).userType("0");
     chooseOrders({}, true);
     newPlot();
     expectPlotted(expected(rays::RaySum::YoungMod, {}, true), "diffraction alone");
@@ -166,9 +174,9 @@ TEST_F(RaySumPlots, DebyeAgainstGeometricalOptics)
     // The hidden comparison: the Young-mod sum less the Debye orders.
     openExpertMode();
     chooseMethod("Debye");
-    f->cboRays.userType("1");
-    f->mnuGODebye.userClick();
-    ASSERT_TRUE(f->mnuGODebye.checked());
+    cboRays(*f).userType("1");
+    mnuGODebye(*f).userClick();
+    ASSERT_TRUE(mnuGODebye(*f).checked());
     expectPartialWaves();
     newPlot();
     expectAmplitudes(f->PartialS1, f->PartialS2, expected(rays::RaySum::YoungMod, {1}), "GO-Debye reference");
@@ -184,8 +192,8 @@ TEST_F(RaySumPlots, SurfaceWaveSubtraction)
     openExpertMode();
     openSpecialMenu();
     chooseMethod("Debye");
-    f->cboRays.userType("1");
-    f->mnuSWsub.setChecked(true);
+    cboRays(*f).userType("1");
+    mnuSWsub(*f).setChecked(true);
     expectPartialWaves();
     newPlot();
     rays::DebyeRaySettings s;
@@ -203,15 +211,15 @@ TEST_F(RaySumPlots, YoungModUnderAGaussianBeam)
     // A beam on the axis, 20 um wide, on the drop of 10 um: each ray weighted by the profile at
     // its impact parameter, the angles from the x axis.
     chooseMethod("Young mod");
-    f->cboRays.userType("2");
+    cboRays(*f).userType("2");
     script().expectDialog("dlogGaussianBeam", [this](QWidget&) {
         auto& d = f->dialog<dlogGaussianBeam>();
         d.txtBeamYF.userType("0");
         d.txtBeamWo.userType("20");
         d.OKButton.userClick();
     });
-    f->mnuGaussian.userClick();
-    ASSERT_TRUE(f->mnuGaussian.checked());
+    mnuGaussian(*f).userClick();
+    ASSERT_TRUE(mnuGaussian(*f).checked());
     newPlot();
     rays::RaySumSettings s = settings(rays::RaySum::YoungMod);
     s.beam = true;

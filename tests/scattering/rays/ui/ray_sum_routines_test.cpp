@@ -18,6 +18,9 @@
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "scattering/rays/ui/ray_routine_fixture.h"
 #include "support/kind_codes.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
 
 using kinds::Method;
 
@@ -32,8 +35,8 @@ protected:
         f->RelIndexRe = 1.333;
         f->RelIndexIm = 0;
         f->CalcMethod = Method::YoungMod;
-        f->txtXmin.setText("10");
-        f->txtXmax.setText("170");
+        txtXmin(*f).setText("10");
+        txtXmax(*f).setText("170");
         f->AmplitudeS1.redim(1, 181);
         f->AmplitudeS2.redim(1, 181);
     }
@@ -111,7 +114,7 @@ TEST_F(RaySumRoutines, EfficienciesFromTheForwardAmplitudeOfTheSameCall)
     go(80, 91, 45, 45);
     EXPECT_NEAR(f->Qext, whole + 2, 1e-12);
     // An absorbing sphere keeps what it had.
-    f->txtRefractImag.setText("0.01");
+    txtRefractImag(*f).setText("0.01");
     f->Qext = 5;
     go(80, 91, 45, 45);
     EXPECT_EQ(f->Qext, 5);
@@ -120,8 +123,8 @@ TEST_F(RaySumRoutines, EfficienciesFromTheForwardAmplitudeOfTheSameCall)
 TEST_F(RaySumRoutines, EndValuesAtZeroAndOneEightyDegrees)
 {
     selectOrder(0);
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("180");
     go(60, 91, 1, 181);
     EXPECT_EQ(s1(0), s1(1));
     EXPECT_EQ(s2(181), s2(180));
@@ -163,7 +166,7 @@ TEST_F(RaySumRoutines, DiffractionFirstAndNoRays)
 TEST_F(RaySumRoutines, CentralBeamAddsTheConjugateToWhatIsThere)
 {
     selectOrder(1);
-    f->mnuCentralBeam.setChecked(true);
+    mnuCentralBeam(*f).setChecked(true);
     for (std::int32_t j = 0; j <= 181; ++j)
         f->AmplitudeS1(0, j) = 3;
     go(50, 91, 1, 91);
@@ -230,8 +233,8 @@ TEST_F(RaySumRoutines, AllCoresGiveTheSumsOfOneThread)
 TEST_F(RaySumRoutines, DebyeRaysAddToTheArrays)
 {
     selectOrders({1, 2});
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("180");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("180");
     for (std::int32_t j = 0; j <= 181; ++j)
         f->AmplitudeS1(0, j) = 1;
     go2(100, 91, 1, 181);
@@ -262,13 +265,13 @@ TEST_F(RaySumRoutines, ShapedBeamsFollowTheXAxis)
     // A Gaussian beam 4 um above the axis (y0 typed -4), 5 um wide, on a drop of x = 100, over an
     // x axis of 0 .. 360 degrees in steps of 1: the window becomes the whole axis.
     selectOrders({0, 1, 2});
-    f->mnuPlaneWave.setChecked(false);
-    f->mnuGaussian.setChecked(true);
+    mnuPlaneWave(*f).setChecked(false);
+    mnuGaussian(*f).setChecked(true);
     auto& d = f->dialog<dlogGaussianBeam>();
     d.txtBeamYF.setText("-4");
     d.txtBeamWo.setText("5");
-    f->txtXmin.setText("0");
-    f->txtXmax.setText("360");
+    txtXmin(*f).setText("0");
+    txtXmax(*f).setText("360");
     f->XMin = 0;
     f->XMax = 360;
     f->XStep = 1;
@@ -301,16 +304,16 @@ TEST_F(RaySumRoutines, ShapedBeamsFollowTheXAxis)
     EXPECT_EQ(f->AngleCountFull, 182);
 
     // A top hat of the same place and width.
-    f->mnuGaussian.setChecked(false);
-    f->mnuTopHat.setChecked(true);
+    mnuGaussian(*f).setChecked(false);
+    mnuTopHat(*f).setChecked(true);
     s.profile = rays::BeamProfile::TopHat;
     go(100, 91, 20, 30);
     expect("top hat");
 
     // Multiple beams: the rays see a Gaussian on the axis 2 um wide, whatever the dialog says.
-    f->mnuTopHat.setChecked(false);
-    f->mnuGaussian.setChecked(true);
-    f->mnuMultBeams.setChecked(true);
+    mnuTopHat(*f).setChecked(false);
+    mnuGaussian(*f).setChecked(true);
+    mnuMultBeams(*f).setChecked(true);
     s.profile = rays::BeamProfile::Gaussian;
     s.beamCentre = 0;
     s.beamHalfWidth = 2 / a;

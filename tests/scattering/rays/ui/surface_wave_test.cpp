@@ -20,6 +20,14 @@
 #include "scattering/rays/ui/ray_sum_routines.h"
 #include "scattering/rays/ui/surface_wave_options.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/form1_controls.h"
 
 using kinds::Method;
 
@@ -33,9 +41,9 @@ protected:
         f->CalcMethod = Method::SurfaceWave;
         f->Wavelength = 0.65;
         f->RelIndexRe = 1.333;
-        f->cboQmin.setText("1");
-        f->cboQmax.setText("10");
-        f->txtSWAmp.setText("1");
+        cboQmin(*f).setText("1");
+        cboQmax(*f).setText("10");
+        txtSWAmp(*f).setText("1");
         selectOrder(1);
     }
     void run(double x, std::int32_t nang, std::int32_t first, std::int32_t last)
@@ -60,30 +68,30 @@ protected:
 TEST_F(SurfaceWaveRoutine, ReadsTheBoxesAndMenusAndWritesItsWindow)
 {
     struct Case {
-        tk::MenuItem Form1::*form;
-        tk::MenuItem Form1::*path;
+        tk::MenuItem Form1Controls::*form;
+        tk::MenuItem Form1Controls::*path;
         bool phase;
         rays::SurfaceWaveForm kernelForm;
         rays::SurfacePaths kernelPaths;
     } cases[] = {
-        {&Form1::mnuKhare, &Form1::mnuSurfaceBoth, false, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Both},
-        {&Form1::mnuKhare, &Form1::mnuSurfaceLong, true, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Long},
-        {&Form1::mnuLock, &Form1::mnuSurfaceShort, false, rays::SurfaceWaveForm::Lock, rays::SurfacePaths::Short},
-        {&Form1::mnuNussenzveig, &Form1::mnuSurfaceBoth, false, rays::SurfaceWaveForm::Nussenzveig,
+        {&Form1Controls::mnuKhare, &Form1Controls::mnuSurfaceBoth, false, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Both},
+        {&Form1Controls::mnuKhare, &Form1Controls::mnuSurfaceLong, true, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Long},
+        {&Form1Controls::mnuLock, &Form1Controls::mnuSurfaceShort, false, rays::SurfaceWaveForm::Lock, rays::SurfacePaths::Short},
+        {&Form1Controls::mnuNussenzveig, &Form1Controls::mnuSurfaceBoth, false, rays::SurfaceWaveForm::Nussenzveig,
          rays::SurfacePaths::Both},
-        {&Form1::mnuSW_Exp, &Form1::mnuSurfaceLong, false, rays::SurfaceWaveForm::Exponential,
+        {&Form1Controls::mnuSW_Exp, &Form1Controls::mnuSurfaceLong, false, rays::SurfaceWaveForm::Exponential,
          rays::SurfacePaths::Long},
     };
-    f->cboQmin.setText("2");
-    f->cboQmax.setText("4.6");  // rounded to 5
-    f->txtSWAmp.setText("2.5");
+    cboQmin(*f).setText("2");
+    cboQmax(*f).setText("4.6");  // rounded to 5
+    txtSWAmp(*f).setText("2.5");
     for (const Case& c : cases) {
-        for (tk::MenuItem* m : {&f->mnuKhare, &f->mnuLock, &f->mnuNussenzveig, &f->mnuSW_Exp, &f->mnuSurfaceShort,
-                                &f->mnuSurfaceLong, &f->mnuSurfaceBoth})
+        for (tk::MenuItem* m : {&mnuKhare(*f), &mnuLock(*f), &mnuNussenzveig(*f), &mnuSW_Exp(*f), &mnuSurfaceShort(*f),
+                                &mnuSurfaceLong(*f), &mnuSurfaceBoth(*f)})
             m->setChecked(false);
-        ((*f).*(c.form)).setChecked(true);
-        ((*f).*(c.path)).setChecked(true);
-        f->mnuSWPhase.setChecked(c.phase);
+        (f->controls().*(c.form)).setChecked(true);
+        (f->controls().*(c.path)).setChecked(true);
+        mnuSWPhase(*f).setChecked(c.phase);
         // Values of an earlier calculation: the arrays are made anew.
         f->AmplitudeS1.redim(1, 10);
         f->AmplitudeS1(0, 3) = 42;
@@ -113,9 +121,9 @@ TEST_F(SurfaceWaveRoutine, ReadsTheBoxesAndMenusAndWritesItsWindow)
 
 TEST_F(SurfaceWaveRoutine, EndValuesFromTheirNeighbours)
 {
-    f->mnuSurfaceBoth.setChecked(true);
-    f->mnuLock.setChecked(true);
-    f->mnuKhare.setChecked(false);
+    mnuSurfaceBoth(*f).setChecked(true);
+    mnuLock(*f).setChecked(true);
+    mnuKhare(*f).setChecked(false);
     run(60, 46, 1, 91);
     EXPECT_NE(s1(2), 0.0);
     EXPECT_EQ(s1(1), s1(2));
@@ -132,7 +140,7 @@ TEST_F(SurfaceWaveRoutine, CentralBeamRaysComeFirstAndTheWavesAreAddedOnce)
 {
     f->XMin = 0;
     f->XMax = 180;
-    f->mnuCentralBeam.setChecked(true);
+    mnuCentralBeam(*f).setChecked(true);
     run(60, 46, 2, 90);
     EXPECT_EQ(f->CalcMethod, kinds::Method::SurfaceWave);
     Array2<double> rays1, rays2;
@@ -179,8 +187,8 @@ protected:
         selection::resetServices();
         StartedWindow::TearDown();
     }
-    std::vector<tk::MenuItem*> paths() { return {&f->mnuSurfaceShort, &f->mnuSurfaceLong, &f->mnuSurfaceBoth}; }
-    std::vector<tk::MenuItem*> forms() { return {&f->mnuKhare, &f->mnuLock, &f->mnuNussenzveig, &f->mnuSW_Exp}; }
+    std::vector<tk::MenuItem*> paths() { return {&mnuSurfaceShort(*f), &mnuSurfaceLong(*f), &mnuSurfaceBoth(*f)}; }
+    std::vector<tk::MenuItem*> forms() { return {&mnuKhare(*f), &mnuLock(*f), &mnuNussenzveig(*f), &mnuSW_Exp(*f)}; }
     static int ticked(const std::vector<tk::MenuItem*>& group)
     {
         int n = 0;
@@ -201,28 +209,28 @@ protected:
 TEST_F(SurfaceWaveOptions, StartStates)
 {
     const struct {
-        tk::MenuItem Form1::*item;
+        tk::MenuItem Form1Controls::*item;
         const char* caption;
         bool checked, visible;
     } rows[] = {
-        {&Form1::mnuSurfaceShort, "Short path only", false, true},
-        {&Form1::mnuSurfaceLong, "Long path only", false, true},
-        {&Form1::mnuSurfaceBoth, "Short + long paths", true, true},
-        {&Form1::mnuSWPhase, "Phase correction", false, false},
-        {&Form1::mnuKhare, "Khare", true, true},
-        {&Form1::mnuLock, "Lock", false, true},
-        {&Form1::mnuNussenzveig, "Nussenzveig", false, true},
-        {&Form1::mnuSW_Exp, "Exponential", false, false},
-        {&Form1::mnuSWsub, "Surface wave subtraction", false, true},
+        {&Form1Controls::mnuSurfaceShort, "Short path only", false, true},
+        {&Form1Controls::mnuSurfaceLong, "Long path only", false, true},
+        {&Form1Controls::mnuSurfaceBoth, "Short + long paths", true, true},
+        {&Form1Controls::mnuSWPhase, "Phase correction", false, false},
+        {&Form1Controls::mnuKhare, "Khare", true, true},
+        {&Form1Controls::mnuLock, "Lock", false, true},
+        {&Form1Controls::mnuNussenzveig, "Nussenzveig", false, true},
+        {&Form1Controls::mnuSW_Exp, "Exponential", false, false},
+        {&Form1Controls::mnuSWsub, "Surface wave subtraction", false, true},
     };
     for (const auto& r : rows) {
-        const tk::MenuItem& m = (*f).*(r.item);
+        const tk::MenuItem& m = f->controls().*(r.item);
         EXPECT_EQ(m.caption(), r.caption);
         EXPECT_EQ(m.checked(), r.checked) << r.caption;
         EXPECT_EQ(m.visible(), r.visible) << r.caption;
     }
-    EXPECT_FALSE(f->mnuSurfaceWave.visible());
-    EXPECT_FALSE(f->mnuSpecial.visible());
+    EXPECT_FALSE(mnuSurfaceWave(*f).visible());
+    EXPECT_FALSE(mnuSpecial(*f).visible());
 }
 
 TEST_F(SurfaceWaveOptions, OnePathAndOneFormulationAfterAnyClicks)
@@ -237,7 +245,7 @@ TEST_F(SurfaceWaveOptions, OnePathAndOneFormulationAfterAnyClicks)
     for (int k = 0; k < 200; ++k) {
         tk::MenuItem* m = items[random() % items.size()];
         const bool wasTicked = m->checked();
-        const bool isPath = m == &f->mnuSurfaceShort || m == &f->mnuSurfaceLong || m == &f->mnuSurfaceBoth;
+        const bool isPath = m == &mnuSurfaceShort(*f) || m == &mnuSurfaceLong(*f) || m == &mnuSurfaceBoth(*f);
         calls.clear();
         m->userClick();
         ASSERT_TRUE(m->checked()) << k;
@@ -257,7 +265,7 @@ TEST_F(SurfaceWaveOptions, TogglesAndTheMethodChoice)
     for (int k : {Qt::Key_K, Qt::Key_W})
         tk::KeyPreview::userKey(f.get(), k, Qt::ShiftModifier);
     chooseMethod("Surface wave");
-    for (tk::MenuItem* m : {&f->mnuSWPhase, &f->mnuSWsub}) {
+    for (tk::MenuItem* m : {&mnuSWPhase(*f), &mnuSWsub(*f)}) {
         const bool before = m->checked();
         m->userClick();
         EXPECT_NE(m->checked(), before) << m->caption().toStdString();
@@ -265,16 +273,16 @@ TEST_F(SurfaceWaveOptions, TogglesAndTheMethodChoice)
         EXPECT_EQ(m->checked(), before) << m->caption().toStdString();
     }
     // Another method and back: both paths again, the formulation kept.
-    f->mnuNussenzveig.userClick();
-    f->mnuSurfaceLong.userClick();
-    f->mnuSWPhase.userClick();
+    mnuNussenzveig(*f).userClick();
+    mnuSurfaceLong(*f).userClick();
+    mnuSWPhase(*f).userClick();
     chooseMethod("Mie");
-    EXPECT_TRUE(f->mnuSurfaceLong.checked());
+    EXPECT_TRUE(mnuSurfaceLong(*f).checked());
     chooseMethod("Surface wave");
-    EXPECT_TRUE(f->mnuSurfaceBoth.checked());
-    EXPECT_FALSE(f->mnuSurfaceLong.checked());
-    EXPECT_TRUE(f->mnuNussenzveig.checked());
-    EXPECT_TRUE(f->mnuSWPhase.checked());
+    EXPECT_TRUE(mnuSurfaceBoth(*f).checked());
+    EXPECT_FALSE(mnuSurfaceLong(*f).checked());
+    EXPECT_TRUE(mnuNussenzveig(*f).checked());
+    EXPECT_TRUE(mnuSWPhase(*f).checked());
 }
 
 namespace {
@@ -288,27 +296,27 @@ TEST_F(SurfaceWavePlots, NewPlotDrawsEachFormulationAndPath)
     for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
         tk::KeyPreview::userKey(f.get(), k, Qt::NoModifier);
     chooseMethod("Surface wave");
-    f->cboRays.setText("1");
+    cboRays(*f).setText("1");
     struct Case {
-        tk::MenuItem Form1::*form;
-        tk::MenuItem Form1::*path;
+        tk::MenuItem Form1Controls::*form;
+        tk::MenuItem Form1Controls::*path;
         rays::SurfaceWaveForm kernelForm;
         rays::SurfacePaths kernelPaths;
         const char* name;
     } cases[] = {
-        {&Form1::mnuKhare, &Form1::mnuSurfaceBoth, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Both, "khare"},
-        {&Form1::mnuKhare, &Form1::mnuSurfaceShort, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Short,
+        {&Form1Controls::mnuKhare, &Form1Controls::mnuSurfaceBoth, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Both, "khare"},
+        {&Form1Controls::mnuKhare, &Form1Controls::mnuSurfaceShort, rays::SurfaceWaveForm::Khare, rays::SurfacePaths::Short,
          "khare_short"},
-        {&Form1::mnuLock, &Form1::mnuSurfaceLong, rays::SurfaceWaveForm::Lock, rays::SurfacePaths::Long, "lock_long"},
-        {&Form1::mnuNussenzveig, &Form1::mnuSurfaceBoth, rays::SurfaceWaveForm::Nussenzveig,
+        {&Form1Controls::mnuLock, &Form1Controls::mnuSurfaceLong, rays::SurfaceWaveForm::Lock, rays::SurfacePaths::Long, "lock_long"},
+        {&Form1Controls::mnuNussenzveig, &Form1Controls::mnuSurfaceBoth, rays::SurfaceWaveForm::Nussenzveig,
          rays::SurfacePaths::Both, "nussenzveig"},
-        {&Form1::mnuSW_Exp, &Form1::mnuSurfaceBoth, rays::SurfaceWaveForm::Exponential, rays::SurfacePaths::Both,
+        {&Form1Controls::mnuSW_Exp, &Form1Controls::mnuSurfaceBoth, rays::SurfaceWaveForm::Exponential, rays::SurfacePaths::Both,
          "exponential"},
     };
     for (const Case& c : cases) {
-        ((*f).*(c.form)).userClick();
-        ((*f).*(c.path)).userClick();
-        f->cmdNewPlot.userClick();
+        (f->controls().*(c.form)).userClick();
+        (f->controls().*(c.path)).userClick();
+        cmdNewPlot(*f).userClick();
         ASSERT_FALSE(f->CalculationRunning) << c.name;
         ASSERT_EQ(f->RunState, kRunNewPlot) << c.name;
         rays::SurfaceWaveSettings s;
@@ -336,22 +344,22 @@ TEST_F(SurfaceWavePlots, NewPlotDrawsEachFormulationAndPath)
 TEST_F(SurfaceWavePlots, IndexAtMostOneIsRefused)
 {
     chooseMethod("Surface wave");
-    f->cboRays.setText("1");
-    f->mnuRI_Fixed1.userClick();
-    f->txtRefractReal.userType("0.9");
+    cboRays(*f).setText("1");
+    mnuRI_Fixed1(*f).userClick();
+    txtRefractReal(*f).userType("0.9");
     script().expectMessage("Input error", "Refractive index must be greater than 1 for this calculation method",
                            tk::Ok);
-    f->cmdNewPlot.userClick();
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(f->CalculationRunning);
 }
 
 TEST_F(SurfaceWavePlots, GraphAgainstRadiusAtAFixedAngle)
 {
     chooseMethod("Surface wave");
-    f->cboRays.setText("1");
+    cboRays(*f).setText("1");
     choose("Intensity v. radius");
-    f->txtAngle.setText("100");
-    f->cmdNewPlot.userClick();
+    txtAngle(*f).setText("100");
+    cmdNewPlot(*f).userClick();
     ASSERT_FALSE(f->CalculationRunning);
     ASSERT_EQ(f->RunState, kRunNewPlot);
     // The last point's drop stays in the window: its amplitudes are the kernel's at the angle.

@@ -1,0 +1,19 @@
+#pragma once
+// Advanced > Special.
+// Each entry declares the accessor of one control: Type& name(Form1&) and its const twin.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_SPECIAL_MENU(X) \
+    X(tk::MenuItem, mnuSpecial) \
+    X(tk::MenuItem, mnuDebyeRecursion) \
+    X(tk::MenuItem, mnuSize) \
+    X(tk::MenuItem, mnuGamma) \
+    X(tk::MenuItem, mnuGammaNone) \
+    X(tk::MenuItem, mnuGammaA) \
+    X(tk::MenuItem, mnuGammaB) \
+    X(tk::MenuItem, mnuSetNormal) \
+    X(tk::MenuItem, mnuHideLogo) \
+    X(tk::MenuItem, mnuShowData) \
+    X(tk::MenuItem, mnuSWsub)
+
+FORM1_SPECIAL_MENU(FORM1_CONTROL)

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Counts the window files that reach one another through direct calls, from the objects of a
+built window library, and reports the largest strongly connected set.
+
+  tools/window_cycles.py [--build DIR] [--target arcolux_window] [--pairs] [--all]
+
+How it counts: a window file A depends on a window file B when A's object file leaves a symbol
+undefined that B's object file defines strongly (a function or a variable of B that A calls or
+uses; nm types T, D, B, R). Inline functions and template instances, which every user compiles
+for itself (weak symbols), make no edge; nor do headers without a .cpp. Two files are in one
+strongly connected set when each reaches the other along such edges. The largest set is what a
+change to one of its files may ripple through; a file outside every cycle can be understood,
+tested and replaced on its own.
+
+--pairs lists the two-way pairs (A calls B and B calls A); --all prints every set of two or more.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+from collections import defaultdict
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def objects(build, target):
+    """The object files of TARGET's current sources (compile_commands.json), by source path."""
+    marker = os.sep + target + ".dir" + os.sep
+    try:
+        with open(os.path.join(build, "compile_commands.json")) as f:
+            commands = json.load(f)
+    except OSError:
+        sys.exit(f"no compile_commands.json in {build}: configure and build it first")
+    found = {}
+    for c in commands:
+        out = c.get("output") or re.search(r"-o (\S+)", c["command"]).group(1)
+        path = os.path.normpath(os.path.join(c["directory"], out))
+        if marker in path and "autogen" not in path and os.path.exists(path):
+            found[os.path.relpath(c["file"], os.path.join(ROOT, "src"))] = path
+    if not found:
+        sys.exit(f"no objects of {target} in {build}: build it first")
+    return found
+
+
+def symbols(path):
+    out = subprocess.run(["nm", "--format=posix", path], stdout=subprocess.PIPE, text=True, check=True).stdout
+    defined, undefined = set(), set()
+    for line in out.splitlines():
+        parts = line.split()
+        if len(parts) < 2:
+            continue
+        name, kind = parts[0], parts[1]
+        if kind in "TDBR":
+            defined.add(name)
+        elif kind == "U":
+            undefined.add(name)
+    return defined, undefined
+
+
+def graph(objs):
+    owner = {}
+    needs = {}
+    for f, path in objs.items():
+        d, u = symbols(path)
+        needs[f] = u
+        for s in d:
+            owner[s] = f
+    edges = defaultdict(set)
+    for f, u in needs.items():
+        for s in u:
+            g = owner.get(s)
+            if g and g != f:
+                edges[f].add(g)
+    return edges
+
+
+def components(nodes, edges):
+    """Tarjan's strongly connected components, without recursion."""
+    index, low, on, stack, out = {}, {}, set(), [], []
+    counter = 0
+    for root in nodes:
+        if root in index:
+            continue
+        work = [(root, iter(sorted(edges[root])))]
+        index[root] = low[root] = counter
+        counter += 1
+        stack.append(root)
+        on.add(root)
+        while work:
+            v, it = work[-1]
+            advanced = False
+            for w in it:
+                if w not in index:
+                    index[w] = low[w] = counter
+                    counter += 1
+                    stack.append(w)
+                    on.add(w)
+                    work.append((w, iter(sorted(edges[w]))))
+                    advanced = True
+                    break
+                if w in on:
+                    low[v] = min(low[v], index[w])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[v])
+            if low[v] == index[v]:
+                comp = []
+                while True:
+                    w = stack.pop()
+                    on.discard(w)
+                    comp.append(w)
+                    if w == v:
+                        break
+                out.append(sorted(comp))
+    return out
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(ROOT, "build"))
+    p.add_argument("--target", default="arcolux_window")
+    p.add_argument("--pairs", action="store_true")
+    p.add_argument("--all", action="store_true")
+    a = p.parse_args()
+    objs = objects(a.build, a.target)
+    edges = graph(objs)
+    nodes = sorted(objs)
+    comps = sorted(components(nodes, edges), key=len, reverse=True)
+    cyclic = [c for c in comps if len(c) > 1]
+    pairs = sorted({tuple(sorted((f, g))) for f in edges for g in edges[f] if f in edges[g]})
+    print(f"{len(nodes)} window files, {sum(len(e) for e in edges.values())} edges of direct calls")
+    print(f"{sum(len(c) for c in cyclic)} files in {len(cyclic)} cycles; two-way pairs: {len(pairs)}")
+    print(f"largest strongly connected set: {len(comps[0]) if comps else 0} files")
+    for c in (cyclic if a.all else cyclic[:1]):
+        print(f"\n{len(c)} files:")
+        for f in c:
+            inside = sorted(g for g in edges[f] if g in c)
+            print(f"  {f} -> {', '.join(inside)}")
+    if a.pairs:
+        print("\ntwo-way pairs:")
+        for f, g in pairs:
+            print(f"  {f} <-> {g}")
+
+
+if __name__ == "__main__":
+    main()
