@@ -3,13 +3,13 @@
 
 Usage: tools/count_settings_reads.py [source folder, default src]
 
-1. Reads of the text of txtRadius, cboStep and txtLambda (`.text()` or `valueOf(...)`), with the
-   number of files that read each.
+1. Reads of the text of txtRadius, cboStep and txtLambda (`.text()` or `valueOf(...)`, as a
+   member `f.txtRadius` or through the accessor `txtRadius(f)`), in all files and in the files
+   outside the window's input layer (listed below), with the number of files that read each.
 2. Reads of a dialog's input controls (text, value, list index) from files other than the
    dialog's own: per dialog, and the number of files.
-3. Writes of the main window's input boxes and lists (setText, setListIndex) from the files of the
-   calculations (control/, the ui/ folders of the kernels, except dialogs and the window's own
-   layout and file code).
+3. Writes of the main window's input boxes and lists (setText, setListIndex) from the files
+   outside the input layer.
 """
 import pathlib
 import re
@@ -19,13 +19,62 @@ root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
 sources = sorted(p for p in root.rglob("*") if p.suffix in (".cpp", ".h"))
 text = {p: p.read_text(encoding="utf-8", errors="replace") for p in sources}
 
-# 1. The three boxes.
-print("Reads of the main window's boxes (occurrences / files):")
-for box in ("txtRadius", "cboStep", "txtLambda"):
-    pattern = re.compile(r"\b%s\.text\(\)|valueOf\(\s*[\w.>-]*\b%s\s*\)" % (box, box))
+# Which files are the window's input layer: the files that bind the window's inputs to its settings
+# value, write its defaults and its layout, read and write the settings in result files, apply a
+# batch script's keywords (the script stands for the user typing), check the typed input, and the
+# handlers that answer a typed box. Every other file is a routine of a run (drivers, replot, the
+# scattering and series routines, colour, graph windows, Lee diagram and simulation, Fourier and
+# impulse, text export, batch results) or a handler outside a run: it reads the run's value
+# (Form1::run(), mainwindow/run_numbers.h) or the settings value the window holds (Form1::values()),
+# never a box, and writes no input.
+INPUT_LAYER = [
+    r"mainwindow/controls/.*",              # the accessors and the list of controls
+    r"mainwindow/window_values\.cpp",      # binding of the boxes to the settings value
+    r"mainwindow/startup\.cpp",            # the window's first values and lists
+    r"mainwindow/graph_defaults\.cpp",     # the defaults a graph type writes
+    r"mainwindow/graph_selection\.cpp",    # the graph choice: its defaults
+    r"mainwindow/method_selection\.cpp",   # the method choice: its defaults
+    r"mainwindow/commands\.cpp",           # Restore defaults
+    r"mainwindow/number_entries\.cpp",     # the handlers of typed boxes
+    r"mainwindow/check_input\.cpp",        # the check of the typed input
+    r"mainwindow/layout_.*",                # the layout
+    r"mainwindow/apply_layout\.cpp",
+    r"files/ui/result_file_read\.cpp",     # the settings read from a result file
+    r"files/ui/result_file_save\.cpp",     # and written to one
+    r"files/ui/batch_run\.cpp",            # a batch script's keywords
+    r"graph/display_connections\.cpp",     # the handlers tied to the controls
+    r"control/window_lock\.cpp",           # the lock of the inputs during a run
+]
+# Handlers of the window's own choices outside the files above (menus, dialogs' OK): they change
+# settings, as the user does, and are not counted with the calculations below.
+HANDLERS = [
+    r".*/dlog\w*\.cpp", r".*/dlog\w*\.h",
+    r"graph/display_options\.cpp", r"graph/plot_style_menus\.cpp",
+    r"distributions/ui/distribution_controls\.cpp",
+    r"refractive/ui/refractive_menus\.cpp", r"refractive/ui/index_side\.cpp",
+    r"mainwindow/keyboard_mouse\.cpp",      # a click on the graph that chooses an angle
+]
+def handler(p):
+    rel = p.relative_to(root).as_posix()
+    return any(re.fullmatch(pattern, rel) for pattern in HANDLERS)
+def input_layer(p):
+    rel = p.relative_to(root).as_posix()
+    return any(re.fullmatch(pattern, rel) for pattern in INPUT_LAYER)
+
+# 1. The three boxes, read as `f.txtX.text()`, `txtX(f).text()`, `valueOf(f.txtX)` or
+#    `valueOf(txtX(f))`.
+def box(name):
+    return r"(?:\b(?:f|f_)(?:\.|->)%s\b(?!\()|\b%s\(\s*[\w*]+\s*\))" % (name, name)
+print("Reads of the main window's boxes, all files / outside the input layer (occurrences / files):")
+for name in ("txtRadius", "cboStep", "txtLambda"):
+    b = box(name)
+    pattern = re.compile(r"%s\s*\.\s*text\(\)|valueOf\(\s*%s\s*\)" % (b, b))
     hits = {p: len(pattern.findall(t)) for p, t in text.items()}
     hits = {p: n for p, n in hits.items() if n}
-    print(f"  {box:10s} {sum(hits.values()):4d} in {len(hits)} files")
+    outside = {p: n for p, n in hits.items() if not input_layer(p)}
+    print(f"  {name:10s} {sum(hits.values()):4d} in {len(hits):2d} files / {sum(outside.values()):4d} in {len(outside):2d} files")
+    for p, n in sorted(outside.items()):
+        print(f"      {p.relative_to(root)}: {n}")
 
 # 2. Dialogs' controls read from elsewhere.
 member = re.compile(r"tk::(TextBox|ComboBox|CheckBox|OptionButton)\b[^;(]*?\b(\w+)\s*(?:\[\w*\])?\s*(?:\{[^}]*\})?\s*;")
@@ -66,26 +115,27 @@ for h in sources:
             all_files |= files
 print(f"  {'all dialogs':20s} {total:4d} in {len(all_files)} files")
 
-# 3. Calculations writing the main window's inputs.
+# 3. Files outside the input layer writing the main window's inputs: the calculations (every file
+#    neither of the input layer nor a handler), then the handlers.
 inputs = ["txtRadius", "txtLambda", "txtXmin", "txtXmax", "cboStep", "txtAngle", "txtRefractReal",
           "txtRefractImag", "txtRefractMedium", "cboWave", "cboPol", "cboYmin", "cboYmax", "txtRmax",
           "txtRstep", "txtF9_min", "txtF9_max", "txtF9_step", "txtF9_fixed", "cboRays", "cboN", "cboSD",
           "cboDistrib", "cboGraph", "cboType", "cboBright", "cboQmin", "cboQmax", "cboLee", "txtSWAmp"]
-write = re.compile(r"\b(?:f|f_)\.(%s)\.(?:setText|setListIndex)\(" % "|".join(inputs))
-def is_calculation(p):
-    rel = p.relative_to(root).as_posix()
-    if "/dlog" in rel or rel.split("/")[-1].startswith("dlog"):
-        return False
-    return rel.startswith("control/") or re.match(r"[\w/]+/ui/", rel) is not None and not rel.startswith("files/")
-count = 0
-files = {}
-for p, t in text.items():
-    if not is_calculation(p):
-        continue
-    n = len(write.findall(t))
-    if n:
-        count += n
-        files[p] = n
-print(f"Writes of the main window's inputs by calculation files: {count} in {len(files)} files")
-for p, n in sorted(files.items()):
-    print(f"  {p.relative_to(root)}: {n}")
+names = "|".join(inputs)
+write = re.compile(r"\b(?:f|f_)\.(?:%s)\.(?:setText|setListIndex)\("          # f.txtX.setText(
+                   r"|\b(?:%s)\(\s*\w+\s*\)\s*\.\s*(?:setText|setListIndex)\("  # txtX(f).setText(
+                   r"|\bsetText\(\s*(?:%s)\(\s*\w+\s*\)\s*," % (names, names, names))  # setText(txtX(f), ...)
+for title, chosen in (("calculation files", lambda p: not input_layer(p) and not handler(p)),
+                      ("handlers outside the input layer", lambda p: handler(p) and not input_layer(p))):
+    count = 0
+    files = {}
+    for p, t in text.items():
+        if not chosen(p):
+            continue
+        n = len(write.findall(t))
+        if n:
+            count += n
+            files[p] = n
+    print(f"Writes of the main window's inputs by {title}: {count} in {len(files)} files")
+    for p, n in sorted(files.items()):
+        print(f"  {p.relative_to(root)}: {n}")

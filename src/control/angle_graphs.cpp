@@ -152,7 +152,7 @@ RoadEnd angleGraphRoad(Form1& f)
         // A Lee diagram of a size distribution is computed for single drops (the white-light
         // stage says so and selects "Mono"); the spread is applied when the image is drawn.
         if (kinds::isColourImage(s.GraphType))
-            cboLee(f).setText("Normalised");
+            f.boundValues().change(&settings::WindowValues::lee, "Normalised");
         return whiteLightRoad(f);
     }
 

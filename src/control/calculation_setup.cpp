@@ -19,6 +19,7 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::Method;
 
@@ -76,7 +77,7 @@ ArraySizing resultArraySizing(Form1& f)
     in.currentMapParamSteps = s.MapParamSteps;
     in.xMinBox = valueOf(txtXmin(f));
     in.xMaxBox = valueOf(txtXmax(f));
-    in.stepBox = valueOf(cboStep(f));
+    in.stepBox = runStep(f);
     in.radiusStepsBox = valueOf(txtRstep(f));
     in.mapStepsBox = valueOf(txtF9_step(f));
     in.logarithmicXSteps = mnuXStepLog(f).checked();
@@ -188,9 +189,9 @@ void Duration(Form1& f)
     in.sizeDistribution = optDisp(f).value();
     in.xMinBox = valueOf(txtXmin(f));
     in.xMaxBox = valueOf(txtXmax(f));
-    in.stepBox = valueOf(cboStep(f));
-    in.radiusBox = valueOf(txtRadius(f));
-    in.lambdaBox = valueOf(txtLambda(f));
+    in.stepBox = runStep(f);
+    in.radiusBox = runRadius(f);
+    in.lambdaBox = runLambda(f);
     in.radiusMaxBox = valueOf(txtRmax(f));
     in.radiusStepsBox = valueOf(txtRstep(f));
     in.samplesBox = valueOf(cboN(f));

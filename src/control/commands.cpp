@@ -64,20 +64,25 @@ std::tuple<T...> copies(const std::tuple<T&...>& refs)
 class UnstartedRun {
 public:
     explicit UnstartedRun(Form1& f)
-        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), simulationVisible_(cmdSimulation(f).visible()),
-          simulationEnabled_(cmdSimulation(f).enabled())
+        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), run_(f.run()),
+          simulationVisible_(cmdSimulation(f).visible()), simulationEnabled_(cmdSimulation(f).enabled())
     {
     }
     void restore()
     {
         writtenBeforeJudging(st(f_)) = saved_;
+        putBackRunValues();
         cmdSimulation(f_).setVisible(simulationVisible_);
         cmdSimulation(f_).setEnabled(simulationEnabled_);
     }
+    // The results on show stay those of the last run: so do the values Replot and the exports
+    // read with them.
+    void putBackRunValues() { f_.putBackRunValues(run_); }
 
 private:
     Form1& f_;
     decltype(copies(writtenBeforeJudging(std::declval<WindowState&>()))) saved_;
+    settings::WindowValues run_;
     bool simulationVisible_;
     bool simulationEnabled_;
 };
@@ -287,7 +292,7 @@ void leeStepValues(Form1& f, std::int32_t k)
         s.Radius = leeStepRadius(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
     } else if (s.GraphSubtype == 2) {
         s.RefractReal = leeStepIndex(f, k);
-        txtRefractReal(f).setText(qs(plainText(s.RefractReal)));
+        f.boundValues().change(&settings::WindowValues::refractReal, plainText(s.RefractReal));
         s.RelRefractImag = valueOf(txtRefractImag(f));
         s.RefractMedium = valueOf(txtRefractMedium(f));
     }
@@ -506,6 +511,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         for (tk::Control* c : marked)
             c->setBackColor(tk::kRed);
         s.InputsChanged = inputsChangedBefore;
+        unstarted.putBackRunValues();
         return RunOutcome::Refused;
     };
     switch (checkBeforeRun(f)) {

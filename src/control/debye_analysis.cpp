@@ -70,7 +70,7 @@ RoadEnd debyeAnalysisRoad(Form1& f)
         return RoadEnd::StopTest;
     }
     s.SizeParameter = runRadius(f);
-    d.txtSizeX.setText(txtRadius(f).text());
+    d.txtSizeX.setText(QString::fromStdString(f.run().radius));
     s.InhomN1 = textValue(v.lowestOrder);
     s.InhomN2 = textValue(v.highestOrder);
     const std::int32_t last = debyeLastEntry(s.InhomN2);
@@ -85,10 +85,10 @@ RoadEnd debyeAnalysisRoad(Form1& f)
     series(BHMIE);
     keep(s, 0);
     s.CalcMethod = Method::Debye;
-    // Each order through the ray-order box, whose handler selects it for the series. A Stop
+    // Each order through the ray-order setting, whose handler selects it for the series. A Stop
     // ends the loop: the rest would be cleared unseen.
     for (std::int32_t p = 0; p <= s.InhomN2 && s.RunState != kRunStop; ++p) {
-        cboRays(f).setText(qs(signedText(p)));
+        f.boundValues().change(&settings::WindowValues::rays, signedText(p));
         series(DebyeSeries);
         keep(s, p + 1);
     }

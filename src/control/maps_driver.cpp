@@ -908,7 +908,8 @@ void Overplot_Map(Form1& f)
     // Writing the list forgets who chose it; a "Normalised" the user picked for a map is
     // replaced below, and the user is told once the map is drawn.
     const bool usersNormalised = s.MapScaleNormalisedByUser && s.GraphType != GraphFamily::ImpulseResponse;
-    cboLee(f).setText(kinds::isColourImage(s.GraphType) || kinds::isVolume(s.GraphType) ? "Absolute" : "Normalised");
+    f.boundValues().change(&settings::WindowValues::lee,
+                           kinds::isColourImage(s.GraphType) || kinds::isVolume(s.GraphType) ? "Absolute" : "Normalised");
     s.LeeColourMax = 0;
     s.MapValueMax = 0;
     s.MapColumnsKept = 0;
@@ -918,7 +919,7 @@ void Overplot_Map(Form1& f)
     // The common tail: the whole map drawn again from its arrays. A map ended by Stop is no
     // result: the run ends as a stopped run does.
     surface(f).setForeColor(tk::kBlack);
-    cboLee(f).setText("Absolute");
+    f.boundValues().change(&settings::WindowValues::lee, "Absolute");
     cboLee(f).setEnabled(false);
     if (!complete) {
         // No map is drawn: the user's pick is kept for the next run to report.

@@ -28,6 +28,7 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -68,7 +69,7 @@ QString graphTitle(const WindowState& s, bool gaussian)
 void pointIndices(Form1& f)
 {
     auto& s = st(f);
-    const double step = valueOf(cboStep(f));
+    const double step = runStep(f);
     if (s.GraphType != GraphFamily::Angle) {
         if (mnuXStepLog(f).checked()) {
             const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
@@ -117,8 +118,8 @@ void replotSeveralWavelengths(Form1& f)
         s.WaveIntensityPerp(0, a) = 0;
         s.WaveIntensityPara(0, a) = 0;
     }
-    s.FirstPointIndex = clampedInt32(valueOf(txtXmin(f)) / valueOf(cboStep(f)) + 1);
-    s.LastPointIndex = clampedInt32(valueOf(txtXmax(f)) / valueOf(cboStep(f)) + 1);
+    s.FirstPointIndex = clampedInt32(valueOf(txtXmin(f)) / runStep(f) + 1);
+    s.LastPointIndex = clampedInt32(valueOf(txtXmax(f)) / runStep(f) + 1);
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
         const std::int32_t a = s.AngleIndex;
@@ -293,7 +294,7 @@ void replot(Form1& f)
     }
     if (s.GraphType == GraphFamily::Angle || s.GraphType == GraphFamily::LeeDiagram) {
         if (mnuPlaneWave(f).checked()) {
-            s.AngleCount = clampedInt32(90 / valueOf(cboStep(f)) + 1);
+            s.AngleCount = clampedInt32(90 / runStep(f) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
         } else {
             // A shaped beam's points count from the graph's minimum, the last at its maximum,
@@ -332,7 +333,6 @@ void cmdReplot_Click(Form1& f)
     if (s.CalculationRunning || s.ReplotRunning)
         return;
     s.ReplotRunning = true;
-    f.takeRunValues();
     replot(f);
     s.ReplotRunning = false;
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/run_numbers.h"
 
 void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& total, double xmin, double xmax,
                 double ymin, double ymax)
@@ -28,7 +29,7 @@ void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& tot
     if (mnuDrawWidth2(f).checked())
         c.setDrawWidth(2);
 
-    const double step = tk::valueOf(cboStep(f));
+    const double step = runStep(f);
     f.FirstPointIndex = clampedInt32(xmin / step + 1);
     f.LastPointIndex = clampedInt32(xmax / step + 1);
     f.AnglePoints = 2.0 * f.AngleCount - 1;

@@ -250,7 +250,7 @@ void mnuXStepLog_Click(Form1& f)
     if (CalculationIsRunning(f))
         return;
     toggle(mnuXStepLog(f));
-    cboStep(f).setText(mnuXStepLog(f).checked() ? "100" : "0.01");
+    f.boundValues().change(&settings::WindowValues::step, mnuXStepLog(f).checked() ? "100" : "0.01");
     // The step box's caption follows the tick.
     layoutWindow(f);
 }
@@ -278,13 +278,13 @@ void mnuLogoPositionBR_Click(Form1& f) { pickLogoCorner(f, mnuLogoPositionBR(f))
 void optLog_Click(Form1& f)
 {
     if (!OptLog(f).value())
-        cboYmin(f).setText("0");
+        f.boundValues().change(&settings::WindowValues::ymin, "0");
     if (OptLog(f).value()) {
-        cboYmin(f).setText("0.0001");
+        f.boundValues().change(&settings::WindowValues::ymin, "0.0001");
         f.YMin = 0.0001;
     }
-    cboYmax(f).setText("Automatic");
-    cboYmin(f).setText("Automatic");
+    f.boundValues().change(&settings::WindowValues::ymax, "Automatic");
+    f.boundValues().change(&settings::WindowValues::ymin, "Automatic");
     mnuMinorGridY(f).setEnabled(true);
     afterYScale(f);
 }
@@ -292,13 +292,13 @@ void optLog_Click(Form1& f)
 void optLinear_Click(Form1& f)
 {
     if (optLinear(f).value())
-        cboYmin(f).setText("0");
+        f.boundValues().change(&settings::WindowValues::ymin, "0");
     if (!optLinear(f).value()) {
-        cboYmin(f).setText("0.0001");
+        f.boundValues().change(&settings::WindowValues::ymin, "0.0001");
         f.YMin = 0.0001;
     }
-    cboYmax(f).setText("Automatic");
-    cboYmin(f).setText("0");
+    f.boundValues().change(&settings::WindowValues::ymax, "Automatic");
+    f.boundValues().change(&settings::WindowValues::ymin, "0");
     mnuMinorGridY(f).setChecked(false);
     mnuMinorGridY(f).setEnabled(false);
     afterYScale(f);

@@ -31,6 +31,7 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -188,7 +189,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     graph::SeriesSettings s;
     s.graphType = f.GraphType;
     s.planeWave = mnuPlaneWave(f).checked();
-    s.step = tk::valueOf(cboStep(f));
+    s.step = runStep(f);
     s.calcXMin = f.CalcXMin;
     s.calcXMax = f.CalcXMax;
     s.calcXStep = f.XStep;
@@ -298,7 +299,7 @@ void displayRange(Form1& f)
 {
     f.XMin = tk::valueOf(txtXmin(f));
     f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(txtXmax(f)), f.CalcXMax);
-    f.XStep = tk::valueOf(cboStep(f));
+    f.XStep = runStep(f);
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;
     graph::DisplayRangeSettings rs;

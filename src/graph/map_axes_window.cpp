@@ -9,6 +9,7 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/run_numbers.h"
 
 void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,
                  double xMin, double xMax)
@@ -43,7 +44,7 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
     if (a.takesInnerRange) {
         f.MapXmax = tk::valueOf(txtXmax(f));
         f.MapXmin = tk::valueOf(txtXmin(f));
-        f.MapXStep = tk::valueOf(cboStep(f));
+        f.MapXStep = runStep(f);
         f.MapXFactor = (f.MapXmax - f.MapXmin) / 5;
     }
     c.setFontBold(false);

@@ -146,7 +146,7 @@ void lockMapScaleForFalseColours(Form1& f, bool usersChoice)
 {
     const bool replaced = cboLee(f).text() == "Normalised";
     if (replaced)
-        cboLee(f).setText("Absolute");
+        f.boundValues().change(&settings::WindowValues::lee, "Absolute");
     cboLee(f).setEnabled(false);
     if (replaced && usersChoice)
         tk::MsgBox("False colours scale the whole map by its brightest cell, so \"Absolute\" stays chosen. For "

@@ -73,19 +73,20 @@ std::string curveName(const Form1& f, int series, int component)
     return name;
 }
 
-// What the results on show were computed from, as the window shows it now.
+// What the results on show were computed from: the size and wavelength of their run, the rest as
+// the window shows it now.
 ShownSource sourceOf(const Form1& f)
 {
     ShownSource s;
     s.method = text(cboType(f).text());
-    const std::string size = text(txtRadius(f).text());
+    const std::string size = f.run().radius;
     if (mnuRadiusX(f).checked())
         s.size = "x = " + size;
     else
         s.size = (mnuDiameter(f).checked() ? "d = " : "r = ") + size + " " + kMicroMetre;
     if (optDisp(f).value())
         s.size += " (" + text(cboDistrib(f).text()) + ")";
-    s.wavelength = f.WavelengthCount == 1 ? text(txtLambda(f).text()) + " " + kMicroMetre : text(cboWave(f).text());
+    s.wavelength = f.WavelengthCount == 1 ? f.run().lambda + " " + kMicroMetre : text(cboWave(f).text());
     const std::string im = text(txtRefractImag(f).text());
     s.index = "m = " + text(txtRefractReal(f).text()) + (im.empty() || tk::valueOf(txtRefractImag(f)) == 0 ? "" : " + " + im + "i");
     // Results read from a file, drawn on their own or over others, name the file.

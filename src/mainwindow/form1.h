@@ -58,10 +58,14 @@ public:
     // and menu items; window_values.h writes a value back and gathers the dialogs' values.
     const settings::WindowValues& values() const { return values_.value(); }
     tk::Bound<settings::WindowValues>& boundValues() { return values_; }
-    // The main window's inputs as they were when the command under way (New plot, Overplot,
-    // Replot, a batch's run) was given: what a calculation reads, whatever is typed meanwhile.
+    // The main window's inputs as they were when the results on show were computed (New plot,
+    // Overplot, a batch's run) or read from a result file: what a calculation, Replot and the
+    // exports read, whatever is typed meanwhile.
     const settings::WindowValues& run() const { return run_; }
     void takeRunValues() { run_ = values_.value(); }
+    // A command refused before its run computed anything puts back the values of the last run:
+    // the results on show stay described by the values they were computed with.
+    void putBackRunValues(const settings::WindowValues& v) { run_ = v; }
 
     // The window's dialog of class D (constructed with the window as D(Form1&)): created on
     // first use and kept for the window's life, hidden rather than destroyed when it closes,

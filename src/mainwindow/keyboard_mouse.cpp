@@ -28,6 +28,7 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -43,7 +44,7 @@ constexpr int kF11 = 122;
 // the angle grid holds makes the list, and a range or step that gives none opens nothing.
 void openImpulseAtAngle(Form1& f, double y)
 {
-    const auto range = impulseAngleRange(valueOf(txtXmin(f)), valueOf(txtXmax(f)), valueOf(cboStep(f)));
+    const auto range = impulseAngleRange(valueOf(txtXmin(f)), valueOf(txtXmax(f)), runStep(f));
     if (!range)
         return;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
@@ -129,7 +130,7 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);
-        txtAngle(f).setText(QString::fromStdString(analysis.values().angle));
+        f.boundValues().change(&settings::WindowValues::angle, analysis.values().angle);
     }
     if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);

@@ -1,7 +1,8 @@
 #pragma once
 // The numbers a run reads from the main window's inputs: those of the values taken when its
-// command (New plot, Overplot, Replot, a batch's run) was given (Form1::run()), whatever is typed
-// while it runs. The routines of a run read these and never the boxes, which are the user's.
+// command (New plot, Overplot, a batch's run) was given (Form1::run()), whatever is typed while
+// it runs. The routines of a run, Replot and the exports of its results read these and never the
+// boxes, which are the user's.
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 

@@ -10,9 +10,11 @@
 //   is written into the value before the control's own handler runs (Control::watch), so that
 //   readers of value() see what the control shows.
 // - set(v) writes a whole value to the controls under a guard: each control's handler runs as it
-//   does for any write from code (a tick that locks a box still locks it), but no watcher writes
-//   back into the value while the write goes on; afterwards the value is read back from the
-//   controls, so that it is what the window shows when a handler changed a neighbour.
+//   does for any write from code (a tick that locks a box still locks it) and reads the value
+//   with the members written so far; no watcher writes back into the value while the write goes
+//   on; afterwards the value is read back from the controls, so that it is what the window shows
+//   when a handler changed a neighbour.
+// - change(member, v) writes one member so, when it differs from the value held.
 // - differences(a, b) names the bound members in which two values differ, by their controls'
 //   names (for messages and tests).
 #include <array>
@@ -87,6 +89,8 @@ std::string shownValue(const T& v)
 
 template <class V>
 class Bound {
+    struct Field;
+
 public:
     explicit Bound(V initial = V{}) : value_(std::move(initial)) {}
     // Binds the value's members by `bind` (a function of the Bound) and reads the controls.
@@ -207,6 +211,20 @@ public:
 
     // Writes a whole value to the controls (see above); the value is then what they show.
     void set(const V& v) { write(v, false); }
+    // Changes one member, as the user's edit of its control would (its handler runs when the
+    // member changes; nothing is written when it does not): how a routine hands the window a
+    // setting it chose, instead of writing the control.
+    template <class T>
+    void change(T V::*member, std::type_identity_t<T> v)
+    {
+        V next = value_;
+        next.*member = std::move(v);
+        std::vector<const Field*> changed;
+        for (const Field& f : fields_)
+            if (!f.same(value_, next))
+                changed.push_back(&f);
+        write(next, false, changed);
+    }
     // Puts a whole value back with every bound control's handler set aside: nothing reacts, so
     // the value is exactly `v` afterwards (a list-only box keeps its choice for a text that is
     // no entry of its list).
@@ -240,10 +258,21 @@ public:
 private:
     void write(const V& v, bool quiet)
     {
+        std::vector<const Field*> all;
+        for (const Field& f : fields_)
+            all.push_back(&f);
+        write(v, quiet, all);
+    }
+    // Each member is taken into the value as its control is written, so that the handlers the
+    // writes run read what is being written rather than what was.
+    void write(const V& v, bool quiet, const std::vector<const Field*>& written)
+    {
         {
             const Writing writing(writing_);
-            for (const Field& f : fields_)
-                f.write(v, quiet);
+            for (const Field* f : written) {
+                f->take(value_, v);
+                f->write(v, quiet);
+            }
         }
         reread();
     }
@@ -252,6 +281,7 @@ private:
         std::string name;
         std::function<void(V&)> read;
         std::function<void(const V&, bool)> write;
+        std::function<void(V&, const V&)> take;
         std::function<bool(const V&, const V&)> same;
         std::function<std::string(const V&)> shown;
     };
@@ -270,6 +300,7 @@ private:
     {
         return {name, [member, read](V& v) { v.*member = read(); },
                 [member, write](const V& v, bool quiet) { write(v.*member, quiet); },
+                [member](V& to, const V& from) { to.*member = from.*member; },
                 [member](const V& a, const V& b) { return a.*member == b.*member; },
                 [member](const V& v) { return shownValue(v.*member); }};
     }

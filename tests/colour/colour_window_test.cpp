@@ -123,6 +123,7 @@ TEST_F(ColourWindow, RectangularSunWeighsTheBandEvenly)
     EXPECT_EQ(f->SunDiscWeights.upper(), 3);
     mnuSun(*f).setChecked(false);
     cboStep(*f).setText("0.3");
+    f->takeRunValues();  // the next run's step
     SunCorrection(*f);
     EXPECT_EQ(f->PlotStep, 0.3);
     EXPECT_EQ(f->SunDiscSteps, 0);

@@ -365,11 +365,14 @@ TEST_F(CalculationCommandsTest, AnIndexBoxRewrittenByTheRunLeavesOverplotLocked)
 TEST_F(CalculationCommandsTest, ACoarserGridGivesBackTheMemoryOfAFinerOne)
 {
     Form1& f = *form;
+    // Each run sizes the arrays for the step it took.
     cboStep(f).setText("0.0001");
+    f.takeRunValues();
     Array_Size(f);
     ASSERT_GE(f.PartialS1.upper2(), 1800001);
     ASSERT_GE(f.IntensityPerp.upper(), 1800001);
     cboStep(f).setText("0.1");
+    f.takeRunValues();
     Array_Size(f);
     for (const auto* a : {&f.AmplitudeS1, &f.AmplitudeS2, &f.PartialS1, &f.PartialS2, &f.StoredPairA, &f.StoredPairB,
                           &f.WaveIntensityPerp, &f.WaveIntensityPara})

@@ -652,6 +652,7 @@ TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
     txtXmax(*f).setText("6400");
     cboStep(*f).setText("4");
     mnuXStepLog(*f).setChecked(true);
+    f->takeRunValues();  // the results below are those of a run of these boxes
     f->XMax = 6400;
     for (int n = 1; n <= 5; ++n) {
         f->IntensityPerp[n] = n;

@@ -198,6 +198,26 @@ TEST_F(TextExportWindow, LabelsAreTheRunsAfterBoxesWereEdited)
     EXPECT_EQ(numbersOf(table.back())[0], 180);
 }
 
+// The header gives the wavelength of the run on show, not one typed after it, nor one typed
+// for a New plot that was refused before it computed anything.
+TEST_F(TextExportWindow, WavelengthLineIsTheRunsAfterTheBoxWasEdited)
+{
+    Form1& f = *form;
+    const std::string ran = txtLambda(f).text().toStdString();
+    cmdNewPlot_Click(f);
+    const std::string line = "Wavelength: \t" + ran + "\t um";
+    txtLambda(f).setText("0.5");
+    auto lines = saveAsText();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
+
+    txtRadius(f).setText("1e9");  // no series this long
+    script().expectMessage("Error in BHMIE sub-routine");
+    EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
+    EXPECT_TRUE(script().pending().isEmpty());
+    lines = saveAsText("again.txt");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
+}
+
 TEST_F(TextExportWindow, SeriesListingsOfADebyeRunAgreeWithMpmath)
 {
     Form1& f = *form;

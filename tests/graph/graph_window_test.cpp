@@ -60,6 +60,7 @@ protected:
         w.AngleCount = 181;
         w.CalcXMin = 0;
         w.CalcXMax = 180;
+        w.takeRunValues();  // the results loaded are those of a run of these boxes
         loadFixture();
     }
 

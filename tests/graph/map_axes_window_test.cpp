@@ -67,6 +67,7 @@ TEST_F(MapAxesWindowTest, GraphType28TakesTheInnerRangeFromTheBoxes)
     txtXmin(*f).setText("0.0001");
     txtXmax(*f).setText("1");
     cboStep(*f).setText("4");
+    f->takeRunValues();  // the map on show was computed with this step
     drawPanels(1.1, 1.5, 0.0001, 1);
     EXPECT_EQ(f->MapXmin, 0.0001);
     EXPECT_EQ(f->MapXmax, 1);

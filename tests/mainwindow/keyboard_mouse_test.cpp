@@ -36,7 +36,7 @@ protected:
     void click(double x, double y) { window->surface().onMouseDown(1, 0, x, y); }
     int count(const tk::ComboBox& list, const QString& text) { return list.items().count(text); }
 
-    // The impulse-response graph on screen, drawn from these angle boxes, its plot area
+    // The impulse-response graph on screen, computed and drawn from these angle boxes, its plot area
     // 3400 .. 9800 twips.
     void impulseGraph(const char* xmin, const char* xmax, const char* step)
     {
@@ -47,6 +47,7 @@ protected:
         txtXmin(f).setText(xmin);
         txtXmax(f).setText(xmax);
         cboStep(f).setText(step);
+        f.takeRunValues();  // the run that drew it read these boxes
         f.InputsChanged = 0;
     }
     // A click that opens the impulse-response window: the entry selected while it is shown.

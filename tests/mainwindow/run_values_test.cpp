@@ -1,5 +1,6 @@
 // A run reads the window's inputs as they were when New plot was pressed: what is typed while it
-// runs changes nothing it computes, and no loop of a run writes an input box.
+// runs changes nothing it computes, nor what Replot and the drawing of its results read after it,
+// and no loop of a run writes an input box.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "control/commands.h"
 
 namespace {
 
@@ -44,6 +46,54 @@ TEST_F(RunValues, AStepTypedDuringARunLeavesTheRunsRange)
     EXPECT_EQ(f->Radius, 2);
     EXPECT_EQ(f->XStep, 0.1);
     EXPECT_EQ(cboStep(*f).text(), "0.5");  // the typed text stays for the next run
+}
+
+// The step typed while the white light was computed stays out of the redraw: Replot lays the
+// stored points out by the step they were computed with (180 degrees by 0.1, 1801 points).
+TEST_F(RunValues, ReplotAfterARunDrawsWithTheStepOfTheRun)
+{
+    pick(cboWave(*f), "30");
+    txtRadius(*f).setText("2");
+    bool typed = false;
+    tk::setDoEventsHook([&] {
+        if (typed || !f->CalculationRunning)
+            return;
+        typed = true;
+        cboStep(*f).setText("0.5");
+    });
+    cmdNewPlot(*f).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(typed);
+    const std::int32_t last = f->LastPointIndex;
+    ASSERT_EQ(last, 1801);
+    cmdReplot_Click(*f);
+    EXPECT_EQ(f->LastPointIndex, last);
+    EXPECT_EQ(cboStep(*f).text(), "0.5");
+}
+
+// A Lee diagram draws its panels at the first radius and the angle step of its run, whatever is
+// typed in the boxes while it computes.
+TEST_F(RunValues, ALeeDiagramDrawsWithTheValuesOfItsRun)
+{
+    choose("Lee diagram: radius");
+    txtRmax(*f).setText("100");
+    txtRstep(*f).setText("4");
+    const double radius = tk::valueOf(txtRadius(*f));
+    const double step = tk::valueOf(cboStep(*f));
+    bool typed = false;
+    tk::setDoEventsHook([&] {
+        if (typed || !f->CalculationRunning)
+            return;
+        typed = true;
+        txtRadius(*f).setText(QString::number(radius * 3));
+        cboStep(*f).setText(QString::number(step * 5));
+    });
+    cmdNewPlot(*f).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(typed);
+    EXPECT_FLOAT_EQ(f->MapParamMin, static_cast<float>(radius));
+    EXPECT_EQ(f->PlotStep, step);
+    EXPECT_EQ(f->AngleCount, static_cast<std::int32_t>(std::lround(90 / step)) + 1);
 }
 
 // The power against wavelength looks up the indices at each wavelength of its loop: the wavelength

@@ -26,6 +26,7 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -283,7 +284,7 @@ void PlotBow(Form1& f)
     } else if (f.CalcMethod != Method::Heiligenschein) {
         f.XMin = tk::valueOf(txtXmin(f));
         f.XMax = tk::valueOf(txtXmax(f));
-        f.PlotStep = tk::valueOf(cboStep(f));
+        f.PlotStep = runStep(f);
         f.AnglePoints = 2.0 * f.AngleCount - 1;
         f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
         f.LastPointIndex = clampedInt32(f.XMax / f.PlotStep + 1);
@@ -383,7 +384,7 @@ void PlotBow2(Form1& f)
     tk::DoEvents();
     f.XMin = tk::valueOf(txtXmin(f));
     f.XMax = tk::valueOf(txtXmax(f));
-    f.PlotStep = tk::valueOf(cboStep(f));
+    f.PlotStep = runStep(f);
     stripCaptions(f, tk::RGB(0, 0, 255), "Unpolarised");
 
     // First pass: the scaled colours of the displayed angles of the stored result, in a table of

@@ -23,6 +23,7 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/spectrum_menu.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -70,7 +71,7 @@ void store(const colour::Rgb& c, float& r, float& g, float& b)
 
 void SunCorrection(Form1& f)
 {
-    f.PlotStep = tk::valueOf(cboStep(f));
+    f.PlotStep = runStep(f);
     const colour::SunDiscWeights w = colour::sunDiscWeights(f.PlotStep, mnuSun(f).checked());
     f.SunDiscSteps = w.steps;
     f.SunDiscWeights.redim(w.steps + 1);
@@ -158,7 +159,7 @@ colour::ScaleAngles colourScaleAngles(const Form1& f)
 {
     if (f.GraphType != GraphFamily::Angle)
         return {};
-    return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, tk::valueOf(cboStep(f)),
+    return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, runStep(f),
                                colourScaleReach(f));
 }
 
@@ -281,8 +282,8 @@ void mnuNormalised_Click(Form1& f)
 void mnuSaturated_Click(Form1& f)
 {
     toggle(mnuSaturated(f));
-    if (mnuSaturated(f).checked() && cboBright(f).text() != "1")
-        cboBright(f).setText("1");
+    if (mnuSaturated(f).checked())
+        f.boundValues().change(&settings::WindowValues::bright, "1");
     ArmReplot(f);
 }
 

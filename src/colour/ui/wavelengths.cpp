@@ -59,7 +59,7 @@ bool hidesComponents(Form1& f, const QString& text)
 void oneWavelengthInputs(Form1& f)
 {
     f.WavelengthCount = 1;
-    f.Wavelength = tk::valueOf(txtLambda(f));
+    f.Wavelength = textValue(f.values().lambda);
     RefRel(f, f.Wavelength);
     chkComponents(f).setValue(0);
     // The graphs whose row ticks it keep it: their scale is in inverse wavelengths.
@@ -69,7 +69,7 @@ void oneWavelengthInputs(Form1& f)
 // The inputs of many: the brightness, the components where they are offered, no average.
 void manyWavelengthInputs(Form1& f, const QString& text)
 {
-    cboBright(f).setText("1");
+    f.boundValues().change(&settings::WindowValues::bright, "1");
     chkComponents(f).setValue(hidesComponents(f, text) ? 0 : 1);
     mnuInvWavelength(f).setChecked(true);
     if (mnuAverage(f).checked())

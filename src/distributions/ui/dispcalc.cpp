@@ -24,6 +24,7 @@
 #include "numeric/sphere_size.h"
 #include "parallel/ui/run_jobs.h"
 #include "platform/core/numbers.h"
+#include "mainwindow/run_numbers.h"
 #include "platform/events.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/mie_series.h"
@@ -70,7 +71,7 @@ SampleList DistributionSamples(Form1& f)
     case Shape::Unknown:
         return list;
     default: {
-        const SampledDistribution d = MakeSamples(f);
+        const SampledDistribution d = MakeSamples(f, runRadius(f));
         if (!d.made)
             return list;
         for (std::size_t i = 1; i < d.radius.size(); ++i)
@@ -115,7 +116,8 @@ std::optional<std::string> DistributionInputRefusal(Form1& f)
     case Shape::Unknown:
         return std::nullopt;
     default: {
-        const SampledDistribution d = MakeSamples(f);
+        // Judged before the run takes its values: the window's.
+        const SampledDistribution d = MakeSamples(f, textValue(f.values().radius));
         if (!d.made)
             return d.problem;
         return std::nullopt;

@@ -114,13 +114,13 @@ void Disperse(Form1& f)
     fillOffsets(f.NumberSamples, f.DistSampleTable);
 }
 
-SampledDistribution MakeSamples(Form1& f)
+SampledDistribution MakeSamples(Form1& f, double radius)
 {
     const int n = sampleCount(f);
     f.NumberSamples = static_cast<std::int16_t>(n);
     SampledDistribution d;
     switch (shapeOf(cboDistrib(f).text().toStdString())) {
-    case Shape::Gamma: d = gammaSamples(tk::valueOf(cboSD(f)), tk::valueOf(txtRadius(f)), n); break;
+    case Shape::Gamma: d = gammaSamples(tk::valueOf(cboSD(f)), radius, n); break;
     case Shape::CumulusCloud: d = cumulusCloudSamples(n); break;
     case Shape::Haze: d = hazeSamples(n); break;
     case Shape::Multimodal: {
@@ -190,7 +190,7 @@ void DistDisplay(Form1& f)
         break;
     default:
         if (in.disperse) {
-            in.samples = MakeSamples(f);
+            in.samples = MakeSamples(f, textValue(f.values().radius));
             in.logSteps = in.shape != Shape::Multimodal || f.dialog<dlogMultiModal>().values().bins != settings::Bins::Linear;
         }
         break;

@@ -64,7 +64,7 @@ void offerLongCounts(Form1& f)
 bool is(Form1& f, const char* shape) { return cboDistrib(f).text() == shape; }
 
 // "Gamma": the shape parameter in the deviation box, 2 to begin with.
-void gammaShape(Form1& f) { cboSD(f).setText("2"); }
+void gammaShape(Form1& f) { f.boundValues().change(&settings::WindowValues::deviation, "2"); }
 
 } // namespace
 
@@ -87,7 +87,7 @@ void cboDistrib_Change(Form1& f)
     if (is(f, "Special")) {
         // Without a file the list falls back to "Log-normal", which lays out the window.
         if (f.SizeDistFileLoaded == 0 && !ReadSizeDist(f)) {
-            cboDistrib(f).setText("Log-normal");
+            f.boundValues().change(&settings::WindowValues::distribution, "Log-normal");
             return;
         }
         layoutWindow(f);
@@ -185,7 +185,7 @@ void mnuSizeDist_Click(Form1& f)
     // Escape in the file dialog or a refused file leaves the window as it was.
     if (!ReadSizeDist(f))
         return;
-    cboDistrib(f).setText("Special");
+    f.boundValues().change(&settings::WindowValues::distribution, "Special");
     optDisp(f).setValue(true);
     cboDistrib_Change(f);
 }

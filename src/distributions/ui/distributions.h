@@ -25,8 +25,8 @@ void ClearDistributionPanel(Form1& f);
 // The samples of "Gamma", "Cumulus cloud", "Haze" or "Multimodal" from the controls, into
 // NumberSamples, SampleRadius, SampleWeight, DistRadiusMin and DistRadiusMax (and the mode
 // values of "Multimodal"); the window-level values are left as they were when no samples can
-// be made.
-distributions::SampledDistribution MakeSamples(Form1& f);
+// be made. `radius` is the size box's value: the run's in a run, the window's before it.
+distributions::SampledDistribution MakeSamples(Form1& f, double radius);
 
 // The sample radii (micrometres) and weights of the chosen distribution, as its picture makes
 // them, and the divisor of their weighted sums: N equal weights of 1 for "Normal" and

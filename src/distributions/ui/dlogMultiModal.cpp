@@ -76,7 +76,7 @@ void dlogMultiModal::redraw() { DistDisplay(f_); }
 
 void dlogMultiModal::cboN_Change()
 {
-    ::cboN(f_).setText(cboN.text());
+    f_.boundValues().change(&settings::WindowValues::sizeCount, cboN.text().toStdString());
     ::cboN_Change(f_);
 }
 

@@ -24,6 +24,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/source_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -57,7 +58,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     const bool weighting = mnuInvWavelength(f).checked() && optSun(f).value();
     double spectrum = 1;
     if (weighting) {
-        f.Wavelength = tk::valueOf(txtLambda(f));
+        f.Wavelength = runLambda(f);
         f.MediumWaveNumber = files::batchWaveNumber(f.RefractMedium, f.Wavelength);
         f.MediumWaveNumberSq = f.MediumWaveNumber * f.MediumWaveNumber;
         spectrum = colour::spectrumWeight(spectrumSourceOf(f), f.Wavelength);
@@ -142,7 +143,7 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.refractReal = str(txtRefractReal(f).text());
     r.refractImag = str(txtRefractImag(f).text());
     r.refractMedium = str(txtRefractMedium(f).text());
-    r.wavelength = str(txtLambda(f).text());
+    r.wavelength = f.run().lambda;
     r.diameter = mnuDiameter(f).checked();
     r.radius = f.Radius;
     r.sizeParameter = f.SizeParameter;
@@ -153,7 +154,7 @@ files::BatchRecord batchRecordOf(Form1& f)
             r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
                                                         v.overallRadius, v.coating.real, v.coating.imag};
     }
-    const double step = tk::valueOf(cboStep(f));
+    const double step = runStep(f);
     if (f.GraphType == GraphFamily::Angle)
         angleGraph(f, r, step);
     if (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)

@@ -115,9 +115,9 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
         r.mediumIndex = files::MediumIndexEntry{files::MediumSource::Fixed, b.refractMedium, {}, {}};
     r.wavelengthCountText = "1";
     r.wavelengthCount = 1;
-    r.wavelength = b.wavelength.empty() ? txtLambda(f).text().toStdString() : b.wavelength;
+    r.wavelength = b.wavelength.empty() ? f.run().lambda : b.wavelength;
     r.sizeWord = b.diameter ? "Diameter" : "Radius";
-    r.size = b.radius ? plainText(b.diameter ? 2 * *b.radius : *b.radius) : txtRadius(f).text().toStdString();
+    r.size = b.radius ? plainText(b.diameter ? 2 * *b.radius : *b.radius) : f.run().radius;
     r.refractReal = b.refractReal.empty() ? txtRefractReal(f).text().toStdString() : b.refractReal;
     r.refractImag = b.refractImag.empty() ? txtRefractImag(f).text().toStdString() : b.refractImag;
     r.xMin = numberItem(b.x.front());

@@ -645,6 +645,9 @@ void impulse(Form1& f, const ImpulseBlock& h)
     f.FirstCalcIndex = h.firstIndex;
     f.LastCalcIndex = h.lastIndex;
     f.ImpulseState = 2;
+    // The file's results were computed from the settings just read: they are the values its
+    // drawing and its exports read, as a run's are.
+    f.takeRunValues();
     Array_Size(f);
     const std::int32_t points = h.lastIndex - h.firstIndex + 1;
     for (std::int32_t s = 0; s < h.fftPoints; ++s) {
@@ -889,6 +892,7 @@ void colourImage(Form1& f, const ResultFile& r)
     }
     f.ColourMax = 0;
     f.MapValueMax = 0;
+    f.takeRunValues();
     Array_Size(f);
     f.FirstCalcIndex = r.firstIndex;
     f.LastCalcIndex = r.lastIndex;
@@ -941,6 +945,7 @@ void finish(Form1& f)
         cmdInfo(f).setCaption("Information OFF");
     }
     f.InputsChanged = 0;
+    f.takeRunValues();
     cmdReplot_Click(f);
 }
 
@@ -979,6 +984,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
         impulse(f, *r.impulse);
     } else {
         spectrumAndAxes(f, r);
+        f.takeRunValues();
         Array_Size(f);
         if (r.graph.type == GraphFamily::Angle)
             angleGraph(f, r);

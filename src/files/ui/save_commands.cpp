@@ -131,7 +131,7 @@ bool save_Volume(Form1& f)
     v.mediumName = f.MediumName;
     v.refractReal = txtRefractReal(f).text().toStdString();
     v.refractImag = txtRefractImag(f).text().toStdString();
-    v.wavelength = txtLambda(f).text().toStdString();
+    v.wavelength = f.run().lambda;
     v.oneWavelength = f.WavelengthCount == 1;
     v.graphType = f.GraphType;
     // The points the calculation stored; only those the arrays hold.

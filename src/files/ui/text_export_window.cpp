@@ -32,6 +32,7 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -151,7 +152,7 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
         s.lambdaMin = m.lambdaMin;
         s.lambdaMax = m.lambdaMax;
     }
-    p.lambda = tk::valueOf(txtLambda(f));
+    p.lambda = runLambda(f);
     p.cutOffDb = textValue(d.values().cutOff);
     p.samplingFactor = tk::valueOf(d.cboN);
     p.saveAll = d.values().saveAll == 1;
@@ -222,8 +223,8 @@ textexport::TextExport textExportOf(Form1& f)
     s.spectrumCaption = str(lblSpectrum(f).caption());
     s.sphereMaterial = f.SphereMaterial;
     s.mediumName = f.MediumName;
-    s.radiusText = str(txtRadius(f).text());
-    s.lambdaText = str(txtLambda(f).text());
+    s.radiusText = f.run().radius;
+    s.lambdaText = f.run().lambda;
     s.refractRealText = str(txtRefractReal(f).text());
     s.refractImagText = str(txtRefractImag(f).text());
     s.refractMediumText = str(txtRefractMedium(f).text());

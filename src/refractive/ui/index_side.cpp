@@ -383,5 +383,5 @@ void acceptDielectricFunction(Form1& f, tk::Dialog& d, tk::TextBox& real, tk::Te
     if (!dielectricAccepted(real, imag))
         return;
     d.hide();
-    RefRel(f, valueOf(txtLambda(f)));
+    RefRel(f, textValue(f.values().lambda));
 }

@@ -193,20 +193,15 @@ bool lookUpIndicesAt(Form1& f, double w)
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;
         // The boxes once more as RefRel writes them; after a refusal they keep what they show.
-        if (m) {
-            txtRefractReal(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
-            txtRefractImag(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractImag)));
-            if (f.RefractImag == 0)
-                txtRefractImag(f).setText("0");
-            txtRefractMedium(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractMedium)));
-        }
+        if (m)
+            showIndicesInBoxes(f);
     }
     return true;
 }
 
 void txtLambda_change(Form1& f)
 {
-    f.Wavelength = valueOf(txtLambda(f));
+    f.Wavelength = textValue(f.values().lambda);
     const bool covered = sphereSourceCovers(f, f.Wavelength);
     txtLambda(f).setBackColor(covered ? tk::kWhite : tk::kRed);
     if (!covered || !lookUpIndicesAt(f, f.Wavelength))

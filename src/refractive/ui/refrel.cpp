@@ -224,6 +224,15 @@ void showIndexProblem(const IndexProblem& problem)
     tk::MsgBox(QString::fromStdString(problem.prompt), tk::OkOnly, QString::fromStdString(problem.title));
 }
 
+void showIndicesInBoxes(Form1& f)
+{
+    using V = settings::WindowValues;
+    auto& values = f.boundValues();
+    values.change(&V::refractReal, index_box_text(f.RefractReal));
+    values.change(&V::refractImag, f.RefractImag == 0 ? std::string("0") : index_box_text(f.RefractImag));
+    values.change(&V::refractMedium, index_box_text(f.RefractMedium));
+}
+
 std::optional<double> RefRel(Form1& f, double wavelength)
 {
     const IndexSources src = indexSourcesOf(f);
@@ -249,11 +258,7 @@ std::optional<double> RefRel(Form1& f, double wavelength)
         return std::nullopt;
 
     f.RelRefractImag = out.values->m.im;
-    txtRefractReal(f).setText(QString::fromStdString(index_box_text(f.RefractReal)));
-    txtRefractImag(f).setText(QString::fromStdString(index_box_text(f.RefractImag)));
-    if (f.RefractImag == 0)
-        txtRefractImag(f).setText("0");
-    txtRefractMedium(f).setText(QString::fromStdString(index_box_text(f.RefractMedium)));
+    showIndicesInBoxes(f);
 
     lblSphere(f).setForeColor(tk::kBlack);
     lblRI_Medium(f).setForeColor(tk::kBlack);

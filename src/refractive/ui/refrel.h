@@ -30,6 +30,9 @@ void showIndexProblem(const refractive::IndexProblem& problem);
 // medium index, a model with no value at this wavelength). A refusal shows one message and,
 // during a calculation, stops it (RunState 4); later refusals of the same run show nothing.
 std::optional<double> RefRel(Form1& f, double wavelength);
+// Shows the indices RefRel found (RefractReal, RefractImag, RefractMedium) in the index boxes,
+// handed to the window as its settings, as a choice of index source writes them.
+void showIndicesInBoxes(Form1& f);
 
 // The real index of layer 1 (core), 2 (coating) or 3 (medium) of a coated sphere of the
 // named material at a vacuum wavelength (um), into result; a metal's k goes to RefractImag.

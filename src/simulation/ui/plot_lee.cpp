@@ -34,6 +34,7 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -295,7 +296,7 @@ struct LeeFrame {
 void readSecondParameter(Form1& f, GraphFamily type)
 {
     if (type == GraphFamily::LeeDiagram) {
-        f.MapParamMin = static_cast<float>(tk::valueOf(txtRadius(f)));
+        f.MapParamMin = static_cast<float>(runRadius(f));
         f.MapParamMax = static_cast<float>(tk::valueOf(txtRmax(f)));
         f.MapParamSteps = static_cast<float>(tk::valueOf(txtRstep(f)));
         f.LogStepRatio = static_cast<float>(
@@ -328,7 +329,7 @@ void readRows(Form1& f, LeeFrame& fr)
     f.XMin = tk::valueOf(txtXmin(f));
     f.XMax = tk::valueOf(txtXmax(f));
     if (rowsAreAngles(f)) {
-        f.PlotStep = tk::valueOf(cboStep(f));
+        f.PlotStep = runStep(f);
         f.FirstPointIndex = whole(f.XMin / f.PlotStep + 1);
         f.LastPointIndex = whole(f.XMax / f.PlotStep + 1);
         f.FirstCalcIndex = std::max(f.FirstPointIndex - f.SunDiscSteps, 1);
@@ -338,7 +339,7 @@ void readRows(Form1& f, LeeFrame& fr)
         fr.storedFirst = std::max(whole(f.CalcXMin / f.PlotStep + 1 - f.SunDiscSteps), 1);
         f.FirstCalcIndex = fr.storedFirst;
     } else {
-        f.MapXStep = tk::valueOf(cboStep(f));
+        f.MapXStep = runStep(f);
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = whole(1 + f.MapXStep);
     }
@@ -351,7 +352,7 @@ LeeFrame readLeeFrame(Form1& f)
     readSecondParameter(f, fr.type);
     panels(f);
     if (!efficiencyMap(f)) {  // the angle grid and the sun's disc
-        f.AngleCount = whole(90 / tk::valueOf(cboStep(f)) + 1);
+        f.AngleCount = whole(90 / runStep(f) + 1);
         f.AnglePoints = 2.0 * f.AngleCount - 1;
         SunCorrection(f);
     }
@@ -359,7 +360,7 @@ LeeFrame readLeeFrame(Form1& f)
     readRows(f, fr);
     tk::DoEvents();
     if (fr.type == GraphFamily::ImpulseResponse) {
-        f.Wavelength = tk::valueOf(txtLambda(f));
+        f.Wavelength = runLambda(f);
         fr.s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(txtF9_min(f)) / f.SampleIntervalFs));
         f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(txtF9_max(f)) / f.SampleIntervalFs));
     }

@@ -9,6 +9,7 @@
 #include "timedomain/curve_transform.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/range_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using namespace layout;
 
@@ -80,7 +81,7 @@ void dlogFFT::Form_Load()
 void dlogFFT::showLastSample()
 {
     const double last =
-        timedomain::lastSampleX(tk::valueOf(txtThetaMin), tk::valueOf(cboFFT), tk::valueOf(cboStep(f_)));
+        timedomain::lastSampleX(tk::valueOf(txtThetaMin), tk::valueOf(cboFFT), runStep(f_));
     mark(txtThetaMax, last > tk::valueOf(txtXmax(f_)));
     txtThetaMax.setText(textOf(last));
 }
@@ -143,7 +144,7 @@ void dlogFFT::txtFmax_Change()
 void dlogFFT::txtFmin_Change()
 {
     const timedomain::FrequencyMarks m = timedomain::frequencyMarks(
-        tk::valueOf(txtFmin), tk::valueOf(txtFmax), tk::valueOf(cboStep(f_)), optFFTcomplex.value());
+        tk::valueOf(txtFmin), tk::valueOf(txtFmax), runStep(f_), optFFTcomplex.value());
     if (m.maxRefused)
         mark(txtFmax, true);
     if (m.minRefused)

@@ -284,7 +284,7 @@ void ImpulseCalc(Form1& f)
     std::copy(samples.begin(), samples.end(), f.FFTRealIn.begin());
     drawPulse(f, c, p);
 
-    txtLambda(f).setText(d.txtWavelength.text());
+    f.boundValues().change(&settings::WindowValues::lambda, d.txtWavelength.text().toStdString());
     timedomain::fourierTransform<double>(n, f.FFTRealIn.span(), f.FFTImagIn.span(), f.FFTRealOut.span(),
                                          f.FFTImagOut.span(), false);
     const timedomain::PulseBand band =
@@ -294,7 +294,7 @@ void ImpulseCalc(Form1& f)
     if (band.usable) {
         f.TimeIndexFirst = band.first;
         f.TimeIndexLast = band.last;
-        const double lambda = tk::valueOf(txtLambda(f));
+        const double lambda = textValue(f.values().lambda);
         f.LambdaMax = static_cast<float>(band.carrierBin / f.TimeIndexFirst * lambda);
         f.LambdaMin = static_cast<float>(band.carrierBin / f.TimeIndexLast * lambda);
         c.setForeColor(tk::kBlack);
@@ -319,8 +319,8 @@ void ImpulseCalc(Form1& f)
                           " dB");
     lblDistance(f).setCaption("Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
-    txtF9_max(f).setText(q(timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2))));
-    txtF9_min(f).setText("0");
+    f.boundValues().change(&settings::WindowValues::f9max, timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2)));
+    f.boundValues().change(&settings::WindowValues::f9min, "0");
 }
 
 void dlogImpulse::bindValues(tk::Bound<settings::ImpulseValues>& b)

@@ -18,6 +18,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -108,7 +109,7 @@ void FFTcalc(Form1& f)
     const std::int32_t n = clampedInt32(textValue(v.points));
     f.FFTPoints = n;
     f.FFTPlotPoints = n;
-    const double step = tk::valueOf(cboStep(f));
+    const double step = runStep(f);
     // Every graph samples from the dialog's minimum x-value.
     const double first =
         timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, textValue(v.xMin), step, f.CalcXMin);
@@ -186,7 +187,7 @@ void mnuFFT_Click(Form1& f)
         cmdReplot(f).setDefault(true);
         cmdReplot(f).setEnabled(true);
 
-        const double step = tk::valueOf(cboStep(f));
+        const double step = runStep(f);
         const double xMin = tk::valueOf(txtXmin(f));
         if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(txtXmax(f)) - xMin) / step))
             d.cboFFT.setListIndex(*entry);

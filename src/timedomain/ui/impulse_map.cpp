@@ -19,6 +19,7 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::Method;
 
@@ -58,7 +59,7 @@ void setUp(Form1& f)
 double stepWavelength(Form1& f, std::int32_t k)
 {
     const double factor = textValue(f.dialog<dlogImpulse>().values().sampling);
-    return timedomain::bandWavelength(st(f).FFTPoints, k, factor, tk::valueOf(txtLambda(f)));
+    return timedomain::bandWavelength(st(f).FFTPoints, k, factor, runLambda(f));
 }
 
 void stepParameter(Form1& f)

@@ -45,7 +45,7 @@ void mnuMieGConv_Click(Form1& f)
     mnuMieGConv(f).setChecked(true);
     if (mnuMieGConv2(f).checked())
         mnuMieGConv2_Click(f);
-    cboStep(f).setText("10");
+    f.boundValues().change(&settings::WindowValues::step, "10");
     optMono(f).setValue(true);
     layoutWindow(f);
 }

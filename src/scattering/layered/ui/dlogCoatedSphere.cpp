@@ -378,7 +378,7 @@ void dlogCoatedSphere::OKButton_Click()
     lblSphere(f_).setCaption("Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
                             indexText(txtRIcore.text(), txtRIcoreImag.text()));
     f_.setWindowTitle("Coated sphere");
-    txtRadius(f_).setText(txtMantleRadius.text());
+    f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
     if (optRAB.value()) {
         txtDegen.setVisible(true);
         txtDegen.setText("1");
@@ -432,7 +432,7 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& mat
         showAbsorbing();
         return;
     }
-    const double lambda = tk::valueOf(txtLambda(f_));
+    const double lambda = textValue(f_.values().lambda);
     double n = 0;
     RIcoat(f_, layer, lambda, material.text(), n);
     const auto source = layerSource(values(), layer);

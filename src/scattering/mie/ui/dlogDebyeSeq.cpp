@@ -66,7 +66,7 @@ void dlogDebyeSeq::bindValues(tk::Bound<settings::DebyeAnalysisValues>& b)
 void dlogDebyeSeq::OKButton_Click()
 {
     hide();
-    txtRadius(f_).setText(QString::fromStdString(values().sizeParameter));
+    f_.boundValues().change(&settings::WindowValues::radius, values().sizeParameter);
 }
 
 void dlogDebyeSeq::CancelButton_Click()

@@ -6,12 +6,13 @@
 #include "scattering/models/drop_shape.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "mainwindow/controls/size_controls.h"
+#include "platform/core/numbers.h"
 
 void NonSpherical(Form1& f)
 {
     for (auto* a : {&f.DropOutlineR, &f.DropOutlineX, &f.DropOutlineY, &f.DropOutlineSlope})
         a->redim(359);
-    f.Radius = tk::valueOf(txtRadius(f));
+    f.Radius = textValue(f.values().radius);
     if (f.dialog<dlogBurgeroid>().cboShape.text() != "Beard & Chuang")
         return;
     const auto& table = models::dropShapeTable();

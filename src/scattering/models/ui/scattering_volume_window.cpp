@@ -12,6 +12,7 @@
 #include "scattering/models/scattering_volume.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/special_menu.h"
+#include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
 
@@ -76,7 +77,7 @@ void positionScan(Form1& f, const models::VolumeGeometry& g)
     f.BeamWidth = kReceiverHalfWidth;
     f.VolConcentration = 100;
     f.VolElementParticles = static_cast<double>(f.VolElementVolume) * 1e8;
-    const double sigma = models::extinctionCoefficient(f.VolConcentration, tk::valueOf(txtRadius(f)));
+    const double sigma = models::extinctionCoefficient(f.VolConcentration, runRadius(f));
     const models::AngleIntensities in = angleIntensities(f);
     std::array<Array1<double>*, 3> light{&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol};
     for (float x : models::pathPositions(g)) {
@@ -110,7 +111,7 @@ void concentrationScan(Form1& f, const models::VolumeGeometry& g)
         const double n = concentrations[k];
         f.VolConcentration = n;
         f.VolElementParticles = n * 1e6 * static_cast<double>(f.VolElementVolume);
-        const double sigma = models::extinctionCoefficient(n, tk::valueOf(txtRadius(f)));
+        const double sigma = models::extinctionCoefficient(n, runRadius(f));
         std::array<double, 3> sums{};
         for (float x : positions) {
             f.VolPointX = x;

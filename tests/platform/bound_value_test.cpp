@@ -1,0 +1,71 @@
+// A settings value bound to its boxes: one member changed by code goes to its box alone, and the
+// handlers that writing a whole value runs read the value being written.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/bound_value.h"
+#include "platform/controls.h"
+#include "support/ui_test.h"
+
+namespace {
+
+struct Boxes {
+    std::string size = "10";
+    std::string step = "0.1";
+    std::string wavelength = "0.65";
+    bool operator==(const Boxes&) const = default;
+};
+
+class BoundBoxes : public UiTest {
+protected:
+    BoundBoxes()
+    {
+        top.resize(400, 300);
+        top.show();
+        size.setText("10");
+        step.setText("0.1");
+        wavelength.setText("0.65");
+        values.text("txtSize", &Boxes::size, size);
+        values.text("txtStep", &Boxes::step, step);
+        values.text("txtWavelength", &Boxes::wavelength, wavelength);
+        values.reread();
+        // Each handler notes the value as it reads it when it runs.
+        size.onChange = [this] { seen.push_back("size " + values.value().size + " " + values.value().step); };
+        step.onChange = [this] { seen.push_back("step " + values.value().size + " " + values.value().step); };
+        wavelength.onChange = [this] { seen.push_back("wavelength " + values.value().wavelength); };
+    }
+    QWidget top;
+    tk::TextBox size{&top}, step{&top}, wavelength{&top};
+    tk::Bound<Boxes> values;
+    std::vector<std::string> seen;
+};
+
+TEST_F(BoundBoxes, ChangingOneMemberWritesItsBoxAloneAndRunsItsHandler)
+{
+    // The other boxes hold texts the value does not know yet only when typed; here a box was
+    // typed and the value followed it.
+    wavelength.userType("5");
+    seen.clear();
+    values.change(&Boxes::step, "0.5");
+    EXPECT_EQ(step.text(), "0.5");
+    EXPECT_EQ(values.value(), (Boxes{"10", "0.5", "5"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"step 10 0.5"}));
+    // The same text again changes nothing and runs nothing.
+    values.change(&Boxes::step, "0.5");
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(BoundBoxes, HandlersOfAWholeWriteReadTheMembersWrittenSoFar)
+{
+    values.set(Boxes{"20", "2", "0.5"});
+    // Written in the order bound: the size's handler sees its new size and the step not yet
+    // written, the step's both.
+    EXPECT_EQ(seen, (std::vector<std::string>{"size 20 0.1", "step 20 2", "wavelength 0.5"}));
+    EXPECT_EQ(values.value(), (Boxes{"20", "2", "0.5"}));
+}
+
+} // namespace
