@@ -15,5 +15,15 @@ dlogBurgeroid::dlogBurgeroid(Form1& f) : tk::Dialog("dlogBurgeroid", &f)
         cboShape.addItem(shape);
     cboShape.setListIndex(0);
     closeButton(OKButton, *this, client(), 840, 1080, 1215);
-    closeButton(CancelButton, *this, client(), 2520, 1080, 1215, true);
+    closeButton(CancelButton, *this, client(), 2520, 1080, 1215, true, [this] {
+        bound.giveBack();
+        hide();
+    });
+    onOpen = [this] { bound.keep(); };
+    closeBoxCancels();
+}
+
+void dlogBurgeroid::bindValues(tk::Bound<settings::DropShapeValues>& b)
+{
+    b.text("cboShape", &settings::DropShapeValues::shape, cboShape);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The drop-shape dialog of the non-spherical drops ("Burgeroid"): the shape whose outline
-// NonSpherical computes. Hidden, not destroyed, by OK and Cancel: the shape stays chosen.
+// NonSpherical computes. Hidden, not destroyed, by OK and Cancel: OK keeps the shape chosen for the next
+// showing, Cancel gives back the shape the dialog was opened with.
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "settings/settings.h"
 
 class Form1;
 
@@ -15,4 +18,10 @@ public:
     tk::ComboBox cboShape{nullptr, tk::ComboBox::Style::Editable};
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls.
+    const settings::DropShapeValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::DropShapeValues>& b);
+    tk::Bound<settings::DropShapeValues> bound{[this](tk::Bound<settings::DropShapeValues>& b) { bindValues(b); }};
 };
