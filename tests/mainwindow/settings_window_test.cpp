@@ -227,7 +227,6 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
     auto& analysis = f->dialog<dlogDebyeSeq>();
     auto& sellmeier = f->dialog<dlogRI_Formula>();
     auto& partial = f->dialog<dlogPartial>();
-    auto& dropShape = f->dialog<dlogBurgeroid>();
     struct Case {
         const char* name;
         std::function<void()> open;
@@ -270,8 +269,6 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
              partial.txtMax.userType("0.9");
          },
          [&] { partial.CancelButton.userClick(); }},
-        {"dlogBurgeroid", [&] { tk::showModal(dropShape); }, [&] { pick(dropShape.cboShape, "Ellipsoid"); },
-         [&] { dropShape.CancelButton.userClick(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

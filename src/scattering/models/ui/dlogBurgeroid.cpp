@@ -15,12 +15,7 @@ dlogBurgeroid::dlogBurgeroid(Form1& f) : tk::Dialog("dlogBurgeroid", &f)
         cboShape.addItem(shape);
     cboShape.setListIndex(0);
     closeButton(OKButton, *this, client(), 840, 1080, 1215);
-    closeButton(CancelButton, *this, client(), 2520, 1080, 1215, true, [this] {
-        bound.giveBack();
-        hide();
-    });
-    onOpen = [this] { bound.keep(); };
-    closeBoxCancels();
+    closeButton(CancelButton, *this, client(), 2520, 1080, 1215, true);
 }
 
 void dlogBurgeroid::bindValues(tk::Bound<settings::DropShapeValues>& b)

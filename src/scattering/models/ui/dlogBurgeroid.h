@@ -1,7 +1,6 @@
 #pragma once
 // The drop-shape dialog of the non-spherical drops ("Burgeroid"): the shape whose outline
-// NonSpherical computes. Hidden, not destroyed, by OK and Cancel: OK keeps the shape chosen for the next
-// showing, Cancel gives back the shape the dialog was opened with.
+// NonSpherical computes. Hidden, not destroyed, by OK and Cancel: the shape stays chosen.
 #include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
