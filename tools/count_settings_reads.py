@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Counts how the window code reaches its settings through widgets rather than the settings value.
 
-Usage: tools/count_settings_reads.py [source folder, default src]
+Usage: tools/count_settings_reads.py [-v] [source folder, default src]   (-v: the files of each count)
 
 1. Reads of the text of txtRadius, cboStep and txtLambda (`.text()` or `valueOf(...)`, as a
    member `f.txtRadius` or through the accessor `txtRadius(f)`), in all files and in the files
    outside the window's input layer (listed below), with the number of files that read each.
 2. Reads of a dialog's input controls (text, value, list index) from files other than the
-   dialog's own: per dialog, and the number of files.
+   dialog's own: per dialog, and the number of files; beside them, the dialogs' controls handed
+   over whole (to a helper or in a table) in other files, which may hide reads.
 3. Writes of the main window's input boxes and lists (setText, setListIndex) from the files
    outside the input layer.
 """
@@ -15,7 +16,8 @@ import pathlib
 import re
 import sys
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+args = [a for a in sys.argv[1:] if a != "-v"]
+root = pathlib.Path(args[0] if args else "src")
 sources = sorted(p for p in root.rglob("*") if p.suffix in (".cpp", ".h"))
 text = {p: p.read_text(encoding="utf-8", errors="replace") for p in sources}
 
@@ -76,12 +78,13 @@ for name in ("txtRadius", "cboStep", "txtLambda"):
     for p, n in sorted(outside.items()):
         print(f"      {p.relative_to(root)}: {n}")
 
-# 2. Dialogs' controls read from elsewhere.
-member = re.compile(r"tk::(TextBox|ComboBox|CheckBox|OptionButton)\b[^;(]*?\b(\w+)\s*(?:\[\w*\])?\s*(?:\{[^}]*\})?\s*;")
+# 2. Dialogs' controls read from elsewhere. A read is `<object>.control.text()` (or value(),
+# listIndex()), `<object>->control...` or valueOf(<object>.control); a control's name may be shared
+# by several dialogs (cboN, txtAngle, optLinear), so each read is counted once, for the dialog
+# whose class the file names last before it (the first named after it when none is before). The
+# main window's controls (name(f), or f.name where the window is f) are not counted here.
 dialog_class = re.compile(r"class\s+(\w+)\s*:\s*public\s+tk::Dialog\b")
-print("Reads of a dialog's controls from other files (occurrences / files):")
-total = 0
-all_files = set()
+dialogs = {}  # name -> (controls, own files)
 for h in sources:
     if h.suffix != ".h":
         continue
@@ -95,25 +98,57 @@ for h in sources:
             if re.search(r"tk::(TextBox|ComboBox|CheckBox|OptionButton)\b", line):
                 for c in re.findall(r"\b((?:txt|cbo|chk|opt|Opt)\w*)", line):
                     controls.add(c)
-        if not controls:
-            continue
-        own = {h, h.with_suffix(".cpp")}
-        names = "|".join(sorted(controls))
-        read = re.compile(r"\.(%s)(?:\[[^\]]*\])?\.(text|value|listIndex)\(\)|valueOf\(\s*[\w.>()<-]*\.(%s)\s*\)" % (names, names))
-        count = 0
-        files = set()
-        for p, t in text.items():
-            if p in own or name not in t:
-                continue
-            n = len(read.findall(t))
-            if n:
-                count += n
-                files.add(p)
-        if count:
-            print(f"  {name:20s} {count:4d} in {len(files)} files")
-            total += count
-            all_files |= files
+        if controls:
+            dialogs[name] = (controls, {h, h.with_suffix(".cpp")})
+reads = {}  # dialog -> {file: count}
+# A control handed over whole (its address in a table, or the control as an argument) may be read
+# by the code it is handed to (a helper that takes its text, a loop over option buttons): these
+# are counted beside the reads, for a look by hand.
+handed_over = {}
+def handed(names):
+    return re.compile(r"[({,]\s*&?\s*(?!f\.|f_\.)[\w.]*\w(?:\.|->)(?:%s)\b(?:\[[^\]]*\])?\s*(?=[,)}])" % names)
+for p, t in text.items():
+    named = {n: [m.start() for m in re.finditer(r"\b%s\b" % n, t)] for n in dialogs}
+    named = {n: at for n, at in named.items() if at and p not in dialogs[n][1]}
+    if not named:
+        continue
+    hits = {}  # offset -> dialogs whose control it reads
+    handed_hits = {}  # offset -> dialogs whose control it hands over
+    for n in named:
+        names = "|".join(sorted(dialogs[n][0]))
+        read = re.compile(r"(?:(?<!\bf)(?<!\bf_)\.|->)(%s)(?:\[[^\]]*\])?\.(?:text|value|listIndex)\(\)|"
+                          r"valueOf\(\s*(?!f\.|f_\.)[\w.>()<-]*(?:\.|->)(%s)\s*\)" % (names, names))
+        for m in read.finditer(t):
+            hits.setdefault(m.start(), []).append(n)
+        for m in handed(names).finditer(t):
+            if t[:m.start() + 1].endswith("valueOf("):
+                continue  # counted as a read above
+            handed_hits.setdefault(m.start(), []).append(n)
+    for table, found in ((reads, hits), (handed_over, handed_hits)):
+        for at, candidates in found.items():
+            before = [(max(x for x in named[n] if x < at), n) for n in candidates if min(named[n]) < at]
+            owner = max(before)[1] if before else min((min(named[n]), n) for n in candidates)[1]
+            table.setdefault(owner, {}).setdefault(p, 0)
+            table[owner][p] += 1
+print("Reads of a dialog's controls from other files (occurrences / files):")
+total = 0
+all_files = set()
+for name in sorted(reads, key=lambda n: list(dialogs).index(n)):
+    count = sum(reads[name].values())
+    print(f"  {name:20s} {count:4d} in {len(reads[name])} files")
+    total += count
+    all_files |= set(reads[name])
 print(f"  {'all dialogs':20s} {total:4d} in {len(all_files)} files")
+if "-v" in sys.argv:
+    for name in sorted(reads):
+        for p, n in sorted(reads[name].items()):
+            print(f"    {name}: {p.relative_to(root)} {n}")
+print("Dialogs' controls handed over whole to code in other files (occurrences / files):")
+for name in sorted(handed_over, key=lambda n: list(dialogs).index(n)):
+    print(f"  {name:20s} {sum(handed_over[name].values()):4d} in {len(handed_over[name])} files")
+    if "-v" in sys.argv:
+        for p, n in sorted(handed_over[name].items()):
+            print(f"    {p.relative_to(root)} {n}")
 
 # 3. Files outside the input layer writing the main window's inputs: the calculations (every file
 #    neither of the input layer nor a handler), then the handlers.

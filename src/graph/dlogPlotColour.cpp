@@ -57,6 +57,11 @@ dlogPlotColour::dlogPlotColour(Form1& f) : tk::Dialog("dlogPlotColour", &f), f_(
     cmdColour_Click(17);
 }
 
+void dlogPlotColour::bindValues(tk::Bound<settings::PlotColourValues>& b)
+{
+    b.text("txtIndex", &settings::PlotColourValues::index, txtIndex);
+}
+
 void dlogPlotColour::cmdColour_Click(std::int16_t index)
 {
     txtIndex.setText(QString::number(index));

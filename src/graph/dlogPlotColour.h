@@ -6,8 +6,10 @@
 #include <cstdint>
 
 #include "platform/colour.h"
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "settings/settings.h"
 
 class Form1;
 
@@ -24,6 +26,12 @@ public:
 
     // The colour of button `index` (0 .. 48).
     static tk::Colour colourOf(int index);
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls.
+    const settings::PlotColourValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::PlotColourValues>& b);
+    tk::Bound<settings::PlotColourValues> bound{[this](tk::Bound<settings::PlotColourValues>& b) { bindValues(b); }};
 
 private:
     Form1& f_;

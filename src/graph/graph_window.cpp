@@ -538,7 +538,7 @@ void LineColour(Form1& f)
         // The colour button picked in the plot-colour dialog (loading the dialog picks one). An
         // index that names no button (the box can be typed into) leaves the colours as they were.
         dlogPlotColour& d = f.dialog<dlogPlotColour>();
-        const double index = wholeNumber(tk::valueOf(d.txtIndex), Rounding::HalfEven);
+        const double index = wholeNumber(textValue(d.values().index), Rounding::HalfEven);
         if (index >= 0 && index <= 48) {
             const tk::Colour c = d.cmdColour[static_cast<std::size_t>(index)].backColor();
             const graph::Components k = graph::componentsOf(c);

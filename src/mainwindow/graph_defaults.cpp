@@ -197,7 +197,7 @@ void againstWavelength(Step& s)
         auto& analysis = f.dialog<dlogDebyeSeq>();
         if (!s.fromAFile())
             tk::showModal(analysis);
-        txtAngle(f).setText(analysis.txtAngle.text());
+        txtAngle(f).setText(QString::fromStdString(analysis.values().angle));
         s.s.mnuRadiusX_Click(f);
     }
 }

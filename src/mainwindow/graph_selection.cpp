@@ -90,7 +90,7 @@ void showIncidentDialog(Form1& f)
     wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
-    lblDistance(f).setCaption("Distance = " + d.txtDistance.text() + " m");
+    lblDistance(f).setCaption("Distance = " + QString::fromStdString(d.values().distance) + " m");
 }
 
 // The codes of the chosen text, then what some rows do besides.

@@ -148,21 +148,24 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 }
 
 // The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
-void inhomogeneousCaptions(Form1& f, dlogInhomSphere& d)
+void inhomogeneousCaptions(Form1& f, const dlogInhomSphere& d)
 {
     const auto t = [](double x) { return QString::fromStdString(plainText(x)); };
     const QString um = " " + kMicro + "m";
-    if (d.optLinear.value() || d.optCosine.value()) {
+    using settings::Profile;
+    const Profile profile = d.values().profile;
+    if (profile == Profile::Linear || profile == Profile::Cosine) {
         lblSphere(f).setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
         lblRI_Medium(f).setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
                                   " to r = " + t(f.Radius) + um);
-    } else if (d.optExponential.value()) {
+    } else if (profile == Profile::Exponential) {
         lblSphere(f).setCaption(d.Label9.caption());
         lblRI_Medium(f).setCaption("");
-    } else if (d.optPolynomial.value()) {
+    } else if (profile == Profile::Polynomial) {
         lblSphere(f).setCaption(d.Label10.caption());
         lblRI_Medium(f).setCaption("");
-    } else if (d.opt3Layer.value() || d.optLuneburg.value() || d.OptModLuneburg.value()) {
+    } else if (profile == Profile::ThreeLayer || profile == Profile::Luneburg ||
+               profile == Profile::ModifiedLuneburg) {
         lblRI_Medium(f).setCaption("");
     }
 }

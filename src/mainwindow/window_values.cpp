@@ -3,9 +3,12 @@
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
 #include "control/dlogTwoAngle.h"
+#include "distributions/ui/dlogDistDisplay.h"
+#include "distributions/ui/dlogDistOption.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "graph/dlogAverage.h"
 #include "graph/dlogIncident.h"
+#include "graph/dlogPlotColour.h"
 #include "mainwindow/form1.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
@@ -14,7 +17,11 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
+#include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "simulation/ui/Form2.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -266,6 +273,13 @@ void eachDialog(Form1& f, Visit&& visit)
     visit(existing<dlogSpectrumBand>(f), &Settings::band, [&f]() -> dlogSpectrumBand& { return f.dialog<dlogSpectrumBand>(); });
     visit(existing<dlogBlackBody>(f), &Settings::blackBody, [&f]() -> dlogBlackBody& { return f.dialog<dlogBlackBody>(); });
     visit(existing<dlogWernand>(f), &Settings::elevation, [&f]() -> dlogWernand& { return f.dialog<dlogWernand>(); });
+    visit(existing<dlogFFT>(f), &Settings::fourier, [&f]() -> dlogFFT& { return f.dialog<dlogFFT>(); });
+    visit(existing<dlogDistOption>(f), &Settings::distributionFile, [&f]() -> dlogDistOption& { return f.dialog<dlogDistOption>(); });
+    visit(existing<dlogDistDisplay>(f), &Settings::distributionAxis, [&f]() -> dlogDistDisplay& { return f.dialog<dlogDistDisplay>(); });
+    visit(existing<dlogPlotColour>(f), &Settings::plotColour, [&f]() -> dlogPlotColour& { return f.dialog<dlogPlotColour>(); });
+    visit(existing<dlogBurgeroid>(f), &Settings::dropShape, [&f]() -> dlogBurgeroid& { return f.dialog<dlogBurgeroid>(); });
+    visit(existing<ImpulsePlot>(f), &Settings::impulsePlot, [&f]() -> ImpulsePlot& { return f.dialog<ImpulsePlot>(); });
+    visit(existing<Form2>(f), &Settings::sky, [&f]() -> Form2& { return f.dialog<Form2>(); });
 }
 
 } // namespace

@@ -288,12 +288,13 @@ struct DebyeAnalysisValues {
 };
 
 // The Fourier analysis of a computed curve (dlogFFT): the number of samples, the x range sampled,
-// the frequencies shown and the kind of inputs. The window fills it in each time the analysis is
-// switched on.
+// the frequencies shown and the kind of inputs. The defaults are what the dialog holds after
+// start-up (2048 samples from x = 0 in steps of the start-up 0.1); the window fills it in again
+// each time the analysis is switched on.
 enum class FourierInputs : std::int16_t { None, Real, Complex };
 struct FourierValues {
-    std::string points;                    // cboFFT
-    std::string xMin, xMax;                // txtThetaMin, txtThetaMax
+    std::string points = "2048";           // cboFFT
+    std::string xMin, xMax = "204.7";      // txtThetaMin, txtThetaMax
     std::string fMin = "0", fMax = "0";    // txtFmin, txtFmax
     FourierInputs inputs = FourierInputs::Real;  // optFFTreal, optFFTcomplex
     int squareRoot = 0;                    // chkSqrt
@@ -312,6 +313,61 @@ struct BlackBodyValues {
 struct ElevationValues {
     std::string elevation = "30";  // txtElevation
     friend bool operator==(const ElevationValues&, const ElevationValues&) = default;
+};
+
+// How the numbers of a size-distribution file are taken (dlogDistOption): normalised to one
+// equivalent particle or as the particles of the scattering volume, and whether the numbers of
+// size classes are divided by their widths.
+enum class ParticleNumbers : std::int16_t { None, Normalised, Actual };
+struct DistributionFileValues {
+    ParticleNumbers numbers = ParticleNumbers::Normalised;  // optNormalise, optActual
+    int perMicrometre = 0;                                 // chkNormalise
+    friend bool operator==(const DistributionFileValues&, const DistributionFileValues&) = default;
+};
+// The x axis of the picture of a distribution read from a file (dlogDistDisplay).
+struct DistributionAxisValues {
+    Scale axis = Scale::Linear;  // optLinearX, optLogX
+    friend bool operator==(const DistributionAxisValues&, const DistributionAxisValues&) = default;
+};
+
+// The colour of "More colours ..." (dlogPlotColour): the index (0 .. 48) of the picked button.
+struct PlotColourValues {
+    std::string index = "17";  // txtIndex
+    friend bool operator==(const PlotColourValues&, const PlotColourValues&) = default;
+};
+
+// The shape of the non-spherical drop (dlogBurgeroid).
+struct DropShapeValues {
+    std::string shape = "Beard & Chuang";  // cboShape
+    friend bool operator==(const DropShapeValues&, const DropShapeValues&) = default;
+};
+
+// The impulse-response window (ImpulsePlot): the angle shown (an entry of the computed angles,
+// empty while none is chosen), polarisation, time axis and intensity axis.
+struct ImpulsePlotValues {
+    std::string angle;                                   // cboTheta
+    std::string polarisation = "Both";                   // cboPol
+    std::string tMin = "0", tMax = "0";                  // txtXmin, txtXmax (fs)
+    std::string ymax = "Automatic", ymin = "Automatic";  // cboYmax, cboYmin
+    Scale scale = Scale::Log;                            // optLinear, OptLog
+    friend bool operator==(const ImpulsePlotValues&, const ImpulsePlotValues&) = default;
+};
+
+// The simulation window (Form2): camera, reference point, overlays, light and background.
+enum class SkyLight : std::int16_t { None, PlaneWave, Diverging };
+struct SkyValues {
+    std::string scale = "54.5", mapping = "Rectilinear";       // cboScale, cboMapping
+    std::string point = "Anti-solar point";                    // cboPoint
+    std::string x1 = "340", y1 = "192";                        // txtX1, txtY1
+    std::string sunElevation = "SunElevation";                 // txtSunElevation
+    std::string circleStep = "10", grid = "10";                // cboRStep, cboGrid
+    std::string polarisation = "Unpolarised", view = "Unpolarised";  // cboPolarisation, cboView
+    SkyLight light = SkyLight::PlaneWave;                      // optPlaneWave, optDivergingLight
+    std::string d1 = "10", d2 = "100";                         // txtD1, txtD2
+    std::array<std::string, 3> background{"0", "0", "0"};      // txtBackRed, txtBackGreen, txtBackBlue
+    std::string n1 = "0";                                      // txtN1
+    bool invert = false;                                       // mnuInvert
+    friend bool operator==(const SkyValues&, const SkyValues&) = default;
 };
 
 // Every input of the window, whole.
@@ -340,6 +396,12 @@ struct Settings {
     BandValues band;
     BlackBodyValues blackBody;
     ElevationValues elevation;
+    DistributionFileValues distributionFile;
+    DistributionAxisValues distributionAxis;
+    PlotColourValues plotColour;
+    DropShapeValues dropShape;
+    ImpulsePlotValues impulsePlot;
+    SkyValues sky;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -25,6 +25,7 @@
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/window_values.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/startup.h"
 #include "platform/core/text_file.h"
@@ -32,6 +33,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/fixture_lines.h"
+#include "timedomain/ui/dlogFFT.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -175,6 +177,26 @@ TEST_F(ResultFileWindow, SaveRestoreDefaultsReadBack)
     expected[3] = "a vacuum";
     EXPECT_EQ(resultBytes(), fileOf(expected));
     EXPECT_EQ(save("again"), fileOf(expected));
+}
+
+// The record holds no Fourier settings: a save and a read leave the analysis's value as the user
+// set it, while the settings the record holds come back.
+TEST_F(ResultFileWindow, TheFourierValueStaysThroughASaveAndARead)
+{
+    cmdNewPlot(*f).userClick();
+    dlogFFT& d = f->dialog<dlogFFT>();
+    d.cboFFT.setText("512");
+    d.txtThetaMin.setText("5");
+    d.optFFTcomplex.setValue(true);
+    const settings::Settings before = settingsOf(*f);
+    ASSERT_FALSE(before.fourier == settings::FourierValues{});
+    save("fourier");
+    txtRadius(*f).userType("30");
+    read(path("fourier.mie"));
+    const settings::Settings after = settingsOf(*f);
+    EXPECT_TRUE(after.fourier == before.fourier);
+    EXPECT_EQ(after.window.radius, before.window.radius);
+    EXPECT_EQ(d.cboFFT.text(), "512");
 }
 
 // The polarisation drawn comes back with the file: "All 3" draws its three curves again.

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "colour/ui/band_dialog.h"
+#include "distributions/ui/dlogDistDisplay.h"
+#include "distributions/ui/dlogDistOption.h"
+#include "graph/dlogPlotColour.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/window_values.h"
@@ -15,7 +18,12 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlog_partial.h"
+#include "scattering/models/ui/dlogBurgeroid.h"
+#include "scattering/models/ui/drop_shape_window.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
+#include "simulation/ui/Form2.h"
+#include "timedomain/ui/ImpulsePlot.h"
+#include "timedomain/ui/dlogFFT.h"
 #include "settings/settings.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/command_controls.h"
@@ -41,6 +49,31 @@ TEST_F(SettingsWindow, AFreshWindowHoldsTheDefaults)
 {
     const Settings fresh = settingsOf(*f);
     EXPECT_TRUE(fresh == Settings{}) << listed(settingsDifferences(*f, fresh, Settings{}));
+}
+
+// Each dialog, however late it is made, starts with its value's defaults.
+TEST_F(SettingsWindow, EveryDialogStartsWithTheDefaultsOfItsValue)
+{
+    f->dialog<dlogDistOption>();
+    f->dialog<dlogDistDisplay>();
+    f->dialog<dlogPlotColour>();
+    f->dialog<dlogBurgeroid>();
+    f->dialog<ImpulsePlot>();
+    f->dialog<Form2>();
+    const Settings fresh = settingsOf(*f);
+    EXPECT_TRUE(fresh == Settings{}) << listed(settingsDifferences(*f, fresh, Settings{}));
+}
+
+// The Fourier analysis starts with 2048 samples from x = 0; in the start-up step of 0.1 the last
+// of them lies at 2047 x 0.1 = 204.7.
+TEST_F(SettingsWindow, TheFourierAnalysisStartsWithItsStartUpFill)
+{
+    const settings::FourierValues& v = f->dialog<dlogFFT>().values();
+    EXPECT_EQ(v.points, "2048");
+    EXPECT_EQ(v.xMin, "");
+    EXPECT_EQ(v.xMax, "204.7");
+    EXPECT_EQ(v.inputs, settings::FourierInputs::Real);
+    EXPECT_TRUE(v == settings::FourierValues{});
 }
 
 // A value with every kind of member changed goes into the window and comes back whole.
@@ -72,6 +105,21 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     s.sellmeier.b[1] = "0.3";
     s.partialWaves.waves = settings::PartialWaves::Partial;
     s.beamLimits.jmax1 = "500";
+    s.fourier.points = "512";
+    s.fourier.xMax = "51.1";
+    s.fourier.inputs = settings::FourierInputs::Complex;
+    s.fourier.squareRoot = 1;
+    s.distributionFile.numbers = settings::ParticleNumbers::Actual;
+    s.distributionFile.perMicrometre = 1;
+    s.distributionAxis.axis = settings::Scale::Log;
+    s.plotColour.index = "5";
+    s.dropShape.shape = "Ellipsoid";
+    s.impulsePlot.polarisation = "Parallel";
+    s.impulsePlot.scale = settings::Scale::Linear;
+    s.sky.point = "Sun";
+    s.sky.background[1] = "40";
+    s.sky.light = settings::SkyLight::Diverging;
+    s.sky.invert = true;
     putSettings(*f, s);
     const Settings back = settingsOf(*f);
     EXPECT_TRUE(back == s) << listed(settingsDifferences(*f, back, s));
@@ -82,6 +130,34 @@ TEST_F(SettingsWindow, AValuePutIntoTheWindowComesBack)
     EXPECT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "7");
     EXPECT_EQ(f->dialog<dlogDebyeSeq>().txtN2.text(), "40");
     EXPECT_TRUE(f->dialog<dlogDebyeSeq>().optIntensity.value());
+    EXPECT_EQ(f->dialog<dlogFFT>().cboFFT.text(), "512");
+    EXPECT_TRUE(f->dialog<dlogFFT>().optFFTcomplex.value());
+    EXPECT_EQ(f->dialog<dlogBurgeroid>().cboShape.text(), "Ellipsoid");
+    EXPECT_TRUE(f->dialog<dlogDistOption>().optActual.value());
+    EXPECT_EQ(f->dialog<Form2>().txtBackGreen.text(), "40");
+    EXPECT_TRUE(f->dialog<Form2>().mnuInvert.checked());
+}
+
+// The whole-window copy names the Fourier analysis's controls where two values differ, and a
+// value taken from the window and put back after the dialog changed gives the dialog back.
+TEST_F(SettingsWindow, TheFourierAnalysisIsCopiedWithTheWindow)
+{
+    const Settings taken = settingsOf(*f);
+    dlogFFT& d = f->dialog<dlogFFT>();
+    d.cboFFT.setText("256");
+    d.txtThetaMin.setText("10");
+    d.optFFTcomplex.setValue(true);
+    const Settings changed = settingsOf(*f);
+    EXPECT_EQ(changed.fourier.points, "256");
+    EXPECT_EQ(changed.fourier.xMin, "10");
+    const std::string names = listed(settingsDifferences(*f, changed, taken));
+    for (const char* name : {"dlogFFT.cboFFT", "dlogFFT.txtThetaMin", "dlogFFT.optFFTreal/optFFTcomplex"})
+        EXPECT_NE(names.find(name), std::string::npos) << name << " in\n" << names;
+    putSettings(*f, taken);
+    EXPECT_TRUE(settingsOf(*f) == taken) << listed(settingsDifferences(*f, settingsOf(*f), taken));
+    EXPECT_EQ(d.cboFFT.text(), "2048");
+    EXPECT_EQ(d.txtThetaMax.text(), "204.7");
+    EXPECT_TRUE(d.optFFTreal.value());
 }
 
 // The value follows the controls, whoever changes them.
@@ -105,6 +181,7 @@ TEST_F(SettingsWindow, RestoreDefaultsGivesBackTheDefaultsOfItsSettings)
     txtXmax(*f).userType("90");
     pick(cboPol(*f), "Perpendicular");
     mnuKeepParameters(*f).userClick();
+    f->dialog<dlogFFT>().cboFFT.setText("512");
     const Settings before = settingsOf(*f);
     script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
     script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
@@ -117,6 +194,23 @@ TEST_F(SettingsWindow, RestoreDefaultsGivesBackTheDefaultsOfItsSettings)
     EXPECT_EQ(after.window.radius, Settings{}.window.radius);
     EXPECT_EQ(after.window.xmax, "90");
     EXPECT_TRUE(after.window.keepParameters);
+    // The Fourier analysis is no physical setting: it stays as the user left it.
+    EXPECT_EQ(after.fourier.points, "512");
+}
+
+// On a fresh window Restore defaults gives the defaults of its settings and leaves every other
+// dialog at its start-up fill.
+TEST_F(SettingsWindow, RestoreDefaultsOnAFreshWindowKeepsTheStartUpFill)
+{
+    script().expectDialog("dlogSpectrumBand", [&](QWidget&) { f->dialog<dlogSpectrumBand>().OKButton.userClick(); });
+    script().expectDialog("dlogTemp", [&](QWidget&) { f->dialog<dlogTemp>().OKButton.userClick(); });
+    cmdDefault(*f).userClick();
+    const Settings after = settingsOf(*f);
+    const Settings expected = settings::withDefaultsRestored(Settings{});
+    EXPECT_TRUE(after == expected) << listed(settingsDifferences(*f, after, expected));
+    EXPECT_TRUE(after.fourier == settings::FourierValues{});
+    EXPECT_EQ(after.fourier.points, "2048");
+    EXPECT_EQ(after.fourier.xMax, "204.7");
 }
 
 } // namespace
@@ -189,6 +283,33 @@ TEST_F(SettingsWindow, CancelGivesBackTheDialogsValue)
         EXPECT_FALSE(edited == before) << "the edits changed no value";
         const Settings after = settingsOf(*f);
         EXPECT_TRUE(after == before) << listed(settingsDifferences(*f, after, before));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// OK keeps the drop shape chosen for the next showing, and the outline is computed for the shape
+// chosen: the measured shapes fill their table, the others leave it as it was.
+TEST_F(SettingsWindow, TheOutlineFollowsTheDropShapeChosen)
+{
+    auto& d = f->dialog<dlogBurgeroid>();
+    struct Case {
+        const char* shape;
+        std::int32_t tableRows;  // upper bound of the table's rows afterwards
+    };
+    for (const Case c : {Case{"Ellipsoid", -1}, Case{"Beard & Chuang", 5}, Case{"Sphere", -1}}) {
+        SCOPED_TRACE(c.shape);
+        script().expectDialog("dlogBurgeroid", [&](QWidget&) {
+            pick(d.cboShape, c.shape);
+            d.OKButton.userClick();
+        });
+        tk::showModal(d);
+        EXPECT_EQ(settingsOf(*f).dropShape.shape, c.shape);
+        f->DropShapeTable.redim(-1, -1);
+        NonSpherical(*f);
+        EXPECT_EQ(f->DropShapeTable.upper1(), c.tableRows);
     }
 }
 

@@ -102,7 +102,7 @@ void fileInput(Form1& f, PanelInput& in)
     in.fileMax = f.DistRadiusMax;
     in.fileMaxNumber = f.DistFileMaxNumber;
     in.fileName = f.DistFileName;
-    in.fileLogAxis = !f.dialog<dlogDistDisplay>().optLinearX.value();
+    in.fileLogAxis = f.dialog<dlogDistDisplay>().values().axis != settings::Scale::Linear;
 }
 
 } // namespace

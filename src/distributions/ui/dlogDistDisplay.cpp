@@ -18,6 +18,13 @@ dlogDistDisplay::dlogDistDisplay(Form1& f) : tk::Dialog("dlogDistDisplay", &f), 
     optLogX.onClick = [this] { optLogX_Click(); };
 }
 
+void dlogDistDisplay::bindValues(tk::Bound<settings::DistributionAxisValues>& b)
+{
+    using V = settings::DistributionAxisValues;
+    using settings::Scale;
+    b.option("optLinearX/optLogX", &V::axis, {{&optLinearX, Scale::Linear}, {&optLogX, Scale::Log}}, Scale::None);
+}
+
 void dlogDistDisplay::optLinearX_Click()
 {
     hide();

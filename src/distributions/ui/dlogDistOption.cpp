@@ -16,3 +16,13 @@ dlogDistOption::dlogDistOption(Form1& f) : tk::Dialog("dlogDistOption", &f)
     optNormalise.setValue(true);
     closeButton(OKButton, *this, client(), 3300, 1380, 1095);
 }
+
+void dlogDistOption::bindValues(tk::Bound<settings::DistributionFileValues>& b)
+{
+    using V = settings::DistributionFileValues;
+    using settings::ParticleNumbers;
+    b.option("optNormalise/optActual", &V::numbers,
+             {{&optNormalise, ParticleNumbers::Normalised}, {&optActual, ParticleNumbers::Actual}},
+             ParticleNumbers::None);
+    b.tick("chkNormalise", &V::perMicrometre, chkNormalise);
+}

@@ -38,8 +38,9 @@ bool ReadSizeDist(Form1& f)
     if (path.isEmpty())
         return false;
     TextFileReader file(path.toStdString());
-    const SizeDistResult r =
-        readSizeDistribution(file, SizeDistOptions{options.chkNormalise.value() == 1, options.optNormalise.value()});
+    const settings::DistributionFileValues& how = options.values();
+    const SizeDistResult r = readSizeDistribution(
+        file, SizeDistOptions{how.perMicrometre == 1, how.numbers == settings::ParticleNumbers::Normalised});
     const QString error = "Error in radius distribution file: " + path;
     if (r.sizeKindUnknown)
         tk::MsgBox(error + "Specify radius or diameter in line 14", tk::OkOnly);

@@ -141,7 +141,7 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
     p.shapeText = str(QString::fromStdString(d.values().pulseShape));
     p.durationText = str(QString::fromStdString(d.values().pulseDuration));
     p.cutOffText = str(QString::fromStdString(d.values().cutOff));
-    p.samplingText = str(d.cboN.text());
+    p.samplingText = d.values().sampling;
     if (!f.MapPulse.wavelength.empty() && d.values().saveAll != 1) {
         const auto& m = f.MapPulse;
         s.lambdaText = m.wavelength;
@@ -154,7 +154,7 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
     }
     p.lambda = runLambda(f);
     p.cutOffDb = textValue(d.values().cutOff);
-    p.samplingFactor = tk::valueOf(d.cboN);
+    p.samplingFactor = textValue(d.values().sampling);
     p.saveAll = d.values().saveAll == 1;
     p.fftPoints = f.FFTPoints;
     p.spectrumReal = column(f.PulseRealOut);
@@ -377,7 +377,7 @@ void pulseTexts(Form1& f, textexport::ImpulsePlotFile& p)
 
 bool impulseAngleChosen(Form1& f)
 {
-    if (f.dialog<ImpulsePlot>().cboTheta.listIndex() >= 0)
+    if (!f.dialog<ImpulsePlot>().values().angle.empty())
         return true;
     tk::MsgBox("Choose a scattering angle in the list of the impulse-response window first.", tk::OkOnly,
                "No scattering angle");
@@ -398,7 +398,7 @@ bool Save_ImpulsePlot2(Form1& f)
         p.dateTime = currentClock().dateTimeText();
         p.methodCaption = str(lblDebyeRays(f).caption());
         pulseTexts(f, p);
-        p.angleText = str(w.cboTheta.text());
+        p.angleText = w.values().angle;
         p.angleRow = row;
         p.fftPoints = f.MapFFTPoints;
         p.sampleInterval = f.MapSampleIntervalFs;

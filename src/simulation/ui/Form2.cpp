@@ -294,6 +294,32 @@ void Form2::fillLists()
     cboGrid.setListIndex(2);
 }
 
+void Form2::bindValues(tk::Bound<settings::SkyValues>& b)
+{
+    using V = settings::SkyValues;
+    using settings::SkyLight;
+    b.text("cboScale", &V::scale, cboScale);
+    b.text("cboMapping", &V::mapping, cboMapping);
+    b.text("cboPoint", &V::point, cboPoint);
+    b.text("txtX1", &V::x1, txtX1);
+    b.text("txtY1", &V::y1, txtY1);
+    b.text("txtSunElevation", &V::sunElevation, txtSunElevation);
+    b.text("cboRStep", &V::circleStep, cboRStep);
+    b.text("cboGrid", &V::grid, cboGrid);
+    b.text("cboPolarisation", &V::polarisation, cboPolarisation);
+    b.text("cboView", &V::view, cboView);
+    b.option("optPlaneWave/optDivergingLight", &V::light,
+             {{&optPlaneWave, SkyLight::PlaneWave}, {&optDivergingLight, SkyLight::Diverging}}, SkyLight::None);
+    b.text("txtD1", &V::d1, txtD1);
+    b.text("txtD2", &V::d2, txtD2);
+    tk::TextBox* const background[] = {&txtBackRed, &txtBackGreen, &txtBackBlue};
+    b.custom("txtBackRed/txtBackGreen/txtBackBlue", &V::background, {&txtBackRed, &txtBackGreen, &txtBackBlue},
+             [background] { return tk::texts(background); },
+             [background](const std::array<std::string, 3>& t, bool quiet) { tk::setTexts(background, t, quiet); });
+    b.text("txtN1", &V::n1, txtN1);
+    b.tick("mnuInvert", &V::invert, mnuInvert);
+}
+
 void Form2::Form_Load()
 {
     cmdStopSim.setVisible(false);

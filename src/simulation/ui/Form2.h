@@ -6,10 +6,12 @@
 
 #include <QImage>
 
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/picturebox.h"
+#include "settings/settings.h"
 #include "simulation/sky_geometry.h"
 
 class Form1;
@@ -75,6 +77,12 @@ public:
     float DistanceParticle = 0, DistanceSource = 0;
     std::int16_t SimInputError = 0, ScaleWarning = 0;
     std::int16_t SimPolarisation = 0, SimView = 0;
+
+    // ---- its settings value (settings/settings.h), following its controls and menu items;
+    // other code reads it here, never the controls.
+    const settings::SkyValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::SkyValues>& b);
+    tk::Bound<settings::SkyValues> bound{[this](tk::Bound<settings::SkyValues>& b) { bindValues(b); }};
 
     // ---- handlers and routines
     void Form_Load();

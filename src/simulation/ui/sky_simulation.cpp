@@ -62,7 +62,7 @@ void cmdSimulation_Click(Form1& f)
     // A window opened afresh looks from the point the graph's angles lie about: angles all
     // below 90 degrees (a corona, the light about the sun) from the sun, the others from the
     // anti-solar point, where the painting of a forward graph would stay black.
-    if (prepared && !f.SimColourTable.empty() && f.SimColourXMax <= 90 && w.cboPoint.text() != "Sun")
+    if (prepared && !f.SimColourTable.empty() && f.SimColourXMax <= 90 && w.values().point != "Sun")
         w.cboPoint.setText("Sun");
     cmdSimulation(f).setEnabled(false);
     // Window > Simulation brings the window back, also after its close box put it away.

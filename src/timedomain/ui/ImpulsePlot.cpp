@@ -154,6 +154,19 @@ ImpulsePlot::ImpulsePlot(Form1& f)
     Form_Load();
 }
 
+void ImpulsePlot::bindValues(tk::Bound<settings::ImpulsePlotValues>& b)
+{
+    using V = settings::ImpulsePlotValues;
+    using settings::Scale;
+    b.text("cboTheta", &V::angle, cboTheta);
+    b.text("cboPol", &V::polarisation, cboPol);
+    b.text("txtXmin", &V::tMin, txtXmin);
+    b.text("txtXmax", &V::tMax, txtXmax);
+    b.text("cboYmax", &V::ymax, cboYmax);
+    b.text("cboYmin", &V::ymin, cboYmin);
+    b.option("optLinear/OptLog", &V::scale, {{&optLinear, Scale::Linear}, {&OptLog, Scale::Log}}, Scale::None);
+}
+
 void ImpulsePlot::Form_Load()
 {
     FillingLists = 1;

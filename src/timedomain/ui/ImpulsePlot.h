@@ -5,9 +5,11 @@
 // nearest sample (InversePlot). File > "Save as text file" writes the response at the angle.
 #include <QMenuBar>
 
+#include "platform/bound_value.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
+#include "settings/settings.h"
 
 class Form1;
 
@@ -33,6 +35,12 @@ public:
     tk::MenuItem mnuSave;
 
     std::int16_t FillingLists = 0;
+
+    // Its settings value (settings/settings.h), following its controls; other code reads it
+    // here, never the controls.
+    const settings::ImpulsePlotValues& values() const { return bound.value(); }
+    void bindValues(tk::Bound<settings::ImpulsePlotValues>& b);
+    tk::Bound<settings::ImpulsePlotValues> bound{[this](tk::Bound<settings::ImpulsePlotValues>& b) { bindValues(b); }};
 
     // Draws the response (unless the lists are being filled).
     void cmdReplot_Click();

@@ -17,3 +17,8 @@ dlogBurgeroid::dlogBurgeroid(Form1& f) : tk::Dialog("dlogBurgeroid", &f)
     closeButton(OKButton, *this, client(), 840, 1080, 1215);
     closeButton(CancelButton, *this, client(), 2520, 1080, 1215, true);
 }
+
+void dlogBurgeroid::bindValues(tk::Bound<settings::DropShapeValues>& b)
+{
+    b.text("cboShape", &settings::DropShapeValues::shape, cboShape);
+}

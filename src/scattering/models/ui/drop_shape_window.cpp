@@ -13,7 +13,7 @@ void NonSpherical(Form1& f)
     for (auto* a : {&f.DropOutlineR, &f.DropOutlineX, &f.DropOutlineY, &f.DropOutlineSlope})
         a->redim(359);
     f.Radius = textValue(f.values().radius);
-    if (f.dialog<dlogBurgeroid>().cboShape.text() != "Beard & Chuang")
+    if (f.dialog<dlogBurgeroid>().values().shape != "Beard & Chuang")
         return;
     const auto& table = models::dropShapeTable();
     f.DropShapeTable.redim(5, 7);
