@@ -329,6 +329,7 @@ TEST_F(FourierAnalysis, CloseBoxActsAsCancelAndTheGraphComesBack)
 TEST_F(FourierAnalysis, MoreThan262144StepsTakeTheLargestSize)
 {
     cboStep(*f).setText("0.0005");  // 360000 steps
+    f->takeRunValues();  // the curve on show was computed with this step
     withDialog([&](dlogFFT& d) { EXPECT_EQ(d.cboFFT.text(), "131072"); });
 }
 
@@ -351,6 +352,7 @@ TEST_F(FourierAnalysis, OtherGraphsOfferRealInputsAndSampleFromTheMinimumXValue)
     f->GraphSubtype = 1;
     f->CalcXMin = 400;
     cboStep(*f).setText("1");
+    f->takeRunValues();  // the curve on show was computed with this step
     txtXmin(*f).setText("400");
     txtXmax(*f).setText("700");
     for (std::int32_t j = 0; j <= 301; ++j) {
