@@ -42,6 +42,7 @@
 
 #include "control/array_sizing.h"
 #include "mainwindow/check_rules.h"
+#include "mainwindow/input_rules.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "mainwindow/number_entry.h"
@@ -168,6 +169,61 @@ private:
         return true;
     }
     void tell(const QString& prompt, const QString& title) { tk::MsgBox(prompt, tk::OkOnly, title); }
+
+    // What the rules read, as the window holds it now (a correction made by an earlier check
+    // is seen by the later ones).
+    input_rules::Inputs in() const
+    {
+        return {f.values(), f.GraphType, f.GraphSubtype, f.CalcMethod, count, xMin, xMax, yMin, yMax,
+                f.LoadingFile != 0, cboWave(f).visible(), f.RefractMedium};
+    }
+    tk::Control& control(input_rules::Field field)
+    {
+        using F = input_rules::Field;
+        switch (field) {
+        case F::Xmin: return txtXmin(f);
+        case F::Xmax: return txtXmax(f);
+        case F::Step: return cboStep(f);
+        case F::F9min: return txtF9_min(f);
+        case F::F9max: return txtF9_max(f);
+        case F::F9step: return txtF9_step(f);
+        case F::F9fixed: return txtF9_fixed(f);
+        case F::Angle: return txtAngle(f);
+        case F::Lambda: return txtLambda(f);
+        case F::Radius: return txtRadius(f);
+        case F::Rmax: return txtRmax(f);
+        case F::Rstep: return txtRstep(f);
+        case F::Qmin: return cboQmin(f);
+        case F::Qmax: return cboQmax(f);
+        case F::Rays: return cboRays(f);
+        case F::RefractReal: return txtRefractReal(f);
+        case F::RefractImag: return txtRefractImag(f);
+        case F::Ymin: return cboYmin(f);
+        case F::Ymax: return cboYmax(f);
+        case F::Wave: return cboWave(f);
+        case F::Graph: return cboGraph(f);
+        case F::Type: return cboType(f);
+        case F::Deviation: return cboSD(f);
+        case F::Distribution: return cboDistrib(f);
+        }
+        return txtXmin(f);
+    }
+    // Shows a rule's verdict: the boxes marked, the message, the marks taken back where the rule
+    // says so. True when the verdict ends the run.
+    bool apply(const input_rules::Verdict& v)
+    {
+        if (!v)
+            return false;
+        for (auto field : v->marks)
+            mark(control(field));
+        tell(q(v->prompt), q(v->title));
+        if (v->unmarkAfter)
+            for (auto field : v->marks)
+                clear(control(field));
+        if (v->severity != input_rules::Severity::Warn)
+            error = 1;
+        return v->severity == input_rules::Severity::Refuse;
+    }
 
     // "RGB" always computes its three wavelengths, whatever the band dialog holds: it takes no
     // band of its own, and its wavelengths are judged as the band they span.
@@ -353,48 +409,16 @@ private:
         return true;
     }
 
-    bool unknownMethod()
-    {
-        if (f.CalcMethod != Method::None)
-            return false;
-        mark(cboType(f));
-        return refuse("Unknown calculation method", "Error");
-    }
+    bool unknownMethod() { return apply(input_rules::unknownMethod(in())); }
 
-    bool powerLogSteps()
-    {
-        if (!(logSteps() && f.GraphType == GraphFamily::ScatteredPower && step() < 1))
-            return false;
-        mark(cboStep(f));
-        return refuse("Number of steps must be 1 or more");
-    }
+    bool powerLogSteps() { return apply(input_rules::powerLogSteps(in())); }
 
     // ---- Second parameter and x range of maps and of the impulse response.
     bool secondParameter()
     {
-        const auto t = f.GraphType;
-        if (kinds::isAngleMap(t))
-            return angleMapParameter();
-        if (t != GraphFamily::ImpulseResponse && !kinds::isTwoParameterMap(t))
-            return false;
-        if (tk::valueOf(txtF9_max(f)) <= tk::valueOf(txtF9_min(f))) {
-            mark(txtF9_min(f));
-            mark(txtF9_max(f));
-            return refuse("Minimum value must be less than maximum value");
-        }
-        if (t != GraphFamily::ImpulseResponse && tk::valueOf(txtF9_min(f)) < 0) {
-            mark(txtF9_min(f));
-            return refuse("Value must be positive or zero");
-        }
-        if (tk::valueOf(txtF9_max(f)) <= 0) {
-            mark(txtF9_max(f));
-            return refuse("Value must be positive");
-        }
-        if (tk::valueOf(txtF9_fixed(f)) < 0) {
-            mark(txtF9_fixed(f));
-            return refuse("Value must be positive or zero");
-        }
-        if (t == GraphFamily::ImpulseResponse && f.TimeWindowFs > 0) {
+        if (apply(input_rules::secondParameterRange(in())))
+            return true;
+        if (f.GraphType == GraphFamily::ImpulseResponse && f.TimeWindowFs > 0) {
             const double window = RoundDecimals(f.TimeWindowFs, 2);
             if (tk::valueOf(txtF9_max(f)) > window) {
                 mark(txtF9_max(f));
@@ -402,80 +426,10 @@ private:
                 txtF9_max(f).setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
             }
         }
-        // The impulse response steps through its pulse's band: its step box is hidden and unread.
-        if (t != GraphFamily::ImpulseResponse && !(t == GraphFamily::MapIndexSize && f.GraphSubtype == 3) &&
-            tk::valueOf(txtF9_step(f)) <= 1) {
-            mark(txtF9_step(f));
-            return refuse("Number of steps must be greater than 1");
-        }
-        if (tk::valueOf(txtXmax(f)) <= tk::valueOf(txtXmin(f))) {
-            mark(txtXmin(f));
-            mark(txtXmax(f));
-            return refuse("Minimum value must be less than maximum value");
-        }
-        if (tk::valueOf(txtXmin(f)) < 0 && planeWave() && t != GraphFamily::ImpulseResponse) {
-            mark(txtXmin(f));
-            return refuse("Value must be positive or zero");
-        }
-        if (tk::valueOf(txtXmax(f)) <= 0) {
-            mark(txtXmax(f));
-            return refuse("Value must be positive");
-        }
-        return t != GraphFamily::ImpulseResponse && innerSteps();
+        return apply(input_rules::secondParameterSteps(in()));
     }
 
-    // The steps of the angle maps: at least one interval, and a sphere, medium and light that
-    // a series can take at both ends of the range (every step lies between them).
-    bool angleMapParameter()
-    {
-        const auto t = f.GraphType;
-        if (clampedInt32(tk::valueOf(txtF9_step(f))) < 1) {
-            mark(txtF9_step(f));
-            return refuse("Number of steps must be 1 or more");
-        }
-        const bool positiveRange = !(t == GraphFamily::MapAngleImaginary);
-        for (tk::TextBox* box : {&txtF9_min(f), &txtF9_max(f)}) {
-            const double v = tk::valueOf(*box);
-            if (positiveRange ? v <= 0 : v < 0) {
-                mark(*box);
-                return refuse(positiveRange ? "Value must be positive" : "Value must be positive or zero");
-            }
-        }
-        if (t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1 && tk::valueOf(txtF9_fixed(f)) < 0) {
-            mark(txtF9_fixed(f));
-            return refuse("Value must be positive or zero");
-        }
-        if (t == GraphFamily::MapAngleImaginary && tk::valueOf(txtF9_fixed(f)) <= 0) {
-            mark(txtF9_fixed(f));
-            return refuse("Value must be positive");
-        }
-        if (t != GraphFamily::MapAngleRadius && tk::valueOf(txtAngle(f)) <= 0) {
-            mark(txtAngle(f));
-            return refuse("Value must be positive");
-        }
-        return false;
-    }
 
-    // The cells of the maps over two parameters: a whole step at least, geometric steps from a
-    // minimum above 0, and a size parameter for the map at fixed size.
-    bool innerSteps()
-    {
-        const auto t = f.GraphType;
-        const bool equalSteps = t == GraphFamily::MapIndexSize && f.GraphSubtype == 4 && !optXLog(f).value();
-        if (!equalSteps && tk::valueOf(txtXmin(f)) <= 0) {
-            mark(txtXmin(f));
-            return refuse("Value must be positive");
-        }
-        if (tk::valueOf(cboStep(f)) < 1) {
-            mark(cboStep(f));
-            return refuse("Number of steps must be 1 or more");
-        }
-        if (t == GraphFamily::MapRealImaginary && tk::valueOf(txtF9_fixed(f)) <= 0) {
-            mark(txtF9_fixed(f));
-            return refuse("Value must be positive");
-        }
-        return false;
-    }
 
     bool distributionDeviation()
     {
@@ -504,39 +458,17 @@ private:
 
     bool polarPlot()
     {
-        if (!mnuPolarPlot(f).checked())
+        if (!apply(input_rules::polarPlot(in())))
             return false;
-        QString prompt;
-        if (mnuIntPol(f).checked())
-            prompt = "Polar plots are not available for graphs of Intensity and Polarisation";
-        else if (mnuAmpPhase(f).checked())
-            return false;
-        else if (count > 1)
-            prompt = "Polar plots are available only for" + kCR + " single wavelength calculations";
-        else if (planeWave()) {
-            if (xMin == 0 && xMax == 180)
-                return false;
-            prompt = "Polar plots are available only when scattering angles" + kCR +
-                     "cover entire range from 0 to 180 degrees";
-        } else {
-            if (!(kinds::isSphereSeries(f.CalcMethod) && xMax - xMin != 360))
-                return false;
-            prompt = "Polar plots for Gaussian beams are available" + kCR + "only when scattering angles cover entire" +
-                     kCR + "range of 360 degrees";
-        }
-        tell(prompt, "Option not available");
         mnuPolarPlot(f).setChecked(false);
-        error = 1;
         return true;
     }
 
     bool cubicInterpolation()
     {
-        if (!(mnuInterpolate(f).checked() && count > 1 && count <= 7))
+        if (!apply(input_rules::cubicInterpolation(in())))
             return false;
-        tell("Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths", "Error");
         mnuInterpolate(f).setChecked(false);
-        error = 1;
         return true;
     }
 
@@ -549,34 +481,17 @@ private:
             chkComponents(f).setValue(0);
             chkComponents(f).setVisible(false);
         }
-        const auto sub = f.GraphSubtype;
-        QString prompt;
-        if (f.CalcMethod != Method::Mie && sub == 2) {
-            mark(cboGraph(f));
-            prompt = "This graph type is available only for Mie calculations";
-        } else if (optDisp(f).value() && sub == 6) {
-            prompt = "This graph type is available only for monodisperse calculations";
-        } else if (count > 1 && (sub == 2 || sub == 3 || sub == 6)) {
-            mark(cboWave(f));
-            prompt = "This graph type is available only for single wavelength calculations";
-        } else {
+        if (!apply(input_rules::angleGraphVariants(in())))
             return false;
-        }
-        tell(prompt, "Error");
         f.InputsChanged = 1;
-        error = 1;
         return true;
     }
 
     bool efficiencyGraphMethods()
     {
-        const auto m = f.CalcMethod;
-        if (kinds::rowOf(m).efficiencies || !kinds::needsSphereSeries(f.GraphType) || expertMode())
+        if (!apply(input_rules::efficiencyGraphMethods(in())))
             return false;
-        mark(cboGraph(f));
-        tell("Selected graph type is available only for Mie and Debye calculations", "Error");
         cboType(f).setText("Mie");
-        error = 1;
         return true;
     }
 
@@ -586,15 +501,7 @@ private:
     {
         return q(check_rules::dataFileBandPrompt(lo, hi, name, needLo, needHi));
     }
-    QString metalPrompt()
-    {
-        return "The values for refractive index of " + q(f.SphereMaterial) + " are valid only for the 188 - 1934 nm band";
-    }
     QString metalTitle() { return "Refractive index of " + q(f.SphereMaterial); }
-    QString segelsteinPrompt()
-    {
-        return "Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMicro + "m - 1E7 " + kMicro + "m) band";
-    }
 
     // The band boxes: the band dialog's with several wavelengths, else the x range.
     tk::TextBox& bandMinBox()
@@ -693,7 +600,7 @@ private:
         }
         if (metalSphere() && !(0.187878 <= lambda && lambda <= 1.93479)) {
             mark(txtLambda(f));
-            return refuse(metalPrompt(), metalTitle());
+            return refuse(q(input_rules::metalPrompt(f.SphereMaterial)), metalTitle());
         }
         return false;
     }
@@ -744,7 +651,7 @@ private:
         const double lambda = tk::valueOf(txtLambda(f));
         if (segelstein() && !(0.01 <= lambda && lambda <= 10000000)) {
             mark(txtLambda(f));
-            return refuse(segelsteinPrompt(), "Refractive index of water");
+            return refuse(q(input_rules::segelsteinPrompt()), "Refractive index of water");
         }
         if (indexMenu(mnuRI_File2(f))) {
             const float l = single(lambda);
@@ -806,18 +713,7 @@ private:
     {
         if (!kinds::isXScan(f.GraphType) || (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype == 3))
             return false;
-        if (entry(txtAngle(f), 1))
-            return true;
-        const double theta = tk::valueOf(txtAngle(f));
-        if (theta < 0) {
-            mark(txtAngle(f));
-            return refuse("Scattering angle < 0");
-        }
-        if (theta > 180) {
-            mark(txtAngle(f));
-            return refuse("Scattering angle > 180");
-        }
-        return false;
+        return entry(txtAngle(f), 1) || apply(input_rules::fixedAngleRange(in()));
     }
 
     bool wavelengthAxis()
@@ -849,9 +745,9 @@ private:
                            "Advanced -> Refractive index -> Sphere -> Water)",
                            water))
             return true;
-        if (segelstein() && row(10, 10000000000.0, true, segelsteinPrompt(), water))
+        if (segelstein() && row(10, 10000000000.0, true, q(input_rules::segelsteinPrompt()), water))
             return true;
-        return metalSphere() && row(188, 1934, true, metalPrompt(), metalTitle());
+        return metalSphere() && row(188, 1934, true, q(input_rules::metalPrompt(f.SphereMaterial)), metalTitle());
     }
 
     // ---- The tables of indices against every wavelength a run over many computes. Outside its
@@ -890,7 +786,7 @@ private:
             {indexMenu(mnuRI_File2(f)), f.RIFileLambdaMin2, f.RIFileLambdaMax2,
              dataFilePrompt(f.RIFileLambdaMin2, f.RIFileLambdaMax2, f.MediumName, lo, hi),
              "Refractive index of " + q(f.MediumName)},
-            {metalSphere(), 0.188f, 1.934f, metalPrompt(), metalTitle()},
+            {metalSphere(), 0.188f, 1.934f, q(input_rules::metalPrompt(f.SphereMaterial)), metalTitle()},
             {indexMenu(mnuRI_Ray(f)), 0.2f, 30000.0f,
              "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band", water},
             {segelstein(), 0.01f, 10000000.0f,
@@ -918,59 +814,20 @@ private:
     }
 
     // ---- Ranges, steps, angles and scales, with the method limits among them.
-    bool stepPositive()
-    {
-        if (step() > 0)
-            return false;
-        mark(cboStep(f));
-        return refuse("Step size must be greater than zero");
-    }
+    bool stepPositive() { return apply(input_rules::stepPositive(in())); }
 
     // Both Lee diagrams (and the "Lee diagram" line of a batch file) step from the lower box to
     // txtRmax: a range that does not rise is refused before anything is computed. A diagram
     // being redrawn from a result file is drawn from its stored rows.
     bool leeRadiusRange()
     {
-        if (!(f.GraphType == GraphFamily::LeeDiagram && f.LoadingFile == 0) && cboGraph(f).text() != "Lee diagram")
+        if (!input_rules::leeDiagramRun(in()))
             return false;
-        if (entry(txtRmax(f), 1) || entry(txtRstep(f), 1))
-            return true;
-        if (tk::valueOf(txtRstep(f)) <= 0) {
-            mark(txtRstep(f));
-            refuse("Number of steps not valid");
-            clear(txtRstep(f));
-            return true;
-        }
-        return radiusRangeRefused();
-    }
-    bool radiusRangeRefused()
-    {
-        if (tk::valueOf(txtRadius(f)) < tk::valueOf(txtRmax(f)))
-            return false;
-        mark(txtRmax(f));
-        mark(txtRadius(f));
-        return refuse("Minimum value >= Maximum value");
+        return entry(txtRmax(f), 1) || entry(txtRstep(f), 1) || apply(input_rules::leeRadiusSteps(in())) ||
+               apply(input_rules::leeRadiusRange(in()));
     }
 
-    bool colourCount()
-    {
-        const std::string text = cboWave(f).text().toStdString();
-        // A text the list does not offer ("1expt": keys meant for the window that went into
-        // the box) counts as its leading number elsewhere; it is no choice.
-        if (cboWave(f).visible() && !check_rules::isWavelengthCountText(text)) {
-            mark(cboWave(f));
-            return refuse("\"" + cboWave(f).text() + "\" is not a number of wavelengths: choose one from the list, or "
-                          "type a whole number from 1 to 2000");
-        }
-        if (count < 1) {
-            mark(cboWave(f));
-            return refuse("The number of wavelengths must be 1 or more");
-        }
-        if (colour::isNamedWavelengthChoice(text) || textValue(text) <= 2000)
-            return spectrumSource();
-        mark(cboWave(f));
-        return refuse("Maximum number of colors = 2000");
-    }
+    bool colourCount() { return apply(input_rules::colourCount(in())) || spectrumSource(); }
 
     // The light source of several wavelengths must give finite weights: samples read from a
     // file, a black body above 0 K, the sun above the horizon (the air mass has a pole just
@@ -988,13 +845,7 @@ private:
         return false;
     }
 
-    bool leeDistribution()
-    {
-        if (!(optDisp(f).value() && f.GraphType == GraphFamily::LeeDiagram && cboDistrib(f).text() != "Log-normal"))
-            return false;
-        mark(cboDistrib(f));
-        return refuse("Log-normal distribution must be used for Lee diagrams");
-    }
+    bool leeDistribution() { return apply(input_rules::leeDistribution(in())); }
 
     // The methods without absorption take a real index. The refusal says what would do, and
     // offers it where one click does it: the water of the formula or of Segelstein's table without
@@ -1052,21 +903,10 @@ private:
 
     bool debyeSeries()
     {
-        if (f.CalcMethod != Method::Debye)
-            return false;
-        if (cboRays(f).text().isEmpty()) {
-            mark(cboRays(f));
-            return refuse("Specify a value for p");
-        }
-        // The absorption test takes the size parameter in vacuum, without the medium's index.
-        f.SizeParameter = sizeParameterFor(tk::valueOf(txtRadius(f)), tk::valueOf(txtLambda(f)), 1.0);
-        if (tk::valueOf(txtRefractImag(f)) * f.SizeParameter > 100 && cboRays(f).text() != "0") {
-            mark(txtRefractImag(f));
-            return refuse("Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
-                          "imaginary value of the refractive index",
-                          "Debye series");
-        }
-        return false;
+        // The run's size parameter in vacuum, as the absorption test takes it.
+        if (f.CalcMethod == Method::Debye && !cboRays(f).text().isEmpty())
+            f.SizeParameter = sizeParameterFor(tk::valueOf(txtRadius(f)), tk::valueOf(txtLambda(f)), 1.0);
+        return apply(input_rules::debyeSeries(in()));
     }
 
     bool airyTheory()
@@ -1132,355 +972,74 @@ private:
         return problem && refuse(*problem);
     }
 
-    bool diffraction()
-    {
-        if (f.CalcMethod != Method::Diffraction || tk::valueOf(txtRefractReal(f)) > 1)
-            return false;
-        mark(txtRefractReal(f));
-        return refuse("Refractive index must be greater than 1 for this calculation method");
-    }
+    bool diffraction() { return apply(input_rules::diffraction(in())); }
 
-    bool surfaceWaves()
-    {
-        if (f.CalcMethod != Method::SurfaceWave)
-            return false;
-        const double jMin = tk::valueOf(cboQmin(f));
-        const double jMax = tk::valueOf(cboQmax(f));
-        if (jMin < 1) {
-            mark(cboQmin(f));
-            return refuse("Jmin must be >=1");
-        }
-        if (jMax < 1) {
-            mark(cboQmax(f));
-            return refuse("Jmax must be >=1");
-        }
-        if (jMin > jMax) {
-            mark(cboQmin(f));
-            mark(cboQmax(f));
-            return refuse("Jmin > Jmax");
-        }
-        if (jMin > 25) {
-            mark(cboQmin(f));
-            return refuse("Jmin must be <=25");
-        }
-        if (jMax > 25) {
-            mark(cboQmax(f));
-            return refuse("Jmax must be <=25");
-        }
-        if (tk::valueOf(cboRays(f)) <= 0) {
-            mark(cboRays(f));
-            return refuse("Surface wave calculations are valid only for p > 0");
-        }
-        // The critical angle arcsin(1/m) and sqrt(m^2 - 1) need a relative index above 1.
-        const double medium = tk::valueOf(txtRefractMedium(f));
-        if (!(tk::valueOf(txtRefractReal(f)) / (medium > 0 ? medium : 1) > 1)) {
-            mark(txtRefractReal(f));
-            return refuse("Refractive index must be greater than 1 for this calculation method");
-        }
-        return false;
-    }
+    bool surfaceWaves() { return apply(input_rules::surfaceWaves(in())); }
 
-    // Graphs against size or wavelength: range, step against the range, point count.
-    bool xScan(const QString& orderPrompt, const QString& positivePrompt, bool pointLimit)
-    {
-        const double lo = tk::valueOf(txtXmin(f));
-        const double hi = tk::valueOf(txtXmax(f));
-        if (lo >= hi) {
-            mark(txtXmin(f));
-            mark(txtXmax(f));
-            return refuse(orderPrompt);
-        }
-        if (lo <= 0) {
-            mark(txtXmin(f));
-            return refuse(positivePrompt);
-        }
-        if (!logSteps() && step() > 0.45 * (hi - lo)) {
-            mark(cboStep(f));
-            return refuse("Select a smaller step size");
-        }
-        if (pointLimit && !logSteps() && (hi - lo) / step() > 18000 && !expertMode()) {
-            mark(cboStep(f));
-            return refuse("Select a larger step size");
-        }
-        if (logSteps() && step() < 1) {
-            mark(cboStep(f));
-            return refuse("Number of steps must be >=1");
-        }
-        return false;
-    }
 
-    bool sizeGraphs()
-    {
-        if (f.GraphType != GraphFamily::Radius)
-            return false;
-        switch (f.GraphSubtype) {
-        case 1:
-            return xScan("Minimum value of radius must be less than maximum value", "Radius must be > 0", true);
-        case 2:
-            return xScan("Minimum value must be less than maximum value", "Size parameter x must be > 0", true);
-        default:
-            return xScan("Minimum value of diameter must be less than maximum value", "Diameter must be > 0", true);
-        }
-    }
+    bool sizeGraphs() { return apply(input_rules::sizeGraphs(in())); }
 
-    bool wavelengthGraphs()
-    {
-        if (!(f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1))
-            return false;
-        return xScan("Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0", false);
-    }
+    bool wavelengthGraphs() { return apply(input_rules::wavelengthGraphs(in())); }
 
     void pointSource()
     {
-        if (!(optSun(f).value() && (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)))
-            return;
-        tell("Point source only for these calculations", "Input parameters");
-        optPoint(f).setValue(true);
+        const auto warning = input_rules::pointSource(in());
+        apply(warning);
+        if (warning)
+            optPoint(f).setValue(true);
     }
 
-    bool leeSteps()
-    {
-        if (f.GraphType != GraphFamily::LeeDiagram)
-            return false;
-        if (tk::valueOf(txtRstep(f)) > 400) {
-            mark(txtRstep(f));
-            refuse("Maximum number of steps = 400");
-            clear(txtRstep(f));
-            return true;
-        }
-        if (tk::valueOf(txtRstep(f)) < 1) {
-            mark(txtRstep(f));
-            refuse("Number of steps must be 1 or more");
-            clear(txtRstep(f));
-            return true;
-        }
-        // The diagram's rows run from the first angle up to the last: a window that does not
-        // rise has no row to colour.
-        if (angleOrderRefused(txtXmin(f), txtXmax(f), xMin, xMax, false))
-            return true;
-        if (pointCount(xMin, xMax) > 1000) {
-            mark(cboStep(f));
-            return refuse("Increase the step size or reduce the maximum/minimum range");
-        }
-        return false;
-    }
+    bool leeSteps() { return apply(input_rules::leeSteps(in())); }
 
     // The deviation is judged on the radius grid of the diagram about to be drawn (from the
     // size boxes), not on the grid of the last one; a grid without rising radii has no step
     // to judge against and is refused as a range.
     bool leeDeviation()
     {
-        if (!(f.GraphType == GraphFamily::LeeDiagram && optDisp(f).value()))
-            return false;
-        f.RelativeSD = single(tk::valueOf(cboSD(f)) / 100);
-        if (radiusRangeRefused())
-            return true;
-        const auto grid = check_rules::leeRadiusGrid(tk::valueOf(txtRadius(f)), tk::valueOf(txtRmax(f)), tk::valueOf(txtRstep(f)));
-        const auto verdict = check_rules::leeDeviationVerdict(f.RelativeSD, grid);
-        if (verdict == check_rules::DeviationVerdict::Accepted)
-            return false;
-        mark(cboSD(f));
-        if (verdict == check_rules::DeviationVerdict::TooLarge)
-            refuse("Reduce the Standard Deviation");
-        else
-            refuse("Increase the Standard Deviation to at least" + q(check_rules::leastDeviationText(grid)) + "%");
-        clear(cboSD(f));
-        return true;
+        if (f.GraphType == GraphFamily::LeeDiagram && optDisp(f).value())
+            f.RelativeSD = single(tk::valueOf(cboSD(f)) / 100);
+        return apply(input_rules::leeDeviation(in()));
     }
 
-    bool variableGraphs()
-    {
-        const auto t = f.GraphType;
-        if (!kinds::isXScan(t) || (t == GraphFamily::Wavelength && f.GraphSubtype == 10))
-            return false;
-        if (xMin <= 0) {
-            mark(txtXmin(f));
-            return refuse("Value must be > 0");
-        }
-        if (xMax <= 0) {
-            mark(txtXmax(f));
-            return refuse("Value must be > 0");
-        }
-        if (xMin >= xMax) {
-            mark(txtXmin(f));
-            mark(txtXmax(f));
-            return refuse("Minimum value >= Maximum value");
-        }
-        if (pointCount(xMin, xMax) > 18000 && !expertMode() && t != GraphFamily::Wavelength && !pulseBand()) {
-            mark(cboStep(f));
-            refuse("Increase the step size or reduce the maximum/minimum range"); // refused when the run ends
-        }
-        return false;
-    }
+    bool variableGraphs() { return apply(input_rules::variableGraphs(in())); }
 
     bool sunDisc()
     {
-        if (!(optSun(f).value() && step() >= 0.25))
+        if (!apply(input_rules::sunDisc(in())))
             return false;
-        mark(cboStep(f));
-        tell("Sun requires angular resolution < 0.25 degrees", "Input error");
         optPoint(f).setValue(true);
-        clear(cboStep(f));
-        error = 1;
         return true;
     }
 
     // A warning only: the angle and amplitude checks still follow.
-    void rayleighWarning()
-    {
-        if (f.CalcMethod != Method::Rayleigh)
-            return;
-        const double r = radiusOfBox(f);
-        if (r > 0 && tk::valueOf(txtLambda(f)) / r < 13)
-            tell("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
-    }
+    void rayleighWarning() { apply(input_rules::rayleighWarning(in())); }
 
-    // The boxes of an angle window: a step, its first and its last angle (degrees).
-    struct AngleBoxes {
-        tk::Control& stepBox;
-        QString stepText;
-        tk::Control& minBox;
-        tk::Control& maxBox;
-        double step, lo, hi;
-    };
-
-    // An angle window on the grid of its step: a step above zero that divides 90 degrees,
-    // ends within 0 .. 180 degrees when `within180`, the first end not beyond the last (nor
-    // equal to it unless `oneAngle`), and arrays of the grid that fit in memory.
-    bool angleWindow(const AngleBoxes& b, bool within180, bool beyond180, bool oneAngle)
-    {
-        if (b.step <= 0) {
-            mark(b.stepBox);
-            return refuse("Step size must be greater than zero");
-        }
-        if (!check_rules::isSubMultipleOf90(b.step)) {
-            mark(b.stepBox);
-            return refuse("Must be a sub-multiple of 90 degrees");
-        }
-        if (within180) {
-            if (b.lo < 0) {
-                mark(b.minBox);
-                return refuse("Minimum angle < 0 degrees");
-            }
-            if (b.lo > 180 && !beyond180) {
-                mark(b.minBox);
-                return refuse("Minimum angle > 180 degrees");
-            }
-            if (b.hi < 0) {
-                mark(b.maxBox);
-                return refuse("Maximum angle < 0 degrees");
-            }
-            if (b.hi > 180 && !beyond180) {
-                mark(b.maxBox);
-                return refuse("Maximum angle > 180 degrees");
-            }
-        }
-        if (angleOrderRefused(b.minBox, b.maxBox, b.lo, b.hi, oneAngle))
-            return true;
-        // The arrays of the angle grid must fit in memory.
-        const double points = control::anglePointsFor(b.step, b.lo, b.hi);
-        if (points <= control::kMaxAnglePoints + 0.5)
-            return false;
-        mark(b.stepBox);
-        return refuse("A step of " + b.stepText + " degrees gives " + q(formatNumber(points, "#,##0")) +
-                      " angles, more than the result arrays can hold in memory (" +
-                      q(formatNumber(control::kMaxAnglePoints, "#,##0")) + " at most)." + kCR +
-                      "The smallest step for this range is " +
-                      q(plainText(control::smallestAngleStepFor(b.lo, b.hi))) + " degrees.");
-    }
-
-    // The first angle of a window comes before its last (or equals it when `oneAngle`).
-    bool angleOrderRefused(tk::Control& minBox, tk::Control& maxBox, double lo, double hi, bool oneAngle)
-    {
-        if (lo < hi || (lo == hi && oneAngle))
-            return false;
-        mark(minBox);
-        mark(maxBox);
-        return refuse(lo > hi ? "Minimum angle > Maximum angle" : "Minimum angle = Maximum angle");
-    }
-
-    bool angleRange()
-    {
-        // The angle maps and the impulse response compute on the grid of their step over
-        // 0 .. 180 degrees whatever the light: an angle beyond it has no row to compute.
-        const bool angleMap = kinds::isAngleMap(f.GraphType);
-        const bool impulseMap = f.GraphType == GraphFamily::ImpulseResponse;
-        if (f.GraphType != GraphFamily::Angle && !angleMap && !impulseMap)
-            return false;
-        return angleWindow({cboStep(f), cboStep(f).text(), txtXmin(f), txtXmax(f), step(), xMin, xMax},
-                           planeWave() || angleMap || impulseMap, f.CalcMethod == Method::Heiligenschein && !impulseMap,
-                           false);
-    }
+    bool angleRange() { return apply(input_rules::angleRange(in())); }
 
     // The aperture sum computes the angles from 0 to 90 degrees only: a range wholly beyond
     // them would draw an empty graph; a range across 90 degrees is computed up to 90 only.
-    bool apertureAngles()
-    {
-        if (f.CalcMethod != Method::Aperture || f.GraphType != GraphFamily::Angle)
-            return false;
-        if (xMin > 90) {
-            mark(txtXmin(f));
-            return refuse(kApertureRange);
-        }
-        if (xMax > 90)
-            tell(kApertureRange + kCR + "The angles beyond 90 degrees are left at 0.", "Warning . . .");
-        return false;
-    }
+    bool apertureAngles() { return apply(input_rules::apertureAngles(in())); }
 
     // The power graphs sum over the angle window of the second-parameter boxes, on the grid of
     // their step over 0 .. 180 degrees: a step of 0 would size that grid without end.
-    bool powerAngleWindow()
-    {
-        if (f.GraphType != GraphFamily::ScatteredPower)
-            return false;
-        return angleWindow({txtF9_step(f), txtF9_step(f).text(), txtF9_min(f), txtF9_max(f), tk::valueOf(txtF9_step(f)),
-                            tk::valueOf(txtF9_min(f)), tk::valueOf(txtF9_max(f))},
-                           true, false, true);
-    }
+    bool powerAngleWindow() { return apply(input_rules::powerAngleWindow(in())); }
 
     // Amplitude limits of angle graphs. A limit that reads "Automatic" is not compared: its
     // value is only the last graph's.
     void amplitudeLimits()
     {
-        if (f.GraphType != GraphFamily::Angle)
-            return;
-        const bool autoMin = cboYmin(f).text() == "Automatic";
-        const bool autoMax = cboYmax(f).text() == "Automatic";
-        if (autoMin && autoMax)
-            return;
-        const bool logScale = OptLog(f).value();
-        if (!autoMin && logScale && yMin <= 0) {
+        // A minimum of 0 or less on a logarithmic scale turns the graph to the linear scale
+        // (silently when a result file is drawn again).
+        if (const auto v = input_rules::logScaleMinimum(in())) {
             mark(cboYmin(f));
             if (f.LoadingFile == 0)
-                tell("Minimum amplitude <= 0 not valid for logarithmic scale", "Input error");
+                tell(q(v->prompt), q(v->title));
             optLinear(f).setEnabled(true);
             optLinear(f).setValue(true);
             error = 1;
             return;
         }
-        if (autoMax)
-            return;
-        if (logScale && yMax <= 0) {
-            mark(cboYmax(f));
-            refuse("Maximum amplitude <= 0 not valid for logarithmic scale");
-            return;
-        }
-        if (!autoMin && yMin == yMax) {
-            mark(cboYmax(f));
-            mark(cboYmin(f));
-            refuse("Minimum amplitude = Maximum amplitude");
-            return;
-        }
-        if (!autoMin && yMin > yMax) {
-            mark(cboYmax(f));
-            mark(cboYmin(f));
-            refuse("Minimum amplitude > Maximum amplitude");
-            return;
-        }
-        if (logSteps() && step() < 1) {
-            mark(cboStep(f));
-            refuse("Number of steps must be >=1");
-        }
+        apply(input_rules::amplitudeLimits(in()));
     }
 };
 
@@ -1488,12 +1047,7 @@ private:
 
 double radiusOfBox(Form1& f)
 {
-    const double v = tk::valueOf(txtRadius(f));
-    if (mnuDiameter(f).checked())
-        return v / 2;
-    if (mnuRadiusX(f).checked())
-        return radiusForSizeParameter(v, tk::valueOf(txtLambda(f)), f.RefractMedium);
-    return v;
+    return input_rules::radiusOfBox({.w = f.values(), .lastMediumIndex = f.RefractMedium});
 }
 
 void CheckInput(Form1& f, double& xMin, double& xMax, double& yMin, double& yMax, std::int16_t& InputError)

@@ -377,11 +377,13 @@ TEST_F(DisplayOptionsTest, PolarPlotNeedsTheWholeHalfCircleOfOneWavelength)
     // a beam of the Mie series over the whole circle, as computed.)
     f.XMax = 120;
     mnuPlaneWave(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
     txtXmin(f).setText("-180");
     f.CalcXMin = -180;
     mnuPolarPlot(f).userClick();
     EXPECT_TRUE(mnuPolarPlot(f).checked());
     mnuPolarPlot(f).setChecked(false);
+    mnuGaussian(f).setChecked(false);
     mnuPlaneWave(f).setChecked(true);
     txtXmin(f).setText("0");
     f.CalcXMin = 0;

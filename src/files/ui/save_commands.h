@@ -15,9 +15,10 @@
 
 #include <string>
 
+#include "files/ui/save_file_name.h"
+
 class Form1;
 
-void select_save_filename(Form1& f);
 void SaveDispatch(Form1& f);
 
 // The commands that save.
@@ -29,9 +30,6 @@ void Save_ImpulsePlot1(Form1& f);  // "Save as text file" of the impulse-respons
 bool Save_Data(Form1& f);    // the result file
 bool save_Volume(Form1& f);  // the volume file
 
-// The message of a writer that could not write the chosen file, or the file of that name.
-void reportWriteFailure(const Form1& f, const std::string& reason);
-void reportWriteFailure(const std::string& fileName, const std::string& reason);
 
 // Connects the File menu's save, read, overplot and batch entries.
 void connectResultFileHandlers(Form1& f);
