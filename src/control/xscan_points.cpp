@@ -107,7 +107,7 @@ bool logarithmicPoints(kinds::GraphFamily graphType, int graphSubtype, bool loga
 {
     if (!logarithmicMenu || !takesLogarithmicCount(graphType))
         return false;
-    return !(graphType == GraphFamily::EfficiencyWavelength && graphSubtype >= 13);
+    return kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype)) != kinds::Graph::QImpulseResponse;
 }
 
 double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
@@ -158,13 +158,13 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
     case GraphFamily::Wavelength: return r.alongTheAxis(x);
     case GraphFamily::Radius:
         r.wavelengthOfBox();
-        if (sub == 2) {
+        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::SizeParameter) {
             p.sizeParameter = x;
             r.radiusFromSize();
             r.byMenus();
             return true;
         }
-        if (sub == 3) {
+        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Diameter) {
             // The diameter halved: the radius of the sphere, for the routines and the volume.
             double diameter = x;
             r.atMost(diameter, s.xMax);
@@ -212,7 +212,7 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         r.atMost(p.radius, s.xMax);
         return true;
     case GraphFamily::EfficiencyWavelength:
-        if (sub >= 13) {
+        if (kinds::graphOf(gt, static_cast<std::int16_t>(sub)) == kinds::Graph::QImpulseResponse) {
             p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, i, s.lambdaBox);
             if (!r.atWavelength())
                 return false;
@@ -230,12 +230,12 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         return true;
     case GraphFamily::Asymmetry:
     case GraphFamily::Albedo:
-        if (sub == 3)
+        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Wavelength)
             return r.alongTheAxis(x);
         r.wavelengthOfBox();
-        r.fromBoxes(gt == GraphFamily::Asymmetry && sub == 2);
+        r.fromBoxes(kinds::graphOf(gt, static_cast<std::int16_t>(sub)) == kinds::Graph::AsymmetrySize);
         r.absorbing();
-        if (sub == 2) {
+        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::SizeParameter) {
             p.sizeParameter = x;
             r.radiusFromSize();
             r.byMenus();
@@ -255,7 +255,7 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         p.firstAngle = clampedInt32(s.powerAngleMin / s.powerAngleStep + 1);
         p.windowEnd = s.powerAngleMax / s.powerAngleStep + 1;
         const double x18 = xValue(s.xMinBox, s.step, s.logStepRatio, i, logarithmic);
-        if (sub == 3) {
+        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Wavelength) {
             p.wavelength = x18 / 1000;
             const auto n = indices(IndexLookup::ByWavelengthText, p.wavelength);
             if (!n)
@@ -269,7 +269,8 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
             p.mediumWaveNumberSq = s.amplitude ? p.mediumWaveNumber : p.mediumWaveNumber * p.mediumWaveNumber;
             return true;
         }
-        p.radius = sub == 2 ? halfOf(s.xMinBox) : x18;
+        p.radius =
+            kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Diameter ? halfOf(s.xMinBox) : x18;
         r.sizeFromRadius();
         return true;
     }
@@ -308,32 +309,25 @@ double spheresPerCubicCentimetre(double radius)
     return 1e-6 / (((4.0 / 3.0) * kPi) * std::pow(1e-6 * radius, 3));
 }
 
-std::optional<PointValues> efficiencyValues(int subtype, double radius, double qext, double qsca, double qback)
+std::optional<PointValues> efficiencyValues(kinds::Efficiency efficiency, double radius, double qext, double qsca,
+                                            double qback)
 {
     PointValues v;
-    switch (subtype) {
-    case 1:
-    case 3:
-    case 5:
+    switch (efficiency) {
+    case kinds::Efficiency::Q:
         v.perp = qext;
         v.para = qsca;
         v.unpol = qext - qsca;
         return v;
-    case 2:
-    case 4:
-    case 6:
+    case kinds::Efficiency::C:
         v.perp = geometricSection(radius) * qext * 1e-12;
         v.para = geometricSection(radius) * qsca * 1e-12;
         v.unpol = v.perp - v.para;
         return v;
-    case 7:
-    case 8:
-    case 9:
+    case kinds::Efficiency::Qback:
         v.perp = qback;
         return v;
-    case 10:
-    case 11:
-    case 12:
+    case kinds::Efficiency::Qradar:
         v.perp = (qback * 4) * kPi;
         return v;
     default:

@@ -108,8 +108,10 @@ bool wavelengthGraph(GraphFamily type, std::int16_t subtype) { return kinds::isA
 
 bool rangeTestedGraph(GraphFamily type, std::int16_t subtype)
 {
-    return (type == GraphFamily::Wavelength && subtype == 1) || type == GraphFamily::EfficiencyWavelength ||
-           (kinds::hasWavelengthVariant(type) && subtype == 3) || type == GraphFamily::ImpulseResponse;
+    return kinds::graphOf(type, subtype) == kinds::Graph::IntensityWavelength ||
+           type == GraphFamily::EfficiencyWavelength ||
+           (kinds::hasWavelengthVariant(type) && kinds::isAgainstWavelength(type, subtype)) ||
+           type == GraphFamily::ImpulseResponse;
 }
 
 class Checks {
@@ -403,7 +405,8 @@ private:
             }
         }
         // The impulse response steps through its pulse's band: its step box is hidden and unread.
-        if (t != GraphFamily::ImpulseResponse && !(t == GraphFamily::MapIndexSize && f.GraphSubtype == 3) &&
+        if (t != GraphFamily::ImpulseResponse &&
+            !(t == GraphFamily::MapIndexSize && f.GraphSubtype == kinds::kTwoRangeMapVariant) &&
             tk::valueOf(txtF9_step(f)) <= 1) {
             mark(txtF9_step(f));
             return refuse("Number of steps must be greater than 1");
@@ -441,7 +444,7 @@ private:
                 return refuse(positiveRange ? "Value must be positive" : "Value must be positive or zero");
             }
         }
-        if (t == GraphFamily::MapAngleIndex && f.GraphSubtype == 1 && tk::valueOf(txtF9_fixed(f)) < 0) {
+        if (f.graphKind() == kinds::Graph::MapAngleSphereIndex && tk::valueOf(txtF9_fixed(f)) < 0) {
             mark(txtF9_fixed(f));
             return refuse("Value must be positive or zero");
         }
@@ -461,7 +464,7 @@ private:
     bool innerSteps()
     {
         const auto t = f.GraphType;
-        const bool equalSteps = t == GraphFamily::MapIndexSize && f.GraphSubtype == 4 && !optXLog(f).value();
+        const bool equalSteps = f.graphKind() == kinds::Graph::MapIndexSize && !optXLog(f).value();
         if (!equalSteps && tk::valueOf(txtXmin(f)) <= 0) {
             mark(txtXmin(f));
             return refuse("Value must be positive");
@@ -549,14 +552,15 @@ private:
             chkComponents(f).setValue(0);
             chkComponents(f).setVisible(false);
         }
-        const auto sub = f.GraphSubtype;
+        const auto graph = f.graphKind();
         QString prompt;
-        if (f.CalcMethod != Method::Mie && sub == 2) {
+        if (f.CalcMethod != Method::Mie && graph == kinds::Graph::PhaseFunction) {
             mark(cboGraph(f));
             prompt = "This graph type is available only for Mie calculations";
-        } else if (optDisp(f).value() && sub == 6) {
+        } else if (optDisp(f).value() && graph == kinds::Graph::ScatteringMatrix) {
             prompt = "This graph type is available only for monodisperse calculations";
-        } else if (count > 1 && (sub == 2 || sub == 3 || sub == 6)) {
+        } else if (count > 1 && kinds::isOneOf(graph, {kinds::Graph::PhaseFunction, kinds::Graph::WattsAngle,
+                                                       kinds::Graph::ScatteringMatrix})) {
             mark(cboWave(f));
             prompt = "This graph type is available only for single wavelength calculations";
         } else {
@@ -607,7 +611,7 @@ private:
     }
     // The impulse response of the efficiencies steps through the band of its pulse, which the
     // impulse set-up has left in LambdaMin and LambdaMax; its wavelength boxes are hidden.
-    bool pulseBand() const { return f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype >= 13; }
+    bool pulseBand() const { return f.graphKind() == kinds::Graph::QImpulseResponse; }
     void setBand()
     {
         if (!pulseBand()) {
@@ -804,7 +808,7 @@ private:
 
     bool fixedAngle()
     {
-        if (!kinds::isXScan(f.GraphType) || (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype == 3))
+        if (!kinds::isXScan(f.GraphType) || f.graphKind() == kinds::Graph::PowerWavelength)
             return false;
         if (entry(txtAngle(f), 1))
             return true;
@@ -1225,7 +1229,7 @@ private:
 
     bool wavelengthGraphs()
     {
-        if (!(f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1))
+        if (f.graphKind() != kinds::Graph::IntensityWavelength)
             return false;
         return xScan("Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0", false);
     }
@@ -1291,7 +1295,7 @@ private:
     bool variableGraphs()
     {
         const auto t = f.GraphType;
-        if (!kinds::isXScan(t) || (t == GraphFamily::Wavelength && f.GraphSubtype == 10))
+        if (!kinds::isXScan(t) || f.graphKind() == kinds::Graph::DebyeAnalysis)
             return false;
         if (xMin <= 0) {
             mark(txtXmin(f));
