@@ -30,15 +30,21 @@ std::int32_t highestAngleIndex(double step) { return clampedInt32(180.0 / step +
 
 } // namespace
 
-ArraySizing sizeResultArrays(const ArraySizingInputs& in)
-{
-    ArraySizing out;
-    const auto gt = in.graphType;
-    std::int32_t lastCalcIndex = in.lastCalcIndex;
+namespace {
+
+// What the steps of the sizing hand on to each other: the calculation window of the angle grid
+// and the step count of the pictures.
+struct SizingWindow {
     std::int32_t firstCalcIndex = 0;
+    std::int32_t lastCalcIndex = 0;
     float mapParamSteps = 0;
     bool mapParamStepsSet = false;
+};
 
+// The angle grid of maps and images, and the x range of the maps over two parameters.
+void sizeMapGrids(const ArraySizingInputs& in, SizingWindow& w, ArraySizing& out)
+{
+    const auto gt = in.graphType;
     // 1. Angle grid of maps and images.
     if (usesAngleGridOfMaps(gt)) {
         const double step = in.stepBox;
@@ -54,11 +60,11 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.lastPointIndex = last;
         out.sunDiscSteps = sun;
         const AngleWindow window = calculationWindow(first, last, sun, anglePoints);
-        firstCalcIndex = window.first;
-        lastCalcIndex = window.last;
-        out.firstCalcIndex = firstCalcIndex;
-        out.lastCalcIndex = lastCalcIndex;
-        out.temp8 = 2.0 * in.angleCount - 1.0 - firstCalcIndex;
+        w.firstCalcIndex = window.first;
+        w.lastCalcIndex = window.last;
+        out.firstCalcIndex = w.firstCalcIndex;
+        out.lastCalcIndex = w.lastCalcIndex;
+        out.temp8 = 2.0 * in.angleCount - 1.0 - w.firstCalcIndex;
     }
 
     // 2. Maps over two parameters: the step box holds the number of inner steps.
@@ -67,26 +73,31 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.xMax = in.xMaxBox;
         out.mapXStep = in.stepBox;
     }
+}
 
+// The point and step counts of the pictures and their image arrays.
+void sizePictures(const ArraySizingInputs& in, SizingWindow& w, ArraySizing& out)
+{
+    const auto gt = in.graphType;
     // 3. Point and step counts of the pictures.
     if (kinds::isPictureFamily(gt) || kinds::isVolume(gt)) {
-        out.temp1 = static_cast<double>(lastCalcIndex) - firstCalcIndex + 1.0;
+        out.temp1 = static_cast<double>(w.lastCalcIndex) - w.firstCalcIndex + 1.0;
         if (gt == GraphFamily::ImpulseResponse) {
-            mapParamSteps = static_cast<float>(in.fftPoints);
-            mapParamStepsSet = true;
+            w.mapParamSteps = static_cast<float>(in.fftPoints);
+            w.mapParamStepsSet = true;
         } else if (gt == GraphFamily::LeeDiagram) {
-            mapParamSteps = static_cast<float>(in.radiusStepsBox);
-            mapParamStepsSet = true;
+            w.mapParamSteps = static_cast<float>(in.radiusStepsBox);
+            w.mapParamStepsSet = true;
         } else if (kinds::isAngleMap(gt)) {
-            mapParamSteps = static_cast<float>(in.mapStepsBox);
-            mapParamStepsSet = true;
+            w.mapParamSteps = static_cast<float>(in.mapStepsBox);
+            w.mapParamStepsSet = true;
         } else if (isTwoParameterMap(gt)) {
-            mapParamSteps = static_cast<float>(in.mapStepsBox);
-            mapParamStepsSet = true;
+            w.mapParamSteps = static_cast<float>(in.mapStepsBox);
+            w.mapParamStepsSet = true;
             out.temp1 = in.stepBox;
         }
-        if (mapParamStepsSet)
-            out.mapParamSteps = mapParamSteps;
+        if (w.mapParamStepsSet)
+            out.mapParamSteps = w.mapParamSteps;
     }
 
     // 4. Image arrays.
@@ -95,14 +106,19 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.imageResponsesOnly = true;
         out.stepValues = Bounds2{in.fftPoints, 3};
     } else if (kinds::isColourImage(gt) || kinds::isVolume(gt)) {
-        const float steps = mapParamStepsSet ? mapParamSteps : in.currentMapParamSteps;
+        const float steps = w.mapParamStepsSet ? w.mapParamSteps : in.currentMapParamSteps;
         out.image = Bounds2{clampedInt32(out.temp1), clampedInt32(steps)};
         out.stepValues = Bounds2{clampedInt32(steps), 3};
     } else {
         out.image = Bounds2{1, 1};
         out.stepValues = Bounds2{1, 1};
     }
+}
 
+// The angle graphs and Lee diagrams.
+void sizeAngleGraphs(const ArraySizingInputs& in, ArraySizing& out)
+{
+    const auto gt = in.graphType;
     // 5. Angle graphs and Lee diagrams.
     if (isAngleGraph(gt)) {
         const double step = in.stepBox;
@@ -127,7 +143,12 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
             out.storedPairs = n;
         }
     }
+}
 
+// The transform inputs of the efficiencies' impulse response and the white-light rows.
+void sizeTransformAndWhiteLight(const ArraySizingInputs& in, ArraySizing& out)
+{
+    const auto gt = in.graphType;
     // 6. Impulse response of the efficiencies: four transform inputs of one dimension.
     if (kinds::graphOf(gt, in.graphSubtype) == kinds::Graph::QImpulseResponse) {
         out.transformInputs = in.fftPoints;
@@ -142,7 +163,12 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
     else if (usesAngleGridOfMaps(gt))
         waveBound = std::max(waveBound, clampedInt32(*out.anglePoints));
     out.waveIntensity = Bounds2{7, waveBound};
+}
 
+// The graphs against an x variable, and the bins of the Heiligenschein.
+void sizeXScansAndBins(const ArraySizingInputs& in, const SizingWindow& w, ArraySizing& out)
+{
+    const auto gt = in.graphType;
     // 8. Graphs against wavelength, size, refractive index and the efficiency graphs.
     if (kinds::isXScan(gt)) {
         out.temp1 = in.logarithmicXSteps ? in.stepBox : (in.xMaxBox - in.xMinBox) / in.stepBox;
@@ -157,7 +183,7 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
 
     // 9. Heiligenschein: the bins may reach past the displayed range by one unit of x.
     if (in.calcMethod == Method::Heiligenschein && in.xStep > 0) {
-        out.temp1 = lastCalcIndex + 1.0 / in.xStep + 1.0;
+        out.temp1 = w.lastCalcIndex + 1.0 / in.xStep + 1.0;
         const std::int32_t n = clampedInt32(out.temp1);
         out.perPoint = std::max(out.perPoint.value_or(0), n);
         out.amplitude = std::max(out.amplitude.value_or(0), n);
@@ -165,6 +191,20 @@ ArraySizing sizeResultArrays(const ArraySizingInputs& in)
         out.waveIntensity = Bounds2{7, std::max(n, out.waveIntensity.second)};
         out.waveIntensityUnpol = out.waveIntensity;
     }
+}
+
+} // namespace
+
+ArraySizing sizeResultArrays(const ArraySizingInputs& in)
+{
+    ArraySizing out;
+    SizingWindow w;
+    w.lastCalcIndex = in.lastCalcIndex;
+    sizeMapGrids(in, w, out);
+    sizePictures(in, w, out);
+    sizeAngleGraphs(in, out);
+    sizeTransformAndWhiteLight(in, out);
+    sizeXScansAndBins(in, w, out);
     return out;
 }
 

@@ -359,10 +359,116 @@ std::vector<tk::Control*> markedInputs(Form1& f)
 
 bool CalculationIsRunning(const Form1& f) { return st(f).CalculationRunning; }
 
-RunOutcome cmdNewPlot_Click(Form1& f)
+namespace {
+
+// How the checks before a run end: the run goes ahead, is refused (the window is unlocked and
+// the marked inputs keep their mark), or never started (what the press changed is put back).
+enum class PreRun { Go, Refused, Unstarted };
+
+// The checks of the inputs and the counts a run needs before it starts.
+PreRun checkBeforeRun(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
+    if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0) {
+        pulseShapeProblem();
+        return PreRun::Refused;
+    }
+    double xmin = valueOf(txtXmin(f));
+    double xmax = valueOf(txtXmax(f));
+    svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
+    if (s.CalcMethod == Method::None || s.RunState == kRunStop)
+        return PreRun::Refused;
+    // The run reads the inputs as they stand now, whatever is typed while it runs.
+    f.takeRunValues();
+    if (txtLambda(f).backColor() == tk::kRed)
+        s.InputError = 1;
+    if (s.InputError == 1) {
+        s.InputError = 0;
+        return PreRun::Refused;
+    }
+    svc.NumberWavelengths(f);
+    TypeCalc(f);
+    // A method name no longer known (TypeCalc has said so) has nothing to compute.
+    if (s.CalcMethod == Method::None)
+        return PreRun::Refused;
+    if (refusedBeforeRun(f))
+        return PreRun::Unstarted;
+    s.TempText2 = plainText(std::int16_t{0});  // no answer yet
+    if (kinds::isSphereSeries(s.CalcMethod))
+        Duration(f);
+    if (s.InputError == 1)
+        return PreRun::Refused;
+    return PreRun::Go;
+}
+
+// A map, Lee diagram or response in time. It starts on a clear window; one refused from inside
+// its run (not stopped by the user) leaves the drawing it found.
+void runPictureGraph(Form1& f)
+{
+    auto& s = st(f);
+    const auto gt = s.GraphType;
+    const DrawingOnShow shown(surface(f));
+    struct PutBack {
+        Form1& f;
+        const DrawingOnShow& shown;
+        ~PutBack()
+        {
+            const auto& s = st(f);
+            if ((s.RunState == kRunStop || s.RunStopped) && !s.StopAsked)
+                shown.putBack(surface(f));
+        }
+    } putBack{f, shown};
+    surface(f).cls();
+    s.InputsChanged = 1;
+    if (gt == GraphFamily::LeeDiagram) {
+        const LeeRange lee = leeRangeOf(f);
+        s.MapParamMin = lee.min;
+        s.MapParamMax = lee.max;
+        if (s.graphKind() == kinds::Graph::LeeRefractiveIndex)
+            s.Radius = valueOf(txtAngle(f));
+    } else if (kinds::isMap(gt)) {
+        const double lowest = valueOf(txtF9_min(f));
+        s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
+        s.MapParamMax = static_cast<float>(valueOf(txtF9_max(f)));
+    } else if (gt == GraphFamily::ImpulseResponse) {
+        s.MapParamMin = s.TimeIndexFirst;
+        s.MapParamMax = s.TimeIndexLast;
+    }
+    layOutMapPanels(f);
+    if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt)) {
+        Overplot(f);
+    } else {
+        s.MapParamSteps = static_cast<float>(valueOf(txtRstep(f)));
+        s.LogStepRatio = static_cast<float>(
+            std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
+        Array_Size(f);
+        if (gt == GraphFamily::LeeDiagram)
+            leeDiagramSteps(f);
+        s.LoadingFile = 0;
+    }
+}
+
+// A graph of curves, without the pictures that hold the axis titles of maps, from the first
+// wavelength on.
+void runCurveGraph(Form1& f)
+{
+    auto& s = st(f);
+    const auto gt = s.GraphType;
+    for (tk::PictureBox* p : {&Picture1(f), &Picture2(f), &Picture3(f)})
+        p->setVisible(false);
+    s.WavelengthIndex = 1;
+    Overplot(f);
+    cmdOverPlot(f).setVisible(s.WavelengthCount == 1);
+    if (gt == GraphFamily::Angle)
+        s.RunState = kRunNewPlot;
+}
+
+} // namespace
+
+RunOutcome cmdNewPlot_Click(Form1& f)
+{
+    auto& s = st(f);
     if (s.CalculationRunning)
         return RunOutcome::Refused;
     // A stop request left over from an earlier command (a stopped wavelength loop returns
@@ -402,37 +508,15 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         s.InputsChanged = inputsChangedBefore;
         return RunOutcome::Refused;
     };
-    if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0) {
-        pulseShapeProblem();
+    switch (checkBeforeRun(f)) {
+    case PreRun::Refused:
         return refuse();
-    }
-    double xmin = valueOf(txtXmin(f));
-    double xmax = valueOf(txtXmax(f));
-    svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
-    if (s.CalcMethod == Method::None || s.RunState == kRunStop)
-        return refuse();
-    // The run reads the inputs as they stand now, whatever is typed while it runs.
-    f.takeRunValues();
-    if (txtLambda(f).backColor() == tk::kRed)
-        s.InputError = 1;
-    if (s.InputError == 1) {
-        s.InputError = 0;
-        return refuse();
-    }
-    svc.NumberWavelengths(f);
-    TypeCalc(f);
-    // A method name no longer known (TypeCalc has said so) has nothing to compute.
-    if (s.CalcMethod == Method::None)
-        return refuse();
-    if (refusedBeforeRun(f)) {
+    case PreRun::Unstarted:
         unstarted.restore();
         return RunOutcome::Refused;
+    case PreRun::Go:
+        break;
     }
-    s.TempText2 = plainText(std::int16_t{0});  // no answer yet
-    if (kinds::isSphereSeries(s.CalcMethod))
-        Duration(f);
-    if (s.InputError == 1)
-        return refuse();
 
     s.RunStopped = false;
     ResultsBeforeRun previous(f);
@@ -440,57 +524,10 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     runLocked(f, [&] {
         s.RunState = kRunNewPlot;
         const auto gt = s.GraphType;
-        if (kinds::isPictureFamily(gt)) {
-            // The map or Lee diagram starts on a clear window; one refused from inside its run
-            // (not stopped by the user) leaves the drawing it found.
-            const DrawingOnShow shown(surface(f));
-            struct PutBack {
-                Form1& f;
-                const DrawingOnShow& shown;
-                ~PutBack()
-                {
-                    const auto& s = st(f);
-                    if ((s.RunState == kRunStop || s.RunStopped) && !s.StopAsked)
-                        shown.putBack(surface(f));
-                }
-            } putBack{f, shown};
-            surface(f).cls();
-            s.InputsChanged = 1;
-            if (gt == GraphFamily::LeeDiagram) {
-                const LeeRange lee = leeRangeOf(f);
-                s.MapParamMin = lee.min;
-                s.MapParamMax = lee.max;
-                if (s.graphKind() == kinds::Graph::LeeRefractiveIndex)
-                    s.Radius = valueOf(txtAngle(f));
-            } else if (kinds::isMap(gt)) {
-                const double lowest = valueOf(txtF9_min(f));
-                s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
-                s.MapParamMax = static_cast<float>(valueOf(txtF9_max(f)));
-            } else if (gt == GraphFamily::ImpulseResponse) {
-                s.MapParamMin = s.TimeIndexFirst;
-                s.MapParamMax = s.TimeIndexLast;
-            }
-            layOutMapPanels(f);
-            if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt)) {
-                Overplot(f);
-            } else {
-                s.MapParamSteps = static_cast<float>(valueOf(txtRstep(f)));
-                s.LogStepRatio = static_cast<float>(
-                    std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
-                Array_Size(f);
-                if (gt == GraphFamily::LeeDiagram)
-                    leeDiagramSteps(f);
-                s.LoadingFile = 0;
-            }
-        } else {
-            for (tk::PictureBox* p : {&Picture1(f), &Picture2(f), &Picture3(f)})
-                p->setVisible(false);
-            s.WavelengthIndex = 1;
-            Overplot(f);
-            cmdOverPlot(f).setVisible(s.WavelengthCount == 1);
-            if (gt == GraphFamily::Angle)
-                s.RunState = kRunNewPlot;
-        }
+        if (kinds::isPictureFamily(gt))
+            runPictureGraph(f);
+        else
+            runCurveGraph(f);
         endRun(f);
     });
     previous.restoreIfRefused(unstarted);

@@ -138,6 +138,173 @@ std::int32_t lastWindowIndex(double windowEnd, double anglePoints)
     return std::min(end, top);
 }
 
+namespace {
+
+// The point being set up: its index, its x and whether the x values run in geometric steps.
+struct ScanPoint {
+    double i = 0;
+    double x = 0;
+    bool logarithmic = false;
+};
+
+// A diameter of the efficiency and power graphs: half the point's x, the first half taken before
+// the power.
+double halfOf(const XScanSettings& s, const ScanPoint& c, double xMin)
+{
+    if (c.logarithmic)
+        return (xMin / 2) * std::pow(static_cast<double>(s.logStepRatio), c.i - 1);
+    return xValue(xMin, s.step, s.logStepRatio, c.i, false) / 2;
+}
+
+// A scan of the radius, the diameter or the size parameter at the wavelength of the box.
+bool radiusPoint(Rules& r, const ScanPoint& c)
+{
+    const XScanSettings& s = r.s;
+    XScanPoint& p = r.p;
+    r.wavelengthOfBox();
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter) {
+        p.sizeParameter = c.x;
+        r.radiusFromSize();
+        r.byMenus();
+        return true;
+    }
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Diameter) {
+        // The diameter halved: the radius of the sphere, for the routines and the volume.
+        double diameter = c.x;
+        r.atMost(diameter, s.xMax);
+        p.radius = diameter / 2;
+    } else {
+        p.radius = c.x;
+        r.atMost(p.radius, s.xMax);
+    }
+    r.sizeFromRadius();
+    r.unitDivisor();
+    return true;
+}
+
+// A scan of the real part of the sphere's index, at the imaginary part and medium of the boxes.
+bool indexPoint(Rules& r, const ScanPoint& c)
+{
+    const XScanSettings& s = r.s;
+    XScanPoint& p = r.p;
+    r.wavelengthOfBox();
+    p.refractReal = s.xMin + (c.i - 1) * s.step;
+    p.refractImag = s.refractImagBox;
+    p.refractMedium = s.refractMediumBox;
+    p.relIndexRe = p.refractReal / p.refractMedium;
+    p.relIndexIm = p.refractImag / p.refractMedium;
+    r.sizeFromRadius();
+    r.unitDivisor();
+    return true;
+}
+
+// The efficiencies against the radius, the diameter or the size parameter.
+bool efficiencySizePoint(Rules& r, const ScanPoint& c)
+{
+    const XScanSettings& s = r.s;
+    XScanPoint& p = r.p;
+    r.wavelengthOfBox();
+    r.fromBoxes(false);
+    r.absorbing();
+    r.unitDivisor();
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter) {
+        p.sizeParameter = c.x;
+        r.radiusFromSize();
+    } else if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Diameter) {
+        p.radius = halfOf(s, c, s.xMin);
+        r.sizeFromRadius();
+    } else {
+        p.radius = c.x;
+        r.sizeFromRadius();
+    }
+    p.clearsExtinction = true;
+    r.atMost(p.radius, s.xMax);
+    return true;
+}
+
+// The efficiencies against the wavelength, or at the samples of their response in time.
+bool efficiencyWavelengthPoint(Rules& r, const ScanPoint& c)
+{
+    const XScanSettings& s = r.s;
+    XScanPoint& p = r.p;
+    if (kinds::graphOf(s.graphType, s.graphSubtype) == kinds::Graph::QImpulseResponse) {
+        p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, c.i, s.lambdaBox);
+        if (!r.atWavelength())
+            return false;
+        r.absorbing();
+        r.sizeFromRadius();
+        r.waveNumberSquared();
+        return true;
+    }
+    p.wavelength = c.x / 1000;
+    if (!r.atWavelength())
+        return false;
+    r.sizeFromRadius();
+    r.absorbing();
+    r.byMenus();
+    return true;
+}
+
+// The asymmetry parameter and the albedo: against the wavelength, the radius or the size
+// parameter.
+bool asymmetryPoint(Rules& r, const ScanPoint& c)
+{
+    const XScanSettings& s = r.s;
+    XScanPoint& p = r.p;
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Wavelength)
+        return r.alongTheAxis(c.x);
+    r.wavelengthOfBox();
+    r.fromBoxes(kinds::graphOf(s.graphType, s.graphSubtype) == kinds::Graph::AsymmetrySize);
+    r.absorbing();
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter) {
+        p.sizeParameter = c.x;
+        r.radiusFromSize();
+        r.byMenus();
+    } else {
+        p.radius = c.x;
+        r.sizeFromRadius();
+        r.unitDivisor();
+    }
+    return true;
+}
+
+// The scattered power: its own angle grid and window, against the radius, the diameter or the
+// wavelength.
+bool powerPoint(Rules& r, const ScanPoint& c)
+{
+    const XScanSettings& s = r.s;
+    XScanPoint& p = r.p;
+    r.wavelengthOfBox();
+    r.fromBoxes(true);
+    p.curveMode = 0;
+    p.angleCount = clampedInt32(90 / s.powerAngleStep + 1);
+    p.anglePoints = 2.0 * p.angleCount - 1;
+    r.waveNumberSquared();
+    p.firstAngle = clampedInt32(s.powerAngleMin / s.powerAngleStep + 1);
+    p.windowEnd = s.powerAngleMax / s.powerAngleStep + 1;
+    const double x18 = xValue(s.xMinBox, s.step, s.logStepRatio, c.i, c.logarithmic);
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Wavelength) {
+        p.wavelength = x18 / 1000;
+        const auto n = r.indices(IndexLookup::ByWavelengthText, p.wavelength);
+        if (!n)
+            return false;
+        r.take(*n);
+        p.relIndexRe = p.refractReal / p.refractMedium;
+        p.relIndexIm = p.refractImag / p.refractMedium;
+        p.radius = s.angleBox;
+        r.sizeFromRadius();
+        p.mediumWaveNumber = mediumWaveNumber(p.refractMedium, p.wavelength);
+        p.mediumWaveNumberSq = s.amplitude ? p.mediumWaveNumber : p.mediumWaveNumber * p.mediumWaveNumber;
+        return true;
+    }
+    p.radius =
+        kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Diameter ? halfOf(s, c, s.xMinBox) : x18;
+    r.sizeFromRadius();
+    return true;
+}
+
+} // namespace
+
 bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSource& indices)
 {
     Rules r{s, p, indices};
@@ -145,47 +312,13 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
     const int sub = s.graphSubtype;
     const bool logarithmic = logarithmicPoints(gt, sub, s.logarithmicMenu);
     const double x = xValue(s.xMin, s.step, s.logStepRatio, i, logarithmic);
-    // A diameter of the efficiency and power graphs: half the point's x, the first half taken
-    // before the power.
-    auto halfOf = [&](double xMin) {
-        if (logarithmic)
-            return (xMin / 2) * std::pow(static_cast<double>(s.logStepRatio), i - 1);
-        return xValue(xMin, s.step, s.logStepRatio, i, false) / 2;
-    };
+    const ScanPoint c{i, x, logarithmic};
 
     p.clearsExtinction = false;
     switch (gt) {
     case GraphFamily::Wavelength: return r.alongTheAxis(x);
-    case GraphFamily::Radius:
-        r.wavelengthOfBox();
-        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::SizeParameter) {
-            p.sizeParameter = x;
-            r.radiusFromSize();
-            r.byMenus();
-            return true;
-        }
-        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Diameter) {
-            // The diameter halved: the radius of the sphere, for the routines and the volume.
-            double diameter = x;
-            r.atMost(diameter, s.xMax);
-            p.radius = diameter / 2;
-        } else {
-            p.radius = x;
-            r.atMost(p.radius, s.xMax);
-        }
-        r.sizeFromRadius();
-        r.unitDivisor();
-        return true;
-    case GraphFamily::RefractiveIndex:
-        r.wavelengthOfBox();
-        p.refractReal = s.xMin + (i - 1) * s.step;
-        p.refractImag = s.refractImagBox;
-        p.refractMedium = s.refractMediumBox;
-        p.relIndexRe = p.refractReal / p.refractMedium;
-        p.relIndexIm = p.refractImag / p.refractMedium;
-        r.sizeFromRadius();
-        r.unitDivisor();
-        return true;
+    case GraphFamily::Radius: return radiusPoint(r, c);
+    case GraphFamily::RefractiveIndex: return indexPoint(r, c);
     case GraphFamily::Convergence:
         r.wavelengthOfBox();
         r.fromBoxes(false);
@@ -193,87 +326,11 @@ bool setUpPoint(const XScanSettings& s, double i, XScanPoint& p, const IndexSour
         r.sizeFromRadius();
         r.unitDivisor();
         return true;
-    case GraphFamily::EfficiencyRadius:
-        r.wavelengthOfBox();
-        r.fromBoxes(false);
-        r.absorbing();
-        r.unitDivisor();
-        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::SizeParameter) {
-            p.sizeParameter = x;
-            r.radiusFromSize();
-        } else if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Diameter) {
-            p.radius = halfOf(s.xMin);
-            r.sizeFromRadius();
-        } else {
-            p.radius = x;
-            r.sizeFromRadius();
-        }
-        p.clearsExtinction = true;
-        r.atMost(p.radius, s.xMax);
-        return true;
-    case GraphFamily::EfficiencyWavelength:
-        if (kinds::graphOf(gt, static_cast<std::int16_t>(sub)) == kinds::Graph::QImpulseResponse) {
-            p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, i, s.lambdaBox);
-            if (!r.atWavelength())
-                return false;
-            r.absorbing();
-            r.sizeFromRadius();
-            r.waveNumberSquared();
-            return true;
-        }
-        p.wavelength = x / 1000;
-        if (!r.atWavelength())
-            return false;
-        r.sizeFromRadius();
-        r.absorbing();
-        r.byMenus();
-        return true;
+    case GraphFamily::EfficiencyRadius: return efficiencySizePoint(r, c);
+    case GraphFamily::EfficiencyWavelength: return efficiencyWavelengthPoint(r, c);
     case GraphFamily::Asymmetry:
-    case GraphFamily::Albedo:
-        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Wavelength)
-            return r.alongTheAxis(x);
-        r.wavelengthOfBox();
-        r.fromBoxes(kinds::graphOf(gt, static_cast<std::int16_t>(sub)) == kinds::Graph::AsymmetrySize);
-        r.absorbing();
-        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::SizeParameter) {
-            p.sizeParameter = x;
-            r.radiusFromSize();
-            r.byMenus();
-        } else {
-            p.radius = x;
-            r.sizeFromRadius();
-            r.unitDivisor();
-        }
-        return true;
-    case GraphFamily::ScatteredPower: {
-        r.wavelengthOfBox();
-        r.fromBoxes(true);
-        p.curveMode = 0;
-        p.angleCount = clampedInt32(90 / s.powerAngleStep + 1);
-        p.anglePoints = 2.0 * p.angleCount - 1;
-        r.waveNumberSquared();
-        p.firstAngle = clampedInt32(s.powerAngleMin / s.powerAngleStep + 1);
-        p.windowEnd = s.powerAngleMax / s.powerAngleStep + 1;
-        const double x18 = xValue(s.xMinBox, s.step, s.logStepRatio, i, logarithmic);
-        if (kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Wavelength) {
-            p.wavelength = x18 / 1000;
-            const auto n = indices(IndexLookup::ByWavelengthText, p.wavelength);
-            if (!n)
-                return false;
-            r.take(*n);
-            p.relIndexRe = p.refractReal / p.refractMedium;
-            p.relIndexIm = p.refractImag / p.refractMedium;
-            p.radius = s.angleBox;
-            r.sizeFromRadius();
-            p.mediumWaveNumber = mediumWaveNumber(p.refractMedium, p.wavelength);
-            p.mediumWaveNumberSq = s.amplitude ? p.mediumWaveNumber : p.mediumWaveNumber * p.mediumWaveNumber;
-            return true;
-        }
-        p.radius =
-            kinds::scannedOf(gt, static_cast<std::int16_t>(sub)) == kinds::Scanned::Diameter ? halfOf(s.xMinBox) : x18;
-        r.sizeFromRadius();
-        return true;
-    }
+    case GraphFamily::Albedo: return asymmetryPoint(r, c);
+    case GraphFamily::ScatteredPower: return powerPoint(r, c);
     default:
         return true;
     }

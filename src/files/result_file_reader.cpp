@@ -583,11 +583,17 @@ void wavelengthCount(ResultFile& r, const std::string& line, int at)
                                                                      "the number of wavelengths", at));
 }
 
-ResultFile read(Items& in, const ReadSettings& settings)
-{
-    ResultFile r;
+// The lines of block A that a later refusal names.
+struct HeadLines {
+    int graph = 0;
+    int method = 0;
+    int rays = 0;
+};
 
-    // The version line.
+// The version line and block A: graph, materials, user tables, method and rays.
+HeadLines readHead(Items& in, ResultFile& r)
+{
+    HeadLines at;
     const std::string first = in.text();
     r.version = resultFileVersionCode(first);
     if (r.version == 0)
@@ -596,18 +602,14 @@ ResultFile read(Items& in, const ReadSettings& settings)
                1);
     const std::int16_t v = r.version;
 
-    // Block A: graph, materials, user tables, method and rays.
-    int graphLine = 0;
     auto readGraph = [&] {
-        graphLine = in.line();
+        at.graph = in.line();
         r.graphText = renamedGraph(in.text());
     };
-    int methodLine = 0;
-    int raysLine = 0;
     if (v == 200) {
-        methodLine = in.line();
+        at.method = in.line();
         r.methodText = methodName(in.text());
-        raysLine = in.line();
+        at.rays = in.line();
         r.raysText = in.text();
         readGraph();
     } else {
@@ -621,135 +623,154 @@ ResultFile read(Items& in, const ReadSettings& settings)
             if (v >= 204)
                 r.sphereMaterial = r.userSphere->material;
         }
-        methodLine = in.line();
+        at.method = in.line();
         std::string line = in.text();
         if (line == "User2") {
             r.userMedium = userTable(in, v);
             if (v >= 204)
                 r.mediumName = r.userMedium->material;
-            methodLine = in.line();
+            at.method = in.line();
             line = in.text();
         } else if (line == "Defined2") {
-            methodLine = in.line();
+            at.method = in.line();
             line = in.text();
         }
         r.methodText = methodName(line);
-        raysLine = in.line();
+        at.rays = in.line();
         r.raysText = in.text();
     }
+    return at;
+}
+
+// The method named in block A, or the window's when the file names none.
+void resolveMethod(ResultFile& r, const ReadSettings& settings, const HeadLines& at)
+{
     if (r.methodText) {
         const auto code = settings.methodCode ? settings.methodCode(*r.methodText) : std::nullopt;
         if (!code)
-            refuse(ResultFileRefusal::Kind::Method, methodLine);
+            refuse(ResultFileRefusal::Kind::Method, at.method);
         r.calcMethod = *code;
     } else {
         r.calcMethod = settings.currentMethod;
     }
+}
+
+// Blocks B to E: the settings of the method.
+void readMethodBlocks(Items& in, ResultFile& r, const ReadSettings& settings, int raysLine)
+{
+    const std::int16_t v = r.version;
     const Method m = r.calcMethod;
-
-    // Blocks B to E.
-    if (v >= 201) {
-        if (m == Method::Debye || (v > 3102 && kinds::keepsRayChoice(m))) {
-            if (r.raysText == "Multiple") {
-                r.rayOrders = rayOrders(in);
-            } else {
-                const double p = wholeNumber(textValue(r.raysText));
-                if (!(std::fabs(p) <= settings.rayOrderLimit))
-                    damaged(raysLine, "the ray order is beyond the highest order the program computes");
-            }
+    if (v < 201)
+        return;
+    if (m == Method::Debye || (v > 3102 && kinds::keepsRayChoice(m))) {
+        if (r.raysText == "Multiple") {
+            r.rayOrders = rayOrders(in);
+        } else {
+            const double p = wholeNumber(textValue(r.raysText));
+            if (!(std::fabs(p) <= settings.rayOrderLimit))
+                damaged(raysLine, "the ray order is beyond the highest order the program computes");
         }
-        if (m == Method::CoatedSphere && v == 4400)
-            r.coatedSphere = coatedSphere(in);
-        if (m == Method::Heiligenschein && v > 4301)
-            r.heiligenschein = HeiligenscheinSettings{in.text(), in.text()};
-        if (m == Method::Inhomogeneous && v == 4400)
-            r.inhomogeneous = inhomogeneous(in);
     }
+    if (m == Method::CoatedSphere && v == 4400)
+        r.coatedSphere = coatedSphere(in);
+    if (m == Method::Heiligenschein && v > 4301)
+        r.heiligenschein = HeiligenscheinSettings{in.text(), in.text()};
+    if (m == Method::Inhomogeneous && v == 4400)
+        r.inhomogeneous = inhomogeneous(in);
+}
 
-    // The graph type.
-    const auto code = resultGraphCode(r.graphText);
-    if (!code)
-        refuse(ResultFileRefusal::Kind::GraphType, graphLine);
-    r.graph = *code;
-    const GraphFamily type = r.graph.type;
+// The size distribution after its "Disperse" entry.
+DistributionSettings distribution(Items& in)
+{
+    DistributionSettings d;
+    const int nameLine = in.line();
+    d.name = in.text();
+    if (!isOneOf(d.name, {"Normal", "Log-normal", "Multimodal", "Gamma", "Cumulus cloud", "Haze", "Special"}))
+        refuse(ResultFileRefusal::Kind::Distribution, nameLine);
+    if (isOneOf(d.name, {"Gamma", "Log-normal", "Normal"})) {
+        d.deviation = in.numberBox(d.name == "Gamma" ? "gamma" : "the standard deviation");
+        d.count = in.numberBox("the number of samples");
+    } else if (d.name == "Multimodal") {
+        d.multiModal = multiModal(in);
+    }
+    return d;
+}
 
-    // Block F: size distribution, the sphere's and the medium's index.
-    bool monodisperse = settings.monodisperse;
-    int countLine = in.line();
-    std::string countText;
-    if (kinds::isLayeredSphere(m)) {
-        countText = in.text();
+// The wavelength-count line that ends block F, with its line number.
+struct CountLine {
+    int line = 0;
+    std::string text;
+};
+
+// Block F: size distribution, the sphere's and the medium's index. `monodisperse` starts as the
+// window's choice and becomes the file's where the file holds it.
+CountLine readIndexBlock(Items& in, ResultFile& r, bool& monodisperse)
+{
+    CountLine count{in.line(), {}};
+    if (kinds::isLayeredSphere(r.calcMethod)) {
+        count.text = in.text();
+        return count;
+    }
+    std::string entry = in.text();
+    if (entry == "Disperse") {
+        monodisperse = false;
+        r.distribution = distribution(in);
+        entry = in.text();
     } else {
-        std::string entry = in.text();
-        if (entry == "Disperse") {
-            monodisperse = false;
-            DistributionSettings d;
-            const int nameLine = in.line();
-            d.name = in.text();
-            if (!isOneOf(d.name, {"Normal", "Log-normal", "Multimodal", "Gamma", "Cumulus cloud", "Haze", "Special"}))
-                refuse(ResultFileRefusal::Kind::Distribution, nameLine);
-            if (isOneOf(d.name, {"Gamma", "Log-normal", "Normal"})) {
-                d.deviation = in.numberBox(d.name == "Gamma" ? "gamma" : "the standard deviation");
-                d.count = in.numberBox("the number of samples");
-            } else if (d.name == "Multimodal") {
-                d.multiModal = multiModal(in);
-            }
-            r.distribution = d;
-            entry = in.text();
-        } else {
-            monodisperse = true;
-        }
-        if (v >= 201) {
-            r.sphereIndex = sphereIndex(in, entry, v);
-            r.mediumIndex = mediumIndex(in, in.text());
-            countLine = in.line();
-            countText = in.text();
-        } else {
-            // Before version 2.01 only water models had an entry; the other lines are
-            // already the wavelength count.
-            SphereIndexEntry e;
-            e.line = entry;
-            if (entry == "IAPWS") {
-                e.source = SphereSource::IAPWS;
-                e.line.clear();
-                e.first = in.text();
-                e.second = in.text();
-                countLine = in.line();
-                countText = in.text();
-            } else {
-                if (entry == "Segelstein" || entry == "KayeLaby") {
-                    e.source = entry == "Segelstein" ? SphereSource::Segelstein : SphereSource::KayeLaby;
-                    e.line.clear();
-                }
-                countText = entry;
-            }
-            r.sphereIndex = e;
-        }
+        monodisperse = true;
     }
+    if (r.version >= 201) {
+        r.sphereIndex = sphereIndex(in, entry, r.version);
+        r.mediumIndex = mediumIndex(in, in.text());
+        count.line = in.line();
+        count.text = in.text();
+        return count;
+    }
+    // Before version 2.01 only water models had an entry; the other lines are already the
+    // wavelength count.
+    SphereIndexEntry e;
+    e.line = entry;
+    if (entry == "IAPWS") {
+        e.source = SphereSource::IAPWS;
+        e.line.clear();
+        e.first = in.text();
+        e.second = in.text();
+        count.line = in.line();
+        count.text = in.text();
+    } else {
+        if (entry == "Segelstein" || entry == "KayeLaby") {
+            e.source = entry == "Segelstein" ? SphereSource::Segelstein : SphereSource::KayeLaby;
+            e.line.clear();
+        }
+        count.text = entry;
+    }
+    r.sphereIndex = e;
+    return count;
+}
 
-    // Block G.
-    wavelengthCount(r, countText, countLine);
+// Block G: wavelengths, size, index and the x range.
+void readSizeBlock(Items& in, ResultFile& r, const CountLine& count)
+{
+    const GraphFamily type = r.graph.type;
+    wavelengthCount(r, count.text, count.line);
     r.wavelength = in.wavelength();
-    if (v >= 4000)
+    if (r.version >= 4000)
         r.sizeWord = in.text();
     r.size = in.numberBox(sizeName(type, r.sizeWord), sizeAboveZero(type) ? Items::Sign::Positive : Items::Sign::Any);
-    if (v > 202) {
+    if (r.version > 202) {
         r.refractReal = in.numberBox("the real part of the refractive index");
         r.refractImag = in.numberBox("the imaginary part of the refractive index", Items::Sign::Any, true);
     }
     r.xMin = in.numberItem();
     r.xMax = in.numberItem();
     r.step = in.numberBox("the step", Items::Sign::Positive);
+}
 
-    // Block H: the impulse response ends the file.
-    if (type == GraphFamily::ImpulseResponse) {
-        r.impulse = impulse(in);
-        r.firstIndex = r.impulse->firstIndex;
-        r.lastIndex = r.impulse->lastIndex;
-        return r;
-    }
-
-    // Blocks I and J.
+// Blocks I and J: spectrum, y limits, data range, scales and the index range; returns the
+// line of the index range.
+int readScaleBlock(Items& in, ResultFile& r, const ReadSettings& settings)
+{
+    const std::int16_t v = r.version;
     if (v > 201)
         r.spectrum = spectrum(in);
     r.yMin = yLimit(in);
@@ -761,16 +782,46 @@ ResultFile read(Items& in, const ReadSettings& settings)
         if (scale == "Log" || scale == "Linear")
             r.logScale = scale == "Log";
     }
-    if (kinds::isXScan(type))
+    if (kinds::isXScan(r.graph.type))
         r.xLog = v >= 3202 ? std::optional<bool>(in.text() == "xLog") : std::optional<bool>(settings.logarithmicSteps);
     const int rangeLine = in.line();
     r.firstIndex = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the first index");
     r.lastIndex = in.whole(-1, std::numeric_limits<std::int32_t>::max(), "the last index");
+    return rangeLine;
+}
+
+ResultFile read(Items& in, const ReadSettings& settings)
+{
+    ResultFile r;
+    const HeadLines at = readHead(in, r);
+    resolveMethod(r, settings, at);
+    readMethodBlocks(in, r, settings, at.rays);
+
+    // The graph type.
+    const auto code = resultGraphCode(r.graphText);
+    if (!code)
+        refuse(ResultFileRefusal::Kind::GraphType, at.graph);
+    r.graph = *code;
+    const GraphFamily type = r.graph.type;
+
+    bool monodisperse = settings.monodisperse;
+    const CountLine count = readIndexBlock(in, r, monodisperse);
+    readSizeBlock(in, r, count);
+
+    // Block H: the impulse response ends the file.
+    if (type == GraphFamily::ImpulseResponse) {
+        r.impulse = impulse(in);
+        r.firstIndex = r.impulse->firstIndex;
+        r.lastIndex = r.impulse->lastIndex;
+        return r;
+    }
+
+    const int rangeLine = readScaleBlock(in, r, settings);
 
     // Blocks K and L.
     if (type == GraphFamily::Angle) {
-        if (v > 3101)
-            r.illumination = illumination(in, v);
+        if (r.version > 3101)
+            r.illumination = illumination(in, r.version);
         angleRows(in, r, rangeLine);
     } else if (kinds::isXScan(type)) {
         r.xScanRows = xScanRows(in, r, monodisperse, rangeLine);

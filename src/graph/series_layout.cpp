@@ -247,6 +247,187 @@ double seriesValue(std::span<const double> values, long n, double first, double 
     return valueOfPoint(values, n, anglePoints, s, &mean);
 }
 
+double seriesPointX(long n, const SeriesXSteps& steps, double xmin, double xmax, const SeriesSettings& s)
+{
+    const double fromFirst = static_cast<double>(n) - steps.first;
+    double x = xmin + fromFirst * s.step;
+    if (steps.logSteps) {
+        x = (s.logX ? s.calcXMin : steps.base) * std::pow(steps.ratio, static_cast<double>(n - 1));
+        if (!s.logX && x > xmax)
+            x = xmax;
+    } else if (!s.logX && kinds::isVolume(s.graphType)) {
+        x = xmin + fromFirst;
+    } else if (!s.logX && s.fourier) {
+        x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;
+    } else if (s.sampleInterval > 0) {
+        x = responseSampleTime(n, s.sampleInterval, s.transformPoints);
+    }
+    return x;
+}
+
+bool clipPieceToBand(ScreenPiece& p, double top, double bottom)
+{
+    if ((p.y0 < top && p.y1 < top) || (p.y0 > bottom && p.y1 > bottom))
+        return false;
+    if (p.y1 == p.y0)
+        return true;
+    const ScreenPiece o = p;
+    const auto at = [&](double edge) { return o.x0 + (o.x1 - o.x0) * (edge - o.y0) / (o.y1 - o.y0); };
+    if (o.y0 < top) { p.x0 = at(top); p.y0 = top; }
+    if (o.y1 < top) { p.x1 = at(top); p.y1 = top; }
+    if (o.y0 > bottom) { p.x0 = at(bottom); p.y0 = bottom; }
+    if (o.y1 > bottom) { p.x1 = at(bottom); p.y1 = bottom; }
+    return true;
+}
+
+namespace {
+
+// What joins the points of a curve while they are laid out one after the other.
+struct CurveTrace {
+    SeriesLayout& out;
+    const PlotRect& r;
+    const SeriesSettings& s;
+    long firstN = 0, lastN = 0;
+    // Straight pieces: the previous point, unset at the start and after a point that cannot be
+    // placed (a value outside the stored series or an undefined position).
+    bool havePrev = false;
+    double prevX = 0, prevY = 0;
+    // Cubic interpolation: the last four screen points and the previous sub-point.
+    double px[4] = {}, py[4] = {};
+    int held = 0;
+    bool haveSub = false;
+    double subX = 0, subY = 0;
+};
+
+void curvePiece(CurveTrace& c, const ScreenPiece& p)
+{
+    c.out.pieces.push_back(p);
+    c.out.hasLastPiece = true;
+    c.out.lastPiece = p;
+}
+
+void marker(CurveTrace& c, double x, double y)
+{
+    if (c.s.curveComponent == 1 || c.s.curveComponent == 2)
+        c.out.markers.push_back({x, y, c.s.curveComponent});
+}
+
+// A point that cannot be placed breaks the curve.
+void breakCurve(CurveTrace& c)
+{
+    c.havePrev = false;
+    c.held = 0;
+    c.haveSub = false;
+}
+
+// One cubic piece: eleven sub-points from t0 in steps of 0.1, joined by lines except where a
+// sub-point lies beyond the top or bottom edge.
+void cubicPiece(CurveTrace& c, double t0)
+{
+    double t = t0;
+    for (int k = 0; k < 11; ++k, t += 0.1) {
+        const double x = c.px[1] + t * (c.px[2] - c.px[1]);
+        const double y = cubicThroughFour(c.py[0], c.py[1], c.py[2], c.py[3], t);
+        const bool outside = y < c.r.top || y > c.r.bottom || c.subY < c.r.top || c.subY > c.r.bottom;
+        if (c.haveSub && !outside)
+            curvePiece(c, {c.subX, c.subY, x, y});
+        c.haveSub = true;
+        c.subX = x;
+        c.subY = y;
+    }
+}
+
+// Point n at X, Y on a curve drawn by cubics through every four points.
+void cubicPoint(CurveTrace& c, long n, double X, double Y)
+{
+    if (c.held < 3) {
+        c.px[c.held] = X;
+        c.py[c.held] = Y;
+        ++c.held;
+        return;
+    }
+    c.px[3] = X;
+    c.py[3] = Y;
+    if (c.held == 3) {
+        cubicPiece(c, -1);
+        c.held = 4;
+    }
+    cubicPiece(c, 0);
+    if (n == c.lastN)
+        cubicPiece(c, 1);
+    for (int k = 0; k < 3; ++k) {
+        c.px[k] = c.px[k + 1];
+        c.py[k] = c.py[k + 1];
+    }
+}
+
+// Point n at X, Y on a curve of straight pieces (or markers), cut at the top and bottom edges.
+void straightPoint(CurveTrace& c, long n, double X, double Y)
+{
+    const SeriesSettings& s = c.s;
+    const PlotRect& r = c.r;
+    ScreenPiece p{X, Y, X, Y};
+    bool drawn = true;
+    if (c.havePrev) {
+        p.x0 = c.prevX;
+        p.y0 = c.prevY;
+        drawn = clipPieceToBand(p, r.top, r.bottom);
+    }
+    if (s.polar.form != PolarForm::None) {
+        if (drawn) {
+            curvePiece(c, p);
+            if (s.polar.form == PolarForm::Intensity && s.polar.planeWave) {
+                const double c2 = 2 * s.polar.centreY;
+                c.out.pieces.push_back({p.x0, c2 - p.y0, p.x1, c2 - p.y1});
+            }
+        }
+        if (s.polar.form == PolarForm::ComplexPlane)
+            decorateComplexPlane(c.out, n, c.firstN, p.x0, p.y0, p.x1, p.y1, s);
+    } else if (drawn && p.y0 <= r.bottom && p.y1 <= r.bottom && p.x0 >= r.left && p.x1 <= r.right) {
+        if (s.markers) {
+            marker(c, p.x0, p.y0);
+            if (n == c.lastN && Y >= r.top && Y <= r.bottom && X >= r.left && X <= r.right)
+                marker(c, X, Y);
+        } else {
+            curvePiece(c, p);
+        }
+    }
+    c.havePrev = true;
+    c.prevX = X;
+    c.prevY = Y;
+}
+
+// The screen position of point n with value y at x: on the polar disc, or in the rectangle on a
+// linear or logarithmic y scale. y is the value as drawn (raised or cut to the limits of a
+// logarithmic scale).
+void screenPosition(long n, double x, double& y, double& X, double& Y, const SeriesLayout& out,
+                    const PlotRect& r, double xmin, double xmax, double ymin, double ymax,
+                    const SeriesSettings& s)
+{
+    X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
+    if (s.polar.form != PolarForm::None) {
+        PolarPoint p;
+        if (s.polar.form == PolarForm::Intensity) {
+            p = polarIntensityPoint(static_cast<double>(n), out.first, out.last, y, s.polar);
+        } else {
+            const double re = valueAt(s.amplitudeRe, n), im = valueAt(s.amplitudeIm, n);
+            p = complexPlanePoint(std::isnan(re) ? 0 : re, std::isnan(im) ? 0 : im, s.polar);
+        }
+        X = p.x;
+        Y = p.y;
+    } else if (s.logY && !s.keepYLimits) {
+        if (y <= 1e-300)
+            y = ymin;
+        if (y > ymax)
+            y = ymax;
+        Y = mapLogY(y, r, ymin, ymax);
+    } else {
+        Y = mapLinearY(y, r, ymin, ymax);
+    }
+}
+
+} // namespace
+
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,
                           const SeriesSettings& s)
@@ -259,169 +440,36 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
     out.anglePoints = range.anglePoints;
     out.logStepRatio = s.logStepRatio;
 
-    const bool logSteps = s.logSteps && allowsLogSteps(s.graphType);
-    const double base = logStepBase(xmin, s);
-    if (logSteps && !s.logX)
-        out.logStepRatio = std::pow(s.calcXMax / base, 1 / s.step);
+    SeriesXSteps steps;
+    steps.logSteps = s.logSteps && allowsLogSteps(s.graphType);
+    steps.base = logStepBase(xmin, s);
+    if (steps.logSteps && !s.logX)
+        out.logStepRatio = std::pow(s.calcXMax / steps.base, 1 / s.step);
     if (s.fourier && out.last != out.first)
         out.logStepRatio = (xmax - xmin) / (out.last - out.first);
     if (s.fourier)
         out.angleCount = s.fourierPoints;
+    steps.first = out.first;
+    steps.ratio = out.logStepRatio;
 
-    const bool logY = s.logY && !s.keepYLimits;
     const bool polar = s.polar.form != PolarForm::None;
-    const bool complexPlane = s.polar.form == PolarForm::ComplexPlane;
-    const bool mirror = s.polar.form == PolarForm::Intensity && s.polar.planeWave;
-    const long firstN = clampedInt32(out.first);
-    const long lastN = clampedInt32(out.last);
-
-    // Straight pieces: the previous point, unset at the start and after a point that cannot be
-    // placed (a value outside the stored series or an undefined position).
-    bool havePrev = false;
-    double prevX = 0, prevY = 0;
-    // Cubic interpolation: the last four screen points and the previous sub-point.
-    double px[4] = {}, py[4] = {};
-    int held = 0;
-    bool haveSub = false;
-    double subX = 0, subY = 0;
-
-    const auto inside = [&](double x, double y) {
-        return y >= r.top && y <= r.bottom && x >= r.left && x <= r.right;
-    };
-    const auto curvePiece = [&](const ScreenPiece& p) {
-        out.pieces.push_back(p);
-        out.hasLastPiece = true;
-        out.lastPiece = p;
-    };
-    const auto marker = [&](double x, double y) {
-        if (s.curveComponent == 1 || s.curveComponent == 2)
-            out.markers.push_back({x, y, s.curveComponent});
-    };
-    // One cubic piece: eleven sub-points from t0 in steps of 0.1, joined by lines except where a
-    // sub-point lies beyond the top or bottom edge.
-    const auto cubicPiece = [&](double t0) {
-        double t = t0;
-        for (int k = 0; k < 11; ++k, t += 0.1) {
-            const double x = px[1] + t * (px[2] - px[1]);
-            const double y = cubicThroughFour(py[0], py[1], py[2], py[3], t);
-            const bool outside = y < r.top || y > r.bottom || subY < r.top || subY > r.bottom;
-            if (haveSub && !outside)
-                curvePiece({subX, subY, x, y});
-            haveSub = true;
-            subX = x;
-            subY = y;
-        }
-    };
-
+    CurveTrace curve{out, r, s};
+    curve.firstN = clampedInt32(out.first);
+    curve.lastN = clampedInt32(out.last);
     WindowMean mean(values, out.first, out.last, s);
-    for (long n = firstN; n <= lastN; ++n) {
-        const double fromFirst = static_cast<double>(n) - out.first;
-        double x = xmin + fromFirst * s.step;
-        if (logSteps) {
-            x = (s.logX ? s.calcXMin : base) * std::pow(out.logStepRatio, static_cast<double>(n - 1));
-            if (!s.logX && x > xmax)
-                x = xmax;
-        } else if (!s.logX && kinds::isVolume(s.graphType)) {
-            x = xmin + fromFirst;
-        } else if (!s.logX && s.fourier) {
-            x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;
-        } else if (s.sampleInterval > 0) {
-            x = responseSampleTime(n, s.sampleInterval, s.transformPoints);
-        }
-        double X = s.logX ? mapLogX(x, r, xmin, xmax) : mapLinearX(x, r, xmin, xmax);
-
+    for (long n = curve.firstN; n <= curve.lastN; ++n) {
+        const double x = seriesPointX(n, steps, xmin, xmax, s);
         double y = valueOfPoint(values, n, out.anglePoints, s, &mean);
         if (!polar && std::isfinite(x) && std::isfinite(y))
             out.points.push_back({x, y});
-        double Y;
-        if (polar) {
-            PolarPoint p;
-            if (s.polar.form == PolarForm::Intensity) {
-                p = polarIntensityPoint(static_cast<double>(n), out.first, out.last, y, s.polar);
-            } else {
-                const double re = valueAt(s.amplitudeRe, n), im = valueAt(s.amplitudeIm, n);
-                p = complexPlanePoint(std::isnan(re) ? 0 : re, std::isnan(im) ? 0 : im, s.polar);
-            }
-            X = p.x;
-            Y = p.y;
-        } else if (logY) {
-            if (y <= 1e-300)
-                y = ymin;
-            if (y > ymax)
-                y = ymax;
-            Y = mapLogY(y, r, ymin, ymax);
-        } else {
-            Y = mapLinearY(y, r, ymin, ymax);
-        }
-
-        if (!std::isfinite(X) || !std::isfinite(Y)) {
-            havePrev = false;
-            held = 0;
-            haveSub = false;
-            continue;
-        }
-
-        if (s.interpolate) {
-            if (held < 3) {
-                px[held] = X;
-                py[held] = Y;
-                ++held;
-                continue;
-            }
-            px[3] = X;
-            py[3] = Y;
-            if (held == 3) {
-                cubicPiece(-1);
-                held = 4;
-            }
-            cubicPiece(0);
-            if (n == lastN)
-                cubicPiece(1);
-            for (int k = 0; k < 3; ++k) {
-                px[k] = px[k + 1];
-                py[k] = py[k + 1];
-            }
-            continue;
-        }
-
-        double x0 = X, y0 = Y, x1 = X, y1 = Y;
-        bool drawn = true;
-        if (havePrev) {
-            x0 = prevX;
-            y0 = prevY;
-            if ((y0 < r.top && y1 < r.top) || (y0 > r.bottom && y1 > r.bottom)) {
-                drawn = false;
-            } else if (y1 != y0) {
-                const double ox0 = x0, oy0 = y0, ox1 = x1, oy1 = y1;
-                const auto at = [&](double edge) { return ox0 + (ox1 - ox0) * (edge - oy0) / (oy1 - oy0); };
-                if (oy0 < r.top) { x0 = at(r.top); y0 = r.top; }
-                if (oy1 < r.top) { x1 = at(r.top); y1 = r.top; }
-                if (oy0 > r.bottom) { x0 = at(r.bottom); y0 = r.bottom; }
-                if (oy1 > r.bottom) { x1 = at(r.bottom); y1 = r.bottom; }
-            }
-        }
-        if (polar) {
-            if (drawn) {
-                curvePiece({x0, y0, x1, y1});
-                if (mirror) {
-                    const double c2 = 2 * s.polar.centreY;
-                    out.pieces.push_back({x0, c2 - y0, x1, c2 - y1});
-                }
-            }
-            if (complexPlane)
-                decorateComplexPlane(out, n, firstN, x0, y0, x1, y1, s);
-        } else if (drawn && y0 <= r.bottom && y1 <= r.bottom && x0 >= r.left && x1 <= r.right) {
-            if (s.markers) {
-                marker(x0, y0);
-                if (n == lastN && inside(X, Y))
-                    marker(X, Y);
-            } else {
-                curvePiece({x0, y0, x1, y1});
-            }
-        }
-        havePrev = true;
-        prevX = X;
-        prevY = Y;
+        double X = 0, Y = 0;
+        screenPosition(n, x, y, X, Y, out, r, xmin, xmax, ymin, ymax, s);
+        if (!std::isfinite(X) || !std::isfinite(Y))
+            breakCurve(curve);
+        else if (s.interpolate)
+            cubicPoint(curve, n, X, Y);
+        else
+            straightPoint(curve, n, X, Y);
     }
     return out;
 }

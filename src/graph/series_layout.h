@@ -149,6 +149,22 @@ inline double cubicThroughFour(double y1, double y2, double y3, double y4, doubl
     return CubicThroughFour(y1, y2, y3, y4, t);
 }
 
+// How the x values of the points follow from their index.
+struct SeriesXSteps {
+    double first = 0;       // index of the first displayed point
+    bool logSteps = false;  // geometric steps of ratio `ratio` from `base` (or from the
+    double base = 0;        // calculation's x minimum on a logarithmic x axis)
+    double ratio = 1;
+};
+// The x of point n in the graph's units: xmin plus the steps from the first point, the geometric
+// step n - 1 (not beyond xmax on a linear axis), one per point for volume graphs, n / (points
+// step) for the Fourier display, or the sample's time for a response in time.
+double seriesPointX(long n, const SeriesXSteps& steps, double xmin, double xmax, const SeriesSettings& s);
+
+// Cuts a piece at the top and bottom edges (screen y grows downwards). False, with the piece
+// unchanged, when both ends lie beyond the same edge and nothing of it is drawn.
+bool clipPieceToBand(ScreenPiece& p, double top, double bottom);
+
 // Values are indexed by point index (element 0 unused).
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,

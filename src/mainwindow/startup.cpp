@@ -231,21 +231,9 @@ void fillDialogLists(Form1& f)
     coated.cboRImedium.setListIndex(0);
 }
 
-} // namespace
-
-bool Form_Load(Form1& f)
+// The values a session starts from, before any list is filled.
+void setStartValues(Form1& f)
 {
-    f.InputsChanged = 1;
-    screenCheck(f);
-    sizeArraysAndFillTables(f);
-    f.surface().setBackColor(tk::kWhite);
-    read_RIfile1(f);
-    read_RIfile2(f);
-    read_RIfile3(f);
-    read_RIfile4(f);
-    read_RIfile5(f);
-    read_RIfile6(f);
-
     // No graph type yet: the list's first entry, chosen below, writes all its defaults.
     f.CalcMethod = Method::Mie;
     f.InputsChanged = 1;
@@ -275,14 +263,11 @@ bool Form_Load(Form1& f)
     f.YMax = 100000;
     f.AutoYMin = f.YMin;
     f.AutoYMax = f.YMax;
+}
 
-    if (!decimalSignIsPoint(f))
-        return false;
-
-    fillFirstLists(f);
-    readMaterialNames(f);
-    fillSecondLists(f);
-
+// The scales, grids and commands of the first graph, an angle graph.
+void setStartControls(Form1& f)
+{
     OptXLinear(f).setValue(true);
     mnuMajorGridX(f).setChecked(true);
     mnuMajorGridY(f).setChecked(true);
@@ -301,13 +286,11 @@ bool Form_Load(Form1& f)
     for (tk::ComboBox* c : {&cboYmax(f), &cboYmin(f), &cboStep(f), &cboPol(f)})
         c->setBackColor(tk::kWhite);
     txtProgress(f).setText("0% complete");
+}
 
-    mnuDefault_Click(f);
-    f.dialog<Form2>().txtX1.setBackColor(0xFF00);
-    if (cboYmin(f).text() == "Automatic")
-        f.DataMin = 0.1;
-    f.surface().cls();
-
+// The plot area and the window's size on this screen.
+void fitWindowToScreen(Form1& f)
+{
     const tk::ScreenInfo screen = tk::screen();
     f.SphereMaterial = " Water";
     f.MediumName = "a vacuum ";
@@ -328,7 +311,12 @@ bool Form_Load(Form1& f)
     }
     f.ColourPlotBackground = 0;
     f.GraphBackground = 0xE0FFFF;
+}
 
+// The captions of the information frame and the menus for the first run, the expert keys, and
+// the arrays sized for it.
+void setStartCaptions(Form1& f)
+{
     mnuRI_IAPWS(f).setCaption("IAPWS 5C Complex");
     lblSphere(f).setCaption("Sphere: Water (IAPWS 5C Complex)");
     lblRI_Medium(f).setCaption("Medium: Vacuum");
@@ -341,11 +329,11 @@ bool Form_Load(Form1& f)
     f.SimulationCapture = 0;
     // Every key reaches the window's key handler whichever control has the focus, and the
     // drawing persists: both are properties of the window and its surface.
+}
 
-    txtLambda_change(f);
-    Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
-    cmdNewPlot_Click(f);
-
+// The lists of the order boxes and of the dialogs, and the dialogs' captions.
+void fillLaterLists(Form1& f)
+{
     f.QMin = 1;
     f.QMax = 10;
     addEntries(cboQmax(f), lists::surfaceWaveOrders());
@@ -360,6 +348,48 @@ bool Form_Load(Form1& f)
         multiModal.Label2[i].setCaption("Standard deviation (%)");
     }
     f.dialog<dlogGaussianBeam>().Label4.setCaption("Tilt " + kDiameter + kDegree);
+}
+
+} // namespace
+
+bool Form_Load(Form1& f)
+{
+    f.InputsChanged = 1;
+    screenCheck(f);
+    sizeArraysAndFillTables(f);
+    f.surface().setBackColor(tk::kWhite);
+    read_RIfile1(f);
+    read_RIfile2(f);
+    read_RIfile3(f);
+    read_RIfile4(f);
+    read_RIfile5(f);
+    read_RIfile6(f);
+
+    setStartValues(f);
+
+    if (!decimalSignIsPoint(f))
+        return false;
+
+    fillFirstLists(f);
+    readMaterialNames(f);
+    fillSecondLists(f);
+
+    setStartControls(f);
+
+    mnuDefault_Click(f);
+    f.dialog<Form2>().txtX1.setBackColor(0xFF00);
+    if (cboYmin(f).text() == "Automatic")
+        f.DataMin = 0.1;
+    f.surface().cls();
+
+    fitWindowToScreen(f);
+    setStartCaptions(f);
+
+    txtLambda_change(f);
+    Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
+    cmdNewPlot_Click(f);
+
+    fillLaterLists(f);
 
     for (tk::TextBox* box : {&txtLambda(f), &txtRadius(f), &txtRefractReal(f), &txtRefractImag(f)})
         box->setBackColor(tk::kWhite);

@@ -34,10 +34,14 @@
 
 using namespace settings;
 
-void bindWindowValues(Form1& f)
+namespace {
+
+using Binder = tk::Bound<WindowValues>;
+using V = WindowValues;
+
+// The boxes, lists and option pairs of the window.
+void bindInputControls(Binder& b, Form1& f)
 {
-    auto& b = f.boundValues();
-    using V = WindowValues;
     b.text("cboGraph", &V::graph, cboGraph(f));
     b.text("cboType", &V::method, cboType(f));
     b.text("cboRays", &V::rays, cboRays(f));
@@ -76,7 +80,11 @@ void bindWindowValues(Form1& f)
     b.text("txtF9_max", &V::f9max, txtF9_max(f));
     b.text("txtF9_step", &V::f9step, txtF9_step(f));
     b.text("txtF9_fixed", &V::f9fixed, txtF9_fixed(f));
+}
 
+// The menus of the graph's look: size, lines, background, grids, saturation.
+void bindViewMenus(Binder& b, Form1& f)
+{
     b.ticked("mnuGraph", &V::graphSize,
              {{&mnuSizeVariable(f), GraphSize::Variable}, {&mnuVLarge(f), GraphSize::VeryLarge},
               {&mnuLarge(f), GraphSize::Large}, {&mnuMedium(f), GraphSize::Medium}, {&mnuSmall(f), GraphSize::Small},
@@ -104,7 +112,11 @@ void bindWindowValues(Form1& f)
               {&mnuPeakWhite(f), Saturation::PeakWhite}},
              Saturation::None);
     b.tick("mnuDataVisible", &V::dataVisible, mnuDataVisible(f));
+}
 
+// The menus of the calculation: indices, illumination, spectrum, sizes and options.
+void bindChoiceMenus(Binder& b, Form1& f)
+{
     b.ticked("mnuSphere", &V::sphereIndex,
              {{&mnuRI_IAPWS(f), SphereIndex::IAPWS}, {&mnuRI_Segelstein(f), SphereIndex::Segelstein},
               {&mnuRI_Ray(f), SphereIndex::Ray}, {&mnuRI_KayeLaby(f), SphereIndex::KayeLaby},
@@ -162,7 +174,11 @@ void bindWindowValues(Form1& f)
     b.tick("mnuAmpPhase", &V::ampPhase, mnuAmpPhase(f));
     b.tick("mnuIntPol", &V::intPol, mnuIntPol(f));
     b.tick("mnuFFT", &V::fft, mnuFFT(f));
+}
 
+// The hidden menu of the expert mode and the special menu.
+void bindExpertMenus(Binder& b, Form1& f)
+{
     b.shown("mnuHidden", &V::expert, mnuHidden(f));
     b.tick("mnuMieDebye", &V::mieDebye, mnuMieDebye(f));
     b.tick("mnuGODebye", &V::goDebye, mnuGODebye(f));
@@ -195,6 +211,17 @@ void bindWindowValues(Form1& f)
     b.tick("mnuHideLogo", &V::hideLogo, mnuHideLogo(f));
     b.tick("mnuShowData", &V::showData, mnuShowData(f));
     b.tick("mnuSWsub", &V::surfaceWaveSubtraction, mnuSWsub(f));
+}
+
+} // namespace
+
+void bindWindowValues(Form1& f)
+{
+    auto& b = f.boundValues();
+    bindInputControls(b, f);
+    bindViewMenus(b, f);
+    bindChoiceMenus(b, f);
+    bindExpertMenus(b, f);
     b.reread();
 }
 

@@ -46,10 +46,9 @@ struct Designer {
     void tip(ControlId id, const std::string& text) { l[id].toolTip = text; }
 };
 
-void designControls(WindowLayout& l)
+// The top row: what to plot and how, and the inputs some graphs and methods add.
+void designTopRow(Designer& d)
 {
-    Designer d{l};
-    // Top row: what to plot and how, and the inputs some graphs and methods add.
     d.list(cboGraph, C::Window, 120, 60, 3015);
     d.tip(cboGraph, "Select type of graph");
     // Wide enough for the longest method name ("Inhomogeneous sphere", offered in the expert
@@ -69,7 +68,11 @@ void designControls(WindowLayout& l)
     d.list(cboQmax, C::Window, 9720, 60, 615);
     d.label(lblSWFactor, C::Window, 10485, 90, 555, 255, "Factor");
     d.text(txtSWAmp, C::Window, 11085, 75, 615);
+}
 
+// The frames of the two axes' ranges.
+void designAxisFrames(Designer& d)
+{
     // Frame2: the range of the horizontal axis.
     d.frame(Frame2, 120, 480, 1815, 2100, "Angle scale");
     d.tip(Frame2, "Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
@@ -88,7 +91,11 @@ void designControls(WindowLayout& l)
     d.list(cboYmin, C::Frame1, 120, 1065, 1335);
     d.option(optLinear, C::Frame1, 120, 1440, 1335, "Linear");
     d.option(OptLog, C::Frame1, 120, 1680, 1335, "Logarithmic");
+}
 
+// The drop-size frame.
+void designSizeFrame(Designer& d)
+{
     // Frame3: one drop size or a distribution of sizes.
     d.frame(Frame3, 3720, 480, 3315, 2100, "Drop size");
     d.label(Label7, C::Frame3, 120, 350, 1620, 225, "Radius (" + kMicro + "m)");  // room for "Size parameter x"
@@ -114,7 +121,11 @@ void designControls(WindowLayout& l)
     d.tip(cboDistrib, "Select type of statistical distribution");
     d.tip(cboSD, "Standard deviation of drop radius (% of median radius)");
     d.label(lblRadiusDisp, C::Frame3, 1800, 1755, 1455, 225, "");
+}
 
+// The light: its frame, the light source and the horizontal scale beside it.
+void designLightFrames(Designer& d)
+{
     // Frame4: the light and the refractive indices.
     d.frame(Frame4, 7080, 480, 4455, 2100, "Light");
     d.label(Label6, C::Frame4, 120, 240, 2295, 225, "Wavelength (" + kMicro + "m) in vacuo");
@@ -143,7 +154,11 @@ void designControls(WindowLayout& l)
     d.frame(Frame8, 9540, 2610, 2175, 555, "Horizontal scale");
     d.option(OptXLinear, C::Frame8, 120, 240, 855, "Linear");
     d.option(optXLog, C::Frame8, 990, 240, 1155, "Logarithmic");
+}
 
+// The second parameter of maps.
+void designMapFrame(Designer& d)
+{
     // Frame9: the second parameter of maps (laid out over Frame3 when shown).
     d.frame(Frame9, 4920, 480, 1935, 2100, "Refractive index sphere");
     d.label(Label32, C::Frame9, 120, 240, 1695, 225, "Real part");
@@ -155,7 +170,11 @@ void designControls(WindowLayout& l)
     // The fixed part of an index: as wide as the index boxes of the light frame, whose numbers
     // (seven decimals) it takes.
     d.text(txtF9_fixed, C::Frame9, 120, 1665, 1095);
+}
 
+// The command row, and the lists of colour images beside the information frame.
+void designCommands(Designer& d)
+{
     // Command buttons, in the row between the frames (to 2580 twips) and the y titles (the
     // "Watts/m2" of the irradiance graph from 2870 twips).
     d.command(cmdNewPlot, 120, 1095, "New plot");
@@ -177,7 +196,12 @@ void designControls(WindowLayout& l)
     d.label(Label26, C::Window, 11760, 2520, 1095, 255, "Lee diagram");
     d.list(cboLee, C::Window, 12960, 2490, 1455);
     d.label(Label21, C::Window, 11760, 3000, 1575, 255, "Perpendicular polarisation");
+}
 
+// The information frame, the logo and the panels' axis titles.
+void designInformation(Designer& d)
+{
+    WindowLayout& l = d.l;
     // Frame6: what the graph on screen was calculated for.
     d.frame(Frame6, 11760, 120, 3375, 2775, "Information");
     d.label(lblSphere, C::Frame6, 120, 240, 3135, 225, "");
@@ -203,6 +227,18 @@ void designControls(WindowLayout& l)
             d.at(row[i], C::Window, 300 + 5000 * i, 5000, 195, 1890);
             l[row[i]].visible = false;
         }
+}
+
+void designControls(WindowLayout& l)
+{
+    Designer d{l};
+    designTopRow(d);
+    designAxisFrames(d);
+    designSizeFrame(d);
+    designLightFrames(d);
+    designMapFrame(d);
+    designCommands(d);
+    designInformation(d);
 
     // Hidden until a graph, a method or a run shows them.
     l.hide({cboRays, Label19, txtAngle, Label18, cboBright, lblQminQmax, lblQmax, cboQmin, cboQmax, lblSWFactor,

@@ -269,16 +269,11 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
     }
 }
 
-void readSettingsBlocks(const ResultFile& r, Settings& s)
+namespace {
+
+// The method's own blocks: ray orders, Heiligenschein and the inhomogeneous sphere.
+void readMethodValues(const ResultFile& r, Settings& s)
 {
-    WindowValues& w = s.window;
-    w.graph = r.graphText;
-    if (r.polarisation)
-        w.polarisation = *r.polarisation;
-    if (r.methodText)
-        w.method = *r.methodText;
-    if (r.version > 101)
-        w.rays = r.raysText;
     if (r.rayOrders) {
         s.rayOrders.stepMode = r.rayOrders->stepMode ? 1 : 0;
         if (r.rayOrders->stepMode) {
@@ -303,6 +298,138 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         for (std::size_t i = 0; i < names.size() && i < r.inhomogeneous->boxes.size(); ++i)
             *inhomogeneousBox(s.inhomogeneous, names[i]) = r.inhomogeneous->boxes[i];
     }
+}
+
+// The sphere's index: the window's choice and the values of its source.
+void readSphereIndex(const SphereIndexEntry& e, Settings& s)
+{
+    WindowValues& w = s.window;
+    using S = SphereSource;
+    switch (e.source) {
+    case S::Segelstein:
+        w.sphereIndex = SphereIndex::Segelstein;
+        if (e.complexFlag)
+            s.segelstein.complexIndex = *e.complexFlag;
+        break;
+    case S::KayeLaby: w.sphereIndex = SphereIndex::KayeLaby; break;
+    case S::Air:
+        w.sphereIndex = SphereIndex::Air;
+        s.air.temperature = e.first;
+        break;
+    case S::Vacuum: w.sphereIndex = SphereIndex::Vacuum; break;
+    case S::User: w.sphereIndex = SphereIndex::User; break;
+    case S::Fixed:
+        w.sphereIndex = SphereIndex::Fixed;
+        w.refractReal = e.first;
+        w.refractImag = e.second;
+        break;
+    case S::Gold: w.sphereIndex = SphereIndex::Gold; break;
+    case S::Silver: w.sphereIndex = SphereIndex::Silver; break;
+    case S::Copper: w.sphereIndex = SphereIndex::Copper; break;
+    case S::IAPWS:
+        w.sphereIndex = SphereIndex::IAPWS;
+        s.water.temperature = e.first;
+        s.water.density = e.second;
+        if (e.complexFlag)
+            s.water.complexIndex = *e.complexFlag;
+        break;
+    case S::Other:
+        w.sphereIndex = e.line.rfind("File: ", 0) == 0         ? SphereIndex::File
+                        : e.line == "Ray"                      ? SphereIndex::Ray
+                        : e.line == "Dielectric function"      ? SphereIndex::Dielectric
+                        : e.line == "Sellmeier equation"       ? SphereIndex::Sellmeier
+                                                               : w.sphereIndex;
+        break;
+    }
+}
+
+// The medium's index: the window's choice and the values of its source.
+void readMediumIndex(const MediumIndexEntry& e, Settings& s)
+{
+    WindowValues& w = s.window;
+    using M = MediumSource;
+    switch (e.source) {
+    case M::Air:
+        w.mediumIndex = MediumIndex::Air;
+        s.air.temperature = e.first;
+        break;
+    case M::Vacuum: w.mediumIndex = MediumIndex::Vacuum; break;
+    case M::IAPWS:
+        w.mediumIndex = MediumIndex::IAPWS;
+        s.mediumWater.temperature = e.first;
+        s.mediumWater.density = e.second;
+        break;
+    case M::Segelstein: w.mediumIndex = MediumIndex::Segelstein; break;
+    case M::User: w.mediumIndex = MediumIndex::User; break;
+    case M::Fixed:
+        w.mediumIndex = MediumIndex::Fixed;
+        w.refractMedium = e.first;
+        break;
+    case M::Other:
+        w.mediumIndex = e.line.rfind("File: ", 0) == 0    ? MediumIndex::File
+                        : e.line == "Dielectric function" ? MediumIndex::Dielectric
+                                                          : w.mediumIndex;
+        break;
+    }
+}
+
+// The spectrum and its band.
+void readSpectrum(const SpectrumSettings& k, Settings& s)
+{
+    WindowValues& w = s.window;
+    using K = SpectrumSource;
+    switch (k.source) {
+    case K::Lee: w.spectrum = Spectrum::Lee; break;
+    case K::Wernand: w.spectrum = Spectrum::Wernand; break;
+    case K::Elevation:
+        w.spectrum = Spectrum::Elevation;
+        s.elevation.elevation = k.value;
+        break;
+    case K::Flat: w.spectrum = Spectrum::Flat; break;
+    case K::BlackBody:
+        w.spectrum = Spectrum::BlackBody;
+        s.blackBody.temperature = k.value;
+        break;
+    case K::Other:
+        w.spectrum = k.value == "Spectrum from file" ? Spectrum::File : Spectrum::None;
+        break;
+    }
+    s.band.min = k.bandMin;
+    s.band.max = k.bandMax;
+}
+
+// The illumination and its beam.
+void readIllumination(const IlluminationSettings& k, Settings& s)
+{
+    WindowValues& w = s.window;
+    w.illumination = k.kind == Illumination::PlaneWave ? kinds::Illumination::PlaneWave
+                     : k.kind == Illumination::Gaussian ? kinds::Illumination::Gaussian
+                                                         : kinds::Illumination::TopHat;
+    if (k.kind != Illumination::PlaneWave) {
+        s.beam.x0 = k.beamBoxes[0];
+        s.beam.y0 = k.beamBoxes[1];
+        s.beam.z0 = k.beamBoxes[2];
+        s.beam.w0 = k.beamBoxes[3];
+        s.beam.tilt = k.beamBoxes[4];
+        w.multipleBeams = k.multipleBeams;
+        w.centralBeam = k.centralBeam;
+        s.beam.lock = k.lock ? 1 : 0;
+    }
+}
+
+} // namespace
+
+void readSettingsBlocks(const ResultFile& r, Settings& s)
+{
+    WindowValues& w = s.window;
+    w.graph = r.graphText;
+    if (r.polarisation)
+        w.polarisation = *r.polarisation;
+    if (r.methodText)
+        w.method = *r.methodText;
+    if (r.version > 101)
+        w.rays = r.raysText;
+    readMethodValues(r, s);
     if (r.distribution) {
         w.sizes = Sizes::Disperse;
         w.distribution = r.distribution->name;
@@ -312,73 +439,10 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
     } else if (r.sphereIndex) {
         w.sizes = Sizes::Monodisperse;
     }
-    if (r.sphereIndex) {
-        const SphereIndexEntry& e = *r.sphereIndex;
-        using S = SphereSource;
-        switch (e.source) {
-        case S::Segelstein:
-            w.sphereIndex = SphereIndex::Segelstein;
-            if (e.complexFlag)
-                s.segelstein.complexIndex = *e.complexFlag;
-            break;
-        case S::KayeLaby: w.sphereIndex = SphereIndex::KayeLaby; break;
-        case S::Air:
-            w.sphereIndex = SphereIndex::Air;
-            s.air.temperature = e.first;
-            break;
-        case S::Vacuum: w.sphereIndex = SphereIndex::Vacuum; break;
-        case S::User: w.sphereIndex = SphereIndex::User; break;
-        case S::Fixed:
-            w.sphereIndex = SphereIndex::Fixed;
-            w.refractReal = e.first;
-            w.refractImag = e.second;
-            break;
-        case S::Gold: w.sphereIndex = SphereIndex::Gold; break;
-        case S::Silver: w.sphereIndex = SphereIndex::Silver; break;
-        case S::Copper: w.sphereIndex = SphereIndex::Copper; break;
-        case S::IAPWS:
-            w.sphereIndex = SphereIndex::IAPWS;
-            s.water.temperature = e.first;
-            s.water.density = e.second;
-            if (e.complexFlag)
-                s.water.complexIndex = *e.complexFlag;
-            break;
-        case S::Other:
-            w.sphereIndex = e.line.rfind("File: ", 0) == 0         ? SphereIndex::File
-                            : e.line == "Ray"                      ? SphereIndex::Ray
-                            : e.line == "Dielectric function"      ? SphereIndex::Dielectric
-                            : e.line == "Sellmeier equation"       ? SphereIndex::Sellmeier
-                                                                   : w.sphereIndex;
-            break;
-        }
-    }
-    if (r.mediumIndex) {
-        const MediumIndexEntry& e = *r.mediumIndex;
-        using M = MediumSource;
-        switch (e.source) {
-        case M::Air:
-            w.mediumIndex = MediumIndex::Air;
-            s.air.temperature = e.first;
-            break;
-        case M::Vacuum: w.mediumIndex = MediumIndex::Vacuum; break;
-        case M::IAPWS:
-            w.mediumIndex = MediumIndex::IAPWS;
-            s.mediumWater.temperature = e.first;
-            s.mediumWater.density = e.second;
-            break;
-        case M::Segelstein: w.mediumIndex = MediumIndex::Segelstein; break;
-        case M::User: w.mediumIndex = MediumIndex::User; break;
-        case M::Fixed:
-            w.mediumIndex = MediumIndex::Fixed;
-            w.refractMedium = e.first;
-            break;
-        case M::Other:
-            w.mediumIndex = e.line.rfind("File: ", 0) == 0    ? MediumIndex::File
-                            : e.line == "Dielectric function" ? MediumIndex::Dielectric
-                                                              : w.mediumIndex;
-            break;
-        }
-    }
+    if (r.sphereIndex)
+        readSphereIndex(*r.sphereIndex, s);
+    if (r.mediumIndex)
+        readMediumIndex(*r.mediumIndex, s);
 
     w.wavelengths = r.wavelengthCountText;
     w.lambda = r.wavelength;
@@ -393,27 +457,8 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         w.refractImag = *r.refractImag;
     w.step = r.step;
 
-    if (r.spectrum) {
-        using K = SpectrumSource;
-        switch (r.spectrum->source) {
-        case K::Lee: w.spectrum = Spectrum::Lee; break;
-        case K::Wernand: w.spectrum = Spectrum::Wernand; break;
-        case K::Elevation:
-            w.spectrum = Spectrum::Elevation;
-            s.elevation.elevation = r.spectrum->value;
-            break;
-        case K::Flat: w.spectrum = Spectrum::Flat; break;
-        case K::BlackBody:
-            w.spectrum = Spectrum::BlackBody;
-            s.blackBody.temperature = r.spectrum->value;
-            break;
-        case K::Other:
-            w.spectrum = r.spectrum->value == "Spectrum from file" ? Spectrum::File : Spectrum::None;
-            break;
-        }
-        s.band.min = r.spectrum->bandMin;
-        s.band.max = r.spectrum->bandMax;
-    }
+    if (r.spectrum)
+        readSpectrum(*r.spectrum, s);
     if (r.impulse) {
         w.lambda = r.impulse->wavelength;
         w.xmin = r.impulse->xMin;
@@ -428,22 +473,8 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         w.yScale = *r.logScale ? Scale::Log : Scale::Linear;
     if (r.xLog)
         w.logSteps = *r.xLog;
-    if (r.illumination) {
-        const IlluminationSettings& k = *r.illumination;
-        w.illumination = k.kind == Illumination::PlaneWave ? kinds::Illumination::PlaneWave
-                         : k.kind == Illumination::Gaussian ? kinds::Illumination::Gaussian
-                                                             : kinds::Illumination::TopHat;
-        if (k.kind != Illumination::PlaneWave) {
-            s.beam.x0 = k.beamBoxes[0];
-            s.beam.y0 = k.beamBoxes[1];
-            s.beam.z0 = k.beamBoxes[2];
-            s.beam.w0 = k.beamBoxes[3];
-            s.beam.tilt = k.beamBoxes[4];
-            w.multipleBeams = k.multipleBeams;
-            w.centralBeam = k.centralBeam;
-            s.beam.lock = k.lock ? 1 : 0;
-        }
-    }
+    if (r.illumination)
+        readIllumination(*r.illumination, s);
     if (r.xScanRows)
         w.angle = r.xScanRows->fixedAngle;
     if (r.mapRows) {

@@ -188,3 +188,45 @@ TEST(ArraySizing, AngleGridsAreBoundedInMemory)
         EXPECT_GT(anglePointsFor(finer, c.xMin, c.xMax), kMaxAnglePoints + 0.5) << c.xMax;
     }
 }
+
+// Maps over two parameters take no angle grid: the step box holds the number of inner steps,
+// which with the outer steps gives the image (worked by hand: 40 inner by 25 outer steps).
+TEST(ArraySizing, TwoParameterMapImageIsInnerByOuterSteps)
+{
+    ArraySizingInputs in = angleGraph(1.3, 1.5, 40);
+    in.graphType = kinds::GraphFamily::MapIndexSize;
+    in.mapStepsBox = 25;
+    const auto s = sizeResultArrays(in);
+    EXPECT_DOUBLE_EQ(*s.xMin, 1.3);
+    EXPECT_DOUBLE_EQ(*s.xMax, 1.5);
+    EXPECT_DOUBLE_EQ(*s.mapXStep, 40);
+    EXPECT_FALSE(s.firstCalcIndex);
+    EXPECT_FALSE(s.anglePoints);
+    EXPECT_EQ(s.mapParamSteps, 25.0f);
+    EXPECT_EQ(s.image, (Bounds2{40, 25}));
+    EXPECT_EQ(s.stepValues, (Bounds2{25, 3}));
+    EXPECT_EQ(s.waveIntensity, (Bounds2{7, control::kStandardAngleBound}));
+}
+
+// The impulse response: angles 10 to 20 at 0.5 degrees are points 21 to 41 of a grid of 361
+// (no sun's disc at that step); the image holds one transform of 1024 samples per angle.
+TEST(ArraySizing, ImpulseResponseImageHoldsATransformPerAngle)
+{
+    ArraySizingInputs in = angleGraph(10, 20, 0.5);
+    in.graphType = kinds::GraphFamily::ImpulseResponse;
+    in.angleCount = 181;
+    in.fftPoints = 1024;
+    const auto s = sizeResultArrays(in);
+    EXPECT_DOUBLE_EQ(*s.anglePoints, 361);
+    EXPECT_EQ(s.firstPointIndex, 21);
+    EXPECT_EQ(s.lastPointIndex, 41);
+    EXPECT_EQ(s.sunDiscSteps, 0);
+    EXPECT_EQ(s.firstCalcIndex, 21);
+    EXPECT_EQ(s.lastCalcIndex, 41);
+    EXPECT_DOUBLE_EQ(*s.temp8, 2 * 181 - 1 - 21);
+    EXPECT_EQ(s.mapParamSteps, 1024.0f);
+    EXPECT_EQ(s.image, (Bounds2{21, 1024}));
+    EXPECT_TRUE(s.imageResponsesOnly);
+    EXPECT_EQ(s.stepValues, (Bounds2{1024, 3}));
+    EXPECT_EQ(s.waveIntensity, (Bounds2{7, control::kStandardAngleBound}));
+}

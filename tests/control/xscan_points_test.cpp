@@ -336,6 +336,40 @@ TEST(XScanPoints, AsymmetryAndAlbedoRows)
     EXPECT_EQ(models.asked.size(), 1u);
 }
 
+// The convergence graph takes everything from the boxes; the efficiencies against wavelength
+// take the models at the point's wavelength (values worked by hand).
+TEST(XScanPoints, ConvergenceAndEfficiencyWavelengthPoints)
+{
+    FakeModels models;
+    XScanSettings s = settingsFor(13, 1);
+    XScanPoint p = runInputs(10, 1);
+    ASSERT_TRUE(setUpPoint(s, 7, p, std::ref(models)));
+    EXPECT_DOUBLE_EQ(p.wavelength, 0.65);
+    EXPECT_DOUBLE_EQ(p.relIndexRe, 1.2);
+    EXPECT_DOUBLE_EQ(p.relIndexIm, 0.0016);
+    EXPECT_EQ(p.refractMedium, 1);  // the medium of the run, not of the box
+    EXPECT_EQ(p.curveMode, 2);
+    EXPECT_NEAR(p.sizeParameter, 2 * kPi * 10 / 0.65, 1e-12);
+    EXPECT_EQ(p.mediumWaveNumberSq, 1);
+    EXPECT_FALSE(p.clearsExtinction);
+    EXPECT_TRUE(models.asked.empty());
+
+    s = settingsFor(15, 1);
+    s.xMin = 500;
+    s.step = 10;
+    p = runInputs(10, 1);
+    ASSERT_TRUE(setUpPoint(s, 3, p, std::ref(models)));
+    ASSERT_EQ(models.asked.size(), 1u);
+    EXPECT_EQ(models.asked[0].first, IndexLookup::AtWavelength);
+    EXPECT_DOUBLE_EQ(p.wavelength, 0.52);
+    EXPECT_DOUBLE_EQ(p.relIndexRe, (1.33 - 0.0052) / 1.0003);
+    EXPECT_NEAR(p.sizeParameter, 2 * kPi * 10 * 1.0003 / 0.52, 1e-12);
+    EXPECT_EQ(p.curveMode, 2);
+    EXPECT_EQ(p.mediumWaveNumberSq, 1);
+    models.refuse = true;
+    EXPECT_FALSE(setUpPoint(s, 4, p, std::ref(models)));
+}
+
 // ---- Results of a point.
 
 TEST(XScanResults, IntensityAndDegreeOfPolarisation)

@@ -355,3 +355,75 @@ TEST(GraphSeries, ResponseInTimeSamplesAndPlaces)
         EXPECT_LE(std::max(p.x0, p.x1), kRect.left + 7 * perFs + 1e-9);
     }
 }
+
+// The x of a point in each kind of step, against values worked by hand.
+TEST(GraphSeries, PointXFollowsTheStepKind)
+{
+    struct Case {
+        const char* what;
+        kinds::GraphFamily type;
+        bool logX, logSteps, fourier;
+        double sampleInterval;
+        long n;
+        double expected;
+    };
+    // xmin 2, xmax 4, step 0.5, first point 3; geometric steps from 1.5 by a ratio of 2;
+    // Fourier: 64 points; response in time: samples 0.25 fs apart, 8 in the transform.
+    const Case cases[] = {
+        {"linear steps from the first point", kinds::GraphFamily::Radius, false, false, false, 0, 7, 2 + 4 * 0.5},
+        {"geometric step n - 1 from the base", kinds::GraphFamily::Radius, false, true, false, 0, 2, 1.5 * 2},
+        {"geometric steps stop at xmax", kinds::GraphFamily::Radius, false, true, false, 0, 4, 4},
+        {"log axis steps from the calculation's minimum", kinds::GraphFamily::Radius, true, true, false, 0, 4,
+         0.75 * 8},
+        {"one per point for volume graphs", kinds::GraphFamily::VolumeX, false, false, false, 0, 5, 2 + 2},
+        {"Fourier frequency n / (points step)", kinds::GraphFamily::Angle, false, false, true, 0, 16,
+         16 / 64.0 / 0.5},
+        {"sample time, time 0 mid-transform", kinds::GraphFamily::Angle, false, false, false, 0.25, 6,
+         6 * 0.25 - 4 * 0.25},
+    };
+    for (const Case& c : cases) {
+        SeriesSettings s;
+        s.graphType = c.type;
+        s.logX = c.logX;
+        s.fourier = c.fourier;
+        s.fourierPoints = 64;
+        s.sampleInterval = c.sampleInterval;
+        s.transformPoints = 8;
+        s.step = 0.5;
+        s.calcXMin = 0.75;
+        SeriesXSteps steps;
+        steps.first = 3;
+        steps.logSteps = c.logSteps;
+        steps.base = 1.5;
+        steps.ratio = 2;
+        EXPECT_DOUBLE_EQ(seriesPointX(c.n, steps, 2, 4, s), c.expected) << c.what;
+    }
+}
+
+// Cutting a piece at the top (y 100) and bottom (y 500) edges, worked by hand.
+TEST(GraphSeries, PiecesAreCutAtTheBand)
+{
+    struct Case {
+        const char* what;
+        ScreenPiece in;
+        bool drawn;
+        ScreenPiece out;
+    };
+    const Case cases[] = {
+        {"inside: unchanged", {0, 200, 100, 400}, true, {0, 200, 100, 400}},
+        {"both above the top: nothing", {0, 50, 100, 80}, false, {0, 50, 100, 80}},
+        {"both below the bottom: nothing", {0, 600, 100, 900}, false, {0, 600, 100, 900}},
+        {"start above: cut at the top", {0, 0, 100, 200}, true, {50, 100, 100, 200}},
+        {"end below: cut at the bottom", {0, 300, 100, 700}, true, {0, 300, 50, 500}},
+        {"across the band: cut at both edges", {0, 0, 600, 600}, true, {100, 100, 500, 500}},
+        {"level piece: left as it is", {0, 300, 100, 300}, true, {0, 300, 100, 300}},
+    };
+    for (const Case& c : cases) {
+        ScreenPiece p = c.in;
+        EXPECT_EQ(clipPieceToBand(p, 100, 500), c.drawn) << c.what;
+        EXPECT_DOUBLE_EQ(p.x0, c.out.x0) << c.what;
+        EXPECT_DOUBLE_EQ(p.y0, c.out.y0) << c.what;
+        EXPECT_DOUBLE_EQ(p.x1, c.out.x1) << c.what;
+        EXPECT_DOUBLE_EQ(p.y1, c.out.y1) << c.what;
+    }
+}

@@ -79,20 +79,11 @@ void Refuse(Form1& f, const QString& prompt, const QString& title)
     f.RunState = kRunStop;
 }
 
-} // namespace
-
-void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& lambda, std::int32_t& NANG,
-                  Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
-                  std::int32_t j1, std::int32_t j2)
+// The sphere and the angles the series sums over.
+CoatedSphereInput ReadCoatedInput(Form1& f, const CoatedValues& v, float r1, float m1, float t, float m2,
+                                  double lambda, std::int32_t NANG, std::int32_t na2, std::int32_t j1,
+                                  std::int32_t j2)
 {
-    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
-    const CoatedValues v = d.values();
-    const auto na2 = static_cast<std::int32_t>(std::max(wholeNumber(NANG * 2.0 - 1), 0.0));
-    S1.redim(1, na2);
-    S2.redim(1, na2);
-    const bool debye = v.debye == 1;
-    const bool range = debye && v.range == 1;
-
     CoatedSphereInput in;
     in.recursion = v.recursion;
     in.x = (kTwoPi * r1) / lambda;
@@ -115,15 +106,16 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         in.angleStep = runStep(f);
     }
     in.convergence = type == GraphFamily::Convergence;
-    f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
-    const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
+    return in;
+}
 
-    std::vector<std::int32_t> positions;
-    if (Absorbing(in) && debye) {
-        // Debye terms are formed for real indices only (the input check refuses the run first).
-        Refuse(f, kDebyeRealOnly, "Input error");
-        return;
-    }
+// Which terms of the series the dialog chooses, and the caption that names them. The paths of
+// a range are chosen one after the other in the path list; `positions` keeps their places.
+void ChooseCoatedTerms(Form1& f, dlogCoatedSphere& d, const CoatedValues& v, const QString& head,
+                       CoatedSphereInput& in, std::vector<std::int32_t>& positions)
+{
+    const bool debye = v.debye == 1;
+    const bool range = debye && v.range == 1;
     if (Absorbing(in)) {
         // The whole series of complex indices: no recursion variant to name.
         showMethodCaption(f, "Coated sphere, absorbing");
@@ -157,11 +149,14 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         // Debye terms with no way of choosing one: no term.
         in.series = CoatedSeries::Label;
     }
+}
 
-    const std::int32_t terms = CoatedTermCount(in);
-    if (in.convergence)
-        f.CalcXMax = terms;  // the convergence graph's range: the terms summed
-
+// Sums the series, showing each path as it starts and the progress over the paths and the
+// orders, and stopping when the user stops the run.
+CoatedSphereResult SumCoatedShowingProgress(Form1& f, dlogCoatedSphere& d, const CoatedSphereInput& in,
+                                            const QString& head, const std::vector<std::int32_t>& positions,
+                                            bool range, std::int32_t terms)
+{
     // Progress counts the paths, then the orders of the sums; the counters of a loop that
     // calls this routine (the samples of a distribution) are put back afterwards.
     const double savedDone = f.ProgressDone, savedTotal = f.ProgressTotal;
@@ -181,9 +176,56 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
         tk::DoEvents();
         return f.RunState != kRunStop;
     };
-    const CoatedSphereResult r = SumCoatedSphere(in, TermHook::Of(order), TermHook::Of(pathStart));
+    CoatedSphereResult r = SumCoatedSphere(in, TermHook::Of(order), TermHook::Of(pathStart));
     f.ProgressDone = savedDone;
     f.ProgressTotal = savedTotal;
+    return r;
+}
+
+// The convergence graph: the intensities after each term.
+void StoreCoatedConvergence(Form1& f, const CoatedSphereResult& r, std::int32_t terms)
+{
+    for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+        if (a->upper() < terms)
+            a->redim(terms);
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        f.IntensityPerp[n] = r.trackPerp[n];
+        f.IntensityPara[n] = r.trackPara[n];
+        f.IntensityUnpol[n] = (f.IntensityPara[n] + f.IntensityPerp[n]) / 2;
+    }
+}
+
+} // namespace
+
+void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& lambda, std::int32_t& NANG,
+                  Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                  std::int32_t j1, std::int32_t j2)
+{
+    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const CoatedValues v = d.values();
+    const auto na2 = static_cast<std::int32_t>(std::max(wholeNumber(NANG * 2.0 - 1), 0.0));
+    S1.redim(1, na2);
+    S2.redim(1, na2);
+    const bool debye = v.debye == 1;
+    const bool range = debye && v.range == 1;
+
+    CoatedSphereInput in = ReadCoatedInput(f, v, r1, m1, t, m2, lambda, NANG, na2, j1, j2);
+    f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
+    const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
+
+    std::vector<std::int32_t> positions;
+    if (Absorbing(in) && debye) {
+        // Debye terms are formed for real indices only (the input check refuses the run first).
+        Refuse(f, kDebyeRealOnly, "Input error");
+        return;
+    }
+    ChooseCoatedTerms(f, d, v, head, in, positions);
+
+    const std::int32_t terms = CoatedTermCount(in);
+    if (in.convergence)
+        f.CalcXMax = terms;  // the convergence graph's range: the terms summed
+
+    const CoatedSphereResult r = SumCoatedShowingProgress(f, d, in, head, positions, range, terms);
 
     f.AngularPi.redim(1);
     f.PartialS1.redim(1, 1);
@@ -220,16 +262,8 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     f.Qabs = r.qabs;
     Qback = r.qback;
     g = r.g;
-    if (in.convergence) {
-        for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
-            if (a->upper() < terms)
-                a->redim(terms);
-        for (std::int32_t n = 1; n <= terms; ++n) {
-            f.IntensityPerp[n] = r.trackPerp[n];
-            f.IntensityPara[n] = r.trackPara[n];
-            f.IntensityUnpol[n] = (f.IntensityPara[n] + f.IntensityPerp[n]) / 2;
-        }
-    }
+    if (in.convergence)
+        StoreCoatedConvergence(f, r, terms);
 }
 
 CoatedRadii LayerRadiiFor(const CoatedValues& v, double R)

@@ -251,26 +251,12 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     Qback = r.qback;
 }
 
-void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
-                 Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
-                 std::int32_t Jmin, std::int32_t Jmax)
+namespace {
+
+// The run arrays of the Debye series: the amplitudes for 2 NANG - 1 angles and the functions
+// of every term.
+void SizeDebyeArrays(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2)
 {
-    if (mnuGaussian(f).checked()) {
-        DebyeGaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
-        return;
-    }
-    if (cboRays(f).text() == "0" && x * mIm > 700) {
-        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
-        f.CalcMethod = Method::Mie;
-        BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
-        f.CalcMethod = Method::Debye;
-        return;
-    }
-
-    if (!SeriesCounts(f, x, mRe, mIm, true))
-        return;
-    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
-
     if (NANG < 2)
         NANG = 2;
     f.AngleCountFull = 2 * NANG - 1;
@@ -286,17 +272,12 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
                     &f.T12e, &f.T21m, &f.T21e, &f.An2, &f.Bn2})
         a->redim(top, 2);
     f.AngularPi0.redim(top);
+}
 
-    RaysCheck(f);
-    if (cboRays(f).text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
-        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
-        f.RunState = kRunStop;
-        return;
-    }
-    f.AngleStep = kHalfPi / (NANG - 1);
-    f.Xp1 = x * mRe;
-    f.Xp2 = x * mIm;
-
+// What the series sums: the sphere, the angles, the ray orders and the partial waves.
+DebyeSeriesInput ReadDebyeInput(Form1& f, double x, double mRe, double mIm, std::int32_t NANG,
+                                std::int32_t Jmin, std::int32_t Jmax, std::int32_t top, bool convergence)
+{
     DebyeSeriesInput in;
     in.x = x;
     in.m = {mRe, mIm};
@@ -309,7 +290,14 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     PartialWaveRange(f, x, top, in.partialMin, in.partialMax);
     in.recursion = mnuDebyeRecursion(f).checked();
     in.convergence = convergence;
+    return in;
+}
 
+// Sums the series, showing the stage timers, the order being summed and the progress, and
+// stopping when the user stops the run.
+DebyeSeriesResult SumDebyeShowingProgress(Form1& f, const DebyeSeriesInput& in, std::int32_t Jmin,
+                                          std::int32_t Jmax)
+{
     DebyeHooks hooks;
     auto stage = [&f](std::int32_t s) {
         if (s == kDebyeFunctionsOfX) {
@@ -353,16 +341,13 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     hooks.angleDone = TermHook::Of(angle);
     f.ProgressTotal = static_cast<double>(Jmax - Jmin + 1) * f.RayOrderCount;
     f.TimerStart = NowSeconds();
-    const DebyeSeriesResult r = SumDebyeSeries(in, hooks);
+    return SumDebyeSeries(in, hooks);
+}
 
-    if (r.status == DebyeStatus::Refused) {
-        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
-        f.RunState = kRunStop;
-        return;
-    }
-    if (r.status == DebyeStatus::Abandoned)
-        return;
-
+// Keeps what the series left for the later steps of the run and the amplitudes.
+void StoreDebyeResult(Form1& f, const DebyeSeriesResult& r, Array2<double>& S1, Array2<double>& S2,
+                      std::int32_t top, bool convergence)
+{
     f.ScaleExponent = r.scaleExponent;
     f.ScaleFactor = r.scaleFactor;
     f.InvMXSqRe = r.inverseMxSquared.real();
@@ -405,6 +390,72 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
             f.IntensityUnpol[n] = (r.convPara[n] + r.convPerp[n]) / 2;
         }
     }
+}
+
+// Takes the geometric-optics part away from the amplitudes, leaving the waves beyond it.
+void SubtractGeometricPart(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+                           double& Qext, double& Qsca, double& Qback, double& g)
+{
+    const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
+    f.PartialS1.redim(1, points);
+    f.PartialS2.redim(1, points);
+    f.CalcMethod = Method::YoungMod;
+    GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
+    f.CalcMethod = Method::Debye;
+    for (std::int32_t j = f.FirstCalcIndex; j <= f.LastCalcIndex; ++j)
+        for (std::int32_t k = 0; k <= 1; ++k)
+            if (S1.contains(k, j) && f.PartialS1.contains(k, j)) {
+                S1(k, j) -= f.PartialS1(k, j);
+                S2(k, j) -= f.PartialS2(k, j);
+            }
+}
+
+} // namespace
+
+void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                 Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
+                 std::int32_t Jmin, std::int32_t Jmax)
+{
+    if (mnuGaussian(f).checked()) {
+        DebyeGaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
+        return;
+    }
+    if (cboRays(f).text() == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = Method::Mie;
+        BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+        f.CalcMethod = Method::Debye;
+        return;
+    }
+
+    if (!SeriesCounts(f, x, mRe, mIm, true))
+        return;
+    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
+
+    SizeDebyeArrays(f, NANG, S1, S2);
+    const std::int32_t top = f.TermCount;
+
+    RaysCheck(f);
+    if (cboRays(f).text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return;
+    }
+    f.AngleStep = kHalfPi / (NANG - 1);
+    f.Xp1 = x * mRe;
+    f.Xp2 = x * mIm;
+    const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, top, convergence);
+    const DebyeSeriesResult r = SumDebyeShowingProgress(f, in, Jmin, Jmax);
+
+    if (r.status == DebyeStatus::Refused) {
+        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return;
+    }
+    if (r.status == DebyeStatus::Abandoned)
+        return;
+
+    StoreDebyeResult(f, r, S1, S2, top, convergence);
 
     // Efficiencies of a clear sphere from the forward amplitude.
     if (tk::valueOf(txtRefractImag(f)) == 0) {
@@ -413,19 +464,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         f.Qabs = 0;
     }
 
-    if (mnuSWsub(f).checked()) {
-        const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
-        f.PartialS1.redim(1, points);
-        f.PartialS2.redim(1, points);
-        f.CalcMethod = Method::YoungMod;
-        GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
-        f.CalcMethod = Method::Debye;
-        for (std::int32_t j = f.FirstCalcIndex; j <= f.LastCalcIndex; ++j)
-            for (std::int32_t k = 0; k <= 1; ++k)
-                if (S1.contains(k, j) && f.PartialS1.contains(k, j)) {
-                    S1(k, j) -= f.PartialS1(k, j);
-                    S2(k, j) -= f.PartialS2(k, j);
-                }
-    }
+    if (mnuSWsub(f).checked())
+        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
     f.TimerScattering = NowSeconds();
 }
