@@ -67,8 +67,9 @@ LegendLayout legendLayout(const LegendInputs& in)
     l.clearStrip = true;
     const Slots s = legendSlots(in.size, in.sizeSpecial);
     if (in.graphType == GraphFamily::EfficiencyRadius || in.graphType == GraphFamily::EfficiencyWavelength) {
+        // The efficiencies against wavelength number their variants as those against size do.
         const kinds::Efficiency efficiency =
-            kinds::efficiencyOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype));
+            kinds::efficiencyOf(GraphFamily::EfficiencyRadius, static_cast<std::int16_t>(in.graphSubtype));
         if (efficiency != kinds::Efficiency::Q && efficiency != kinds::Efficiency::C)
             return l;
         const std::string k = efficiency == kinds::Efficiency::Q ? "Q" : "C";
