@@ -7,13 +7,14 @@ with a bare number instead of naming the kind.
 What counts, outside the kinds' own tables (src/settings/kinds*):
   - a comparison of a family or method expression with a whole number (==, !=, <, <=, >, >=,
     either side), or an assignment of a number to one (a local copy's own assignments aside);
-  - a number in the set of `isOneOf(expression, {...})`;
+  - a number in the set of `isOneOf(expression, {...})` or `oneOf(expression, {...})`;
   - `case N:` in a `switch` on such an expression.
 A family expression is a name ending in GraphType, PrevGraphType or graphType, or the `type`
 of a graph code (`graph.type`, `code->type`); a method expression one ending in CalcMethod,
 calcMethod, or `.method` of the caption's inputs; a local copy (`const int t = f.GraphType;`) or
 a parameter named graphType / calcMethod counts as the expression it copies. Variants
-(GraphSubtype, graphSubtype, their copies, and integers named subtype or sub) are counted apart:
+(GraphSubtype, graphSubtype, the `subtype` of a graph code, a choice's `variant()`, their copies,
+and integers named subtype or sub) are counted apart:
 their numbers name a graph within its family.
 
 --list prints every place found; --before REV prints the figures of src/ at the git revision REV
@@ -30,7 +31,7 @@ import tempfile
 
 FAMILY = r'(?:\b\w*(?:GraphType|graphType)\b|\b(?:graph|code)(?:\.|->)type\b)'
 METHOD = r'(?:\b\w*(?:CalcMethod|calcMethod)\b|\bin\.method\b)'
-VARIANT = r'(?:\b\w*(?:GraphSubtype|graphSubtype)\b)'
+VARIANT = r'(?:\b\w*(?:GraphSubtype|graphSubtype)\b|\.subtype\b|\bvariant\(\))'
 OPS = r'(?:==|!=|<=|>=|<|>)'
 NUMBER = r'(?<![\w.])\d+(?![\w.])'
 
@@ -80,7 +81,7 @@ def literal_places(text, expr, base):
         places.append(m.start())
     for m in re.finditer(NUMBER + r'\s*(?:==|!=|<=|>=|<|>)\s*' + expr, text):
         places.append(m.start())
-    for m in re.finditer(r'\bisOneOf\(\s*' + expr + r'\s*,\s*\{([\d,\s]+)\}', text):
+    for m in re.finditer(r'\b(?:isOneOf|oneOf)\(\s*' + expr + r'\s*,\s*\{([\d,\s]+)\}', text):
         places.extend([m.start()] * len(re.findall(r'\d+', m.group(1))))
     places.extend(switch_cases(text, expr))
     return places

@@ -1,6 +1,7 @@
 #include "colour/false_colours.h"
 
 #include "colour/colour_finish.h"
+#include "settings/kinds_rows.h"
 
 namespace colour {
 
@@ -9,8 +10,7 @@ FalseColourScale falseColourScale(double brightness, kinds::GraphFamily family, 
     using kinds::GraphFamily;
     if (brightness <= 0)
         return FalseColourScale::Grey;
-    if ((family == GraphFamily::MapIndexSize && graphSubtype < 4) || family == GraphFamily::MapImaginarySize ||
-        (family == GraphFamily::MapRealImaginary && graphSubtype == 1))
+    if (kinds::mapShowsEfficiencies(family, static_cast<std::int16_t>(graphSubtype)))
         return FalseColourScale::Linear;
     return FalseColourScale::Logarithmic;
 }

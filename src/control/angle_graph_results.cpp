@@ -153,9 +153,9 @@ void replotAngleGraph(Form1& f)
     auto& s = st(f);
     if (s.GraphType != GraphFamily::Angle)
         return;
-    if (s.GraphSubtype == 1 && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
+    if (s.graphKind() == kinds::Graph::IntensityAngle && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
         perAngleResults(f, false);
-    if (s.GraphSubtype == 6 && !services().Mueller)
+    if (s.graphKind() == kinds::Graph::ScatteringMatrix && !services().Mueller)
         return;
     drawAngleGraph(f);
 }

@@ -150,7 +150,7 @@ void sizeTransformAndWhiteLight(const ArraySizingInputs& in, ArraySizing& out)
 {
     const auto gt = in.graphType;
     // 6. Impulse response of the efficiencies: four transform inputs of one dimension.
-    if (gt == GraphFamily::EfficiencyWavelength && in.graphSubtype == 13) {
+    if (kinds::graphOf(gt, in.graphSubtype) == kinds::Graph::QImpulseResponse) {
         out.transformInputs = in.fftPoints;
         out.image = Bounds2{1, 1};
         out.stepValues = Bounds2{1, 1};
@@ -177,7 +177,7 @@ void sizeXScansAndBins(const ArraySizingInputs& in, const SizingWindow& w, Array
         out.partialPairs = clampedInt32(out.temp1 + 1.0);
         out.perPoint = out.temp1 < kStandardAngleBound ? kStandardAngleBound : clampedInt32(out.temp1 + 1.0);
         // The impulse response of the efficiencies writes one value per transform point.
-        if (gt == GraphFamily::EfficiencyWavelength && in.graphSubtype == 13)
+        if (kinds::graphOf(gt, in.graphSubtype) == kinds::Graph::QImpulseResponse)
             out.perPoint = std::max(*out.perPoint, in.fftPoints);
     }
 

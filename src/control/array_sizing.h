@@ -11,7 +11,7 @@ namespace control {
 
 struct ArraySizingInputs {
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    std::int16_t graphSubtype = 1;
+    std::int16_t graphSubtype = kinds::kFirstVariant;
     kinds::Method calcMethod = kinds::Method::Mie;
     std::int32_t angleCount = 0;     // angles of the current grid over 0..90 degrees
     std::int32_t fftPoints = 0;      // transform length of the impulse responses

@@ -272,7 +272,7 @@ void layOutMapPanels(Form1& f)
     }
     const bool efficiencies = s.GraphType == GraphFamily::MapIndexSize ||
                               s.GraphType == GraphFamily::MapImaginarySize ||
-                              (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 1);
+                              s.graphKind() == kinds::Graph::MapQRealImaginary;
     const QString captions[3] = {efficiencies ? "Qext" : "Perpendicular polarisation",
                                  efficiencies ? "Qsca" : "Parallel polarisation",
                                  efficiencies ? "Qabs" : "Unpolarised"};
@@ -288,9 +288,9 @@ void layOutMapPanels(Form1& f)
 void leeStepValues(Form1& f, std::int32_t k)
 {
     auto& s = st(f);
-    if (s.GraphSubtype == 1) {
+    if (s.graphKind() == kinds::Graph::LeeRadius) {
         s.Radius = leeStepRadius(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
-    } else if (s.GraphSubtype == 2) {
+    } else if (s.graphKind() == kinds::Graph::LeeRefractiveIndex) {
         s.RefractReal = leeStepIndex(f, k);
         f.boundValues().change(&settings::WindowValues::refractReal, plainText(s.RefractReal));
         s.RelRefractImag = valueOf(txtRefractImag(f));
@@ -308,7 +308,7 @@ void leeStep(Form1& f, std::int32_t k)
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 950, 13000, 1250);
     canvas.setForeColor(tk::kBlack);
-    if (s.GraphSubtype == 1) {
+    if (s.graphKind() == kinds::Graph::LeeRadius) {
         canvas.setCurrentX(9200);
         canvas.setCurrentY(950);
         canvas.print("Step: " + qs(signedText(k)) + "   Radius = " + qs(formatNumber(s.Radius, "#,##0.####")));
@@ -430,7 +430,7 @@ void runPictureGraph(Form1& f)
         const LeeRange lee = leeRangeOf(f);
         s.MapParamMin = lee.min;
         s.MapParamMax = lee.max;
-        if (s.GraphSubtype == 2)
+        if (s.graphKind() == kinds::Graph::LeeRefractiveIndex)
             s.Radius = valueOf(txtAngle(f));
     } else if (kinds::isMap(gt)) {
         const double lowest = valueOf(txtF9_min(f));

@@ -119,7 +119,7 @@ bool prepare(Form1& f)
     }
     // The volume graphs read the intensities of the last angle graph: whether they are there.
     if (roadOf(s.GraphType, s.GraphSubtype) != Road::Volume)
-        s.AngleResultsHeld = s.GraphType == GraphFamily::Angle && s.GraphSubtype != 5;
+        s.AngleResultsHeld = s.GraphType == GraphFamily::Angle && s.graphKind() != kinds::Graph::Contour2Angle;
     if (s.OverplotFromFile == 1 || s.RunState == kRunOverplot) {
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;

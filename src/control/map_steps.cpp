@@ -32,7 +32,8 @@ bool angleMapParameter(const AngleMapSettings& s, std::int32_t i, MapStepValues&
     const double p = stepParameter(s.lo, s.hi, i, s.steps);
     switch (s.graphType) {
     case GraphFamily::MapAngleIndex:
-        if (s.graphSubtype == 1) {
+        if (kinds::graphOf(s.graphType, static_cast<std::int16_t>(s.graphSubtype)) ==
+            kinds::Graph::MapAngleSphereIndex) {
             v.refractReal = p;
             v.refractImag = s.fixed;
             v.refractMedium = s.refractMediumBox;
@@ -113,10 +114,10 @@ void sunSmoothedModuli(const colour::SunDisc& disc, std::int32_t first, std::spa
 
 QMapKind qMapKindOf(kinds::GraphFamily graphType, int graphSubtype)
 {
-    if ((graphType == GraphFamily::MapIndexSize && graphSubtype == 4) ||
-        (graphType == GraphFamily::MapRealImaginary && graphSubtype == 3))
+    const auto graph = kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype));
+    if (kinds::isOneOf(graph, {kinds::Graph::MapIndexSize, kinds::Graph::MapRealImaginary}))
         return QMapKind::FixedAngle;
-    if (graphType == GraphFamily::MapIndexSize && graphSubtype == 2)
+    if (graph == kinds::Graph::MapQ1IndexSize)
         return QMapKind::Reduced;
     return QMapKind::Efficiencies;
 }
@@ -148,7 +149,7 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
         c.refractReal = column;
         c.refractImag = g.innerMax / std::pow(static_cast<double>(g.indexRatio), j);
     }
-    if (t == GraphFamily::MapIndexSize && g.graphSubtype == 4) {
+    if (kinds::graphOf(t, static_cast<std::int16_t>(g.graphSubtype)) == kinds::Graph::MapIndexSize) {
         c.sizeParameter = g.logarithmicX ? g.innerMin * std::pow(g.factor, j)
                                          : g.innerMin + (g.innerMax - g.innerMin) * j / g.innerSteps;
     } else if (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) {

@@ -33,7 +33,7 @@ using MapStepValues = XScanPoint;
 // What the steps of an angle map read: the second parameter's boxes and the index boxes.
 struct AngleMapSettings {
     kinds::GraphFamily graphType = kinds::GraphFamily::MapAngleIndex;
-    int graphSubtype = 1;
+    int graphSubtype = kinds::kFirstVariant;
     double lo = 0, hi = 0;  // first and last value of the stepped parameter
     std::int32_t steps = 1; // intervals: steps + 1 columns
     double fixed = 0;       // the other part of the index (22/1: imaginary, 23: real)
@@ -78,7 +78,7 @@ QMapKind qMapKindOf(kinds::GraphFamily graphType, int graphSubtype);
 // The grid of the maps over two parameters.
 struct QMapGrid {
     kinds::GraphFamily graphType = kinds::GraphFamily::MapIndexSize;
-    int graphSubtype = 1;
+    int graphSubtype = kinds::kFirstVariant;
     bool logarithmicX = false;   // geometric size steps of the index-versus-size map
     double innerMin = 0, innerMax = 0, innerSteps = 0;
     double factor = 0;           // (max / min)^(1 / steps) of the size steps

@@ -593,7 +593,7 @@ void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells,
         s.Temp2 = cells.back().second;
     }
     s.ColourMax = columnMax;
-    s.MapLastRow = (s.GraphType == GraphFamily::MapIndexSize && s.GraphSubtype == 4)
+    s.MapLastRow = s.graphKind() == kinds::Graph::MapIndexSize
                        ? static_cast<std::int32_t>(cells.size()) - 1
                        : -1;
     s.MapValueMax = std::max(s.ColourMax, s.MapValueMax);
@@ -646,7 +646,7 @@ CellMap cellMapOf(Form1& f)
     m.grid.innerMax = xMax;
     m.grid.innerSteps = xSteps;
     m.grid.factor = s.GraphType == GraphFamily::MapIndexSize || s.GraphType == GraphFamily::MapImaginarySize ||
-                            (s.GraphType == GraphFamily::MapRealImaginary && s.GraphSubtype == 3)
+                            s.graphKind() == kinds::Graph::MapRealImaginary
                         ? geometricFactor(xMax, xMin, xSteps)
                         : s.MapXFactor;
     m.grid.indexRatio = s.GraphType == GraphFamily::MapRealImaginary

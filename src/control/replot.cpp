@@ -39,7 +39,7 @@ namespace {
 
 bool efficiencyResponse(const WindowState& s)
 {
-    return s.GraphType == GraphFamily::EfficiencyWavelength && s.GraphSubtype == 13 && s.SampleIntervalFs > 0 &&
+    return s.graphKind() == kinds::Graph::QImpulseResponse && s.SampleIntervalFs > 0 &&
            s.FFTPoints > 0;
 }
 
@@ -195,7 +195,7 @@ bool redraw(Form1& f, bool straightToDrawing)
             s.InputError = 0;
             return true;
         }
-        if (s.GraphType == GraphFamily::Wavelength && s.GraphSubtype == 2) {
+        if (s.graphKind() == kinds::Graph::ScatteringMatrixWavelength) {
             svc.Mueller(f);
             return true;
         }
@@ -273,7 +273,7 @@ void replot(Form1& f)
         }
     }
     LockON(f);
-    if (s.GraphType == GraphFamily::Wavelength && s.GraphSubtype == 10) {
+    if (s.graphKind() == kinds::Graph::DebyeAnalysis) {
         svc.replotDebyeAnalysis(f);
         return finish(f);
     }

@@ -14,7 +14,8 @@ namespace control {
 Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
 {
     const auto gt = graphType;
-    if (gt == GraphFamily::Angle && graphSubtype == 5)
+    const auto graph = kinds::graphOf(gt, static_cast<std::int16_t>(graphSubtype));
+    if (graph == kinds::Graph::Contour2Angle)
         return Road::Contour;
     if (gt == GraphFamily::Angle || gt == GraphFamily::LeeDiagram)
         return Road::Angle;
@@ -22,7 +23,7 @@ Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
         return Road::Map;
     if (kinds::isVolume(gt))
         return Road::Volume;
-    if (gt == GraphFamily::Wavelength && graphSubtype == 10)
+    if (graph == kinds::Graph::DebyeAnalysis)
         return Road::DebyeAnalysis;
     return Road::XScan;
 }

@@ -147,7 +147,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
     if (s.GraphType == GraphFamily::LeeDiagram) {
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
-        if (s.GraphSubtype == 2) {
+        if (s.graphKind() == kinds::Graph::LeeRefractiveIndex) {
             const double radius = valueOf(txtAngle(f));
             const double medium = start.boxes.refractMedium;
             for (const double wavelength : wavelengths)

@@ -69,7 +69,7 @@ void sizeWhiteLightTables(Form1& f)
 bool wavelengthValues(Form1& f, std::int32_t j)
 {
     auto& s = st(f);
-    const bool leeAgainstIndex = s.GraphType == GraphFamily::LeeDiagram && s.GraphSubtype == 2;
+    const bool leeAgainstIndex = s.graphKind() == kinds::Graph::LeeRefractiveIndex;
     if (s.WavelengthCount == 1)
         s.Wavelength = runLambda(f);
     else

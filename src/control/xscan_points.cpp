@@ -107,7 +107,7 @@ bool logarithmicPoints(kinds::GraphFamily graphType, int graphSubtype, bool loga
 {
     if (!logarithmicMenu || !takesLogarithmicCount(graphType))
         return false;
-    return !(graphType == GraphFamily::EfficiencyWavelength && graphSubtype >= 13);
+    return kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype)) != kinds::Graph::QImpulseResponse;
 }
 
 double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
@@ -162,13 +162,13 @@ bool radiusPoint(Rules& r, const ScanPoint& c)
     const XScanSettings& s = r.s;
     XScanPoint& p = r.p;
     r.wavelengthOfBox();
-    if (s.graphSubtype == 2) {
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter) {
         p.sizeParameter = c.x;
         r.radiusFromSize();
         r.byMenus();
         return true;
     }
-    if (s.graphSubtype == 3) {
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Diameter) {
         // The diameter halved: the radius of the sphere, for the routines and the volume.
         double diameter = c.x;
         r.atMost(diameter, s.xMax);
@@ -227,7 +227,7 @@ bool efficiencyWavelengthPoint(Rules& r, const ScanPoint& c)
 {
     const XScanSettings& s = r.s;
     XScanPoint& p = r.p;
-    if (s.graphSubtype >= 13) {
+    if (kinds::graphOf(s.graphType, s.graphSubtype) == kinds::Graph::QImpulseResponse) {
         p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, c.i, s.lambdaBox);
         if (!r.atWavelength())
             return false;
@@ -251,12 +251,12 @@ bool asymmetryPoint(Rules& r, const ScanPoint& c)
 {
     const XScanSettings& s = r.s;
     XScanPoint& p = r.p;
-    if (s.graphSubtype == 3)
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Wavelength)
         return r.alongTheAxis(c.x);
     r.wavelengthOfBox();
-    r.fromBoxes(s.graphType == GraphFamily::Asymmetry && s.graphSubtype == 2);
+    r.fromBoxes(kinds::graphOf(s.graphType, s.graphSubtype) == kinds::Graph::AsymmetrySize);
     r.absorbing();
-    if (s.graphSubtype == 2) {
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter) {
         p.sizeParameter = c.x;
         r.radiusFromSize();
         r.byMenus();
@@ -283,7 +283,7 @@ bool powerPoint(Rules& r, const ScanPoint& c)
     p.firstAngle = clampedInt32(s.powerAngleMin / s.powerAngleStep + 1);
     p.windowEnd = s.powerAngleMax / s.powerAngleStep + 1;
     const double x18 = xValue(s.xMinBox, s.step, s.logStepRatio, c.i, c.logarithmic);
-    if (s.graphSubtype == 3) {
+    if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Wavelength) {
         p.wavelength = x18 / 1000;
         const auto n = r.indices(IndexLookup::ByWavelengthText, p.wavelength);
         if (!n)
@@ -297,7 +297,8 @@ bool powerPoint(Rules& r, const ScanPoint& c)
         p.mediumWaveNumberSq = s.amplitude ? p.mediumWaveNumber : p.mediumWaveNumber * p.mediumWaveNumber;
         return true;
     }
-    p.radius = s.graphSubtype == 2 ? halfOf(s, c, s.xMinBox) : x18;
+    p.radius =
+        kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Diameter ? halfOf(s, c, s.xMinBox) : x18;
     r.sizeFromRadius();
     return true;
 }
@@ -365,32 +366,25 @@ double spheresPerCubicCentimetre(double radius)
     return 1e-6 / (((4.0 / 3.0) * kPi) * std::pow(1e-6 * radius, 3));
 }
 
-std::optional<PointValues> efficiencyValues(int subtype, double radius, double qext, double qsca, double qback)
+std::optional<PointValues> efficiencyValues(kinds::Efficiency efficiency, double radius, double qext, double qsca,
+                                            double qback)
 {
     PointValues v;
-    switch (subtype) {
-    case 1:
-    case 3:
-    case 5:
+    switch (efficiency) {
+    case kinds::Efficiency::Q:
         v.perp = qext;
         v.para = qsca;
         v.unpol = qext - qsca;
         return v;
-    case 2:
-    case 4:
-    case 6:
+    case kinds::Efficiency::C:
         v.perp = geometricSection(radius) * qext * 1e-12;
         v.para = geometricSection(radius) * qsca * 1e-12;
         v.unpol = v.perp - v.para;
         return v;
-    case 7:
-    case 8:
-    case 9:
+    case kinds::Efficiency::Qback:
         v.perp = qback;
         return v;
-    case 10:
-    case 11:
-    case 12:
+    case kinds::Efficiency::Qradar:
         v.perp = (qback * 4) * kPi;
         return v;
     default:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include "settings/kinds.h"
+#include "settings/kinds_rows.h"
 
 namespace control {
 
@@ -47,7 +48,7 @@ float scanFraction(kinds::GraphFamily graphType, double i, std::int32_t first, s
 // What the set-up of the points reads: the graph, the range, the menus and the boxes.
 struct XScanSettings {
     kinds::GraphFamily graphType = kinds::GraphFamily::Wavelength;
-    std::int16_t graphSubtype = 1;
+    std::int16_t graphSubtype = kinds::kFirstVariant;
     double xMin = 0, xMax = 0; // the x range of the scan
     double xMinBox = 0;        // the minimum box itself (the power graph reads it)
     double step = 0;           // the step box: a step, or the number of logarithmic steps
@@ -131,9 +132,10 @@ double geometricSection(double radius);
 // Spheres of radius r (um) in one cubic centimetre of sphere material.
 double spheresPerCubicCentimetre(double radius);
 
-// Efficiencies, cross sections (square metres), backscattering and radar efficiency by
-// the subtype of the efficiency graphs (1 .. 12); nothing for the impulse response (13).
-std::optional<PointValues> efficiencyValues(int subtype, double radius, double qext, double qsca, double qback);
+// Efficiencies, cross sections (square metres), backscattering and radar efficiency, as the
+// efficiency graph shows them; nothing for the impulse response (and the other graphs).
+std::optional<PointValues> efficiencyValues(kinds::Efficiency efficiency, double radius, double qext, double qsca,
+                                            double qback);
 
 // Qsca / Qext; 0 for a sphere that removes nothing from the beam (Qext 0, m = 1).
 double albedo(double qsca, double qext);

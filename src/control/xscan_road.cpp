@@ -50,7 +50,7 @@ namespace {
 
 bool impulseOfEfficiencies(const WindowState& s)
 {
-    return s.GraphType == GraphFamily::EfficiencyWavelength && s.GraphSubtype >= 13;
+    return s.graphKind() == kinds::Graph::QImpulseResponse;
 }
 
 
@@ -248,7 +248,8 @@ void efficiencyResults(Form1& f, std::int32_t x)
 {
     auto& s = st(f);
     PointValues v{s.IntensityPerp[x], s.IntensityPara[x], s.IntensityUnpol[x]};
-    if (const auto e = efficiencyValues(s.GraphSubtype, s.Radius, s.Qext, s.Qsca, s.Qback)) {
+    if (const auto e = efficiencyValues(kinds::efficiencyOf(s.GraphType, s.GraphSubtype), s.Radius, s.Qext, s.Qsca,
+                                        s.Qback)) {
         v = *e;
     } else {
         // The spectra of the impulse response: the pulse's spectrum times k times Qext and Qsca.
@@ -295,7 +296,7 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     const std::int32_t x = clampedInt32(s.XPointIndex);
     const auto gt = s.GraphType;
     const bool polydisperse = optDisp(f).value();
-    if (gt == GraphFamily::Radius && s.GraphSubtype == 2) {
+    if (s.graphKind() == kinds::Graph::IntensitySizeParameter) {
         // Against the size parameter: the amplitude per unit of cross-section.
         const double area = geometricSection(s.Radius);
         for (auto* a : {&s.AmplitudeS1, &s.AmplitudeS2})
@@ -690,7 +691,7 @@ void displayXScan(Form1& f)
 {
     auto& s = st(f);
     if (s.GraphType == GraphFamily::Wavelength) {
-        if (s.GraphSubtype == 2)
+        if (s.graphKind() == kinds::Graph::ScatteringMatrixWavelength)
             services().Mueller(f);
         else
             displayOneSet(f);

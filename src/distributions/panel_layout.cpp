@@ -165,7 +165,8 @@ void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Buil
     }
     if (!in.disperse)
         return;
-    const bool indexAxis = lee && in.graphSubtype == 2;
+    const bool indexAxis = lee && kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype)) ==
+                                      kinds::Graph::LeeRefractiveIndex;
     b.text(13400, 2320, indexAxis ? "Refractive index" : kRadiusTitle);
     if (!usable)
         return;

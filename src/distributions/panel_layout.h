@@ -54,7 +54,7 @@ struct PanelInput {
     Shape shape = Shape::Normal;
     bool disperse = true;     // the polydisperse option is selected
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    int graphSubtype = 1;
+    int graphSubtype = kinds::kFirstVariant;
     std::string countText;    // the text of the sample-count list
     std::string shapeText;    // the text of the distribution list
 

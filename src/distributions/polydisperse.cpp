@@ -1,22 +1,26 @@
 #include "distributions/polydisperse.h"
 
 #include "numeric/constants.h"
+#include "settings/kinds_rows.h"
 
 namespace distributions {
 
+using kinds::Efficiency;
+using kinds::Graph;
 using kinds::GraphFamily;
 
 bool formsPolydisperseGraph(GraphFamily family, int graphSubtype)
 {
+    const auto graph = kinds::graphOf(family, static_cast<std::int16_t>(graphSubtype));
     switch (family) {
-    case GraphFamily::Angle: return graphSubtype != 5 && graphSubtype != 6;
-    case GraphFamily::Wavelength: return graphSubtype == 1;
+    case GraphFamily::Angle: return !kinds::isOneOf(graph, {Graph::Contour2Angle, Graph::ScatteringMatrix});
+    case GraphFamily::Wavelength: return graph == Graph::IntensityWavelength;
     case GraphFamily::Radius:
     case GraphFamily::RefractiveIndex:
     case GraphFamily::EfficiencyRadius:
     case GraphFamily::Asymmetry:
     case GraphFamily::Albedo: return true;
-    case GraphFamily::EfficiencyWavelength: return graphSubtype != 13;
+    case GraphFamily::EfficiencyWavelength: return graph != Graph::QImpulseResponse;
     default: return false;
     }
 }
@@ -41,15 +45,15 @@ std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtyp
         break;
     }
     // Efficiencies and cross sections against size or wavelength.
-    const int s = graphSubtype;
-    if (s == 2 || s == 4 || s == 6) {
+    const Efficiency efficiency = kinds::efficiencyOf(family, static_cast<std::int16_t>(graphSubtype));
+    if (efficiency == Efficiency::C) {
         const double area = nominalRadius * kPi * nominalRadius;
         v.perp = area * r.qext * 1e-12;
         v.para = area * r.qsca * 1e-12;
         v.unpol = v.perp - v.para;
-    } else if (s >= 7 && s <= 9) {
+    } else if (efficiency == Efficiency::Qback) {
         v.perp = r.qback;
-    } else if (s >= 10 && s <= 12) {
+    } else if (efficiency == Efficiency::Qradar) {
         v.perp = r.qback * 4 * kPi;
     } else {
         v.perp = r.qext;

@@ -8,6 +8,7 @@
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
 #include "platform/core/text_file.h"
+#include "settings/kinds_rows.h"
 
 namespace files {
 
@@ -179,11 +180,19 @@ std::optional<std::vector<std::string>> batchColumnNames(GraphFamily type, int s
     const Names efficiencies{"Qext", "Qsca", "Qabs"};
     const Names crossSections{"Cext m^2", "Csca m^2", "Cabs m^2"};
     const Names indices{"Ref Index (real)", "Ref Index (imaginary)"};
-    // The x names of a type by subtype (from 1); a subtype past the list has no header row.
-    auto row = [&](const Names& xNames, const Names& columns) -> std::optional<Names> {
-        if (subtype < 1 || static_cast<std::size_t>(subtype) > xNames.size())
-            return std::nullopt;
-        Names r{xNames[static_cast<std::size_t>(subtype) - 1]};
+    // The x column is named after what the graph's points are computed over; codes of no graph
+    // have no header row.
+    const auto graph = kinds::graphOf(type, static_cast<std::int16_t>(subtype));
+    auto row = [&](const Names& columns) -> std::optional<Names> {
+        const char* x = nullptr;
+        switch (graph ? kinds::scannedOf(*graph) : kinds::Scanned::None) {
+        case kinds::Scanned::Radius: x = "Radius"; break;
+        case kinds::Scanned::SizeParameter: x = "Size parameter x"; break;
+        case kinds::Scanned::Diameter: x = "Diameter"; break;
+        case kinds::Scanned::Wavelength: x = "Wavelength"; break;
+        default: return std::nullopt;
+        }
+        Names r{x};
         r.insert(r.end(), columns.begin(), columns.end());
         return r;
     };
@@ -193,30 +202,31 @@ std::optional<std::vector<std::string>> batchColumnNames(GraphFamily type, int s
         return c;
     };
     switch (type) {
-    case GraphFamily::Wavelength: return row({"Wavelength"}, withIndices(intensities));
-    case GraphFamily::Radius: return row({"Radius", "Size parameter x", "Diameter"}, intensities);
+    case GraphFamily::Wavelength:
+        return graph == kinds::Graph::IntensityWavelength ? row(withIndices(intensities)) : std::nullopt;
+    case GraphFamily::Radius: return row(intensities);
     case GraphFamily::RefractiveIndex: return Names{"Refractive index", intensities[0], intensities[1], intensities[2]};
-    case GraphFamily::EfficiencyRadius: {
-        const Names x{"Radius", "Radius", "Size parameter x", "Size parameter x", "Diameter", "Diameter",
-                      "Radius", "Diameter", "Size parameter x", "Radius", "Diameter", "Size parameter x"};
-        return row(x, subtype == 1 || subtype == 3 ? efficiencies : crossSections);
-    }
+    case GraphFamily::EfficiencyRadius:
+        // The efficiencies against radius and size parameter head their columns Q; the other
+        // graphs of the family head theirs as cross sections.
+        return row(kinds::isOneOf(graph, {kinds::Graph::QRadius, kinds::Graph::QSize}) ? efficiencies : crossSections);
     case GraphFamily::EfficiencyWavelength:
-        if (subtype == 1)
-            return row({"Wavelength"}, withIndices(efficiencies));
-        if (subtype == 2)
+        if (graph == kinds::Graph::QWavelength)
+            return row(withIndices(efficiencies));
+        if (graph == kinds::Graph::CWavelength)
             return Names{"Wavelength", indices[0], indices[1], "Cext m^2", "Csca m^2", "Cabs m^2"};
         return std::nullopt;
-    case GraphFamily::Asymmetry: return row({"Radius", "Size parameter x", "Wavelength"}, {"Asymmetry g"});
-    case GraphFamily::Albedo: return row({"Radius", "Size parameter x", "Wavelength"}, {"Albedo"});
-    case GraphFamily::ScatteredPower: return row({"Radius", "Diameter", "Wavelength"}, powers);
+    case GraphFamily::Asymmetry: return row({"Asymmetry g"});
+    case GraphFamily::Albedo: return row({"Albedo"});
+    case GraphFamily::ScatteredPower: return row(powers);
     default: return std::nullopt;
     }
 }
 
 bool batchRowsCarryIndex(GraphFamily type, int subtype)
 {
-    return (type == GraphFamily::Wavelength && subtype == 1) || type == GraphFamily::EfficiencyWavelength;
+    return kinds::graphOf(type, static_cast<std::int16_t>(subtype)) == kinds::Graph::IntensityWavelength ||
+           type == GraphFamily::EfficiencyWavelength;
 }
 
 bool batchRecordHoldsSizeOnly(GraphFamily type, int subtype)

@@ -59,7 +59,7 @@ struct BatchRecord {
     RunHeader header;           // date, calculation caption, materials
     std::string graphName;      // the text of the graph-type list
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    std::int16_t graphSubtype = 1;
+    std::int16_t graphSubtype = kinds::kFirstVariant;
     IntensityQuantity intensity;  // what the intensity columns hold
 
     // The size and index block: texts of the boxes, the size in micrometres.

@@ -12,8 +12,8 @@ IntensityQuantity intensityQuantity(GraphFamily graphType, int graphSubtype, Met
     q.moduli = amplitude;
     // The graphs whose series are divided by the wave number as the menu says.
     const bool followsMenu = graphType == GraphFamily::Angle ||
-                             (graphType == GraphFamily::Wavelength && graphSubtype == 1) ||
-                             (graphType == GraphFamily::Radius && graphSubtype == 2);
+                             kinds::isOneOf(kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype)),
+                                            {kinds::Graph::IntensityWavelength, kinds::Graph::IntensitySizeParameter});
     q.perWaveNumber = followsMenu && inverseWavelength && calcMethod != Method::CoatedSphere;
     return q;
 }

@@ -483,9 +483,9 @@ XScanRows xScanRows(Items& in, const ResultFile& r, bool monodisperse, int range
         damaged(angleLine, "the scattering angle must be from 0 to 180 degrees");
     if (r.version < 4005 || r.graph.type != GraphFamily::Wavelength)
         x.layout = XScanLayout::Intensities;
-    else if (r.graph.subtype == 1)
+    else if (kinds::graphOf(r.graph.type, r.graph.subtype) == kinds::Graph::IntensityWavelength)
         x.layout = monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted;
-    else if (r.graph.subtype == 2)
+    else if (kinds::graphOf(r.graph.type, r.graph.subtype) == kinds::Graph::ScatteringMatrixWavelength)
         x.layout = XScanLayout::StoredPairs;
     else
         x.layout = XScanLayout::None;

@@ -1,8 +1,11 @@
 #include "graph/axis_titles.h"
 
-#include <initializer_list>
+#include "settings/kinds_rows.h"
 
+using kinds::Efficiency;
+using kinds::Graph;
 using kinds::GraphFamily;
+using kinds::Scanned;
 
 namespace graph {
 
@@ -10,82 +13,59 @@ namespace {
 
 const char* const kMicro = "\xC2\xB5";  // the micro sign
 
-bool oneOf(int v, std::initializer_list<int> set)
-{
-    for (int x : set)
-        if (x == v)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::string xAxisTitle(kinds::GraphFamily type, int sub, bool fourier)
 {
     const std::string radius = std::string("Radius (") + kMicro + "m)";
     const std::string diameter = std::string("Diameter (") + kMicro + "m)";
+    const auto g = kinds::graphOf(type, static_cast<std::int16_t>(sub));
+    const Scanned scanned = g ? kinds::scannedOf(*g) : Scanned::None;
     // Rows are tested in order and the last match wins.
     std::string t;
     if (type == GraphFamily::Angle)
         t = fourier ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
     // The two-angle square plots the power scattered into one range of angles against that
     // scattered into the other.
-    if (type == GraphFamily::Angle && sub == 5)
+    if (g == Graph::Contour2Angle)
         t = "Power in angle range 1 (W)";
     if (type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength)
         t = fourier ? "Frequency (1/nm)" : "Wavelength (nm)";
-    if (type == GraphFamily::EfficiencyWavelength && sub == 13)
+    if (g == Graph::QImpulseResponse)
         t = "Time (femtoseconds)";  // the response of the efficiencies in time
-    if (type == GraphFamily::Radius) {
-        if (sub == 1)
+    // The curves over the particle's size, and the wavelength graphs of the asymmetry, the albedo
+    // and the scattered power (against wavelength without a Fourier axis).
+    if (kinds::isOneOf(type, {GraphFamily::Radius, GraphFamily::EfficiencyRadius, GraphFamily::Asymmetry,
+                              GraphFamily::Albedo, GraphFamily::ScatteredPower})) {
+        if (scanned == Scanned::Radius)
             t = radius;
-        if (sub == 2)
+        if (scanned == Scanned::SizeParameter)
             t = "Size parameter x";
-        if (sub == 3)
+        if (scanned == Scanned::Diameter)
             t = diameter;
-        if ((sub == 1 || sub == 3) && fourier)
+        if (scanned == Scanned::Wavelength)
+            t = "Wavelength (nm)";
+        if (type == GraphFamily::Radius && (scanned == Scanned::Radius || scanned == Scanned::Diameter) && fourier)
             t = std::string("Frequency (1/") + kMicro + "m)";
     }
     if (type == GraphFamily::RefractiveIndex)
         t = "Refractive index";
     if (type == GraphFamily::Convergence)
         t = "Convergence";
-    if (type == GraphFamily::EfficiencyRadius) {
-        if (oneOf(sub, {1, 2, 7, 10}))
-            t = radius;
-        if (oneOf(sub, {3, 4, 9, 12}))
-            t = "Size parameter x";
-        if (oneOf(sub, {5, 6, 8, 11}))
-            t = diameter;
-    }
-    if (type == GraphFamily::Asymmetry || type == GraphFamily::Albedo) {
-        if (sub == 1)
-            t = radius;
-        if (sub == 2)
-            t = "Size parameter x";
-        if (sub == 3)
-            t = "Wavelength (nm)";
-    }
-    if (type == GraphFamily::ScatteredPower) {
-        if (sub == 1)
-            t = radius;
-        if (sub == 2)
-            t = diameter;
-        if (sub == 3)
-            t = "Wavelength (nm)";
-    }
     return t;
 }
 
 std::vector<TitlePiece> yAxisTitle(kinds::GraphFamily type, int sub, double top, double bottom, const YTitleOptions& o)
 {
     const double mid = (top + bottom) / 2;
-    const bool efficiency = type == GraphFamily::EfficiencyRadius || type == GraphFamily::EfficiencyWavelength;
-    if (efficiency && (sub == 2 || sub == 4))
+    const auto g = kinds::graphOf(type, static_cast<std::int16_t>(sub));
+    const Efficiency efficiency = g ? kinds::efficiencyOf(*g) : Efficiency::None;
+    // The cross sections against radius, size parameter and wavelength (not against diameter).
+    if (kinds::isOneOf(g, {Graph::CRadius, Graph::CSize, Graph::CWavelength}))
         return {{"Area (sq m)", 50, top - 500}};
-    if (efficiency && oneOf(sub, {7, 8, 9}))
+    if (efficiency == Efficiency::Qback)
         return {{"Qback", 30, mid, false, true}};
-    if (efficiency && oneOf(sub, {10, 11, 12}))
+    if (efficiency == Efficiency::Qradar)
         return {{"Qradar", 30, mid, false, true}};
     // These titles start below the command buttons (which end 540 twips above the graph) and
     // end above the top value of the axis.
@@ -95,17 +75,16 @@ std::vector<TitlePiece> yAxisTitle(kinds::GraphFamily type, int sub, double top,
         return {{"Albedo", 50, top - 520}};
     if (type == GraphFamily::ScatteredPower)
         return {{"Power (W)", 50, top - 520}};
-    if (type == GraphFamily::Angle && sub == 5)
+    if (g == Graph::Contour2Angle)
         return {{"Power in angle range 2 (W)", 50, top - 520}};
-    if (type == GraphFamily::Angle && sub == 3) {
+    if (g == Graph::WattsAngle) {
         TitlePiece sup{"2", 770, top - 530};
         sup.font = "Small Fonts";
         sup.size = 7;
         return {{"Watts/m", 140, top - 480}, sup};
     }
-    const bool intensityLike = (type == GraphFamily::Angle && sub == 1) ||
-                               (type == GraphFamily::Wavelength && sub == 1) || type == GraphFamily::Radius ||
-                               type == GraphFamily::RefractiveIndex;
+    const bool intensityLike = kinds::isOneOf(g, {Graph::IntensityAngle, Graph::IntensityWavelength}) ||
+                               type == GraphFamily::Radius || type == GraphFamily::RefractiveIndex;
     if (!intensityLike)
         return {};
     if (!o.keepYLimits) {

@@ -53,10 +53,17 @@ double logoFontSize(GraphSize s)
     }
 }
 
+// The scattering matrix (against angle or wavelength): its elements are normalised, drawn on
+// the fixed axis of the polarisation.
+bool scatteringMatrix(const FrameOptions& o)
+{
+    return kinds::isOneOf(kinds::graphOf(o.graphType, static_cast<std::int16_t>(o.graphSubtype)),
+                          {kinds::Graph::ScatteringMatrix, kinds::Graph::ScatteringMatrixWavelength});
+}
+
 bool clears(const FrameOptions& o)
 {
-    const bool matrix = (o.graphType == GraphFamily::Angle && o.graphSubtype == 6) ||
-                        (o.graphType == GraphFamily::Wavelength && o.graphSubtype == 2);
+    const bool matrix = scatteringMatrix(o);
     if ((o.ampPhase || o.intPol) && o.polar)
         return true;
     if (!matrix && !o.ampPhase && !o.intPol)
@@ -307,10 +314,8 @@ LogoPlacement drawGraphFrame(Canvas& c, const PlotRect& r, FrameLimits& lim,
         if (lim.ymin <= 0)
             lim.ymin = 0.0001;
         drawLogY(c, r, lim.ymin, lim.ymax, o, grid);
-    } else if (o.keepYLimits && (o.ampPhase || o.intPol || (o.graphType == GraphFamily::Angle && o.graphSubtype == 6) ||
-                                 (o.graphType == GraphFamily::Wavelength && o.graphSubtype == 2))) {
-        const FixedTicks kind = (o.intPol || (o.graphType == GraphFamily::Angle && o.graphSubtype == 6) ||
-                                 (o.graphType == GraphFamily::Wavelength && o.graphSubtype == 2))
+    } else if (o.keepYLimits && (o.ampPhase || o.intPol || scatteringMatrix(o))) {
+        const FixedTicks kind = (o.intPol || scatteringMatrix(o))
                                     ? FixedTicks::Polarisation
                                     : FixedTicks::Phase;
         drawYLabels(c, r, fixedYAxis(kind, lim.ymin, lim.ymax, r, largeSize(o)), grid, true, false);

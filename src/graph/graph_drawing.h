@@ -22,7 +22,7 @@ enum class LogoCorner { TopLeft, TopRight, BottomLeft, BottomRight };
 // display options of the window's menus.
 struct FrameOptions {
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    int graphSubtype = 1;
+    int graphSubtype = kinds::kFirstVariant;
     int wavelengthCount = 1;
     int runState = 1;
     bool keepYLimits = false;

@@ -32,6 +32,7 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -72,7 +73,7 @@ graph::GraphSize graphSize(const Form1& f)
 // are the samples of the transform, its x axis the time range of the second-parameter frame.
 bool efficiencyResponse(const Form1& f)
 {
-    return f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype == 13 && f.SampleIntervalFs > 0 &&
+    return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::QImpulseResponse && f.SampleIntervalFs > 0 &&
            f.FFTPoints > 0;
 }
 
@@ -80,7 +81,7 @@ bool efficiencyResponse(const Form1& f)
 // scale options the window holds for the graphs over angle.
 bool linearSquareFrame(const Form1& f)
 {
-    return kinds::graphOfCodes(kinds::codeOf(f.GraphType), f.GraphSubtype) == kinds::Graph::Contour2Angle;
+    return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::Contour2Angle;
 }
 
 graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
@@ -331,10 +332,12 @@ void automaticLimits(Form1& f, const Array1<double>& first, const Array1<double>
     const long period = efficiencyResponse(f) ? f.FFTPoints : 0;
     graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30, period);
     graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31, period);
-    const bool singleCurve =
-        f.GraphType == GraphFamily::Albedo ||
-        (f.GraphType == GraphFamily::EfficiencyRadius && f.GraphSubtype >= 7 && f.GraphSubtype <= 9) ||
-        (f.GraphType == GraphFamily::EfficiencyWavelength && (f.GraphSubtype == 9 || f.GraphSubtype == 12));
+    // The albedo, the backscattering efficiencies and the radar efficiency against wavelength draw
+    // one curve.
+    const auto g = kinds::graphOf(f.GraphType, f.GraphSubtype);
+    const bool singleCurve = f.GraphType == GraphFamily::Albedo ||
+                             (g && kinds::efficiencyOf(*g) == kinds::Efficiency::Qback) ||
+                             g == kinds::Graph::QradarWavelength;
     if (singleCurve)
         b = a;
     if (!autoMax) {

@@ -7,6 +7,7 @@
 #include "platform/core/numbers.h"
 
 using kinds::GraphFamily;
+using kinds::Graph;
 
 namespace graph {
 
@@ -40,12 +41,13 @@ double estimatedTextWidth(const std::string& t)
 Family familyOf(const MapAxesOptions& o)
 {
     const auto t = o.graphType;
+    const auto g = kinds::graphOf(t, static_cast<std::int16_t>(o.graphSubtype));
     if (kinds::isPictureFamily(t) && !kinds::isTwoParameterMap(t) && !o.logarithmicSteps)
         return Family::V1;
-    if (((t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) && o.graphSubtype < 3) ||
+    if (kinds::isOneOf(g, {Graph::MapQIndexSize, Graph::MapQ1IndexSize, Graph::MapQImaginarySize}) ||
         t == GraphFamily::MapRealImaginary)
         return Family::V2;
-    if (t == GraphFamily::MapIndexSize && o.graphSubtype == 4)
+    if (g == Graph::MapIndexSize)
         return o.logarithmicX ? Family::V4Log : Family::V4Linear;
     if (t == GraphFamily::LeeDiagram && o.logarithmicSteps)
         return Family::V5;
@@ -215,6 +217,7 @@ public:
         pMax_ = pMax;
         const GraphFamily t = o_.graphType;
         const int sub = o_.graphSubtype;
+        const auto g = kinds::graphOf(t, static_cast<std::int16_t>(sub));
         const double B = out_.bottom;
         const bool rising = pMax > pMin;
 
@@ -235,7 +238,7 @@ public:
                    t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize ||
                    t == GraphFamily::MapRealImaginary) {
             decadeRows();
-        } else if ((t == GraphFamily::LeeDiagram && sub == 1) || t == GraphFamily::MapAngleRadius ||
+        } else if (g == Graph::LeeRadius || t == GraphFamily::MapAngleRadius ||
                    t == GraphFamily::MapAngleWavelength) {
             if (pMax / pMin >= 20) {
                 decadeRows();
@@ -248,7 +251,7 @@ public:
         }
 
         // 2. The Lee-diagram axes.
-        if (t == GraphFamily::LeeDiagram && sub == 1 && rising && pMin > 0) {
+        if (g == Graph::LeeRadius && rising && pMin > 0) {
             const double k0 = std::floor(std::log(pMin) / 2.302585093 + 0.99999);
             const double k1 = std::floor(std::log(pMax) / 2.302585093 - 0.999) + 1;
             for (double k = k0; k <= k1; ++k) {
@@ -266,7 +269,7 @@ public:
                     bottomTick(xx, 100);
                     bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
                 }
-        } else if (t == GraphFamily::LeeDiagram && sub == 2 && rising) {
+        } else if (g == Graph::LeeRefractiveIndex && rising) {
             if (walkable(pMin, pMax, 0.1))
                 for (double v = pMin; v <= pMax; v += 0.1)
                     bottomTick(x(v, false), 100);
@@ -333,9 +336,10 @@ MapTitle mapParameterTitle(GraphFamily t, int sub, bool impulseDone, bool specia
     const std::string micro = "\xC2\xB5";
     if (t == GraphFamily::ImpulseResponse && impulseDone)
         return {"Time (fs)", special ? 400.0 : 300.0};
-    if ((t == GraphFamily::LeeDiagram && sub == 1) || t == GraphFamily::MapAngleRadius)
+    const auto g = kinds::graphOf(t, static_cast<std::int16_t>(sub));
+    if (g == Graph::LeeRadius || t == GraphFamily::MapAngleRadius)
         return {"Radius (" + micro + "m)", special ? 400.0 : 300.0};
-    if (t == GraphFamily::LeeDiagram && sub == 2)
+    if (g == Graph::LeeRefractiveIndex)
         return {"Refractive index", 300};
     if (kinds::isOneOf(t, {GraphFamily::MapAngleIndex, GraphFamily::MapIndexSize, GraphFamily::MapRealImaginary}))
         return {"Refractive index", 500};

@@ -15,7 +15,7 @@ namespace graph {
 
 struct MapAxesOptions {
     kinds::GraphFamily graphType = kinds::GraphFamily::MapAngleIndex;
-    int graphSubtype = 1;
+    int graphSubtype = kinds::kFirstVariant;
     bool special = false;           // graph size "Special": longer ticks, font 19
     bool logarithmicSteps = false;  // "Logarithmic steps" (Lee diagrams)
     bool logarithmicX = false;      // "Logarithmic" of the scale frame ("Map: RI v. size x")

@@ -14,6 +14,7 @@
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -39,7 +40,7 @@ std::uint64_t drawingOfSurface(Form1& f) { return f.surface().displayList().gene
 // The x column's name, as the text export heads it.
 std::string xName(const Form1& f)
 {
-    if (f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype == 13)
+    if (kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::QImpulseResponse)
         return "Time (fs)";
     if (f.GraphType == GraphFamily::Angle)
         return mnuFFT(f).checked() ? "Frequency" : "Angle";
@@ -51,15 +52,17 @@ std::string xName(const Form1& f)
 std::string curveName(const Form1& f, int series, int component)
 {
     const GraphFamily type = f.GraphType;
-    const int sub = f.GraphSubtype;
+    const kinds::Efficiency efficiency =
+        kinds::isOneOf(type, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength})
+            ? kinds::efficiencyOf(type, f.GraphSubtype)
+            : kinds::Efficiency::None;
     const int k = series >= 1 && series <= 3 ? series : std::clamp(component, 1, 3);
     std::string name;
-    if ((type == GraphFamily::EfficiencyRadius || type == GraphFamily::EfficiencyWavelength) && sub >= 1 && sub <= 6) {
-        const std::string q = sub % 2 == 1 ? "Q" : "C";
+    if (efficiency == kinds::Efficiency::Q || efficiency == kinds::Efficiency::C) {
+        const std::string q = efficiency == kinds::Efficiency::Q ? "Q" : "C";
         name = q + (k == 1 ? "ext" : k == 2 ? "sca" : "abs");
-    } else if ((type == GraphFamily::EfficiencyRadius && sub >= 7 && sub <= 12) ||
-               (type == GraphFamily::EfficiencyWavelength && (sub == 9 || sub == 12))) {
-        name = (type == GraphFamily::EfficiencyRadius ? sub <= 9 : sub == 9) ? "Qback" : "Qradar";
+    } else if (efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar) {
+        name = efficiency == kinds::Efficiency::Qback ? "Qback" : "Qradar";
     } else if (type == GraphFamily::Asymmetry) {
         name = "Asymmetry parameter g";
     } else if (type == GraphFamily::Albedo) {

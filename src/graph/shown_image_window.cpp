@@ -7,6 +7,7 @@
 #include "control/white_light_road.h"
 #include "graph/map_axes.h"
 #include "mainwindow/form1.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -72,9 +73,7 @@ void ShownImageKeeper::done(bool falseColours)
     ShownImage& m = f_.ShownMap;
     const GraphFamily t = f_.GraphType;
     const bool rowsAreAngles = !kinds::isTwoParameterMap(t);
-    const bool efficiencies = (t == GraphFamily::MapIndexSize && f_.GraphSubtype < 4) ||
-                              t == GraphFamily::MapImaginarySize ||
-                              (t == GraphFamily::MapRealImaginary && f_.GraphSubtype == 1);
+    const bool efficiencies = kinds::mapShowsEfficiencies(t, f_.GraphSubtype);
     m.columnName = graph::mapParameterTitle(t, f_.GraphSubtype, true, false).text;
     m.rowName = rowsAreAngles ? "Angle" : t == GraphFamily::MapRealImaginary ? "Imaginary refractive index" : "Size parameter x";
     m.panelNames = efficiencies ? std::array<std::string, 3>{"Qext", "Qsca", "Qabs"}
@@ -92,7 +91,9 @@ double imageColumnValue(const Form1& f, std::int64_t step)
     if (f.GraphType == GraphFamily::LeeDiagram) {
         const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
         const auto k = static_cast<std::int32_t>(step);
-        return f.GraphSubtype == 2 ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k);
+        return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::LeeRefractiveIndex
+                   ? control::leeStepIndex(range, k)
+                   : control::leeStepRadius(range, k);
     }
     return f.MapParamSteps > 0 ? f.MapParamMin + (static_cast<double>(f.MapParamMax) - f.MapParamMin) * s / f.MapParamSteps
                                : static_cast<double>(f.MapParamMin);

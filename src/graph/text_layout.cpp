@@ -67,9 +67,12 @@ LegendLayout legendLayout(const LegendInputs& in)
     l.clearStrip = true;
     const Slots s = legendSlots(in.size, in.sizeSpecial);
     if (in.graphType == GraphFamily::EfficiencyRadius || in.graphType == GraphFamily::EfficiencyWavelength) {
-        if (in.graphSubtype < 1 || in.graphSubtype > 6)
+        // The efficiencies against wavelength number their variants as those against size do.
+        const kinds::Efficiency efficiency =
+            kinds::efficiencyOf(GraphFamily::EfficiencyRadius, static_cast<std::int16_t>(in.graphSubtype));
+        if (efficiency != kinds::Efficiency::Q && efficiency != kinds::Efficiency::C)
             return l;
-        const std::string k = in.graphSubtype % 2 == 1 ? "Q" : "C";
+        const std::string k = efficiency == kinds::Efficiency::Q ? "Q" : "C";
         if (in.curveMode == 2) {
             legend(l, s.s1, LegendColour::First, k + "ext");
             legend(l, s.s2, LegendColour::Second, k + "sca");
@@ -79,8 +82,8 @@ LegendLayout legendLayout(const LegendInputs& in)
         }
         return l;
     }
-    if ((in.graphType == GraphFamily::Angle && in.graphSubtype == 6) ||
-        (in.graphType == GraphFamily::Wavelength && in.graphSubtype == 2))
+    if (kinds::isOneOf(kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype)),
+                       {kinds::Graph::ScatteringMatrix, kinds::Graph::ScatteringMatrixWavelength}))
         return l;
     const bool both = in.polarisation == "Both";
     if (!both && in.polarisation != "All 3")
@@ -116,7 +119,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
             p.lines.push_back({12000, 1200, "Qback = " + NumberText(in.qback, 6)});
             p.lines.push_back({12000, 1400, "Qradar = " + NumberText(kPi / 4 * in.qback, 6)});
             p.lines.push_back({12000, 1600, "g = " + NumberText(in.asymmetry, 6)});
-            if (in.graphSubtype == 3) {
+            if (kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype)) == kinds::Graph::WattsAngle) {
                 p.lines.push_back({12000, 1800, "Scattered power = " + NumberText(in.scatteredPower, 6) + " W"});
                 p.lines.push_back(
                     {12000, 2000, "Backscattered power = " + NumberText(in.backscatteredPower, 6) + " W"});

@@ -34,7 +34,7 @@ struct LegendText {
 
 struct LegendInputs {
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    int graphSubtype = 1, wavelengthCount = 1, curveMode = 0;
+    int graphSubtype = kinds::kFirstVariant, wavelengthCount = 1, curveMode = 0;
     std::string polarisation;  // the text of the polarisation choice
     bool markers = false;      // line width "Markers"
     bool width2 = false;       // line width "2"
@@ -66,7 +66,7 @@ struct PrintedLine {
 struct PrintedValuesInputs {
     int screenWidthPx = 1024;
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    int graphSubtype = 1;
+    int graphSubtype = kinds::kFirstVariant;
     kinds::Method calcMethod = kinds::Method::Mie;
     bool disperse = false, sizeSpecial = false, polar = false, dataVisible = false;
     bool planeWave = true, gaussian = false, expert = false;

@@ -109,8 +109,10 @@ bool wavelengthGraph(GraphFamily type, std::int16_t subtype) { return kinds::isA
 
 bool rangeTestedGraph(GraphFamily type, std::int16_t subtype)
 {
-    return (type == GraphFamily::Wavelength && subtype == 1) || type == GraphFamily::EfficiencyWavelength ||
-           (kinds::hasWavelengthVariant(type) && subtype == 3) || type == GraphFamily::ImpulseResponse;
+    return kinds::graphOf(type, subtype) == kinds::Graph::IntensityWavelength ||
+           type == GraphFamily::EfficiencyWavelength ||
+           (kinds::hasWavelengthVariant(type) && kinds::isAgainstWavelength(type, subtype)) ||
+           type == GraphFamily::ImpulseResponse;
 }
 
 class Checks {
@@ -514,7 +516,7 @@ private:
     }
     // The impulse response of the efficiencies steps through the band of its pulse, which the
     // impulse set-up has left in LambdaMin and LambdaMax; its wavelength boxes are hidden.
-    bool pulseBand() const { return f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype >= 13; }
+    bool pulseBand() const { return f.graphKind() == kinds::Graph::QImpulseResponse; }
     void setBand()
     {
         if (!pulseBand()) {
@@ -711,7 +713,7 @@ private:
 
     bool fixedAngle()
     {
-        if (!kinds::isXScan(f.GraphType) || (f.GraphType == GraphFamily::ScatteredPower && f.GraphSubtype == 3))
+        if (!kinds::isXScan(f.GraphType) || f.graphKind() == kinds::Graph::PowerWavelength)
             return false;
         return entry(txtAngle(f), 1) || apply(input_rules::fixedAngleRange(in()));
     }

@@ -29,6 +29,7 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "settings/kinds_rows.h"
 
 using kinds::Graph;
 using kinds::GraphFamily;
@@ -100,7 +101,6 @@ struct Step {
 
     GraphFamily family() const { return now.family(); }
     bool is(GraphFamily g) const { return now.family() == g; }
-    int variant() const { return now.variant(); }
     bool fromAFile() const { return why == Why::ResultFile; }
     bool byTheUser() const { return why == Why::User || why == Why::Start; }
 };
@@ -205,26 +205,28 @@ void againstWavelength(Step& s)
 void againstSize(Step& s)
 {
     Form1& f = s.f;
-    const int sub = s.variant();
-    const bool sizeParameter = sub == 2;
+    const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
+    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
+    // The rows of the tables below: radius, size parameter, diameter.
+    const std::size_t axis = scanned == kinds::Scanned::Radius ? 0 : sizeParameter ? 1 : 2;
     if (s.rule.newAxis) {
         waterAndVacuum(f);
         defaultWavelength(f);
         txtRadius(f).setText("10");
         cboPol(f).setText("Both");
         const char* ranges[][2] = {{"8.8", "9.2"}, {"88", "92"}, {"17.6", "18.4"}};
-        txtXmin(f).setText(ranges[sub - 1][0]);
-        txtXmax(f).setText(ranges[sub - 1][1]);
+        txtXmin(f).setText(ranges[axis][0]);
+        txtXmax(f).setText(ranges[axis][1]);
         if (!mnuXStepLog(f).checked()) {
             const char* steps[] = {"0.001", "0.01", "0.002"};
-            cboStep(f).setText(steps[sub - 1]);
+            cboStep(f).setText(steps[axis]);
         } else {
             cboStep(f).setText("100");
             if (sizeParameter)
                 mnuMinorGridX(f).setChecked(true);
         }
     }
-    if (sub == 1)
+    if (scanned == kinds::Scanned::Radius)
         s.s.mnuRadius_Click(f);
     else if (sizeParameter)
         s.s.mnuRadiusX_Click(f);
@@ -300,7 +302,6 @@ void singleSizes(Form1& f)
 void efficienciesAgainstSize(Step& s)
 {
     Form1& f = s.f;
-    const int sub = s.variant();
     cboWave(f).setText("1");
     f.WavelengthCount = 1;
     optXLog(f).setValue(true);
@@ -309,7 +310,7 @@ void efficienciesAgainstSize(Step& s)
     // family they stay.
     if (s.rule.newFamily) {
         // The scale of the quantity: logarithmic for the cross sections.
-        if (sub == 2 || sub == 4 || sub == 6)
+        if (kinds::efficiencyOf(s.now.graph) == kinds::Efficiency::C)
             OptLog(f).setValue(true);
         else
             optLinear(f).setValue(true);
@@ -366,12 +367,11 @@ void impulseOfEfficiencies(Step& s)
 void efficienciesAgainstWavelength(Step& s)
 {
     Form1& f = s.f;
-    const int sub = s.variant();
     cboWave(f).setText("1");
     f.WavelengthCount = 1;
-    if (sub == 2 || sub == 13)
+    if (kinds::isOneOf(s.now.graph, {Graph::CWavelength, Graph::QImpulseResponse}))
         OptLog(f).setValue(true);
-    else if (sub == 1 || sub == 9 || sub == 12)
+    else if (kinds::isOneOf(s.now.graph, {Graph::QWavelength, Graph::QbackWavelength, Graph::QradarWavelength}))
         OptLog(f).setValue(false);
     mnuXStepLog(f).setChecked(true);
     optXLog(f).setValue(true);
@@ -396,7 +396,9 @@ void efficienciesAgainstWavelength(Step& s)
 void asymmetryAndAlbedo(Step& s)
 {
     Form1& f = s.f;
-    const int sub = s.variant();
+    const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
+    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
+    const bool wavelength = scanned == kinds::Scanned::Wavelength;
     cboWave(f).setText("1");
     f.WavelengthCount = 1;
     optLinear(f).setValue(true);
@@ -405,25 +407,25 @@ void asymmetryAndAlbedo(Step& s)
     optMono(f).setValue(true);
     mnuXStepLog(f).setChecked(true);
     optXLog(f).setValue(true);
-    if (sub == 2) {
+    if (sizeParameter) {
         if (!mnuRadiusX(f).checked())
             s.s.mnuRadiusX_Click(f);
     } else {
         radiusUnit(f);
     }
     if (s.rule.newAxis) {
-        if (sub == 2)
+        if (sizeParameter)
             range(f, "0.1", "1000", "1000");
-        else if (sub == 3)
+        else if (wavelength)
             range(f, "10", "10000", "2000");
         else
             range(f, "0.01", "100", "1000");
-        txtRadius(f).setText(sub == 3 ? "1" : "10");
+        txtRadius(f).setText(wavelength ? "1" : "10");
         waterAndVacuum(f);
-        if (sub != 2 && sub != 3)
+        if (!sizeParameter && !wavelength)
             defaultWavelength(f);
     }
-    if (sub != 3) {
+    if (!wavelength) {
         txtLambda(f).setText("0.65");
         s.s.txtLambda_change(f);
         mnuMinorGridX(f).setChecked(true);

@@ -164,7 +164,7 @@ void methodAndSize(Form1& f)
     Services& s = services();
     const auto type = f.GraphType;
     if (type == GraphFamily::MapIndexSize || type == GraphFamily::MapImaginarySize ||
-        (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1))
+        f.graphKind() == kinds::Graph::MapQRealImaginary)
         cboType(f).setListIndex(0);
     if ((kinds::isCurveFamily(type) || type == GraphFamily::ImpulseResponse) && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
@@ -214,7 +214,10 @@ void buttonsAndMemory(Form1& f)
 
 // The two-angle contour (1/5) keeps powers of spheres, not a curve over angle: the stored results
 // of the one cannot be shown as the other.
-bool curveOverAngle(GraphFamily type, int subtype) { return type == GraphFamily::Angle && subtype != 5; }
+bool curveOverAngle(GraphFamily type, std::int16_t subtype)
+{
+    return type == GraphFamily::Angle && kinds::graphOf(type, subtype) != kinds::Graph::Contour2Angle;
+}
 
 // From one curve over angle to another with one wavelength and nothing changed, the stored
 // results are drawn again at once as the new graph; any other choice needs New plot.
@@ -232,10 +235,10 @@ bool redrawAtOnce(Form1& f)
 
 bool graphTicksInverseWavelength(const Form1& f)
 {
-    const GraphFamily t = f.GraphType;
-    const int sub = f.GraphSubtype;
-    return (t == GraphFamily::Angle && (sub == 3 || sub == 4 || sub == 5)) ||
-           (t == GraphFamily::Wavelength && (sub == 1 || sub == 10)) || t == GraphFamily::LeeDiagram;
+    using kinds::Graph;
+    return kinds::isOneOf(f.graphKind(), {Graph::WattsAngle, Graph::CrossSectionAngle, Graph::Contour2Angle,
+                                          Graph::IntensityWavelength, Graph::DebyeAnalysis}) ||
+           f.GraphType == GraphFamily::LeeDiagram;
 }
 
 void graphChosen(Form1& f, const window_layout::Choices& before, Why why)

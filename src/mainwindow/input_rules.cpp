@@ -33,7 +33,9 @@ bool planeWave(const Inputs& in) { return in.w.illumination == kinds::Illuminati
 bool disperse(const Inputs& in) { return in.w.sizes == settings::Sizes::Disperse; }
 bool sun(const Inputs& in) { return in.w.lightSource == settings::LightSource::Sun; }
 double pointCount(const Inputs& in, double lo, double hi) { return logSteps(in) ? step(in) : (hi - lo) / step(in); }
-bool pulseBand(const Inputs& in) { return in.type == GraphFamily::EfficiencyWavelength && in.subtype >= 13; }
+// The graph the window's codes name; none for codes of no graph.
+std::optional<kinds::Graph> graphOf(const Inputs& in) { return kinds::graphOf(in.type, in.subtype); }
+bool pulseBand(const Inputs& in) { return graphOf(in) == kinds::Graph::QImpulseResponse; }
 
 // The relative index of the sphere in the medium (a medium of 0 or less counts as 1).
 double relativeIndex(const Inputs& in)
@@ -94,7 +96,7 @@ Verdict angleWindow(const AngleWindow& b, bool within180, bool beyond180, bool o
 Verdict innerSteps(const Inputs& in)
 {
     const bool equalSteps =
-        in.type == GraphFamily::MapIndexSize && in.subtype == 4 && in.w.xScale != settings::Scale::Log;
+        graphOf(in) == kinds::Graph::MapIndexSize && in.w.xScale != settings::Scale::Log;
     if (!equalSteps && number(in.w.xmin) <= 0)
         return refusal("Value must be positive", {Field::Xmin});
     if (step(in) < 1)
@@ -116,7 +118,7 @@ Verdict angleMapParameter(const Inputs& in)
         if (positiveRange ? v <= 0 : v < 0)
             return refusal(positiveRange ? "Value must be positive" : "Value must be positive or zero", {box});
     }
-    if (in.type == GraphFamily::MapAngleIndex && in.subtype == 1 && number(in.w.f9fixed) < 0)
+    if (graphOf(in) == kinds::Graph::MapAngleSphereIndex && number(in.w.f9fixed) < 0)
         return refusal("Value must be positive or zero", {Field::F9fixed});
     if (in.type == GraphFamily::MapAngleImaginary && number(in.w.f9fixed) <= 0)
         return refusal("Value must be positive", {Field::F9fixed});
@@ -221,7 +223,7 @@ Verdict secondParameterSteps(const Inputs& in)
         return std::nullopt;
     const bool impulse = in.type == GraphFamily::ImpulseResponse;
     // The impulse response steps through its pulse's band: its step box is hidden and unread.
-    if (!impulse && !(in.type == GraphFamily::MapIndexSize && in.subtype == 3) && number(in.w.f9step) <= 1)
+    if (!impulse && !(in.type == GraphFamily::MapIndexSize && in.subtype == kinds::kTwoRangeMapVariant) && number(in.w.f9step) <= 1)
         return refusal("Number of steps must be greater than 1", {Field::F9step});
     const double lo = number(in.w.xmin), hi = number(in.w.xmax);
     if (hi <= lo)
@@ -266,12 +268,13 @@ Verdict angleGraphVariants(const Inputs& in)
 {
     if (in.type != GraphFamily::Angle && in.type != GraphFamily::ImpulseResponse)
         return std::nullopt;
-    const auto sub = in.subtype;
-    if (in.method != Method::Mie && sub == 2)
+    const auto graph = graphOf(in);
+    if (in.method != Method::Mie && graph == kinds::Graph::PhaseFunction)
         return refusal("This graph type is available only for Mie calculations", {Field::Graph}, "Error");
-    if (disperse(in) && sub == 6)
+    if (disperse(in) && graph == kinds::Graph::ScatteringMatrix)
         return refusal("This graph type is available only for monodisperse calculations", {}, "Error");
-    if (in.count > 1 && (sub == 2 || sub == 3 || sub == 6))
+    if (in.count > 1 && kinds::isOneOf(graph, {kinds::Graph::PhaseFunction, kinds::Graph::WattsAngle,
+                                              kinds::Graph::ScatteringMatrix}))
         return refusal("This graph type is available only for single wavelength calculations", {Field::Wave}, "Error");
     return std::nullopt;
 }
@@ -285,7 +288,7 @@ Verdict efficiencyGraphMethods(const Inputs& in)
 
 Verdict fixedAngleRange(const Inputs& in)
 {
-    if (!kinds::isXScan(in.type) || (in.type == GraphFamily::ScatteredPower && in.subtype == 3))
+    if (!kinds::isXScan(in.type) || graphOf(in) == kinds::Graph::PowerWavelength)
         return std::nullopt;
     const double theta = number(in.w.angle);
     if (theta < 0)
@@ -412,7 +415,7 @@ Verdict sizeGraphs(const Inputs& in)
 
 Verdict wavelengthGraphs(const Inputs& in)
 {
-    if (!(in.type == GraphFamily::Wavelength && in.subtype == 1))
+    if (graphOf(in) != kinds::Graph::IntensityWavelength)
         return std::nullopt;
     return xScan(in, "Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0", false);
 }
@@ -471,7 +474,7 @@ Verdict leeDeviation(const Inputs& in)
 Verdict variableGraphs(const Inputs& in)
 {
     const auto t = in.type;
-    if (!kinds::isXScan(t) || (t == GraphFamily::Wavelength && in.subtype == 10))
+    if (!kinds::isXScan(t) || graphOf(in) == kinds::Graph::DebyeAnalysis)
         return std::nullopt;
     if (in.xMin <= 0)
         return refusal("Value must be > 0", {Field::Xmin});

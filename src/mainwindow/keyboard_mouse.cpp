@@ -126,7 +126,7 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
     if (optDisp(f).value() && cboDistrib(f).text() == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
-    if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
+    if (f.graphKind() == kinds::Graph::DebyeAnalysis) {
         // The analysis reads its angle from the fixed-angle box: a newly typed angle goes there.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         tk::showModal(analysis);

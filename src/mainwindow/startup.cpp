@@ -281,7 +281,7 @@ void setStartControls(Form1& f)
     cmdNewPlot(f).setEnabled(true);
     cmdNewPlot(f).setDefault(true);
     f.GraphType = GraphFamily::Angle;
-    f.GraphSubtype = 1;
+    f.GraphSubtype = kinds::variantOf(kinds::Graph::IntensityAngle);
     f.XMax = tk::valueOf(txtXmax(f));
     for (tk::ComboBox* c : {&cboYmax(f), &cboYmin(f), &cboStep(f), &cboPol(f)})
         c->setBackColor(tk::kWhite);

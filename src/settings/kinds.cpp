@@ -121,9 +121,16 @@ constexpr bool familiesInCodeOrder()
 }
 static_assert(familiesInCodeOrder(), "one row per family, in the order of the codes");
 
-// What each graph's points are computed over, in the order of the enum.
+// What each graph's points are computed over, and what an efficiency graph shows, in the order of
+// the enum.
 using Sc = Scanned;
-constexpr std::array<std::pair<Graph, Scanned>, 59> kScanned{{
+using Ef = Efficiency;
+struct GraphTraits {
+    Graph graph;
+    Scanned scanned;
+    Efficiency efficiency = Efficiency::None;
+};
+constexpr std::array<GraphTraits, 59> kScanned{{
     {Graph::IntensityAngle, Sc::None},
     {Graph::PhaseFunction, Sc::None},
     {Graph::WattsAngle, Sc::None},
@@ -139,23 +146,23 @@ constexpr std::array<std::pair<Graph, Scanned>, 59> kScanned{{
     {Graph::IntensityDiameter, Sc::Diameter},
     {Graph::IntensityRefractiveIndex, Sc::RefractiveIndex},
     {Graph::Convergence, Sc::Terms},
-    {Graph::QRadius, Sc::Radius},
-    {Graph::CRadius, Sc::Radius},
-    {Graph::QSize, Sc::SizeParameter},
-    {Graph::CSize, Sc::SizeParameter},
-    {Graph::QDiameter, Sc::Diameter},
-    {Graph::CDiameter, Sc::Diameter},
-    {Graph::QbackRadius, Sc::Radius},
-    {Graph::QbackDiameter, Sc::Diameter},
-    {Graph::QbackSize, Sc::SizeParameter},
-    {Graph::QradarRadius, Sc::Radius},
-    {Graph::QradarDiameter, Sc::Diameter},
-    {Graph::QradarSize, Sc::SizeParameter},
-    {Graph::QWavelength, Sc::Wavelength},
-    {Graph::CWavelength, Sc::Wavelength},
-    {Graph::QbackWavelength, Sc::Wavelength},
-    {Graph::QradarWavelength, Sc::Wavelength},
-    {Graph::QImpulseResponse, Sc::Wavelength},
+    {Graph::QRadius, Sc::Radius, Ef::Q},
+    {Graph::CRadius, Sc::Radius, Ef::C},
+    {Graph::QSize, Sc::SizeParameter, Ef::Q},
+    {Graph::CSize, Sc::SizeParameter, Ef::C},
+    {Graph::QDiameter, Sc::Diameter, Ef::Q},
+    {Graph::CDiameter, Sc::Diameter, Ef::C},
+    {Graph::QbackRadius, Sc::Radius, Ef::Qback},
+    {Graph::QbackDiameter, Sc::Diameter, Ef::Qback},
+    {Graph::QbackSize, Sc::SizeParameter, Ef::Qback},
+    {Graph::QradarRadius, Sc::Radius, Ef::Qradar},
+    {Graph::QradarDiameter, Sc::Diameter, Ef::Qradar},
+    {Graph::QradarSize, Sc::SizeParameter, Ef::Qradar},
+    {Graph::QWavelength, Sc::Wavelength, Ef::Q},
+    {Graph::CWavelength, Sc::Wavelength, Ef::C},
+    {Graph::QbackWavelength, Sc::Wavelength, Ef::Qback},
+    {Graph::QradarWavelength, Sc::Wavelength, Ef::Qradar},
+    {Graph::QImpulseResponse, Sc::Wavelength, Ef::Impulse},
     {Graph::AsymmetryRadius, Sc::Radius},
     {Graph::AsymmetrySize, Sc::SizeParameter},
     {Graph::AsymmetryWavelength, Sc::Wavelength},
@@ -173,11 +180,11 @@ constexpr std::array<std::pair<Graph, Scanned>, 59> kScanned{{
     {Graph::MapAngleImaginaryIndex, Sc::None},
     {Graph::MapAngleRadius, Sc::None},
     {Graph::MapAngleWavelength, Sc::None},
-    {Graph::MapQIndexSize, Sc::None},
-    {Graph::MapQ1IndexSize, Sc::None},
+    {Graph::MapQIndexSize, Sc::None, Ef::Q},
+    {Graph::MapQ1IndexSize, Sc::None, Ef::Q},
     {Graph::MapIndexSize, Sc::None},
-    {Graph::MapQImaginarySize, Sc::None},
-    {Graph::MapQRealImaginary, Sc::None},
+    {Graph::MapQImaginarySize, Sc::None, Ef::Q},
+    {Graph::MapQRealImaginary, Sc::None, Ef::Q},
     {Graph::MapRealImaginary, Sc::None},
     {Graph::VolumeX, Sc::None},
     {Graph::VolumeN, Sc::None},
@@ -197,8 +204,8 @@ constexpr bool isScanFamily(GraphFamily f)
 constexpr bool scannedFollowsTheEnum()
 {
     for (std::size_t i = 0; i < kScanned.size(); ++i)
-        if (static_cast<std::size_t>(kScanned[i].first) != i ||
-            (kScanned[i].second != Scanned::None) !=
+        if (static_cast<std::size_t>(kScanned[i].graph) != i ||
+            (kScanned[i].scanned != Scanned::None) !=
                 (isScanFamily(kGraphs[i].family) && kGraphs[i].graph != Graph::DebyeAnalysis))
             return false;
     return true;
@@ -388,6 +395,10 @@ std::optional<Graph> graphOfCodes(std::int16_t familyCode, std::int16_t variant)
     return std::nullopt;
 }
 
+std::optional<Graph> graphOf(GraphFamily family, std::int16_t variant) { return graphOfCodes(codeOf(family), variant); }
+
+std::int16_t variantOf(Graph g) { return rowOf(g).variant.value_or(kNoVariant); }
+
 std::span<const FamilyRow> familyRows() { return kFamilyRows; }
 
 const FamilyRow& rowOf(GraphFamily f)
@@ -406,7 +417,21 @@ std::optional<GraphFamily> familyOfCode(std::int16_t code)
     return std::nullopt;
 }
 
-Scanned scannedOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].second; }
+Scanned scannedOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].scanned; }
+
+Efficiency efficiencyOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].efficiency; }
+
+Efficiency efficiencyOf(GraphFamily f, std::int16_t variant)
+{
+    const auto g = graphOf(f, variant);
+    return g ? efficiencyOf(*g) : Efficiency::None;
+}
+
+bool mapShowsEfficiencies(GraphFamily f, std::int16_t variant)
+{
+    return (isTwoParameterMap(f) && efficiencyOf(f, variant) == Efficiency::Q) || f == GraphFamily::MapImaginarySize ||
+           (f == GraphFamily::MapIndexSize && variant == kTwoRangeMapVariant);
+}
 
 Scanned scannedOf(GraphFamily f, std::int16_t variant)
 {

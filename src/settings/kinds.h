@@ -141,6 +141,22 @@ bool applyGraphText(std::string_view text, GraphFamily& family, std::int16_t& va
 // variants gives its one graph whatever the variant.
 std::optional<Graph> graphOfCodes(std::int16_t family, std::int16_t variant);
 
+// The graph of a family and its variant as the window and a run hold them; empty for codes that
+// name no graph of the list.
+std::optional<Graph> graphOf(GraphFamily family, std::int16_t variant);
+// Whether the codes name one of a few graphs.
+inline bool isOneOf(std::optional<Graph> g, std::initializer_list<Graph> set) { return g && isOneOf(*g, set); }
+// The variant code of a graph (0 for the graphs of a family without variants).
+std::int16_t variantOf(Graph g);
+// The variant code the window and a run hold before a graph is chosen.
+inline constexpr std::int16_t kNoVariant = 0;
+// The variant code the calculation inputs start from (the family's first graph).
+inline constexpr std::int16_t kFirstVariant = 1;
+// The one variant that names no graph of the list: the map of the power scattered into two
+// ranges of angle over the sphere's index and its radius (family MapIndexSize). A run computes
+// it, and its checks and text export know it, but no list entry or result-file text chooses it.
+inline constexpr std::int16_t kTwoRangeMapVariant = 3;
+
 std::optional<GraphFamily> familyOfCode(std::int16_t code);
 constexpr std::int16_t codeOf(GraphFamily f) { return static_cast<std::int16_t>(f); }
 

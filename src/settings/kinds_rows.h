@@ -60,6 +60,19 @@ Scanned scannedOf(Graph g);
 // The same for a family and variant code; None for codes of no graph.
 Scanned scannedOf(GraphFamily f, std::int16_t variant);
 
+// What the curves of an efficiency graph are: the efficiencies Qext, Qsca and Qabs, the cross
+// sections Cext, Csca and Cabs, the backscattering or the radar efficiency, or the impulse
+// response of the efficiencies; for a map over two particle parameters, Q where its panels are
+// Qext, Qsca and Qabs; None for the other graphs.
+enum class Efficiency : std::int8_t { None, Q, C, Qback, Qradar, Impulse };
+Efficiency efficiencyOf(Graph g);
+// The same for a family and variant code; None for codes of no graph.
+Efficiency efficiencyOf(GraphFamily f, std::int16_t variant);
+// The maps whose three panels are the efficiencies Qext, Qsca and Qabs (and their difference
+// colours) rather than the perpendicular, parallel and unpolarised intensities: the maps of Q
+// over two particle parameters, and the map of the power into two ranges of angle.
+bool mapShowsEfficiencies(GraphFamily f, std::int16_t variant);
+
 // How a method lights the sphere besides the plane wave (the Illumination menu).
 enum class Beams : std::int8_t {
     PlaneWaveOnly,

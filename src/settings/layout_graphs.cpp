@@ -3,6 +3,7 @@
 // efficiencies, the asymmetry parameter and the albedo against size or wavelength. Captions of the
 // horizontal axis, the boxes each family reads, the menus it offers.
 #include "settings/layout_steps_model.h"
+#include "settings/kinds_rows.h"
 
 namespace window_layout {
 
@@ -251,7 +252,7 @@ void efficienciesAgainstWavelengthLayout(WindowLayout& l, const Choices& c)
 
 void asymmetryAndAlbedoLayout(WindowLayout& l, const Choices& c)
 {
-    const int sub = c.variant();
+    const kinds::Scanned scanned = kinds::scannedOf(c.graph);
     l[Label19].visible = false;
     countHidden(l);
     l.hide({Label27, txtAngle});
@@ -264,13 +265,13 @@ void asymmetryAndAlbedoLayout(WindowLayout& l, const Choices& c)
     l[optDisp].visible = false;
     logarithmicStepsOffered(l);
     l[Label5].caption = "No. of steps";
-    switch (sub) {
-    case 2:
+    switch (scanned) {
+    case kinds::Scanned::SizeParameter:
         l[Frame2].caption = "Size parameter x";
         l[Label2].caption = "Maximum";
         l[Label3].caption = "Minimum";
         break;
-    case 3:
+    case kinds::Scanned::Wavelength:
         l[Frame2].caption = "Wavelength scale";
         l[Label2].caption = "Maximum (nm)";
         l[Label3].caption = "Minimum (nm)";
@@ -282,7 +283,7 @@ void asymmetryAndAlbedoLayout(WindowLayout& l, const Choices& c)
         break;
     }
     l[mnuRadiusDiameter].visible = false;
-    if (sub != 3) {
+    if (scanned != kinds::Scanned::Wavelength) {
         l[txtLambda].visible = true;
         l.show(kLightBoxes);
         return;

@@ -213,14 +213,15 @@ void fixedIndexBoxes(WindowLayout& l, const Choices& c)
 
 void finalMenusAndLabels(WindowLayout& l, const Choices& c)
 {
-    const bool angle = is(c, GraphFamily::Angle);
-    // The angle graphs offer the size parameter as the size unit for one wavelength.
-    if (angle && c.variant() <= 3)
+    // The intensity, the phase function and the power against angle: curves over angle that
+    // offer the size parameter as the size unit for one wavelength, and the polar plot.
+    const bool angleCurve = kinds::isOneOf(c.graph, {Graph::IntensityAngle, Graph::PhaseFunction, Graph::WattsAngle});
+    if (angleCurve)
         l[mnuRadiusX].visible = c.oneWavelength();
     // The Lee diagrams offer logarithmic steps in the expert mode.
     if (is(c, GraphFamily::LeeDiagram))
         l[mnuXStepLog].enabled = c.expert;
-    if (angle && c.variant() < 4) {
+    if (angleCurve) {
         l[mnuPolarPlot].visible = true;
         l[mnuPolarPlot].checked.reset();
     } else {

@@ -15,7 +15,7 @@ namespace settings {
 // What the record holds beside the inputs, as the window keeps it.
 struct FileContext {
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
-    std::int16_t graphSubtype = 0;
+    std::int16_t graphSubtype = kinds::kNoVariant;
     kinds::Method calcMethod = kinds::Method::Mie;
     std::string sphereMaterial = "Water";
     std::string mediumName = "a vacuum";

@@ -11,6 +11,7 @@
 #include "numeric/constants.h"
 #include "scattering/mie/mie_series.h"
 #include "support/kind_codes.h"
+#include "settings/kinds_rows.h"
 
 using namespace control;
 
@@ -394,15 +395,16 @@ TEST(XScanResults, VolumesSectionsAndEfficiencies)
     EXPECT_NEAR(spheresPerCubicCentimetre(1), 2.3873e11, 1e7);
     EXPECT_NEAR(spheresPerCubicCentimetre(10), 2.3873e8, 1e4);
     // Cext of a sphere of 0.5 um with Qext 2.
-    const auto c = efficiencyValues(2, 0.5, 2, 1.5, 0.3);
+    const auto c = efficiencyValues(kinds::efficiencyOf(kinds::Graph::CSize), 0.5, 2, 1.5, 0.3);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->perp, 1.5708e-12, 1e-16);
     EXPECT_NEAR(c->unpol, c->perp - c->para, 1e-27);
-    const auto q = efficiencyValues(3, 0.5, 2, 1.5, 0.3);
+    const auto q = efficiencyValues(kinds::efficiencyOf(kinds::Graph::QSize), 0.5, 2, 1.5, 0.3);
     EXPECT_EQ(q->unpol, 0.5);
-    EXPECT_DOUBLE_EQ(efficiencyValues(11, 1, 2, 1.5, 0.3)->perp, 4 * kPi * 0.3);
-    EXPECT_EQ(efficiencyValues(8, 1, 2, 1.5, 0.3)->para, 0);
-    EXPECT_FALSE(efficiencyValues(13, 1, 2, 1.5, 0.3));
+    EXPECT_DOUBLE_EQ(efficiencyValues(kinds::efficiencyOf(kinds::Graph::QradarDiameter), 1, 2, 1.5, 0.3)->perp,
+                     4 * kPi * 0.3);
+    EXPECT_EQ(efficiencyValues(kinds::efficiencyOf(kinds::Graph::QbackDiameter), 1, 2, 1.5, 0.3)->para, 0);
+    EXPECT_FALSE(efficiencyValues(kinds::efficiencyOf(kinds::Graph::QImpulseResponse), 1, 2, 1.5, 0.3));
 
     // Constant volume, radius 1 um: 0.75 (1 - g) Qsca / Qext.
     PointValues v{2, 1.5, 0.5};

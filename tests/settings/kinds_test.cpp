@@ -250,6 +250,64 @@ TEST(Kinds, TheCaptionsNameTheAxisOfSizeOrWavelength)
     EXPECT_EQ(scannedOf(GraphFamily::EfficiencyRadius, 13), Scanned::None);
 }
 
+// The efficiency graphs and maps, as their captions name what they show: "Qext/Qsca/Qabs ...",
+// "Cext/Csca/Cabs ...", "Qback ...", "Qradar ...", the efficiencies' impulse response, and the
+// maps of "Q" and "Q1".
+TEST(Kinds, TheCaptionsNameWhatAnEfficiencyGraphShows)
+{
+    int efficiencyGraphs = 0;
+    for (const GraphRow& r : graphRows()) {
+        const std::string_view t = r.text;
+        Efficiency expected = Efficiency::None;
+        if (t.starts_with("Qext/Qsca/Qabs"))
+            expected = t.ends_with("impulse response") ? Efficiency::Impulse : Efficiency::Q;
+        else if (t.starts_with("Cext/Csca/Cabs"))
+            expected = Efficiency::C;
+        else if (t.starts_with("Qback"))
+            expected = Efficiency::Qback;
+        else if (t.starts_with("Qradar"))
+            expected = Efficiency::Qradar;
+        else if (t.starts_with("Map: Q v.") || t.starts_with("Map: Q1 v."))
+            expected = Efficiency::Q;
+        EXPECT_EQ(efficiencyOf(r.graph), expected) << t;
+        EXPECT_EQ(efficiencyOf(r.family, variantOf(r.graph)), expected) << t;
+        efficiencyGraphs += expected != Efficiency::None;
+    }
+    EXPECT_EQ(efficiencyGraphs, 21);
+    EXPECT_EQ(efficiencyOf(GraphFamily::EfficiencyWavelength, 3), Efficiency::None);
+}
+
+// The family and variant codes the window holds name the graph of their row; the variant that
+// no list entry carries (the two-range map) and codes of no row name none, though the two-range
+// map shows the efficiencies as the other maps of Q do.
+TEST(Kinds, TheWindowsCodesNameTheirGraph)
+{
+    for (const GraphRow& r : graphRows()) {
+        EXPECT_EQ(graphOf(r.family, variantOf(r.graph)), r.graph) << r.text;
+        EXPECT_EQ(variantOf(r.graph), r.variant.value_or(kNoVariant)) << r.text;
+    }
+    EXPECT_FALSE(graphOf(GraphFamily::MapIndexSize, kTwoRangeMapVariant));
+    EXPECT_FALSE(graphOf(GraphFamily::Angle, kNoVariant));
+    EXPECT_FALSE(isOneOf(graphOf(GraphFamily::Angle, 8), {Graph::IntensityAngle, Graph::Cpdf}));
+    EXPECT_EQ(graphOf(GraphFamily::Angle, kFirstVariant), Graph::IntensityAngle);
+
+    struct Case {
+        GraphFamily family;
+        std::int16_t variant;
+        bool efficiencies;
+    };
+    const Case cases[] = {
+        {GraphFamily::MapIndexSize, 1, true},      {GraphFamily::MapIndexSize, 2, true},
+        {GraphFamily::MapIndexSize, kTwoRangeMapVariant, true},
+        {GraphFamily::MapIndexSize, 4, false},     {GraphFamily::MapImaginarySize, 1, true},
+        {GraphFamily::MapRealImaginary, 1, true},  {GraphFamily::MapRealImaginary, 3, false},
+        {GraphFamily::MapAngleIndex, 1, false},    {GraphFamily::EfficiencyRadius, 1, false},
+        {GraphFamily::LeeDiagram, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mapShowsEfficiencies(c.family, c.variant), c.efficiencies) << codeOf(c.family) << "/" << c.variant;
+}
+
 // A method without a list of families computes every graph; the coated sphere names its own, and
 // the code pair of a graph answers as the graph does.
 TEST(Kinds, WhichGraphsAMethodComputes)

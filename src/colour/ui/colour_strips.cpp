@@ -27,6 +27,7 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -316,8 +317,7 @@ void PlotBow(Form1& f)
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, image));
     s.brightness = colour::brightnessOf(tk::valueOf(cboBright(f)));
     s.saturated = mnuSaturated(f).checked();
-    s.difference = (type == GraphFamily::MapIndexSize && f.GraphSubtype < 4) || type == GraphFamily::MapImaginarySize ||
-                   (type == GraphFamily::MapRealImaginary && f.GraphSubtype == 1);
+    s.difference = kinds::mapShowsEfficiencies(type, f.GraphSubtype);
     s.finish = colourFinishOf(f);
     f.ColourNormMax = s.normalisers.perp;
 

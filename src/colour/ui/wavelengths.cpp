@@ -173,7 +173,7 @@ void cboWave_Click(Form1& f)
     else
         manyWavelengthInputs(f, text);
     const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
-                                (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 1) ||
+                                f.graphKind() == kinds::Graph::IntensityWavelength ||
                                 f.GraphType == GraphFamily::Radius;
     if (!amplitudeMenus) {
         mnuAmpPhase(f).setChecked(false);

@@ -388,7 +388,7 @@ void DispCalc(Form1& f)
     const bool logNormal = cboDistrib(f).text() == "Log-normal";
 
     // The Mie series of the phase function covers the whole grid whatever the range shown.
-    if (angleGraph && f.GraphSubtype == 2 && f.CalcMethod == Method::Mie) {
+    if (f.graphKind() == kinds::Graph::PhaseFunction && f.CalcMethod == Method::Mie) {
         f.FirstCalcIndex = 1;
         f.LastCalcIndex = 2 * f.AngleCount - 1;
     }
@@ -411,7 +411,7 @@ void DispCalc(Form1& f)
     }
     sums.mean(list.divisor);
     if (angleGraph) {
-        if (f.GraphSubtype == 1)
+        if (f.graphKind() == kinds::Graph::IntensityAngle)
             svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
         else
             control::drawAngleGraph(f);

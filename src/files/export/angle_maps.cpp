@@ -95,7 +95,8 @@ After angleMapTables(ExportContext& e)
             out.endLine();
         });
     } else {
-        if (s.graphType == GraphFamily::MapAngleIndex && s.graphSubtype != 1 && s.graphSubtype != 2)
+        if (s.graphType == GraphFamily::MapAngleIndex &&
+            !kinds::isOneOf(s.graphKind(), {kinds::Graph::MapAngleSphereIndex, kinds::Graph::MapAngleMediumIndex}))
             p.third = ThirdPanel::None;
         panelHeader(out, p);
         angleRows(s, [&](double angle, std::int64_t a) { panelRow(out, s, p, angle, a); });

@@ -83,11 +83,12 @@ void sunDiscRows(TextFileWriter& out, const TextExport& s)
 void singleWavelengthTable(TextFileWriter& out, const TextExport& s)
 {
     singleWavelengthCaptions(out, s);
-    if (s.graphSubtype == 6)
+    const auto graph = s.graphKind();
+    if (graph == kinds::Graph::ScatteringMatrix)
         valueRows(out, s, {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34});
-    else if (s.graphSubtype == 1 && s.planeWave && s.sun)
+    else if (graph == kinds::Graph::IntensityAngle && s.planeWave && s.sun)
         sunDiscRows(out, s);
-    else if (s.graphSubtype == 1)
+    else if (graph == kinds::Graph::IntensityAngle)
         valueRows(out, s, {&s.intensityPerp, &s.intensityPara, &s.intensityUnpol});
     else
         valueRows(out, s, {&s.plotPerp, &s.plotPara, &s.plotUnpol});

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -101,7 +102,7 @@ struct HeiligenscheinTables {
 struct TextExport {
     // ---- The graph and the method of the last calculation.
     kinds::GraphFamily graphType = kinds::GraphFamily::None;
-    std::int16_t graphSubtype = 0;
+    std::int16_t graphSubtype = kinds::kNoVariant;
     kinds::Method calcMethod = kinds::Method::None;
     std::int16_t wavelengthCount = 1;
 
@@ -197,6 +198,9 @@ struct TextExport {
     ImpulseResponse impulse;         // graph type 19
     HuygensRays huygens;             // method 9
     HeiligenscheinTables heiligenschein;  // method 16
+
+    // The graph of the list that the family and variant name; empty for codes of no graph.
+    std::optional<kinds::Graph> graphKind() const { return kinds::graphOf(graphType, graphSubtype); }
 };
 
 // The impulse-response file of the impulse-response window.

@@ -178,7 +178,8 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
             tabbedLine(out, {"Diameter: ", s.radiusText, " um"});
         out.endLine();
     }
-    if (kinds::hasWavelengthVariant(type) && subtype == 3) {
+    if (kinds::hasWavelengthVariant(type) &&
+        kinds::isAgainstWavelength(type, static_cast<std::int16_t>(subtype))) {
         radiusLine(out, s);
         out.endLine();
     }

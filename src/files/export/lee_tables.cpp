@@ -52,7 +52,7 @@ After leeTables(ExportContext& e)
             lastColumn = std::min(lastColumn, g.columns - 1);
     if (lastColumn < 0)
         return After::NextBlock;
-    const bool radii = s.graphSubtype != 2;
+    const bool radii = s.graphKind() != kinds::Graph::LeeRefractiveIndex;
     const std::string columns = radii ? "radii (" + kMicro + "m)" : "refractive indices";
     e.out.line("Lee diagram: rows of scattering angles (degrees), columns of " + columns);
     e.out.endLine();

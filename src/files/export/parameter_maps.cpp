@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "files/export/blocks.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
+using kinds::Graph;
 
 namespace textexport {
 
@@ -78,9 +80,9 @@ After parameterMapHeader(ExportContext& e)
     const TextExport& s = e.s;
     TextFileWriter& out = e.out;
     const GraphFamily type = s.graphType;
-    const int sub = s.graphSubtype;
+    const auto graph = s.graphKind();
     if (type == GraphFamily::MapIndexSize) {
-        if (sub == 1) {
+        if (graph == Graph::MapQIndexSize) {
             out.text("RI of sphere (imaginary part) = ").text(s.fixedParamText).endLine();
             out.text("Refractive index (medium) = ").text(s.refractMediumText).endLine();
         }
@@ -92,10 +94,10 @@ After parameterMapHeader(ExportContext& e)
         out.endLine();
     }
     if (type == GraphFamily::MapRealImaginary) {
-        if (sub == 1 || sub == 3) {
+        if (kinds::isOneOf(graph, {Graph::MapQRealImaginary, Graph::MapRealImaginary})) {
             out.text("Size parameter x = ").text(s.fixedParamText).endLine();
             out.text("Wavelength = ").text(s.lambdaText).text(" um").endLine();
-            if (sub == 3)
+            if (graph == Graph::MapRealImaginary)
                 out.text("Scattering angle = ").text(s.angleText).endLine();
             out.text("Refractive index (medium) = ").text(s.refractMediumText).endLine();
         }
@@ -108,19 +110,19 @@ After parameterMapTables(ExportContext& e)
 {
     const TextExport& s = e.s;
     const GraphFamily type = s.graphType;
-    const int sub = s.graphSubtype;
+    const auto graph = s.graphKind();
     // The number of x steps of the calculation; the map over index and size of variant 3 steps
     // its radii by a step, so its rows are as many as it stored, in equal steps.
     const std::int32_t steps = whole(s.calcStep);
     PanelLayout p;
     p.parameter = "RI real";
-    if ((type == GraphFamily::MapIndexSize && sub <= 3) || type == GraphFamily::MapImaginarySize) {
+    if (kinds::mapShowsEfficiencies(type, s.graphSubtype) && type != GraphFamily::MapRealImaginary) {
         p.captions = kQCaptions;
         if (type == GraphFamily::MapImaginarySize)
             p.parameter = "RI imag";
         p.rowLabel = "x";
         p.third = ThirdPanel::Difference;
-        if (type == GraphFamily::MapIndexSize && sub == 3) {
+        if (type == GraphFamily::MapIndexSize && s.graphSubtype == kinds::kTwoRangeMapVariant) {
             const std::int32_t rows = std::min(s.mapPerp.rows, s.mapPara.rows) - 1;
             mapTable(e, p, RowSpacing::EqualSteps, rows, rows);
         } else {
@@ -128,15 +130,17 @@ After parameterMapTables(ExportContext& e)
         }
         if (type == GraphFamily::MapIndexSize)
             twoRangeTable(e);
-    } else if (type == GraphFamily::MapIndexSize && sub == 4) {
+    } else if (graph == Graph::MapIndexSize) {
         p.captions = kIntensityCaptions;
         p.rowLabel = "Size x";
         p.third = ThirdPanel::Mean;
         mapTable(e, p, s.logarithmicX ? RowSpacing::AscendingRatios : RowSpacing::EqualSteps, s.calcStep, steps);
     } else if (type == GraphFamily::MapRealImaginary) {
-        p.captionLine = sub == 1 || sub == 3;
-        p.captions = sub == 1 ? kQCaptions : kIntensityCaptions;
-        p.third = sub == 1 ? ThirdPanel::Difference : sub == 3 ? ThirdPanel::Mean : ThirdPanel::None;
+        p.captionLine = kinds::isOneOf(graph, {Graph::MapQRealImaginary, Graph::MapRealImaginary});
+        p.captions = graph == Graph::MapQRealImaginary ? kQCaptions : kIntensityCaptions;
+        p.third = graph == Graph::MapQRealImaginary ? ThirdPanel::Difference
+                  : graph == Graph::MapRealImaginary ? ThirdPanel::Mean
+                                                  : ThirdPanel::None;
         p.rowLabel = "RI imag";
         mapTable(e, p, RowSpacing::DescendingRatios, s.calcStep, steps);
         e.out.endLine();

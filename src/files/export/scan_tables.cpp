@@ -10,7 +10,9 @@
 #include "files/export/column_names.h"
 #include "files/intensity_quantity.h"
 #include "numeric/elementary.h"
+#include "settings/kinds_rows.h"
 
+using kinds::Efficiency;
 using kinds::GraphFamily;
 
 namespace textexport {
@@ -30,6 +32,13 @@ RowLayout rowLayout(const TextExport& s)
 {
     const GraphFamily type = s.graphType;
     const int sub = s.graphSubtype;
+    const auto graph = kinds::graphOf(type, static_cast<std::int16_t>(sub));
+    const Efficiency efficiency = graph ? kinds::efficiencyOf(*graph) : Efficiency::None;
+    const bool qOrC = efficiency == Efficiency::Q || efficiency == Efficiency::C;
+    const bool backOrRadar = efficiency == Efficiency::Qback || efficiency == Efficiency::Qradar;
+    const std::string backOrRadarName = efficiency == Efficiency::Qback ? "Qback" : "Qradar";
+    // The asymmetry, albedo and power graphs against wavelength carry the index of each row.
+    const bool againstWavelength = graph && kinds::scannedOf(*graph) == kinds::Scanned::Wavelength;
     const bool mono = s.monodisperse;
     const std::vector<const Column<double>*> intensity{&s.intensityPerp, &s.intensityPara, &s.intensityUnpol};
     const std::vector<const Column<double>*> plot{&s.plotPerp, &s.plotPara, &s.plotUnpol};
@@ -45,9 +54,9 @@ RowLayout rowLayout(const TextExport& s)
     RowLayout r;
     switch (type) {
     case GraphFamily::Wavelength:
-        if (sub == 1)
+        if (graph == kinds::Graph::IntensityWavelength)
             r = {true, intensities, true, mono ? intensity : plot, 4};
-        else if (sub == 2)
+        else if (graph == kinds::Graph::ScatteringMatrixWavelength)
             r = {true, {"S11", "S12", "S33", "S34"}, true,
                  {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34}, 4};
         break;
@@ -55,26 +64,26 @@ RowLayout rowLayout(const TextExport& s)
     case GraphFamily::RefractiveIndex: r = {true, intensities, false, intensity, 8}; break;
     case GraphFamily::Convergence: r = {true, polarisations, false, intensity, 0}; break;
     case GraphFamily::EfficiencyRadius:
-        if (sub >= 1 && sub <= 6)
-            r = {true, sub % 2 == 1 ? q : c, false, intensity, 8};
-        else if (sub >= 7 && sub <= 12)
-            r = {true, {sub <= 9 ? "Qback" : "Qradar"}, false, {&s.intensityPerp}, 8};
+        if (qOrC)
+            r = {true, efficiency == Efficiency::Q ? q : c, false, intensity, 8};
+        else if (backOrRadar)
+            r = {true, {backOrRadarName}, false, {&s.intensityPerp}, 8};
         break;
     case GraphFamily::EfficiencyWavelength:
-        if (sub == 1 || sub == 2)
-            r = {true, sub == 1 ? q : c, true, mono ? intensity : plot, 4};
-        else if (sub == 9 || sub == 12)
-            r = {true, {sub == 9 ? "Qback" : "Qradar"}, true, {mono ? &s.intensityPerp : &s.plotPerp}, 4};
+        if (qOrC)
+            r = {true, efficiency == Efficiency::Q ? q : c, true, mono ? intensity : plot, 4};
+        else if (backOrRadar)
+            r = {true, {backOrRadarName}, true, {mono ? &s.intensityPerp : &s.plotPerp}, 4};
         break;
     case GraphFamily::Asymmetry:
     case GraphFamily::Albedo:
-        r = {sub >= 1 && sub <= 3,
+        r = {graph.has_value(),
              {type == GraphFamily::Asymmetry ? "Asymmetry parameter g" : "Albedo"},
-             sub == 3,
+             againstWavelength,
              {&s.intensityPerp},
              4};
         break;
-    case GraphFamily::ScatteredPower: r = {sub >= 1 && sub <= 3, polarisations, sub == 3, plot, 4}; break;
+    case GraphFamily::ScatteredPower: r = {graph.has_value(), polarisations, againstWavelength, plot, 4}; break;
     default: break;
     }
     return r;
@@ -83,7 +92,7 @@ RowLayout rowLayout(const TextExport& s)
 void angleLine(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if ((s.graphType == GraphFamily::Wavelength && s.graphSubtype == 1) ||
+    if (s.graphKind() == kinds::Graph::IntensityWavelength ||
         kinds::isOneOf(s.graphType, {GraphFamily::Radius, GraphFamily::RefractiveIndex, GraphFamily::Convergence})) {
         e.out.text("Scattering angle = ").text(s.angleText).endLine();
         e.out.endLine();
@@ -191,7 +200,7 @@ After scanTables(ExportContext& e)
     angleLine(e);
     if (std::string caption = scanCaption(s.graphType, s.graphSubtype); !caption.empty())
         e.scanCaption = caption;
-    if (s.graphType == GraphFamily::Wavelength && s.graphSubtype == 10) {
+    if (s.graphKind() == kinds::Graph::DebyeAnalysis) {
         debyeAnalysisTable(e);
         return After::EndOfFile;
     }

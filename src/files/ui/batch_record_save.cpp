@@ -67,7 +67,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     }
     const colour::SunDisc disc = sunDiscOf(f);
     files::BatchAngleValues v;
-    if (f.GraphSubtype == 1) {
+    if (f.graphKind() == kinds::Graph::IntensityAngle) {
         v = {spanOf(f.IntensityPerp), spanOf(f.IntensityPara), spanOf(f.IntensityUnpol)};
         if (weighting) {
             v.disc = &disc;

@@ -847,7 +847,7 @@ void xScan(Form1& f, const ResultFile& r)
     }
     if (r.version >= 4005 && r.graph.type == GraphFamily::Wavelength)
         mnuIntPol(f).setEnabled(true);
-    if (r.graph.type == GraphFamily::Wavelength && r.graph.subtype == 10) {
+    if (kinds::graphOf(r.graph.type, r.graph.subtype) == kinds::Graph::DebyeAnalysis) {
         // The analysis takes its angle from its dialog and its size parameter from the size
         // box: the dialog shows the file's. The file holds no amplitudes of the analysis, so
         // none of an earlier one are drawn or saved as the file's.

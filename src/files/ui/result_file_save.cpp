@@ -95,7 +95,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     } else if (isXScan(type)) {
         inside = within(r.first, r.last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol, f.PlotPerp, f.PlotPara,
                         f.PlotUnpol);
-        if (type == GraphFamily::Wavelength && f.GraphSubtype == 2)
+        if (f.graphKind() == kinds::Graph::ScatteringMatrixWavelength)
             inside = within2(1, r.first, r.last, f.StoredPairA) && within2(1, r.first, r.last, f.StoredPairB);
     } else if (type == GraphFamily::ImpulseResponse) {
         // The map keeps the N it was computed with.
@@ -185,10 +185,12 @@ XScanRows xScanRows(Form1& f, const ResultFile& r, std::int64_t points)
     XScanRows x;
     x.fixedAngle = r.xScanRows ? r.xScanRows->fixedAngle : std::string();
     const GraphFamily type = f.GraphType;
-    const int sub = f.GraphSubtype;
+    const auto graph = f.graphKind();
     if (type == GraphFamily::Wavelength)
-        x.layout = sub == 1 ? (f.values().sizes == settings::Sizes::Monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
-                            : sub == 2 ? XScanLayout::StoredPairs : XScanLayout::None;
+        x.layout = graph == kinds::Graph::IntensityWavelength
+                       ? (f.values().sizes == settings::Sizes::Monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
+                   : graph == kinds::Graph::ScatteringMatrixWavelength ? XScanLayout::StoredPairs
+                                                             : XScanLayout::None;
     const int columns = xScanColumns(x.layout);
     if (columns == 0)
         return x;

@@ -68,8 +68,7 @@ struct Hourglass {
 bool indicesPerRow(kinds::GraphFamily type, int subtype)
 {
     return type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength ||
-           ((type == GraphFamily::Asymmetry || type == GraphFamily::Albedo || type == GraphFamily::ScatteredPower) &&
-            subtype == 3);
+           (kinds::hasWavelengthVariant(type) && kinds::isAgainstWavelength(type, static_cast<std::int16_t>(subtype)));
 }
 
 void distribution(Form1& f, textexport::TextExport& s)
@@ -204,7 +203,8 @@ void leeTables(Form1& f, textexport::TextExport& s)
     const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
     const std::int32_t last = clampedInt32(f.MapParamSteps);
     for (std::int32_t k = 0; k <= last; ++k)
-        s.leeColumns.push_back(f.GraphSubtype == 2 ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k));
+        s.leeColumns.push_back(f.graphKind() == kinds::Graph::LeeRefractiveIndex ? control::leeStepIndex(range, k)
+                                                                        : control::leeStepRadius(range, k));
 }
 
 } // namespace
@@ -294,7 +294,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.colourRules = colourSumRules(f);
     s.colourRules.sun = false;
 
-    if (f.GraphType == GraphFamily::Wavelength && f.GraphSubtype == 10) {
+    if (f.graphKind() == kinds::Graph::DebyeAnalysis) {
         const settings::DebyeAnalysisValues& d = f.dialog<dlogDebyeSeq>().values();
         s.debyeN1 = textValue(d.lowestOrder);
         s.debyeN2 = textValue(d.highestOrder);
@@ -344,7 +344,7 @@ bool Save_Text(Form1& f)
     // efficiencies' impulse response, nor the impulse response itself, whose ranges are
     // indices of their own).
     const bool scan =
-        kinds::isXScan(f.GraphType) && !(f.GraphType == GraphFamily::EfficiencyWavelength && f.GraphSubtype >= 13);
+        kinds::isXScan(f.GraphType) && f.graphKind() != kinds::Graph::QImpulseResponse;
     if (scan && outcome.firstPoint && outcome.lastPoint) {
         f.FirstPointIndex = *outcome.firstPoint;
         f.LastPointIndex = *outcome.lastPoint;

@@ -58,7 +58,7 @@ struct ControlState {
     double PlotStep = 0;   // the step of cboStep, degrees for angle grids
     double MapXStep = 0;   // inner steps of the maps over two parameters
     kinds::GraphFamily PrevGraphType = kinds::GraphFamily::None;
-    std::int16_t PrevGraphSubtype = 0;
+    std::int16_t PrevGraphSubtype = kinds::kNoVariant;
     std::int16_t CurveMode = 0;
 
     // ---- Angle grid and windows.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "mainwindow/state/solar_tables.h"
@@ -13,7 +14,7 @@
 
 struct MainWindowState {
     kinds::GraphFamily GraphType = kinds::GraphFamily::None; // graph family
-    std::int16_t GraphSubtype = 0;      // variant within the family
+    std::int16_t GraphSubtype = kinds::kNoVariant; // variant within the family
     std::int16_t ExpertMode = 0;        // 2 once the hidden key sequence was typed
     std::int16_t ExpertKeyState = 0;    // progress of the hidden key sequence (0, 1, 2)
     std::int16_t YLogDefault = 0;       // 1: the logarithmic y scale is the one to come back to
@@ -52,4 +53,7 @@ struct MainWindowState {
     std::int16_t MultiModalN = 0;
 
     SolarSpectra Spectra;
+
+    // The graph of the list that the family and variant name; empty for codes of no graph.
+    std::optional<kinds::Graph> graphKind() const { return kinds::graphOf(GraphType, GraphSubtype); }
 };

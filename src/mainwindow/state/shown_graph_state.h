@@ -19,7 +19,7 @@ struct ShownFrame {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     bool logX = false, logY = false;
     kinds::GraphFamily graphType = kinds::GraphFamily::None;
-    std::int16_t graphSubtype = 0;
+    std::int16_t graphSubtype = kinds::kNoVariant;
     std::string xName;  // the x column's name ("Angle", "Radius (um)", ...)
 };
 

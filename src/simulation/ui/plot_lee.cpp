@@ -35,6 +35,7 @@
 #include "mainwindow/controls/special_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -46,9 +47,7 @@ QString qs(const std::string& t) { return QString::fromStdString(t); }
 
 bool efficiencyMap(const Form1& f)
 {
-    const auto t = f.GraphType;
-    return (t == GraphFamily::MapIndexSize && f.GraphSubtype < 4) || t == GraphFamily::MapImaginarySize ||
-           (t == GraphFamily::MapRealImaginary && f.GraphSubtype == 1);
+    return kinds::mapShowsEfficiencies(f.GraphType, f.GraphSubtype);
 }
 
 bool rowsAreAngles(const Form1& f) { return !kinds::isTwoParameterMap(f.GraphType); }

@@ -163,7 +163,7 @@ void SimLee(Form1& f)
     f.XMin = tk::valueOf(txtXmin(f));
     f.XMax = tk::valueOf(txtXmax(f));
     f.StepIndex2 = clampedInt32(tk::valueOf(txtRstep(f)));
-    const bool radius = f.GraphSubtype == 1;
+    const bool radius = f.graphKind() == kinds::Graph::LeeRadius;
     if (radius && f.StepIndex2 != 0)
         f.LogStepRatio = static_cast<float>(std::pow(double(f.MapParamMax) / f.MapParamMin, 1.0 / f.StepIndex2));
     f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
