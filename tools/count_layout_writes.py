@@ -41,6 +41,9 @@ def member_names():
     names = set(re.findall(r"^\s*tk::\w+\s+(\w+)\s*[{;]", text, re.M))
     # Names of an X-list, when the controls are declared through one.
     names |= set(re.findall(r"\bX\((\w+)", text))
+    # The group headers that declare each control's accessor: X(tk::TextBox, txtRadius).
+    for group in sorted((ROOT / "src/mainwindow/controls").glob("*.h")):
+        names |= set(re.findall(r"\bX\(\s*[\w:]+\s*,\s*(\w+)\s*\)", group.read_text()))
     ids = ROOT / "src/settings/window_ids.h"
     if ids.exists():
         names |= set(re.findall(r"\bX\((\w+)", ids.read_text()))
@@ -56,19 +59,24 @@ def window_names(text):
 
 def count_file(text, members):
     owners = window_names(text)
+    if re.search(r"\bForm1::\w+\s*\(", text):
+        owners.add("this")
     if not owners:
         return 0
     owner = "(?:" + "|".join(sorted(map(re.escape, owners))) + ")"
     member = "(?:" + "|".join(sorted(members, key=len, reverse=True)) + ")"
-    n = len(re.findall(r"\b%s\s*(?:\.|->)\s*(%s)\s*\.\s*(?:%s)\s*\(" % (owner, member, "|".join(SETTERS)), text))
+    # A control as a member (f.txtRadius, f->txtRadius) or through its accessor (txtRadius(f),
+    # txtRadius(*f), txtRadius(*this) in the window's own functions).
+    control = r"(?:\b%s\s*(?:\.|->)\s*%s\b|\b%s\(\s*(?:\*\s*)?(?:%s|this)\s*\))" % (owner, member, member, owner[3:-1])
+    n = len(re.findall(r"%s\s*\.\s*(?:%s)\s*\(" % (control, "|".join(SETTERS)), text))
     # Lists handed to show/hide helpers: every member named in the list.
     for lst in re.findall(r"\b(?:show|hide)\s*\(\s*\{([^}]*)\}", text):
-        n += len(re.findall(r"&\s*%s\s*(?:\.|->)\s*%s\b" % (owner, member), lst))
-    n += len(re.findall(r"\bhideAndClear\s*\(\s*%s\s*(?:\.|->)\s*%s\b" % (owner, member), text))
+        n += len(re.findall(r"&\s*%s" % control, lst))
+    n += len(re.findall(r"\bhideAndClear\s*\(\s*%s" % control, text))
     # Loops over a brace list of members whose body writes one of the setters.
     for lst, body in re.findall(r"for\s*\([^:]*:\s*(?:std::initializer_list<[^>]*>)?\s*\{([^}]*)\}\s*\)\s*([^;]*;)", text):
         if re.search(r"(?:\.|->)(?:%s)\s*\(" % "|".join(SETTERS), body):
-            n += len(re.findall(r"&\s*%s\s*(?:\.|->)\s*%s\b" % (owner, member), lst))
+            n += len(re.findall(r"&\s*%s" % control, lst))
     return n
 
 
