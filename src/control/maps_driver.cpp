@@ -47,8 +47,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/special_menu.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 
 using kinds::GraphFamily;

@@ -11,7 +11,7 @@
 #include "platform/environment.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
 namespace {

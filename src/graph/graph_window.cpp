@@ -28,7 +28,7 @@
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/run_numbers.h"

@@ -22,7 +22,7 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 
 using kinds::GraphFamily;
 

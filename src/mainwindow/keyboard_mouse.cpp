@@ -27,7 +27,7 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;

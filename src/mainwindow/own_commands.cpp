@@ -9,7 +9,7 @@
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 
 namespace {
 

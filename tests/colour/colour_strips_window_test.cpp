@@ -27,8 +27,8 @@
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/special_menu.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 using kinds::GraphFamily;
 

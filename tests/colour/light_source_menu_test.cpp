@@ -11,7 +11,7 @@
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/index_menu.h"
 
 using kinds::GraphFamily;

@@ -41,7 +41,7 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 namespace {
 

@@ -48,7 +48,7 @@
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
 namespace {

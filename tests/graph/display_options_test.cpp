@@ -32,7 +32,7 @@
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/form1_controls.h"

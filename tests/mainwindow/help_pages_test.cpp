@@ -39,8 +39,8 @@
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/special_menu.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
 
 namespace {

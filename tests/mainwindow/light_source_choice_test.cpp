@@ -7,7 +7,7 @@
 #include "support/scratch.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/form1_controls.h"
 
 namespace roads {

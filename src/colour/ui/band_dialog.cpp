@@ -4,7 +4,7 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 using namespace layout;
 

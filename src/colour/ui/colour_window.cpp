@@ -20,8 +20,8 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/special_menu.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/run_numbers.h"
 

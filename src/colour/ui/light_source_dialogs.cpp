@@ -6,7 +6,7 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 using namespace layout;
 

@@ -12,7 +12,7 @@
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 
 namespace {
 

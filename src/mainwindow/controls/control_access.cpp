@@ -18,10 +18,10 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/spectrum_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
 
 #define FORM1_CONTROL_DEFINITION(Type, name)                                    \

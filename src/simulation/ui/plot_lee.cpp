@@ -32,7 +32,7 @@
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"

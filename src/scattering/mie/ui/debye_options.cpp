@@ -3,7 +3,7 @@
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;

@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "scattering/models/scattering_volume.h"
 #include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;

@@ -14,7 +14,7 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 
 using kinds::GraphFamily;

@@ -23,7 +23,7 @@
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/special_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/form1_controls.h"
 
 using kinds::Method;

@@ -1,5 +1,5 @@
 #pragma once
-// Advanced > Spectrum.
+// Advanced > Spectrum: the illuminant, the light's spectrum.
 // Each entry declares the accessor of one control: Type& name(Form1&) and its const twin.
 #include "mainwindow/controls/control_access.h"
 

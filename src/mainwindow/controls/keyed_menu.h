@@ -1,5 +1,5 @@
 #pragma once
-// Advanced > Special.
+// Advanced > Special, the menu its keys show.
 // Each entry declares the accessor of one control: Type& name(Form1&) and its const twin.
 #include "mainwindow/controls/control_access.h"
 
