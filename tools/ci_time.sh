@@ -35,11 +35,17 @@ hash="$(git -C "$root" rev-parse --short "$commit")"
 mkdir -p "$work/src"
 git -C "$root" archive "$hash" | tar -x -C "$work/src"
 
-# Every bash started below (./test, tools/build.sh, ...) traces its commands with a time stamp,
-# the script's name and its nesting depth.
-cat > "$work/trace.bash" <<'EOF'
-PS4='+@${EPOCHREALTIME}@${BASH_SOURCE[0]##*/}@'
-set -x
+# ./test and tools/build.sh trace their commands with a time stamp, the script's name and the
+# nesting depth, into a file of their own (BASH_XTRACEFD): the commands' output, which some
+# tests match, stays as it is.
+cat > "$work/trace.bash" <<EOF
+case "\$0" in
+  test|./test|*/test|build.sh|*/build.sh)
+    exec {ci_time_fd}>>"$work/trace.log"
+    BASH_XTRACEFD=\$ci_time_fd
+    PS4='+@\${EPOCHREALTIME}@\${BASH_SOURCE[0]##*/}@'
+    set -x ;;
+esac
 EOF
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
@@ -54,28 +60,28 @@ status=0
 end="$(date +%s.%N)"
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
-python3 - "$work/test.log" "$start" "$end" "$status" "$hash" "$cores" "$load_before" "$load_after" <<'EOF'
+python3 - "$work/test.log" "$work/trace.log" "$start" "$end" "$status" "$hash" "$cores" "$load_before" "$load_after" <<'EOF'
 import re, sys
-log, start, end, status, commit, cores, load0, load1 = sys.argv[1:]
+log, trace_log, start, end, status, commit, cores, load0, load1 = sys.argv[1:]
 start, end = float(start), float(end)
 trace = re.compile(r"^(\++)@(\d+\.\d+)@([^@]*)@(.*)$")
 steps = []          # (time, script, command) of the top-level commands of ./test and tools/build.sh
 ctest_runs = []     # per ctest run: list of (name, seconds)
-current = None
+for line in open(trace_log, errors="replace"):
+    m = trace.match(line.rstrip("\n"))
+    if m and len(m.group(1)) == 1 and m.group(3) in ("test", "build.sh"):
+        steps.append((float(m.group(2)), m.group(3), m.group(4)))
+        if m.group(4).startswith("ctest "):
+            ctest_runs.append((m.group(4), []))
+# The ctest runs' result lines, in the order of the runs ("1/1112 Test #1: name ... 0.12 sec").
+run = -1
 for line in open(log, errors="replace"):
     line = line.rstrip("\n")
-    m = trace.match(line)
-    if m:
-        depth, t, script, command = len(m.group(1)), float(m.group(2)), m.group(3), m.group(4)
-        if depth == 1 and script in ("test", "build.sh"):
-            steps.append((t, script, command))
-            current = [] if command.startswith("ctest ") else None
-            if current is not None:
-                ctest_runs.append((command, current))
-        continue
-    r = re.match(r"^\s*\d+/\d+ Test\s+#\d+: (\S+) \.+.*?([\d.]+) sec$", line)
-    if r and current is not None:
-        current.append((r.group(1), float(r.group(2))))
+    if re.match(r"^\s*1/\d+ Test\s+#\d+:", line):
+        run += 1
+    r = re.match(r"^\s*\d+/\d+ Test\s+#\d+: (\S+) .*?([\d.]+) sec\b", line)
+    if r and 0 <= run < len(ctest_runs):
+        ctest_runs[run][1].append((r.group(1), float(r.group(2))))
 rows = []
 for i, (t, script, command) in enumerate(steps):
     following = steps[i + 1][0] if i + 1 < len(steps) else end
@@ -103,7 +109,7 @@ for command, tests in ctest_runs:
                                          sorted(tests, key=lambda ns: -ns[1])[:12]))
 EOF
 if [ "$keep" = 1 ]; then
-  echo "kept: $work (test.log holds the output and the trace)"
+  echo "kept: $work (test.log: the output; trace.log: the time-stamped steps)"
 else
   rm -rf "$work"
 fi
