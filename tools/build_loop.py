@@ -186,7 +186,10 @@ class Loop:
         """The header step for every control header a control is added to, and the list of names."""
         self.configure()
         print(f"bringing {self.build} up to date (not measured)", flush=True)
-        self.run(["cmake", "--build", self.build, "-j", str(self.args.jobs)], cache=True)
+        # Twice: Makefiles take in the dependencies the compiler wrote for a new object file on
+        # the build after the one that compiled it, and a dry run sees only those taken in.
+        for _ in range(2):
+            self.run(["cmake", "--build", self.build, "-j", str(self.args.jobs)], cache=True)
         folder = os.path.join(self.source, "src", "mainwindow", "controls")
         headers = []
         for name in sorted(os.listdir(folder)):
