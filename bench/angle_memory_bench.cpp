@@ -16,7 +16,7 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/cboStep.h"
 
 int main(int argc, char** argv)
 {

@@ -23,8 +23,9 @@
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 namespace beam_bench {
 

@@ -21,9 +21,11 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace bench {
 

@@ -25,8 +25,11 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 

@@ -12,9 +12,9 @@
 #include "bench_timing.h"
 #include "mainwindow/form1.h"
 #include "scattering/beams/ui/convergence_maps.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/mnuMieGConv.h"
 
 int main(int argc, char** argv)
 {

@@ -30,10 +30,11 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/progress_controls.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

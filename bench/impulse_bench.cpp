@@ -14,7 +14,7 @@
 #include "bench_timing.h"
 #include "mainwindow/selection.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

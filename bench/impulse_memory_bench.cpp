@@ -25,7 +25,8 @@
 #include "bench_timing.h"
 #include "mainwindow/selection.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/progress_controls.h"
 
 namespace {
 

@@ -34,10 +34,18 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -19,10 +19,15 @@
 #include "control/map_steps.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/txtF9_fixed.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

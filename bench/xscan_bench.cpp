@@ -27,9 +27,11 @@
 #include "platform/messages.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -4,7 +4,7 @@ one table.
 
   tools/build_loop.py [--source DIR] [--build DIR] [--generator G] [--jobs N] [--cores LIST]
                       [--kernel-source FILE] [--kernel-test PROGRAM] [--window-source FILE]
-                      [--header FILE] [--time-header] [--unit]
+                      [--header FILE] [--time-header] [--unit] [--header-all]
 
 Steps, each after the build is up to date:
   no change          the whole build with nothing changed
@@ -14,6 +14,12 @@ Steps, each after the build is up to date:
   control header     touch the controls header; the files the whole build would recompile
                      (a dry run; --time-header builds them and times it)
   unit tests         ctest -L unit, where the build labels its kernel tests (--unit)
+
+--header-all measures the header step alone for every header of the main window's controls that
+gathers several of them (src/mainwindow/controls/: the ones a new control is added to) and for
+the window's list of names (src/settings/window_ids.h), which a new control also changes: the
+object files a dry run would recompile after touching each, the worst first. The build folder
+(--build, e.g. build) is brought up to date first.
 
 The first build (not measured) may use the compiler cache; every measured step runs with
 CCACHE_DISABLE=1, so the figures are those of a developer without a warm cache. The touched
@@ -47,6 +53,8 @@ def parse_args():
     p.add_argument("--header", default="src/mainwindow/form1_controls.h")
     p.add_argument("--time-header", action="store_true", help="build after touching the header and time it")
     p.add_argument("--unit", action="store_true", help="also time ctest -L unit")
+    p.add_argument("--header-all", action="store_true",
+                   help="only the dry-run recompile count of every control header (no timed steps)")
     return p.parse_args()
 
 
@@ -161,6 +169,50 @@ class Loop:
             m = re.search(r"tests passed, \d+ tests failed out of (\d+)", out)
             self.add("ctest -L unit", seconds, note=f"{m.group(1) if m else '?'} ctest tests")
 
+    def dry_recompiles(self, relative):
+        """Object files the whole build would recompile after touching RELATIVE (a dry run; the
+        header's time stamp is put back)."""
+        header = os.path.join(self.source, relative)
+        before = os.stat(header)
+        os.utime(header, None)
+        try:
+            dry = ["ninja", "-n"] if self.generator() == "Ninja" else ["make", "-n"]
+            _, out = self.run(dry)
+        finally:
+            os.utime(header, ns=(before.st_atime_ns, before.st_mtime_ns))
+        return self.counts(out)[0]
+
+    def measure_headers(self):
+        """The header step for every control header a control is added to, and the list of names."""
+        self.configure()
+        print(f"bringing {self.build} up to date (not measured)", flush=True)
+        # Twice: Makefiles take in the dependencies the compiler wrote for a new object file on
+        # the build after the one that compiled it, and a dry run sees only those taken in.
+        for _ in range(2):
+            self.run(["cmake", "--build", self.build, "-j", str(self.args.jobs)], cache=True)
+        folder = os.path.join(self.source, "src", "mainwindow", "controls")
+        headers = []
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
+            if name.endswith(".h") and len(re.findall(r"^\s*X\(", open(path).read(), re.M)) > 1:
+                headers.append(os.path.join("src", "mainwindow", "controls", name))
+        headers.append(os.path.join("src", "settings", "window_ids.h"))
+        rows = []
+        for h in headers:
+            rows.append((self.dry_recompiles(h), h))
+            print(f"  {h}: {rows[-1][0]}", flush=True)
+        print()
+        print(f"Object files a dry run recompiles after touching a header ({self.generator()}, {self.build})")
+        print()
+        print(f"| {'header':<56} | {'recompiled':>10} |")
+        print(f"|{'-' * 58}|{'-' * 12}|")
+        for n, h in sorted(rows, reverse=True):
+            print(f"| {h:<56} | {n:>10} |")
+        worst = max((r for r in rows if not r[1].endswith("window_ids.h")), default=None)
+        if worst:
+            print()
+            print(f"worst control header: {worst[1]}, {worst[0]} object files")
+
     def table(self):
         load = os.getloadavg()
         print()
@@ -179,6 +231,9 @@ class Loop:
 
 def main():
     loop = Loop(parse_args())
+    if loop.args.header_all:
+        loop.measure_headers()
+        return
     loop.measure()
     loop.table()
 

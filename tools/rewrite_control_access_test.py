@@ -12,35 +12,37 @@ import rewrite_control_access  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "rewrite_control_access.py")
-RANGE = '#include "mainwindow/controls/range_controls.h"'
-SIZE = '#include "mainwindow/controls/size_controls.h"'
-LIGHT = '#include "mainwindow/controls/light_controls.h"'
+# Much used controls, each with a header of its own.
+XMAX = '#include "mainwindow/controls/txtXmax.h"'
+STEP = '#include "mainwindow/controls/cboStep.h"'
+CBON = '#include "mainwindow/controls/cboN.h"'
+LAMBDA = '#include "mainwindow/controls/txtLambda.h"'
 WHOLE = '#include "mainwindow/form1_controls.h"'
 
 # (what, source, expected source); the sources start with one include, after which the
 # groups' includes go.
 CASES = [
     ("a reference", "void g(Form1& f) { f.txtXmax.setText(\"1\"); }",
-     "void g(Form1& f) { txtXmax(f).setText(\"1\"); }", [RANGE]),
+     "void g(Form1& f) { txtXmax(f).setText(\"1\"); }", [XMAX]),
     ("a pointer", "void g(Form1* f) { f->cboStep.setText(\"1\"); }",
-     "void g(Form1* f) { cboStep(*f).setText(\"1\"); }", [RANGE]),
+     "void g(Form1* f) { cboStep(*f).setText(\"1\"); }", [STEP]),
     ("a member of a fixture", "struct W { Form1 f; };\nvoid g(W& w) { w.f.txtLambda.text(); }",
-     "struct W { Form1 f; };\nvoid g(W& w) { txtLambda(w.f).text(); }", [LIGHT]),
+     "struct W { Form1 f; };\nvoid g(W& w) { txtLambda(w.f).text(); }", [LAMBDA]),
     ("a name declared as the window", "void g(Form1* p) { Form1& w = *p; if (w.txtXmax.text().isEmpty()) {} }",
-     "void g(Form1* p) { Form1& w = *p; if (txtXmax(w).text().isEmpty()) {} }", [RANGE]),
+     "void g(Form1* p) { Form1& w = *p; if (txtXmax(w).text().isEmpty()) {} }", [XMAX]),
     ("a smart pointer", "std::unique_ptr<Form1> win;\nvoid g() { win->cboN.text(); }",
-     "std::unique_ptr<Form1> win;\nvoid g() { cboN(*win).text(); }", [SIZE]),
+     "std::unique_ptr<Form1> win;\nvoid g() { cboN(*win).text(); }", [CBON]),
     ("a call that gives the window", "Form1& mainForm();\nbool g() { return !mainForm().txtXmax.text().isEmpty(); }",
-     "Form1& mainForm();\nbool g() { return !txtXmax(mainForm()).text().isEmpty(); }", [RANGE]),
-    ("an address", "auto* p(Form1& f) { return &f.txtXmax; }", "auto* p(Form1& f) { return &txtXmax(f); }", [RANGE]),
-    ("this", "void Form1::x() { this->txtXmax.clear(); }", "void Form1::x() { txtXmax(*this).clear(); }", [RANGE]),
+     "Form1& mainForm();\nbool g() { return !txtXmax(mainForm()).text().isEmpty(); }", [XMAX]),
+    ("an address", "auto* p(Form1& f) { return &f.txtXmax; }", "auto* p(Form1& f) { return &txtXmax(f); }", [XMAX]),
+    ("this", "void Form1::x() { this->txtXmax.clear(); }", "void Form1::x() { txtXmax(*this).clear(); }", [XMAX]),
     ("a bare member in the window's own function",
      "void Form1::cmdGo_Click()\n{\n    if (txtXmax.text() == \"\")\n        cboStep.setText(\"1\");\n}",
      "void Form1::cmdGo_Click()\n{\n    if (txtXmax(*this).text() == \"\")\n        cboStep(*this).setText(\"1\");\n}",
-     [RANGE]),
+     [STEP, XMAX]),
     ("a constructor's initialisers before the body",
      "Form1::Form1() : a_{1}, b_(txtXmax) { cboStep.clear(); }",
-     "Form1::Form1() : a_{1}, b_(txtXmax) { cboStep(*this).clear(); }", [RANGE]),
+     "Form1::Form1() : a_{1}, b_(txtXmax) { cboStep(*this).clear(); }", [STEP]),
     ("an accessor already called", "void g(Form1& f) { txtXmax(f).clear(); }",
      "void g(Form1& f) { txtXmax(f).clear(); }", []),
     ("comments and strings",
@@ -53,7 +55,7 @@ CASES = [
      "void c(dlogTemp& f) { f.cboN.clear(); }\nvoid d(const Form1& form) { form.cboN.text(); }",
      "void a(Form1Controls& f) { f.txtXmax.clear(); }\nvoid b(Form1& f) { txtXmax(f).clear(); }\n"
      "void c(dlogTemp& f) { f.cboN.clear(); }\nvoid d(const Form1& form) { cboN(form).text(); }",
-     [RANGE, SIZE]),
+     [CBON, XMAX]),
     ("the window's own list, whose type it needs", "void g(Form1& f) { f.controls().txtXmax.clear(); }", None,
      [WHOLE]),
     ("a free function does not take bare names", "void g() { txtXmax.clear(); }", None, []),
@@ -121,7 +123,7 @@ class Rewrite(unittest.TestCase):
                 f.write('#include "dlog.h"\nvoid Dlog::ok() { f_.cboN.setText(cboN.text()); }\n')
             run(["dlog.cpp"], d)
             self.assertEqual(read(os.path.join(d, "dlog.cpp")),
-                             '#include "dlog.h"\n' + SIZE + "\nvoid Dlog::ok() { ::cboN(f_).setText(cboN.text()); }\n")
+                             '#include "dlog.h"\n' + CBON + "\nvoid Dlog::ok() { ::cboN(f_).setText(cboN.text()); }\n")
 
     def test_check_says_what_would_change_and_changes_nothing(self):
         with tempfile.TemporaryDirectory() as d:
@@ -143,9 +145,9 @@ class Rewrite(unittest.TestCase):
                 "mixed.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"1\");\n}\n",
                 "new_use.cpp": "#include \"a.h\"\n",
                 "gone.cpp": "void k(Form1& f) { f.txtXmax.clear(); }\n"}
-        ours = {"plain.cpp": RANGE + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"1\");\n}\n",
+        ours = {"plain.cpp": XMAX + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"1\");\n}\n",
                 "mixed.cpp": "void g(Form1& f)\n{\n    txtXmax(f).setText(\"2\");\n}\n",
-                "gone.cpp": RANGE + "\nvoid k(Form1& f) { txtXmax(f).clear(); }\n"}
+                "gone.cpp": XMAX + "\nvoid k(Form1& f) { txtXmax(f).clear(); }\n"}
         theirs = {"plain.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"3\");\n}\n",
                   "mixed.cpp": "void g(Form1& f)\n{\n    f.txtXmax.setText(\"3\");\n}\n",
                   "new_use.cpp": "#include \"a.h\"\nvoid h(Form1* f) { f->cboStep.clear(); }\n"}
@@ -173,9 +175,9 @@ class Rewrite(unittest.TestCase):
             self.assertEqual(r.returncode, 1)
             self.assertIn("resolve by hand: mixed.cpp", r.stdout)
             self.assertEqual(read(os.path.join(d, "plain.cpp")),
-                             RANGE + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"3\");\n}\n")
+                             XMAX + "\nvoid g(Form1& f)\n{\n    txtXmax(f).setText(\"3\");\n}\n")
             self.assertEqual(read(os.path.join(d, "new_use.cpp")),
-                             "#include \"a.h\"\n" + RANGE + "\nvoid h(Form1* f) { cboStep(*f).clear(); }\n")
+                             "#include \"a.h\"\n" + STEP + "\nvoid h(Form1* f) { cboStep(*f).clear(); }\n")
             self.assertIn("<<<<<<<", read(os.path.join(d, "mixed.cpp")))
             self.assertFalse(os.path.exists(os.path.join(d, "gone.cpp")))
             unmerged = git("diff", "--name-only", "--diff-filter=U").stdout.split()

@@ -7,7 +7,8 @@
 
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
-#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
 
 namespace control {
 

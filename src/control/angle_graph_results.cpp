@@ -5,9 +5,11 @@
 #include "control/angle_results.h"
 #include "control/form_access.h"
 #include "graph/dlogIncident.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/mnuIntPol.h"
+#include "mainwindow/controls/mnuPolarPlot.h"
 
 using kinds::GraphFamily;
 

@@ -9,8 +9,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "platform/core/numbers.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using kinds::Method;
 

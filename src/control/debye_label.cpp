@@ -13,12 +13,19 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "control/method_caption.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/surface_wave_menu.h"
 
 using namespace control;
 

@@ -4,7 +4,7 @@
 
 #include "control/form_access.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/lblDebyeRays.h"
 
 namespace {
 

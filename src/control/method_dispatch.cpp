@@ -6,7 +6,8 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 
 using kinds::Method;
 

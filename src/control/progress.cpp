@@ -3,9 +3,9 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/progress_kernel.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/progress_controls.h"
 
 using namespace control;
 

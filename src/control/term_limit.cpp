@@ -19,11 +19,14 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuRadiusX.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/txtAngle.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

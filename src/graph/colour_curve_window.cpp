@@ -6,11 +6,11 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/line_style_menu.h"
+#include "mainwindow/controls/plot_line_menu.h"
+#include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
 
 void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& total, double xmin, double xmax,

@@ -3,8 +3,8 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/number_entries.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/interpolation_menu.h"
 
 using namespace layout;
 

@@ -8,7 +8,7 @@
 #include "mainwindow/layout.h"
 #include "platform/messages.h"
 #include "platform/surface_picture.h"
-#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/mnuFFT.h"
 
 using namespace layout;
 

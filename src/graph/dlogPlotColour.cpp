@@ -3,7 +3,7 @@
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/cmdReplot.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/cboPol.h"
 
 namespace {
 

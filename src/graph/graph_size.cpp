@@ -9,10 +9,11 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/mnuPolarPlot.h"
 
 namespace {
 

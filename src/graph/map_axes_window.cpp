@@ -4,11 +4,14 @@
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
 #include "platform/picturebox.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/mnuXStepLog.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 
 void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,

@@ -14,10 +14,14 @@
 #include "platform/canvas.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/lblDistance.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
 
 namespace {
 

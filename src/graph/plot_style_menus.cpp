@@ -10,10 +10,14 @@
 #include "mainwindow/number_entries.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/cboLee.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/line_style_menu.h"
+#include "mainwindow/controls/mnuFalseColours.h"
+#include "mainwindow/controls/plot_line_menu.h"
 
 namespace {
 

@@ -5,12 +5,17 @@
 #include "graph/graph_window.h"
 #include "graph/text_layout.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/line_style_menu.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/mnuPolarPlot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/progress_controls.h"
 
 using kinds::GraphFamily;
 

@@ -7,8 +7,12 @@
 // places, visibility, enabled state and menu ticks run none in our toolkit layer), so it may run
 // from any handler, also from one inside another.
 #include "settings/choices.h"
-#include "settings/window_layout.h"
 
+// The layout value (settings/window_layout.h) is only named here: it and the list of controls it
+// numbers stay out of the many files that only lay the window out.
+namespace window_layout {
+struct WindowLayout;
+}
 class Form1;
 struct Form1Controls;
 class QWidget;

@@ -16,13 +16,11 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using kinds::GraphFamily;
 

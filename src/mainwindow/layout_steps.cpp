@@ -5,11 +5,14 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "settings/kinds.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/mnuFalseColours.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/mnuRI_Segelstein.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/plot_line_menu.h"
+#include "mainwindow/controls/txtLambda.h"
 
 namespace selection {
 

@@ -5,11 +5,14 @@
 #include "platform/core/program_version.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/mnuKeepParameters.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/mnuRadiusX.h"
 
 namespace {
 

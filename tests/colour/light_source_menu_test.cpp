@@ -8,10 +8,10 @@
 #include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 
 namespace {
 

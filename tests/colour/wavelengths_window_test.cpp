@@ -8,13 +8,19 @@
 #include "colour/ui/light_source_dialogs.h"
 #include "colour/ui/wavelengths.h"
 #include "mainwindow/main_window_fixture.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/chkComponents.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuInvWavelength.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::GraphFamily;
 

@@ -17,11 +17,13 @@
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -23,11 +23,20 @@
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -25,12 +25,15 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/plot_line_menu.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using kinds::GraphFamily;
 

@@ -12,8 +12,9 @@
 #include "support/ui_test.h"
 #include "control/method_caption.h"
 #include "support/kind_codes.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
 
 namespace {
 

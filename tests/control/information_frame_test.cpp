@@ -7,9 +7,10 @@
 #include "control/method_caption.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/lblSphere.h"
 
 namespace {
 

@@ -15,12 +15,16 @@
 #include "platform/colour.h"
 #include "platform/events.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/progress_controls.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

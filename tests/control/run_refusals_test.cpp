@@ -12,11 +12,14 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
 
 using kinds::GraphFamily;
 

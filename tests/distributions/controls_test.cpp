@@ -6,8 +6,15 @@
 #include "distributions/ui/dlogMultiModal.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using kinds::GraphFamily;
 

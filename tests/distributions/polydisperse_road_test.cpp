@@ -22,11 +22,19 @@
 #include "support/scratch.h"
 #include "support/scoped_threads.h"
 #include "support/kind_codes.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

@@ -18,8 +18,13 @@
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include "files/ui/batch_results_window.h"
 #include "graph/shown_curves_window.h"
 #include "round_trip.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

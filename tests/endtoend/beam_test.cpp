@@ -11,10 +11,15 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/lblDistance.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -17,9 +17,14 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

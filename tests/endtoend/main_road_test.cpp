@@ -20,11 +20,18 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/progress_controls.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

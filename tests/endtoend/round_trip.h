@@ -27,6 +27,8 @@
 #include "support/scratch.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
 
 namespace endtoend {
 

@@ -13,12 +13,16 @@
 #include "simulation/sky_geometry.h"
 #include "simulation/ui/Form2.h"
 #include "simulation/ui/sky_simulation.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::GraphFamily;
 

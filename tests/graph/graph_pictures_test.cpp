@@ -24,10 +24,10 @@
 #include "support/scratch.h"
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "platform/environment.h"
 #include "platform/surface_picture.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

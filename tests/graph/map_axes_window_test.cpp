@@ -11,8 +11,10 @@
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 

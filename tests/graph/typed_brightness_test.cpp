@@ -16,11 +16,16 @@
 #include "platform/user_click.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

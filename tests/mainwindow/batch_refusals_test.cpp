@@ -22,10 +22,10 @@
 #include "refractive/ui/refrel.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using namespace window_picture;
 

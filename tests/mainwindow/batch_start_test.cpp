@@ -11,11 +11,11 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 namespace {
 

@@ -14,10 +14,12 @@
 #include "mainwindow/window_picture.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

@@ -17,10 +17,13 @@
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/mnuXStepLog.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 using roads::Kind;
 using roads::Road;

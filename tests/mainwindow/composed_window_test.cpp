@@ -30,12 +30,14 @@
 #include "support/gaussian_beam.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/progress_controls.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

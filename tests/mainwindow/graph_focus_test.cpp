@@ -13,9 +13,9 @@
 #include "platform/keys.h"
 #include "platform/user_click.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuHidden.h"
 
 namespace {
 

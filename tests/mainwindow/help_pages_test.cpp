@@ -35,13 +35,20 @@
 #include "platform/keys.h"
 #include "simulation/ui/Form2.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/gamma_menu.h"
+#include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 namespace {
 

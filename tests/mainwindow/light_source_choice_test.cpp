@@ -6,8 +6,8 @@
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/cboWave.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboType.h"
 
 // The main window started on a screen of width x height pixels and shown; null when start-up
 // fails.

@@ -9,8 +9,11 @@
 #include "platform/events.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboLee.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/mnuFalseColours.h"
+#include "mainwindow/controls/plot_line_menu.h"
 
 namespace {
 

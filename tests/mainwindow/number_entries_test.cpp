@@ -4,11 +4,15 @@
 
 #include "main_window_fixture.h"
 #include "mainwindow/number_entries.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/form1_controls.h"
 
 namespace {

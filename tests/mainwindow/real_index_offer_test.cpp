@@ -8,9 +8,10 @@
 #include "control/commands.h"
 #include "main_window_fixture.h"
 #include "refractive/ui/refractive_dialogs.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/txtXmax.h"
 
 using roads::Kind;
 using roads::Road;

@@ -15,7 +15,8 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboType.h"
 
 class SelectionTest : public UiTest {
 protected:

@@ -25,11 +25,14 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "settings/settings.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/mnuKeepParameters.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
 
 namespace {
 

@@ -13,12 +13,14 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/txtLambda.h"
 
 namespace {
 

@@ -32,8 +32,13 @@
 #include "support/ui_test.h"
 #include "support/layout_check.h"
 #include "mainwindow/window_picture.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/form1_controls.h"
 
 using namespace window_picture;

@@ -32,7 +32,8 @@
 #include "scattering/beams/step_hook.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
 
 using parallel::JobControl;
 using parallel::JobsResult;

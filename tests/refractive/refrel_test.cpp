@@ -14,8 +14,16 @@
 #include "refractive/ui/water_tables_window.h"
 #include "support/ui_test.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/mnuRI_Segelstein.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::Method;
 

@@ -11,8 +11,10 @@
 #include "refractive/ui/refractive_menus.h"
 #include "refractive_window.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 namespace {
 

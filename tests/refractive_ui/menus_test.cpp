@@ -13,8 +13,17 @@
 #include "support/scratch.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/mnuRI_Segelstein.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/form1_controls.h"
 
 namespace {

@@ -15,7 +15,8 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/txtLambda.h"
 
 class RefractiveWindow : public UiTest {
 protected:

@@ -21,12 +21,14 @@
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/txtAngle.h"
 
 using kinds::GraphFamily;
 

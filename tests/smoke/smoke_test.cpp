@@ -28,8 +28,10 @@
 #include "smoke/smoke_window.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 
 namespace {
 

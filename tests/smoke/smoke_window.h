@@ -16,7 +16,7 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/cmdStop.h"
 
 // The main window as Arcolux starts it: on the screen there is (one of 1024 x 768 pixels
 // when headless), the data beside the program, start-up run and the window shown. Null when

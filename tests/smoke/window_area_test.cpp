@@ -25,8 +25,8 @@
 #include "simulation/ui/sky_simulation.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/controls/Frame6.h"
 
 namespace {
 

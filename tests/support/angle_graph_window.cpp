@@ -2,13 +2,20 @@
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 

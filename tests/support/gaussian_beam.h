@@ -3,7 +3,8 @@
 // chosen instead of the plane wave.
 #include "mainwindow/form1.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
-#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 inline void smallOffsetGaussianBeam(Form1& f)
 {

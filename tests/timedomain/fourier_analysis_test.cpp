@@ -21,11 +21,16 @@
 #include "timedomain/ui/efficiency_response.h"
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/efficiency_impulse.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 

@@ -12,12 +12,17 @@
 #include "mainwindow/selection.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/chkComponents.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuIntPol.h"
+#include "mainwindow/controls/mnuInvWavelength.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::GraphFamily;
 

@@ -31,9 +31,12 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/optDisp.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

@@ -13,8 +13,12 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/optDisp.h"
 
 using kinds::GraphFamily;
 

@@ -10,9 +10,15 @@
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
 
 using kinds::GraphFamily;
 

@@ -4,7 +4,6 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
-#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 

@@ -9,10 +9,12 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using namespace layout;
 

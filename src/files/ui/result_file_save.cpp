@@ -22,9 +22,11 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
 
 using namespace files;
 using kinds::GraphFamily;

@@ -14,8 +14,9 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::GraphFamily;
 

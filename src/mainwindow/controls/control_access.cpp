@@ -1,51 +1,113 @@
 // The accessors of the main window's controls, the one place outside the window's own
-// construction that sees every control.
+// construction that sees every control. They are defined from the window's one list of names
+// (settings/window_ids.h); every control header is included, so that a declaration whose type
+// differs from the control's does not compile (tools/control_includes.py --check finds a control
+// that no header declares).
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_controls.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/advanced_menu.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboLee.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/gamma_menu.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/interpolation_menu.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/lblDistance.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/line_style_menu.h"
+#include "mainwindow/controls/logo_position_menu.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/mnuFalseColours.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuIntPol.h"
+#include "mainwindow/controls/mnuInvWavelength.h"
+#include "mainwindow/controls/mnuKeepParameters.h"
+#include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/mnuPolarPlot.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/mnuRI_Segelstein.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/mnuRadiusX.h"
+#include "mainwindow/controls/mnuXStepLog.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/optMono.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/picture_controls.h"
+#include "mainwindow/controls/plot_line_menu.h"
+#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/surface_wave_menu.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtF9_fixed.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/illuminant_menu.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/controls/xscale_controls.h"
 
-#define FORM1_CONTROL_DEFINITION(Type, name)                                    \
-    Type& name(Form1& f) { return f.controls().name; }                          \
-    const Type& name(const Form1& f) { return f.controls().name; }
+#define FORM1_CONTROL_DEFINITION(name, kind)                                                       \
+    FORM1_TK_##kind& name(Form1& f) { return f.controls().name; }                                  \
+    const FORM1_TK_##kind& name(const Form1& f) { return f.controls().name; }
+#define FORM1_MENU_ITEM_DEFINITION(name, parent, caption)                                          \
+    tk::MenuItem& name(Form1& f) { return f.controls().name; }                                     \
+    const tk::MenuItem& name(const Form1& f) { return f.controls().name; }
 
-FORM1_CHOICE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_COMMAND_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_RANGE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_SCALE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_SIZE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_LIGHT_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_SOURCE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_XSCALE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_SECOND_RANGE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_INFORMATION_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_PICTURE_CONTROLS(FORM1_CONTROL_DEFINITION)
-FORM1_FILE_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_EDIT_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_VIEW_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_INDEX_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_ILLUMINATION_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_SPECTRUM_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_ADVANCED_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_HIDDEN_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_SPECIAL_MENU(FORM1_CONTROL_DEFINITION)
-FORM1_WINDOW_HELP_MENUS(FORM1_CONTROL_DEFINITION)
+ARCOLUX_FORM1_CONTROLS(FORM1_CONTROL_DEFINITION)
+ARCOLUX_FORM1_MENU_ITEMS(FORM1_MENU_ITEM_DEFINITION)

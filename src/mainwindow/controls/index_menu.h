@@ -1,5 +1,7 @@
 #pragma once
 // Advanced > Refractive index (sphere and surrounding medium); the Advanced menu itself.
+// The much used controls of the group have headers of their own: mnuRI_IAPWS.h,
+// mnuRI_Segelstein.h, mnuRI_Fixed1.h, mnuRI_Fixed2.h.
 // Each entry declares the accessor of one control: Type& name(Form1&) and its const twin.
 #include "mainwindow/controls/control_access.h"
 
@@ -8,8 +10,6 @@
     X(tk::MenuItem, mnuRI) \
     X(tk::MenuItem, mnuSphere) \
     X(tk::MenuItem, mnuRI_Water1) \
-    X(tk::MenuItem, mnuRI_IAPWS) \
-    X(tk::MenuItem, mnuRI_Segelstein) \
     X(tk::MenuItem, mnuRI_Ray) \
     X(tk::MenuItem, mnuRI_KayeLaby) \
     X(tk::MenuItem, mnuRI_Au) \
@@ -17,7 +17,6 @@
     X(tk::MenuItem, mnuRI_Cu) \
     X(tk::MenuItem, mnuRI_Air1) \
     X(tk::MenuItem, mnuRI_Vacuum1) \
-    X(tk::MenuItem, mnuRI_Fixed1) \
     X(tk::MenuItem, mnuRI_Perm1) \
     X(tk::MenuItem, mnuRI_User1) \
     X(tk::MenuItem, mnuRI_Formula) \
@@ -28,7 +27,6 @@
     X(tk::MenuItem, mnuWater2) \
     X(tk::MenuItem, mnuRI_IAPWS2) \
     X(tk::MenuItem, mnuRI_Segelstein2) \
-    X(tk::MenuItem, mnuRI_Fixed2) \
     X(tk::MenuItem, mnuRI_Perm2) \
     X(tk::MenuItem, mnuRI_User2) \
     X(tk::MenuItem, mnuRI_File2)

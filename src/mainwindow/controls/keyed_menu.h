@@ -1,5 +1,5 @@
 #pragma once
-// Advanced > Special, the menu its keys show.
+// Advanced > Special, the menu its keys show (its Gamma: gamma_menu.h).
 // Each entry declares the accessor of one control: Type& name(Form1&) and its const twin.
 #include "mainwindow/controls/control_access.h"
 
@@ -7,10 +7,6 @@
     X(tk::MenuItem, mnuSpecial) \
     X(tk::MenuItem, mnuDebyeRecursion) \
     X(tk::MenuItem, mnuSize) \
-    X(tk::MenuItem, mnuGamma) \
-    X(tk::MenuItem, mnuGammaNone) \
-    X(tk::MenuItem, mnuGammaA) \
-    X(tk::MenuItem, mnuGammaB) \
     X(tk::MenuItem, mnuSetNormal) \
     X(tk::MenuItem, mnuHideLogo) \
     X(tk::MenuItem, mnuShowData) \

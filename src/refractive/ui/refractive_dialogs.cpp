@@ -15,7 +15,9 @@
 #include <cmath>
 #include <utility>
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuRI_Segelstein.h"
 
 namespace {
 

@@ -18,10 +18,18 @@
 #include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/mnuRI_Segelstein.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::Method;
 

@@ -11,11 +11,12 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
 
 using namespace simulation;
 

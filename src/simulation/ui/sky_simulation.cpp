@@ -20,12 +20,14 @@
 #include "simulation/lee_frames.h"
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 

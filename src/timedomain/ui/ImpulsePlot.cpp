@@ -23,9 +23,11 @@
 #include "platform/messages.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/scale_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/background_menu.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
 
 using kinds::GraphFamily;
 

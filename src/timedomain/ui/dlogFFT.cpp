@@ -7,8 +7,9 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "timedomain/curve_transform.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 
 using namespace layout;

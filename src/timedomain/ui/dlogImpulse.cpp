@@ -14,8 +14,7 @@
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/lblDistance.h"
 
 using namespace layout;
 

@@ -11,8 +11,10 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "timedomain/arrival_times.h"
 #include "timedomain/impulse_pulse.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::Method;
 

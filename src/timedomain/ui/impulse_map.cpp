@@ -17,8 +17,8 @@
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/run_numbers.h"
 
 using kinds::Method;

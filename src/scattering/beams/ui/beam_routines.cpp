@@ -19,11 +19,17 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/txtAngle.h"
 
 using kinds::Method;
 

@@ -18,11 +18,14 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/lblDistance.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/txtAngle.h"
 
 namespace beam_steps {
 

@@ -7,9 +7,9 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/apply_layout.h"
 #include "simulation/ui/plot_beam_maps.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/optMono.h"
 
 namespace {
 

@@ -6,8 +6,12 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 using kinds::Method;
 

@@ -17,7 +17,7 @@
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/txtAngle.h"
 
 using kinds::GraphFamily;
 

@@ -21,9 +21,9 @@
 #include "refractive/rix_file.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
 
 using namespace layout;
 using namespace layered;

@@ -7,8 +7,8 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "scattering/layered/profile_scale.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuFalseColours.h"
 
 using namespace layout;
 

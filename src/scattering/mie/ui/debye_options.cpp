@@ -2,8 +2,9 @@
 
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 
 namespace {
 

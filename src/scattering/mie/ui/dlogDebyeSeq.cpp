@@ -2,7 +2,6 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/controls/size_controls.h"
 
 using namespace layout;
 

@@ -9,8 +9,8 @@
 #include "platform/messages.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/dlogP.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuHidden.h"
 
 using kinds::Method;
 

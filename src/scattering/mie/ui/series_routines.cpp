@@ -16,12 +16,14 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "control/method_caption.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/txtRefractImag.h"
 
 using kinds::GraphFamily;
 

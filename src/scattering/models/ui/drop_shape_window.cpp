@@ -5,7 +5,6 @@
 #include "platform/messages.h"
 #include "scattering/models/drop_shape.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
-#include "mainwindow/controls/size_controls.h"
 #include "platform/core/numbers.h"
 
 void NonSpherical(Form1& f)

@@ -8,8 +8,10 @@
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_matrix.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 

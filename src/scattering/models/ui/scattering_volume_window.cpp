@@ -10,7 +10,6 @@
 #include "numeric/elementary.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_volume.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/run_numbers.h"
 

@@ -11,6 +11,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/txtAngle.h"
 
 using namespace rays_ui;
 

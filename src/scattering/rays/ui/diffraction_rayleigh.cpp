@@ -11,9 +11,11 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/mnuRadiusX.h"
+#include "mainwindow/controls/txtRefractImag.h"
 
 using namespace rays_ui;
 

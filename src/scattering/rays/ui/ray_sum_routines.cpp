@@ -22,8 +22,13 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 using namespace rays_ui;
 

@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/ray_orders.h"
-#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/cboRays.h"
 
 namespace rays_ui {
 

@@ -12,10 +12,11 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "scattering/rays/ui/surface_wave_options.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/surface_wave_menu.h"
 
 using namespace rays_ui;
 

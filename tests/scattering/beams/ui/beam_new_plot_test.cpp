@@ -9,8 +9,9 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/angle_graph_window.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 namespace {
 

@@ -19,12 +19,18 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/txtAngle.h"
 
 using kinds::GraphFamily;
 

@@ -12,9 +12,13 @@
 #include "scattering/beams/ui/dlogMmax.h"
 #include "scattering/beams/ui/illumination.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 using kinds::Method;
 

@@ -12,8 +12,9 @@
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogTimePlot.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

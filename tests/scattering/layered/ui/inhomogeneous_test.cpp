@@ -16,10 +16,14 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/lblDistance.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using namespace layered;
 using Complex = std::complex<double>;

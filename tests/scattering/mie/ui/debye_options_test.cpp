@@ -9,10 +9,11 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/form1_controls.h"
 
 using kinds::Method;

@@ -10,8 +10,8 @@
 #include "scattering/mie/ui/ray_orders.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuHidden.h"
 
 using kinds::Method;
 

@@ -9,13 +9,14 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtXmax.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

@@ -6,8 +6,8 @@
 #include "scattering/models/drop_shape.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/drop_shape_window.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 

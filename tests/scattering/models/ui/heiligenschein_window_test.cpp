@@ -14,9 +14,11 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/layout_check.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/txtXmax.h"
 
 namespace {
 

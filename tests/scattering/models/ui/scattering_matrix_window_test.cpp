@@ -8,9 +8,11 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

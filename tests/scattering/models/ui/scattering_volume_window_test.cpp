@@ -13,10 +13,10 @@
 #include "numeric/constants.h"
 #include "scattering/models/scattering_volume.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtXmax.h"
 
 namespace {
 

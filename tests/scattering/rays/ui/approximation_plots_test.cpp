@@ -20,10 +20,16 @@
 #include "scattering/rays/rayleigh.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

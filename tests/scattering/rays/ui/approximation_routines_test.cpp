@@ -19,12 +19,16 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_routine_fixture.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/mnuRadiusX.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
 
 namespace {
 

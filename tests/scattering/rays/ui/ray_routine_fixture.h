@@ -12,8 +12,8 @@
 #include "platform/events.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "support/ui_test.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/txtRefractImag.h"
 
 class RayRoutineTest : public UiTest {
 protected:

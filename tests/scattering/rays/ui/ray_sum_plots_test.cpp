@@ -16,14 +16,16 @@
 #include "scattering/rays/diffraction.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
 
 namespace {
 

@@ -1,0 +1,9 @@
+#pragma once
+// cboLee alone (The choices above the graph): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_CBOLEE(X) \
+    X(tk::ComboBox, cboLee)
+
+FORM1_CONTROL_CBOLEE(FORM1_CONTROL)

@@ -1,0 +1,9 @@
+#pragma once
+// cboPol alone (Frame4): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_CBOPOL(X) \
+    X(tk::ComboBox, cboPol)
+
+FORM1_CONTROL_CBOPOL(FORM1_CONTROL)

@@ -1,0 +1,9 @@
+#pragma once
+// cmdNewPlot alone (The command buttons, the progress box and the logo): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_CMDNEWPLOT(X) \
+    X(tk::CommandButton, cmdNewPlot)
+
+FORM1_CONTROL_CMDNEWPLOT(FORM1_CONTROL)

@@ -1,0 +1,9 @@
+#pragma once
+// cmdStop alone (The command buttons, the progress box and the logo): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_CMDSTOP(X) \
+    X(tk::CommandButton, cmdStop)
+
+FORM1_CONTROL_CMDSTOP(FORM1_CONTROL)

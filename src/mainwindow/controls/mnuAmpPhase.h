@@ -1,0 +1,9 @@
+#pragma once
+// mnuAmpPhase alone (Advanced): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_MNUAMPPHASE(X) \
+    X(tk::MenuItem, mnuAmpPhase)
+
+FORM1_CONTROL_MNUAMPPHASE(FORM1_CONTROL)

@@ -1,0 +1,9 @@
+#pragma once
+// mnuDiameter alone (Advanced): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_MNUDIAMETER(X) \
+    X(tk::MenuItem, mnuDiameter)
+
+FORM1_CONTROL_MNUDIAMETER(FORM1_CONTROL)

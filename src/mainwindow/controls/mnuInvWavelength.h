@@ -1,0 +1,9 @@
+#pragma once
+// mnuInvWavelength alone (Advanced > Hidden): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_MNUINVWAVELENGTH(X) \
+    X(tk::MenuItem, mnuInvWavelength)
+
+FORM1_CONTROL_MNUINVWAVELENGTH(FORM1_CONTROL)

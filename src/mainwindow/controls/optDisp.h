@@ -1,0 +1,9 @@
+#pragma once
+// optDisp alone (Frame3): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_OPTDISP(X) \
+    X(tk::OptionButton, optDisp)
+
+FORM1_CONTROL_OPTDISP(FORM1_CONTROL)

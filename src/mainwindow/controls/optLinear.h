@@ -1,0 +1,9 @@
+#pragma once
+// optLinear alone (Frame1): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_OPTLINEAR(X) \
+    X(tk::OptionButton, optLinear)
+
+FORM1_CONTROL_OPTLINEAR(FORM1_CONTROL)

@@ -1,0 +1,9 @@
+#pragma once
+// txtF9_max alone (Frame9): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_TXTF9_MAX(X) \
+    X(tk::TextBox, txtF9_max)
+
+FORM1_CONTROL_TXTF9_MAX(FORM1_CONTROL)

@@ -1,0 +1,9 @@
+#pragma once
+// txtF9_min alone (Frame9): a control that many files use has a header of its own, so that
+// adding a control to its group recompiles only the files that use the group.
+#include "mainwindow/controls/control_access.h"
+
+#define FORM1_CONTROL_TXTF9_MIN(X) \
+    X(tk::TextBox, txtF9_min)
+
+FORM1_CONTROL_TXTF9_MIN(FORM1_CONTROL)
