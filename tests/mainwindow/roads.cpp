@@ -10,9 +10,11 @@
 #include "arcolux_paths.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/graph_defaults_rule.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "settings/kinds_rows.h"
 #include "settings/layout_of.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -70,6 +72,12 @@ void typeSpecialKeys(Form1& f)
     for (int k : {Qt::Key_K, Qt::Key_W})
         tk::KeyPreview::userKey(&f, k, Qt::ShiftModifier);
 }
+
+kinds::Graph graphOf(const QString& text) { return kinds::graphOfText(text.toStdString()).value(); }
+
+// Whether two graph types, by their texts, scan the same quantity (graph_defaults_rule.h): a
+// choice of one after the other writes no defaults of the axis.
+bool sameAxis(const QString& a, const QString& b) { return selection::sameAxis(graphOf(a), graphOf(b)); }
 
 bool offered(tk::Control& c) { return c.seen() && c.enabled(); }
 bool offered(tk::MenuItem& m) { return m.visible() && m.enabled(); }
@@ -354,8 +362,13 @@ bool Road::take(const Step& s)
         }
         expertAtGraph = w.ExpertKeyState == 2;
         keepAtGraph = mnuKeepParameters(w).checked();
-        if (!walk_.choose(cboGraph(w), s.what))
-            return false;
+        {
+            const QString graphBefore = cboGraph(w).text();
+            if (!walk_.choose(cboGraph(w), s.what))
+                return false;
+            if (!sameAxis(graphBefore, s.what))
+                axisChangedAfterFile = true;
+        }
         break;
     case Kind::Method:
         if (!offered(cboType(w)) || !walk_.choose(cboType(w), s.what))
@@ -465,6 +478,7 @@ void Road::noteRun(const Step& s)
     if (s.kind == Kind::ReadFile) {
         file = s.what;
         filesRead.insert(s.what);
+        axisChangedAfterFile = false;
     }
     if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Batch || s.kind == Kind::ReadFile)
         drawnGraph = cboGraph(f()).text();
@@ -551,6 +565,7 @@ Choices Road::choices()
     c.keep = mnuKeepParameters(w).checked();
     c.keepAtGraph = keepAtGraph;
     c.file = file;
+    c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
     c.specialSwitchedOff = specialSwitched && !c.special;
     return c;
 }
@@ -603,6 +618,15 @@ Fresh freshWindow(const Choices& c)
         mnuRead(w).userClick();
         tk::uiScript().clear();
         result.typed = changedTexts(before, window_picture::textsOf(w));
+        // A road that left the file's axis and came back to it chose the graph with its defaults:
+        // so does the fresh window, by way of a graph of another axis.
+        if (c.axisChangedAfterFile && sameAxis(cboGraph(w).text(), c.graph)) {
+            const bool angle = kinds::rowOf(graphOf(c.graph)).family == kinds::GraphFamily::Angle;
+            const Picture beforeDetour = window_picture::textsOf(w);
+            fresh->choose(cboGraph(w), angle ? "Intensity v. wavelength" : "Intensity v. scattering angle");
+            for (const std::string& key : changedTexts(beforeDetour, window_picture::textsOf(w)))
+                result.typed.erase(key);
+        }
     }
     // A count the graph type does not offer is chosen before it, as a road may have done.
     if (cboWave(w).text() != c.waves && offered(cboWave(w)))
