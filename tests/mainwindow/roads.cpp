@@ -156,14 +156,12 @@ const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, c
                               },
                               "the sources, beam options and size mode a result file set"};
 
-// Within their family the efficiency graphs keep the range and the vertical scale of the graph
-// on screen.
+// Within their family the efficiency graphs keep the range of the graph on screen.
 const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
                                     return after.at("run:graph").startsWith("14/") &&
-                                           isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
-                                                         "text:cboYmin", "text:OptLog", "text:optLinear"});
+                                           isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep"});
                                 },
-                                "the efficiency graphs keep range and scale within their family"};
+                                "the efficiency graphs keep the range within their family"};
 
 // False colours hold the image's scale at "Absolute", which a map run writes: a map chosen after
 // one shows it, where a map chosen afresh shows the "Normalised" of its layout (which the run
