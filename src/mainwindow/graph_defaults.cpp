@@ -700,8 +700,9 @@ void forcedWritten(const tk::ComboBox& box, Form1::ValueAside& aside, bool force
         aside.written = box.text().toStdString();
 }
 
-// The vertical scale by its one rule (graph_scale.h). A scale already selected is selected
-// again, so that the limits and the minor grid are those choosing it gives.
+// The vertical scale by its one rule (graph_scale.h). A linear scale already selected still gets
+// what choosing it gives (no minor grid); a logarithmic one already selected keeps the window's
+// lower limit and gets its limits' texts only.
 void verticalScale(Step& s)
 {
     const std::optional<YScale> scale = scaleChosen(s.now, s.before, s.rule);
@@ -712,9 +713,7 @@ void verticalScale(Step& s)
     tk::OptionButton& option = log ? OptLog(f) : optLinear(f);
     if (!option.value())
         option.setValue(true);
-    else if (log)
-        optLog_Click(f);
-    else
+    else if (!log)
         optLinear_Click(f);
     if (cboYmin(f).text().toStdString() != scale->ymin)
         cboYmin(f).setText(QString::fromStdString(scale->ymin));
