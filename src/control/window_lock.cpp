@@ -74,13 +74,9 @@ void LockOFF(Form1& f)
                                                               &cmdDefault(f), &cmdExit(f), &cmdNewPlot(f)})
         c->setEnabled(true);
     cmdOverPlot(f).setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
-    // A scale the run greyed comes back with the graph's own choice.
-    if (!OptLog(f).enabled() || !optLinear(f).enabled()) {
-        if (s.YLogDefault == 1)
-            OptLog(f).setValue(true);
-        else
-            optLinear(f).setValue(true);
-    }
+    // The vertical scale keeps its selection: the one the graph's rule wrote (graph_scale.h) or the
+    // user chose. A greyed pair comes back enabled with the layout below; selecting the window's
+    // first scale there would put a logarithmic scale under a graph whose scale is linear.
     colour(tk::kWhite, {&txtXmin(f), &txtXmax(f), &txtAngle(f), &txtRadius(f), &txtRmax(f), &txtRstep(f), &cboGraph(f),
                         &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f), &cboRays(f), &cboQmin(f),
                         &cboQmax(f), &txtF9_min(f), &txtF9_max(f)});

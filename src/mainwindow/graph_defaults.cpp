@@ -3,7 +3,9 @@
 // (the incident intensity, the impulse, the Debye analysis) are shown here as well.
 #include "mainwindow/graph_defaults.h"
 
+#include "graph/display_options.h"
 #include "graph/dlogIncident.h"
+#include "mainwindow/graph_scale.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout_steps.h"
@@ -70,49 +72,6 @@ namespace selection {
 
 namespace {
 
-// The quantity along the horizontal axis, within a family: a graph of another one starts from
-// its own range.
-enum class Axis { Family, Radius, SizeParameter, Diameter, Wavelength, Time, Own };
-
-Axis axisOf(Graph g)
-{
-    if (window_layout::sizeParameterAxis(g))
-        return Axis::SizeParameter;
-    switch (g) {
-    case Graph::IntensityRadius:
-    case Graph::QRadius:
-    case Graph::CRadius:
-    case Graph::QbackRadius:
-    case Graph::QradarRadius:
-    case Graph::AsymmetryRadius:
-    case Graph::AlbedoRadius:
-    case Graph::PowerRadius: return Axis::Radius;
-    case Graph::IntensityDiameter:
-    case Graph::QDiameter:
-    case Graph::CDiameter:
-    case Graph::QbackDiameter:
-    case Graph::QradarDiameter:
-    case Graph::PowerDiameter: return Axis::Diameter;
-    case Graph::AsymmetryWavelength:
-    case Graph::AlbedoWavelength:
-    case Graph::PowerWavelength: return Axis::Wavelength;
-    case Graph::QImpulseResponse: return Axis::Time;
-    // The contour takes its ranges from its own dialog; each map and Lee diagram has its own
-    // parameters.
-    case Graph::Contour2Angle: return Axis::Own;
-    default: break;
-    }
-    const int code = kinds::codeOf(kinds::rowOf(g).family);
-    return code >= kinds::codeOf(GraphFamily::LeeDiagram) ? Axis::Own : Axis::Family;
-}
-
-bool sameAxis(Graph a, Graph b)
-{
-    if (kinds::rowOf(a).family != kinds::rowOf(b).family)
-        return false;
-    return axisOf(a) == axisOf(b) && (axisOf(a) != Axis::Own || a == b);
-}
-
 // The graphs that compute every polarisation at once and set the list to "All 3".
 bool allPolarisations(Graph g)
 {
@@ -164,13 +123,6 @@ void angleGraphs(Step& s)
     const bool changed = s.rule.inputsChanged;
     if (!entering && !changed && !s.rule.newAxis)
         return;
-    if (entering || changed) {
-        // The cumulative probability keeps the linear scale of its row of the code table.
-        if (s.now.graph != Graph::Cpdf) {
-            OptLog(f).setValue(true);
-            cboYmin(f).setText("Automatic");
-        }
-    }
     // The count is the family's own: it stays through another angle graph, whatever ran or
     // changed before.
     if (entering)
@@ -209,8 +161,6 @@ void againstWavelength(Step& s)
     Form1& f = s.f;
     if (s.rule.newAxis) {
         range(f, "490", "510", "0.01");
-        optLinear(f).setValue(true);
-        cboYmin(f).setText("0");
         txtAngle(f).setText("175");
         txtRadius(f).setText("10");
         waterAndVacuum(f);
@@ -262,8 +212,6 @@ void againstSize(Step& s)
         s.s.mnuRadiusX_Click(f);
     else
         s.s.mnuDiameter_Click(f);
-    optLinear(f).setValue(true);
-    cboYmin(f).setText("0");
     txtAngle(f).setText("178");
     optMono(f).setValue(true);
     cboWave(f).setText("1");
@@ -273,8 +221,6 @@ void againstIndex(Step& s)
 {
     Form1& f = s.f;
     range(f, "1.33", "1.34", QString::fromStdString(plainText(0.00001)));
-    optLinear(f).setValue(true);
-    cboYmin(f).setText("0");
     txtAngle(f).setText("170");
     radiusUnit(f);
     txtRadius(f).setText("10");
@@ -296,9 +242,6 @@ void convergence(Step& s)
 {
     Form1& f = s.f;
     range(f, "1", "200", "1");
-    OptLog(f).setValue(true);
-    cboYmax(f).setText("Automatic");
-    cboYmin(f).setText("Automatic");
     txtAngle(f).setText("178");
     radiusUnit(f);
     txtRadius(f).setText("10");
@@ -339,11 +282,6 @@ void efficienciesAgainstSize(Step& s)
     // The range and scale are written on entering the family, kept parameters or not; within the
     // family they stay.
     if (s.rule.newFamily) {
-        // The scale of the quantity: logarithmic for the cross sections.
-        if (kinds::efficiencyOf(s.now.graph) == kinds::Efficiency::C)
-            OptLog(f).setValue(true);
-        else
-            optLinear(f).setValue(true);
         switch (axisOf(s.now.graph)) {
         case Axis::SizeParameter: range(f, "0.1", "1000", "1000"); break;
         case Axis::Diameter: range(f, "0.02", "200", "1000"); break;
@@ -375,7 +313,6 @@ void impulseBand(Form1& f)
 void impulseOfEfficiencies(Step& s)
 {
     Form1& f = s.f;
-    OptLog(f).setValue(true);
     mnuXStepLog(f).setChecked(false);
     // The x axis is time, linear and with negative values.
     OptXLinear(f).setValue(true);
@@ -399,10 +336,6 @@ void efficienciesAgainstWavelength(Step& s)
     Form1& f = s.f;
     cboWave(f).setText("1");
     f.WavelengthCount = 1;
-    if (kinds::isOneOf(s.now.graph, {Graph::CWavelength, Graph::QImpulseResponse}))
-        OptLog(f).setValue(true);
-    else if (kinds::isOneOf(s.now.graph, {Graph::QWavelength, Graph::QbackWavelength, Graph::QradarWavelength}))
-        OptLog(f).setValue(false);
     mnuXStepLog(f).setChecked(true);
     optXLog(f).setValue(true);
     mnuMinorGridX(f).setChecked(true);
@@ -412,8 +345,6 @@ void efficienciesAgainstWavelength(Step& s)
         txtRadius(f).setText("1");
         waterAndVacuum(f);
     }
-    optLinear(f).setValue(true);
-    cboYmin(f).setText("0");
     txtAngle(f).setText("0");
     singleSizes(f);
     cboPol(f).setText("All 3");
@@ -431,8 +362,6 @@ void asymmetryAndAlbedo(Step& s)
     const bool wavelength = scanned == kinds::Scanned::Wavelength;
     cboWave(f).setText("1");
     f.WavelengthCount = 1;
-    optLinear(f).setValue(true);
-    cboYmin(f).setText("0");
     txtAngle(f).setText("0");
     optMono(f).setValue(true);
     mnuXStepLog(f).setChecked(true);
@@ -487,7 +416,6 @@ void power(Step& s)
         s.s.mnuDiameter_Click(f);
     if (!wavelengthAxis) {
         optXLog(f).setValue(true);
-        OptLog(f).setValue(true);
         mnuXStepLog(f).setChecked(true);
         mnuMinorGridX(f).setChecked(true);
     } else {
@@ -496,7 +424,6 @@ void power(Step& s)
             txtAngle(f).setText("10");
         txtAngle(f).setBackColor(tk::kWhite);
         OptXLinear(f).setValue(true);
-        optLinear(f).setValue(true);
         mnuXStepLog(f).setChecked(false);
     }
     if (s.rule.newAxis) {
@@ -540,10 +467,8 @@ const char* const kImpulseColourScale = "3";
 void impulse(Step& s)
 {
     Form1& f = s.f;
-    OptLog(f).setValue(true);
     mnuXStepLog(f).setChecked(false);
     optPoint(f).setValue(true);
-    cboYmin(f).setText("Automatic");
     // The angle box holds the aperture's number of points.
     if (s.now.method != Method::Aperture)
         txtAngle(f).setText("0");
@@ -561,6 +486,28 @@ void impulse(Step& s)
 }
 
 // ---- Lee diagrams (20).
+
+// The diagram against the index: its lowest index in the size box and the drop's radius in the
+// angle box, whatever the method; the sources only where the method takes them (the inhomogeneous
+// sphere takes its indices from its own profile, and ticks no source).
+void leeIndexBlock(Step& s)
+{
+    Form1& f = s.f;
+    const bool sources = s.now.method != Method::Inhomogeneous;
+    if (sources) {
+        // The medium's box holds the index of a vacuum, and both indices are fixed.
+        s.s.mnuRI_Fixed1_Click(f);
+        s.s.mnuRI_Vacuum2_Click(f);
+    }
+    txtRadius(f).setText("1");
+    if (sources) {
+        s.s.mnuRI_Fixed1_Click(f);
+        lblSphere(f).setCaption("Sphere: Variable refractive index");
+        s.s.mnuRI_Fixed2_Click(f);
+        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
+    }
+    txtAngle(f).setText("10");
+}
 
 void leeDiagrams(Step& s)
 {
@@ -584,17 +531,8 @@ void leeDiagrams(Step& s)
         txtRadius(f).setText("5");
         waterAndVacuum(f);
     }
-    if (!radius && block && s.now.method != Method::Inhomogeneous) {
-        // The medium's box holds the index of a vacuum, and both indices are fixed.
-        s.s.mnuRI_Fixed1_Click(f);
-        s.s.mnuRI_Vacuum2_Click(f);
-        txtRadius(f).setText("1");
-        s.s.mnuRI_Fixed1_Click(f);
-        lblSphere(f).setCaption("Sphere: Variable refractive index");
-        s.s.mnuRI_Fixed2_Click(f);
-        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
-        txtAngle(f).setText("10");
-    }
+    if (!radius && block)
+        leeIndexBlock(s);
     mnuInvWavelength(f).setChecked(true);
     // The diagram is drawn in true colours: a map's false colours, which hold the scale at
     // "Absolute", go before the scale is written.
@@ -792,6 +730,27 @@ void forcedWritten(const tk::ComboBox& box, Form1::ValueAside& aside, bool force
         aside.written = box.text().toStdString();
 }
 
+// The vertical scale by its one rule (graph_scale.h). A linear scale already selected still gets
+// what choosing it gives (no minor grid); a logarithmic one already selected keeps the window's
+// lower limit and gets its limits' texts only.
+void verticalScale(Step& s)
+{
+    const std::optional<YScale> scale = scaleChosen(s.now, s.before, s.rule);
+    if (!scale)
+        return;
+    Form1& f = s.f;
+    const bool log = scale->scale == settings::Scale::Log;
+    tk::OptionButton& option = log ? OptLog(f) : optLinear(f);
+    if (!option.value())
+        option.setValue(true);
+    else if (!log)
+        optLinear_Click(f);
+    if (cboYmin(f).text().toStdString() != scale->ymin)
+        cboYmin(f).setText(QString::fromStdString(scale->ymin));
+    if (cboYmax(f).text().toStdString() != scale->ymax)
+        cboYmax(f).setText(QString::fromStdString(scale->ymax));
+}
+
 } // namespace
 
 Why whyOf(const Form1& f)
@@ -799,20 +758,6 @@ Why whyOf(const Form1& f)
     if (f.BatchRunning)
         return Why::Batch;
     return f.LoadingFile != 0 ? Why::ResultFile : Why::User;
-}
-
-DefaultsRule defaultsRule(const Choices& now, const Choices& before, Why why, bool keepParameters,
-                          bool inputsChanged)
-{
-    DefaultsRule r;
-    r.keep = keepParameters;
-    r.fromAFile = why == Why::ResultFile;
-    r.own = !r.fromAFile && !keepParameters;
-    const bool anew = why == Why::Batch || why == Why::Start;
-    r.newAxis = r.own && (anew || !sameAxis(now.graph, before.graph));
-    r.newFamily = !r.fromAFile && (anew || now.family() != before.family());
-    r.inputsChanged = !r.fromAFile && inputsChanged;
-    return r;
 }
 
 void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
@@ -824,6 +769,7 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     forcedValue(s, cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
     forcedValue(s, cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
     angleRangeAfterThePulseBand(s);
+    verticalScale(s);
     angleGraphs(s);
     variableGraphs(s);
     efficiencyGraphs(s);

@@ -22,31 +22,13 @@
 //
 // The layout (which controls are shown, where, with which captions) is no part of this: the
 // window lays itself out from the choices afterwards (layoutWindow).
-#include "settings/choices.h"
+#include "mainwindow/graph_defaults_rule.h"
 
 class Form1;
 
 namespace selection {
 
-// Why the graph type changes. `Start`: the window's first graph type, chosen at start-up with all
-// its defaults (no graph before it).
-enum class Why { User, Batch, ResultFile, Start };
 Why whyOf(const Form1& f);
-
-struct DefaultsRule {
-    bool own = false;      // the graph's defaults may be written (no file read, parameters not kept)
-    bool newAxis = false;  // ... and its axis is another than the graph's before
-    // The graph's family is another than the one before (or a batch or start-up chooses it), no
-    // file being read: the range and scale a family writes on entering it, kept parameters or not.
-    bool newFamily = false;
-    // An input changed since the graph on screen was drawn, no file being read: the angle graphs
-    // start from their angle range again, kept parameters or not.
-    bool inputsChanged = false;
-    bool keep = false;      // "Keep parameters" ticked
-    bool fromAFile = false; // a result file is being read
-};
-DefaultsRule defaultsRule(const window_layout::Choices& now, const window_layout::Choices& before, Why why,
-                          bool keepParameters, bool inputsChanged = false);
 
 // Writes the values of the graph type now chosen (its codes set), the choices before it given.
 // `inputsChanged`: an input changed since the graph on screen was drawn.

@@ -147,14 +147,6 @@ void applyCodeTable(Form1& f)
         }
         f.MediumWaveNumber = 1.0;
         f.MediumWaveNumberSq = 1.0;
-        // A linear scale already chosen still gets what choosing it gives (no minor grid).
-        if (optLinear(f).value())
-            optLinear_Click(f);
-        else
-            optLinear(f).setValue(true);
-        cboYmax(f).setText("1");
-    } else if (cboYmin(f).text() == "0" && !OptLog(f).value()) {
-        OptLog(f).setValue(true);
     }
     if (text == "Intensity v. wavelength" || text == "Debye analysis") {
         mnuInvWavelength(f).setChecked(true);

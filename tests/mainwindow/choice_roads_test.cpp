@@ -24,6 +24,12 @@
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtRadius.h"
 
 using roads::Kind;
 using roads::Road;
@@ -169,12 +175,77 @@ TEST_F(ChoiceRoads, TheSeedsOfARunsInputs)
     }
 }
 
-// A seed still open, in the walk's model rather than the window: a result file's graph chosen
-// again from a graph of another axis writes its defaults, while the fresh window, which shows
-// the file's graph as the file left it, has no choice of it to make.
-TEST_F(ChoiceRoads, DISABLED_TheSeedsStillOpen)
+// Seeds of the walk where a graph's file was read, a graph of another axis chosen, and a graph of
+// the file's axis chosen again: its defaults are written, as a fresh window that reads the file and
+// chooses the graph by way of another axis writes them.
+TEST_F(ChoiceRoads, TheSeedsOfAFileAndAnAxisLeft)
 {
-    for (unsigned seed : {501510u}) {
+    for (unsigned seed : {501510u, 101036u, 102711u, 201055u, 300511u, 302916u, 501313u}) {
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The graphs against wavelength take their linear scale from 0 on every choice, also from another
+// graph of their family: the scale the window shows is the graph's, whatever graph was before.
+TEST_F(ChoiceRoads, TheWavelengthGraphsTakeTheirScaleOnEveryChoice)
+{
+    const struct {
+        std::vector<Step> steps;
+        bool linear;
+        const char* ymin;
+        const char* ymax;
+    } cases[] = {
+        {{{Kind::Graph, "Scattering matrix: wavelength"}, {Kind::Method, "Diffraction"},
+          {Kind::Graph, "Intensity v. wavelength"}},
+         true, "0", "Automatic"},
+        {{{Kind::Graph, "Intensity v. wavelength"}, {Kind::NewPlot, {}}, {Kind::Graph, "Scattering matrix: wavelength"}},
+         true, "0", "Automatic"},
+        // The probability's 0 to 1 goes with it; an angle graph after it is logarithmic again.
+        {{{Kind::Graph, "CPDF"}, {Kind::Graph, "Intensity v. wavelength"}}, true, "0", "Automatic"},
+        {{{Kind::Graph, "CPDF"}, {Kind::Graph, "Phase function"}}, false, "Automatic", "Automatic"},
+        {{{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}, true, "0", "1"},
+    };
+    for (const auto& c : cases) {
+        const auto road = walk(c.steps);
+        Form1& f = road->f();
+        EXPECT_EQ(optLinear(f).value(), c.linear) << roads::describe(road->taken);
+        EXPECT_EQ(OptLog(f).value(), !c.linear) << roads::describe(road->taken);
+        EXPECT_EQ(cboYmin(f).text(), c.ymin) << roads::describe(road->taken);
+        EXPECT_EQ(cboYmax(f).text(), c.ymax) << roads::describe(road->taken);
+        expectFreshWindow(*road);
+    }
+}
+
+// Seeds of the walk that ended on a graph against wavelength with the scale of another graph.
+TEST_F(ChoiceRoads, TheSeedsOfTheWavelengthScale)
+{
+    for (unsigned seed : {101503u, 101738u, 200268u, 201021u, 202568u, 302440u, 302802u, 303327u, 402462u, 501309u}) {
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The Lee diagram against the index scans the sphere's real index from the size box and holds the
+// drop's radius in the angle box: the inhomogeneous sphere, which takes no index source, gets the
+// range and the drop all the same, whether it is chosen before the diagram or after.
+TEST_F(ChoiceRoads, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneousSphere)
+{
+    for (bool methodFirst : {true, false}) {
+        const std::vector<Step> steps =
+            methodFirst ? std::vector<Step>{{Kind::Expert, {}},
+                                            {Kind::Method, "Inhomogeneous sphere"},
+                                            {Kind::Graph, "Lee diagram: refractive index"}}
+                        : std::vector<Step>{{Kind::Expert, {}},
+                                            {Kind::Graph, "Lee diagram: refractive index"},
+                                            {Kind::Method, "Inhomogeneous sphere"}};
+        const auto road = walk(steps);
+        Form1& f = road->f();
+        EXPECT_EQ(txtRadius(f).text(), "1") << methodFirst;
+        EXPECT_EQ(txtAngle(f).text(), "10") << methodFirst;
+        expectFreshWindow(*road);
+    }
+    for (unsigned seed : {300623u}) {
         const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }

@@ -10,9 +10,11 @@
 #include "arcolux_paths.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/graph_defaults_rule.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "settings/kinds_rows.h"
 #include "settings/layout_of.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
@@ -74,6 +76,12 @@ void typeSpecialKeys(Form1& f)
     for (int k : {Qt::Key_K, Qt::Key_W})
         tk::KeyPreview::userKey(&f, k, Qt::ShiftModifier);
 }
+
+kinds::Graph graphOf(const QString& text) { return kinds::graphOfText(text.toStdString()).value(); }
+
+// Whether two graph types, by their texts, scan the same quantity (graph_defaults_rule.h): a
+// choice of one after the other writes no defaults of the axis.
+bool sameAxis(const QString& a, const QString& b) { return selection::sameAxis(graphOf(a), graphOf(b)); }
 
 bool offered(tk::Control& c) { return c.seen() && c.enabled(); }
 bool offered(tk::MenuItem& m) { return m.visible() && m.enabled(); }
@@ -152,14 +160,12 @@ const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, c
                               },
                               "the sources, beam options and size mode a result file set"};
 
-// Within their family the efficiency graphs keep the range and the vertical scale of the graph
-// on screen.
+// Within their family the efficiency graphs keep the range of the graph on screen.
 const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
                                     return after.at("run:graph").startsWith("14/") &&
-                                           isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
-                                                         "text:cboYmin", "text:OptLog", "text:optLinear"});
+                                           isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep"});
                                 },
-                                "the efficiency graphs keep range and scale within their family"};
+                                "the efficiency graphs keep the range within their family"};
 
 // False colours hold the image's scale at "Absolute", which a map run writes: a map chosen after
 // one shows it, where a map chosen afresh shows the "Normalised" of its layout (which the run
@@ -358,8 +364,13 @@ bool Road::take(const Step& s)
         }
         expertAtGraph = w.ExpertKeyState == 2;
         keepAtGraph = mnuKeepParameters(w).checked();
-        if (!walk_.choose(cboGraph(w), s.what))
-            return false;
+        {
+            const QString graphBefore = cboGraph(w).text();
+            if (!walk_.choose(cboGraph(w), s.what))
+                return false;
+            if (!sameAxis(graphBefore, s.what))
+                axisChangedAfterFile = true;
+        }
         break;
     case Kind::Method:
         if (!offered(cboType(w)) || !walk_.choose(cboType(w), s.what))
@@ -469,6 +480,7 @@ void Road::noteRun(const Step& s)
     if (s.kind == Kind::ReadFile) {
         file = s.what;
         filesRead.insert(s.what);
+        axisChangedAfterFile = false;
     }
     if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Batch || s.kind == Kind::ReadFile)
         drawnGraph = cboGraph(f()).text();
@@ -555,6 +567,7 @@ Choices Road::choices()
     c.keep = mnuKeepParameters(w).checked();
     c.keepAtGraph = keepAtGraph;
     c.file = file;
+    c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
     c.specialSwitchedOff = specialSwitched && !c.special;
     return c;
 }
@@ -607,6 +620,15 @@ Fresh freshWindow(const Choices& c)
         mnuRead(w).userClick();
         tk::uiScript().clear();
         result.typed = changedTexts(before, window_picture::textsOf(w));
+        // A road that left the file's axis and came back to it chose the graph with its defaults:
+        // so does the fresh window, by way of a graph of another axis.
+        if (c.axisChangedAfterFile && sameAxis(cboGraph(w).text(), c.graph)) {
+            const bool angle = kinds::rowOf(graphOf(c.graph)).family == kinds::GraphFamily::Angle;
+            const Picture beforeDetour = window_picture::textsOf(w);
+            fresh->choose(cboGraph(w), angle ? "Intensity v. wavelength" : "Intensity v. scattering angle");
+            for (const std::string& key : changedTexts(beforeDetour, window_picture::textsOf(w)))
+                result.typed.erase(key);
+        }
     }
     // A count the graph type does not offer is chosen before it, as a road may have done.
     if (cboWave(w).text() != c.waves && offered(cboWave(w)))

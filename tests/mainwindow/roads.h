@@ -53,6 +53,9 @@ struct Choices {
     bool keepAtGraph = false;     // ... already when the graph type was chosen
     bool specialSwitchedOff = false;  // the Special menu switched on and off again
     QString file;                 // the last result file the road read, if any
+    // After the file, a graph of another axis than the file's was chosen: the graph on show got
+    // its defaults by a choice, not the file's values.
+    bool axisChangedAfterFile = false;
     QString graph, method, waves;
     bool gaussian = false;
     std::string describe() const;
@@ -100,6 +103,7 @@ public:
     bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
     std::set<QString> filesRead;  // every result file the road read
+    bool axisChangedAfterFile = false;  // a graph of another axis chosen since the last file read
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }
 
