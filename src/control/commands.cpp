@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "control/commands.h"
+#include "mainwindow/command_offer.h"
 #include "control/method_caption.h"
 #include "platform/core/clock.h"
 #include "control/form_access.h"
@@ -464,7 +465,7 @@ void runCurveGraph(Form1& f)
         p->setVisible(false);
     s.WavelengthIndex = 1;
     Overplot(f);
-    cmdOverPlot(f).setVisible(s.WavelengthCount == 1);
+    showOverplot(f, s.WavelengthCount == 1);
     if (gt == GraphFamily::Angle)
         s.RunState = kRunNewPlot;
 }
@@ -586,7 +587,7 @@ void cmdOverPlot_Click(Form1& f)
         LockOFF(f);
         svc.PolarLabel(f);
         if (s.WavelengthCount == 1)
-            cmdOverPlot(f).setVisible(true);
+            showOverplot(f, true);
     }();
     if (refused)
         return unstarted.restore();
@@ -620,7 +621,7 @@ void mnuMapNormalise_Click(Form1& f)
     const bool checked = !mnuMapNormalise(f).checked();
     mnuMapNormalise(f).setChecked(checked);
     if (!checked) {
-        cmdReplot(f).setVisible(true);
-        cmdReplot(f).setEnabled(true);
+        showReplot(f, true);
+        enableReplot(f, true);
     }
 }

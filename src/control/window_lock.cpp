@@ -4,6 +4,7 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "mainwindow/apply_layout.h"
+#include "mainwindow/command_offer.h"
 #include "platform/environment.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -22,11 +23,13 @@ void LockON(Form1& f)
 {
     tk::setMousePointer(tk::MousePointer::Hourglass);
     for (tk::Control* c : std::initializer_list<tk::Control*>{
-             &cmdNewPlot(f), &cmdReplot(f), &cmdOverPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
+             &cmdNewPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
              &txtXmin(f), &txtXmax(f), &txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f),
              &cboWave(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &txtRmax(f), &txtRstep(f), &cboPol(f),
              &cboBright(f), &cboLee(f), &cboGraph(f), &txtAngle(f)})
         c->setEnabled(false);
+    enableReplot(f, false);
+    enableOverplot(f, false);
     cmdSimulation(f).setVisible(false);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&cboType(f), &cboRays(f), &cmdDefault(f), &cmdExit(f)})
         c->setEnabled(false);
@@ -43,10 +46,12 @@ void LockOFF(Form1& f)
     cmdDefault(f).setDefault(false);
     // The commands of the drawing on show: Replot and Overplot redraw or draw over it (Overplot
     // over a curve of one wavelength).
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&cmdReplot(f), &cmdOverPlot(f), &cboGraph(f), &cboRays(f),
-                                                              &cmdDefault(f), &cmdExit(f), &cmdNewPlot(f)})
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboGraph(f), &cboRays(f), &cmdDefault(f), &cmdExit(f),
+                                                              &cmdNewPlot(f)})
         c->setEnabled(true);
-    cmdOverPlot(f).setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
+    enableReplot(f, true);
+    enableOverplot(f, true);
+    showOverplot(f, s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
     // A scale the run greyed comes back with the graph's own choice.
     if (!OptLog(f).enabled() || !optLinear(f).enabled()) {
         if (s.YLogDefault == 1)

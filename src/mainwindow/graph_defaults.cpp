@@ -6,6 +6,7 @@
 #include "graph/dlogIncident.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
@@ -259,7 +260,7 @@ void againstIndex(Step& s)
     cboDistrib(f).setText("Log-normal");
     cboPol(f).setText("Both");
     if (s.now.method != Method::Inhomogeneous)
-        lblSphere(f).setCaption("Sphere: Variable refractive index");
+        nameSphere(f, "Sphere: Variable refractive index");
 }
 
 void convergence(Step& s)
@@ -560,9 +561,9 @@ void leeDiagrams(Step& s)
         s.s.mnuRI_Vacuum2_Click(f);
         txtRadius(f).setText("1");
         s.s.mnuRI_Fixed1_Click(f);
-        lblSphere(f).setCaption("Sphere: Variable refractive index");
+        nameSphere(f, "Sphere: Variable refractive index");
         s.s.mnuRI_Fixed2_Click(f);
-        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
+        nameMedium(f, "Medium: Fixed refractive index");
         txtAngle(f).setText("10");
     }
     mnuInvWavelength(f).setChecked(true);
@@ -621,12 +622,12 @@ void angleMaps(Step& s)
             cboWave(f).setText("1");
             if (s.now.graph == Graph::MapAngleSphereIndex) {
                 s.s.mnuRI_Fixed1_Click(f);
-                lblSphere(f).setCaption("Sphere: Variable refractive index");
+                nameSphere(f, "Sphere: Variable refractive index");
                 s.s.mnuRI_Fixed2_Click(f);
             } else {
                 s.s.waterByFormula(f);
                 s.s.mnuRI_Fixed2_Click(f);
-                lblRI_Medium(f).setCaption("Medium: Variable refractive index");
+                nameMedium(f, "Medium: Variable refractive index");
             }
             secondParameter(f, "0", "1.1", "1.5", "4");
             range(f, "178", "180", "0.05");

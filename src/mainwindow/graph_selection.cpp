@@ -6,6 +6,7 @@
 
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/graph_defaults.h"
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/layout_steps.h"
@@ -201,11 +202,11 @@ void buttonsAndMemory(Form1& f)
     const auto type = f.GraphType;
     mnuInterpolate(f).setChecked(false);
     cmdNewPlot(f).setDefault(true);
-    cmdReplot(f).setEnabled(false);
-    cmdReplot(f).setVisible(false);
+    enableReplot(f, false);
+    showReplot(f, false);
     if (type != GraphFamily::EfficiencyRadius) {
-        cmdOverPlot(f).setEnabled(false);
-        cmdOverPlot(f).setVisible(false);
+        enableOverplot(f, false);
+        showOverplot(f, false);
     }
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
         c->setBackColor(tk::kWhite);

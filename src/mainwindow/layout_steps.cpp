@@ -2,6 +2,7 @@
 
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "settings/kinds.h"
@@ -75,8 +76,8 @@ void wattsIncidentDialog(Form1& f)
 void overplotOverTheSameGraph(Form1& f)
 {
     const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;
-    cmdOverPlot(f).setVisible(same);
-    cmdOverPlot(f).setEnabled(same);
+    showOverplot(f, same);
+    enableOverplot(f, same);
 }
 
 } // namespace selection

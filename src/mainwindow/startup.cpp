@@ -102,7 +102,7 @@ void screenCheck(Form1& f)
     tk::MsgBox(designed + CR + CR + "The basic features of Arcolux will work on your " + w + " x " + h +
                    " display, but much better results will be achieved with 1024 x 768 displays.",
                tk::OkOnly, "Screen resolution warning");
-    mnuDataVisible(f).setVisible(false);
+    // The layout takes the data window's item away on such a screen.
 }
 
 void sizeArraysAndFillTables(Form1& f)
@@ -190,7 +190,6 @@ void fillSecondLists(Form1& f)
 {
     addEntries(cboBright(f), lists::brightness());
     addEntries(cboLee(f), lists::leeNormalisation());
-    cboLee(f).setEnabled(false);
     cboLee(f).setListIndex(0);
     addEntries(cboType(f), lists::methods());
     cboType(f).setListIndex(0);
@@ -253,10 +252,7 @@ void setStartValues(Form1& f)
 
     txtRefractMedium(f).setText("1");
     txtRadius(f).setText("10");
-    txtProgress(f).setVisible(false);
     txtProgress(f).setText("0");
-    lblDistance(f).setCaption(QString());
-    lblWatts(f).setCaption(QString());
     cboYmax(f).setText("Automatic");
     cboYmin(f).setText("Automatic");
     f.YMin = 10;
@@ -273,12 +269,7 @@ void setStartControls(Form1& f)
     mnuMajorGridY(f).setChecked(true);
     mnuMinorGridX(f).setChecked(false);
     mnuMinorGridY(f).setChecked(false);
-    mnuMinorGridX(f).setEnabled(false);
-    for (tk::CommandButton* b : {&cmdReplot(f), &cmdOverPlot(f)}) {
-        b->setEnabled(false);
-        b->setVisible(false);
-    }
-    cmdNewPlot(f).setEnabled(true);
+    // New plot is the only command the design offers before a graph is drawn.
     cmdNewPlot(f).setDefault(true);
     f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = kinds::variantOf(kinds::Graph::IntensityAngle);
@@ -298,11 +289,10 @@ void fitWindowToScreen(Form1& f)
     f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
     f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
     if (f.ScreenWidthPx > 1024) {
-        mnuSizeVariable(f).setVisible(true);
+        // The window fills the screen; Very large, chosen at the end of start-up, offers the
+        // variable size and places the Information panel for it.
         mnuSizeVariable(f).setChecked(false);
-        // The window fills the screen, as the layout of the information frame expects.
         tk::fillAvailableArea(f);
-        Frame6(f).setLeft(tk::windowWidth(f) > 19850 ? 16000 : 11760);
     } else {
         // 15360 x 11520 twips is the whole window with its title bar and borders: the
         // window inside them is smaller by a typical frame.
@@ -317,15 +307,8 @@ void fitWindowToScreen(Form1& f)
 // the arrays sized for it.
 void setStartCaptions(Form1& f)
 {
-    mnuRI_IAPWS(f).setCaption("IAPWS 5C Complex");
-    lblSphere(f).setCaption("Sphere: Water (IAPWS 5C Complex)");
-    lblRI_Medium(f).setCaption("Medium: Vacuum");
-    lblSpectrum(f).setCaption("Sun (Lee)");
-    lblSpectrumBand(f).setCaption("380 - 700 nm band");
     f.ExpertKeyCodes = selection::kExpertKeyCodes;
     Array_Size(f);
-    mnuAverage(f).setCaption("Average  " + QString::fromStdString(f.dialog<dlogAverage>().values().width));
-    lblDebyeRays(f).setCaption("Mie (plane wave)");
     f.SimulationCapture = 0;
     // Every key reaches the window's key handler whichever control has the focus, and the
     // drawing persists: both are properties of the window and its surface.

@@ -12,6 +12,7 @@
 #include "graph/display_options.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
@@ -295,8 +296,8 @@ void mnuSetNormal_Click(Form1& f)
         f.FrozenColourMaxPar = f.ColourMaxPar;
         f.FrozenColourMaxUnpol = f.ColourMaxUnpol;
     } else if (!CalculationIsRunning(f)) {
-        cmdReplot(f).setEnabled(true);
-        cmdReplot(f).setVisible(true);
+        enableReplot(f, true);
+        showReplot(f, true);
     }
 }
 

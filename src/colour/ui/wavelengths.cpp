@@ -9,6 +9,7 @@
 #include "colour/ui/light_source_menu.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/selection.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
@@ -161,8 +162,8 @@ colour::SourceSettings spectrumSourceOf(Form1& f)
 void cboWave_Click(Form1& f)
 {
     cboWave(f).setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
-    cmdReplot(f).setVisible(false);
-    cmdOverPlot(f).setVisible(false);
+    showReplot(f, false);
+    showOverplot(f, false);
     cmdNewPlot(f).setDefault(true);
     const QString text = cboWave(f).text();
     f.WavelengthCount = clampedInt16(tk::valueOf(cboWave(f)));

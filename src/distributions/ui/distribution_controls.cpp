@@ -8,6 +8,7 @@
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/command_controls.h"
@@ -24,8 +25,8 @@ const QString kLongCounts[] = {"100", "200", "500"};
 void defaultButtonFor(Form1& f)
 {
     const bool lee = f.GraphType == GraphFamily::LeeDiagram;
-    cmdReplot(f).setEnabled(lee);
-    cmdReplot(f).setVisible(lee);
+    enableReplot(f, lee);
+    showReplot(f, lee);
     if (lee)
         cmdReplot(f).setDefault(true);
     else
@@ -172,7 +173,7 @@ void optDisp_Click(Form1& f)
 
 void optMono_Click(Form1& f)
 {
-    cmdOverPlot(f).setEnabled(true);
+    enableOverplot(f, true);
     optMono(f).setBackColor(tk::kYellow);
     optDisp(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
