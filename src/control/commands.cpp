@@ -12,6 +12,7 @@
 
 #include "control/commands.h"
 #include "mainwindow/command_offer.h"
+#include "mainwindow/source_captions.h"
 #include "control/method_caption.h"
 #include "platform/core/clock.h"
 #include "control/form_access.h"
@@ -124,7 +125,13 @@ void showInformationPanel(Form1& f, const InformationPanel& p)
 {
     const auto labels = informationLabels(f);
     for (std::size_t i = 0; i < labels.size() && i < p.size(); ++i) {
-        labels[i]->setCaption(p[i].first);
+        // The sphere's and the medium's rows name the index sources: the window's state holds them.
+        if (labels[i] == &lblSphere(f))
+            nameSphere(f, p[i].first);
+        else if (labels[i] == &lblRI_Medium(f))
+            nameMedium(f, p[i].first);
+        else
+            labels[i]->setCaption(p[i].first);
         labels[i]->setForeColor(p[i].second);
     }
 }

@@ -3,8 +3,8 @@
 // wavelengths the graph is laid out for, the graph family's own layout, the steps every graph
 // runs, another count laid over it, the boxes of a fixed index, the method, the convergence maps,
 // the menus and labels every layout ends with; then what the window's state decides: the display
-// options, the command row and the colour swatch. No step reads anything but the choices, the
-// state and the layout built so far.
+// options, the command row, the colour swatch and the captions naming the index sources. No step
+// reads anything but the choices, the state and the layout built so far.
 #include "settings/layout_of.h"
 
 #include "platform/core/numbers.h"
@@ -291,6 +291,7 @@ WindowLayout layoutOf(const Choices& c, const LayoutState& s)
     displayOptions(l, c, s);
     commandRow(l, s);
     colourSwatch(l, s);
+    sourceCaptions(l, s);
     return l;
 }
 

@@ -64,5 +64,7 @@ void displayOptions(WindowLayout& l, const Choices& c, const LayoutState& s);
 // ---- The command row and the colour swatch (layout_commands.cpp).
 void commandRow(WindowLayout& l, const LayoutState& s);
 void colourSwatch(WindowLayout& l, const LayoutState& s);
+// ---- The captions naming the index sources (layout_sources.cpp).
+void sourceCaptions(WindowLayout& l, const LayoutState& s);
 
 } // namespace window_layout

@@ -157,3 +157,29 @@ TEST(LayoutDisplay, TheColourSwatchNamesTheBandOutsideTheVisible)
         }
     }
 }
+
+TEST(LayoutDisplay, TheSourceCaptionsAreWhatTheStateNames)
+{
+    // None named: the captions stand as designed (a start-up names nothing).
+    const WindowLayout fresh = layoutOf(Choices{});
+    for (ControlId c : {lblSphere, lblRI_Medium})
+        EXPECT_EQ(fresh[c].decided & kCaption, 0);
+    for (MenuId m : {mnuRI_Air1, mnuRI_Air2, mnuRI_IAPWS, mnuRI_IAPWS2, mnuRI_Segelstein, mnuRI_Ray})
+        EXPECT_EQ(fresh[m].decided & kCaption, 0);
+    EXPECT_EQ(fresh[lblSphere].caption, "Sphere: Water (IAPWS 5C Complex)");
+    EXPECT_EQ(fresh[mnuRI_IAPWS].caption, "IAPWS 5C Complex");
+
+    LayoutState s;
+    s.sources.sphere = "Sphere: Gold";
+    s.sources.medium = "";  // the inhomogeneous sphere's empty second row
+    s.sources.mediumAir = "Air 15C";
+    s.sources.ray = "Ray (Complex)";
+    const WindowLayout l = layoutOf(Choices{}, s);
+    EXPECT_EQ(l[lblSphere].caption, "Sphere: Gold");
+    EXPECT_EQ(l[lblRI_Medium].caption, "");
+    EXPECT_TRUE(l[lblRI_Medium].decided & kCaption);
+    EXPECT_EQ(l[mnuRI_Air2].caption, "Air 15C");
+    EXPECT_EQ(l[mnuRI_Ray].caption, "Ray (Complex)");
+    EXPECT_EQ(l[mnuRI_Air1].decided & kCaption, 0);
+    EXPECT_EQ(l[mnuRI_Air1].caption, "Air");
+}
