@@ -71,7 +71,7 @@ void showUserTable(Form1& f, IndexSide side, const UserTable& t, const tk::TextB
                    std::array<float, 5>& lambda, std::array<float, 5>& index)
 {
     name = nameBox.text().toStdString();
-    nameIndexSource(f, side, QString::fromStdString(name));
+    nameIndexSource(f, side, QString(side == IndexSide::Sphere ? "Sphere: " : "Medium: ") + QString::fromStdString(name));
     for (int j = 0; j < 4; ++j) {
         lambda[j + 1] = t.lambda[j];
         index[j + 1] = t.index[j];
