@@ -13,6 +13,7 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/view_menu.h"
 
 namespace {
