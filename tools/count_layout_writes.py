@@ -6,7 +6,7 @@ layout step.
 A write is a call of one of the setters below on a member of the main window (`f.txtRadius.
 setVisible(...)`, `c.Frame2.place(...)`), or a member named in a brace list handed to the
 helpers that show or hide a list of controls (`hide({&f.Label7, &f.txtRadius})`), or a menu item
-handed to `hideAndClear`. The main window is any name a file binds to `Form1` or
+handed to `hideAndClear`. The writes the drawing makes (DRAWING below) are not counted. The main window is any name a file binds to `Form1` or
 `Form1Controls` (`Form1& f`, `Form1* owner`, `f_`). The names of the controls and menu items are
 read from src/mainwindow/form1_controls.h.
 
@@ -31,6 +31,11 @@ DEFAULT_LAYOUT = [
     "src/mainwindow/method_selection.cpp", "src/mainwindow/form1_design.cpp",
     "src/mainwindow/apply_layout.*", "src/settings/*",
 ]
+
+# Writes that belong to the drawing, not to the layout: the logo stands where the graph's frame
+# puts it (its corner of the plot rectangle; the logo corner items move it there at once). Only
+# these setters of these controls are left out of the count; every other write of them counts.
+DRAWING = {"lblLogo": ["setLeft", "setTop"]}
 
 SETTERS = ["setVisible", "setEnabled", "setCaption", "place", "move", "setLeft", "setTop", "setWidth",
            "setHeight", "setToolTipText"]
@@ -69,6 +74,9 @@ def count_file(text, members):
     # txtRadius(*f), txtRadius(*this) in the window's own functions).
     control = r"(?:\b%s\s*(?:\.|->)\s*%s\b|\b%s\(\s*(?:\*\s*)?(?:%s|this)\s*\))" % (owner, member, member, owner[3:-1])
     n = len(re.findall(r"%s\s*\.\s*(?:%s)\s*\(" % (control, "|".join(SETTERS)), text))
+    for name, setters in DRAWING.items():
+        drawn = r"(?:\b%s\s*(?:\.|->)\s*%s\b|\b%s\(\s*(?:\*\s*)?(?:%s|this)\s*\))" % (owner, name, name, owner[3:-1])
+        n -= len(re.findall(r"%s\s*\.\s*(?:%s)\s*\(" % (drawn, "|".join(setters)), text))
     # Lists handed to show/hide helpers: every member named in the list.
     for lst in re.findall(r"\b(?:show|hide)\s*\(\s*\{([^}]*)\}", text):
         n += len(re.findall(r"&\s*%s" % control, lst))

@@ -11,6 +11,8 @@
 #include <QImage>
 
 #include "control/commands.h"
+#include "mainwindow/command_offer.h"
+#include "mainwindow/source_captions.h"
 #include "control/method_caption.h"
 #include "platform/core/clock.h"
 #include "control/form_access.h"
@@ -27,8 +29,6 @@
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/lblDistance.h"
@@ -136,7 +136,13 @@ void showInformationPanel(Form1& f, const InformationPanel& p)
 {
     const auto labels = informationLabels(f);
     for (std::size_t i = 0; i < labels.size() && i < p.size(); ++i) {
-        labels[i]->setCaption(p[i].first);
+        // The sphere's and the medium's rows name the index sources: the window's state holds them.
+        if (labels[i] == &lblSphere(f))
+            nameSphere(f, p[i].first);
+        else if (labels[i] == &lblRI_Medium(f))
+            nameMedium(f, p[i].first);
+        else
+            labels[i]->setCaption(p[i].first);
         labels[i]->setForeColor(p[i].second);
     }
 }
@@ -477,7 +483,7 @@ void runCurveGraph(Form1& f)
         p->setVisible(false);
     s.WavelengthIndex = 1;
     Overplot(f);
-    cmdOverPlot(f).setVisible(s.WavelengthCount == 1);
+    showOverplot(f, s.WavelengthCount == 1);
     if (gt == GraphFamily::Angle)
         s.RunState = kRunNewPlot;
 }
@@ -599,7 +605,7 @@ void cmdOverPlot_Click(Form1& f)
         LockOFF(f);
         svc.PolarLabel(f);
         if (s.WavelengthCount == 1)
-            cmdOverPlot(f).setVisible(true);
+            showOverplot(f, true);
     }();
     if (refused)
         return unstarted.restore();
@@ -633,7 +639,7 @@ void mnuMapNormalise_Click(Form1& f)
     const bool checked = !mnuMapNormalise(f).checked();
     mnuMapNormalise(f).setChecked(checked);
     if (!checked) {
-        cmdReplot(f).setVisible(true);
-        cmdReplot(f).setEnabled(true);
+        showReplot(f, true);
+        enableReplot(f, true);
     }
 }

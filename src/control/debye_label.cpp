@@ -1,4 +1,5 @@
 #include "control/debye_label.h"
+#include "mainwindow/source_captions.h"
 
 #include <algorithm>
 #include <utility>
@@ -144,7 +145,7 @@ void DebyeLabel(Form1& f)
     if (c.sphereText) {
         lblSphere(f).setForeColor(tk::kBlack);
         lblRI_Medium(f).setForeColor(tk::kBlack);
-        lblSphere(f).setCaption(qs(*c.sphereText));
-        lblRI_Medium(f).setCaption(qs(*c.mediumText));
+        nameSphere(f, qs(*c.sphereText));
+        nameMedium(f, qs(*c.mediumText));
     }
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "control/amplitude_limits.h"
+#include "mainwindow/source_captions.h"
+#include "mainwindow/command_offer.h"
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
@@ -26,11 +28,7 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cmdStop.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuIntPol.h"
@@ -75,8 +73,8 @@ void coatedSphereCaptions(Form1& f)
     const QString shell = "Shell: r2 = " + qs(v.overallRadius) + " " + micro + "m";
     const QString core = "Core: r1 = " + qs(v.coreRadius) + " " + micro + "m";
     if (cboWave(f).text() != "1") {
-        lblSphere(f).setCaption(shell + "  " + qs(v.coating.material));
-        lblRI_Medium(f).setCaption(core + "  " + qs(v.core.material));
+        nameSphere(f, shell + "  " + qs(v.coating.material));
+        nameMedium(f, core + "  " + qs(v.core.material));
         return;
     }
     if (v.core.material != "Fixed") {
@@ -103,9 +101,9 @@ void coatedSphereCaptions(Form1& f)
         return qs(signedText(n)) + (k != 0 ? " + " + qs(plainText(k)) + "i" : QString());
     };
     s.Temp2 = RoundDecimals(valueOf(qs(v.coating.real)), 6);
-    lblSphere(f).setCaption(shell + ", n2 = " + index(s.Temp2, v.coating.imag));
+    nameSphere(f, shell + ", n2 = " + index(s.Temp2, v.coating.imag));
     s.Temp1 = RoundDecimals(valueOf(qs(v.core.real)), 6);
-    lblRI_Medium(f).setCaption(core + ", n1 = " + index(s.Temp1, v.core.imag));
+    nameMedium(f, core + ", n1 = " + index(s.Temp1, v.core.imag));
 }
 
 // Preparation, for every graph type. False when a result or batch file is being read: the
@@ -140,8 +138,8 @@ bool prepare(Form1& f)
         coatedSphereCaptions(f);
     }
     if (s.LoadingFile == 1) {
-        cmdReplot(f).setEnabled(false);
-        cmdReplot(f).setVisible(false);
+        enableReplot(f, false);
+        showReplot(f, false);
         return false;
     }
     // The volume graphs read the intensities of the last angle graph: whether they are there.
@@ -311,7 +309,7 @@ void commonTail(Form1& f, TailEntry entry)
     // they would stand under the light frame's boxes.
     canvas.fillBox(9200, 923, 12000, 1375);
     canvas.setForeColor(tk::kBlack);
-    cmdOverPlot(f).setEnabled(false);
+    enableOverplot(f, false);
     cmdNewPlot(f).setDefault(true);
     cboYmax(f).setBackColor(tk::kWhite);
     cboYmin(f).setBackColor(tk::kWhite);

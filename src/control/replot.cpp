@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "colour/ui/colour_window.h"
+#include "mainwindow/command_offer.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/amplitude_limits.h"
@@ -24,8 +25,6 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMieGConv.h"
@@ -123,7 +122,7 @@ void replotSeveralWavelengths(Form1& f)
     auto& svc = services();
     if (cboWave(f).text() == "RGB")
         s.WavelengthCount = 3;
-    cmdOverPlot(f).setVisible(false);
+    showOverplot(f, false);
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = s.MapValueMax = 0;
     s.Temp6 = 0;
     double minPerp = 1e30, minPara = 1e31, maxPerp = 0, maxPara = 0;
@@ -198,7 +197,7 @@ bool redraw(Form1& f, bool straightToDrawing)
         for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboYmax(f), &cboYmin(f),
                                                                    &cboPol(f)})
             c->setBackColor(tk::kWhite);
-        cmdOverPlot(f).setEnabled(true);
+        enableOverplot(f, true);
         tk::setMousePointer(tk::MousePointer::Hourglass);
         s.XMin = valueOf(txtXmin(f));
         s.XMax = graph::shownXMax(s.GraphType, valueOf(txtXmax(f)), s.CalcXMax);
@@ -237,8 +236,8 @@ void finish(Form1& f)
         svc.PolarLabel(f);
         svc.VisibleData(f);
     }
-    cmdReplot(f).setEnabled(false);
-    cmdReplot(f).setVisible(false);
+    enableReplot(f, false);
+    showReplot(f, false);
     s.RunState = kRunNewPlot;
     if (optDisp(f).value())
         svc.DistDisplay(f);
@@ -300,8 +299,8 @@ void replot(Form1& f)
         p->setVisible(false);
     if (s.InputsChanged == 1) {
         // The stored results no longer match the inputs: only New plot can show them.
-        cmdReplot(f).setEnabled(false);
-        cmdReplot(f).setVisible(false);
+        enableReplot(f, false);
+        showReplot(f, false);
         LockOFF(f);
         return;
     }

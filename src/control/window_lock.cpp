@@ -4,11 +4,11 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "mainwindow/apply_layout.h"
+#include "mainwindow/command_offer.h"
 #include "platform/environment.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboGraph.h"
@@ -23,10 +23,7 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"
@@ -49,11 +46,13 @@ void LockON(Form1& f)
 {
     tk::setMousePointer(tk::MousePointer::Hourglass);
     for (tk::Control* c : std::initializer_list<tk::Control*>{
-             &cmdNewPlot(f), &cmdReplot(f), &cmdOverPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
+             &cmdNewPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
              &txtXmin(f), &txtXmax(f), &txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f),
              &cboWave(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &txtRmax(f), &txtRstep(f), &cboPol(f),
              &cboBright(f), &cboLee(f), &cboGraph(f), &txtAngle(f)})
         c->setEnabled(false);
+    enableReplot(f, false);
+    enableOverplot(f, false);
     cmdSimulation(f).setVisible(false);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&cboType(f), &cboRays(f), &cmdDefault(f), &cmdExit(f)})
         c->setEnabled(false);
@@ -70,10 +69,12 @@ void LockOFF(Form1& f)
     cmdDefault(f).setDefault(false);
     // The commands of the drawing on show: Replot and Overplot redraw or draw over it (Overplot
     // over a curve of one wavelength).
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&cmdReplot(f), &cmdOverPlot(f), &cboGraph(f), &cboRays(f),
-                                                              &cmdDefault(f), &cmdExit(f), &cmdNewPlot(f)})
+    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboGraph(f), &cboRays(f), &cmdDefault(f), &cmdExit(f),
+                                                              &cmdNewPlot(f)})
         c->setEnabled(true);
-    cmdOverPlot(f).setVisible(s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
+    enableReplot(f, true);
+    enableOverplot(f, true);
+    showOverplot(f, s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
     // The vertical scale keeps its selection: the one the graph's rule wrote (graph_scale.h) or the
     // user chose. A greyed pair comes back enabled with the layout below; selecting the window's
     // first scale there would put a logarithmic scale under a graph whose scale is linear.

@@ -10,6 +10,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/number_entries.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
@@ -27,12 +28,9 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/logo_position_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
 #include "mainwindow/controls/mnuMieGConv.h"
@@ -69,23 +67,14 @@ void refusePolar(Form1& f, const QString& message)
         f.InputError = 1;
 }
 
-// The FFT display of the angular curve is offered only while neither two-panel layout is on.
-void offerFFT(Form1& f, bool offered)
-{
-    mnuFFT(f).setEnabled(offered);
-    mnuFFT(f).setVisible(offered);
-}
-
 // A limit box changed: Replot draws with the new limit.
 void limitChanged(Form1& f, tk::ComboBox& box)
 {
     if (f.InputsChanged != 0)
         return;
     if (!CalculationIsRunning(f)) {
-        cmdReplot(f).setEnabled(true);
-        cmdOverPlot(f).setEnabled(false);
-        cmdReplot(f).setVisible(true);
-        cmdReplot(f).setDefault(true);
+        enableOverplot(f, false);
+        offerReplot(f);
     }
     box.setBackColor(tk::kYellow);
 }
@@ -99,7 +88,7 @@ void afterYScale(Form1& f)
     if (f.InputsChanged == 1) {
         offerNewPlot(f);
     } else {
-        cmdOverPlot(f).setVisible(false);
+        showOverplot(f, false);
         offerReplot(f);
     }
 }
@@ -168,7 +157,9 @@ void mnuDataVisible_Click(Form1& f)
 void mnuInterpolate_Click(Form1& f)
 {
     toggle(mnuInterpolate(f));
-    lblCubic(f).setCaption(mnuInterpolate(f).checked() ? "Cubic interpolation ON" : "Cubic interpolation OFF");
+    // From now on the Information panel names the interpolation.
+    layoutState(f).interpolationNamed = true;
+    layoutControls(f, {window_layout::ControlId::lblCubic});
     if (!Frame6(f).visible())
         cmdInfo_Click(f);
     if (f.InputsChanged == 0)
@@ -188,12 +179,12 @@ void mnuAmpPhase_Click(Form1& f)
         return;
     if (mnuAmpPhase(f).checked()) {
         mnuAmpPhase(f).setChecked(false);
-        offerFFT(f, true);
     } else {
         mnuAmpPhase(f).setChecked(true);
         mnuIntPol(f).setChecked(false);
-        offerFFT(f, false);
     }
+    // The Fourier display is offered while neither two-panel layout is ticked.
+    layoutMenus(f, {window_layout::MenuId::mnuFFT});
     ArmReplot(f);
     cmdReplot_Click(f);
 }
@@ -204,13 +195,12 @@ void mnuIntPol_Click(Form1& f)
         return;
     if (mnuIntPol(f).checked()) {
         mnuIntPol(f).setChecked(false);
-        offerFFT(f, true);
     } else {
         mnuIntPol(f).setChecked(true);
         mnuAmpPhase(f).setChecked(false);
         mnuPolarPlot(f).setChecked(false);
-        offerFFT(f, false);
     }
+    layoutMenus(f, {window_layout::MenuId::mnuFFT});
     ArmReplot(f);
     cmdReplot_Click(f);
 }
@@ -245,7 +235,8 @@ void mnuAverage_Click(Form1& f)
 {
     if (mnuAverage(f).checked()) {
         mnuAverage(f).setChecked(false);
-        lblAverage(f).setCaption("Average OFF");
+        layoutState(f).average = window_layout::OptionRow::Off;
+        layoutControls(f, {window_layout::ControlId::lblAverage});
         lblAverage(f).setForeColor(tk::kBlack);
     } else {
         mnuAverage(f).setChecked(true);
@@ -253,8 +244,8 @@ void mnuAverage_Click(Form1& f)
     }
     if (f.InputsChanged == 0) {
         if (!CalculationIsRunning(f)) {
-            cmdReplot(f).setVisible(true);
-            cmdReplot(f).setEnabled(true);
+            showReplot(f, true);
+            enableReplot(f, true);
         }
         cmdReplot_Click(f);
     }
@@ -303,7 +294,8 @@ void optLog_Click(Form1& f)
     }
     f.boundValues().change(&settings::WindowValues::ymax, "Automatic");
     f.boundValues().change(&settings::WindowValues::ymin, "Automatic");
-    mnuMinorGridY(f).setEnabled(true);
+    // The minor grid is offered on the logarithmic scale.
+    layoutMenus(f, {window_layout::MenuId::mnuMinorGridY});
     afterYScale(f);
 }
 
@@ -318,7 +310,7 @@ void optLinear_Click(Form1& f)
     f.boundValues().change(&settings::WindowValues::ymax, "Automatic");
     f.boundValues().change(&settings::WindowValues::ymin, "0");
     mnuMinorGridY(f).setChecked(false);
-    mnuMinorGridY(f).setEnabled(false);
+    layoutMenus(f, {window_layout::MenuId::mnuMinorGridY});
     afterYScale(f);
 }
 
@@ -328,14 +320,14 @@ void optXLog_Click(Form1& f)
 {
     ArmByInputs(f);
     mnuMinorGridX(f).setChecked(true);
-    mnuMinorGridX(f).setEnabled(true);
+    layoutMenus(f, {window_layout::MenuId::mnuMinorGridX});
 }
 
 void optXLinear_Click(Form1& f)
 {
     ArmByInputs(f);
     mnuMinorGridX(f).setChecked(false);
-    mnuMinorGridX(f).setEnabled(false);
+    layoutMenus(f, {window_layout::MenuId::mnuMinorGridX});
 }
 
 // ---- Limits, step and polarisation.
@@ -351,8 +343,8 @@ void cboStep_Change(Form1& f)
 {
     // The step is an input of the calculation: only New plot can use a new one.
     if (!CalculationIsRunning(f)) {
-        cmdOverPlot(f).setEnabled(true);
-        cmdReplot(f).setEnabled(false);
+        enableOverplot(f, true);
+        enableReplot(f, false);
         cmdNewPlot(f).setDefault(true);
     }
     cboStep(f).setBackColor(tk::kYellow);

@@ -1,10 +1,10 @@
 #include "graph/dlogAverage.h"
 
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/number_entries.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/interpolation_menu.h"
 
 using namespace layout;
 
@@ -34,10 +34,11 @@ void dlogAverage::OKButton_Click()
     getval(f_, txtAverage, value, mustBePositive);
     if (mustBePositive != 0)
         return;
-    const QString width = txtAverage.text();
-    mnuAverage(f_).setCaption("Average over " + width + " units");
+    // The Information panel and the menu item name the width confirmed.
+    layoutState(f_).averageWidth = txtAverage.text().toStdString();
+    layoutState(f_).average = window_layout::OptionRow::On;
+    layoutControls(f_, {window_layout::ControlId::lblAverage}, {window_layout::MenuId::mnuAverage});
     lblAverage(f_).setForeColor(tk::kRed);
-    lblAverage(f_).setCaption("Average ON:  " + width);
     hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/controls/cmdReplot.h"
 
@@ -74,6 +75,6 @@ void dlogPlotColour::OKButton_Click()
     // The pick shows at the next Replot; a running calculation keeps its buttons as they are.
     if (CalculationIsRunning(f_))
         return;
-    cmdReplot(f_).setVisible(true);
+    showReplot(f_, true);
     cmdReplot(f_).setDefault(true);
 }

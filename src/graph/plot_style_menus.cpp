@@ -34,9 +34,7 @@ void armForStyle(Form1& f)
     if (CalculationIsRunning(f))
         return;
     if (f.InputsChanged != 1) {
-        cmdReplot(f).setEnabled(true);
-        cmdReplot(f).setVisible(true);
-        cmdReplot(f).setDefault(true);
+        offerReplot(f);
     } else {
         cmdNewPlot(f).setDefault(true);
     }

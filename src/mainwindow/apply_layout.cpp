@@ -20,6 +20,11 @@
 #include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/xscale_controls.h"
+#include "mainwindow/controls/OptLog.h"
+#include "mainwindow/controls/interpolation_menu.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/form1_controls.h"
 
 using namespace window_layout;
@@ -134,13 +139,23 @@ void writeLayout(Form1Controls& f, QWidget& client, const WindowLayout& l, bool 
     }
     for (int i = 0; i < kMenuCount; ++i) {
         const MenuLayout& m = l.menus[static_cast<std::size_t>(i)];
-        applyMenu(f, static_cast<MenuId>(i), m, everything ? std::uint8_t(kVisible | kEnabled) : m.decided);
+        applyMenu(f, static_cast<MenuId>(i), m, everything ? std::uint8_t(kVisible | kEnabled | kCaption) : m.decided);
     }
 }
 
 void applyLayout(Form1& f, const WindowLayout& l) { writeLayout(f.controls(), *f.client(), l, false); }
 
-void layoutWindow(Form1& f) { applyLayout(f, layoutOf(choicesOf(f))); }
+void layoutWindow(Form1& f) { applyLayout(f, layoutOf(choicesOf(f), stateOf(f))); }
+
+void layoutControls(Form1& f, std::initializer_list<ControlId> controls, std::initializer_list<MenuId> menus)
+{
+    const WindowLayout l = layoutOf(choicesOf(f), stateOf(f));
+    Form1Controls& c = f.controls();
+    for (ControlId id : controls)
+        applyControl(c, *f.client(), id, l[id], l[id].decided);
+    for (MenuId id : menus)
+        applyMenu(c, id, l[id], l[id].decided);
+}
 
 namespace {
 
@@ -189,6 +204,42 @@ Choices choicesOf(const Form1& f)
                        : mnuMieGConv2(f).checked() ? ConvergenceMap::AnglesAgainstM
                                                   : ConvergenceMap::None;
     c.logarithmicSteps = mnuXStepLog(f).checked();
+    c.logY = OptLog(f).value();
+    c.logX = optXLog(f).value();
+    c.intensityPhase = mnuAmpPhase(f).checked();
+    c.intensityPolarisation = mnuIntPol(f).checked();
+    c.interpolation = mnuInterpolate(f).checked();
     c.screenWidthPx = f.ScreenWidthPx;
     return c;
+}
+
+namespace {
+
+// The window's state the layout follows, kept with the window as a child object of its own.
+struct LayoutStateHolder : QObject {
+    window_layout::LayoutState state;
+};
+
+const char* const kLayoutState = "LayoutState";
+
+} // namespace
+
+window_layout::LayoutState& layoutState(Form1& f)
+{
+    auto* holder = f.findChild<LayoutStateHolder*>(kLayoutState, Qt::FindDirectChildrenOnly);
+    if (!holder) {
+        holder = new LayoutStateHolder;
+        holder->setObjectName(kLayoutState);
+        holder->setParent(&f);
+    }
+    return holder->state;
+}
+
+window_layout::LayoutState stateOf(const Form1& f)
+{
+    static const window_layout::LayoutState fresh;
+    const auto* holder = f.findChild<LayoutStateHolder*>(kLayoutState, Qt::FindDirectChildrenOnly);
+    window_layout::LayoutState s = holder ? holder->state : fresh;
+    s.screenHeightPx = f.ScreenHeightPx;
+    return s;
 }

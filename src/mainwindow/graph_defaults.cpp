@@ -8,6 +8,7 @@
 #include "mainwindow/graph_scale.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
@@ -37,8 +38,6 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/lblDistance.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuFalseColours.h"
@@ -235,7 +234,7 @@ void againstIndex(Step& s)
     cboDistrib(f).setText("Log-normal");
     cboPol(f).setText("Both");
     if (s.now.method != Method::Inhomogeneous)
-        lblSphere(f).setCaption("Sphere: Variable refractive index");
+        nameSphere(f, "Sphere: Variable refractive index");
 }
 
 void convergence(Step& s)
@@ -502,9 +501,9 @@ void leeIndexBlock(Step& s)
     txtRadius(f).setText("1");
     if (sources) {
         s.s.mnuRI_Fixed1_Click(f);
-        lblSphere(f).setCaption("Sphere: Variable refractive index");
+        nameSphere(f, "Sphere: Variable refractive index");
         s.s.mnuRI_Fixed2_Click(f);
-        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
+        nameMedium(f, "Medium: Fixed refractive index");
     }
     txtAngle(f).setText("10");
 }
@@ -589,12 +588,12 @@ void angleMaps(Step& s)
             cboWave(f).setText("1");
             if (s.now.graph == Graph::MapAngleSphereIndex) {
                 s.s.mnuRI_Fixed1_Click(f);
-                lblSphere(f).setCaption("Sphere: Variable refractive index");
+                nameSphere(f, "Sphere: Variable refractive index");
                 s.s.mnuRI_Fixed2_Click(f);
             } else {
                 s.s.waterByFormula(f);
                 s.s.mnuRI_Fixed2_Click(f);
-                lblRI_Medium(f).setCaption("Medium: Variable refractive index");
+                nameMedium(f, "Medium: Variable refractive index");
             }
             secondParameter(f, "0", "1.1", "1.5", "4");
             range(f, "178", "180", "0.05");

@@ -6,6 +6,7 @@
 
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/graph_defaults.h"
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/layout_steps.h"
@@ -22,23 +23,18 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
 #include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -210,11 +206,11 @@ void buttonsAndMemory(Form1& f)
     const auto type = f.GraphType;
     mnuInterpolate(f).setChecked(false);
     cmdNewPlot(f).setDefault(true);
-    cmdReplot(f).setEnabled(false);
-    cmdReplot(f).setVisible(false);
+    enableReplot(f, false);
+    showReplot(f, false);
     if (type != GraphFamily::EfficiencyRadius) {
-        cmdOverPlot(f).setEnabled(false);
-        cmdOverPlot(f).setVisible(false);
+        enableOverplot(f, false);
+        showOverplot(f, false);
     }
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
         c->setBackColor(tk::kWhite);

@@ -2,11 +2,11 @@
 
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "settings/kinds.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuFalseColours.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuRI_Segelstein.h"
@@ -78,8 +78,8 @@ void wattsIncidentDialog(Form1& f)
 void overplotOverTheSameGraph(Form1& f)
 {
     const bool same = f.GraphType == f.PrevGraphType && f.GraphSubtype == f.PrevGraphSubtype;
-    cmdOverPlot(f).setVisible(same);
-    cmdOverPlot(f).setEnabled(same);
+    showOverplot(f, same);
+    enableOverplot(f, same);
 }
 
 } // namespace selection

@@ -6,6 +6,7 @@
 
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "platform/messages.h"
@@ -25,7 +26,6 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
@@ -168,18 +168,17 @@ void inhomogeneousCaptions(Form1& f, const dlogInhomSphere& d)
     using settings::Profile;
     const Profile profile = d.values().profile;
     if (profile == Profile::Linear || profile == Profile::Cosine) {
-        lblSphere(f).setCaption("n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
-        lblRI_Medium(f).setCaption("n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um +
-                                  " to r = " + t(f.Radius) + um);
+        nameSphere(f, "n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
+        nameMedium(f, "n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um + " to r = " + t(f.Radius) + um);
     } else if (profile == Profile::Exponential) {
-        lblSphere(f).setCaption(d.Label9.caption());
-        lblRI_Medium(f).setCaption("");
+        nameSphere(f, d.Label9.caption());
+        nameMedium(f, "");
     } else if (profile == Profile::Polynomial) {
-        lblSphere(f).setCaption(d.Label10.caption());
-        lblRI_Medium(f).setCaption("");
+        nameSphere(f, d.Label10.caption());
+        nameMedium(f, "");
     } else if (profile == Profile::ThreeLayer || profile == Profile::Luneburg ||
                profile == Profile::ModifiedLuneburg) {
-        lblRI_Medium(f).setCaption("");
+        nameMedium(f, "");
     }
 }
 
@@ -306,7 +305,7 @@ void cboType_click(Form1& f)
         mnuMieDebye(f).setChecked(false);
         mnuGODebye(f).setChecked(false);
     }
-    cmdReplot(f).setVisible(false);
+    layoutState(f).commands.replotShown = false;
     layoutWindow(f);
 }
 

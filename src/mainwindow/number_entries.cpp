@@ -1,5 +1,7 @@
 #include "mainwindow/number_entries.h"
 
+#include "mainwindow/apply_layout.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entry.h"
 #include "control/commands.h"
@@ -9,7 +11,6 @@
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/optDisp.h"
@@ -69,8 +70,8 @@ void indexBoxChanged(Form1& f, tk::TextBox& box)
         return;
     box.setBackColor(kYellow);
     f.InputsChanged = 1;
-    cmdOverPlot(f).setEnabled(true);
-    cmdReplot(f).setVisible(false);
+    enableOverplot(f, true);
+    showReplot(f, false);
     cmdNewPlot(f).setDefault(true);
     f.Qsca = 0;
 }
@@ -81,8 +82,8 @@ void rangeBoxChanged(Form1& f, tk::TextBox& box)
         return;
     box.setBackColor(kYellow);
     f.InputsChanged = 1;
-    cmdOverPlot(f).setEnabled(true);
-    cmdReplot(f).setEnabled(false);
+    enableOverplot(f, true);
+    enableReplot(f, false);
 }
 
 // A new x limit inside the range of the results in memory needs only a redraw.
@@ -90,12 +91,10 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
 {
     if (f.LoadingFile == 1)
         return;
-    cmdOverPlot(f).setVisible(false);
+    showOverplot(f, false);
     const bool map = kinds::isTwoParameterMap(f.GraphType);
     if (map || f.InputsChanged == 1 || outsideResults) {
-        cmdReplot(f).setEnabled(false);
-        cmdReplot(f).setVisible(false);
-        cmdNewPlot(f).setDefault(true);
+        offerNewPlot(f);
     } else {
         offerReplot(f);
         box.setBackColor(kYellow);
@@ -120,24 +119,39 @@ void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag)
     judgeEntry(f, box, value, errorFlag);
 }
 
+namespace {
+
+void offer(Form1& f, bool window_layout::CommandOffer::* command, bool on)
+{
+    layoutState(f).commands.*command = on;
+    layoutControls(f, {window_layout::ControlId::cmdReplot, window_layout::ControlId::cmdOverPlot});
+}
+
+} // namespace
+
+void showReplot(Form1& f, bool shown) { offer(f, &window_layout::CommandOffer::replotShown, shown); }
+void enableReplot(Form1& f, bool enabled) { offer(f, &window_layout::CommandOffer::replotEnabled, enabled); }
+void showOverplot(Form1& f, bool shown) { offer(f, &window_layout::CommandOffer::overplotShown, shown); }
+void enableOverplot(Form1& f, bool enabled) { offer(f, &window_layout::CommandOffer::overplotEnabled, enabled); }
+
 void offerReplot(Form1& f)
 {
-    cmdReplot(f).setVisible(true);
-    cmdReplot(f).setEnabled(true);
+    showReplot(f, true);
+    enableReplot(f, true);
     cmdReplot(f).setDefault(true);
 }
 
 void offerNewPlot(Form1& f)
 {
     cmdNewPlot(f).setDefault(true);
-    cmdReplot(f).setEnabled(false);
-    cmdReplot(f).setVisible(false);
+    enableReplot(f, false);
+    showReplot(f, false);
 }
 
 void txtAngle_Change(Form1& f)
 {
     txtAngle(f).setBackColor(kYellow);
-    cmdOverPlot(f).setEnabled(true);
+    enableOverplot(f, true);
     // The "L v M" map computes only the angle of this box: a new angle needs a new calculation.
     f.InputsChanged = 1;
 }
@@ -165,8 +179,8 @@ void txtRefractImag_Change(Form1& f) { indexBoxChanged(f, txtRefractImag(f)); }
 void txtRadius_Change(Form1& f)
 {
     f.InputsChanged = 1;
-    cmdOverPlot(f).setEnabled(true);
-    cmdReplot(f).setVisible(false);
+    enableOverplot(f, true);
+    showReplot(f, false);
     cmdNewPlot(f).setDefault(true);
     f.Qsca = 0;
     if (optDisp(f).value() && valueOf(txtRadius(f)) > 0)

@@ -49,12 +49,10 @@
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -75,10 +73,6 @@
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/lblDebyeRays.h"
-#include "mainwindow/controls/lblDistance.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/line_style_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuDiameter.h"
@@ -90,7 +84,6 @@
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/progress_controls.h"
@@ -109,7 +102,6 @@
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
-#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -152,7 +144,7 @@ void screenCheck(Form1& f)
     tk::MsgBox(designed + CR + CR + "The basic features of Arcolux will work on your " + w + " x " + h +
                    " display, but much better results will be achieved with 1024 x 768 displays.",
                tk::OkOnly, "Screen resolution warning");
-    mnuDataVisible(f).setVisible(false);
+    // The layout takes the data window's item away on such a screen.
 }
 
 void sizeArraysAndFillTables(Form1& f)
@@ -240,7 +232,6 @@ void fillSecondLists(Form1& f)
 {
     addEntries(cboBright(f), lists::brightness());
     addEntries(cboLee(f), lists::leeNormalisation());
-    cboLee(f).setEnabled(false);
     cboLee(f).setListIndex(0);
     addEntries(cboType(f), lists::methods());
     cboType(f).setListIndex(0);
@@ -303,10 +294,7 @@ void setStartValues(Form1& f)
 
     txtRefractMedium(f).setText("1");
     txtRadius(f).setText("10");
-    txtProgress(f).setVisible(false);
     txtProgress(f).setText("0");
-    lblDistance(f).setCaption(QString());
-    lblWatts(f).setCaption(QString());
     cboYmax(f).setText("Automatic");
     cboYmin(f).setText("Automatic");
     f.YMin = 10;
@@ -323,12 +311,7 @@ void setStartControls(Form1& f)
     mnuMajorGridY(f).setChecked(true);
     mnuMinorGridX(f).setChecked(false);
     mnuMinorGridY(f).setChecked(false);
-    mnuMinorGridX(f).setEnabled(false);
-    for (tk::CommandButton* b : {&cmdReplot(f), &cmdOverPlot(f)}) {
-        b->setEnabled(false);
-        b->setVisible(false);
-    }
-    cmdNewPlot(f).setEnabled(true);
+    // New plot is the only command the design offers before a graph is drawn.
     cmdNewPlot(f).setDefault(true);
     f.GraphType = GraphFamily::Angle;
     f.GraphSubtype = kinds::variantOf(kinds::Graph::IntensityAngle);
@@ -348,11 +331,10 @@ void fitWindowToScreen(Form1& f)
     f.PlotRight = static_cast<float>(0.97 * screen.widthTwips);
     f.PlotBottom = static_cast<float>(0.84 * screen.heightTwips);
     if (f.ScreenWidthPx > 1024) {
-        mnuSizeVariable(f).setVisible(true);
+        // The window fills the screen; Very large, chosen at the end of start-up, offers the
+        // variable size and places the Information panel for it.
         mnuSizeVariable(f).setChecked(false);
-        // The window fills the screen, as the layout of the information frame expects.
         tk::fillAvailableArea(f);
-        Frame6(f).setLeft(tk::windowWidth(f) > 19850 ? 16000 : 11760);
     } else {
         // 15360 x 11520 twips is the whole window with its title bar and borders: the
         // window inside them is smaller by a typical frame.
@@ -367,15 +349,8 @@ void fitWindowToScreen(Form1& f)
 // the arrays sized for it.
 void setStartCaptions(Form1& f)
 {
-    mnuRI_IAPWS(f).setCaption("IAPWS 5C Complex");
-    lblSphere(f).setCaption("Sphere: Water (IAPWS 5C Complex)");
-    lblRI_Medium(f).setCaption("Medium: Vacuum");
-    lblSpectrum(f).setCaption("Sun (Lee)");
-    lblSpectrumBand(f).setCaption("380 - 700 nm band");
     f.ExpertKeyCodes = selection::kExpertKeyCodes;
     Array_Size(f);
-    mnuAverage(f).setCaption("Average  " + QString::fromStdString(f.dialog<dlogAverage>().values().width));
-    lblDebyeRays(f).setCaption("Mie (plane wave)");
     f.SimulationCapture = 0;
     // Every key reaches the window's key handler whichever control has the focus, and the
     // drawing persists: both are properties of the window and its surface.

@@ -48,6 +48,16 @@ struct Choices {
     // "Logarithmic steps" ticked.
     bool logarithmicSteps = false;
 
+    // The scales: a logarithmic vertical and horizontal axis chosen.
+    bool logY = true;
+    bool logX = false;
+    // The two-panel layouts of the angle curves ticked: "Intensity + Phase", "Intensity +
+    // Polarisation".
+    bool intensityPhase = false;
+    bool intensityPolarisation = false;
+    // "Cubic interpolation" ticked.
+    bool interpolation = false;
+
     // The screen in pixels (a wider one than 1024 gives the very large graph and more room).
     int screenWidthPx = 1024;
 

@@ -204,15 +204,17 @@ void designInformation(Designer& d)
     WindowLayout& l = d.l;
     // Frame6: what the graph on screen was calculated for.
     d.frame(Frame6, 11760, 120, 3375, 2775, "Information");
-    d.label(lblSphere, C::Frame6, 120, 240, 3135, 225, "");
-    d.label(lblRI_Medium, C::Frame6, 120, 480, 3135, 225, "");
-    d.label(lblSpectrum, C::Frame6, 120, 720, 1455, 225, "");
-    d.label(lblSpectrumBand, C::Frame6, 1680, 720, 1575, 225, "");
+    // The first run's sources, light and method: a water sphere (the complex index of the formula
+    // at 5 C) in a vacuum, the sun's spectrum over the visible band, Mie theory for a plane wave.
+    d.label(lblSphere, C::Frame6, 120, 240, 3135, 225, "Sphere: Water (IAPWS 5C Complex)");
+    d.label(lblRI_Medium, C::Frame6, 120, 480, 3135, 225, "Medium: Vacuum");
+    d.label(lblSpectrum, C::Frame6, 120, 720, 1455, 225, "Sun (Lee)");
+    d.label(lblSpectrumBand, C::Frame6, 1680, 720, 1575, 225, "380 - 700 nm band");
     d.label(lblCubic, C::Frame6, 120, 960, 3135, 225, "");
     d.label(lblAverage, C::Frame6, 120, 720, 3135, 225, "");  // shown while the spectrum's row is not
     d.label(lblWatts, C::Frame6, 120, 1200, 3135, 225, "");
     d.label(lblDistance, C::Frame6, 120, 1440, 3135, 225, "");
-    d.label(lblDebyeRays, C::Frame6, 120, 1680, 3135, 945, "");
+    d.label(lblDebyeRays, C::Frame6, 120, 1680, 3135, 945, "Mie (plane wave)");
 
     // The logo takes the size of its caption (its font grows with the graph).
     d.label(lblLogo, C::Window, 1500, 9300, 1095, 255, "Arcolux");
@@ -253,6 +255,8 @@ void designMenus(WindowLayout& l)
 {
     for (int i = 0; i < kMenuCount; ++i)
         l.menus[i].caption = std::string(designCaptionOf(static_cast<MenuId>(i)));
+    // The first run's water: the formula's complex index at 5 C.
+    l[mnuRI_IAPWS].caption = "IAPWS 5C Complex";
     for (MenuId m : {mnuSizeVariable, mnuVLarge, mnuSizeSpecial, mnuFalseColours, mnuMultBeams, mnuCentralBeam,
                      mnuTopHat, mnuSurfaceWave, mnuSWPhase, mnuSW_Exp, mnuHidden, mnuSpecial})
         l[m].visible = false;

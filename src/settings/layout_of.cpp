@@ -1,9 +1,10 @@
 // The window's layout as a function of the choices. It starts from the window as designed and
 // runs the steps in one order: what the hidden keys and the size mode offer, the count of
 // wavelengths the graph is laid out for, the graph family's own layout, the steps every graph
-// runs, another count laid over it, the boxes of a fixed index, the method, the convergence maps
-// and the menus and labels every layout ends with. No step reads anything but the choices and
-// the layout built so far.
+// runs, another count laid over it, the boxes of a fixed index, the method, the convergence maps,
+// the menus and labels every layout ends with; then what the window's state decides: the display
+// options, the command row, the colour swatch and the captions naming the index sources. No step
+// reads anything but the choices, the state and the layout built so far.
 #include "settings/layout_of.h"
 
 #include "platform/core/numbers.h"
@@ -261,7 +262,7 @@ void finalMenusAndLabels(WindowLayout& l, const Choices& c)
 
 } // namespace
 
-WindowLayout layoutOf(const Choices& c)
+WindowLayout layoutOf(const Choices& c, const LayoutState& s)
 {
     WindowLayout l = designLayout();
     startUp(l, c);
@@ -287,6 +288,10 @@ WindowLayout layoutOf(const Choices& c)
     methodControls(l, c);
     convergenceMapControls(l, c);
     finalMenusAndLabels(l, c);
+    displayOptions(l, c, s);
+    commandRow(l, s);
+    colourSwatch(l, s);
+    sourceCaptions(l, s);
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "settings/choices.h"
+#include "settings/layout_state.h"
 #include "settings/window_layout.h"
 
 namespace window_layout {
@@ -57,5 +58,13 @@ bool amplitudeMenusOffered(const Choices& c);
 const ControlLayout& designLayoutOf(ControlId id);
 void methodControls(WindowLayout& l, const Choices& c);
 void convergenceMapControls(WindowLayout& l, const Choices& c);
+
+// ---- The display options (layout_display.cpp).
+void displayOptions(WindowLayout& l, const Choices& c, const LayoutState& s);
+// ---- The command row and the colour swatch (layout_commands.cpp).
+void commandRow(WindowLayout& l, const LayoutState& s);
+void colourSwatch(WindowLayout& l, const LayoutState& s);
+// ---- The captions naming the index sources (layout_sources.cpp).
+void sourceCaptions(WindowLayout& l, const LayoutState& s);
 
 } // namespace window_layout

@@ -701,7 +701,7 @@ std::string yesNo(bool b) { return b ? "yes" : "no"; }
 std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>& carries)
 {
     using namespace window_layout;
-    const WindowLayout l = layoutOf(choicesOf(f));
+    const WindowLayout l = layoutOf(choicesOf(f), stateOf(f));
     std::vector<std::string> out;
     auto differ = [&](std::string_view name, const char* what, const std::string& is, const std::string& table) {
         if (is == table)

@@ -12,6 +12,7 @@
 #include "graph/display_options.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/source_controls.h"
@@ -21,7 +22,6 @@
 #include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/gamma_menu.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
@@ -297,8 +297,8 @@ void mnuSetNormal_Click(Form1& f)
         f.FrozenColourMaxPar = f.ColourMaxPar;
         f.FrozenColourMaxUnpol = f.ColourMaxUnpol;
     } else if (!CalculationIsRunning(f)) {
-        cmdReplot(f).setEnabled(true);
-        cmdReplot(f).setVisible(true);
+        enableReplot(f, true);
+        showReplot(f, true);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "colour/ui/light_source_menu.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/selection.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
@@ -16,8 +17,6 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
@@ -166,8 +165,8 @@ colour::SourceSettings spectrumSourceOf(Form1& f)
 void cboWave_Click(Form1& f)
 {
     cboWave(f).setBackColor(f.RunState == kRunNoPlot ? tk::kWhite : tk::kYellow);
-    cmdReplot(f).setVisible(false);
-    cmdOverPlot(f).setVisible(false);
+    showReplot(f, false);
+    showOverplot(f, false);
     cmdNewPlot(f).setDefault(true);
     const QString text = cboWave(f).text();
     f.WavelengthCount = clampedInt16(tk::valueOf(cboWave(f)));

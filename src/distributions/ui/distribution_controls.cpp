@@ -8,6 +8,7 @@
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/Frame6.h"
@@ -15,7 +16,6 @@
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
@@ -30,8 +30,8 @@ const QString kLongCounts[] = {"100", "200", "500"};
 void defaultButtonFor(Form1& f)
 {
     const bool lee = f.GraphType == GraphFamily::LeeDiagram;
-    cmdReplot(f).setEnabled(lee);
-    cmdReplot(f).setVisible(lee);
+    enableReplot(f, lee);
+    showReplot(f, lee);
     if (lee)
         cmdReplot(f).setDefault(true);
     else
@@ -178,7 +178,7 @@ void optDisp_Click(Form1& f)
 
 void optMono_Click(Form1& f)
 {
-    cmdOverPlot(f).setEnabled(true);
+    enableOverplot(f, true);
     optMono(f).setBackColor(tk::kYellow);
     optDisp(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);

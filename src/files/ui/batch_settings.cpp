@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/window_values.h"
 #include "platform/bound_value.h"
@@ -152,10 +153,12 @@ struct WindowSettings::Taken {
     LayeredState layered;
     decltype(valuesOf(rayOrdersOf(std::declval<MieState&>()))) rayOrders;
     decltype(valuesOf(beamOf(std::declval<BeamState&>()))) beam;
+    // The window's state its layout follows (the commands offered, the sources' captions, ...).
+    window_layout::LayoutState layout;
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{settingsOf(f), {}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f)})
+    : taken_(new Taken{settingsOf(f), {}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), layoutState(f)})
 {
     const auto bound = boundObjects(f);
     for (QWidget* w : f.findChildren<QWidget*>())
@@ -212,6 +215,7 @@ void WindowSettings::putBack(Form1& f) const
     control = t.control;
     runFlagsOf(control) = flags;
     static_cast<MainWindowState&>(f) = t.mainWindow;
+    layoutState(f) = t.layout;
     static_cast<RefractiveState&>(f) = t.refractive;
     static_cast<DistributionState&>(f) = t.distribution;
     static_cast<ColourState&>(f) = t.colour;

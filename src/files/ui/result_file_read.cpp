@@ -26,7 +26,10 @@
 #include "files/ui/result_file_window.h"
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
+#include "mainwindow/command_offer.h"
 #include "mainwindow/graph_type_codes.h"
 #include "colour/ui/light_source_menu.h"
 #include "colour/ui/wavelengths.h"
@@ -54,7 +57,6 @@
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
@@ -71,15 +73,11 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/lblDistance.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuFalseColours.h"
-#include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
@@ -330,14 +328,14 @@ void methodAndRays(Form1& f, const ResultFile& r)
         auto& d = f.dialog<dlogRI_User1>();
         userTable(f, *r.userSphere, d.txtMaterial1, d, f.UserSphereLambda, f.UserSphereIndex);
         mnuRI_User1(f).setChecked(true);
-        lblSphere(f).setCaption("Sphere: " + qs(f.SphereMaterial));
+        nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
     }
     if (r.userMedium) {
         auto& d = f.dialog<dlogRI_User2>();
         userTable(f, *r.userMedium, d.txtMaterial2, d, f.UserMediumLambda, f.UserMediumIndex);
         ClearMenuRI2(f);
         mnuRI_User2(f).setChecked(true);
-        lblRI_Medium(f).setCaption("Medium: " + qs(f.MediumName));
+        nameMedium(f, "Medium: " + qs(f.MediumName));
     }
     setText(cboType(f), *r.methodText);
     TypeCalc(f);
@@ -420,8 +418,8 @@ void methodBlocks(Form1& f, const ResultFile& r)
         v.debye = c.debye ? 1 : 0;
         d.setValues(v);
         setMethodCaption(f, qs(c.raysCaption));
-        lblSphere(f).setCaption(qs(c.sphereCaption));
-        lblRI_Medium(f).setCaption(qs(c.mediumCaption));
+        nameSphere(f, qs(c.sphereCaption));
+        nameMedium(f, qs(c.mediumCaption));
     }
     if (r.heiligenschein) {
         dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();
@@ -487,8 +485,8 @@ void distribution(Form1& f, const ResultFile& r)
     if (d.name == "Multimodal") {
         f.HeldDialogs.multiModal = d.multiModal;
         setText(f.dialog<dlogMultiModal>().cboN, d.multiModal.count);
-        cboSD(f).setVisible(false);
-        Label11(f).setVisible(false);
+        // A multimodal distribution gives its own deviations: the layout hides the box.
+        layoutControls(f, {window_layout::ControlId::cboSD, window_layout::ControlId::Label11});
         f.LoadingFile = 0;
         cboN_Click(f);
         f.LoadingFile = 1;
@@ -515,7 +513,7 @@ void sphereIndex(Form1& f, const ResultFile& r)
     case S::Copper: mnuRI_Cu(f).setChecked(true); break;
     case S::Air:
         setText(f.dialog<dlogAir>().txtAirTemp, e.first);
-        mnuRI_Air1(f).setCaption("Air " + qs(e.first) + "C");
+        nameSourceItem(f, SourceItem::SphereAir, "Air " + qs(e.first) + "C");
         mnuRI_Air1(f).setChecked(true);
         mnuRI_Air1_Click(f);
         break;
@@ -525,13 +523,13 @@ void sphereIndex(Form1& f, const ResultFile& r)
         setText(d.txtDensity, e.second);
         if (v >= 205 && e.complexFlag.value_or(0) == 0) {
             d.chkRI_Complex.setValue(0);
-            mnuRI_IAPWS(f).setCaption("IAPWS " + qs(e.first) + "C");
+            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(e.first) + "C");
             txtRefractImag(f).setText("0");
         } else if (v >= 205) {
             d.chkRI_Complex.setValue(1);
-            mnuRI_IAPWS(f).setCaption("IAPWS " + qs(e.first) + "C Complex");
+            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(e.first) + "C Complex");
         } else {
-            mnuRI_IAPWS(f).setCaption("IAPWS " + qs(e.first) + "C");
+            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(e.first) + "C");
         }
         if (v >= 201)
             mnuRI_IAPWS(f).setChecked(true);
@@ -564,8 +562,8 @@ void mediumIndex(Form1& f, const MediumIndexEntry& e)
         mnuRI_Air2_Click(f);
         f.MediumName = "air";
         setText(f.dialog<dlogAir>().txtAirTemp, e.first);
-        mnuRI_Air2(f).setCaption("Air " + qs(e.first) + "C");
-        lblRI_Medium(f).setCaption("Medium: Air " + qs(e.first) + "C");
+        nameSourceItem(f, SourceItem::MediumAir, "Air " + qs(e.first) + "C");
+        nameMedium(f, "Medium: Air " + qs(e.first) + "C");
         break;
     case M::Vacuum: mnuRI_Vacuum2_Click(f); break;
     case M::User: mnuRI_User2_Click(f); break;
@@ -578,16 +576,16 @@ void mediumIndex(Form1& f, const MediumIndexEntry& e)
         dlogTemp2& d = f.dialog<dlogTemp2>();
         setText(d.txtTemp, e.first);
         setText(d.txtDensity, e.second);
-        mnuRI_IAPWS2(f).setCaption("Water " + qs(e.first) + "C");
+        nameSourceItem(f, SourceItem::MediumWater, "Water " + qs(e.first) + "C");
         mnuRI_IAPWS2_Click(f);
-        lblSphere(f).setCaption("Sphere: " + qs(f.SphereMaterial));
-        lblRI_Medium(f).setCaption("Medium: Water " + qs(e.first) + "C");
+        nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
+        nameMedium(f, "Medium: Water " + qs(e.first) + "C");
         break;
     }
     case M::Segelstein:
         mnuRI_Segelstein2_Click(f);
-        lblSphere(f).setCaption("Sphere: " + qs(f.SphereMaterial));
-        lblRI_Medium(f).setCaption("Medium: Water");
+        nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
+        nameMedium(f, "Medium: Water");
         break;
     case M::Other: break;
     }
@@ -789,14 +787,10 @@ void angleGraph(Form1& f, const ResultFile& r)
                     mnuCentralBeam_Click(f);
             }
             if (r.version >= 4003) {
-                if (k.multipleBeams) {
-                    mnuMultBeams(f).setEnabled(true);
+                if (k.multipleBeams)
                     mnuMultBeams_Click(f);
-                }
-                if (k.centralBeam) {
-                    mnuCentralBeam(f).setEnabled(true);
+                if (k.centralBeam)
                     mnuCentralBeam_Click(f);
-                }
             }
             if (k.kind == Illumination::Gaussian) {
                 DebyeLabel(f);
@@ -842,7 +836,8 @@ void angleGraph(Form1& f, const ResultFile& r)
         // The rows hold one wavelength each up to seven wavelengths, colour sums beyond.
         f.WaveRowsPerWavelength = several ? 1 : 0;
         chkComponents(f).setValue(several ? 1 : 0);
-        chkComponents(f).setVisible(several);
+        // Offered as the count of wavelengths the file gives lays it out.
+        layoutControls(f, {window_layout::ControlId::chkComponents});
     }
 }
 
@@ -886,8 +881,6 @@ void xScan(Form1& f, const ResultFile& r)
         case XScanLayout::None: break;
         }
     }
-    if (r.version >= 4005 && r.graph.type == GraphFamily::Wavelength)
-        mnuIntPol(f).setEnabled(true);
     if (kinds::graphOf(r.graph.type, r.graph.subtype) == kinds::Graph::DebyeAnalysis) {
         // The analysis takes its angle from its dialog and its size parameter from the size
         // box: the dialog shows the file's. The file holds no amplitudes of the analysis, so
@@ -912,8 +905,8 @@ void colourImage(Form1& f, const ResultFile& r)
     if (!mnuMapNormalise(f).checked())
         cboBright(f).setText("1");
     optMono(f).setValue(true);
-    cmdReplot(f).setEnabled(false);
-    cmdReplot(f).setVisible(false);
+    enableReplot(f, false);
+    showReplot(f, false);
     if (r.graph.type == GraphFamily::LeeDiagram) {
         f.MapParamSteps = m.paramSteps;
         f.MapParamMax = m.paramMax;

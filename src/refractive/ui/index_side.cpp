@@ -6,6 +6,7 @@
 
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/number_entries.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
@@ -95,11 +96,15 @@ QString formulaWords(const QString& temperature, bool complex)
     return "IAPWS " + temperature + "C" + (complex ? " Complex" : "");
 }
 
-// The water formula named in the side's caption and menu item (the medium's item says whose).
-void nameWaterFormula(const IndexSideParts& p, const QString& words)
+// The water formula named in the side's caption and menu item (the medium's item says whose:
+// "Water" and the temperature).
+void nameWaterFormula(Form1& f, const IndexSideParts& p, const QString& words, const QString& temperature)
 {
-    p.caption.setCaption(p.head + "Water (" + words + ")");
-    p.water.setCaption(isSphere(p.side) ? words : "Water " + words);
+    nameIndexSource(f, p.side, p.head + "Water (" + words + ")");
+    if (isSphere(p.side))
+        nameSourceItem(f, SourceItem::SphereWater, words);
+    else
+        nameSourceItem(f, SourceItem::MediumWater, "Water " + temperature + "C");
 }
 
 // The table of a glass that the user tables hold at start and get back on Cancel.
@@ -204,6 +209,14 @@ IndexSideParts indexSide(Form1& f, IndexSide side)
             mnuRI_File2(f)};
 }
 
+void nameIndexSource(Form1& f, IndexSide side, const QString& caption)
+{
+    if (isSphere(side))
+        nameSphere(f, caption);
+    else
+        nameMedium(f, caption);
+}
+
 QString typedIndexCaption(IndexSide side)
 {
     return isSphere(side) ? "Sphere: Refractive index set by user" : "Medium: Refractive index set by user";
@@ -229,7 +242,7 @@ void chooseVacuum(Form1& f, IndexSide side)
     chooseSource(f, side, p.vacuum);
     p.name = wordsOf(side).vacuum;
     recomputeIndices(f);
-    p.caption.setCaption(p.head + "Vacuum");
+    nameIndexSource(f, side, p.head + "Vacuum");
 }
 
 void chooseAir(Form1& f, IndexSide side)
@@ -239,7 +252,7 @@ void chooseAir(Form1& f, IndexSide side)
     p.name = wordsOf(side).air;
     const QString air = airOfDialog(f);
     recomputeIndices(f);
-    p.caption.setCaption(p.head + air);
+    nameIndexSource(f, side, p.head + air);
 }
 
 void chooseWaterFormula(Form1& f, IndexSide side, WaterQuestion question)
@@ -253,8 +266,9 @@ void chooseWaterFormula(Form1& f, IndexSide side, WaterQuestion question)
     f.Temperature = static_cast<float>(textValue(waterTemperature(f, side)));
     if (!recomputed)
         recomputeIndices(f);
-    p.caption.setCaption(p.head + "Water (" +
-                         formulaWords(QString::fromStdString(plainText(f.Temperature)), complexWater(f, side)) + ")");
+    nameIndexSource(f, side,
+                    p.head + "Water (" +
+                        formulaWords(QString::fromStdString(plainText(f.Temperature)), complexWater(f, side)) + ")");
 }
 
 void chooseFixedIndex(Form1& f, IndexSide side)
@@ -264,7 +278,7 @@ void chooseFixedIndex(Form1& f, IndexSide side)
     // A layered sphere's caption names its layers.
     if (!isSphere(side) || !kinds::isLayeredSphere(f.CalcMethod)) {
         p.caption.setForeColor(tk::kRed);
-        p.caption.setCaption(p.head + "Fixed refractive index");
+        nameIndexSource(f, side, p.head + "Fixed refractive index");
         p.name = wordsOf(side).fixed;
     }
     // Its boxes are shown where the graph reads the index from them.
@@ -297,7 +311,7 @@ void chooseUserTable(Form1& f, IndexSide side)
         name = &d.txtMaterial2;
     }
     p.name = name->text().toStdString();
-    p.caption.setCaption(p.head + QString::fromStdString(p.name));
+    nameIndexSource(f, side, p.head + QString::fromStdString(p.name));
 }
 
 void chooseDataFile(Form1& f, IndexSide side)
@@ -312,14 +326,14 @@ void chooseDataFile(Form1& f, IndexSide side)
         before.restore();
         return;
     }
-    p.caption.setCaption(p.head + QString::fromStdString(p.name));
+    nameIndexSource(f, side, p.head + QString::fromStdString(p.name));
 }
 
 void indexKeyTyped(Form1& f, IndexSide side, tk::TextBox& box, bool userCaptionLast)
 {
     const IndexSideParts p = indexSide(f, side);
     const auto nameTheUser = [&] {
-        p.caption.setCaption(typedIndexCaption(side));
+        nameIndexSource(f, side, typedIndexCaption(side));
         p.caption.setForeColor(tk::kRed);
     };
     clearIndexSources(f, side);
@@ -343,13 +357,13 @@ bool acceptWaterFormula(Form1& f, IndexSide side, tk::Dialog& d, tk::TextBox& te
     }
     d.hide();
     const IndexSideParts p = indexSide(f, side);
-    const QString words =
-        formulaWords(QString::fromStdString(plainText(valueOf(temperature))), complex && complex->value() == 1);
+    const QString degrees = QString::fromStdString(plainText(valueOf(temperature)));
+    const QString words = formulaWords(degrees, complex && complex->value() == 1);
     // The sphere's two water tables follow its choice of a complex index.
     if (complex)
         f.dialog<dlogSegelstein>().chkRI_Complex.setValue(complex->value());
     if (p.water.checked())
-        nameWaterFormula(p, words);
+        nameWaterFormula(f, p, words, degrees);
     txtLambda(f).setBackColor(tk::kWhite);
     recomputeIndices(f);
     return true;
@@ -362,7 +376,7 @@ void acceptUserTable(Form1& f, IndexSide side, tk::Dialog& d, UserTableRows& row
     d.hide();
     recomputeIndices(f);
     const IndexSideParts p = indexSide(f, side);
-    p.caption.setCaption(p.head + name.text());
+    nameIndexSource(f, side, p.head + name.text());
 }
 
 void putGlassTable(UserTableRows& rows, tk::TextBox& name)

@@ -56,6 +56,9 @@ private:
     tk::Colour colour_;
 };
 
+// The side's caption in the Information panel (lblSphere or lblRI_Medium).
+void nameIndexSource(Form1& f, IndexSide side, const QString& caption);
+
 // The caption while the boxes hold an index the user typed.
 QString typedIndexCaption(IndexSide side);
 

@@ -1,6 +1,7 @@
 #include "refractive/ui/refractive_dialogs.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/number_entries.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
@@ -15,8 +16,6 @@
 #include <cmath>
 #include <utility>
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuRI_Segelstein.h"
 
 namespace {
@@ -302,8 +301,8 @@ void dlogAir::OKButton_Click()
     for (IndexSide side : {IndexSide::Sphere, IndexSide::Medium}) {
         const IndexSideParts p = indexSide(f_, side);
         if (p.air.checked()) {
-            p.caption.setCaption(p.head + s);
-            p.air.setCaption(s);
+            nameIndexSource(f_, side, p.head + s);
+            nameSourceItem(f_, side == IndexSide::Sphere ? SourceItem::SphereAir : SourceItem::MediumAir, s);
         }
     }
     txtLambda_change(f_);
@@ -327,16 +326,15 @@ void dlogSegelstein::OKButton_Click()
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
     if (mnuRI_Segelstein(f_).checked()) {
         if (complex) {
-            lblSphere(f_).setCaption("Sphere: Water (Segelstein Complex)");
+            nameSphere(f_, "Sphere: Water (Segelstein Complex)");
         } else {
-            lblSphere(f_).setCaption("Sphere: Water (Segelstein)");
-            mnuRI_Segelstein(f_).setCaption(s);
+            nameSphere(f_, "Sphere: Water (Segelstein)");
+            nameSourceItem(f_, SourceItem::Segelstein, s);
         }
     }
-    if (mnuRI_Segelstein2(f_).checked()) {
-        lblRI_Medium(f_).setCaption("Medium: Water (Segelstein)");
-        mnuRI_Segelstein2(f_).setCaption(s);
-    }
+    // The medium's item keeps its caption as designed ("Segelstein").
+    if (mnuRI_Segelstein2(f_).checked())
+        nameMedium(f_, "Medium: Water (Segelstein)");
     hide();
 }
 
@@ -350,8 +348,8 @@ void dlogRay::OKButton_Click()
     const QString s = complex ? "Ray Complex" : "Ray";
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
     if (mnuRI_Ray(f_).checked())
-        lblSphere(f_).setCaption("Sphere: Water (" + s + ")");
-    mnuRI_Ray(f_).setCaption(s);
+        nameSphere(f_, "Sphere: Water (" + s + ")");
+    nameSourceItem(f_, SourceItem::Ray, s);
     hide();
 }
 

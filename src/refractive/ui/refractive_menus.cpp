@@ -8,6 +8,8 @@
 #include "colour/rgb.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
+#include "mainwindow/command_offer.h"
 #include "colour/colour_of_wavelength.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
@@ -19,7 +21,6 @@
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -53,7 +54,7 @@ void plainSphereItem(Form1& f, tk::MenuItem& item, const char* material, const Q
     chooseSphere(f, item);
     f.SphereMaterial = material;
     recomputeIndices(f);
-    lblSphere(f).setCaption(caption);
+    nameSphere(f, caption);
 }
 
 } // namespace
@@ -75,8 +76,8 @@ void mnuRI_Segelstein_Click(Form1& f)
     if (!loading(f))
         tk::showModal(f.dialog<dlogSegelstein>());
     recomputeIndices(f);
-    lblSphere(f).setCaption("Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
-    mnuRI_Segelstein(f).setCaption("Segelstein" + complexWord(f, " (Complex)"));
+    nameSphere(f, "Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
+    nameSourceItem(f, SourceItem::Segelstein, "Segelstein" + complexWord(f, " (Complex)"));
 }
 
 void mnuRI_Ray_Click(Form1& f)
@@ -86,8 +87,8 @@ void mnuRI_Ray_Click(Form1& f)
     if (!loading(f))
         tk::showModal(f.dialog<dlogRay>());
     recomputeIndices(f);
-    lblSphere(f).setCaption("Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
-    mnuRI_Ray(f).setCaption("Ray" + complexWord(f, " (Complex)"));
+    nameSphere(f, "Sphere: Water (Ray" + complexWord(f, " Complex") + ")");
+    nameSourceItem(f, SourceItem::Ray, "Ray" + complexWord(f, " (Complex)"));
 }
 
 
@@ -116,7 +117,7 @@ void mnuRI_Formula_Click(Form1& f)
         return;
     }
     f.SphereMaterial = d.values().material;
-    lblSphere(f).setCaption("Sphere: " + QString::fromStdString(f.SphereMaterial));
+    nameSphere(f, "Sphere: " + QString::fromStdString(f.SphereMaterial));
     recomputeIndices(f);
 }
 
@@ -136,7 +137,7 @@ void mnuRI_Segelstein2_Click(Form1& f)
     mnuRI_Segelstein2(f).setChecked(true);
     f.MediumName = "Water";
     recomputeIndices(f);
-    lblRI_Medium(f).setCaption("Medium: Water (Segelstein)");
+    nameMedium(f, "Medium: Water (Segelstein)");
 }
 
 void mnuRI_Fixed2_Click(Form1& f) { chooseFixedIndex(f, IndexSide::Medium); }
@@ -171,8 +172,8 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
     };
     tick(indexSide(f, IndexSide::Sphere).items, sources.sphere);
     tick(indexSide(f, IndexSide::Medium).items, sources.medium);
-    lblSphere(f).setCaption(sources.sphereCaption);
-    lblRI_Medium(f).setCaption(sources.mediumCaption);
+    nameSphere(f, sources.sphereCaption);
+    nameMedium(f, sources.mediumCaption);
     lblSphere(f).setForeColor(sources.sphereColour);
     lblRI_Medium(f).setForeColor(sources.mediumColour);
     f.SphereMaterial = sources.sphereMaterial;
@@ -216,19 +217,13 @@ void txtLambda_change(Form1& f)
     txtLambda(f).setBackColor(covered ? tk::kWhite : tk::kRed);
     if (!covered || !lookUpIndicesAt(f, f.Wavelength))
         return;
-    Label4(f).setBackColor(tk::kWhite);
-    Label4(f).setCaption("     ");
+    // The swatch shows the wavelength's colour; outside the visible band it names the band.
     colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
-    Label4(f).setBackColor(colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue));
-    if (f.Wavelength < 0.38) {
-        Label4(f).setBackColor(tk::kWhite);
-        Label4(f).setCaption("Ultra-violet");
-    }
-    if (f.Wavelength > 0.7) {
-        Label4(f).setBackColor(tk::kWhite);
-        Label4(f).setCaption("Infra-red");
-    }
-    cmdOverPlot(f).setEnabled(true);
+    const bool visible = f.Wavelength >= 0.38 && f.Wavelength <= 0.7;
+    Label4(f).setBackColor(visible ? colour::displayColour(f.ColourRed, f.ColourGreen, f.ColourBlue) : tk::kWhite);
+    layoutState(f).swatchWavelength = f.Wavelength;
+    layoutControls(f, {window_layout::ControlId::Label4});
+    enableOverplot(f, true);
 }
 
 void txtRefractReal_KeyPress(Form1& f, int&) { indexKeyTyped(f, IndexSide::Sphere, txtRefractReal(f), true); }

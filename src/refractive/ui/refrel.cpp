@@ -5,6 +5,7 @@
 
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
@@ -72,13 +73,13 @@ UserTable userTable(const UserTableRows& d)
     return t;
 }
 
-// A user table in the window: its name into the material's name and caption, its pairs into
-// the window's arrays.
-void showUserTable(const UserTable& t, const tk::TextBox& nameBox, std::string& name, tk::Label& caption,
-                   const QString& captionHead, std::array<float, 5>& lambda, std::array<float, 5>& index)
+// A user table in the window: its name into the material's name and the side's caption, its
+// pairs into the window's arrays.
+void showUserTable(Form1& f, IndexSide side, const UserTable& t, const tk::TextBox& nameBox, std::string& name,
+                   std::array<float, 5>& lambda, std::array<float, 5>& index)
 {
     name = nameBox.text().toStdString();
-    caption.setCaption(captionHead + QString::fromStdString(name));
+    nameIndexSource(f, side, QString(side == IndexSide::Sphere ? "Sphere: " : "Medium: ") + QString::fromStdString(name));
     for (int j = 0; j < 4; ++j) {
         lambda[j + 1] = t.lambda[j];
         index[j + 1] = t.index[j];
@@ -100,13 +101,13 @@ void showSphereSources(Form1& f, const IndexSources& src)
         keepWaterFormula(f, s.iapws->water);
     if (s.airTemperature) {
         f.Temperature = *s.airTemperature;
-        mnuRI_Air1(f).setCaption(airCaption(f));
+        nameSourceItem(f, SourceItem::SphereAir, airCaption(f));
     }
     if (s.dielectric)
-        lblSphere(f).setCaption("Sphere: Fixed dielectric function");
+        nameSphere(f, "Sphere: Fixed dielectric function");
     if (s.user) {
         auto& d = f.dialog<dlogRI_User1>();
-        showUserTable(*s.user, d.txtMaterial1, f.SphereMaterial, lblSphere(f), "Sphere: ", f.UserSphereLambda,
+        showUserTable(f, IndexSide::Sphere, *s.user, d.txtMaterial1, f.SphereMaterial, f.UserSphereLambda,
                       f.UserSphereIndex);
     }
 }
@@ -118,24 +119,25 @@ void showMediumSources(Form1& f, const IndexSources& src, bool refused)
     const MediumSources& s = src.medium;
     if (s.airTemperature) {
         f.Temperature = *s.airTemperature;
-        mnuRI_Air2(f).setCaption(airCaption(f));
-        lblRI_Medium(f).setCaption("Medium: " + airCaption(f));
+        nameSourceItem(f, SourceItem::MediumAir, airCaption(f));
+        nameMedium(f, "Medium: " + airCaption(f));
     }
     if (s.vacuum)
-        lblRI_Medium(f).setCaption("Medium: Vacuum");
+        nameMedium(f, "Medium: Vacuum");
     if (s.fixed)
-        lblRI_Medium(f).setCaption("Medium: Fixed refractive index");
+        nameMedium(f, "Medium: Fixed refractive index");
     if (s.iapws) {
         keepWaterFormula(f, *s.iapws);
-        mnuRI_IAPWS2(f).setCaption("Water " + QString::fromStdString(f.dialog<dlogTemp2>().values().temperature) + "C");
+        nameSourceItem(f, SourceItem::MediumWater,
+                       "Water " + QString::fromStdString(f.dialog<dlogTemp2>().values().temperature) + "C");
     }
     if (s.user) {
         auto& d = f.dialog<dlogRI_User2>();
-        showUserTable(*s.user, d.txtMaterial2, f.MediumName, lblRI_Medium(f), "Medium: ", f.UserMediumLambda,
+        showUserTable(f, IndexSide::Medium, *s.user, d.txtMaterial2, f.MediumName, f.UserMediumLambda,
                       f.UserMediumIndex);
     }
     if (s.dielectric && !refused)
-        lblRI_Medium(f).setCaption("Medium: Fixed dielectric function");
+        nameMedium(f, "Medium: Fixed dielectric function");
 }
 
 // The messages of an evaluation; a refusal during a calculation also stops it, and once the

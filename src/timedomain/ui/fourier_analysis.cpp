@@ -6,6 +6,8 @@
 #include "control/commands.h"
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
+#include "mainwindow/number_entries.h"
 #include "platform/controls.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
@@ -17,7 +19,6 @@
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -187,9 +188,7 @@ void mnuFFT_Click(Form1& f)
             d.hide();
     } else {
         mnuFFT(f).setChecked(true);
-        cmdReplot(f).setVisible(true);
-        cmdReplot(f).setDefault(true);
-        cmdReplot(f).setEnabled(true);
+        offerReplot(f);
 
         const double step = runStep(f);
         const double xMin = tk::valueOf(txtXmin(f));

@@ -3,11 +3,11 @@
 
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/command_offer.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
@@ -20,8 +20,8 @@ namespace {
 void markInputsChanged(Form1& f)
 {
     f.InputsChanged = 1;
-    cmdReplot(f).setEnabled(false);
-    cmdReplot(f).setVisible(false);
+    enableReplot(f, false);
+    showReplot(f, false);
 }
 
 // The dialog, unless a result or batch file is being read: its texts then stand as written.

@@ -11,6 +11,7 @@
 
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/selection_lists.h"
 #include "numeric/elementary.h"
@@ -22,8 +23,6 @@
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 
 using namespace layout;
 using namespace layered;
@@ -373,10 +372,10 @@ void dlogCoatedSphere::OKButton_Click()
         timePlot.txtQ.setText(cboA.text());
         timePlot.txtB.setText(cboB.text());
     }
-    lblRI_Medium(f_).setCaption("Coating: r2 = " + txtMantleRadius.text() + " " + kMicro + "m, n2 = " +
-                               indexText(txtRIshell.text(), txtRIshellImag.text()));
-    lblSphere(f_).setCaption("Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
-                            indexText(txtRIcore.text(), txtRIcoreImag.text()));
+    nameMedium(f_, "Coating: r2 = " + txtMantleRadius.text() + " " + kMicro + "m, n2 = " +
+                       indexText(txtRIshell.text(), txtRIshellImag.text()));
+    nameSphere(f_, "Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
+                       indexText(txtRIcore.text(), txtRIcoreImag.text()));
     f_.setWindowTitle("Coated sphere");
     f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
     if (optRAB.value()) {

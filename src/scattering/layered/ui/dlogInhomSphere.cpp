@@ -4,10 +4,10 @@
 
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "scattering/layered/profile_scale.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuFalseColours.h"
 
 using namespace layout;
@@ -226,7 +226,7 @@ void dlogInhomSphere::Equation3()
 void dlogInhomSphere::Equation4()
 {
     Label18.setCaption("n(r) = Sqrt [" + printed(2 * tk::valueOf(txtLB)) + " - " + txtLC.text() + " r^2]");
-    lblSphere(f_).setCaption("J = " + txtLB.text() + ",  K = " + txtLC.text());
+    nameSphere(f_, "J = " + txtLB.text() + ",  K = " + txtLC.text());
     GraphPlot();
 }
 
