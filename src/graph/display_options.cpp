@@ -3,6 +3,7 @@
 // switches read by the next calculation.
 #include <QString>
 
+#include "mainwindow/selection_services.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "graph/display_options.h"
@@ -101,7 +102,7 @@ void mnuMajorGridX_Click(Form1& f)
     toggle(mnuMajorGridX(f));
     if (!mnuMajorGridX(f).checked())
         mnuMinorGridX(f).setChecked(false);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuMinorGridX_Click(Form1& f)
@@ -109,7 +110,7 @@ void mnuMinorGridX_Click(Form1& f)
     toggle(mnuMinorGridX(f));
     if (mnuMinorGridX(f).checked())
         mnuMajorGridX(f).setChecked(true);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuMajorGridY_Click(Form1& f)
@@ -117,7 +118,7 @@ void mnuMajorGridY_Click(Form1& f)
     toggle(mnuMajorGridY(f));
     if (!mnuMajorGridY(f).checked())
         mnuMinorGridY(f).setChecked(false);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuMinorGridY_Click(Form1& f)
@@ -125,7 +126,7 @@ void mnuMinorGridY_Click(Form1& f)
     toggle(mnuMinorGridY(f));
     if (mnuMinorGridY(f).checked())
         mnuMajorGridY(f).setChecked(true);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 // ---- Switches read at the next drawing or calculation.
@@ -154,7 +155,7 @@ void mnuInterpolate_Click(Form1& f)
     if (!Frame6(f).visible())
         cmdInfo_Click(f);
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 // ---- Layouts.
@@ -177,7 +178,7 @@ void mnuAmpPhase_Click(Form1& f)
         offerFFT(f, false);
     }
     ArmReplot(f);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuIntPol_Click(Form1& f)
@@ -194,7 +195,7 @@ void mnuIntPol_Click(Form1& f)
         offerFFT(f, false);
     }
     ArmReplot(f);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuPolarPlot_Click(Form1& f)
@@ -218,7 +219,7 @@ void mnuPolarPlot_Click(Form1& f)
     }
     ArmReplot(f);
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 // ---- Running average.
@@ -238,7 +239,7 @@ void mnuAverage_Click(Form1& f)
             cmdReplot(f).setVisible(true);
             cmdReplot(f).setEnabled(true);
         }
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
     }
 }
 
@@ -346,7 +347,7 @@ void cboPol_Click(Form1& f)
     // Lee diagrams and maps show their own polarisations.
     if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
         cboPol(f).enabled())
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 // ---- Brightness of the colour bars and maps.
@@ -368,7 +369,7 @@ void cboBright_Click(Form1& f)
         return;
     if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || mnuMieGConv(f).checked() ||
         mnuMieGConv2(f).checked()) {
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
         return;
     }
     // Only the colour bars are painted again, under the lock; a running calculation holds the
@@ -384,5 +385,5 @@ void chkComponents_Click(Form1& f)
 {
     if (cboWave(f).backColor() != tk::kYellow && f.InputsChanged != 1 &&
         (f.RunState == kRunNewPlot || f.LoadingFile == 1))
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }

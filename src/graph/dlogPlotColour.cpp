@@ -1,6 +1,6 @@
 #include "graph/dlogPlotColour.h"
 
-#include "control/commands.h"
+#include "control/run_state.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/controls/command_controls.h"

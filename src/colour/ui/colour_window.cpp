@@ -10,7 +10,6 @@
 #include "control/commands.h"
 #include "control/services.h"
 #include "graph/display_options.h"
-#include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -24,6 +23,7 @@
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/selection_services.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -51,7 +51,7 @@ void redrawForLightSource(Form1& f)
     if (f.InputsChanged != 0)
         return;
     if (f.GraphType == GraphFamily::Angle)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
     else if (kinds::isColourImage(f.GraphType))
         control::services().PlotLee(f);
 }
@@ -85,7 +85,7 @@ void optSun_Click(Form1& f)
     // A running calculation owns the input flags; the choice takes effect at its drawing.
     if (CalculationIsRunning(f))
         return;
-    CheckInput(f, f.XMin, f.XMax, f.YMin, f.YMax, f.InputError);
+    control::services().CheckInput(f, f.XMin, f.XMax, f.YMin, f.YMax, f.InputError);
     if (f.InputError == 1 || f.LoadingFile == 1)
         return;
     redrawForLightSource(f);
@@ -276,7 +276,7 @@ void mnuNormalised_Click(Form1& f)
 {
     toggle(mnuNormalised(f));
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 void mnuSaturated_Click(Form1& f)

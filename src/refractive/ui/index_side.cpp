@@ -6,7 +6,7 @@
 
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/number_entries.h"
+#include "mainwindow/entry_check.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
