@@ -385,5 +385,5 @@ void chkComponents_Click(Form1& f)
 {
     if (cboWave(f).backColor() != tk::kYellow && f.InputsChanged != 1 &&
         (f.RunState == kRunNewPlot || f.LoadingFile == 1))
-        selection::services().cmdReplot_Click(f);
+        cmdReplot_Click(f);
 }
