@@ -12,7 +12,8 @@ strongly connected set when each reaches the other along such edges. The largest
 change to one of its files may ripple through; a file outside every cycle can be understood,
 tested and replaced on its own.
 
---pairs lists the two-way pairs (A calls B and B calls A); --all prints every set of two or more.
+--pairs lists the two-way pairs (A calls B and B calls A); --all prints every set of two or more;
+--why prints, for each edge inside the largest set, the functions it stands for (demangled).
 """
 
 import argparse
@@ -60,7 +61,8 @@ def symbols(path):
     return defined, undefined
 
 
-def graph(objs):
+def graph(objs, why=None):
+    """The edges between window files; WHY, when given, collects the symbols of each edge."""
     owner = {}
     needs = {}
     for f, path in objs.items():
@@ -74,7 +76,14 @@ def graph(objs):
             g = owner.get(s)
             if g and g != f:
                 edges[f].add(g)
+                if why is not None:
+                    why[(f, g)].add(s)
     return edges
+
+
+def demangled(names):
+    out = subprocess.run(["c++filt"], input="\n".join(names), stdout=subprocess.PIPE, text=True).stdout
+    return sorted(re.sub(r"\(.*", "", n) for n in out.splitlines())
 
 
 def components(nodes, edges):
@@ -126,9 +135,11 @@ def main():
     p.add_argument("--target", default="arcolux_window")
     p.add_argument("--pairs", action="store_true")
     p.add_argument("--all", action="store_true")
+    p.add_argument("--why", action="store_true")
     a = p.parse_args()
     objs = objects(a.build, a.target)
-    edges = graph(objs)
+    why = defaultdict(set) if a.why else None
+    edges = graph(objs, why)
     nodes = sorted(objs)
     comps = sorted(components(nodes, edges), key=len, reverse=True)
     cyclic = [c for c in comps if len(c) > 1]
@@ -141,6 +152,9 @@ def main():
         for f in c:
             inside = sorted(g for g in edges[f] if g in c)
             print(f"  {f} -> {', '.join(inside)}")
+            if a.why and c is cyclic[0]:
+                for g in inside:
+                    print(f"      {g}: {', '.join(demangled(why[(f, g)]))}")
     if a.pairs:
         print("\ntwo-way pairs:")
         for f, g in pairs:

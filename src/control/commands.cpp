@@ -381,8 +381,6 @@ std::vector<tk::Control*> markedInputs(Form1& f)
 
 } // namespace
 
-bool CalculationIsRunning(const Form1& f) { return st(f).CalculationRunning; }
-
 namespace {
 
 // How the checks before a run end: the run goes ahead, is refused (the window is unlocked and

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "control/run_state.h"
+
 class Form1;
 
 // How a press of New plot ended, for callers that go on after it (the batch run): the run
@@ -45,7 +47,3 @@ void Progress(Form1& f);
 void LockON(Form1& f);
 void LockOFF(Form1& f);
 
-// True while New plot or Overplot runs a calculation (between locking and unlocking the
-// window). Handlers that redraw or start work of their own do nothing meanwhile: the menus
-// stay usable during a run, and only Stop may act on it.
-bool CalculationIsRunning(const Form1& f);

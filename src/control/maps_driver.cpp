@@ -134,7 +134,7 @@ void endStoppedMap(Form1& f)
         return;
     // The drawing of what was computed is no part of the stopped run: it must not stop at once.
     s.RunState = kRunReplot;
-    replotWithinRun(f);
+    services().replotWithinRun(f);
     s.RunState = kRunStop;
 }
 
@@ -941,7 +941,7 @@ void Overplot_Map(Form1& f)
         return;
     }
     s.MapColumnsKept = -1;
-    replotWithinRun(f);
+    svc.replotWithinRun(f);
     if (usersNormalised)
         tk::MsgBox("The new map is drawn with \"Absolute\" (the whole map scaled by its brightest cell). Pick "
                    "\"Normalised\" again to redraw it with each column set to its own maximum brightness.",

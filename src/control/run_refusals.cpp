@@ -11,33 +11,6 @@ using kinds::Method;
 
 namespace control {
 
-Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
-{
-    const auto gt = graphType;
-    const auto graph = kinds::graphOf(gt, static_cast<std::int16_t>(graphSubtype));
-    if (graph == kinds::Graph::Contour2Angle)
-        return Road::Contour;
-    if (gt == GraphFamily::Angle || gt == GraphFamily::LeeDiagram)
-        return Road::Angle;
-    if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt))
-        return Road::Map;
-    if (kinds::isVolume(gt))
-        return Road::Volume;
-    if (graph == kinds::Graph::DebyeAnalysis)
-        return Road::DebyeAnalysis;
-    return Road::XScan;
-}
-
-bool methodHasRoutine(kinds::Method method) { return kinds::rowOf(method).oneWavelength; }
-
-QString methodUnavailableText(const QString& method, kinds::Method code, const QString& what)
-{
-    if (code == Method::Burgeroid)
-        return method + " computes only the outline of a drop, for the radius in the size box and the shape of "
-                        "its dialog; no graph is drawn from it. Choose another method to draw a graph.";
-    return method + " calculations are not available for " + what + ".";
-}
-
 std::optional<Refusal> runRefusal(Form1& f)
 {
     const auto& svc = services();

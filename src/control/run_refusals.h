@@ -11,25 +11,13 @@
 
 #include <optional>
 
+#include "control/road_of.h"
 #include "control/services.h"
 #include "settings/kinds.h"
 
 class Form1;
 
 namespace control {
-
-// The roads of the driver, as it forks on the graph type.
-enum class Road { Angle, XScan, Contour, DebyeAnalysis, Map, Volume };
-Road roadOf(kinds::GraphFamily graphType, int graphSubtype);
-
-// Whether a method code computes scattering at all: the drop-shape method only draws the
-// drop's outline.
-bool methodHasRoutine(kinds::Method method);
-
-// The refusal of a method that a graph type has no routine for: "<method> calculations are
-// not available for <what>.", and for the drop-shape method, which computes only the outline
-// of the drop and no graph of any type, that.
-QString methodUnavailableText(const QString& method, kinds::Method code, const QString& what = "this graph type");
 
 // What the run of the current settings would refuse, or nothing. Reads the method
 // (`CalcMethod`), wavelength count and graph type as New plot and Overplot have set them.

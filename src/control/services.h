@@ -1,9 +1,10 @@
 #pragma once
 // What the calculation commands and the driver use of the other subsystems, reached through
 // one table: the calculation control sits below the subsystems whose routines it runs, and a
-// test can put its own routine in an entry. Every entry holds its subsystem's routine from the
-// start (services.cpp); what a road cannot compute of the settings is refused before the run
-// starts (run_refusals.h).
+// test can put its own routine in an entry. The table names none of those routines itself:
+// the window's construction fills it (mainwindow/service_wiring.cpp), so that this file and
+// its callers stay below the routines they run. What a road cannot compute of the settings is
+// refused before the run starts (run_refusals.h).
 
 #include <cstdint>
 #include <functional>
@@ -112,6 +113,8 @@ struct Services {
     std::function<void(Form1&)> replotDebyeAnalysis;
     // Replot of one wavelength's curves for the current graph type and its variants.
     std::function<void(Form1&)> replotSingleWavelength;
+    // Replot as the end of a map runs it, inside the run that computed the map.
+    std::function<void(Form1&)> replotWithinRun;
 
     // ---- The duration estimate of a Gaussian beam: the beam's centre, width and tilt from
     // the beam dialog, and whether the user fixed its orders.
@@ -170,8 +173,12 @@ struct Services {
     RefusalRule volumeRoadRefuses;
 };
 
-// The one table of the window. Its defaults are in place from the start.
+// The one table of the window: every entry holds its subsystem's routine once the first
+// window has been constructed.
 Services& services();
+// Makes DEFAULTS the routines the table stands for and puts them in every entry (the window's
+// construction, once).
+void installServices(Services defaults);
 // Puts every entry back to its default (tests that replace entries call it when done).
 void resetServices();
 

@@ -40,8 +40,6 @@
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/txtRmax.h"
-#include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
@@ -528,32 +526,6 @@ RoadEnd whiteLightRoad(Form1& f)
     canvas.setForeColor(tk::kBlack);
     whiteLightTotals(f);
     return RoadEnd::WhiteLight;
-}
-
-double leeStepIndex(const Form1& f, std::int32_t k)
-{
-    const auto& s = st(f);
-    return leeStepIndex(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
-}
-
-LeeRange leeRangeOf(Form1& f)
-{
-    LeeRange r;
-    r.min = static_cast<float>(runRadius(f));
-    r.max = static_cast<float>(valueOf(txtRmax(f)));
-    r.steps = static_cast<float>(valueOf(txtRstep(f)));
-    r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
-    return r;
-}
-
-double leeStepRadius(const LeeRange& r, std::int32_t k)
-{
-    return r.min * std::pow(static_cast<double>(r.ratio), k);
-}
-
-double leeStepIndex(const LeeRange& r, std::int32_t k)
-{
-    return r.min + (static_cast<double>(r.max) - r.min) * k / r.steps;
 }
 
 bool leeStepsCanRunAhead(const Form1& f)

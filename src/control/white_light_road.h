@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "control/lee_steps.h"
 #include "control/services.h"
 
 class Form1;
@@ -22,20 +23,6 @@ RoadEnd whiteLightRoad(Form1& f);
 // Row 0 of the white-light tables, the automatic minima over the calculation window, the
 // colour (PlotN) and the automatic maxima of every displayed angle.
 void whiteLightTotals(Form1& f);
-
-// The real index of the sphere at step k of a Lee diagram against refractive index, from the
-// diagram's range: the step's own index even where the sphere's source (water) sets another.
-double leeStepIndex(const Form1& f, std::int32_t k);
-
-// The range of a Lee diagram as its boxes give it: the first and last radius (um) or index, the
-// number of steps and the ratio of consecutive radii, in the single precision the diagram keeps.
-struct LeeRange {
-    float min = 0, max = 0, steps = 0, ratio = 0;
-};
-LeeRange leeRangeOf(Form1& f);
-// The radius (um) and the index of step k.
-double leeStepRadius(const LeeRange& r, std::int32_t k);
-double leeStepIndex(const LeeRange& r, std::int32_t k);
 
 // Whether the later steps of a Lee diagram can have their series computed ahead on the workers:
 // the plane-wave Mie series of monodisperse drops, as the wavelengths of one step have them.

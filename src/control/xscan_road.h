@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "control/scan_point_state.h"
 #include "control/services.h"
 #include "control/xscan_points.h"
 #include "scattering/mie/mie_series.h"
@@ -23,21 +24,6 @@ struct WindowState;
 namespace control {
 
 RoadEnd xScanRoad(Form1& f);
-
-// The window-level values of a point's sphere and light (the maps' steps are such points too),
-// and the point written back into the window.
-XScanPoint pointOf(const WindowState& s);
-void putPoint(const XScanPoint& p, WindowState& s);
-
-// What a worker leaves of a plane-wave Mie series asked for its window alone, and those
-// amplitudes (from the window's first angle) and efficiencies put into the window over
-// first .. last, as BHMIE leaves them.
-struct WorkerSeries {
-    std::vector<std::complex<double>> s1, s2;
-    double qext = 0, qsca = 0, qback = 0, g = 0;
-};
-WorkerSeries workerSeriesOf(MieSeriesResult&& r);
-void takeSeries(WindowState& s, std::int32_t first, std::int32_t last, const WorkerSeries& r);
 
 // The road's rule (`xScanRoadRefuses`): methods without a routine on this road (Aperture, van
 // de Hulst, Burgeroid, Heiligenschein, the inhomogeneous sphere, and every method whose entry

@@ -3,6 +3,7 @@
 // switches read by the next calculation.
 #include <QString>
 
+#include "mainwindow/selection_services.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "graph/display_options.h"
@@ -108,7 +109,7 @@ void mnuMajorGridX_Click(Form1& f)
     toggle(mnuMajorGridX(f));
     if (!mnuMajorGridX(f).checked())
         mnuMinorGridX(f).setChecked(false);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuMinorGridX_Click(Form1& f)
@@ -116,7 +117,7 @@ void mnuMinorGridX_Click(Form1& f)
     toggle(mnuMinorGridX(f));
     if (mnuMinorGridX(f).checked())
         mnuMajorGridX(f).setChecked(true);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuMajorGridY_Click(Form1& f)
@@ -124,7 +125,7 @@ void mnuMajorGridY_Click(Form1& f)
     toggle(mnuMajorGridY(f));
     if (!mnuMajorGridY(f).checked())
         mnuMinorGridY(f).setChecked(false);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuMinorGridY_Click(Form1& f)
@@ -132,7 +133,7 @@ void mnuMinorGridY_Click(Form1& f)
     toggle(mnuMinorGridY(f));
     if (mnuMinorGridY(f).checked())
         mnuMajorGridY(f).setChecked(true);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 // ---- Switches read at the next drawing or calculation.
@@ -163,7 +164,7 @@ void mnuInterpolate_Click(Form1& f)
     if (!Frame6(f).visible())
         cmdInfo_Click(f);
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 // ---- Layouts.
@@ -186,7 +187,7 @@ void mnuAmpPhase_Click(Form1& f)
     // The Fourier display is offered while neither two-panel layout is ticked.
     layoutMenus(f, {window_layout::MenuId::mnuFFT});
     ArmReplot(f);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuIntPol_Click(Form1& f)
@@ -202,7 +203,7 @@ void mnuIntPol_Click(Form1& f)
     }
     layoutMenus(f, {window_layout::MenuId::mnuFFT});
     ArmReplot(f);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuPolarPlot_Click(Form1& f)
@@ -226,7 +227,7 @@ void mnuPolarPlot_Click(Form1& f)
     }
     ArmReplot(f);
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 // ---- Running average.
@@ -247,7 +248,7 @@ void mnuAverage_Click(Form1& f)
             showReplot(f, true);
             enableReplot(f, true);
         }
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
     }
 }
 
@@ -356,7 +357,7 @@ void cboPol_Click(Form1& f)
     // Lee diagrams and maps show their own polarisations.
     if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
         cboPol(f).enabled())
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 // ---- Brightness of the colour bars and maps.
@@ -378,7 +379,7 @@ void cboBright_Click(Form1& f)
         return;
     if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || mnuMieGConv(f).checked() ||
         mnuMieGConv2(f).checked()) {
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
         return;
     }
     // Only the colour bars are painted again, under the lock; a running calculation holds the

@@ -4,6 +4,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/number_entries.h"
+#include "mainwindow/entry_check.h"
 #include "mainwindow/controls/information_controls.h"
 
 using namespace layout;

@@ -2,7 +2,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/number_entries.h"
+#include "mainwindow/entry_check.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 

@@ -1,6 +1,6 @@
 #include "graph/dlogPlotColour.h"
 
-#include "control/commands.h"
+#include "control/run_state.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/layout.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "mainwindow/selection_services.h"
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "mainwindow/form1.h"
@@ -32,7 +33,7 @@ void redrawOrWait(Form1& f)
         if (!CalculationIsRunning(f))
             cmdNewPlot(f).setDefault(true);
     } else {
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
     }
 }
 
@@ -147,7 +148,7 @@ void Form_Resize(Form1& f)
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
     fitPolarCircle(f);
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 void mnuSizeSpecial_Click(Form1& f)

@@ -3,6 +3,7 @@
 // Replot, a new background is drawn at once.
 #include <initializer_list>
 
+#include "mainwindow/selection_services.h"
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/dlogPlotColour.h"
@@ -163,7 +164,7 @@ void mnuDefault_Click(Form1& f)
 {
     pickBackground(f, mnuDefault(f),
                    {tk::kBlack, tk::RGB(255, 255, 224), tk::RGB(200, 200, 200), true, tk::kButtonFace});
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuWhite_Click(Form1& f)
@@ -177,20 +178,20 @@ void mnuWhite_Click(Form1& f)
         c.fillBox(0, 0, 15750, 2800);
         c.setForeColor(tk::kBlack);
     }
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuGrey_Click(Form1& f)
 {
     const tk::Colour grey = tk::RGB(128, 128, 128);
     pickBackground(f, mnuGrey(f), {grey, grey, tk::RGB(100, 100, 100), false, 0});
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 void mnuBlack_Click(Form1& f)
 {
     pickBackground(f, mnuBlack(f), {tk::kBlack, tk::kBlack, tk::RGB(100, 100, 100), false, 0});
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }
 
 // ---- Line style and width.

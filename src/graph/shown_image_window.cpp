@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/white_light_road.h"
+#include "control/lee_steps.h"
 #include "graph/map_axes.h"
 #include "mainwindow/form1.h"
 #include "settings/kinds_rows.h"

@@ -44,7 +44,7 @@
 #include "mainwindow/check_rules.h"
 #include "mainwindow/input_rules.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/number_entries.h"
+#include "mainwindow/entry_check.h"
 #include "mainwindow/number_entry.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/light_source_menu.h"

@@ -1,8 +1,12 @@
 #pragma once
-// The routines of other subsystems that the graph-type and method selection and
-// the mouse and key commands run, reached through one table: tests put recorders in its
-// entries to see which ran and in what order. Each entry runs our routine of
-// that name by default.
+// The routines of other subsystems that the graph-type and method selection, the mouse and
+// key commands, and the menus and dialogs below the calculation commands (a display option
+// that redraws through Replot, a dialog whose values change the calculation caption) run,
+// reached through one table: tests put recorders in its entries to see which ran and in what
+// order. Each entry runs our routine of
+// that name once the window's construction has filled the table
+// (mainwindow/service_wiring.cpp); the table itself names none of them, so the selection
+// stays below the handlers it runs.
 
 #include <functional>
 
@@ -50,9 +54,15 @@ struct Services {
 
     // ---- Time domain: the impulse responses convolved again with the current pulse.
     Routine CCF;
+
+    // ---- Files: "Save as text file" of the impulse-response window.
+    Routine Save_ImpulsePlot1;
 };
 
 Services& services();
+// Makes DEFAULTS the routines the table stands for and puts them in every entry (the window's
+// construction, once).
+void installServices(Services defaults);
 // Puts every entry back to our routine (tests that replace entries call it).
 void resetServices();
 

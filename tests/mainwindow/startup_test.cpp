@@ -189,10 +189,10 @@ TEST_F(StartUp, StartValuesAndCaptions)
 {
     // The values start-up itself gives: its first New plot is refused here, so that no
     // calculation changes the scaling values afterwards.
+    Form1 f;
     control::services().CheckInput = [](Form1&, double&, double&, double&, double&, std::int16_t& error) {
         error = 1;
     };
-    Form1 f;
     const bool started = start(f);
     control::resetServices();
     ASSERT_TRUE(started);

@@ -4,6 +4,7 @@
 // test expected fails the test and never waits for a person.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include "mainwindow/service_wiring.h"
 #include "support/ui_test.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     installScriptedUi();
+    // The tables of routines are filled as the program fills them when its window is built;
+    // a test that puts its own routine in an entry before its first window keeps it.
+    wireServices();
     return RUN_ALL_TESTS();
 }

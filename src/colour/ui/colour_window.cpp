@@ -10,7 +10,6 @@
 #include "control/commands.h"
 #include "control/services.h"
 #include "graph/display_options.h"
-#include "mainwindow/check_input.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/controls/advanced_menu.h"
@@ -26,6 +25,7 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/selection_services.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -53,7 +53,7 @@ void redrawForLightSource(Form1& f)
     if (f.InputsChanged != 0)
         return;
     if (f.GraphType == GraphFamily::Angle)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
     else if (kinds::isColourImage(f.GraphType))
         control::services().PlotLee(f);
 }
@@ -87,7 +87,7 @@ void optSun_Click(Form1& f)
     // A running calculation owns the input flags; the choice takes effect at its drawing.
     if (CalculationIsRunning(f))
         return;
-    CheckInput(f, f.XMin, f.XMax, f.YMin, f.YMax, f.InputError);
+    control::services().CheckInput(f, f.XMin, f.XMax, f.YMin, f.YMax, f.InputError);
     if (f.InputError == 1 || f.LoadingFile == 1)
         return;
     redrawForLightSource(f);
@@ -278,7 +278,7 @@ void mnuNormalised_Click(Form1& f)
 {
     toggle(mnuNormalised(f));
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }
 
 void mnuSaturated_Click(Form1& f)

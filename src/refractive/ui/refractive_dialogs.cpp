@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/number_entries.h"
+#include "mainwindow/entry_check.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"

@@ -360,7 +360,8 @@ void Form2::mnuWindowSimulation_Click()
     tk::showMaximised(*this);
 }
 
-void Form2::cmdExit2_Click() { cmdExit_Click(f_); }
+// Exit in the simulation window ends the program, as Exit in the main window does.
+void Form2::cmdExit2_Click() { f_.unload(); }
 
 void Form2::mnuHelp1_Click() { ::mnuHelp1_Click(f_); }
 

@@ -1,5 +1,6 @@
 // PlotLee: the passes over the kept colours and the drawing of the cells (the arithmetic in
 // simulation/lee_image.h and colour/colour_cells.h), and the panels around them.
+#include "mainwindow/selection_services.h"
 #include "simulation/ui/plot_lee.h"
 
 #include <algorithm>
@@ -679,5 +680,5 @@ void cboLee_Click(Form1& f)
         return;
     }
     if (f.InputsChanged == 0)
-        cmdReplot_Click(f);
+        selection::services().cmdReplot_Click(f);
 }

@@ -11,12 +11,12 @@
 #include <span>
 #include <vector>
 
-#include "files/ui/save_commands.h"
 #include "graph/axis_layout.h"
 #include "graph/graph_window.h"
 #include "graph/y_limits.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/selection_services.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
@@ -150,7 +150,7 @@ ImpulsePlot::ImpulsePlot(Form1& f)
     OptLog.onClick = [this] { optLog_Click(); };
     txtXmin.onChange = txtXmax.onChange = [this] { cmdReplot.setDefault(true); };
     surface().onMouseDown = [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); };
-    mnuSave.onClick = [this] { Save_ImpulsePlot1(f_); };
+    mnuSave.onClick = [this] { selection::services().Save_ImpulsePlot1(f_); };
     // The openers draw before they show the window.
     surface().setMinimumImageSize(static_cast<int>(tk::windowWidth(f) / 15) + 1, 3225 / 15 + 1);
     Form_Load();

@@ -5,6 +5,7 @@
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/selection_services.h"
 #include "platform/core/numbers.h"
 #include "timedomain/curve_transform.h"
 #include "mainwindow/controls/mnuFFT.h"
@@ -158,7 +159,7 @@ void dlogFFT::txtFmin_Change()
     enableDisplay();
 }
 
-void dlogFFT::OKButton_Click() { cmdReplot_Click(f_); }
+void dlogFFT::OKButton_Click() { selection::services().cmdReplot_Click(f_); }
 
 void dlogFFT::CancelButton_Click()
 {

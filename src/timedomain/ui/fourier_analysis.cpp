@@ -8,6 +8,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/number_entries.h"
+#include "mainwindow/selection_services.h"
 #include "platform/controls.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
@@ -222,5 +223,5 @@ void mnuFFT_Click(Form1& f)
     for (Array1<double>* a : {&f.FFTRealIn, &f.FFTImagIn, &f.FFTRealOut, &f.FFTImagOut, &f.PulseRealIn,
                               &f.PulseImagIn, &f.PulseRealOut})
         a->redim(0);
-    cmdReplot_Click(f);
+    selection::services().cmdReplot_Click(f);
 }

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "control/run_refusals.h"
+#include "control/road_of.h"
 #include "mainwindow/form1.h"
 #include "numeric/constants.h"
 #include "parallel/ui/run_jobs.h"

@@ -1,6 +1,6 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 
-#include "control/debye_label.h"
+#include "mainwindow/selection_services.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/colour.h"
@@ -63,7 +63,7 @@ void dlogGaussianBeam::chkLock_Click()
 void dlogGaussianBeam::OKButton_Click()
 {
     hide();
-    DebyeLabel(f_);
+    selection::services().DebyeLabel(f_);
 }
 
 void dlogGaussianBeam::cmdCancel_Click()

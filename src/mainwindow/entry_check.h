@@ -1,0 +1,24 @@
+#pragma once
+// Judging the number typed into a box of the main window or of a dialog (getval), and our one
+// message for a refused entry. Dialogs, the input checks and the index sources all judge their
+// boxes this way; it calls nothing above the window's controls, so each of them can.
+
+#include <cstdint>
+
+namespace tk {
+class ComboBox;
+class TextBox;
+} // namespace tk
+
+class Form1;
+
+// Tidies the text of a number box, judges it and hands back its value. On entry `value`
+// is the mode (1: refuse every negative entry while the sphere is lit by a plane wave) and
+// `errorFlag` a sign rule (100 > 0, 101 >= 0, 102 <= 0, 103 < 0, other: none); on return
+// `errorFlag` is 0 when the entry was accepted and `value` its value, 1 when it was refused
+// (the box red, the "Input error" message shown).
+void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag);
+void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag);
+
+// Our one message for a refused number entry, whose box is already red.
+void showIncorrectEntryMessage();
