@@ -1073,10 +1073,6 @@ private:
 
 } // namespace
 
-double radiusOfBox(Form1& f)
-{
-    return input_rules::radiusOfBox({.w = f.values(), .lastMediumIndex = f.RefractMedium});
-}
 
 void CheckInput(Form1& f, double& xMin, double& xMax, double& yMin, double& yMax, std::int16_t& InputError)
 {

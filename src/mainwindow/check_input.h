@@ -12,7 +12,3 @@ class Form1;
 // the values of cboYmin and cboYmax unless those read "Automatic". InputError is 0 when the
 // caller may go on.
 void CheckInput(Form1& f, double& xMin, double& xMax, double& yMin, double& yMax, std::int16_t& InputError);
-
-// The radius in micrometres that the size box means in the chosen size unit (radius, diameter,
-// or size parameter at the wavelength of its box in the medium of the last run).
-double radiusOfBox(Form1& f);

@@ -1,6 +1,7 @@
 #include "mainwindow/entry_check.h"
 
 #include "mainwindow/form1.h"
+#include "mainwindow/input_rules.h"
 #include "mainwindow/number_entry.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -51,4 +52,9 @@ void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag)
 void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag)
 {
     judgeEntry(f, box, value, errorFlag);
+}
+
+double radiusOfBox(Form1& f)
+{
+    return input_rules::radiusOfBox({.w = f.values(), .lastMediumIndex = f.RefractMedium});
 }

@@ -22,3 +22,8 @@ void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag)
 
 // Our one message for a refused number entry, whose box is already red.
 void showIncorrectEntryMessage();
+
+// The radius in micrometres that the size box means in the chosen size unit (radius, diameter,
+// or size parameter at the wavelength of its box in the medium of the last run), as the input
+// checks and the size distribution's display read it.
+double radiusOfBox(Form1& f);

@@ -7,7 +7,7 @@
 #include "distributions/ui/dlogDistDisplay.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "graph/axis_layout.h"
-#include "mainwindow/input_rules.h"
+#include "mainwindow/entry_check.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
@@ -181,7 +181,7 @@ void DistDisplay(Form1& f)
     case Shape::LogNormal:
         Disperse(f);
         // The size box in its unit, as the input checks read it before a run.
-        f.Radius = input_rules::radiusOfBox({.w = f.values(), .lastMediumIndex = f.RefractMedium});
+        f.Radius = radiusOfBox(f);
         in.median = f.Radius;
         in.relativeSD = f.RelativeSD;
         in.count = f.NumberSamples;
