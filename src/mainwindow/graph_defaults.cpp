@@ -20,12 +20,12 @@
 #include "settings/layout_steps_model.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -170,7 +170,7 @@ void againstWavelength(Step& s)
     radiusUnit(f);
     if (s.now.graph == Graph::DebyeAnalysis) {
         // The analysis draws where the information panel stands.
-        Frame6(f).setVisible(false);
+        showInformation(f, false);
         // Modal, so that the angle the user types is the one the analysis takes; a result file
         // being read asks nothing and brings its own angle.
         auto& analysis = f.dialog<dlogDebyeSeq>();

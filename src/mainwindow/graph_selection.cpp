@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
@@ -212,6 +213,10 @@ void buttonsAndMemory(Form1& f)
         enableOverplot(f, false);
         showOverplot(f, false);
     }
+    // Nothing of the new graph is drawn yet: no image or colours to redraw.
+    offerImageScale(f, false);
+    offerBrightness(f, false);
+    showBrightnessBesideStrips(f, false);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
         c->setBackColor(tk::kWhite);
     optMono(f).setBackColor(tk::kButtonFace);

@@ -122,7 +122,8 @@ TEST(LayoutDisplay, TheInformationRowsNameTheInterpolationAndTheAverageOnceUsed)
 
 TEST(LayoutDisplay, TheCommandRowShowsWhatTheWindowOffers)
 {
-    // Replot and Overplot follow the offer one property each; New plot is not the offer's.
+    // Replot and Overplot follow the offer one property each; New plot is not the offer's: it is
+    // offered whatever the offer (only the lock of a run greys it).
     for (int bits = 0; bits < 16; ++bits) {
         LayoutState s;
         s.commands = {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
@@ -131,7 +132,7 @@ TEST(LayoutDisplay, TheCommandRowShowsWhatTheWindowOffers)
         EXPECT_EQ(l[cmdReplot].enabled, s.commands.replotEnabled) << bits;
         EXPECT_EQ(l[cmdOverPlot].visible, s.commands.overplotShown) << bits;
         EXPECT_EQ(l[cmdOverPlot].enabled, s.commands.overplotEnabled) << bits;
-        EXPECT_EQ(l[cmdNewPlot].decided & (kVisible | kEnabled), 0) << bits;
+        EXPECT_TRUE(l[cmdNewPlot].visible && l[cmdNewPlot].enabled) << bits;
     }
     // A fresh window offers neither: nothing is drawn yet.
     const WindowLayout fresh = layoutOf(Choices{});

@@ -53,11 +53,10 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -974,10 +973,8 @@ void finish(Form1& f)
     if (kinds::keepsRayChoice(f.CalcMethod))
         RaysCheck(f);
     DebyeLabel(f);
-    if (!Frame6(f).visible() && !mnuFalseColours(f).checked()) {
-        Frame6(f).setVisible(true);
-        cmdInfo(f).setCaption("Information OFF");
-    }
+    if (!mnuFalseColours(f).checked())
+        showInformation(f, true);
     f.InputsChanged = 0;
     f.takeRunValues();
     cmdReplot_Click(f);
