@@ -121,28 +121,28 @@ std::array<tk::Label*, 9> informationLabels(Form1& f)
             &lblAverage(f), &lblWatts(f),     &lblDistance(f), &lblDebyeRays(f)};
 }
 
-// The Information frame as it stands: caption and colour of each label.
-using InformationPanel = std::vector<std::pair<QString, tk::Colour>>;
+// The Information frame as it stands: the captions naming what the graph was computed for, the
+// colour of each label, and the method's row as shown.
+struct InformationPanel {
+    InformationCaptions captions;
+    std::vector<tk::Colour> colours;
+    QString method;
+};
+
 InformationPanel informationPanelOf(Form1& f)
 {
-    InformationPanel p;
+    InformationPanel p{informationCaptions(f), {}, lblDebyeRays(f).caption()};
     for (tk::Label* l : informationLabels(f))
-        p.push_back({l->caption(), l->foreColor()});
+        p.colours.push_back(l->foreColor());
     return p;
 }
 void showInformationPanel(Form1& f, const InformationPanel& p)
 {
+    // The captions are the window's state; the colours are the labels' own.
+    showInformationCaptions(f, p.captions);
     const auto labels = informationLabels(f);
-    for (std::size_t i = 0; i < labels.size() && i < p.size(); ++i) {
-        // The sphere's and the medium's rows name the index sources: the window's state holds them.
-        if (labels[i] == &lblSphere(f))
-            nameSphere(f, p[i].first);
-        else if (labels[i] == &lblRI_Medium(f))
-            nameMedium(f, p[i].first);
-        else
-            labels[i]->setCaption(p[i].first);
-        labels[i]->setForeColor(p[i].second);
-    }
+    for (std::size_t i = 0; i < labels.size() && i < p.colours.size(); ++i)
+        labels[i]->setForeColor(p.colours[i]);
 }
 
 // A run describes what it computes as it starts: the method line a choice left waiting goes up.
@@ -161,7 +161,7 @@ public:
         if (!s.RunStopped || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return;
         showInformationPanel(f_, shown_);
-        if (next_ != shown_.back().first)
+        if (next_ != shown_.method)
             setMethodCaption(f_, next_);
     }
 

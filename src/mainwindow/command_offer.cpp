@@ -94,6 +94,12 @@ void simulationWindowOpened(Form1& f)
     change(f, [](LayoutState& s) { s.drawing.simulationWindowOpened = true; });
 }
 
+void putAwayIntensityScale(Form1& f, bool away)
+{
+    layoutState(f).intensityScaleAway = away;
+    layoutControls(f, {window_layout::ControlId::Frame1});
+}
+
 void showInformation(Form1& f, bool shown)
 {
     change(f, [&](LayoutState& s) { s.information.shown = shown; });

@@ -20,8 +20,8 @@
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
 #include "mainwindow/run_display.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/cboGraph.h"
@@ -31,7 +31,6 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
@@ -104,7 +103,7 @@ void showIncidentDialog(Form1& f)
     wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
-    lblDistance(f).setCaption("Distance = " + QString::fromStdString(d.values().distance) + " m");
+    nameInformationRow(f, InformationRow::Distance, "Distance = " + QString::fromStdString(d.values().distance) + " m");
 }
 
 // The codes of the chosen text, then what some rows do besides.
@@ -120,8 +119,8 @@ void applyCodeTable(Form1& f)
         mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, true);
     } else {
-        lblWatts(f).setCaption("");
-        lblDistance(f).setCaption("");
+        nameInformationRow(f, InformationRow::Watts, "");
+        nameInformationRow(f, InformationRow::Distance, "");
     }
     if (text == kCrossSection) {
         mnuInvWavelength(f).setChecked(true);

@@ -34,6 +34,9 @@ void showBrightnessBesideStrips(Form1& f, bool shown);
 void showSimulationItem(Form1& f, bool shown);
 void simulationWindowOpened(Form1& f);
 
+// The intensity scale put away while a question is asked over the window, and back.
+void putAwayIntensityScale(Form1& f, bool away);
+
 // The Information frame shown or put away (its button's caption says which), and placed further
 // right where the window leaves it room.
 void showInformation(Form1& f, bool shown);

@@ -297,6 +297,9 @@ WindowLayout layoutOf(const Choices& c, const LayoutState& s)
     commandControls(l, s);
     colourSwatch(l, s);
     sourceCaptions(l, s);
+    // The intensity scale put away while a question is asked over the window.
+    if (s.intensityScaleAway)
+        l[Frame1].visible = false;
     return l;
 }
 

@@ -79,7 +79,19 @@ struct InformationFrame {
 struct SourceCaptions {
     std::optional<std::string> sphere, medium;
     std::optional<std::string> sphereAir, mediumAir, sphereWater, mediumWater, segelstein, ray;
+    // The light source's item of a black body, named with its temperature.
+    std::optional<std::string> blackBody;
     friend bool operator==(const SourceCaptions&, const SourceCaptions&) = default;
+};
+
+// Rows of the Information panel that a routine names: the light source and its band (the band
+// also names its menu item), the pulse or the incident intensity, the samples of a pulse or the
+// distance, the method of the run; and the note on a beam's forward angle, which stands in the
+// first of the distance's and the interpolation's rows left empty. None: the caption as
+// designed (no note).
+struct InformationRows {
+    std::optional<std::string> spectrum, band, watts, distance, method, forwardNote;
+    friend bool operator==(const InformationRows&, const InformationRows&) = default;
 };
 
 struct LayoutState {
@@ -98,6 +110,10 @@ struct LayoutState {
     DrawingOffer drawing;
     InformationFrame information;
     SourceCaptions sources;
+    InformationRows rows;
+    // The intensity scale put away while a question is asked over the window (the power graphs'
+    // incident power).
+    bool intensityScaleAway = false;
 
     // The wavelength (um) whose indices were last looked up, which the colour swatch names when
     // it lies outside the visible band; none before the first look-up.

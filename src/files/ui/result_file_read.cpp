@@ -56,7 +56,6 @@
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -72,7 +71,6 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
@@ -677,9 +675,9 @@ void impulse(Form1& f, const ImpulseBlock& h)
     setText(txtXmax(f), h.xMax);
     setText(cboStep(f), h.step);
     f.Temp1 = f.PulseDuration * 1e15;
-    lblWatts(f).setCaption("Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " +
-                          qs(signedText(f.CutOffDB)) + " dB");
-    lblDistance(f).setCaption("Number of samples: " + qs(signedText(f.FFTPoints)));
+    nameInformationRow(f, InformationRow::Watts,
+                       "Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
+    nameInformationRow(f, InformationRow::Distance, "Number of samples: " + qs(signedText(f.FFTPoints)));
     f.FirstCalcIndex = h.firstIndex;
     f.LastCalcIndex = h.lastIndex;
     f.ImpulseState = 2;
