@@ -4,6 +4,7 @@
 // the swatch naming a wavelength outside the visible band.
 #include "settings/design_layout.h"
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 namespace window_layout {
 

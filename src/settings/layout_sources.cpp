@@ -3,6 +3,7 @@
 // light source, the pulse, the samples and the method, a beam's forward note, and the index items
 // that name their parameters.
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 namespace window_layout {
 
