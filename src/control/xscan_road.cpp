@@ -31,6 +31,7 @@
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"

@@ -10,6 +10,7 @@
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuHidden.h"
 
