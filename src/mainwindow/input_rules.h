@@ -1,9 +1,10 @@
 #pragma once
 // The rules New plot applies to the main window's inputs before a run, as pure functions of the
-// window's settings value and of the kinds chosen: each gives the refusal (its message, its title,
-// the boxes to mark red) or nothing. The window (check_input.cpp) shows what a rule gives, marks
-// the boxes, and does the few corrections that go with a refusal (unticking a menu item, choosing
-// a point source); the rules themselves read no control and change nothing.
+// window's and the dialogs' settings values and of the kinds chosen: each gives the refusal (its
+// message, its title, the boxes to mark red, the dialog it opens) or nothing. The window
+// (check_input.cpp) shows what a rule gives, marks the boxes, opens the dialog, and does the few
+// corrections that go with a refusal (unticking a menu item, the plane wave, a point source); the
+// rules themselves read no control and change nothing.
 #include <cstdint>
 #include <optional>
 #include <string>

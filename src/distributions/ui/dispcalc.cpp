@@ -33,7 +33,6 @@
 #include "control/method_caption.h"
 #include "mainwindow/controls/size_controls.h"
 #include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/optDisp.h"
