@@ -696,6 +696,27 @@ QString captionOfControl(tk::Control& c, window_layout::ControlKind kind)
 
 std::string yesNo(bool b) { return b ? "yes" : "no"; }
 
+// The widget a control of the container stands in: the window's client area or a frame's.
+const QWidget* containerWidget(Form1& f, window_layout::Container c)
+{
+    if (const auto frame = window_layout::frameOf(c))
+        return static_cast<tk::Frame&>(f.controls().control(*frame)).container();
+    return f.client();
+}
+
+std::string containerName(Form1& f, const QWidget* w)
+{
+    if (w == f.client())
+        return "the window";
+    for (int i = 0; i < window_layout::kControlCount; ++i) {
+        const auto id = static_cast<window_layout::ControlId>(i);
+        if (window_layout::kindOf(id) == window_layout::ControlKind::Frame &&
+            static_cast<tk::Frame&>(f.controls().control(id)).container() == w)
+            return std::string(window_layout::nameOf(id));
+    }
+    return "elsewhere";
+}
+
 } // namespace
 
 std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>& carries)
@@ -721,8 +742,9 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
         if (want.decided & kEnabled)
             differ(name, "enabled", yesNo(c.enabled()), yesNo(want.enabled));
         if (want.decided & kPosition)
-            differ(name, "place", std::to_string(c.left()) + "," + std::to_string(c.top()),
-                   std::to_string(want.place.left) + "," + std::to_string(want.place.top));
+            differ(name, "place", containerName(f, c.widget()->parentWidget()) + " " + std::to_string(c.left()) + "," + std::to_string(c.top()),
+                   containerName(f, containerWidget(f, want.container)) + " " + std::to_string(want.place.left) + "," +
+                       std::to_string(want.place.top));
         if (want.decided & kSize)
             differ(name, "size", std::to_string(c.width()) + "x" + std::to_string(c.height()),
                    std::to_string(want.place.width) + "x" + std::to_string(want.place.height));
@@ -764,10 +786,17 @@ std::string walkRoad(unsigned seed, const fs::path& scratch)
             for (int tries = 0; tries < 5; ++tries)
                 if (road.take(road.draw(random)))
                     break;
+            // The layout is held against the table after every step (it costs a layout's
+            // computation): the first step that leaves the window elsewhere is named.
+            if (lines.empty() && !road.taken.empty())
+                for (const std::string& l : differencesFromTable(road.f(), road.carries()))
+                    lines.push_back("after step " + std::to_string(road.taken.size()) + " (" +
+                                    describe(road.taken.back()) + "): " + l);
         }
         steps = road.taken;
         choices = road.choices();
-        lines = differencesOfTheRoad(road);
+        for (std::string& l : differencesOfTheRoad(road))
+            lines.push_back("at the end: " + l);
     }
     if (lines.empty())
         return {};
