@@ -154,11 +154,12 @@ TEST_F(ChoiceRoads, WaterComesBackWithoutAQuestion)
     expectFreshWindow(*road);
 }
 
-// Seeds of the walk that ended elsewhere than a fresh window: each road again.
+// Seeds of the walk that ended elsewhere than a fresh window: each road again, as the walk took it
+// before it chose index sources (so for every list of seeds below).
 TEST_F(ChoiceRoads, TheSeedsTheWalkFound)
 {
     for (unsigned seed : {1585229458u, 950524982u, 201889u, 501457u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"), roads::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -170,7 +171,7 @@ TEST_F(ChoiceRoads, TheSeedsTheWalkFound)
 TEST_F(ChoiceRoads, TheSeedsOfARunsInputs)
 {
     for (unsigned seed : {908035109u, 200312281u, 1221670538u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"), roads::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -181,7 +182,7 @@ TEST_F(ChoiceRoads, TheSeedsOfARunsInputs)
 TEST_F(ChoiceRoads, TheSeedsOfAFileAndAnAxisLeft)
 {
     for (unsigned seed : {501510u, 101036u, 102711u, 201055u, 300511u, 302916u, 501313u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"), roads::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -221,7 +222,7 @@ TEST_F(ChoiceRoads, TheWavelengthGraphsTakeTheirScaleOnEveryChoice)
 TEST_F(ChoiceRoads, TheSeedsOfTheWavelengthScale)
 {
     for (unsigned seed : {101503u, 101738u, 200268u, 201021u, 202568u, 302440u, 302802u, 303327u, 402462u, 501309u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"), roads::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -246,7 +247,7 @@ TEST_F(ChoiceRoads, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneou
         expectFreshWindow(*road);
     }
     for (unsigned seed : {300623u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"), roads::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }

@@ -381,4 +381,27 @@ TEST_F(LayoutRoads, AFixedIndexKeepsItsBoxOnTheGraphsAgainstWavelength)
     }
 }
 
+// Across several wavelengths a fixed index is read from its box: another source chosen after it
+// takes the box away again, for the sphere and for the medium alike, and whichever source it is.
+TEST_F(LayoutRoads, AnotherSourceAfterAFixedIndexTakesItsBoxAway)
+{
+    const struct {
+        const char* waves;
+        const char* fixed;
+        const char* other;
+    } cases[] = {
+        {"3", "sphere: Fixed", "sphere: Water"},
+        {"30", "sphere: Fixed", "sphere: Gold"},
+        {"RGB", "medium: Fixed", "medium: Water"},
+        {"3", "medium: Fixed", "medium: Vacuum"},
+    };
+    for (const auto& c : cases) {
+        const auto road = walk({{Kind::Waves, c.waves}, {Kind::Source, c.fixed}, {Kind::Source, c.other}});
+        Form1& f = road->f();
+        const tk::TextBox& box = QString(c.fixed).startsWith("medium") ? txtRefractMedium(f) : txtRefractReal(f);
+        EXPECT_FALSE(box.seen()) << roads::describe(road->taken);
+        expectFreshWindow(*road, std::string("fixed-then-") + c.other);
+    }
+}
+
 } // namespace

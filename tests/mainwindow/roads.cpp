@@ -29,6 +29,10 @@
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/form1_controls.h"
 
 namespace roads {
@@ -47,7 +51,7 @@ namespace {
 
 const char* const kKindNames[] = {"graph type", "method", "wavelengths", "beam", "expert mode", "Special menu",
                                   "New plot", "Stop", "refused run", "batch", "refused batch", "read file",
-                                  "cancelled file dialog"};
+                                  "cancelled file dialog", "index source"};
 
 const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
 
@@ -56,6 +60,38 @@ const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
 const QStringList kResultFiles = {"angle-plane-wave.mie", "angle-3-wavelengths.mie", "angle-30-wavelengths.mie",
                                   "angle-gaussian-beam.mie", "intensity-v-wavelength.mie", "lee-diagram.mie",
                                   "coated-sphere.mie"};
+
+// The index sources a step chooses, each with its menu item.
+struct SourceItem {
+    const char* name;
+    tk::MenuItem& (*item)(Form1&);
+    tk::MenuItem& (*side)(Form1&);
+};
+const SourceItem kSources[] = {
+    {"sphere: Fixed", [](Form1& f) -> tk::MenuItem& { return mnuRI_Fixed1(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSphere(f); }},
+    {"sphere: Water", [](Form1& f) -> tk::MenuItem& { return mnuRI_IAPWS(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSphere(f); }},
+    {"sphere: Gold", [](Form1& f) -> tk::MenuItem& { return mnuRI_Au(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSphere(f); }},
+    {"medium: Fixed", [](Form1& f) -> tk::MenuItem& { return mnuRI_Fixed2(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSurround(f); }},
+    {"medium: Vacuum", [](Form1& f) -> tk::MenuItem& { return mnuRI_Vacuum2(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSurround(f); }},
+    {"medium: Water", [](Form1& f) -> tk::MenuItem& { return mnuRI_IAPWS2(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSurround(f); }},
+};
+
+const SourceItem* sourceNamed(const QString& name)
+{
+    for (const SourceItem& s : kSources)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+// The source of the steps' list ticked on one side ("sphere" or "medium"), or empty.
+QString tickedSource(Form1& f, const char* side)
+{
+    for (const SourceItem& s : kSources)
+        if (QString(s.name).startsWith(side) && s.item(f).checked())
+            return s.name;
+    return {};
+}
 
 const std::string kBatchHeader = "Arcolux 4200 batch file\r\n";
 // A quick angle graph, named whole so that it does not depend on the graph type on screen.
@@ -85,6 +121,12 @@ bool sameAxis(const QString& a, const QString& b) { return selection::sameAxis(g
 
 bool offered(tk::Control& c) { return c.seen() && c.enabled(); }
 bool offered(tk::MenuItem& m) { return m.visible() && m.enabled(); }
+
+// A source item as the user reaches it: Advanced > Refractive index > the side > the item.
+bool offered(Form1& f, const SourceItem& s)
+{
+    return offered(mnuAdvanced(f)) && offered(mnuRI(f)) && offered(s.side(f)) && offered(s.item(f));
+}
 
 // The list entry as the user picks it, or, in an editable list, the text as the user types it.
 bool pick(Walk& w, tk::ComboBox& list, const QString& text)
@@ -297,6 +339,10 @@ std::string Choices::describe() const
         out += ", Keep parameters";
     if (!file.isEmpty())
         out += ", after reading " + file.toStdString();
+    if (!sphereSource.isEmpty())
+        out += ", " + sphereSource.toStdString();
+    if (!mediumSource.isEmpty())
+        out += ", " + mediumSource.toStdString();
     return out;
 }
 
@@ -452,6 +498,14 @@ bool Road::take(const Step& s)
         tk::uiScript().expectOpenFile("");
         mnuRead(w).userClick();
         break;
+    case Kind::Source: {
+        const SourceItem* source = sourceNamed(s.what);
+        if (!source || !offered(w, *source))
+            return false;
+        source->item(w).userClick();
+        sourceChosen = true;
+        break;
+    }
     }
     if (ownScript)
         tk::uiScript().clear();
@@ -569,6 +623,10 @@ Choices Road::choices()
     c.file = file;
     c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
     c.specialSwitchedOff = specialSwitched && !c.special;
+    if (sourceChosen) {
+        c.sphereSource = tickedSource(w, "sphere");
+        c.mediumSource = tickedSource(w, "medium");
+    }
     return c;
 }
 
@@ -646,6 +704,10 @@ Fresh freshWindow(const Choices& c)
         mnuGaussian(w).userClick();
     if (!c.gaussian && mnuGaussian(w).checked() && offered(mnuIllumination(w)) && offered(mnuPlaneWave(w)))
         mnuPlaneWave(w).userClick();
+    // The index sources the road's steps left ticked, the sphere's before the medium's.
+    for (const QString& name : {c.sphereSource, c.mediumSource})
+        if (const SourceItem* s = sourceNamed(name); s && !s->item(w).checked() && offered(w, *s))
+            s->item(w).userClick();
     if (!c.expertKeysLast)
         w.ExpertKeyState = 0;
     tk::uiScript().clear();
@@ -770,9 +832,14 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
     return out;
 }
 
-std::string walkRoad(unsigned seed, const fs::path& scratch)
+Step Road::drawSource(std::mt19937& random) { return {Kind::Source, kSources[random() % std::size(kSources)].name}; }
+
+std::string walkRoad(unsigned seed, const fs::path& scratch, Sources sources)
 {
     std::mt19937 random(seed);
+    // The index sources are drawn from a stream of their own, so that the other steps of a seed
+    // are those the walk took before it chose sources.
+    std::mt19937 sourceRandom(seed ^ 0x5eed5u);
     std::vector<std::string> lines;
     Choices choices;
     std::vector<Step> steps;
@@ -786,6 +853,8 @@ std::string walkRoad(unsigned seed, const fs::path& scratch)
             for (int tries = 0; tries < 5; ++tries)
                 if (road.take(road.draw(random)))
                     break;
+            if (sources == Sources::Drawn && sourceRandom() % 4 == 0)
+                road.take(road.drawSource(sourceRandom));
             // The layout is held against the table after every step (it costs a layout's
             // computation): the first step that leaves the window elsewhere is named.
             if (lines.empty() && !road.taken.empty())

@@ -33,6 +33,7 @@ enum class Kind {
     RefusedBatch,  // a batch whose run is refused
     ReadFile,      // File > Read previous results, a file of tests/fixtures/files
     CancelDialog,  // File > Read previous results, cancelled
+    Source,        // an index source of the sphere or the medium: "sphere: Fixed", "medium: Water" ...
 };
 
 struct Step {
@@ -58,6 +59,8 @@ struct Choices {
     bool axisChangedAfterFile = false;
     QString graph, method, waves;
     bool gaussian = false;
+    // The index sources of the walk's steps ticked at its end ("sphere: Fixed" ...), or empty.
+    QString sphereSource, mediumSource;
     std::string describe() const;
 };
 
@@ -80,8 +83,9 @@ public:
 
     // Takes the step as a user does; false (nothing done) when the window does not offer it.
     bool take(const Step& s);
-    // A step the window offers now, drawn at random.
+    // A step the window offers now, drawn at random (an index source apart: drawSource).
     Step draw(std::mt19937& random);
+    Step drawSource(std::mt19937& random);
 
     Choices choices();
     window_picture::Picture picture();
@@ -99,6 +103,7 @@ public:
     QString drawnGraph;  // the graph type of the last run that drew (New plot, Stop, batch, file)
     bool specialSwitched = false;  // the Special key pair typed on the road
     bool pointsMethod = false;     // Huygens or the aperture chosen on the road
+    bool sourceChosen = false;     // an index source chosen on the road
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
     bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
@@ -142,6 +147,9 @@ std::vector<std::string> differencesOfTheRoad(Road& road);
 
 // The whole check of one road: the lines of the failure (seed, steps, choices, differences), or
 // nothing.
-std::string walkRoad(unsigned seed, const std::filesystem::path& scratch);
+// Sources::Drawn: an index source chosen after a step now and then, from a random stream of its
+// own; Sources::None walks the seed's road as the walk took it before it chose sources.
+enum class Sources { Drawn, None };
+std::string walkRoad(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn);
 
 } // namespace roads
