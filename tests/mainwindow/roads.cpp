@@ -137,6 +137,29 @@ bool pick(Walk& w, tk::ComboBox& list, const QString& text)
     return list.text() == text;
 }
 
+// The index sources ticked ("tick:" entries): choices the table leaves to the user and the graphs'
+// defaults, held against the fresh window with the texts of the boxes.
+//
+// What the table leaves to others and neither it nor the fresh window checks, each for a reason:
+// - the Simulation button follows the drawing on show (an angle run of several wavelengths or in
+//   the expert mode shows it, New plot hides it, the expert keys show it over an angle graph), and
+//   no step of graph type or method writes it: a fresh window, which runs nothing, cannot hold it;
+// - the Information panel's method line is written by a run as it starts, from the series it
+//   computes: before a run it holds what the last one drew;
+// - its sphere and medium rows, where the table does not hold them, name the sources of the last
+//   run or of a layered sphere's dialog (the rows the table holds it checks).
+Picture sourcesOf(Form1& f)
+{
+    Picture p;
+    for (int i = 0; i < window_layout::kMenuCount; ++i) {
+        const auto id = static_cast<window_layout::MenuId>(i);
+        if (window_layout::nameOf(id).starts_with("mnuRI_"))
+            p["tick:" + std::string(window_layout::nameOf(id))] = f.controls().menuItem(id).checked() ? "ticked" : "";
+    }
+    return p;
+}
+
+
 // ---- The differences a road is meant to leave, each with its reason.
 
 // What the user typed, or a batch script or a result file wrote for the user, stays until a
@@ -164,13 +187,17 @@ const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Pictur
                          },
                          "the graph a run drew, with the commands and controls for redrawing it"};
 
-// Huygens and the aperture write their angle range and drop for the angle graphs; the methods
-// after them write none, so the range stays.
-const Allowed kPointsMethodRange{[](const std::string& key, const Picture&, const Picture&) {
-                                     return isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
-                                                          "text:txtRadius"});
-                                 },
-                                 "the range and drop Huygens or the aperture wrote stay for the next method"};
+// What a step left that a fresh window, which takes the steps in another order, need not show,
+// each until a later step writes it again: Huygens and the aperture write their angle range and
+// drop, which the methods after them keep; a graph type's defaults or a method set index sources,
+// which the graphs and methods that set none keep; a result file sets the index sources and the
+// size mode, which the graph chosen after it keeps where a fresh window (reading the file first)
+// gets the graph's own.
+Allowed leftoversOf(const std::map<std::string, const char*>& leftovers)
+{
+    return {[&leftovers](const std::string& key, const Picture&, const Picture&) { return leftovers.count(key) > 0; },
+            "what a method, a graph's defaults or a result file left, until a step writes it again"};
+}
 
 // Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
 // after a change and of the graphs against wavelength, the angle box of the map of the real
@@ -181,26 +208,6 @@ const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, c
                                          (key == "text:txtAngle" && g == "28/3");
                               },
                               "a box the layout shows but does not write keeps its text"};
-
-// The index sources a result file set are the user's, as its boxes are: a later layout's own
-// sources over them, and the index boxes that follow the sources, are the road's.
-const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                  // The options of the beam and the size mode a file set go with them.
-                                  if (isOneOf(key, {"menu:mnuMultBeams", "menu:mnuCentralBeam", "text:optMono",
-                                                    "text:optDisp", "control:Label11", "control:Label13",
-                                                    "control:cboDistrib", "control:cboN", "control:cboSD",
-                                                    "control:Label7", "control:txtRadius"}))
-                                      return true;
-                                  const bool sources = differIn(after, fresh,
-                                                                {"menu:mnuRI_IAPWS", "menu:mnuRI_Fixed1",
-                                                                 "menu:mnuRI_Vacuum2", "menu:mnuRI_Fixed2"});
-                                  return startsWith(key, "menu:mnuRI_") || startsWith(key, "menu:mnuWater") ||
-                                         (sources && isOneOf(key, {"control:Label8", "control:Label9",
-                                                                   "control:Label10", "control:Label14",
-                                                                   "control:txtRefractReal", "control:txtRefractImag",
-                                                                   "control:txtRefractMedium"}));
-                              },
-                              "the sources, beam options and size mode a result file set"};
 
 // Within their family the efficiency graphs keep the range of the graph on screen.
 const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
@@ -294,16 +301,13 @@ std::vector<Allowed> valueRulesOf(Road& road)
     std::vector<Allowed> a{typedTexts(road.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
                            kKeptParameters,        kLogarithmicSteps, kShownUnwritten,   kSubtypeKept,
                            kFalseColourScale,      kEfficiencyFamily};
-    if (road.ranSinceGraph || !road.file.isEmpty())
+    if (road.ranSinceGraph)
         a.push_back(kRunOnShow);
     if (road.ran)
         a.push_back(kFixedIndexOfARun);
     if (road.filesRead.size() > 1)
         a.push_back(kWaterOptionsOfAnEarlierFile);
-    if (road.pointsMethod)
-        a.push_back(kPointsMethodRange);
-    if (!road.file.isEmpty())
-        a.push_back(kSourcesOfAFile);
+    a.push_back(leftoversOf(road.leftovers));
     return a;
 }
 
@@ -393,7 +397,8 @@ void Road::runBatch(const std::string& script, bool refused)
 bool Road::take(const Step& s)
 {
     Form1& w = f();
-    const Picture before = window_picture::textsOf(w);
+    Picture before = window_picture::textsOf(w);
+    before.merge(sourcesOf(w));
     const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
@@ -421,7 +426,6 @@ bool Road::take(const Step& s)
     case Kind::Method:
         if (!offered(cboType(w)) || !walk_.choose(cboType(w), s.what))
             return false;
-        pointsMethod = pointsMethod || s.what == "Huygens" || s.what == "Aperture";
         break;
     case Kind::Waves:
         if (!offered(cboWave(w)) || !pick(walk_, cboWave(w), s.what))
@@ -477,6 +481,7 @@ bool Road::take(const Step& s)
         runBatch(s.kind == Kind::Batch ? kRunningBatch : kRefusedBatch, s.kind == Kind::RefusedBatch);
         if (s.kind == Kind::Batch) {
             markWritten(before, false);
+            noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
             taken.push_back(s);
             noteRun(s);
@@ -510,6 +515,7 @@ bool Road::take(const Step& s)
     if (ownScript)
         tk::uiScript().clear();
     markWritten(before, typedByUser);
+    noteLeftovers(before, s);
     // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
     // the user confirmed there.
     if (walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
@@ -517,6 +523,41 @@ bool Road::take(const Step& s)
     taken.push_back(s);
     noteRun(s);
     return true;
+}
+
+void Road::noteLeftovers(const Picture& before, const Step& s)
+{
+    Picture after = window_picture::textsOf(f());
+    after.merge(sourcesOf(f()));
+    auto changed = [&](const std::string& key) { return before.count(key) && after.count(key) && before.at(key) != after.at(key); };
+    // A source ticked or unticked on a side writes the side's sources again.
+    bool sphereWritten = false, mediumWritten = false;
+    for (const auto& [key, value] : after)
+        if (startsWith(key, "tick:") && changed(key))
+            (key.back() == '2' ? mediumWritten : sphereWritten) = true;
+    for (auto it = leftovers.begin(); it != leftovers.end();) {
+        const std::string& key = it->first;
+        const bool written =
+            changed(key) || (startsWith(key, "tick:") && (key.back() == '2' ? mediumWritten : sphereWritten));
+        it = written ? leftovers.erase(it) : std::next(it);
+    }
+    if (s.kind == Kind::Method && (s.what == "Huygens" || s.what == "Aperture"))
+        for (const char* key : {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"})
+            if (changed(key))
+                leftovers[key] = "the range and drop Huygens or the aperture wrote";
+    // The sources a graph type's defaults or a method set stay through the graphs and methods that
+    // set none; a fresh window that never took that step has its own.
+    if (s.kind != Kind::Source && s.kind != Kind::ReadFile)
+        for (const auto& [key, value] : after)
+            if (startsWith(key, "tick:") && changed(key))
+                leftovers[key] = "the index sources a graph type's defaults or a method set";
+    if (s.kind == Kind::ReadFile) {
+        for (const auto& [key, value] : after)
+            if (startsWith(key, "tick:"))
+                leftovers[key] = "the index sources a result file set";
+        for (const char* key : {"text:optMono", "text:optDisp"})
+            leftovers[key] = "the size mode a result file set";
+    }
 }
 
 void Road::noteRun(const Step& s)
@@ -720,14 +761,15 @@ Fresh freshWindow(const Choices& c)
 
 std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
 {
-    Picture f = fresh.walk->picture();
-    f.erase("asked");
     std::vector<Allowed> allowed = valueRulesOf(road);
     allowed.push_back(typedTexts(fresh.typed));
-    // The layout is held against the table (differencesFromTable); here the values alone.
+    // The layout is held against the table (differencesFromTable); here the values.
+    Picture after = road.picture(), before = fresh.walk->picture();
+    after.merge(sourcesOf(road.f()));
+    before.merge(sourcesOf(fresh.f()));
     std::vector<std::string> out;
-    for (std::string& line : window_picture::differences(road.picture(), f, allowed))
-        if (startsWith(line, "text:") || startsWith(line, "run:"))
+    for (std::string& line : window_picture::differences(after, before, allowed))
+        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:"))
             out.push_back(std::move(line));
     return out;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -102,8 +103,11 @@ public:
     bool ran = false;
     QString drawnGraph;  // the graph type of the last run that drew (New plot, Stop, batch, file)
     bool specialSwitched = false;  // the Special key pair typed on the road
-    bool pointsMethod = false;     // Huygens or the aperture chosen on the road
     bool sourceChosen = false;     // an index source chosen on the road
+    // What a step left that a fresh window brought to the same choices need not show (the range
+    // Huygens or the aperture wrote, the index sources a result file set), with the reason, until
+    // a later step writes it again.
+    std::map<std::string, const char*> leftovers;
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
     bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
@@ -116,6 +120,7 @@ private:
     void runBatch(const std::string& script, bool refused);
     void noteRun(const Step& s);
     void markWritten(const window_picture::Picture& before, bool typedByUser);
+    void noteLeftovers(const window_picture::Picture& before, const Step& s);
 
     window_picture::Walk walk_;
     std::filesystem::path scratch_;
