@@ -1,4 +1,4 @@
-#include "mainwindow/roads.h"
+#include "mainwindow/walks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/form1_controls.h"
 
-namespace roads {
+namespace walks {
 
 using window_picture::Allowed;
 using window_picture::differIn;
@@ -55,7 +55,7 @@ const char* const kKindNames[] = {"graph type", "method", "wavelengths", "beam",
 
 const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
 
-// Result files a road reads (tests/fixtures/files): one angle graph of each illumination and
+// Result files a walk reads (tests/fixtures/files): one angle graph of each illumination and
 // count, a graph against wavelength and a Lee diagram.
 const QStringList kResultFiles = {"angle-plane-wave.mie", "angle-3-wavelengths.mie", "angle-30-wavelengths.mie",
                                   "angle-gaussian-beam.mie", "intensity-v-wavelength.mie", "lee-diagram.mie",
@@ -160,7 +160,7 @@ Picture sourcesOf(Form1& f)
 }
 
 
-// ---- The differences a road is meant to leave, each with its reason.
+// ---- The differences a walk is meant to leave, each with its reason.
 
 // What the user typed, or a batch script or a result file wrote for the user, stays until a
 // later choice writes the box again.
@@ -278,7 +278,7 @@ const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after,
                                 "the Logarithmic steps tick stays where a layout does not set it"};
 
 // The water formula's options (its temperature, whether it gives the absorption) are the dialog's,
-// which a result file sets when it names water: they stay as an earlier file of the road set them,
+// which a result file sets when it names water: they stay as an earlier file of the walk set them,
 // where the fresh window reads only the last file, and the index boxes give water by them.
 const Allowed kWaterOptionsOfAnEarlierFile{[](const std::string& key, const Picture&, const Picture&) {
                                                return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag",
@@ -294,20 +294,20 @@ const Allowed kFixedIndexOfARun{[](const std::string& key, const Picture& after,
                                 },
                                 "a fixed index keeps the value a run wrote into its box"};
 
-// The rules of the values a road leaves other than a fresh window: what was typed, and what the
+// The rules of the values a walk leaves other than a fresh window: what was typed, and what the
 // rules of the defaults keep (a graph of the same axis, "Keep parameters", a run's values).
-std::vector<Allowed> valueRulesOf(Road& road)
+std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
-    std::vector<Allowed> a{typedTexts(road.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
+    std::vector<Allowed> a{typedTexts(walked.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
                            kKeptParameters,        kLogarithmicSteps, kShownUnwritten,   kSubtypeKept,
                            kFalseColourScale,      kEfficiencyFamily};
-    if (road.ranSinceGraph)
+    if (walked.ranSinceGraph)
         a.push_back(kRunOnShow);
-    if (road.ran)
+    if (walked.ran)
         a.push_back(kFixedIndexOfARun);
-    if (road.filesRead.size() > 1)
+    if (walked.filesRead.size() > 1)
         a.push_back(kWaterOptionsOfAnEarlierFile);
-    a.push_back(leftoversOf(road.leftovers));
+    a.push_back(leftoversOf(walked.leftovers));
     return a;
 }
 
@@ -350,22 +350,22 @@ std::string Choices::describe() const
     return out;
 }
 
-Road::Road(const fs::path& scratch) : walk_(Mode::Plain), scratch_(scratch) { fs::create_directories(scratch_); }
+UserWalk::UserWalk(const fs::path& scratch) : walk_(Mode::Plain), scratch_(scratch) { fs::create_directories(scratch_); }
 
-Road::~Road()
+UserWalk::~UserWalk()
 {
     tk::setDoEventsHook({});
     tk::uiScript().clear();
 }
 
-Picture Road::picture()
+Picture UserWalk::picture()
 {
     Picture p = walk_.picture();
     p.erase("asked");
     return p;
 }
 
-void Road::markWritten(const Picture& before, bool typedByUser)
+void UserWalk::markWritten(const Picture& before, bool typedByUser)
 {
     const Picture after = window_picture::textsOf(f());
     for (const auto& [key, value] : after) {
@@ -381,20 +381,20 @@ void Road::markWritten(const Picture& before, bool typedByUser)
     }
 }
 
-void Road::runBatch(const std::string& script, bool refused)
+void UserWalk::runBatch(const std::string& script, bool refused)
 {
-    const fs::path file = scratch_ / "road.min", results = scratch_ / "road.mut";
+    const fs::path file = scratch_ / "walk.min", results = scratch_ / "walk.mut";
     std::ofstream(file, std::ios::binary) << script;
     fs::remove(results);
     tk::UiScript& s = tk::uiScript();
     s.expectOpenFile(QString::fromStdString(file.string()));
-    s.expectSaveFile(QString::fromStdString((scratch_ / "road").string()));
+    s.expectSaveFile(QString::fromStdString((scratch_ / "walk").string()));
     if (refused)
         s.expectMessage("Input error", tk::Ok);
     mnuBatchFile(f()).userClick();
 }
 
-bool Road::take(const Step& s)
+bool UserWalk::take(const Step& s)
 {
     Form1& w = f();
     Picture before = window_picture::textsOf(w);
@@ -402,7 +402,7 @@ bool Road::take(const Step& s)
     const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
-    // queues itself and a road does not always meet are not carried to the next step.
+    // queues itself and a walk does not always meet are not carried to the next step.
     const bool ownScript = tk::uiScript().pending().isEmpty();
     switch (s.kind) {
     case Kind::Graph:
@@ -525,7 +525,7 @@ bool Road::take(const Step& s)
     return true;
 }
 
-void Road::noteLeftovers(const Picture& before, const Step& s)
+void UserWalk::noteLeftovers(const Picture& before, const Step& s)
 {
     Picture after = window_picture::textsOf(f());
     after.merge(sourcesOf(f()));
@@ -560,7 +560,7 @@ void Road::noteLeftovers(const Picture& before, const Step& s)
     }
 }
 
-void Road::noteRun(const Step& s)
+void UserWalk::noteRun(const Step& s)
 {
     switch (s.kind) {
     case Kind::Graph: ranSinceGraph = false; break;
@@ -581,7 +581,7 @@ void Road::noteRun(const Step& s)
         drawnGraph = cboGraph(f()).text();
 }
 
-Step Road::draw(std::mt19937& random)
+Step UserWalk::draw(std::mt19937& random)
 {
     Form1& w = f();
     struct Option {
@@ -631,9 +631,9 @@ Step Road::draw(std::mt19937& random)
     }
 }
 
-// The differences from the table a road may leave: each a state the last run leaves on show
+// The differences from the table a walk may leave: each a state the last run leaves on show
 // until the next choice of graph type.
-std::vector<Carry> Road::carries()
+std::vector<Carry> UserWalk::carries()
 {
     std::vector<Carry> c;
     if (!ranSinceGraph)
@@ -647,7 +647,7 @@ std::vector<Carry> Road::carries()
     return c;
 }
 
-Choices Road::choices()
+Choices UserWalk::choices()
 {
     Form1& w = f();
     Choices c;
@@ -698,7 +698,7 @@ Fresh freshWindow(const Choices& c)
     }
     // The graphs against size offer distributions right after the expert sequence: the keys
     // are typed so that the sequence is the last thing typed when the graph type is chosen, as
-    // on the road, and afterwards as on the road.
+    // on the walk, and afterwards as on the walk.
     if (c.expertAtGraph) {
         if (c.special)
             typeSpecialKeys(w);
@@ -719,7 +719,7 @@ Fresh freshWindow(const Choices& c)
         mnuRead(w).userClick();
         tk::uiScript().clear();
         result.typed = changedTexts(before, window_picture::textsOf(w));
-        // A road that left the file's axis and came back to it chose the graph with its defaults:
+        // A walk that left the file's axis and came back to it chose the graph with its defaults:
         // so does the fresh window, by way of a graph of another axis.
         if (c.axisChangedAfterFile && sameAxis(cboGraph(w).text(), c.graph)) {
             const bool angle = kinds::rowOf(graphOf(c.graph)).family == kinds::GraphFamily::Angle;
@@ -729,7 +729,7 @@ Fresh freshWindow(const Choices& c)
                 result.typed.erase(key);
         }
     }
-    // A count the graph type does not offer is chosen before it, as a road may have done.
+    // A count the graph type does not offer is chosen before it, as a walk may have done.
     if (cboWave(w).text() != c.waves && offered(cboWave(w)))
         pick(*fresh, cboWave(w), c.waves);
     const Picture beforeChoices = window_picture::textsOf(w);
@@ -745,7 +745,7 @@ Fresh freshWindow(const Choices& c)
         mnuGaussian(w).userClick();
     if (!c.gaussian && mnuGaussian(w).checked() && offered(mnuIllumination(w)) && offered(mnuPlaneWave(w)))
         mnuPlaneWave(w).userClick();
-    // The index sources the road's steps left ticked, the sphere's before the medium's.
+    // The index sources the walk's steps left ticked, the sphere's before the medium's.
     for (const QString& name : {c.sphereSource, c.mediumSource})
         if (const SourceItem* s = sourceNamed(name); s && !s->item(w).checked() && offered(w, *s))
             s->item(w).userClick();
@@ -759,13 +759,13 @@ Fresh freshWindow(const Choices& c)
     return result;
 }
 
-std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
+std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
 {
-    std::vector<Allowed> allowed = valueRulesOf(road);
+    std::vector<Allowed> allowed = valueRulesOf(walked);
     allowed.push_back(typedTexts(fresh.typed));
     // The layout is held against the table (differencesFromTable); here the values.
-    Picture after = road.picture(), before = fresh.walk->picture();
-    after.merge(sourcesOf(road.f()));
+    Picture after = walked.picture(), before = fresh.walk->picture();
+    after.merge(sourcesOf(walked.f()));
     before.merge(sourcesOf(fresh.f()));
     std::vector<std::string> out;
     for (std::string& line : window_picture::differences(after, before, allowed))
@@ -774,11 +774,11 @@ std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
     return out;
 }
 
-std::vector<std::string> differencesOfTheRoad(Road& road)
+std::vector<std::string> differencesOfTheWalk(UserWalk& walked)
 {
-    std::vector<std::string> lines = differencesFromTable(road.f(), road.carries());
-    Fresh fresh = freshWindow(road.choices());
-    for (std::string& l : differencesFromFresh(road, fresh))
+    std::vector<std::string> lines = differencesFromTable(walked.f(), walked.carries());
+    Fresh fresh = freshWindow(walked.choices());
+    for (std::string& l : differencesFromFresh(walked, fresh))
         lines.push_back("value " + l);
     return lines;
 }
@@ -874,9 +874,9 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
     return out;
 }
 
-Step Road::drawSource(std::mt19937& random) { return {Kind::Source, kSources[random() % std::size(kSources)].name}; }
+Step UserWalk::drawSource(std::mt19937& random) { return {Kind::Source, kSources[random() % std::size(kSources)].name}; }
 
-std::string walkRoad(unsigned seed, const fs::path& scratch, Sources sources)
+std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources)
 {
     std::mt19937 random(seed);
     // The index sources are drawn from a stream of their own, so that the other steps of a seed
@@ -886,27 +886,27 @@ std::string walkRoad(unsigned seed, const fs::path& scratch, Sources sources)
     Choices choices;
     std::vector<Step> steps;
     {
-        Road road(scratch);
-        if (!road.started())
+        UserWalk walked(scratch);
+        if (!walked.started())
             return "seed " + std::to_string(seed) + ": the window did not start";
         const int length = 3 + static_cast<int>(random() % 6);
         for (int i = 0; i < length; ++i) {
             // A step the window does not take (its list has no such entry now) is drawn again.
             for (int tries = 0; tries < 5; ++tries)
-                if (road.take(road.draw(random)))
+                if (walked.take(walked.draw(random)))
                     break;
             if (sources == Sources::Drawn && sourceRandom() % 4 == 0)
-                road.take(road.drawSource(sourceRandom));
+                walked.take(walked.drawSource(sourceRandom));
             // The layout is held against the table after every step (it costs a layout's
             // computation): the first step that leaves the window elsewhere is named.
-            if (lines.empty() && !road.taken.empty())
-                for (const std::string& l : differencesFromTable(road.f(), road.carries()))
-                    lines.push_back("after step " + std::to_string(road.taken.size()) + " (" +
-                                    describe(road.taken.back()) + "): " + l);
+            if (lines.empty() && !walked.taken.empty())
+                for (const std::string& l : differencesFromTable(walked.f(), walked.carries()))
+                    lines.push_back("after step " + std::to_string(walked.taken.size()) + " (" +
+                                    describe(walked.taken.back()) + "): " + l);
         }
-        steps = road.taken;
-        choices = road.choices();
-        for (std::string& l : differencesOfTheRoad(road))
+        steps = walked.taken;
+        choices = walked.choices();
+        for (std::string& l : differencesOfTheWalk(walked))
             lines.push_back("at the end: " + l);
     }
     if (lines.empty())
@@ -918,4 +918,4 @@ std::string walkRoad(unsigned seed, const fs::path& scratch, Sources sources)
     return out.str();
 }
 
-} // namespace roads
+} // namespace walks
