@@ -3,7 +3,7 @@
 // default 576 x 432 photograph and a generated 4000 x 3000 one, the whole picture from a rainbow
 // table (130 to 150 degrees by 0.1), for each projection unpolarised and, in the rectilinear
 // one, "Polarised V". Prints milliseconds per picture and nanoseconds per pixel, each the best
-// of REPEAT runs (default 3), on N threads (default: every core, as the program runs).
+// of REPEAT runs (default 3), on N threads (default: every core, as Arcolux runs).
 #include <QApplication>
 
 #include <cmath>

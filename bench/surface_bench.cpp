@@ -4,8 +4,8 @@
 // the phase correction), lock, nussenzveig or exponential; PATHS: short, long or both. Prints,
 // as mie_bench does, "Qext Qsca Qback g" (Qext and Qsca from the forward amplitude,
 // Qback = |S1(180)|^2/(pi x^2), g not formed: 0), then "theta_degrees Re(S1) Im(S1) Re(S2) Im(S2)"
-// for every angle index 1 .. 2 NANG - 1 (the end values from their neighbours, as the program
-// has them), 17 significant digits, for comparisons with debye_bench. The time per call goes to
+// for every angle index 1 .. 2 NANG - 1 (the end values from their neighbours, as our
+// grid has them), 17 significant digits, for comparisons with debye_bench. The time per call goes to
 // standard error.
 #include <chrono>
 #include <cmath>

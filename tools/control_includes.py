@@ -17,15 +17,17 @@ header).
 
 --check  exit 1 and list the files that include a control header whose accessors they do not
          call, or call an accessor whose header they do not include; with --max N, also when a
-         header that gathers several controls (the ones a new control is added to) is compiled
-         into N or more translation units, and when a control of the window's list
-         (settings/window_ids.h) has no accessor declared, or more than one.
+         header that gathers several controls (the ones a new control is added to) or the
+         window's list of names (settings/window_ids.h, which every new control adds a line to)
+         is compiled into N or more translation units, and when a control of that list has no
+         accessor declared, or more than one.
 --fix    rewrite the control include lines of FILE... (default: every file) to what they use:
          the needed lines a file has stay, the others go, the missing ones follow its last
          control include (or its last leading #include). A merge conflict whose two sides are only #include lines is
          resolved to both sides' lines first, so that after `git merge` a --fix of the
          conflicted files leaves the includes right.
 --recompiles  the translation units that include HEADER, directly or through other headers.
+         (tools/build_loop.py --header-all --build DIR asks a real build the same question.)
 
 Translation units are the .cpp files of src/, tests/ and bench/; an include "a/b.h" is looked
 up beside the including file, then in src/, tests/, bench/ and the top folder, as the build does.
@@ -55,6 +57,8 @@ def tree():
 
 TOP = tree()
 CONTROLS_DIR = "mainwindow/controls/"
+# The list of the window's controls and menu items: a new control is a line of it.
+ID_LIST = "src/settings/window_ids.h"
 # The files that see every control: the accessors' definitions and their common declaration.
 OWN = {"src/mainwindow/controls/control_access.cpp", "src/mainwindow/controls/control_access.h"}
 SOURCE_DIRS = ("src", "tests", "bench")
@@ -172,13 +176,16 @@ def source_files():
 
 
 class Project:
-    def __init__(self):
-        self.headers = control_headers()
+    def __init__(self, texts=None):
+        """The checkout's files, or TEXTS ({path: text}) in their place."""
+        self.headers = control_headers() if texts is None else {
+            f[4:]: ITEM.findall(t) for f, t in texts.items()
+            if f.startswith("src/" + CONTROLS_DIR) and f.endswith(".h") and f not in OWN}
         self.group_of = {n: h for h, names in self.headers.items() for n in names}
         self.names_re = re.compile(r"\b(" + "|".join(sorted(self.group_of, key=len, reverse=True)) + r")\b") \
             if self.group_of else None
-        self.files = source_files()
-        self.texts = {f: read(os.path.join(TOP, f)) for f in self.files}
+        self.files = source_files() if texts is None else sorted(texts)
+        self.texts = {f: read(os.path.join(TOP, f)) for f in self.files} if texts is None else dict(texts)
         self._includes = {}
         self._calls = {}
         self._included_by = None
@@ -220,8 +227,8 @@ class Project:
             self._includes[f] = [x for x in found if x]
         return self._includes[f]
 
-    def units_including(self, header):
-        """The .cpp files that include HEADER directly or through other headers."""
+    def reaching(self, header):
+        """HEADER and every file that includes it, directly or through other headers."""
         if self._included_by is None:
             self._included_by = {}
             for f in self.files:
@@ -235,7 +242,11 @@ class Project:
                 if u not in seen:
                     seen.add(u)
                     todo.append(u)
-        return sorted(u for u in seen if u.endswith((".cpp", ".cc")))
+        return seen
+
+    def units_including(self, header):
+        """The .cpp files that include HEADER directly or through other headers."""
+        return sorted(u for u in self.reaching(header) if u.endswith((".cpp", ".cc")))
 
     def direct_includers(self, header):
         return [f for f in self.files if any(inc == header for inc in self.includes(f))]
@@ -350,6 +361,23 @@ def window_list_names():
     return names
 
 
+def list_reach_problems(project, limit):
+    """The id list, which every new control adds a line to, compiled into LIMIT or more
+    translation units: the files that reach it through other headers are named with the first
+    header of theirs on the way, the ones that widen its reach most first."""
+    units = project.units_including(ID_LIST)
+    if ID_LIST not in project.texts or len(units) < limit:
+        return []
+    reaching = project.reaching(ID_LIST)
+    via = {}
+    for u in units:
+        first = next((i for i in project.includes(u) if i in reaching), ID_LIST)
+        via.setdefault(first, []).append(u)
+    ways = ", ".join(f"{h} ({len(us)})" for h, us in sorted(via.items(), key=lambda kv: (-len(kv[1]), kv[0])))
+    return [f"{ID_LIST[4:]}: compiled into {len(units)} translation units (at most {limit - 1}: every new control "
+            f"adds a line to it); they reach it through {ways}"]
+
+
 def check(project, limit):
     bad = 0
     for f in project.files:
@@ -370,6 +398,9 @@ def check(project, limit):
             if n >= limit:
                 print(f"{h}: compiled into {n} translation units (at most {limit - 1} for a header a control is added to)")
                 bad += 1
+        for problem in list_reach_problems(project, limit):
+            print(problem)
+            bad += 1
         declared = {}
         for h, names in project.headers.items():
             for n in names:
@@ -437,7 +468,7 @@ def main():
         bad = check(project, args.max)
         if bad:
             sys.exit(f"{bad} problem(s); tools/control_includes.py --fix rewrites the include lines")
-        print("the control includes are exact" + (f"; every group header under {args.max} translation units"
+        print("the control includes are exact" + (f"; every group header and the list of names under {args.max} translation units"
                                                    if args.max is not None else ""))
         return
     table(project)

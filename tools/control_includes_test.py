@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Cases of tools/control_includes.py: which names are accessor calls, how --fix rewrites the
-include lines (also inside a merge conflict), and what a header recompiles."""
+include lines (also inside a merge conflict), what a header recompiles, and the reach of the
+window's list of names, which every new control adds a line to."""
 
 import os
 import re
@@ -89,6 +90,41 @@ class Fix(unittest.TestCase):
     def test_a_conflict_in_code_stays(self):
         text = "\n".join(["<<<<<<< HEAD", "int a = 1;", "=======", "int a = 2;", ">>>>>>> other", ""])
         self.assertEqual(ci.resolve_include_conflicts(text), text)
+
+
+def list_tree(units, through):
+    """A tree of UNITS .cpp files that reach the id list through THROUGH (a header that includes
+    it) and one that reaches a kernel header only."""
+    texts = {ci.ID_LIST: "#pragma once\n", "src/numeric/kernel.h": "#pragma once\n",
+             "src/numeric/kernel.cpp": '#include "numeric/kernel.h"\n'}
+    if through != ci.ID_LIST:
+        texts[through] = '#pragma once\n#include "settings/window_ids.h"\n'
+    for k in range(units):
+        texts[f"src/mainwindow/handler{k}.cpp"] = f'#include "{through[4:]}"\n// #include "{ci.ID_LIST[4:]}"\n'
+    return texts
+
+
+class ListReach(unittest.TestCase):
+    # (what, units reaching the list, through, limit, problems)
+    CASES = [
+        ("directly, one under the limit", 39, ci.ID_LIST, 40, 0),
+        ("directly, at the limit", 40, ci.ID_LIST, 40, 1),
+        ("through another header, at the limit", 40, "src/mainwindow/apply_layout.h", 40, 1),
+        ("through another header, well under", 3, "src/mainwindow/apply_layout.h", 40, 0),
+    ]
+
+    def test_the_list_fails_at_the_limit(self):
+        for what, units, through, limit, want in self.CASES:
+            with self.subTest(what):
+                problems = ci.list_reach_problems(ci.Project(list_tree(units, through)), limit)
+                self.assertEqual(len(problems), want, problems)
+                if want:
+                    self.assertIn(f"compiled into {units} translation units", problems[0])
+                    self.assertIn(f"{through} ({units})", problems[0])
+
+    def test_the_list_of_this_checkout_reaches_fewer_than_40_units(self):
+        # Every new control is a line of the list: what includes it recompiles with each one.
+        self.assertEqual(ci.list_reach_problems(ci.Project(), 40), [])
 
 
 class Tree(unittest.TestCase):

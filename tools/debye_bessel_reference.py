@@ -36,7 +36,7 @@ def main():
     lines = ["# j_n(m x) and y_n(m x) at 50 digits (tools/debye_bessel_reference.py)",
              "# x m_re m_im n Re(j_n) Im(j_n) Re(y_n) Im(y_n)"]
     for x, (mr, mi), orders in CASES:
-        # m x as the doubles the program forms
+        # m x as the doubles our code forms
         z = mp.mpc(mp.mpf(float(mr) * x), mp.mpf(float(mi) * x))
         psi, zy = riccati(z, orders[-1])
         check_against_mpmath(z, psi[:6], zy[:6])

@@ -2,8 +2,8 @@
 """Writes tests/fixtures/refractive/index_models.txt: reference values of the index models,
 computed with mpmath at 40 digits from the published formulas and tables.
 
-Each model is evaluated twice where the program keeps an input as a 32-bit value: once with
-that input rounded to 32 bits as Arcolux does ("f32"), once with the exact input
+Each model is evaluated twice where we keep an input as a 32-bit value: once with
+that input rounded to 32 bits as our code rounds it ("f32"), once with the exact input
 ("exact"). The tests match the first to the last digits and show that the second differs.
 Run from the top of the repository:
 
@@ -86,7 +86,7 @@ def line(out, *fields):
 def main():
     out = ["# Reference values of the index models (tools/gen_refractive_fixtures.py, mpmath 40 digits).",
            "# model inputs... : expected values"]
-    # Water, IAPWS: temperature ratio and density kept as 32-bit values by the program.
+    # Water, IAPWS: temperature ratio and density, which we keep as 32-bit values.
     for t, rho, w in [("20", "0.9982", "0.589"), ("5", "0.9999638", "0.55"), ("5", "0.99996382125", "0.65"),
                       ("0", "0.99984", "0.2265"), ("25", "0.99705", "1.5"), ("20", "0.9982", "0.5"),
                       ("5", "0.99996382125", "0.5")]:

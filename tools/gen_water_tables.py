@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes src/refractive/water_table_values.cpp from the two water data sets.
 
-The program reads no file for the built-in water tables: their values are compiled in
+We read no file for the built-in water tables: their values are compiled in
 as 32-bit constants. The data sets are kept beside the tests
 (tests/fixtures/refractive/water-segelstein.txt, water-ray.txt), which also check the
 compiled values against them. Run from the top of the repository:

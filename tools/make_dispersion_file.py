@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes data/Dispersion.rxi and data/DispersionBackup.rxi: the materials the program ships
+"""Writes data/Dispersion.rxi and data/DispersionBackup.rxi: the materials we ship
 with, each a published three-term Sellmeier fit
     n^2 = 1 + sum_j B_j lambda^2 / (lambda^2 - C_j),  lambda in micrometres, C_j in um^2,
 with the wavelength range over which the fit was made.

@@ -3,7 +3,7 @@
 
 Usage: python3 tools/make_rainbow_curves.py   (writes tests/fixtures/graph/rainbow_curves.txt)
 
-Independent of the program: a straightforward Mie sum in double precision (Bohren and
+Independent of our own Mie code: a straightforward Mie sum in double precision (Bohren and
 Huffman's form: the logarithmic derivative D_n(m x) by downward recurrence from far above the
 last order, psi_n by Miller's downward recurrence normalised to psi_0 = sin x, chi_n by the
 upward recurrence; pi_n and tau_n by their upward recurrences at each angle), with S1 and S2

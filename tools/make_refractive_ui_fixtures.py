@@ -4,7 +4,7 @@
 - kell_density.txt: density of water (g/cm3) by Kell's formula at a few temperatures,
   computed with mpmath at 40 digits;
 - materials-*.rxi: the materials file as the Sellmeier dialog must leave it after "Add item",
-  "Remove item" and "Restore", starting from the file the program ships with. Every number of a
+  "Remove item" and "Restore", starting from the file we ship. Every number of a
   rewritten file is its 32-bit value written to 7 significant digits, trailing zeros
   dropped (a file once rewritten holds 32-bit values).
 

@@ -3,7 +3,7 @@
 # so that a second call returns at once.
 set -euo pipefail
 
-# libfftw3-dev is the reference transform of a test and a benchmark; the program never links it.
+# libfftw3-dev is the reference transform of a test and a benchmark; Arcolux itself never links it.
 # qt6-svg-dev writes graphs as vector drawings (printing comes with qt6-base-dev).
 # lld links the test programs several times faster than the default linker (CMakeLists.txt).
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfftw3-dev

@@ -4,7 +4,7 @@
 Computed with mpmath at 30 digits straight from the formulas of the four formulations (Khare's
 with and without its phase correction, Lock's, Nussenzveig's and the exponential fit), one
 angle each, and the zeros of Ai with Ai' there from mpmath's own root finder. Two details follow
-the program on purpose: pi is our 15-digit constant 3.14159265358979 (the angle grid
+our own code on purpose: pi is our 15-digit constant 3.14159265358979 (the angle grid
 and every phase use it), and Khare's chord phase, 2x and their sum are rounded to single
 precision as Arcolux holds them.
 

@@ -1,6 +1,7 @@
 #include "graph/dlogAverage.h"
 
 #include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/number_entries.h"

@@ -11,7 +11,7 @@
 
 #include "settings/choices.h"
 #include "settings/layout_state.h"
-#include "settings/window_layout.h"
+#include "settings/window_layout_fwd.h"
 
 class Form1;
 struct Form1Controls;

@@ -1,6 +1,7 @@
 #include "mainwindow/source_captions.h"
 
 #include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/form1.h"
 
 using window_layout::ControlId;

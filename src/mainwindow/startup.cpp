@@ -168,7 +168,7 @@ void sizeArraysAndFillTables(Form1& f)
 }
 
 // Numbers typed and shown use "." as the decimal sign. A locale that writes 0.1 otherwise
-// would make every entry read wrongly, so the program explains and ends.
+// would make every entry read wrongly, so we explain why and end.
 bool decimalSignIsPoint(Form1& f)
 {
     cboStep(f).setText(QLocale().toString(0.1));

@@ -27,7 +27,7 @@ struct ScreenInfo {
 ScreenInfo screen();
 
 // Fixes the screen to width x height pixels (tests: Qt's offscreen screen is 800 pixels wide,
-// the program is laid out for 1024 x 768 or more). Zero width goes back to the real screen.
+// our window is laid out for 1024 x 768 or more). Zero width goes back to the real screen.
 void setScreenSize(int widthPixels, int heightPixels);
 
 // ---- Outer size and position of a window, in twips (frame included once it is shown).

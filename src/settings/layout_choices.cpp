@@ -4,6 +4,7 @@
 #include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 namespace window_layout {
 

@@ -1,6 +1,7 @@
 // The command row and the colour swatch as the window's state leaves them: Replot and Overplot
 // offered for the drawing on show, the swatch naming a wavelength outside the visible band.
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 namespace window_layout {
 

@@ -2,6 +2,7 @@
 // logarithmic axis, the Fourier display beside the two-panel layouts, the rows naming the cubic
 // interpolation and the average, and the data window's item on a small screen.
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 #include "settings/settings.h"
 

@@ -3,6 +3,7 @@
 // efficiencies, the asymmetry parameter and the albedo against size or wavelength. Captions of the
 // horizontal axis, the boxes each family reads, the menus it offers.
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 #include "settings/kinds_rows.h"
 
 namespace window_layout {

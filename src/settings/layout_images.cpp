@@ -3,6 +3,7 @@
 // contour graph, the map at a fixed size), with the steps every graph type runs among them: the
 // second-parameter frame in its maps' form and the step-size menu.
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 namespace window_layout {
 

@@ -1,6 +1,7 @@
 // The captions that name the index sources, as the window's state holds them: the Information
 // panel's rows of the sphere and the medium and the index items that name their parameters.
 #include "settings/layout_steps_model.h"
+#include "settings/window_layout.h"
 
 namespace window_layout {
 

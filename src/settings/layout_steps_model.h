@@ -5,7 +5,7 @@
 
 #include "settings/choices.h"
 #include "settings/layout_state.h"
-#include "settings/window_layout.h"
+#include "settings/window_layout_fwd.h"
 
 namespace window_layout {
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/window_layout_fwd.h"
+
 #define ARCOLUX_FORM1_CONTROLS(X) \
     /* ---- the top row, commands and logo */ \
     X(cboGraph, List) \

@@ -55,7 +55,7 @@ TEST(ColourFinish, GammaCurveIsTheTelevisionStandardsTransfer)
     EXPECT_EQ(gammaCurve(0), 0);
     EXPECT_EQ(gammaCurve(-2), -9);
     // On the scale of 0 .. 1 the curve is the published transfer function V(L); at L = 0.018
-    // itself the program stays on the linear branch, 2.5e-4 below the power branch.
+    // itself our curve stays on the linear branch, 2.5e-4 below the power branch.
     for (const auto& row : ReadFixtureTable("colour/bt709.txt"))
         EXPECT_NEAR(gammaCurve(255 * row[0]) / 255, row[1], row[0] == 0.018 ? 3e-4 : 1e-12) << "L = " << row[0];
 }

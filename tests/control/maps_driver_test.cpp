@@ -2,7 +2,7 @@
 // against the Mie series computed directly (and the Rayleigh limit), the angle maps' captions
 // and steps, the weights of the map against wavelength, the hooks of the impulse response,
 // Stop, the refusals judged before the run, and the same columns on one thread and on four.
-// The colour image of each column is recorded where the program paints it (PlotBow).
+// The colour image of each column is recorded where we paint it (PlotBow).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -27,6 +27,7 @@
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/command_offer.h"
