@@ -196,7 +196,7 @@ const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Pictur
 Allowed leftoversOf(const std::map<std::string, const char*>& leftovers)
 {
     return {[&leftovers](const std::string& key, const Picture&, const Picture&) { return leftovers.count(key) > 0; },
-            "what a method, a graph's defaults or a result file left, until a step writes it again"};
+            "what a method, a graph's defaults, a fixed source or a result file left, until a step writes it again"};
 }
 
 // Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
@@ -551,6 +551,17 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
         for (const auto& [key, value] : after)
             if (startsWith(key, "tick:") && changed(key))
                 leftovers[key] = "the index sources a graph type's defaults or a method set";
+    // A fixed index holds what its boxes held when it was chosen (by the user or by a graph's
+    // defaults): the index of the source before it, at the wavelength then, which a fresh window
+    // choosing it after other steps has not.
+    auto fixedNow = [&](const char* item, const char* name) {
+        return (s.kind == Kind::Source && s.what == name) || (changed(item) && after.at(item) == "ticked");
+    };
+    if (fixedNow("tick:mnuRI_Fixed1", "sphere: Fixed"))
+        for (const char* key : {"text:txtRefractReal", "text:txtRefractImag"})
+            leftovers[key] = "the index a fixed source took from its boxes";
+    if (fixedNow("tick:mnuRI_Fixed2", "medium: Fixed"))
+        leftovers["text:txtRefractMedium"] = "the index a fixed source took from its box";
     if (s.kind == Kind::ReadFile) {
         for (const auto& [key, value] : after)
             if (startsWith(key, "tick:"))
