@@ -1,14 +1,23 @@
 #include "mainwindow/input_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "colour/wavelength_grid.h"
 #include "control/array_sizing.h"
+#include "distributions/samples.h"
 #include "mainwindow/check_rules.h"
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
+#include "scattering/beams/beam_rules.h"
+#include "scattering/mie/ray_order_limits.h"
+#include "scattering/models/heiligenschein.h"
+#include "scattering/rays/airy_theory.h"
+#include "scattering/rays/glory.h"
 #include "settings/kinds_rows.h"
 
 namespace input_rules {
@@ -21,6 +30,13 @@ namespace {
 const std::string kCR = "\r";
 const std::string kMicro = "\xC2\xB5";
 const std::string kApertureRange = "The aperture sum covers the scattering angles from 0 to 90 degrees";
+const std::string kWater = "Refractive index of water";
+
+using settings::MediumIndex;
+using settings::SphereIndex;
+using settings::Spectrum;
+using check_rules::bandWithin;
+using check_rules::single;
 
 Refusal refusal(std::string prompt, std::vector<Field> marks = {}, std::string title = "Input error")
 {
@@ -35,7 +51,82 @@ bool sun(const Inputs& in) { return in.w.lightSource == settings::LightSource::S
 double pointCount(const Inputs& in, double lo, double hi) { return logSteps(in) ? step(in) : (hi - lo) / step(in); }
 // The graph the window's codes name; none for codes of no graph.
 std::optional<kinds::Graph> graphOf(const Inputs& in) { return kinds::graphOf(in.type, in.subtype); }
+// The impulse response of the efficiencies steps through the band of its pulse, which the
+// impulse set-up has left in the window's band; its wavelength boxes are hidden.
 bool pulseBand(const Inputs& in) { return graphOf(in) == kinds::Graph::QImpulseResponse; }
+
+const settings::Settings& dialogsOf(const Inputs& in)
+{
+    static const settings::Settings defaults;
+    return in.dialogs ? *in.dialogs : defaults;
+}
+
+bool wavelengthGraph(const Inputs& in) { return kinds::isAgainstWavelength(in.type, in.subtype); }
+// A run over a band: several wavelengths, or a graph against wavelength.
+bool overABand(const Inputs& in) { return in.count >= 2 || wavelengthGraph(in); }
+// "RGB" always computes its three wavelengths, whatever the band dialog holds: it takes no band
+// of its own, and its wavelengths are judged as the band they span.
+bool rgbWavelengths(const Inputs& in) { return in.w.wavelengths == "RGB" && !wavelengthGraph(in); }
+
+// A source of the refractive-index menus, judged where the run computes with it: a coated
+// sphere takes its layers' indices from its own dialog, not from the menus.
+bool sphereIs(const Inputs& in, SphereIndex source)
+{
+    return in.method != Method::CoatedSphere && in.w.sphereIndex == source;
+}
+bool mediumIs(const Inputs& in, MediumIndex source)
+{
+    return in.method != Method::CoatedSphere && in.w.mediumIndex == source;
+}
+bool metalSphere(const Inputs& in)
+{
+    return sphereIs(in, SphereIndex::Gold) || sphereIs(in, SphereIndex::Silver) || sphereIs(in, SphereIndex::Copper);
+}
+bool iapws(const Inputs& in) { return sphereIs(in, SphereIndex::IAPWS) || mediumIs(in, MediumIndex::IAPWS); }
+bool segelstein(const Inputs& in)
+{
+    return sphereIs(in, SphereIndex::Segelstein) || mediumIs(in, MediumIndex::Segelstein);
+}
+
+std::string indexTitle(const std::string& name) { return "Refractive index of " + name; }
+std::string metalTitle(const Inputs& in) { return indexTitle(in.sphereMaterial); }
+std::string layerPrompt(const LayerBand& b)
+{
+    return "The refractive index of the " + b.layer + " (" + b.material + ") is known only for the " +
+           plainText(b.lower) + " - " + plainText(b.upper) + " " + kMicro + "m band";
+}
+std::string layerTitle(const LayerBand& b) { return "Refractive index of the " + b.layer; }
+
+// A pulse whose band a model does not cover: the impulse dialog, which shows the band, opens
+// with the pulse's wavelength marked (until it is changed there).
+Refusal pulseRefusal(const std::string& prompt, const std::string& title)
+{
+    Refusal r{prompt, title, {Field::PulseWavelength}};
+    r.opens = Opens::PulseDialog;
+    return r;
+}
+
+// A band outside [lower, upper]: the message, the ends outside marked (before the message when
+// `marksFirst`, else once it is closed), then the band dialog to edit it. The three wavelengths
+// of "RGB" have no box to mark and no band to edit: the message alone.
+Refusal bandRefusal(const Inputs& in, const std::string& prompt, const std::string& title, float lower, float upper,
+                    bool marksFirst)
+{
+    if (rgbWavelengths(in))
+        return Refusal{prompt, title};
+    if (pulseBand(in))
+        return pulseRefusal(prompt, title);
+    const Band b = bandOf(in);
+    Refusal r{prompt, title};
+    const bool dialog = in.count >= 2;
+    if (b.lo < lower)
+        r.marks.push_back(dialog ? Field::BandMin : Field::Xmin);
+    if (b.hi > upper)
+        r.marks.push_back(dialog ? Field::BandMax : Field::Xmax);
+    r.marksAfterMessage = !marksFirst;
+    r.opens = Opens::BandDialog;
+    return r;
+}
 
 // The relative index of the sphere in the medium (a medium of 0 or less counts as 1).
 double relativeIndex(const Inputs& in)
@@ -150,6 +241,114 @@ Verdict xScan(const Inputs& in, const std::string& orderPrompt, const std::strin
     return std::nullopt;
 }
 
+// The table's band beside the band the run needs: its one wavelength, or the band judged.
+std::string dataFilePrompt(float lo, float hi, const std::string& name, float needLo, float needHi)
+{
+    return check_rules::dataFileBandPrompt(lo, hi, name, needLo, needHi);
+}
+
+// The one wavelength against the sphere's file and models (the medium's come after the others).
+Verdict oneWavelengthFirst(const Inputs& in)
+{
+    const double lambda = number(in.w.lambda);
+    if (sphereIs(in, SphereIndex::File)) {
+        const float l = single(lambda);
+        if (!(in.sphereFileMin <= l && l <= in.sphereFileMax))
+            return refusal(dataFilePrompt(in.sphereFileMin, in.sphereFileMax, in.sphereMaterial, l, l), {},
+                           indexTitle(in.sphereMaterial));
+    }
+    if (0.38 <= lambda && lambda <= 0.7)
+        return std::nullopt;
+    if (sphereIs(in, SphereIndex::KayeLaby))
+        return refusal("Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMicro +
+                           "m band",
+                       {Field::Lambda}, kWater);
+    if (sphereIs(in, SphereIndex::Ray) && !(0.2 <= lambda && lambda <= 30000))
+        return refusal("Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro +
+                           "m band",
+                       {Field::Lambda}, kWater);
+    if (iapws(in) && !(0.2 <= lambda && lambda <= 2))
+        return refusal("IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band",
+                       {Field::Lambda}, kWater);
+    if (metalSphere(in) && !(0.187878 <= lambda && lambda <= 1.93479))
+        return refusal(metalPrompt(in.sphereMaterial), {Field::Lambda}, metalTitle(in));
+    return std::nullopt;
+}
+
+Verdict oneWavelengthSecond(const Inputs& in)
+{
+    const double lambda = number(in.w.lambda);
+    if (segelstein(in) && !(0.01 <= lambda && lambda <= 10000000))
+        return refusal(segelsteinPrompt(), {Field::Lambda}, kWater);
+    if (mediumIs(in, MediumIndex::File)) {
+        const float l = single(lambda);
+        if (!(in.mediumFileMin <= l && l <= in.mediumFileMax))
+            return refusal(dataFilePrompt(in.mediumFileMin, in.mediumFileMax, in.mediumName, l, l), {},
+                           indexTitle(in.mediumName));
+    }
+    return std::nullopt;
+}
+
+// The band of several wavelengths against the sun's spectra and the sphere's models; a band
+// within 380 - 700 nm passes them all.
+Verdict bandFirst(const Inputs& in)
+{
+    const Band b = bandOf(in);
+    if ((0.38f <= b.lo && b.hi <= 0.7f) || in.count <= 1)
+        return std::nullopt;
+    const std::string sun = "Spectrum of sunlight";
+    if (in.w.spectrum == Spectrum::Lee)
+        return bandRefusal(in, "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sun, 0.38f, 0.7f,
+                           false);
+    if (in.w.spectrum == Spectrum::Wernand) {
+        if (bandWithin(b.lo, b.hi, 0.35f, 1.0f))
+            return std::nullopt;
+        return bandRefusal(in, "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, 0.35f,
+                           1.0f, false);
+    }
+    if (sphereIs(in, SphereIndex::File)) {
+        if (bandWithin(b.lo, b.hi, in.sphereFileMin, in.sphereFileMax))
+            return std::nullopt;
+        return bandRefusal(in, dataFilePrompt(in.sphereFileMin, in.sphereFileMax, in.sphereMaterial, b.lo, b.hi),
+                           indexTitle(in.sphereMaterial), in.sphereFileMin, in.sphereFileMax, false);
+    }
+    if (iapws(in) && !bandWithin(b.lo, b.hi, 0.2f, 2.0f))
+        return bandRefusal(in, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band",
+                           kWater, 0.2f, 2.0f, true);
+    if (sphereIs(in, SphereIndex::Ray)) {
+        if (bandWithin(b.lo, b.hi, 0.2f, 30000.0f))
+            return std::nullopt;
+        return bandRefusal(in, "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro +
+                                   "m - 0.03m band",
+                           kWater, 0.2f, 30000.0f, false);
+    }
+    if (sphereIs(in, SphereIndex::KayeLaby))
+        return bandRefusal(in, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
+                           kWater, 0.38f, 0.7f, false);
+    if (segelstein(in) && !bandWithin(b.lo, b.hi, 0.01f, 10000000.0f))
+        return bandRefusal(in, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band",
+                           kWater, 0.01f, 10000000.0f, false);
+    return std::nullopt;
+}
+
+Verdict bandSecond(const Inputs& in)
+{
+    const Band b = bandOf(in);
+    if (!mediumIs(in, MediumIndex::File) || bandWithin(b.lo, b.hi, in.mediumFileMin, in.mediumFileMax))
+        return std::nullopt;
+    const std::string prompt = dataFilePrompt(in.mediumFileMin, in.mediumFileMax, in.mediumName, b.lo, b.hi);
+    if (in.count >= 2)
+        return bandRefusal(in, prompt, indexTitle(in.mediumName), in.mediumFileMin, in.mediumFileMax, false);
+    return refusal(prompt, {}, indexTitle(in.mediumName));
+}
+
+// The graphs whose x axis (or pulse) is a band of wavelengths the water and metal models judge.
+bool rangeTestedGraph(const Inputs& in)
+{
+    return graphOf(in) == kinds::Graph::IntensityWavelength || in.type == GraphFamily::EfficiencyWavelength ||
+           (kinds::hasWavelengthVariant(in.type) && wavelengthGraph(in)) || in.type == GraphFamily::ImpulseResponse;
+}
+
 } // namespace
 
 std::string metalPrompt(const std::string& name)
@@ -164,6 +363,22 @@ std::string segelsteinPrompt()
 
 double number(const std::string& text) { return textValue(text); }
 
+Band runBandOf(const Inputs& in)
+{
+    if (pulseBand(in))
+        return {in.lambdaMin, in.lambdaMax};
+    const bool dialog = in.count >= 2;
+    const settings::BandValues& band = dialogsOf(in).band;
+    return {single(number(dialog ? band.min : in.w.xmin) / 1000), single(number(dialog ? band.max : in.w.xmax) / 1000)};
+}
+
+Band bandOf(const Inputs& in)
+{
+    if (rgbWavelengths(in))
+        return {colour::kRgbShortest, colour::kRgbLongest};
+    return runBandOf(in);
+}
+
 double radiusOfBox(const Inputs& in)
 {
     const double v = number(in.w.radius);
@@ -172,6 +387,117 @@ double radiusOfBox(const Inputs& in)
     if (in.w.sizeUnit == settings::SizeUnit::SizeParameter)
         return radiusForSizeParameter(v, number(in.w.lambda), in.lastMediumIndex);
     return v;
+}
+
+Verdict coatedGraph(const Inputs& in)
+{
+    if (in.method != Method::CoatedSphere || kinds::computesGraph(in.method, in.type, in.subtype))
+        return std::nullopt;
+    return refusal("Coated sphere calculations are not available for graph type " + kCR + in.w.graph, {}, "Error");
+}
+
+Verdict coatedSphere(const Inputs& in)
+{
+    if (in.method != Method::CoatedSphere)
+        return std::nullopt;
+    static const layered::CoatedValues defaults;
+    const layered::CoatedValues& v = in.coated ? *in.coated : defaults;
+    // The dialog opens with the box the message speaks of marked, until the message is closed.
+    auto inDialog = [](std::string prompt, std::vector<Field> marks) {
+        Refusal r = refusal(std::move(prompt), std::move(marks));
+        r.opens = Opens::CoatedDialog;
+        r.unmarkAfter = true;
+        return r;
+    };
+    if (number(v.overallRadius) <= number(v.coreRadius))
+        return inDialog("The radius of the core must be less than the radius of the overall particle", {Field::CoreRadius});
+    // A typed index of 0 or less has no series (the functions divide by it); a negative
+    // imaginary part would be a layer that gives light.
+    const std::tuple<const layered::CoatedLayerValues*, Field, Field> layers[] = {
+        {&v.core, Field::CoreReal, Field::CoreImag}, {&v.coating, Field::CoatingReal, Field::CoatingImag}};
+    for (auto [layer, real, imag] : layers) {
+        if (layer->material != "Fixed")
+            continue;
+        if (!(number(layer->real) > 0))
+            return inDialog("The refractive indices of the core and of the coating must be greater than 0", {real});
+        if (!(number(layer->imag) >= 0))
+            return inDialog("The imaginary parts of the refractive indices of the core and of the coating must not be "
+                            "negative",
+                            {imag});
+    }
+    if (v.debye == 1 && in.coatedLayersAbsorb) {
+        Refusal r = refusal("Debye ray paths of a coated sphere are formed for real indices only: set the imaginary "
+                            "parts of core and coating to 0, or clear \"Debye?\"");
+        r.opens = Opens::CoatedDialog;
+        return r;
+    }
+    return std::nullopt;
+}
+
+Verdict beamMethods(const Inputs& in)
+{
+    const bool gaussian = in.w.illumination == kinds::Illumination::Gaussian;
+    const bool topHat = in.w.illumination == kinds::Illumination::TopHat;
+    if (gaussian && !kinds::isSphereSeries(in.method) && in.method != Method::YoungMod)
+        return refusal("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
+                       {}, "Error: Gaussian beam");
+    if (topHat && in.method != Method::YoungMod)
+        return refusal("Top hat beam calculations are available only for the Young mod calculation method", {},
+                       "Error: Top hat beam");
+    // The ray sums of a shaped beam lay their angles along the graph's x axis from its first
+    // point (and size the result arrays by it): the graphs against scattering angle and the
+    // impulse response read them there; a scan over size, wavelength or index, or a map on the
+    // whole angle grid, would read past them.
+    const bool beamAngleAxis = in.type == GraphFamily::Angle || in.type == GraphFamily::ImpulseResponse;
+    if ((gaussian || topHat) && in.method == Method::YoungMod && !beamAngleAxis) {
+        const std::string beam = topHat ? "Top hat beam" : "Gaussian beam";
+        return refusal(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
+                       {}, "Error: " + beam);
+    }
+    return std::nullopt;
+}
+
+Verdict beamSettings(const Inputs& in)
+{
+    if (in.w.illumination != kinds::Illumination::Gaussian)
+        return std::nullopt;
+    const settings::BeamValues& b = dialogsOf(in).beam;
+    if (const auto problem = beams::BeamProblem({b.x0, b.y0, b.z0, b.w0, b.tilt, b.lock == 1}))
+        return refusal(*problem);
+    return std::nullopt;
+}
+
+Verdict negativeImaginaryIndex(const Inputs& in)
+{
+    if (number(in.w.refractImag) >= 0)
+        return std::nullopt;
+    Refusal r = refusal("Imaginary value of RI must NOT be negative", {Field::RefractImag});
+    r.unmarkAfter = true;
+    return r;
+}
+
+// A Sellmeier material used beyond its stated range: a warning, then the material's dialog to
+// adjust it (modal, so that its coefficients cannot change while the calculation reads them).
+// The band is the last run's: this run's is settled by the checks after it.
+Verdict sellmeierRange(const Inputs& in)
+{
+    if (!sphereIs(in, SphereIndex::Sellmeier))
+        return std::nullopt;
+    const settings::SellmeierValues& s = dialogsOf(in).sellmeier;
+    const double lo = number(s.lambdaMin), hi = number(s.lambdaMax);
+    if (lo <= 0 || hi <= 0 || s.ignoreWarnings != 0 || in.count <= 1)
+        return std::nullopt;
+    const float shortest = rgbWavelengths(in) ? colour::kRgbShortest : in.lambdaMin;
+    const float longest = rgbWavelengths(in) ? colour::kRgbLongest : in.lambdaMax;
+    if (!(single(lo) > shortest || single(hi) < longest))
+        return std::nullopt;
+    Refusal w = refusal("Wavelength range is beyond the specified limits for mthe Sellmeier equation for " +
+                            in.sphereMaterial + kCR + kCR +
+                            "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
+                        {}, "Refractive index calculations");
+    w.severity = Severity::Warn;
+    w.opens = Opens::SellmeierDialog;
+    return w;
 }
 
 Verdict unknownMethod(const Inputs& in)
@@ -217,6 +543,18 @@ Verdict secondParameterRange(const Inputs& in)
     return std::nullopt;
 }
 
+Verdict impulseTimeWindow(const Inputs& in)
+{
+    if (in.type != GraphFamily::ImpulseResponse || !(in.timeWindowFs > 0))
+        return std::nullopt;
+    const double window = RoundDecimals(in.timeWindowFs, 2);
+    if (!(number(in.w.f9max) > window))
+        return std::nullopt;
+    Refusal w = refusal("Value must not be greater than" + signedText(window) + " fs", {Field::F9max});
+    w.severity = Severity::Warn;
+    return w;
+}
+
 Verdict secondParameterSteps(const Inputs& in)
 {
     if (kinds::isAngleMap(in.type) || !secondParameterGraph(in))
@@ -233,6 +571,28 @@ Verdict secondParameterSteps(const Inputs& in)
     if (hi <= 0)
         return refusal("Value must be positive", {Field::Xmax});
     return impulse ? std::nullopt : innerSteps(in);
+}
+
+Verdict distributionSettings(const Inputs& in)
+{
+    if (!disperse(in))
+        return std::nullopt;
+    if (in.deviationMarked)
+        return refusal("Reduce the standard deviation", {}, "Normal distribution");
+    if (number(in.w.deviation) <= 0)
+        return refusal("Modify the standard deviation");
+    switch (distributions::shapeOf(in.w.distribution)) {
+    case distributions::Shape::Normal:
+    case distributions::Shape::LogNormal:
+        if (!distributions::hasOffsets(toInt16(number(in.w.sizeCount)).value_or(0)))
+            return refusal("The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples");
+        return std::nullopt;
+    case distributions::Shape::Special:
+        if (!in.sizeFileRead)
+            return refusal("No size distribution file has been read");
+        return std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 Verdict polarPlot(const Inputs& in)
@@ -286,6 +646,30 @@ Verdict efficiencyGraphMethods(const Inputs& in)
     return refusal("Selected graph type is available only for Mie and Debye calculations", {Field::Graph}, "Error");
 }
 
+Verdict indexSources(const Inputs& in)
+{
+    const bool band = overABand(in);
+    if (band) {
+        if (auto v = bandFirst(in))
+            return v;
+    } else if (kinds::isCurveFamily(in.type)) {
+        if (auto v = oneWavelengthFirst(in))
+            return v;
+    }
+    return band ? bandSecond(in) : oneWavelengthSecond(in);
+}
+
+Verdict layersAtTheWavelength(const Inputs& in)
+{
+    if (in.method != Method::CoatedSphere || in.count >= 2 || wavelengthGraph(in) || !kinds::isCurveFamily(in.type))
+        return std::nullopt;
+    const float l = single(number(in.w.lambda));
+    for (const LayerBand& b : in.layerBands)
+        if (!(b.lower <= l && l <= b.upper))
+            return refusal(layerPrompt(b), {Field::Lambda}, layerTitle(b));
+    return std::nullopt;
+}
+
 Verdict fixedAngleRange(const Inputs& in)
 {
     if (!kinds::isXScan(in.type) || graphOf(in) == kinds::Graph::PowerWavelength)
@@ -295,6 +679,90 @@ Verdict fixedAngleRange(const Inputs& in)
         return refusal("Scattering angle < 0", {Field::Angle});
     if (theta > 180)
         return refusal("Scattering angle > 180", {Field::Angle});
+    return std::nullopt;
+}
+
+Verdict wavelengthAxis(const Inputs& in)
+{
+    if (!rangeTestedGraph(in))
+        return std::nullopt;
+    // The impulse responses compute over the band of their pulse, set in the impulse dialog.
+    const bool impulse = in.type == GraphFamily::ImpulseResponse || pulseBand(in);
+    const double x1 = impulse ? RoundDecimals(in.lambdaMin * 1000.0f, 2) : number(in.w.xmin);
+    const double x2 = impulse ? RoundDecimals(in.lambdaMax * 1000.0f, 2) : number(in.w.xmax);
+    auto row = [&](double lower, double upper, const std::string& prompt, const std::string& title) -> Verdict {
+        if (impulse && (x1 < lower || x2 > upper))
+            return pulseRefusal(prompt, title);
+        if (x1 < lower)
+            return refusal(prompt, {Field::Xmin}, title);
+        if (x2 > upper)
+            return refusal(prompt, {Field::Xmax}, title);
+        return std::nullopt;
+    };
+    if (iapws(in))
+        if (auto v = row(200, 2000,
+                         "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                         "Advanced -> Refractive index -> Sphere -> Water)",
+                         kWater))
+            return v;
+    if (segelstein(in))
+        if (auto v = row(10, 10000000000.0, segelsteinPrompt(), kWater))
+            return v;
+    if (metalSphere(in))
+        return row(188, 1934, metalPrompt(in.sphereMaterial), metalTitle(in));
+    return std::nullopt;
+}
+
+// Outside its rows a data file gives its first or last row's index and the metal and water
+// tables give none: a band that reaches past a table is refused before anything is computed,
+// whatever the light source and the other models (the rules before let some bands through
+// unjudged: one within 380 - 700 nm, one a sun spectrum has accepted, the three wavelengths of
+// "RGB", a pulse's band, the steps of a map over wavelength).
+Verdict indexTables(const Inputs& in)
+{
+    const bool band = overABand(in);
+    const bool impulse = in.type == GraphFamily::ImpulseResponse;
+    const bool wavelengthMap = in.type == GraphFamily::MapAngleWavelength;
+    if (!band && !impulse && !wavelengthMap)
+        return std::nullopt;
+    Band b{in.lambdaMin, in.lambdaMax};
+    if (wavelengthMap)
+        b = {single(number(in.w.f9min) / 1000), single(number(in.w.f9max) / 1000)};
+    else if (band)
+        b = bandOf(in);
+    struct Table {
+        bool used;
+        float lower, upper;
+        std::string prompt, title;
+    };
+    std::vector<Table> tables = {
+        {sphereIs(in, SphereIndex::File), in.sphereFileMin, in.sphereFileMax,
+         dataFilePrompt(in.sphereFileMin, in.sphereFileMax, in.sphereMaterial, b.lo, b.hi), indexTitle(in.sphereMaterial)},
+        {mediumIs(in, MediumIndex::File), in.mediumFileMin, in.mediumFileMax,
+         dataFilePrompt(in.mediumFileMin, in.mediumFileMax, in.mediumName, b.lo, b.hi), indexTitle(in.mediumName)},
+        {metalSphere(in), 0.188f, 1.934f, metalPrompt(in.sphereMaterial), metalTitle(in)},
+        {sphereIs(in, SphereIndex::Ray), 0.2f, 30000.0f,
+         "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band", kWater},
+        {segelstein(in), 0.01f, 10000000.0f,
+         "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band", kWater},
+    };
+    // The coated sphere's layers, each material with a band judged as the sphere's are.
+    for (const LayerBand& l : in.layerBands)
+        tables.push_back({true, l.lower, l.upper, layerPrompt(l), layerTitle(l)});
+    for (const Table& t : tables) {
+        if (!t.used || bandWithin(b.lo, b.hi, t.lower, t.upper))
+            continue;
+        if (in.count >= 2 && !wavelengthMap)
+            return bandRefusal(in, t.prompt, t.title, t.lower, t.upper, false);
+        if (impulse || pulseBand(in))
+            return pulseRefusal(t.prompt, t.title);
+        Refusal r = refusal(t.prompt, {}, t.title);
+        if (b.lo < t.lower)
+            r.marks.push_back(wavelengthMap ? Field::F9min : Field::Xmin);
+        if (b.hi > t.upper)
+            r.marks.push_back(wavelengthMap ? Field::F9max : Field::Xmax);
+        return r;
+    }
     return std::nullopt;
 }
 
@@ -346,6 +814,21 @@ Verdict colourCount(const Inputs& in)
     return refusal("Maximum number of colors = 2000", {Field::Wave});
 }
 
+// Samples read from a file, a black body above 0 K, the sun above the horizon (the air mass has a
+// pole just below it).
+Verdict lightWeights(const Inputs& in)
+{
+    if (in.count <= 1)
+        return std::nullopt;
+    if (in.w.spectrum == Spectrum::File && !in.spectrumFileRead)
+        return refusal("No spectrum data file has been read: choose \"Spectrum from file\" to read one");
+    if (in.w.spectrum == Spectrum::BlackBody && !(number(dialogsOf(in).blackBody.temperature) > 0))
+        return refusal("Black body temperature must be > 0 K");
+    if (in.w.spectrum == Spectrum::Elevation && !(number(dialogsOf(in).elevation.elevation) >= 0))
+        return refusal("Sun elevation must be 0 degrees or more");
+    return std::nullopt;
+}
+
 Verdict leeDistribution(const Inputs& in)
 {
     if (!(disperse(in) && in.type == GraphFamily::LeeDiagram && in.w.distribution != "Log-normal"))
@@ -365,6 +848,53 @@ Verdict debyeSeries(const Inputs& in)
         return refusal("Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large imaginary "
                        "value of the refractive index",
                        {Field::RefractImag}, "Debye series");
+    return std::nullopt;
+}
+
+// The orders the ray-order dialog selects for "Multiple": a range in steps, or the orders ticked
+// (0 .. 50). A range it refuses selects none.
+struct Orders {
+    std::set<std::int32_t> chosen;
+    std::int32_t last = 0;
+};
+Orders ordersOf(const settings::RayOrderValues& v)
+{
+    Orders o;
+    if (v.stepMode == 1) {
+        mie::StepRange r;
+        if (mie::stepRangeProblem(number(v.pmin), number(v.pstep), number(v.pmax), r) || r.step <= 0)
+            return o;
+        for (std::int32_t p = r.first; p <= r.last; p += r.step)
+            o.chosen.insert(p);
+        o.last = r.last;
+        return o;
+    }
+    o.last = settings::RayOrderValues::kOrders - 1;
+    for (std::int32_t p = 0; p <= o.last; ++p)
+        if (v.orders[static_cast<std::size_t>(p)] == 1)
+            o.chosen.insert(p);
+    return o;
+}
+
+Verdict airyOrders(const Inputs& in)
+{
+    if (in.method != Method::Airy)
+        return std::nullopt;
+    const bool multiple = in.w.rays == "Multiple";
+    const Orders orders = multiple ? ordersOf(dialogsOf(in).rayOrders) : Orders{};
+    const bool refused = multiple ? orders.chosen.contains(0) || orders.chosen.contains(1) : number(in.w.rays) < 2;
+    if (refused)
+        return refusal("Airy theory is valid only for p > 1", {Field::Rays});
+    // An order has a rainbow only for relative indices between 1 and p.
+    const double m = relativeIndex(in);
+    const std::int32_t top = multiple ? orders.last : clampedInt32(number(in.w.rays));
+    for (std::int32_t p = multiple ? 0 : top; p <= top; ++p) {
+        if ((multiple && !orders.chosen.contains(p)) || rays::hasRainbow(m, p))
+            continue;
+        return refusal("No rainbow of order p = " + plainText(p) + " for the relative refractive index " + plainText(m) +
+                           ": Airy theory needs 1 < m < p",
+                       {Field::RefractReal});
+    }
     return std::nullopt;
 }
 
@@ -397,6 +927,61 @@ Verdict surfaceWaves(const Inputs& in)
     if (!(relativeIndex(in) > 1))
         return refusal("Refractive index must be greater than 1 for this calculation method", {Field::RefractReal});
     return std::nullopt;
+}
+
+Verdict gloryCoefficients(const Inputs& in)
+{
+    if (in.method != Method::VanDeHulst)
+        return std::nullopt;
+    Refusal r = refusal("The two van de Hulst coefficients must be numbers");
+    for (auto [text, box] : {std::pair{&in.w.qmin, Field::Qmin}, std::pair{&in.w.qmax, Field::Qmax}})
+        if (!rays::gloryCoefficient(*text))
+            r.marks.push_back(box);
+    if (r.marks.empty())
+        return std::nullopt;
+    return r;
+}
+
+models::Reflection reflectionOf(settings::Reflection r)
+{
+    switch (r) {
+    case settings::Reflection::Specular: return models::Reflection::Specular;
+    case settings::Reflection::Isotropic: return models::Reflection::SemiIsotropic;
+    case settings::Reflection::Gaussian: return models::Reflection::Gaussian;
+    case settings::Reflection::Backscatter: return models::Reflection::Backscattering;
+    case settings::Reflection::None: break;
+    }
+    return models::Reflection::None;
+}
+
+Verdict heiligenscheinSettings(const settings::HeiligenscheinValues& h, std::int32_t lastAngle)
+{
+    const models::Reflection type = reflectionOf(h.reflection);
+    const double width = number(h.beamWidth);
+    const auto problem = models::diffuseSettingsProblem(type, number(h.intervals), width, lastAngle);
+    if (!problem)
+        return std::nullopt;
+    const bool widthRefused = models::diffuseSettingsProblem(type, 2000, width, 0).has_value();
+    // Neither box has a caption of its own, and the dialog is closed when the run is refused:
+    // the message says which box it is and where to find it.
+    auto now = [](const std::string& text) {
+        const auto first = text.find_first_not_of(" \t\r\n\v\f");
+        const std::string trimmed =
+            first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
+        return ", now " + (trimmed.empty() ? std::string("empty") : trimmed) + ",";
+    };
+    const std::string box = widthRefused ? "The beam width is the box beside \"Gaussian beam\"" + now(h.beamWidth)
+                                         : "N is the box beside \"Semi-isotropic\"" + now(h.intervals);
+    return refusal(*problem + kCR + box + " in the Heiligenschein dialog, which opens when the method Heiligenschein is chosen.",
+                   {widthRefused ? Field::HeiligenscheinWidth : Field::HeiligenscheinN});
+}
+
+Verdict heiligenschein(const Inputs& in)
+{
+    if (in.method != Method::Heiligenschein)
+        return std::nullopt;
+    const double lastAngle = step(in) > 0 ? in.xMax / step(in) + 200 : 0;
+    return heiligenscheinSettings(dialogsOf(in).heiligenschein, static_cast<std::int32_t>(std::min(lastAngle, 2.0e9)));
 }
 
 Verdict sizeGraphs(const Inputs& in)

@@ -1,14 +1,17 @@
 #pragma once
 // The rules New plot applies to the main window's inputs before a run, as pure functions of the
-// window's settings value and of the kinds chosen: each gives the refusal (its message, its title,
-// the boxes to mark red) or nothing. The window (check_input.cpp) shows what a rule gives, marks
-// the boxes, and does the few corrections that go with a refusal (unticking a menu item, choosing
-// a point source); the rules themselves read no control and change nothing.
+// window's and the dialogs' settings values and of the kinds chosen: each gives the refusal (its
+// message, its title, the boxes to mark red, the dialog it opens) or nothing. The window
+// (check_input.cpp) shows what a rule gives, marks the boxes, opens the dialog, and does the few
+// corrections that go with a refusal (unticking a menu item, the plane wave, a point source); the
+// rules themselves read no control and change nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "scattering/layered/ui/coated_values.h"
+#include "scattering/models/heiligenschein.h"
 #include "settings/kinds.h"
 #include "settings/settings.h"
 
@@ -18,7 +21,17 @@ namespace input_rules {
 enum class Field : std::int16_t {
     Xmin, Xmax, Step, F9min, F9max, F9step, F9fixed, Angle, Lambda, Radius, Rmax, Rstep, Qmin, Qmax, Rays,
     RefractReal, RefractImag, Ymin, Ymax, Wave, Graph, Type, Deviation, Distribution,
+    // Boxes of dialogs: the band's ends, the pulse's wavelength, the Heiligenschein's N and beam
+    // width.
+    BandMin, BandMax, PulseWavelength, HeiligenscheinN, HeiligenscheinWidth,
+    // The coated sphere's dialog: the core's radius, the typed indices of core and coating.
+    CoreRadius, CoreReal, CoreImag, CoatingReal, CoatingImag,
 };
+
+// The dialog a verdict opens: the band dialog after its message (to edit the band), the impulse
+// dialog before it (it shows the pulse's band), the Sellmeier dialog after it, modal, the coated
+// sphere's before it (it holds the boxes the message speaks of).
+enum class Opens : std::int16_t { Nothing, BandDialog, PulseDialog, SellmeierDialog, CoatedDialog };
 
 // How a verdict bears on the run: it ends it; it fails the run but the checks go on (the run is
 // refused when they are over); it only warns.
@@ -31,9 +44,19 @@ struct Refusal {
     // The marked boxes turn white again once the message is closed.
     bool unmarkAfter = false;
     Severity severity = Severity::Refuse;
+    Opens opens = Opens::Nothing;
+    // The boxes are marked once the message is closed (while it shows, they are as they were).
+    bool marksAfterMessage = false;
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 using Verdict = std::optional<Refusal>;
+
+// A layer material of the coated sphere known over a band only (micrometres): the layer's name
+// ("core", "coating") and its material's.
+struct LayerBand {
+    float lower = 0, upper = 0;
+    std::string layer, material;
+};
 
 // What the rules read: the main window's inputs, the graph and method they name, and the few
 // figures the checks before them have settled.
@@ -48,6 +71,27 @@ struct Inputs {
     bool loadingFile = false;         // a result file is being drawn again
     bool waveListShown = true;        // the "Number of wavelengths" list is on the window
     double lastMediumIndex = 1;       // the medium's index of the last run (size parameter unit)
+    // The dialogs' values (their defaults when none are given).
+    const settings::Settings* dialogs = nullptr;
+    // What the window holds beside the settings: the band of the last run, or of the pulse of an
+    // impulse response (micrometres); the bands of the index data files read for sphere and
+    // medium; their names; whether a spectrum file with samples has been read; the coated
+    // sphere's layer materials known over a band only; the impulse's time window (fs, 0 none) is
+    // below.
+    float lambdaMin = 0.38f, lambdaMax = 0.7f;
+    float sphereFileMin = 0, sphereFileMax = 0, mediumFileMin = 0, mediumFileMax = 0;
+    std::string sphereMaterial = "Water", mediumName = "a vacuum";
+    bool spectrumFileRead = false;
+    std::vector<LayerBand> layerBands = {};
+    // The coated sphere's dialog value (its defaults when none is given), and whether a layer's
+    // material absorbs (the dialog knows its Sellmeier materials).
+    const layered::CoatedValues* coated = nullptr;
+    bool coatedLayersAbsorb = false;
+    // The deviation box is marked red (a deviation its handler found too large for the normal
+    // distribution); a size-distribution file with classes has been read.
+    bool deviationMarked = false;
+    bool sizeFileRead = false;
+    float timeWindowFs = 0;
 };
 
 // The number a box's text means ("." the decimal sign, "Automatic" and "" 0).
@@ -60,21 +104,56 @@ double radiusOfBox(const Inputs& in);
 std::string metalPrompt(const std::string& name);
 std::string segelsteinPrompt();
 
+// The band a run over many wavelengths computes (micrometres): the band dialog's (the x range of
+// a graph against wavelength), the pulse's, or the span of the three wavelengths of "RGB".
+struct Band {
+    float lo = 0, hi = 0;
+};
+Band bandOf(const Inputs& in);
+// The band the window keeps as the run's: the boxes' ends, or the pulse's band as it stands.
+Band runBandOf(const Inputs& in);
+
 // ---- The rules, in the order New plot applies them.
+// The coated sphere: the graphs it computes, then its dialog's radii, typed indices and Debye
+// paths.
+Verdict coatedGraph(const Inputs& in);
+Verdict coatedSphere(const Inputs& in);
+// Shaped beams: only the methods that compute them (refused, the window turns to the plane
+// wave) ...
+Verdict beamMethods(const Inputs& in);
+// ... and a Gaussian beam its dialog can describe.
+Verdict beamSettings(const Inputs& in);
+Verdict negativeImaginaryIndex(const Inputs& in);
+// A Sellmeier material beyond its stated range (a warning; its dialog opens).
+Verdict sellmeierRange(const Inputs& in);
 Verdict unknownMethod(const Inputs& in);
 Verdict powerLogSteps(const Inputs& in);
 Verdict powerAngleWindow(const Inputs& in);
 // Maps and the impulse response: the second parameter's range and the fixed value (and the
 // whole of an angle map's boxes) ...
 Verdict secondParameterRange(const Inputs& in);
-// ... then, after the impulse response's window has been corrected, the steps and the x range.
+// The impulse response's last time within the pulse's time window (a warning: the window sets
+// the box just inside it) ...
+Verdict impulseTimeWindow(const Inputs& in);
+// ... then the steps and the x range.
 Verdict secondParameterSteps(const Inputs& in);
+// A size distribution: its deviation, the sample counts of the normal shapes, the file of
+// "Special" (the sampled shapes are judged by sampling them, which the window does).
+Verdict distributionSettings(const Inputs& in);
 Verdict polarPlot(const Inputs& in);
 Verdict cubicInterpolation(const Inputs& in);
 Verdict angleGraphVariants(const Inputs& in);
 Verdict efficiencyGraphMethods(const Inputs& in);
+// The models of the indices and the sun's spectra against the run's wavelength or band.
+Verdict indexSources(const Inputs& in);
+// The coated sphere's layer materials at the run's one wavelength.
+Verdict layersAtTheWavelength(const Inputs& in);
 // The fixed scattering angle of the graphs against a variable (its text a number already).
 Verdict fixedAngleRange(const Inputs& in);
+// The water and metal models over the x axis of graphs against wavelength and over the pulse.
+Verdict wavelengthAxis(const Inputs& in);
+// Every table of indices the run reads against every wavelength a run over many computes.
+Verdict indexTables(const Inputs& in);
 Verdict stepPositive(const Inputs& in);
 // The radius range of a Lee diagram (its boxes numbers already).
 bool leeDiagramRun(const Inputs& in);
@@ -82,10 +161,21 @@ Verdict leeRadiusSteps(const Inputs& in);
 Verdict leeRadiusRange(const Inputs& in);
 // The "Number of wavelengths" list: a choice it offers, 1 .. 2000.
 Verdict colourCount(const Inputs& in);
+// The light source of several wavelengths gives finite weights.
+Verdict lightWeights(const Inputs& in);
 Verdict leeDistribution(const Inputs& in);
 Verdict debyeSeries(const Inputs& in);
+// Airy theory: orders above 1, each with a rainbow at the relative index.
+Verdict airyOrders(const Inputs& in);
 Verdict diffraction(const Inputs& in);
 Verdict surfaceWaves(const Inputs& in);
+// van de Hulst: the two coefficients, each one number.
+Verdict gloryCoefficients(const Inputs& in);
+// The Heiligenschein's diffuse settings, and tables that fit in memory over the angles asked for
+// (the run's last angle index), as the method and New plot judge them.
+models::Reflection reflectionOf(settings::Reflection r);
+Verdict heiligenscheinSettings(const settings::HeiligenscheinValues& h, std::int32_t lastAngle);
+Verdict heiligenschein(const Inputs& in);
 Verdict sizeGraphs(const Inputs& in);
 Verdict wavelengthGraphs(const Inputs& in);
 Verdict pointSource(const Inputs& in);

@@ -30,6 +30,7 @@
 #include "mainwindow/startup.h"
 #include "platform/core/text_file.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/fixture_lines.h"
@@ -519,6 +520,24 @@ TEST_F(ResultFileWindow, RefusalMessages)
     script().expectMessage("File error", tk::Ok);
     mnuRead(*f).userClick();
     EXPECT_EQ(f->LoadingFile, 0);
+}
+
+// A layered sphere's file reads no source of the sphere's index but the user's table it holds:
+// the table's item is ticked alone, as the medium's is, whatever the sphere was before.
+TEST_F(ResultFileWindow, AUserTableOfALayeredSphereIsTheOneSphereSource)
+{
+    std::string bytes = fixtures::golden("coated-sphere.mie");
+    const std::string defined = "Defined1\r\n";
+    ASSERT_NE(bytes.find(defined), std::string::npos);
+    bytes.replace(bytes.find(defined), defined.size(),
+                  "User1\r\nMy glass\r\n .4 1.5\r\n .5 1.49\r\n .6 1.48\r\n .7 1.47\r\n");
+    const QString file = write("user-coated.mie", bytes);
+    ClearMenuRI(*f);
+    mnuRI_KayeLaby(*f).setChecked(true);
+    read(file);
+    EXPECT_TRUE(mnuRI_User1(*f).checked());
+    EXPECT_FALSE(mnuRI_KayeLaby(*f).checked());
+    EXPECT_EQ(f->values().sphereIndex, settings::SphereIndex::User);
 }
 
 // A material from a data file named as a code word is not taken for that source.

@@ -15,6 +15,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_lists.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refractive_menus.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "platform/core/numbers.h"
@@ -97,6 +98,21 @@ std::vector<tk::Control*> watched(Form1& f)
             &txtF9_step(f), &txtF9_fixed(f), &cboQmin(f), &cboQmax(f)};
 }
 
+// A source of the sphere's or the medium's index as its menu leaves it: the item ticked, the
+// others of its group not (the first step of each item's handler, without its dialog). A case
+// types its wavelength before: a wavelength beyond the source's table, typed after, would have
+// its index looked up there at once.
+void chooseSphere(Form1& f, tk::MenuItem& item)
+{
+    ClearMenuRI(f);
+    item.setChecked(true);
+}
+void chooseMedium(Form1& f, tk::MenuItem& item)
+{
+    ClearMenuRI2(f);
+    item.setChecked(true);
+}
+
 // An angle graph of a drop by Mie theory that every check accepts.
 void ready(Form1& f)
 {
@@ -119,7 +135,7 @@ void ready(Form1& f)
         box->setText(text);
     // A sphere of fixed index in vacuum, lit by a flat spectrum.
     mnuRI_IAPWS(f).setChecked(false);
-    mnuRI_Fixed1(f).setChecked(true);
+    chooseSphere(f, mnuRI_Fixed1(f));
     mnuSpectrumLee(f).setChecked(false);
     mnuSpectrumFlat(f).setChecked(true);
     f.RefractMedium = 1;
@@ -733,7 +749,7 @@ TEST_F(CheckInputTest, SellmeierMaterialBeyondItsRangeWarnsInAModalDialog)
             SCOPED_TRACE(std::string(count) + (ignore ? " ignored" : ""));
             Form1 f;
             ready(f);
-            mnuRI_Formula(f).setChecked(true);
+            chooseSphere(f, mnuRI_Formula(f));
             f.SphereMaterial = "Schott BK7";
             auto& d = f.dialog<dlogRI_Formula>();
             d.txtLambdaMin.setText("0.4");
@@ -809,28 +825,28 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
     const QString segelstein =
         "Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMicro + "m - 1E7 " + kMicro + "m) band";
     auto gold = [](Form1& f) {
-        mnuRI_Au(f).setChecked(true);
+        chooseSphere(f, mnuRI_Au(f));
         f.SphereMaterial = "Gold";
     };
     std::vector<Case> cases = {
         // One wavelength against the sphere's model.
         {"Kaye & Laby at 0.7 um",
-         [](Form1& f) { mnuRI_KayeLaby(f).setChecked(true), txtLambda(f).setText("0.7"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_KayeLaby(f)), txtLambda(f).setText("0.7"); },
          {},
          0},
         {"Kaye & Laby at 0.71 um",
-         [](Form1& f) { mnuRI_KayeLaby(f).setChecked(true), txtLambda(f).setText("0.71"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_KayeLaby(f)), txtLambda(f).setText("0.71"); },
          {{kWater, kayeLaby}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"Ray at 0.19 um",
-         [](Form1& f) { mnuRI_Ray(f).setChecked(true), txtLambda(f).setText("0.19"); },
+         [](Form1& f) { txtLambda(f).setText("0.19"), chooseSphere(f, mnuRI_Ray(f)); },
          {{kWater,
            "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMicro + "m band"}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"IAPWS medium at 2.1 um",
-         [](Form1& f) { mnuRI_IAPWS2(f).setChecked(true), txtLambda(f).setText("2.1"); },
+         [](Form1& f) { chooseMedium(f, mnuRI_IAPWS2(f)), txtLambda(f).setText("2.1"); },
          {{kWater, "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMicro + "m band"}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
@@ -847,19 +863,19 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"sphere file from 0.3 um at 0.3 um",
          [](Form1& f) {
-             mnuRI_File1(f).setChecked(true);
+             txtLambda(f).setText("0.3");
+             chooseSphere(f, mnuRI_File1(f));
              f.RIFileLambdaMin1 = 0.3f, f.RIFileLambdaMax1 = 0.8f;
              f.SphereMaterial = "Glass";
-             txtLambda(f).setText("0.3");
          },
          {},
          0},
         {"sphere file from 0.3 um at 0.29 um",
          [](Form1& f) {
-             mnuRI_File1(f).setChecked(true);
+             txtLambda(f).setText("0.29");
+             chooseSphere(f, mnuRI_File1(f));
              f.RIFileLambdaMin1 = 0.3f, f.RIFileLambdaMax1 = 0.8f;
              f.SphereMaterial = "Glass";
-             txtLambda(f).setText("0.29");
          },
          {{"Refractive index of Glass", "Values for refractive index of Glass are valid only for the band 300 - 800 nm "
                                         "(0.3 - 0.8 " + kMicro + "m); the calculation needs 290 nm (0.29 " + kMicro + "m)."}},
@@ -867,7 +883,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"map with Kaye & Laby at 0.9 um",
          [](Form1& f) {
              angleMap(f, 22, 1);
-             mnuRI_KayeLaby(f).setChecked(true);
+             chooseSphere(f, mnuRI_KayeLaby(f));
              txtLambda(f).setText("0.9");
          },
          {},
@@ -875,15 +891,15 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"map with Segelstein at 0.005 um",
          [](Form1& f) {
              angleMap(f, 22, 1);
-             mnuRI_Segelstein(f).setChecked(true);
              txtLambda(f).setText("0.005");
+             chooseSphere(f, mnuRI_Segelstein(f));
          },
          {{kWater, segelstein}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtLambda(f)}; })},
         {"medium file at 0.9 um",
          [](Form1& f) {
-             mnuRI_File2(f).setChecked(true);
+             chooseMedium(f, mnuRI_File2(f));
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
              f.MediumName = "Oil";
              txtLambda(f).setText("0.9");
@@ -919,14 +935,14 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          0},
         {"RGB with Kaye & Laby and a band of 300-800 nm",
          [](Form1& f) {
-             mnuRI_KayeLaby(f).setChecked(true), bandOf(f, "300", "800");
+             chooseSphere(f, mnuRI_KayeLaby(f)), bandOf(f, "300", "800");
              cboWave(f).setText("RGB");
          },
          {},
          0},
         {"RGB with a medium file of 0.3-0.6 um",
          [](Form1& f) {
-             mnuRI_File2(f).setChecked(true);
+             chooseMedium(f, mnuRI_File2(f));
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.6f;
              f.MediumName = "Oil";
              bandOf(f, "400", "500");
@@ -938,7 +954,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1},
         {"band 350-1000 nm with the sun after Wernand and Kaye & Laby",
          [](Form1& f) {
-             mnuSpectrumWernand(f).setChecked(true), mnuRI_KayeLaby(f).setChecked(true);
+             mnuSpectrumWernand(f).setChecked(true), chooseSphere(f, mnuRI_KayeLaby(f));
              bandOf(f, "350", "1000");
          },
          {},
@@ -950,9 +966,9 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          band(true, false),
          {},
          true},
-        {"band 300-800 nm with Ray", [](Form1& f) { mnuRI_Ray(f).setChecked(true), bandOf(f, "300", "800"); }, {}, 0},
+        {"band 300-800 nm with Ray", [](Form1& f) { chooseSphere(f, mnuRI_Ray(f)), bandOf(f, "300", "800"); }, {}, 0},
         {"band 150-800 nm with Ray",
-         [](Form1& f) { mnuRI_Ray(f).setChecked(true), bandOf(f, "150", "800"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_Ray(f)), bandOf(f, "150", "800"); },
          {{kWater,
            "Ray's values for refractive index of water are valid only for the 0.2 " + kMicro + "m - 0.03m band"}},
          1,
@@ -960,7 +976,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {},
          true},
         {"band 150-2500 nm with IAPWS",
-         [](Form1& f) { mnuRI_IAPWS(f).setChecked(true), bandOf(f, "150", "2500"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_IAPWS(f)), bandOf(f, "150", "2500"); },
          {{kWater, "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band"}},
          1,
          band(true, true),
@@ -968,7 +984,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          true},
         {"band 300-800 nm with IAPWS and Kaye & Laby",
          [](Form1& f) {
-             mnuRI_IAPWS2(f).setChecked(true), mnuRI_KayeLaby(f).setChecked(true);
+             chooseMedium(f, mnuRI_IAPWS2(f)), chooseSphere(f, mnuRI_KayeLaby(f));
              bandOf(f, "300", "800");
          },
          {{kWater, "Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band"}},
@@ -977,7 +993,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {},
          true},
         {"band 5-800 nm with Segelstein",
-         [](Form1& f) { mnuRI_Segelstein(f).setChecked(true), bandOf(f, "5", "800"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_Segelstein(f)), bandOf(f, "5", "800"); },
          {{kWater, "Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band"}},
          1,
          band(true, false),
@@ -985,7 +1001,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          true},
         {"band 300-900 nm with a medium file",
          [](Form1& f) {
-             mnuRI_File2(f).setChecked(true);
+             chooseMedium(f, mnuRI_File2(f));
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
              f.MediumName = "Oil";
              bandOf(f, "300", "900");
@@ -996,12 +1012,12 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          1, band(false, true), {}, true},
         // The wavelength axis of graphs against wavelength.
         {"graph against wavelength with IAPWS from 150 nm",
-         [](Form1& f) { mnuRI_IAPWS(f).setChecked(true), wavelengthGraphOf(f, "150", "700"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_IAPWS(f)), wavelengthGraphOf(f, "150", "700"); },
          {{kWater, iapwsAxis}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"graph against wavelength with IAPWS from 200 nm",
-         [](Form1& f) { mnuRI_IAPWS(f).setChecked(true), wavelengthGraphOf(f, "200", "700"); },
+         [](Form1& f) { chooseSphere(f, mnuRI_IAPWS(f)), wavelengthGraphOf(f, "200", "700"); },
          {},
          0,
          {},
@@ -1012,7 +1028,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"impulse response with IAPWS from 150 nm",
          [](Form1& f) {
              f.GraphType = GraphFamily::ImpulseResponse;
-             mnuRI_IAPWS(f).setChecked(true);
+             chooseSphere(f, mnuRI_IAPWS(f));
              f.LambdaMin = 0.15f;
          },
          {{kWater, iapwsAxis}},
@@ -1028,7 +1044,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          0},
         {"graph against wavelength with a medium file, one wavelength",
          [](Form1& f) {
-             mnuRI_File2(f).setChecked(true);
+             chooseMedium(f, mnuRI_File2(f));
              f.RIFileLambdaMin2 = 0.3f, f.RIFileLambdaMax2 = 0.8f;
              f.MediumName = "Oil";
              wavelengthGraphOf(f, "400", "900");
@@ -1126,7 +1142,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
 void sphereFile(Form1& f, float lo, float hi)
 {
     mnuRI_Fixed1(f).setChecked(false);
-    mnuRI_File1(f).setChecked(true);
+    chooseSphere(f, mnuRI_File1(f));
     f.RIFileLambdaMin1 = lo, f.RIFileLambdaMax1 = hi;
     f.SphereMaterial = "Glass";
 }
@@ -1177,7 +1193,7 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
         {"band 150-800 nm of gold",
          [](Form1& f) {
              mnuRI_Fixed1(f).setChecked(false);
-             mnuRI_Au(f).setChecked(true);
+             chooseSphere(f, mnuRI_Au(f));
              f.SphereMaterial = "Gold";
              bandOf(f, "150", "800");
          },

@@ -448,3 +448,698 @@ TEST(InputRules, AmplitudeLimitsOfAngleGraphs)
                              "Maximum amplitude <= 0 not valid for logarithmic scale", {Field::Ymax}},
                             {"good", limits("1", "2", 1, 2, Scale::Log), ""}});
 }
+
+namespace {
+
+// One case of a rule that reads the dialogs' values or the window's state beside the settings:
+// the whole settings value as a test sets it, and the whole verdict the rule must give (an
+// empty prompt: nothing).
+struct Expect {
+    std::string prompt;
+    std::vector<Field> marks = {};
+    std::string title = "Input error";
+    Opens opens = Opens::Nothing;
+    bool marksAfterMessage = false;
+    Severity severity = Severity::Refuse;
+    bool unmarkAfter = false;
+};
+struct FullCase {
+    std::string name;
+    std::function<void(settings::Settings&, Inputs&)> set;
+    Expect expect;
+};
+
+void checkAll(Verdict (*rule)(const Inputs&), const std::vector<FullCase>& cases)
+{
+    for (const FullCase& c : cases) {
+        settings::Settings s;
+        Inputs in{s.window};
+        in.dialogs = &s;
+        in.xMin = 0;
+        in.xMax = 180;
+        c.set(s, in);
+        const Verdict v = rule(in);
+        const Expect& e = c.expect;
+        if (e.prompt.empty()) {
+            EXPECT_FALSE(v.has_value()) << c.name << ": " << (v ? v->prompt : "");
+            continue;
+        }
+        ASSERT_TRUE(v.has_value()) << c.name;
+        const Refusal expected{e.prompt, e.title, e.marks, e.unmarkAfter, e.severity, e.opens, e.marksAfterMessage};
+        EXPECT_EQ(*v, expected) << c.name << ": " << v->prompt;
+    }
+}
+
+const std::string kMu = "\xC2\xB5";
+const std::string kWaterTitle = "Refractive index of water";
+
+// Many wavelengths over the band lo..hi nm of the band dialog, the sun's spectrum out of the way.
+void bandOver(settings::Settings& s, Inputs& in, const char* lo, const char* hi)
+{
+    s.window.spectrum = settings::Spectrum::Flat;
+    s.window.wavelengths = "10";
+    in.count = 10;
+    s.band.min = lo;
+    s.band.max = hi;
+}
+
+// A sphere read from a data file of the material "Glass" over lo..hi um.
+void sphereFile(settings::Settings& s, Inputs& in, float lo, float hi)
+{
+    s.window.sphereIndex = settings::SphereIndex::File;
+    in.sphereFileMin = lo, in.sphereFileMax = hi;
+    in.sphereMaterial = "Glass";
+}
+
+std::string glassPrompt(const std::string& table, const std::string& tableUm, const std::string& need,
+                        const std::string& needUm)
+{
+    return "Values for refractive index of Glass are valid only for the band " + table + " nm (" + tableUm + " " + kMu +
+           "m); the calculation needs " + need + " nm (" + needUm + " " + kMu + "m).";
+}
+
+} // namespace
+
+TEST(InputRules, ShapedBeams)
+{
+    using kinds::Illumination;
+    auto beam = [](Illumination i, Method m, GraphFamily t = GraphFamily::Angle) {
+        return [=](settings::Settings& s, Inputs& in) {
+            s.window.illumination = i;
+            in.method = m;
+            in.type = t;
+        };
+    };
+    const std::string gaussianYoung =
+        "Gaussian beam calculations by the Young mod method are available only for graphs against scattering angle";
+    checkAll(beamMethods,
+             {
+                 {"plane wave with Descartes", beam(Illumination::PlaneWave, Method::Descartes), {}},
+                 {"Gaussian beam with Mie", beam(Illumination::Gaussian, Method::Mie), {}},
+                 {"Gaussian beam with Debye against radius", beam(Illumination::Gaussian, Method::Debye, GraphFamily::Radius), {}},
+                 {"Gaussian beam with Descartes",
+                  beam(Illumination::Gaussian, Method::Descartes),
+                  {"Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods", {},
+                   "Error: Gaussian beam"}},
+                 {"Gaussian beam with Young mod", beam(Illumination::Gaussian, Method::YoungMod), {}},
+                 {"Gaussian beam with Young mod, impulse response",
+                  beam(Illumination::Gaussian, Method::YoungMod, GraphFamily::ImpulseResponse), {}},
+                 {"Gaussian beam with Young mod against radius",
+                  beam(Illumination::Gaussian, Method::YoungMod, GraphFamily::Radius),
+                  {gaussianYoung, {}, "Error: Gaussian beam"}},
+                 {"top hat with Debye",
+                  beam(Illumination::TopHat, Method::Debye),
+                  {"Top hat beam calculations are available only for the Young mod calculation method", {},
+                   "Error: Top hat beam"}},
+                 {"top hat with Young mod", beam(Illumination::TopHat, Method::YoungMod), {}},
+                 {"top hat with Young mod on an angle map",
+                  beam(Illumination::TopHat, Method::YoungMod, GraphFamily::MapAngleRadius),
+                  {"Top hat beam calculations by the Young mod method are available only for graphs against "
+                   "scattering angle",
+                   {},
+                   "Error: Top hat beam"}},
+             });
+    const std::string halfWidth = "The beam half-width w0 must be greater than 0";
+    checkAll(beamSettings,
+             {
+                 {"the dialog's start", beam(Illumination::Gaussian, Method::Mie), {}},
+                 {"half-width 0",
+                  [&](auto& s, auto& in) { beam(Illumination::Gaussian, Method::Mie)(s, in), s.beam.w0 = "0"; },
+                  {halfWidth}},
+                 {"half-width 1E-300",
+                  [&](auto& s, auto& in) { beam(Illumination::Gaussian, Method::Mie)(s, in), s.beam.w0 = "1E-300"; },
+                  {}},
+                 {"centre no number",
+                  [&](auto& s, auto& in) { beam(Illumination::Gaussian, Method::Mie)(s, in), s.beam.z0 = "1E999"; },
+                  {"The beam centre and tilt must be numbers within the range of the program"}},
+                 // The plane wave reads no beam.
+                 {"plane wave, half-width 0", [](auto& s, auto&) { s.beam.w0 = "0"; }, {}},
+             });
+}
+
+TEST(InputRules, NegativeImaginaryIndexAndSellmeierRange)
+{
+    Expect negative{"Imaginary value of RI must NOT be negative", {Field::RefractImag}};
+    negative.unmarkAfter = true;
+    checkAll(negativeImaginaryIndex, {
+                                         {"0", [](auto& s, auto&) { s.window.refractImag = "0"; }, {}},
+                                         {"-1E-30", [](auto& s, auto&) { s.window.refractImag = "-1E-30"; }, negative},
+                                         {"no number", [](auto& s, auto&) { s.window.refractImag = "x"; }, {}},
+                                     });
+    // The warning judges the last run's band (0.38 .. 0.7 um) against the material's range.
+    auto sellmeier = [](const char* lo, const char* hi, std::int16_t count = 10) {
+        return [=](settings::Settings& s, Inputs& in) {
+            s.window.sphereIndex = settings::SphereIndex::Sellmeier;
+            in.sphereMaterial = "Schott BK7";
+            s.sellmeier.lambdaMin = lo;
+            s.sellmeier.lambdaMax = hi;
+            in.count = count;
+        };
+    };
+    Expect warned{"Wavelength range is beyond the specified limits for mthe Sellmeier equation for Schott BK7\r\r"
+                  "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
+                  {},
+                  "Refractive index calculations",
+                  Opens::SellmeierDialog,
+                  false,
+                  Severity::Warn};
+    checkAll(sellmeierRange,
+             {
+                 {"0.38 .. 0.7", sellmeier("0.38", "0.7"), {}},
+                 {"0.381 .. 0.7", sellmeier("0.381", "0.7"), warned},
+                 {"0.38 .. 0.699", sellmeier("0.38", "0.699"), warned},
+                 {"0.4 .. 0.6, one wavelength", sellmeier("0.4", "0.6", 1), {}},
+                 {"no range stated", sellmeier("0", "0.6"), {}},
+                 {"ignored", [&](auto& s, auto& in) { sellmeier("0.4", "0.6")(s, in), s.sellmeier.ignoreWarnings = 1; }, {}},
+                 // "RGB" spans 0.44 .. 0.65 um, whatever the last band was.
+                 {"RGB within", [&](auto& s, auto& in) { sellmeier("0.44", "0.65")(s, in), s.window.wavelengths = "RGB"; }, {}},
+                 {"RGB beyond", [&](auto& s, auto& in) { sellmeier("0.45", "0.65")(s, in), s.window.wavelengths = "RGB"; },
+                  warned},
+                 // A coated sphere takes its layers' indices from its own dialog.
+                 {"coated sphere", [&](auto& s, auto& in) { sellmeier("0.4", "0.6")(s, in), in.method = Method::CoatedSphere; },
+                  {}},
+             });
+}
+
+TEST(InputRules, LightSourcesGiveFiniteWeights)
+{
+    using settings::Spectrum;
+    auto source = [](Spectrum sp, std::int16_t count = 10) {
+        return [=](settings::Settings& s, Inputs& in) {
+            s.window.spectrum = sp;
+            in.count = count;
+        };
+    };
+    checkAll(lightWeights,
+             {
+                 {"file not read", source(Spectrum::File),
+                  {"No spectrum data file has been read: choose \"Spectrum from file\" to read one"}},
+                 {"file not read, one wavelength", source(Spectrum::File, 1), {}},
+                 {"file read", [&](auto& s, auto& in) { source(Spectrum::File)(s, in), in.spectrumFileRead = true; }, {}},
+                 {"black body at 0 K", [&](auto& s, auto& in) { source(Spectrum::BlackBody)(s, in), s.blackBody.temperature = "0"; },
+                  {"Black body temperature must be > 0 K"}},
+                 {"black body at 0.001 K",
+                  [&](auto& s, auto& in) { source(Spectrum::BlackBody)(s, in), s.blackBody.temperature = "0.001"; }, {}},
+                 {"sun at -0.1 degrees", [&](auto& s, auto& in) { source(Spectrum::Elevation)(s, in), s.elevation.elevation = "-0.1"; },
+                  {"Sun elevation must be 0 degrees or more"}},
+                 {"sun on the horizon", [&](auto& s, auto& in) { source(Spectrum::Elevation)(s, in), s.elevation.elevation = "0"; },
+                  {}},
+                 // Each source reads its own dialog only.
+                 {"flat spectrum, black body at 0 K",
+                  [&](auto& s, auto& in) { source(Spectrum::Flat)(s, in), s.blackBody.temperature = "0"; }, {}},
+             });
+}
+
+TEST(InputRules, AiryOrdersVanDeHulstAndHeiligenschein)
+{
+    auto airy = [](const char* rays, const char* real = "1.3333", const char* medium = "1") {
+        return [=](settings::Settings& s, Inputs& in) {
+            in.method = Method::Airy;
+            s.window.rays = rays;
+            s.window.refractReal = real;
+            s.window.refractMedium = medium;
+        };
+    };
+    auto orders = [&](std::initializer_list<int> ps, const char* real = "1.3333") {
+        return [=](settings::Settings& s, Inputs& in) {
+            airy("Multiple", real)(s, in);
+            for (int p : ps)
+                s.rayOrders.orders[static_cast<std::size_t>(p)] = 1;
+        };
+    };
+    const Expect pAboveOne{"Airy theory is valid only for p > 1", {Field::Rays}};
+    checkAll(airyOrders,
+             {
+                 {"p 2", airy("2"), {}},
+                 {"p 1", airy("1"), pAboveOne},
+                 {"p 1.99", airy("1.99"), pAboveOne},
+                 // A rainbow of order p needs 1 < m < p.
+                 {"p 2 at m 1.99", airy("2", "1.99"), {}},
+                 {"p 2 at m 2", airy("2", "2"),
+                  {"No rainbow of order p = 2 for the relative refractive index 2: Airy theory needs 1 < m < p",
+                   {Field::RefractReal}}},
+                 {"p 2 at m 1", airy("2", "1"),
+                  {"No rainbow of order p = 2 for the relative refractive index 1: Airy theory needs 1 < m < p",
+                   {Field::RefractReal}}},
+                 // The relative index: the sphere's over the medium's (a medium of 0 counts as 1).
+                 {"p 2, 2.6 in 1.33", airy("2", "2.6", "1.33"), {}},
+                 {"p 2, 2.6 in a medium of 0", airy("2", "2.6", "0"),
+                  {"No rainbow of order p = 2 for the relative refractive index 2.6: Airy theory needs 1 < m < p",
+                   {Field::RefractReal}}},
+                 {"orders 2 .. 6", orders({2, 3, 4, 5, 6}), {}},
+                 {"orders 1 .. 6", orders({1, 2, 3, 4, 5, 6}), pAboveOne},
+                 // The first order without a rainbow is named.
+                 {"orders 2 and 3 at m 2.5", orders({2, 3}, "2.5"),
+                  {"No rainbow of order p = 2 for the relative refractive index 2.5: Airy theory needs 1 < m < p",
+                   {Field::RefractReal}}},
+                 {"orders 3 and 4 at m 2.5", orders({3, 4}, "2.5"), {}},
+                 // The orders of a range in steps: 2, 6, 10, ... at the dialog's start.
+                 {"orders 2 by 4", [&](auto& s, auto& in) { airy("Multiple")(s, in), s.rayOrders.stepMode = 1; }, {}},
+                 {"orders 1 by 1 to 3",
+                  [&](auto& s, auto& in) {
+                      airy("Multiple")(s, in), s.rayOrders.stepMode = 1;
+                      s.rayOrders.pmin = "1", s.rayOrders.pstep = "1", s.rayOrders.pmax = "3";
+                  },
+                  pAboveOne},
+                 // Refused orders come before the relative index.
+                 {"p 1 at m 3", airy("1", "3"), pAboveOne},
+                 {"another method", [&](auto& s, auto& in) { airy("1")(s, in), in.method = Method::Descartes; }, {}},
+             });
+    auto glory = [](const char* a, const char* b) {
+        return [=](settings::Settings& s, Inputs& in) {
+            in.method = Method::VanDeHulst;
+            s.window.qmin = a;
+            s.window.qmax = b;
+        };
+    };
+    const std::string notNumbers = "The two van de Hulst coefficients must be numbers";
+    checkAll(gloryCoefficients, {
+                                    {"1 and 10", glory("1", "10"), {}},
+                                    {"-2.5E-3 and 10 ", glory("-2.5E-3", "10 "), {}},
+                                    {"1x and 10", glory("1x", "10"), {notNumbers, {Field::Qmin}}},
+                                    {"1 and empty", glory("1", ""), {notNumbers, {Field::Qmax}}},
+                                    {"neither", glory("a", "b"), {notNumbers, {Field::Qmin, Field::Qmax}}},
+                                    {"another method",
+                                     [&](auto& s, auto& in) { glory("a", "b")(s, in), in.method = Method::Mie; }, {}},
+                                });
+    // Over 0 .. 180 degrees by 0.1 the tables hold 1800 + 200 angle rows beside the 361
+    // directions: (N + 2) x 2362 cells of at most 64 Mi, so N up to 28409.
+    auto diffuse = [](settings::Reflection r, const char* n, const char* width = "20") {
+        return [=](settings::Settings& s, Inputs& in) {
+            in.method = Method::Heiligenschein;
+            s.window.step = "0.1";
+            s.heiligenschein.reflection = r;
+            s.heiligenschein.intervals = n;
+            s.heiligenschein.beamWidth = width;
+        };
+    };
+    using settings::Reflection;
+    const std::string where = " in the Heiligenschein dialog, which opens when the method Heiligenschein is chosen.";
+    checkAll(heiligenschein,
+             {
+                 {"N 4", diffuse(Reflection::Isotropic, "4"), {}},
+                 {"N 3.9", diffuse(Reflection::Isotropic, " 3.9 "),
+                  {"N must be at least 4\rN is the box beside \"Semi-isotropic\", now 3.9," + where,
+                   {Field::HeiligenscheinN}}},
+                 {"N empty", diffuse(Reflection::Isotropic, ""),
+                  {"N must be at least 4\rN is the box beside \"Semi-isotropic\", now empty," + where,
+                   {Field::HeiligenscheinN}}},
+                 {"N 28409", diffuse(Reflection::Isotropic, "28409"), {}},
+                 {"N 28410", diffuse(Reflection::Isotropic, "28410"),
+                  {"N is too large for this angle range\rN is the box beside \"Semi-isotropic\", now 28410," + where,
+                   {Field::HeiligenscheinN}}},
+                 {"Gaussian lobe of width 0", diffuse(Reflection::Gaussian, "2000", "0"),
+                  {"The beam width must be above 0\rThe beam width is the box beside \"Gaussian beam\", now 0," + where,
+                   {Field::HeiligenscheinWidth}}},
+                 {"semi-isotropic, width 0", diffuse(Reflection::Isotropic, "2000", "0"), {}},
+                 {"specular, N 0", diffuse(Reflection::Specular, "0"), {}},
+                 {"another method", [&](auto& s, auto& in) { diffuse(Reflection::Isotropic, "0")(s, in), in.method = Method::Mie; },
+                  {}},
+             });
+}
+
+TEST(InputRules, IndexSourcesAtOneWavelength)
+{
+    using settings::MediumIndex;
+    using settings::SphereIndex;
+    auto at = [](SphereIndex sphere, const char* lambda, MediumIndex medium = MediumIndex::Vacuum) {
+        return [=](settings::Settings& s, Inputs& in) {
+            s.window.sphereIndex = sphere;
+            s.window.mediumIndex = medium;
+            s.window.lambda = lambda;
+            in.sphereMaterial = sphere == SphereIndex::Gold ? "Gold" : "Water";
+        };
+    };
+    const Expect kayeLaby{"Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + kMu +
+                              "m band",
+                          {Field::Lambda}, kWaterTitle};
+    const Expect gold{"The values for refractive index of Gold are valid only for the 188 - 1934 nm band",
+                      {Field::Lambda}, "Refractive index of Gold"};
+    const Expect segelstein{"Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMu + "m - 1E7 " + kMu +
+                                "m) band",
+                            {Field::Lambda}, kWaterTitle};
+    checkAll(indexSources,
+             {
+                 {"Kaye & Laby at 0.7 um", at(SphereIndex::KayeLaby, "0.7"), {}},
+                 {"Kaye & Laby at 0.38 um", at(SphereIndex::KayeLaby, "0.38"), {}},
+                 {"Kaye & Laby at 0.71 um", at(SphereIndex::KayeLaby, "0.71"), kayeLaby},
+                 {"Kaye & Laby at 0.379 um", at(SphereIndex::KayeLaby, "0.379"), kayeLaby},
+                 {"Ray at 0.2 um", at(SphereIndex::Ray, "0.2"), {}},
+                 {"Ray at 0.19 um", at(SphereIndex::Ray, "0.19"),
+                  {"Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + kMu + "m band",
+                   {Field::Lambda}, kWaterTitle}},
+                 {"IAPWS medium at 2 um", at(SphereIndex::Fixed, "2", MediumIndex::IAPWS), {}},
+                 {"IAPWS medium at 2.1 um", at(SphereIndex::Fixed, "2.1", MediumIndex::IAPWS),
+                  {"IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + kMu + "m band",
+                   {Field::Lambda}, kWaterTitle}},
+                 {"gold at 0.1879 um", at(SphereIndex::Gold, "0.1879"), {}},
+                 {"gold at 0.1878 um", at(SphereIndex::Gold, "0.1878"), gold},
+                 {"gold at 1.9347 um", at(SphereIndex::Gold, "1.9347"), {}},
+                 {"gold at 1.9348 um", at(SphereIndex::Gold, "1.9348"), gold},
+                 // The medium's models come after the sphere's; a map is no curve and skips the
+                 // sphere's.
+                 {"Segelstein at 0.005 um", at(SphereIndex::Segelstein, "0.005"), segelstein},
+                 {"map with Kaye & Laby at 0.9 um",
+                  [&](auto& s, auto& in) { at(SphereIndex::KayeLaby, "0.9")(s, in), graph(in, GraphFamily::MapAngleRadius); },
+                  {}},
+                 {"map with Segelstein at 0.005 um",
+                  [&](auto& s, auto& in) { at(SphereIndex::Segelstein, "0.005")(s, in), graph(in, GraphFamily::MapAngleRadius); },
+                  segelstein},
+                 {"sphere file from 0.3 um at 0.3 um",
+                  [&](auto& s, auto& in) { sphereFile(s, in, 0.3f, 0.8f), s.window.lambda = "0.3"; }, {}},
+                 {"sphere file from 0.3 um at 0.29 um",
+                  [&](auto& s, auto& in) { sphereFile(s, in, 0.3f, 0.8f), s.window.lambda = "0.29"; },
+                  {glassPrompt("300 - 800", "0.3 - 0.8", "290", "0.29"), {}, "Refractive index of Glass"}},
+                 {"medium file at 0.9 um",
+                  [](auto& s, auto& in) {
+                      s.window.sphereIndex = SphereIndex::Fixed, s.window.mediumIndex = MediumIndex::File;
+                      in.mediumFileMin = 0.3f, in.mediumFileMax = 0.8f, in.mediumName = "Oil";
+                      s.window.lambda = "0.9";
+                  },
+                  {"Values for refractive index of Oil are valid only for the band 300 - 800 nm (0.3 - 0.8 " + kMu +
+                       "m); the calculation needs 900 nm (0.9 " + kMu + "m).",
+                   {}, "Refractive index of Oil"}},
+                 // The sphere's model is judged before the medium's.
+                 {"Kaye & Laby at 2.1 um in IAPWS water", at(SphereIndex::KayeLaby, "2.1", MediumIndex::IAPWS), kayeLaby},
+                 // A coated sphere's layers are not the menus'.
+                 {"coated sphere", [&](auto& s, auto& in) { at(SphereIndex::KayeLaby, "0.9")(s, in), in.method = Method::CoatedSphere; },
+                  {}},
+             });
+}
+
+TEST(InputRules, IndexSourcesOverABand)
+{
+    using settings::MediumIndex;
+    using settings::SphereIndex;
+    using settings::Spectrum;
+    auto over = [](const char* lo, const char* hi, SphereIndex sphere = SphereIndex::Fixed,
+                   Spectrum spectrum = Spectrum::Flat) {
+        return [=](settings::Settings& s, Inputs& in) {
+            bandOver(s, in, lo, hi);
+            s.window.sphereIndex = sphere;
+            s.window.spectrum = spectrum;
+        };
+    };
+    // The band's ends outside the model are marked in the band dialog, which opens after the
+    // message; the IAPWS water marks them before it.
+    auto band = [](const std::string& prompt, const std::string& title, std::vector<Field> marks, bool after = true) {
+        return Expect{prompt, std::move(marks), title, Opens::BandDialog, after};
+    };
+    const std::string sun = "Spectrum of sunlight";
+    const std::string lee = "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band";
+    checkAll(indexSources,
+             {
+                 {"380 - 700 nm with the sun after Lee", over("380", "700", SphereIndex::Fixed, Spectrum::Lee), {}},
+                 {"350 - 1000 nm with the sun after Lee", over("350", "1000", SphereIndex::Fixed, Spectrum::Lee),
+                  band(lee, sun, {Field::BandMin, Field::BandMax})},
+                 {"380 - 701 nm with the sun after Lee", over("380", "701", SphereIndex::Fixed, Spectrum::Lee),
+                  band(lee, sun, {Field::BandMax})},
+                 // "RGB" has no band to mark or edit.
+                 {"RGB with the sun after Lee", [&](auto& s, auto& in) {
+                      over("350", "1000", SphereIndex::Fixed, Spectrum::Lee)(s, in), s.window.wavelengths = "RGB";
+                  }, {}},
+                 {"350 - 1000 nm with the sun after Wernand", over("350", "1000", SphereIndex::Fixed, Spectrum::Wernand), {}},
+                 {"340 - 1000 nm with the sun after Wernand", over("340", "1000", SphereIndex::Fixed, Spectrum::Wernand),
+                  band("Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sun, {Field::BandMin})},
+                 // The sun's spectrum is judged first: a band it accepts passes the sphere's model.
+                 {"350 - 1000 nm with the sun after Wernand and Kaye & Laby",
+                  over("350", "1000", SphereIndex::KayeLaby, Spectrum::Wernand), {}},
+                 {"300 - 800 nm with the sun after Lee and Kaye & Laby",
+                  over("300", "800", SphereIndex::KayeLaby, Spectrum::Lee), band(lee, sun, {Field::BandMin, Field::BandMax})},
+                 {"300 - 800 nm with Ray", over("300", "800", SphereIndex::Ray), {}},
+                 {"150 - 800 nm with Ray", over("150", "800", SphereIndex::Ray),
+                  band("Ray's values for refractive index of water are valid only for the 0.2 " + kMu + "m - 0.03m band",
+                       kWaterTitle, {Field::BandMin})},
+                 {"200 - 2000 nm with IAPWS", over("200", "2000", SphereIndex::IAPWS), {}},
+                 {"150 - 2500 nm with IAPWS", over("150", "2500", SphereIndex::IAPWS),
+                  band("IAPWS values for refractive index of water are valid only for the 200 - 2000 nm band", kWaterTitle,
+                       {Field::BandMin, Field::BandMax}, false)},
+                 {"300 - 800 nm with IAPWS water around Kaye & Laby",
+                  [&](auto& s, auto& in) { over("300", "800", SphereIndex::KayeLaby)(s, in), s.window.mediumIndex = MediumIndex::IAPWS; },
+                  band("Kaye & Laby's values for refractive index of water are valid only for the 380 - 700 nm band",
+                       kWaterTitle, {Field::BandMin, Field::BandMax})},
+                 {"5 - 800 nm with Segelstein", over("5", "800", SphereIndex::Segelstein),
+                  band("Segelstein's values for refractive index of water are valid only for the 10 nm to 10 m band",
+                       kWaterTitle, {Field::BandMin})},
+                 {"300 - 900 nm with a medium file",
+                  [&](auto& s, auto& in) {
+                      over("300", "900")(s, in), s.window.mediumIndex = MediumIndex::File;
+                      in.mediumFileMin = 0.3f, in.mediumFileMax = 0.8f, in.mediumName = "Oil";
+                  },
+                  band("Values for refractive index of Oil are valid only for the band 300 - 800 nm (0.3 - 0.8 " + kMu +
+                           "m); the calculation needs 300 - 900 nm (0.3 - 0.9 " + kMu + "m).",
+                       "Refractive index of Oil", {Field::BandMax})},
+                 {"RGB with a medium file of 0.3 - 0.6 um",
+                  [&](auto& s, auto& in) {
+                      over("400", "500")(s, in), s.window.wavelengths = "RGB", s.window.mediumIndex = MediumIndex::File;
+                      in.mediumFileMin = 0.3f, in.mediumFileMax = 0.6f, in.mediumName = "Oil";
+                  },
+                  {"Values for refractive index of Oil are valid only for the band 300 - 600 nm (0.3 - 0.6 " + kMu +
+                       "m); the calculation needs 440 - 650 nm (0.44 - 0.65 " + kMu + "m).",
+                   {}, "Refractive index of Oil"}},
+                 // The impulse response of the efficiencies steps through its pulse's band: the
+                 // impulse dialog opens with the pulse's wavelength marked.
+                 {"pulse of 150 - 800 nm with Ray",
+                  [&](auto& s, auto& in) {
+                      over("400", "500", SphereIndex::Ray)(s, in);
+                      graph(in, GraphFamily::EfficiencyWavelength, 13);
+                      in.lambdaMin = 0.15f, in.lambdaMax = 0.8f;
+                  },
+                  {"Ray's values for refractive index of water are valid only for the 0.2 " + kMu + "m - 0.03m band",
+                   {Field::PulseWavelength}, kWaterTitle, Opens::PulseDialog}},
+             });
+}
+
+TEST(InputRules, WavelengthAxisAndTablesOverTheRun)
+{
+    using settings::SphereIndex;
+    auto axis = [](SphereIndex sphere, const char* lo, const char* hi) {
+        return [=](settings::Settings& s, Inputs& in) {
+            graph(in, GraphFamily::Wavelength, 1);
+            s.window.sphereIndex = sphere;
+            s.window.xmin = lo;
+            s.window.xmax = hi;
+            in.sphereMaterial = sphere == SphereIndex::Gold ? "Gold" : "Water";
+        };
+    };
+    const std::string iapws = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                              "Advanced -> Refractive index -> Sphere -> Water)";
+    const std::string gold = "The values for refractive index of Gold are valid only for the 188 - 1934 nm band";
+    checkAll(wavelengthAxis,
+             {
+                 {"IAPWS from 200 nm", axis(SphereIndex::IAPWS, "200", "700"), {}},
+                 {"IAPWS from 199.9 nm", axis(SphereIndex::IAPWS, "199.9", "700"), {iapws, {Field::Xmin}, kWaterTitle}},
+                 {"IAPWS to 2000.1 nm", axis(SphereIndex::IAPWS, "400", "2000.1"), {iapws, {Field::Xmax}, kWaterTitle}},
+                 {"gold from 188 to 1934 nm", axis(SphereIndex::Gold, "188", "1934"), {}},
+                 {"gold from 187.9 nm", axis(SphereIndex::Gold, "187.9", "700"), {gold, {Field::Xmin}, "Refractive index of Gold"}},
+                 {"Segelstein from 5 nm", axis(SphereIndex::Segelstein, "5", "700"),
+                  {"Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + kMu + "m - 1E7 " + kMu + "m) band",
+                   {Field::Xmin}, kWaterTitle}},
+                 // An angle graph has no wavelength axis.
+                 {"angle graph", [&](auto& s, auto& in) { axis(SphereIndex::IAPWS, "0", "180")(s, in), graph(in, GraphFamily::Angle); },
+                  {}},
+                 // The impulse response computes over its pulse's band, which its dialog shows.
+                 {"impulse response with IAPWS from 150 nm",
+                  [](auto& s, auto& in) {
+                      graph(in, GraphFamily::ImpulseResponse);
+                      s.window.sphereIndex = SphereIndex::IAPWS;
+                      in.lambdaMin = 0.15f;
+                  },
+                  {iapws, {Field::PulseWavelength}, kWaterTitle, Opens::PulseDialog}},
+             });
+    // Every table against every wavelength of the run, whatever the light source.
+    auto file = [](float lo, float hi, const char* bandLo, const char* bandHi) {
+        return [=](settings::Settings& s, Inputs& in) {
+            bandOver(s, in, bandLo, bandHi);
+            sphereFile(s, in, lo, hi);
+        };
+    };
+    checkAll(indexTables,
+             {
+                 {"380 - 700 nm with a file of 0.4 - 0.8 um", file(0.4f, 0.8f, "380", "700"),
+                  {glassPrompt("400 - 800", "0.4 - 0.8", "380 - 700", "0.38 - 0.7"), {Field::BandMin},
+                   "Refractive index of Glass", Opens::BandDialog, true}},
+                 {"400 - 700 nm with a file of 0.4 - 0.8 um", file(0.4f, 0.8f, "400", "700"), {}},
+                 {"RGB with a file of 0.5 - 0.8 um",
+                  [&](auto& s, auto& in) { file(0.5f, 0.8f, "380", "700")(s, in), s.window.wavelengths = "RGB"; },
+                  {glassPrompt("500 - 800", "0.5 - 0.8", "440 - 650", "0.44 - 0.65"), {}, "Refractive index of Glass"}},
+                 {"RGB with a file of 0.44 - 0.65 um",
+                  [&](auto& s, auto& in) { file(0.44f, 0.65f, "500", "600")(s, in), s.window.wavelengths = "RGB"; }, {}},
+                 {"150 - 800 nm of gold",
+                  [](auto& s, auto& in) {
+                      bandOver(s, in, "150", "800");
+                      s.window.sphereIndex = SphereIndex::Gold, in.sphereMaterial = "Gold";
+                  },
+                  {gold, {Field::BandMin}, "Refractive index of Gold", Opens::BandDialog, true}},
+                 {"graph against wavelength from 380 nm with a file of 0.4 - 0.8 um",
+                  [&](auto& s, auto& in) { axis(SphereIndex::File, "380", "700")(s, in), sphereFile(s, in, 0.4f, 0.8f); },
+                  {glassPrompt("400 - 800", "0.4 - 0.8", "380 - 700", "0.38 - 0.7"), {Field::Xmin},
+                   "Refractive index of Glass"}},
+                 {"map over 400 - 900 nm with a file of 0.4 - 0.8 um",
+                  [](auto& s, auto& in) {
+                      sphereFile(s, in, 0.4f, 0.8f), graph(in, GraphFamily::MapAngleWavelength);
+                      s.window.f9min = "400", s.window.f9max = "900";
+                  },
+                  {glassPrompt("400 - 800", "0.4 - 0.8", "400 - 900", "0.4 - 0.9"), {Field::F9max},
+                   "Refractive index of Glass"}},
+                 {"map over 400 - 800 nm with a file of 0.4 - 0.8 um",
+                  [](auto& s, auto& in) {
+                      sphereFile(s, in, 0.4f, 0.8f), graph(in, GraphFamily::MapAngleWavelength);
+                      s.window.f9min = "400", s.window.f9max = "800";
+                  },
+                  {}},
+                 // One wavelength is judged by the rules before; the tables judge bands only.
+                 {"one wavelength with a file of 0.4 - 0.8 um",
+                  [](auto& s, auto& in) { sphereFile(s, in, 0.4f, 0.8f), s.window.lambda = "0.3"; }, {}},
+                 // The coated sphere's layer materials known over a band are tables too.
+                 {"380 - 700 nm, a coating known over 0.4 - 0.8 um",
+                  [](auto& s, auto& in) {
+                      bandOver(s, in, "380", "700");
+                      in.method = Method::CoatedSphere;
+                      in.layerBands = {{0.4f, 0.8f, "coating", "Glass"}};
+                  },
+                  {"The refractive index of the coating (Glass) is known only for the 0.4 - 0.8 " + kMu + "m band",
+                   {Field::BandMin}, "Refractive index of the coating", Opens::BandDialog, true}},
+             });
+    auto layers = [](const char* lambda) {
+        return [=](settings::Settings& s, Inputs& in) {
+            in.method = Method::CoatedSphere;
+            s.window.lambda = lambda;
+            in.layerBands = {{0.3f, 2.5f, "core", "Water"}, {0.4f, 0.8f, "coating", "Glass"}};
+        };
+    };
+    checkAll(layersAtTheWavelength,
+             {
+                 {"0.4 um", layers("0.4"), {}},
+                 {"0.8 um", layers("0.8"), {}},
+                 {"0.399 um", layers("0.399"),
+                  {"The refractive index of the coating (Glass) is known only for the 0.4 - 0.8 " + kMu + "m band",
+                   {Field::Lambda}, "Refractive index of the coating"}},
+                 // The core is judged first.
+                 {"0.2 um", layers("0.2"),
+                  {"The refractive index of the core (Water) is known only for the 0.3 - 2.5 " + kMu + "m band",
+                   {Field::Lambda}, "Refractive index of the core"}},
+                 {"0.2 um over a band", [&](auto& s, auto& in) { layers("0.2")(s, in), in.count = 10; }, {}},
+             });
+}
+
+TEST(InputRules, CoatedSphere)
+{
+    checkAll(coatedGraph,
+             {
+                 {"angle graph", [](auto&, auto& in) { in.method = Method::CoatedSphere; }, {}},
+                 {"graph against wavelength",
+                  [](auto& s, auto& in) {
+                      in.method = Method::CoatedSphere, graph(in, GraphFamily::Wavelength);
+                      s.window.graph = "Intensity v. wavelength";
+                  },
+                  {"Coated sphere calculations are not available for graph type \rIntensity v. wavelength", {}, "Error"}},
+                 {"another method", [](auto&, auto& in) { graph(in, GraphFamily::Wavelength); }, {}},
+             });
+    // The dialog's value as a test sets it, beside the settings.
+    static layered::CoatedValues v;
+    auto coated = [](std::function<void(layered::CoatedValues&)> set, bool absorbing = false) {
+        return [=](settings::Settings&, Inputs& in) {
+            v = {};
+            set(v);
+            in.method = Method::CoatedSphere;
+            in.coated = &v;
+            in.coatedLayersAbsorb = absorbing;
+        };
+    };
+    auto inDialog = [](std::string prompt, Field box) {
+        Expect e{std::move(prompt), {box}};
+        e.opens = Opens::CoatedDialog;
+        e.unmarkAfter = true;
+        return e;
+    };
+    const std::string core = "The radius of the core must be less than the radius of the overall particle";
+    const std::string positive = "The refractive indices of the core and of the coating must be greater than 0";
+    const std::string negative =
+        "The imaginary parts of the refractive indices of the core and of the coating must not be negative";
+    Expect debye{"Debye ray paths of a coated sphere are formed for real indices only: set the imaginary parts of core "
+                 "and coating to 0, or clear \"Debye?\""};
+    debye.opens = Opens::CoatedDialog;
+    checkAll(coatedSphere,
+             {
+                 {"the dialog's start", coated([](auto&) {}), {}},
+                 {"core 9.999 of 10", coated([](auto& c) { c.coreRadius = "9.999"; }), {}},
+                 {"core 10 of 10", coated([](auto& c) { c.coreRadius = "10"; }), inDialog(core, Field::CoreRadius)},
+                 {"core index 0", coated([](auto& c) { c.core.real = "0"; }), inDialog(positive, Field::CoreReal)},
+                 {"coating index empty", coated([](auto& c) { c.coating.real = ""; }), inDialog(positive, Field::CoatingReal)},
+                 {"core absorbing -1E-9", coated([](auto& c) { c.core.imag = "-1E-9"; }), inDialog(negative, Field::CoreImag)},
+                 {"coating absorbing -1E-9", coated([](auto& c) { c.coating.imag = "-1E-9"; }),
+                  inDialog(negative, Field::CoatingImag)},
+                 // The radii come first, then the core's index before the coating's, the real part
+                 // before the imaginary.
+                 {"core 10 of 10 and an index 0",
+                  coated([](auto& c) { c.coreRadius = "10", c.core.real = "0"; }), inDialog(core, Field::CoreRadius)},
+                 {"core's imaginary part and coating's real part",
+                  coated([](auto& c) { c.core.imag = "-1", c.coating.real = "0"; }), inDialog(negative, Field::CoreImag)},
+                 {"core of both faults", coated([](auto& c) { c.core.real = "0", c.core.imag = "-1"; }),
+                  inDialog(positive, Field::CoreReal)},
+                 // A layer of a material's table has no typed index to judge.
+                 {"water core, index box 0", coated([](auto& c) { c.core.material = "Water", c.core.real = "0"; }), {}},
+                 {"Debye paths of absorbing layers", coated([](auto& c) { c.debye = 1; }, true), debye},
+                 {"Debye paths of real layers", coated([](auto& c) { c.debye = 1; }), {}},
+                 {"absorbing layers without Debye paths", coated([](auto&) {}, true), {}},
+                 {"another method", [](auto&, auto&) {}, {}},
+             });
+}
+
+TEST(InputRules, SizeDistributionSettings)
+{
+    auto disperse = [](const char* shape, const char* deviation = "5", const char* count = "50") {
+        return [=](settings::Settings& s, Inputs&) {
+            s.window.sizes = settings::Sizes::Disperse;
+            s.window.distribution = shape;
+            s.window.deviation = deviation;
+            s.window.sizeCount = count;
+        };
+    };
+    const std::string counts = "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples";
+    checkAll(distributionSettings,
+             {
+                 {"normal, 50 samples", disperse("Normal"), {}},
+                 {"monodisperse, deviation 0", [&](auto& s, auto& in) {
+                      disperse("Normal", "0")(s, in), s.window.sizes = settings::Sizes::Monodisperse;
+                  }, {}},
+                 {"deviation 0", disperse("Normal", "0"), {"Modify the standard deviation"}},
+                 {"deviation 0.001", disperse("Normal", "0.001"), {}},
+                 // A deviation its box shows red is refused before it is read.
+                 {"deviation marked", [&](auto& s, auto& in) { disperse("Normal", "0")(s, in), in.deviationMarked = true; },
+                  {"Reduce the standard deviation", {}, "Normal distribution"}},
+                 {"normal, 20 samples", disperse("Normal", "5", "20"), {}},
+                 {"normal, 21 samples", disperse("Normal", "5", "21"), {counts}},
+                 {"log-normal, 5 samples", disperse("Log-normal", "5", "5"), {}},
+                 {"log-normal, 4 samples", disperse("Log-normal", "5", "4"), {counts}},
+                 // The sampled shapes take any count here: sampling them judges it.
+                 {"gamma, 21 samples", disperse("Gamma", "5", "21"), {}},
+                 {"special, no file", disperse("Special"), {"No size distribution file has been read"}},
+                 {"special, a file read", [&](auto& s, auto& in) { disperse("Special")(s, in), in.sizeFileRead = true; }, {}},
+             });
+}
+
+TEST(InputRules, ImpulseTimeWindow)
+{
+    auto impulse = [](const char* last, float window) {
+        return [=](settings::Settings& s, Inputs& in) {
+            graph(in, GraphFamily::ImpulseResponse);
+            s.window.f9max = last;
+            in.timeWindowFs = window;
+        };
+    };
+    Expect beyond{"Value must not be greater than 1024 fs", {Field::F9max}};
+    beyond.severity = Severity::Warn;
+    Expect beyondRounded{"Value must not be greater than 1000.12 fs", {Field::F9max}};
+    beyondRounded.severity = Severity::Warn;
+    checkAll(impulseTimeWindow,
+             {
+                 {"1024 of 1024 fs", impulse("1024", 1024), {}},
+                 {"1024.01 of 1024 fs", impulse("1024.01", 1024), beyond},
+                 // The window is named to 2 decimals.
+                 {"1000.2 of 1000.123 fs", impulse("1000.2", 1000.123f), beyondRounded},
+                 {"no window yet", impulse("5000", 0), {}},
+                 {"a map", [&](auto& s, auto& in) { impulse("5000", 1024)(s, in), graph(in, GraphFamily::MapIndexSize); }, {}},
+             });
+}

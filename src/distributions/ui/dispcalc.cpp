@@ -33,7 +33,6 @@
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/optDisp.h"
@@ -107,24 +106,17 @@ std::optional<std::string> DistributionInputRefusal(Form1& f)
     if (!optDisp(f).value())
         return std::nullopt;
     switch (shapeOf(cboDistrib(f).text().toStdString())) {
-    case Shape::Normal:
-    case Shape::LogNormal:
-        if (!hasOffsets(toInt16(tk::valueOf(cboN(f))).value_or(0)))
-            return std::string("The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples");
-        return std::nullopt;
-    case Shape::Special:
-        if (f.SizeDistFileLoaded == 0 || f.SizeFileCount < 1)
-            return std::string("No size distribution file has been read");
-        return std::nullopt;
-    case Shape::Unknown:
-        return std::nullopt;
-    default: {
+    case Shape::Multimodal:
+    case Shape::Gamma:
+    case Shape::CumulusCloud:
+    case Shape::Haze: {
         // Judged before the run takes its values: the window's.
         const SampledDistribution d = MakeSamples(f, textValue(f.values().radius));
         if (!d.made)
             return d.problem;
         return std::nullopt;
     }
+    default: return std::nullopt;
     }
 }
 

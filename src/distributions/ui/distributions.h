@@ -55,9 +55,11 @@ void DispCalc(Form1& f);
 // intensities), judged before the run; nothing when it can.
 std::optional<control::Refusal> DispCalcRefusal(Form1& f);
 
-// Why the distribution's inputs make no samples (a sample count the distribution does not
-// offer, a mode or radius range that gives none, no file read), as the message of the input
-// checks; nothing while the polydisperse option is not chosen or the inputs are sound.
+// Why a sampled distribution (gamma, cumulus cloud, haze, multimodal) makes no samples (a count
+// or a mode or radius range that gives none), as the message of the input checks; nothing while
+// the polydisperse option is not chosen or the samples are made. Sampling them keeps the samples
+// and their radius range in the window, as the distribution's display and the colour count read
+// them.
 std::optional<std::string> DistributionInputRefusal(Form1& f);
 
 // Handlers of the "Drop size" frame and the menu item of the size-distribution file.

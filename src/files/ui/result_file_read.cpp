@@ -325,6 +325,7 @@ void methodAndRays(Form1& f, const ResultFile& r)
     if (r.userSphere) {
         auto& d = f.dialog<dlogRI_User1>();
         userTable(f, *r.userSphere, d.txtMaterial1, d, f.UserSphereLambda, f.UserSphereIndex);
+        ClearMenuRI(f);
         mnuRI_User1(f).setChecked(true);
         nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
     }

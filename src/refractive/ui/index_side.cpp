@@ -46,13 +46,6 @@ SideWords wordsOf(IndexSide side)
                           : SideWords{"a vacuum", "air", "water", "medium of fixed RI"};
 }
 
-// The first steps of every source: the submenu cleared and the item ticked.
-void chooseSource(Form1& f, IndexSide side, tk::MenuItem& item)
-{
-    clearIndexSources(f, side);
-    item.setChecked(true);
-}
-
 // The air dialog, shown for its temperature; while a file loads, the temperature in it is
 // taken as it stands. The caption's text of the air.
 QString airOfDialog(Form1& f)
@@ -165,7 +158,7 @@ bool dielectricAccepted(tk::TextBox& real, tk::TextBox* imag)
 } // namespace
 
 IndexSourceMarks::IndexSourceMarks(Form1& f, IndexSide side)
-    : items_(indexSide(f, side).items), caption_(indexSide(f, side).caption), colour_(caption_.foreColor())
+    : f_(f), items_(indexSide(f, side).items), caption_(indexSide(f, side).caption), colour_(caption_.foreColor())
 {
     for (auto* item : items_)
         checked_.push_back(item->checked());
@@ -176,6 +169,7 @@ void IndexSourceMarks::restore() const
     for (std::size_t i = 0; i < items_.size(); ++i)
         items_[i]->setChecked(checked_[i]);
     caption_.setForeColor(colour_);
+    layoutWindow(f_);
 }
 
 IndexSideParts indexSide(Form1& f, IndexSide side)
@@ -221,6 +215,13 @@ void nameIndexSource(Form1& f, IndexSide side, const QString& caption)
 QString typedIndexCaption(IndexSide side)
 {
     return isSphere(side) ? "Sphere: Refractive index set by user" : "Medium: Refractive index set by user";
+}
+
+void chooseSource(Form1& f, IndexSide side, tk::MenuItem& item)
+{
+    clearIndexSources(f, side);
+    item.setChecked(true);
+    layoutWindow(f);
 }
 
 void clearIndexSources(Form1& f, IndexSide side)
@@ -282,8 +283,6 @@ void chooseFixedIndex(Form1& f, IndexSide side)
         nameIndexSource(f, side, p.head + "Fixed refractive index");
         p.name = wordsOf(side).fixed;
     }
-    // Its boxes are shown where the graph reads the index from them.
-    layoutWindow(f);
 }
 
 void chooseDielectricFunction(Form1& f, IndexSide side)

@@ -50,6 +50,7 @@ public:
     void restore() const;
 
 private:
+    Form1& f_;
     std::vector<tk::MenuItem*> items_;
     std::vector<bool> checked_;
     tk::Label& caption_;
@@ -64,6 +65,11 @@ QString typedIndexCaption(IndexSide side);
 
 // Unticks every source of the side and turns its caption back to black.
 void clearIndexSources(Form1& f, IndexSide side);
+
+// The first steps of every source: the side's submenu cleared and the item ticked, and the window
+// laid out for it (a fixed index shows its boxes where the graph reads them, any other source
+// takes them away).
+void chooseSource(Form1& f, IndexSide side, tk::MenuItem& item);
 
 // The indices for the wavelength in the box, which then shows white whatever its range.
 void recomputeIndices(Form1& f);

@@ -38,11 +38,7 @@ namespace {
 bool loading(const Form1& f) { return f.LoadingFile != 0; }
 
 // An item of the sphere's submenu: its dialog has been dealt with, the side's steps remain.
-void chooseSphere(Form1& f, tk::MenuItem& item)
-{
-    clearIndexSources(f, IndexSide::Sphere);
-    item.setChecked(true);
-}
+void chooseSphere(Form1& f, tk::MenuItem& item) { chooseSource(f, IndexSide::Sphere, item); }
 
 QString complexWord(Form1& f, const QString& word)
 {
@@ -134,8 +130,7 @@ void mnuRI_IAPWS2_Click(Form1& f) { chooseWaterFormula(f, IndexSide::Medium); }
 
 void mnuRI_Segelstein2_Click(Form1& f)
 {
-    clearIndexSources(f, IndexSide::Medium);
-    mnuRI_Segelstein2(f).setChecked(true);
+    chooseSource(f, IndexSide::Medium, mnuRI_Segelstein2(f));
     f.MediumName = "Water";
     recomputeIndices(f);
     nameMedium(f, "Medium: Water (Segelstein)");

@@ -449,12 +449,3 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
     }
     return std::nullopt;
 }
-
-std::optional<QString> beamInputProblem(Form1& f)
-{
-    if (!mnuGaussian(f).checked())
-        return std::nullopt;
-    if (const auto problem = beams::BeamProblem(beamTexts(f)))
-        return qs(*problem);
-    return std::nullopt;
-}

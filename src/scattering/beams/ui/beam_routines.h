@@ -41,6 +41,3 @@ void BeamDurationDetails(Form1& f, control::DurationInputs& in);
 // map outside 0 .. 180 degrees.
 std::optional<control::Refusal> beamRunRefusal(Form1& f);
 
-// The input check of the beam dialog's texts: a half-width that is not above 0, a centre or
-// tilt beyond the range of numbers. The message, or nothing.
-std::optional<QString> beamInputProblem(Form1& f);

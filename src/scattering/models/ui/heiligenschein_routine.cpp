@@ -6,6 +6,7 @@
 #include <span>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/input_rules.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "scattering/models/heiligenschein.h"
@@ -13,19 +14,6 @@
 #include "mainwindow/run_numbers.h"
 
 namespace {
-
-models::Reflection reflectionOf(const dlogHeiligenschein& d)
-{
-    if ((d.values().reflection == settings::Reflection::Specular))
-        return models::Reflection::Specular;
-    if ((d.values().reflection == settings::Reflection::Isotropic))
-        return models::Reflection::SemiIsotropic;
-    if ((d.values().reflection == settings::Reflection::Gaussian))
-        return models::Reflection::Gaussian;
-    if ((d.values().reflection == settings::Reflection::Backscatter))
-        return models::Reflection::Backscattering;
-    return models::Reflection::None;
-}
 
 // The real parts (row 0) of an amplitude array, grown to reach index last if it does not.
 std::span<double> realParts(Array2<double>& s, std::int32_t last)
@@ -39,13 +27,6 @@ std::span<double> realParts(Array2<double>& s, std::int32_t last)
         s = std::move(grown);
     }
     return {s.data(), static_cast<std::size_t>(s.upper2()) + 1};
-}
-
-// ", now 2000": what the box holds, for a message about it.
-QString now(const tk::TextBox& box)
-{
-    const QString text = box.text().trimmed();
-    return ", now " + (text.isEmpty() ? QString("empty") : text) + ",";
 }
 
 void copyInto(Array1<double>& a, const double* from, std::size_t count)
@@ -84,20 +65,15 @@ void keepTables(Form1& f, const models::DiffuseTables& t, std::int32_t last)
 
 std::optional<QString> HeiligenscheinInputProblem(dlogHeiligenschein& d, std::int32_t last)
 {
-    const models::Reflection type = reflectionOf(d);
-    const double n = textValue(d.values().intervals), width = textValue(d.values().beamWidth);
-    const auto problem = models::diffuseSettingsProblem(type, n, width, last);
-    const bool widthRefused = problem && models::diffuseSettingsProblem(type, 2000, width, 0).has_value();
-    d.txtN.setBackColor(problem && !widthRefused ? tk::kRed : tk::kWhite);
-    d.txtBeamWidth.setBackColor(widthRefused ? tk::kRed : tk::kWhite);
-    if (!problem)
+    const auto v = input_rules::heiligenscheinSettings(d.values(), last);
+    const auto marked = [&v](input_rules::Field box) {
+        return v && std::find(v->marks.begin(), v->marks.end(), box) != v->marks.end();
+    };
+    d.txtN.setBackColor(marked(input_rules::Field::HeiligenscheinN) ? tk::kRed : tk::kWhite);
+    d.txtBeamWidth.setBackColor(marked(input_rules::Field::HeiligenscheinWidth) ? tk::kRed : tk::kWhite);
+    if (!v)
         return std::nullopt;
-    // Neither box has a caption of its own, and the dialog is closed when the run is refused:
-    // the message says which box it is and where to find it.
-    const QString box = widthRefused ? "The beam width is the box beside \"Gaussian beam\"" + now(d.txtBeamWidth)
-                                     : "N is the box beside \"Semi-isotropic\"" + now(d.txtN);
-    return QString::fromStdString(*problem) + QChar(13) + box + " in the Heiligenschein dialog, which opens when " +
-           "the method Heiligenschein is chosen.";
+    return QString::fromStdString(v->prompt);
 }
 
 void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Array2<double>& S2,
@@ -115,7 +91,7 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
     in.gap = gap;
     in.slope = textValue(d.values().slope);
     in.step = runStep(f);
-    in.reflection = reflectionOf(d);
+    in.reflection = input_rules::reflectionOf(d.values().reflection);
     const settings::HeiligenscheinValues& v = d.values();
     const int zones[] = {v.zoneA, v.zoneB1, v.zoneC1, v.zoneC2, v.zoneC3, v.zoneB2};
     for (std::size_t z = 0; z < std::size(zones); ++z)

@@ -1,4 +1,4 @@
-#include "mainwindow/roads.h"
+#include "mainwindow/walks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,13 @@
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/form1_controls.h"
 
-namespace roads {
+namespace walks {
 
 using window_picture::Allowed;
 using window_picture::differIn;
@@ -47,15 +51,47 @@ namespace {
 
 const char* const kKindNames[] = {"graph type", "method", "wavelengths", "beam", "expert mode", "Special menu",
                                   "New plot", "Stop", "refused run", "batch", "refused batch", "read file",
-                                  "cancelled file dialog"};
+                                  "cancelled file dialog", "index source"};
 
 const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
 
-// Result files a road reads (tests/fixtures/files): one angle graph of each illumination and
+// Result files a walk reads (tests/fixtures/files): one angle graph of each illumination and
 // count, a graph against wavelength and a Lee diagram.
 const QStringList kResultFiles = {"angle-plane-wave.mie", "angle-3-wavelengths.mie", "angle-30-wavelengths.mie",
                                   "angle-gaussian-beam.mie", "intensity-v-wavelength.mie", "lee-diagram.mie",
                                   "coated-sphere.mie"};
+
+// The index sources a step chooses, each with its menu item.
+struct SourceItem {
+    const char* name;
+    tk::MenuItem& (*item)(Form1&);
+    tk::MenuItem& (*side)(Form1&);
+};
+const SourceItem kSources[] = {
+    {"sphere: Fixed", [](Form1& f) -> tk::MenuItem& { return mnuRI_Fixed1(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSphere(f); }},
+    {"sphere: Water", [](Form1& f) -> tk::MenuItem& { return mnuRI_IAPWS(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSphere(f); }},
+    {"sphere: Gold", [](Form1& f) -> tk::MenuItem& { return mnuRI_Au(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSphere(f); }},
+    {"medium: Fixed", [](Form1& f) -> tk::MenuItem& { return mnuRI_Fixed2(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSurround(f); }},
+    {"medium: Vacuum", [](Form1& f) -> tk::MenuItem& { return mnuRI_Vacuum2(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSurround(f); }},
+    {"medium: Water", [](Form1& f) -> tk::MenuItem& { return mnuRI_IAPWS2(f); }, [](Form1& f) -> tk::MenuItem& { return mnuSurround(f); }},
+};
+
+const SourceItem* sourceNamed(const QString& name)
+{
+    for (const SourceItem& s : kSources)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+// The source of the steps' list ticked on one side ("sphere" or "medium"), or empty.
+QString tickedSource(Form1& f, const char* side)
+{
+    for (const SourceItem& s : kSources)
+        if (QString(s.name).startsWith(side) && s.item(f).checked())
+            return s.name;
+    return {};
+}
 
 const std::string kBatchHeader = "Arcolux 4200 batch file\r\n";
 // A quick angle graph, named whole so that it does not depend on the graph type on screen.
@@ -86,6 +122,12 @@ bool sameAxis(const QString& a, const QString& b) { return selection::sameAxis(g
 bool offered(tk::Control& c) { return c.seen() && c.enabled(); }
 bool offered(tk::MenuItem& m) { return m.visible() && m.enabled(); }
 
+// A source item as the user reaches it: Advanced > Refractive index > the side > the item.
+bool offered(Form1& f, const SourceItem& s)
+{
+    return offered(mnuAdvanced(f)) && offered(mnuRI(f)) && offered(s.side(f)) && offered(s.item(f));
+}
+
 // The list entry as the user picks it, or, in an editable list, the text as the user types it.
 bool pick(Walk& w, tk::ComboBox& list, const QString& text)
 {
@@ -95,7 +137,30 @@ bool pick(Walk& w, tk::ComboBox& list, const QString& text)
     return list.text() == text;
 }
 
-// ---- The differences a road is meant to leave, each with its reason.
+// The index sources ticked ("tick:" entries): choices the table leaves to the user and the graphs'
+// defaults, held against the fresh window with the texts of the boxes.
+//
+// What the table leaves to others and neither it nor the fresh window checks, each for a reason:
+// - the Simulation button follows the drawing on show (an angle run of several wavelengths or in
+//   the expert mode shows it, New plot hides it, the expert keys show it over an angle graph), and
+//   no step of graph type or method writes it: a fresh window, which runs nothing, cannot hold it;
+// - the Information panel's method line is written by a run as it starts, from the series it
+//   computes: before a run it holds what the last one drew;
+// - its sphere and medium rows, where the table does not hold them, name the sources of the last
+//   run or of a layered sphere's dialog (the rows the table holds it checks).
+Picture sourcesOf(Form1& f)
+{
+    Picture p;
+    for (int i = 0; i < window_layout::kMenuCount; ++i) {
+        const auto id = static_cast<window_layout::MenuId>(i);
+        if (window_layout::nameOf(id).starts_with("mnuRI_"))
+            p["tick:" + std::string(window_layout::nameOf(id))] = f.controls().menuItem(id).checked() ? "ticked" : "";
+    }
+    return p;
+}
+
+
+// ---- The differences a walk is meant to leave, each with its reason.
 
 // What the user typed, or a batch script or a result file wrote for the user, stays until a
 // later choice writes the box again.
@@ -122,13 +187,17 @@ const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Pictur
                          },
                          "the graph a run drew, with the commands and controls for redrawing it"};
 
-// Huygens and the aperture write their angle range and drop for the angle graphs; the methods
-// after them write none, so the range stays.
-const Allowed kPointsMethodRange{[](const std::string& key, const Picture&, const Picture&) {
-                                     return isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep",
-                                                          "text:txtRadius"});
-                                 },
-                                 "the range and drop Huygens or the aperture wrote stay for the next method"};
+// What a step left that a fresh window, which takes the steps in another order, need not show,
+// each until a later step writes it again: Huygens and the aperture write their angle range and
+// drop, which the methods after them keep; a graph type's defaults or a method set index sources,
+// which the graphs and methods that set none keep; a result file sets the index sources and the
+// size mode, which the graph chosen after it keeps where a fresh window (reading the file first)
+// gets the graph's own.
+Allowed leftoversOf(const std::map<std::string, const char*>& leftovers)
+{
+    return {[&leftovers](const std::string& key, const Picture&, const Picture&) { return leftovers.count(key) > 0; },
+            "what a method, a graph's defaults, a fixed source or a result file left, until a step writes it again"};
+}
 
 // Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
 // after a change and of the graphs against wavelength, the angle box of the map of the real
@@ -139,26 +208,6 @@ const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, c
                                          (key == "text:txtAngle" && g == "28/3");
                               },
                               "a box the layout shows but does not write keeps its text"};
-
-// The index sources a result file set are the user's, as its boxes are: a later layout's own
-// sources over them, and the index boxes that follow the sources, are the road's.
-const Allowed kSourcesOfAFile{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                  // The options of the beam and the size mode a file set go with them.
-                                  if (isOneOf(key, {"menu:mnuMultBeams", "menu:mnuCentralBeam", "text:optMono",
-                                                    "text:optDisp", "control:Label11", "control:Label13",
-                                                    "control:cboDistrib", "control:cboN", "control:cboSD",
-                                                    "control:Label7", "control:txtRadius"}))
-                                      return true;
-                                  const bool sources = differIn(after, fresh,
-                                                                {"menu:mnuRI_IAPWS", "menu:mnuRI_Fixed1",
-                                                                 "menu:mnuRI_Vacuum2", "menu:mnuRI_Fixed2"});
-                                  return startsWith(key, "menu:mnuRI_") || startsWith(key, "menu:mnuWater") ||
-                                         (sources && isOneOf(key, {"control:Label8", "control:Label9",
-                                                                   "control:Label10", "control:Label14",
-                                                                   "control:txtRefractReal", "control:txtRefractImag",
-                                                                   "control:txtRefractMedium"}));
-                              },
-                              "the sources, beam options and size mode a result file set"};
 
 // Within their family the efficiency graphs keep the range of the graph on screen.
 const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
@@ -229,7 +278,7 @@ const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after,
                                 "the Logarithmic steps tick stays where a layout does not set it"};
 
 // The water formula's options (its temperature, whether it gives the absorption) are the dialog's,
-// which a result file sets when it names water: they stay as an earlier file of the road set them,
+// which a result file sets when it names water: they stay as an earlier file of the walk set them,
 // where the fresh window reads only the last file, and the index boxes give water by them.
 const Allowed kWaterOptionsOfAnEarlierFile{[](const std::string& key, const Picture&, const Picture&) {
                                                return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag",
@@ -245,23 +294,20 @@ const Allowed kFixedIndexOfARun{[](const std::string& key, const Picture& after,
                                 },
                                 "a fixed index keeps the value a run wrote into its box"};
 
-// The rules of the values a road leaves other than a fresh window: what was typed, and what the
+// The rules of the values a walk leaves other than a fresh window: what was typed, and what the
 // rules of the defaults keep (a graph of the same axis, "Keep parameters", a run's values).
-std::vector<Allowed> valueRulesOf(Road& road)
+std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
-    std::vector<Allowed> a{typedTexts(road.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
+    std::vector<Allowed> a{typedTexts(walked.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
                            kKeptParameters,        kLogarithmicSteps, kShownUnwritten,   kSubtypeKept,
                            kFalseColourScale,      kEfficiencyFamily};
-    if (road.ranSinceGraph || !road.file.isEmpty())
+    if (walked.ranSinceGraph)
         a.push_back(kRunOnShow);
-    if (road.ran)
+    if (walked.ran)
         a.push_back(kFixedIndexOfARun);
-    if (road.filesRead.size() > 1)
+    if (walked.filesRead.size() > 1)
         a.push_back(kWaterOptionsOfAnEarlierFile);
-    if (road.pointsMethod)
-        a.push_back(kPointsMethodRange);
-    if (!road.file.isEmpty())
-        a.push_back(kSourcesOfAFile);
+    a.push_back(leftoversOf(walked.leftovers));
     return a;
 }
 
@@ -297,25 +343,29 @@ std::string Choices::describe() const
         out += ", Keep parameters";
     if (!file.isEmpty())
         out += ", after reading " + file.toStdString();
+    if (!sphereSource.isEmpty())
+        out += ", " + sphereSource.toStdString();
+    if (!mediumSource.isEmpty())
+        out += ", " + mediumSource.toStdString();
     return out;
 }
 
-Road::Road(const fs::path& scratch) : walk_(Mode::Plain), scratch_(scratch) { fs::create_directories(scratch_); }
+UserWalk::UserWalk(const fs::path& scratch) : walk_(Mode::Plain), scratch_(scratch) { fs::create_directories(scratch_); }
 
-Road::~Road()
+UserWalk::~UserWalk()
 {
     tk::setDoEventsHook({});
     tk::uiScript().clear();
 }
 
-Picture Road::picture()
+Picture UserWalk::picture()
 {
     Picture p = walk_.picture();
     p.erase("asked");
     return p;
 }
 
-void Road::markWritten(const Picture& before, bool typedByUser)
+void UserWalk::markWritten(const Picture& before, bool typedByUser)
 {
     const Picture after = window_picture::textsOf(f());
     for (const auto& [key, value] : after) {
@@ -331,27 +381,28 @@ void Road::markWritten(const Picture& before, bool typedByUser)
     }
 }
 
-void Road::runBatch(const std::string& script, bool refused)
+void UserWalk::runBatch(const std::string& script, bool refused)
 {
-    const fs::path file = scratch_ / "road.min", results = scratch_ / "road.mut";
+    const fs::path file = scratch_ / "walk.min", results = scratch_ / "walk.mut";
     std::ofstream(file, std::ios::binary) << script;
     fs::remove(results);
     tk::UiScript& s = tk::uiScript();
     s.expectOpenFile(QString::fromStdString(file.string()));
-    s.expectSaveFile(QString::fromStdString((scratch_ / "road").string()));
+    s.expectSaveFile(QString::fromStdString((scratch_ / "walk").string()));
     if (refused)
         s.expectMessage("Input error", tk::Ok);
     mnuBatchFile(f()).userClick();
 }
 
-bool Road::take(const Step& s)
+bool UserWalk::take(const Step& s)
 {
     Form1& w = f();
-    const Picture before = window_picture::textsOf(w);
+    Picture before = window_picture::textsOf(w);
+    before.merge(sourcesOf(w));
     const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
-    // queues itself and a road does not always meet are not carried to the next step.
+    // queues itself and a walk does not always meet are not carried to the next step.
     const bool ownScript = tk::uiScript().pending().isEmpty();
     switch (s.kind) {
     case Kind::Graph:
@@ -375,7 +426,6 @@ bool Road::take(const Step& s)
     case Kind::Method:
         if (!offered(cboType(w)) || !walk_.choose(cboType(w), s.what))
             return false;
-        pointsMethod = pointsMethod || s.what == "Huygens" || s.what == "Aperture";
         break;
     case Kind::Waves:
         if (!offered(cboWave(w)) || !pick(walk_, cboWave(w), s.what))
@@ -431,6 +481,7 @@ bool Road::take(const Step& s)
         runBatch(s.kind == Kind::Batch ? kRunningBatch : kRefusedBatch, s.kind == Kind::RefusedBatch);
         if (s.kind == Kind::Batch) {
             markWritten(before, false);
+            noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
             taken.push_back(s);
             noteRun(s);
@@ -452,10 +503,19 @@ bool Road::take(const Step& s)
         tk::uiScript().expectOpenFile("");
         mnuRead(w).userClick();
         break;
+    case Kind::Source: {
+        const SourceItem* source = sourceNamed(s.what);
+        if (!source || !offered(w, *source))
+            return false;
+        source->item(w).userClick();
+        sourceChosen = true;
+        break;
+    }
     }
     if (ownScript)
         tk::uiScript().clear();
     markWritten(before, typedByUser);
+    noteLeftovers(before, s);
     // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
     // the user confirmed there.
     if (walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
@@ -465,7 +525,53 @@ bool Road::take(const Step& s)
     return true;
 }
 
-void Road::noteRun(const Step& s)
+void UserWalk::noteLeftovers(const Picture& before, const Step& s)
+{
+    Picture after = window_picture::textsOf(f());
+    after.merge(sourcesOf(f()));
+    auto changed = [&](const std::string& key) { return before.count(key) && after.count(key) && before.at(key) != after.at(key); };
+    // A source ticked or unticked on a side writes the side's sources again.
+    bool sphereWritten = false, mediumWritten = false;
+    for (const auto& [key, value] : after)
+        if (startsWith(key, "tick:") && changed(key))
+            (key.back() == '2' ? mediumWritten : sphereWritten) = true;
+    for (auto it = leftovers.begin(); it != leftovers.end();) {
+        const std::string& key = it->first;
+        const bool written =
+            changed(key) || (startsWith(key, "tick:") && (key.back() == '2' ? mediumWritten : sphereWritten));
+        it = written ? leftovers.erase(it) : std::next(it);
+    }
+    if (s.kind == Kind::Method && (s.what == "Huygens" || s.what == "Aperture"))
+        for (const char* key : {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"})
+            if (changed(key))
+                leftovers[key] = "the range and drop Huygens or the aperture wrote";
+    // The sources a graph type's defaults or a method set stay through the graphs and methods that
+    // set none; a fresh window that never took that step has its own.
+    if (s.kind != Kind::Source && s.kind != Kind::ReadFile)
+        for (const auto& [key, value] : after)
+            if (startsWith(key, "tick:") && changed(key))
+                leftovers[key] = "the index sources a graph type's defaults or a method set";
+    // A fixed index holds what its boxes held when it was chosen (by the user or by a graph's
+    // defaults): the index of the source before it, at the wavelength then, which a fresh window
+    // choosing it after other steps has not.
+    auto fixedNow = [&](const char* item, const char* name) {
+        return (s.kind == Kind::Source && s.what == name) || (changed(item) && after.at(item) == "ticked");
+    };
+    if (fixedNow("tick:mnuRI_Fixed1", "sphere: Fixed"))
+        for (const char* key : {"text:txtRefractReal", "text:txtRefractImag"})
+            leftovers[key] = "the index a fixed source took from its boxes";
+    if (fixedNow("tick:mnuRI_Fixed2", "medium: Fixed"))
+        leftovers["text:txtRefractMedium"] = "the index a fixed source took from its box";
+    if (s.kind == Kind::ReadFile) {
+        for (const auto& [key, value] : after)
+            if (startsWith(key, "tick:"))
+                leftovers[key] = "the index sources a result file set";
+        for (const char* key : {"text:optMono", "text:optDisp"})
+            leftovers[key] = "the size mode a result file set";
+    }
+}
+
+void UserWalk::noteRun(const Step& s)
 {
     switch (s.kind) {
     case Kind::Graph: ranSinceGraph = false; break;
@@ -486,7 +592,7 @@ void Road::noteRun(const Step& s)
         drawnGraph = cboGraph(f()).text();
 }
 
-Step Road::draw(std::mt19937& random)
+Step UserWalk::draw(std::mt19937& random)
 {
     Form1& w = f();
     struct Option {
@@ -536,9 +642,9 @@ Step Road::draw(std::mt19937& random)
     }
 }
 
-// The differences from the table a road may leave: each a state the last run leaves on show
+// The differences from the table a walk may leave: each a state the last run leaves on show
 // until the next choice of graph type.
-std::vector<Carry> Road::carries()
+std::vector<Carry> UserWalk::carries()
 {
     std::vector<Carry> c;
     if (!ranSinceGraph)
@@ -552,7 +658,7 @@ std::vector<Carry> Road::carries()
     return c;
 }
 
-Choices Road::choices()
+Choices UserWalk::choices()
 {
     Form1& w = f();
     Choices c;
@@ -569,6 +675,10 @@ Choices Road::choices()
     c.file = file;
     c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
     c.specialSwitchedOff = specialSwitched && !c.special;
+    if (sourceChosen) {
+        c.sphereSource = tickedSource(w, "sphere");
+        c.mediumSource = tickedSource(w, "medium");
+    }
     return c;
 }
 
@@ -599,7 +709,7 @@ Fresh freshWindow(const Choices& c)
     }
     // The graphs against size offer distributions right after the expert sequence: the keys
     // are typed so that the sequence is the last thing typed when the graph type is chosen, as
-    // on the road, and afterwards as on the road.
+    // on the walk, and afterwards as on the walk.
     if (c.expertAtGraph) {
         if (c.special)
             typeSpecialKeys(w);
@@ -620,7 +730,7 @@ Fresh freshWindow(const Choices& c)
         mnuRead(w).userClick();
         tk::uiScript().clear();
         result.typed = changedTexts(before, window_picture::textsOf(w));
-        // A road that left the file's axis and came back to it chose the graph with its defaults:
+        // A walk that left the file's axis and came back to it chose the graph with its defaults:
         // so does the fresh window, by way of a graph of another axis.
         if (c.axisChangedAfterFile && sameAxis(cboGraph(w).text(), c.graph)) {
             const bool angle = kinds::rowOf(graphOf(c.graph)).family == kinds::GraphFamily::Angle;
@@ -630,7 +740,7 @@ Fresh freshWindow(const Choices& c)
                 result.typed.erase(key);
         }
     }
-    // A count the graph type does not offer is chosen before it, as a road may have done.
+    // A count the graph type does not offer is chosen before it, as a walk may have done.
     if (cboWave(w).text() != c.waves && offered(cboWave(w)))
         pick(*fresh, cboWave(w), c.waves);
     const Picture beforeChoices = window_picture::textsOf(w);
@@ -646,6 +756,10 @@ Fresh freshWindow(const Choices& c)
         mnuGaussian(w).userClick();
     if (!c.gaussian && mnuGaussian(w).checked() && offered(mnuIllumination(w)) && offered(mnuPlaneWave(w)))
         mnuPlaneWave(w).userClick();
+    // The index sources the walk's steps left ticked, the sphere's before the medium's.
+    for (const QString& name : {c.sphereSource, c.mediumSource})
+        if (const SourceItem* s = sourceNamed(name); s && !s->item(w).checked() && offered(w, *s))
+            s->item(w).userClick();
     if (!c.expertKeysLast)
         w.ExpertKeyState = 0;
     tk::uiScript().clear();
@@ -656,25 +770,26 @@ Fresh freshWindow(const Choices& c)
     return result;
 }
 
-std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh)
+std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
 {
-    Picture f = fresh.walk->picture();
-    f.erase("asked");
-    std::vector<Allowed> allowed = valueRulesOf(road);
+    std::vector<Allowed> allowed = valueRulesOf(walked);
     allowed.push_back(typedTexts(fresh.typed));
-    // The layout is held against the table (differencesFromTable); here the values alone.
+    // The layout is held against the table (differencesFromTable); here the values.
+    Picture after = walked.picture(), before = fresh.walk->picture();
+    after.merge(sourcesOf(walked.f()));
+    before.merge(sourcesOf(fresh.f()));
     std::vector<std::string> out;
-    for (std::string& line : window_picture::differences(road.picture(), f, allowed))
-        if (startsWith(line, "text:") || startsWith(line, "run:"))
+    for (std::string& line : window_picture::differences(after, before, allowed))
+        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:"))
             out.push_back(std::move(line));
     return out;
 }
 
-std::vector<std::string> differencesOfTheRoad(Road& road)
+std::vector<std::string> differencesOfTheWalk(UserWalk& walked)
 {
-    std::vector<std::string> lines = differencesFromTable(road.f(), road.carries());
-    Fresh fresh = freshWindow(road.choices());
-    for (std::string& l : differencesFromFresh(road, fresh))
+    std::vector<std::string> lines = differencesFromTable(walked.f(), walked.carries());
+    Fresh fresh = freshWindow(walked.choices());
+    for (std::string& l : differencesFromFresh(walked, fresh))
         lines.push_back("value " + l);
     return lines;
 }
@@ -695,6 +810,27 @@ QString captionOfControl(tk::Control& c, window_layout::ControlKind kind)
 }
 
 std::string yesNo(bool b) { return b ? "yes" : "no"; }
+
+// The widget a control of the container stands in: the window's client area or a frame's.
+const QWidget* containerWidget(Form1& f, window_layout::Container c)
+{
+    if (const auto frame = window_layout::frameOf(c))
+        return static_cast<tk::Frame&>(f.controls().control(*frame)).container();
+    return f.client();
+}
+
+std::string containerName(Form1& f, const QWidget* w)
+{
+    if (w == f.client())
+        return "the window";
+    for (int i = 0; i < window_layout::kControlCount; ++i) {
+        const auto id = static_cast<window_layout::ControlId>(i);
+        if (window_layout::kindOf(id) == window_layout::ControlKind::Frame &&
+            static_cast<tk::Frame&>(f.controls().control(id)).container() == w)
+            return std::string(window_layout::nameOf(id));
+    }
+    return "elsewhere";
+}
 
 } // namespace
 
@@ -721,8 +857,9 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
         if (want.decided & kEnabled)
             differ(name, "enabled", yesNo(c.enabled()), yesNo(want.enabled));
         if (want.decided & kPosition)
-            differ(name, "place", std::to_string(c.left()) + "," + std::to_string(c.top()),
-                   std::to_string(want.place.left) + "," + std::to_string(want.place.top));
+            differ(name, "place", containerName(f, c.widget()->parentWidget()) + " " + std::to_string(c.left()) + "," + std::to_string(c.top()),
+                   containerName(f, containerWidget(f, want.container)) + " " + std::to_string(want.place.left) + "," +
+                       std::to_string(want.place.top));
         if (want.decided & kSize)
             differ(name, "size", std::to_string(c.width()) + "x" + std::to_string(c.height()),
                    std::to_string(want.place.width) + "x" + std::to_string(want.place.height));
@@ -748,26 +885,40 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
     return out;
 }
 
-std::string walkRoad(unsigned seed, const fs::path& scratch)
+Step UserWalk::drawSource(std::mt19937& random) { return {Kind::Source, kSources[random() % std::size(kSources)].name}; }
+
+std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources)
 {
     std::mt19937 random(seed);
+    // The index sources are drawn from a stream of their own, so that the other steps of a seed
+    // are those the walk took before it chose sources.
+    std::mt19937 sourceRandom(seed ^ 0x5eed5u);
     std::vector<std::string> lines;
     Choices choices;
     std::vector<Step> steps;
     {
-        Road road(scratch);
-        if (!road.started())
+        UserWalk walked(scratch);
+        if (!walked.started())
             return "seed " + std::to_string(seed) + ": the window did not start";
         const int length = 3 + static_cast<int>(random() % 6);
         for (int i = 0; i < length; ++i) {
             // A step the window does not take (its list has no such entry now) is drawn again.
             for (int tries = 0; tries < 5; ++tries)
-                if (road.take(road.draw(random)))
+                if (walked.take(walked.draw(random)))
                     break;
+            if (sources == Sources::Drawn && sourceRandom() % 4 == 0)
+                walked.take(walked.drawSource(sourceRandom));
+            // The layout is held against the table after every step (it costs a layout's
+            // computation): the first step that leaves the window elsewhere is named.
+            if (lines.empty() && !walked.taken.empty())
+                for (const std::string& l : differencesFromTable(walked.f(), walked.carries()))
+                    lines.push_back("after step " + std::to_string(walked.taken.size()) + " (" +
+                                    describe(walked.taken.back()) + "): " + l);
         }
-        steps = road.taken;
-        choices = road.choices();
-        lines = differencesOfTheRoad(road);
+        steps = walked.taken;
+        choices = walked.choices();
+        for (std::string& l : differencesOfTheWalk(walked))
+            lines.push_back("at the end: " + l);
     }
     if (lines.empty())
         return {};
@@ -778,4 +929,4 @@ std::string walkRoad(unsigned seed, const fs::path& scratch)
     return out.str();
 }
 
-} // namespace roads
+} // namespace walks

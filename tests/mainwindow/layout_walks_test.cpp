@@ -8,7 +8,7 @@
 
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/roads.h"
+#include "mainwindow/walks.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
@@ -39,15 +39,15 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
-using roads::Kind;
-using roads::Road;
-using roads::Step;
+using walks::Kind;
+using walks::UserWalk;
+using walks::Step;
 
 namespace {
 
 const QString kAngle = "Intensity v. scattering angle";
 
-class LayoutRoads : public UiTest {
+class LayoutWalks : public UiTest {
 protected:
     void TearDown() override
     {
@@ -55,26 +55,26 @@ protected:
         UiTest::TearDown();
     }
 
-    std::unique_ptr<Road> walk(const std::vector<Step>& steps)
+    std::unique_ptr<UserWalk> walk(const std::vector<Step>& steps)
     {
-        auto road = std::make_unique<Road>(scratchPath("layoutroads"));
-        EXPECT_TRUE(road->started());
+        auto walked = std::make_unique<UserWalk>(scratchPath("layoutwalks"));
+        EXPECT_TRUE(walked->started());
         for (const Step& s : steps)
-            EXPECT_TRUE(road->take(s)) << roads::describe(s);
-        return road;
+            EXPECT_TRUE(walked->take(s)) << walks::describe(s);
+        return walked;
     }
 
-    // The road's window against the table's layout of its choices, and its values against a fresh
+    // The walk's window against the table's layout of its choices, and its values against a fresh
     // window of the same choices.
-    void expectFreshWindow(Road& road, const std::string& name)
+    void expectFreshWindow(UserWalk& walked, const std::string& name)
     {
-        roads::Fresh fresh = roads::freshWindow(road.choices());
+        walks::Fresh fresh = walks::freshWindow(walked.choices());
         grab(fresh.f(), name + "-fresh");
-        grab(road.f(), name);
-        std::vector<std::string> lines = roads::differencesFromTable(road.f(), road.carries());
-        for (const std::string& l : roads::differencesFromFresh(road, fresh))
+        grab(walked.f(), name);
+        std::vector<std::string> lines = walks::differencesFromTable(walked.f(), walked.carries());
+        for (const std::string& l : walks::differencesFromFresh(walked, fresh))
             lines.push_back("value " + l);
-        EXPECT_EQ(lines, std::vector<std::string>()) << name << ": " << roads::describe(road.taken);
+        EXPECT_EQ(lines, std::vector<std::string>()) << name << ": " << walks::describe(walked.taken);
     }
 
     static void grab(Form1& f, const std::string& name)
@@ -90,54 +90,54 @@ protected:
 
 // White light on the angle graph, a graph of another angle variant and back: the brightness
 // stays offered and the light source stays in the light frame, clear of the colour strips.
-TEST_F(LayoutRoads, WhiteLightKeepsItsControlsThroughAnotherAngleGraph)
+TEST_F(LayoutWalks, WhiteLightKeepsItsControlsThroughAnotherAngleGraph)
 {
     for (const char* other : {"CPDF", "Phase function", "Scattering matrix", "Watts/sq. m. v. scattering angle"}) {
-        const auto road = walk({{Kind::Waves, "30"}, {Kind::NewPlot, {}}, {Kind::Graph, other}, {Kind::Graph, kAngle}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Waves, "30"}, {Kind::NewPlot, {}}, {Kind::Graph, other}, {Kind::Graph, kAngle}});
+        Form1& f = walked->f();
         EXPECT_TRUE(cboBright(f).seen() && Label18(f).seen()) << other;
         EXPECT_EQ(Frame5(f).widget()->parentWidget(), Frame4(f).container()) << other;
-        expectFreshWindow(*road, std::string("white-light-then-") + other);
+        expectFreshWindow(*walked, std::string("white-light-then-") + other);
     }
 }
 
 // Huygens and the aperture keep their number of points in the angle box, shown, through another
 // angle graph, and write their own defaults again when the angle graph's layout wrote its own.
-TEST_F(LayoutRoads, TheNumberOfPointsStaysOfferedThroughAnotherAngleGraph)
+TEST_F(LayoutWalks, TheNumberOfPointsStaysOfferedThroughAnotherAngleGraph)
 {
     for (const char* method : {"Huygens", "Aperture"}) {
-        const auto road = walk({{Kind::Expert, {}}, {Kind::Method, method}, {Kind::Graph, "Phase function"},
+        const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, method}, {Kind::Graph, "Phase function"},
                                 {Kind::Graph, "CPDF"}, {Kind::Graph, kAngle}});
-        Form1& f = road->f();
+        Form1& f = walked->f();
         EXPECT_TRUE(txtAngle(f).seen()) << method;
         EXPECT_EQ(txtAngle(f).text(), "1000") << method;
-        expectFreshWindow(*road, std::string("points-of-") + method);
+        expectFreshWindow(*walked, std::string("points-of-") + method);
     }
 }
 
 // The inhomogeneous sphere takes its indices from its dialog, whatever graph type follows it.
-TEST_F(LayoutRoads, TheInhomogeneousSphereKeepsItsIndexBoxesAway)
+TEST_F(LayoutWalks, TheInhomogeneousSphereKeepsItsIndexBoxesAway)
 {
     for (const char* graph : {"Phase function", "Intensity v. radius", "Qext/Qsca/Qabs v. radius", "Intensity v. scattering angle"}) {
-        const auto road = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Graph, graph}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Graph, graph}});
+        Form1& f = walked->f();
         EXPECT_FALSE(txtRefractReal(f).seen() || txtRefractImag(f).seen() || Label8(f).seen()) << graph;
-        expectFreshWindow(*road, std::string("inhomogeneous-then-") + graph);
+        expectFreshWindow(*walked, std::string("inhomogeneous-then-") + graph);
     }
 }
 
 // The inhomogeneous sphere takes its indices from its dialog and ticks the fixed sources; the
 // method chosen after it computes with the sources it took over (here gold in a vacuum, chosen
 // by the user), at the wavelength, not with the values left in the hidden index boxes.
-TEST_F(LayoutRoads, LeavingTheInhomogeneousSphereGivesBackTheSourcesItTookOver)
+TEST_F(LayoutWalks, LeavingTheInhomogeneousSphereGivesBackTheSourcesItTookOver)
 {
     for (const char* method : {"Mie", "Rayleigh"}) {
-        const auto road = walk({{Kind::Expert, {}}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Expert, {}}});
+        Form1& f = walked->f();
         mnuRI_Au(f).userClick();
-        ASSERT_TRUE(road->take({Kind::Method, "Inhomogeneous sphere"}));
+        ASSERT_TRUE(walked->take({Kind::Method, "Inhomogeneous sphere"}));
         ASSERT_TRUE(mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked());
-        ASSERT_TRUE(road->take({Kind::Method, method}));
+        ASSERT_TRUE(walked->take({Kind::Method, method}));
         EXPECT_TRUE(mnuRI_Au(f).checked() && mnuRI_Vacuum2(f).checked()) << method;
         EXPECT_FALSE(mnuRI_Fixed1(f).checked() || mnuRI_Fixed2(f).checked()) << method;
         EXPECT_EQ(lblSphere(f).caption(), "Sphere: Gold") << method;
@@ -152,14 +152,14 @@ TEST_F(LayoutRoads, LeavingTheInhomogeneousSphereGivesBackTheSourcesItTookOver)
 
 // The Gaussian beam's convergence map "L v M" computes one angle: while it is ticked, a choice
 // of graph type leaves the angle range, the light source and distributions away.
-TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
+TEST_F(LayoutWalks, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
 {
-    const auto road = walk({{Kind::Expert, {}}, {Kind::Beam, "Gaussian beam"}});
-    Form1& f = road->f();
+    const auto walked = walk({{Kind::Expert, {}}, {Kind::Beam, "Gaussian beam"}});
+    Form1& f = walked->f();
     mnuMieGConv(f).userClick();
     ASSERT_TRUE(mnuMieGConv(f).checked());
     for (const char* graph : {"Phase function", "Intensity v. scattering angle"}) {
-        ASSERT_TRUE(road->take({Kind::Graph, graph}));
+        ASSERT_TRUE(walked->take({Kind::Graph, graph}));
         EXPECT_TRUE(mnuMieGConv(f).checked()) << graph;
         EXPECT_FALSE(Frame2(f).seen()) << graph;
         EXPECT_FALSE(Frame5(f).seen()) << graph;
@@ -172,7 +172,7 @@ TEST_F(LayoutRoads, TheConvergenceMapKeepsItsLayoutThroughAGraphTypeChoice)
 
 // A run refused for the coated sphere on a graph it does not compute, then the angle graph: the
 // angle graph's own boxes, as without the refused run.
-TEST_F(LayoutRoads, ARefusedRunLeavesNothingForTheNextGraphType)
+TEST_F(LayoutWalks, ARefusedRunLeavesNothingForTheNextGraphType)
 {
     const auto plain = walk({{Kind::Method, "Coated sphere"}, {Kind::Graph, "Albedo v. radius"},
                              {Kind::Graph, kAngle}});
@@ -188,65 +188,65 @@ TEST_F(LayoutRoads, ARefusedRunLeavesNothingForTheNextGraphType)
 
 // The power graphs use the incident-intensity dialog without a distance; the watts graph after
 // them asks for the distance again.
-TEST_F(LayoutRoads, TheWattsGraphAsksForTheDistanceAfterAPowerGraph)
+TEST_F(LayoutWalks, TheWattsGraphAsksForTheDistanceAfterAPowerGraph)
 {
-    const auto road = walk({{Kind::Graph, "Scattered power v. radius"}});
+    const auto walked = walk({{Kind::Graph, "Scattered power v. radius"}});
     bool asked = false;
     tk::uiScript().expectDialog("dlogIncident", [&](QWidget&) {
-        dlogIncident& d = road->f().dialog<dlogIncident>();
+        dlogIncident& d = walked->f().dialog<dlogIncident>();
         asked = d.txtDistance.seen() && d.txtDistance.enabled() && d.Label1.seen();
         d.OKButton.userClick();
     });
-    ASSERT_TRUE(road->take({Kind::Graph, "Watts/sq. m. v. scattering angle"}));
+    ASSERT_TRUE(walked->take({Kind::Graph, "Watts/sq. m. v. scattering angle"}));
     EXPECT_TRUE(asked);
-    expectFreshWindow(*road, "power-then-watts");
+    expectFreshWindow(*walked, "power-then-watts");
 }
 
 // The defaults Huygens and the aperture write are a range each computes: New plot takes them
 // without a word.
-TEST_F(LayoutRoads, TheDefaultsOfHuygensAndTheApertureAreComputed)
+TEST_F(LayoutWalks, TheDefaultsOfHuygensAndTheApertureAreComputed)
 {
     for (const char* method : {"Huygens", "Aperture"}) {
-        const auto road = walk({{Kind::Expert, {}}, {Kind::Method, method}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, method}});
+        Form1& f = walked->f();
         tk::uiScript().clear();
         // A drop of 10 um keeps the run short; the range is the method's own.
         txtRadius(f).setText("10");
         txtAngle(f).setText("100");
         cmdNewPlot(f).userClick();
         EXPECT_TRUE(tk::uiScript().shown().empty()) << method << ": " << tk::uiScript().shown().front().prompt.toStdString();
-        EXPECT_TRUE(road->asked().isEmpty()) << method << ": " << road->asked().join(" | ").toStdString();
+        EXPECT_TRUE(walked->asked().isEmpty()) << method << ": " << walked->asked().join(" | ").toStdString();
         EXPECT_TRUE(f.ResultsComplete) << method;
     }
 }
 
 // "Logarithmic steps" as the user ticked it stays through a map that does not use it; a Lee
 // diagram takes it; a map that cannot use it says that it unticks it.
-TEST_F(LayoutRoads, TheLogarithmicStepsTickIsKeptOrTheUserIsTold)
+TEST_F(LayoutWalks, TheLogarithmicStepsTickIsKeptOrTheUserIsTold)
 {
     {
-        const auto road = walk({{Kind::Graph, "Intensity v. radius"}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Graph, "Intensity v. radius"}});
+        Form1& f = walked->f();
         mnuXStepLog(f).userClick();
         ASSERT_TRUE(mnuXStepLog(f).checked());
-        ASSERT_TRUE(road->take({Kind::Graph, "Map: Q v. RI & size x"}));
-        ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. radius"}));
+        ASSERT_TRUE(walked->take({Kind::Graph, "Map: Q v. RI & size x"}));
+        ASSERT_TRUE(walked->take({Kind::Graph, "Intensity v. radius"}));
         EXPECT_TRUE(mnuXStepLog(f).checked());
         EXPECT_EQ(Label5(f).caption(), "No. of steps");
     }
     {
-        const auto road = walk({{Kind::Expert, {}}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+        const auto walked = walk({{Kind::Expert, {}}, {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
                                 {Kind::Graph, "Lee diagram: radius"}});
-        Form1& f = road->f();
+        Form1& f = walked->f();
         EXPECT_TRUE(mnuXStepLog(f).checked());
         EXPECT_TRUE(mnuXStepLog(f).visible() && mnuXStepLog(f).enabled());
     }
     for (const char* map : {"Map: angle v. radius", "Map: Q v. Real RI & Imag RI"}) {
-        const auto road = walk({{Kind::Graph, "Qext/Qsca/Qabs v. radius"}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Graph, "Qext/Qsca/Qabs v. radius"}});
+        Form1& f = walked->f();
         ASSERT_TRUE(mnuXStepLog(f).checked());
         tk::uiScript().expectMessage("Logarithmic steps", tk::Ok);
-        ASSERT_TRUE(road->take({Kind::Graph, map}));
+        ASSERT_TRUE(walked->take({Kind::Graph, map}));
         EXPECT_FALSE(mnuXStepLog(f).checked()) << map;
     }
 }
@@ -257,12 +257,12 @@ namespace {
 
 // Walks the seeded random walk found leaving a window that no fresh choice shows, each as the walk took
 // it (shortened to the steps that matter).
-TEST_F(LayoutRoads, RoadsTheWalkFound)
+TEST_F(LayoutWalks, StepsTheWalkFound)
 {
     const struct {
         const char* name;
         std::vector<Step> steps;
-    } roadsFound[] = {
+    } walksFound[] = {
         {"three-wavelengths-then-two-maps",
          {{Kind::Waves, "3"}, {Kind::Graph, "Map: angle v. RI of medium"}, {Kind::Graph, "Map: angle v. radius"}}},
         {"three-wavelengths-then-particle-map", {{Kind::Waves, "3"}, {Kind::Graph, "Map: RI v. size x"}}},
@@ -332,33 +332,33 @@ TEST_F(LayoutRoads, RoadsTheWalkFound)
         {"inhomogeneous-phase-function-then-mie",
          {{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::Graph, "Phase function"}, {Kind::Method, "Mie"}}},
     };
-    for (const auto& r : roadsFound) {
-        const auto road = walk(r.steps);
-        expectFreshWindow(*road, r.name);
+    for (const auto& r : walksFound) {
+        const auto walked = walk(r.steps);
+        expectFreshWindow(*walked, r.name);
     }
 }
 
 // A size distribution given up for single sizes takes the distribution list away; at start-up,
 // with single sizes, it is away too.
-TEST_F(LayoutRoads, TheDistributionListGoesWithSingleSizes)
+TEST_F(LayoutWalks, TheDistributionListGoesWithSingleSizes)
 {
-    const auto road = walk({});
-    Form1& f = road->f();
+    const auto walked = walk({});
+    Form1& f = walked->f();
     EXPECT_FALSE(cboDistrib(f).seen());
     optDisp(f).userClick();
     EXPECT_TRUE(cboDistrib(f).seen());
-    ASSERT_TRUE(road->take({Kind::Graph, "Intensity v. wavelength"}));
+    ASSERT_TRUE(walked->take({Kind::Graph, "Intensity v. wavelength"}));
     EXPECT_FALSE(cboDistrib(f).seen());
     // The distribution's picture took the Information panel's place: the user shows it again.
     if (!Frame6(f).visible())
         cmdInfo(f).userClick();
-    expectFreshWindow(*road, "disperse-then-intensity-v-wavelength");
+    expectFreshWindow(*walked, "disperse-then-intensity-v-wavelength");
 }
 
 // On a graph against wavelength a fixed index is read from its box at every wavelength: the box
 // stays on screen for as long as the source is fixed, whether the source was fixed before the
 // graph type was chosen or after it, and whatever is chosen next.
-TEST_F(LayoutRoads, AFixedIndexKeepsItsBoxOnTheGraphsAgainstWavelength)
+TEST_F(LayoutWalks, AFixedIndexKeepsItsBoxOnTheGraphsAgainstWavelength)
 {
     const struct {
         const char* graph;
@@ -371,13 +371,36 @@ TEST_F(LayoutRoads, AFixedIndexKeepsItsBoxOnTheGraphsAgainstWavelength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.graph) + (c.medium ? ", medium" : ", sphere"));
-        const auto road = walk({{Kind::Graph, c.graph}});
-        Form1& f = road->f();
+        const auto walked = walk({{Kind::Graph, c.graph}});
+        Form1& f = walked->f();
         (c.medium ? mnuRI_Fixed2(f) : mnuRI_Fixed1(f)).userClick();
         const tk::TextBox& box = c.medium ? txtRefractMedium(f) : txtRefractReal(f);
         EXPECT_TRUE(box.seen());
-        ASSERT_TRUE(road->take({Kind::Method, "Debye"}));
+        ASSERT_TRUE(walked->take({Kind::Method, "Debye"}));
         EXPECT_TRUE(box.seen());
+    }
+}
+
+// Across several wavelengths a fixed index is read from its box: another source chosen after it
+// takes the box away again, for the sphere and for the medium alike, and whichever source it is.
+TEST_F(LayoutWalks, AnotherSourceAfterAFixedIndexTakesItsBoxAway)
+{
+    const struct {
+        const char* waves;
+        const char* fixed;
+        const char* other;
+    } cases[] = {
+        {"3", "sphere: Fixed", "sphere: Water"},
+        {"30", "sphere: Fixed", "sphere: Gold"},
+        {"RGB", "medium: Fixed", "medium: Water"},
+        {"3", "medium: Fixed", "medium: Vacuum"},
+    };
+    for (const auto& c : cases) {
+        const auto walked = walk({{Kind::Waves, c.waves}, {Kind::Source, c.fixed}, {Kind::Source, c.other}});
+        Form1& f = walked->f();
+        const tk::TextBox& box = QString(c.fixed).startsWith("medium") ? txtRefractMedium(f) : txtRefractReal(f);
+        EXPECT_FALSE(box.seen()) << walks::describe(walked->taken);
+        expectFreshWindow(*walked, std::string("fixed-then-") + c.other);
     }
 }
 

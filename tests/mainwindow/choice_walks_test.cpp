@@ -1,4 +1,4 @@
-// Roads on which a choice left the window other than the choices say: a question no fresh window
+// Walks on which a choice left the window other than the choices say: a question no fresh window
 // asks, a value the user never chose, a tick that cannot be taken off, a count lost, a batch
 // computing another sphere depending on the graph on screen. Each ends as a fresh window brought
 // straight to the same choices, and the seeds the walk found end so too.
@@ -12,7 +12,7 @@
 
 #include "arcolux_paths.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/roads.h"
+#include "mainwindow/walks.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
@@ -31,15 +31,15 @@
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRadius.h"
 
-using roads::Kind;
-using roads::Road;
-using roads::Step;
+using walks::Kind;
+using walks::UserWalk;
+using walks::Step;
 
 namespace {
 
 const QString kAngle = "Intensity v. scattering angle";
 
-class ChoiceRoads : public UiTest {
+class ChoiceWalks : public UiTest {
 protected:
     void TearDown() override
     {
@@ -47,76 +47,76 @@ protected:
         UiTest::TearDown();
     }
 
-    std::unique_ptr<Road> walk(const std::vector<Step>& steps)
+    std::unique_ptr<UserWalk> walk(const std::vector<Step>& steps)
     {
-        auto road = std::make_unique<Road>(scratchPath("choiceroads"));
-        EXPECT_TRUE(road->started());
+        auto walked = std::make_unique<UserWalk>(scratchPath("choicewalks"));
+        EXPECT_TRUE(walked->started());
         for (const Step& s : steps)
-            EXPECT_TRUE(road->take(s)) << roads::describe(s);
-        return road;
+            EXPECT_TRUE(walked->take(s)) << walks::describe(s);
+        return walked;
     }
 
-    // The road's window against the table's layout of its choices, and its values against a fresh
+    // The walk's window against the table's layout of its choices, and its values against a fresh
     // window of the same choices.
-    void expectFreshWindow(Road& road)
+    void expectFreshWindow(UserWalk& walked)
     {
-        EXPECT_EQ(roads::differencesOfTheRoad(road), std::vector<std::string>()) << roads::describe(road.taken);
+        EXPECT_EQ(walks::differencesOfTheWalk(walked), std::vector<std::string>()) << walks::describe(walked.taken);
     }
 
-    // The dialogs and messages the road's steps met since `from`.
-    static QStringList askedSince(Road& road, qsizetype from) { return road.asked().mid(from); }
+    // The dialogs and messages the walk's steps met since `from`.
+    static QStringList askedSince(UserWalk& walked, qsizetype from) { return walked.asked().mid(from); }
 };
 
 // The inhomogeneous sphere takes its indices from its own dialog: a graph type chosen for it asks
 // nothing about water, and its index boxes stay away.
-TEST_F(ChoiceRoads, TheInhomogeneousSphereAsksNoWaterTemperature)
+TEST_F(ChoiceWalks, TheInhomogeneousSphereAsksNoWaterTemperature)
 {
-    const auto road = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}});
-    Form1& f = road->f();
+    const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}});
+    Form1& f = walked->f();
     for (const QString& graph : {QString("CPDF"), kAngle}) {
-        const qsizetype before = road->asked().size();
-        ASSERT_TRUE(road->take({Kind::Graph, graph}));
-        EXPECT_FALSE(askedSince(*road, before).join(" ").contains("dlogTemp")) << graph.toStdString();
+        const qsizetype before = walked->asked().size();
+        ASSERT_TRUE(walked->take({Kind::Graph, graph}));
+        EXPECT_FALSE(askedSince(*walked, before).join(" ").contains("dlogTemp")) << graph.toStdString();
         EXPECT_FALSE(txtRefractReal(f).seen() || txtRefractImag(f).seen()) << graph.toStdString();
-        expectFreshWindow(*road);
+        expectFreshWindow(*walked);
     }
 }
 
 // The efficiency graphs compute every polarisation; the polarisation a graph after them shows is
 // the user's, not the "All 3" they set.
-TEST_F(ChoiceRoads, ThePolarisationOfTheEfficienciesIsNotCarried)
+TEST_F(ChoiceWalks, ThePolarisationOfTheEfficienciesIsNotCarried)
 {
     {
-        const auto road = walk({{Kind::Method, "Coated sphere"},
+        const auto walked = walk({{Kind::Method, "Coated sphere"},
                                 {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
                                 {Kind::NewPlot, {}},
                                 {Kind::Graph, kAngle}});
-        EXPECT_EQ(cboPol(road->f()).text(), "Both");
-        expectFreshWindow(*road);
+        EXPECT_EQ(cboPol(walked->f()).text(), "Both");
+        expectFreshWindow(*walked);
     }
     {
-        const auto road = walk({{Kind::Graph, "Scattered power v. radius"},
+        const auto walked = walk({{Kind::Graph, "Scattered power v. radius"},
                                 {Kind::Graph, "Watts/sq. m. v. scattering angle"}});
-        EXPECT_EQ(cboPol(road->f()).text(), "Both");
-        expectFreshWindow(*road);
+        EXPECT_EQ(cboPol(walked->f()).text(), "Both");
+        expectFreshWindow(*walked);
     }
 }
 
 // Outside the expert mode a Lee diagram offers no logarithmic steps: a tick from a graph before
 // it does not hold there, and New plot draws the diagram with its vertical scale, as a fresh
 // window draws it.
-TEST_F(ChoiceRoads, ALeeDiagramTakesNoLogarithmicStepsOutsideTheExpertMode)
+TEST_F(ChoiceWalks, ALeeDiagramTakesNoLogarithmicStepsOutsideTheExpertMode)
 {
-    const auto road = walk({{Kind::Graph, "Intensity v. radius"}});
-    Form1& f = road->f();
+    const auto walked = walk({{Kind::Graph, "Intensity v. radius"}});
+    Form1& f = walked->f();
     mnuXStepLog(f).userClick();
     ASSERT_TRUE(mnuXStepLog(f).checked());
-    ASSERT_TRUE(road->take({Kind::Graph, "Lee diagram: radius"}));
+    ASSERT_TRUE(walked->take({Kind::Graph, "Lee diagram: radius"}));
     EXPECT_FALSE(mnuXStepLog(f).checked());
-    expectFreshWindow(*road);
+    expectFreshWindow(*walked);
 
-    roads::Fresh fresh = roads::freshWindow(road->choices());
-    ASSERT_TRUE(road->take({Kind::NewPlot, {}}));
+    walks::Fresh fresh = walks::freshWindow(walked->choices());
+    ASSERT_TRUE(walked->take({Kind::NewPlot, {}}));
     cmdNewPlot(fresh.f()).userClick();
     // The run's time, printed under the panels, is the one part that may differ.
     auto withoutTheTime = [](QImage image) {
@@ -129,36 +129,37 @@ TEST_F(ChoiceRoads, ALeeDiagramTakesNoLogarithmicStepsOutsideTheExpertMode)
 }
 
 // A count of wavelengths stays through another graph of the same family, whatever ran before.
-TEST_F(ChoiceRoads, TheCountStaysThroughARefusedRunAndAnotherAngleGraph)
+TEST_F(ChoiceWalks, TheCountStaysThroughARefusedRunAndAnotherAngleGraph)
 {
-    const auto road = walk({{Kind::Waves, "10"}, {Kind::Method, "Rayleigh"}});
-    Form1& f = road->f();
+    const auto walked = walk({{Kind::Waves, "10"}, {Kind::Method, "Rayleigh"}});
+    Form1& f = walked->f();
     // Rayleigh refuses the complex index of water.
     tk::uiScript().expectMessage("Input error", tk::Ok);
     cmdNewPlot(f).userClick();
     tk::uiScript().clear();
-    ASSERT_TRUE(road->take({Kind::Graph, "CPDF"}));
+    ASSERT_TRUE(walked->take({Kind::Graph, "CPDF"}));
     EXPECT_EQ(cboWave(f).text(), "10");
-    expectFreshWindow(*road);
+    expectFreshWindow(*walked);
 }
 
 // The graph against the refractive index fixes the sphere's index; the angle graph after it
 // gives back water without asking its temperature.
-TEST_F(ChoiceRoads, WaterComesBackWithoutAQuestion)
+TEST_F(ChoiceWalks, WaterComesBackWithoutAQuestion)
 {
-    const auto road = walk({{Kind::Graph, "Intensity v. refractive index"}, {Kind::NewPlot, {}}});
-    const qsizetype before = road->asked().size();
-    ASSERT_TRUE(road->take({Kind::Graph, kAngle}));
-    EXPECT_FALSE(askedSince(*road, before).join(" ").contains("dlogTemp"));
-    EXPECT_TRUE(mnuRI_IAPWS(road->f()).checked());
-    expectFreshWindow(*road);
+    const auto walked = walk({{Kind::Graph, "Intensity v. refractive index"}, {Kind::NewPlot, {}}});
+    const qsizetype before = walked->asked().size();
+    ASSERT_TRUE(walked->take({Kind::Graph, kAngle}));
+    EXPECT_FALSE(askedSince(*walked, before).join(" ").contains("dlogTemp"));
+    EXPECT_TRUE(mnuRI_IAPWS(walked->f()).checked());
+    expectFreshWindow(*walked);
 }
 
-// Seeds of the walk that ended elsewhere than a fresh window: each road again.
-TEST_F(ChoiceRoads, TheSeedsTheWalkFound)
+// Seeds of the walk that ended elsewhere than a fresh window: each walk again, as the walk took it
+// before it chose index sources (so for every list of seeds below).
+TEST_F(ChoiceWalks, TheSeedsTheWalkFound)
 {
     for (unsigned seed : {1585229458u, 950524982u, 201889u, 501457u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -167,10 +168,10 @@ TEST_F(ChoiceRoads, TheSeedsTheWalkFound)
 // Seeds of the walk where a run wrote an input: the two-angle contour its linear frame into the
 // scale's options (after a result file and a refused run), the convergence graph its range of
 // terms into the x box (after a run and a method change, or a refused run).
-TEST_F(ChoiceRoads, TheSeedsOfARunsInputs)
+TEST_F(ChoiceWalks, TheSeedsOfARunsInputs)
 {
     for (unsigned seed : {908035109u, 200312281u, 1221670538u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -178,17 +179,17 @@ TEST_F(ChoiceRoads, TheSeedsOfARunsInputs)
 // Seeds of the walk where a graph's file was read, a graph of another axis chosen, and a graph of
 // the file's axis chosen again: its defaults are written, as a fresh window that reads the file and
 // chooses the graph by way of another axis writes them.
-TEST_F(ChoiceRoads, TheSeedsOfAFileAndAnAxisLeft)
+TEST_F(ChoiceWalks, TheSeedsOfAFileAndAnAxisLeft)
 {
     for (unsigned seed : {501510u, 101036u, 102711u, 201055u, 300511u, 302916u, 501313u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
 
 // The graphs against wavelength take their linear scale from 0 on every choice, also from another
 // graph of their family: the scale the window shows is the graph's, whatever graph was before.
-TEST_F(ChoiceRoads, TheWavelengthGraphsTakeTheirScaleOnEveryChoice)
+TEST_F(ChoiceWalks, TheWavelengthGraphsTakeTheirScaleOnEveryChoice)
 {
     const struct {
         std::vector<Step> steps;
@@ -207,21 +208,21 @@ TEST_F(ChoiceRoads, TheWavelengthGraphsTakeTheirScaleOnEveryChoice)
         {{{Kind::Graph, "Intensity v. wavelength"}, {Kind::Graph, "CPDF"}}, true, "0", "1"},
     };
     for (const auto& c : cases) {
-        const auto road = walk(c.steps);
-        Form1& f = road->f();
-        EXPECT_EQ(optLinear(f).value(), c.linear) << roads::describe(road->taken);
-        EXPECT_EQ(OptLog(f).value(), !c.linear) << roads::describe(road->taken);
-        EXPECT_EQ(cboYmin(f).text(), c.ymin) << roads::describe(road->taken);
-        EXPECT_EQ(cboYmax(f).text(), c.ymax) << roads::describe(road->taken);
-        expectFreshWindow(*road);
+        const auto walked = walk(c.steps);
+        Form1& f = walked->f();
+        EXPECT_EQ(optLinear(f).value(), c.linear) << walks::describe(walked->taken);
+        EXPECT_EQ(OptLog(f).value(), !c.linear) << walks::describe(walked->taken);
+        EXPECT_EQ(cboYmin(f).text(), c.ymin) << walks::describe(walked->taken);
+        EXPECT_EQ(cboYmax(f).text(), c.ymax) << walks::describe(walked->taken);
+        expectFreshWindow(*walked);
     }
 }
 
 // Seeds of the walk that ended on a graph against wavelength with the scale of another graph.
-TEST_F(ChoiceRoads, TheSeedsOfTheWavelengthScale)
+TEST_F(ChoiceWalks, TheSeedsOfTheWavelengthScale)
 {
     for (unsigned seed : {101503u, 101738u, 200268u, 201021u, 202568u, 302440u, 302802u, 303327u, 402462u, 501309u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -229,7 +230,7 @@ TEST_F(ChoiceRoads, TheSeedsOfTheWavelengthScale)
 // The Lee diagram against the index scans the sphere's real index from the size box and holds the
 // drop's radius in the angle box: the inhomogeneous sphere, which takes no index source, gets the
 // range and the drop all the same, whether it is chosen before the diagram or after.
-TEST_F(ChoiceRoads, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneousSphere)
+TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneousSphere)
 {
     for (bool methodFirst : {true, false}) {
         const std::vector<Step> steps =
@@ -239,14 +240,14 @@ TEST_F(ChoiceRoads, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneou
                         : std::vector<Step>{{Kind::Expert, {}},
                                             {Kind::Graph, "Lee diagram: refractive index"},
                                             {Kind::Method, "Inhomogeneous sphere"}};
-        const auto road = walk(steps);
-        Form1& f = road->f();
+        const auto walked = walk(steps);
+        Form1& f = walked->f();
         EXPECT_EQ(txtRadius(f).text(), "1") << methodFirst;
         EXPECT_EQ(txtAngle(f).text(), "10") << methodFirst;
-        expectFreshWindow(*road);
+        expectFreshWindow(*walked);
     }
     for (unsigned seed : {300623u}) {
-        const std::string failure = roads::walkRoad(seed, scratchPath("choiceroads-seeds"));
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }

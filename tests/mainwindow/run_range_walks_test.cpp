@@ -1,10 +1,10 @@
 // The range a run computed belongs to the run: the convergence graph's axis ends at the last term
-// its series summed, and the x box keeps what the user typed (or the layout wrote). Roads through
+// its series summed, and the x box keeps what the user typed (or the layout wrote). Walks through
 // the convergence graph end on the window a fresh window brought to the same choices shows.
 #include <gtest/gtest.h>
 
 #include "mainwindow/form1.h"
-#include "mainwindow/roads.h"
+#include "mainwindow/walks.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
@@ -12,13 +12,13 @@
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/txtXmax.h"
 
-using roads::Kind;
-using roads::Road;
-using roads::Step;
+using walks::Kind;
+using walks::UserWalk;
+using walks::Step;
 
 namespace {
 
-class RunRangeRoads : public UiTest {
+class RunRangeWalks : public UiTest {
 protected:
     void TearDown() override
     {
@@ -26,47 +26,47 @@ protected:
         UiTest::TearDown();
     }
 
-    std::unique_ptr<Road> walk(const std::vector<Step>& steps)
+    std::unique_ptr<UserWalk> walk(const std::vector<Step>& steps)
     {
-        auto road = std::make_unique<Road>(scratchPath("runrange"));
-        EXPECT_TRUE(road->started());
+        auto walked = std::make_unique<UserWalk>(scratchPath("runrange"));
+        EXPECT_TRUE(walked->started());
         for (const Step& s : steps)
-            EXPECT_TRUE(road->take(s)) << roads::describe(s);
-        return road;
+            EXPECT_TRUE(walked->take(s)) << walks::describe(s);
+        return walked;
     }
 
-    static void expectFreshWindow(Road& road)
+    static void expectFreshWindow(UserWalk& walked)
     {
-        roads::Fresh fresh = roads::freshWindow(road.choices());
-        EXPECT_EQ(roads::differencesFromFresh(road, fresh), std::vector<std::string>())
-            << roads::describe(road.taken);
+        walks::Fresh fresh = walks::freshWindow(walked.choices());
+        EXPECT_EQ(walks::differencesFromFresh(walked, fresh), std::vector<std::string>())
+            << walks::describe(walked.taken);
     }
 };
 
 // A run of the convergence graph (a drop of 10 um at 0.65 um: 135 terms of the series, 162 with
 // the graph's extension), then other methods and back (the walk's seed 200312281), or a refused
 // run (seed 1221670538): the x box reads the layout's 200, as on a fresh window.
-TEST_F(RunRangeRoads, AConvergenceRunLeavesTheXBoxAsItWas)
+TEST_F(RunRangeWalks, AConvergenceRunLeavesTheXBoxAsItWas)
 {
-    const std::vector<std::vector<Step>> roadsTaken = {
+    const std::vector<std::vector<Step>> walksTaken = {
         {{Kind::Expert, {}}, {Kind::Graph, "Convergence"}, {Kind::NewPlot, {}}, {Kind::Method, "Diffraction"},
          {Kind::Method, "Mie"}},
         {{Kind::Expert, {}}, {Kind::Graph, "Convergence"}, {Kind::NewPlot, {}}, {Kind::Refused, {}},
          {Kind::Expert, {}}},
     };
-    for (const auto& steps : roadsTaken) {
-        const auto road = walk(steps);
-        EXPECT_EQ(txtXmax(road->f()).text(), "200") << roads::describe(steps);
-        expectFreshWindow(*road);
+    for (const auto& steps : walksTaken) {
+        const auto walked = walk(steps);
+        EXPECT_EQ(txtXmax(walked->f()).text(), "200") << walks::describe(steps);
+        expectFreshWindow(*walked);
     }
 }
 
 // The graph shows the range the run computed: its axis runs to the last term summed, whatever the
 // box holds, and Replot draws the same range without a new run.
-TEST_F(RunRangeRoads, TheConvergenceGraphShowsTheTermsTheRunSummed)
+TEST_F(RunRangeWalks, TheConvergenceGraphShowsTheTermsTheRunSummed)
 {
-    const auto road = walk({{Kind::Expert, {}}, {Kind::Graph, "Convergence"}, {Kind::NewPlot, {}}});
-    Form1& f = road->f();
+    const auto walked = walk({{Kind::Expert, {}}, {Kind::Graph, "Convergence"}, {Kind::NewPlot, {}}});
+    Form1& f = walked->f();
     EXPECT_EQ(f.TermCount, 162);
     EXPECT_EQ(f.CalcXMax, 162);
     EXPECT_EQ(f.XMax, 162);

@@ -1,14 +1,15 @@
 #pragma once
-// Roads through the main window as a user takes them: choosing a graph type, a method (its
+// Walks through the main window as a user takes them: choosing a graph type, a method (its
 // dialog answered OK), a number of wavelengths, a plane wave or a Gaussian beam, the expert mode
 // and the Special menu; New plot, Stop during a run, a refused run, a batch that runs and one
-// that is refused, a result file read and a file dialog cancelled. A road ends on a set of
+// that is refused, a result file read and a file dialog cancelled. A walk ends on a set of
 // choices; the window after it is compared with a fresh window brought straight to the same
 // choices: every control's visibility, enabled state, place and caption, every menu item, and
-// the texts a run would read, except those the user (or a script or file on the road) wrote.
+// the texts a run would read, except those the user (or a script or file on the walk) wrote.
 #include <QString>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -17,7 +18,7 @@
 
 #include "mainwindow/window_picture.h"
 
-namespace roads {
+namespace walks {
 
 enum class Kind {
     Graph,         // a graph type, by its text
@@ -33,6 +34,7 @@ enum class Kind {
     RefusedBatch,  // a batch whose run is refused
     ReadFile,      // File > Read previous results, a file of tests/fixtures/files
     CancelDialog,  // File > Read previous results, cancelled
+    Source,        // an index source of the sphere or the medium: "sphere: Fixed", "medium: Water" ...
 };
 
 struct Step {
@@ -43,7 +45,7 @@ struct Step {
 std::string describe(const Step& s);
 std::string describe(const std::vector<Step>& steps);
 
-// The choices a road ends on: what a fresh window is brought to.
+// The choices a walk ends on: what a fresh window is brought to.
 struct Choices {
     bool expert = false;
     bool special = false;
@@ -52,16 +54,18 @@ struct Choices {
     bool keep = false;            // "Keep parameters" ticked
     bool keepAtGraph = false;     // ... already when the graph type was chosen
     bool specialSwitchedOff = false;  // the Special menu switched on and off again
-    QString file;                 // the last result file the road read, if any
+    QString file;                 // the last result file the walk read, if any
     // After the file, a graph of another axis than the file's was chosen: the graph on show got
     // its defaults by a choice, not the file's values.
     bool axisChangedAfterFile = false;
     QString graph, method, waves;
     bool gaussian = false;
+    // The index sources of the walk's steps ticked at its end ("sphere: Fixed" ...), or empty.
+    QString sphereSource, mediumSource;
     std::string describe() const;
 };
 
-// A difference from the table that a road is meant to leave: the control or menu item, the
+// A difference from the table that a walk is meant to leave: the control or menu item, the
 // property ("shown", "enabled", "place", "size", "caption", "tool tip", "ticked"), and why.
 struct Carry {
     std::string name;
@@ -69,23 +73,24 @@ struct Carry {
     const char* why;
 };
 
-// A started window walked by a road.
-class Road {
+// A started window and the steps a user takes on it.
+class UserWalk {
 public:
-    explicit Road(const std::filesystem::path& scratch);
-    ~Road();
+    explicit UserWalk(const std::filesystem::path& scratch);
+    ~UserWalk();
 
     Form1& f() { return *walk_.f; }
     bool started() const { return walk_.started; }
 
     // Takes the step as a user does; false (nothing done) when the window does not offer it.
     bool take(const Step& s);
-    // A step the window offers now, drawn at random.
+    // A step the window offers now, drawn at random (an index source apart: drawSource).
     Step draw(std::mt19937& random);
+    Step drawSource(std::mt19937& random);
 
     Choices choices();
     window_picture::Picture picture();
-    // The differences from the table the road is meant to leave (roads.cpp names them).
+    // The differences from the table the walk is meant to leave (walks.cpp names them).
     std::vector<Carry> carries();
 
     std::vector<Step> taken;
@@ -93,16 +98,20 @@ public:
     // until a later choice wrote them again.
     std::set<std::string> typed;
     // A run (New plot, Stop, a refused run, a batch, a file read) since the last choice of graph
-    // type, and one anywhere on the road.
+    // type, and one anywhere on the walk.
     bool ranSinceGraph = true;  // start-up's first New plot
     bool ran = false;
     QString drawnGraph;  // the graph type of the last run that drew (New plot, Stop, batch, file)
-    bool specialSwitched = false;  // the Special key pair typed on the road
-    bool pointsMethod = false;     // Huygens or the aperture chosen on the road
+    bool specialSwitched = false;  // the Special key pair typed on the walk
+    bool sourceChosen = false;     // an index source chosen on the walk
+    // What a step left that a fresh window brought to the same choices need not show (the range
+    // Huygens or the aperture wrote, the index sources a result file set), with the reason, until
+    // a later step writes it again.
+    std::map<std::string, const char*> leftovers;
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
     bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
-    std::set<QString> filesRead;  // every result file the road read
+    std::set<QString> filesRead;  // every result file the walk read
     bool axisChangedAfterFile = false;  // a graph of another axis chosen since the last file read
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }
@@ -111,13 +120,14 @@ private:
     void runBatch(const std::string& script, bool refused);
     void noteRun(const Step& s);
     void markWritten(const window_picture::Picture& before, bool typedByUser);
+    void noteLeftovers(const window_picture::Picture& before, const Step& s);
 
     window_picture::Walk walk_;
     std::filesystem::path scratch_;
 };
 
 // A fresh window brought straight to the choices, in this order: the hidden keys, "Keep
-// parameters", the result file the road read last, the graph type, the method, the number of
+// parameters", the result file the walk read last, the graph type, the method, the number of
 // wavelengths, the beam. `typed`: the boxes the file wrote and no later choice wrote again.
 struct Fresh {
     std::unique_ptr<window_picture::Walk> walk;
@@ -126,22 +136,25 @@ struct Fresh {
 };
 Fresh freshWindow(const Choices& c);
 
-// The lines in which the values of the road's window (the texts of its boxes and lists, the
+// The lines in which the values of the walk's window (the texts of its boxes and lists, the
 // graph and method codes) differ from the fresh one's, beyond the texts typed on either and the
-// rules of the defaults roads.cpp names.
-std::vector<std::string> differencesFromFresh(Road& road, Fresh& fresh);
+// rules of the defaults walks.cpp names.
+std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh);
 
 // The lines in which the window's controls and menu items differ from the layout the table gives
 // for the window's choices (settings/layout_of.h), in every property the layout decides, beyond
-// the carries named: what a road left that no fresh window is needed to see.
+// the carries named: what a walk left that no fresh window is needed to see.
 std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>& carries = {});
 
-// The whole check of a road's window: its layout against the table, its values against a fresh
+// The whole check of a walk's window: its layout against the table, its values against a fresh
 // window brought to the same choices.
-std::vector<std::string> differencesOfTheRoad(Road& road);
+std::vector<std::string> differencesOfTheWalk(UserWalk& walked);
 
-// The whole check of one road: the lines of the failure (seed, steps, choices, differences), or
+// The whole check of one walk: the lines of the failure (seed, steps, choices, differences), or
 // nothing.
-std::string walkRoad(unsigned seed, const std::filesystem::path& scratch);
+// Sources::Drawn: an index source chosen after a step now and then, from a random stream of its
+// own; Sources::None takes the seed's steps as the walk took them before it chose sources.
+enum class Sources { Drawn, None };
+std::string walkSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn);
 
-} // namespace roads
+} // namespace walks
