@@ -7,7 +7,8 @@ A write is a call of one of the setters below on a member of the main window (`f
 setVisible(...)`, `c.Frame2.place(...)`), or a member named in a brace list handed to the
 helpers that show or hide a list of controls (`hide({&f.Label7, &f.txtRadius})`), or a menu item
 handed to `hideAndClear`. The writes the drawing makes (DRAWING below) are not counted. The main window is any name a file binds to `Form1` or
-`Form1Controls` (`Form1& f`, `Form1* owner`, `f_`). The names of the controls and menu items are
+`Form1Controls` (`Form1& f`, `Form1* owner`, `f_`), also in the header of the same name (a
+dialog's member `Form1& f_` is declared there). The names of the controls and menu items are
 read from src/mainwindow/form1_controls.h.
 
 Usage: tools/count_layout_writes.py [--layout GLOB ...] [--files]
@@ -62,8 +63,8 @@ def window_names(text):
     return names
 
 
-def count_file(text, members):
-    owners = window_names(text)
+def count_file(text, members, bound=""):
+    owners = window_names(text) | window_names(bound)
     if re.search(r"\bForm1::\w+\s*\(", text):
         owners.add("this")
     if not owners:
@@ -101,7 +102,10 @@ def main():
         if path.suffix not in (".cpp", ".h"):
             continue
         rel = str(path.relative_to(ROOT))
-        n = count_file(path.read_text(errors="replace"), members)
+        text = path.read_text(errors="replace")
+        header = path.with_suffix(".h")
+        bound = header.read_text(errors="replace") if path.suffix == ".cpp" and header.exists() else ""
+        n = count_file(text, members, bound)
         if not n:
             continue
         if any(fnmatch.fnmatch(rel, g) for g in layout):

@@ -12,6 +12,7 @@
 
 #include "control/commands.h"
 #include "mainwindow/command_offer.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/source_captions.h"
 #include "control/method_caption.h"
 #include "platform/core/clock.h"
@@ -25,18 +26,15 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
@@ -78,15 +76,15 @@ class UnstartedRun {
 public:
     explicit UnstartedRun(Form1& f)
         : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), run_(f.run()),
-          simulationVisible_(cmdSimulation(f).visible()), simulationEnabled_(cmdSimulation(f).enabled())
+          simulation_(commandOffer(f))
     {
     }
     void restore()
     {
         writtenBeforeJudging(st(f_)) = saved_;
         putBackRunValues();
-        cmdSimulation(f_).setVisible(simulationVisible_);
-        cmdSimulation(f_).setEnabled(simulationEnabled_);
+        showSimulation(f_, simulation_.simulationShown);
+        enableSimulation(f_, simulation_.simulationEnabled);
     }
     // The results on show stay those of the last run: so do the values Replot and the exports
     // read with them.
@@ -96,8 +94,8 @@ private:
     Form1& f_;
     decltype(copies(writtenBeforeJudging(std::declval<WindowState&>()))) saved_;
     settings::WindowValues run_;
-    bool simulationVisible_;
-    bool simulationEnabled_;
+    // The Simulation button's offer.
+    window_layout::CommandOffer simulation_;
 };
 
 // The state of the command and of the run rather than of the results: a refused run's own.
@@ -123,28 +121,28 @@ std::array<tk::Label*, 9> informationLabels(Form1& f)
             &lblAverage(f), &lblWatts(f),     &lblDistance(f), &lblDebyeRays(f)};
 }
 
-// The Information frame as it stands: caption and colour of each label.
-using InformationPanel = std::vector<std::pair<QString, tk::Colour>>;
+// The Information frame as it stands: the captions naming what the graph was computed for, the
+// colour of each label, and the method's row as shown.
+struct InformationPanel {
+    InformationCaptions captions;
+    std::vector<tk::Colour> colours;
+    QString method;
+};
+
 InformationPanel informationPanelOf(Form1& f)
 {
-    InformationPanel p;
+    InformationPanel p{informationCaptions(f), {}, lblDebyeRays(f).caption()};
     for (tk::Label* l : informationLabels(f))
-        p.push_back({l->caption(), l->foreColor()});
+        p.colours.push_back(l->foreColor());
     return p;
 }
 void showInformationPanel(Form1& f, const InformationPanel& p)
 {
+    // The captions are the window's state; the colours are the labels' own.
+    showInformationCaptions(f, p.captions);
     const auto labels = informationLabels(f);
-    for (std::size_t i = 0; i < labels.size() && i < p.size(); ++i) {
-        // The sphere's and the medium's rows name the index sources: the window's state holds them.
-        if (labels[i] == &lblSphere(f))
-            nameSphere(f, p[i].first);
-        else if (labels[i] == &lblRI_Medium(f))
-            nameMedium(f, p[i].first);
-        else
-            labels[i]->setCaption(p[i].first);
-        labels[i]->setForeColor(p[i].second);
-    }
+    for (std::size_t i = 0; i < labels.size() && i < p.colours.size(); ++i)
+        labels[i]->setForeColor(p.colours[i]);
 }
 
 // A run describes what it computes as it starts: the method line a choice left waiting goes up.
@@ -163,7 +161,7 @@ public:
         if (!s.RunStopped || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return;
         showInformationPanel(f_, shown_);
-        if (next_ != shown_.back().first)
+        if (next_ != shown_.method)
             setMethodCaption(f_, next_);
     }
 
@@ -250,9 +248,7 @@ void runLocked(Form1& f, Run run)
 void endRun(Form1& f)
 {
     auto& s = st(f);
-    txtProgress(f).setVisible(false);
-    cmdStop(f).setVisible(false);
-    cmdStop(f).setEnabled(false);
+    putAwayRunning(f);
     if (s.RunState == kRunStop) {
         s.RunState = kRunNewPlot;
         s.RunStopped = true;
@@ -506,7 +502,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     s.InputsChanged = 1;
     s.Qsca = 0;
     s.SimulationCapture = 0;
-    cmdSimulation(f).setVisible(false);
+    showSimulation(f, false);
     s.OverplotFromFile = 0;
     s.XMin = valueOf(txtXmin(f));
     s.XMax = valueOf(txtXmax(f));
@@ -611,8 +607,8 @@ void cmdOverPlot_Click(Form1& f)
     s.InputsChanged = 0;
     LockOFF(f);
     if (s.GraphType == GraphFamily::Angle && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
-        cmdSimulation(f).setVisible(true);
-        cmdSimulation(f).setEnabled(true);
+        showSimulation(f, true);
+        enableSimulation(f, true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "control/amplitude_limits.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/command_offer.h"
+#include "mainwindow/run_display.h"
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
@@ -20,7 +21,6 @@
 #include "platform/messages.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboStep.h"
@@ -31,7 +31,6 @@
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
@@ -182,17 +181,13 @@ bool readInputs(Form1& f)
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
     surface(f).setForeColor(tk::kBlack);
-    if (Frame6(f).visible() && f.width() * tk::kTwipsPerPixel <= 15825)
+    if (informationShown(f) && f.width() * tk::kTwipsPerPixel <= 15825)
         svc.cmdInfo_Click(f);
     s.LoopIndexN = 0;
-    if (kinds::rowOf(s.CalcMethod).noProgress) {
-        txtProgress(f).setVisible(false);
-    } else {
+    const bool progress = !kinds::rowOf(s.CalcMethod).noProgress;
+    if (progress)
         txtProgress(f).setText("0% complete");
-        txtProgress(f).setVisible(true);
-    }
-    cmdStop(f).setVisible(true);
-    cmdStop(f).setEnabled(true);
+    showRunning(f, progress);
     cmdStop(f).setDefault(true);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtLambda(f), &txtRadius(f), &txtRefractReal(f),
                                                                &txtRefractImag(f), &txtRefractMedium(f), &cboStep(f)})
@@ -269,11 +264,8 @@ void commonTail(Form1& f, TailEntry entry)
     auto& canvas = surface(f);
     if (entry == TailEntry::Full) {
         svc.VisibleData(f);
-        if (s.GraphType == GraphFamily::LeeDiagram) {
-            optMono(f).setVisible(true);
-            optDisp(f).setVisible(true);
+        if (s.GraphType == GraphFamily::LeeDiagram)
             svc.LogoLee(f);
-        }
         canvas.setForeColor(tk::kButtonFace);
         if (!mnuPolarPlot(f).checked()) {
             // The elapsed time at the lower right of the graph.
@@ -297,12 +289,9 @@ void commonTail(Form1& f, TailEntry entry)
     // of a map), or else the graph that was on show. Clearing it would leave the user nothing.
     if (s.RunState == kRunStop)
         s.RunStopped = true;
-    if (s.GraphType == GraphFamily::Wavelength)
-        mnuIntPol(f).setEnabled(true);
-    txtProgress(f).setVisible(false);
+    // (The graphs against wavelength offer "Intensity + Polarisation" by their layout.)
+    putAwayRunning(f);
     txtProgress(f).setText("0% complete");
-    cmdStop(f).setVisible(false);
-    cmdStop(f).setEnabled(false);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(12000, 1900, 15000, 2000);
     // The radius and wavelength lines of the run are shown while it runs only: left behind
@@ -370,15 +359,10 @@ void Overplot(Form1& f)
         return;
     if (!readInputs(f))
         return commonTail(f, TailEntry::StopTest);
-    auto putAwayProgress = [&] {
-        txtProgress(f).setVisible(false);
-        cmdStop(f).setVisible(false);
-        cmdStop(f).setEnabled(false);
-    };
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Contour:
         svc.contourGraph(f);
-        return putAwayProgress();
+        return putAwayRunning(f);
     case Road::Angle:
         return finishRoad(f, svc.angleRoad(f));
     case Road::Map:
@@ -390,7 +374,7 @@ void Overplot(Form1& f)
         return commonTail(f, TailEntry::Full);
     case Road::Volume:
         svc.Volume1(f);
-        return putAwayProgress();
+        return putAwayRunning(f);
     case Road::DebyeAnalysis:
         return finishRoad(f, svc.debyeAnalysis(f));
     case Road::XScan:

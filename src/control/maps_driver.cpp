@@ -38,12 +38,11 @@
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/Frame6.h"
-#include "mainwindow/controls/cboLee.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -539,7 +538,7 @@ bool stepLoop(Form1& f)
     auto& svc = services();
     const StepHooks h = s.GraphType == GraphFamily::ImpulseResponse ? impulseHooks() : angleMapHooks();
 
-    if (!Frame6(f).visible())
+    if (!informationShown(f))
         svc.cmdInfo_Click(f);
     s.XMin = valueOf(txtXmin(f));
     s.XMax = valueOf(txtXmax(f));
@@ -931,7 +930,7 @@ void Overplot_Map(Form1& f)
     // result: the run ends as a stopped run does.
     surface(f).setForeColor(tk::kBlack);
     f.boundValues().change(&settings::WindowValues::lee, "Absolute");
-    cboLee(f).setEnabled(false);
+    offerImageScale(f, false);
     if (!complete) {
         // No map is drawn: the user's pick is kept for the next run to report.
         s.MapScaleNormalisedByUser = usersNormalised;

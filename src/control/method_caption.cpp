@@ -4,6 +4,7 @@
 
 #include "control/form_access.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 
 namespace {
@@ -26,7 +27,7 @@ void setMethodCaption(Form1& f, const QString& caption)
 void showMethodCaption(Form1& f, const QString& caption)
 {
     f.setProperty(kNextCaption, QVariant());
-    lblDebyeRays(f).setCaption(caption);
+    nameInformationRow(f, InformationRow::Method, caption);
 }
 
 QString nextMethodCaption(Form1& f)
@@ -41,5 +42,5 @@ void showNextMethodCaption(Form1& f)
     if (!next.isValid())
         return;
     f.setProperty(kNextCaption, QVariant());
-    lblDebyeRays(f).setCaption(next.toString());
+    nameInformationRow(f, InformationRow::Method, next.toString());
 }

@@ -17,9 +17,9 @@
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/cboLee.h"
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
@@ -244,7 +244,7 @@ void finish(Form1& f)
     if (s.GraphType != GraphFamily::LeeDiagram)
         s.LoadingFile = 0;
     s.InputsChanged = 0;
-    cboLee(f).setEnabled(true);
+    offerImageScale(f, true);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&cboGraph(f), &txtRefractReal(f), &txtRefractImag(f),
                                                                &txtRefractMedium(f)})
         c->setBackColor(tk::kWhite);

@@ -5,22 +5,17 @@
 #include "control/form_access.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/command_offer.h"
+#include "mainwindow/run_display.h"
 #include "platform/environment.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/cboLee.h"
 #include "mainwindow/controls/cboN.h"
-#include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/optDisp.h"
@@ -28,11 +23,7 @@
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -45,17 +36,11 @@ using namespace control;
 void LockON(Form1& f)
 {
     tk::setMousePointer(tk::MousePointer::Hourglass);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{
-             &cmdNewPlot(f), &cboYmin(f), &cboYmax(f), &optXLog(f), &OptXLinear(f), &cboStep(f),
-             &txtXmin(f), &txtXmax(f), &txtRadius(f), &txtLambda(f), &optMono(f), &optDisp(f), &cboDistrib(f), &cboSD(f), &cboN(f),
-             &cboWave(f), &txtRefractReal(f), &txtRefractImag(f), &txtRefractMedium(f), &txtRmax(f), &txtRstep(f), &cboPol(f),
-             &cboBright(f), &cboLee(f), &cboGraph(f), &txtAngle(f)})
-        c->setEnabled(false);
-    enableReplot(f, false);
-    enableOverplot(f, false);
-    cmdSimulation(f).setVisible(false);
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboType(f), &cboRays(f), &cmdDefault(f), &cmdExit(f)})
-        c->setEnabled(false);
+    // The inputs and the commands other than Stop greyed (the layout of the lock); the sky
+    // simulation of the graph on show is offered again only by the run that draws a graph it can
+    // paint.
+    lockWindow(f, true);
+    showSimulation(f, false);
 }
 
 void LockOFF(Form1& f)
@@ -69,12 +54,13 @@ void LockOFF(Form1& f)
     cmdDefault(f).setDefault(false);
     // The commands of the drawing on show: Replot and Overplot redraw or draw over it (Overplot
     // over a curve of one wavelength).
-    for (tk::Control* c : std::initializer_list<tk::Control*>{&cboGraph(f), &cboRays(f), &cmdDefault(f), &cmdExit(f),
-                                                              &cmdNewPlot(f)})
-        c->setEnabled(true);
+    lockWindow(f, false);
     enableReplot(f, true);
     enableOverplot(f, true);
     showOverplot(f, s.WavelengthCount == 1 && kinds::isCurveFamily(s.GraphType));
+    // The image or colour sums on show are offered for redrawing with another scale or brightness.
+    offerImageScale(f, true);
+    offerBrightness(f, s.WavelengthCount != 1 || !kinds::isCurveFamily(s.GraphType));
     // The vertical scale keeps its selection: the one the graph's rule wrote (graph_scale.h) or the
     // user chose. A greyed pair comes back enabled with the layout below; selecting the window's
     // first scale there would put a logarithmic scale under a graph whose scale is linear.
@@ -82,11 +68,7 @@ void LockOFF(Form1& f)
                         &cboWave(f), &cboStep(f), &cboYmin(f), &cboDistrib(f), &cboN(f), &cboSD(f), &cboRays(f), &cboQmin(f),
                         &cboQmax(f), &txtF9_min(f), &txtF9_max(f)});
     colour(tk::kButtonFace, {&optDisp(f), &optMono(f)});
-    // Every control the layout decides comes back as the choices lay it out.
+    // Every control the layout decides comes back as the choices and the window's state lay it out.
     layoutWindow(f);
-    // The image or colour sums on show are offered for redrawing with another scale or brightness.
-    cboLee(f).setEnabled(true);
-    if (s.WavelengthCount != 1 || !kinds::isCurveFamily(s.GraphType))
-        cboBright(f).setEnabled(true);
     cmdNewPlot(f).setDefault(true);
 }

@@ -30,6 +30,8 @@
 #include "timedomain/ui/efficiency_response.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
@@ -43,7 +45,6 @@
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
@@ -560,7 +561,7 @@ RoadEnd xScanRoad(Form1& f)
         // The responses are drawn on a window of their own. The main window keeps no earlier
         // graph, nor the logo label, which would lie over that graph and its printed logos.
         surface(f).cls();
-        lblLogo(f).setVisible(false);
+        layoutControls(f, {window_layout::ControlId::lblLogo});
         IPgraph(f);
         tk::showModal(f.dialog<ImpulsePlot>());
         return RoadEnd::CommonTail;

@@ -17,11 +17,11 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "platform/user_pick.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboPol.h"
@@ -139,7 +139,11 @@ void mnuMinorGridY_Click(Form1& f)
 
 // ---- Switches read at the next drawing or calculation.
 
-void mnuHideLogo_Click(Form1& f) { toggle(mnuHideLogo(f)); }
+void mnuHideLogo_Click(Form1& f)
+{
+    toggle(mnuHideLogo(f));
+    layoutWindow(f);
+}
 void mnuInvWavelength_Click(Form1& f) { toggle(mnuInvWavelength(f)); }
 void mnuAmplitude_Click(Form1& f) { toggle(mnuAmplitude(f)); }
 
@@ -162,7 +166,7 @@ void mnuInterpolate_Click(Form1& f)
     // From now on the Information panel names the interpolation.
     layoutState(f).interpolationNamed = true;
     layoutControls(f, {window_layout::ControlId::lblCubic});
-    if (!Frame6(f).visible())
+    if (!informationShown(f))
         cmdInfo_Click(f);
     if (f.InputsChanged == 0)
         selection::services().cmdReplot_Click(f);

@@ -9,7 +9,7 @@
 #include <QCloseEvent>
 
 #include <string>
-#include "mainwindow/controls/information_controls.h"
+#include "mainwindow/source_captions.h"
 
 using namespace layout;
 
@@ -71,7 +71,7 @@ void dlogIncident::OKButton_Click()
     if (txtDistance.visible() &&
         !positive(f_, txtDistance, "The distance of measurement must be a number of metres above 0, such as 1 or 2.5"))
         return;
-    lblWatts(f_).setCaption("Incident intensity = " + txtIncidentPD.text() + " Watts/sq m");
+    nameInformationRow(f_, InformationRow::Watts, "Incident intensity = " + txtIncidentPD.text() + " Watts/sq m");
     hide();
 }
 

@@ -10,8 +10,9 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
+#include "mainwindow/run_display.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
@@ -50,14 +51,13 @@ void pickFixedSize(Form1& f, tk::MenuItem& item, const Geometry& g)
         f.MapPanelWidth = g.panelWidth;
     for (tk::MenuItem* i : {&mnuVLarge(f), &mnuLarge(f), &mnuMedium(f), &mnuSmall(f)})
         i->setChecked(i == &item);
-    mnuSizeVariable(f).setVisible(false);
+    // Variable is offered with Very large only.
+    layoutWindow(f);
     redrawOrWait(f);
 }
 
-double informationFrameLeft(double width, double limit)
-{
-    return width > limit ? 16000 : 11760;
-}
+// The window (or, for Very large, the screen) leaves the Information frame room further right.
+bool roomOnTheRight(double width, double limit) { return width > limit; }
 
 // The room a graph takes below and right of its plot rectangle (twips): the x axis's numbers
 // and title, the last number's overhang.
@@ -108,11 +108,11 @@ void mnuVLarge_Click(Form1& f)
     f.PlotTop = 3400;
     if (kinds::isPictureFamily(f.GraphType))
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
-    Frame6(f).setLeft(informationFrameLeft(f.ScreenWidthPx, 1400));
+    placeInformationFarRight(f, roomOnTheRight(f.ScreenWidthPx, 1400));
     mnuVLarge(f).setChecked(true);
     for (tk::MenuItem* i : {&mnuMedium(f), &mnuLarge(f), &mnuSmall(f)})
         i->setChecked(false);
-    mnuSizeVariable(f).setVisible(true);
+    layoutWindow(f);
     fitPolarCircle(f);
     redrawOrWait(f);
 }
@@ -142,7 +142,7 @@ void Form_Resize(Form1& f)
     // The Information panel moves with the window's width under Variable; Very large keeps the
     // place the screen gave it.
     if (mnuSizeVariable(f).checked())
-        Frame6(f).setLeft(informationFrameLeft(windowWidth, 19850));
+        placeInformationFarRight(f, roomOnTheRight(windowWidth, 19850));
     fitToWindow(f);
     if (kinds::isPictureFamily(f.GraphType))
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);

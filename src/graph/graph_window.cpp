@@ -184,8 +184,7 @@ void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double
     if (logo.sizeSet)
         lblLogo(f).setFont(QStringLiteral("MS Sans Serif"), logo.fontSize);
     lblLogo(f).setForeColor(logo.colour);
-    if (!o.polar)
-        lblLogo(f).setVisible(logo.visible);
+    // Whether the logo stands is the layout's: a graph on axes, unless Hide logo is ticked.
 }
 
 void GridYmax(Form1& f, double& dataMax, double& yMax)

@@ -10,6 +10,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "platform/messages.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/background_menu.h"
@@ -110,7 +111,7 @@ void PlotLineColour(Form1& f)
              &mnuCyanLine(f), &mnuMagentaLine(f), &mnuYellowLine(f), &mnuMoreColours(f), &mnuFalseColours(f)});
     armForStyle(f);
     if ((kinds::isMap(f.GraphType) || kinds::isVolume(f.GraphType)) && !CalculationIsRunning(f))
-        cboLee(f).setEnabled(true);
+        offerImageScale(f, true);
 }
 
 // ---- Line colours.
@@ -150,7 +151,7 @@ void lockMapScaleForFalseColours(Form1& f, bool usersChoice)
     const bool replaced = cboLee(f).text() == "Normalised";
     if (replaced)
         f.boundValues().change(&settings::WindowValues::lee, "Absolute");
-    cboLee(f).setEnabled(false);
+    offerImageScale(f, false);
     if (replaced && usersChoice)
         tk::MsgBox("False colours scale the whole map by its brightest cell, so \"Absolute\" stays chosen. For "
                    "\"Normalised\" (each column set to its own maximum brightness) choose View > Plot line "

@@ -1,5 +1,6 @@
 #include "mainwindow/apply_layout.h"
 
+#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,8 @@
 #include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/form1_controls.h"
 
 using namespace window_layout;
@@ -87,6 +90,10 @@ void setCaptionOf(tk::Control& c, ControlKind kind, const QString& caption)
 void applyControl(Form1Controls& f, QWidget& client, ControlId id, const ControlLayout& l, std::uint8_t decided)
 {
     tk::Control& c = f.control(id);
+    // The layout writes what the window shows, never a choice: a list greyed while it holds the
+    // focus hands the focus on, and an editable list then reports its line as picked, which would
+    // run its handler and mark the inputs changed. Its signals wait while it is written.
+    const QSignalBlocker quiet(c.widget());
     if (decided & kPosition) {
         QWidget* in = containerOf(f, client, l.container);
         const double width = (decided & kSize) ? l.place.width : c.width();
@@ -209,7 +216,9 @@ Choices choicesOf(const Form1& f)
     c.intensityPhase = mnuAmpPhase(f).checked();
     c.intensityPolarisation = mnuIntPol(f).checked();
     c.interpolation = mnuInterpolate(f).checked();
+    c.hideLogo = mnuHideLogo(f).checked();
     c.screenWidthPx = f.ScreenWidthPx;
+    c.veryLargeGraph = mnuVLarge(f).checked();
     return c;
 }
 

@@ -398,10 +398,9 @@ private:
         if (f.GraphType != GraphFamily::Angle && f.GraphType != GraphFamily::ImpulseResponse)
             return false;
         f.WavelengthCount = count;
-        if (count == 1 || count > 7) {
+        // The colour components are offered (by the layout of the count) for two to seven.
+        if (count == 1 || count > 7)
             chkComponents(f).setValue(0);
-            chkComponents(f).setVisible(false);
-        }
         if (!apply(input_rules::angleGraphVariants(in())))
             return false;
         f.InputsChanged = 1;
@@ -651,7 +650,6 @@ private:
             mark(cboYmin(f));
             if (f.LoadingFile == 0)
                 tell(q(v->prompt), q(v->title));
-            optLinear(f).setEnabled(true);
             optLinear(f).setValue(true);
             error = 1;
             return;

@@ -20,12 +20,11 @@
 #include "settings/layout_steps_model.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -37,7 +36,6 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuFalseColours.h"
@@ -170,7 +168,7 @@ void againstWavelength(Step& s)
     radiusUnit(f);
     if (s.now.graph == Graph::DebyeAnalysis) {
         // The analysis draws where the information panel stands.
-        Frame6(f).setVisible(false);
+        showInformation(f, false);
         // Modal, so that the angle the user types is the one the analysis takes; a result file
         // being read asks nothing and brings its own angle.
         auto& analysis = f.dialog<dlogDebyeSeq>();
@@ -454,9 +452,10 @@ void power(Step& s)
     d.setWindowTitle("Calculation of power");
     // The dialog asks for the incident power over the window without its intensity scale, which
     // the layout shows again once the graph's values are written.
-    Frame1(f).setVisible(false);
+    putAwayIntensityScale(f, true);
     tk::showModal(d);
-    lblDistance(f).setCaption("");
+    putAwayIntensityScale(f, false);
+    nameInformationRow(f, InformationRow::Distance, "");
 }
 
 // The colour scale the impulse response starts with: its arrivals span many decades below its

@@ -19,8 +19,9 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"
+#include "mainwindow/run_display.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/cboGraph.h"
@@ -30,7 +31,6 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
@@ -103,7 +103,7 @@ void showIncidentDialog(Form1& f)
     wattsIncidentDialog(f);
     dlogIncident& d = f.dialog<dlogIncident>();
     tk::showModal(d);
-    lblDistance(f).setCaption("Distance = " + QString::fromStdString(d.values().distance) + " m");
+    nameInformationRow(f, InformationRow::Distance, "Distance = " + QString::fromStdString(d.values().distance) + " m");
 }
 
 // The codes of the chosen text, then what some rows do besides.
@@ -119,8 +119,8 @@ void applyCodeTable(Form1& f)
         mnuInvWavelength(f).setChecked(true);
         physicalScaling(f, true);
     } else {
-        lblWatts(f).setCaption("");
-        lblDistance(f).setCaption("");
+        nameInformationRow(f, InformationRow::Watts, "");
+        nameInformationRow(f, InformationRow::Distance, "");
     }
     if (text == kCrossSection) {
         mnuInvWavelength(f).setChecked(true);
@@ -212,6 +212,10 @@ void buttonsAndMemory(Form1& f)
         enableOverplot(f, false);
         showOverplot(f, false);
     }
+    // Nothing of the new graph is drawn yet: no image or colours to redraw.
+    offerImageScale(f, false);
+    offerBrightness(f, false);
+    showBrightnessBesideStrips(f, false);
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtXmin(f), &txtXmax(f), &cboStep(f), &cboYmin(f)})
         c->setBackColor(tk::kWhite);
     optMono(f).setBackColor(tk::kButtonFace);

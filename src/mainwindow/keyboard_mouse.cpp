@@ -21,18 +21,17 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/command_offer.h"
 
 using kinds::GraphFamily;
 
@@ -88,7 +87,7 @@ void openExpertMode(Form1& f)
     for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
         offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (f.GraphType == GraphFamily::Angle)
-        cmdSimulation(f).setVisible(true);
+        showSimulation(f, true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     diffractionTermOffered(f);
     dlogFFT& fft = f.dialog<dlogFFT>();
@@ -114,7 +113,6 @@ void switchSpecialMenu(Form1& f)
         f.SpecialItemsShown = 1;
         mnuShowData(f).setChecked(true);
         offerMethods(f, kinds::Offer::Special);
-        mnuFFT(f).setVisible(true);
     } else {
         f.SpecialMenuOn = 0;
         mnuShowData(f).setChecked(false);

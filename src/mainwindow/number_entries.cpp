@@ -74,21 +74,6 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
 
 } // namespace
 
-namespace {
-
-void offer(Form1& f, bool window_layout::CommandOffer::* command, bool on)
-{
-    layoutState(f).commands.*command = on;
-    layoutControls(f, {window_layout::ControlId::cmdReplot, window_layout::ControlId::cmdOverPlot});
-}
-
-} // namespace
-
-void showReplot(Form1& f, bool shown) { offer(f, &window_layout::CommandOffer::replotShown, shown); }
-void enableReplot(Form1& f, bool enabled) { offer(f, &window_layout::CommandOffer::replotEnabled, enabled); }
-void showOverplot(Form1& f, bool shown) { offer(f, &window_layout::CommandOffer::overplotShown, shown); }
-void enableOverplot(Form1& f, bool enabled) { offer(f, &window_layout::CommandOffer::overplotEnabled, enabled); }
-
 void offerReplot(Form1& f)
 {
     showReplot(f, true);

@@ -5,9 +5,8 @@
 #include "platform/core/program_version.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
@@ -45,13 +44,7 @@ void mnuHelpContents_Click(Form1& f) { tk::showHelp(&f, tk::HelpCommand::Finder)
 
 void cmdInfo_Click(Form1& f)
 {
-    if (Frame6(f).visible()) {
-        Frame6(f).setVisible(false);
-        cmdInfo(f).setCaption("Information ON");
-    } else {
-        Frame6(f).setVisible(true);
-        cmdInfo(f).setCaption("Information OFF");
-    }
+    showInformation(f, !informationShown(f));
 }
 
 void mnuRadius_Click(Form1& f) { chooseSizeUnit(f, mnuRadius(f)); }

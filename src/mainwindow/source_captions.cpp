@@ -3,6 +3,7 @@
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
+#include "settings/layout_of.h"
 
 using window_layout::ControlId;
 using window_layout::MenuId;
@@ -30,5 +31,72 @@ void nameSourceItem(Form1& f, SourceItem item, const QString& caption)
     case SourceItem::MediumWater: n.mediumWater = text; return layoutMenus(f, {MenuId::mnuRI_IAPWS2});
     case SourceItem::Segelstein: n.segelstein = text; return layoutMenus(f, {MenuId::mnuRI_Segelstein});
     case SourceItem::Ray: n.ray = text; return layoutMenus(f, {MenuId::mnuRI_Ray});
+    case SourceItem::BlackBody: n.blackBody = text; return layoutMenus(f, {MenuId::mnuBlackBody});
     }
+}
+
+namespace {
+
+// The rows a caption of the Information panel may move: the forward note follows the rows left
+// free.
+void layOutInformationRows(Form1& f)
+{
+    layoutControls(f,
+                   {ControlId::lblSphere, ControlId::lblRI_Medium, ControlId::lblSpectrum, ControlId::lblSpectrumBand,
+                    ControlId::lblWatts, ControlId::lblDistance, ControlId::lblCubic, ControlId::lblDebyeRays},
+                   {MenuId::mnuSpectrumBand});
+}
+
+} // namespace
+
+void nameInformationRow(Form1& f, InformationRow row, const QString& caption)
+{
+    window_layout::InformationRows& r = layoutState(f).rows;
+    const std::string text = caption.toStdString();
+    switch (row) {
+    case InformationRow::Spectrum: r.spectrum = text; break;
+    case InformationRow::SpectrumBand: r.band = text; break;
+    case InformationRow::Watts: r.watts = text; break;
+    case InformationRow::Distance: r.distance = text; break;
+    case InformationRow::Method: r.method = text; break;
+    }
+    layOutInformationRows(f);
+}
+
+void showForwardNote(Form1& f, const QString& note)
+{
+    layoutState(f).rows.forwardNote = note.toStdString();
+    layOutInformationRows(f);
+}
+
+void clearForwardNote(Form1& f)
+{
+    layoutState(f).rows.forwardNote.reset();
+    layOutInformationRows(f);
+}
+
+InformationCaptions informationCaptions(const Form1& f)
+{
+    // Each row as it stands, also where no routine named it yet: given back, it stays so.
+    const window_layout::LayoutState s = stateOf(f);
+    const window_layout::WindowLayout l = window_layout::layoutOf(choicesOf(f), s);
+    InformationCaptions c{s.sources.sphere, s.sources.medium, s.rows};
+    using enum ControlId;
+    for (const auto& [caption, id] : {std::pair{&c.sphere, lblSphere}, std::pair{&c.medium, lblRI_Medium},
+                                      std::pair{&c.rows.spectrum, lblSpectrum}, std::pair{&c.rows.band, lblSpectrumBand},
+                                      std::pair{&c.rows.watts, lblWatts}, std::pair{&c.rows.method, lblDebyeRays}})
+        if (!*caption)
+            *caption = l[id].caption;
+    if (!c.rows.distance)
+        c.rows.distance = s.rows.forwardNote && l[lblDistance].caption == *s.rows.forwardNote ? "" : l[lblDistance].caption;
+    return c;
+}
+
+void showInformationCaptions(Form1& f, const InformationCaptions& c)
+{
+    window_layout::LayoutState& s = layoutState(f);
+    s.sources.sphere = c.sphere;
+    s.sources.medium = c.medium;
+    s.rows = c.rows;
+    layOutInformationRows(f);
 }

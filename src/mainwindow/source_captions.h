@@ -1,14 +1,37 @@
 #pragma once
-// The captions that name the index sources: the Information panel's rows of the sphere and the
-// medium, and the index items that name their parameters. Each routine sets what the window's
-// state names (window_layout::SourceCaptions) and writes the caption as the layout lays it out;
-// no other routine writes these captions.
+// The captions that name the index sources and what the results on show were computed for: the
+// Information panel's rows (the sphere, the medium, the light source and its band, the pulse or the
+// incident intensity, the samples or the distance, the method, a beam's forward note), and the
+// index items that name their parameters. Each routine sets what the window's state names
+// (window_layout::SourceCaptions, window_layout::InformationRows) and writes the caption as the
+// layout lays it out; no other routine writes these captions.
+#include <optional>
+#include <string>
+
 #include <QString>
+
+#include "settings/layout_state.h"
 
 class Form1;
 
-enum class SourceItem { SphereAir, MediumAir, SphereWater, MediumWater, Segelstein, Ray };
+enum class SourceItem { SphereAir, MediumAir, SphereWater, MediumWater, Segelstein, Ray, BlackBody };
 
 void nameSphere(Form1& f, const QString& caption);
 void nameMedium(Form1& f, const QString& caption);
 void nameSourceItem(Form1& f, SourceItem item, const QString& caption);
+
+enum class InformationRow { Spectrum, SpectrumBand, Watts, Distance, Method };
+void nameInformationRow(Form1& f, InformationRow row, const QString& caption);
+// A beam's note on its forward angle (in the first free row of the distance and the
+// interpolation), and none.
+void showForwardNote(Form1& f, const QString& note);
+void clearForwardNote(Form1& f);
+
+// The captions naming what the graph on show was computed for, kept and given back as one: a run
+// stopped or refused leaves the panel describing the graph that stays on show.
+struct InformationCaptions {
+    std::optional<std::string> sphere, medium;
+    window_layout::InformationRows rows;
+};
+InformationCaptions informationCaptions(const Form1& f);
+void showInformationCaptions(Form1& f, const InformationCaptions& c);

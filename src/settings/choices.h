@@ -57,9 +57,13 @@ struct Choices {
     bool intensityPolarisation = false;
     // "Cubic interpolation" ticked.
     bool interpolation = false;
+    // View > Hide logo ticked.
+    bool hideLogo = false;
 
     // The screen in pixels (a wider one than 1024 gives the very large graph and more room).
     int screenWidthPx = 1024;
+    // The graph size is Very large (also under Variable, which fits it to the window).
+    bool veryLargeGraph = false;
 
     friend bool operator==(const Choices&, const Choices&) = default;
 

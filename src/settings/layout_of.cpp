@@ -3,7 +3,7 @@
 // wavelengths the graph is laid out for, the graph family's own layout, the steps every graph
 // runs, another count laid over it, the boxes of a fixed index, the method, the convergence maps,
 // the menus and labels every layout ends with; then what the window's state decides: the display
-// options, the command row, the colour swatch and the captions naming the index sources. No step
+// options, the commands and the run's display, the colour swatch and the captions naming the index sources. No step
 // reads anything but the choices, the state and the layout built so far.
 #include "settings/layout_of.h"
 
@@ -43,8 +43,13 @@ namespace {
 void startUp(WindowLayout& l, const Choices& c)
 {
     l[mnuMapNormalise].visible = false;
+    // Normalise is pressable wherever it is shown; its tick is the user's.
+    l[mnuMapNormalise].decided |= kEnabled;
     if (c.screenWidthPx > 1024)
         l[mnuVLarge].offer(true);
+    // Variable fits the very large graph to the window: offered with it.
+    l[mnuSizeVariable].visible = c.veryLargeGraph;
+    l[mnuSizeVariable].decided |= kVisible;
 }
 
 // The hidden key sequence opens the expert mode for good; the Special key pair switches the
@@ -140,8 +145,8 @@ void methodAndSizeControls(WindowLayout& l, const Choices& c)
     if (c.disperse && c.distribution != "Special")
         l.show({Label13, cboN});
     // The efficiencies' impulse response is drawn on a window of its own: the main window's graph
-    // place stays empty, without a logo.
-    l[lblLogo].visible = onAxes(c) && c.graph != Graph::QImpulseResponse;
+    // place stays empty, without a logo. Hide logo takes it from every graph.
+    l[lblLogo].visible = onAxes(c) && c.graph != Graph::QImpulseResponse && !c.hideLogo;
 }
 
 void colourControls(WindowLayout& l, const Choices& c)
@@ -289,9 +294,24 @@ WindowLayout layoutOf(const Choices& c, const LayoutState& s)
     convergenceMapControls(l, c);
     finalMenusAndLabels(l, c);
     displayOptions(l, c, s);
-    commandRow(l, s);
+    commandControls(l, s);
     colourSwatch(l, s);
     sourceCaptions(l, s);
+    // The intensity scale put away while a question is asked over the window.
+    if (s.intensityScaleAway)
+        l[Frame1].visible = false;
+    return l;
+}
+
+WindowLayout commandLayoutOf(const Choices& c, const LayoutState& s)
+{
+    WindowLayout l = layoutOf(c, s);
+    for (ControlLayout& control : l.controls)
+        control.decided = 0;
+    for (MenuLayout& menu : l.menus)
+        menu.decided = 0;
+    // Laid over its own result, the step changes nothing and marks what it decides.
+    commandControls(l, s);
     return l;
 }
 

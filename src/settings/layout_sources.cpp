@@ -1,5 +1,7 @@
-// The captions that name the index sources, as the window's state holds them: the Information
-// panel's rows of the sphere and the medium and the index items that name their parameters.
+// The captions that name the index sources and what the results on show were computed for, as the
+// window's state holds them: the Information panel's rows of the sphere and the medium, of the
+// light source, the pulse, the samples and the method, a beam's forward note, and the index items
+// that name their parameters.
 #include "settings/layout_steps_model.h"
 #include "settings/window_layout.h"
 
@@ -18,11 +20,29 @@ void sourceCaptions(WindowLayout& l, const LayoutState& s)
         }
     for (const auto& [id, caption] :
          {std::pair{mnuRI_Air1, &n.sphereAir}, std::pair{mnuRI_Air2, &n.mediumAir}, std::pair{mnuRI_IAPWS, &n.sphereWater},
-          std::pair{mnuRI_IAPWS2, &n.mediumWater}, std::pair{mnuRI_Segelstein, &n.segelstein}, std::pair{mnuRI_Ray, &n.ray}})
+          std::pair{mnuRI_IAPWS2, &n.mediumWater}, std::pair{mnuRI_Segelstein, &n.segelstein}, std::pair{mnuRI_Ray, &n.ray},
+          std::pair{mnuBlackBody, &n.blackBody}, std::pair{mnuSpectrumBand, &s.rows.band}})
         if (*caption) {
             l[id].caption = **caption;
             l[id].decided |= kCaption;
         }
+    const InformationRows& r = s.rows;
+    for (const auto& [id, caption] : {std::pair{lblSpectrum, &r.spectrum}, std::pair{lblSpectrumBand, &r.band},
+                                      std::pair{lblWatts, &r.watts}, std::pair{lblDistance, &r.distance},
+                                      std::pair{lblDebyeRays, &r.method}})
+        if (*caption) {
+            l[id].caption = **caption;
+            l[id].decided |= kCaption;
+        }
+    // The note takes the first free row of the two; with neither free it is not shown. (The
+    // interpolation's row is laid out before: displayOptions.)
+    for (ControlId id : {lblDistance, lblCubic}) {
+        if (!l[id].caption.empty())
+            continue;
+        l[id].caption = r.forwardNote.value_or("");
+        l[id].decided |= kCaption;
+        break;
+    }
 }
 
 } // namespace window_layout

@@ -15,13 +15,61 @@ enum class OptionRow : std::uint8_t { Unnamed, On, Off };
 
 // The commands of the drawing on show, as the last drawing and the changes since left them:
 // Replot redraws the results in memory with other display options, Overplot draws new results
-// over them. New plot is always offered.
+// over them, Simulation paints the sky of the white-light graph on show. New plot is always
+// offered (greyed only while the window is locked).
 struct CommandOffer {
     bool replotShown = false;
     bool replotEnabled = false;
     bool overplotShown = false;
     bool overplotEnabled = false;
+    bool simulationShown = false;
+    bool simulationEnabled = false;
     friend bool operator==(const CommandOffer&, const CommandOffer&) = default;
+};
+
+// Where the radius of the size being computed stands while a run averages over a size
+// distribution: in the foot of the size frame, or higher, above the radius range boxes of the
+// graphs against radius.
+enum class SampleRadius : std::uint8_t { Hidden, Shown, ShownAboveRange };
+
+// What a run shows while it holds the window.
+struct RunDisplay {
+    // A calculation or a slow drawing holds the window: the inputs, the lists of graph type,
+    // method and ray orders, and the commands other than Stop are greyed.
+    bool locked = false;
+    // A calculation runs: Stop is offered; `progress`: its method reports how far it has come.
+    bool running = false;
+    bool progress = false;
+    SampleRadius sampleRadius = SampleRadius::Hidden;
+    // Its caption: the radius of the size the run computes now.
+    std::string sampleRadiusCaption;
+    friend bool operator==(const RunDisplay&, const RunDisplay&) = default;
+};
+
+// The offers of the results on show that are no command button.
+struct DrawingOffer {
+    // The scale list of a colour image (Normalised, Absolute) redraws the image on show: offered
+    // from its drawing until another graph type is chosen; false colours fix the scale.
+    bool imageScale = false;
+    // The brightness list redraws the colours on show (the sums of several wavelengths, an
+    // image): offered from their drawing until another graph type is chosen.
+    bool brightness = false;
+    // The colour strips drawn under an angular graph show the brightness list beside them (it
+    // redraws them), until another graph type is chosen.
+    bool brightnessBesideStrips = false;
+    // Window > Simulation: hidden while the sky is painted for the simulation window, offered
+    // (also outside the expert mode) once that window has been opened.
+    bool simulationItemShown = true;
+    bool simulationWindowOpened = false;
+    friend bool operator==(const DrawingOffer&, const DrawingOffer&) = default;
+};
+
+// The Information frame: shown (Information ON pressed), and further right where the window is
+// wide enough to hold it beside a very large graph.
+struct InformationFrame {
+    bool shown = false;
+    bool farRight = false;
+    friend bool operator==(const InformationFrame&, const InformationFrame&) = default;
 };
 
 // Captions that name what the window's index sources hold, as the routines choosing a source (or
@@ -31,7 +79,19 @@ struct CommandOffer {
 struct SourceCaptions {
     std::optional<std::string> sphere, medium;
     std::optional<std::string> sphereAir, mediumAir, sphereWater, mediumWater, segelstein, ray;
+    // The light source's item of a black body, named with its temperature.
+    std::optional<std::string> blackBody;
     friend bool operator==(const SourceCaptions&, const SourceCaptions&) = default;
+};
+
+// Rows of the Information panel that a routine names: the light source and its band (the band
+// also names its menu item), the pulse or the incident intensity, the samples of a pulse or the
+// distance, the method of the run; and the note on a beam's forward angle, which stands in the
+// first of the distance's and the interpolation's rows left empty. None: the caption as
+// designed (no note).
+struct InformationRows {
+    std::optional<std::string> spectrum, band, watts, distance, method, forwardNote;
+    friend bool operator==(const InformationRows&, const InformationRows&) = default;
 };
 
 struct LayoutState {
@@ -46,7 +106,14 @@ struct LayoutState {
     std::string averageWidth;
 
     CommandOffer commands;
+    RunDisplay run;
+    DrawingOffer drawing;
+    InformationFrame information;
     SourceCaptions sources;
+    InformationRows rows;
+    // The intensity scale put away while a question is asked over the window (the power graphs'
+    // incident power).
+    bool intensityScaleAway = false;
 
     // The wavelength (um) whose indices were last looked up, which the colour swatch names when
     // it lies outside the visible band; none before the first look-up.

@@ -61,8 +61,9 @@ void convergenceMapControls(WindowLayout& l, const Choices& c);
 
 // ---- The display options (layout_display.cpp).
 void displayOptions(WindowLayout& l, const Choices& c, const LayoutState& s);
-// ---- The command row and the colour swatch (layout_commands.cpp).
-void commandRow(WindowLayout& l, const LayoutState& s);
+// ---- The commands, the run's display, the lock, the Information frame and the colour swatch
+// (layout_commands.cpp). commandControls gives the same layout when run over its own result.
+void commandControls(WindowLayout& l, const LayoutState& s);
 void colourSwatch(WindowLayout& l, const LayoutState& s);
 // ---- The captions naming the index sources (layout_sources.cpp).
 void sourceCaptions(WindowLayout& l, const LayoutState& s);

@@ -10,6 +10,8 @@
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
+#include "graph/display_options.h"
+#include "mainwindow/own_commands.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/environment.h"
 #include "platform/events.h"
@@ -44,6 +46,9 @@
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/graph_size_menu.h"
 
 using kinds::GraphFamily;
 
@@ -664,4 +669,54 @@ TEST_F(CalculationCommandsTest, NewPlotSaysWhetherItsRunCompletedStoppedOrNeverS
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     f.CalculationRunning = false;
     EXPECT_EQ(runs, 4);
+}
+
+// Menus and the Information button stay usable during a run. What they lay out of the window
+// keeps the run's lock: the inputs and lists greyed, Stop and the progress shown; the window comes
+// back at the end of the run with the Information frame as the user left it.
+TEST_F(CalculationCommandsTest, AChoiceMadeDuringARunKeepsTheLockAndStop)
+{
+    Form1& f = *form;
+    bool locked = false, stop = false, done = false;
+    // Halfway through the series (the run has put away the Information frame of a narrow window
+    // before it).
+    tk::setDoEventsHook([&] {
+        if (done || f.LoopIndexN != 50)
+            return;
+        done = true;
+        mnuLarge_Click(f);
+        cmdInfo_Click(f);
+        locked = !txtRadius(f).enabled() && !txtXmax(f).enabled() && !cboType(f).enabled() && !cboGraph(f).enabled() &&
+                 !cmdNewPlot(f).enabled() && !cmdOverPlot(f).enabled();
+        stop = cmdStop(f).visible() && cmdStop(f).enabled() && txtProgress(f).visible();
+    });
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(terms, 100);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(stop);
+    EXPECT_TRUE(mnuLarge(f).checked());
+    EXPECT_TRUE(Frame6(f).visible());
+    EXPECT_EQ(cmdInfo(f).caption(), "Information OFF");
+    EXPECT_TRUE(txtRadius(f).enabled());
+    EXPECT_TRUE(cboType(f).enabled());
+    EXPECT_TRUE(cmdNewPlot(f).enabled());
+    EXPECT_FALSE(cmdStop(f).visible());
+    EXPECT_FALSE(txtProgress(f).visible());
+}
+
+// View > Hide logo takes the logo label from the graph, also after the run that draws it; untick
+// it and the label is back.
+TEST_F(CalculationCommandsTest, HideLogoTakesTheLogoFromTheGraphDrawn)
+{
+    Form1& f = *form;
+    cmdNewPlot_Click(f);
+    EXPECT_TRUE(lblLogo(f).visible());
+    mnuHideLogo_Click(f);
+    EXPECT_FALSE(lblLogo(f).visible());
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(lblLogo(f).visible());
+    mnuHideLogo_Click(f);
+    EXPECT_TRUE(lblLogo(f).visible());
 }

@@ -4,7 +4,15 @@
 // later laying out of the whole window shows the same, whatever else it lays out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 #include "main_window_fixture.h"
+#include "control/commands.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/number_entries.h"
 #include "mainwindow/controls/index_menu.h"
@@ -12,6 +20,7 @@
 #include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/interpolation_menu.h"
@@ -48,6 +57,50 @@ TEST_F(WindowStateLayout, TheCommandsOfferedOutliveAWholeLayout)
     layOutAgain();
     EXPECT_FALSE(cmdReplot(*f).visible());
     EXPECT_TRUE(cmdOverPlot(*f).enabled());
+}
+
+// The layout writes what the window shows and runs no handler. An editable list greyed by the
+// lock of a run while it holds the focus hands the focus on, and the toolkit then reports a line
+// that reads as one of the list's entries as that entry picked: the list's handler would run
+// (marking the inputs changed, so that Replot no longer redraws after the run).
+TEST_F(WindowStateLayout, ALockGreyingTheFocusedListRunsNoHandler)
+{
+    ASSERT_EQ(f->InputsChanged, 0);
+    QApplication::setActiveWindow(f.get());
+    for (tk::ComboBox* list : {&cboYmax(*f), &cboYmin(*f)}) {
+        SCOPED_TRACE(list == &cboYmax(*f) ? "cboYmax" : "cboYmin");
+        auto* combo = static_cast<QComboBox*>(list->widget());
+        // The line reads as an entry other than the one the list holds.
+        const QStringList entries = list->items();
+        const auto other = std::find_if(entries.begin(), entries.end(), [&](const QString& e) { return e != list->text(); });
+        ASSERT_NE(other, entries.end());
+        {
+            const QSignalBlocker quiet(combo);
+            combo->setEditText(*other);
+        }
+        int picks = 0;
+        const auto handler = list->onClick;
+        list->onClick = [&] {
+            ++picks;
+            if (handler)
+                handler();
+        };
+        combo->lineEdit()->setFocus();
+        const auto holdsFocus = [&] {
+            QWidget* w = QApplication::focusWidget();
+            return w == combo || combo->isAncestorOf(w);
+        };
+        ASSERT_TRUE(holdsFocus());
+        LockON(*f);
+        EXPECT_FALSE(list->enabled());
+        EXPECT_FALSE(holdsFocus());
+        EXPECT_EQ(picks, 0);
+        LockOFF(*f);
+        EXPECT_TRUE(list->enabled());
+        EXPECT_EQ(picks, 0);
+        EXPECT_EQ(f->InputsChanged, 0);
+        list->onClick = handler;
+    }
 }
 
 TEST_F(WindowStateLayout, TheSourceCaptionsOutliveAWholeLayout)

@@ -122,7 +122,8 @@ TEST(LayoutDisplay, TheInformationRowsNameTheInterpolationAndTheAverageOnceUsed)
 
 TEST(LayoutDisplay, TheCommandRowShowsWhatTheWindowOffers)
 {
-    // Replot and Overplot follow the offer one property each; New plot is not the offer's.
+    // Replot and Overplot follow the offer one property each; New plot is not the offer's: it is
+    // offered whatever the offer (only the lock of a run greys it).
     for (int bits = 0; bits < 16; ++bits) {
         LayoutState s;
         s.commands = {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
@@ -131,7 +132,7 @@ TEST(LayoutDisplay, TheCommandRowShowsWhatTheWindowOffers)
         EXPECT_EQ(l[cmdReplot].enabled, s.commands.replotEnabled) << bits;
         EXPECT_EQ(l[cmdOverPlot].visible, s.commands.overplotShown) << bits;
         EXPECT_EQ(l[cmdOverPlot].enabled, s.commands.overplotEnabled) << bits;
-        EXPECT_EQ(l[cmdNewPlot].decided & (kVisible | kEnabled), 0) << bits;
+        EXPECT_TRUE(l[cmdNewPlot].visible && l[cmdNewPlot].enabled) << bits;
     }
     // A fresh window offers neither: nothing is drawn yet.
     const WindowLayout fresh = layoutOf(Choices{});
@@ -182,4 +183,81 @@ TEST(LayoutDisplay, TheSourceCaptionsAreWhatTheStateNames)
     EXPECT_EQ(l[mnuRI_Ray].caption, "Ray (Complex)");
     EXPECT_EQ(l[mnuRI_Air1].decided & kCaption, 0);
     EXPECT_EQ(l[mnuRI_Air1].caption, "Air");
+}
+
+// The rows of the Information panel that routines name (the light source and its band, the pulse
+// or the incident intensity, the samples or the distance, the method), and a beam's forward note
+// in the first of the distance's and the interpolation's rows left free.
+TEST(LayoutDisplay, TheInformationRowsAreWhatTheStateNames)
+{
+    // None named: the rows as designed.
+    const WindowLayout fresh = layoutOf(Choices{});
+    for (ControlId c : {lblSpectrum, lblSpectrumBand, lblWatts, lblDebyeRays})
+        EXPECT_EQ(fresh[c].decided & kCaption, 0);
+    EXPECT_EQ(fresh[lblDebyeRays].caption, "Mie (plane wave)");
+    EXPECT_EQ(fresh[lblSpectrumBand].caption, "380 - 700 nm band");
+
+    LayoutState s;
+    s.rows.spectrum = "Sun elevation = 5\u00B0";
+    s.rows.band = "400 - 650 nm band";
+    s.rows.watts = "Incident intensity = 1000 Watts/sq m";
+    s.rows.method = "Debye p = 2";
+    const WindowLayout l = layoutOf(Choices{}, s);
+    EXPECT_EQ(l[lblSpectrum].caption, "Sun elevation = 5\u00B0");
+    EXPECT_EQ(l[lblSpectrumBand].caption, "400 - 650 nm band");
+    EXPECT_EQ(l[mnuSpectrumBand].caption, "400 - 650 nm band");
+    EXPECT_EQ(l[lblWatts].caption, "Incident intensity = 1000 Watts/sq m");
+    EXPECT_EQ(l[lblDebyeRays].caption, "Debye p = 2");
+    for (ControlId c : {lblSpectrum, lblSpectrumBand, lblWatts, lblDebyeRays})
+        EXPECT_TRUE(l[c].decided & kCaption);
+
+    struct Case {
+        std::optional<std::string> distance;
+        bool interpolationNamed;
+        std::optional<std::string> note;
+        std::string distanceRow, cubicRow;
+    };
+    const std::string note = "Incident beam within 1.5\u00B0 of 0\u00B0";
+    const Case cases[] = {
+        {std::nullopt, false, std::nullopt, "", ""},
+        {std::nullopt, false, note, note, ""},
+        {"Distance = 2 m", false, note, "Distance = 2 m", note},
+        {"Distance = 2 m", true, note, "Distance = 2 m", "Cubic interpolation OFF"},
+        {"", true, note, note, "Cubic interpolation OFF"},
+        {"Number of samples: 1024", false, std::nullopt, "Number of samples: 1024", ""},
+    };
+    for (const Case& k : cases) {
+        LayoutState r;
+        r.rows.distance = k.distance;
+        r.rows.forwardNote = k.note;
+        r.interpolationNamed = k.interpolationNamed;
+        const WindowLayout m = layoutOf(Choices{}, r);
+        EXPECT_EQ(m[lblDistance].caption, k.distanceRow) << k.distance.value_or("-") << " " << k.note.value_or("-");
+        EXPECT_EQ(m[lblCubic].caption, k.cubicRow) << k.distance.value_or("-") << " " << k.note.value_or("-");
+    }
+}
+
+// The intensity scale is put away while a question is asked over the window, whatever the graph.
+TEST(LayoutDisplay, TheIntensityScaleIsAwayWhileAQuestionIsAsked)
+{
+    for (const Graph g : {Graph::IntensityAngle, Graph::PowerRadius}) {
+        Choices c;
+        c.graph = g;
+        LayoutState s;
+        EXPECT_TRUE(layoutOf(c, s)[Frame1].visible) << kinds::rowOf(g).text;
+        s.intensityScaleAway = true;
+        EXPECT_FALSE(layoutOf(c, s)[Frame1].visible) << kinds::rowOf(g).text;
+        EXPECT_TRUE(layoutOf(c, s)[Frame1].decided & kVisible);
+    }
+}
+
+// The black body's item names its temperature once one was confirmed.
+TEST(LayoutDisplay, TheBlackBodyItemNamesItsTemperature)
+{
+    EXPECT_EQ(layoutOf(Choices{})[mnuBlackBody].decided & kCaption, 0);
+    LayoutState s;
+    s.sources.blackBody = "Black body 5500K";
+    const WindowLayout l = layoutOf(Choices{}, s);
+    EXPECT_EQ(l[mnuBlackBody].caption, "Black body 5500K");
+    EXPECT_TRUE(l[mnuBlackBody].decided & kCaption);
 }

@@ -3,8 +3,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/source_captions.h"
 
 using namespace layout;
 
@@ -31,8 +30,7 @@ void dlogSpectrumBand::OKButton_Click()
     hide();
     const QString band = shortest(tk::valueOf(txtSpectrumMin)) + " - " + shortest(tk::valueOf(txtSpectrumMax)) +
                          " nm band";
-    mnuSpectrumBand(f_).setCaption(band);
-    lblSpectrumBand(f_).setCaption(band);
+    nameInformationRow(f_, InformationRow::SpectrumBand, band);
     txtSpectrumMin.setBackColor(tk::kWhite);
     txtSpectrumMax.setBackColor(tk::kWhite);
 }

@@ -18,7 +18,6 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/cboBright.h"
@@ -32,6 +31,8 @@
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
+#include "mainwindow/command_offer.h"
+#include "mainwindow/run_display.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -104,13 +105,9 @@ tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(co
 // The Simulation button after a colour graph, in its place in the command row.
 void showSimulationButton(Form1& f)
 {
-    if (f.ExpertMode == 2 && f.GraphType == GraphFamily::Angle) {
-        cmdSimulation(f).setVisible(true);
-        cmdSimulation(f).setEnabled(true);
-    }
-    if (f.GraphType == GraphFamily::Angle && f.WavelengthCount > 1) {
-        cmdSimulation(f).setVisible(true);
-        cmdSimulation(f).setEnabled(true);
+    if (f.GraphType == GraphFamily::Angle && (f.ExpertMode == 2 || f.WavelengthCount > 1)) {
+        showSimulation(f, true);
+        enableSimulation(f, true);
     }
 }
 
@@ -427,9 +424,9 @@ void PlotBow2(Form1& f)
     if (cells.count > 0)
         keepPixels(f, painted[0], painted[1], painted[2]);
     c.setForeColor(tk::kBlack);
-    cboBright(f).setVisible(true);
+    showBrightnessBesideStrips(f, true);
     if (f.GraphType == GraphFamily::Angle && f.ExpertMode == 2)
-        cmdSimulation(f).setVisible(true);
+        showSimulation(f, true);
 }
 
 void PlotNColour(Form1& f)

@@ -5,8 +5,7 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/source_captions.h"
 
 using namespace layout;
 
@@ -22,8 +21,8 @@ dlogBlackBody::dlogBlackBody(Form1& f) : tk::Dialog("dlogBlackBody", &f), f_(f)
 void dlogBlackBody::OKButton_Click()
 {
     const QString caption = "Black body " + QString::fromStdString(plainText(tk::valueOf(txtBlackBody))) + "K";
-    mnuBlackBody(f_).setCaption(caption);
-    lblSpectrum(f_).setCaption(caption);
+    nameSourceItem(f_, SourceItem::BlackBody, caption);
+    nameInformationRow(f_, InformationRow::Spectrum, caption);
     hide();
 }
 

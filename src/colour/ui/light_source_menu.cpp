@@ -11,6 +11,7 @@
 #include "mainwindow/form1.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "mainwindow/source_captions.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/illuminant_menu.h"
 
@@ -22,7 +23,7 @@ void choose(Form1& f, tk::MenuItem& item, const QString& caption)
     ClearMenuSpectrum(f);
     item.setChecked(true);
     if (!caption.isNull())
-        lblSpectrum(f).setCaption(caption);
+        nameInformationRow(f, InformationRow::Spectrum, caption);
 }
 
 } // namespace
@@ -67,7 +68,8 @@ void mnuSpectrumWernand2_Click(Form1& f)
         d.txtElevation.setBackColor(tk::kYellow);
     if (e < 0 || e > 90)
         d.txtElevation.setBackColor(tk::kRed);
-    lblSpectrum(f).setCaption("Sun elevation = " + QString::fromStdString(d.values().elevation) + QChar(0xB0));
+    nameInformationRow(f, InformationRow::Spectrum,
+                       "Sun elevation = " + QString::fromStdString(d.values().elevation) + QChar(0xB0));
 }
 
 void mnuSpectrumFile_Click(Form1& f)
@@ -87,7 +89,7 @@ void mnuSpectrumFile_Click(Form1& f)
     if (f.SpectrumFileLoaded == 0 && before) {
         ClearMenuSpectrum(f);
         before->setChecked(true);
-        lblSpectrum(f).setCaption(caption);
+        nameInformationRow(f, InformationRow::Spectrum, caption);
     }
 }
 

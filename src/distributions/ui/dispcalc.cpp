@@ -31,7 +31,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
-#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -207,9 +207,10 @@ bool beginSample(Form1& f, std::int32_t i, double radius, bool logNormal)
     tk::DoEvents();
     Progress(f);
     f.Temp1 = radius;
-    lblRadiusDisp(f).setCaption("Radius = " + QString::fromStdString(plainText(RoundDecimals(radius, 4))));
-    if (logNormal)
-        lblRadiusDisp(f).setVisible(true);
+    nameSampleRadius(f, "Radius = " + plainText(RoundDecimals(radius, 4)));
+    // The log-normal distribution shows the radius of every size, whatever the graph.
+    if (logNormal && runDisplay(f).sampleRadius == window_layout::SampleRadius::Hidden)
+        showSampleRadius(f, window_layout::SampleRadius::Shown);
     return f.RunState != kRunStop;
 }
 
@@ -376,10 +377,15 @@ void DispCalc(Form1& f)
         return;
     }
     const auto type = f.GraphType;
-    lblRadiusDisp(f).setVisible(!(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
-                                 type == GraphFamily::EfficiencyWavelength));
-    if (type == GraphFamily::Radius && optDisp(f).value())
-        lblRadiusDisp(f).setTop(1500);
+    // The radius of the size being computed, except over the graphs against wavelength and
+    // index; over the graphs against radius above the radius range boxes.
+    const bool radiusShown = !(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
+                               type == GraphFamily::EfficiencyWavelength);
+    const bool aboveRange = type == GraphFamily::Radius && optDisp(f).value();
+    {
+        using enum window_layout::SampleRadius;
+        showSampleRadius(f, !radiusShown ? Hidden : aboveRange ? ShownAboveRange : Shown);
+    }
     const bool logNormal = cboDistrib(f).text() == "Log-normal";
 
     // The Mie series of the phase function covers the whole grid whatever the range shown.
@@ -401,7 +407,7 @@ void DispCalc(Form1& f)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {
         // A stopped run leaves no progress on screen.
-        lblRadiusDisp(f).setVisible(false);
+        showSampleRadius(f, window_layout::SampleRadius::Hidden);
         return;
     }
     sums.mean(list.divisor);
@@ -411,5 +417,5 @@ void DispCalc(Form1& f)
         else
             control::drawAngleGraph(f);
     }
-    lblRadiusDisp(f).setVisible(false);
+    showSampleRadius(f, window_layout::SampleRadius::Hidden);
 }

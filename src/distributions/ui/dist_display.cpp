@@ -13,8 +13,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/size_controls.h"
-#include "mainwindow/controls/Frame6.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
@@ -167,7 +166,7 @@ void ClearDistributionPanel(Form1& f)
 
 void DistDisplay(Form1& f)
 {
-    if (Frame6(f).visible() && tk::windowWidth(f) < kWidthForBoth)
+    if (informationShown(f) && tk::windowWidth(f) < kWidthForBoth)
         cmdInfo_Click(f);
     PanelInput in;
     in.shape = shapeOf(cboDistrib(f).text().toStdString());
@@ -217,18 +216,8 @@ void DistDisplay(Form1& f)
     if (!in.disperse)
         return;
 
-    const bool normal = in.shape == Shape::Normal || in.shape == Shape::LogNormal;
-    if (in.shape == Shape::Special) {
-        for (tk::Control* c : std::initializer_list<tk::Control*>{&cboN(f), &cboSD(f), &Label11(f), &Label13(f)})
-            c->setVisible(false);
-    } else if (normal) {
-        cboSD(f).setVisible(true);
-        Label11(f).setVisible(true);
-        if (f.GraphType != GraphFamily::LeeDiagram) {
-            cboN(f).setVisible(true);
-            Label13(f).setVisible(true);
-        }
-    }
+    // (The deviation and count boxes the distribution reads are shown by the window's layout of
+    // the size mode and the distribution chosen.)
     // A normal distribution wide enough to reach radii of 0 or below.
     if (in.shape == Shape::Normal && f.GraphType != GraphFamily::LeeDiagram && hasOffsets(in.count) &&
         panel.smallestRadius <= 0) {

@@ -10,8 +10,8 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
 #include "platform/messages.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
@@ -166,11 +166,10 @@ void optDisp_Click(Form1& f)
         if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
             DistDisplay(f);
     }
-    cmdNewPlot(f).setEnabled(true);
     optDisp(f).setBackColor(tk::kYellow);
     optMono(f).setBackColor(tk::kButtonFace);
     sizeModeChosen(f);
-    if (Frame6(f).visible())
+    if (informationShown(f))
         cmdInfo_Click(f);
     layoutWindow(f);
     DistDisplay(f);

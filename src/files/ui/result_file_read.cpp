@@ -54,11 +54,9 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -74,7 +72,6 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
@@ -680,9 +677,9 @@ void impulse(Form1& f, const ImpulseBlock& h)
     setText(txtXmax(f), h.xMax);
     setText(cboStep(f), h.step);
     f.Temp1 = f.PulseDuration * 1e15;
-    lblWatts(f).setCaption("Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " +
-                          qs(signedText(f.CutOffDB)) + " dB");
-    lblDistance(f).setCaption("Number of samples: " + qs(signedText(f.FFTPoints)));
+    nameInformationRow(f, InformationRow::Watts,
+                       "Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
+    nameInformationRow(f, InformationRow::Distance, "Number of samples: " + qs(signedText(f.FFTPoints)));
     f.FirstCalcIndex = h.firstIndex;
     f.LastCalcIndex = h.lastIndex;
     f.ImpulseState = 2;
@@ -976,10 +973,8 @@ void finish(Form1& f)
     if (kinds::keepsRayChoice(f.CalcMethod))
         RaysCheck(f);
     DebyeLabel(f);
-    if (!Frame6(f).visible() && !mnuFalseColours(f).checked()) {
-        Frame6(f).setVisible(true);
-        cmdInfo(f).setCaption("Information OFF");
-    }
+    if (!mnuFalseColours(f).checked())
+        showInformation(f, true);
     f.InputsChanged = 0;
     f.takeRunValues();
     cmdReplot_Click(f);

@@ -27,7 +27,7 @@
 #include "platform/messages.h"
 #include "simulation/sky_painting.h"
 #include "simulation/ui/sky_simulation.h"
-#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/command_offer.h"
 
 using namespace layout;
 
@@ -199,7 +199,7 @@ void Form2::closeEvent(QCloseEvent* event)
         StopSimulation = 1;
     assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
     designState();
-    cmdSimulation(f_).setEnabled(true);
+    enableSimulation(f_, true);
     tk::Dialog::closeEvent(event);
 }
 

@@ -10,9 +10,9 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/graph_size_menu.h"
@@ -148,7 +148,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     }
     printText(c, legend.scale);
 
-    if (Frame6(f).visible())
+    if (informationShown(f))
         control::services().cmdInfo_Click(f);
 
     c.setFontBold(true);
@@ -165,7 +165,6 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
         }
     }
 
-    mnuMapNormalise(f).setEnabled(true);
     // The brightness and angle boxes come back with their captions as the layout of the maps
     // gives them (LockOFF lays the window out).
     f.LoadingFile = 0;

@@ -23,12 +23,12 @@
 #include "platform/events.h"
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/Frame6.h"
 #include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboLee.h"
@@ -37,7 +37,6 @@
 #include "mainwindow/controls/mnuFalseColours.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
@@ -262,7 +261,7 @@ void efficiencyScale(Form1& f, double K)
     canvas.setCurrentX(3 * W - 80 * legend.size());
     canvas.setCurrentY(y);
     canvas.printInline(legend);
-    if (Frame6(f).visible())
+    if (informationShown(f))
         control::services().cmdInfo_Click(f);
 }
 
@@ -625,11 +624,9 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
                            "values, black zero or negative");
     }
     control::services().LogoLee(f);
-    mnuMapNormalise(f).setEnabled(true);
-    optMono(f).setVisible(true);
-    optDisp(f).setVisible(true);
-    cboBright(f).setVisible(true);
-    cboBright(f).setEnabled(true);
+    // (Normalise, the brightness list and the size-mode options come back as the layout of the
+    // diagram and the drawing on show give them, when the run unlocks the window.)
+    offerBrightness(f, true);
 }
 
 } // namespace

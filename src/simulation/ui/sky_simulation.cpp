@@ -20,8 +20,8 @@
 #include "simulation/lee_frames.h"
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
-#include "mainwindow/controls/command_controls.h"
-#include "mainwindow/controls/window_help_menus.h"
+#include "mainwindow/command_offer.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
@@ -52,8 +52,9 @@ void setLeeFrameFolder(const QString& folder) { fixedFrameFolder = folder; }
 void cmdSimulation_Click(Form1& f)
 {
     f.SimulationCapture = 1;
-    cmdSimulation(f).setEnabled(false);
-    mnuWindowSimulation(f).setVisible(false);
+    // Neither the button nor Window > Simulation while the sky is painted.
+    enableSimulation(f, false);
+    showSimulationItem(f, false);
     LockON(f);
     PlotBow(f);
     LockOFF(f);
@@ -66,10 +67,11 @@ void cmdSimulation_Click(Form1& f)
     // anti-solar point, where the painting of a forward graph would stay black.
     if (prepared && !f.SimColourTable.empty() && f.SimColourXMax <= 90 && w.values().point != "Sun")
         w.cboPoint.setText("Sun");
-    cmdSimulation(f).setEnabled(false);
-    // Window > Simulation brings the window back, also after its close box put it away.
-    mnuWindowSimulation(f).setVisible(true);
-    mnuWindowSimulation(f).setEnabled(true);
+    // The button is greyed while the window is open; Window > Simulation brings the window back,
+    // also after its close box put it away.
+    enableSimulation(f, false);
+    showSimulationItem(f, true);
+    simulationWindowOpened(f);
     // The window opens over the whole screen; once open, it keeps the size the user gives it.
     if (!w.isVisible())
         tk::fillAvailableArea(w);

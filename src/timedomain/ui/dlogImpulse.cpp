@@ -13,8 +13,7 @@
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/impulse_graph.h"
-#include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/lblDistance.h"
+#include "mainwindow/source_captions.h"
 
 using namespace layout;
 
@@ -313,10 +312,10 @@ void ImpulseCalc(Form1& f)
     std::copy(f.FFTRealOut.begin(), f.FFTRealOut.end(), f.PulseRealOut.begin());
     std::copy(f.FFTImagOut.begin(), f.FFTImagOut.end(), f.PulseImagOut.begin());
 
-    lblWatts(f).setCaption(QString::fromStdString(f.PulseShapeName) + " pulse T = " +
-                          q(signedText(f.PulseDuration * 1e15)) + " fs   Limit = " + q(signedText(f.CutOffDB)) +
-                          " dB");
-    lblDistance(f).setCaption("Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
+    nameInformationRow(f, InformationRow::Watts,
+                       QString::fromStdString(f.PulseShapeName) + " pulse T = " + q(signedText(f.PulseDuration * 1e15)) +
+                           " fs   Limit = " + q(signedText(f.CutOffDB)) + " dB");
+    nameInformationRow(f, InformationRow::Distance, "Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
     f.boundValues().change(&settings::WindowValues::f9max, timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2)));
     f.boundValues().change(&settings::WindowValues::f9min, "0");

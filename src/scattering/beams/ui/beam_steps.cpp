@@ -1,3 +1,4 @@
+#include "mainwindow/source_captions.h"
 #include "scattering/beams/ui/beam_steps.h"
 
 #include <algorithm>
@@ -18,10 +19,8 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
@@ -240,29 +239,19 @@ namespace {
 
 const QString kForwardNoteHead = QStringLiteral("Incident beam within ");
 
-bool holdsForwardNote(const tk::Label& l) { return l.caption().startsWith(kForwardNoteHead); }
-
 } // namespace
 
+// The note stands in the first of the distance's and the interpolation's rows left free (the
+// layout's rule of the rows).
 void ShowForwardNote(Form1& f, double s)
 {
-    ClearForwardNote(f);
-    tk::Label* row = nullptr;
-    for (tk::Label* l : {&lblDistance(f), &lblCubic(f)})
-        if (!row && l->caption().isEmpty())
-            row = l;
-    if (!row || !(s > 0) || !std::isfinite(s))
-        return;
+    if (!(s > 0) || !std::isfinite(s))
+        return clearForwardNote(f);
     const double degrees = 10 * s * 180 / kPi;
-    row->setCaption(kForwardNoteHead + QString::number(degrees, 'g', 3) + QChar(0xB0) + " of 0" + QChar(0xB0));
+    showForwardNote(f, kForwardNoteHead + QString::number(degrees, 'g', 3) + QChar(0xB0) + " of 0" + QChar(0xB0));
 }
 
-void ClearForwardNote(Form1& f)
-{
-    for (tk::Label* l : {&lblDistance(f), &lblCubic(f)})
-        if (holdsForwardNote(*l))
-            l->setCaption(QString());
-}
+void ClearForwardNote(Form1& f) { clearForwardNote(f); }
 
 void printAt(Form1& f, double x, double y, const std::string& line)
 {

@@ -9,6 +9,8 @@
 #include "platform/messages.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/dlogP.h"
+#include "mainwindow/apply_layout.h"
+#include "settings/window_ids.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuHidden.h"
 
@@ -110,8 +112,12 @@ void cborays_Click(Form1& f)
     f.RayOrderFlags.redim(50);
     auto& d = f.dialog<dlogP>();
     const bool multiple = cboRays(f).text() == "Multiple";
+    // The list shows as the layout of the method has it (the methods that take ray orders), also
+    // where code wrote it otherwise before its orders were chosen. Only the list is written: the
+    // input checks run this handler in their order, and the rest of the window stays as they
+    // found it.
+    layoutControls(f, {window_layout::ControlId::cboRays});
     if (f.CalcMethod != Method::Mie) {
-        cboRays(f).setVisible(true);
         cboRays(f).setBackColor(tk::kYellow);
         if (multiple && f.LoadingFile == 0) {
             // The diffraction term belongs to the modified Young method, offered in expert mode.
@@ -128,8 +134,6 @@ void cborays_Click(Form1& f)
         if (d.values().stepMode == 0)
             for (f.RayOrder = 0; f.RayOrder <= 50; ++f.RayOrder)
                 f.RayOrderFlags[f.RayOrder] = 0;
-    } else {
-        cboRays(f).setVisible(false);
     }
 
     if (multiple) {
