@@ -29,6 +29,7 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtF9_fixed.h"
 #include "mainwindow/controls/txtRadius.h"
 
 using walks::Kind;
@@ -248,6 +249,23 @@ TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneou
     }
     for (unsigned seed : {300623u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The map against the imaginary index fixes the real part at the water's at its wavelength. Under
+// the coated sphere the window looks up no index for the sphere (its layers have their own), so
+// the last index looked up can still be another source's: gold's, chosen before the method.
+TEST_F(ChoiceWalks, TheMapAgainstTheImaginaryIndexFixesTheWatersRealPartUnderTheCoatedSphere)
+{
+    const auto walked = walk({{Kind::Source, "sphere: Gold"},
+                              {Kind::Method, "Coated sphere"},
+                              {Kind::Source, "sphere: Water"},
+                              {Kind::Graph, "Map: angle v. imaginary RI"}});
+    EXPECT_EQ(txtF9_fixed(walked->f()).text().toStdString(), "1.3325704");
+    expectFreshWindow(*walked);
+    for (unsigned seed : {200340u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
