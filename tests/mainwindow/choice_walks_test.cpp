@@ -270,4 +270,15 @@ TEST_F(ChoiceWalks, TheMapAgainstTheImaginaryIndexFixesTheWatersRealPartUnderThe
     }
 }
 
+// The aperture writes its range when a graph holding its points is chosen under it (CPDF after
+// the aperture on a radius graph), as when it is chosen over such a graph; the method after it
+// keeps that range, which a fresh window that never took the aperture has not.
+TEST_F(ChoiceWalks, TheApertureRangeWrittenByAGraphChosenUnderIt)
+{
+    for (unsigned seed : {2590u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
 } // namespace

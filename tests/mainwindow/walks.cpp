@@ -541,7 +541,12 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
             changed(key) || (startsWith(key, "tick:") && (key.back() == '2' ? mediumWritten : sphereWritten));
         it = written ? leftovers.erase(it) : std::next(it);
     }
-    if (s.kind == Kind::Method && (s.what == "Huygens" || s.what == "Aperture"))
+    // Huygens and the aperture write them when they are chosen over a graph that holds their
+    // points, and when such a graph is chosen under them.
+    const bool stripMethod =
+        f().CalcMethod == kinds::Method::Huygens || f().CalcMethod == kinds::Method::Aperture;
+    if ((s.kind == Kind::Method && (s.what == "Huygens" || s.what == "Aperture")) ||
+        (s.kind == Kind::Graph && stripMethod))
         for (const char* key : {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"})
             if (changed(key))
                 leftovers[key] = "the range and drop Huygens or the aperture wrote";
