@@ -509,9 +509,11 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
     }
     {
         // Four workers: the points from the 21st on wait before they begin until the run has
-        // seen the stop, which is pressed once the first 20 are done. No further point begins
-        // and the four that were taken end at their first term: the count stays at 20 through
-        // every later pass of the window and at the end.
+        // seen the stop, which is pressed once the window shows the first 20 done. No further
+        // point begins and the four that were taken end at their first term: the count stays
+        // at 20 through every later pass of the window and at the end. (Until the workers
+        // report their first point the progress still shows the points' set-up, which runs
+        // to the last point: the count is read once the workers have begun.)
         SCOPED_TRACE("four workers");
         Threads threads("4");
         HeldJobs held(20);
@@ -523,7 +525,7 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
                 doneSeenAfterStop.push_back(pointsDone());
                 return;
             }
-            if (pointsDone() < 20)
+            if (held.begun() == 0 || pointsDone() != 20)
                 return;
             pressed = true;
             pressStop();

@@ -22,6 +22,7 @@ public:
     explicit HeldJobs(std::int32_t from)
     {
         parallel::setWorkerJobHook([this, from](std::int32_t index, parallel::JobControl& control) {
+            ++begun_;
             if (index < from)
                 return;
             // Only a test that never presses Stop waits this long: it fails instead of hanging.
@@ -40,9 +41,14 @@ public:
         parallel::setWorkerJobHook({});
         EXPECT_FALSE(heldTooLong_) << "Stop never came while jobs were held";
     }
+    // Jobs begun on the workers so far, held ones among them: once it is above 0 the run has
+    // formed every job's inputs and gone over to its jobs.
+    int begun() const { return begun_.load(); }
+
     HeldJobs(const HeldJobs&) = delete;
     HeldJobs& operator=(const HeldJobs&) = delete;
 
 private:
+    std::atomic<int> begun_{0};
     std::atomic<bool> heldTooLong_{false};
 };
