@@ -17,6 +17,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "scattering/mie/mie_series.h"
+#include "support/held_jobs.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/command_controls.h"
@@ -595,21 +596,27 @@ TEST_F(StartedWindow, AStoppedWhiteLightRunLeavesTheStripsWhole)
     ASSERT_EQ(w.WavelengthCount, 30);
     const QImage before = w.surface().image().copy();
     txtRadius(w).setText("200");
-    int pumps = 0;
+    // Stop once the run has added its second wavelength and written its line; the wavelengths
+    // after it wait on the workers until the run has seen the stop, so that it comes in the
+    // middle of the run on a fast machine or a loaded one.
+    HeldJobs held(2);
+    int wavelengthsAtStop = 0;
     tk::setDoEventsHook([&] {
-        if (++pumps == 3) {
-            script().expectMessage("Calculation in progress!", tk::Yes);
-            cmdStop(w).userClick();
-        }
+        if (wavelengthsAtStop > 0 || !w.CalculationRunning || w.SavedSampleIndex2 < 2)
+            return;
+        wavelengthsAtStop = w.SavedSampleIndex2;
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        cmdStop(w).userClick();
     });
     cmdNewPlot_Click(w);
     tk::setDoEventsHook({});
     ASSERT_TRUE(w.RunStopped);
+    EXPECT_EQ(wavelengthsAtStop, 2);
     const QImage after = w.surface().image().copy();
     after.save(picturePath("strips_after_stop.png"));
     // The strip band from 9200 to 12000 twips, where the run's lines stood above it: strips
-    // there (the run may have repainted some of them before the stop came, on a fast machine),
-    // never the window's face.
+    // there (the run may have repainted some of them before the stop came), never the
+    // window's face.
     const QRgb face = before.pixel(2, 2);
     for (double x = 9300; x < 12000; x += 300)
         for (double y : {2880.0, 2950.0, 3100.0}) {

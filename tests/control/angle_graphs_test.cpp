@@ -28,6 +28,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "support/accept_inputs.h"
+#include "support/scratch.h"
 #include "support/ui_test.h"
 #include "control/method_caption.h"
 #include "support/kind_codes.h"
@@ -689,7 +690,7 @@ TEST_F(StartedAngleGraph, DefaultNewPlotAgreesWithTheMieSeries)
     EXPECT_GT(w.IntensityPerp[1], 1000);
     EXPECT_EQ(lblDebyeRays(w).caption(), "Mie (plane wave)");
     // A picture of the window beside the test program, to look at.
-    EXPECT_TRUE(w.grab().save("angle_graph_default.png"));
+    EXPECT_TRUE(w.grab().save(picturePath("angle_graph_default.png")));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "support/held_jobs.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/hidden_menu.h"
@@ -473,28 +474,24 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
     Form1& w = *f;
     choose("Intensity v. radius");
     range("1000", "1002", "0.01");  // 201 drops of 1 mm: some 9700 terms a point
-    // One thread pumps the events at every term; several pump while they wait for the points.
-    const struct {
-        const char* threads;
-        int workers;
-        int stopAtPump;
-    } runs[] = {{"1", 1, 25000}, {"4", 4, 3}};
     // The points done as a count (the progress shows done / 201).
     auto pointsDone = [&] { return static_cast<int>(std::lround(w.XScanFraction * 201.0f)); };
-    for (const auto& r : runs) {
-        SCOPED_TRACE(r.threads);
-        Threads threads(r.threads);
-        int pumps = 0, afterStop = -1;
-        int doneAtStop = 0, doneSeenAfterStop = -1;
+    auto pressStop = [&] {
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        cmdStop(*f).userClick();
+    };
+    {
+        // One thread pumps the events at every term: Stop comes in the middle of the third
+        // point's series, which ends at its next term unfinished; the count stays.
+        SCOPED_TRACE("one thread");
+        Threads threads("1");
+        int pumps = 0, afterStop = -1, doneAtStop = -1;
         tk::setDoEventsHook([&] {
-            if (afterStop >= 0) {
+            if (afterStop >= 0)
                 ++afterStop;
-                doneSeenAfterStop = pointsDone();
-            }
-            if (++pumps != r.stopAtPump)
+            if (++pumps != 25000)
                 return;
-            script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-            cmdStop(*f).userClick();
+            pressStop();
             afterStop = 0;
             doneAtStop = pointsDone();
         });
@@ -502,19 +499,46 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
         cmdNewPlot(*f).userClick();
         tk::setDoEventsHook({});
         ASSERT_GE(afterStop, 0);
-        EXPECT_LT(afterStop, 5);  // the points in progress ended at their next term
-        EXPECT_LT(w.XScanFraction, 1.0f);
-        // No further point began once the stop was seen. On one thread the point in progress
-        // ends unfinished: the count stays. With workers, the window's last pass (a worker was
-        // still running when the stop was seen, so there is one after it) shows every point
-        // finished by then; at most the points then in progress (one a worker) can still
-        // finish. A pass within the progress display may come before the stop is seen, so the
-        // last pass is the one to judge by, not the first.
-        if (r.workers == 1) {
-            EXPECT_EQ(pointsDone(), doneAtStop);
-        } else if (doneSeenAfterStop >= 0) {
-            EXPECT_LE(pointsDone(), doneSeenAfterStop + r.workers);
-        }
+        EXPECT_LT(afterStop, 5);  // the point in progress ended at its next term
+        EXPECT_EQ(doneAtStop, 2);
+        EXPECT_EQ(pointsDone(), doneAtStop);
+        EXPECT_FALSE(w.CalculationRunning);
+        EXPECT_FALSE(cmdStop(w).visible());
+        EXPECT_TRUE(cmdNewPlot(w).enabled());
+        EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
+    }
+    {
+        // Four workers: the points from the 21st on wait before they begin until the run has
+        // seen the stop, which is pressed once the window shows the first 20 done. No further
+        // point begins and the four that were taken end at their first term: the count stays
+        // at 20 through every later pass of the window and at the end. (Until the workers
+        // report their first point the progress still shows the points' set-up, which runs
+        // to the last point: the count is read once the workers have begun.)
+        SCOPED_TRACE("four workers");
+        Threads threads("4");
+        HeldJobs held(20);
+        bool pressed = false;
+        int doneAtStop = -1;
+        std::vector<int> doneSeenAfterStop;
+        tk::setDoEventsHook([&] {
+            if (pressed) {
+                doneSeenAfterStop.push_back(pointsDone());
+                return;
+            }
+            if (held.begun() == 0 || pointsDone() != 20)
+                return;
+            pressed = true;
+            pressStop();
+            doneAtStop = pointsDone();
+        });
+        const QImage shown = plotArea();
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
+        ASSERT_TRUE(pressed);
+        EXPECT_EQ(doneAtStop, 20);
+        for (int done : doneSeenAfterStop)
+            EXPECT_EQ(done, 20);
+        EXPECT_EQ(pointsDone(), 20);
         EXPECT_FALSE(w.CalculationRunning);
         EXPECT_FALSE(cmdStop(w).visible());
         EXPECT_TRUE(cmdNewPlot(w).enabled());

@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "scattering/mie/mie_series.h"
 #include "support/accept_inputs.h"
+#include "support/held_jobs.h"
 #include "support/scratch.h"
 #include "support/scoped_threads.h"
 #include "support/kind_codes.h"
@@ -184,14 +185,16 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
 {
     ScopedThreads four("4");
     normal("50", "10");
-    // Drops large enough that samples remain on the workers when the stop comes, on a fast
-    // machine or a loaded one, where the window thread may wait long for its turn. A computer
-    // this fast asks no question before the run, whatever computer runs the test.
+    // A computer this fast asks no question before the run, whatever computer runs the test.
     control::SeriesCosts fast;
     fast.mieTerm = fast.mieTermAngle = fast.debyeTerm = fast.debyeTermOrderAngle = 1e-15;
     fast.beamModelSecond = 1e-9;
     fixSeriesCosts(fast);
-    txtRadius(*f).userType("3000");
+    txtRadius(*f).userType("300");
+    // The samples from the third on wait on the workers until the run has seen the stop, which
+    // the user presses once the window has begun the second sample: samples remain on the
+    // workers when it comes, on a fast machine or a loaded one.
+    HeldJobs held(2);
     bool pressed = false;
     tk::setDoEventsHook([&] {
         if (pressed || f->SampleIndex < 2)
@@ -207,7 +210,7 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
     ASSERT_TRUE(pressed);
     EXPECT_EQ(f->PlotPerp[100], 0);
     EXPECT_EQ(f->Qext, qext);
-    EXPECT_LT(f->SampleIndex, 50);
+    EXPECT_LE(f->SampleIndex, 3);  // no sample after the first two finished
     EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_EQ(f->RunState, kRunNewPlot);

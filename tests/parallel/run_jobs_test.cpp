@@ -31,6 +31,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/beams/step_hook.h"
 #include "support/angle_graph_window.h"
+#include "support/held_jobs.h"
 #include "support/ui_test.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
@@ -190,6 +191,42 @@ TEST(RunJobs, StepHooksOfOtherKernelsStopToo)
     }
 }
 
+// The held jobs a test uses to stop a run at a fixed point: jobs from the given index on begin
+// only once the run has seen Stop, so exactly the jobs before it finish, on any number of
+// workers; on one thread nothing is held.
+TEST(RunJobs, HeldJobsBeginOnlyOnceTheRunHasSeenStop)
+{
+    for (const int threads : {1, 2, 4}) {
+        SCOPED_TRACE(threads);
+        HeldJobs held(6);
+        std::atomic<int> finished{0};
+        parallel::WindowSide window;
+        window.stopRequested = [&] { return finished.load() >= 6; };
+        std::vector<char> ranToItsEnd(40, 0);
+        const JobsResult r = parallel::runJobs(
+            40,
+            [&](std::int32_t i, JobControl& control) {
+                for (int step = 0; step < 20; ++step) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    if (!control(step))
+                        return;
+                }
+                ranToItsEnd[static_cast<std::size_t>(i)] = 1;
+                ++finished;
+            },
+            window, threads);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_EQ(r.done, 6);
+        EXPECT_EQ(r.completePrefix(), 6);
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(ranToItsEnd[static_cast<std::size_t>(i)], i < 6 ? 1 : 0) << i;
+        // On one thread Stop is read before the seventh job; a worker takes at most one held
+        // job, which ends at its first step.
+        EXPECT_GE(r.started, 6);
+        EXPECT_LE(r.started, threads == 1 ? 6 : 6 + threads);
+    }
+}
+
 // A job that fails stops the run, and its exception reaches the window thread once the
 // running jobs have ended.
 TEST(RunJobs, AJobsExceptionComesBackToTheCaller)
@@ -213,8 +250,9 @@ TEST(RunJobs, AJobsExceptionComesBackToTheCaller)
 namespace {
 
 // Stop pressed during a run of the angle road whose series run through the facility: the
-// road stand-in runs 16 series at x = 200, each slowed to a millisecond per term so that the
-// run is still going when Stop comes.
+// road stand-in runs 16 series at x = 200, each of which waits at its fifth term until the run
+// has seen Stop, so that the run is still going when Stop comes however long the window thread
+// waits for its turn on a loaded machine.
 class StopDuringJobsTest : public UiTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -246,11 +284,14 @@ protected:
             [&](std::int32_t i, JobControl& control) {
                 entered[i] = 1;
                 ++begun;
-                auto slowTerm = [&](std::int32_t n) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    return control(n);
+                auto heldTerm = [&](std::int32_t n) {
+                    if (n < 5)
+                        return control(n);
+                    while (control(n))
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    return false;
                 };
-                results[i] = SumMieSeries(inputs[i], TermHook::Of(slowTerm));
+                results[i] = SumMieSeries(inputs[i], TermHook::Of(heldTerm));
             },
             window, GetParam());
         stateAfterJobs = f.RunState;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 #include "numeric/vector_state.h"
 #include "platform/events.h"
@@ -34,6 +35,8 @@ std::int32_t JobsResult::completePrefix() const
 }
 
 namespace {
+
+WorkerJobHook workerJobHook;
 
 // One pass of the window's events and the Stop test; true when the run is to stop.
 bool PumpAndTestStop(const WindowSide& window)
@@ -89,7 +92,8 @@ JobsResult RunHere(std::int32_t count, const Job& job, const WindowSide& window)
 // against Stop, so that no job begins once the window thread has seen Stop.
 struct Shared {
     Shared(const Job& j, std::int32_t n, int workers)
-        : job(j), count(n), workersLeft(workers), state(static_cast<size_t>(n), JobState::NotStarted)
+        : job(j), count(n), workersLeft(workers), state(static_cast<size_t>(n), JobState::NotStarted),
+          beforeJob(workerJobHook)
     {
     }
 
@@ -104,6 +108,7 @@ struct Shared {
     std::int32_t workersLeft;
     std::vector<JobState> state;
     std::exception_ptr failure; // the first job's exception
+    const WorkerJobHook beforeJob; // a test's, taken when the run starts
 };
 
 void Work(Shared& s)
@@ -119,6 +124,8 @@ void Work(Shared& s)
         JobControl control(s.run, i);
         std::exception_ptr failure;
         try {
+            if (s.beforeJob)
+                s.beforeJob(i, control);
             s.job(i, control);
         } catch (...) {
             failure = std::current_exception();
@@ -172,6 +179,8 @@ QThreadPool& RoadPool()
 }
 
 } // namespace
+
+void setWorkerJobHook(WorkerJobHook hook) { workerJobHook = std::move(hook); }
 
 JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window, int threads)
 {

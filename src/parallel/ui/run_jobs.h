@@ -61,4 +61,11 @@ using Job = std::function<void(std::int32_t index, JobControl& control)>;
 // stops the run; its exception is thrown again here once the running jobs have ended.
 JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window, int threads = threadCount());
 
+// Tests only: called on a worker just before it begins job `index`, with the job's control
+// (never when the jobs run on the calling thread). A test holds jobs there until the run has
+// seen Stop, so that the stop comes at a fixed point of the run however loaded the machine is.
+// Each run takes the hook set when it starts; an empty function removes it.
+using WorkerJobHook = std::function<void(std::int32_t index, JobControl& control)>;
+void setWorkerJobHook(WorkerJobHook hook);
+
 } // namespace parallel
