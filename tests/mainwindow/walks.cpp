@@ -164,9 +164,10 @@ Picture sourcesOf(Form1& f)
 //
 // Two kinds. What the walk's own steps wrote into a box or ticked, which the walk records as it
 // goes (UserWalk::typed) until a later choice writes it again: the texts the user typed, a batch
-// script or a result file wrote, a run wrote (the indices at the wavelength it computed, the scale
-// a map drew with), the index a fixed source the user chose took from its boxes, the sources and
-// size mode a result file set. And five carries the program's rules of defaults give, named below:
+// script or a result file wrote; what a run writes for the graph it drew (the indices at the
+// wavelength it computed, the scale a map drew with, the size mode a Lee diagram offers); the
+// index a fixed source the user chose took from its boxes; the sources and size mode a result
+// file set. And five carries the program's rules of defaults give, named below:
 //   kKeptParameters   "Keep parameters" keeps what the boxes hold;
 //   kAngleGraphKeeps  an angle graph chosen after a change keeps the radius;
 //   kEfficiencyFamily the efficiency graphs keep the range within their family;
@@ -176,15 +177,18 @@ Picture sourcesOf(Form1& f)
 //                     order, the index sources, the angle of the map of real against imaginary
 //                     index), each until a step writes it again.
 // Where the earlier rules went: the run's redraw controls and indices (kRunOnShow,
-// kFixedIndexOfARun, kFalseColourScale) and the water options of an earlier file
-// (kWaterOptionsOfAnEarlierFile: the fresh window reads the walk's files in turn) are values the
-// walk records or gives the fresh window; the result file's sources and size mode moved from the
-// leftovers to the recorded values; the ray orders (kRayOrders) and the angle the map of real
-// against imaginary index shows unwritten (kShownUnwritten) are leftovers of the method or graph
-// that wrote them; the polarisation the efficiencies forced, which stayed after a result file
-// (kShownUnwritten), the window now gives back; the variant code of a graph type without variants
-// (kSubtypeKept) is compared as the graph it names; the distribution list with single sizes
-// (kDistributionUnread) is compared whole, as no walk left it otherwise.
+// kFixedIndexOfARun, kFalseColourScale) are the values the walk records a run writing; the water
+// options of an earlier file (kWaterOptionsOfAnEarlierFile) the fresh window gets by reading the
+// walk's files in turn; the result file's sources and size mode moved from the leftovers to the
+// recorded values, the user's own fixed index too; the ray orders (kRayOrders) and the angle the
+// map of real against imaginary index shows unwritten (kShownUnwritten) are leftovers of the
+// method or graph that wrote them; the polarisation the efficiencies forced, which stayed after a
+// result file (kShownUnwritten), the window now gives back; the variant code of a graph type
+// without variants (kSubtypeKept) is compared as the graph it names; the distribution list with
+// single sizes (kDistributionUnread) is compared whole, as no walk left it otherwise.
+// The controls a run leaves on show (Overplot, Replot, the sky simulation, the maps' axis titles)
+// are left to the layout table, which holds them from the window's state after every step (the
+// scale, brightness and size options a run offers apart: UserWalk::carries).
 
 // What the user typed, or a batch script, a result file or a run wrote, stays until a later
 // choice writes the box again.
@@ -328,6 +332,19 @@ void UserWalk::markWritten(const Picture& before, bool typedByUser)
         }
 }
 
+// A run writes the indices it computes at its wavelength into their boxes (also a run its
+// checks refuse), a map the scale it drew with, and a Lee diagram's drawing offers single sizes
+// or a distribution again: values a fresh window, which ran nothing, has not. Any other box a run
+// writes is an input the user did not give, which the walk reports.
+void UserWalk::noteRunWrites(const Picture& before)
+{
+    const Picture after = window_picture::textsOf(f());
+    for (const char* key : {"text:txtRefractReal", "text:txtRefractImag", "text:txtRefractMedium", "text:cboLee",
+                            "text:optMono", "text:optDisp"})
+        if (after.count(key) && (!before.count(key) || before.at(key) != after.at(key)))
+            typed.insert(key);
+}
+
 void UserWalk::runBatch(const std::string& script, bool refused)
 {
     const fs::path file = scratch_ / "walk.min", results = scratch_ / "walk.mut";
@@ -396,9 +413,6 @@ bool UserWalk::take(const Step& s)
         if (!offered(cmdNewPlot(w)))
             return false;
         cmdNewPlot(w).userClick();
-        // A run writes the indices it computed at its wavelength, and a map the scale it drew
-        // with: values a fresh window, which ran nothing, has not.
-        typedByUser = true;
         break;
     case Kind::Stop: {
         if (!offered(cmdNewPlot(w)))
@@ -413,7 +427,6 @@ bool UserWalk::take(const Step& s)
         });
         cmdNewPlot(w).userClick();
         tk::setDoEventsHook({});
-        typedByUser = true;
         break;
     }
     case Kind::Refused: {
@@ -431,8 +444,8 @@ bool UserWalk::take(const Step& s)
             return false;
         runBatch(s.kind == Kind::Batch ? kRunningBatch : kRefusedBatch, s.kind == Kind::RefusedBatch);
         if (s.kind == Kind::Batch) {
-            // The script's boxes and what its run wrote.
-            markWritten(before, true);
+            markWritten(before, false);
+            noteRunWrites(before);
             noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
             taken.push_back(s);
@@ -467,6 +480,8 @@ bool UserWalk::take(const Step& s)
     if (ownScript)
         tk::uiScript().clear();
     markWritten(before, typedByUser);
+    if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Refused || s.kind == Kind::RefusedBatch)
+        noteRunWrites(before);
     if (s.kind == Kind::Source && s.what.endsWith("Fixed")) {
         // A fixed index the user chose holds what its boxes held: the user's value.
         if (s.what == "sphere: Fixed")

@@ -124,6 +124,7 @@ private:
     void runBatch(const std::string& script, bool refused);
     void noteRun(const Step& s);
     void markWritten(const window_picture::Picture& before, bool typedByUser);
+    void noteRunWrites(const window_picture::Picture& before);
     void noteLeftovers(const window_picture::Picture& before, const Step& s);
 
     window_picture::Walk walk_;
