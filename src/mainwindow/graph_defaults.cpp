@@ -721,13 +721,15 @@ void angleRangeAfterThePulseBand(Step& s)
 
 // A box whose value a graph forces over the user's: the user's value is set aside while the
 // graph is chosen and comes back with the next graph that does not force one, unless the user
-// changed the box meanwhile (then the user's new value stays).
-void forcedValue(Step& s, tk::ComboBox& box, Form1::ValueAside& aside, bool forcedBefore, bool forcedNow)
+// changed the box meanwhile (then the user's new value stays). A result file's graph gets it back
+// too: a file that holds the value writes it after its layout, and one that holds none would
+// otherwise leave the forced value the user never chose.
+void forcedValue(tk::ComboBox& box, Form1::ValueAside& aside, bool forcedBefore, bool forcedNow)
 {
     if (!forcedBefore && forcedNow)
         aside.before = box.text().toStdString();
     if (forcedBefore && !forcedNow) {
-        if (!s.fromAFile() && !aside.before.empty() && box.text().toStdString() == aside.written)
+        if (!aside.before.empty() && box.text().toStdString() == aside.written)
             box.setText(QString::fromStdString(aside.before));
         aside = {};
     }
@@ -776,8 +778,8 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     Step s{f, now, before, why,
            defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged), services()};
     const bool polarisationsNow = allPolarisations(now.graph), scaleNow = now.graph == Graph::ImpulseResponse;
-    forcedValue(s, cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
-    forcedValue(s, cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
+    forcedValue(cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
+    forcedValue(cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
     angleRangeAfterThePulseBand(s);
     verticalScale(s);
     angleGraphs(s);

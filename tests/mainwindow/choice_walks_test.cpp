@@ -103,6 +103,19 @@ TEST_F(ChoiceWalks, ThePolarisationOfTheEfficienciesIsNotCarried)
     }
 }
 
+// A result file whose graph does not compute every polarisation, read after one that does, gives
+// the user's polarisation back when it holds none of its own (these files hold none), as another
+// graph does: New plot would otherwise draw the three curves no one chose.
+TEST_F(ChoiceWalks, AResultFileGivesBackThePolarisationTheEfficienciesForced)
+{
+    for (const char* efficiency : {"Qext/Qsca/Qabs v. radius", "Asymmetry g v. wavelength", "Scattered power v. radius"})
+        for (const char* file : {"angle-plane-wave.mie", "intensity-v-wavelength.mie", "coated-sphere.mie"}) {
+            const auto walked = walk({{Kind::Graph, efficiency}, {Kind::ReadFile, file}});
+            EXPECT_EQ(cboPol(walked->f()).text().toStdString(), "Both") << efficiency << ", " << file;
+            expectFreshWindow(*walked);
+        }
+}
+
 // Outside the expert mode a Lee diagram offers no logarithmic steps: a tick from a graph before
 // it does not hold there, and New plot draws the diagram with its vertical scale, as a fresh
 // window draws it.

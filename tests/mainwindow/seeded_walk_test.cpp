@@ -1,7 +1,8 @@
 // Seeded random walks through the main window: each walk takes 3 to 8 steps a user takes
 // (walks.h); after every step its layout must equal the table's for its choices, and the window
 // it ends on must hold the values of a fresh window brought straight to the same choices, except
-// the texts typed on the walk and the differences walks.cpp names.
+// what the walk's own steps wrote (the user, a script, a result file, a run) and the five carries
+// of the rules of defaults walks.cpp names.
 //
 // The seeds are walked in blocks, one test each, so that CTest runs the blocks side by side. A
 // failing walk prints its seed and its steps; ARCOLUX_WALK_SEED=n takes that one walk alone (in

@@ -161,53 +161,53 @@ Picture sourcesOf(Form1& f)
 
 
 // ---- The differences a walk is meant to leave, each with its reason.
+//
+// Two kinds. What the walk's own steps wrote into a box or ticked, which the walk records as it
+// goes (UserWalk::typed) until a later choice writes it again: the texts the user typed, a batch
+// script or a result file wrote; what a run writes for the graph it drew (the indices at the
+// wavelength it computed, the scale a map drew with, the size mode a Lee diagram offers); the
+// index a fixed source the user chose took from its boxes; the sources and size mode a result
+// file set. And five carries the program's rules of defaults give, named below:
+//   kKeptParameters   "Keep parameters" keeps what the boxes hold;
+//   kAngleGraphKeeps  an angle graph chosen after a change keeps the radius;
+//   kEfficiencyFamily the efficiency graphs keep the range within their family;
+//   kLogarithmicSteps the Logarithmic steps tick stays where a layout does not set it;
+//   leftoversOf       what a method or a graph's defaults wrote where the later choices write
+//                     nothing (Huygens' and the aperture's range, drop and ray order, Airy's ray
+//                     order, the index sources, the angle of the map of real against imaginary
+//                     index), each until a step writes it again.
+// Where the earlier rules went: the run's redraw controls and indices (kRunOnShow,
+// kFixedIndexOfARun, kFalseColourScale) are the values the walk records a run writing; the water
+// options of an earlier file (kWaterOptionsOfAnEarlierFile) the fresh window gets by reading the
+// walk's files in turn; the result file's sources and size mode moved from the leftovers to the
+// recorded values, the user's own fixed index too; the ray orders (kRayOrders) and the angle the
+// map of real against imaginary index shows unwritten (kShownUnwritten) are leftovers of the
+// method or graph that wrote them; the polarisation the efficiencies forced, which stayed after a
+// result file (kShownUnwritten), the window now gives back; the variant code of a graph type
+// without variants (kSubtypeKept) is compared as the graph it names; the distribution list with
+// single sizes (kDistributionUnread) is compared whole, as no walk left it otherwise.
+// The controls a run leaves on show (Overplot, Replot, the sky simulation, the maps' axis titles)
+// are left to the layout table, which holds them from the window's state after every step (the
+// scale, brightness and size options a run offers apart: UserWalk::carries).
 
-// What the user typed, or a batch script or a result file wrote for the user, stays until a
-// later choice writes the box again.
+// What the user typed, or a batch script, a result file or a run wrote, stays until a later
+// choice writes the box again.
 Allowed typedTexts(const std::set<std::string>& typed)
 {
     return {[&typed](const std::string& key, const Picture&, const Picture&) { return typed.count(key) > 0; },
-            "what the user, a batch script or a result file wrote"};
+            "what the user, a batch script, a result file or a run wrote"};
 }
 
-// A run leaves the commands and controls of the graph it drew until the next choice of graph
-// type: Overplot, Replot and the sky simulation follow the last run; the maps' axis titles are
-// drawn by the run; the colour scale and the image's brightness are offered for redrawing it,
-// with the scale the run drew it with.
-// The drawing of a colour image also offers the choice of drop sizes again, and a run writes the
-// indices it computed at its wavelength into their boxes.
-const Allowed kRunOnShow{[](const std::string& key, const Picture&, const Picture&) {
-                             return isOneOf(key, {"control:cmdOverPlot", "place:cmdOverPlot", "control:cmdReplot",
-                                                  "place:cmdReplot", "control:cboLee", "text:cboLee",
-                                                  "control:cboBright", "control:optMono", "place:optMono",
-                                                  "text:optMono", "control:optDisp", "place:optDisp", "text:optDisp",
-                                                  "text:txtRefractReal", "text:txtRefractImag",
-                                                  "text:txtRefractMedium"}) ||
-                                    startsWith(key, "control:Picture") || startsWith(key, "place:Picture");
-                         },
-                         "the graph a run drew, with the commands and controls for redrawing it"};
-
-// What a step left that a fresh window, which takes the steps in another order, need not show,
-// each until a later step writes it again: Huygens and the aperture write their angle range and
-// drop, which the methods after them keep; a graph type's defaults or a method set index sources,
-// which the graphs and methods that set none keep; a result file sets the index sources and the
-// size mode, which the graph chosen after it keeps where a fresh window (reading the file first)
-// gets the graph's own.
+// What a method or a graph type's defaults wrote where the later choices write nothing, each
+// until a later step writes it again: Huygens and the aperture write their angle range, drop and
+// ray order and Airy its ray order, which the methods after them keep; a graph type's defaults
+// or a method set index sources, which the graphs and methods that set none keep; the map of the
+// real against the imaginary index shows the angle box without writing it.
 Allowed leftoversOf(const std::map<std::string, const char*>& leftovers)
 {
     return {[&leftovers](const std::string& key, const Picture&, const Picture&) { return leftovers.count(key) > 0; },
-            "what a method, a graph's defaults, a fixed source or a result file left, until a step writes it again"};
+            "what a method or a graph's defaults wrote where the later choices write nothing"};
 }
-
-// Layouts that show a box they write nothing into: the polarisation of the angle graphs chosen
-// after a change and of the graphs against wavelength, the angle box of the map of the real
-// against the imaginary index.
-const Allowed kShownUnwritten{[](const std::string& key, const Picture& after, const Picture&) {
-                                  const QString g = after.at("run:graph");
-                                  return (key == "text:cboPol" && (g.startsWith("1/") || g.startsWith("10/"))) ||
-                                         (key == "text:txtAngle" && g == "28/3");
-                              },
-                              "a box the layout shows but does not write keeps its text"};
 
 // Within their family the efficiency graphs keep the range of the graph on screen.
 const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after, const Picture&) {
@@ -216,46 +216,11 @@ const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after,
                                 },
                                 "the efficiency graphs keep the range within their family"};
 
-// False colours hold the image's scale at "Absolute", which a map run writes: a map chosen after
-// one shows it, where a map chosen afresh shows the "Normalised" of its layout (which the run
-// replaces with "Absolute" without a word).
-const Allowed kFalseColourScale{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                    return key == "text:cboLee" && after.at(key) == "Absolute" &&
-                                           fresh.at(key) == "Normalised" &&
-                                           after.at("menu:mnuFalseColours").contains("ticked");
-                                },
-                                "false colours hold the scale a map run wrote"};
-
-// The graph types without variants keep the code of the variant before them.
-const Allowed kSubtypeKept{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                               const QString a = after.at("run:graph"), b = fresh.at("run:graph");
-                               return key == "run:graph" && a.section('/', 0, 0) == b.section('/', 0, 0) &&
-                                      (a.startsWith("12/") || a.startsWith("13/"));
-                           },
-                           "the graphs against the index and the convergence keep the variant code before them"};
-
-// Choosing an angle graph after inputs changed keeps the radius and the polarisation the boxes
-// hold, whatever wrote them.
+// Choosing an angle graph after inputs changed keeps the radius the box holds, whatever wrote it.
 const Allowed kAngleGraphKeeps{[](const std::string& key, const Picture& after, const Picture&) {
                                    return key == "text:txtRadius" && after.at("run:graph").startsWith("1/");
                                },
                                "an angle graph chosen after a change keeps the radius"};
-
-// The distribution list is read only for a size distribution: with single sizes it keeps the
-// entry the last layout that chose single sizes wrote.
-const Allowed kDistributionUnread{[](const std::string& key, const Picture& after, const Picture& fresh) {
-                                      return key == "text:cboDistrib" && after.count("text:optMono") &&
-                                             after.at("text:optMono") == "selected" && fresh.count("text:optMono") &&
-                                             fresh.at("text:optMono") == "selected";
-                                  },
-                                  "the distribution list is not read for single sizes"};
-
-// The ray orders are the user's: a method keeps what an earlier method (Airy's at least 2,
-// Huygens' 2) or the user left in the list, and the calculation's caption names them.
-const Allowed kRayOrders{[](const std::string& key, const Picture&, const Picture&) {
-                             return key == "text:cboRays";
-                         },
-                         "the ray orders stay as an earlier method or the user left them"};
 
 // "Keep parameters" keeps the values the boxes hold whatever layout is chosen: those an earlier
 // layout wrote stay.
@@ -277,38 +242,12 @@ const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after,
                                 },
                                 "the Logarithmic steps tick stays where a layout does not set it"};
 
-// The water formula's options (its temperature, whether it gives the absorption) are the dialog's,
-// which a result file sets when it names water: they stay as an earlier file of the walk set them,
-// where the fresh window reads only the last file, and the index boxes give water by them.
-const Allowed kWaterOptionsOfAnEarlierFile{[](const std::string& key, const Picture&, const Picture&) {
-                                               return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag",
-                                                                    "text:txtF9_fixed"});
-                                           },
-                                           "the water options an earlier result file set"};
-
-// A fixed index takes the value its box holds, which a run writes at the wavelength it computed
-// last (a stopped scan over wavelength at the wavelength it stopped at).
-const Allowed kFixedIndexOfARun{[](const std::string& key, const Picture& after, const Picture&) {
-                                    return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag"}) &&
-                                           after.at("menu:mnuRI_Fixed1").contains("ticked");
-                                },
-                                "a fixed index keeps the value a run wrote into its box"};
-
-// The rules of the values a walk leaves other than a fresh window: what was typed, and what the
-// rules of the defaults keep (a graph of the same axis, "Keep parameters", a run's values).
+// The rules of the values a walk leaves other than a fresh window: what the walk's steps wrote,
+// and the five carries of the rules of defaults.
 std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
-    std::vector<Allowed> a{typedTexts(walked.typed), kAngleGraphKeeps, kDistributionUnread, kRayOrders,
-                           kKeptParameters,        kLogarithmicSteps, kShownUnwritten,   kSubtypeKept,
-                           kFalseColourScale,      kEfficiencyFamily};
-    if (walked.ranSinceGraph)
-        a.push_back(kRunOnShow);
-    if (walked.ran)
-        a.push_back(kFixedIndexOfARun);
-    if (walked.filesRead.size() > 1)
-        a.push_back(kWaterOptionsOfAnEarlierFile);
-    a.push_back(leftoversOf(walked.leftovers));
-    return a;
+    return {typedTexts(walked.typed), kKeptParameters,   kAngleGraphKeeps,
+            kEfficiencyFamily,        kLogarithmicSteps, leftoversOf(walked.leftovers)};
 }
 
 } // namespace
@@ -367,18 +306,43 @@ Picture UserWalk::picture()
 
 void UserWalk::markWritten(const Picture& before, bool typedByUser)
 {
-    const Picture after = window_picture::textsOf(f());
+    Picture after = window_picture::textsOf(f());
+    after.merge(sourcesOf(f()));
+    // A source ticked or unticked on a side writes the side's sources again.
+    bool sphereWritten = false, mediumWritten = false;
     for (const auto& [key, value] : after) {
-        if (!startsWith(key, "text:"))
+        if (!startsWith(key, "text:") && !startsWith(key, "tick:"))
             continue;
         const auto it = before.find(key);
         if (it != before.end() && it->second == value)
             continue;
-        if (typedByUser)
+        if (startsWith(key, "tick:"))
+            (key.back() == '2' ? mediumWritten : sphereWritten) = true;
+        else if (typedByUser)
             typed.insert(key);
         else
             typed.erase(key);
     }
+    for (const auto& [key, value] : after)
+        if (startsWith(key, "tick:") && (key.back() == '2' ? mediumWritten : sphereWritten)) {
+            if (typedByUser)
+                typed.insert(key);
+            else
+                typed.erase(key);
+        }
+}
+
+// A run writes the indices it computes at its wavelength into their boxes (also a run its
+// checks refuse), a map the scale it drew with, and a Lee diagram's drawing offers single sizes
+// or a distribution again: values a fresh window, which ran nothing, has not. Any other box a run
+// writes is an input the user did not give, which the walk reports.
+void UserWalk::noteRunWrites(const Picture& before)
+{
+    const Picture after = window_picture::textsOf(f());
+    for (const char* key : {"text:txtRefractReal", "text:txtRefractImag", "text:txtRefractMedium", "text:cboLee",
+                            "text:optMono", "text:optDisp"})
+        if (after.count(key) && (!before.count(key) || before.at(key) != after.at(key)))
+            typed.insert(key);
 }
 
 void UserWalk::runBatch(const std::string& script, bool refused)
@@ -481,6 +445,7 @@ bool UserWalk::take(const Step& s)
         runBatch(s.kind == Kind::Batch ? kRunningBatch : kRefusedBatch, s.kind == Kind::RefusedBatch);
         if (s.kind == Kind::Batch) {
             markWritten(before, false);
+            noteRunWrites(before);
             noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
             taken.push_back(s);
@@ -515,6 +480,19 @@ bool UserWalk::take(const Step& s)
     if (ownScript)
         tk::uiScript().clear();
     markWritten(before, typedByUser);
+    if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Refused || s.kind == Kind::RefusedBatch)
+        noteRunWrites(before);
+    if (s.kind == Kind::Source && s.what.endsWith("Fixed")) {
+        // A fixed index the user chose holds what its boxes held: the user's value.
+        if (s.what == "sphere: Fixed")
+            typed.insert({"text:txtRefractReal", "text:txtRefractImag"});
+        else
+            typed.insert("text:txtRefractMedium");
+    }
+    // A result file sets the index sources whole.
+    if (s.kind == Kind::ReadFile)
+        for (const auto& [key, value] : sourcesOf(w))
+            typed.insert(key);
     noteLeftovers(before, s);
     // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
     // the user confirmed there.
@@ -541,6 +519,12 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
             changed(key) || (startsWith(key, "tick:") && (key.back() == '2' ? mediumWritten : sphereWritten));
         it = written ? leftovers.erase(it) : std::next(it);
     }
+    // Huygens, the aperture and Airy write the ray order, which the methods after them keep.
+    if (s.kind == Kind::Method && changed("text:cboRays"))
+        leftovers["text:cboRays"] = "the ray order a method wrote";
+    // The map of the real against the imaginary index shows the angle box an earlier graph wrote.
+    if (s.kind == Kind::Graph && f().GraphType == kinds::GraphFamily::MapRealImaginary && !changed("text:txtAngle"))
+        leftovers["text:txtAngle"] = "the angle an earlier graph wrote, which this map shows unwritten";
     // Huygens and the aperture write them when they are chosen over a graph that holds their
     // points, and when such a graph is chosen under them.
     const bool stripMethod =
@@ -556,24 +540,17 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
         for (const auto& [key, value] : after)
             if (startsWith(key, "tick:") && changed(key))
                 leftovers[key] = "the index sources a graph type's defaults or a method set";
-    // A fixed index holds what its boxes held when it was chosen (by the user or by a graph's
-    // defaults): the index of the source before it, at the wavelength then, which a fresh window
-    // choosing it after other steps has not.
-    auto fixedNow = [&](const char* item, const char* name) {
-        return (s.kind == Kind::Source && s.what == name) || (changed(item) && after.at(item) == "ticked");
+    // A fixed index a graph's defaults or a method chose holds what its boxes held then: the
+    // index of the source before it, at the wavelength then (the user's own choice of a fixed
+    // source is the user's value).
+    auto fixedNow = [&](const char* item) {
+        return s.kind != Kind::Source && s.kind != Kind::ReadFile && changed(item) && after.at(item) == "ticked";
     };
-    if (fixedNow("tick:mnuRI_Fixed1", "sphere: Fixed"))
+    if (fixedNow("tick:mnuRI_Fixed1"))
         for (const char* key : {"text:txtRefractReal", "text:txtRefractImag"})
-            leftovers[key] = "the index a fixed source took from its boxes";
-    if (fixedNow("tick:mnuRI_Fixed2", "medium: Fixed"))
-        leftovers["text:txtRefractMedium"] = "the index a fixed source took from its box";
-    if (s.kind == Kind::ReadFile) {
-        for (const auto& [key, value] : after)
-            if (startsWith(key, "tick:"))
-                leftovers[key] = "the index sources a result file set";
-        for (const char* key : {"text:optMono", "text:optDisp"})
-            leftovers[key] = "the size mode a result file set";
-    }
+            leftovers[key] = "the index a fixed source of a graph's defaults or a method took from its boxes";
+    if (fixedNow("tick:mnuRI_Fixed2"))
+        leftovers["text:txtRefractMedium"] = "the index a fixed source of a graph's defaults or a method took from its box";
 }
 
 void UserWalk::noteRun(const Step& s)
@@ -590,7 +567,7 @@ void UserWalk::noteRun(const Step& s)
     }
     if (s.kind == Kind::ReadFile) {
         file = s.what;
-        filesRead.insert(s.what);
+        filesRead.push_back(s.what);
         axisChangedAfterFile = false;
     }
     if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Batch || s.kind == Kind::ReadFile)
@@ -678,6 +655,7 @@ Choices UserWalk::choices()
     c.keep = mnuKeepParameters(w).checked();
     c.keepAtGraph = keepAtGraph;
     c.file = file;
+    c.files = filesRead;
     c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
     c.specialSwitchedOff = specialSwitched && !c.special;
     if (sourceChosen) {
@@ -700,6 +678,15 @@ std::set<std::string> changedTexts(const Picture& before, const Picture& after)
 }
 
 } // namespace
+
+// The graph a run draws: the family's code with its variant's, where the family has variants. A
+// graph type without variants leaves the variant code of the graph before it, which names
+// nothing.
+static void graphNamed(Picture& p, Form1& f)
+{
+    if (const auto g = f.graphKind(); g && !kinds::rowOf(*g).variant)
+        p["run:graph"] = QString("%1/-").arg(kinds::codeOf(f.GraphType));
+}
 
 Fresh freshWindow(const Choices& c)
 {
@@ -731,9 +718,11 @@ Fresh freshWindow(const Choices& c)
         mnuKeepParameters(w).userClick();
     if (!c.file.isEmpty()) {
         const Picture before = window_picture::textsOf(w);
-        tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + c.file);
-        mnuRead(w).userClick();
-        tk::uiScript().clear();
+        for (const QString& file : c.files) {
+            tk::uiScript().expectOpenFile(QString(ARCOLUX_FIXTURES) + "/files/" + file);
+            mnuRead(w).userClick();
+            tk::uiScript().clear();
+        }
         result.typed = changedTexts(before, window_picture::textsOf(w));
         // A walk that left the file's axis and came back to it chose the graph with its defaults:
         // so does the fresh window, by way of a graph of another axis.
@@ -781,6 +770,8 @@ std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
     allowed.push_back(typedTexts(fresh.typed));
     // The layout is held against the table (differencesFromTable); here the values.
     Picture after = walked.picture(), before = fresh.walk->picture();
+    graphNamed(after, walked.f());
+    graphNamed(before, fresh.f());
     after.merge(sourcesOf(walked.f()));
     before.merge(sourcesOf(fresh.f()));
     std::vector<std::string> out;

@@ -55,6 +55,9 @@ struct Choices {
     bool keepAtGraph = false;     // ... already when the graph type was chosen
     bool specialSwitchedOff = false;  // the Special menu switched on and off again
     QString file;                 // the last result file the walk read, if any
+    // Every result file the walk read, in turn: the water options the dialog holds are those
+    // the last file naming water set.
+    std::vector<QString> files;
     // After the file, a graph of another axis than the file's was chosen: the graph on show got
     // its defaults by a choice, not the file's values.
     bool axisChangedAfterFile = false;
@@ -94,8 +97,9 @@ public:
     std::vector<Carry> carries();
 
     std::vector<Step> taken;
-    // "text:NAME" of the boxes whose texts the user, a batch script or a result file wrote,
-    // until a later choice wrote them again.
+    // "text:NAME" of the boxes whose texts the user, a batch script, a result file or a run
+    // wrote, and "tick:NAME" of the index sources a result file set, until a later choice wrote
+    // them again.
     std::set<std::string> typed;
     // A run (New plot, Stop, a refused run, a batch, a file read) since the last choice of graph
     // type, and one anywhere on the walk.
@@ -111,7 +115,7 @@ public:
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen
     bool keepAtGraph = false;      // "Keep parameters" ticked when the last graph type was chosen
     QString file;
-    std::set<QString> filesRead;  // every result file the walk read
+    std::vector<QString> filesRead;  // every result file the walk read, in turn
     bool axisChangedAfterFile = false;  // a graph of another axis chosen since the last file read
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }
@@ -120,6 +124,7 @@ private:
     void runBatch(const std::string& script, bool refused);
     void noteRun(const Step& s);
     void markWritten(const window_picture::Picture& before, bool typedByUser);
+    void noteRunWrites(const window_picture::Picture& before);
     void noteLeftovers(const window_picture::Picture& before, const Step& s);
 
     window_picture::Walk walk_;
@@ -127,8 +132,8 @@ private:
 };
 
 // A fresh window brought straight to the choices, in this order: the hidden keys, "Keep
-// parameters", the result file the walk read last, the graph type, the method, the number of
-// wavelengths, the beam. `typed`: the boxes the file wrote and no later choice wrote again.
+// parameters", the result files the walk read (in turn), the graph type, the method, the number of
+// wavelengths, the beam. `typed`: the boxes the files wrote and no later choice wrote again.
 struct Fresh {
     std::unique_ptr<window_picture::Walk> walk;
     std::set<std::string> typed;
