@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "arcolux_paths.h"
 #include "mainwindow/form1.h"
@@ -181,11 +182,29 @@ TEST_F(ChoiceWalks, TheCoatedSpheresRowsGoWithTheMethod)
     }
 }
 
-// Seeds of the walk that ended with the coated sphere's rows after another method: each walk ends
-// with the rows a fresh window shows.
+// Seeds of the walk that ended with the coated sphere's rows after another method (the coated
+// sphere, then Young + Airy and a batch; a map that takes Mie; Young): each walk, taken as the
+// seeded walk takes it, ends with the rows a fresh window brought to its choices shows.
 TEST_F(ChoiceWalks, TheSeedsOfTheCoatedSpheresRows)
 {
     for (unsigned seed : {39u, 100031u, 100033u}) {
+        std::mt19937 random(seed), sources(seed ^ 0x5eed5u);
+        UserWalk walked(scratchPath("choicewalks-seeds"));
+        ASSERT_TRUE(walked.started());
+        const int length = 3 + static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i) {
+            for (int tries = 0; tries < 5; ++tries)
+                if (walked.take(walked.draw(random)))
+                    break;
+            if (sources() % 4 == 0)
+                walked.take(walked.drawSource(sources));
+        }
+        ASSERT_TRUE(walks::describe(walked.taken).starts_with("method \"Coated sphere\"") ||
+                    walks::describe(walked.taken).find(", method \"Coated sphere\"") != std::string::npos)
+            << seed << ": " << walks::describe(walked.taken);
+        walks::Fresh fresh = walks::freshWindow(walked.choices());
+        EXPECT_EQ(lblSphere(walked.f()).caption(), lblSphere(fresh.f()).caption()) << seed;
+        EXPECT_EQ(lblRI_Medium(walked.f()).caption(), lblRI_Medium(fresh.f()).caption()) << seed;
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }

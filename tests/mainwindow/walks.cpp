@@ -160,16 +160,6 @@ Picture sourcesOf(Form1& f)
 }
 
 
-// The Information panel's rows of the sphere and the medium ("row:" entries), where they name the
-// index sources: a layered sphere's dialog and runs name its layers there instead (a run its shell,
-// the dialog its core), which a fresh window that runs nothing does not show.
-Picture sourceRowsOf(Form1& f)
-{
-    if (kinds::isLayeredSphere(f.CalcMethod))
-        return {};
-    return {{"row:lblSphere", f.controls().lblSphere.caption()}, {"row:lblRI_Medium", f.controls().lblRI_Medium.caption()}};
-}
-
 // ---- The differences a walk is meant to leave, each with its reason.
 
 // What the user typed, or a batch script or a result file wrote for the user, stays until a
@@ -793,11 +783,9 @@ std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
     Picture after = walked.picture(), before = fresh.walk->picture();
     after.merge(sourcesOf(walked.f()));
     before.merge(sourcesOf(fresh.f()));
-    after.merge(sourceRowsOf(walked.f()));
-    before.merge(sourceRowsOf(fresh.f()));
     std::vector<std::string> out;
     for (std::string& line : window_picture::differences(after, before, allowed))
-        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:") || startsWith(line, "row:"))
+        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:"))
             out.push_back(std::move(line));
     return out;
 }
