@@ -65,6 +65,7 @@ namespace {
 // wavelength the layer indices of materials other than "Fixed" are computed first.
 void coatedSphereCaptions(Form1& f)
 {
+    const NamingLayers layers(f);
     auto& s = st(f);
     auto& coated = f.dialog<dlogCoatedSphere>();
     layered::CoatedValues v = coated.values();

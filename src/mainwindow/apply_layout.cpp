@@ -164,6 +164,29 @@ void layoutControls(Form1& f, std::initializer_list<ControlId> controls, std::in
         applyMenu(c, id, l[id], l[id].decided);
 }
 
+std::vector<tk::Colour> controlColours(Form1& f)
+{
+    std::vector<tk::Colour> colours;
+    for (int i = 0; i < kControlCount; ++i) {
+        const tk::Control& c = f.controls().control(static_cast<ControlId>(i));
+        colours.push_back(c.backColor());
+        colours.push_back(c.foreColor());
+    }
+    return colours;
+}
+
+void paintControls(Form1& f, const std::vector<tk::Colour>& colours)
+{
+    for (int i = 0; i < kControlCount && 2 * i + 1 < static_cast<int>(colours.size()); ++i) {
+        tk::Control& c = f.controls().control(static_cast<ControlId>(i));
+        const auto at = static_cast<std::size_t>(2 * i);
+        if (c.backColor() != colours[at])
+            c.setBackColor(colours[at]);
+        if (c.foreColor() != colours[at + 1])
+            c.setForeColor(colours[at + 1]);
+    }
+}
+
 namespace {
 
 // The graph the window's codes name. A result file gives some graphs the variant 0 where the list

@@ -8,6 +8,9 @@
 // places, visibility, enabled state and menu ticks run none in our toolkit layer), so it may run
 // from any handler, also from one inside another.
 #include <initializer_list>
+#include <vector>
+
+#include "platform/colour.h"
 
 #include "settings/choices.h"
 #include "settings/layout_state.h"
@@ -31,6 +34,13 @@ void layoutWindow(Form1& f);
 void layoutControls(Form1& f, std::initializer_list<window_layout::ControlId> controls,
                     std::initializer_list<window_layout::MenuId> menus = {});
 inline void layoutMenus(Form1& f, std::initializer_list<window_layout::MenuId> menus) { layoutControls(f, {}, menus); }
+
+// The colours the handlers and the input checks paint on the window's controls, which no layout
+// holds (the mark of a refused input, the highlight of a value a choice wrote, the swatch of the
+// wavelength, an Information row's red): the back and fore colour of each control in the order of
+// their ids, taken and painted back whole.
+std::vector<tk::Colour> controlColours(Form1& f);
+void paintControls(Form1& f, const std::vector<tk::Colour>& colours);
 
 // Writes the layout's decided properties (every property of every control, and the visibility,
 // enabled state and caption of every menu item, when `everything`), the window's client area

@@ -3,22 +3,47 @@
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
+#include "settings/design_layout.h"
 #include "settings/layout_of.h"
 
 using window_layout::ControlId;
 using window_layout::MenuId;
 
+namespace {
+
+// The window whose coated sphere names its rows now (NamingLayers), if any.
+const Form1* namingLayers = nullptr;
+
+} // namespace
+
+NamingLayers::NamingLayers(const Form1& f) : outer_(namingLayers) { namingLayers = &f; }
+NamingLayers::~NamingLayers() { namingLayers = outer_; }
+
 void nameSphere(Form1& f, const QString& caption)
 {
-    layoutState(f).sources.sphere = caption.toStdString();
+    window_layout::SourceCaptions& n = layoutState(f).sources;
+    (namingLayers == &f ? n.layersSphere : n.sphere) = caption.toStdString();
     layoutControls(f, {ControlId::lblSphere});
 }
 
 void nameMedium(Form1& f, const QString& caption)
 {
-    layoutState(f).sources.medium = caption.toStdString();
+    window_layout::SourceCaptions& n = layoutState(f).sources;
+    (namingLayers == &f ? n.layersMedium : n.medium) = caption.toStdString();
     layoutControls(f, {ControlId::lblRI_Medium});
 }
+
+namespace {
+
+QString sourceCaption(const std::optional<std::string>& named, ControlId row)
+{
+    return QString::fromStdString(named.value_or(window_layout::designLayout()[row].caption));
+}
+
+} // namespace
+
+QString sphereSourceCaption(const Form1& f) { return sourceCaption(stateOf(f).sources.sphere, ControlId::lblSphere); }
+QString mediumSourceCaption(const Form1& f) { return sourceCaption(stateOf(f).sources.medium, ControlId::lblRI_Medium); }
 
 void nameSourceItem(Form1& f, SourceItem item, const QString& caption)
 {
@@ -77,13 +102,13 @@ void clearForwardNote(Form1& f)
 
 InformationCaptions informationCaptions(const Form1& f)
 {
-    // Each row as it stands, also where no routine named it yet: given back, it stays so.
+    // Each row as it stands, also where no routine named it yet: given back, it stays so. (The
+    // rows of the sphere and the medium not yet named show the design's captions, as they did.)
     const window_layout::LayoutState s = stateOf(f);
     const window_layout::WindowLayout l = window_layout::layoutOf(choicesOf(f), s);
-    InformationCaptions c{s.sources.sphere, s.sources.medium, s.rows};
+    InformationCaptions c{s.sources.sphere, s.sources.medium, s.sources.layersSphere, s.sources.layersMedium, s.rows};
     using enum ControlId;
-    for (const auto& [caption, id] : {std::pair{&c.sphere, lblSphere}, std::pair{&c.medium, lblRI_Medium},
-                                      std::pair{&c.rows.spectrum, lblSpectrum}, std::pair{&c.rows.band, lblSpectrumBand},
+    for (const auto& [caption, id] : {std::pair{&c.rows.spectrum, lblSpectrum}, std::pair{&c.rows.band, lblSpectrumBand},
                                       std::pair{&c.rows.watts, lblWatts}, std::pair{&c.rows.method, lblDebyeRays}})
         if (!*caption)
             *caption = l[id].caption;
@@ -97,6 +122,8 @@ void showInformationCaptions(Form1& f, const InformationCaptions& c)
     window_layout::LayoutState& s = layoutState(f);
     s.sources.sphere = c.sphere;
     s.sources.medium = c.medium;
+    s.sources.layersSphere = c.layersSphere;
+    s.sources.layersMedium = c.layersMedium;
     s.rows = c.rows;
     layOutInformationRows(f);
 }

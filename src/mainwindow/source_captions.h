@@ -18,6 +18,26 @@ enum class SourceItem { SphereAir, MediumAir, SphereWater, MediumWater, Segelste
 
 void nameSphere(Form1& f, const QString& caption);
 void nameMedium(Form1& f, const QString& caption);
+
+// While one stands, nameSphere and nameMedium name the coated sphere's rows of its layers
+// (SourceCaptions::layersSphere, layersMedium) rather than the rows naming the index sources: the
+// layout shows them while the coated sphere is the method, and the sources' rows with any other.
+// Its dialog, its runs and its result files name the rows within one.
+class NamingLayers {
+public:
+    explicit NamingLayers(const Form1& f);
+    ~NamingLayers();
+    NamingLayers(const NamingLayers&) = delete;
+    NamingLayers& operator=(const NamingLayers&) = delete;
+
+private:
+    const Form1* outer_;
+};
+
+// The captions of the rows naming the index sources as they stand, whatever method the panel
+// shows the rows of.
+QString sphereSourceCaption(const Form1& f);
+QString mediumSourceCaption(const Form1& f);
 void nameSourceItem(Form1& f, SourceItem item, const QString& caption);
 
 enum class InformationRow { Spectrum, SpectrumBand, Watts, Distance, Method };
@@ -30,7 +50,7 @@ void clearForwardNote(Form1& f);
 // The captions naming what the graph on show was computed for, kept and given back as one: a run
 // stopped or refused leaves the panel describing the graph that stays on show.
 struct InformationCaptions {
-    std::optional<std::string> sphere, medium;
+    std::optional<std::string> sphere, medium, layersSphere, layersMedium;
     window_layout::InformationRows rows;
 };
 InformationCaptions informationCaptions(const Form1& f);

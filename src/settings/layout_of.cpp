@@ -296,7 +296,7 @@ WindowLayout layoutOf(const Choices& c, const LayoutState& s)
     displayOptions(l, c, s);
     commandControls(l, s);
     colourSwatch(l, s);
-    sourceCaptions(l, s);
+    sourceCaptions(l, c, s);
     // The intensity scale put away while a question is asked over the window.
     if (s.intensityScaleAway)
         l[Frame1].visible = false;

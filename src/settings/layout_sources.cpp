@@ -10,30 +10,34 @@ namespace window_layout {
 using enum ControlId;
 using enum MenuId;
 
-void sourceCaptions(WindowLayout& l, const LayoutState& s)
+void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s)
 {
+    // Each caption is decided, also before a routine named it (the design's caption stands then):
+    // a window given back a state in which nothing was named shows the design's captions again.
     const SourceCaptions& n = s.sources;
-    for (const auto& [id, caption] : {std::pair{lblSphere, &n.sphere}, std::pair{lblRI_Medium, &n.medium}})
-        if (*caption) {
+    const bool layers = c.method == Method::CoatedSphere;
+    for (const auto& [id, caption] : {std::pair{lblSphere, layers && n.layersSphere ? &n.layersSphere : &n.sphere},
+                                      std::pair{lblRI_Medium, layers && n.layersMedium ? &n.layersMedium : &n.medium}}) {
+        if (*caption)
             l[id].caption = **caption;
-            l[id].decided |= kCaption;
-        }
+        l[id].decided |= kCaption;
+    }
     for (const auto& [id, caption] :
          {std::pair{mnuRI_Air1, &n.sphereAir}, std::pair{mnuRI_Air2, &n.mediumAir}, std::pair{mnuRI_IAPWS, &n.sphereWater},
           std::pair{mnuRI_IAPWS2, &n.mediumWater}, std::pair{mnuRI_Segelstein, &n.segelstein}, std::pair{mnuRI_Ray, &n.ray},
-          std::pair{mnuBlackBody, &n.blackBody}, std::pair{mnuSpectrumBand, &s.rows.band}})
-        if (*caption) {
+          std::pair{mnuBlackBody, &n.blackBody}, std::pair{mnuSpectrumBand, &s.rows.band}}) {
+        if (*caption)
             l[id].caption = **caption;
-            l[id].decided |= kCaption;
-        }
+        l[id].decided |= kCaption;
+    }
     const InformationRows& r = s.rows;
     for (const auto& [id, caption] : {std::pair{lblSpectrum, &r.spectrum}, std::pair{lblSpectrumBand, &r.band},
                                       std::pair{lblWatts, &r.watts}, std::pair{lblDistance, &r.distance},
-                                      std::pair{lblDebyeRays, &r.method}})
-        if (*caption) {
+                                      std::pair{lblDebyeRays, &r.method}}) {
+        if (*caption)
             l[id].caption = **caption;
-            l[id].decided |= kCaption;
-        }
+        l[id].decided |= kCaption;
+    }
     // The note takes the first free row of the two; with neither free it is not shown. (The
     // interpolation's row is laid out before: displayOptions.)
     for (ControlId id : {lblDistance, lblCubic}) {

@@ -78,6 +78,10 @@ struct InformationFrame {
 // water's temperature, the water tables' complex index). None: the caption as designed.
 struct SourceCaptions {
     std::optional<std::string> sphere, medium;
+    // The rows of the sphere and the medium that the coated sphere's dialog, its runs and its result
+    // files name (the layers' radii and indices): shown in place of the two above while the coated
+    // sphere is the method, so that any other method shows the index sources again.
+    std::optional<std::string> layersSphere, layersMedium;
     std::optional<std::string> sphereAir, mediumAir, sphereWater, mediumWater, segelstein, ray;
     // The light source's item of a black body, named with its temperature.
     std::optional<std::string> blackBody;

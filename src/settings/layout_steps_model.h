@@ -66,6 +66,6 @@ void displayOptions(WindowLayout& l, const Choices& c, const LayoutState& s);
 void commandControls(WindowLayout& l, const LayoutState& s);
 void colourSwatch(WindowLayout& l, const LayoutState& s);
 // ---- The captions naming the index sources (layout_sources.cpp).
-void sourceCaptions(WindowLayout& l, const LayoutState& s);
+void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s);
 
 } // namespace window_layout

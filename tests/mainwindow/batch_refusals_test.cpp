@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "control/commands.h"
+#include "mainwindow/apply_layout.h"
+#include "mainwindow/walks.h"
 #include "mainwindow/window_values.h"
 #include "mainwindow/window_picture.h"
 #include "platform/events.h"
@@ -24,6 +26,12 @@
 #include "support/ui_test.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 
@@ -199,6 +207,96 @@ TEST_F(BatchRefusals, ARefusalAfterACompletedRunLeavesTheWindowOfThatRun)
     QApplication::processEvents();
     EXPECT_TRUE(refused.f->grab().save(picturePath("batch_refused_after_run.png")));
     EXPECT_EQ(inputsOf(*refused.f), inputsOf(*done.f));
+}
+
+// Windows whose layout differs from what the keywords lay out: the coated sphere with the rows of
+// its layers, a graph against wavelength of three wavelengths, a Lee diagram, a Gaussian beam under
+// the Debye series.
+struct Start {
+    const char* name;
+    void (*go)(Walk&);
+};
+const Start kStarts[] = {
+    {"the coated sphere", [](Walk& w) { w.choose(cboType(*w.f), "Coated sphere"); }},
+    {"three wavelengths against wavelength",
+     [](Walk& w) {
+         w.choose(cboGraph(*w.f), "Intensity v. wavelength");
+         w.choose(cboWave(*w.f), "3");
+     }},
+    {"a Lee diagram", [](Walk& w) { w.choose(cboGraph(*w.f), "Lee diagram: radius"); }},
+    {"a Gaussian beam", [](Walk& w) {
+         w.choose(cboType(*w.f), "Debye series");
+         mnuGaussian(*w.f).userClick();
+     }},
+};
+
+// A batch runs from the File menu where the graph on show offers it.
+bool batchOffered(Walk& w) { return mnuBatchFile(*w.f).visible() && mnuBatchFile(*w.f).enabled(); }
+
+// Whatever a refused batch's keywords laid out, the window it gives back is the layout the table
+// gives for the choices and the window's state put back, and those are the ones of before the batch;
+// so are the window's title (it names the method chosen), the Information rows and the marks on the
+// inputs (the refused step's red mark goes with the step).
+TEST_F(BatchRefusals, TheWindowGivenBackIsTheLayoutOfItsChoices)
+{
+    const std::vector<std::string> scripts = {
+        "Intensity v. scattering angle\r\nMie\r\nDiameter, 40\r\n" + kRefusedRun,
+        "Mie\r\nLee diagram\r\nDisperse\r\nRadius, 5\r\n" + kRefusedRun,
+        "Intensity v. refractive index\r\nDebye\r\nP, 3\r\n" + kRefusedRun,
+        "Intensity v. wavelength\r\nAiry\r\nWavelength, 0.5\r\nRIreal, 1.5\r\n" + kRefusedRun,
+    };
+    for (const Start& start : kStarts)
+        for (const std::string& script : scripts) {
+            SCOPED_TRACE(std::string(start.name) + ": " + script);
+            Walk w(Mode::Plain);
+            ASSERT_TRUE(w.started);
+            start.go(w);
+            tk::uiScript().clear();
+            const Picture picture = seen(w);
+            const settings::Settings value = settingsOf(*w.f);
+            const window_layout::LayoutState state = stateOf(*w.f);
+            const QString title = w.f->windowTitle();
+            const tk::Colour step = cboStep(*w.f).backColor();
+            if (!batchOffered(w) || !runBatch(w, script, 1, true))
+                continue;
+            EXPECT_EQ(walks::differencesFromTable(*w.f), std::vector<std::string>());
+            EXPECT_TRUE(stateOf(*w.f) == state);
+            EXPECT_TRUE(settingsOf(*w.f) == value);
+            for (const std::string& d : differences(seen(w), picture, {}))
+                ADD_FAILURE() << d;
+            EXPECT_EQ(w.f->windowTitle(), title);
+            EXPECT_EQ(cboStep(*w.f).backColor(), step);
+        }
+}
+
+// After a completed run, the window a refusal gives back is the window of that run, whatever the
+// window laid out before the batch: a window that ran only the completed part shows it.
+TEST_F(BatchRefusals, ARefusalAfterACompletedRunGivesBackThatRunsWindowFromAnyStart)
+{
+    const std::string completed = "Mie\r\nIntensity v. scattering angle\r\nRadius, 33\r\nxstep, 1\r\nrun\r\n";
+    const std::string refused = "Lee diagram\r\nDisperse\r\nDiameter, 20\r\n" + kRefusedRun;
+    for (const Start& start : kStarts) {
+        SCOPED_TRACE(start.name);
+        Walk done(Mode::Plain);
+        ASSERT_TRUE(done.started);
+        start.go(done);
+        tk::uiScript().clear();
+        if (!batchOffered(done) || !runBatch(done, completed + "Stop\r\n", 0, false))
+            continue;
+        Walk w(Mode::Plain);
+        ASSERT_TRUE(w.started);
+        start.go(w);
+        tk::uiScript().clear();
+        ASSERT_TRUE(runBatch(w, completed + refused, 1, false));
+        EXPECT_EQ(walks::differencesFromTable(*w.f), walks::differencesFromTable(*done.f));
+        EXPECT_TRUE(settingsOf(*w.f) == settingsOf(*done.f));
+        EXPECT_TRUE(stateOf(*w.f) == stateOf(*done.f));
+        for (const std::string& d : differences(seen(w), seen(done), {}))
+            ADD_FAILURE() << d;
+        EXPECT_EQ(w.f->windowTitle(), done.f->windowTitle());
+        EXPECT_EQ(lblSphere(*w.f).caption(), lblSphere(*done.f).caption());
+        EXPECT_EQ(lblRI_Medium(*w.f).caption(), lblRI_Medium(*done.f).caption());
+    }
 }
 
 } // namespace

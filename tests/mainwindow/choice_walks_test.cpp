@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "arcolux_paths.h"
 #include "mainwindow/form1.h"
@@ -20,6 +21,8 @@
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -166,6 +169,58 @@ TEST_F(ChoiceWalks, WaterComesBackWithoutAQuestion)
     EXPECT_FALSE(askedSince(*walked, before).join(" ").contains("dlogTemp"));
     EXPECT_TRUE(mnuRI_IAPWS(walked->f()).checked());
     expectFreshWindow(*walked);
+}
+
+// The coated sphere's Information rows name its layers while it is the method. Any other method,
+// chosen in the list, by a graph type that takes its own, or by a batch's keyword, shows the rows
+// naming the index sources again, as a fresh window brought to that method shows them; a refused
+// batch, which gives the coated sphere back, gives its rows back.
+TEST_F(ChoiceWalks, TheCoatedSpheresRowsGoWithTheMethod)
+{
+    const Step coated{Kind::Method, "Coated sphere"};
+    const std::vector<std::vector<Step>> walksTaken = {
+        {coated, {Kind::Method, "Young"}},
+        {coated, {Kind::Method, "Young + Airy"}, {Kind::CancelDialog, {}}, {Kind::Batch, {}}},
+        {coated, {Kind::Batch, {}}},
+        {coated, {Kind::Graph, "Map: RI v. size x"}},
+        {coated, {Kind::RefusedBatch, {}}},
+        {coated, {Kind::Method, "Mie"}, coated},
+    };
+    for (const std::vector<Step>& steps : walksTaken) {
+        const auto walked = walk(steps);
+        walks::Fresh fresh = walks::freshWindow(walked->choices());
+        EXPECT_EQ(lblSphere(walked->f()).caption(), lblSphere(fresh.f()).caption()) << walks::describe(steps);
+        EXPECT_EQ(lblRI_Medium(walked->f()).caption(), lblRI_Medium(fresh.f()).caption()) << walks::describe(steps);
+        expectFreshWindow(*walked);
+    }
+}
+
+// Seeds of the walk that ended with the coated sphere's rows after another method (the coated
+// sphere, then Young + Airy and a batch; a map that takes Mie; Young): each walk, taken as the
+// seeded walk takes it, ends with the rows a fresh window brought to its choices shows.
+TEST_F(ChoiceWalks, TheSeedsOfTheCoatedSpheresRows)
+{
+    for (unsigned seed : {39u, 100031u, 100033u}) {
+        std::mt19937 random(seed), sources(seed ^ 0x5eed5u);
+        UserWalk walked(scratchPath("choicewalks-seeds"));
+        ASSERT_TRUE(walked.started());
+        const int length = 3 + static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i) {
+            for (int tries = 0; tries < 5; ++tries)
+                if (walked.take(walked.draw(random)))
+                    break;
+            if (sources() % 4 == 0)
+                walked.take(walked.drawSource(sources));
+        }
+        ASSERT_TRUE(walks::describe(walked.taken).starts_with("method \"Coated sphere\"") ||
+                    walks::describe(walked.taken).find(", method \"Coated sphere\"") != std::string::npos)
+            << seed << ": " << walks::describe(walked.taken);
+        walks::Fresh fresh = walks::freshWindow(walked.choices());
+        EXPECT_EQ(lblSphere(walked.f()).caption(), lblSphere(fresh.f()).caption()) << seed;
+        EXPECT_EQ(lblRI_Medium(walked.f()).caption(), lblRI_Medium(fresh.f()).caption()) << seed;
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
 }
 
 // Seeds of the walk that ended elsewhere than a fresh window: each walk again, as the walk took it

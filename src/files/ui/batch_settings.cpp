@@ -1,11 +1,8 @@
 #include "files/ui/batch_settings.h"
 
-#include <QAction>
-#include <QPointer>
-#include <QStringList>
-#include <QWidget>
+#include <QString>
 
-#include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,39 +10,10 @@
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/window_values.h"
-#include "platform/bound_value.h"
-#include "platform/controls.h"
-#include "platform/menu.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "mainwindow/controls/progress_controls.h"
 
 namespace {
-
-// A control's handler is set aside while a setting goes back, so that no reaction runs.
-using Quiet = tk::QuietHandler;
-
-// What the window shows of a control beside its value: the layout's part (place, visibility,
-// enabled state, colours, caption, tool tip, list entries). The value itself (text, choice,
-// tick) is taken only for controls whose value is no member of the settings value.
-struct ControlEntry {
-    QPointer<QWidget> widget;
-    tk::Control* control;
-    bool bound;          // its value is a member of settings::Settings
-    QWidget* container;
-    double left, top, width, height;
-    bool visible, enabled;
-    tk::Colour back, fore;
-    QString toolTip;
-    QString text;        // a text box's or list's text, a caption
-    QStringList items;   // a list's entries
-    int index = -1;      // a list's choice, a check box's value, an option's (0, 1), a default button
-    bool locked = false; // a text box
-};
-
-struct MenuEntry {
-    tk::MenuItem* item;
-    QPointer<QAction> action;
-    bool checked, enabled, visible;
-    QString caption;
-};
 
 // The ray orders of the Debye series and the beam of the last illumination handler: the
 // scalars of their groups (the groups' arrays belong to the calculations).
@@ -68,83 +36,32 @@ auto runFlagsOf(ControlState& s)
                     s.ResultsComplete, s.StopAsked);
 }
 
-ControlEntry entryOf(QWidget* w, tk::Control* c, bool bound)
+// The coated sphere's dialog, when the window has made one.
+dlogCoatedSphere* coatedDialog(Form1& f)
 {
-    ControlEntry e{w, c, bound, w->parentWidget(), c->left(), c->top(), c->width(), c->height(), c->visible(),
-                   c->enabled(), c->backColor(), c->foreColor(), c->toolTipText(), {}, {}, -1, false};
-    if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
-        e.text = t->text();
-        e.locked = t->locked();
-    } else if (auto* b = dynamic_cast<tk::ComboBox*>(c)) {
-        e.text = b->text();
-        e.items = b->items();
-        e.index = b->listIndex();
-    } else if (auto* k = dynamic_cast<tk::CheckBox*>(c)) {
-        e.text = k->caption();
-        e.index = k->value();
-    } else if (auto* o = dynamic_cast<tk::OptionButton*>(c)) {
-        e.text = o->caption();
-        e.index = o->value() ? 1 : 0;
-    } else if (auto* m = dynamic_cast<tk::CommandButton*>(c)) {
-        e.text = m->caption();
-        e.index = m->isDefault() ? 1 : 0;
-    } else if (auto* l = dynamic_cast<tk::Label*>(c)) {
-        e.text = l->caption();
-    } else if (auto* fr = dynamic_cast<tk::Frame*>(c)) {
-        e.text = fr->caption();
-    }
-    return e;
-}
-
-void putBackValue(const ControlEntry& e)
-{
-    tk::Control* c = e.control;
-    if (auto* t = dynamic_cast<tk::TextBox*>(c)) {
-        const Quiet quiet(t->onChange);
-        if (!e.bound)
-            t->setText(e.text);
-        t->setLocked(e.locked);
-    } else if (auto* b = dynamic_cast<tk::ComboBox*>(c)) {
-        const Quiet quietClick(b->onClick);
-        const Quiet quietChange(b->onChange);
-        if (b->items() != e.items) {
-            b->clear();
-            for (const QString& item : e.items)
-                b->addItem(item);
-        }
-        if (!e.bound) {
-            b->setListIndex(e.index);
-            if (b->style() == tk::ComboBox::Style::Editable)
-                b->setText(e.text);
-        }
-    } else if (auto* k = dynamic_cast<tk::CheckBox*>(c)) {
-        const Quiet quiet(k->onClick);
-        k->setCaption(e.text);
-        if (!e.bound)
-            k->setValue(e.index);
-    } else if (auto* o = dynamic_cast<tk::OptionButton*>(c)) {
-        o->setCaption(e.text);
-        // The selected options go back in a second pass (selecting one clears its siblings).
-        if (!e.bound && e.index == 0 && o->value()) {
-            const Quiet quiet(o->onClick);
-            o->setValue(false);
-        }
-    } else if (auto* m = dynamic_cast<tk::CommandButton*>(c)) {
-        m->setCaption(e.text);
-        m->setDefault(e.index == 1);
-    } else if (auto* l = dynamic_cast<tk::Label*>(c)) {
-        l->setCaption(e.text);
-    } else if (auto* fr = dynamic_cast<tk::Frame*>(c)) {
-        fr->setCaption(e.text);
-    }
+    for (QObject* child : f.children())
+        if (auto* d = dynamic_cast<dlogCoatedSphere*>(child))
+            return d;
+    return nullptr;
 }
 
 } // namespace
 
+// What goes back besides the settings value and the state groups, each because it is neither a
+// setting nor a part of the layout, which the layout step would write from the choices:
+// - the coated sphere's dialog value, not yet a member of the settings value (the layer keywords
+//   write it);
+// - the colours the handlers and the checks paint on the window's controls: the red mark of an
+//   input a check refused (a refused run marks the script's step, which does not come back), the
+//   highlight of a value a choice wrote, the colour swatch of the wavelength, the red of an
+//   Information row that names a typed index;
+// - the logo's place, which the drawing on show gives it (a graph keyword's drawing frame moves
+//   it; no refused run redraws the graph that stays on show);
+// - the window's title, which names the method and the sphere of the calculation chosen.
+// The dialogs' own layouts do not come back: each dialog the keywords lay out (the beam's, the
+// ray orders') is laid out again for the method whenever it is shown.
 struct WindowSettings::Taken {
     settings::Settings values;  // every input of the window and its dialogs
-    std::vector<ControlEntry> controls;
-    std::vector<MenuEntry> menus;
     ControlState control;
     MainWindowState mainWindow;
     RefractiveState refractive;
@@ -155,18 +72,18 @@ struct WindowSettings::Taken {
     decltype(valuesOf(beamOf(std::declval<BeamState&>()))) beam;
     // The window's state its layout follows (the commands offered, the sources' captions, ...).
     window_layout::LayoutState layout;
+    std::optional<layered::CoatedValues> coated;
+    std::vector<tk::Colour> colours;
+    double logoLeft = 0, logoTop = 0;
+    QString title;
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{settingsOf(f), {}, {}, f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), layoutState(f)})
+    : taken_(new Taken{settingsOf(f), f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), layoutState(f), {}, controlColours(f),
+                       lblLogo(f).left(), lblLogo(f).top(), f.windowTitle()})
 {
-    const auto bound = boundObjects(f);
-    for (QWidget* w : f.findChildren<QWidget*>())
-        if (tk::Control* c = tk::controlOf(w))
-            taken_->controls.push_back(entryOf(w, c, bound.contains(c)));
-    for (QAction* a : f.findChildren<QAction*>())
-        if (tk::MenuItem* m = tk::menuItemOf(a))
-            taken_->menus.push_back({m, a, m->checked(), m->enabled(), m->visible(), m->caption()});
+    if (const dlogCoatedSphere* d = coatedDialog(f))
+        taken_->coated = d->values();
 }
 
 WindowSettings::~WindowSettings() = default;
@@ -176,50 +93,28 @@ WindowSettings& WindowSettings::operator=(WindowSettings&&) noexcept = default;
 void WindowSettings::putBack(Form1& f) const
 {
     const Taken& t = *taken_;
-    for (const MenuEntry& m : t.menus) {
-        if (!m.action)
-            continue;
-        // The ticks of the items the settings value holds come back with it, below.
-        m.item->setCaption(m.caption);
-        m.item->setChecked(m.checked);
-        m.item->setEnabled(m.enabled);
-        m.item->setVisible(m.visible);
-    }
-    for (const ControlEntry& e : t.controls) {
-        if (!e.widget)
-            continue;
-        tk::Control* c = e.control;
-        if (e.widget->parentWidget() != e.container || c->left() != e.left || c->top() != e.top ||
-            c->width() != e.width || c->height() != e.height)
-            c->place(e.container, e.left, e.top, e.width, e.height);
-        if (c->backColor() != e.back)
-            c->setBackColor(e.back);
-        if (c->foreColor() != e.fore)
-            c->setForeColor(e.fore);
-        c->setToolTipText(e.toolTip);
-        putBackValue(e);
-        c->setEnabled(e.enabled);
-        c->setVisible(e.visible);
-    }
-    for (const ControlEntry& e : t.controls)
-        if (auto* o = dynamic_cast<tk::OptionButton*>(e.control);
-            e.widget && !e.bound && o && e.index == 1 && !o->value()) {
-            const Quiet quiet(o->onClick);
-            o->setValue(true);
-        }
     // The inputs, whole, from the one value.
     putSettings(f, t.values);
+    if (t.coated)
+        f.dialog<dlogCoatedSphere>().setValues(*t.coated);
 
     ControlState& control = f;
     const auto flags = valuesOf(runFlagsOf(control));
     control = t.control;
     runFlagsOf(control) = flags;
     static_cast<MainWindowState&>(f) = t.mainWindow;
-    layoutState(f) = t.layout;
     static_cast<RefractiveState&>(f) = t.refractive;
     static_cast<DistributionState&>(f) = t.distribution;
     static_cast<ColourState&>(f) = t.colour;
     static_cast<LayeredState&>(f) = t.layered;
     rayOrdersOf(f) = t.rayOrders;
     beamOf(f) = t.beam;
+    layoutState(f) = t.layout;
+    // The window laid out for the choices and the state given back, as every handler lays it out.
+    layoutWindow(f);
+
+    paintControls(f, t.colours);
+    lblLogo(f).setLeft(t.logoLeft);
+    lblLogo(f).setTop(t.logoTop);
+    f.setWindowTitle(t.title);
 }

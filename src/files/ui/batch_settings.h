@@ -6,13 +6,13 @@
 //
 // Taken: the window's inputs as one settings value (settings::Settings: the main window's boxes,
 // lists, ticks, options and menu items and every dialog's value), put back whole through
-// putSettings; the layout part of every control of the window and of its dialogs (place,
-// visibility, enabled state, colours, caption, tooltip, list entries) and of every menu item
-// (visibility, enabled state, caption), with the value of the few controls that are no member
-// of the settings value yet; and the window-level values that the keywords' handlers
-// set beside them (method and graph codes, size and index sources, distribution, colour and
-// beam values, the ray orders). Not taken: the result arrays and the drawing (no refused run
-// touches them), the state of the batch itself and the flags of the run under way.
+// putSettings; the window-level values that the keywords' handlers set beside them (method and
+// graph codes, size and index sources, distribution, colour and beam values, the ray orders); and
+// the window's state its layout follows (window_layout::LayoutState). Put back, the window is laid
+// out by the layout step for the choices and the state given back, as after any handler. The few
+// things that are neither a setting nor a part of the layout go back beside them (listed in
+// batch_settings.cpp, each with its reason). Not taken: the result arrays and the drawing (no
+// refused run touches them), the state of the batch itself and the flags of the run under way.
 
 #include <memory>
 
@@ -25,7 +25,8 @@ public:
     WindowSettings(WindowSettings&&) noexcept;
     WindowSettings& operator=(WindowSettings&&) noexcept;
 
-    // Puts every setting back as it was taken, running no control's or item's handler.
+    // Puts every setting and the window's state back as they were taken, running no control's or
+    // item's handler, and lays the window out for them.
     void putBack(Form1& f) const;
 
 private:

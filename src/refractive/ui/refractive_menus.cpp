@@ -151,8 +151,8 @@ MenuSources menuSources(Form1& f)
         s.sphere.push_back(item->checked());
     for (auto* item : indexSide(f, IndexSide::Medium).items)
         s.medium.push_back(item->checked());
-    s.sphereCaption = lblSphere(f).caption();
-    s.mediumCaption = lblRI_Medium(f).caption();
+    s.sphereCaption = sphereSourceCaption(f);
+    s.mediumCaption = mediumSourceCaption(f);
     s.sphereColour = lblSphere(f).foreColor();
     s.mediumColour = lblRI_Medium(f).foreColor();
     s.sphereMaterial = f.SphereMaterial;

@@ -358,6 +358,7 @@ void dlogCoatedSphere::showEvent(QShowEvent* event)
 
 void dlogCoatedSphere::OKButton_Click()
 {
+    const NamingLayers layers(f_);
     dlogTimePlot& timePlot = f_.dialog<dlogTimePlot>();
     timePlot.offerCoatedPath(true);
     if (tk::valueOf(txtMantleRadius) <= tk::valueOf(txtCoreRadius)) {
