@@ -149,3 +149,8 @@ private:
     std::vector<refractive::SellmeierMaterial> sellmeier_;
     QString chosen_[2] = {"Fixed", "Fixed"}; // the material of each layer before the last choice
 };
+
+// Writes a coated sphere's lines (layered::CoatedCaptions) into the main window's Information
+// panel: the core's on the sphere's line, the coating's on the medium's. The dialog's OK and
+// every run describe the sphere through this one routine.
+void showCoatedCaptions(Form1& f, const layered::CoatedValues& v);
