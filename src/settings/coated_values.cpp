@@ -1,4 +1,4 @@
-#include "scattering/layered/ui/coated_values.h"
+#include "settings/coated_values.h"
 
 #include <variant>
 
