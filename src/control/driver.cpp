@@ -62,17 +62,20 @@ using namespace control;
 namespace {
 
 // The radii, materials and indices of a coated sphere in the information frame; with one
-// wavelength the layer indices of materials other than "Fixed" are computed first and shown in
-// the dialog's boxes, six decimals. The window's own indices (sphere, medium) stay as they are:
-// the layers are computed apart from them.
+// wavelength the index of each layer of a material other than "Fixed" is computed first at the
+// run's wavelength (whatever the other layer is) and shown in the dialog's boxes, six decimals.
+// The window's own indices (sphere, medium) stay as they are: the layers are computed apart
+// from them.
 void coatedSphereCaptions(Form1& f)
 {
     auto& s = st(f);
     auto& coated = f.dialog<dlogCoatedSphere>();
     layered::CoatedValues v = coated.values();
-    if (cboWave(f).text() == "1" && v.core.material != "Fixed") {
+    if (cboWave(f).text() == "1") {
         for (const int layer : {1, 2}) {
             layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+            if (l.material == "Fixed")
+                continue;
             // A material without an index at this wavelength keeps the index its box shows.
             double n = textValue(l.real);
             RIcoat(f, static_cast<std::int16_t>(layer), s.Wavelength, qs(l.material), n);
@@ -80,10 +83,11 @@ void coatedSphereCaptions(Form1& f)
             if (m)
                 n = m->n;
             l.real = plainText(RoundDecimals(n, 6));
-            if (l.material != "Fixed" && m)
+            if (m)
                 l.imag = plainText(RoundDecimals(m->k, 6));
         }
-        coated.setValues(v);
+        if (!(v == coated.values()))
+            coated.setValues(v);
     }
     showCoatedCaptions(f, v);
 }

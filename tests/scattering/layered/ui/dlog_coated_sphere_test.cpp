@@ -378,3 +378,25 @@ TEST_F(CoatedSphereDialog, OkAndTheRunDescribeTheSphereAlike)
         EXPECT_EQ(lblRI_Medium(*f).caption(), coating);
     }
 }
+
+// A run looks up a layer of a material at its own wavelength, also beside a core of fixed
+// index: after the wavelength changes from 0.65 to 0.55 um the water coating shows the IAPWS
+// water's index at 5 C there, 1.3356013 (tests/fixtures/refractive/index_models.txt), to six
+// decimals.
+TEST_F(CoatedSphereDialog, ARunLooksUpAMaterialLayerBesideAFixedCore)
+{
+    txtLambda(*f).setText("0.65");
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) {
+        choose(d().cboRIshell, "Water");
+        d().OKButton.userClick();
+    });
+    chooseMethod("Coated sphere");
+    ASSERT_EQ(d().cboRIcore.text(), "Fixed");
+    EXPECT_NE(d().txtRIshell.text(), "1.335601");
+    txtLambda(*f).userType("0.55");
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_EQ(d().txtRIshell.text(), "1.335601");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.335601");
+    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
+}
