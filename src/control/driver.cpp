@@ -62,48 +62,35 @@ using namespace control;
 namespace {
 
 // The radii, materials and indices of a coated sphere in the information frame; with one
-// wavelength the layer indices of materials other than "Fixed" are computed first.
+// wavelength the index of each layer of a material other than "Fixed" is computed first at the
+// run's wavelength (whatever the other layer is) and shown in the dialog's boxes, six decimals.
+// The window's own indices (sphere, medium) stay as they are: the layers are computed apart
+// from them.
 void coatedSphereCaptions(Form1& f)
 {
     const NamingLayers layers(f);
     auto& s = st(f);
     auto& coated = f.dialog<dlogCoatedSphere>();
     layered::CoatedValues v = coated.values();
-    const QString micro = QString::fromUtf8("\xC2\xB5");
-    const QString shell = "Shell: r2 = " + qs(v.overallRadius) + " " + micro + "m";
-    const QString core = "Core: r1 = " + qs(v.coreRadius) + " " + micro + "m";
-    if (cboWave(f).text() != "1") {
-        nameSphere(f, shell + "  " + qs(v.coating.material));
-        nameMedium(f, core + "  " + qs(v.core.material));
-        return;
+    if (cboWave(f).text() == "1") {
+        for (const int layer : {1, 2}) {
+            layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+            if (l.material == "Fixed")
+                continue;
+            // A material without an index at this wavelength keeps the index its box shows.
+            double n = textValue(l.real);
+            RIcoat(f, static_cast<std::int16_t>(layer), s.Wavelength, qs(l.material), n);
+            const auto m = CoatedLayerIndex(f, layer, s.Wavelength);
+            if (m)
+                n = m->n;
+            l.real = plainText(RoundDecimals(n, 6));
+            if (m)
+                l.imag = plainText(RoundDecimals(m->k, 6));
+        }
+        if (!(v == coated.values()))
+            coated.setValues(v);
     }
-    if (v.core.material != "Fixed") {
-        // The layers' indices at the wavelength into the dialog's boxes, six decimals.
-        const auto m1 = CoatedLayerIndex(f, 1, s.Wavelength), m2 = CoatedLayerIndex(f, 2, s.Wavelength);
-        RIcoat(f, 1, s.Wavelength, qs(v.core.material), s.RefractReal);
-        if (m1)
-            s.RefractReal = m1->n;
-        s.RefractReal = RoundDecimals(s.RefractReal, 6);
-        v.core.real = plainText(s.RefractReal);
-        RIcoat(f, 2, s.Wavelength, qs(v.coating.material), s.RefractMedium);
-        if (m2)
-            s.RefractMedium = m2->n;
-        s.RefractMedium = RoundDecimals(s.RefractMedium, 6);
-        v.coating.real = plainText(s.RefractMedium);
-        for (auto [layer, m] : {std::pair{&v.core, m1}, std::pair{&v.coating, m2}})
-            if (layer->material != "Fixed" && m)
-                layer->imag = plainText(RoundDecimals(m->k, 6));
-        coated.setValues(v);
-    }
-    // An index with an imaginary part other than 0 shows it.
-    auto index = [](double n, const std::string& imag) {
-        const double k = RoundDecimals(valueOf(qs(imag)), 6);
-        return qs(signedText(n)) + (k != 0 ? " + " + qs(plainText(k)) + "i" : QString());
-    };
-    s.Temp2 = RoundDecimals(valueOf(qs(v.coating.real)), 6);
-    nameSphere(f, shell + ", n2 = " + index(s.Temp2, v.coating.imag));
-    s.Temp1 = RoundDecimals(valueOf(qs(v.core.real)), 6);
-    nameMedium(f, core + ", n1 = " + index(s.Temp1, v.core.imag));
+    showCoatedCaptions(f, v);
 }
 
 // Preparation, for every graph type. False when a result or batch file is being read: the

@@ -15,7 +15,6 @@
 #include "platform/messages.h"
 #include "platform/user_pick.h"
 #include "refractive/relative_index.h"
-#include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "settings/layout_steps_model.h"
@@ -106,16 +105,6 @@ void secondParameter(Form1& f, const char* fixed, const char* minimum, const cha
     txtF9_min(f).setText(minimum);
     txtF9_max(f).setText(maximum);
     txtF9_step(f).setText(steps);
-}
-
-// The sphere's real index from its sources at the window's wavelength, also where a layered
-// sphere takes its own (the window's look-up skips the sphere then).
-double sphereIndexLookedUp(Form1& f)
-{
-    refractive::IndexSources sources = indexSourcesOf(f);
-    sources.layeredSphere = false;
-    const refractive::IndexOutcome out = refractive::evaluate_indices(sources, f.Wavelength);
-    return out.values ? out.values->n : f.RefractReal;
 }
 
 // ---- Against scattering angle (1).
@@ -620,10 +609,9 @@ void angleMaps(Step& s)
             cboWave(f).setText("1");
             waterAndVacuum(f);
             defaultWavelength(f);
-            // The fixed real part is the water's at that wavelength, written as the index boxes
-            // write an index. Looked up here: under a coated or inhomogeneous sphere the window
-            // looks up no sphere index, so the last one looked up can be an earlier source's.
-            txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(sphereIndexLookedUp(f))));
+            // The fixed real part is the water's at that wavelength (looked up by the water's
+            // choice, under a layered sphere as well), written as the index boxes write an index.
+            txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
         }
         break;
     case GraphFamily::MapAngleRadius:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scattering/layered/ui/coated_values.h"
+#include "settings/coated_values.h"
 #include "scattering/models/heiligenschein.h"
 #include "settings/kinds.h"
 #include "settings/settings.h"

@@ -618,13 +618,18 @@ TEST_F(CalculationCommandsTest, ACoatedSphereRunDescribesItsLayers)
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(f.windowTitle(), "Coated sphere");
-    EXPECT_EQ(lblSphere(f).caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m, n2 =  1.333333"));
-    EXPECT_EQ(lblRI_Medium(f).caption(), QString::fromUtf8("Core: r1 = 7.5 \xC2\xB5m, n1 =  1.5"));
+    EXPECT_EQ(lblSphere(f).caption(), QString::fromUtf8("Core: r1 = 7.5 \xC2\xB5m, n1 = 1.5"));
+    EXPECT_EQ(lblRI_Medium(f).caption(), QString::fromUtf8("Coating: r2 = 10 \xC2\xB5m, n2 = 1.333333"));
 
+    // With several wavelengths a layer of fixed index still shows it; a material is named.
+    if (coated.cboRIcore.items().indexOf("Water") < 0)
+        coated.cboRIcore.addItem("Water");
+    coated.cboRIcore.setText("Water");
     cboWave(f).addItem("RGB");
     cboWave(f).setText("RGB");
     cmdNewPlot_Click(f);
-    EXPECT_EQ(lblSphere(f).caption(), QString::fromUtf8("Shell: r2 = 10 \xC2\xB5m  Fixed"));
+    EXPECT_EQ(lblSphere(f).caption(), QString::fromUtf8("Core: r1 = 7.5 \xC2\xB5m, Water"));
+    EXPECT_EQ(lblRI_Medium(f).caption(), QString::fromUtf8("Coating: r2 = 10 \xC2\xB5m, n2 = 1.333333"));
 }
 
 // What a press of New plot tells a caller that goes on after it (the batch run).

@@ -9,6 +9,7 @@
 #include "mainwindow/startup.h"
 #include "platform/environment.h"
 #include "platform/colour.h"
+#include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refrel.h"
 #include "refractive/ui/water_tables_window.h"
@@ -266,7 +267,7 @@ TEST_F(RefRelTest, SellmeierRangeWarningAndTheIndexStands)
     EXPECT_EQ(script().shown().size(), 1u);
 }
 
-TEST_F(RefRelTest, NoWavelengthOrLayeredSphereLeavesTheBoxes)
+TEST_F(RefRelTest, NoWavelengthLeavesTheBoxes)
 {
     Window w;
     txtRefractReal(w.f).setText("1.5");
@@ -275,13 +276,37 @@ TEST_F(RefRelTest, NoWavelengthOrLayeredSphereLeavesTheBoxes)
     const auto ratio = RefRel(w.f, 0);
     ASSERT_TRUE(ratio);
     EXPECT_DOUBLE_EQ(*ratio, 1.5 / 1.2);
-    w.f.CalcMethod = Method::CoatedSphere;
-    EXPECT_FALSE(RefRel(w.f, 0.65));
-    w.f.CalcMethod = Method::Inhomogeneous;
-    EXPECT_FALSE(RefRel(w.f, 0.65));
     EXPECT_EQ(txtRefractReal(w.f).text(), "1.5");
     EXPECT_EQ(txtRefractImag(w.f).text(), "0.2");
     EXPECT_EQ(txtRefractMedium(w.f).text(), "1.2");
+}
+
+// A layered sphere gives no relative index (its layers have their own), but the window keeps
+// the indices of the sphere's and the medium's sources as for a plain sphere, quietly, and its
+// captions stay the layers'.
+TEST_F(RefRelTest, LayeredSphereKeepsTheSourcesIndicesWithoutARelativeIndex)
+{
+    for (const Method method : {Method::CoatedSphere, Method::Inhomogeneous}) {
+        Window w;
+        w.choose(&mnuRI_Air1(w.f), &mnuRI_Vacuum2(w.f));
+        w.f.dialog<dlogAir>().txtAirTemp.setText("15");
+        txtRefractReal(w.f).setText("1.5");
+        txtRefractImag(w.f).setText("0.2");
+        txtRefractMedium(w.f).setText("1.2");
+        w.f.CalcMethod = method;
+        lblSphere(w.f).setCaption("Core");
+        lblRI_Medium(w.f).setCaption("Coating");
+        EXPECT_FALSE(RefRel(w.f, 0.589));
+        EXPECT_NEAR(w.f.RefractReal, expected("air", {"15", "0.589"}), 1e-15);
+        EXPECT_EQ(w.f.RefractImag, 0);
+        EXPECT_EQ(w.f.RefractMedium, 1);
+        EXPECT_EQ(txtRefractReal(w.f).text().toStdString(), refractive::index_box_text(w.f.RefractReal));
+        EXPECT_EQ(txtRefractImag(w.f).text(), "0");
+        EXPECT_EQ(txtRefractMedium(w.f).text(), "1");
+        EXPECT_EQ(lblSphere(w.f).caption(), "Core");
+        EXPECT_EQ(lblRI_Medium(w.f).caption(), "Coating");
+        EXPECT_TRUE(script().shown().empty());
+    }
 }
 
 TEST_F(RefRelTest, MediumWithoutValueKeepsTheLastOne)
@@ -341,13 +366,11 @@ TEST_F(RefRelTest, LayerIndicesOfACoatedSphere)
     RIcoat(w.f, 2, 0.55, "Water", r);
     EXPECT_NEAR(r, expected("iapws_f32", {"5", "0.9999638", "0.55"}), 1e-15);
     EXPECT_NEAR(r, 1.33560, 5e-6);
-    EXPECT_EQ(w.f.TemperatureRatio, static_cast<float>(278.15 / 273.15));
-    EXPECT_EQ(w.f.WaterDensity, 0.9999638f);
-    EXPECT_EQ(w.f.RefractImag, 0.0);
     float layer = 0;
     RIcoat(w.f, 1, 0.5, "Gold", layer);
     EXPECT_EQ(layer, static_cast<float>(expected("gold_linear", {"0.5"})));
-    EXPECT_NEAR(w.f.RefractImag, expected("gold_linear", {"0.5"}, 1), 1e-14);
+    // A layer's index leaves the sphere's alone: its k is the layer's (CoatedLayerIndex).
+    EXPECT_EQ(w.f.RefractImag, 0.5);
     w.f.dialog<dlogCoatedSphere>().txtRIshell.setText("1.6");
     RIcoat(w.f, 2, 0.5, "Fixed", r);
     EXPECT_EQ(r, 1.6);

@@ -195,8 +195,10 @@ bool lookUpIndicesAt(Form1& f, double w)
         return false;
     f.InputsChanged = 1;
     f.Qsca = 0;
+    // A layered sphere's look-up keeps the sources' indices only: its layers have their own
+    // relative indices.
+    const std::optional<double> m = RefRel(f, w);
     if (!kinds::isLayeredSphere(f.CalcMethod)) {
-        const std::optional<double> m = RefRel(f, w);
         f.RelIndexRe = m.value_or(0);
         f.RelIndexIm = f.RelRefractImag;
         // The boxes once more as RefRel writes them; after a refusal they keep what they show.

@@ -154,6 +154,20 @@ void showMessages(Form1& f, const IndexOutcome& out)
         f.RunState = kRunStop;
 }
 
+// Under a layered sphere: the indices its sources give, kept as for a plain sphere but
+// quietly. Nothing is computed with them, so a source without a value here is no refusal and
+// shows no message; the captions stay the layers'.
+void keepLayeredSphereSources(Form1& f, const IndexOutcome& out)
+{
+    if (!out.values)
+        return;
+    f.RefractReal = out.values->n;
+    f.RefractImag = out.values->k;
+    f.RefractMedium = out.values->medium;
+    f.RelRefractImag = out.values->m.im;
+    showIndicesInBoxes(f);
+}
+
 }  // namespace
 
 IndexSources indexSourcesOf(Form1& f)
@@ -245,7 +259,12 @@ void showIndicesInBoxes(Form1& f)
 
 std::optional<double> RefRel(Form1& f, double wavelength)
 {
-    const IndexSources src = indexSourcesOf(f);
+    IndexSources src = indexSourcesOf(f);
+    const bool layered = src.layeredSphere;
+    // A layered sphere's layers have indices of their own; the window still holds the index of
+    // the sphere's and the medium's sources, so that whatever reads it never meets the index
+    // of a material chosen before.
+    src.layeredSphere = false;
     const IndexOutcome out = evaluate_indices(src, wavelength);
     if (out.fromBoxes) {
         showMessages(f, out);
@@ -253,8 +272,10 @@ std::optional<double> RefRel(Form1& f, double wavelength)
             return std::nullopt;
         return out.values->n / out.values->medium;
     }
-    if (src.layeredSphere)
+    if (layered) {
+        keepLayeredSphereSources(f, out);
         return std::nullopt;
+    }
 
     f.RefractReal = out.n;
     f.RefractImag = out.k;
@@ -293,19 +314,11 @@ std::optional<Metal> metalOf(const QString& material)
     return std::nullopt;
 }
 
+// A layer's index touches nothing of the window: the sphere's index (RefractImag) and the
+// water formula it keeps are the sphere's sources', not a layer's.
 template <class Result>
 void layerIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material, Result& result)
 {
-    if (material == "Water") {
-        f.TemperatureRatio = kCoatWaterTemperatureRatio;
-        f.WaterDensity = kCoatWaterDensity;
-        f.Temp2 = iapws_reduced_wavelength(wavelength);
-        f.RefractImag = 0;
-    } else if (const auto metal = metalOf(material)) {
-        f.LookupWavelength = static_cast<float>(wavelength);
-        if (const auto v = metal_index(*metal, f.LookupWavelength, mnuInterpolate(f).checked()))
-            f.RefractImag = v->k;
-    }
     if (const auto n = coatIndex(f, layer, wavelength, material))
         result = static_cast<Result>(*n);
 }

@@ -29,15 +29,17 @@ void showIndexProblem(const refractive::IndexProblem& problem);
 // inhomogeneous spheres, whose layers have their own, and a refusal (an undefined sphere or
 // medium index, a model with no value at this wavelength). A refusal shows one message and,
 // during a calculation, stops it (RunState 4); later refusals of the same run show nothing.
+// Under a layered sphere the sources' indices are still kept (RefractReal, RefractImag,
+// RefractMedium and the boxes), without a message or a refusal.
 std::optional<double> RefRel(Form1& f, double wavelength);
 // Shows the indices RefRel found (RefractReal, RefractImag, RefractMedium) in the index boxes,
 // handed to the window as its settings, as a choice of index source writes them.
 void showIndicesInBoxes(Form1& f);
 
 // The real index of layer 1 (core), 2 (coating) or 3 (medium) of a coated sphere of the
-// named material at a vacuum wavelength (um), into result; a metal's k goes to RefractImag.
-// A name that is not a material, or a wavelength outside a metal's table, leaves result as
-// it was.
+// named material at a vacuum wavelength (um), into result; nothing else of the window
+// changes (a layer's k: CoatedLayerIndex). A name that is not a material, or a wavelength
+// outside a metal's table, leaves result as it was.
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result);
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, float& result);
 // The index RIcoat gives, without writing the window; nothing where it leaves the result as it was.

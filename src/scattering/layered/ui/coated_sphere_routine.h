@@ -9,7 +9,7 @@
 
 #include "mainwindow/state/arrays.h"
 #include "refractive/table_lookup.h"
-#include "scattering/layered/ui/coated_values.h"
+#include "settings/coated_values.h"
 
 class Form1;
 

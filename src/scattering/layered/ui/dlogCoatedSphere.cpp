@@ -29,8 +29,6 @@ using namespace layered;
 
 namespace {
 
-const QString kMicro = QString::fromUtf8("\xC2\xB5");
-
 // The whole number a text is written as, digit for digit: "4", not "04", "4.0" or " 4".
 std::optional<int> numeral(const QString& text)
 {
@@ -53,14 +51,6 @@ bool hasSeveralRayPaths(int n, int a, int b)
 QString plain(double v) { return QString::fromStdString(plainText(v)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string str(const QString& s) { return s.toStdString(); }
-
-// An index for the main window's description: "1.5", or "1.5 + 0.01i" with an imaginary part.
-QString indexText(const QString& real, const QString& imag)
-{
-    if (tk::valueOf(imag) == 0)
-        return real;
-    return real + " + " + imag.trimmed() + "i";
-}
 
 } // namespace
 
@@ -373,10 +363,7 @@ void dlogCoatedSphere::OKButton_Click()
         timePlot.txtQ.setText(cboA.text());
         timePlot.txtB.setText(cboB.text());
     }
-    nameMedium(f_, "Coating: r2 = " + txtMantleRadius.text() + " " + kMicro + "m, n2 = " +
-                       indexText(txtRIshell.text(), txtRIshellImag.text()));
-    nameSphere(f_, "Core: r1 = " + txtCoreRadius.text() + " " + kMicro + "m, n1 = " +
-                       indexText(txtRIcore.text(), txtRIcoreImag.text()));
+    showCoatedCaptions(f_, values());
     f_.setWindowTitle("Coated sphere");
     f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
     if (optRAB.value()) {
@@ -591,4 +578,11 @@ void dlogCoatedSphere::closeEvent(QCloseEvent* event)
     // The close box is Cancel.
     CancelButton_Click();
     event->ignore();
+}
+
+void showCoatedCaptions(Form1& f, const CoatedValues& v)
+{
+    const CoatedCaptionLines lines = CoatedCaptions(v, cboWave(f).text() == "1");
+    nameSphere(f, qs(lines.core));
+    nameMedium(f, qs(lines.coating));
 }

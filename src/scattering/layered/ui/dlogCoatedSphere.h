@@ -2,8 +2,8 @@
 // The coated-sphere dialog: radii, materials and complex indices of core and coating, how the
 // radii follow a scan over radius, the recursion of the series, and the Debye ray paths (one
 // path, or a range of paths) with their counts. It computes no scattering. Its settings are
-// one value (coated_values.h), which the calculation and the other subsystems read through
-// values() each time they run; Cancel puts back the value the dialog opened with.
+// one value (settings/coated_values.h), which the calculation and the other subsystems read
+// through values() each time they run; Cancel puts back the value the dialog opened with.
 //
 // The lower frames ("Recursion type", "Variation of radius") and the lower part of "Ray paths"
 // lie below the dialog's edge until the expert view makes the dialog and the frame taller
@@ -17,7 +17,7 @@
 #include "platform/dialog.h"
 #include "refractive/layer_index.h"
 #include "refractive/sellmeier_file.h"
-#include "scattering/layered/ui/coated_values.h"
+#include "settings/coated_values.h"
 
 class Form1;
 
@@ -149,3 +149,8 @@ private:
     std::vector<refractive::SellmeierMaterial> sellmeier_;
     QString chosen_[2] = {"Fixed", "Fixed"}; // the material of each layer before the last choice
 };
+
+// Writes a coated sphere's lines (layered::CoatedCaptions) into the main window's Information
+// panel: the core's on the sphere's line, the coating's on the medium's. The dialog's OK and
+// every run describe the sphere through this one routine.
+void showCoatedCaptions(Form1& f, const layered::CoatedValues& v);

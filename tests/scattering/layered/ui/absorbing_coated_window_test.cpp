@@ -94,8 +94,8 @@ TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(f->LastPointIndex, 71);
     EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere, absorbing");
-    EXPECT_EQ(lblRI_Medium(*f).caption(), "Core: r1 = 0.1 " + kMicro + "m, n1 =  1.5 + 0.01i");
-    EXPECT_EQ(lblSphere(*f).caption(), "Shell: r2 = 0.15 " + kMicro + "m, n2 =  1.33");
+    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 0.1 " + kMicro + "m, n1 = 1.5 + 0.01i");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 0.15 " + kMicro + "m, n2 = 1.33");
     for (int i : {1, 21, 71}) {
         const double lambda = (300 + (i - 1) * 10.0) / 1000;
         CoatedSphereInput in;

@@ -12,8 +12,11 @@
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 
 namespace {
@@ -311,4 +314,89 @@ TEST_F(CoatedSphereDialog, CancelPutsBackWhatWasTyped)
     EXPECT_FALSE(c.isVisible());
     EXPECT_EQ(c.txtCoreRadius.text(), "7.5");
     EXPECT_EQ(lblSphere(*f).caption(), described);
+}
+
+// The Information panel describes a coated sphere in one wording whoever writes it: the
+// dialog's OK and then New plot with the same layers leave the same two lines (the core's on
+// the sphere's line, the coating's on the medium's), for typed, absorbing and material layers
+// and for several wavelengths.
+TEST_F(CoatedSphereDialog, OkAndTheRunDescribeTheSphereAlike)
+{
+    const struct Case {
+        const char* wavelengths;
+        const char *core, *coreMaterial, *coreRe, *coreIm, *overall, *coatMaterial, *coatRe, *coatIm;
+        // The lines expected where the layers' indices are typed (empty: computed).
+        const char *coreLine, *coatLine;
+    } cases[] = {
+        {"1", "7.5", "Fixed", "1.5", "0", "10", "Fixed", "1.3333", "0", "Core: r1 = 7.5 \xC2\xB5m, n1 = 1.5",
+         "Coating: r2 = 10 \xC2\xB5m, n2 = 1.3333"},
+        {"1", "0.1", "Fixed", "1.5", "0.01", "0.15", "Fixed", "1.33", "0",
+         "Core: r1 = 0.1 \xC2\xB5m, n1 = 1.5 + 0.01i", "Coating: r2 = 0.15 \xC2\xB5m, n2 = 1.33"},
+        {"1", "2", "Water", "", "", "3", "Glass", "", "", "", ""},
+        {"1", "0.2", "Gold", "", "", "0.3", "Water", "", "", "", ""},
+        {"3", "2", "Water", "", "", "3", "Fixed", "1.45", "0", "Core: r1 = 2 \xC2\xB5m, Water",
+         "Coating: r2 = 3 \xC2\xB5m, n2 = 1.45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coreMaterial + std::string(" in ") + c.coatMaterial + ", " + c.wavelengths);
+        f.reset();
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+        txtLambda(*f).setText("0.65");
+        cboWave(*f).setText(c.wavelengths);
+        script().expectDialog("dlogCoatedSphere", [&, this](QWidget&) {
+            d().txtCoreRadius.userType(c.core);
+            d().txtMantleRadius.userType(c.overall);
+            choose(d().cboRIcore, c.coreMaterial);
+            choose(d().cboRIshell, c.coatMaterial);
+            if (*c.coreRe) {
+                d().txtRIcore.userType(c.coreRe);
+                d().txtRIcoreImag.userType(c.coreIm);
+            }
+            if (*c.coatRe) {
+                d().txtRIshell.userType(c.coatRe);
+                d().txtRIshellImag.userType(c.coatIm);
+            }
+            d().OKButton.userClick();
+        });
+        chooseMethod("Coated sphere");
+        ASSERT_TRUE(script().shown().empty());
+        const QString core = lblSphere(*f).caption(), coating = lblRI_Medium(*f).caption();
+        if (*c.coreLine) {
+            EXPECT_EQ(core, QString::fromUtf8(c.coreLine));
+            EXPECT_EQ(coating, QString::fromUtf8(c.coatLine));
+        } else {
+            EXPECT_TRUE(core.startsWith("Core: r1 = " + QString(c.core) + " " + kMicro + "m, n1 = ")) << core.toStdString();
+            EXPECT_TRUE(coating.startsWith("Coating: r2 = " + QString(c.overall) + " " + kMicro + "m, n2 = "))
+                << coating.toStdString();
+        }
+
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot);
+        EXPECT_TRUE(script().shown().empty());
+        EXPECT_EQ(lblSphere(*f).caption(), core);
+        EXPECT_EQ(lblRI_Medium(*f).caption(), coating);
+    }
+}
+
+// A run looks up a layer of a material at its own wavelength, also beside a core of fixed
+// index: after the wavelength changes from 0.65 to 0.55 um the water coating shows the IAPWS
+// water's index at 5 C there, 1.3356013 (tests/fixtures/refractive/index_models.txt), to six
+// decimals.
+TEST_F(CoatedSphereDialog, ARunLooksUpAMaterialLayerBesideAFixedCore)
+{
+    txtLambda(*f).setText("0.65");
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) {
+        choose(d().cboRIshell, "Water");
+        d().OKButton.userClick();
+    });
+    chooseMethod("Coated sphere");
+    ASSERT_EQ(d().cboRIcore.text(), "Fixed");
+    EXPECT_NE(d().txtRIshell.text(), "1.335601");
+    txtLambda(*f).userType("0.55");
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_EQ(d().txtRIshell.text(), "1.335601");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.335601");
+    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
 }

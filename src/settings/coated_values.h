@@ -62,6 +62,18 @@ struct CoatedValues {
     friend bool operator==(const CoatedValues&, const CoatedValues&) = default;
 };
 
+// The Information panel's lines of a coated sphere, the core's (the sphere's line) and the
+// coating's (the medium's line), as the dialog's OK and every run write them:
+// "Core: r1 = 7.5 µm, n1 = 1.5" and "Coating: r2 = 10 µm, n2 = 1.3333" (UTF-8). A radius
+// is its box's text; an index is its value to six decimals, followed by " + ki" where it
+// absorbs. With several wavelengths a layer of a material other than "Fixed" names its
+// material instead, whose index changes along the run.
+struct CoatedCaptionLines {
+    std::string core, coating;
+    friend bool operator==(const CoatedCaptionLines&, const CoatedCaptionLines&) = default;
+};
+CoatedCaptionLines CoatedCaptions(const CoatedValues& v, bool oneWavelength);
+
 // Reads a refractive-index data file (.rix) into a layer: its rows, the path, and the material
 // text "File: " and the file's material. Nothing on success; otherwise the refusal's message
 // (the layer is then unchanged).

@@ -1,0 +1,57 @@
+#include "settings/coated_values.h"
+
+#include <variant>
+
+#include "numeric/elementary.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
+#include "refractive/rix_file.h"
+
+namespace layered {
+
+namespace {
+
+// One layer's line: its name, radius and index (or material).
+std::string layerLine(const char* name, const char* number, const std::string& radius, const CoatedLayerValues& l,
+                      bool oneWavelength)
+{
+    std::string line = std::string(name) + ": r" + number + " = " + radius + " \xC2\xB5m, ";
+    if (!oneWavelength && l.material != "Fixed")
+        return line + l.material;
+    line += std::string("n") + number + " = " + plainText(RoundDecimals(textValue(l.real), 6));
+    const double k = RoundDecimals(textValue(l.imag), 6);
+    if (k != 0)
+        line += " + " + plainText(k) + "i";
+    return line;
+}
+
+} // namespace
+
+CoatedCaptionLines CoatedCaptions(const CoatedValues& v, bool oneWavelength)
+{
+    return {layerLine("Core", "1", v.coreRadius, v.core, oneWavelength),
+            layerLine("Coating", "2", v.overallRadius, v.coating, oneWavelength)};
+}
+
+std::optional<std::string> ReadLayerFile(const std::string& path, CoatedLayerValues& layer)
+{
+    TextFileReader file(path);
+    const auto read = refractive::read_rix(file);
+    if (const auto* error = std::get_if<refractive::RixError>(&read))
+        return refractive::rix_error_message(*error, path, false);
+    const refractive::RixTable& t = std::get<refractive::RixTable>(read);
+    refractive::LayerTable table;
+    for (int r = 1; r <= t.count; ++r) {
+        table.lambda.push_back(t.lambda[r]);
+        table.n.push_back(t.n[r]);
+        table.k.push_back(t.k[r]);
+    }
+    table.lambdaMin = t.lambda_min;
+    table.lambdaMax = t.lambda_max;
+    layer.table = std::move(table);
+    layer.file = path;
+    layer.material = std::string(refractive::kLayerDataFilePrefix) + t.material;
+    return std::nullopt;
+}
+
+} // namespace layered

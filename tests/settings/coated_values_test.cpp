@@ -1,0 +1,66 @@
+// The Information lines of a coated sphere as one function of the dialog's value: radii as
+// typed, indices to six decimals with their imaginary part, materials named where the index
+// changes along a run of several wavelengths.
+#include <gtest/gtest.h>
+
+#include "settings/coated_values.h"
+
+using layered::CoatedCaptions;
+using layered::CoatedValues;
+
+namespace {
+
+const std::string kMicro = "\xC2\xB5";
+
+struct Layer {
+    const char *material, *real, *imag;
+};
+
+CoatedValues valuesOf(const char* core, Layer c, const char* overall, Layer s)
+{
+    CoatedValues v;
+    v.coreRadius = core;
+    v.overallRadius = overall;
+    v.core.material = c.material;
+    v.core.real = c.real;
+    v.core.imag = c.imag;
+    v.coating.material = s.material;
+    v.coating.real = s.real;
+    v.coating.imag = s.imag;
+    return v;
+}
+
+} // namespace
+
+TEST(CoatedCaptions, DefaultsAsTheDialogStarts)
+{
+    const auto lines = CoatedCaptions(CoatedValues{}, true);
+    EXPECT_EQ(lines.core, "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
+    EXPECT_EQ(lines.coating, "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333");
+}
+
+TEST(CoatedCaptions, IndicesRadiiAndMaterials)
+{
+    const struct {
+        bool oneWavelength;
+        CoatedValues v;
+        std::string core, coating;
+    } cases[] = {
+        // Six decimals, rounded; an imaginary part that rounds to 0 is not shown.
+        {true, valuesOf("0.1", {"Fixed", "1.33333333", "0.0100004"}, "0.15", {"Fixed", "1.5000004", "0.0000004"}),
+         "Core: r1 = 0.1 " + kMicro + "m, n1 = 1.333333 + 0.01i", "Coating: r2 = 0.15 " + kMicro + "m, n2 = 1.5"},
+        // A material's index at one wavelength is shown as its number.
+        {true, valuesOf("0.2", {"Gold", "0.18344", "3.4332"}, "0.3", {"Water", "1.331705", "0"}),
+         "Core: r1 = 0.2 " + kMicro + "m, n1 = 0.18344 + 3.4332i", "Coating: r2 = 0.3 " + kMicro + "m, n2 = 1.331705"},
+        // Several wavelengths: a material by its name, a fixed index still as its number.
+        {false, valuesOf("2", {"Water", "1.33", "0"}, "3", {"Fixed", "1.45", "0.001"}),
+         "Core: r1 = 2 " + kMicro + "m, Water", "Coating: r2 = 3 " + kMicro + "m, n2 = 1.45 + 0.001i"},
+        {false, valuesOf("2", {"Fixed", "1.5", "0"}, "3", {"File: Soot", "1.7", "0.6"}),
+         "Core: r1 = 2 " + kMicro + "m, n1 = 1.5", "Coating: r2 = 3 " + kMicro + "m, File: Soot"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = CoatedCaptions(c.v, c.oneWavelength);
+        EXPECT_EQ(lines.core, c.core);
+        EXPECT_EQ(lines.coating, c.coating);
+    }
+}
