@@ -161,12 +161,13 @@ TEST(LayoutDisplay, TheColourSwatchNamesTheBandOutsideTheVisible)
 
 TEST(LayoutDisplay, TheSourceCaptionsAreWhatTheStateNames)
 {
-    // None named: the captions stand as designed (a start-up names nothing).
+    // None named: the layout still decides the captions, as designed (a start-up names nothing,
+    // and a window given back a state that names nothing shows the design's captions again).
     const WindowLayout fresh = layoutOf(Choices{});
     for (ControlId c : {lblSphere, lblRI_Medium})
-        EXPECT_EQ(fresh[c].decided & kCaption, 0);
+        EXPECT_NE(fresh[c].decided & kCaption, 0);
     for (MenuId m : {mnuRI_Air1, mnuRI_Air2, mnuRI_IAPWS, mnuRI_IAPWS2, mnuRI_Segelstein, mnuRI_Ray})
-        EXPECT_EQ(fresh[m].decided & kCaption, 0);
+        EXPECT_NE(fresh[m].decided & kCaption, 0);
     EXPECT_EQ(fresh[lblSphere].caption, "Sphere: Water (IAPWS 5C Complex)");
     EXPECT_EQ(fresh[mnuRI_IAPWS].caption, "IAPWS 5C Complex");
 
@@ -181,7 +182,7 @@ TEST(LayoutDisplay, TheSourceCaptionsAreWhatTheStateNames)
     EXPECT_TRUE(l[lblRI_Medium].decided & kCaption);
     EXPECT_EQ(l[mnuRI_Air2].caption, "Air 15C");
     EXPECT_EQ(l[mnuRI_Ray].caption, "Ray (Complex)");
-    EXPECT_EQ(l[mnuRI_Air1].decided & kCaption, 0);
+    EXPECT_NE(l[mnuRI_Air1].decided & kCaption, 0); // not named: the design's caption, decided
     EXPECT_EQ(l[mnuRI_Air1].caption, "Air");
 }
 
@@ -190,10 +191,10 @@ TEST(LayoutDisplay, TheSourceCaptionsAreWhatTheStateNames)
 // in the first of the distance's and the interpolation's rows left free.
 TEST(LayoutDisplay, TheInformationRowsAreWhatTheStateNames)
 {
-    // None named: the rows as designed.
+    // None named: the rows as designed, decided so (a state given back that names none shows them).
     const WindowLayout fresh = layoutOf(Choices{});
     for (ControlId c : {lblSpectrum, lblSpectrumBand, lblWatts, lblDebyeRays})
-        EXPECT_EQ(fresh[c].decided & kCaption, 0);
+        EXPECT_NE(fresh[c].decided & kCaption, 0);
     EXPECT_EQ(fresh[lblDebyeRays].caption, "Mie (plane wave)");
     EXPECT_EQ(fresh[lblSpectrumBand].caption, "380 - 700 nm band");
 
@@ -254,7 +255,7 @@ TEST(LayoutDisplay, TheIntensityScaleIsAwayWhileAQuestionIsAsked)
 // The black body's item names its temperature once one was confirmed.
 TEST(LayoutDisplay, TheBlackBodyItemNamesItsTemperature)
 {
-    EXPECT_EQ(layoutOf(Choices{})[mnuBlackBody].decided & kCaption, 0);
+    EXPECT_EQ(layoutOf(Choices{})[mnuBlackBody].caption, "Black body 6000 K"); // as designed
     LayoutState s;
     s.sources.blackBody = "Black body 5500K";
     const WindowLayout l = layoutOf(Choices{}, s);

@@ -242,6 +242,9 @@ TEST_F(CoatedSphereDialog, PQAndRangeHandlers)
 
 TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
 {
+    // The layers' rows are shown while the coated sphere is the method, which opens the dialog.
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
+    chooseMethod("Coated sphere");
     dlogCoatedSphere& c = d();
     c.showModeless();
     c.OKButton.userClick();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/source_captions.h"
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
@@ -322,8 +323,8 @@ TEST_F(SeriesRoutines, GaussianBeamIsHandedOver)
     beam.txtBeamYF.setText("0");
     beam.txtBeamWo.setText("100000");
     std::int32_t nang = 10;
-    // The window is built with the plane wave's caption; clear it, so that a write of it shows.
-    lblDebyeRays(*f).setCaption("");
+    // The window is built with the plane wave's caption; name the row empty, so that a write of it shows.
+    nameInformationRow(*f, InformationRow::Method, "");
     Mie(10, 1.33, 0, nang, 1, 19);
     EXPECT_NE(lblDebyeRays(*f).caption(), "Mie (plane wave)");
     EXPECT_NEAR(f->AmplitudeS1(0, 19), 0.96001069907912928, 1e-6);
