@@ -6,7 +6,8 @@
 
 class QString;
 
-// A path in the temp folder named after the running test and this process.
+// A path named after the running test in a folder of this process alone, made new for it in the
+// temp folder and removed when the process ends.
 std::string scratchPath(const std::string& name);
 
 // Where a test keeps a picture for a person to look at: the folder of the test program, so
