@@ -68,7 +68,6 @@ namespace {
 // from them.
 void coatedSphereCaptions(Form1& f)
 {
-    const NamingLayers layers(f);
     auto& s = st(f);
     auto& coated = f.dialog<dlogCoatedSphere>();
     layered::CoatedValues v = coated.values();

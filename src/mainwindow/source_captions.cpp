@@ -9,28 +9,26 @@
 using window_layout::ControlId;
 using window_layout::MenuId;
 
-namespace {
-
-// The window whose coated sphere names its rows now (NamingLayers), if any.
-const Form1* namingLayers = nullptr;
-
-} // namespace
-
-NamingLayers::NamingLayers(const Form1& f) : outer_(namingLayers) { namingLayers = &f; }
-NamingLayers::~NamingLayers() { namingLayers = outer_; }
-
 void nameSphere(Form1& f, const QString& caption)
 {
     window_layout::SourceCaptions& n = layoutState(f).sources;
-    (namingLayers == &f ? n.layersSphere : n.sphere) = caption.toStdString();
+    n.sphere = caption.toStdString();
     layoutControls(f, {ControlId::lblSphere});
 }
 
 void nameMedium(Form1& f, const QString& caption)
 {
     window_layout::SourceCaptions& n = layoutState(f).sources;
-    (namingLayers == &f ? n.layersMedium : n.medium) = caption.toStdString();
+    n.medium = caption.toStdString();
     layoutControls(f, {ControlId::lblRI_Medium});
+}
+
+void nameLayers(Form1& f, const QString& core, const QString& coating)
+{
+    window_layout::SourceCaptions& n = layoutState(f).sources;
+    n.layersSphere = core.toStdString();
+    n.layersMedium = coating.toStdString();
+    layoutControls(f, {ControlId::lblSphere, ControlId::lblRI_Medium});
 }
 
 namespace {

@@ -19,20 +19,10 @@ enum class SourceItem { SphereAir, MediumAir, SphereWater, MediumWater, Segelste
 void nameSphere(Form1& f, const QString& caption);
 void nameMedium(Form1& f, const QString& caption);
 
-// While one stands, nameSphere and nameMedium name the coated sphere's rows of its layers
-// (SourceCaptions::layersSphere, layersMedium) rather than the rows naming the index sources: the
-// layout shows them while the coated sphere is the method, and the sources' rows with any other.
-// Its dialog, its runs and its result files name the rows within one.
-class NamingLayers {
-public:
-    explicit NamingLayers(const Form1& f);
-    ~NamingLayers();
-    NamingLayers(const NamingLayers&) = delete;
-    NamingLayers& operator=(const NamingLayers&) = delete;
-
-private:
-    const Form1* outer_;
-};
+// The coated sphere's rows of its layers (SourceCaptions::layersSphere, layersMedium), apart from
+// the rows naming the index sources: the layout shows them while the coated sphere is the method,
+// and the sources' rows with any other. Its dialog, its runs and its result files name them.
+void nameLayers(Form1& f, const QString& core, const QString& coating);
 
 // The captions of the rows naming the index sources as they stand, whatever method the panel
 // shows the rows of.

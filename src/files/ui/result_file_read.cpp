@@ -417,9 +417,7 @@ void methodBlocks(Form1& f, const ResultFile& r)
         v.debye = c.debye ? 1 : 0;
         d.setValues(v);
         setMethodCaption(f, qs(c.raysCaption));
-        const NamingLayers layers(f);
-        nameSphere(f, qs(c.sphereCaption));
-        nameMedium(f, qs(c.mediumCaption));
+        nameLayers(f, qs(c.sphereCaption), qs(c.mediumCaption));
     }
     if (r.heiligenschein) {
         dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();

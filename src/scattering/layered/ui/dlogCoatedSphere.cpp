@@ -348,7 +348,6 @@ void dlogCoatedSphere::showEvent(QShowEvent* event)
 
 void dlogCoatedSphere::OKButton_Click()
 {
-    const NamingLayers layers(f_);
     dlogTimePlot& timePlot = f_.dialog<dlogTimePlot>();
     timePlot.offerCoatedPath(true);
     if (tk::valueOf(txtMantleRadius) <= tk::valueOf(txtCoreRadius)) {
@@ -583,6 +582,5 @@ void dlogCoatedSphere::closeEvent(QCloseEvent* event)
 void showCoatedCaptions(Form1& f, const CoatedValues& v)
 {
     const CoatedCaptionLines lines = CoatedCaptions(v, cboWave(f).text() == "1");
-    nameSphere(f, qs(lines.core));
-    nameMedium(f, qs(lines.coating));
+    nameLayers(f, qs(lines.core), qs(lines.coating));
 }
