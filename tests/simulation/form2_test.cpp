@@ -397,6 +397,8 @@ TEST_F(SkyWindow, AQuadrantSelectedAgainIsNamed)
 
 // Stopped in the middle, the picture is painted column by column up to the first pixel of the
 // column where the stop was seen; the whole painting is the same for one and for four threads.
+// Stop is pressed as soon as the first block of 16 columns is in the picture, so the stop is seen
+// at the first column of the second block whatever the workers' pace.
 TEST_F(SkyWindow, StopAndThreadCounts)
 {
     ringTable();
@@ -413,10 +415,13 @@ TEST_F(SkyWindow, StopAndThreadCounts)
         setenv("ARCOLUX_THREADS", threads, 1);
         w->mnuRestorePicture_Click();
         const QImage photo = picture();
-        int pumps = 0;
+        ASSERT_NE(photo.pixel(0, 0), one.pixel(0, 0)); // so that the first block's arrival shows
+        bool pressed = false;
         tk::setDoEventsHook([&] {
-            if (++pumps == 200)
+            if (!pressed && w->Picture1.canvas().image().pixel(0, 0) == one.pixel(0, 0)) {
+                pressed = true;
                 w->cmdStopSim.userClick();
+            }
         });
         w->cmdSimPlot.userClick();
         tk::setDoEventsHook({});
@@ -427,8 +432,7 @@ TEST_F(SkyWindow, StopAndThreadCounts)
         int k = 0;
         while (k < 576 && now.copy(k, 0, 1, 432) == one.copy(k, 0, 1, 432))
             ++k;
-        ASSERT_LT(k, 576) << threads;
-        EXPECT_GT(k, 0) << threads;
+        ASSERT_EQ(k, 16) << threads;
         EXPECT_EQ(now.pixel(k, 0), one.pixel(k, 0));
         EXPECT_EQ(now.copy(k, 1, 1, 431), photo.copy(k, 1, 1, 431)) << threads;
         EXPECT_EQ(now.copy(k + 1, 0, 576 - k - 1, 432), photo.copy(k + 1, 0, 576 - k - 1, 432)) << threads;
