@@ -364,7 +364,7 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     EXPECT_EQ(f->WaveIntensityPerp(3, 264), 13.5);
     EXPECT_EQ(f->WaveRowsPerWavelength, 0);  // colour sums, which the colours read as such
     EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
-    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Water 20C");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Water (IAPWS 20C)");
     EXPECT_TRUE(mnuSpectrumWernand(*f).checked());
 
     read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")), [&] { expectBlackBody("6000"); });

@@ -159,6 +159,33 @@ Picture sourcesOf(Form1& f)
     return p;
 }
 
+// The Information panel's rows of the sphere and the medium ("row:" entries): the index sources
+// the next run takes, or, while the coated sphere is the method, its layers.
+Picture sourceRowsOf(Form1& f)
+{
+    return {{"row:lblSphere", f.controls().lblSphere.caption()}, {"row:lblRI_Medium", f.controls().lblRI_Medium.caption()}};
+}
+
+// The rows of a layered sphere name its layers or its profile as the last run computed them (a
+// layer's index looked up at the run's wavelength; the profile's radii at the radius computed
+// last, also when the method is chosen after that run), or as the coated sphere's dialog,
+// answered on the walk, words them: a fresh window that runs nothing names them from the dialog
+// it answered or the file it read. Those rows are recorded as written until a later step names
+// them again; the rows naming the index sources are compared whole.
+void noteLayerRows(std::set<std::string>& written, Form1& f, const Picture& before, bool ran, bool coatedAsked,
+                   bool ranEarlier)
+{
+    const bool layered = kinds::isLayeredSphere(f.CalcMethod);
+    const bool profile = f.CalcMethod == kinds::Method::Inhomogeneous && ranEarlier;
+    for (const auto& [key, value] : sourceRowsOf(f)) {
+        if (before.at(key) == value)
+            continue;
+        if (layered && (ran || coatedAsked || profile))
+            written.insert(key);
+        else
+            written.erase(key);
+    }
+}
 
 // ---- The differences a walk is meant to leave, each with its reason.
 //
@@ -242,12 +269,28 @@ const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after,
                                 },
                                 "the Logarithmic steps tick stays where a layout does not set it"};
 
+// A row of the Information panel names its side's index source: where the walk's window has
+// another source of that side ticked than the fresh one (which the rules above allow, or report),
+// each row names its own.
+const Allowed kRowOfAnotherSource{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                      if (!isOneOf(key, {"row:lblSphere", "row:lblRI_Medium"}))
+                                          return false;
+                                      const bool medium = key == "row:lblRI_Medium";
+                                      for (const auto& [tick, value] : after)
+                                          if (startsWith(tick, "tick:") && (tick.back() == '2') == medium &&
+                                              fresh.count(tick) && fresh.at(tick) != value)
+                                              return true;
+                                      return false;
+                                  },
+                                  "the row names another source the walk left ticked"};
+
 // The rules of the values a walk leaves other than a fresh window: what the walk's steps wrote,
 // and the five carries of the rules of defaults.
 std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
     return {typedTexts(walked.typed), kKeptParameters,   kAngleGraphKeeps,
-            kEfficiencyFamily,        kLogarithmicSteps, leftoversOf(walked.leftovers)};
+            kEfficiencyFamily,        kLogarithmicSteps, leftoversOf(walked.leftovers),
+            kRowOfAnotherSource};
 }
 
 } // namespace
@@ -363,6 +406,7 @@ bool UserWalk::take(const Step& s)
     Form1& w = f();
     Picture before = window_picture::textsOf(w);
     before.merge(sourcesOf(w));
+    const Picture rowsBefore = sourceRowsOf(w);
     const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
@@ -448,6 +492,7 @@ bool UserWalk::take(const Step& s)
             noteRunWrites(before);
             noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
+            noteLayerRows(typed, w, rowsBefore, true, false, ran);
             taken.push_back(s);
             noteRun(s);
             if (ownScript)
@@ -496,8 +541,12 @@ bool UserWalk::take(const Step& s)
     noteLeftovers(before, s);
     // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
     // the user confirmed there.
-    if (walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
+    const bool coatedAsked = walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere");
+    if (coatedAsked)
         typed.insert("text:txtRadius");
+    const bool runStep =
+        s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Refused || s.kind == Kind::RefusedBatch;
+    noteLayerRows(typed, w, rowsBefore, runStep, coatedAsked, ran);
     taken.push_back(s);
     noteRun(s);
     return true;
@@ -774,9 +823,11 @@ std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
     graphNamed(before, fresh.f());
     after.merge(sourcesOf(walked.f()));
     before.merge(sourcesOf(fresh.f()));
+    after.merge(sourceRowsOf(walked.f()));
+    before.merge(sourceRowsOf(fresh.f()));
     std::vector<std::string> out;
     for (std::string& line : window_picture::differences(after, before, allowed))
-        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:"))
+        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:") || startsWith(line, "row:"))
             out.push_back(std::move(line));
     return out;
 }
