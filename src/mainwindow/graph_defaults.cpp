@@ -222,7 +222,7 @@ void againstIndex(Step& s)
     radiusUnit(f);
     txtRadius(f).setText("10");
     cboWave(f).setText("1");
-    // The fixed sphere's row reads "Variable refractive index" while the graph scans it (the
+    // The sphere's row reads "Variable refractive index" while the graph scans its index (the
     // layout decides it: settings/layout_sources.cpp), as on the Lee diagram and the map against
     // the index.
     if (s.rule.newAxis && s.now.method != Method::Inhomogeneous) {

@@ -21,9 +21,9 @@ bool scansSphereIndex(Graph g)
 }
 bool scansMediumIndex(Graph g) { return g == Graph::MapAngleMediumIndex; }
 
-// A graph whose axis gives a side's index computes with the axis's values wherever that side's
-// index is fixed: the row says so, whatever routine named the fixed source last (the graph's
-// defaults, a run looking the indices up, the user choosing the fixed index again). The
+// A graph whose axis gives a side's index computes with the axis's values, whatever source that
+// side has: the row says so, whatever routine named a source last (the graph's defaults fix it,
+// a run looking the indices up names the fixed source, the user may choose it again). The
 // inhomogeneous sphere names its profile in these rows instead.
 const std::optional<std::string>& variableIndex(const Choices& c, bool sphere)
 {
@@ -32,8 +32,8 @@ const std::optional<std::string>& variableIndex(const Choices& c, bool sphere)
     if (c.method == Method::Inhomogeneous)
         return none;
     if (sphere)
-        return c.sphereFixed && scansSphereIndex(c.graph) ? sphereRow : none;
-    return c.mediumFixed && scansMediumIndex(c.graph) ? mediumRow : none;
+        return scansSphereIndex(c.graph) ? sphereRow : none;
+    return scansMediumIndex(c.graph) ? mediumRow : none;
 }
 
 } // namespace

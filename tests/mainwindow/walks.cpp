@@ -145,9 +145,8 @@ bool pick(Walk& w, tk::ComboBox& list, const QString& text)
 //   the expert mode shows it, New plot hides it, the expert keys show it over an angle graph), and
 //   no step of graph type or method writes it: a fresh window, which runs nothing, cannot hold it;
 // - the Information panel's method line is written by a run as it starts, from the series it
-//   computes: before a run it holds what the last one drew;
-// - its sphere and medium rows, where the table does not hold them, name the sources of the last
-//   run or of a layered sphere's dialog (the rows the table holds it checks).
+//   computes: before a run it holds what the last one drew.
+// Its sphere and medium rows are held against the fresh window's (sourceRowsOf).
 Picture sourcesOf(Form1& f)
 {
     Picture p;
@@ -160,7 +159,8 @@ Picture sourcesOf(Form1& f)
 }
 
 // The Information panel's rows of the sphere and the medium ("row:" entries): the index sources
-// the next run takes, or, while the coated sphere is the method, its layers.
+// the next run takes, or the coated sphere's layers while it is the method, or the inhomogeneous
+// sphere's profile.
 Picture sourceRowsOf(Form1& f)
 {
     return {{"row:lblSphere", f.controls().lblSphere.caption()}, {"row:lblRI_Medium", f.controls().lblRI_Medium.caption()}};
@@ -194,7 +194,9 @@ void noteLayerRows(std::set<std::string>& written, Form1& f, const Picture& befo
 // script or a result file wrote; what a run writes for the graph it drew (the indices at the
 // wavelength it computed, the scale a map drew with, the size mode a Lee diagram offers); the
 // index a fixed source the user chose took from its boxes; the sources and size mode a result
-// file set. And five carries the program's rules of defaults give, named below:
+// file set; a layered sphere's rows that a run or the coated sphere's dialog named
+// (noteLayerRows). Where the sources ticked differ so, the rows naming them differ with them
+// (kRowOfAnotherSource). And five carries the program's rules of defaults give, named below:
 //   kKeptParameters   "Keep parameters" keeps what the boxes hold;
 //   kAngleGraphKeeps  an angle graph chosen after a change keeps the radius;
 //   kEfficiencyFamily the efficiency graphs keep the range within their family;
