@@ -430,7 +430,7 @@ TEST_F(ChoiceWalks, AResultFileNamesItsSourcesAsTheMenusDo)
 // The fixed index chosen while the coated sphere is the method names the sphere's source row,
 // which the method after it shows (the coated sphere shows its layers meanwhile); chosen while
 // the inhomogeneous sphere is the method, which fixes both indices itself, it leaves the rows
-// naming the profile.
+// naming the profile, and the method after it names the fixed index.
 TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
 {
     {
@@ -450,7 +450,18 @@ TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
         EXPECT_EQ(lblRI_Medium(walked->f()).caption(), medium) << source;
         expectFreshWindow(*walked);
     }
-    for (unsigned seed : {300036u, 500404u}) {
+    {
+        // The method after it names the fixed index the user left, in place of the profile.
+        const auto walked = walk({{Kind::Expert, {}},
+                                  {Kind::Source, "sphere: Fixed"},
+                                  {Kind::Method, "Inhomogeneous sphere"},
+                                  {Kind::Source, "medium: Vacuum"},
+                                  {Kind::Method, "Rayleigh"}});
+        EXPECT_EQ(lblSphere(walked->f()).caption(), "Sphere: Fixed refractive index");
+        EXPECT_EQ(lblRI_Medium(walked->f()).caption(), "Medium: Vacuum");
+        expectFreshWindow(*walked);
+    }
+    for (unsigned seed : {300036u, 500404u, 300779u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }
