@@ -222,6 +222,9 @@ void againstIndex(Step& s)
     radiusUnit(f);
     txtRadius(f).setText("10");
     cboWave(f).setText("1");
+    // The sphere's row reads "Variable refractive index" while the graph scans its index (the
+    // layout decides it: settings/layout_sources.cpp), as on the Lee diagram and the map against
+    // the index.
     if (s.rule.newAxis && s.now.method != Method::Inhomogeneous) {
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
@@ -231,8 +234,6 @@ void againstIndex(Step& s)
     optMono(f).setValue(true);
     cboDistrib(f).setText("Log-normal");
     cboPol(f).setText("Both");
-    if (s.now.method != Method::Inhomogeneous)
-        nameSphere(f, "Sphere: Variable refractive index");
 }
 
 void convergence(Step& s)
@@ -500,7 +501,6 @@ void leeIndexBlock(Step& s)
     txtRadius(f).setText("1");
     if (sources) {
         s.s.mnuRI_Fixed1_Click(f);
-        nameSphere(f, "Sphere: Variable refractive index");
         s.s.mnuRI_Fixed2_Click(f);
         nameMedium(f, "Medium: Fixed refractive index");
     }
@@ -587,12 +587,10 @@ void angleMaps(Step& s)
             cboWave(f).setText("1");
             if (s.now.graph == Graph::MapAngleSphereIndex) {
                 s.s.mnuRI_Fixed1_Click(f);
-                nameSphere(f, "Sphere: Variable refractive index");
                 s.s.mnuRI_Fixed2_Click(f);
             } else {
                 s.s.waterByFormula(f);
                 s.s.mnuRI_Fixed2_Click(f);
-                nameMedium(f, "Medium: Variable refractive index");
             }
             secondParameter(f, "0", "1.1", "1.5", "4");
             range(f, "178", "180", "0.05");

@@ -207,13 +207,20 @@ void keepSourcesTakenOver(Form1& f)
 }
 
 // Leaving the inhomogeneous sphere: the sources it took over come back with the indices at the
-// wavelength, unless the user chose other sources meanwhile (the fixed ones are then the user's).
+// wavelength, unless the user chose other sources meanwhile (the fixed ones are then the user's,
+// and their rows, which named the profile, name the fixed index again).
 void giveBackSources(Form1& f)
 {
     const SourcesTakenOver* kept = sourcesTakenOver(f);
-    if (!kept || !mnuRI_Fixed1(f).checked() || !mnuRI_Fixed2(f).checked())
+    if (kept && mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked()) {
+        putBackMenuSources(f, kept->before);
         return;
-    putBackMenuSources(f, kept->before);
+    }
+    Services& s = services();
+    if (mnuRI_Fixed1(f).checked())
+        s.mnuRI_Fixed1_Click(f);
+    if (mnuRI_Fixed2(f).checked())
+        s.mnuRI_Fixed2_Click(f);
 }
 
 // The inhomogeneous sphere's indices are its dialog's: the sources are fixed, and the captions

@@ -2,6 +2,8 @@
 // window's state holds them: the Information panel's rows of the sphere and the medium, of the
 // light source, the pulse, the samples and the method, a beam's forward note, and the index items
 // that name their parameters.
+#include <optional>
+
 #include "settings/layout_steps_model.h"
 #include "settings/window_layout.h"
 
@@ -10,14 +12,47 @@ namespace window_layout {
 using enum ControlId;
 using enum MenuId;
 
+namespace {
+
+// The graphs whose axis gives the sphere's real index, and the one whose axis gives the medium's.
+bool scansSphereIndex(Graph g)
+{
+    return kinds::isOneOf(g, {Graph::IntensityRefractiveIndex, Graph::LeeRefractiveIndex, Graph::MapAngleSphereIndex});
+}
+bool scansMediumIndex(Graph g) { return g == Graph::MapAngleMediumIndex; }
+
+// A graph whose axis gives a side's index computes with the axis's values, whatever source that
+// side has: the row says so, whatever routine named a source last (the graph's defaults fix it,
+// a run looking the indices up names the fixed source, the user may choose it again). The
+// inhomogeneous sphere names its profile in these rows instead.
+const std::optional<std::string>& variableIndex(const Choices& c, bool sphere)
+{
+    static const std::optional<std::string> none, sphereRow{"Sphere: Variable refractive index"},
+        mediumRow{"Medium: Variable refractive index"};
+    if (c.method == Method::Inhomogeneous)
+        return none;
+    if (sphere)
+        return scansSphereIndex(c.graph) ? sphereRow : none;
+    return scansMediumIndex(c.graph) ? mediumRow : none;
+}
+
+} // namespace
+
 void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s)
 {
     // Each caption is decided, also before a routine named it (the design's caption stands then):
     // a window given back a state in which nothing was named shows the design's captions again.
     const SourceCaptions& n = s.sources;
     const bool layers = c.method == Method::CoatedSphere;
-    for (const auto& [id, caption] : {std::pair{lblSphere, layers && n.layersSphere ? &n.layersSphere : &n.sphere},
-                                      std::pair{lblRI_Medium, layers && n.layersMedium ? &n.layersMedium : &n.medium}}) {
+    const auto row = [&](const std::optional<std::string>& layer, const std::optional<std::string>& source,
+                         bool sphere) -> const std::optional<std::string>& {
+        if (layers && layer)
+            return layer;
+        const std::optional<std::string>& variable = variableIndex(c, sphere);
+        return variable ? variable : source;
+    };
+    for (const auto& [id, caption] : {std::pair{lblSphere, &row(n.layersSphere, n.sphere, true)},
+                                      std::pair{lblRI_Medium, &row(n.layersMedium, n.medium, false)}}) {
         if (*caption)
             l[id].caption = **caption;
         l[id].decided |= kCaption;

@@ -74,6 +74,7 @@
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/lblSphere.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
     EXPECT_EQ(f->WaveIntensityPerp(3, 264), 13.5);
     EXPECT_EQ(f->WaveRowsPerWavelength, 0);  // colour sums, which the colours read as such
     EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
-    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Water 20C");
+    EXPECT_EQ(lblRI_Medium(*f).caption(), "Medium: Water (IAPWS 20C)");
     EXPECT_TRUE(mnuSpectrumWernand(*f).checked());
 
     read(QString::fromStdString(fixtures::goldenPath("angle-3-wavelengths.mie")), [&] { expectBlackBody("6000"); });
@@ -407,6 +408,34 @@ TEST_F(ResultFileWindow, ReadingRestoresTheGraphAndItsLists)
 }
 
 // The restored size in the unit of the file, and the x range of a graph against a variable.
+// A sphere's source the file cannot restore stands as a fixed index, and its row names the file's
+// material, whatever the medium; the water of the medium is named as its menu item names it.
+TEST_F(ResultFileWindow, ASourceTheFileCannotRestoreIsNamedByItsMaterial)
+{
+    std::string bytes = fixtures::bytesOf(fixtures::goldenPath("angle-30-wavelengths.mie"));
+    const auto replace = [&bytes](const std::string& from, const std::string& to) {
+        const auto at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, from.size(), to);
+    };
+    replace("\r\nSphere of fixed RI\r\n", "\r\n\"Glass, SF10\"\r\n");
+    replace("\r\nFixed1\r\n1.333\r\n0\r\n", "\r\nSellmeier1\r\n");
+    const struct {
+        const char* medium;
+        const char* row;
+    } cases[] = {{"\r\nWater2 IAPWS\r\n20\r\n0.998\r\n", "Medium: Water (IAPWS 20C)"},
+                 {"\r\nVacuum2\r\n", "Medium: Vacuum"}};
+    const std::string water = bytes;
+    for (const auto& c : cases) {
+        bytes = water;
+        replace("\r\nWater2 IAPWS\r\n20\r\n0.998\r\n", c.medium);
+        read(write("other-source.mie", bytes));
+        EXPECT_TRUE(mnuRI_Fixed1(*f).checked()) << c.row;
+        EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Glass, SF10") << c.row;
+        EXPECT_EQ(lblRI_Medium(*f).caption().toStdString(), c.row);
+    }
+}
+
 TEST_F(ResultFileWindow, RestoredSizeFollowsTheUnitOfTheFile)
 {
     auto lines = linesOf(fixtures::golden("angle-plane-wave.mie"));

@@ -349,4 +349,134 @@ TEST_F(ChoiceWalks, TheApertureRangeWrittenByAGraphChosenUnderIt)
     }
 }
 
+// The row of the index a graph scans says it varies, whatever named the fixed source last: the
+// graph's defaults, a run looking the indices up (also a stopped or refused one), or the user
+// choosing the fixed index again.
+TEST_F(ChoiceWalks, TheRowOfTheScannedIndexSaysItVaries)
+{
+    const QString mediumMap = "Map: angle v. RI of medium", indexGraph = "Intensity v. refractive index";
+    const struct {
+        std::vector<Step> steps;
+        const char* sphere;  // the rows expected, or null where the test does not name one
+        const char* medium;
+    } cases[] = {
+        {{{Kind::Graph, mediumMap}}, nullptr, "Medium: Variable refractive index"},
+        {{{Kind::Graph, mediumMap}, {Kind::NewPlot, {}}}, nullptr, "Medium: Variable refractive index"},
+        {{{Kind::Graph, mediumMap}, {Kind::Stop, {}}}, nullptr, "Medium: Variable refractive index"},
+        {{{Kind::Graph, mediumMap}, {Kind::Refused, {}}}, nullptr, "Medium: Variable refractive index"},
+        {{{Kind::Graph, mediumMap}, {Kind::Source, "medium: Fixed"}}, nullptr, "Medium: Variable refractive index"},
+        {{{Kind::Graph, indexGraph}, {Kind::Source, "sphere: Fixed"}}, "Sphere: Variable refractive index", nullptr},
+        {{{Kind::Graph, indexGraph}, {Kind::NewPlot, {}}}, "Sphere: Variable refractive index", nullptr},
+        {{{Kind::Graph, "Map: angle v. RI of sphere"}, {Kind::NewPlot, {}}}, "Sphere: Variable refractive index",
+         "Medium: Fixed refractive index"},
+        {{{Kind::Expert, {}}, {Kind::Graph, "Lee diagram: refractive index"}}, "Sphere: Variable refractive index",
+         "Medium: Fixed refractive index"},
+        {{{Kind::Graph, "Map: angle v. RI of sphere"}, {Kind::Graph, mediumMap}}, nullptr,
+         "Medium: Variable refractive index"},
+    };
+    for (const auto& c : cases) {
+        const auto walked = walk(c.steps);
+        if (c.sphere)
+            EXPECT_EQ(lblSphere(walked->f()).caption().toStdString(), c.sphere) << walks::describe(c.steps);
+        if (c.medium)
+            EXPECT_EQ(lblRI_Medium(walked->f()).caption().toStdString(), c.medium) << walks::describe(c.steps);
+        expectFreshWindow(*walked);
+    }
+    for (unsigned seed : {1u, 134u, 193u, 393u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The sphere's water row names the temperature of the sphere's own water, which the next run
+// takes, also when the medium a result file read was water or air at another temperature (the
+// graph's defaults then choose the sphere's water while the medium's is looked up).
+TEST_F(ChoiceWalks, TheSpheresWaterRowNamesItsOwnTemperature)
+{
+    const std::vector<std::vector<Step>> walksTaken = {
+        {{Kind::ReadFile, "angle-30-wavelengths.mie"}, {Kind::Graph, "Qback v. wavelength"}},
+        {{Kind::ReadFile, "angle-30-wavelengths.mie"}, {Kind::Graph, "Scattered power v. diameter"}},
+        {{Kind::ReadFile, "angle-gaussian-beam.mie"}, {Kind::Beam, "Plane wave"}, {Kind::Graph, "Scattering matrix"}},
+    };
+    for (const std::vector<Step>& steps : walksTaken) {
+        const auto walked = walk(steps);
+        EXPECT_EQ(lblSphere(walked->f()).caption(), "Sphere: Water (IAPWS 5C Complex)") << walks::describe(steps);
+        expectFreshWindow(*walked);
+    }
+    for (unsigned seed : {202u, 341u, 371u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// A result file names the sources it sets as the menus do: choosing the same source again after
+// it leaves the rows as they read.
+TEST_F(ChoiceWalks, AResultFileNamesItsSourcesAsTheMenusDo)
+{
+    const Step file{Kind::ReadFile, "angle-30-wavelengths.mie"};
+    for (const std::vector<Step>& steps : std::vector<std::vector<Step>>{
+             {file}, {file, {Kind::Source, "medium: Water"}}, {file, {Kind::Source, "sphere: Fixed"}}}) {
+        const auto walked = walk(steps);
+        EXPECT_EQ(lblSphere(walked->f()).caption(), "Sphere: Fixed refractive index") << walks::describe(steps);
+        EXPECT_EQ(lblRI_Medium(walked->f()).caption(), "Medium: Water (IAPWS 20C)") << walks::describe(steps);
+        expectFreshWindow(*walked);
+    }
+    for (unsigned seed : {484u, 496u, 200200u, 300311u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The fixed index chosen while the coated sphere is the method names the sphere's source row,
+// which the method after it shows (the coated sphere shows its layers meanwhile); chosen while
+// the inhomogeneous sphere is the method, which fixes both indices itself, it leaves the rows
+// naming the profile, and the method after it names the fixed index.
+TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
+{
+    {
+        const auto walked = walk({{Kind::Method, "Coated sphere"},
+                                  {Kind::Source, "sphere: Water"},
+                                  {Kind::Source, "sphere: Fixed"},
+                                  {Kind::Method, "Descartes"}});
+        EXPECT_EQ(lblSphere(walked->f()).caption(), "Sphere: Fixed refractive index");
+        expectFreshWindow(*walked);
+    }
+    for (const char* source : {"sphere: Fixed", "medium: Fixed"}) {
+        const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}});
+        const QString sphere = lblSphere(walked->f()).caption(), medium = lblRI_Medium(walked->f()).caption();
+        ASSERT_TRUE(sphere.startsWith("n1 = ")) << sphere.toStdString();
+        ASSERT_TRUE(walked->take({Kind::Source, source}));
+        EXPECT_EQ(lblSphere(walked->f()).caption(), sphere) << source;
+        EXPECT_EQ(lblRI_Medium(walked->f()).caption(), medium) << source;
+        expectFreshWindow(*walked);
+    }
+    {
+        // The method after it names the fixed index the user left, in place of the profile.
+        const auto walked = walk({{Kind::Expert, {}},
+                                  {Kind::Source, "sphere: Fixed"},
+                                  {Kind::Method, "Inhomogeneous sphere"},
+                                  {Kind::Source, "medium: Vacuum"},
+                                  {Kind::Method, "Rayleigh"}});
+        EXPECT_EQ(lblSphere(walked->f()).caption(), "Sphere: Fixed refractive index");
+        EXPECT_EQ(lblRI_Medium(walked->f()).caption(), "Medium: Vacuum");
+        expectFreshWindow(*walked);
+    }
+    for (unsigned seed : {300036u, 500404u, 300779u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// Seeds of the walk whose layered sphere's rows name what a run computed (the coated layers'
+// indices at its wavelength, the inhomogeneous profile at the radius computed last) or what the
+// coated sphere's dialog, answered on the walk, words over a result file's rows: the walk records
+// them as written, and the rows of the index sources stay compared.
+TEST_F(ChoiceWalks, TheSeedsOfTheLayeredSpheresRows)
+{
+    for (unsigned seed : {140u, 100432u, 500009u, 100481u, 300237u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
 } // namespace

@@ -145,9 +145,8 @@ bool pick(Walk& w, tk::ComboBox& list, const QString& text)
 //   the expert mode shows it, New plot hides it, the expert keys show it over an angle graph), and
 //   no step of graph type or method writes it: a fresh window, which runs nothing, cannot hold it;
 // - the Information panel's method line is written by a run as it starts, from the series it
-//   computes: before a run it holds what the last one drew;
-// - its sphere and medium rows, where the table does not hold them, name the sources of the last
-//   run or of a layered sphere's dialog (the rows the table holds it checks).
+//   computes: before a run it holds what the last one drew.
+// Its sphere and medium rows are held against the fresh window's (sourceRowsOf).
 Picture sourcesOf(Form1& f)
 {
     Picture p;
@@ -159,6 +158,34 @@ Picture sourcesOf(Form1& f)
     return p;
 }
 
+// The Information panel's rows of the sphere and the medium ("row:" entries): the index sources
+// the next run takes, or the coated sphere's layers while it is the method, or the inhomogeneous
+// sphere's profile.
+Picture sourceRowsOf(Form1& f)
+{
+    return {{"row:lblSphere", f.controls().lblSphere.caption()}, {"row:lblRI_Medium", f.controls().lblRI_Medium.caption()}};
+}
+
+// The rows of a layered sphere name its layers or its profile as the last run computed them (a
+// layer's index looked up at the run's wavelength; the profile's radii at the radius computed
+// last, also when the method is chosen after that run), or as the coated sphere's dialog,
+// answered on the walk, words them: a fresh window that runs nothing names them from the dialog
+// it answered or the file it read. Those rows are recorded as written until a later step names
+// them again; the rows naming the index sources are compared whole.
+void noteLayerRows(std::set<std::string>& written, Form1& f, const Picture& before, bool ran, bool coatedAsked,
+                   bool ranEarlier)
+{
+    const bool layered = kinds::isLayeredSphere(f.CalcMethod);
+    const bool profile = f.CalcMethod == kinds::Method::Inhomogeneous && ranEarlier;
+    for (const auto& [key, value] : sourceRowsOf(f)) {
+        if (before.at(key) == value)
+            continue;
+        if (layered && (ran || coatedAsked || profile))
+            written.insert(key);
+        else
+            written.erase(key);
+    }
+}
 
 // ---- The differences a walk is meant to leave, each with its reason.
 //
@@ -167,7 +194,9 @@ Picture sourcesOf(Form1& f)
 // script or a result file wrote; what a run writes for the graph it drew (the indices at the
 // wavelength it computed, the scale a map drew with, the size mode a Lee diagram offers); the
 // index a fixed source the user chose took from its boxes; the sources and size mode a result
-// file set. And five carries the program's rules of defaults give, named below:
+// file set; a layered sphere's rows that a run or the coated sphere's dialog named
+// (noteLayerRows). Where the sources ticked differ so, the rows naming them differ with them
+// (kRowOfAnotherSource). And five carries the program's rules of defaults give, named below:
 //   kKeptParameters   "Keep parameters" keeps what the boxes hold;
 //   kAngleGraphKeeps  an angle graph chosen after a change keeps the radius;
 //   kEfficiencyFamily the efficiency graphs keep the range within their family;
@@ -242,12 +271,28 @@ const Allowed kLogarithmicSteps{[](const std::string& key, const Picture& after,
                                 },
                                 "the Logarithmic steps tick stays where a layout does not set it"};
 
+// A row of the Information panel names its side's index source: where the walk's window has
+// another source of that side ticked than the fresh one (which the rules above allow, or report),
+// each row names its own.
+const Allowed kRowOfAnotherSource{[](const std::string& key, const Picture& after, const Picture& fresh) {
+                                      if (!isOneOf(key, {"row:lblSphere", "row:lblRI_Medium"}))
+                                          return false;
+                                      const bool medium = key == "row:lblRI_Medium";
+                                      for (const auto& [tick, value] : after)
+                                          if (startsWith(tick, "tick:") && (tick.back() == '2') == medium &&
+                                              fresh.count(tick) && fresh.at(tick) != value)
+                                              return true;
+                                      return false;
+                                  },
+                                  "the row names another source the walk left ticked"};
+
 // The rules of the values a walk leaves other than a fresh window: what the walk's steps wrote,
 // and the five carries of the rules of defaults.
 std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
     return {typedTexts(walked.typed), kKeptParameters,   kAngleGraphKeeps,
-            kEfficiencyFamily,        kLogarithmicSteps, leftoversOf(walked.leftovers)};
+            kEfficiencyFamily,        kLogarithmicSteps, leftoversOf(walked.leftovers),
+            kRowOfAnotherSource};
 }
 
 } // namespace
@@ -363,6 +408,7 @@ bool UserWalk::take(const Step& s)
     Form1& w = f();
     Picture before = window_picture::textsOf(w);
     before.merge(sourcesOf(w));
+    const Picture rowsBefore = sourceRowsOf(w);
     const qsizetype askedBefore = walk_.asked.size();
     bool typedByUser = false;
     // The expectations a test queued before the step are the test's to meet; those the step
@@ -448,6 +494,7 @@ bool UserWalk::take(const Step& s)
             noteRunWrites(before);
             noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
+            noteLayerRows(typed, w, rowsBefore, true, false, ran);
             taken.push_back(s);
             noteRun(s);
             if (ownScript)
@@ -496,8 +543,12 @@ bool UserWalk::take(const Step& s)
     noteLeftovers(before, s);
     // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
     // the user confirmed there.
-    if (walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
+    const bool coatedAsked = walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere");
+    if (coatedAsked)
         typed.insert("text:txtRadius");
+    const bool runStep =
+        s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Refused || s.kind == Kind::RefusedBatch;
+    noteLayerRows(typed, w, rowsBefore, runStep, coatedAsked, ran);
     taken.push_back(s);
     noteRun(s);
     return true;
@@ -774,9 +825,11 @@ std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
     graphNamed(before, fresh.f());
     after.merge(sourcesOf(walked.f()));
     before.merge(sourcesOf(fresh.f()));
+    after.merge(sourceRowsOf(walked.f()));
+    before.merge(sourceRowsOf(fresh.f()));
     std::vector<std::string> out;
     for (std::string& line : window_picture::differences(after, before, allowed))
-        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:"))
+        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:") || startsWith(line, "row:"))
             out.push_back(std::move(line));
     return out;
 }

@@ -215,14 +215,22 @@ TEST_F(RefractiveMenus, FixedIsRedUntilAnotherItemIsChosen)
     EXPECT_EQ(lblSphere(*f).foreColor(), tk::kBlack);
     EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Vacuum");
 
-    // The coated and the inhomogeneous sphere keep their caption and name.
-    for (std::int16_t method : {13, 17}) {
-        f->CalcMethod = testkinds::method(method);
+    // The inhomogeneous sphere keeps its caption and name (its rows name its profile). The coated
+    // sphere, whose layers have rows of their own, names the fixed source for the methods after
+    // it, in black beside its layers.
+    const struct {
+        std::int16_t method;
+        const char* caption;
+        const char* material;
+    } cases[] = {{17, "Sphere: Vacuum", "Vacuum"}, {13, "Sphere: Fixed refractive index", "Sphere of fixed RI"}};
+    for (const auto& c : cases) {
+        mnuRI_Vacuum1(*f).userClick();
+        f->CalcMethod = testkinds::method(c.method);
         mnuRI_Fixed1(*f).userClick();
-        EXPECT_TRUE(mnuRI_Fixed1(*f).checked());
-        EXPECT_EQ(lblSphere(*f).caption(), "Sphere: Vacuum");
-        EXPECT_EQ(lblSphere(*f).foreColor(), tk::kBlack);
-        EXPECT_EQ(f->SphereMaterial, "Vacuum");
+        EXPECT_TRUE(mnuRI_Fixed1(*f).checked()) << c.method;
+        EXPECT_EQ(lblSphere(*f).caption().toStdString(), c.caption) << c.method;
+        EXPECT_EQ(lblSphere(*f).foreColor(), tk::kBlack) << c.method;
+        EXPECT_EQ(f->SphereMaterial, c.material) << c.method;
     }
 }
 

@@ -544,8 +544,10 @@ void sphereIndex(Form1& f, const ResultFile& r)
     case S::Other:
         // A source the file cannot restore (a data file, a dielectric function, a Sellmeier
         // material): the index boxes hold the file's index, which stands as a fixed index,
-        // so that the restored graph can be redrawn and computed again.
+        // so that the restored graph can be redrawn and computed again; the row names the
+        // file's material.
         mnuRI_Fixed1(f).setChecked(true);
+        nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
         break;
     }
 }
@@ -575,16 +577,12 @@ void mediumIndex(Form1& f, const MediumIndexEntry& e)
         setText(d.txtTemp, e.first);
         setText(d.txtDensity, e.second);
         nameSourceItem(f, SourceItem::MediumWater, "Water " + qs(e.first) + "C");
+        // The item names the water's row as the menu does, and the sphere's row stays as its own
+        // source named it: a row reads alike whether a file or the user chose the source.
         mnuRI_IAPWS2_Click(f);
-        nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
-        nameMedium(f, "Medium: Water " + qs(e.first) + "C");
         break;
     }
-    case M::Segelstein:
-        mnuRI_Segelstein2_Click(f);
-        nameSphere(f, "Sphere: " + qs(f.SphereMaterial));
-        nameMedium(f, "Medium: Water");
-        break;
+    case M::Segelstein: mnuRI_Segelstein2_Click(f); break;
     case M::Other: break;
     }
 }

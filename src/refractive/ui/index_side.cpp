@@ -265,21 +265,26 @@ void chooseWaterFormula(Form1& f, IndexSide side, WaterQuestion question)
     // The dialog's OK recomputes; shown no dialog or left otherwise, the new source is computed
     // here, once either way.
     const bool recomputed = question == WaterQuestion::Asked && !loading(f) && askWaterFormula(f, side);
-    f.Temperature = static_cast<float>(textValue(waterTemperature(f, side)));
+    const float degrees = static_cast<float>(textValue(waterTemperature(f, side)));
+    f.Temperature = degrees;
     if (!recomputed)
         recomputeIndices(f);
+    // The caption names this side's water: the recompute leaves the window's temperature at the
+    // last water or air it looked up, which may be the other side's (a result file's medium).
     nameIndexSource(f, side,
-                    p.head + "Water (" +
-                        formulaWords(QString::fromStdString(plainText(f.Temperature)), complexWater(f, side)) + ")");
+                    p.head + "Water (" + formulaWords(QString::fromStdString(plainText(degrees)), complexWater(f, side)) +
+                        ")");
 }
 
 void chooseFixedIndex(Form1& f, IndexSide side)
 {
     const IndexSideParts p = indexSide(f, side);
     chooseSource(f, side, p.fixed);
-    // A layered sphere's caption names its layers.
-    if (!isSphere(side) || !kinds::isLayeredSphere(f.CalcMethod)) {
-        p.caption.setForeColor(tk::kRed);
+    // The inhomogeneous sphere's rows name its profile, both of them (the coated sphere's layers
+    // have rows of their own, and its sources' rows name the sources for the methods after it).
+    if (f.CalcMethod != kinds::Method::Inhomogeneous) {
+        if (!isSphere(side) || !kinds::isLayeredSphere(f.CalcMethod))
+            p.caption.setForeColor(tk::kRed);
         nameIndexSource(f, side, p.head + "Fixed refractive index");
         p.name = wordsOf(side).fixed;
     }
