@@ -14,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/information_controls.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 
 int pixels(double twips) { return static_cast<int>(std::lround(twips / tk::kTwipsPerPixel)); }
 

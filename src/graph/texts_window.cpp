@@ -16,21 +16,19 @@
 #include "mainwindow/controls/mnuPolarPlot.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/progress_controls.h"
+#include "platform/text_conversion.h"
 
 using kinds::GraphFamily;
 
 namespace {
 
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using tk::qs;
 
 void printAt(tk::Canvas& c, double x, double y, const std::string& text)
 {
     c.setCurrentX(x);
     c.setCurrentY(y);
-    c.print(q(text));
+    c.print(qs(text));
 }
 
 // The face of the window behind texts: white on the white background, else the controls' face.
@@ -151,7 +149,7 @@ void VisibleData(Form1& f)
         c.setCurrentX(line.x);
         if (line.y)
             c.setCurrentY(*line.y);
-        c.print(q(line.text));
+        c.print(qs(line.text));
     }
 }
 

@@ -62,6 +62,7 @@
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/wavelengths.h"
 #include "refractive/ui/refractive_dialogs.h"
@@ -120,7 +121,7 @@ constexpr tk::Colour kWhite = 16777215;
 const QString kCR = QString(QChar(13));
 
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 void mark(tk::Control& c) { c.setBackColor(kRed); }
 void clear(tk::Control& c) { c.setBackColor(kWhite); }
@@ -264,7 +265,7 @@ private:
             f.dialog<dlogImpulse>().show();
         if (v->opens == Opens::CoatedDialog)
             f.dialog<dlogCoatedSphere>().show();
-        tell(q(v->prompt), q(v->title));
+        tell(qs(v->prompt), qs(v->title));
         if (v->marksAfterMessage)
             markAll();
         if (correct)
@@ -351,7 +352,7 @@ private:
         if (apply(input_rules::secondParameterRange(in())))
             return true;
         apply(input_rules::impulseTimeWindow(in()), [this] {
-            txtF9_max(f).setText(q(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
+            txtF9_max(f).setText(qs(timedomain::timeBoxText(static_cast<double>(f.TimeWindowFs) - 0.01)));
         });
         return apply(input_rules::secondParameterSteps(in()));
     }
@@ -361,7 +362,7 @@ private:
         if (apply(input_rules::distributionSettings(in())))
             return true;
         if (const auto problem = DistributionInputRefusal(f))
-            return refuse(q(*problem));
+            return refuse(qs(*problem));
         return false;
     }
 
@@ -573,7 +574,7 @@ private:
             return false;
         mark(txtAngle(f));
         return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +
-                      " must be a whole number from 1 to " + q(plainText(kMostRays)));
+                      " must be a whole number from 1 to " + qs(plainText(kMostRays)));
     }
 
     bool gloryCoefficients() { return apply(input_rules::gloryCoefficients(in())); }
@@ -649,7 +650,7 @@ private:
         if (const auto v = input_rules::logScaleMinimum(in())) {
             mark(cboYmin(f));
             if (f.LoadingFile == 0)
-                tell(q(v->prompt), q(v->title));
+                tell(qs(v->prompt), qs(v->title));
             optLinear(f).setValue(true);
             error = 1;
             return;

@@ -52,7 +52,7 @@ namespace {
 control::Services controlRoutines()
 {
     using namespace control;
-    Services s;
+    control::Services s;
     s.CheckInput = ::CheckInput;
     s.cmdInfo_Click = ::cmdInfo_Click;
     s.RefRel = [](Form1& f, double wavelength) { return ::RefRel(f, wavelength); };
@@ -101,7 +101,7 @@ control::Services controlRoutines()
             return replotAngleGraph(f);
         if (kinds::isXScan(state.GraphType))
             return replotXScan(f);
-        services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
+        control::services().Display(f, state.IntensityPerp, state.IntensityPara, state.IntensityUnpol);
     };
     s.replotWithinRun = ::replotWithinRun;
     s.durationDetails = ::BeamDurationDetails;

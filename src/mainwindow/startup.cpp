@@ -31,6 +31,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "refractive/metal_tables.h"
 #include "refractive/sellmeier_file.h"
 #include "refractive/ui/refractive_dialogs.h"
@@ -108,7 +109,7 @@ using kinds::Method;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 const QString kMicro = QString(QChar(0xB5));
 const QString kDegree = QString(QChar(0xB0));
 const QString kDiameter = QString(QChar(0xD8));

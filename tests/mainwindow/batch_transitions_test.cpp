@@ -45,7 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHeader = "Arcolux 4200 batch file\r\n";
+const std::string kBatchHeader = "Arcolux 4200 batch file\r\n";
 
 // A quick angle graph, named whole so that it does not depend on the graph type left on screen.
 const std::string kAngleRun = "Mie\r\nIntensity v. scattering angle\r\nxmin, 0\r\nxmax, 180\r\nxstep, 1\r\n";
@@ -67,21 +67,21 @@ struct Ending {
 };
 
 const std::vector<Ending> kEndings = {
-    {"completed", kHeader + kAngleRun + "Radius, 3\r\nrun\r\nStop\r\n", nullptr, false, true},
-    {"chose a graph", kHeader + "Intensity v. wavelength\r\nStop\r\n"},
-    {"refused", kHeader + kAngleRun + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n", "Input error"},
-    {"stopped", kHeader + kAngleRun + "Radius, 20\r\nrun\r\nStop\r\n", nullptr, true},
-    {"completed against wavelength", kHeader + runAgainst("Intensity v. wavelength", "400", "700", "10", "3"), nullptr,
+    {"completed", kBatchHeader + kAngleRun + "Radius, 3\r\nrun\r\nStop\r\n", nullptr, false, true},
+    {"chose a graph", kBatchHeader + "Intensity v. wavelength\r\nStop\r\n"},
+    {"refused", kBatchHeader + kAngleRun + "Radius, 12\r\nxstep, 0\r\nrun\r\nStop\r\n", "Input error"},
+    {"stopped", kBatchHeader + kAngleRun + "Radius, 20\r\nrun\r\nStop\r\n", nullptr, true},
+    {"completed against wavelength", kBatchHeader + runAgainst("Intensity v. wavelength", "400", "700", "10", "3"), nullptr,
      false, true},
-    {"stopped against wavelength", kHeader + runAgainst("Intensity v. wavelength", "400", "700", "10", "50"), nullptr,
+    {"stopped against wavelength", kBatchHeader + runAgainst("Intensity v. wavelength", "400", "700", "10", "50"), nullptr,
      true},
     // A computed graph of each other family a script can name, then every graph type.
-    {"completed against radius", kHeader + runAgainst("Intensity v. radius", "1", "5", "1", "3"), nullptr, false, true},
-    {"completed against diameter", kHeader + runAgainst("Intensity v. diameter", "1", "5", "1", "3"), nullptr, false,
+    {"completed against radius", kBatchHeader + runAgainst("Intensity v. radius", "1", "5", "1", "3"), nullptr, false, true},
+    {"completed against diameter", kBatchHeader + runAgainst("Intensity v. diameter", "1", "5", "1", "3"), nullptr, false,
      true},
-    {"completed against index", kHeader + runAgainst("Intensity v. refractive index", "1.3", "1.4", "0.01", "3"),
+    {"completed against index", kBatchHeader + runAgainst("Intensity v. refractive index", "1.3", "1.4", "0.01", "3"),
      nullptr, false, true},
-    {"completed against size parameter", kHeader + runAgainst("Intensity v. size parameter x", "1", "20", "1", "3"),
+    {"completed against size parameter", kBatchHeader + runAgainst("Intensity v. size parameter x", "1", "20", "1", "3"),
      nullptr, false, true},
 };
 

@@ -20,6 +20,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
+#include "support/signs.h"
 #include "support/ui_test.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -74,10 +75,9 @@ using kinds::Method;
 
 namespace {
 
-constexpr tk::Colour kRed = 255;
-constexpr tk::Colour kWhite = 16777215;
+using tk::kRed;
+using tk::kWhite;
 const QString kCR = QString(QChar(13));
-const QString kMicro = QString(QChar(0xB5));
 const QString kGetval = "    The red highlighted data entry is incorrect.    ";
 const QString kInput = "Input error";
 const QString kWater = "Refractive index of water";
@@ -170,7 +170,7 @@ void angleMap(Form1& f, std::int16_t type, std::int16_t subtype)
         txtF9_fixed(f).setText("1.33");
 }
 
-struct Shown {
+struct ShownMessage {
     QString title;
     QString prompt;
 };
@@ -182,7 +182,7 @@ using Then = std::function<void(Form1&)>;
 struct Case {
     const char* name;
     Set set;
-    std::vector<Shown> boxes; // every box the run shows, in order
+    std::vector<ShownMessage> boxes; // every box the run shows, in order
     int inputError;
     Marks red = {};  // the boxes that end red (none when empty)
     Then then = {};  // further checks of the window afterwards
@@ -781,7 +781,6 @@ TEST_F(CheckInputTest, SellmeierMaterialBeyondItsRangeWarnsInAModalDialog)
     }
 }
 
-
 Marks band(bool min, bool max)
 {
     return [=](Form1& f) {
@@ -1298,7 +1297,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
 {
     const QString stepSize = "Step size must be greater than zero";
     const QString airy = "Airy theory is valid only for p > 1";
-    const Shown rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
+    const ShownMessage rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
     std::vector<Case> cases = {
         // A step of 0 or below, for every graph type.
         {"angle map with a step of 0", [](Form1& f) { angleMap(f, 22, 1), cboStep(f).setText("0"); },

@@ -34,10 +34,9 @@
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/form1_controls.h"
+#include "support/signs.h"
 
 namespace {
-
-const QString kMicro = QString(QChar(0xB5));
 
 class Commands : public StartedWindow {};
 

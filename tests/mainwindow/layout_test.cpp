@@ -578,8 +578,6 @@ QRect pixelsOf(const QImage& image, QRgb colour)
     return found;
 }
 
-} // namespace
-
 // The phasor diagram of the Debye analysis, reached by reading its example result file and
 // pressing New plot: its circle and rings lie whole inside the window, under no control, at
 // every screen size the program is made for.
@@ -656,3 +654,5 @@ TEST_F(Layout, TheLogoStandsOverNoPanelOfTheConvergenceMaps)
     cmdNewPlot(*f).userClick();
     EXPECT_TRUE(lblLogo(*f).visible());
 }
+
+} // namespace

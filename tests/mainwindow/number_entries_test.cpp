@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr tk::Colour kYellow = 65535;
-constexpr tk::Colour kRed = 255;
+using tk::kYellow;
+using tk::kRed;
 
 class NumberEntries : public StartedWindow {};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mainwindow/number_entry.h"
+#include "platform/colour.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ struct FakeBox {
     void setBackColor(std::int64_t c) { colour = c; }
 };
 
-constexpr std::int64_t kWhite = 16777215;
-constexpr std::int64_t kRed = 255;
+using tk::kRed;
+using tk::kWhite;
 
 struct Case {
     const char* typed;

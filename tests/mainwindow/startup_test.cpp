@@ -23,6 +23,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "simulation/ui/Form2.h"
+#include "support/signs.h"
 #include "support/ui_test.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "timedomain/ui/dlogTimePlot.h"
@@ -72,7 +73,6 @@
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
 const QString kDegree = QString(QChar(0xB0));
 
 QStringList toQt(const lists::Entries& e)

@@ -52,13 +52,12 @@
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "support/signs.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
 
 namespace {
-
-const QString kMicro = QString(QChar(0xB5));
 
 class XScanLayouts : public SelectionTest {
 protected:
@@ -355,8 +354,6 @@ TEST_F(XScanLayouts, AsymmetryAndAlbedo)
     EXPECT_TRUE(Frame3(f).visible());
 }
 
-} // namespace
-
 // ---- Scattered power (18).
 
 TEST_F(XScanLayouts, PowerGraphsByAxis)
@@ -503,3 +500,5 @@ TEST_F(XScanLayouts, PowerGraphsKeepTheRangeWhenKeptOrReadFromAFile)
     }
     f.OverplotFromFile = 0;
 }
+
+} // namespace

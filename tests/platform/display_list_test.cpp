@@ -11,9 +11,9 @@
 
 namespace {
 
-struct Surface {
+struct DisplaySurface {
     tk::Canvas canvas;
-    Surface()
+    DisplaySurface()
     {
         canvas.resize(200, 150);
         canvas.setScaleMode(tk::Canvas::ScaleMode::Pixels);
@@ -30,14 +30,14 @@ int count(const QImage& image, const QRect& r, QRgb colour)
     return n;
 }
 
-const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+const QRgb whitePixel = qRgb(255, 255, 255), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
 constexpr tk::Colour kBlueColour = tk::RGB(0, 0, 255);
 
 } // namespace
 
 TEST(DisplayList, AClearedSurfaceHoldsItsBackgroundAndThenWhatIsDrawn)
 {
-    Surface s;
+    DisplaySurface s;
     EXPECT_EQ(s.canvas.displayList().size(), 1u);
     EXPECT_TRUE(s.canvas.displayList().drawnBounds().isEmpty());
     s.canvas.fillBox(10, 20, 19, 29, tk::kRed);
@@ -57,7 +57,7 @@ TEST(DisplayList, AClearedSurfaceHoldsItsBackgroundAndThenWhatIsDrawn)
 
 TEST(DisplayList, DrawnAgainAtTwiceTheSizeEveryFigureCoversTwiceItsPixels)
 {
-    Surface s;
+    DisplaySurface s;
     s.canvas.fillBox(10, 20, 19, 29, tk::kRed);  // pixels 10..19, 20..29
     s.canvas.line(30, 40, 90, 40, kBlueColour);    // pixels 30..89 of row 40
     s.canvas.setForeColor(tk::kBlack);
@@ -72,18 +72,18 @@ TEST(DisplayList, DrawnAgainAtTwiceTheSizeEveryFigureCoversTwiceItsPixels)
     EXPECT_EQ(count(twice, QRect(18, 38, 24, 24), red), 400);
     // The line: two rows of the doubled picture from x = 60 to 179, nothing around it.
     EXPECT_EQ(count(twice, QRect(61, 80, 117, 2), blue), 234);
-    EXPECT_EQ(count(twice, QRect(61, 79, 117, 1), white), 117);
-    EXPECT_EQ(count(twice, QRect(61, 82, 117, 1), white), 117);
+    EXPECT_EQ(count(twice, QRect(61, 79, 117, 1), whitePixel), 117);
+    EXPECT_EQ(count(twice, QRect(61, 82, 117, 1), whitePixel), 117);
     // The text is there, drawn at twice its size: its ink covers about four times the pixels.
-    const int inkOnce = once.width() * once.height() - count(once, once.rect(), white) - 100 - 60;
-    const int inkTwice = twice.width() * twice.height() - count(twice, twice.rect(), white) - 400 - 240;
+    const int inkOnce = once.width() * once.height() - count(once, once.rect(), whitePixel) - 100 - 60;
+    const int inkTwice = twice.width() * twice.height() - count(twice, twice.rect(), whitePixel) - 400 - 240;
     EXPECT_GT(inkTwice, 3 * inkOnce);
     EXPECT_GT(inkOnce, 20);
 }
 
 TEST(DisplayList, ExclusiveOrFiguresDrawnTwiceGiveThePictureBack)
 {
-    Surface s;
+    DisplaySurface s;
     s.canvas.fillBox(0, 0, 199, 149, tk::kRed);
     const QImage before = s.canvas.drawingImage(s.canvas.rect(), 2);
     s.canvas.setDrawMode(tk::Canvas::XorPen);
@@ -100,7 +100,7 @@ TEST(DisplayList, ExclusiveOrFiguresDrawnTwiceGiveThePictureBack)
 
 TEST(DisplayList, AKeptDrawingPutsItsFiguresBack)
 {
-    Surface s;
+    DisplaySurface s;
     s.canvas.fillBox(10, 20, 19, 29, tk::kRed);
     const tk::Canvas::Drawing kept = s.canvas.drawing();
     s.canvas.cls();

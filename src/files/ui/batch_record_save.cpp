@@ -13,6 +13,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "platform/environment.h"
+#include "platform/text_conversion.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -36,7 +37,7 @@ using kinds::GraphFamily;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
+using tk::str;
 
 // The point indices first .. last that all of `arrays` hold (none when first > last).
 template <class... A>

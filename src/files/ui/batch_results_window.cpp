@@ -9,6 +9,7 @@
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -20,9 +21,9 @@ using namespace layout;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 // A number of the record's columns as a box holds it: to 12 significant digits, so that a step
 // of 0.1 read back as 0.09999999999999998 is 0.1 again.

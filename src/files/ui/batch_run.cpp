@@ -25,6 +25,7 @@
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -55,9 +56,9 @@ using files::BatchItem;
 using files::BatchScript;
 using K = files::BatchKeyword;
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 void batchMessage(const Form1& f, const QString& text)
 {

@@ -8,10 +8,11 @@
 #include "files/file_names.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 
 // One filter entry: the description, with the pattern in brackets unless it shows it already.
 QString filterEntry(const QString& description, const QString& pattern)

@@ -41,6 +41,7 @@
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
@@ -107,9 +108,9 @@ using namespace files;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 using kinds::isXScan;
 
 // ---- The checks before anything is applied.

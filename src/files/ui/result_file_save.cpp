@@ -13,6 +13,7 @@
 #include "platform/core/replace_file.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
@@ -34,7 +35,7 @@ using kinds::Method;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
+using tk::str;
 
 using kinds::isXScan;
 

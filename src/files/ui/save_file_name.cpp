@@ -9,6 +9,7 @@
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ constexpr std::array<SaveKind, 5> kSaveKinds{{
     {6, "Select a file name for saving impulse plot data as a text file", "Text file(*.txt)", "*.txt", ".txt"},
 }};
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/core/replace_file.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
@@ -58,7 +59,7 @@ using textexport::Grid;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
+using tk::str;
 
 template <class T>
 Column<T> column(const Array1<T>& a)
@@ -67,7 +68,7 @@ Column<T> column(const Array1<T>& a)
 }
 
 template <class T>
-Grid<T> grid(const Array2<T>& a)
+textexport::Grid<T> grid(const Array2<T>& a)
 {
     return {a.data(), a.upper1() + 1, a.upper2() + 1};
 }

@@ -35,7 +35,7 @@
 
 namespace {
 
-bool loading(const Form1& f) { return f.LoadingFile != 0; }
+bool loadingFile(const Form1& f) { return f.LoadingFile != 0; }
 
 // An item of the sphere's submenu: its dialog has been dealt with, the side's steps remain.
 void chooseSphere(Form1& f, tk::MenuItem& item) { chooseSource(f, IndexSide::Sphere, item); }
@@ -70,7 +70,7 @@ void mnuRI_Segelstein_Click(Form1& f)
 {
     chooseSphere(f, mnuRI_Segelstein(f));
     f.SphereMaterial = "Water";
-    if (!loading(f))
+    if (!loadingFile(f))
         tk::showModal(f.dialog<dlogSegelstein>());
     recomputeIndices(f);
     nameSphere(f, "Sphere: Water (Segelstein" + complexWord(f, " Complex") + ")");
@@ -81,7 +81,7 @@ void mnuRI_Ray_Click(Form1& f)
 {
     chooseSphere(f, mnuRI_Ray(f));
     f.SphereMaterial = "Water";
-    if (!loading(f))
+    if (!loadingFile(f))
         tk::showModal(f.dialog<dlogRay>());
     recomputeIndices(f);
     nameSphere(f, "Sphere: Water (Ray" + complexWord(f, " Complex") + ")");

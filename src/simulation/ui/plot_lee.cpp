@@ -21,6 +21,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/text_conversion.h"
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
 #include "mainwindow/run_display.h"
@@ -54,7 +55,7 @@ namespace {
 
 using colour::Rgb;
 
-QString qs(const std::string& t) { return QString::fromStdString(t); }
+using tk::qs;
 
 bool efficiencyMap(const Form1& f)
 {

@@ -21,6 +21,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/background_menu.h"
@@ -35,10 +36,10 @@ using namespace layout;
 
 namespace {
 
-constexpr tk::Colour kCyan = tk::RGB(0, 255, 255);
+using tk::kCyan;
 constexpr tk::Colour kBlue = tk::RGB(0, 0, 255);
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 QMenuBar* menuBarOf(QDialog& d)
 {
@@ -64,7 +65,7 @@ void printAt(tk::Canvas& c, double x, double y, const QString& text)
 void axisLabel(tk::Canvas& c, double left, double y, double v, const QString& text)
 {
     if (text.size() > 4)
-        printAt(c, 50, y, q(scientificText(v)));
+        printAt(c, 50, y, qs(scientificText(v)));
     else
         printAt(c, left - 150 - 100 * text.size(), y, text);
 }
@@ -177,8 +178,8 @@ void ImpulsePlot::Form_Load()
     for (const char* p : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
         cboPol.addItem(p);
     cboPol.setListIndex(2);
-    txtXmin.setText(q(plainText(tk::valueOf(txtF9_min(f_)))));
-    txtXmax.setText(q(plainText(tk::valueOf(txtF9_max(f_)))));
+    txtXmin.setText(qs(plainText(tk::valueOf(txtF9_min(f_)))));
+    txtXmax.setText(qs(plainText(tk::valueOf(txtF9_max(f_)))));
     OptLog.setValue(true);
     logarithmicLists();
     FillingLists = 0;
@@ -306,7 +307,7 @@ std::optional<timedomain::SampleRange> checkedTimeRange(Form1& f, ImpulsePlot& w
     if (f.XMax <= 0)
         refuse({&w.txtXmax}, "Value must be positive");
     if (map && scale.window > 0 && tk::valueOf(w.txtXmax) > RoundDecimals(scale.window, 2))
-        w.txtXmax.setText(q(timedomain::timeBoxText(static_cast<double>(static_cast<float>(scale.window)) - 0.01)));
+        w.txtXmax.setText(qs(timedomain::timeBoxText(static_cast<double>(static_cast<float>(scale.window)) - 0.01)));
     if (f.InputError == 1)
         return std::nullopt;
     // The maximum as corrected must still lie above the minimum.
@@ -377,7 +378,7 @@ void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
     }
     auto tickLabel = [&](double x, double sx) {
         c.line(sx, b.bottom, sx, b.bottom + 150, tk::kBlack);
-        const QString t = q(plainText(RoundDecimals(x, 3)));
+        const QString t = qs(plainText(RoundDecimals(x, 3)));
         const double tw = c.textWidth(t);
         if (mnuWhite(f).checked())
             printAt(c, sx - (tw / 2) / 7 * c.fontSize(), b.bottom + 150, t);
@@ -418,7 +419,7 @@ void drawIntensityAxis(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox
                 const double y = b.bottom + (b.top - b.bottom) * std::log(v / f.YMin) / std::log(f.YMax / f.YMin);
                 c.line(b.left, y, b.right, y, kCyan);
                 c.setForeColor(tk::kBlack);
-                printAt(c, b.left - 750, y - 100, q(scientificText(v)));
+                printAt(c, b.left - 750, y - 100, qs(scientificText(v)));
             }
         }
         return;
@@ -436,17 +437,17 @@ void drawIntensityAxis(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox
         for (double v = 0; v <= f.YMax - 0.1 * t; v += 2 * t) {
             if (!(f.YMin < v && v < f.YMax))
                 continue;
-            QString text = q(plainText(v));
+            QString text = qs(plainText(v));
             if (f.YMax <= 1)
-                text = q(NumberText(v, 6));
+                text = qs(NumberText(v, 6));
             else if (f.YMax < 5)
-                text = q(NumberText(v, 4));
+                text = qs(NumberText(v, 4));
             axisLabel(c, b.left, Y(v) - 100, v, text.trimmed());
         }
     }
     c.setForeColor(tk::kBlack);
-    axisLabel(c, b.left, b.top - 100, f.YMax, q(plainText(f.YMax)));
-    axisLabel(c, b.left, b.bottom - 100, f.YMin, q(plainText(f.YMin)));
+    axisLabel(c, b.left, b.top - 100, f.YMax, qs(plainText(f.YMax)));
+    axisLabel(c, b.left, b.bottom - 100, f.YMin, qs(plainText(f.YMin)));
 }
 
 // The curves of the polarisations chosen and their legends; an overplot takes the next colours.
@@ -557,9 +558,9 @@ void InversePlot(Form1& f, double& x, double y)
     auto at = [&](const Array1<double>& v) { return v.contains(i) ? v[static_cast<std::int32_t>(i)] : 0.0; };
     const double i1 = at(f.IntensityPerp), i2 = at(f.IntensityPara);
     c.setForeColor(tk::kBlack);
-    printAt(c, x + 100, y, "Time = " + q(signedText(RoundDecimals(tm, 2))) + " fs");
-    printAt(c, x + 100, y + 200, "Intensity 1 = " + q(scientificText(i1)));
-    printAt(c, x + 100, y + 400, "Intensity 2 = " + q(scientificText(i2)));
+    printAt(c, x + 100, y, "Time = " + qs(signedText(RoundDecimals(tm, 2))) + " fs");
+    printAt(c, x + 100, y + 200, "Intensity 1 = " + qs(scientificText(i1)));
+    printAt(c, x + 100, y + 400, "Intensity 2 = " + qs(scientificText(i2)));
     c.setDrawStyle(tk::Canvas::Dot);
     c.line(x, top, x, bottom, tk::kRed);
     c.setForeColor(tk::kBlack);

@@ -10,6 +10,7 @@
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/impulse_graph.h"
@@ -19,11 +20,11 @@ using namespace layout;
 
 namespace {
 
-constexpr tk::Colour kCyan = tk::RGB(0, 255, 255);
+using tk::kCyan;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
-void printAt(tk::Canvas& c, double x, double y, const QString& text)
+void printLabel(tk::Canvas& c, double x, double y, const QString& text)
 {
     c.setCurrentX(x);
     c.setCurrentY(y);
@@ -84,17 +85,17 @@ void drawPulse(Form1& f, tk::Canvas& c, const timedomain::PulseSettings& p)
         for (double j = -e; j <= e; j += e) {
             const double x = left + (right - left) / 2 + (right - left) * (j / span) / 2;
             c.line(x, bottom, x, bottom + 75, tk::kBlack);
-            const QString t = q(signedText(static_cast<std::int32_t>(j)));
-            printAt(c, x - 42 * t.size(), bottom + 100, t);
+            const QString t = qs(signedText(static_cast<std::int32_t>(j)));
+            printLabel(c, x - 42 * t.size(), bottom + 100, t);
         }
     }
     const QString title = QStringLiteral("Time (femtoseconds)");
-    printAt(c, (left + right) / 2 - 42 * title.size(), bottom + 250, title);
+    printLabel(c, (left + right) / 2 - 42 * title.size(), bottom + 250, title);
     const QString amplitude = QStringLiteral("Amplitude");
-    printAt(c, left - 100 * amplitude.size() - 200, y0 - 100, amplitude);
-    printAt(c, left - 200, top - 100, "1");
-    printAt(c, left - 200, y0 - 100, "0");
-    printAt(c, left - 250, bottom - 100, "-1");
+    printLabel(c, left - 100 * amplitude.size() - 200, y0 - 100, amplitude);
+    printLabel(c, left - 200, top - 100, "1");
+    printLabel(c, left - 200, y0 - 100, "0");
+    printLabel(c, left - 250, bottom - 100, "-1");
 }
 
 // The spectrum box with its grid on the chosen axis and the bars of bins 0 .. N/2 - 1.
@@ -114,19 +115,19 @@ void drawSpectrum(Form1& f, tk::Canvas& c, bool linear, double samplingFactor)
             const double y = wholeNumber(top + (bottom - top) * k / 10.0);
             c.line(left, y, right, y, kCyan);
             if (k % 2 == 0)
-                printAt(c, left - 400, y - 100, tk::printedNumber(1 - k / 10.0));
+                printLabel(c, left - 400, y - 100, tk::printedNumber(1 - k / 10.0));
         }
-        printAt(c, left - 200, top - 100, "1");
-        printAt(c, left - 200, bottom - 100, "0");
+        printLabel(c, left - 200, top - 100, "1");
+        printLabel(c, left - 200, bottom - 100, "0");
     } else {
         for (int k = 1; k <= 5; ++k) {
             const double y = wholeNumber(top + (bottom - top) * k / 6.0);
             c.line(left, y, right, y, kCyan);
-            printAt(c, left - 300, y - 100, q(plainText(static_cast<std::int32_t>(-10 * k))));
+            printLabel(c, left - 300, y - 100, qs(plainText(static_cast<std::int32_t>(-10 * k))));
         }
-        printAt(c, left - 150, top - 75, "0");
-        printAt(c, left - 300, bottom - 100, "-60");
-        printAt(c, left - 600, (top + bottom) / 2 - 100, "dB");
+        printLabel(c, left - 150, top - 75, "0");
+        printLabel(c, left - 300, bottom - 100, "-60");
+        printLabel(c, left - 600, (top + bottom) / 2 - 100, "dB");
     }
     for (int k = 1; k <= 9; ++k) {
         const double x = wholeNumber(left + (right - left) * k / 10.0);
@@ -296,11 +297,11 @@ void ImpulseCalc(Form1& f)
         f.LambdaMax = static_cast<float>(band.carrierBin / f.TimeIndexFirst * lambda);
         f.LambdaMin = static_cast<float>(band.carrierBin / f.TimeIndexLast * lambda);
         c.setForeColor(tk::kBlack);
-        printAt(c, 4800, 4200,
+        printLabel(c, 4800, 4200,
                 "Wavelength limits: " + tk::printedNumber(RoundDecimals(f.LambdaMin * 1000.0f, 1)) + "-" +
                     tk::printedNumber(RoundDecimals(f.LambdaMax * 1000.0f, 1)) + " nm");
-        printAt(c, 2200, 800, "Pulse shape");
-        printAt(c, 5700, 800, "Spectrum");
+        printLabel(c, 2200, 800, "Pulse shape");
+        printLabel(c, 5700, 800, "Spectrum");
         f.ImpulseState = 1;
     } else {
         tk::MsgBox("Cut-off of " + d.cbodB.text() + "dB is too low for this pulse shape", tk::OkOnly, "Pulse shape");
@@ -313,9 +314,9 @@ void ImpulseCalc(Form1& f)
     std::copy(f.FFTImagOut.begin(), f.FFTImagOut.end(), f.PulseImagOut.begin());
 
     nameInformationRow(f, InformationRow::Watts,
-                       QString::fromStdString(f.PulseShapeName) + " pulse T = " + q(signedText(f.PulseDuration * 1e15)) +
-                           " fs   Limit = " + q(signedText(f.CutOffDB)) + " dB");
-    nameInformationRow(f, InformationRow::Distance, "Number of samples: " + q(signedText(n)) + "  " + d.cboN.text());
+                       QString::fromStdString(f.PulseShapeName) + " pulse T = " + qs(signedText(f.PulseDuration * 1e15)) +
+                           " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
+    nameInformationRow(f, InformationRow::Distance, "Number of samples: " + qs(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
     f.boundValues().change(&settings::WindowValues::f9max, timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2)));
     f.boundValues().change(&settings::WindowValues::f9min, "0");

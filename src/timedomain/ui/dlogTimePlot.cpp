@@ -7,6 +7,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
+#include "platform/text_conversion.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "timedomain/arrival_times.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 // Position of a (time, angle) on the first panel of the map: time across, angle down.
 struct MapPlace {
@@ -229,7 +230,7 @@ void TimePlot(Form1& f)
                 const double half = (k % 100 == 0 ? 90 : 50) / std::sqrt(1 + slope * slope);
                 markInPanels(x + half, y + slope * half, x - half, y - slope * half);
                 if (k % 200 == 0 && values) {
-                    QString text = q(signedText(impact));
+                    QString text = qs(signedText(impact));
                     if (k == 1000)
                         printInPanels(c, m.panel, x + 100, y - 150, text);
                     else

@@ -13,6 +13,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "timedomain/curve_transform.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/ui/dlogFFT.h"
@@ -30,7 +31,7 @@ using kinds::GraphFamily;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 template <typename T>
 void transform(std::int32_t n, std::span<const T> realIn, std::span<const T> imagIn, std::span<double> realOut,

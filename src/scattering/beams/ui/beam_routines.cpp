@@ -11,6 +11,7 @@
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "scattering/beams/debye_coefficients.h"
 #include "scattering/beams/mie_coefficients.h"
 #include "scattering/beams/series_limits.h"
@@ -37,7 +38,7 @@ using namespace beam_steps;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 
 double squaredModulus(double re, double im) { return re * re + im * im; }
 

@@ -15,6 +15,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "scattering/beams/series_limits.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
@@ -30,7 +31,7 @@ namespace beam_steps {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using tk::qs;
 std::string text(const tk::TextBox& box) { return box.text().toStdString(); }
 
 double modulus(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }

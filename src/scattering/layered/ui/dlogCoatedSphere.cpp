@@ -19,6 +19,7 @@
 #include "platform/core/text_file.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "refractive/rix_file.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
@@ -49,8 +50,8 @@ bool hasSeveralRayPaths(int n, int a, int b)
 }
 
 QString plain(double v) { return QString::fromStdString(plainText(v)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string str(const QString& s) { return s.toStdString(); }
+using tk::qs;
+using tk::str;
 
 } // namespace
 

@@ -14,12 +14,12 @@ using namespace layout;
 
 namespace {
 
-QString plain(double v) { return QString::fromStdString(plainText(v)); }
+QString numberText(double v) { return QString::fromStdString(plainText(v)); }
 QString printed(double v) { return QString::fromStdString(signedText(v)); }
 
 // The plot rectangle of the profile graph, in twips of the dialog.
 constexpr double X1 = 500, X2 = 6200, Y1 = 3300, Y2 = 5300;
-const tk::Colour kCyan = tk::RGB(0, 255, 255);
+using tk::kCyan;
 const tk::Colour kWhite = tk::RGB(255, 255, 255);
 
 } // namespace
@@ -207,12 +207,12 @@ void dlogInhomSphere::Equation1()
 void dlogInhomSphere::Equation2()
 {
     const double J = tk::valueOf(txtJ1), K = tk::valueOf(txtK1), L = tk::valueOf(txtL1), M = tk::valueOf(txtM1);
-    const QString SJ = J < 0 ? "-" + plain(std::fabs(J)) : J == 0 ? QString() : txtJ1.text();
-    QString SK = K < 0 ? "-" + plain(std::fabs(K)) : " + " + txtK1.text();
+    const QString SJ = J < 0 ? "-" + numberText(std::fabs(J)) : J == 0 ? QString() : txtJ1.text();
+    QString SK = K < 0 ? "-" + numberText(std::fabs(K)) : " + " + txtK1.text();
     if (SJ.isEmpty())
         SK = txtK1.text();
-    const QString SL = L < 0 ? " - " + plain(std::fabs(L)) : " + " + txtL1.text();
-    const QString SM = M < 0 ? " - " + plain(std::fabs(M)) : " + " + txtM1.text();
+    const QString SL = L < 0 ? " - " + numberText(std::fabs(L)) : " + " + txtL1.text();
+    const QString SM = M < 0 ? " - " + numberText(std::fabs(M)) : " + " + txtM1.text();
     Label10.setCaption("n(r) = " + SJ + " " + SK + " r" + SL + " r^2 " + SM + " r^3");
     GraphPlot();
 }
