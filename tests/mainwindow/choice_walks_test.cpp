@@ -376,10 +376,12 @@ TEST_F(ChoiceWalks, TheRowOfTheScannedIndexSaysItVaries)
     };
     for (const auto& c : cases) {
         const auto walked = walk(c.steps);
-        if (c.sphere)
+        if (c.sphere) {
             EXPECT_EQ(lblSphere(walked->f()).caption().toStdString(), c.sphere) << walks::describe(c.steps);
-        if (c.medium)
+        }
+        if (c.medium) {
             EXPECT_EQ(lblRI_Medium(walked->f()).caption().toStdString(), c.medium) << walks::describe(c.steps);
+        }
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {1u, 134u, 193u, 393u}) {
