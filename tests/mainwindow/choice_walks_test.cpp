@@ -34,6 +34,7 @@
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/cboRays.h"
 
 using walks::Kind;
 using walks::UserWalk;
@@ -344,6 +345,28 @@ TEST_F(ChoiceWalks, TheMapAgainstTheImaginaryIndexFixesTheWatersRealPartUnderThe
 TEST_F(ChoiceWalks, TheApertureRangeWrittenByAGraphChosenUnderIt)
 {
     for (unsigned seed : {2590u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+
+// Huygens writes the primary rainbow's ray order when an angle graph is chosen under it, as when
+// it is chosen over one; a graph against size chosen next keeps that order, which a fresh window
+// that chose Huygens over the size graph never wrote. The order stays until a step writes the list
+// again; an index source does not.
+TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphStaysThroughTheGraphsAfterIt)
+{
+    const auto walked = walk({{Kind::Expert, {}},
+                              {Kind::Graph, "Cext/Csca/Cabs v. radius"},
+                              {Kind::Method, "Huygens"},
+                              {Kind::Graph, "Differential cross-section v. angle"},
+                              {Kind::Graph, "Intensity v. diameter"},
+                              {Kind::Source, "medium: Water"}});
+    EXPECT_EQ(cboRays(walked->f()).text().toStdString(), "2");
+    EXPECT_EQ(cboRays(walks::freshWindow(walked->choices()).f()).text().toStdString(), "0");
+    expectFreshWindow(*walked);
+    for (unsigned seed : {301244u, 2118u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }
