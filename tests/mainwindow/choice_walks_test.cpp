@@ -35,6 +35,7 @@
 #include "mainwindow/controls/txtF9_fixed.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/txtRefractMedium.h"
 
 using walks::Kind;
 using walks::UserWalk;
@@ -367,6 +368,40 @@ TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphStaysThroughTheGraphsAf
     EXPECT_EQ(cboRays(walks::freshWindow(walked->choices()).f()).text().toStdString(), "0");
     expectFreshWindow(*walked);
     for (unsigned seed : {301244u, 2118u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The three colours of "RGB" are several wavelengths, as three counted ones are: an index source
+// chosen with either looks up nothing at the hidden wavelength box, so the index boxes (the
+// medium's shown again by a fixed medium) hold the same values whichever of the two the user took.
+TEST_F(ChoiceWalks, AnIndexSourceChosenWithTheThreeColoursLeavesTheBoxesAsWithThreeWavelengths)
+{
+    const QString sources[] = {"medium: Water", "sphere: Gold", "sphere: Water"};
+    for (const QString& source : sources) {
+        std::vector<std::string> boxes[2];
+        const QString counts[] = {"3", "RGB"};
+        for (int i = 0; i < 2; ++i) {
+            const auto walked = walk({{Kind::Graph, kAngle}, {Kind::Waves, counts[i]}, {Kind::Source, source}});
+            Form1& f = walked->f();
+            boxes[i] = {txtRefractReal(f).text().toStdString(), txtRefractImag(f).text().toStdString(),
+                        txtRefractMedium(f).text().toStdString()};
+            expectFreshWindow(*walked);
+        }
+        EXPECT_EQ(boxes[1], boxes[0]) << source.toStdString();
+    }
+    // The medium chosen with the three colours, then three wavelengths: the medium's box as a fresh
+    // window brought to the diagram with water around the drop holds it (the seed runs the diagram
+    // after that, which writes the box at the wavelength it computed).
+    const auto walked = walk({{Kind::Graph, "Lee diagram: refractive index"},
+                              {Kind::Waves, "RGB"},
+                              {Kind::Source, "medium: Water"},
+                              {Kind::Waves, "3"}});
+    EXPECT_EQ(txtRefractMedium(walked->f()).text().toStdString(),
+              txtRefractMedium(walks::freshWindow(walked->choices()).f()).text().toStdString());
+    expectFreshWindow(*walked);
+    for (unsigned seed : {2198u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }

@@ -12,6 +12,7 @@
 #include "mainwindow/source_captions.h"
 #include "mainwindow/command_offer.h"
 #include "colour/colour_of_wavelength.h"
+#include "colour/wavelength_grid.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
@@ -191,7 +192,10 @@ bool lookUpIndicesAt(Form1& f, double w)
     // A count beyond 16 bits is still a count of more than one.
     const double count = wholeNumber(tk::valueOf(cboWave(f)));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
-    if (w == 0 || f.WavelengthCount > 1)
+    // The named sets ("RGB" and the white light's samplings) are several wavelengths too, though
+    // their texts count none (the run counts them): with them, as with a count, the wavelength
+    // box is hidden and nothing is looked up at it.
+    if (w == 0 || f.WavelengthCount > 1 || colour::isNamedWavelengthChoice(cboWave(f).text().toStdString()))
         return false;
     f.InputsChanged = 1;
     f.Qsca = 0;
