@@ -373,9 +373,10 @@ TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphStaysThroughTheGraphsAf
     }
 }
 
-// The three colours of "RGB" are several wavelengths, as three counted ones are: an index source
-// chosen with either looks up nothing at the hidden wavelength box, so the index boxes (the
-// medium's shown again by a fixed medium) hold the same values whichever of the two the user took.
+// The three colours of "RGB" are several wavelengths, as three counted ones are: on an angle graph
+// an index source chosen with either looks up nothing at the hidden wavelength box, so the index
+// boxes (the medium's shown again by a fixed medium) hold the same values whichever of the two the
+// user took.
 TEST_F(ChoiceWalks, AnIndexSourceChosenWithTheThreeColoursLeavesTheBoxesAsWithThreeWavelengths)
 {
     const QString sources[] = {"medium: Water", "sphere: Gold", "sphere: Water"};
@@ -391,17 +392,30 @@ TEST_F(ChoiceWalks, AnIndexSourceChosenWithTheThreeColoursLeavesTheBoxesAsWithTh
         }
         EXPECT_EQ(boxes[1], boxes[0]) << source.toStdString();
     }
-    // The medium chosen with the three colours, then three wavelengths: the medium's box as a fresh
-    // window brought to the diagram with water around the drop holds it (the seed runs the diagram
-    // after that, which writes the box at the wavelength it computed).
-    const auto walked = walk({{Kind::Graph, "Lee diagram: refractive index"},
-                              {Kind::Waves, "RGB"},
-                              {Kind::Source, "medium: Water"},
-                              {Kind::Waves, "3"}});
-    EXPECT_EQ(txtRefractMedium(walked->f()).text().toStdString(),
-              txtRefractMedium(walks::freshWindow(walked->choices()).f()).text().toStdString());
-    expectFreshWindow(*walked);
-    for (unsigned seed : {2198u}) {
+}
+
+// The diagram against the sphere's index reads the fixed parts it shows beside it (the imaginary
+// part, the medium's index) from their boxes at every wavelength: an index source chosen fills
+// them at the wavelength box with several wavelengths as with one, so the diagram the user sees
+// and runs does not depend on the count the list held when the source was chosen.
+TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesTheSourcesFixedPartsWhateverTheCount)
+{
+    const QString lee = "Lee diagram: refractive index";
+    for (const QString source : {"sphere: Gold", "medium: Water"})
+        for (const QString count : {"3", "RGB"}) {
+            const std::vector<Step> roads[] = {
+                {{Kind::Graph, lee}, {Kind::Waves, "1"}, {Kind::Source, source}, {Kind::Waves, count}},
+                {{Kind::Graph, lee}, {Kind::Waves, count}, {Kind::Source, source}}};
+            std::vector<std::string> boxes[2];
+            for (int i = 0; i < 2; ++i) {
+                const auto walked = walk(roads[i]);
+                Form1& f = walked->f();
+                boxes[i] = {txtRefractImag(f).text().toStdString(), txtRefractMedium(f).text().toStdString()};
+                expectFreshWindow(*walked);
+            }
+            EXPECT_EQ(boxes[1], boxes[0]) << source.toStdString() << ", " << count.toStdString();
+        }
+    for (unsigned seed : {2198u, 301876u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }

@@ -195,8 +195,17 @@ bool lookUpIndicesAt(Form1& f, double w)
     // The named sets ("RGB" and the white light's samplings) are several wavelengths too, though
     // their texts count none (the run counts them): with them, as with a count, the wavelength
     // box is hidden and nothing is looked up at it.
-    if (w == 0 || f.WavelengthCount > 1 || colour::isNamedWavelengthChoice(cboWave(f).text().toStdString()))
+    const bool several = f.WavelengthCount > 1 || colour::isNamedWavelengthChoice(cboWave(f).text().toStdString());
+    if (w == 0)
         return false;
+    if (several) {
+        // Apart from the fixed parts the diagram against the sphere's index shows beside it (the
+        // imaginary part, the medium), which its run reads from their boxes at every wavelength:
+        // they follow the sources at the wavelength box whatever the count.
+        if (f.graphKind() == kinds::Graph::LeeRefractiveIndex && !kinds::isLayeredSphere(f.CalcMethod) && RefRel(f, w))
+            showIndicesInBoxes(f);
+        return false;
+    }
     f.InputsChanged = 1;
     f.Qsca = 0;
     // A layered sphere's look-up keeps the sources' indices only: its layers have their own
