@@ -415,7 +415,17 @@ TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesTheSourcesFixedPartsWhateve
             }
             EXPECT_EQ(boxes[1], boxes[0]) << source.toStdString() << ", " << count.toStdString();
         }
-    for (unsigned seed : {2198u, 301876u}) {
+    // The coated sphere looks up no index for the sphere (its layers have their own): a method
+    // after it gives the diagram the fixed parts of the source chosen under it.
+    const auto walked = walk({{Kind::Graph, lee},
+                              {Kind::Source, "sphere: Gold"},
+                              {Kind::Method, "Coated sphere"},
+                              {Kind::Source, "sphere: Water"},
+                              {Kind::Method, "Airy"}});
+    EXPECT_EQ(txtRefractImag(walked->f()).text().toStdString(),
+              txtRefractImag(walks::freshWindow(walked->choices()).f()).text().toStdString());
+    expectFreshWindow(*walked);
+    for (unsigned seed : {2198u, 301876u, 203232u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }
