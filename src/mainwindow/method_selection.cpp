@@ -25,7 +25,6 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
@@ -295,8 +294,9 @@ void cboType_click(Form1& f)
     services().TypeCalc(f);
     const auto m = f.CalcMethod;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
-    // wavelength, not with what a run before it left there.
-    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && cboWave(f).text() == "1" && f.LoadingFile == 0)
+    // wavelength, not with what a run before it left there (the look-up decides which boxes a
+    // count of several takes).
+    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && f.LoadingFile == 0)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.

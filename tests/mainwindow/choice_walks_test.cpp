@@ -34,6 +34,8 @@
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/txtRefractMedium.h"
 
 using walks::Kind;
 using walks::UserWalk;
@@ -476,6 +478,85 @@ TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
 TEST_F(ChoiceWalks, TheSeedsOfTheLayeredSpheresRows)
 {
     for (unsigned seed : {140u, 100432u, 500009u, 100481u, 300237u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// Huygens writes the primary rainbow's ray order when an angle graph is chosen under it, as when
+// it is chosen over one; a graph against size chosen next keeps that order, which a fresh window
+// that chose Huygens over the size graph never wrote. The order stays until a step writes the list
+// again; an index source does not.
+TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphStaysThroughTheGraphsAfterIt)
+{
+    const auto walked = walk({{Kind::Expert, {}},
+                              {Kind::Graph, "Cext/Csca/Cabs v. radius"},
+                              {Kind::Method, "Huygens"},
+                              {Kind::Graph, "Differential cross-section v. angle"},
+                              {Kind::Graph, "Intensity v. diameter"},
+                              {Kind::Source, "medium: Water"}});
+    EXPECT_EQ(cboRays(walked->f()).text().toStdString(), "2");
+    EXPECT_EQ(cboRays(walks::freshWindow(walked->choices()).f()).text().toStdString(), "0");
+    expectFreshWindow(*walked);
+    for (unsigned seed : {301244u, 2118u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// The three colours of "RGB" are several wavelengths, as three counted ones are: on an angle graph
+// an index source chosen with either looks up nothing at the hidden wavelength box, so the index
+// boxes (the medium's shown again by a fixed medium) hold the same values whichever of the two the
+// user took.
+TEST_F(ChoiceWalks, AnIndexSourceChosenWithTheThreeColoursLeavesTheBoxesAsWithThreeWavelengths)
+{
+    const QString sources[] = {"medium: Water", "sphere: Gold", "sphere: Water"};
+    for (const QString& source : sources) {
+        std::vector<std::string> boxes[2];
+        const QString counts[] = {"3", "RGB"};
+        for (int i = 0; i < 2; ++i) {
+            const auto walked = walk({{Kind::Graph, kAngle}, {Kind::Waves, counts[i]}, {Kind::Source, source}});
+            Form1& f = walked->f();
+            boxes[i] = {txtRefractReal(f).text().toStdString(), txtRefractImag(f).text().toStdString(),
+                        txtRefractMedium(f).text().toStdString()};
+            expectFreshWindow(*walked);
+        }
+        EXPECT_EQ(boxes[1], boxes[0]) << source.toStdString();
+    }
+}
+
+// The diagram against the sphere's index reads the fixed parts it shows beside it (the imaginary
+// part, the medium's index) from their boxes at every wavelength: an index source chosen fills
+// them at the wavelength box with several wavelengths as with one, so the diagram the user sees
+// and runs does not depend on the count the list held when the source was chosen.
+TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesTheSourcesFixedPartsWhateverTheCount)
+{
+    const QString lee = "Lee diagram: refractive index";
+    for (const QString source : {"sphere: Gold", "medium: Water"})
+        for (const QString count : {"3", "RGB"}) {
+            const std::vector<Step> roads[] = {
+                {{Kind::Graph, lee}, {Kind::Waves, "1"}, {Kind::Source, source}, {Kind::Waves, count}},
+                {{Kind::Graph, lee}, {Kind::Waves, count}, {Kind::Source, source}}};
+            std::vector<std::string> boxes[2];
+            for (int i = 0; i < 2; ++i) {
+                const auto walked = walk(roads[i]);
+                Form1& f = walked->f();
+                boxes[i] = {txtRefractImag(f).text().toStdString(), txtRefractMedium(f).text().toStdString()};
+                expectFreshWindow(*walked);
+            }
+            EXPECT_EQ(boxes[1], boxes[0]) << source.toStdString() << ", " << count.toStdString();
+        }
+    // The coated sphere looks up no index for the sphere (its layers have their own): a method
+    // after it gives the diagram the fixed parts of the source chosen under it.
+    const auto walked = walk({{Kind::Graph, lee},
+                              {Kind::Source, "sphere: Gold"},
+                              {Kind::Method, "Coated sphere"},
+                              {Kind::Source, "sphere: Water"},
+                              {Kind::Method, "Airy"}});
+    EXPECT_EQ(txtRefractImag(walked->f()).text().toStdString(),
+              txtRefractImag(walks::freshWindow(walked->choices()).f()).text().toStdString());
+    expectFreshWindow(*walked);
+    for (unsigned seed : {2198u, 301876u, 203232u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
     }

@@ -585,6 +585,12 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
         for (const char* key : {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"})
             if (changed(key))
                 leftovers[key] = "the range and drop Huygens or the aperture wrote";
+    // With them they write the ray order of the rainbow they picture, which the graphs after them
+    // keep as the methods do.
+    const bool holdsTheirPoints =
+        f().GraphType == kinds::GraphFamily::Angle || f().GraphType == kinds::GraphFamily::ImpulseResponse;
+    if (s.kind == Kind::Graph && stripMethod && holdsTheirPoints && changed("text:cboRays"))
+        leftovers["text:cboRays"] = "the ray order Huygens or the aperture wrote";
     // The sources a graph type's defaults or a method set stay through the graphs and methods that
     // set none; a fresh window that never took that step has its own.
     if (s.kind != Kind::Source && s.kind != Kind::ReadFile)

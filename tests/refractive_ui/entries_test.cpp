@@ -84,11 +84,13 @@ TEST_F(IndexEntries, SwatchAndCaptionOfTheWavelength)
 TEST_F(IndexEntries, SeveralWavelengthsOrAZeroWavelengthComputeNothing)
 {
     mnuRI_Vacuum1(*f).userClick();
+    // "RGB" and "High" are no numbers, so the count they leave before a run is 0, but they are
+    // several wavelengths (the run counts them): nothing is looked up at the hidden box.
     const struct {
         const char* count;
         std::int16_t wavelengthCount;
         bool computed;
-    } cases[] = {{"3", 3, false}, {"RGB", 0, true}, {"High", 0, true}, {"1", 1, true}, {"100000", 32767, false}};
+    } cases[] = {{"3", 3, false}, {"RGB", 0, false}, {"High", 0, false}, {"1", 1, true}, {"100000", 32767, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         cboWave(*f).setText(c.count);

@@ -12,6 +12,7 @@
 #include "mainwindow/source_captions.h"
 #include "mainwindow/command_offer.h"
 #include "colour/colour_of_wavelength.h"
+#include "colour/wavelength_grid.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
@@ -191,8 +192,20 @@ bool lookUpIndicesAt(Form1& f, double w)
     // A count beyond 16 bits is still a count of more than one.
     const double count = wholeNumber(tk::valueOf(cboWave(f)));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
-    if (w == 0 || f.WavelengthCount > 1)
+    // The named sets ("RGB" and the white light's samplings) are several wavelengths too, though
+    // their texts count none (the run counts them): with them, as with a count, the wavelength
+    // box is hidden and nothing is looked up at it.
+    const bool several = f.WavelengthCount > 1 || colour::isNamedWavelengthChoice(cboWave(f).text().toStdString());
+    if (w == 0)
         return false;
+    if (several) {
+        // Apart from the fixed parts the diagram against the sphere's index shows beside it (the
+        // imaginary part, the medium), which its run reads from their boxes at every wavelength:
+        // they follow the sources at the wavelength box whatever the count.
+        if (f.graphKind() == kinds::Graph::LeeRefractiveIndex && !kinds::isLayeredSphere(f.CalcMethod) && RefRel(f, w))
+            showIndicesInBoxes(f);
+        return false;
+    }
     f.InputsChanged = 1;
     f.Qsca = 0;
     // A layered sphere's look-up keeps the sources' indices only: its layers have their own
