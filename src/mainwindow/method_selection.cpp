@@ -194,7 +194,7 @@ SourcesTakenOver* sourcesTakenOver(Form1& f)
     return static_cast<SourcesTakenOver*>(f.findChild<QObject*>(kSourcesTakenOver, Qt::FindDirectChildrenOnly));
 }
 
-void keepSourcesTakenOver(Form1& f)
+void keepSourcesTakenOver(Form1& f, const MenuSources& before)
 {
     SourcesTakenOver* kept = sourcesTakenOver(f);
     if (!kept) {
@@ -202,7 +202,7 @@ void keepSourcesTakenOver(Form1& f)
         kept->setObjectName(kSourcesTakenOver);
         kept->setParent(&f);
     }
-    kept->before = menuSources(f);
+    kept->before = before;
 }
 
 // Leaving the inhomogeneous sphere: the sources it took over come back with the indices at the
@@ -236,7 +236,7 @@ void inhomogeneousSources(Form1& f)
     inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
-void methodDialogs(Form1& f, kinds::Method previous, kinds::Method m)
+void methodDialogs(Form1& f, kinds::Method m)
 {
     Services& s = services();
     if (m == Method::CoatedSphere && f.LoadingFile == 0)
@@ -251,10 +251,6 @@ void methodDialogs(Form1& f, kinds::Method previous, kinds::Method m)
     }
     if (m == Method::Inhomogeneous) {
         dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
-        // The sources of the method before, kept for the method after the sphere (its dialog
-        // writes the captions).
-        if (previous != Method::Inhomogeneous)
-            keepSourcesTakenOver(f);
         if (f.LoadingFile == 0) {
             s.mnuPlaneWave_Click(f);
             tk::showModal(d);
@@ -291,8 +287,14 @@ void cboType_click(Form1& f)
 {
     f.setWindowTitle("");
     const auto previous = f.CalcMethod;
+    // The sources of the method before, kept for the method after the inhomogeneous sphere, as
+    // they stand before any step of the sphere names their rows (with a beam the illumination's
+    // caption already names the profile's rows, before the sphere's dialog gives them values).
+    const MenuSources sourcesBefore = menuSources(f);
     services().TypeCalc(f);
     const auto m = f.CalcMethod;
+    if (m == Method::Inhomogeneous && previous != Method::Inhomogeneous)
+        keepSourcesTakenOver(f, sourcesBefore);
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there (the look-up decides which boxes a
     // count of several takes).
@@ -307,7 +309,7 @@ void cboType_click(Form1& f)
     apertureDefaults(f);
     illumination(f, m);
     surfaceWave(f, previous, m);
-    methodDialogs(f, previous, m);
+    methodDialogs(f, m);
     if (m != Method::Debye) {
         mnuMieDebye(f).setChecked(false);
         mnuGODebye(f).setChecked(false);

@@ -471,6 +471,29 @@ TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
     }
 }
 
+// Under a Gaussian beam the illumination names the inhomogeneous sphere's rows before its dialog
+// gives the profile values; the sources the sphere takes over are kept before that, so the method
+// after it names them again, not a profile of zeros.
+TEST_F(ChoiceWalks, LeavingTheInhomogeneousSphereUnderABeamNamesTheSourcesAgain)
+{
+    for (const char* beam : {"Plane wave", "Gaussian beam"}) {
+        const auto walked = walk({{Kind::Beam, beam}, {Kind::Expert, {}}, {Kind::Source, "medium: Water"}});
+        const QString sphere = lblSphere(walked->f()).caption(), medium = lblRI_Medium(walked->f()).caption();
+        ASSERT_TRUE(sphere.startsWith("Sphere: Water")) << sphere.toStdString();
+        ASSERT_TRUE(medium.startsWith("Medium: Water")) << medium.toStdString();
+        ASSERT_TRUE(walked->take({Kind::Method, "Inhomogeneous sphere"}));
+        ASSERT_TRUE(lblSphere(walked->f()).caption().startsWith("n1 = ")) << beam;
+        ASSERT_TRUE(walked->take({Kind::Method, "Debye"}));
+        EXPECT_EQ(lblSphere(walked->f()).caption(), sphere) << beam;
+        EXPECT_EQ(lblRI_Medium(walked->f()).caption(), medium) << beam;
+        expectFreshWindow(*walked);
+    }
+    for (unsigned seed : {501117u, 3235u}) {
+        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
 // Seeds of the walk whose layered sphere's rows name what a run computed (the coated layers'
 // indices at its wavelength, the inhomogeneous profile at the radius computed last) or what the
 // coated sphere's dialog, answered on the walk, words over a result file's rows: the walk records

@@ -577,18 +577,19 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
     if (s.kind == Kind::Graph && f().GraphType == kinds::GraphFamily::MapRealImaginary && !changed("text:txtAngle"))
         leftovers["text:txtAngle"] = "the angle an earlier graph wrote, which this map shows unwritten";
     // Huygens and the aperture write them when they are chosen over a graph that holds their
-    // points, and when such a graph is chosen under them.
+    // points, and when such a graph is chosen under them (another graph's own defaults, written
+    // under them as in a fresh window, are no leftover).
     const bool stripMethod =
         f().CalcMethod == kinds::Method::Huygens || f().CalcMethod == kinds::Method::Aperture;
+    const bool holdsTheirPoints =
+        f().GraphType == kinds::GraphFamily::Angle || f().GraphType == kinds::GraphFamily::ImpulseResponse;
     if ((s.kind == Kind::Method && (s.what == "Huygens" || s.what == "Aperture")) ||
-        (s.kind == Kind::Graph && stripMethod))
+        (s.kind == Kind::Graph && stripMethod && holdsTheirPoints))
         for (const char* key : {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"})
             if (changed(key))
                 leftovers[key] = "the range and drop Huygens or the aperture wrote";
     // With them they write the ray order of the rainbow they picture, which the graphs after them
     // keep as the methods do.
-    const bool holdsTheirPoints =
-        f().GraphType == kinds::GraphFamily::Angle || f().GraphType == kinds::GraphFamily::ImpulseResponse;
     if (s.kind == Kind::Graph && stripMethod && holdsTheirPoints && changed("text:cboRays"))
         leftovers["text:cboRays"] = "the ray order Huygens or the aperture wrote";
     // The sources a graph type's defaults or a method set stay through the graphs and methods that
