@@ -34,6 +34,24 @@ namespace {
 
 std::string text(const QString& s) { return s.toStdString(); }
 
+// The caption's profile of the dialog's (the sinusoidal one has no caption lines of its own).
+InhomProfile profileOf(settings::Profile p)
+{
+    using settings::Profile;
+    switch (p) {
+    case Profile::Linear: return InhomProfile::Linear;
+    case Profile::Cosine: return InhomProfile::Cosine;
+    case Profile::ModifiedLuneburg: return InhomProfile::ModifiedLuneburg;
+    case Profile::Exponential: return InhomProfile::Exponential;
+    case Profile::Polynomial: return InhomProfile::Polynomial;
+    case Profile::Luneburg: return InhomProfile::Luneburg;
+    case Profile::ThreeLayer: return InhomProfile::ThreeLayer;
+    case Profile::Sinusoidal:
+    case Profile::None: break;
+    }
+    return InhomProfile::None;
+}
+
 CaptionInputs captionInputs(Form1& f)
 {
     auto& s = st(f);
@@ -92,20 +110,11 @@ CaptionInputs captionInputs(Form1& f)
 
     // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
     auto& inhom = f.dialog<dlogInhomSphere>();
-    const std::pair<const tk::OptionButton*, InhomProfile> profiles[] = {
-        {&inhom.optLinear, InhomProfile::Linear},
-        {&inhom.optCosine, InhomProfile::Cosine},
-        {&inhom.OptModLuneburg, InhomProfile::ModifiedLuneburg},
-        {&inhom.optExponential, InhomProfile::Exponential},
-        {&inhom.optPolynomial, InhomProfile::Polynomial},
-        {&inhom.optLuneburg, InhomProfile::Luneburg},
-        {&inhom.opt3Layer, InhomProfile::ThreeLayer}};
-    for (const auto& [button, profile] : profiles)
-        if (button->value())
-            in.profile = profile;
-    in.layers = inhom.values().layers;
-    in.exponentialFormula = text(inhom.Label9.caption());
-    in.polynomialFormula = text(inhom.Label10.caption());
+    const settings::InhomogeneousValues& profile = inhom.values();
+    in.profile = profileOf(profile.profile);
+    in.layers = profile.layers;
+    in.exponentialFormula = settings::exponentialFormula(profile.j, profile.k, profile.l);
+    in.polynomialFormula = settings::polynomialFormula(profile.j1, profile.k1, profile.l1, profile.m1);
     in.luneburgB = inhom.values().lb;
     in.luneburgC = inhom.values().lc;
     in.modifiedLuneburgF = inhom.values().f;

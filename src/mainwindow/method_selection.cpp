@@ -9,6 +9,7 @@
 #include "mainwindow/source_captions.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "platform/text_conversion.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
@@ -170,10 +171,10 @@ void inhomogeneousCaptions(Form1& f, const dlogInhomSphere& d)
         nameSphere(f, "n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
         nameMedium(f, "n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um + " to r = " + t(f.Radius) + um);
     } else if (profile == Profile::Exponential) {
-        nameSphere(f, d.Label9.caption());
+        nameSphere(f, tk::qs(settings::exponentialFormula(d.values().j, d.values().k, d.values().l)));
         nameMedium(f, "");
     } else if (profile == Profile::Polynomial) {
-        nameSphere(f, d.Label10.caption());
+        nameSphere(f, tk::qs(settings::polynomialFormula(d.values().j1, d.values().k1, d.values().l1, d.values().m1)));
         nameMedium(f, "");
     } else if (profile == Profile::ThreeLayer || profile == Profile::Luneburg ||
                profile == Profile::ModifiedLuneburg) {

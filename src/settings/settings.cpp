@@ -1,5 +1,9 @@
 #include "settings/settings.h"
 
+#include <cmath>
+
+#include "platform/core/numbers.h"
+
 namespace settings {
 
 Settings withDefaultsRestored(const Settings& current)
@@ -30,6 +34,24 @@ Settings withDefaultsRestored(const Settings& current)
     w.average = d.average;
     w.polarisation = d.polarisation;
     return s;
+}
+
+
+
+std::string exponentialFormula(const std::string& j, const std::string& k, const std::string& l)
+{
+    return "n(r) = " + j + " + " + k + " r^" + l;
+}
+
+std::string polynomialFormula(const std::string& j, const std::string& k, const std::string& l, const std::string& m)
+{
+    // A negative coefficient shows its sign in place of the "+"; a zero constant is left out.
+    const double J = textValue(j), K = textValue(k), L = textValue(l), M = textValue(m);
+    const std::string SJ = J < 0 ? "-" + plainText(std::fabs(J)) : J == 0 ? std::string() : j;
+    const std::string SK = SJ.empty() ? k : K < 0 ? "-" + plainText(std::fabs(K)) : " + " + k;
+    const std::string SL = L < 0 ? " - " + plainText(std::fabs(L)) : " + " + l;
+    const std::string SM = M < 0 ? " - " + plainText(std::fabs(M)) : " + " + m;
+    return "n(r) = " + SJ + " " + SK + " r" + SL + " r^2 " + SM + " r^3";
 }
 
 } // namespace settings

@@ -247,6 +247,10 @@ struct InhomogeneousValues {
     int overwrite = 1;
     friend bool operator==(const InhomogeneousValues&, const InhomogeneousValues&) = default;
 };
+// The profiles' formulas as the dialog shows them and the Information panel names them, from
+// the coefficients as typed: n(r) = J + K r^L, and the cubic J + K r + L r^2 + M r^3.
+std::string exponentialFormula(const std::string& j, const std::string& k, const std::string& l);
+std::string polynomialFormula(const std::string& j, const std::string& k, const std::string& l, const std::string& m);
 
 // The multimodal distribution (dlogMultiModal).
 enum class ModeKind : std::int16_t { None, Normal, LogNormal, Gamma };

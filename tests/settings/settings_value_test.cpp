@@ -206,4 +206,24 @@ TEST(SettingsValue, AValueGoesToTheRecordAndComesBack)
     }
 }
 
+// The inhomogeneous sphere's formulas, as its dialog shows them and the Information panel names
+// them: the typed coefficients stand as typed; a negative one shows its sign where the "+" was
+// and its magnitude as a number; a zero constant of the cubic is left out with its "+".
+TEST(SettingsValue, TheInhomogeneousProfilesFormulas)
+{
+    const settings::InhomogeneousValues d;
+    EXPECT_EQ(settings::exponentialFormula(d.j, d.k, d.l), "n(r) = 0.3333 + 1 r^-0.2");
+    EXPECT_EQ(settings::exponentialFormula("1.2", "-0.5", "2"), "n(r) = 1.2 + -0.5 r^2");
+    const struct {
+        const char *j, *k, *l, *m, *formula;
+    } cubics[] = {
+        {"1.5", "-1", "3", "-2", "n(r) = 1.5 -1 r + 3 r^2  - 2 r^3"},
+        {"0", "-1", "3", "-2", "n(r) =  -1 r + 3 r^2  - 2 r^3"},
+        {"1.5", "0", "-0.2", "0", "n(r) = 1.5  + 0 r - 0.2 r^2  + 0 r^3"},
+        {"-1.50", "2", "0", "-.5", "n(r) = -1.5  + 2 r + 0 r^2  - 0.5 r^3"},
+    };
+    for (const auto& c : cubics)
+        EXPECT_EQ(settings::polynomialFormula(c.j, c.k, c.l, c.m), c.formula) << c.j << " " << c.k << " " << c.l << " " << c.m;
+}
+
 } // namespace

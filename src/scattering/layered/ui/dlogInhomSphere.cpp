@@ -7,6 +7,7 @@
 #include "mainwindow/source_captions.h"
 #include "mainwindow/layout.h"
 #include "platform/core/numbers.h"
+#include "platform/text_conversion.h"
 #include "scattering/layered/profile_scale.h"
 #include "mainwindow/controls/mnuFalseColours.h"
 
@@ -14,7 +15,6 @@ using namespace layout;
 
 namespace {
 
-QString numberText(double v) { return QString::fromStdString(plainText(v)); }
 QString printed(double v) { return QString::fromStdString(signedText(v)); }
 
 // The plot rectangle of the profile graph, in twips of the dialog.
@@ -200,20 +200,14 @@ void dlogInhomSphere::CancelButton_Click()
 
 void dlogInhomSphere::Equation1()
 {
-    Label9.setCaption("n(r) = " + txtJ.text() + " + " + txtK.text() + " r^" + txtL.text());
+    Label9.setCaption(tk::qs(settings::exponentialFormula(tk::str(txtJ.text()), tk::str(txtK.text()), tk::str(txtL.text()))));
     GraphPlot();
 }
 
 void dlogInhomSphere::Equation2()
 {
-    const double J = tk::valueOf(txtJ1), K = tk::valueOf(txtK1), L = tk::valueOf(txtL1), M = tk::valueOf(txtM1);
-    const QString SJ = J < 0 ? "-" + numberText(std::fabs(J)) : J == 0 ? QString() : txtJ1.text();
-    QString SK = K < 0 ? "-" + numberText(std::fabs(K)) : " + " + txtK1.text();
-    if (SJ.isEmpty())
-        SK = txtK1.text();
-    const QString SL = L < 0 ? " - " + numberText(std::fabs(L)) : " + " + txtL1.text();
-    const QString SM = M < 0 ? " - " + numberText(std::fabs(M)) : " + " + txtM1.text();
-    Label10.setCaption("n(r) = " + SJ + " " + SK + " r" + SL + " r^2 " + SM + " r^3");
+    Label10.setCaption(tk::qs(settings::polynomialFormula(tk::str(txtJ1.text()), tk::str(txtK1.text()),
+                                                          tk::str(txtL1.text()), tk::str(txtM1.text()))));
     GraphPlot();
 }
 
