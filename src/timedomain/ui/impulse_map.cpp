@@ -234,10 +234,8 @@ void keepImpulseMapScale(Form1& f, std::int32_t n, float sampleIntervalFs)
     f.MapSampleIntervalFs = sampleIntervalFs;
     f.MapTimeWindowFs = sampleIntervalFs * static_cast<float>(n);
     f.MapConvolved = false;
-    const dlogImpulse& d = f.dialog<dlogImpulse>();
-    auto text = [](const auto& c) { return c.text().toStdString(); };
-    f.MapPulse = {text(d.txtWavelength), text(d.cboPulseShape), text(d.cboPulseDuration), text(d.cbodB),
-                  text(d.cboN),          f.LambdaMin,             f.LambdaMax};
+    const settings::ImpulseValues& d = f.dialog<dlogImpulse>().values();
+    f.MapPulse = {d.wavelength, d.pulseShape, d.pulseDuration, d.cutOff, d.sampling, f.LambdaMin, f.LambdaMax};
 }
 
 control::ImpulseMapHooks impulseResponseHooks()

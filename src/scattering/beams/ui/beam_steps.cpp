@@ -32,7 +32,6 @@ namespace beam_steps {
 namespace {
 
 using tk::qs;
-std::string text(const tk::TextBox& box) { return box.text().toStdString(); }
 
 double modulus(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }
 
@@ -113,9 +112,8 @@ double now() { return currentClock().secondsSinceMidnight(); }
 
 beams::BeamTexts beamTexts(Form1& f)
 {
-    const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
-    return {text(d.txtBeamXF), text(d.txtBeamYF), text(d.txtBeamZF), text(d.txtBeamWo), text(d.txtPhi),
-            d.values().lock == 1};
+    const settings::BeamValues& d = f.dialog<dlogGaussianBeam>().values();
+    return {d.x0, d.y0, d.z0, d.w0, d.tilt, d.lock == 1};
 }
 
 bool readBeam(Form1& f, BeamPass& pass, bool mirrored)
