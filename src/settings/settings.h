@@ -164,6 +164,12 @@ struct MediumWaterValues {
     std::string temperature = "5", density = "0.99996382125";
     friend bool operator==(const MediumWaterValues&, const MediumWaterValues&) = default;
 };
+// A user's table of four (wavelength, index) pairs (dlogRI_User1, dlogRI_User2), as typed.
+struct UserTableValues {
+    std::string lambda1, lambda2, lambda3, lambda4;  // txtRI_lambda1_1 .. txtRI_lambda1_4 (um)
+    std::string index1, index2, index3, index4;      // txtRI_1_1 .. txtRI_1_4
+    friend bool operator==(const UserTableValues&, const UserTableValues&) = default;
+};
 // Air (dlogAir).
 struct AirValues {
     std::string temperature = "5";  // txtAirTemp

@@ -168,12 +168,31 @@ TEST_F(RefractiveDialogWindows, UserTableCancelRestoresTheGlassTable)
                                    &user.txtRI_1_3,       &user.txtRI_1_4};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(boxes[i]->text(), expected[i]);
+    // The dialog's value, which the index look-up reads, follows the boxes through the Cancel.
+    const settings::UserTableValues& v = user.tableValues();
+    const std::string* values[8] = {&v.lambda1, &v.lambda2, &v.lambda3, &v.lambda4,
+                                    &v.index1,  &v.index2,  &v.index3,  &v.index4};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(*values[i], expected[i]);
     EXPECT_EQ(lblSphere(*f).caption(), caption);
 
     auto& medium = f->dialog<dlogRI_User2>();
     medium.txtRI_1_1.setText("2");
     medium.cmdCancel.click();
     EXPECT_EQ(medium.txtRI_1_1.text(), "1.5301");
+}
+
+// A table typed with one index at every wavelength gives that index whatever the wavelength.
+TEST_F(RefractiveDialogWindows, ATypedUserTableIsTheIndexTheLookUpTakes)
+{
+    clickWithDialog<dlogRI_User1>(mnuRI_User1(*f), [](dlogRI_User1& d) {
+        for (tk::TextBox* box : {&d.txtRI_1_1, &d.txtRI_1_2, &d.txtRI_1_3, &d.txtRI_1_4})
+            box->userType("1.6");
+    });
+    for (const char* wavelength : {"0.45", "0.55", "0.65"}) {
+        setWavelength(wavelength);
+        EXPECT_NEAR(f->RefractReal, 1.6, 1e-6) << wavelength;
+    }
 }
 
 TEST_F(RefractiveDialogWindows, UserTableNameComesFromTheDialog)

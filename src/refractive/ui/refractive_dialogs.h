@@ -96,6 +96,21 @@ struct UserTableRows {
     tk::Label Label1;
     tk::TextBox txtRI_lambda1_1, txtRI_lambda1_2, txtRI_lambda1_3, txtRI_lambda1_4;
     tk::TextBox txtRI_1_1, txtRI_1_2, txtRI_1_3, txtRI_1_4;
+    // The pairs as typed, following the boxes; what the index look-up reads.
+    const settings::UserTableValues& tableValues() const { return table_.value(); }
+
+private:
+    tk::Bound<settings::UserTableValues> table_{[this](tk::Bound<settings::UserTableValues>& b) {
+        using V = settings::UserTableValues;
+        b.text("txtRI_lambda1_1", &V::lambda1, txtRI_lambda1_1);
+        b.text("txtRI_lambda1_2", &V::lambda2, txtRI_lambda1_2);
+        b.text("txtRI_lambda1_3", &V::lambda3, txtRI_lambda1_3);
+        b.text("txtRI_lambda1_4", &V::lambda4, txtRI_lambda1_4);
+        b.text("txtRI_1_1", &V::index1, txtRI_1_1);
+        b.text("txtRI_1_2", &V::index2, txtRI_1_2);
+        b.text("txtRI_1_3", &V::index3, txtRI_1_3);
+        b.text("txtRI_1_4", &V::index4, txtRI_1_4);
+    }};
 };
 
 // Four (wavelength, index) pairs of the sphere.

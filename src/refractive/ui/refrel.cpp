@@ -63,12 +63,13 @@ QString airCaption(Form1& f) { return "Air " + QString::fromStdString(f.dialog<d
 
 UserTable userTable(const UserTableRows& d)
 {
-    const tk::TextBox* l[4] = {&d.txtRI_lambda1_1, &d.txtRI_lambda1_2, &d.txtRI_lambda1_3, &d.txtRI_lambda1_4};
-    const tk::TextBox* n[4] = {&d.txtRI_1_1, &d.txtRI_1_2, &d.txtRI_1_3, &d.txtRI_1_4};
+    const settings::UserTableValues& v = d.tableValues();
+    const std::string* l[4] = {&v.lambda1, &v.lambda2, &v.lambda3, &v.lambda4};
+    const std::string* n[4] = {&v.index1, &v.index2, &v.index3, &v.index4};
     UserTable t;
     for (int j = 0; j < 4; ++j) {
-        t.lambda[j] = static_cast<float>(valueOf(*l[j]));
-        t.index[j] = static_cast<float>(valueOf(*n[j]));
+        t.lambda[j] = static_cast<float>(textValue(*l[j]));
+        t.index[j] = static_cast<float>(textValue(*n[j]));
     }
     return t;
 }
