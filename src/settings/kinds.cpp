@@ -121,14 +121,16 @@ constexpr bool familiesInCodeOrder()
 }
 static_assert(familiesInCodeOrder(), "one row per family, in the order of the codes");
 
-// What each graph's points are computed over, and what an efficiency graph shows, in the order of
-// the enum.
+// What each graph's points are computed over, what an efficiency graph shows, and the side whose
+// index its axis gives, in the order of the enum.
 using Sc = Scanned;
 using Ef = Efficiency;
+using Ix = IndexAxis;
 struct GraphTraits {
     Graph graph;
     Scanned scanned;
     Efficiency efficiency = Efficiency::None;
+    IndexAxis indexAxis = IndexAxis::None;
 };
 constexpr std::array<GraphTraits, 59> kScanned{{
     {Graph::IntensityAngle, Sc::None},
@@ -144,7 +146,7 @@ constexpr std::array<GraphTraits, 59> kScanned{{
     {Graph::IntensityRadius, Sc::Radius},
     {Graph::IntensitySizeParameter, Sc::SizeParameter},
     {Graph::IntensityDiameter, Sc::Diameter},
-    {Graph::IntensityRefractiveIndex, Sc::RefractiveIndex},
+    {Graph::IntensityRefractiveIndex, Sc::RefractiveIndex, Ef::None, Ix::Sphere},
     {Graph::Convergence, Sc::Terms},
     {Graph::QRadius, Sc::Radius, Ef::Q},
     {Graph::CRadius, Sc::Radius, Ef::C},
@@ -174,9 +176,9 @@ constexpr std::array<GraphTraits, 59> kScanned{{
     {Graph::PowerWavelength, Sc::Wavelength},
     {Graph::ImpulseResponse, Sc::None},
     {Graph::LeeRadius, Sc::None},
-    {Graph::LeeRefractiveIndex, Sc::None},
-    {Graph::MapAngleSphereIndex, Sc::None},
-    {Graph::MapAngleMediumIndex, Sc::None},
+    {Graph::LeeRefractiveIndex, Sc::None, Ef::None, Ix::Sphere},
+    {Graph::MapAngleSphereIndex, Sc::None, Ef::None, Ix::Sphere},
+    {Graph::MapAngleMediumIndex, Sc::None, Ef::None, Ix::Medium},
     {Graph::MapAngleImaginaryIndex, Sc::None},
     {Graph::MapAngleRadius, Sc::None},
     {Graph::MapAngleWavelength, Sc::None},
@@ -420,6 +422,8 @@ std::optional<GraphFamily> familyOfCode(std::int16_t code)
 Scanned scannedOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].scanned; }
 
 Efficiency efficiencyOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].efficiency; }
+
+IndexAxis indexAxisOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].indexAxis; }
 
 Efficiency efficiencyOf(GraphFamily f, std::int16_t variant)
 {

@@ -60,6 +60,12 @@ Scanned scannedOf(Graph g);
 // The same for a family and variant code; None for codes of no graph.
 Scanned scannedOf(GraphFamily f, std::int16_t variant);
 
+// The side whose real index a graph's axis gives (the index graph, the Lee diagram and the map
+// against the sphere's index; the map against the medium's): its run computes with the axis's
+// values whatever source that side has.
+enum class IndexAxis : std::int8_t { None, Sphere, Medium };
+IndexAxis indexAxisOf(Graph g);
+
 // What the curves of an efficiency graph are: the efficiencies Qext, Qsca and Qabs, the cross
 // sections Cext, Csca and Cabs, the backscattering or the radar efficiency, or the impulse
 // response of the efficiencies; for a map over two particle parameters, Q where its panels are

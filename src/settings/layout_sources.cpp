@@ -4,6 +4,7 @@
 // that name their parameters.
 #include <optional>
 
+#include "settings/kinds_rows.h"
 #include "settings/layout_steps_model.h"
 #include "settings/window_layout.h"
 
@@ -13,13 +14,6 @@ using enum ControlId;
 using enum MenuId;
 
 namespace {
-
-// The graphs whose axis gives the sphere's real index, and the one whose axis gives the medium's.
-bool scansSphereIndex(Graph g)
-{
-    return kinds::isOneOf(g, {Graph::IntensityRefractiveIndex, Graph::LeeRefractiveIndex, Graph::MapAngleSphereIndex});
-}
-bool scansMediumIndex(Graph g) { return g == Graph::MapAngleMediumIndex; }
 
 // A graph whose axis gives a side's index computes with the axis's values, whatever source that
 // side has: the row says so, whatever routine named a source last (the graph's defaults fix it,
@@ -31,9 +25,10 @@ const std::optional<std::string>& variableIndex(const Choices& c, bool sphere)
         mediumRow{"Medium: Variable refractive index"};
     if (c.method == Method::Inhomogeneous)
         return none;
+    const kinds::IndexAxis axis = kinds::indexAxisOf(c.graph);
     if (sphere)
-        return scansSphereIndex(c.graph) ? sphereRow : none;
-    return scansMediumIndex(c.graph) ? mediumRow : none;
+        return axis == kinds::IndexAxis::Sphere ? sphereRow : none;
+    return axis == kinds::IndexAxis::Medium ? mediumRow : none;
 }
 
 } // namespace

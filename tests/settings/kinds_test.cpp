@@ -333,3 +333,22 @@ TEST(Kinds, WhichGraphsAMethodComputes)
     }
     EXPECT_FALSE(computesGraph(Method::CoatedSphere, GraphFamily::EfficiencyWavelength, 7));
 }
+
+// The graphs whose axis is a side's real index, by the texts the list shows (the Information
+// panel names that side's index as variable on them); every other graph has none.
+TEST(Kinds, TheGraphsAgainstAnIndexNameTheirSide)
+{
+    const std::pair<std::string_view, IndexAxis> against[] = {
+        {"Intensity v. refractive index", IndexAxis::Sphere},
+        {"Lee diagram: refractive index", IndexAxis::Sphere},
+        {"Map: angle v. RI of sphere", IndexAxis::Sphere},
+        {"Map: angle v. RI of medium", IndexAxis::Medium},
+    };
+    for (const GraphRow& r : graphRows()) {
+        IndexAxis expected = IndexAxis::None;
+        for (const auto& [text, side] : against)
+            if (r.text == text)
+                expected = side;
+        EXPECT_EQ(indexAxisOf(r.graph), expected) << r.text;
+    }
+}
