@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "colour/colour_strips.h"
+#include "wave_table.h"
 
 using namespace colour;
 
 namespace {
-
-// A white-light table of `rows` rows over angle indices 0 .. columns - 1.
-struct Table {
-    Table(std::int32_t rows, std::int64_t columns) : rows(rows), columns(columns), v(static_cast<std::size_t>(rows * columns)) {}
-    double& operator()(std::int32_t r, std::int64_t j) { return v[static_cast<std::size_t>(r * columns + j)]; }
-    WaveTable view() const { return {v.data(), rows, columns}; }
-    std::int32_t rows;
-    std::int64_t columns;
-    std::vector<double> v;
-};
 
 const std::array<double, 4> kWeightsRed{0, 1, 0, 0.2}, kWeightsGreen{0, 0, 1, 0}, kWeightsBlue{0, 0, 0, 1};
 const std::array<double, 3> kDisc{0, 0.5, 0.25};  // w(1), w(2)

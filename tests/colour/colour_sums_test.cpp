@@ -5,22 +5,9 @@
 #include <vector>
 
 #include "colour/colour_sums.h"
+#include "wave_table.h"
 
 using namespace colour;
-
-namespace {
-
-// A table of `rows` rows by `columns` angle indices.
-struct Table {
-    std::int32_t rows;
-    std::int64_t columns;
-    std::vector<double> v;
-    Table(std::int32_t r, std::int64_t c) : rows(r), columns(c), v(static_cast<std::size_t>(r * c)) {}
-    double& operator()(std::int32_t r, std::int64_t j) { return v[static_cast<std::size_t>(r * columns + j)]; }
-    WaveTable view() const { return {v.data(), rows, columns}; }
-};
-
-} // namespace
 
 TEST(ColourSums, OneWavelengthGivesGreyAndTheMaximaFollowTheIntensity)
 {

@@ -53,7 +53,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kFullTwoPi = 6.283185307179586;
 
 // The largest size parameter whose series, for a sphere of real relative index m, the kernel's
 // term count accepts (bisection on the kernel's own judgement).
@@ -109,7 +109,7 @@ void typeSteps(tk::TextBox& first, tk::TextBox& last, tk::TextBox& steps, double
 }
 
 // The radius (um) of size parameter x at a wavelength in a vacuum.
-double radiusOf(double x, double wavelength) { return x * wavelength / kTwoPi; }
+double radiusOf(double x, double wavelength) { return x * wavelength / kFullTwoPi; }
 
 std::vector<Road> roads()
 {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "colour/ui/band_dialog.h"
+#include "support/fixture_lines.h"
 #include "colour/ui/light_source_dialogs.h"
 #include "files/result_file.h"
 #include "files/ui/result_file_window.h"
@@ -53,25 +54,6 @@ inline std::vector<std::string> linesOf(const fs::path& path)
     return lines;
 }
 
-// Numbers of a line of tab- or blank-separated items; empty when any item is no number.
-inline std::vector<double> numbersOf(const std::string& line)
-{
-    std::string spaced = line;
-    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
-    std::istringstream in(spaced);
-    std::vector<double> v;
-    for (std::string item; in >> item;) {
-        std::size_t used = 0;
-        try {
-            v.push_back(std::stod(item, &used));
-        } catch (const std::exception&) {
-            return {};
-        }
-        if (used != item.size())
-            return {};
-    }
-    return v;
-}
 
 // Every number the result file of the window carries, by the array it came from.
 struct StoredArrays {

@@ -61,13 +61,14 @@
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "platform/text_conversion.h"
 
 namespace {
 
 using fixtures::linesOf;
 namespace fs = std::filesystem;
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 const QString kOutputTitle = "Select a file name for saving batch data";
 const std::string kHeader = "Arcolux 4200 batch file\r\n";
 const std::string kAsterisks = "******************************************";

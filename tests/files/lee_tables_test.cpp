@@ -15,6 +15,7 @@
 #include "graph/picture_commands.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/main_window_fixture.h"
+#include "support/fixture_lines.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboStep.h"
@@ -59,15 +60,6 @@ protected:
     }
 };
 
-std::vector<double> numbers(const std::string& line)
-{
-    std::vector<double> v;
-    std::istringstream in(line);
-    for (std::string item; std::getline(in, item, '\t');)
-        v.push_back(std::stod(item));
-    return v;
-}
-
 } // namespace
 
 TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
@@ -95,12 +87,12 @@ TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
             // The column line: the radius of each of the five steps.
             const std::string columns = *(at + 1);
             ASSERT_EQ(columns.rfind("Angle \\ Radius\t", 0), 0u);
-            const std::vector<double> radii = numbers(columns.substr(columns.find('\t') + 1));
+            const std::vector<double> radii = numbersOf(columns.substr(columns.find('\t') + 1));
             ASSERT_EQ(radii.size(), 5u);
             for (int s = 0; s < 5; ++s)
                 EXPECT_NEAR(radii[static_cast<std::size_t>(s)], control::leeStepRadius(range, s), 1e-12 * radii[0]);
             for (std::int32_t k = 0; k < rows; ++k) {
-                const std::vector<double> row = numbers(*(at + 2 + k));
+                const std::vector<double> row = numbersOf(*(at + 2 + k));
                 ASSERT_EQ(row.size(), 6u);
                 const std::int32_t n = f->FirstPointIndex + k;
                 EXPECT_NEAR(row[0], (n - 1) * 0.1, 1e-12);
@@ -116,7 +108,7 @@ TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
                 }
             }
             // The diagram's colours, not an empty table: the bow's light at 180 degrees.
-            EXPECT_GT(numbers(*(at + 2 + rows - 1))[1], 0);
+            EXPECT_GT(numbersOf(*(at + 2 + rows - 1))[1], 0);
             // An empty line after each table.
             EXPECT_TRUE((at + 2 + rows)->empty());
         }

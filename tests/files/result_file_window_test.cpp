@@ -75,6 +75,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/lblSphere.h"
+#include "platform/text_conversion.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ using fixtures::linesOf;
 
 namespace fs = std::filesystem;
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 const QString kSaveTitle = "Select a file name for saving data";
 
 

@@ -17,6 +17,7 @@
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "platform/text_conversion.h"
 
 using kinds::GraphFamily;
 
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString CR = QStringLiteral("\r");
+using tk::CR;
 const QString kVolumeTitle = "Select a file name for saving batch data";
 
 class SaveCommands : public StartedWindow {

@@ -23,6 +23,7 @@
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "support/angle_graph_window.h"
+#include "support/fixture_lines.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "mainwindow/controls/file_menu.h"
@@ -56,17 +57,6 @@ std::vector<std::string> block(const std::vector<std::string>& lines, const std:
 {
     auto i = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
     return {i, std::find(i, lines.end(), std::string())};
-}
-
-std::vector<double> numbersOf(const std::string& line)
-{
-    std::string spaced = line;
-    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
-    std::istringstream in(spaced);
-    std::vector<double> v;
-    for (std::string item; in >> item;)
-        v.push_back(std::stod(item));
-    return v;
 }
 
 // Reference amplitudes S1, S2 per angle index (index 0 unused) of a fixture in tests/fixtures/mie.

@@ -3,9 +3,12 @@
 // skipped, every other line is handed on with a stream over its words.
 
 #include "arcolux_paths.h"
+#include <algorithm>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,4 +26,24 @@ template <class Each> void ForEachFixtureLine(const std::string& relativePath, E
         std::istringstream words(line);
         each(words, line);
     }
+}
+
+// Numbers of a line of tab- or blank-separated items; empty when any item is no number.
+inline std::vector<double> numbersOf(const std::string& line)
+{
+    std::string spaced = line;
+    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+    std::istringstream in(spaced);
+    std::vector<double> v;
+    for (std::string item; in >> item;) {
+        std::size_t used = 0;
+        try {
+            v.push_back(std::stod(item, &used));
+        } catch (const std::exception&) {
+            return {};
+        }
+        if (used != item.size())
+            return {};
+    }
+    return v;
 }

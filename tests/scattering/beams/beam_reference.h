@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "numeric/constants.h"
+
+// The wave number of the beam tests: a wavelength of 0.65 um.
+inline const double kWaveNumber = kTwoPi / 0.65;
+
+inline double Gap(std::complex<double> a, std::complex<double> b) { return std::abs(a - b); }
+
 struct BeamShapeReference {
     double k = 0, x0 = 0, y0 = 0, z0 = 0, w0 = 0;
     std::int32_t n = 0, m = 0;

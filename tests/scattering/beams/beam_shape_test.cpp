@@ -22,8 +22,6 @@ using Complex = std::complex<double>;
 
 namespace {
 
-const double kWaveNumber = kTwoPi / 0.65;
-
 BeamShapeInput Input(GaussianBeam beam, std::int32_t lmax, std::int32_t mmax, bool logarithms)
 {
     BeamShapeInput in;
@@ -32,11 +30,6 @@ BeamShapeInput Input(GaussianBeam beam, std::int32_t lmax, std::int32_t mmax, bo
     in.mmax = mmax;
     in.mmax1 = logarithms ? 0 : 70;
     return in;
-}
-
-double Gap(Complex a, Complex b)
-{
-    return std::abs(a - b);
 }
 
 } // namespace

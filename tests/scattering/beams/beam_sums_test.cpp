@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "beam_reference.h"
 #include "numeric/constants.h"
 #include "scattering/beams/angular_functions.h"
 #include "scattering/beams/beam_shape.h"
@@ -22,8 +23,6 @@ using beams::BeamSumTerms;
 using Complex = std::complex<double>;
 
 namespace {
-
-const double kWaveNumber = kTwoPi / 0.65;
 
 struct Amplitudes {
     Complex s1, s2;
@@ -71,8 +70,6 @@ BeamSumTerms MieTerms(const beams::BeamShapeCoefficients& g, const Sphere& spher
     t.Build(g, ab.an, ab.bn, s);
     return t;
 }
-
-double Gap(Complex a, Complex b) { return std::abs(a - b); }
 
 struct Reference {
     std::string name;

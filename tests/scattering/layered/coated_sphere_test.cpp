@@ -7,6 +7,7 @@
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
+#include "support/kernel_checks.h"
 
 using namespace layered;
 using Complex = std::complex<double>;
@@ -17,14 +18,6 @@ CoatedSphereInput Sphere(double x, double y, double m1, double m2, std::int32_t 
                          Recursion r = Recursion::Downward)
 {
     return CoatedOnGrid(x, y, m1, m2, nang, r);
-}
-
-double Largest(const std::vector<Complex>& s)
-{
-    double m = 0;
-    for (const Complex& v : s)
-        m = std::max(m, std::abs(v));
-    return m;
 }
 
 // Every amplitude of `got` against `want` (indices 1 ..), relative to the largest of `want`.

@@ -11,6 +11,7 @@
 #include "scattering/layered/profile_scale.h"
 #include "scattering/mie/mie_series.h"
 #include "support/fixture_lines.h"
+#include "support/kernel_checks.h"
 
 using namespace layered;
 using Complex = std::complex<double>;
@@ -33,14 +34,6 @@ InhomogeneousInput OnGrid(double radius, double lambda, std::vector<double> laye
     in.last = in.lastIndex;
     in.angleStep = 1.570796326794895 / (nang - 1);
     return in;
-}
-
-double Largest(const std::vector<Complex>& s)
-{
-    double m = 0;
-    for (const Complex& v : s)
-        m = std::max(m, std::abs(v));
-    return m;
 }
 
 // ---- The multilayer reference of tools/inhomogeneous_reference.py.

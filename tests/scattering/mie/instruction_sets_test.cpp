@@ -24,6 +24,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/rays/huygens.h"
 #include "scattering/layered/coated_fixtures.h"
+#include "support/kernel_checks.h"
 
 namespace {
 
@@ -188,14 +189,6 @@ std::vector<Case> Cases()
          }},
     };
     return cases;
-}
-
-double Largest(const std::vector<Complex>& s)
-{
-    double m = 0;
-    for (const Complex& v : s)
-        m = std::max(m, std::abs(v));
-    return m;
 }
 
 // The largest difference of the amplitudes, relative to the largest amplitude.

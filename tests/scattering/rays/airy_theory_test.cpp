@@ -7,14 +7,9 @@
 
 #include "numeric/constants.h"
 #include "scattering/rays/airy_theory.h"
+#include "support/kernel_checks.h"
 
 using namespace rays;
-
-namespace {
-
-constexpr double kDegrees = 180 / 3.14159265358979;  // per radian
-
-} // namespace
 
 TEST(AiryTheory, RainbowRaysOfWater)
 {
@@ -27,14 +22,14 @@ TEST(AiryTheory, RainbowRaysOfWater)
     for (const auto& c : cases) {
         const auto bow = airyRainbow(1.333, c.p, 10, 0.65);
         ASSERT_TRUE(bow) << c.p;
-        EXPECT_NEAR(bow->angle * kDegrees, c.angle, 0.005) << c.p;
+        EXPECT_NEAR(bow->angle * kDegreesPerRadian, c.angle, 0.005) << c.p;
         EXPECT_EQ(bow->q, c.q) << c.p;
         EXPECT_EQ(bow->sign, c.sign) << c.p;
         EXPECT_NEAR(bow->reflection, c.reflection, 5e-4) << c.p;
     }
     const auto primary = airyRainbow(1.333, 2, 10, 0.65);
-    EXPECT_NEAR(primary->incidence * kDegrees, 59.41, 0.005);
-    EXPECT_NEAR(primary->refraction * kDegrees, 40.22, 0.005);
+    EXPECT_NEAR(primary->incidence * kDegreesPerRadian, 59.41, 0.005);
+    EXPECT_NEAR(primary->refraction * kDegreesPerRadian, 40.22, 0.005);
 }
 
 TEST(AiryTheory, ConstantsOfTheExample)
@@ -73,8 +68,8 @@ TEST(AiryTheory, MainPeakAtTheFirstZeroOfTheDerivative)
         if (std::norm(s.S1(j)) > std::norm(s.S1(peak)))
             peak = j;
     const double expected = bow->angle + 1.018792971647471 * std::cbrt(bow->h) / std::pow(x, 2.0 / 3.0);
-    EXPECT_NEAR(expected * kDegrees, 142.63, 0.01);
-    EXPECT_NEAR((peak - 1) * 0.01, expected * kDegrees, 0.006);
+    EXPECT_NEAR(expected * kDegreesPerRadian, 142.63, 0.01);
+    EXPECT_NEAR((peak - 1) * 0.01, expected * kDegreesPerRadian, 0.006);
     for (std::int32_t j = 1; j <= 2 * nang - 1; ++j)
         ASSERT_EQ(s.S1(j).imag(), 0);
 }

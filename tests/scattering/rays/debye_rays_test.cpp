@@ -10,6 +10,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/rays/debye_rays.h"
 #include "scattering/rays/geometrical_optics.h"
+#include "support/kernel_checks.h"
 
 using namespace rays;
 
@@ -40,7 +41,6 @@ WindowAmplitudes raySum(double x, std::complex<double> m, std::int32_t nang, std
     return w;
 }
 
-bool finite(std::complex<double> z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 } // namespace
 
@@ -142,7 +142,7 @@ TEST(DebyeRays, EveryAmplitudeFinite)
             for (std::int32_t p = 0; p <= 6; ++p) {
                 const WindowAmplitudes w = debyeRays(150, m, nang, p);
                 for (std::int32_t j = w.first; j <= w.last; ++j)
-                    ASSERT_TRUE(finite(w.S1(j)) && finite(w.S2(j))) << m << " " << nang << " p " << p << " j " << j;
+                    ASSERT_TRUE(finiteValue(w.S1(j)) && finiteValue(w.S2(j))) << m << " " << nang << " p " << p << " j " << j;
             }
 }
 

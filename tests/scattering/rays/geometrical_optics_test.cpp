@@ -12,25 +12,11 @@
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
 #include "scattering/rays/geometrical_optics.h"
+#include "support/kernel_checks.h"
 
 using namespace rays;
 
 namespace {
-
-constexpr double kDegrees = 180 / kPi;  // per radian
-
-double reference(const std::string& name)
-{
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/rays/ray_geometry.txt");
-    std::string key;
-    double value = 0;
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(name + " ", 0) == 0)
-            return std::stod(line.substr(name.size() + 1));
-    ADD_FAILURE() << name;
-    return value;
-}
 
 RaySumSettings settings(double x, std::complex<double> m, RaySum method, std::int32_t nang)
 {
@@ -64,7 +50,6 @@ std::pair<double, double> fresnel(double m, double i)
     return {(ci - m * cr) / (ci + m * cr), (m * ci - cr) / (m * ci + cr)};
 }
 
-bool finite(std::complex<double> z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 
 } // namespace
 
@@ -73,7 +58,7 @@ TEST(GeometricalOptics, RainbowAnglesBoundTheRays)
     // Descartes on a 0.01-degree grid: the rays of order 2 lie beyond the primary rainbow
     // angle, those of order 3 below the secondary one.
     const RaySumSettings s = settings(1000, 1.333, RaySum::Descartes, 9001);
-    const double primary = reference("rainbow_angle_deg_2"), secondary = reference("rainbow_angle_deg_3");
+    const double primary = rayGeometryReference("rainbow_angle_deg_2"), secondary = rayGeometryReference("rainbow_angle_deg_3");
     const WindowAmplitudes two = sum(s, 2, 2), three = sum(s, 3, 3);
     for (std::int32_t j = 1; j < 2 * s.nang - 1; ++j) {
         const double deg = (j - 1) * 0.01;
@@ -114,8 +99,8 @@ TEST(GeometricalOptics, TransmittedRayTowardsTheAxis)
     // 0.1 degrees).
     const RaySumSettings s = settings(100, 1.333, RaySum::Young, 901);
     const WindowAmplitudes w = sum(s, 1, 1, 2, 2);
-    EXPECT_NEAR(std::abs(w.S1(2)) / 100, reference("p1_forward_limit"), 5e-5);
-    EXPECT_NEAR(std::abs(w.S2(2)) / 100, reference("p1_forward_limit"), 5e-5);
+    EXPECT_NEAR(std::abs(w.S1(2)) / 100, rayGeometryReference("p1_forward_limit"), 5e-5);
+    EXPECT_NEAR(std::abs(w.S2(2)) / 100, rayGeometryReference("p1_forward_limit"), 5e-5);
 }
 
 TEST(GeometricalOptics, OneRayPerAngleInterferesWithNothing)
@@ -185,7 +170,7 @@ TEST(GeometricalOptics, ReflectionCorrectionAboveSixtyDegrees)
     EXPECT_EQ(reflectionCorrection(m, 40, theta).para, 0);
     const WindowAmplitudes pole = sum(settings(40, m, RaySum::YoungMod, 91), 0, 2);
     for (std::int32_t j = 1; j < 181; ++j)
-        ASSERT_TRUE(finite(pole.S1(j)) && finite(pole.S2(j))) << j;
+        ASSERT_TRUE(finiteValue(pole.S1(j)) && finiteValue(pole.S2(j))) << j;
 }
 
 TEST(GeometricalOptics, AiryTermReplacesTheRaysNearTheRainbow)
@@ -234,12 +219,12 @@ TEST(GeometricalOptics, EveryAmplitudeFinite)
             for (bool beam : {false, true}) {
                 RaySumSettings s = settings(200, m, method, 181);
                 s.beam = beam;
-                s.thetaStart = beam ? -30 / kDegrees : 0;
+                s.thetaStart = beam ? -30 / kDegreesPerRadian : 0;
                 s.profile = beam ? BeamProfile::Gaussian : BeamProfile::Uniform;
                 s.beamHalfWidth = 0.5;
                 const WindowAmplitudes w = sum(s, 0, 6, 1, beam ? 421 : 361);
                 for (std::int32_t j = w.first; j <= w.last; ++j)
-                    ASSERT_TRUE(finite(w.S1(j)) && finite(w.S2(j)))
+                    ASSERT_TRUE(finiteValue(w.S1(j)) && finiteValue(w.S2(j)))
                         << m << " method " << static_cast<int>(method) << " beam " << beam << " j " << j;
             }
         }
@@ -280,7 +265,7 @@ TEST(GeometricalOptics, TopHatAndDescartesUnderABeam)
     s.beamCentre = 0.5;
     s.beamHalfWidth = 0.1;
     const WindowAmplitudes hat = sum(s, 0, 0, 1, 361);
-    const double from = 180 + 2 * std::asin(0.4) * kDegrees, to = 180 + 2 * std::asin(0.6) * kDegrees;
+    const double from = 180 + 2 * std::asin(0.4) * kDegreesPerRadian, to = 180 + 2 * std::asin(0.6) * kDegreesPerRadian;
     for (std::int32_t j = 1; j <= 361; ++j) {
         const double deg = j - 1;
         if (deg < from - 0.5 || deg > to + 0.5) {

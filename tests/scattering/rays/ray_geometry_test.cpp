@@ -12,33 +12,9 @@
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
 #include "scattering/rays/ray_geometry.h"
+#include "support/kernel_checks.h"
 
 using namespace rays;
-
-namespace {
-
-constexpr double kDegrees = 180 / kPi;  // per radian
-
-double reference(const std::string& name)
-{
-    static const std::map<std::string, double> values = [] {
-        std::map<std::string, double> v;
-        std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/rays/ray_geometry.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            const auto blank = line.find(' ');
-            v[line.substr(0, blank)] = std::stod(line.substr(blank + 1));
-        }
-        return v;
-    }();
-    const auto it = values.find(name);
-    EXPECT_NE(it, values.end()) << name;
-    return it == values.end() ? 0 : it->second;
-}
-
-} // namespace
 
 TEST(IncidenceSearch, CasesOfTheSolver)
 {
@@ -54,7 +30,7 @@ TEST(IncidenceSearch, CasesOfTheSolver)
     {
         // Order 2 below the rainbow ray, on the raw deviation.
         const double want = rayDeviation(2, ArcSin(0.5), ArcSin(0.5 / 1.333));
-        double a = 0, b = reference("rainbow_b_2");
+        double a = 0, b = rayGeometryReference("rainbow_b_2");
         GOAngleCalc(0, 2, 1.333, want, a, b, s, i, r, 0, compared);
         EXPECT_LT(std::abs(rayDeviation(2, i, r) - want), 1e-7);
         EXPECT_EQ(compared, rayDeviation(2, i, r));
@@ -62,18 +38,18 @@ TEST(IncidenceSearch, CasesOfTheSolver)
     }
     {
         // Order 3, folded: the scattering angle 45 degrees on the branch that rises from the axis.
-        double a = reference("rainbow_b_3"), b = 0;
-        GOAngleCalc(1, 3, 1.333, 45 / kDegrees, a, b, s, i, r, 0, compared);
-        EXPECT_NEAR(s, reference("p3_b_at_45deg"), 1e-7);
-        EXPECT_NEAR(rayDeviation(3, i, r) * kDegrees, 315, 1e-5);
+        double a = rayGeometryReference("rainbow_b_3"), b = 0;
+        GOAngleCalc(1, 3, 1.333, 45 / kDegreesPerRadian, a, b, s, i, r, 0, compared);
+        EXPECT_NEAR(s, rayGeometryReference("p3_b_at_45deg"), 1e-7);
+        EXPECT_NEAR(rayDeviation(3, i, r) * kDegreesPerRadian, 315, 1e-5);
         EXPECT_LE(b, s);
         EXPECT_GE(a, s);
     }
     {
         // Order 3 unfolded: the raw deviation never comes down to 45 degrees, so end a runs
         // onto end b and b is returned.
-        double a = reference("rainbow_b_3"), b = 0;
-        GOAngleCalc(1, 3, 1.333, 45 / kDegrees, a, b, s, i, r, 1, compared);
+        double a = rayGeometryReference("rainbow_b_3"), b = 0;
+        GOAngleCalc(1, 3, 1.333, 45 / kDegreesPerRadian, a, b, s, i, r, 1, compared);
         EXPECT_EQ(s, 0);
         EXPECT_EQ(b, 0);
     }
@@ -100,10 +76,10 @@ TEST(RayTables, OrdersOfWater)
     // Order 2: axis, rainbow ray, grazing ray.
     RayTable t = rayTable(1.333, 2);
     ASSERT_EQ(t.sinI.size(), 3u);
-    EXPECT_NEAR(t.sinI[1], reference("rainbow_b_2"), 1e-12);
-    EXPECT_NEAR(t.rainbowSin, reference("rainbow_b_2"), 1e-12);
-    EXPECT_NEAR(t.deviation[1] * kDegrees, reference("rainbow_deviation_deg_2"), 1e-9);
-    EXPECT_NEAR(t.deviation[2] * kDegrees, reference("grazing_deviation_deg_2"), 1e-9);
+    EXPECT_NEAR(t.sinI[1], rayGeometryReference("rainbow_b_2"), 1e-12);
+    EXPECT_NEAR(t.rainbowSin, rayGeometryReference("rainbow_b_2"), 1e-12);
+    EXPECT_NEAR(t.deviation[1] * kDegreesPerRadian, rayGeometryReference("rainbow_deviation_deg_2"), 1e-9);
+    EXPECT_NEAR(t.deviation[2] * kDegreesPerRadian, rayGeometryReference("grazing_deviation_deg_2"), 1e-9);
     EXPECT_EQ(t.lastSegment(), 1);
 
     // Order 3, folded: (0, 0), (0.9502, 129.1), (1, 111.6).
@@ -111,26 +87,26 @@ TEST(RayTables, OrdersOfWater)
     foldDeviations(t);
     ASSERT_EQ(t.sinI.size(), 3u);
     EXPECT_NEAR(t.deviation[0], 0, 1e-7);
-    EXPECT_NEAR(t.sinI[1], reference("rainbow_b_3"), 1e-12);
-    EXPECT_NEAR(t.deviation[1] * kDegrees, reference("rainbow_angle_deg_3"), 1e-9);
-    EXPECT_NEAR(t.deviation[2] * kDegrees, 360 - reference("grazing_deviation_deg_3"), 1e-9);
+    EXPECT_NEAR(t.sinI[1], rayGeometryReference("rainbow_b_3"), 1e-12);
+    EXPECT_NEAR(t.deviation[1] * kDegreesPerRadian, rayGeometryReference("rainbow_angle_deg_3"), 1e-9);
+    EXPECT_NEAR(t.deviation[2] * kDegreesPerRadian, 360 - rayGeometryReference("grazing_deviation_deg_3"), 1e-9);
 
     // Order 4 is cut once below the rainbow ray, where D = 2 pi.
     t = rayTable(1.333, 4);
     ASSERT_EQ(t.sinI.size(), 4u);
-    EXPECT_NEAR(t.sinI[1], reference("break_b_4_2pi"), 1e-7);
+    EXPECT_NEAR(t.sinI[1], rayGeometryReference("break_b_4_2pi"), 1e-7);
     EXPECT_NEAR(t.deviation[1], 2 * kPi, 1e-7);
 
     // Order 5: (0, 4 pi), (b, 3 pi), rainbow, grazing; folded 0, 180, 43.7, 53.9 degrees.
     t = rayTable(1.333, 5);
     ASSERT_EQ(t.sinI.size(), 4u);
-    EXPECT_NEAR(t.sinI[1], reference("break_b_5_3pi"), 1e-7);
-    EXPECT_NEAR(t.deviation[2] * kDegrees, reference("rainbow_deviation_deg_5"), 1e-9);
-    EXPECT_NEAR(t.deviation[3] * kDegrees, reference("grazing_deviation_deg_5"), 1e-9);
+    EXPECT_NEAR(t.sinI[1], rayGeometryReference("break_b_5_3pi"), 1e-7);
+    EXPECT_NEAR(t.deviation[2] * kDegreesPerRadian, rayGeometryReference("rainbow_deviation_deg_5"), 1e-9);
+    EXPECT_NEAR(t.deviation[3] * kDegreesPerRadian, rayGeometryReference("grazing_deviation_deg_5"), 1e-9);
     foldDeviations(t);
-    const double folded[] = {0, 180, reference("rainbow_angle_deg_5"), reference("grazing_deviation_deg_5") - 360};
+    const double folded[] = {0, 180, rayGeometryReference("rainbow_angle_deg_5"), rayGeometryReference("grazing_deviation_deg_5") - 360};
     for (std::size_t k = 0; k < 4; ++k)
-        EXPECT_NEAR(t.deviation[k] * kDegrees, folded[k], 1e-5) << k;
+        EXPECT_NEAR(t.deviation[k] * kDegreesPerRadian, folded[k], 1e-5) << k;
 
     // Orders 0 and 1: one branch each.
     t = rayTable(1.333, 0);

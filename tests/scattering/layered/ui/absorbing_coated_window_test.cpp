@@ -37,12 +37,12 @@
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "numeric/constants.h"
 
 using namespace layered;
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 const QString kMicro = QString::fromUtf8("\xC2\xB5");
 
 class AbsorbingCoatedWindow : public StartedWindow {

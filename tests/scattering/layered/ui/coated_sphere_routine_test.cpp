@@ -28,6 +28,7 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
+#include "numeric/constants.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -37,7 +38,6 @@ using Complex = std::complex<double>;
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 
 class CoatedSphereRoutine : public StartedWindow {
 protected:
