@@ -40,6 +40,9 @@ def objects(build, target):
         out = c.get("output") or re.search(r"-o (\S+)", c["command"]).group(1)
         path = os.path.normpath(os.path.join(c["directory"], out))
         if marker in path and "autogen" not in path and os.path.exists(path):
+            if os.sep + "Unity" + os.sep in path:
+                sys.exit(f"{build} compiles {target} in batches of files (ARCOLUX_UNITY_BUILD, as ./test's "
+                         "builds do): give --build a build made file by file (cmake --preset default)")
             found[os.path.relpath(c["file"], os.path.join(ROOT, "src"))] = path
     if not found:
         sys.exit(f"no objects of {target} in {build}: build it first")
