@@ -2,6 +2,15 @@
 # file needs no edit of a shared CMakeLists.txt.
 
 set(ARCOLUX_WARNINGS -Wall -Wextra)
+# GCC 12 at -O3 (the Release build) warns -Wrestrict inside std::string's own copying, where a
+# literal is put before a string or assigned to one: a false positive of its flow analysis through
+# libstdc++'s inlined code (GCC bugs 105329 and 105651), not an overlap in the calling code, and it
+# falls wherever that code is inlined. Off there only: GCC 12's other levels, its other
+# configurations and other compilers keep the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ARCOLUX_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # arcolux_library(<target> [QT] [MOC] [DEPS <targets>...] [FILES <patterns>...] [EXCLUDE <patterns>...])
 # Builds every *.cpp of the calling folder (not its subfolders) into <target>. QT links the

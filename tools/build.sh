@@ -1,14 +1,41 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-asan/ with ARCOLUX_SANITIZE=1), the fuzz targets
-# too (the everyday build leaves them out; they exist only where clang is installed).
-# Arguments are added to the configure step (./test passes its -D choices).
+# The build of ./run and ./test, into build/ (or build-asan/ with ARCOLUX_SANITIZE=1).
+#
+#   tools/build.sh            everything ./test runs: the program, the test programs, the
+#                             benchmarks and the fuzz targets (these where clang is installed)
+#   tools/build.sh program    the program and its shipped files only (./run)
+#
+# Both configure the folder with the same options, so that neither undoes the other's build:
+# after ./test, ./run compiles nothing and starts the program; after ./run, ./test compiles only
+# what the program does not contain. The options make a quick build rather than one to debug
+# in: no debug information in build/ (line tables under the sanitizers, for their reports), the
+# Qt code and the test programs compiled in batches of files, the tests' own code at -O1.
+# `cmake --preset default` gives the build type's full debug information and the file-by-file
+# build back (and ./run or ./test after it compiles everything again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+what="${1:-all}"
 if [ "${ARCOLUX_SANITIZE:-0}" = "1" ]; then
   preset=asan
+  options=(-DARCOLUX_DEBUG_INFO=1)
 else
   preset=default
+  # The tests of the toolkit and of the main window run in the sanitizer build of ./test only,
+  # unless ARCOLUX_WINDOW_SANITIZER=0 asks for them here (test programs only: the program's
+  # objects are the same either way).
+  skip=ON
+  [ "${ARCOLUX_WINDOW_SANITIZER:-1}" = "0" ] && skip=OFF
+  options=(-DARCOLUX_DEBUG_INFO=0 -DARCOLUX_SKIP_SANITIZED_WINDOW_TESTS="$skip" -DARCOLUX_UNITY_BUILD=ON
+           -DARCOLUX_TEST_OPTIMIZATION=1)
 fi
-cmake --preset "$preset" "$@" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
-cmake --build --preset "$preset" -j "$(nproc)" --target fuzz
+cmake --preset "$preset" "${options[@]}" >/dev/null
+case "$what" in
+  program)
+    cmake --build --preset "$preset" -j "$(nproc)" --target arcolux ;;
+  all)
+    cmake --build --preset "$preset" -j "$(nproc)"
+    cmake --build --preset "$preset" -j "$(nproc)" --target fuzz ;;
+  *)
+    sed -n '2,14p' "$0" >&2
+    exit 2 ;;
+esac
