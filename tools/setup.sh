@@ -5,11 +5,14 @@ set -euo pipefail
 
 # libfftw3-dev is the reference transform of a test and a benchmark; Arcolux itself never links it.
 # qt6-svg-dev writes graphs as vector drawings (printing comes with qt6-base-dev).
+# The Slurm and MUNGE daemons run a private job array in a test (docs/cluster.md); no service is
+# started for them.
 # lld links the test programs several times faster than the default linker (CMakeLists.txt).
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfftw3-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath
           fonts-dejavu-core fonts-liberation xvfb xauth
-          clang libclang-rt-14-dev lld)
+          clang libclang-rt-14-dev lld
+          slurmctld slurmd slurm-client munge)
 
 missing=()
 for p in "${packages[@]}"; do

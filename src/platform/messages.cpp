@@ -16,6 +16,7 @@ namespace {
 
 bool scripted = false;
 std::function<void(const std::string&)> reportFailure;
+std::function<void(const QString&)> unattended;
 
 UiScript& script()
 {
@@ -200,6 +201,8 @@ void useScriptedUi(std::function<void(const std::string&)> failure)
 
 bool scriptedUi() { return scripted; }
 
+void useUnattendedUi(std::function<void(const QString& line)> tell) { unattended = std::move(tell); }
+
 UiScript& uiScript() { return script(); }
 
 // ---- Services
@@ -207,6 +210,10 @@ UiScript& uiScript() { return script(); }
 MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title)
 {
     const QString t = title.isEmpty() ? kProgramTitle : title;
+    if (unattended) {
+        unattended(t + ": " + shownText(prompt).split(QChar('\n'), Qt::SkipEmptyParts).join(QChar(' ')));
+        return cautiousAnswer(style);
+    }
     if (!scripted)
         return realMessageBox(prompt, style, t);
     script().recordShown({prompt, t, style});
@@ -219,6 +226,10 @@ MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title)
 
 void showModal(QWidget& dialog)
 {
+    if (unattended) {
+        dialog.hide();
+        return;
+    }
     if (!scripted) {
         if (auto* d = qobject_cast<QDialog*>(&dialog)) {
             d->exec();
@@ -251,6 +262,8 @@ void showModal(QWidget& dialog)
 QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filter,
                        const QString& folder)
 {
+    if (unattended)
+        return {};
     if (!scripted)
         return QFileDialog::getOpenFileName(owner, title, folder, filter);
     auto e = script().take(UiScript::Expectation::OpenFile, {}, {},
@@ -261,6 +274,8 @@ QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filt
 QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filter,
                        const QString& folder, const QString& fileName)
 {
+    if (unattended)
+        return {};
     if (!scripted) {
         QString start = folder;
         if (!fileName.isEmpty())

@@ -85,6 +85,11 @@ private:
     std::vector<ShownMessage> shown_;
 };
 
+// ---- No one at the screen (a batch run from the command line): every box is handed to `tell`
+// as one line, "title: prompt", and answered as a user who wants nothing to happen would
+// answer it; a modal dialog is closed and a file dialog cancelled at once.
+void useUnattendedUi(std::function<void(const QString& line)> tell);
+
 // Switches every box and dialog to the script; `failure` reports what was not expected.
 void useScriptedUi(std::function<void(const std::string&)> failure);
 bool scriptedUi();

@@ -12,6 +12,7 @@
 
 #include "control/commands.h"
 #include "distributions/ui/distributions.h"
+#include "files/batch_parts.h"
 #include "files/batch_script.h"
 #include "files/ui/batch_settings.h"
 #include "files/ui/file_dialog.h"
@@ -299,15 +300,35 @@ public:
         settings_ = WindowSettings(f);
         completedSinceTaken_ = false;
     }
-    void ran(RunOutcome r)
+    // Before the runs of a script of `total` runs: they are counted from 0 again.
+    void startScript(std::int64_t total)
     {
+        next_ = 0;
+        total_ = total;
+    }
+    // Before a run: whether the batch computes it (its share, all runs for the menu's batch).
+    bool takes(const Form1& f)
+    {
+        current_ = next_++;
+        return current_ >= f.BatchShare.first && current_ < f.BatchShare.end;
+    }
+    void ran(const Form1& f, RunOutcome r)
+    {
+        ++taken_;
         refused_ = r == RunOutcome::Refused;
         if (r == RunOutcome::Completed) {
             ++records_;
             completedSinceTaken_ = true;
         }
+        if (f.BatchShare.progress) {
+            const char* said = r == RunOutcome::Completed ? "completed" : r == RunOutcome::Stopped ? "stopped" : "refused";
+            const std::string& script = f.FileNamesMode == 1 ? f.ListedInputName : f.BatchInputName;
+            f.BatchShare.progress(script + ": run " + std::to_string(current_ + 1) + " of " + std::to_string(total_) +
+                                  ": " + said);
+        }
     }
     int records() const { return records_; }
+    std::int64_t taken() const { return taken_; }
     // At the end of the batch: true when the settings went back.
     bool putBackIfRefused(Form1& f) const
     {
@@ -321,14 +342,17 @@ private:
     bool completedSinceTaken_ = false;
     int records_ = 0;
     bool refused_ = false;
+    std::int64_t next_ = 0, current_ = 0, total_ = 0, taken_ = 0;
 };
 
 // One calculation and, when it completed, its record. False when the record could not be
 // written.
 bool calculateAndRecord(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 {
+    if (!outcome.takes(f))
+        return true;
     const RunOutcome r = cmdNewPlot_Click(f);
-    outcome.ran(r);
+    outcome.ran(f, r);
     if (r != RunOutcome::Completed)
         return true;
     return Save_Batch(f, out);
@@ -361,6 +385,7 @@ bool runScript(Form1& f, const BatchScript& script, const std::string& path, con
                BatchOutcome& outcome, std::vector<std::string>& unwritten)
 {
     const int before = outcome.records();
+    outcome.startScript(files::batchRunCount(script));
     ScriptSettings settings;
     ReplacingFileWriter out(path);
     bool written = out.ok();
@@ -374,7 +399,8 @@ bool runScript(Form1& f, const BatchScript& script, const std::string& path, con
             settings.apply(f, item);
         }
     }
-    if (written && outcome.records() == before) {
+    // A part's file is written whatever its runs came to: the join finds every part.
+    if (written && outcome.records() == before && !f.BatchShare.part) {
         out.abandon();
         unwritten.push_back(name);
         return true;
@@ -398,27 +424,30 @@ bool refusedOutput(const Form1& f, const std::string& output, const std::string&
 }
 
 // List mode: every listed file is read and checked, and its result file judged, before the
-// first of them runs; then each runs in turn into its own result file.
-void runList(Form1& f, const std::vector<std::string>& entries, const std::string& folder, const std::string& list,
-             BatchOutcome& outcome, std::vector<std::string>& unwritten)
+// first of them runs (then the summary says the batch started); then each runs in turn into its
+// own result file. False when a result file could not be written.
+bool runList(Form1& f, const std::vector<std::string>& entries, const std::string& folder, const std::string& list,
+             BatchOutcome& outcome, std::vector<std::string>& unwritten, BatchSummary& summary)
 {
     f.FileNamesMode = 1;
     std::vector<BatchScript> scripts;
     for (const std::string& entry : entries) {
         auto script = checkedScript(f, inFolder(folder, entry), entry, BatchHeader::AnyItem);
         if (!script)
-            return;
+            return true;
         const std::string outputName = files::listedOutputName(entry);
         if (refusedOutput(f, inFolder(folder, outputName), outputName, list))
-            return;
+            return true;
         scripts.push_back(std::move(*script));
     }
+    summary.started = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         f.ListedInputName = entries[i];
         f.ListedOutputName = files::listedOutputName(entries[i]);
         if (!runScript(f, scripts[i], inFolder(folder, f.ListedOutputName), f.ListedOutputName, outcome, unwritten))
-            return;
+            return false;
     }
+    return true;
 }
 
 // Says which result files a batch did not write because none of their runs completed, and that
@@ -458,8 +487,9 @@ void mnuBatchFile_Click(Form1& f)
     Read_Batch(f);
 }
 
-void Read_Batch(Form1& f)
+BatchSummary Read_Batch(Form1& f)
 {
+    BatchSummary summary;
     f.BatchRunning = true;
     f.LoadingFile = 1;
     f.StepActive = 0;
@@ -480,8 +510,10 @@ void Read_Batch(Form1& f)
         const auto script = checkedScript(f, input, f.BatchInputName, BatchHeader::Required);
         if (!script)
             return;
-        if (script->fileList)
-            return runList(f, script->fileNames, folder, input, outcome, unwritten);
+        if (script->fileList) {
+            summary.written = runList(f, script->fileNames, folder, input, outcome, unwritten, summary);
+            return;
+        }
         f.SaveType = 3;
         select_save_filename(f);
         if (f.CancelFlag == 1)
@@ -491,7 +523,8 @@ void Read_Batch(Form1& f)
         if (refusedOutput(f, output, f.BatchOutputName, input))
             return;
         folder = f.FileFolder;
-        runScript(f, *script, output, f.BatchOutputName, outcome, unwritten);
+        summary.started = true;
+        summary.written = runScript(f, *script, output, f.BatchOutputName, outcome, unwritten);
     }();
     // The end of every batch, whatever the way to it. A batch that ended on a refused run puts
     // the window's settings back as its last completed run left them (as they were before the
@@ -507,4 +540,7 @@ void Read_Batch(Form1& f)
     f.LoadingFile = 0;
     f.BatchRunning = false;
     reportUnwritten(f, folder, unwritten);
+    summary.runs = outcome.taken();
+    summary.completed = outcome.records();
+    return summary;
 }

@@ -16,15 +16,26 @@
 // completed writes no result file, and a box says so. When the last run of a batch is refused,
 // the window's settings go back to those of the graph on screen (batch_settings.h).
 
+#include <cstdint>
+
 class Form1;
 class TextFileWriter;
+
+// What a batch came to: whether it started (its files were chosen and every script passed its
+// checks), the runs it took (of its share, files::RunShare) and those that completed, and
+// whether its result files were written (or left unwritten for want of a completed run).
+struct BatchSummary {
+    bool started = false;
+    std::int64_t runs = 0, completed = 0;
+    bool written = false;
+};
 
 // The menu entry: removes its check mark when shown (the running batch goes on), otherwise
 // sets it and runs Read_Batch. While a batch or a calculation runs it starts nothing.
 void mnuBatchFile_Click(Form1& f);
 
 // Chooses a batch file and its result file, and runs it.
-void Read_Batch(Form1& f);
+BatchSummary Read_Batch(Form1& f);
 
 // Appends the record of the calculation just completed; false when the file could not be
 // written. It changes nothing in the window but the values the record is computed from

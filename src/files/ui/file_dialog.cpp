@@ -85,7 +85,13 @@ void FileDialog(Form1& f, const QString& dialogMode, const QString& dialogTitle,
 {
     const QString filter = filterEntry(filterDescription, filterPattern);
     std::optional<Choice> choice;
-    if (dialogMode == "save")
+    if (!f.GivenFiles.empty() && (dialogMode == "save" || dialogMode == "load")) {
+        // A file named on the command line: taken as the dialog would take it, without a question.
+        choice = splitChoice(QString::fromStdString(f.GivenFiles.front()));
+        f.GivenFiles.pop_front();
+        if (choice && dialogMode == "save")
+            choice->name = withExtension(choice->name, defaultExtension);
+    } else if (dialogMode == "save")
         choice = askToSave(f, dialogTitle, filter, defaultExtension);
     else if (dialogMode == "load")
         choice = askToOpen(f, dialogTitle, filter, defaultExtension);

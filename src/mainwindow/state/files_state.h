@@ -2,6 +2,8 @@
 // Window-level values of result files and batch runs.
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "files/held_settings.h"
@@ -39,6 +41,21 @@ struct FilesState {
     struct {
         bool min = false, max = false, step = false;
     } BatchWroteRange;
+
+    // Files named on the command line (mainwindow/command_line_run.h): the next open or save
+    // dialogs take them in order instead of asking, a save dialog without asking before it
+    // replaces a file.
+    std::deque<std::string> GivenFiles;
+    // A batch run from the command line: the runs it computes, counted from 0 in the order the
+    // batch runs them (each value of a stepped run one run; the others are skipped, their
+    // keywords still performed), whether its result file is a part's, written even when none
+    // of its runs completed, and where a line on each run goes. The menu's batch computes
+    // every run and reports none.
+    struct {
+        std::int64_t first = 0, end = INT64_MAX;
+        bool part = false;
+        std::function<void(const std::string&)> progress;
+    } BatchShare;
 
     // What result files hold for dialogs we have not built yet.
     files::HeldDialogSettings HeldDialogs;

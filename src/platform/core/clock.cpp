@@ -6,6 +6,14 @@
 
 namespace {
 
+std::string textOf(const std::tm& t)
+{
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return buf;
+}
+
 class SystemClock : public Clock {
 public:
     double secondsSinceMidnight() const override
@@ -23,10 +31,7 @@ public:
         const std::time_t t = std::time(nullptr);
         std::tm local{};
         localtime_r(&t, &local);
-        char buf[80];
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-        return buf;
+        return textOf(local);
     }
 };
 
@@ -45,3 +50,13 @@ const Clock& currentClock() { return installed ? *installed : systemClock(); }
 ScopedClock::ScopedClock(const Clock& clock) : previous_(installed) { installed = &clock; }
 
 ScopedClock::~ScopedClock() { installed = previous_; }
+
+std::string utcDateTimeText(std::int64_t epochSeconds)
+{
+    const std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    return textOf(utc);
+}
+
+double FixedDateClock::secondsSinceMidnight() const { return systemClock().secondsSinceMidnight(); }

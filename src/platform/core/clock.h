@@ -2,6 +2,7 @@
 // The clock: seconds since midnight for elapsed times, and the date and time written into
 // file headers. Code asks currentClock(); tests put a FixedClock in place with ScopedClock.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,22 @@ public:
 
 private:
     double seconds_;
+    std::string dateTime_;
+};
+
+// The date and time `epochSeconds` after 1970-01-01 00:00:00 UTC, in UTC, as dateTimeText
+// writes it: the form of SOURCE_DATE_EPOCH, which fixes the date written into files so that
+// two runs of the same calculation write the same bytes.
+std::string utcDateTimeText(std::int64_t epochSeconds);
+
+// The computer's time of day (elapsed times stay true) with one fixed date and time for files.
+class FixedDateClock : public Clock {
+public:
+    explicit FixedDateClock(std::string dateTime) : dateTime_(std::move(dateTime)) {}
+    double secondsSinceMidnight() const override;
+    std::string dateTimeText() const override { return dateTime_; }
+
+private:
     std::string dateTime_;
 };
 

@@ -1,0 +1,239 @@
+// The program from the command line, run as a process without a display: --version, --help and
+// a wrong option; a batch without a window, whole and in parts, against the records the
+// window's Batch file writes; a refused batch. And the files named on the command line, opened
+// in the started window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "app/command_line.h"
+#include "files/result_fixtures.h"
+#include "files/ui/result_file_window.h"
+#include "mainwindow/command_line_run.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/core/program_version.h"
+#include "support/scratch.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/window_help_menus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The date SOURCE_DATE_EPOCH gives the program's records, and the window's fixed clock.
+const char* kEpoch = "946684800";
+const std::string kDate = "2000-01-01 00:00:00";
+const std::string kHeader = "Arcolux 4200 batch file\r\n";
+// Ten radii, each a run of its own.
+const std::string kRadii = kHeader + "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\n"
+                                     "Step, Radius, 1, 10, 1\r\nrun\r\nStop\r\n";
+
+struct Finished {
+    int status = -1;
+    std::string out, err;
+};
+
+// The environment of a process on a machine without a display, where no one chose a platform.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    env.insert("SOURCE_DATE_EPOCH", kEpoch);
+    return env;
+}
+
+std::unique_ptr<QProcess> start(const QStringList& args)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(withoutDisplay());
+    p->start(ARCOLUX_PROGRAM, args);
+    return p;
+}
+
+Finished finish(QProcess& p)
+{
+    p.waitForFinished(-1);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+Finished run(const QStringList& args) { return finish(*start(args)); }
+
+class CommandLineProgram : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir_ = scratchPath("cli");
+        fs::create_directories(dir_ / "out");
+    }
+    QString path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
+    QString write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
+        return path(name);
+    }
+    std::string bytes(const std::string& name) const { return fixtures::bytesOf((dir_ / name).string()); }
+    std::vector<std::string> folder(const std::string& name) const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_ / name))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // What the window's Batch file writes for the batch file `name` from a fresh start.
+    std::string windowRecords(const std::string& name)
+    {
+        FixedClock clock(0, kDate);
+        ScopedClock scope(clock);
+        script().expectOpenFile(path(name));
+        script().expectSaveFile(path("window.mut"));
+        mnuBatchFile(*f).userClick();
+        return bytes("window.mut");
+    }
+    fs::path dir_;
+};
+
+TEST_F(CommandLineProgram, VersionAndHelpPrintAndAWrongCommandLineIsRefused)
+{
+    // The name and version as About shows them, in its title.
+    script().expectMessage(QString::fromUtf8(kProgramVersionLine.data(), kProgramVersionLine.size()));
+    mnuAbout(*f).userClick();
+    const std::string about = tk::uiScript().shown().back().title.toStdString();
+    const struct {
+        QStringList args;
+        int status;
+        std::string out;
+        std::string errStart;
+    } cases[] = {
+        {{"--version"}, 0, about + "\n", ""},
+        {{"--help"}, 0, usageText(), ""},
+        {{"-h", "file.mie"}, 0, usageText(), ""},
+        {{"--frobnicate"}, 2, "", "arcolux: unknown option --frobnicate\n\nUsage:"},
+        {{"--batch", "x.min", "--part", "4/3"}, 2, "", "arcolux: --part takes K/N"},
+        {{"--join", "all.mut"}, 2, "", "arcolux: --join needs"},
+    };
+    for (const auto& c : cases) {
+        const Finished r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << r.err;
+        if (c.status == 2) {
+            EXPECT_NE(r.err.find(usageText()), std::string::npos);
+        }
+    }
+}
+
+TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrites)
+{
+    write("radii.min", kRadii);
+    const std::string reference = windowRecords("radii.min");
+    ASSERT_EQ(std::count(reference.begin(), reference.end(), '*'), 10 * 42);
+
+    const Finished whole = run({"--batch", path("radii.min"), "--output", path("out")});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(bytes("out/radii.mut"), reference);
+    EXPECT_NE(whole.err.find("arcolux: radii.min: run 10 of 10: completed\n"), std::string::npos) << whole.err;
+
+    // Three parts side by side, one of them on one thread, joined in any order.
+    std::vector<std::unique_ptr<QProcess>> parts;
+    for (const char* part : {"1/3", "2/3", "3/3"})
+        parts.push_back(start({"--batch", path("radii.min"), "--output", path("out"), "--part", part, "--threads",
+                               std::string(part) == "2/3" ? "1" : "2"}));
+    for (auto& p : parts) {
+        const Finished r = finish(*p);
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    EXPECT_EQ(folder("out"),
+              (std::vector<std::string>{"radii-part1of3.mut", "radii-part2of3.mut", "radii-part3of3.mut", "radii.mut"}));
+    const Finished joined = run({"--join", path("out/all.mut"), path("out/radii-part3of3.mut"),
+                                 path("out/radii-part1of3.mut"), path("out/radii-part2of3.mut")});
+    EXPECT_EQ(joined.status, 0) << joined.err;
+    EXPECT_EQ(bytes("out/all.mut"), reference);
+
+    // Without a part the join is refused and writes nothing.
+    const Finished short_ = run({"--join", path("out/none.mut"), path("out/radii-part1of3.mut"),
+                                 path("out/radii-part3of3.mut")});
+    EXPECT_EQ(short_.status, 1);
+    EXPECT_EQ(short_.err, "arcolux: part 2 of 3 (radii-part2of3.mut) is missing; " + path("out/none.mut").toStdString() +
+                              " was not written\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out/none.mut"));
+}
+
+TEST_F(CommandLineProgram, ARefusedBatchNamesItsFileAndLineAndWritesNothing)
+{
+    write("bad.min", kHeader + "Mie\r\nRaduis, 10\r\nrun\r\nStop\r\n");
+    const Finished r = run({"--batch", path("bad.min"), "--output", path("out")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(path("bad.min").toStdString() + ", line 3: Raduis is not a valid parameter"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(folder("out").empty());
+    EXPECT_EQ(folder(""), (std::vector<std::string>{"bad.min", "out"}));
+}
+
+// The files named on the command line, opened in the started window as main() opens them.
+TEST_F(CommandLineProgram, AResultFileNamedIsShownAsReadPreviousResultsShowsIt)
+{
+    const std::string file = fixtures::goldenPath("angle-30-wavelengths.mie");
+    const QImage start = f->surface().image();
+    openGivenFiles(*f, {file});
+    EXPECT_EQ(f->LoadingFile, 0);
+    EXPECT_EQ(cboWave(*f).text(), "30");
+
+    auto menu = startedWindow(1024, 768);
+    script().expectOpenFile(QString::fromStdString(file));
+    mnuRead(*menu).userClick();
+    EXPECT_EQ(cboGraph(*f).text(), cboGraph(*menu).text());
+    EXPECT_EQ(f->surface().image(), menu->surface().image());
+    EXPECT_NE(f->surface().image(), start);
+}
+
+TEST_F(CommandLineProgram, FurtherFilesAreDrawnOverTheFirstWhereTheyFit)
+{
+    const std::string file = fixtures::goldenPath("angle-30-wavelengths.mie");
+    write("notes.txt", "x");
+    // The same file again fits; a batch file after the first and a file of another kind are
+    // refused with a message.
+    script().expectMessage("Open a file", "radii.min\rA batch file runs only as the first file named.\r"
+                                          "The file was not opened.",
+                           tk::Ok);
+    script().expectMessage("Open a file", "notes.txt\rArcolux opens result files (.mie), batch result files (.mut) "
+                                          "and batch files (.min).\rThe file was not opened.",
+                           tk::Ok);
+    openGivenFiles(*f, {file, file, path("radii.min").toStdString(), path("notes.txt").toStdString()});
+    EXPECT_EQ(f->RunState, kRunOverplot);
+    EXPECT_EQ(f->OverplotFromFile, 0);
+    EXPECT_TRUE(f->GivenFiles.empty());
+}
+
+TEST_F(CommandLineProgram, ABatchFileNamedRunsAfterAQuestion)
+{
+    write("radii.min", kRadii);
+    script().expectMessage("Batch file: radii.min", tk::No);
+    openGivenFiles(*f, {path("radii.min").toStdString()});
+    EXPECT_TRUE(folder("out").empty());
+    EXPECT_EQ(folder(""), (std::vector<std::string>{"out", "radii.min"}));
+
+    script().expectMessage("Batch file: radii.min", tk::Yes);
+    script().expectSaveFile(path("out/chosen"));
+    openGivenFiles(*f, {path("radii.min").toStdString()});
+    const std::string written = bytes("out/chosen.mut");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '*'), 10 * 42);
+    EXPECT_FALSE(f->BatchRunning);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The Slurm job array of docs/cluster.md, run as the page gives it on a private Slurm of this
+# machine: munged, slurmctld and slurmd started as this test's own processes, everything they
+# use (configuration, key, sockets, ports, state) in a temporary folder, and stopped at the end.
+# The joined records must be the whole batch's, byte for byte.
+# Usage: slurm_array_test.sh ARCOLUX_PROGRAM DOCS_CLUSTER_MD. Status 77: skipped (no Slurm or
+# MUNGE installed, or not root).
+set -euo pipefail
+program=$(realpath "$1")
+page=$(realpath "$2")
+
+for tool in munged slurmctld slurmd sbatch squeue sinfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+[ "$(id -u)" -eq 0 ] || { echo "skipped: the private Slurm runs its daemons as root"; exit 77; }
+
+work=$(mktemp -d)
+# The daemons run in the foreground as this script's children, so that it ends them and
+# waits for them by their own ids.
+daemons=()
+cleanup() {
+  for ((i = ${#daemons[@]} - 1; i >= 0; i--)); do
+    kill "${daemons[i]}" 2>/dev/null || true
+    wait "${daemons[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Ports nobody listens on now.
+read -r ctld_port slurmd_port < <(python3 -c '
+import socket
+s = [socket.socket() for _ in range(2)]
+for x in s: x.bind(("127.0.0.1", 0))
+print(*[x.getsockname()[1] for x in s])')
+host=$(hostname -s)
+mkdir -p "$work"/{munge,state,spool,log,job}
+chmod 700 "$work"/munge
+head -c 1024 /dev/urandom > "$work"/munge/munge.key
+chmod 400 "$work"/munge/munge.key
+munged --foreground --force --key-file="$work"/munge/munge.key --socket="$work"/munge/munge.sock \
+  --pid-file="$work"/munge/munged.pid --log-file="$work"/log/munged.log --seed-file="$work"/munge/seed &
+daemons+=($!)
+for _ in $(seq 300); do
+  [ -S "$work"/munge/munge.sock ] && break
+  sleep 0.1
+done
+
+cat > "$work"/slurm.conf <<CONF
+ClusterName=arcoluxtest
+SlurmctldHost=$host(127.0.0.1)
+SlurmUser=root
+SlurmdUser=root
+AuthType=auth/munge
+AuthInfo=socket=$work/munge/munge.sock
+CredType=cred/munge
+SlurmctldPort=$ctld_port
+SlurmdPort=$slurmd_port
+StateSaveLocation=$work/state
+SlurmdSpoolDir=$work/spool
+SlurmctldPidFile=$work/slurmctld.pid
+SlurmdPidFile=$work/slurmd.pid
+SlurmctldLogFile=$work/log/slurmctld.log
+SlurmdLogFile=$work/log/slurmd.log
+ProctrackType=proctrack/linuxproc
+TaskPlugin=task/none
+SwitchType=switch/none
+MpiDefault=none
+SelectType=select/cons_tres
+SelectTypeParameters=CR_CPU
+SchedulerType=sched/builtin
+ReturnToService=2
+JobCompType=jobcomp/none
+AccountingStorageType=accounting_storage/none
+JobAcctGatherType=jobacct_gather/none
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
+PartitionName=test Nodes=ALL Default=YES MaxTime=INFINITE State=UP
+CONF
+export SLURM_CONF="$work"/slurm.conf
+slurmctld -D -c -f "$SLURM_CONF" &
+daemons+=($!)
+slurmd -D -f "$SLURM_CONF" &
+daemons+=($!)
+
+# The node is ready when sinfo shows it idle (two minutes at most).
+for _ in $(seq 600); do
+  sinfo -h -o %t 2>/dev/null | grep -qx idle && break
+  sleep 0.2
+done
+sinfo -h -o %t | grep -qx idle || { echo "the private Slurm did not start"; tail "$work"/log/*.log; exit 1; }
+
+# The batch of the page, ten radii; the jobs see what this shell exports, as sbatch passes it.
+cd "$work"/job
+printf 'Arcolux 4200 batch file\r\nMie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nStep, Radius, 1, 10, 1\r\nrun\r\nStop\r\n' > radii.min
+mkdir bin
+ln -s "$program" bin/arcolux
+export PATH="$PWD/bin:$PATH" SOURCE_DATE_EPOCH=946684800 N=3
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The two blocks of the page that follow their markers.
+block() { awk -v mark="<!-- $1 -->" '$0 == mark {on = 1; next} on && /^```sh/ {inside = 1; next} inside && /^```/ {exit} inside {print}' "$page"; }
+block array.sh > array.sh
+block submit > submit.sh
+[ -s array.sh ] && [ -s submit.sh ] || { echo "the blocks of $page were not found"; exit 1; }
+join_job=$(sh submit.sh | tail -n 1)
+
+# Until the join has left the queue (five minutes at most).
+for _ in $(seq 1500); do
+  [ -z "$(squeue -h -j "$join_job" 2>/dev/null)" ] && break
+  sleep 0.2
+done
+
+arcolux --batch radii.min --output "$work" > /dev/null 2>&1
+if cmp results/radii.mut "$work"/radii.mut; then
+  echo "the joined parts are the whole batch's records"
+  exit 0
+fi
+echo "the joined parts differ from the whole batch's records"
+ls results; cat results/*.log || true
+exit 1
