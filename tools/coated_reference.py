@@ -172,6 +172,17 @@ def fmt(v):
 ANGLES = ("0", "10", "30", "60", "90", "120", "137.5", "150", "170", "179.9", "180")
 
 
+def extinction_and_angles(f, y, a, b):
+    """The lines "q Qext" and theta ReS1 ImS1 ReS2 ImS2 for each of ANGLES."""
+    n = len(a) - 1
+    qext = 2 / mp.mpf(y) ** 2 * mp.fsum((2 * k + 1) * mp.re(a[k] + b[k]) for k in range(1, n + 1))
+    f.write("q %s\n" % fmt(qext))
+    for deg in ANGLES:
+        mu = mp.cos(mp.mpf(deg) * PI_PROGRAM / 180)
+        s1, s2 = amplitudes(a, b, mu)
+        f.write("%s %s %s %s %s\n" % (deg, fmt(mp.re(s1)), fmt(mp.im(s1)), fmt(mp.re(s2)), fmt(mp.im(s2))))
+
+
 def plain_case(f, name, x, y, m1, m2, variants):
     t = time.time()
     n = terms(y)
@@ -181,13 +192,8 @@ def plain_case(f, name, x, y, m1, m2, variants):
         for k in range(1, n + 1):
             assert abs(ha[k] - a[k]) <= mp.mpf("1e-25"), (name, k)
             assert abs(hb[k] - b[k]) <= mp.mpf("1e-25"), (name, k)
-    qext = 2 / mp.mpf(y) ** 2 * mp.fsum((2 * k + 1) * mp.re(a[k] + b[k]) for k in range(1, n + 1))
     f.write("case %s %s %s %s %s %d %s\n" % (name, x, y, m1, m2, n, variants))
-    f.write("q %s\n" % fmt(qext))
-    for deg in ANGLES:
-        mu = mp.cos(mp.mpf(deg) * PI_PROGRAM / 180)
-        s1, s2 = amplitudes(a, b, mu)
-        f.write("%s %s %s %s %s\n" % (deg, fmt(mp.re(s1)), fmt(mp.im(s1)), fmt(mp.re(s2)), fmt(mp.im(s2))))
+    extinction_and_angles(f, y, a, b)
     print("%s: %d terms, %.1fs" % (name, n, time.time() - t), flush=True)
     return a, b
 
@@ -202,14 +208,9 @@ def typed_case(f, name, r1, r2, n1, n2, medium, lam):
     m1, m2 = mp.mpf(n1) / mp.mpf(medium), mp.mpf(n2) / mp.mpf(medium)
     n = terms(y)
     a, b = coated_coefficients(x, y, m1, m2, n)
-    qext = 2 / y**2 * mp.fsum((2 * k + 1) * mp.re(a[k] + b[k]) for k in range(1, n + 1))
     f.write("typed %s %s %s %s %s %s %s %d\n" % (name, r1, r2, n1, n2, medium, lam, n))
     f.write("xy %s %s\n" % (fmt(x), fmt(y)))
-    f.write("q %s\n" % fmt(qext))
-    for deg in ANGLES:
-        mu = mp.cos(mp.mpf(deg) * PI_PROGRAM / 180)
-        s1, s2 = amplitudes(a, b, mu)
-        f.write("%s %s %s %s %s\n" % (deg, fmt(mp.re(s1)), fmt(mp.im(s1)), fmt(mp.re(s2)), fmt(mp.im(s2))))
+    extinction_and_angles(f, y, a, b)
     print("%s: %d terms, %.1fs" % (name, n, time.time() - t), flush=True)
 
 

@@ -31,6 +31,17 @@ struct CoatedReferenceAngle {
     std::complex<double> s1, s2;
 };
 
+// A line "theta ReS1 ImS1 ReS2 ImS2".
+inline CoatedReferenceAngle ReadCoatedReferenceAngle(std::istringstream& s)
+{
+    CoatedReferenceAngle a;
+    double r1, i1, r2, i2;
+    s >> a.theta >> r1 >> i1 >> r2 >> i2;
+    a.s1 = {r1, i1};
+    a.s2 = {r2, i2};
+    return a;
+}
+
 struct CoatedReferenceCase {
     std::string name;
     double x = 0, y = 0, m1 = 0, m2 = 0;
@@ -52,12 +63,7 @@ inline std::vector<CoatedReferenceCase> ReadCoatedWholeCases()
         } else if (line.rfind("q ", 0) == 0) {
             s >> tag >> cases.back().qext;
         } else {
-            CoatedReferenceAngle a;
-            double r1, i1, r2, i2;
-            s >> a.theta >> r1 >> i1 >> r2 >> i2;
-            a.s1 = {r1, i1};
-            a.s2 = {r2, i2};
-            cases.back().angles.push_back(a);
+            cases.back().angles.push_back(ReadCoatedReferenceAngle(s));
         }
     });
     return cases;
@@ -87,12 +93,7 @@ inline std::vector<CoatedTypedCase> ReadCoatedTypedCases()
         } else if (line.rfind("q ", 0) == 0) {
             s >> tag >> cases.back().qext;
         } else {
-            CoatedReferenceAngle a;
-            double r1, i1, r2, i2;
-            s >> a.theta >> r1 >> i1 >> r2 >> i2;
-            a.s1 = {r1, i1};
-            a.s2 = {r2, i2};
-            cases.back().angles.push_back(a);
+            cases.back().angles.push_back(ReadCoatedReferenceAngle(s));
         }
     });
     return cases;
