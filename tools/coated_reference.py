@@ -2,6 +2,8 @@
 """Reference values for the coated-sphere tests, computed with mpmath at high precision.
 
 Usage: python3 tools/coated_reference.py [OUTDIR]   (default tests/fixtures/layered)
+       python3 tools/coated_reference.py --typed [OUTDIR]   (coated_typed.txt alone: spheres as
+       typed in the window, in a medium)
 
 A sphere of relative index m1 (the core, size parameter x) inside a coating of relative index
 m2 (outer size parameter y), in a medium of index 1. Independent of our recurrences
@@ -170,6 +172,17 @@ def fmt(v):
 ANGLES = ("0", "10", "30", "60", "90", "120", "137.5", "150", "170", "179.9", "180")
 
 
+def extinction_and_angles(f, y, a, b):
+    """The lines "q Qext" and theta ReS1 ImS1 ReS2 ImS2 for each of ANGLES."""
+    n = len(a) - 1
+    qext = 2 / mp.mpf(y) ** 2 * mp.fsum((2 * k + 1) * mp.re(a[k] + b[k]) for k in range(1, n + 1))
+    f.write("q %s\n" % fmt(qext))
+    for deg in ANGLES:
+        mu = mp.cos(mp.mpf(deg) * PI_PROGRAM / 180)
+        s1, s2 = amplitudes(a, b, mu)
+        f.write("%s %s %s %s %s\n" % (deg, fmt(mp.re(s1)), fmt(mp.im(s1)), fmt(mp.re(s2)), fmt(mp.im(s2))))
+
+
 def plain_case(f, name, x, y, m1, m2, variants):
     t = time.time()
     n = terms(y)
@@ -179,19 +192,46 @@ def plain_case(f, name, x, y, m1, m2, variants):
         for k in range(1, n + 1):
             assert abs(ha[k] - a[k]) <= mp.mpf("1e-25"), (name, k)
             assert abs(hb[k] - b[k]) <= mp.mpf("1e-25"), (name, k)
-    qext = 2 / mp.mpf(y) ** 2 * mp.fsum((2 * k + 1) * mp.re(a[k] + b[k]) for k in range(1, n + 1))
     f.write("case %s %s %s %s %s %d %s\n" % (name, x, y, m1, m2, n, variants))
-    f.write("q %s\n" % fmt(qext))
-    for deg in ANGLES:
-        mu = mp.cos(mp.mpf(deg) * PI_PROGRAM / 180)
-        s1, s2 = amplitudes(a, b, mu)
-        f.write("%s %s %s %s %s\n" % (deg, fmt(mp.re(s1)), fmt(mp.im(s1)), fmt(mp.re(s2)), fmt(mp.im(s2))))
+    extinction_and_angles(f, y, a, b)
     print("%s: %d terms, %.1fs" % (name, n, time.time() - t), flush=True)
     return a, b
 
 
+def typed_case(f, name, r1, r2, n1, n2, medium, lam):
+    """A coated sphere as typed in the window: radii and vacuum wavelength in um, the layers' and
+    the medium's indices. The wave in the medium sees the relative indices n / medium and the
+    size parameters 2 pi medium r / lambda (2 pi as Arcolux writes it)."""
+    t = time.time()
+    k = mp.mpf("6.28318530717958") * mp.mpf(medium) / mp.mpf(lam)
+    x, y = k * mp.mpf(r1), k * mp.mpf(r2)
+    m1, m2 = mp.mpf(n1) / mp.mpf(medium), mp.mpf(n2) / mp.mpf(medium)
+    n = terms(y)
+    a, b = coated_coefficients(x, y, m1, m2, n)
+    f.write("typed %s %s %s %s %s %s %s %d\n" % (name, r1, r2, n1, n2, medium, lam, n))
+    f.write("xy %s %s\n" % (fmt(x), fmt(y)))
+    extinction_and_angles(f, y, a, b)
+    print("%s: %d terms, %.1fs" % (name, n, time.time() - t), flush=True)
+
+
+def typed_cases(out):
+    with open(os.path.join(out, "coated_typed.txt"), "w") as f:
+        f.write("# Coated sphere as typed: typed NAME r1_um r2_um n1 n2 n_medium lambda_um TERMS; xy x y;\n")
+        f.write("# q Qext; then theta_deg ReS1 ImS1 ReS2 ImS2. Relative indices n / n_medium, size\n")
+        f.write("# parameters 2 pi n_medium r / lambda; made by tools/coated_reference.py --typed (mpmath, 40 digits)\n")
+        # Our default sphere in water (the medium's index typed as 1.33).
+        typed_case(f, "default_in_water", "7.5", "10", "1.5", "1.3333", "1.33", "0.65")
+        # Radii and indices that single precision does not hold, at y = 1.9 and y = 121.
+        typed_case(f, "small_typed", "0.13", "0.19", "1.57", "1.41", "1", "0.628318530717958")
+        typed_case(f, "large_typed", "8.3", "12.1", "1.57", "1.41", "1", "0.628318530717958")
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "tests", "fixtures", "layered")
+    if out == "--typed":
+        out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "tests", "fixtures", "layered")
+        typed_cases(out)
+        return
     os.makedirs(out, exist_ok=True)
 
     # Whole series. The last column names the recursion variants expected to match: 0 the

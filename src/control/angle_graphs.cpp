@@ -32,7 +32,6 @@
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
@@ -111,14 +110,14 @@ void prepareAngleGrid(Form1& f)
     s.LastCalcIndex = w.last;
 
     if (s.CalcMethod == Method::CoatedSphere) {
-        // The coated sphere: its layers at the wavelength of the box, in the medium of the box;
+        // The coated sphere: its layers and the medium's index at the wavelength of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
         s.Wavelength = runLambda(f);
-        s.RefractMedium = valueOf(txtRefractMedium(f));
-        s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
-        s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));
+        s.CoreRadius = valueOf(qs(coated.coreRadius));
+        s.MantleRadius = valueOf(qs(coated.overallRadius));
         CoatedLayerIndices(f, s.Wavelength);
+        s.SizeParameter = sizeParameterFor(s.MantleRadius, s.Wavelength, s.RefractMedium);
         s.MediumWaveNumberSq = 1;
     }
 }

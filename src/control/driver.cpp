@@ -64,8 +64,9 @@ namespace {
 // The radii, materials and indices of a coated sphere in the information frame; with one
 // wavelength the index of each layer of a material other than "Fixed" is computed first at the
 // run's wavelength (whatever the other layer is) and shown in the dialog's boxes, six decimals.
-// The window's own indices (sphere, medium) stay as they are: the layers are computed apart
-// from them.
+// The medium's index at that wavelength, which the layers' indices are taken relative to, goes
+// to the dialog's value too, six decimals, for the records that name it. The window's own
+// indices (sphere, medium) stay as they are.
 void coatedSphereCaptions(Form1& f)
 {
     auto& s = st(f);
@@ -86,9 +87,12 @@ void coatedSphereCaptions(Form1& f)
             if (m)
                 l.imag = plainText(RoundDecimals(m->k, 6));
         }
-        if (!(v == coated.values()))
-            coated.setValues(v);
     }
+    const refractive::IndexOutcome medium = refractive::evaluate_medium(indexSourcesOf(f), runLambda(f));
+    if (!medium.refused && RoundDecimals(medium.medium, 6) != textValue(v.mediumIndex))
+        v.mediumIndex = plainText(RoundDecimals(medium.medium, 6));
+    if (!(v == coated.values()))
+        coated.setValues(v);
     showCoatedCaptions(f, v);
 }
 

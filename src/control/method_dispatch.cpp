@@ -55,8 +55,8 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
         return;
     }
     case Method::CoatedSphere:
-        svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius - s.CoreRadius, s.ShellIndex,
-                         s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
+        svc.CoatedSphere(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex,
+                         s.RefractMedium, s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
                          s.Asymmetry, first, last);
         return;
     case Method::Heiligenschein:
@@ -105,8 +105,8 @@ void coatedSphereLayers(Form1& f, double radiusFactor)
 {
     auto& s = st(f);
     const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-    s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)) * radiusFactor);
-    s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)) * radiusFactor);
+    s.CoreRadius = valueOf(qs(coated.coreRadius)) * radiusFactor;
+    s.MantleRadius = valueOf(qs(coated.overallRadius)) * radiusFactor;
     CoatedLayerIndices(f, s.Wavelength);
 }
 

@@ -133,8 +133,8 @@ struct Services {
                                         Array2<double>& s2, double& qext, double& qsca, double& qback, double& g,
                                         std::int32_t first, std::int32_t last)>;
     // Core radius and index, coating thickness and index, wavelength (micrometres).
-    using RoutineD = std::function<void(Form1&, float& coreRadius, float& coreIndex, float thickness,
-                                        float& shellIndex, double& wavelength, std::int32_t& nang,
+    using RoutineD = std::function<void(Form1&, double coreRadius, double coreIndex, double overallRadius,
+                                        double shellIndex, double mediumIndex, double& wavelength, std::int32_t& nang,
                                         Array2<double>& s1, Array2<double>& s2, double& qext, double& qsca,
                                         double& qback, double& g, std::int32_t first, std::int32_t last)>;
     using RoutineE = std::function<void(Form1&, double x, double wavelength, double mRe, Array2<double>& s1,

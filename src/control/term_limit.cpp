@@ -185,22 +185,17 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<
     const layered::CoatedValues v = d.values();
     const CoatedRadii r = R ? LayerRadiiFor(v, *R)
                             : CoatedRadii{valueOf(qs(v.coreRadius)), valueOf(qs(v.overallRadius))};
-    const auto core = static_cast<float>(r.core);
-    const auto mantle = static_cast<float>(r.mantle);
     const refractive::LayerTables tables = coatedLayerTables(f);
     std::optional<refractive::ComplexIndex> m[2];
     for (int layer : {1, 2})
         if (const auto source = d.layerSource(v, layer))
             m[layer - 1] = refractive::layerIndex(*source, tables, wavelength);
-    if (!m[0] || !m[1])
+    // The medium as the run finds it; one without an index is the run's to refuse.
+    const refractive::IndexOutcome medium = refractive::evaluate_medium(indexSourcesOf(f), wavelength);
+    if (!m[0] || !m[1] || medium.refused || !(medium.medium > 0))
         return std::nullopt;
-    layered::CoatedSphereInput in;
-    in.x = (kTwoPi * core) / wavelength;
-    in.y = in.x + (kTwoPi * (mantle - core)) / wavelength;
-    in.m1 = static_cast<float>(m[0]->n);
-    in.k1 = static_cast<float>(m[0]->k);
-    in.m2 = static_cast<float>(m[1]->n);
-    in.k2 = static_cast<float>(m[1]->k);
+    layered::CoatedSphereInput in = layered::CoatedInMedium(
+        {r.core, r.mantle, m[0]->n, m[0]->k, m[1]->n, m[1]->k, medium.medium}, wavelength);
     in.convergence = st(f).GraphType == GraphFamily::Convergence;
     if (layered::CoatedSeriesFits(in))
         return std::nullopt;

@@ -190,8 +190,8 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
                 CoatedSphereLayers(f, s.Radius);
             } else {
                 const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-                s.CoreRadius = static_cast<float>(valueOf(qs(coated.coreRadius)));
-                s.MantleRadius = static_cast<float>(valueOf(qs(coated.overallRadius)));
+                s.CoreRadius = valueOf(qs(coated.coreRadius));
+                s.MantleRadius = valueOf(qs(coated.overallRadius));
                 CoatedLayerIndices(f, s.Wavelength);
             }
             // The cross sections are those of the particle computed; an absorbing layer draws

@@ -205,4 +205,17 @@ IndexOutcome evaluate_indices(const IndexSources& src, double wavelength)
     return out;
 }
 
+IndexOutcome evaluate_medium(const IndexSources& src, double wavelength)
+{
+    IndexOutcome out;
+    out.mediumEvaluated = true;
+    if (wavelength <= 0)
+        out.medium = src.boxMedium;
+    else if (!medium(src, wavelength, out))
+        return out;
+    if (!usableMedium(out.medium))
+        return refuse(out, "The refractive index of the medium must not be 0", kIndexError);
+    return out;
+}
+
 }  // namespace refractive

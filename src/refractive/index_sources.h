@@ -122,4 +122,10 @@ struct IndexOutcome {
 
 IndexOutcome evaluate_indices(const IndexSources& sources, double wavelength);
 
+// The medium's index alone at a vacuum wavelength (um), as evaluate_indices finds it whatever
+// the sphere's sources give: for the layered spheres, whose layers have indices of their own.
+// In medium when mediumEvaluated and not refused (no values: there is no sphere); a
+// wavelength of 0 or below takes the medium box.
+IndexOutcome evaluate_medium(const IndexSources& sources, double wavelength);
+
 }  // namespace refractive

@@ -29,8 +29,14 @@ std::string layerLine(const char* name, const char* number, const std::string& r
 
 CoatedCaptionLines CoatedCaptions(const CoatedValues& v, bool oneWavelength)
 {
-    return {layerLine("Core", "1", v.coreRadius, v.core, oneWavelength),
-            layerLine("Coating", "2", v.overallRadius, v.coating, oneWavelength)};
+    CoatedCaptionLines lines{layerLine("Core", "1", v.coreRadius, v.core, oneWavelength),
+                             layerLine("Coating", "2", v.overallRadius, v.coating, oneWavelength)};
+    // The indices are taken relative to the medium: one other than a vacuum is named (without a
+    // comma, which a result file's reader takes for the end of an item).
+    const double medium = RoundDecimals(textValue(v.mediumIndex), 6);
+    if (medium != 1)
+        lines.coating += " in medium n = " + plainText(medium);
+    return lines;
 }
 
 std::optional<std::string> ReadLayerFile(const std::string& path, CoatedLayerValues& layer)

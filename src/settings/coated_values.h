@@ -46,7 +46,9 @@ inline CoatedLayerValues TypedLayer(std::string n)
 struct CoatedValues {
     std::string coreRadius = "7.5", overallRadius = "10"; // um
     CoatedLayerValues core = TypedLayer("1.5"), coating = TypedLayer("1.3333");
-    std::string mediumMaterial = "Vacuum", mediumIndex = "1"; // stored and shown, not computed with
+    // The medium: its list is never shown; its index is the one the last run took the layers'
+    // indices relative to (the window's medium at the run's wavelength), for the records.
+    std::string mediumMaterial = "Vacuum", mediumIndex = "1";
     int debye = 0;                                            // "Debye?"
     CoatedPathWay way = CoatedPathWay::NAB;
     std::string path = "1-2-2";                               // the path list's text
@@ -67,7 +69,8 @@ struct CoatedValues {
 // "Core: r1 = 7.5 µm, n1 = 1.5" and "Coating: r2 = 10 µm, n2 = 1.3333" (UTF-8). A radius
 // is its box's text; an index is its value to six decimals, followed by " + ki" where it
 // absorbs. With several wavelengths a layer of a material other than "Fixed" names its
-// material instead, whose index changes along the run.
+// material instead, whose index changes along the run. In a medium other than a vacuum the
+// coating's line ends in " in medium n = 1.33", six decimals.
 struct CoatedCaptionLines {
     std::string core, coating;
     friend bool operator==(const CoatedCaptionLines&, const CoatedCaptionLines&) = default;

@@ -590,22 +590,25 @@ TEST_F(AngleRoadTest, TheCoatedSphereGetsItsLayers)
     coated.txtRIshell.setText("1.33");
     coated.txtCoreRadius.setText("7.5");
     coated.txtMantleRadius.setText("10");
-    float thickness = 0;
-    services().CoatedSphere = [&](Form1& w, float& core, float& coreIndex, float shell, float& shellIndex,
-                                  double& wavelength, std::int32_t&, Array2<double>& s1, Array2<double>&, double&,
-                                  double&, double&, double&, std::int32_t first, std::int32_t last) {
-        EXPECT_EQ(core, 7.5f);
-        EXPECT_EQ(coreIndex, 1.5f);
-        EXPECT_EQ(shellIndex, 1.33f);
+    double overall = 0;
+    services().CoatedSphere = [&](Form1& w, double core, double coreIndex, double mantle, double shellIndex,
+                                  double medium, double& wavelength, std::int32_t&, Array2<double>& s1,
+                                  Array2<double>&, double&, double&, double&, double&, std::int32_t first,
+                                  std::int32_t last) {
+        // The typed values, as typed.
+        EXPECT_EQ(core, 7.5);
+        EXPECT_EQ(coreIndex, 1.5);
+        EXPECT_EQ(shellIndex, 1.33);
+        EXPECT_EQ(medium, 1);
         EXPECT_EQ(wavelength, 0.65);
         EXPECT_EQ(w.MediumWaveNumberSq, 1);
-        thickness = shell;
+        overall = mantle;
         w.AngleStep = kHalfPi / 18;
         for (std::int32_t j = first; j <= last; ++j)
             s1(0, j) = 2;
     };
     cmdNewPlot_Click(f);
-    EXPECT_EQ(thickness, 2.5f);
+    EXPECT_EQ(overall, 10);
     EXPECT_EQ(f.IntensityPerp[20], 4);
 }
 

@@ -126,3 +126,30 @@ TEST(IndexSources, RatioBeyondTheRangeIsRefused)
     typed.medium.typed = 1;
     EXPECT_TRUE(evaluate_indices(typed, 0.5).values);
 }
+
+// The medium of a layered sphere: its sources alone, whatever the sphere's give (gold outside
+// its table, where evaluate_indices goes no further than the sphere).
+TEST(IndexSources, TheMediumAloneWhateverTheSphere)
+{
+    IndexSources src;
+    src.layeredSphere = true;
+    src.sphere.gold = true;
+    src.medium.vacuum = true;
+    src.medium.airTemperature = 15.0f;
+    IndexOutcome out = evaluate_medium(src, 5.0);
+    EXPECT_FALSE(out.refused);
+    EXPECT_TRUE(out.mediumEvaluated);
+    EXPECT_EQ(out.medium, 1);  // the vacuum comes after the air
+    EXPECT_FALSE(out.values);
+    src.medium.vacuum = false;
+    out = evaluate_medium(src, 0.589);
+    EXPECT_NEAR(out.medium, model_value("air", {"15", "0.589"}), 1e-15);
+    // No wavelength: the medium box; a medium of 0 is refused as for a plain sphere.
+    src.boxMedium = 1.33;
+    EXPECT_EQ(evaluate_medium(src, 0).medium, 1.33);
+    src.medium.fixed = 0.0;
+    out = evaluate_medium(src, 0.589);
+    EXPECT_TRUE(out.refused);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].prompt, "The refractive index of the medium must not be 0");
+}

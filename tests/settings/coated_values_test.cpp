@@ -64,3 +64,24 @@ TEST(CoatedCaptions, IndicesRadiiAndMaterials)
         EXPECT_EQ(lines.coating, c.coating);
     }
 }
+
+// The layers' indices are taken relative to the medium: a medium other than a vacuum is named
+// on the coating's line, without a comma (a result file's reader splits the line at commas).
+TEST(CoatedCaptions, AMediumOtherThanAVacuumIsNamed)
+{
+    const struct {
+        const char* medium;
+        std::string coating;
+    } cases[] = {{"1", "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333"},
+                 {"1.0000001", "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333"},
+                 {"1.33", "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333 in medium n = 1.33"},
+                 {"1.3325674", "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333 in medium n = 1.332567"}};
+    for (const auto& c : cases) {
+        CoatedValues v;
+        v.mediumIndex = c.medium;
+        const auto lines = CoatedCaptions(v, true);
+        EXPECT_EQ(lines.coating, c.coating) << c.medium;
+        EXPECT_EQ(lines.coating.find(','), lines.coating.rfind(',')) << c.medium;
+        EXPECT_EQ(lines.core, "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
+    }
+}

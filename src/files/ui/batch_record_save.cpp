@@ -157,6 +157,8 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.wavelengthCount = f.WavelengthCount;
     if (f.CalcMethod == kinds::Method::CoatedSphere) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        // The medium the layers were computed in (the run keeps it in the dialog's value).
+        r.refractMedium = v.mediumIndex;
         if (f.dialog<dlogCoatedSphere>().absorbing(v))
             r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
                                                         v.overallRadius, v.coating.real, v.coating.imag};

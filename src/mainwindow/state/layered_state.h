@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct LayeredState {
-    float MantleRadius = 0, CoreRadius = 0;  // coated sphere, um
+    double MantleRadius = 0, CoreRadius = 0;  // coated sphere, um, as typed
     std::int16_t CoatedSphereVariant = 0;    // 1 or 2: the coated-sphere algorithm
     std::int16_t InhomLayers = 0;            // layers of the inhomogeneous sphere
     double InhomR1 = 0, InhomR2 = 0;         // inner and outer radius of the transition zone

@@ -30,10 +30,10 @@ struct RefractiveState {
     double RefractMedium = 0;   // medium (real)
     double RelRefractImag = 0;  // imaginary part of the relative index sphere/medium
     std::int16_t UserSphereRI = 0;  // 1 after the sphere's index was typed by the user
-    float ShellIndex = 0;  // coated sphere: index of the shell material
-    float CoreIndex = 0;   // coated sphere: index of the core material
-    float ShellIndexImag = 0; // coated sphere: imaginary parts of the indices (absorption)
-    float CoreIndexImag = 0;
+    double ShellIndex = 0;  // coated sphere: index of the shell material
+    double CoreIndex = 0;   // coated sphere: index of the core material
+    double ShellIndexImag = 0; // coated sphere: imaginary parts of the indices (absorption)
+    double CoreIndexImag = 0;
 
     // Built-in tables (filled at start-up, never changed).
     std::array<float, 1261> SegelsteinLambda{}, SegelsteinN{}, SegelsteinK{};  // water, um

@@ -258,6 +258,15 @@ void showIndicesInBoxes(Form1& f)
     values.change(&V::refractMedium, index_box_text(f.RefractMedium));
 }
 
+std::optional<double> MediumIndexAt(Form1& f, double wavelength)
+{
+    const IndexOutcome out = evaluate_medium(indexSourcesOf(f), wavelength);
+    showMessages(f, out);
+    if (out.refused)
+        return std::nullopt;
+    return out.medium;
+}
+
 std::optional<double> RefRel(Form1& f, double wavelength)
 {
     IndexSources src = indexSourcesOf(f);

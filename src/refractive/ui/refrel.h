@@ -32,6 +32,10 @@ void showIndexProblem(const refractive::IndexProblem& problem);
 // Under a layered sphere the sources' indices are still kept (RefractReal, RefractImag,
 // RefractMedium and the boxes), without a message or a refusal.
 std::optional<double> RefRel(Form1& f, double wavelength);
+// The index of the medium the window's sources give at a vacuum wavelength (um), whatever the
+// sphere's: the medium of a coated sphere. A refusal is shown as RefRel shows it (and stops a
+// calculation); then nothing.
+std::optional<double> MediumIndexAt(Form1& f, double wavelength);
 // Shows the indices RefRel found (RefractReal, RefractImag, RefractMedium) in the index boxes,
 // handed to the window as its settings, as a choice of index source writes them.
 void showIndicesInBoxes(Form1& f);

@@ -101,6 +101,19 @@ bool CoatedSeriesFits(const CoatedSphereInput& in)
     return CoatedTermCount(in) <= kTermCountLimit && std::max({a.m1x, a.m2x, a.m2y}) <= kTermCountLimit;
 }
 
+CoatedSphereInput CoatedInMedium(const CoatedLayers& l, double lambda)
+{
+    CoatedSphereInput in;
+    const double k = kTwoPi * l.medium / lambda;
+    in.x = k * l.coreRadius;
+    in.y = k * l.overallRadius;
+    in.m1 = l.coreN / l.medium;
+    in.k1 = l.coreK / l.medium;
+    in.m2 = l.coatingN / l.medium;
+    in.k2 = l.coatingK / l.medium;
+    return in;
+}
+
 CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHook, TermHook pathHook)
 {
     ClearUpperVectorState();

@@ -49,6 +49,20 @@ struct CoatedSphereInput {
     std::vector<CoatedPath> paths; // CoatedSeries::Paths, summed in this order
 };
 
+// A coated sphere as typed: radii in micrometres, the layers' complex indices and the index of
+// the medium around it.
+struct CoatedLayers {
+    double coreRadius = 0, overallRadius = 0;
+    double coreN = 1, coreK = 0, coatingN = 1, coatingK = 0;
+    double medium = 1;
+};
+
+// The series' sphere of those layers at a vacuum wavelength (um): the wave in the medium sees
+// the indices relative to it, n / n_medium and k / n_medium, and the size parameters
+// 2 pi n_medium r / lambda, as a homogeneous sphere does. Sizes and indices only; the rest of
+// the input keeps its defaults.
+CoatedSphereInput CoatedInMedium(const CoatedLayers& layers, double lambda);
+
 enum class CoatedStatus {
     Complete,
     Stopped,      // a hook answered false: the sums so far

@@ -112,9 +112,10 @@ void afterLoop(Form1& f)
     auto& s = st(f);
     const std::int32_t n = s.FFTPoints;
     const bool reference = f.dialog<dlogImpulse>().values().timeReference == 1;
-    const double crossing = s.CalcMethod == Method::CoatedSphere
-                                ? 2 * s.MantleRadius / timedomain::kLightMicronsPerFs
-                                : 2 * s.Radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
+    // The time light takes across the particle in the medium (a coated sphere's is computed in
+    // the medium too).
+    const double radius = s.CalcMethod == Method::CoatedSphere ? s.MantleRadius : s.Radius;
+    const double crossing = 2 * radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
     const std::int64_t shift = timedomain::responseShift(n, crossing, s.SampleIntervalFs, reference);
     s.StepIndexFirst = static_cast<std::int32_t>(std::clamp<std::int64_t>(shift, INT32_MIN, INT32_MAX));
     const std::int32_t rows = s.LastCalcIndex - s.FirstCalcIndex + 1;

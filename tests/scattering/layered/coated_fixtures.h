@@ -31,6 +31,17 @@ struct CoatedReferenceAngle {
     std::complex<double> s1, s2;
 };
 
+// A line "theta ReS1 ImS1 ReS2 ImS2".
+inline CoatedReferenceAngle ReadCoatedReferenceAngle(std::istringstream& s)
+{
+    CoatedReferenceAngle a;
+    double r1, i1, r2, i2;
+    s >> a.theta >> r1 >> i1 >> r2 >> i2;
+    a.s1 = {r1, i1};
+    a.s2 = {r2, i2};
+    return a;
+}
+
 struct CoatedReferenceCase {
     std::string name;
     double x = 0, y = 0, m1 = 0, m2 = 0;
@@ -52,12 +63,37 @@ inline std::vector<CoatedReferenceCase> ReadCoatedWholeCases()
         } else if (line.rfind("q ", 0) == 0) {
             s >> tag >> cases.back().qext;
         } else {
-            CoatedReferenceAngle a;
-            double r1, i1, r2, i2;
-            s >> a.theta >> r1 >> i1 >> r2 >> i2;
-            a.s1 = {r1, i1};
-            a.s2 = {r2, i2};
-            cases.back().angles.push_back(a);
+            cases.back().angles.push_back(ReadCoatedReferenceAngle(s));
+        }
+    });
+    return cases;
+}
+
+// A coated sphere as typed in the window, in a medium (layered/coated_typed.txt): the texts of
+// the radii (um), the indices of core, coating and medium and the vacuum wavelength (um); the
+// size parameters of core and particle in the medium, Qext and the amplitudes.
+struct CoatedTypedCase {
+    std::string name, r1, r2, n1, n2, medium, lambda;
+    int terms = 0;
+    double x = 0, y = 0, qext = 0;
+    std::vector<CoatedReferenceAngle> angles;
+};
+
+inline std::vector<CoatedTypedCase> ReadCoatedTypedCases()
+{
+    std::vector<CoatedTypedCase> cases;
+    ForEachFixtureLine("layered/coated_typed.txt", [&](std::istringstream& s, const std::string& line) {
+        std::string tag;
+        if (line.rfind("typed ", 0) == 0) {
+            CoatedTypedCase c;
+            s >> tag >> c.name >> c.r1 >> c.r2 >> c.n1 >> c.n2 >> c.medium >> c.lambda >> c.terms;
+            cases.push_back(c);
+        } else if (line.rfind("xy ", 0) == 0) {
+            s >> tag >> cases.back().x >> cases.back().y;
+        } else if (line.rfind("q ", 0) == 0) {
+            s >> tag >> cases.back().qext;
+        } else {
+            cases.back().angles.push_back(ReadCoatedReferenceAngle(s));
         }
     });
     return cases;

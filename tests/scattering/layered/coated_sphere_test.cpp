@@ -302,3 +302,33 @@ TEST(CoatedSphere, RefusalsAndLimits)
     open.paths = {{1, 0, 2, 1}};
     EXPECT_FALSE(SumCoatedSphere(open).finite);
 }
+
+// A coated sphere in a medium: the series of the layers' indices relative to the medium and of
+// the size parameters in the medium's wavelength gives the independent values (mpmath, from the
+// typed radii and indices), among them our default sphere in water.
+TEST(CoatedInMedium, GivesTheReferenceOfTheTypedSphere)
+{
+    const std::vector<CoatedTypedCase> cases = ReadCoatedTypedCases();
+    ASSERT_EQ(cases.size(), 3u);
+    for (const CoatedTypedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CoatedLayers layers{std::stod(c.r1), std::stod(c.r2), std::stod(c.n1), 0, std::stod(c.n2), 0,
+                                  std::stod(c.medium)};
+        CoatedSphereInput in = CoatedInMedium(layers, std::stod(c.lambda));
+        EXPECT_NEAR(in.x, c.x, 4e-16 * c.x);
+        EXPECT_NEAR(in.y, c.y, 4e-16 * c.y);
+        in.lastIndex = 361;
+        in.first = 1;
+        in.last = 361;
+        in.angleStep = 0.5;
+        const CoatedSphereResult r = SumCoatedSphere(in);
+        EXPECT_NEAR(r.qext, c.qext, 1e-10 * c.qext);
+        for (const CoatedReferenceAngle& a : c.angles) {
+            if (a.theta / 0.5 != std::round(a.theta / 0.5))
+                continue;  // off the grid
+            const auto j = static_cast<std::size_t>(std::lround(a.theta / 0.5)) + 1;
+            EXPECT_NEAR(std::norm(r.s1[j]), std::norm(a.s1), 1e-10 * std::norm(a.s1)) << a.theta;
+            EXPECT_NEAR(std::norm(r.s2[j]), std::norm(a.s2), 1e-10 * std::norm(a.s2)) << a.theta;
+        }
+    }
+}

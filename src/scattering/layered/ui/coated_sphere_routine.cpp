@@ -27,7 +27,6 @@ namespace {
 
 const QString kDebyeRealOnly = "Debye ray paths of a coated sphere are formed for real indices only: set the "
                                "imaginary parts of core and coating to 0, or clear \"Debye?\"";
-constexpr double kTwoPi = 6.28318530717958;
 
 QString plain(double v) { return QString::fromStdString(plainText(v)); }
 
@@ -79,19 +78,13 @@ void Refuse(Form1& f, const QString& prompt, const QString& title)
     f.RunState = kRunStop;
 }
 
-// The sphere and the angles the series sums over.
-CoatedSphereInput ReadCoatedInput(Form1& f, const CoatedValues& v, float r1, float m1, float t, float m2,
-                                  double lambda, std::int32_t NANG, std::int32_t na2, std::int32_t j1,
-                                  std::int32_t j2)
+// The sphere and the angles the series sums over. The series is that of a sphere in vacuum:
+// the layers' indices relative to the medium, the size parameters in the wavelength in it.
+CoatedSphereInput ReadCoatedInput(Form1& f, const CoatedValues& v, const CoatedLayers& layers, double lambda,
+                                  std::int32_t NANG, std::int32_t na2, std::int32_t j1, std::int32_t j2)
 {
-    CoatedSphereInput in;
+    CoatedSphereInput in = CoatedInMedium(layers, lambda);
     in.recursion = v.recursion;
-    in.x = (kTwoPi * r1) / lambda;
-    in.y = in.x + (kTwoPi * t) / lambda;
-    in.m1 = m1;
-    in.m2 = m2;
-    in.k1 = f.CoreIndexImag;
-    in.k2 = f.ShellIndexImag;
     in.lastIndex = na2;
     in.first = j1;
     in.last = j2;
@@ -197,9 +190,9 @@ void StoreCoatedConvergence(Form1& f, const CoatedSphereResult& r, std::int32_t 
 
 } // namespace
 
-void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& lambda, std::int32_t& NANG,
-                  Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
-                  std::int32_t j1, std::int32_t j2)
+void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
+                  std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+                  double& Qback, double& g, std::int32_t j1, std::int32_t j2)
 {
     dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
     const CoatedValues v = d.values();
@@ -209,7 +202,14 @@ void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& la
     const bool debye = v.debye == 1;
     const bool range = debye && v.range == 1;
 
-    CoatedSphereInput in = ReadCoatedInput(f, v, r1, m1, t, m2, lambda, NANG, na2, j1, j2);
+    if (!(medium > 0) || !std::isfinite(medium)) {
+        Refuse(f, "The refractive index of the medium must not be 0", "Refractive index error");
+        return;
+    }
+    const CoatedLayers layers{r1, r2, m1, f.CoreIndexImag, m2, f.ShellIndexImag, medium};
+    CoatedSphereInput in = ReadCoatedInput(f, v, layers, lambda, NANG, na2, j1, j2);
+    // The size parameter of the particle the series computed: what the records of the run give.
+    f.SizeParameter = in.y;
     f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
     const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
 
@@ -281,8 +281,8 @@ CoatedRadii LayerRadiiFor(const CoatedValues& v, double R)
 void CoatedSphereLayers(Form1& f, double R)
 {
     const CoatedRadii r = LayerRadiiFor(f.dialog<dlogCoatedSphere>().values(), R);
-    f.CoreRadius = static_cast<float>(r.core);
-    f.MantleRadius = static_cast<float>(r.mantle);
+    f.CoreRadius = r.core;
+    f.MantleRadius = r.mantle;
     CoatedLayerIndices(f, f.Wavelength);
 }
 
@@ -301,8 +301,8 @@ void CoatedLayerIndices(Form1& f, double wavelength)
     struct Layer {
         std::int16_t number;
         const CoatedLayerValues& values;
-        float& real;
-        float& imag;
+        double& real;
+        double& imag;
     };
     const Layer layers[] = {{1, v.core, f.CoreIndex, f.CoreIndexImag}, {2, v.coating, f.ShellIndex, f.ShellIndexImag}};
     for (const Layer& l : layers) {
@@ -312,7 +312,10 @@ void CoatedLayerIndices(Form1& f, double wavelength)
         const auto value = CoatedLayerIndex(f, l.number, wavelength);
         if (!value)
             continue;
-        l.real = static_cast<float>(value->n);
-        l.imag = static_cast<float>(value->k);
+        l.real = value->n;
+        l.imag = value->k;
     }
+    // The medium the layers lie in, at the same wavelength.
+    if (const auto medium = MediumIndexAt(f, wavelength))
+        f.RefractMedium = *medium;
 }

@@ -13,16 +13,18 @@
 
 class Form1;
 
-// r1 and t (core radius, coating thickness) and lambda in micrometres; m1, m2 the real parts
-// of the indices of core and coating in a medium of index 1, their imaginary parts those the
-// window keeps in CoreIndexImag and ShellIndexImag (CoatedLayerIndices). S1 and S2 are sized to
+// r1 and r2 (core and overall radius) and lambda (in vacuum) in micrometres; m1, m2 the real
+// parts of the indices of core and coating, their imaginary parts those the window keeps in
+// CoreIndexImag and ShellIndexImag (CoatedLayerIndices), and the index of the medium, to which
+// the series takes them relative (CoatedInMedium); the size parameter of the particle it
+// computed goes to SizeParameter, which the run's records give. S1 and S2 are sized to
 // 2 NANG - 1 and filled over the window j1 .. j2; Qsca and Qabs are those of the series (an
 // absorbing sphere's from its coefficients). Pending events run before each path of a range and after each order; a
 // stop ends the range between paths (and the series at its order). Sizes the series cannot take
 // are refused with a message (RunState 4).
-void CoatedSphere(Form1& f, float& r1, float& m1, float t, float& m2, double& lambda, std::int32_t& NANG,
-                  Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
-                  std::int32_t j1, std::int32_t j2);
+void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
+                  std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+                  double& Qback, double& g, std::int32_t j1, std::int32_t j2);
 
 // The layers of a particle of radius R (a sample of a size distribution, a point of a scan over
 // radius) as the dialog's "Variation of radius" has them follow it, into CoreRadius and
@@ -38,6 +40,8 @@ CoatedRadii LayerRadiiFor(const layered::CoatedValues& v, double R);
 // The indices of core and coating at a wavelength (um) from the dialog's materials: the real
 // parts into CoreIndex and ShellIndex (as RIcoat gives them), the imaginary parts into
 // CoreIndexImag and ShellIndexImag. A source with no value there leaves the layer's as it was.
+// The medium's index at that wavelength, from the sources of the window's medium, into
+// RefractMedium (a source that refuses says so and stops the run: MediumIndexAt).
 void CoatedLayerIndices(Form1& f, double wavelength);
 // The index of layer 1 (core) or 2 (coating) at a wavelength, as CoatedLayerIndices takes it
 // (in double precision); nothing where the layer's source has no value there.

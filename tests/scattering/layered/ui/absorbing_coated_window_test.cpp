@@ -83,7 +83,7 @@ protected:
 
 // Soot-like absorption in a core of 0.1 um inside a water coating of 0.15 um: extinction,
 // scattering and absorption from 300 to 1000 nm, each point the series of our own
-// inputs (single-precision radii and indices).
+// inputs (the radii and indices as typed).
 TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
 {
     coatedSphere("0.1", "1.5", "0.01", "0.15", "1.33", "0");
@@ -98,12 +98,7 @@ TEST_F(AbsorbingCoatedWindow, ExtinctionAgainstWavelength)
     EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 0.15 " + kMicro + "m, n2 = 1.33");
     for (int i : {1, 21, 71}) {
         const double lambda = (300 + (i - 1) * 10.0) / 1000;
-        CoatedSphereInput in;
-        in.x = (kTwoPi * 0.1f) / lambda;
-        in.y = in.x + (kTwoPi * (0.15f - 0.1f)) / lambda;
-        in.m1 = 1.5f;
-        in.k1 = 0.01f;
-        in.m2 = 1.33f;
+        CoatedSphereInput in = CoatedInMedium({0.1, 0.15, 1.5, 0.01, 1.33, 0, 1}, lambda);
         in.lastIndex = 1;
         in.first = in.last = 1;
         in.fixedAngle = true;
@@ -244,8 +239,8 @@ TEST_F(AbsorbingCoatedWindow, AMetalCoreAndItsBand)
     EXPECT_GT(gold->k, 1);
     EXPECT_TRUE(d().lblAbsorbing.visible());
     CoatedLayerIndices(*f, 0.65);
-    EXPECT_EQ(f->CoreIndex, static_cast<float>(gold->n));
-    EXPECT_EQ(f->CoreIndexImag, static_cast<float>(gold->k));
+    EXPECT_EQ(f->CoreIndex, gold->n);
+    EXPECT_EQ(f->CoreIndexImag, gold->k);
 
     script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
     cboType(*f).setText("Coated sphere");

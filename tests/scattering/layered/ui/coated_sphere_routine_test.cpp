@@ -28,7 +28,18 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/lblRI_Medium.h"
+#include "files/ui/batch_run.h"
+#include "files/ui/text_export_window.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
+#include "support/scratch.h"
 #include "numeric/constants.h"
+#include "numeric/elementary.h"
+#include <filesystem>
+#include <fstream>
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -61,7 +72,7 @@ protected:
         cboStep(*f).setText(QString::number(90.0 / (nang - 1)));
         f->takeRunValues();  // as New plot takes them before the routine runs
         double lambda = kTwoPi;
-        CoatedSphere(*f, r1, m1, r2 - r1, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
+        CoatedSphere(*f, r1, m1, r2, m2, 1, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca,
                      f->Qback, f->Asymmetry, 1, 2 * nang - 1);
     }
     // The kernel on the same inputs.
@@ -69,8 +80,8 @@ protected:
                               std::vector<CoatedPath> paths = {}, std::int32_t nang = 19,
                               Recursion r = Recursion::Automatic)
     {
-        CoatedSphereInput in = CoatedOnGrid((kTwoPi * r1) / kTwoPi, 0, m1, m2, nang, r);
-        in.y = in.x + (kTwoPi * (r2 - r1)) / kTwoPi;
+        // At the wavelength 2 pi the size parameters are the radii.
+        CoatedSphereInput in = CoatedOnGrid(r1, r2, m1, m2, nang, r);
         in.series = series;
         in.paths = std::move(paths);
         return SumCoatedSphere(in);
@@ -100,12 +111,8 @@ TEST_F(CoatedSphereRoutine, NewPlotWithTheDefaults)
     EXPECT_EQ(f->CoatedSphereVariant, 2);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 
-    // The amplitudes of our inputs (single-precision radii and indices) ...
-    CoatedSphereInput in;
-    in.x = (kTwoPi * 7.5f) / 0.65;
-    in.y = in.x + (kTwoPi * 2.5f) / 0.65;
-    in.m1 = 1.5f;
-    in.m2 = 1.3333f;
+    // The amplitudes of our inputs (the radii and indices as typed) ...
+    CoatedSphereInput in = CoatedInMedium({7.5, 10, 1.5, 0, 1.3333, 0, 1}, 0.65);
     in.lastIndex = 1801;
     in.first = 1;
     in.last = 1801;
@@ -116,12 +123,12 @@ TEST_F(CoatedSphereRoutine, NewPlotWithTheDefaults)
     EXPECT_DOUBLE_EQ(f->Qext, r.qext);
     EXPECT_EQ(f->Qsca, f->Qext);
     EXPECT_EQ(f->Qabs, 0);
-    // ... and, within what single precision moves them, those of the reference sphere.
+    // ... and those of the reference sphere.
     for (const CoatedReferenceCase& c : ReadCoatedWholeCases())
         if (c.name == "default")
             for (const auto& a : c.angles) {
                 const auto j = static_cast<std::int32_t>(std::lround(a.theta / 0.1)) + 1;
-                EXPECT_LT(std::abs(s1(j) - a.s1), 1e-4 * std::abs(c.angles[0].s1)) << a.theta;
+                EXPECT_LT(std::abs(s1(j) - a.s1), 1e-10 * std::abs(c.angles[0].s1)) << a.theta;
             }
 }
 
@@ -221,7 +228,7 @@ TEST_F(CoatedSphereRoutine, ConvergenceGraph)
     float r1 = 6, m1 = 1.5f, m2 = 1.3333f;
     double lambda = kTwoPi;
     std::int32_t nang = 19;
-    CoatedSphere(*f, r1, m1, 4, m2, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback,
+    CoatedSphere(*f, r1, m1, 10, m2, 1, lambda, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback,
                  f->Asymmetry, 5, 5);
     // The run's range of terms, which the graph's axis shows; the x box stays as it was.
     EXPECT_EQ(f->CalcXMax, 24);
@@ -298,8 +305,8 @@ TEST_F(CoatedSphereRoutine, LayersFollowTheRadiusAsTheDialogSays)
         CoatedSphereLayers(*f, 4);
         EXPECT_EQ(f->CoreRadius, c.core);
         EXPECT_EQ(f->MantleRadius, c.mantle);
-        EXPECT_EQ(f->CoreIndex, 1.6f);
-        EXPECT_EQ(f->ShellIndex, 1.3333f);
+        EXPECT_EQ(f->CoreIndex, 1.6);
+        EXPECT_EQ(f->ShellIndex, 1.3333);
     }
 }
 
@@ -410,4 +417,120 @@ TEST_F(CoatedSphereRoutine, TheCalculationCaptionNamesThePath)
     choose(d().cboRAB, "3-4-4");
     DebyeLabel(*f);
     EXPECT_EQ(nextMethodCaption(*f), "Coated sphere 1: Debye N = 3, A = 4, B = 4");
+}
+
+namespace {
+
+CoatedTypedCase typedCase(const std::string& name)
+{
+    for (const CoatedTypedCase& c : ReadCoatedTypedCases())
+        if (c.name == name)
+            return c;
+    ADD_FAILURE() << name;
+    return {};
+}
+
+// |S1|^2 and Qext of the run on the 0.5-degree grid against the reference, to 1e-10.
+void ExpectTheReference(const Form1& f, const CoatedTypedCase& c)
+{
+    EXPECT_NEAR(f.Qext, c.qext, 1e-10 * c.qext);
+    int compared = 0;
+    for (const CoatedReferenceAngle& a : c.angles) {
+        if (a.theta / 0.5 != std::round(a.theta / 0.5))
+            continue;  // off the grid
+        const auto j = static_cast<std::int32_t>(std::lround(a.theta / 0.5)) + 1;
+        const double got = std::norm(Complex{f.AmplitudeS1(0, j), f.AmplitudeS1(1, j)});
+        EXPECT_NEAR(got, std::norm(a.s1), 1e-10 * std::norm(a.s1)) << a.theta;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 10);
+}
+
+// The lines of the window's batch record of its last run.
+std::vector<std::string> BatchRecordLines(Form1& f)
+{
+    const std::string path = scratchPath("coated_record.mut");
+    {
+        TextFileWriter out(path);
+        EXPECT_TRUE(Save_Batch(f, out));
+    }
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l.empty() || l.back() != '\r' ? l : l.substr(0, l.size() - 1));
+    std::filesystem::remove(path);
+    return lines;
+}
+
+} // namespace
+
+// Our default sphere in water (medium 1.33 at 0.65 um): the wave in the medium sees the layers'
+// indices relative to it and the size parameter 2 pi 1.33 10 / 0.65, as the independent values
+// (mpmath) have them; the batch record, the text export and the Information panel give that size
+// parameter and that medium.
+TEST_F(CoatedSphereRoutine, InWaterTheRunAndItsRecordsAgreeWithTheReference)
+{
+    const CoatedTypedCase c = typedCase("default_in_water");
+    mnuRI_Fixed2(*f).userClick();
+    txtRefractMedium(*f).userType("1.33");
+    script().expectDialog("dlogCoatedSphere", [&](QWidget&) { d().OKButton.userClick(); });
+    cboType(*f).setText("Coated sphere");
+    cboStep(*f).setText("0.5");
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_TRUE(script().shown().empty());
+    ExpectTheReference(*f, c);
+
+    EXPECT_NEAR(f->SizeParameter, c.y, 1e-14 * c.y);
+    const textexport::TextExport text = textExportOf(*f);
+    EXPECT_EQ(text.sizeParameter, f->SizeParameter);
+    EXPECT_EQ(text.coated.medium, "1.33");
+    const std::vector<std::string> record = BatchRecordLines(*f);
+    auto line = [&](const std::string& head) {
+        for (const std::string& l : record)
+            if (l.rfind(head, 0) == 0)
+                return l;
+        return std::string("none");
+    };
+    EXPECT_EQ(line("Refractive index (medium)"), "Refractive index (medium)\t1.33");
+    const std::string size = line("Radius: ");
+    const std::string x = "Size parameter x: \t";
+    ASSERT_NE(size.find(x), std::string::npos) << size;
+    EXPECT_EQ(textValue(size.substr(size.find(x) + x.size())), RoundDecimals(c.y, 4)) << size;
+    EXPECT_EQ(lblRI_Medium(*f).caption(), QString::fromUtf8("Coating: r2 = 10 \xC2\xB5m, n2 = 1.3333 in medium n = 1.33"));
+}
+
+// Radii and indices that single precision does not hold reach the series as typed: the run's
+// inputs are the typed values, and at y = 1.9 and y = 121 Qext and |S1|^2 are the independent
+// values (mpmath, from the typed texts) to 1e-10, where single precision was off by 2.4e-7 and
+// 2e-4.
+TEST_F(CoatedSphereRoutine, TypedRadiiAndIndicesReachTheSeriesAsTyped)
+{
+    for (const char* name : {"small_typed", "large_typed"}) {
+        SCOPED_TRACE(name);
+        const CoatedTypedCase c = typedCase(name);
+        f.reset();
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        script().expectDialog("dlogCoatedSphere", [&](QWidget&) {
+            d().txtCoreRadius.userType(QString::fromStdString(c.r1));
+            d().txtRIcore.userType(QString::fromStdString(c.n1));
+            d().txtMantleRadius.userType(QString::fromStdString(c.r2));
+            d().txtRIshell.userType(QString::fromStdString(c.n2));
+            d().OKButton.userClick();
+        });
+        chooseMethod("Coated sphere");
+        cboStep(*f).setText("0.5");
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot);
+        EXPECT_TRUE(script().shown().empty());
+        EXPECT_EQ(f->CoreRadius, std::stod(c.r1));
+        EXPECT_EQ(f->MantleRadius, std::stod(c.r2));
+        EXPECT_EQ(f->CoreIndex, std::stod(c.n1));
+        EXPECT_EQ(f->ShellIndex, std::stod(c.n2));
+        EXPECT_EQ(f->RefractMedium, 1);
+        EXPECT_NEAR(f->SizeParameter, c.y, 1e-14 * c.y);
+        ExpectTheReference(*f, c);
+    }
 }
