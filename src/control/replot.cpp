@@ -174,10 +174,14 @@ void replotOneWavelength(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (!typedAmplitudeLimit(cboYmin(f)))
-        s.YMin = s.AutoYMin;
-    if (!typedAmplitudeLimit(cboYmax(f)))
-        s.YMax = s.AutoYMax;
+    // A file's curves drawn over the graph take the graph's axes, as an Overplot's do: the
+    // automatic limits are those of a graph drawn afresh.
+    if (s.OverplotFromFile != 1) {
+        if (!typedAmplitudeLimit(cboYmin(f)))
+            s.YMin = s.AutoYMin;
+        if (!typedAmplitudeLimit(cboYmax(f)))
+            s.YMax = s.AutoYMax;
+    }
     if (s.OverplotFromFile != 1 && optDisp(f).value()) {
         surface(f).cls();
         svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);

@@ -6,6 +6,7 @@
 #include "graph/series_layout.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -57,11 +58,22 @@ Extremes seriesExtremes(std::span<const double> values, double first, double las
     return e;
 }
 
-std::vector<CurveBlock> curveBlocks(const std::string& pol, int curveMode, GraphFamily graphType, double relIndexIm)
+bool singleCurve(GraphFamily graphType, std::int16_t graphSubtype)
+{
+    if (graphType == GraphFamily::Asymmetry || graphType == GraphFamily::Albedo)
+        return true;
+    if (!kinds::isOneOf(graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength}))
+        return false;
+    const kinds::Efficiency e = kinds::efficiencyOf(graphType, graphSubtype);
+    return e == kinds::Efficiency::Qback || e == kinds::Efficiency::Qradar;
+}
+
+std::vector<CurveBlock> curveBlocks(const std::string& pol, int curveMode, GraphFamily graphType, double relIndexIm,
+                                    std::int16_t graphSubtype)
 {
     if ((relIndexIm == 0 && kinds::isOneOf(graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength,
                                                        GraphFamily::Asymmetry})) ||
-        graphType == GraphFamily::Albedo)
+        singleCurve(graphType, graphSubtype))
         return {{1, 1, CurveShade::LineColour, true}};
     const bool all3 = pol == "All 3";
     const bool both = pol == "Both";

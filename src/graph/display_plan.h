@@ -2,6 +2,7 @@
 // The pure decisions of drawing stored results: which stored points fall in the displayed x
 // range, their extremes, and which of the three series are drawn in which colour.
 
+#include <cstdint>
 #include <string>
 #include <span>
 #include <vector>
@@ -44,7 +45,10 @@ struct CurveBlock {
     CurveShade shade = CurveShade::LineColour;
     bool polarisationPanel = false;  // draws the degree of polarisation in the lower panel
 };
+// The graphs of one curve (the asymmetry parameter, the albedo, the backscattering and radar
+// efficiencies) draw their first series alone, absorbing sphere or not: the other two hold nothing.
+bool singleCurve(kinds::GraphFamily graphType, std::int16_t graphSubtype);
 std::vector<CurveBlock> curveBlocks(const std::string& polarisation, int curveMode, kinds::GraphFamily graphType,
-                                    double relIndexIm);
+                                    double relIndexIm, std::int16_t graphSubtype = kinds::kNoVariant);
 
 }  // namespace graph

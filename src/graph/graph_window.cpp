@@ -460,7 +460,7 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
     const double absorption =
         f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
     const int drawing = beginShownDrawing(f);
-    for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption)) {
+    for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption, f.GraphSubtype)) {
         if (several && !intPol) {
             const int i = f.WavelengthIndex;
             f.surface().setForeColor(i >= 0 && i < static_cast<int>(f.WavelengthColour.size())

@@ -250,6 +250,15 @@ public:
             }
         }
 
+        // A number so near an end that it would run into the end's own number (or be the same
+        // number drawn again) keeps its tick only (the end of a time axis, 554.67 fs, is rarely a
+        // round step; a Lee diagram's first radius is often a decade).
+        const auto clearOfTheEnds = [&](double v, double xx) {
+            const double half = estimatedTextWidth(mapNumberText(v)) / 2;
+            return xx - out_.left >= half + estimatedTextWidth(mapNumberText(pMin)) / 2 &&
+                   out_.right - xx >= half + estimatedTextWidth(mapNumberText(pMax)) / 2;
+        };
+
         // 2. The Lee-diagram axes.
         if (g == Graph::LeeRadius && rising && pMin > 0) {
             const double k0 = std::floor(std::log(pMin) / 2.302585093 + 0.99999);
@@ -258,6 +267,8 @@ public:
                 const double d = std::pow(10.0, k);
                 const double xx = x(d, true);
                 bottomTick(xx, 100);
+                if (!clearOfTheEnds(d, xx))
+                    continue;
                 if (o_.special)
                     bottomNumber(d, xx, 70, B + 100);
                 else
@@ -267,7 +278,8 @@ public:
                 for (double v = pMin; v <= pMax; v += 1) {
                     const double xx = x(v, true);
                     bottomTick(xx, 100);
-                    bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
+                    if (clearOfTheEnds(RoundDecimals(v, 4), xx))
+                        bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
                 }
         } else if (g == Graph::LeeRefractiveIndex && rising) {
             if (walkable(pMin, pMax, 0.1))
@@ -287,13 +299,6 @@ public:
             const double labelLength = o_.special ? 150 : 100;
             const double minorLength = o_.special ? 100 : 75;
             const double first = std::floor(pMin / s.labelled) * s.labelled;
-            // A number so near an end that it would run into the end's own number keeps its
-            // tick only (the end of a time axis, 554.67 fs, is rarely a round step).
-            const auto clearOfTheEnds = [&](double v, double xx) {
-                const double half = estimatedTextWidth(mapNumberText(v)) / 2;
-                return xx - out_.left >= half + estimatedTextWidth(mapNumberText(pMin)) / 2 &&
-                       out_.right - xx >= half + estimatedTextWidth(mapNumberText(pMax)) / 2;
-            };
             if (walkable(first, pMax, s.labelled))
                 for (double v = first; v <= pMax; v += s.labelled) {
                     if (!(pMin < v && v < pMax))

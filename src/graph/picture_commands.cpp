@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -57,6 +58,12 @@ FormatInfo infoOf(PictureFormat format)
 QStringList informationLines(Form1& f)
 {
     QStringList lines;
+    // The size and the wavelength the curves were computed for (those of the first drawing; the
+    // legend on the graph names what the others differ in).
+    if (curvesOnShow(f) && !f.ShownSources.empty()) {
+        const ShownSource& s = f.ShownSources.front();
+        lines << QString::fromStdString(s.size + "   Wavelength: " + s.wavelength);
+    }
     for (const tk::Label* l : {&lblSphere(f), &lblRI_Medium(f), &lblSpectrum(f), &lblSpectrumBand(f), &lblAverage(f),
                                &lblCubic(f), &lblWatts(f), &lblDistance(f), &lblDebyeRays(f)}) {
         if (!l->visible())
@@ -157,7 +164,17 @@ QString graphReading(Form1& f, double x, double y)
     const auto at = graph::frameX(f.ShownAxes, x, y);
     if (!at)
         return {};
-    return QString::fromStdString(graph::readoutText(f.ShownAxes, f.ShownCurves, shownLegends(f), *at));
+    // Every curve's value must show: fewer digits when the line would run past the status line.
+    const std::vector<std::string> legends = shownLegends(f);
+    const QFontMetrics metrics(f.statusBar()->font());
+    const int room = f.statusBar()->width() - 20;
+    QString text;
+    for (int digits = 6; digits >= 3; --digits) {
+        text = QString::fromStdString(graph::readoutText(f.ShownAxes, f.ShownCurves, legends, *at, digits));
+        if (metrics.horizontalAdvance(text) <= room)
+            break;
+    }
+    return text;
 }
 
 void Form_MouseMove(Form1& f, int, int, double x, double y)

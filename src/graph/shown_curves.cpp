@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 
@@ -126,11 +127,38 @@ std::string curveTitle(const ShownCurve& curve, const std::vector<std::string>& 
     return curve.name + " (" + legends[k] + ")";
 }
 
-std::string readoutText(const ShownFrame& frame, const std::vector<ShownCurve>& curves,
-                        const std::vector<std::string>& legends, double x)
+namespace {
+
+// A curve's name in the grouped readout: the polarisations shortened, other names as they are.
+std::string shortName(const std::string& name)
 {
+    for (const auto& [full, brief] : {std::pair<const char*, const char*>{"Perpendicular", "Perp."},
+                                      {"Parallel", "Par."}, {"Unpolarised", "Unpol."}})
+        if (name.rfind(full, 0) == 0)
+            return brief + name.substr(std::string(full).size());
+    return name;
+}
+
+// A value to `digits` significant digits, in the readout's forms.
+std::string readableTo(double v, int digits)
+{
+    if (digits >= 6 || !std::isfinite(v) || v == 0)
+        return readable(v);
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+    return readable(std::strtod(buffer, nullptr));
+}
+
+}  // namespace
+
+std::string readoutText(const ShownFrame& frame, const std::vector<ShownCurve>& curves,
+                        const std::vector<std::string>& legends, double x, int digits)
+{
+    // Several drawings: each drawing's legend once, its curves' values after it.
+    const bool grouped = legends.size() > 1;
     std::string out;
     bool first = true;
+    std::int32_t drawing = -1;
     for (const ShownCurve& c : curves) {
         const auto n = nearestPoint(c, x);
         if (!n)
@@ -139,7 +167,21 @@ std::string readoutText(const ShownFrame& frame, const std::vector<ShownCurve>& 
             out = frame.xName + " " + readable(c.x[*n]);
             first = false;
         }
-        out += "   " + curveTitle(c, legends) + " " + readable(c.y[*n]);
+        const std::string value = readableTo(c.y[*n], digits);
+        if (!grouped) {
+            out += "   " + curveTitle(c, legends) + " " + value;
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(c.drawing);
+        if (c.drawing != drawing) {
+            out += "  |  ";
+            if (k < legends.size() && !legends[k].empty())
+                out += legends[k] + ": ";
+            drawing = c.drawing;
+        } else {
+            out += ", ";
+        }
+        out += shortName(c.name) + " " + value;
     }
     if (first)
         out = frame.xName + " " + readable(x);

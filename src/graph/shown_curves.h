@@ -29,9 +29,12 @@ std::string readable(double v);
 std::string curveTitle(const ShownCurve& curve, const std::vector<std::string>& legends);
 
 // The readout at x: the nearest computed point of each curve ("Angle 138.04   Perpendicular
-// 3.24155E+07   Parallel ...").
+// 3.24155E+07   Parallel ..."); with several drawings on show each drawing's legend once and its
+// curves' values after it, the polarisations shortened ("Angle 138.04  |  r = 100 um: Perp.
+// 3.24155E+07, Par. 1.2E+06  |  r = 300 um: ..."). The values to `digits` significant digits
+// (at most 6), so that a readout can be made to fit its line.
 std::string readoutText(const ShownFrame& frame, const std::vector<ShownCurve>& curves,
-                        const std::vector<std::string>& legends, double x);
+                        const std::vector<std::string>& legends, double x, int digits = 6);
 
 // ---- Colour images.
 

@@ -3,6 +3,7 @@
 
 #include "graph/display_options.h"
 #include "graph/graph_window.h"
+#include "graph/shown_curves_window.h"
 #include "graph/text_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/controls/view_menu.h"
@@ -75,13 +76,22 @@ void PolarLabel(Form1& f)
     }
     fill(c, {1000, 2800, 15000, 3100}, faceColour(f));
     c.setFontBold(true);
-    // The sample lines repeat the colours of the curves.
+    // The sample lines repeat the colours of the curves: those of the first drawing on show, the
+    // graph the strip names (an overplot's own colours are in the legend on the graph; the
+    // line colour now may be another wavelength's).
     LineColour(f);
-    const tk::Colour first = c.foreColor();
+    tk::Colour first = c.foreColor();
+    tk::Colour second = static_cast<tk::Colour>(f.CurveColour);
+    if (curvesOnShow(f))
+        for (const ShownCurve& curve : f.ShownCurves)
+            if (curve.drawing == 0 && curve.series == 1)
+                first = curve.colour;
+            else if (curve.drawing == 0 && curve.series == 2)
+                second = curve.colour;
     const auto colour = [&](graph::LegendColour k) {
         switch (k) {
         case graph::LegendColour::First: return first;
-        case graph::LegendColour::Second: return static_cast<tk::Colour>(f.CurveColour);
+        case graph::LegendColour::Second: return second;
         default: return tk::kBlack;
         }
     };

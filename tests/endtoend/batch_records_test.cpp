@@ -3,11 +3,16 @@
 // draws the chosen records over it, each told apart in the legend by its radius.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <fstream>
 
 #include "files/ui/batch_results_window.h"
 #include "graph/shown_curves_window.h"
 #include "round_trip.h"
+#include "support/picture_checks.h"
+#include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -22,11 +27,11 @@ using namespace endtoend;
 class BatchRecords : public WindowSteps {
 protected:
     // A batch of three radii on the angle graph, 10 to 20 degrees at 0.5 degrees; the .mut.
-    fs::path runBatch(const ScratchFolder& folder)
+    fs::path runBatch(const ScratchFolder& folder, const std::string& range = "xmin, 10\r\nxmax, 20\r\nxstep, 0.5\r\n")
     {
         const std::string batch = "Arcolux 4200 batch file\r\n"
-                                  "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nxmin, 10\r\nxmax, 20\r\n"
-                                  "xstep, 0.5\r\nRadius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nRadius, 8\r\nrun\r\nStop\r\n";
+                                  "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\n" + range +
+                                  "Radius, 4\r\nrun\r\nRadius, 6\r\nrun\r\nRadius, 8\r\nrun\r\nStop\r\n";
         std::ofstream((folder.dir / "three.min").string(), std::ios::binary) << batch;
         script().expectOpenFile(folder.path("three.min"));
         script().expectSaveFile(folder.path("three"));
@@ -131,4 +136,42 @@ TEST_F(BatchRecords, OverplotFromFileDrawsTheChosenRecordsOverTheGraph)
     script().expectMessage("Overplot from file", tk::Ok);
     mnuOverplot(*f).userClick();
     EXPECT_EQ(f->ShownSources.size(), 1u);
+}
+
+// Records drawn over the graph lie on its axes: the largest drop's record read, the smaller
+// ones' overplotted, each curve's pixel where the axes put its value.
+TEST_F(BatchRecords, OverplottedRecordsLieOnTheGraphsAxes)
+{
+    ScratchFolder folder("axes");
+    const fs::path output = runBatch(folder);
+    restoreDefaults();
+    read(QString::fromStdString(output.string()), [&] { choose({2}); });
+    script().expectOpenFile(QString::fromStdString(output.string()));
+    choose({0, 1});
+    mnuOverplot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    const picturecheck::CurvesOnAxes on = picturecheck::curvesOnAxes(*f, {12, 15, 18});
+    EXPECT_TRUE(on.off.empty()) << ::testing::PrintToString(on.off);
+    EXPECT_GE(on.overplottedChecked, 6);
+    f->surface().save(picturePath("batch_records_on_axes.png"));
+}
+
+// A record's numbers show as the batch typed them: the angular resolution 0.01 (not the
+// difference of two angles near 135, 0.00999999999999), and the copied angles are the grid's,
+// 135.37 rather than 135.369999999996.
+TEST_F(BatchRecords, ARecordsStepAndAnglesShowAsTyped)
+{
+    ScratchFolder folder("fine");
+    const fs::path output = runBatch(folder, "xmin, 135\r\nxmax, 136\r\nxstep, 0.01\r\n");
+    restoreDefaults();
+    read(QString::fromStdString(output.string()), [&] { choose({2}); });
+    EXPECT_EQ(cboStep(*f).text(), "0.01");
+    QGuiApplication::clipboard()->clear();
+    mnuCopyCurves(*f).userClick();
+    const QStringList lines = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 102);
+    for (int k = 0; k <= 100; ++k) {
+        const QString angle = lines[k + 1].section('\t', 0, 0);
+        EXPECT_EQ(angle, QString::number(135 + k / 100.0, 'g', 6)) << k;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -143,4 +144,55 @@ TEST_F(LeeTables, TheExportWritesTheColoursOfEveryCellAsTheDiagramPaintedIt)
         return v;
     };
     EXPECT_EQ(undated(exported()), undated(lines));
+}
+
+// The table says what light the colours were summed over and what its numbers are, and holds
+// the diagram's third panel: the unpolarised block, each cell as the readout of that panel
+// gives it.
+TEST_F(LeeTables, TheTableNamesItsLightAndHoldsTheUnpolarisedPanel)
+{
+    drawDiagram();
+    const std::vector<std::string> lines = exported();
+    const auto has = [&](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(has("Light source: "));
+    EXPECT_TRUE(has("Band: "));
+    EXPECT_TRUE(has("Number of wavelengths:  3")) << [&] {
+        std::string all;
+        for (std::size_t k = 0; k < std::min<std::size_t>(lines.size(), 40); ++k)
+            all += lines[k] + "\n";
+        return all;
+    }();
+    EXPECT_TRUE(has("Values: "));
+
+    const ShownImage& m = f->ShownMap;
+    ASSERT_TRUE(m.shown);
+    const char* parts[] = {"red", "green", "blue"};
+    for (int part = 0; part < 3; ++part) {
+        SCOPED_TRACE(parts[part]);
+        const auto at = std::find(lines.begin(), lines.end(), std::string("Unpolarised: ") + parts[part]);
+        ASSERT_NE(at, lines.end());
+        for (const auto& [column, row] : {std::pair{0, 20}, std::pair{2, 4}, std::pair{4, 12}}) {
+            // The readout of the cell in the third panel.
+            const double x = (m.columnFrom[column] + m.columnTo[column]) / 2 + 2 * m.panelWidth;
+            const double y = (m.rowFrom[row] + m.rowTo[row]) / 2;
+            const QString reading = graphReading(*f, x, y);
+            ASSERT_TRUE(reading.contains("Unpolarised: colour ")) << reading.toStdString();
+            QString after = reading.section(QString(parts[part]) + " ", 1, 1).section(' ', 0, 0);
+            after.remove(',').remove(')');
+            const double read = after.toDouble();
+            // The row of the same angle in the table.
+            std::vector<double> cells;
+            for (auto line = at + 2; line != lines.end() && !line->empty(); ++line) {
+                const std::vector<double> numbers = numbersOf(*line);
+                if (!numbers.empty() && std::abs(numbers[0] - m.rowValue[static_cast<std::size_t>(row)]) < 1e-9)
+                    cells = numbers;
+            }
+            ASSERT_EQ(cells.size(), 6u);
+            EXPECT_NEAR(cells[static_cast<std::size_t>(column) + 1], read, 1e-5 * std::abs(read) + 1e-30)
+                << reading.toStdString();
+            EXPECT_GT(read, 0);
+        }
+    }
 }

@@ -35,6 +35,7 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "support/fixture_lines.h"
 #include "timedomain/ui/dlogFFT.h"
+#include "support/picture_checks.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
@@ -657,6 +658,29 @@ TEST_F(ResultFileWindow, OverplotComparesTheXRangeByValue)
     mnuOverplot(*f).userClick();
     EXPECT_EQ(f->RunState, runState);
     EXPECT_EQ(f->OverplotFromFile, 0);
+}
+
+// A curve drawn over the graph from a file lies on the graph's axes, whatever limits the file's
+// own graph had: a larger drop's bow at another wavelength, over 0.6 decades apart.
+TEST_F(ResultFileWindow, ACurveOverplottedFromAFileLiesOnTheGraphsAxes)
+{
+    txtRadius(*f).userType("200");
+    txtXmin(*f).userType("135");
+    txtXmax(*f).userType("145");
+    cboStep(*f).userType("0.05");
+    txtLambda(*f).userType("0.6");
+    cmdNewPlot(*f).userClick();
+    save("red");
+    txtLambda(*f).userType("0.4");
+    cmdNewPlot(*f).userClick();
+    script().expectOpenFile(path("red.mie"));
+    mnuOverplot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    const picturecheck::CurvesOnAxes on = picturecheck::curvesOnAxes(*f, {136, 140, 144});
+    EXPECT_TRUE(on.off.empty()) << ::testing::PrintToString(on.off);
+    // The file's curves at most of the angles.
+    EXPECT_GE(on.overplottedChecked, 4);
+    f->surface().save(picturePath("overplot_from_file_axes.png"));
 }
 
 // Overplot from file cancelled, or refused for its x values, leaves no overplot behind: the next

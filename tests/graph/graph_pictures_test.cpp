@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,10 @@
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 
 namespace {
@@ -107,6 +112,9 @@ TEST_F(GraphPictures, SvgHoldsTheGraphsTextsAsTextsAndItsLinesAsFigures)
     for (const char* text : {"Perpendicular polarisation", "Parallel polarisation", "Scattering angle (deg.)", "180",
                              "Arcolux"})
         EXPECT_TRUE(svg.texts.contains(text)) << text << " in " << svg.texts.join(" | ").toStdString();
+    // The run's time is labelled as such, not a bare number among the graph's.
+    EXPECT_EQ(svg.texts.filter(QRegularExpression("^Run time [0-9.]+ s$")).size(), 1)
+        << svg.texts.join(" | ").toStdString();
     // The frame, the grid and the two curves, each curve one figure of its many pieces.
     EXPECT_GT(svg.lines, 20);
     EXPECT_LT(QFile(path("graph.svg")).size(), 2'000'000);
@@ -184,6 +192,10 @@ TEST_F(GraphPictures, PrintsOnePageWithTheGraphUnderItsTitle)
     EXPECT_GT(middle.green(), 200);
     EXPECT_LT(middle.blue(), 240);
     EXPECT_FALSE(mainGraphPicture(*f).lines.isEmpty());
+    // The page names the radius and the wavelength of the graph.
+    const QStringList lines = mainGraphPicture(*f).lines;
+    EXPECT_TRUE(lines.contains("r = " + txtRadius(*f).text() + " \u00B5m   Wavelength: " + txtLambda(*f).text() + " \u00B5m"))
+        << lines.join(" | ").toStdString();
 }
 
 // The intensity axis says which intensity it shows, on the line under its title: |S|^2 on the
@@ -221,5 +233,52 @@ TEST_F(GraphPictures, TheIntensityAxisSaysWhichIntensity)
         EXPECT_TRUE(svg.texts.contains(c.quantity) || svg.texts.contains(c.quantity.trimmed()))
             << c.graph << ": " << svg.texts.join(" | ").toStdString();
         f->surface().grab(graphRegion(*f)).save(picturePath(c.picture));
+    }
+}
+
+// Copy curves as text gives one column per curve on show, named as its curve, on every family of
+// graphs: the graphs of one curve (asymmetry, albedo, Qback, Qradar) one column, clear sphere or
+// absorbing, the efficiencies of an absorbing sphere three.
+TEST_F(GraphPictures, CopiedCurvesAreTheCurvesOnShowOneColumnEach)
+{
+    struct Case {
+        const char* graph;
+        const char* imaginary;
+        QStringList columns;
+    };
+    const Case cases[] = {
+        {"Intensity v. scattering angle", "0", {"Perpendicular", "Parallel"}},
+        {"Asymmetry g v. radius", "0.01", {"Asymmetry parameter g"}},
+        {"Asymmetry g v. radius", "0", {"Asymmetry parameter g"}},
+        {"Albedo v. radius", "0.01", {"Albedo"}},
+        {"Qback v. radius", "0.01", {"Qback"}},
+        {"Qback v. wavelength", "0", {"Qback"}},
+        {"Qradar v. wavelength", "0.01", {"Qradar"}},
+        {"Qext/Qsca/Qabs v. radius", "0.01", {"Qext", "Qsca", "Qabs"}},
+        {"Qext/Qsca/Qabs v. radius", "0", {"Qext"}},
+    };
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.333");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + ", imaginary part " + c.imaginary);
+        if (cboGraph(*f).text() != c.graph)
+            choose(c.graph);
+        txtRefractImag(*f).setText(c.imaginary);
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot);
+        QGuiApplication::clipboard()->clear();
+        mnuCopyCurves(*f).userClick();
+        const QStringList lines = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_GT(lines.size(), 2);
+        QStringList header = lines[0].split('\t');
+        header.removeFirst();
+        EXPECT_EQ(header, c.columns);
+        // No column of nothing: each holds a value other than 0.
+        for (int k = 1; k <= c.columns.size(); ++k) {
+            bool nonzero = false;
+            for (int row = 1; row < lines.size(); ++row)
+                nonzero = nonzero || lines[row].section('\t', k, k).toDouble() != 0;
+            EXPECT_TRUE(nonzero) << "column " << k;
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QStatusBar>
 
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
@@ -209,4 +211,45 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
     }();
     EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), "Perpendicular (Airy, r = 300 \xC2\xB5m)") != drawn.end());
     f->surface().save(picturePath("graph_overplot_legend.png"));
+}
+
+// Three overplots at other wavelengths: the sample lines of the legend strip above the graph keep
+// the colours of the first graph's curves (not the colour of the last wavelength, which no curve
+// has), and the status line shows every curve's value within its width.
+TEST_F(GraphReadings, OverplotsKeepTheStripsColoursAndEveryCurvesValueInTheReadout)
+{
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.333");
+    txtRefractImag(*f).setText("0");
+    txtRadius(*f).userType("20");
+    cmdNewPlot(*f).userClick();
+    for (const char* lambda : {"0.45", "0.55", "0.75"}) {
+        txtLambda(*f).userType(lambda);
+        cmdOverPlot(*f).userClick();
+    }
+    ASSERT_EQ(f->ShownSources.size(), 4u);
+    const std::vector<std::string> legends = shownLegends(*f);
+
+    // The strip's sample lines lie at 3100 twips, between 1000 and 15000 twips.
+    std::uint32_t perpendicular = 0;
+    for (const ShownCurve& c : f->ShownCurves)
+        if (c.drawing == 0 && c.series == 1)
+            perpendicular = c.colour;
+    const QRgb first = qRgb(perpendicular & 0xFF, (perpendicular >> 8) & 0xFF, (perpendicular >> 16) & 0xFF);
+    const QImage image = f->surface().image().convertToFormat(QImage::Format_RGB32);
+    int firstPixels = 0;
+    for (int row = 3100 / 15 - 1; row <= 3100 / 15 + 1; ++row)
+        for (int x = 1000 / 15; x < 15000 / 15; ++x)
+            firstPixels += image.pixel(x, row) == first;
+    EXPECT_GE(firstPixels, 20);
+
+    // The readout over the middle of the graph names each drawing and gives each curve a value.
+    moveMouse(twipsOf(90), (f->PlotTop + f->PlotBottom) / 2);
+    const QString line = statusLine();
+    for (const std::string& legend : legends)
+        EXPECT_TRUE(line.contains(QString::fromStdString(legend))) << legend << " in " << line.toStdString();
+    EXPECT_EQ(line.count("Perp. "), 4) << line.toStdString();
+    EXPECT_EQ(line.count("Par. "), 4) << line.toStdString();
+    EXPECT_LE(QFontMetrics(f->statusBar()->font()).horizontalAdvance(line), f->statusBar()->width());
+    f->surface().save(picturePath("graph_overplots_strip.png"));
 }

@@ -238,14 +238,15 @@ TEST(MapAxes, NumbersNearAnEndGiveWayToTheEndsNumber)
               (std::vector<std::string>{" 0", " 100", " 200", " 300", " 400", " 500", " 600"}));
 }
 
+// Every radius is labelled once: an end that is a decade or a whole number is the end's number
+// alone, not drawn again beside it.
 TEST(MapAxes, LeeRadiusAxis)
 {
-    const auto numbers = [](double lo, double hi) {
-        std::vector<std::string> n = bottomNumbers(layout(20, 1, lo, hi, 130, 145));
-        return std::vector<std::string>(n.begin() + 1, n.end() - 1);  // without the ends
-    };
+    const auto numbers = [](double lo, double hi) { return bottomNumbers(layout(20, 1, lo, hi, 130, 145)); };
     EXPECT_EQ(numbers(2, 8), (std::vector<std::string>{" 2", " 3", " 4", " 5", " 6", " 7", " 8"}));
     EXPECT_EQ(numbers(1, 100), (std::vector<std::string>{" 1", " 10", " 100"}));
+    EXPECT_EQ(numbers(10, 1000), (std::vector<std::string>{" 10", " 100", " 1000"}));
+    EXPECT_EQ(numbers(5, 200), (std::vector<std::string>{" 5", " 10", " 100", " 200"}));
 }
 
 TEST(MapAxes, NarrowSizeRangesTickMultiplesOfARoundStep)

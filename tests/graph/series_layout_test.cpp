@@ -318,6 +318,19 @@ TEST(GraphDisplay, CurvesByPolarisationChoice)
     EXPECT_EQ(order(par), (std::vector<int>{2}));
     EXPECT_EQ(par[0].shade, CurveShade::LineColour);
     EXPECT_TRUE(par[0].polarisationPanel);
+    // The graphs of one curve draw their first series alone, absorbing sphere or not.
+    struct OneCurve {
+        kinds::Graph graph;
+        std::vector<int> series;
+    };
+    for (const OneCurve& c : {OneCurve{kinds::Graph::AsymmetryRadius, {1}}, {kinds::Graph::AlbedoWavelength, {1}},
+                              {kinds::Graph::QbackRadius, {1}}, {kinds::Graph::QradarWavelength, {1}},
+                              {kinds::Graph::QradarSize, {1}}, {kinds::Graph::QRadius, {2, 3, 1}},
+                              {kinds::Graph::CWavelength, {2, 3, 1}}}) {
+        const kinds::GraphRow& row = kinds::rowOf(c.graph);
+        EXPECT_EQ(order(curveBlocks("Both", 2, row.family, 0.1, row.variant.value_or(kinds::kNoVariant))), c.series)
+            << row.text;
+    }
 }
 
 // The response in time of the efficiencies: sample n of an N-point transform lies at

@@ -4,6 +4,11 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
+
+#include "graph/axis_layout.h"
+#include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
 #include "platform/picturebox.h"
 
@@ -56,6 +61,45 @@ SvgContents svgContents(const QString& file)
     }
     c.error = xml.hasError();
     return c;
+}
+
+std::optional<double> curvePixelOffset(Form1& f, const ShownCurve& curve, double x)
+{
+    const ShownFrame& a = f.ShownAxes;
+    const auto n = graph::nearestPoint(curve, x);
+    if (!n || curve.y[*n] < std::min(a.yMin, a.yMax) || curve.y[*n] > std::max(a.yMin, a.yMax))
+        return std::nullopt;
+    const graph::PlotRect r{a.left, a.right, a.top, a.bottom};
+    const double px = (a.logX ? graph::mapLogX(curve.x[*n], r, a.xMin, a.xMax)
+                              : graph::mapLinearX(curve.x[*n], r, a.xMin, a.xMax)) / 15;
+    const double py = (a.logY ? graph::mapLogY(curve.y[*n], r, a.yMin, a.yMax)
+                              : graph::mapLinearY(curve.y[*n], r, a.yMin, a.yMax)) / 15;
+    const QImage image = f.surface().image().convertToFormat(QImage::Format_RGB32);
+    // The curve's colour is 0x00BBGGRR, the image's 0xAARRGGBB.
+    const QRgb colour = qRgb(curve.colour & 0xFF, (curve.colour >> 8) & 0xFF, (curve.colour >> 16) & 0xFF);
+    double nearest = 1e9;
+    const int column = static_cast<int>(std::lround(px));
+    for (int c = column - 1; c <= column + 1; ++c)
+        for (int row = 0; c >= 0 && c < image.width() && row < image.height(); ++row)
+            if (image.pixel(c, row) == colour)
+                nearest = std::min(nearest, std::abs(row - py));
+    return nearest;
+}
+
+CurvesOnAxes curvesOnAxes(Form1& f, const std::vector<double>& xs)
+{
+    CurvesOnAxes out;
+    for (const ShownCurve& c : f.ShownCurves)
+        for (double x : xs) {
+            const auto offset = curvePixelOffset(f, c, x);
+            if (!offset)
+                continue;
+            if (*offset > 1)
+                out.off.push_back(c.name + " of drawing " + std::to_string(c.drawing) + " at " + std::to_string(x) +
+                                  ": " + std::to_string(*offset) + " pixels");
+            out.overplottedChecked += c.drawing > 0;
+        }
+    return out;
 }
 
 }  // namespace picturecheck

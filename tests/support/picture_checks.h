@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class Form1;
+struct ShownCurve;
 
 namespace picturecheck {
 
@@ -28,5 +33,20 @@ struct SvgContents {
     bool error = false;
 };
 SvgContents svgContents(const QString& file);
+
+// How many pixels the curve's nearest pixel of its own colour lies from where the graph's axes
+// put the curve's computed point nearest x (its column and the columns either side searched);
+// a large number when no pixel of its colour is there, nothing when the point lies outside the
+// axes (where the graph shows no curve).
+std::optional<double> curvePixelOffset(Form1& f, const ShownCurve& curve, double x);
+
+// Every curve on show at each of `xs`: the points that lie more than a pixel from where the axes
+// put them ("Parallel of drawing 1 at 140: 12.5 pixels"), and how many points of overplotted
+// curves (drawings after the first) lie within the axes and were checked.
+struct CurvesOnAxes {
+    std::vector<std::string> off;
+    int overplottedChecked = 0;
+};
+CurvesOnAxes curvesOnAxes(Form1& f, const std::vector<double>& xs);
 
 }  // namespace picturecheck

@@ -1,6 +1,7 @@
 // The Lee diagrams (graph type 20): the colour of every cell as the diagram painted it, one
-// table per colour component and polarisation, and the intensity of each polarisation (the sum
-// of its three components, as the white-light tables total their colour rows). Rows of
+// table per colour component and polarisation (perpendicular, parallel and unpolarised, the
+// diagram's three panels), and the intensity of each (the sum of its three components, as the
+// white-light tables total their colour rows). Rows of
 // scattering angles, columns of radii or refractive indices.
 #include <algorithm>
 
@@ -10,8 +11,18 @@ namespace textexport {
 
 namespace {
 
-void table(ExportContext& e, const std::string& caption, const std::string& rowLabel,
-           const std::array<Grid<float>, 3>& components, int component, std::int32_t lastColumn)
+// One cell's colour component of a polarisation: 0 perpendicular, 1 parallel, 2 unpolarised
+// (their mean, as the diagram's third panel has it).
+float cellComponent(const TextExport& s, int polarisation, int component, std::int64_t i, std::int32_t j)
+{
+    const auto c = static_cast<std::size_t>(component);
+    if (polarisation < 2)
+        return (polarisation == 0 ? s.leePerp : s.leePara)[c](i, j);
+    return static_cast<float>((static_cast<double>(s.leePerp[c](i, j)) + s.leePara[c](i, j)) / 2.0);
+}
+
+void table(ExportContext& e, const std::string& caption, const std::string& rowLabel, int polarisation,
+           int component, std::int32_t lastColumn)
 {
     const TextExport& s = e.s;
     TextFileWriter& out = e.out;
@@ -22,14 +33,16 @@ void table(ExportContext& e, const std::string& caption, const std::string& rowL
     out.endLine();
     for (std::int32_t n = s.firstPointIndex; n <= s.lastPointIndex; ++n) {
         const std::int64_t i = static_cast<std::int64_t>(n) - s.leeFirstRow;
-        if (!components[0].holds(i, 0))
+        if (!s.leePerp[0].holds(i, 0))
             continue;
         out.number(static_cast<double>(n - 1) * s.leeStep);
         for (std::int32_t j = 0; j <= lastColumn; ++j) {
             if (component < 3) {
-                out.text(TAB).number(components[static_cast<std::size_t>(component)](i, j));
+                out.text(TAB).number(cellComponent(s, polarisation, component, i, j));
             } else {
-                const double sum = static_cast<double>(components[0](i, j)) + components[1](i, j) + components[2](i, j);
+                double sum = 0;
+                for (int k = 0; k < 3; ++k)
+                    sum += cellComponent(s, polarisation, k, i, j);
                 out.text(TAB).number(static_cast<float>(sum));
             }
         }
@@ -54,14 +67,21 @@ After leeTables(ExportContext& e)
         return After::NextBlock;
     const bool radii = s.graphKind() != kinds::Graph::LeeRefractiveIndex;
     const std::string columns = radii ? "radii (" + kMicro + "m)" : "refractive indices";
-    e.out.line("Lee diagram: rows of scattering angles (degrees), columns of " + columns);
-    e.out.endLine();
+    TextFileWriter& out = e.out;
+    out.line("Lee diagram: rows of scattering angles (degrees), columns of " + columns);
+    // The light the colours were summed over, and what the numbers are.
+    out.text("Light source: ").text(s.spectrumCaption).endLine();
+    out.text("Band: ").number(s.lambdaMin).text("-").number(s.lambdaMax).text(" um").endLine();
+    out.text("Number of wavelengths: ").number(s.wavelengthCount).endLine();
+    out.line("Values: the red, green and blue components each cell was painted from (relative units, "
+             "before the diagram's brightness and normalisation)");
+    out.endLine();
     const std::string rowLabel = radii ? "Angle \\ Radius" : "Angle \\ Index";
     const char* parts[] = {"red", "green", "blue", "intensity (red + green + blue)"};
-    for (int k = 0; k < 4; ++k)
-        table(e, std::string("Perpendicular polarisation: ") + parts[k], rowLabel, s.leePerp, k, lastColumn);
-    for (int k = 0; k < 4; ++k)
-        table(e, std::string("Parallel polarisation: ") + parts[k], rowLabel, s.leePara, k, lastColumn);
+    const char* polarisations[] = {"Perpendicular polarisation: ", "Parallel polarisation: ", "Unpolarised: "};
+    for (int p = 0; p < 3; ++p)
+        for (int k = 0; k < 4; ++k)
+            table(e, std::string(polarisations[p]) + parts[k], rowLabel, p, k, lastColumn);
     return After::NextBlock;
 }
 

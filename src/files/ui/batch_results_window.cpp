@@ -135,8 +135,9 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
     r.dataMin = lo;
     r.dataMax = hi;
     if (code->type == kinds::GraphFamily::Angle) {
-        // Angles (n - 1) step of the points first .. last on show.
-        const double step = n > 1 ? b.x[1] - b.x[0] : 1;
+        // Angles (n - 1) step of the points first .. last on show. The step from the whole span:
+        // the difference of two neighbouring angles near 135 keeps only 12 of its digits.
+        const double step = n > 1 ? (b.x.back() - b.x.front()) / static_cast<double>(n - 1) : 1;
         r.step = boxText(step);
         const double s = textValue(r.step);
         r.firstIndex = static_cast<std::int32_t>(std::lround(b.x.front() / s)) + 1;

@@ -46,6 +46,7 @@
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "timedomain/impulse_pulse.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ray_order_limits.h"
@@ -56,6 +57,7 @@
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/run_display.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/OptLog.h"
@@ -754,6 +756,21 @@ void spectrumAndAxes(Form1& f, const ResultFile& r)
     }
 }
 
+// The coated sphere's efficiencies drawn as its run drew them: an absorbing layer draws
+// extinction, scattering and absorption apart, and the layers' indices are those of the run's
+// last point (its wavelength the end of the axis on the graphs against wavelength).
+void coatedEfficiencies(Form1& f, const ResultFile& r)
+{
+    if (f.CalcMethod != Method::CoatedSphere ||
+        !kinds::isOneOf(r.graph.type, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength}))
+        return;
+    CoatedLayerIndices(f, r.graph.type == GraphFamily::EfficiencyWavelength ? f.CalcXMax / 1000 : runLambda(f));
+    f.CurveMode = 0;
+    for (std::int32_t n = r.firstIndex; n <= r.lastIndex; ++n)
+        if (f.IntensityUnpol.contains(n) && f.IntensityUnpol[n] != 0)
+            f.CurveMode = 2;
+}
+
 // Block K (step 32).
 void angleGraph(Form1& f, const ResultFile& r)
 {
@@ -1017,8 +1034,10 @@ void applyResultFile(Form1& f, const ResultFile& r)
         Array_Size(f);
         if (r.graph.type == GraphFamily::Angle)
             angleGraph(f, r);
-        else if (r.xScanRows)
+        else if (r.xScanRows) {
             xScan(f, r);
+            coatedEfficiencies(f, r);
+        }
         else if (r.mapRows)
             colourImage(f, r);
         if (r.amplitudes)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
@@ -364,4 +366,33 @@ TEST_F(AbsorbingCoatedWindow, ACoatingFromADataFileAndItsBand)
     EXPECT_TRUE(script().shown().empty());
     for (std::int32_t i = 1; i <= f->LastPointIndex; ++i)
         EXPECT_GT(f->IntensityUnpol[i], 0) << i;
+}
+
+// Read previous results on a fresh window draws the absorbing coated sphere's efficiencies as New
+// plot drew them: extinction, scattering and absorption, each a curve.
+TEST_F(AbsorbingCoatedWindow, ReadingDrawsTheThreeEfficienciesAsNewPlotDid)
+{
+    coatedSphere("0.1", "1.5", "0.01", "0.15", "1.33", "0");
+    chooseGraph("Qext/Qsca/Qabs v. wavelength");
+    range("300", "1000", "50");
+    cmdNewPlot(*f).userClick();
+    const auto names = [this] {
+        std::vector<std::string> n;
+        for (const ShownCurve& c : f->ShownCurves)
+            n.push_back(c.name);
+        return n;
+    };
+    const std::vector<std::string> drawn = names();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Qext", "Qsca", "Qabs"}));
+    const std::string file = scratchPath("absorbing-coated.mie");
+    script().expectSaveFile(QString::fromStdString(file));
+    mnuSave(*f).userClick();
+    f = startedWindow(1024, 768);
+    ASSERT_NE(f, nullptr);
+    script().expectOpenFile(QString::fromStdString(file));
+    mnuRead(*f).userClick();
+    EXPECT_EQ(names(), drawn);
+    EXPECT_EQ(f->CurveMode, 2);  // the legend names the three
+    f->surface().save(picturePath("coated_efficiencies_read.png"));
+    std::filesystem::remove(file);
 }
