@@ -5,8 +5,9 @@
 // pulse at 0.65 um with its -30 dB band, for N = 1024, 16384 and 131072 (or the N given).
 //
 // For each N: one whole run (its time, the time from New plot until the window first shows the
-// run going, with Stop and its progress, the peak resident memory of the process during it, the
-// memory held after it); then runs in which the user clicks Stop at a quarter and at three
+// run going, with Stop and its progress, until its progress text first changes and the longest
+// time that text stood still, with the text it stood at; the peak resident memory of the process
+// during it, the memory held after it); then runs in which the user clicks Stop at a quarter and at three
 // quarters of the whole run's time. The click is queued as a user's click is, at that moment of
 // the wall clock, and acts when the window next looks at its events: the answer time runs from
 // the click to the end of New plot (goal: within 1 s), with the memory held after it. "Held" is
@@ -35,6 +36,9 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double seconds = 0;        // New plot, from the click to its return
     double progressShown = -1; // from New plot until the window first shows Stop and progress
+    double progressMoved = -1; // from New plot until the progress text first changes
+    double longestStill = 0;   // the longest time the progress text stood still
+    std::string stillText;     // what it said then
     double peakMB = 0;         // resident memory at its peak during the run
     double heldMB = 0;         // resident memory after the run less that after start-up
     double stopAnswer = -1;    // from the Stop click to the end of New plot (stopped runs)
@@ -55,9 +59,28 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
     const auto start = Clock::now();
     std::atomic<bool> ended{false};
     std::atomic<double> clickedAt{-1};
+    std::string text = txtProgress(f).text().toStdString();
+    double textSince = 0;
+    auto textChange = [&](double now) {
+        const std::string t = txtProgress(f).text().toStdString();
+        if (t == text && now >= 0)
+            return;
+        if (now < 0)
+            now = since(start);
+        if (now - textSince > r.longestStill) {
+            r.longestStill = now - textSince;
+            r.stillText = text;
+        }
+        if (r.progressMoved < 0 && t != text)
+            r.progressMoved = now;
+        text = t;
+        textSince = now;
+    };
     tk::setDoEventsHook([&] {
+        const double now = since(start);
         if (r.progressShown < 0 && cmdStop(f).seen() && txtProgress(f).seen())
-            r.progressShown = since(start);
+            r.progressShown = now;
+        textChange(now);
     });
     std::thread user;
     if (stopAfter >= 0)
@@ -78,6 +101,7 @@ Run newPlot(Form1& f, double stopAfter, double startUpMB)
         });
     cmdNewPlot_Click(f);
     r.seconds = since(start);
+    textChange(-1);
     ended = true;
     if (user.joinable())
         user.join();
@@ -119,8 +143,10 @@ int main(int argc, char** argv)
             std::printf("  New plot did not compute the map (refused?): %.2f s\n", whole.seconds);
             continue;
         }
-        std::printf("  whole run %.2f s, progress shown after %.2f s, peak %.0f MB, held after %.0f MB\n",
-                    whole.seconds, whole.progressShown, whole.peakMB, whole.heldMB);
+        std::printf("  whole run %.2f s, progress shown after %.2f s, moved after %.2f s, longest still %.2f s "
+                    "(\"%s\"), peak %.0f MB, held after %.0f MB\n",
+                    whole.seconds, whole.progressShown, whole.progressMoved, whole.longestStill,
+                    whole.stillText.c_str(), whole.peakMB, whole.heldMB);
         for (double part : {0.25, 0.75}) {
             const Run s = newPlot(*f, part * whole.seconds, startUp);
             if (s.stopAnswer < 0) {

@@ -450,6 +450,8 @@ std::optional<MieSeriesInput> stepMieInput(const MapStepValues& v, std::int32_t 
 bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& p)
 {
     auto& s = st(f);
+    // Until the first step's caption: what the run is doing while its bar moves to its first mark.
+    mapCaption(f, 13000, "Preparing the arrays and the steps ...");
     struct Block {
         float* data;
         std::size_t count;
