@@ -19,7 +19,6 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
-#include "mainwindow/controls/file_menu.h"
 
 namespace {
 

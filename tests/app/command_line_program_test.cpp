@@ -70,6 +70,21 @@ Finished finish(QProcess& p)
 
 Finished run(const QStringList& args) { return finish(*start(args)); }
 
+// Where the bytes of a written file first differ from the expected ones (the line, both ways),
+// or nothing when they are the same: a record file is megabytes long.
+std::string difference(const std::string& written, const std::string& expected)
+{
+    if (written == expected)
+        return {};
+    const auto a = fixtures::linesOf(written), b = fixtures::linesOf(expected);
+    std::size_t line = 0;
+    while (line < a.size() && line < b.size() && a[line] == b[line])
+        ++line;
+    return std::to_string(written.size()) + " bytes, expected " + std::to_string(expected.size()) + "; line " +
+           std::to_string(line + 1) + ": \"" + (line < a.size() ? a[line] : "(none)") + "\", expected \"" +
+           (line < b.size() ? b[line] : "(none)") + "\"";
+}
+
 class CommandLineProgram : public StartedWindow {
 protected:
     void SetUp() override
@@ -144,7 +159,7 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
 
     const Finished whole = run({"--batch", path("radii.min"), "--output", path("out")});
     EXPECT_EQ(whole.status, 0) << whole.err;
-    EXPECT_EQ(bytes("out/radii.mut"), reference);
+    EXPECT_EQ(difference(bytes("out/radii.mut"), reference), "");
     EXPECT_NE(whole.err.find("arcolux: radii.min: run 10 of 10: completed\n"), std::string::npos) << whole.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.
@@ -161,7 +176,7 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     const Finished joined = run({"--join", path("out/all.mut"), path("out/radii-part3of3.mut"),
                                  path("out/radii-part1of3.mut"), path("out/radii-part2of3.mut")});
     EXPECT_EQ(joined.status, 0) << joined.err;
-    EXPECT_EQ(bytes("out/all.mut"), reference);
+    EXPECT_EQ(difference(bytes("out/all.mut"), reference), "");
 
     // Without a part the join is refused and writes nothing.
     const Finished short_ = run({"--join", path("out/none.mut"), path("out/radii-part1of3.mut"),

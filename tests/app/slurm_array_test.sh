@@ -39,7 +39,7 @@ chmod 700 "$work"/munge
 head -c 1024 /dev/urandom > "$work"/munge/munge.key
 chmod 400 "$work"/munge/munge.key
 munged --foreground --force --key-file="$work"/munge/munge.key --socket="$work"/munge/munge.sock \
-  --pid-file="$work"/munge/munged.pid --log-file="$work"/log/munged.log --seed-file="$work"/munge/seed &
+  --pid-file="$work"/munge/munged.pid --log-file="$work"/log/munged.log --seed-file="$work"/munge/seed > "$work"/log/munged.out 2>&1 &
 daemons+=($!)
 for _ in $(seq 300); do
   [ -S "$work"/munge/munge.sock ] && break
@@ -77,9 +77,9 @@ NodeName=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
 PartitionName=test Nodes=ALL Default=YES MaxTime=INFINITE State=UP
 CONF
 export SLURM_CONF="$work"/slurm.conf
-slurmctld -D -c -f "$SLURM_CONF" &
+slurmctld -D -c -f "$SLURM_CONF" > "$work"/log/slurmctld.out 2>&1 &
 daemons+=($!)
-slurmd -D -f "$SLURM_CONF" &
+slurmd -D -f "$SLURM_CONF" > "$work"/log/slurmd.out 2>&1 &
 daemons+=($!)
 
 # The node is ready when sinfo shows it idle (two minutes at most).
