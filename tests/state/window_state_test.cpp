@@ -47,7 +47,7 @@ WIDTH(PlotBottom, float);
 WIDTH(LambdaMin, float);
 WIDTH(MapParamSteps, float);
 WIDTH(ProgressPercent, float);
-WIDTH(CoreRadius, float);
+WIDTH(CoreRadius, double);  // the coated sphere's radii and indices as typed
 WIDTH(CurveColour, float);
 WIDTH(Wavelength, double);
 WIDTH(AnglePoints, double);
