@@ -1,6 +1,5 @@
 // The calculation driver: preparation, the inputs of the run, the fork by graph type into
 // the roads that compute, and the final drawing with the common tail.
-#include <algorithm>
 #include <cmath>
 
 #include "control/amplitude_limits.h"
@@ -260,6 +259,12 @@ void commonTail(Form1& f, TailEntry entry)
             svc.LogoLee(f);
         canvas.setForeColor(tk::kButtonFace);
         if (!mnuPolarPlot(f).checked()) {
+            // The elapsed time at the lower right of the graph.
+            const double x = 0.95 * s.PlotRight;
+            canvas.fillBox(x, s.PlotBottom + 400, x + 1000, s.PlotBottom + 1000);
+            canvas.setCurrentX(x);
+            canvas.setCurrentY(s.PlotBottom + 750);
+            canvas.setForeColor(tk::kRed);
             double elapsed = currentClock().secondsSinceMidnight() - s.RunStartTime;
             // The start is kept at single precision (to 1/128 s near the end of a day): a run
             // shorter than that may seem to end before it began, which is no day's wrap.
@@ -267,17 +272,7 @@ void commonTail(Form1& f, TailEntry entry)
                 elapsed = 0;
             while (elapsed < 0)
                 elapsed += 86400;
-            // The elapsed time at the lower right of the graph, labelled: it goes into the
-            // pictures and the printed page with the graph, where a bare number would be taken
-            // for one of the graph's.
-            const QString text = "Run time " + qs(formatNumber(elapsed, "#0.##")) + " s";
-            const double width = canvas.textWidth(text);
-            const double x = std::min(0.95 * s.PlotRight, s.PlotRight + 300 - width);
-            canvas.fillBox(x, s.PlotBottom + 400, std::max(x + 1000, x + width + 60), s.PlotBottom + 1000);
-            canvas.setCurrentX(x);
-            canvas.setCurrentY(s.PlotBottom + 750);
-            canvas.setForeColor(tk::kRed);
-            canvas.print(text);
+            canvas.print(qs(formatNumber(elapsed, "#0.##")));
         }
         canvas.setForeColor(tk::kBlack);
     }

@@ -82,12 +82,14 @@ void PolarLabel(Form1& f)
     LineColour(f);
     tk::Colour first = c.foreColor();
     tk::Colour second = static_cast<tk::Colour>(f.CurveColour);
-    if (curvesOnShow(f))
-        for (const ShownCurve& curve : f.ShownCurves)
+    if (curvesOnShow(f)) {
+        for (const ShownCurve& curve : f.ShownCurves) {
             if (curve.drawing == 0 && curve.series == 1)
                 first = curve.colour;
             else if (curve.drawing == 0 && curve.series == 2)
                 second = curve.colour;
+        }
+    }
     const auto colour = [&](graph::LegendColour k) {
         switch (k) {
         case graph::LegendColour::First: return first;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <filesystem>
@@ -112,9 +111,6 @@ TEST_F(GraphPictures, SvgHoldsTheGraphsTextsAsTextsAndItsLinesAsFigures)
     for (const char* text : {"Perpendicular polarisation", "Parallel polarisation", "Scattering angle (deg.)", "180",
                              "Arcolux"})
         EXPECT_TRUE(svg.texts.contains(text)) << text << " in " << svg.texts.join(" | ").toStdString();
-    // The run's time is labelled as such, not a bare number among the graph's.
-    EXPECT_EQ(svg.texts.filter(QRegularExpression("^Run time [0-9.]+ s$")).size(), 1)
-        << svg.texts.join(" | ").toStdString();
     // The frame, the grid and the two curves, each curve one figure of its many pieces.
     EXPECT_GT(svg.lines, 20);
     EXPECT_LT(QFile(path("graph.svg")).size(), 2'000'000);

@@ -223,7 +223,8 @@ TEST_F(GraphReadings, OverplotsKeepTheStripsColoursAndEveryCurvesValueInTheReado
     txtRefractImag(*f).setText("0");
     txtRadius(*f).userType("20");
     cmdNewPlot(*f).userClick();
-    for (const char* lambda : {"0.45", "0.55", "0.75"}) {
+    // The last at 0.45 um, whose true colour (blue) is not the first graph's (red).
+    for (const char* lambda : {"0.55", "0.75", "0.45"}) {
         txtLambda(*f).userType(lambda);
         cmdOverPlot(*f).userClick();
     }
