@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "control/commands.h"
+#include "parallel/job_control.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/source_captions.h"
@@ -240,6 +241,8 @@ void runLocked(Form1& f, Run run)
     run();
     s.CalculationRunning = false;
     s.ResultsComplete = !s.RunStopped;
+    if (s.ResultsComplete)
+        s.ShownUnsaved = true;
 }
 
 // After a run, whatever road it took: the progress display and Stop are put away (a road
@@ -255,14 +258,31 @@ void endRun(Form1& f)
     }
 }
 
-// The drawing of a surface as it is, with its figures, to be put back unchanged.
+// The graph on show as it is: the surface's drawing with its figures and what it is read back
+// as (the frame, curves and colour image), to be put back unchanged.
 class DrawingOnShow {
 public:
-    explicit DrawingOnShow(const tk::Canvas& c) : drawing_(c.drawing()) {}
-    void putBack(tk::Canvas& c) const { c.restore(drawing_); }
+    explicit DrawingOnShow(Form1& f)
+        : drawing_(surface(f).drawing()), generation_(surface(f).displayList().generation()), shown_(f)
+    {
+    }
+    void putBack(Form1& f) const
+    {
+        tk::Canvas& c = surface(f);
+        c.restore(drawing_);
+        const std::uint64_t now = c.displayList().generation();
+        static_cast<ShownGraphState&>(f) = shown_;
+        // What belonged to the drawing put back belongs to it again under its new count.
+        if (shown_.ShownOnDrawing == generation_)
+            f.ShownOnDrawing = now;
+        if (shown_.ShownMapOnDrawing == generation_)
+            f.ShownMapOnDrawing = now;
+    }
 
 private:
     tk::Canvas::Drawing drawing_;
+    std::uint64_t generation_;
+    ShownGraphState shown_;
 };
 
 // The three panels of maps and Lee diagrams, with their axes and captions.
@@ -421,20 +441,22 @@ PreRun checkBeforeRun(Form1& f)
 }
 
 // A map, Lee diagram or response in time. It starts on a clear window; one refused from inside
-// its run (not stopped by the user) leaves the drawing it found.
+// its run (not stopped by the user) leaves the drawing it found, and so does a response in time
+// stopped by the user, which keeps nothing of its half-made map.
 void runPictureGraph(Form1& f)
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
-    const DrawingOnShow shown(surface(f));
+    const DrawingOnShow shown(f);
     struct PutBack {
         Form1& f;
         const DrawingOnShow& shown;
         ~PutBack()
         {
             const auto& s = st(f);
-            if ((s.RunState == kRunStop || s.RunStopped) && !s.StopAsked)
-                shown.putBack(surface(f));
+            const bool stopped = s.RunState == kRunStop || s.RunStopped;
+            if (stopped && (!s.StopAsked || s.GraphType == GraphFamily::ImpulseResponse))
+                shown.putBack(f);
         }
     } putBack{f, shown};
     surface(f).cls();
@@ -615,15 +637,21 @@ void cmdOverPlot_Click(Form1& f)
 void cmdStop_Click(Form1& f)
 {
     auto& s = st(f);
+    // The jobs on the workers hold while the user decides: the run takes no more memory or
+    // time, and after Yes none of them begins again.
+    parallel::holdWorkers();
     const int answer =
         tk::MsgBox("Do you want to stop the calculation?", tk::YesNo, "Calculation in progress!");
     s.TempText2 = plainText(static_cast<std::int16_t>(answer));
-    if (answer != tk::Yes)
+    if (answer != tk::Yes) {
+        parallel::releaseWorkers(false);
         return;
+    }
     s.RunState = kRunStop;
     s.StopAsked = true;
     s.LoopIndexN = s.TermCount;
     s.AngleIndex = s.AngleCount;
+    parallel::releaseWorkers(true);
 }
 
 void mnuConstantVolume_Click(Form1& f) { mnuConstantVolume(f).setChecked(!mnuConstantVolume(f).checked()); }

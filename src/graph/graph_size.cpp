@@ -7,6 +7,7 @@
 #include "mainwindow/selection_services.h"
 #include "control/commands.h"
 #include "graph/display_options.h"
+#include "graph/shown_curves_window.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
@@ -26,15 +27,23 @@ struct Geometry {
     float panelWidth;
 };
 
-// After a new size: the next New plot uses it when the inputs changed, otherwise the stored
-// results are drawn again.
+// The graph on show drawn again at the new size, with every curve on show and its legend.
+void redrawShown(Form1& f)
+{
+    beginRedrawOfShownGraph(f);
+    selection::services().cmdReplot_Click(f);
+    endRedrawOfShownGraph(f);
+}
+
+// After a new size: the next New plot uses it when the inputs changed, otherwise the graph on
+// show is drawn again.
 void redrawOrWait(Form1& f)
 {
     if (f.InputsChanged == 1) {
         if (!CalculationIsRunning(f))
             cmdNewPlot(f).setDefault(true);
     } else {
-        selection::services().cmdReplot_Click(f);
+        redrawShown(f);
     }
 }
 
@@ -148,7 +157,7 @@ void Form_Resize(Form1& f)
         f.MapPanelWidth = static_cast<float>(windowWidth / 3.1);
     fitPolarCircle(f);
     if (f.InputsChanged == 0)
-        selection::services().cmdReplot_Click(f);
+        redrawShown(f);
 }
 
 void mnuSizeSpecial_Click(Form1& f)

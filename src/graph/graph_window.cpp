@@ -198,10 +198,11 @@ void GridYmin(Form1& f, double& dataMin, double& yMin)
     f.AutoYMin = yMin;
 }
 
-void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, float& right,
-          float& top, float& bottom, double& xmin, double& xmax, double& ymin, double& ymax)
+namespace {
+
+// How the display options lay out the points of a curve on axes.
+graph::SeriesSettings seriesSettings(Form1& f)
 {
-    tk::DoEvents();
     graph::SeriesSettings s;
     s.graphType = f.GraphType;
     s.planeWave = mnuPlaneWave(f).checked();
@@ -236,6 +237,29 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
         s.logX = false;
         s.fourier = false;
     }
+    return s;
+}
+
+// How the display options draw a curve: its line style and width.
+graph::CurveStyle curveStyle(Form1& f)
+{
+    graph::CurveStyle style;
+    style.lineStyle = mnuDash(f).checked() ? tk::Canvas::Dash : mnuDot(f).checked() ? tk::Canvas::Dot : tk::Canvas::Solid;
+    style.lineWidth = mnuDrawWidth2(f).checked() ? 2 : f.surface().drawWidth();
+    if (mnuDrawWidth1(f).checked())
+        style.lineWidth = 1;
+    style.graphType = f.GraphType;
+    style.frame = !mnuPolarPlot(f).checked();
+    return style;
+}
+
+}  // namespace
+
+void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, float& right,
+          float& top, float& bottom, double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    tk::DoEvents();
+    graph::SeriesSettings s = seriesSettings(f);
 
     // The polar forms: the scattering pattern on the disc, or the amplitudes in the complex
     // plane.
@@ -290,13 +314,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     f.AnglePoints = layout.anglePoints;
     f.LogStepRatio = static_cast<float>(layout.logStepRatio);
 
-    graph::CurveStyle style;
-    style.lineStyle = mnuDash(f).checked() ? tk::Canvas::Dash : mnuDot(f).checked() ? tk::Canvas::Dot : tk::Canvas::Solid;
-    style.lineWidth = mnuDrawWidth2(f).checked() ? 2 : f.surface().drawWidth();
-    if (mnuDrawWidth1(f).checked())
-        style.lineWidth = 1;
-    style.graphType = f.GraphType;
-    style.frame = !mnuPolarPlot(f).checked();
+    const graph::CurveStyle style = curveStyle(f);
     const tk::Colour colour = f.surface().foreColor();
     graph::drawSeries(f.surface(), r, layout, style);
     keepShownCurve(f, layout, f.ShownSeries, colour, style.lineStyle);
@@ -507,8 +525,48 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
              const Array1<double>& third)
 {
     displayRange(f);
-    displayFrame(f, displayLimits(f, first, second));
-    displayCurves(f, first, second, third);
+    const bool frame = displayLimits(f, first, second);
+    // The graph on show drawn again at another size keeps its own limits and all its curves, the
+    // overplotted ones too, not only those of the last run's stored results.
+    const bool fromShownGraph = redrawingShownGraph(f) && f.KeepYLimits == 0;
+    if (fromShownGraph) {
+        f.YMin = f.RedrawAxes.yMin;
+        f.YMax = f.RedrawAxes.yMax;
+    }
+    displayFrame(f, frame);
+    if (fromShownGraph && curvesOnShow(f))
+        drawKeptCurves(f);
+    else
+        displayCurves(f, first, second, third);
+}
+
+void drawKeptCurves(Form1& f)
+{
+    const ShownFrame& a = f.ShownAxes;
+    graph::SeriesSettings s = seriesSettings(f);
+    s.logX = a.logX;
+    s.logY = a.logY;
+    graph::CurveStyle style = curveStyle(f);
+    const PlotRect r{a.left, a.right, a.top, a.bottom};
+    f.ShownSources = f.RedrawSources;
+    std::vector<ShownCurve> curves = f.RedrawCurves;
+    // Each drawing's first column last, to lie on top, as the display drew them.
+    std::stable_sort(curves.begin(), curves.end(), [](const ShownCurve& p, const ShownCurve& q) {
+        return p.drawing != q.drawing ? p.drawing < q.drawing : p.series > q.series;
+    });
+    for (const ShownCurve& c : curves) {
+        std::vector<graph::DataPoint> points(c.x.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            points[k] = {c.x[k], c.y[k]};
+        s.curveComponent = c.component;
+        style.lineStyle = c.lineStyle;
+        f.surface().setForeColor(c.colour);
+        graph::drawSeries(f.surface(), r, graph::pointsLayout(points, r, a.xMin, a.xMax, a.yMin, a.yMax, s),
+                          style);
+    }
+    f.ShownCurves = f.RedrawCurves;
+    f.ShownDrawingNow = f.ShownCurves.empty() ? 0 : f.ShownCurves.back().drawing;
+    drawShownLegend(f);
 }
 
 void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,

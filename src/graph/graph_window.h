@@ -33,6 +33,10 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
 void Display(Form1& f, const Array1<double>& first, const Array1<double>& second,
              const Array1<double>& third);
 
+// Draws the curves of the graph on show kept before a redraw at another size into the frame just
+// drawn, each in its colour and line style, and the legend of the overplotted drawings.
+void drawKeptCurves(Form1& f);
+
 // A row of tick marks from (x, y) to (x, y + length) for the values first, first + step, ...
 // up to last that lie within axisMin .. axisMax, on the axis drawn from screenLeft to
 // screenRight (logarithmic for Lee diagrams), in the current drawing colour.

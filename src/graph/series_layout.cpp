@@ -426,6 +426,19 @@ void screenPosition(long n, double x, double& y, double& X, double& Y, const Ser
     }
 }
 
+// Point n of value y at x, joined to the points before it as the settings draw a curve.
+void layPoint(CurveTrace& c, long n, double x, double y, double xmin, double xmax, double ymin, double ymax)
+{
+    double X = 0, Y = 0;
+    screenPosition(n, x, y, X, Y, c.out, c.r, xmin, xmax, ymin, ymax, c.s);
+    if (!std::isfinite(X) || !std::isfinite(Y))
+        breakCurve(c);
+    else if (c.s.interpolate)
+        cubicPoint(c, n, X, Y);
+    else
+        straightPoint(c, n, X, Y);
+}
+
 } // namespace
 
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
@@ -462,15 +475,26 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
         double y = valueOfPoint(values, n, out.anglePoints, s, &mean);
         if (!polar && std::isfinite(x) && std::isfinite(y))
             out.points.push_back({x, y});
-        double X = 0, Y = 0;
-        screenPosition(n, x, y, X, Y, out, r, xmin, xmax, ymin, ymax, s);
-        if (!std::isfinite(X) || !std::isfinite(Y))
-            breakCurve(curve);
-        else if (s.interpolate)
-            cubicPoint(curve, n, X, Y);
-        else
-            straightPoint(curve, n, X, Y);
+        layPoint(curve, n, x, y, xmin, xmax, ymin, ymax);
     }
+    return out;
+}
+
+SeriesLayout pointsLayout(std::span<const DataPoint> points, const PlotRect& r, double xmin, double xmax,
+                          double ymin, double ymax, const SeriesSettings& s)
+{
+    SeriesLayout out;
+    if (s.polar.form != PolarForm::None || points.empty())
+        return out;
+    out.points.assign(points.begin(), points.end());
+    out.first = 0;
+    out.last = static_cast<double>(points.size() - 1);
+    CurveTrace curve{out, r, s};
+    curve.firstN = 0;
+    curve.lastN = static_cast<long>(points.size() - 1);
+    for (long n = 0; n <= curve.lastN; ++n)
+        layPoint(curve, n, points[static_cast<std::size_t>(n)].x, points[static_cast<std::size_t>(n)].y, xmin,
+                 xmax, ymin, ymax);
     return out;
 }
 

@@ -170,4 +170,10 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
                           double xmin, double xmax, double ymin, double ymax,
                           const SeriesSettings& s);
 
+// The same for points already in the graph's units (a curve kept as it was drawn), drawn on the
+// axes of another rectangle or other limits: straight pieces, markers or cubics as the settings
+// say; nothing for the polar forms.
+SeriesLayout pointsLayout(std::span<const DataPoint> points, const PlotRect& r, double xmin, double xmax,
+                          double ymin, double ymax, const SeriesSettings& s);
+
 }  // namespace graph

@@ -214,6 +214,29 @@ void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk:
     f.ShownCurves.insert(at, std::move(c));
 }
 
+void beginRedrawOfShownGraph(Form1& f)
+{
+    f.ShownRedrawing = curvesOnShow(f) && f.ShownSources.size() > 1 && !f.ShownCurves.empty();
+    if (!f.ShownRedrawing)
+        return;
+    f.RedrawAxes = f.ShownAxes;
+    f.RedrawCurves = f.ShownCurves;
+    f.RedrawSources = f.ShownSources;
+}
+
+void endRedrawOfShownGraph(Form1& f)
+{
+    f.ShownRedrawing = false;
+    f.RedrawCurves.clear();
+    f.RedrawSources.clear();
+}
+
+bool redrawingShownGraph(const Form1& f)
+{
+    // Only a frame of the same graph can take the kept curves.
+    return f.ShownRedrawing && f.RedrawAxes.graphType == f.GraphType && f.RedrawAxes.graphSubtype == f.GraphSubtype;
+}
+
 std::vector<std::string> shownLegends(const Form1& f) { return graph::drawingLegends(f.ShownSources); }
 
 void drawShownLegend(Form1& f)

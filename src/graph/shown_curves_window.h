@@ -43,3 +43,10 @@ std::vector<std::string> shownLegends(const Form1& f);
 
 // True while the kept curves belong to the graph the window shows.
 bool curvesOnShow(const Form1& f);
+
+// The graph on show is about to be drawn again as it is, at another size: when it holds
+// overplotted drawings, the redraw takes its limits and every curve from what is on show
+// (drawKeptCurves) instead of the last run's stored results alone, until endRedrawOfShownGraph.
+void beginRedrawOfShownGraph(Form1& f);
+void endRedrawOfShownGraph(Form1& f);
+bool redrawingShownGraph(const Form1& f);

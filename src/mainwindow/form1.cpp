@@ -21,6 +21,10 @@ void Form1::unload()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    if (!unloading_ && onQueryUnload && !onQueryUnload()) {
+        event->ignore();
+        return;
+    }
     unload();
     event->accept();
 }

@@ -48,6 +48,8 @@ public:
 
     // Runs when the window is closed, before the program ends.
     std::function<void()> onUnload;
+    // Asked when the user closes the window: false keeps it open (and the program going).
+    std::function<bool()> onQueryUnload;
     // Runs whenever the window changes size (its outer size: tk::windowWidth(*this)).
     std::function<void()> onResize;
 

@@ -414,6 +414,8 @@ bool Form_Load(Form1& f)
     txtLambda_change(f);
     Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
     cmdNewPlot_Click(f);
+    // The start-up graph is the program's own, nothing the user would miss on leaving.
+    f.ShownUnsaved = false;
 
     fillLaterLists(f);
 
@@ -429,9 +431,34 @@ bool Form_Load(Form1& f)
 
 void Form_Unload(Form1& f) { f.unload(); }
 
-void cmdExit_Click(Form1& f) { f.unload(); }
+namespace {
 
-void mnuExit_Click(Form1& f) { f.unload(); }
+// Leaving with results on show that were computed and not saved asks first: Yes saves them (and
+// leaves only once they are saved), No leaves without them, Cancel stays. True to leave.
+bool mayLeave(Form1& f)
+{
+    if (!f.ShownUnsaved || f.CalculationRunning)
+        return true;
+    const int answer = tk::MsgBox("The results on show have not been saved." + QString(QChar(13)) + QChar(13) +
+                                      "Save them before leaving?",
+                                  tk::YesNoCancel | tk::IconQuestion, "Exit");
+    if (answer == tk::No)
+        return true;
+    if (answer != tk::Yes)
+        return false;
+    mnuSave_Click(f);
+    return !f.ShownUnsaved;
+}
+
+} // namespace
+
+void cmdExit_Click(Form1& f)
+{
+    if (mayLeave(f))
+        f.unload();
+}
+
+void mnuExit_Click(Form1& f) { cmdExit_Click(f); }
 
 void connectForm1Handlers(Form1& f)
 {
@@ -473,6 +500,7 @@ void connectForm1Handlers(Form1& f)
     on(cmdStop(f).onClick, cmdStop_Click);
     on(cmdDefault(f).onClick, cmdDefault_Click);
     on(cmdExit(f).onClick, cmdExit_Click);
+    f.onQueryUnload = [&f] { return mayLeave(f); };
     on(cmdInfo(f).onClick, cmdInfo_Click);
     on(cmdSimulation(f).onClick, cmdSimulation_Click);
 

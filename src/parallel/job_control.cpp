@@ -1,9 +1,66 @@
 #include "parallel/job_control.h"
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace parallel {
+
+namespace detail {
+std::atomic<bool> workersHeld{false};
+}
+
+namespace {
+
+std::mutex holdMutex;
+std::condition_variable holdReleased;
+bool held = false;
+int waiting = 0;
+RunSignals* runOnWorkers = nullptr;
+
+} // namespace
+
+void holdWorkers()
+{
+    const std::lock_guard lock(holdMutex);
+    held = true;
+    detail::workersHeld.store(true);
+}
+
+void releaseWorkers(bool stop)
+{
+    {
+        const std::lock_guard lock(holdMutex);
+        if (stop && runOnWorkers != nullptr)
+            runOnWorkers->stop.store(true);
+        held = false;
+        detail::workersHeld.store(false);
+    }
+    holdReleased.notify_all();
+}
+
+void waitWhileWorkersHeld()
+{
+    std::unique_lock lock(holdMutex);
+    if (!held)
+        return;
+    ++waiting;
+    holdReleased.wait(lock, [] { return !held; });
+    --waiting;
+}
+
+int workersWaiting()
+{
+    const std::lock_guard lock(holdMutex);
+    return waiting;
+}
+
+void setRunOnWorkers(RunSignals* run)
+{
+    const std::lock_guard lock(holdMutex);
+    runOnWorkers = run;
+}
 
 int threadCountFrom(const char* text, unsigned cores)
 {

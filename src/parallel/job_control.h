@@ -12,6 +12,27 @@
 
 namespace parallel {
 
+struct RunSignals;
+
+// While the window asks whether to stop, the workers hold: no job begins and a running job
+// waits at its next term hook with what it holds, so that the run neither grows nor moves on
+// while the user decides. holdWorkers() before the question; releaseWorkers(stop) after the
+// answer: with stop (Yes) the run on the workers is told to stop first, so that no job begins
+// after the answer and the held ones end at once.
+void holdWorkers();
+void releaseWorkers(bool stop);
+// A worker: waits while the workers are held (returns at once otherwise).
+void waitWhileWorkersHeld();
+// Workers waiting in a hold now (tests wait for this to come to their count).
+int workersWaiting();
+// The run whose jobs are on the workers (set by the window side while they run), told to stop by
+// releaseWorkers(true).
+void setRunOnWorkers(RunSignals* run);
+
+namespace detail {
+extern std::atomic<bool> workersHeld;
+}
+
 // Shared by the jobs of one run and the window thread that runs them.
 struct RunSignals {
     std::atomic<bool> stop{false};
@@ -38,6 +59,8 @@ public:
     {
         if (run_->pump != nullptr)
             run_->pump(run_->pumpContext);
+        else if (detail::workersHeld.load(std::memory_order_relaxed))
+            waitWhileWorkersHeld();
         if (!run_->stop.load(std::memory_order_relaxed))
             return false;
         stopped_ = true;

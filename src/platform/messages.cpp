@@ -116,32 +116,37 @@ private:
 
 void UiScript::expectMessage(const QString& title, MsgBoxResult answer)
 {
-    queue_.push_back({Expectation::Message, title, std::nullopt, answer, {}, {}});
+    queue_.push_back({Expectation::Message, title, std::nullopt, answer, {}, {}, {}});
 }
 
 void UiScript::expectMessage(const QString& title, const QString& prompt, MsgBoxResult answer)
 {
-    queue_.push_back({Expectation::Message, title, prompt, answer, {}, {}});
+    queue_.push_back({Expectation::Message, title, prompt, answer, {}, {}, {}});
+}
+
+void UiScript::expectMessage(const QString& title, MsgBoxResult answer, std::function<void()> whileShown)
+{
+    queue_.push_back({Expectation::Message, title, std::nullopt, answer, {}, {}, std::move(whileShown)});
 }
 
 void UiScript::expectDialog(const QString& name, std::function<void(QWidget&)> action)
 {
-    queue_.push_back({Expectation::Dialog, name, std::nullopt, Ok, std::move(action), {}});
+    queue_.push_back({Expectation::Dialog, name, std::nullopt, Ok, std::move(action), {}, {}});
 }
 
 void UiScript::expectOpenFile(const QString& path)
 {
-    queue_.push_back({Expectation::OpenFile, {}, std::nullopt, Ok, {}, path});
+    queue_.push_back({Expectation::OpenFile, {}, std::nullopt, Ok, {}, path, {}});
 }
 
 void UiScript::expectSaveFile(const QString& path)
 {
-    queue_.push_back({Expectation::SaveFile, {}, std::nullopt, Ok, {}, path});
+    queue_.push_back({Expectation::SaveFile, {}, std::nullopt, Ok, {}, path, {}});
 }
 
 void UiScript::expectPrint(const QString& path)
 {
-    queue_.push_back({Expectation::Print, {}, std::nullopt, Ok, {}, path});
+    queue_.push_back({Expectation::Print, {}, std::nullopt, Ok, {}, path, {}});
 }
 
 QString UiScript::Expectation::describe() const
@@ -221,6 +226,8 @@ MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title)
     shownPrompt.replace(QChar('\r'), QStringLiteral("<CR>"));
     auto e = script().take(UiScript::Expectation::Message, t, prompt,
                            QStringLiteral("message box \"%1\": \"%2\"").arg(t, shownPrompt));
+    if (e && e->whileShown)
+        e->whileShown();
     return e ? e->answer : cautiousAnswer(style);
 }
 

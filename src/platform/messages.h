@@ -50,6 +50,8 @@ public:
     // A box with this title (and, when given, this prompt) is answered with `answer`.
     void expectMessage(const QString& title, MsgBoxResult answer = Ok);
     void expectMessage(const QString& title, const QString& prompt, MsgBoxResult answer);
+    // The same, running `whileShown` while the box is up, before the user answers.
+    void expectMessage(const QString& title, MsgBoxResult answer, std::function<void()> whileShown);
     // The modal dialog with this object name runs `action` while it is shown; the action
     // plays the user (sets controls, clicks OK), which must hide the dialog.
     void expectDialog(const QString& name, std::function<void(QWidget& dialog)> action);
@@ -74,6 +76,7 @@ public:
         MsgBoxResult answer = Ok;
         std::function<void(QWidget&)> action;
         QString path;
+        std::function<void()> whileShown;  // a message box's, before its answer
         QString describe() const;
     };
     std::optional<Expectation> take(Expectation::Kind kind, const QString& title,

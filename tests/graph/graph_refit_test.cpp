@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cmath>
 
 #include "graph/display_options.h"
@@ -16,7 +18,13 @@
 #include "platform/environment.h"
 #include "platform/surface_picture.h"
 #include "support/scratch.h"
+#include "files/ui/file_dialog.h"
+#include "graph/axis_layout.h"
+#include "graph/shown_curves_window.h"
+#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/txtRadius.h"
 
@@ -56,10 +64,100 @@ protected:
                 beyond += !area.contains(x, y) && image.pixel(x, y) != background;
         EXPECT_EQ(beyond, 0);
     }
+    // The share of a curve's kept points (every fifth) at whose place on the axes the surface
+    // shows the curve's colour, within two pixels (the curves cross and cover each other in
+    // places: about half of each shows on the graph as the runs drew it).
+    double shareDrawn(const ShownCurve& c)
+    {
+        const ShownFrame& a = f->ShownAxes;
+        const graph::PlotRect r{a.left, a.right, a.top, a.bottom};
+        const QImage& image = f->surface().image();
+        const QColor want = tk::toQColor(c.colour);
+        int tried = 0, found = 0;
+        for (std::size_t k = 0; k < c.x.size(); k += 5) {
+            const double X = (a.logX ? graph::mapLogX(c.x[k], r, a.xMin, a.xMax) : graph::mapLinearX(c.x[k], r, a.xMin, a.xMax)) / 15;
+            const double Y = (a.logY ? graph::mapLogY(c.y[k], r, a.yMin, a.yMax) : graph::mapLinearY(c.y[k], r, a.yMin, a.yMax)) / 15;
+            if (!(Y > a.top / 15 + 2 && Y < a.bottom / 15 - 2))
+                continue;  // cut at the edges
+            ++tried;
+            bool here = false;
+            for (int dy = -2; dy <= 2 && !here; ++dy)
+                for (int dx = -2; dx <= 2 && !here; ++dx) {
+                    const QPoint p(static_cast<int>(std::lround(X)) + dx, static_cast<int>(std::lround(Y)) + dy);
+                    here = image.rect().contains(p) && image.pixelColor(p) == want;
+                }
+            found += here;
+        }
+        return tried == 0 ? 0 : static_cast<double>(found) / tried;
+    }
     std::unique_ptr<Form1> f;
 };
 
 } // namespace
+
+// New plot, Overplot at another wavelength and Overplot from file, then the window made narrower
+// and wider and another graph size chosen: every curve stays where its axes put it, in its own
+// colour, and the legend of what differs stays on the graph.
+TEST_F(GraphRefit, AResizeKeepsEveryOverplottedCurveAndTheLegend)
+{
+    start(1920, 1080);
+    const QString dir = QString::fromStdString(scratchPath("overplots"));
+    QDir().mkpath(dir);
+    txtRadius(*f).userType("100");
+    txtLambda(*f).userType("0.6");
+    cmdNewPlot(*f).userClick();
+    script().expectSaveFile(dir + "/at06.mie");
+    mnuSave(*f).userClick();
+    txtLambda(*f).userType("0.4");
+    cmdNewPlot(*f).userClick();
+    txtLambda(*f).userType("0.5");
+    cmdOverPlot(*f).userClick();
+    script().expectOpenFile(dir + "/at06.mie");
+    mnuOverplot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    const std::vector<std::string> legends = shownLegends(*f);
+    const std::vector<ShownCurve> before = f->ShownCurves;
+    ASSERT_GE(before.size(), 3u);
+    for (const ShownCurve& c : before)
+        EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing << " before a resize";
+
+    const auto expectAllCurves = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(curvesOnShow(*f));
+        EXPECT_EQ(shownLegends(*f), legends);
+        ASSERT_EQ(f->ShownCurves.size(), before.size());
+        for (std::size_t k = 0; k < before.size(); ++k) {
+            const ShownCurve& c = f->ShownCurves[k];
+            EXPECT_EQ(c.drawing, before[k].drawing);
+            EXPECT_EQ(c.colour, before[k].colour);
+            EXPECT_EQ(c.y, before[k].y);
+            EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
+        }
+        // The legend's line of each drawing, in the drawing's colour, in the plot's top right
+        // corner.
+        const ShownFrame& a = f->ShownAxes;
+        const QImage& image = f->surface().image();
+        for (std::size_t d = 0; d < legends.size(); ++d) {
+            const auto first = std::find_if(before.begin(), before.end(),
+                                            [&](const ShownCurve& c) { return c.drawing == static_cast<int>(d); });
+            ASSERT_NE(first, before.end());
+            const QColor want = tk::toQColor(first->colour);
+            int n = 0;
+            for (int y = static_cast<int>(a.top / 15); y < static_cast<int>(a.top / 15) + 80; ++y)
+                for (int x = static_cast<int>(a.right / 15) - 400; x < static_cast<int>(a.right / 15); ++x)
+                    n += image.pixelColor(x, y) == want;
+            EXPECT_GE(n, 20) << "legend line of drawing " << d;
+        }
+    };
+    for (const int width : {1600, 1024, 1920}) {
+        resize(width, 1000);
+        expectAllCurves(std::to_string(width));
+        f->surface().save(picturePath(QString("graph_refit_overplots_%1.png").arg(width)));
+    }
+    mnuLarge(*f).userClick();
+    expectAllCurves("Large");
+    f->surface().save(picturePath("graph_refit_overplots_large.png"));
+}
 
 TEST_F(GraphRefit, VeryLargeFollowsTheWindowFrom1600To1024To1920)
 {

@@ -440,3 +440,53 @@ TEST(GraphSeries, PiecesAreCutAtTheBand)
         EXPECT_DOUBLE_EQ(p.y1, c.out.y1) << c.what;
     }
 }
+
+// A curve kept as the points it went through is drawn again the way its series was: the same
+// pieces, cuts at the edges and markers, also on another rectangle with other limits, where each
+// point lies where the axes of that rectangle put its value.
+TEST(GraphSeries, KeptPointsAreDrawnAsTheirSeriesWas)
+{
+    const std::vector<double> v{0, 0.5, 0.5, 1.5, 1.5, 0.5, 0.02, 0.3, 0.9, 0.1, 0.4};
+    struct Case {
+        const char* name;
+        bool logY, markers, interpolate;
+    };
+    for (const Case& c : {Case{"linear", false, false, false}, Case{"logarithmic", true, false, false},
+                          Case{"markers", false, true, false}, Case{"cubic", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        SeriesSettings s;
+        s.step = 20;  // N = 5: points at 0, 20, .. 180 degrees
+        s.logY = c.logY;
+        s.markers = c.markers;
+        s.interpolate = c.interpolate;
+        const double ymin = c.logY ? 0.01 : 0, ymax = 1;
+        const SeriesLayout drawn = seriesLayout(5, v, kRect, 0, 180, ymin, ymax, s);
+        ASSERT_EQ(drawn.points.size(), 10u);
+        const SeriesLayout again = pointsLayout(drawn.points, kRect, 0, 180, ymin, ymax, s);
+        // The kept points end at the last point drawn, whose piece (a cubic's eleven sub-pieces)
+        // the series may leave out at the end of its range.
+        ASSERT_GE(again.pieces.size(), drawn.pieces.size());
+        ASSERT_LE(again.pieces.size(), drawn.pieces.size() + 11);
+        for (std::size_t k = 0; k < drawn.pieces.size(); ++k) {
+            EXPECT_DOUBLE_EQ(again.pieces[k].x0, drawn.pieces[k].x0) << k;
+            EXPECT_DOUBLE_EQ(again.pieces[k].y0, drawn.pieces[k].y0) << k;
+            EXPECT_DOUBLE_EQ(again.pieces[k].x1, drawn.pieces[k].x1) << k;
+            EXPECT_DOUBLE_EQ(again.pieces[k].y1, drawn.pieces[k].y1) << k;
+        }
+        // The kept points end at the last point drawn, which takes its marker.
+        ASSERT_GE(again.markers.size(), drawn.markers.size());
+        ASSERT_LE(again.markers.size(), drawn.markers.size() + 1);
+        for (std::size_t k = 0; k < drawn.markers.size(); ++k)
+            EXPECT_DOUBLE_EQ(again.markers[k].y, drawn.markers[k].y) << k;
+    }
+    // Another rectangle: the point at 60 degrees, value 1.5 (above the limit 2 x 0.5 .. 2), lies
+    // a third of the way across and two thirds up.
+    SeriesSettings s;
+    s.step = 20;
+    const SeriesLayout drawn = seriesLayout(5, v, kRect, 0, 180, 0, 1, s);
+    const PlotRect other{2000, 8000, 1000, 4000};
+    const SeriesLayout again = pointsLayout(drawn.points, other, 0, 180, 0.5, 2, s);
+    ASSERT_GE(again.pieces.size(), 4u);
+    EXPECT_DOUBLE_EQ(again.pieces[3].x1, 2000 + 6000.0 / 3);
+    EXPECT_DOUBLE_EQ(again.pieces[3].y1, 4000 - 3000.0 * 2 / 3);
+}

@@ -139,6 +139,9 @@ TEST_F(Smoke, EveryMenuItemAndButton)
     act("Restore defaults", [&] { cmdDefault(*f).userClick(); });
     newPlot("defaults");
 
+    // Results computed and not saved: Exit asks first, and No leaves without them.
+    if (f->ShownUnsaved)
+        script().expectMessage("Exit", tk::No);
     act("Exit", [&] { cmdExit(*f).userClick(); });
     EXPECT_TRUE(tk::endRequested());
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -22,6 +24,8 @@
 
 #include "control/commands.h"
 #include "control/services.h"
+#include "parallel/job_control.h"
+#include "parallel/ui/run_jobs.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/selection.h"
 #include "mainwindow/selection_services.h"
@@ -346,6 +350,72 @@ TEST_F(ImpulseWindow, AStoppedRunLeavesTheIndicesOfTheWavelengthBox)
         EXPECT_EQ(txtRefractReal(w).text(), real) << threads;
         EXPECT_EQ(txtRefractImag(w).text(), imag) << threads;
     }
+}
+
+// Stop on a run on the workers: while "Do you want to stop the calculation?" waits, every worker
+// holds (at its job's next term, or before its next job) and no job begins; No lets the run go on
+// to its map; Yes ends it with no job begun after the question, and the map on show stays the
+// last complete one, drawn and read back as it was.
+TEST_F(ImpulseWindow, TheQuestionHoldsTheWorkersAndYesKeepsTheLastCompleteMap)
+{
+    Form1& w = *f;
+    control::resetServices();  // the map drawn for real
+    const ScopedThreads use("4");
+    chooseImpulseMap("160", "180", "0.25");
+    cmdNewPlot(w).userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const std::vector<std::uint32_t> completeCells = w.ShownMap.colours;
+    ASSERT_FALSE(completeCells.empty());
+
+    std::atomic<int> begun{0};
+    parallel::setWorkerJobHook([&](std::int32_t, parallel::JobControl&) { ++begun; });
+    // Inside the question: waits until the workers hold (a run that does not hold them fails
+    // here, after a while, instead of hanging), then takes the count of jobs begun.
+    const auto whileAsked = [&](int& begunAsked, bool& allHeld) {
+        return [&] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            while (parallel::workersWaiting() < 1 && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            allHeld = parallel::workersWaiting() >= 1;
+            begunAsked = begun.load();
+        };
+    };
+    const auto runAnswering = [&](tk::MsgBoxResult answer, int& begunAsked, bool& allHeld) {
+        bool pressed = false;
+        tk::setDoEventsHook([&] {
+            if (pressed || begun.load() < 12)
+                return;
+            pressed = true;
+            script().expectMessage("Calculation in progress!", answer, whileAsked(begunAsked, allHeld));
+            cmdStop(w).userClick();
+        });
+        cmdNewPlot(w).userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(pressed);
+    };
+
+    // No: the run goes on and makes its map.
+    int begunAsked = -1;
+    bool allHeld = false;
+    runAnswering(tk::No, begunAsked, allHeld);
+    EXPECT_TRUE(allHeld);
+    EXPECT_GT(begun.load(), begunAsked);
+    EXPECT_FALSE(w.RunStopped);
+    EXPECT_EQ(w.ImpulseState, 2);
+    const QImage again = w.surface().image().copy();
+
+    // Yes: the run ends, with no more jobs begun after the question than the four workers may
+    // have taken as it came, and the map of the run before stays, drawn and read back.
+    begun = 0;
+    runAnswering(tk::Yes, begunAsked, allHeld);
+    parallel::setWorkerJobHook({});
+    EXPECT_TRUE(allHeld);
+    EXPECT_LE(begun.load(), begunAsked + 3);
+    EXPECT_TRUE(w.RunStopped);
+    EXPECT_TRUE(w.surface().image() == again);
+    EXPECT_EQ(w.ShownMap.colours, completeCells);
+    EXPECT_TRUE(w.ShownMap.shown && w.ShownMapOnDrawing == w.surface().displayList().generation());
+    w.surface().save(picturePath("impulse_after_stop.png"));
 }
 
 // Whether a box shows its whole text: the text's width within the box's contents (QLineEdit

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "files/ui/batch_run.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/result_file_window.h"
 #include "files/volume_file.h"
+#include "graph/shown_curves.h"
+#include "graph/shown_curves_window.h"
 #include "mainwindow/form1.h"
 #include "files/ui/text_export_window.h"
 #include "platform/core/clock.h"
@@ -20,11 +24,11 @@
 
 using kinds::GraphFamily;
 
-void SaveDispatch(Form1& f)
+bool SaveDispatch(Form1& f)
 {
     select_save_filename(f);
     if (f.CancelFlag == 1)
-        return;
+        return false;
     bool written = false;
     switch (f.SaveType) {
     case 1: written = Save_Data(f); break;
@@ -33,8 +37,13 @@ void SaveDispatch(Form1& f)
     case 4: written = save_Volume(f); break;
     default: break;
     }
-    if (written)
+    if (written) {
+        // The results (as a result file, a text table or the volume's rows) are kept.
+        if (f.SaveType != 6)
+            f.ShownUnsaved = false;
         tk::Beep();
+    }
+    return written;
 }
 
 namespace {
@@ -50,13 +59,57 @@ bool resultsHeld(const Form1& f)
 
 } // namespace
 
+// With overplotted results on show, a result file still holds the last calculation only (the
+// earlier ones are kept as the curves drawn, not as their runs' results): the user is told so
+// and offered the curves on show as one table beside it, as Copy curves as text gives them.
+// Nothing to ask (false, no table) for a graph of one calculation; nothing to save on Cancel.
+std::optional<bool> curvesTableToo(Form1& f)
+{
+    if (!curvesOnShow(f) || f.ShownSources.size() < 2 || f.ShownCurves.empty())
+        return false;
+    const QString count = QString::number(f.ShownSources.size());
+    const int answer = tk::MsgBox("The graph shows " + count + " results, and a result file holds one: the last "
+                                  "calculation." + QChar(13) + QChar(13) + "Save all the curves on show as one table "
+                                  "as well (a text file of the same name ending in .txt)?",
+                                  tk::YesNoCancel | tk::IconQuestion, "Save results");
+    if (answer == tk::Cancel)
+        return std::nullopt;
+    return answer == tk::Yes;
+}
+
 void mnuSave_Click(Form1& f)
 {
     // Results that no longer fit the window are refused before a name is asked for.
     if (!resultsHeld(f) || !resultsSavable(f))
         return;
+    const std::optional<bool> table = curvesTableToo(f);
+    if (!table)
+        return;
     f.SaveType = 1;
-    SaveDispatch(f);
+    if (!SaveDispatch(f) || !*table)
+        return;
+    std::string path = chosenFile(f);
+    const std::size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && path.find_first_of("/\\", dot) == std::string::npos)
+        path.erase(dot);
+    path += ".txt";
+    const std::string text = graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f));
+    std::string error;
+    const auto lines = [&](TextFileWriter& out) {
+        std::size_t from = 0;
+        while (from < text.size()) {
+            std::size_t end = text.find('\n', from);
+            if (end == std::string::npos)
+                end = text.size();
+            std::string_view line = std::string_view(text).substr(from, end - from);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            out.line(line);
+            from = end + 1;
+        }
+    };
+    if (!writeFileWhole(path, lines, &error))
+        reportWriteFailure(f, error);
 }
 
 void mnuSaveText_Click(Form1& f)

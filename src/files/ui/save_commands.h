@@ -19,7 +19,7 @@
 
 class Form1;
 
-void SaveDispatch(Form1& f);
+bool SaveDispatch(Form1& f);  // true when the file was written
 
 // The commands that save.
 void mnuSave_Click(Form1& f);      // "Save results as ..."

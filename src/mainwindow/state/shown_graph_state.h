@@ -71,4 +71,13 @@ struct ShownGraphState {
     std::int32_t ShownDrawingNow = -1;
     // The series (1 to 3) of the display of stored results being drawn; 0 outside one.
     std::int16_t ShownSeries = 0;
+    // While the graph on show is drawn again at another size (beginRedrawOfShownGraph): the
+    // frame, curves and sources it showed, from which the redraw takes its limits and curves.
+    bool ShownRedrawing = false;
+    // Results computed since the last save of results (or the start-up graph): Exit asks before
+    // it leaves them.
+    bool ShownUnsaved = false;
+    ShownFrame RedrawAxes;
+    std::vector<ShownCurve> RedrawCurves;
+    std::vector<ShownSource> RedrawSources;
 };

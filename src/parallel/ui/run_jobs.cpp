@@ -117,7 +117,15 @@ void Work(Shared& s)
     // started it; it paints nothing itself, so one clearing serves all its jobs.
     ClearUpperVectorState();
     std::unique_lock lock(s.mutex);
-    while (!s.stopping && s.next < s.count) {
+    for (;;) {
+        // No job begins while the question whether to stop is asked, nor after its Yes.
+        if (detail::workersHeld.load()) {
+            lock.unlock();
+            waitWhileWorkersHeld();
+            lock.lock();
+        }
+        if (s.stopping || s.run.stop.load() || s.next >= s.count)
+            break;
         const std::int32_t i = s.next++;
         s.state[i] = JobState::Stopped; // begun; Done once it ends untold
         lock.unlock();
@@ -192,6 +200,13 @@ JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window,
         return RunHere(count, job, window);
 
     Shared s(job, count, threads);
+    // The question whether to stop holds this run's workers, and its Yes stops them.
+    struct OnWorkers {
+        explicit OnWorkers(RunSignals& run) { setRunOnWorkers(&run); }
+        ~OnWorkers() { setRunOnWorkers(nullptr); }
+        OnWorkers(const OnWorkers&) = delete;
+        OnWorkers& operator=(const OnWorkers&) = delete;
+    } onWorkers(s.run);
     QThreadPool& pool = RoadPool();
     if (pool.maxThreadCount() < threads)
         pool.setMaxThreadCount(threads);
@@ -213,7 +228,8 @@ JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window,
         }
         // The events run until the last job has ended, also after Stop.
         tk::DoEvents();
-        const bool stop = !stopping && window.stopRequested && window.stopRequested();
+        // A Yes to the question has stopped the jobs already (releaseWorkers).
+        const bool stop = !stopping && ((window.stopRequested && window.stopRequested()) || s.run.stop.load());
         lock.lock();
         if (stop && !s.stopping) {
             s.stopping = true;

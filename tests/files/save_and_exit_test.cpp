@@ -1,0 +1,183 @@
+// What Save results as and Exit do with the results on show: with overplotted curves, Save says
+// that a result file holds the last calculation only and offers the curves on show as one table
+// beside it (the result file as it always is); Exit asks only when results computed are not
+// saved, and its Yes saves them before it leaves.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "files/ui/file_dialog.h"
+#include "graph/shown_curves.h"
+#include "graph/shown_curves_window.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/keys.h"
+#include "support/scratch.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/command_controls.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/txtRadius.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SaveAndExit : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir_ = scratchPath("save_and_exit");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        tk::clearEndRequest();
+    }
+    void TearDown() override
+    {
+        fs::remove_all(dir_);
+        StartedWindow::TearDown();
+    }
+    QString path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
+    // New plot of a drop of radius 100 um, and an overplot of one of 300 um.
+    void plotTwoSizes()
+    {
+        txtRadius(*f).userType("100");
+        cmdNewPlot(*f).userClick();
+        txtRadius(*f).userType("300");
+        cmdOverPlot(*f).userClick();
+        ASSERT_EQ(f->ShownSources.size(), 2u);
+    }
+    fs::path dir_;
+    // The result file's header holds the date and time.
+    FixedClock fixedClock_;
+    ScopedClock clock_{fixedClock_};
+};
+
+} // namespace
+
+TEST_F(SaveAndExit, SaveWithOverplotsSaysSoAndOffersTheCurvesOnShowAsOneTable)
+{
+    // One calculation on show: nothing to ask.
+    txtRadius(*f).userType("100");
+    cmdNewPlot(*f).userClick();
+    script().expectSaveFile(path("one.mie"));
+    mnuSave(*f).userClick();
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_TRUE(fs::exists(dir_ / "one.mie"));
+    EXPECT_FALSE(fs::exists(dir_ / "one.txt"));
+
+    txtRadius(*f).userType("300");
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    // Cancel: no name is asked for, nothing is written.
+    script().expectMessage("Save results", tk::Cancel);
+    mnuSave(*f).userClick();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    ASSERT_EQ(script().shown().size(), 1u);
+    EXPECT_TRUE(script().shown()[0].prompt.startsWith("The graph shows 2 results, and a result file holds one"));
+
+    // No: the result file of the last calculation alone.
+    script().expectMessage("Save results", tk::No);
+    script().expectSaveFile(path("last.mie"));
+    mnuSave(*f).userClick();
+    EXPECT_TRUE(fs::exists(dir_ / "last.mie"));
+    EXPECT_FALSE(fs::exists(dir_ / "last.txt"));
+
+    // Yes: the same result file, and the curves on show as the table Copy curves as text gives.
+    script().expectMessage("Save results", tk::Yes);
+    script().expectSaveFile(path("both.mie"));
+    mnuSave(*f).userClick();
+    EXPECT_EQ(bytesOf(dir_ / "both.mie"), bytesOf(dir_ / "last.mie"));
+    std::string table = graph::curvesTable(f->ShownAxes, f->ShownCurves, shownLegends(*f));
+    // Written as our text files are: lines ending CR LF, the micro sign in the code page.
+    std::string crlf;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k] == '\r')
+            continue;
+        if (table.compare(k, 2, "\xC2\xB5") == 0) {
+            crlf += '\xB5';
+            ++k;
+        } else {
+            crlf += table[k] == '\n' ? std::string("\r\n") : std::string(1, table[k]);
+        }
+    }
+    EXPECT_EQ(bytesOf(dir_ / "both.txt"), crlf);
+    // Both drawings are in it, named by what differs.
+    EXPECT_NE(crlf.find("r = 100"), std::string::npos);
+    EXPECT_NE(crlf.find("r = 300"), std::string::npos);
+}
+
+TEST_F(SaveAndExit, ExitAsksOnlyWhenResultsOnShowAreNotSaved)
+{
+    struct Way {
+        const char* name;
+        std::function<void(Form1&)> act;
+    };
+    const Way ways[] = {
+        {"Exit button", [](Form1& w) { cmdExit(w).userClick(); }},
+        {"Ctrl+Q", [](Form1& w) { tk::KeyPreview::userKey(&w, Qt::Key_Q, Qt::ControlModifier); }},
+        {"close box", [](Form1& w) { w.close(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // The start-up graph alone: no question.
+        {
+            auto w = startedWindow(1024, 768);
+            tk::clearEndRequest();
+            script().clear();
+            way.act(*w);
+            EXPECT_TRUE(tk::endRequested());
+            EXPECT_TRUE(script().shown().empty());
+        }
+        auto w = startedWindow(1024, 768);
+        cmdNewPlot(*w).userClick();
+        tk::clearEndRequest();
+        // Cancel stays; Yes with the file dialog cancelled stays too, nothing saved.
+        script().expectMessage("Exit", tk::Cancel);
+        way.act(*w);
+        EXPECT_FALSE(tk::endRequested());
+        EXPECT_TRUE(w->isVisible());
+        script().expectMessage("Exit", tk::Yes);
+        script().expectSaveFile("");
+        script().expectMessage("Select a file name for saving data", tk::Ok);
+        way.act(*w);
+        EXPECT_FALSE(tk::endRequested());
+        // Yes saves, then leaves.
+        script().expectMessage("Exit", tk::Yes);
+        script().expectSaveFile(path(std::string("exit ") + way.name + ".mie"));
+        way.act(*w);
+        EXPECT_TRUE(tk::endRequested());
+        EXPECT_TRUE(fs::exists(dir_ / (std::string("exit ") + way.name + ".mie")));
+
+        // No leaves without saving.
+        auto v = startedWindow(1024, 768);
+        cmdNewPlot(*v).userClick();
+        tk::clearEndRequest();
+        script().expectMessage("Exit", tk::No);
+        way.act(*v);
+        EXPECT_TRUE(tk::endRequested());
+
+        // After a save, nothing to ask.
+        auto u = startedWindow(1024, 768);
+        cmdNewPlot(*u).userClick();
+        script().expectSaveFile(path(std::string("saved ") + way.name + ".mie"));
+        mnuSave(*u).userClick();
+        tk::clearEndRequest();
+        script().clear();
+        way.act(*u);
+        EXPECT_TRUE(tk::endRequested());
+        EXPECT_TRUE(script().shown().empty());
+    }
+}
