@@ -40,6 +40,8 @@ bool refusedBeforeRun(Form1& f)
     const auto refusal = runRefusal(f);
     if (!refusal)
         return false;
+    if (refusal->marks)
+        refusal->marks->setBackColor(tk::kRed);
     tk::MsgBox(refusal->prompt, tk::OkOnly, refusal->title);
     return true;
 }

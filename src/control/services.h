@@ -17,6 +17,10 @@
 
 class Form1;
 
+namespace tk {
+class Control;
+} // namespace tk
+
 namespace control {
 
 // How a road of the driver ends.
@@ -32,6 +36,8 @@ enum class RoadEnd {
 struct Refusal {
     QString prompt;
     QString title = QStringLiteral("Option not available");
+    // The box the refusal turns red, where one box holds what is refused.
+    tk::Control* marks = nullptr;
 };
 // What a road or method cannot compute of the current settings; nothing when it can.
 using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;

@@ -1,6 +1,7 @@
 #include "control/term_limit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/size_controls.h"
+#include "platform/text_conversion.h"
+#include "scattering/mie/series_length.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -49,21 +54,40 @@ namespace {
 
 const char* const kTooLong = "Reduce radius or increase wavelength";
 
+// A limit as a refusal quotes it: four significant digits, rounded down so that the value
+// quoted is itself accepted.
+std::string limitText(double v)
+{
+    if (!(v > 0) || !std::isfinite(v))
+        return plainText(v);
+    const double scale = std::pow(10.0, std::floor(std::log10(v)) - 3);
+    return plainText(std::floor(v / scale) * scale);
+}
+
 // The series a drop of size parameter x and relative index m meets on the way its method sums
 // it: the Debye series (of a plane wave, the Mie series in its place for the reflection alone of
 // a strongly absorbing sphere), then the Mie series of the comparison with it; or the Mie series.
-// The Gaussian beam's Mie series tests |m x| alone.
-std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm)
+// The Gaussian beam's Mie series tests |m x| alone. The refusal says how large a drop the
+// series it failed takes (`largest`: that size parameter).
+std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, double& largest)
 {
     const bool beam = mnuGaussian(f).checked();
+    const double absM = std::hypot(mRe, mIm);
+    const auto refused = [&](double xMax) {
+        largest = xMax;
+        return Refusal{QString(kTooLong) + "\rThe series sum drops up to a size parameter 2\u03C0 r n / \u03BB of " +
+                           qs(limitText(xMax)) + " at this refractive index (r the radius, n the medium's index, " +
+                           "\u03BB the wavelength in vacuo); this run's largest drop has " + qs(limitText(x)) + ".",
+                       "Input error"};
+    };
     if (st(f).CalcMethod == Method::Debye && (beam || !(cboRays(f).text() == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
-            return Refusal{kTooLong, "Error"};
+            return refused(LargestSeriesSizeParameter(absM, true));
         if (!mnuMieDebye(f).checked())
             return std::nullopt;
     }
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
-        return Refusal{kTooLong, beam ? "Error in MIE_Gaussian sub-routine" : "Error in BHMIE sub-routine"};
+        return refused(beam ? kTermCountLimit / absM : LargestSeriesSizeParameter(absM, false));
     return std::nullopt;
 }
 
@@ -277,8 +301,10 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     if (!start)
         return std::nullopt;
     std::optional<Refusal> refusal;
+    double refusedX = 0, largestX = 0;
     auto judge = [&](const XScanPoint& p) {
-        refusal = dropRefusal(f, p.sizeParameter, p.relIndexRe, p.relIndexIm);
+        refusal = dropRefusal(f, p.sizeParameter, p.relIndexRe, p.relIndexIm, largestX);
+        refusedX = p.sizeParameter;
         return !refusal;
     };
     // A size distribution's drops about each point of a scan: the largest of them.
@@ -302,6 +328,18 @@ std::optional<Refusal> seriesTooLong(Form1& f)
         break;
     default:
         break;
+    }
+    // On an angle graph the size box holds the drop (or the median of the distribution): its
+    // size scales every size parameter of the run, so the box's largest accepted value follows.
+    if (refusal && roadOf(s.GraphType, s.GraphSubtype) == Road::Angle && s.GraphType != GraphFamily::LeeDiagram &&
+        refusedX > 0) {
+        const double box = valueOf(txtRadius(f));
+        QString caption = Label7(f).caption().trimmed();
+        while (caption.endsWith(':'))
+            caption.chop(1);
+        refusal->prompt += "\r" + caption + ": enter at most " + qs(limitText(box * largestX / refusedX)) +
+                           " at these wavelengths and refractive indices.";
+        refusal->marks = &txtRadius(f);
     }
     return refusal;
 }

@@ -24,8 +24,10 @@
 //     wavelength only
 // 14  efficiency, asymmetry, albedo and power graphs for Mie and Debye only
 // 15  WavelengthCount of the coming calculation
-// 16  refractive-index models and sun spectra against the wavelength or band
-// 17  number entries (the medium's index a finite number above 0), then the fixed scattering angle
+// 16  number entries (the medium's index a finite number above 0): a box that holds no number is
+//     named as such before any model judges the number it would mean
+// 17  refractive-index models and sun spectra against the wavelength or band; the fixed
+//     scattering angle
 // 18  water and metal models over the wavelength axis
 // 19  step > 0; "Lee diagram" radius range; colours 1 .. 2000 and a light source whose
 //     weights are finite; log-normal for Lee diagrams;
@@ -74,6 +76,12 @@
 #include "settings/kinds_rows.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/light_controls.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/scale_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboGraph.h"
@@ -152,7 +160,7 @@ public:
         if (polarPlot() || cubicInterpolation() || angleGraphVariants() || efficiencyGraphMethods())
             return;
         f.WavelengthCount = count;
-        if (refractiveIndexAndSpectrum() || coatedLayersAtTheWavelength() || numberEntries() || fixedAngle() ||
+        if (numberEntries() || refractiveIndexAndSpectrum() || coatedLayersAtTheWavelength() || fixedAngle() ||
             wavelengthAxis() || indexTablesOverTheRun())
             return;
         if (stepPositive() || leeRadiusRange() || colourCount() || leeDistribution() || complexIndex() ||
@@ -204,6 +212,7 @@ private:
         v.deviationMarked = cboSD(f).backColor() == kRed;
         v.sizeFileRead = f.SizeDistFileLoaded != 0 && f.SizeFileCount >= 1;
         v.timeWindowFs = f.TimeWindowFs;
+        v.radiusShown = txtRadius(f).visible();
         return v;
     }
     tk::Control& control(input_rules::Field field)
@@ -227,6 +236,8 @@ private:
         case F::Rays: return cboRays(f);
         case F::RefractReal: return txtRefractReal(f);
         case F::RefractImag: return txtRefractImag(f);
+        case F::RefractMedium: return txtRefractMedium(f);
+        case F::Samples: return cboN(f);
         case F::Ymin: return cboYmin(f);
         case F::Ymax: return cboYmax(f);
         case F::Wave: return cboWave(f);
@@ -247,6 +258,44 @@ private:
         }
         return txtXmin(f);
     }
+    // The caption a main window's box shows beside it, as a refusal names the box (without a
+    // closing colon); the dialogs' boxes are named by their messages.
+    std::string caption(input_rules::Field field)
+    {
+        using F = input_rules::Field;
+        const auto text = [](const tk::Label& label) {
+            std::string t = label.caption().trimmed().toStdString();
+            while (!t.empty() && (t.back() == ':' || t.back() == ' '))
+                t.pop_back();
+            return t;
+        };
+        const auto index = [&](const tk::Label& part) { return text(Label8(f)) + ", " + text(part); };
+        switch (field) {
+        case F::Xmin: return text(Label3(f));
+        case F::Xmax: return text(Label2(f));
+        case F::Step: return text(Label5(f));
+        case F::Ymax: return text(Label15(f)) + " (" + Frame1(f).caption().toStdString() + ")";
+        case F::Ymin: return text(Label16(f)) + " (" + Frame1(f).caption().toStdString() + ")";
+        case F::Radius: return text(Label7(f));
+        case F::Rmax: return text(Label24(f));
+        case F::Rstep: return text(Label25(f));
+        case F::Deviation: return text(Label11(f));
+        case F::Samples: return text(Label13(f)) + " (" + cboN(f).toolTipText().toStdString() + ")";
+        case F::Lambda: return text(Label6(f));
+        case F::RefractReal: return index(Label9(f));
+        case F::RefractImag: return index(Label10(f));
+        case F::RefractMedium: return text(Label14(f));
+        case F::Wave: return text(Label27(f));
+        case F::Angle: return text(Label19(f));
+        // The range's own caption, or the frame's where the layout hides it (the power graphs'
+        // scattering angles).
+        case F::F9min: return (Label32(f).visible() ? text(Label32(f)) : Frame9(f).caption().toStdString()) + ", minimum";
+        case F::F9max: return (Label32(f).visible() ? text(Label32(f)) : Frame9(f).caption().toStdString()) + ", maximum";
+        case F::F9step: return text(Label35(f));
+        case F::F9fixed: return text(Label30(f));
+        default: return {};
+        }
+    }
     // Shows a rule's verdict: the boxes marked, the dialog it opens, the message, the correction
     // that goes with it (`correct`), the marks taken back where the rule says so. True when the
     // verdict ends the run.
@@ -265,7 +314,9 @@ private:
             f.dialog<dlogImpulse>().show();
         if (v->opens == Opens::CoatedDialog)
             f.dialog<dlogCoatedSphere>().show();
-        tell(qs(v->prompt), qs(v->title));
+        const std::string prompt =
+            v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption(v->marks.front()), v->accepts);
+        tell(qs(prompt), qs(v->title));
         if (v->marksAfterMessage)
             markAll();
         if (correct)
@@ -429,45 +480,27 @@ private:
         return apply(input_rules::indexSources(in()));
     }
 
-    // ---- Number entries. The size and the wavelength must be above 0 where the graph uses
-    // them: the calculation divides by both.
-    template <class Box>
-    bool entry(Box& box, double mode, std::int16_t signRule = 0)
+    // ---- Number entries, each judged by its rule; the refusal names the box and what it takes.
+    bool entry(const input_rules::EntryRule& rule)
     {
-        double value = mode;
-        std::int16_t flag = signRule;
-        getval(f, box, value, flag);
-        if (flag == 1) {
-            error = 1;
-            return true;
-        }
-        return false;
+        if (judgeEntryByRule(f, control(rule.field), rule, caption(rule.field)))
+            return false;
+        error = 1;
+        return true;
     }
+    bool entry(input_rules::Field field) { return entry(input_rules::plainEntry(in(), field)); }
 
     bool numberEntries()
     {
-        const bool oneWavelength = !(count >= 2 || wavelengthGraph(f.GraphType, f.GraphSubtype));
-        const std::int16_t radiusRule =
-            (f.GraphType != GraphFamily::Radius && txtRadius(f).visible()) ? number_entry::Positive : 0;
-        const std::int16_t lambdaRule = (oneWavelength || f.CalcMethod == Method::Debye) ? number_entry::Positive : 0;
-        if (cboYmax(f).text() != "Automatic" && entry(cboYmax(f), 1))
-            return true;
-        if (cboYmin(f).text() != "Automatic" && f.GraphType != GraphFamily::EfficiencyRadius &&
-            f.GraphType != GraphFamily::EfficiencyWavelength && entry(cboYmin(f), 1))
-            return true;
-        if (planeWave() && entry(txtXmin(f), 1))
-            return true;
-        // The run divides the sphere's index and the wavelength by the medium's.
-        return entry(txtXmax(f), 1) || entry(cboStep(f), 1) || entry(txtRadius(f), 1, radiusRule) ||
-               entry(txtLambda(f), 1, lambdaRule) || entry(txtRefractReal(f), 1) || entry(txtRefractImag(f), 0) ||
-               entry(txtRefractMedium(f), 1, number_entry::Positive);
+        const auto rules = input_rules::numberEntryRules(in());
+        return std::any_of(rules.begin(), rules.end(), [this](const input_rules::EntryRule& r) { return entry(r); });
     }
 
     bool fixedAngle()
     {
         if (!kinds::isXScan(f.GraphType) || f.graphKind() == kinds::Graph::PowerWavelength)
             return false;
-        return entry(txtAngle(f), 1) || apply(input_rules::fixedAngleRange(in()));
+        return entry(input_rules::Field::Angle) || apply(input_rules::fixedAngleRange(in()));
     }
 
     bool wavelengthAxis() { return apply(input_rules::wavelengthAxis(in())); }
@@ -485,7 +518,7 @@ private:
     {
         if (!input_rules::leeDiagramRun(in()))
             return false;
-        return entry(txtRmax(f), 1) || entry(txtRstep(f), 1) || apply(input_rules::leeRadiusSteps(in())) ||
+        return entry(input_rules::Field::Rmax) || entry(input_rules::Field::Rstep) || apply(input_rules::leeRadiusSteps(in())) ||
                apply(input_rules::leeRadiusRange(in()));
     }
 

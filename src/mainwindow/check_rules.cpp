@@ -25,8 +25,9 @@ bool bandWithin(float min, float max, float lower, float upper)
 
 bool isSubMultipleOf90(double step)
 {
+    // A step beyond 90 degrees goes into 90 no whole time (0 would pass the fraction test).
     const double q = 90.0 / step;
-    return q - std::trunc(q) <= 0.001;
+    return q >= 1 && q - std::trunc(q) <= 0.001;
 }
 
 LeeRadiusGrid leeRadiusGrid(double smallest, double largest, double steps)

@@ -14,7 +14,7 @@ float single(double value);
 // lower <= min and max <= upper, all in single precision.
 bool bandWithin(float min, float max, float lower, float upper);
 
-// 90 degrees divided by the step leaves (within 0.001) a whole number.
+// 90 degrees divided by the step leaves (within 0.001) a whole number of 1 or more.
 bool isSubMultipleOf90(double step);
 
 // The radius grid of the coming Lee diagram: `steps` geometric steps from the smallest to the

@@ -19,6 +19,12 @@ struct EntryBox {
     void setBackColor(tk::Colour c) { box.setBackColor(c); }
 };
 
+// Counts the window keeps in 16 bits must not overflow when they are read.
+bool count16(Form1& f, const tk::Control& box)
+{
+    return &box == &cboWave(f) || &box == &cboQmin(f) || &box == &cboQmax(f);
+}
+
 template <class Box>
 void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
 {
@@ -26,10 +32,7 @@ void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
     errorFlag = 0;
     number_entry::Conditions conditions;
     conditions.refuseNegative = value == 1 && mnuPlaneWave(f).checked();
-    // Counts the window keeps in 16 bits must not overflow when they are read.
-    conditions.count16 = static_cast<const void*>(&box) == &cboWave(f) ||
-                         static_cast<const void*>(&box) == &cboQmin(f) ||
-                         static_cast<const void*>(&box) == &cboQmax(f);
+    conditions.count16 = count16(f, box);
     EntryBox<Box> entry{box};
     if (!number_entry::judge(entry, value, signRule, conditions)) {
         showIncorrectEntryMessage();
@@ -37,11 +40,34 @@ void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
     }
 }
 
+template <class Box>
+bool judgeByRule(Form1& f, Box& box, const input_rules::EntryRule& rule, const std::string& caption)
+{
+    number_entry::Conditions conditions;
+    conditions.refuseNegative = rule.refuseNegative;
+    conditions.count16 = count16(f, box);
+    EntryBox<Box> entry{box};
+    double value = 0;
+    if (number_entry::judge(entry, value, rule.signRule, conditions))
+        return true;
+    const std::string prompt =
+        input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), caption, input_rules::acceptedText(rule));
+    tk::MsgBox(QString::fromStdString(prompt), tk::OkOnly, "Input error");
+    return false;
+}
+
 } // namespace
 
 void showIncorrectEntryMessage()
 {
-    tk::MsgBox("    The red highlighted data entry is incorrect.    ", tk::OkOnly, "Input error");
+    tk::MsgBox(QString::fromStdString(input_rules::incorrectEntryPrompt()), tk::OkOnly, "Input error");
+}
+
+bool judgeEntryByRule(Form1& f, tk::Control& box, const input_rules::EntryRule& rule, const std::string& caption)
+{
+    if (auto* text = dynamic_cast<tk::TextBox*>(&box))
+        return judgeByRule(f, *text, rule, caption);
+    return judgeByRule(f, dynamic_cast<tk::ComboBox&>(box), rule, caption);
 }
 
 void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag)

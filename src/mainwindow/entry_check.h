@@ -4,11 +4,17 @@
 // boxes this way; it calls nothing above the window's controls, so each of them can.
 
 #include <cstdint>
+#include <string>
 
 namespace tk {
 class ComboBox;
+class Control;
 class TextBox;
 } // namespace tk
+
+namespace input_rules {
+struct EntryRule;
+} // namespace input_rules
 
 class Form1;
 
@@ -22,6 +28,10 @@ void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag)
 
 // Our one message for a refused number entry, whose box is already red.
 void showIncorrectEntryMessage();
+
+// Judges a box New plot reads (a text box or an editable list) by its rule; false after the
+// refusal (the box red, the message naming the box by `caption` and what the rule accepts).
+bool judgeEntryByRule(Form1& f, tk::Control& box, const input_rules::EntryRule& rule, const std::string& caption);
 
 // The radius in micrometres that the size box means in the chosen size unit (radius, diameter,
 // or size parameter at the wavelength of its box in the medium of the last run), as the input

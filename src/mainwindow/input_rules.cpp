@@ -10,6 +10,7 @@
 #include "control/array_sizing.h"
 #include "distributions/samples.h"
 #include "mainwindow/check_rules.h"
+#include "mainwindow/number_entry.h"
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
@@ -155,19 +156,26 @@ struct AngleWindow {
 };
 Verdict angleWindow(const AngleWindow& b, bool within180, bool beyond180, bool oneAngle)
 {
+    const std::string stepAccepts = "enter a step above 0 and up to 90 degrees that divides 90 (such as 1, 0.5 or 0.1)";
+    const auto refused = [](std::string prompt, Field box, std::string accepts) {
+        Refusal r = refusal(std::move(prompt), {box});
+        r.accepts = std::move(accepts);
+        return r;
+    };
     if (b.step <= 0)
-        return refusal("Step size must be greater than zero", {b.stepBox});
+        return refused("Step size must be greater than zero", b.stepBox, stepAccepts);
     if (!check_rules::isSubMultipleOf90(b.step))
-        return refusal("Must be a sub-multiple of 90 degrees", {b.stepBox});
+        return refused("Must be a sub-multiple of 90 degrees", b.stepBox, stepAccepts);
     if (within180) {
+        const std::string angles = "enter an angle from 0 to 180 degrees";
         if (b.lo < 0)
-            return refusal("Minimum angle < 0 degrees", {b.minBox});
+            return refused("Minimum angle < 0 degrees", b.minBox, angles);
         if (b.lo > 180 && !beyond180)
-            return refusal("Minimum angle > 180 degrees", {b.minBox});
+            return refused("Minimum angle > 180 degrees", b.minBox, angles);
         if (b.hi < 0)
-            return refusal("Maximum angle < 0 degrees", {b.maxBox});
+            return refused("Maximum angle < 0 degrees", b.maxBox, angles);
         if (b.hi > 180 && !beyond180)
-            return refusal("Maximum angle > 180 degrees", {b.maxBox});
+            return refused("Maximum angle > 180 degrees", b.maxBox, angles);
     }
     if (auto v = angleOrder(b.minBox, b.maxBox, b.lo, b.hi, oneAngle))
         return v;
@@ -362,6 +370,52 @@ std::string segelsteinPrompt()
 }
 
 double number(const std::string& text) { return textValue(text); }
+
+std::vector<EntryRule> numberEntryRules(const Inputs& in)
+{
+    // The size and the wavelength must be above 0 where the graph uses them: the calculation
+    // divides by both; the run divides the sphere's index and the wavelength by the medium's.
+    const bool plane = planeWave(in);
+    const std::int16_t radiusRule = in.type != GraphFamily::Radius && in.radiusShown ? number_entry::Positive : 0;
+    const std::int16_t lambdaRule = !overABand(in) || in.method == Method::Debye ? number_entry::Positive : 0;
+    std::vector<EntryRule> rules;
+    if (in.w.ymax != "Automatic")
+        rules.push_back({Field::Ymax, 0, plane});
+    if (in.w.ymin != "Automatic" && in.type != GraphFamily::EfficiencyRadius &&
+        in.type != GraphFamily::EfficiencyWavelength)
+        rules.push_back({Field::Ymin, 0, plane});
+    if (plane)
+        rules.push_back({Field::Xmin, 0, plane});
+    for (const EntryRule& r : {EntryRule{Field::Xmax, 0, plane}, EntryRule{Field::Step, 0, plane},
+                               EntryRule{Field::Radius, radiusRule, plane}, EntryRule{Field::Lambda, lambdaRule, plane},
+                               EntryRule{Field::RefractReal, 0, plane}, EntryRule{Field::RefractImag, 0, false},
+                               EntryRule{Field::RefractMedium, number_entry::Positive, plane}})
+        rules.push_back(r);
+    return rules;
+}
+
+EntryRule plainEntry(const Inputs& in, Field field) { return {field, 0, planeWave(in)}; }
+
+std::string acceptedText(const EntryRule& rule)
+{
+    switch (rule.signRule) {
+    case number_entry::Positive: return "enter a number greater than 0";
+    case number_entry::NotNegative: return "enter a number of 0 or more";
+    case number_entry::NotPositive: return rule.refuseNegative ? "enter 0" : "enter a number of 0 or less";
+    case number_entry::Negative: return "enter a number less than 0";
+    default: break;
+    }
+    return rule.refuseNegative ? "enter a number of 0 or more" : "enter a number";
+}
+
+std::string incorrectEntryPrompt() { return "    The red highlighted data entry is incorrect.    "; }
+
+std::string withAcceptance(const std::string& prompt, const std::string& caption, const std::string& accepts)
+{
+    if (accepts.empty())
+        return prompt;
+    return prompt + kCR + (caption.empty() ? std::string("This box") : caption) + ": " + accepts + ".";
+}
 
 Band runBandOf(const Inputs& in)
 {
@@ -573,6 +627,19 @@ Verdict secondParameterSteps(const Inputs& in)
     return impulse ? std::nullopt : innerSteps(in);
 }
 
+Verdict sampleCount(const Inputs& in)
+{
+    const auto shape = distributions::shapeOf(in.w.distribution);
+    if (shape != distributions::Shape::Normal && shape != distributions::Shape::LogNormal)
+        return std::nullopt;
+    if (distributions::hasOffsets(toInt16(number(in.w.sizeCount)).value_or(0)))
+        return std::nullopt;
+    Refusal r = refusal("The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples",
+                        {Field::Samples});
+    r.accepts = "choose 5, 10, 20 or 50";
+    return r;
+}
+
 Verdict distributionSettings(const Inputs& in)
 {
     if (!disperse(in))
@@ -584,9 +651,7 @@ Verdict distributionSettings(const Inputs& in)
     switch (distributions::shapeOf(in.w.distribution)) {
     case distributions::Shape::Normal:
     case distributions::Shape::LogNormal:
-        if (!distributions::hasOffsets(toInt16(number(in.w.sizeCount)).value_or(0)))
-            return refusal("The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples");
-        return std::nullopt;
+        return sampleCount(in);
     case distributions::Shape::Special:
         if (!in.sizeFileRead)
             return refusal("No size distribution file has been read");

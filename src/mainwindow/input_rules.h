@@ -20,7 +20,7 @@ namespace input_rules {
 // The inputs a refusal can mark, each one control of the main window.
 enum class Field : std::int16_t {
     Xmin, Xmax, Step, F9min, F9max, F9step, F9fixed, Angle, Lambda, Radius, Rmax, Rstep, Qmin, Qmax, Rays,
-    RefractReal, RefractImag, Ymin, Ymax, Wave, Graph, Type, Deviation, Distribution,
+    RefractReal, RefractImag, RefractMedium, Ymin, Ymax, Wave, Graph, Type, Deviation, Distribution, Samples,
     // Boxes of dialogs: the band's ends, the pulse's wavelength, the Heiligenschein's N and beam
     // width.
     BandMin, BandMax, PulseWavelength, HeiligenscheinN, HeiligenscheinWidth,
@@ -47,6 +47,9 @@ struct Refusal {
     Opens opens = Opens::Nothing;
     // The boxes are marked once the message is closed (while it shows, they are as they were).
     bool marksAfterMessage = false;
+    // What the first marked box accepts ("a number greater than 0"): the window names the box by
+    // its caption and adds this after the prompt (withAcceptance). Empty: the prompt says all.
+    std::string accepts = {};
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 using Verdict = std::optional<Refusal>;
@@ -92,7 +95,31 @@ struct Inputs {
     bool deviationMarked = false;
     bool sizeFileRead = false;
     float timeWindowFs = 0;
+    // The size box is on the window (the graph reads it).
+    bool radiusShown = true;
 };
+
+// ---- The number boxes New plot reads, and what each accepts. One row serves the judging of
+// the entry (number_entry::judge) and the words of its refusal, so the two cannot disagree.
+struct EntryRule {
+    Field field;
+    std::int16_t signRule = 0;    // number_entry::SignRule, 0 none
+    bool refuseNegative = false;  // under a plane wave every negative entry is refused
+    friend bool operator==(const EntryRule&, const EntryRule&) = default;
+};
+// The number boxes of the main window New plot judges before the ranges, in their order.
+std::vector<EntryRule> numberEntryRules(const Inputs& in);
+// The rule of one more box judged as a number on the way (the fixed angle, a Lee diagram's
+// radius range): a number, not negative under a plane wave.
+EntryRule plainEntry(const Inputs& in, Field field);
+// What a rule accepts, as its refusal says it: "a number greater than 0".
+std::string acceptedText(const EntryRule& rule);
+// The message of every refused number entry, the first line of each such refusal.
+std::string incorrectEntryPrompt();
+// A refusal's prompt followed by the box it marks, by its caption, and what the box accepts:
+// "...\rWavelength (um) in vacuo: enter a number greater than 0." (the prompt alone when
+// `accepts` is empty; "This box" when the box shows no caption).
+std::string withAcceptance(const std::string& prompt, const std::string& caption, const std::string& accepts);
 
 // The number a box's text means ("." the decimal sign, "Automatic" and "" 0).
 double number(const std::string& text);
@@ -140,6 +167,8 @@ Verdict secondParameterSteps(const Inputs& in);
 // A size distribution: its deviation, the sample counts of the normal shapes, the file of
 // "Special" (the sampled shapes are judged by sampling them, which the window does).
 Verdict distributionSettings(const Inputs& in);
+// The sample count of the normal shapes (whatever the size mode: their picture judges it too).
+Verdict sampleCount(const Inputs& in);
 Verdict polarPlot(const Inputs& in);
 Verdict cubicInterpolation(const Inputs& in);
 Verdict angleGraphVariants(const Inputs& in);

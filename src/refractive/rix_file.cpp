@@ -50,43 +50,51 @@ std::variant<RixTable, RixError> read_rix(TextFileReader& file)
 {
     const std::string first = next_item(file).value_or("");
     if (first != "Arcolux 300")
-        return RixError{RixFault::FirstItem, first};
+        return RixError{.fault = RixFault::FirstItem, .first_item = first};
     for (int i = 2; i <= 12; ++i)
         next_item(file);
     RixTable table;
     table.material = next_item(file).value_or("");
     const auto factor = micrometresPerUnit(next_item(file).value_or(""));
     if (!factor)
-        return RixError{RixFault::Unit, {}};
+        return RixError{.fault = RixFault::Unit};
     const std::string kind = next_item(file).value_or("");
     if (kind != "Complex" && kind != "Real")
-        return RixError{RixFault::Kind, {}};
+        return RixError{.fault = RixFault::Kind};
     const bool complex = kind == "Complex";
 
     const auto count = number(next_item(file));
     if (!count || *count != std::floor(*count) || *count < 1 || *count > kMaxRows)
-        return RixError{RixFault::Count, {}};
+        return RixError{.fault = RixFault::Count};
     table.count = static_cast<int>(*count);
     table.lambda.assign(table.count + 1, 0.0f);
     table.n.assign(table.count + 1, 0.0f);
     table.k.assign(table.count + 1, 0.0f);
     for (int row = 1; row <= table.count; ++row) {
-        const auto w = number(next_item(file));
-        const auto n = number(next_item(file));
-        const auto k = complex ? number(next_item(file)) : std::optional<double>(0.0);
-        if (!w || !n || !k)
-            return RixError{RixFault::Rows, {}};
+        // Each item of the row with the line it starts on, so that a refusal can name it.
+        const int rowLine = file.lineNumber();
+        double values[3] = {0, 0, 0};
+        for (int i = 0; i < (complex ? 3 : 2); ++i) {
+            const int line = file.lineNumber();
+            const auto item = next_item(file);
+            const auto value = number(item);
+            if (!item) // no line holds the missing item
+                return RixError{.fault = RixFault::Rows, .row = row, .count = table.count};
+            if (!value)
+                return RixError{.fault = RixFault::Rows, .row = row, .line = line, .item = *item, .count = table.count};
+            values[i] = *value;
+        }
         // Each value as the table holds it: 32 bits, the wavelength after its unit factor.
-        const auto lambda = stored_wavelength(*w, *factor);
-        const auto nSingle = toSingle(*n);
-        const auto kSingle = toSingle(*k);
+        const auto lambda = stored_wavelength(values[0], *factor);
+        const auto nSingle = toSingle(values[1]);
+        const auto kSingle = toSingle(values[2]);
         if (!lambda || !nSingle || !kSingle)
-            return RixError{RixFault::Values, {}, row};
+            return RixError{.fault = RixFault::Values, .row = row, .line = rowLine};
         table.lambda[row] = *lambda;
         table.n[row] = *nSingle;
         table.k[row] = *kSingle;
         if (row > 1 && !(table.lambda[row] > table.lambda[row - 1]))
-            return RixError{RixFault::NotAscending, {}};
+            return RixError{.fault = RixFault::NotAscending, .row = row, .line = rowLine};
     }
     table.lambda_min = table.lambda[1];
     table.lambda_max = table.lambda[table.count];
@@ -126,14 +134,19 @@ std::string rix_error_message(const RixError& error, const std::string& path, bo
     case RixFault::Count:
         return head + cr + cr + "Line 16 must give the number of rows of data (1 to 32767)";
     case RixFault::Rows:
-        return head + cr + cr + "The file ends before its last row of data, or a row holds something other than numbers";
+        if (error.line == 0)
+            return head + cr + cr + lineFaultText(0, "the file ends in row " + std::to_string(error.row) + " of its "
+                   + std::to_string(error.count) + " rows of data");
+        return head + cr + cr + lineFaultText(error.line, "row " + std::to_string(error.row) + " holds \""
+               + echo(error.item) + "\", which is not a number");
     case RixFault::Values:
-        return head + cr + cr + "Row " + std::to_string(error.row)
-               + " holds a wavelength of 0 or less, or a number too large to be stored";
+        return head + cr + cr + lineFaultText(error.line, "row " + std::to_string(error.row)
+               + " holds a wavelength of 0 or less, or a number too large to be stored");
     case RixFault::NotAscending:
-        break;
+        return head + cr + cr + lineFaultText(error.line, "the wavelength of row " + std::to_string(error.row)
+               + " is not above the one before it: the wavelengths must be in ascending order");
     }
-    return head + cr + cr + "The wavelengths must be in ascending order";
+    return head;
 }
 
 }  // namespace refractive

@@ -36,16 +36,19 @@ enum class RixFault {
     Unit,          // item 14 is not a known unit
     Kind,          // item 15 is neither Complex nor Real
     Count,         // item 16 is not a row count from 1 to 32767
-    Rows,          // the file ends before the last row, or a row holds a non-number
+    Rows,          // the file ends before the last row, or a row holds a non-number (item)
     Values,        // a wavelength that is not above 0, or a value beyond the 32-bit range of
                    // the tables (judged as stored, after the unit factor)
     NotAscending,  // the wavelengths do not rise from row to row
 };
 
 struct RixError {
-    RixFault fault;
-    std::string first_item;  // what item 1 reads, for the message
-    int row = 0;             // the row refused by Values
+    RixFault fault = RixFault::FirstItem;
+    std::string first_item = {};  // what item 1 reads, for the message
+    int row = 0;                  // the row refused by Rows, Values or NotAscending
+    int line = 0;                 // the file's line of that row's refused item (from 1)
+    std::string item = {};        // the item of a row that is not a number
+    int count = 0;                // the rows the file announces (Rows: the file ends before them)
 };
 
 std::variant<RixTable, RixError> read_rix(TextFileReader& file);

@@ -259,9 +259,11 @@ TEST_F(KeptGraph, ASeriesTooLongForTheInputsIsRefusedBeforeTheGraphIsCleared)
     txtRadius(*f).userType("20000");
     cboStep(*f).setText("0.01");
     bool runningWhenRefused = true;
-    script().expectMessage("Error in BHMIE sub-routine", "Reduce radius or increase wavelength", tk::Ok);
+    script().expectMessage("Input error", tk::Ok);
     tk::setDoEventsHook([&] { runningWhenRefused = runningWhenRefused && f->CalculationRunning; });
     cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(script().shown().empty());
+    EXPECT_TRUE(script().shown().back().prompt.startsWith("Reduce radius or increase wavelength\r"));
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(plotArea() == before) << "the graph is kept";
     EXPECT_EQ(std::vector<double>(&f->IntensityPerp[0], &f->IntensityPerp[0] + 182), intensities)

@@ -227,13 +227,9 @@ double largestFitting(const Road& road)
     return largestFittingX(road.m, std::string(road.method) == "Debye");
 }
 
-// The title of the road's refusal.
-QString titleOf(const Road& road)
-{
-    if (std::string(road.method) == "Gaussian beam")
-        return "Error in MIE_Gaussian sub-routine";
-    return std::string(road.method) == "Mie" ? "Error in BHMIE sub-routine" : "Error";
-}
+// The title of the road's refusal: an input error, which says how large a drop the series takes
+// (the coated sphere's says what to do alone).
+QString titleOf(const Road& road) { return road.m == 0 ? "Error" : "Input error"; }
 
 class TermLimit : public StartedWindow {
 protected:
@@ -297,8 +293,14 @@ TEST_F(TermLimit, ADropBeyondTheLimitIsRefusedBeforeTheRunOnEveryRoad)
         const std::vector<double> arrays = results();
         bool started = false;
         tk::setDoEventsHook([&] { started = started || f->CalculationRunning; });
-        script().expectMessage(titleOf(road), "Reduce radius or increase wavelength", tk::Ok);
+        script().clear();
+        script().expectMessage(titleOf(road), tk::Ok);
         cmdNewPlot(*f).userClick();
+        ASSERT_EQ(script().shown().size(), 1u);
+        const QStringList lines = script().shown().front().prompt.split('\r');
+        EXPECT_EQ(lines.front(), "Reduce radius or increase wavelength");
+        if (road.m != 0)
+            EXPECT_TRUE(lines.value(1).startsWith("The series sum drops up to a size parameter")) << lines.value(1).toStdString();
         EXPECT_FALSE(started) << "no run";
         EXPECT_FALSE(f->RunStopped) << "no run";
         EXPECT_TRUE(f->surface().image() == before) << "the graph on show is kept";

@@ -180,7 +180,10 @@ TEST_F(MainRoad, AnInvalidEntryIsRefusedBeforeAnyCalculation)
 {
     const double kept = f->IntensityPerp[1];
     txtRadius(*f).userType("-5");
-    script().expectMessage("Input error", "    The red highlighted data entry is incorrect.    ", tk::Ok);
+    script().expectMessage("Input error",
+                           "    The red highlighted data entry is incorrect.    \rRadius (" + QString(QChar(0xB5)) +
+                               "m): enter a number greater than 0.",
+                           tk::Ok);
     cmdNewPlot(*f).userClick();
     EXPECT_EQ(f->IntensityPerp[1], kept);
     expectIdle("refused");

@@ -212,7 +212,7 @@ TEST_F(TextExportWindow, WavelengthLineIsTheRunsAfterTheBoxWasEdited)
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
 
     txtRadius(f).setText("1e9");  // no series this long
-    script().expectMessage("Error in BHMIE sub-routine");
+    script().expectMessage("Input error");
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     EXPECT_TRUE(script().pending().isEmpty());
     lines = saveAsText("again.txt");

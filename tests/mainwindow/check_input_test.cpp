@@ -79,6 +79,17 @@ using tk::kRed;
 using tk::kWhite;
 const QString kCR = QString(QChar(13));
 const QString kGetval = "    The red highlighted data entry is incorrect.    ";
+// A refusal followed by the box it marks, by its caption, and what the box takes.
+QString named(const QString& prompt, const QString& box, const QString& accepts)
+{
+    return prompt + kCR + box + ": " + accepts + ".";
+}
+// (The cases run on a window that was never laid out for their graph: the boxes carry the captions
+// it starts with.)
+const QString kStepRule = "enter a step above 0 and up to 90 degrees that divides 90 (such as 1, 0.5 or 0.1)";
+const QString kAngleRule = "enter an angle from 0 to 180 degrees";
+const QString kPositive = "enter a number greater than 0";
+const QString kNotNegative = "enter a number of 0 or more";
 const QString kInput = "Input error";
 const QString kWater = "Refractive index of water";
 constexpr std::int16_t kNotReached = 99; // WavelengthCount before the count is set
@@ -390,22 +401,22 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
         // The angle window of the power graphs, in the second-parameter boxes.
         {"power graph without an angle step",
          [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_step(f).setText(""); },
-         {{kInput, "Step size must be greater than zero"}},
+         {{kInput, named("Step size must be greater than zero", "No. of steps", kStepRule)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         {"power graph at an angle step of 0.7",
          [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_step(f).setText("0.7"); },
-         {{kInput, "Must be a sub-multiple of 90 degrees"}},
+         {{kInput, named("Must be a sub-multiple of 90 degrees", "No. of steps", kStepRule)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_step(f)}; })},
         {"power graph from -5 degrees",
          [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_min(f).setText("-5"); },
-         {{kInput, "Minimum angle < 0 degrees"}},
+         {{kInput, named("Minimum angle < 0 degrees", "Imaginary part, minimum", kAngleRule)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_min(f)}; })},
         {"power graph to 190 degrees",
          [](Form1& f) { f.GraphType = GraphFamily::ScatteredPower, txtF9_max(f).setText("190"); },
-         {{kInput, "Maximum angle > 180 degrees"}},
+         {{kInput, named("Maximum angle > 180 degrees", "Imaginary part, maximum", kAngleRule)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtF9_max(f)}; })},
         {"power graph from 20 to 10 degrees",
@@ -1053,10 +1064,10 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
                                       "m)."}},
          1},
         // Number entries: the size and the wavelength must be above 0 where the graph uses them.
-        {"radius of 0", [](Form1& f) { txtRadius(f).setText("0"); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
+        {"radius of 0", [](Form1& f) { txtRadius(f).setText("0"); }, {{kInput, named(kGetval, "Radius (" + QString(QChar(0xB5)) + "m)", kPositive)}}, 1, marks([](Form1& f) {
              return std::vector<tk::Control*>{&txtRadius(f)};
          })},
-        {"empty wavelength", [](Form1& f) { txtLambda(f).setText(""); }, {{kInput, kGetval}}, 1, marks([](Form1& f) {
+        {"empty wavelength", [](Form1& f) { txtLambda(f).setText(""); }, {{kInput, named(kGetval, "Wavelength (" + QString(QChar(0xB5)) + "m) in vacuo", kPositive)}}, 1, marks([](Form1& f) {
              return std::vector<tk::Control*>{&txtLambda(f)};
          })},
         {"graph against radius with the radius box at 0",
@@ -1075,33 +1086,33 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          0},
         {"negative x minimum under a plane wave",
          [](Form1& f) { txtXmin(f).setText("-10"); },
-         {{kInput, kGetval}},
+         {{kInput, named(kGetval, "Minimum angle", kNotNegative)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"malformed maximum amplitude",
          [](Form1& f) { cboYmax(f).setText("00"); },
-         {{kInput, kGetval}},
+         {{kInput, named(kGetval, "Maximum (Intensity scale)", kNotNegative)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&cboYmax(f)}; })},
         // The medium's index divides the sphere's and the wavelength: a finite number above 0.
         {"medium index 0",
          [](Form1& f) { txtRefractMedium(f).setText("0"); },
-         {{kInput, kGetval}},
+         {{kInput, named(kGetval, "Refractive index (medium)", kPositive)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index no number",
          [](Form1& f) { txtRefractMedium(f).setText("abc"); },
-         {{kInput, kGetval}},
+         {{kInput, named(kGetval, "Refractive index (medium)", kPositive)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index beyond the double range",
          [](Form1& f) { txtRefractMedium(f).setText("1e999"); },
-         {{kInput, kGetval}},
+         {{kInput, named(kGetval, "Refractive index (medium)", kPositive)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"negative medium index",
          [](Form1& f) { txtRefractMedium(f).setText("-1"); },
-         {{kInput, kGetval}},
+         {{kInput, named(kGetval, "Refractive index (medium)", kPositive)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index of water", [](Form1& f) { txtRefractMedium(f).setText("1.33"); }, {}, 0},
@@ -1307,7 +1318,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
              f.GraphType = GraphFamily::ImpulseResponse;
              cboStep(f).setText("-0.5");
          },
-         {{kInput, kGetval}}, 1, only(stepBox)},
+         {{kInput, named(kGetval, "Angular resolution", kNotNegative)}}, 1, only(stepBox)},
         {"graph against radius with an empty step", [](Form1& f) { againstVariable(f, 11, 1, "1", "100", ""); },
          {{kInput, stepSize}}, 1, only(stepBox)},
         {"Lee diagram with a step of 0", [](Form1& f) { leeDiagram(f), cboStep(f).setText("0"); }, {{kInput, stepSize}},
@@ -1589,12 +1600,12 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          {}, 0},
         {"Rayleigh over 0 to 190 degrees",
          [](Form1& f) { f.CalcMethod = Method::Rayleigh, txtRadius(f).setText("0.06"), txtXmax(f).setText("190"); },
-         {rayleigh, {kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
+         {rayleigh, {kInput, named("Maximum angle > 180 degrees", "Maximum angle", kAngleRule)}}, 1, only(xMaxBox)},
         // Angle graphs: step and range.
         {"angle step 0.3", [](Form1& f) { cboStep(f).setText("0.3"); }, {}, 0},
         {"angle step 0.7", [](Form1& f) { cboStep(f).setText("0.7"); },
-         {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
-        {"angle step 7", [](Form1& f) { cboStep(f).setText("7"); }, {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1,
+         {{kInput, named("Must be a sub-multiple of 90 degrees", "Angular resolution", kStepRule)}}, 1, only(stepBox)},
+        {"angle step 7", [](Form1& f) { cboStep(f).setText("7"); }, {{kInput, named("Must be a sub-multiple of 90 degrees", "Angular resolution", kStepRule)}}, 1,
          only(stepBox)},
         // The arrays of the angle grid must fit in memory.
         {"angle step 0.0001", [](Form1& f) { cboStep(f).setText("0.0001"); }, {}, 0},
@@ -1621,18 +1632,18 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          {}, 0},
         // The angle maps take the same grid whatever the light.
         {"angle map at a step of 0.7", [](Form1& f) { angleMap(f, 24, 1), cboStep(f).setText("0.7"); },
-         {{kInput, "Must be a sub-multiple of 90 degrees"}}, 1, only(stepBox)},
+         {{kInput, named("Must be a sub-multiple of 90 degrees", "Angular resolution", kStepRule)}}, 1, only(stepBox)},
         {"angle map of a beam to 190 degrees",
          [](Form1& f) {
              angleMap(f, 23, 1);
              mnuPlaneWave(f).setChecked(false), mnuGaussian(f).setChecked(true);
              txtXmax(f).setText("190");
          },
-         {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
+         {{kInput, named("Maximum angle > 180 degrees", "Maximum angle", kAngleRule)}}, 1, only(xMaxBox)},
         {"Mie over 0 to 360 degrees", [](Form1& f) { txtXmax(f).setText("360"); },
-         {{kInput, "Maximum angle > 180 degrees"}}, 1, only(xMaxBox)},
+         {{kInput, named("Maximum angle > 180 degrees", "Maximum angle", kAngleRule)}}, 1, only(xMaxBox)},
         {"Mie from 181 degrees", [](Form1& f) { txtXmin(f).setText("181"), txtXmax(f).setText("182"); },
-         {{kInput, "Minimum angle > 180 degrees"}}, 1, only(xMinBox)},
+         {{kInput, named("Minimum angle > 180 degrees", "Minimum angle", kAngleRule)}}, 1, only(xMinBox)},
         {"angles from 90 to 10", [](Form1& f) { txtXmin(f).setText("90"), txtXmax(f).setText("10"); },
          {{kInput, "Minimum angle > Maximum angle"}}, 1, both},
         {"angles from 90 to 90", [](Form1& f) { txtXmin(f).setText("90"), txtXmax(f).setText("90"); },
@@ -1690,7 +1701,8 @@ TEST_F(CheckInputTest, NewPlotComputesNothingAfterARefusal)
         cboStep(f).setText(step);
         const bool refused = QString(step) == "0.7";
         if (refused)
-            script().expectMessage(kInput, "Must be a sub-multiple of 90 degrees", tk::Ok);
+            script().expectMessage(kInput, named("Must be a sub-multiple of 90 degrees", "Angular resolution", kStepRule),
+                                   tk::Ok);
         runs = 0;
         cmdNewPlot_Click(f);
         EXPECT_EQ(runs, refused ? 0 : 1);
@@ -1712,7 +1724,7 @@ TEST_F(CheckInputTest, PowerGraphWithoutAnAngleStepComputesNothing)
     txtXmax(f).setText("700");
     cboStep(f).setText("10");
     txtF9_step(f).setText("");
-    script().expectMessage(kInput, "Step size must be greater than zero", tk::Ok);
+    script().expectMessage(kInput, named("Step size must be greater than zero", "No. of steps", kStepRule), tk::Ok);
     EXPECT_EQ(cmdNewPlot_Click(f), RunOutcome::Refused);
     EXPECT_FALSE(f.CalculationRunning);
     EXPECT_EQ(txtF9_step(f).backColor(), kRed);

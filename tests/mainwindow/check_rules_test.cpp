@@ -26,7 +26,7 @@ TEST(CheckRules, AngleStepMustDivideNinetyDegrees)
 {
     for (double ok : {0.01, 0.05, 0.1, 0.25, 0.3, 1.0, 3.0, 90.0})
         EXPECT_TRUE(isSubMultipleOf90(ok)) << ok;
-    for (double bad : {0.7, 7.0, 0.35, 4.0})
+    for (double bad : {0.7, 7.0, 0.35, 4.0, 180.0, 99999999.0, 1e20})
         EXPECT_FALSE(isSubMultipleOf90(bad)) << bad;
 }
 

@@ -462,6 +462,7 @@ struct Expect {
     bool marksAfterMessage = false;
     Severity severity = Severity::Refuse;
     bool unmarkAfter = false;
+    std::string accepts = {};
 };
 struct FullCase {
     std::string name;
@@ -485,7 +486,8 @@ void checkAll(Verdict (*rule)(const Inputs&), const std::vector<FullCase>& cases
             continue;
         }
         ASSERT_TRUE(v.has_value()) << c.name;
-        const Refusal expected{e.prompt, e.title, e.marks, e.unmarkAfter, e.severity, e.opens, e.marksAfterMessage};
+        const Refusal expected{e.prompt,   e.title, e.marks, e.unmarkAfter, e.severity, e.opens, e.marksAfterMessage,
+                               e.accepts};
         EXPECT_EQ(*v, expected) << c.name << ": " << v->prompt;
     }
 }
@@ -1097,7 +1099,10 @@ TEST(InputRules, SizeDistributionSettings)
             s.window.sizeCount = count;
         };
     };
-    const std::string counts = "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples";
+    // The count box is marked, and the refusal says what it takes.
+    const Expect counts{.prompt = "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples",
+                        .marks = {Field::Samples},
+                        .accepts = "choose 5, 10, 20 or 50"};
     checkAll(distributionSettings,
              {
                  {"normal, 50 samples", disperse("Normal"), {}},

@@ -68,11 +68,13 @@ TEST(RixFile, BadFilesAreRefusedWithTheirMessage)
         {"bad-kind.rix", RixFault::Kind, head + "Line 15 must indicate whether the data is Complex or Real"},
         {"bad-count-zero.rix", RixFault::Count, head + "Line 16 must give the number of rows of data (1 to 32767)"},
         {"bad-count-large.rix", RixFault::Count, head + "Line 16 must give the number of rows of data (1 to 32767)"},
-        {"bad-short.rix", RixFault::Rows,
-         head + "The file ends before its last row of data, or a row holds something other than numbers"},
-        {"bad-not-number.rix", RixFault::Rows,
-         head + "The file ends before its last row of data, or a row holds something other than numbers"},
-        {"bad-not-ascending.rix", RixFault::NotAscending, head + "The wavelengths must be in ascending order"},
+        {"bad-short.rix", RixFault::Rows, head + "The file ends in row 3 of its 3 rows of data."},
+        // A refused row names the file's line: a comment with a comma moves the rows a line up.
+        {"bad-not-number.rix", RixFault::Rows, head + "Line 18: row 2 holds \"n/a\", which is not a number."},
+        {"bad-text-row.rix", RixFault::Rows, head + "Line 17: row 2 holds \"0.1 to 0.2\", which is not a number."},
+        {"bad-not-ascending.rix", RixFault::NotAscending,
+         head + "Line 19: the wavelength of row 3 is not above the one before it: the wavelengths must be in "
+                "ascending order."},
     };
     for (const auto& c : cases) {
         const auto result = read_fixture(c.file);
@@ -144,8 +146,8 @@ TEST(RixFile, ValuesAreJudgedAsStored)
     }
     const auto refused = read_text("um", "0.5, 1.33, 0\r\n0.6, 1e39, 0\r\n");
     EXPECT_EQ(rix_error_message(std::get<RixError>(refused), "/d/x.rix", true),
-              "Error in refractive index data file: /d/x.rix\r\rRow 2 holds a wavelength of 0 or less, or a number "
-              "too large to be stored");
+              "Error in refractive index data file: /d/x.rix\r\rLine 18: row 2 holds a wavelength of 0 or less, or a "
+              "number too large to be stored.");
 }
 
 // A file whose first item is a long line is quoted to a few dozen characters.
@@ -158,6 +160,6 @@ TEST(RixFile, LongFirstItemIsCutInTheMessage)
     const std::string message = rix_error_message(std::get<RixError>(result), "/d/x.rix", false);
     EXPECT_EQ(message, "Error in refractive index data file: /d/x.rix\r\rThe first line of this file should be "
                        "\"Arcolux 300\"\rbut it reads \"" + std::string(39, 'x') + "\xC3\x8E...\"");
-    RixError shortItem{RixFault::FirstItem, "Arcolux 200"};
+    RixError shortItem{.fault = RixFault::FirstItem, .first_item = "Arcolux 200"};
     EXPECT_NE(rix_error_message(shortItem, "p", false).find("\"Arcolux 200\""), std::string::npos);
 }

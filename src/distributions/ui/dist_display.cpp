@@ -8,6 +8,7 @@
 #include "distributions/ui/dlogMultiModal.h"
 #include "graph/axis_layout.h"
 #include "mainwindow/entry_check.h"
+#include "mainwindow/input_rules.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
@@ -178,6 +179,13 @@ void DistDisplay(Form1& f)
     switch (in.shape) {
     case Shape::Normal:
     case Shape::LogNormal:
+        // A count the run would refuse is not drawn either: the count box turns red, the place
+        // of the picture is cleared, and New plot says what the box takes.
+        if (in.disperse && input_rules::sampleCount({.w = f.values()})) {
+            cboN(f).setBackColor(tk::kRed);
+            ClearDistributionPanel(f);
+            return;
+        }
         Disperse(f);
         // The size box in its unit, as the input checks read it before a run.
         f.Radius = radiusOfBox(f);

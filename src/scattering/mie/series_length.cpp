@@ -41,6 +41,23 @@ SeriesLength DebyeSeriesLength(double x, double absMx, bool convergence)
     return Length(x, absMx, convergence, 2, 15);
 }
 
+double LargestSeriesSizeParameter(double absM, bool debye)
+{
+    const auto fits = [&](double x) {
+        const double absMx = absM * x;
+        return absMx <= kTermCountLimit &&
+               !(debye ? DebyeSeriesLength(x, absMx, false) : MieSeriesLength(x, absMx, false)).tooLong;
+    };
+    double lo = 0, hi = kTermCountLimit; // the term count alone stops x below the limit
+    if (fits(hi))
+        return hi;
+    while (hi - lo > 1e-9 * hi) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 std::int32_t LogDerivativeStart(std::int32_t lastOrder, double absMx)
 {
     const double top = std::floor(AMAX(static_cast<double>(lastOrder), absMx));

@@ -23,6 +23,11 @@ SeriesLength MieSeriesLength(double x, double absMx, bool convergence);
 // against the limit; 1.2 nStop terms for the convergence graph.
 SeriesLength DebyeSeriesLength(double x, double absMx, bool convergence);
 
+// The largest size parameter x whose series (Mie, or Debye when `debye`) stays within the term
+// limit for a sphere of relative index of modulus absM: both the term count of x and |m| x
+// within kTermCountLimit. The term count rises with x, so a bisection finds it (to 1e-9).
+double LargestSeriesSizeParameter(double absM, bool debye);
+
 // The order at which the downward recurrence for D_n(m x) actually starts. D_n of a clear
 // sphere settles only some |m x|^(1/3) orders above |m x| (the width of the turning region),
 // so a fixed margin of 20 orders leaves large drops with a wrong glory. 15 |m x|^(1/3) + 20

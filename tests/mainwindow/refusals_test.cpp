@@ -1,0 +1,180 @@
+// What New plot says of an input it cannot take, driven on the started window as a user types
+// it: one message that names the box by the caption it shows and what the box accepts, the
+// box red, nothing computed, and the typed text still in its box.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "control/term_limit.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtXmax.h"
+
+namespace {
+
+const QString kIncorrect = "    The red highlighted data entry is incorrect.    ";
+const QString kMicro = QString(QChar(0xB5));
+
+struct Case {
+    const char* name;
+    std::function<void(Form1&)> before;  // choices made before the box is typed into
+    std::function<tk::Control&(Form1&)> box;
+    QString typed;
+    std::function<tk::Control&(Form1&)> marked;  // the box turned red
+    QString firstLine;                            // the refusal's own words
+    QString acceptance;                           // the caption and what the box accepts
+};
+
+tk::Control& step(Form1& f) { return cboStep(f); }
+tk::Control& lambda(Form1& f) { return txtLambda(f); }
+tk::Control& radius(Form1& f) { return txtRadius(f); }
+tk::Control& medium(Form1& f) { return txtRefractMedium(f); }
+tk::Control& xmax(Form1& f) { return txtXmax(f); }
+tk::Control& samples(Form1& f) { return cboN(f); }
+
+void type(tk::Control& box, const QString& text)
+{
+    if (auto* t = dynamic_cast<tk::TextBox*>(&box))
+        t->userType(text);
+    else
+        dynamic_cast<tk::ComboBox&>(box).userType(text);
+}
+
+QString textOf(tk::Control& box)
+{
+    if (auto* t = dynamic_cast<tk::TextBox*>(&box))
+        return t->text();
+    return dynamic_cast<tk::ComboBox&>(box).text();
+}
+
+std::vector<Case> cases()
+{
+    const auto none = [](Form1&) {};
+    const QString angles = "Angular resolution: enter a step above 0 and up to 90 degrees that divides 90";
+    const QString wavelength = "Wavelength (" + kMicro + "m) in vacuo: enter a number greater than 0.";
+    const QString radiusLimit = "Radius (" + kMicro + "m): enter at most ";
+    const QString tooLarge = "Reduce radius or increase wavelength";
+    return {
+        {"a step larger than the range", none, step, "99999999", step, "Must be a sub-multiple of 90 degrees", angles},
+        {"a step beyond all ranges", none, step, "1e20", step, "Must be a sub-multiple of 90 degrees", angles},
+        {"letters for the wavelength", none, lambda, "blue", lambda, kIncorrect, wavelength},
+        {"an empty wavelength", none, lambda, "", lambda, kIncorrect, wavelength},
+        {"a wavelength beyond every number", none, lambda, "1e309", lambda, kIncorrect, wavelength},
+        {"letters for the radius", none, radius, "ten", radius, kIncorrect,
+         "Radius (" + kMicro + "m): enter a number greater than 0."},
+        {"letters for the medium", none, medium, "water", medium, kIncorrect,
+         "Refractive index (medium): enter a number greater than 0."},
+        {"a negative last angle under a plane wave", none, xmax, "-5", xmax, kIncorrect,
+         "Maximum angle: enter a number of 0 or more."},
+        {"a last angle beyond every number", none, xmax, "1e999", xmax, kIncorrect,
+         "Maximum angle: enter a number of 0 or more."},
+        {"a drop too large for the series", none, radius, "1e8", radius, tooLarge, radiusLimit},
+        {"a medium that makes the drop too large", none, medium, "1e8", radius, tooLarge, radiusLimit},
+        {"log-normal with a count it has no samples for",
+         [](Form1& f) {
+             optDisp(f).userClick();
+             const int logNormal = cboDistrib(f).items().indexOf("Log-normal");
+             ASSERT_GE(logNormal, 0);
+             cboDistrib(f).userSelect(logNormal);
+         },
+         samples, "500", samples, "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples",
+         "N (Number of samples to approximate statistical distribution): choose 5, 10, 20 or 50."},
+    };
+}
+
+class Refusals : public StartedWindow {
+protected:
+    void freshWindow()
+    {
+        f.reset();
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+    }
+    std::vector<double> results() const
+    {
+        return {f->IntensityPerp.data(), f->IntensityPerp.data() + f->IntensityPerp.size()};
+    }
+};
+
+TEST_F(Refusals, EachRefusalNamesTheBoxAndWhatItAcceptsAndComputesNothing)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        freshWindow();
+        c.before(*f);
+        type(c.box(*f), c.typed);
+        script().clear();
+        const std::vector<double> before = results();
+        bool ran = false;
+        tk::setDoEventsHook([&] { ran = ran || f->CalculationRunning; });
+        script().expectMessage("Input error", tk::Ok);
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << "one refusal";
+        if (script().shown().size() != 1) {
+            ADD_FAILURE() << script().shown().size() << " messages";
+            script().clear(); // the expectation left would fail the next case
+            continue;
+        }
+        const QStringList lines = script().shown().front().prompt.split('\r');
+        EXPECT_EQ(lines.front(), c.firstLine);
+        EXPECT_TRUE(lines.back().startsWith(c.acceptance)) << lines.back().toStdString();
+        EXPECT_FALSE(script().shown().front().prompt.contains("sub-routine"));
+        EXPECT_EQ(c.marked(*f).backColor(), tk::kRed);
+        EXPECT_EQ(textOf(c.box(*f)), c.typed) << "the typed text stays";
+        EXPECT_FALSE(ran) << "no run";
+        EXPECT_EQ(results(), before) << "nothing computed";
+    }
+}
+
+// The largest radius the refusal of a drop too large quotes is itself taken; a little more is not.
+TEST_F(Refusals, TheRadiusQuotedForADropTooLargeIsTheLargestTaken)
+{
+    for (const char* medium : {"1", "1.5", "1e8"}) {
+        SCOPED_TRACE(medium);
+        txtRefractMedium(*f).userType(medium);
+        txtRadius(*f).userType("1e9");
+        f->takeRunValues(); // as New plot does before it judges
+        const auto refusal = control::seriesTooLong(*f);
+        ASSERT_TRUE(refusal);
+        const QString last = refusal->prompt.split('\r').back();
+        const QString prefix = "Radius (" + kMicro + "m): enter at most ";
+        ASSERT_TRUE(last.startsWith(prefix)) << last.toStdString();
+        const double quoted = last.mid(prefix.size()).section(' ', 0, 0).toDouble();
+        ASSERT_GT(quoted, 0);
+        txtRadius(*f).userType(QString::number(quoted, 'g', 12));
+        f->takeRunValues();
+        EXPECT_FALSE(control::seriesTooLong(*f)) << quoted;
+        txtRadius(*f).userType(QString::number(quoted * 1.001, 'g', 12));
+        f->takeRunValues();
+        EXPECT_TRUE(control::seriesTooLong(*f)) << quoted;
+    }
+}
+
+// The picture of a size distribution takes the counts the run takes: a count the run refuses is
+// marked at once and not drawn.
+TEST_F(Refusals, TheDistributionPictureRefusesTheCountTheRunRefuses)
+{
+    optDisp(*f).userClick();
+    cboDistrib(*f).userSelect(cboDistrib(*f).items().indexOf("Log-normal"));
+    cboN(*f).userType("50");
+    EXPECT_NE(cboN(*f).backColor(), tk::kRed);
+    const QImage drawn = f->surface().image();
+    cboN(*f).userType("500");
+    EXPECT_EQ(cboN(*f).backColor(), tk::kRed);
+    EXPECT_FALSE(f->surface().image() == drawn) << "the picture of 50 samples is gone";
+    EXPECT_TRUE(script().shown().empty()) << "no message while typing";
+    cboN(*f).userType("20");
+    EXPECT_NE(cboN(*f).backColor(), tk::kRed);
+}
+
+} // namespace
