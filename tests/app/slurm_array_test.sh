@@ -111,7 +111,9 @@ for _ in $(seq 1500); do
 done
 
 arcolux --batch radii.min --output "$work" > /dev/null 2>&1
-if cmp results/radii.mut "$work"/radii.mut; then
+parts=$(ls results | grep -c -- '-part[0-9]*of3\.mut$' || true)
+[ "$parts" -eq 3 ] || { echo "the array wrote $parts part files, not 3"; ls results; exit 1; }
+if cmp radii.mut "$work"/radii.mut; then
   echo "the joined parts are the whole batch's records"
   exit 0
 fi
