@@ -6,10 +6,15 @@ set -euo pipefail
 # libfftw3-dev is the reference transform of a test and a benchmark; Arcolux itself never links it.
 # qt6-svg-dev writes graphs as vector drawings (printing comes with qt6-base-dev).
 # lld links the test programs several times faster than the default linker (CMakeLists.txt).
+# The install tests (tests/install) check the desktop entry with desktop-file-validate
+# (desktop-file-utils), the file types with update-mime-database (shared-mime-info) and xmllint
+# (libxml2-utils), and make the .deb with cpack, which finds its dependencies with dpkg-shlibdeps
+# and builds it with dpkg-deb (dpkg-dev).
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfftw3-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath
           fonts-dejavu-core fonts-liberation xvfb xauth
-          clang libclang-rt-14-dev lld)
+          clang libclang-rt-14-dev lld
+          desktop-file-utils shared-mime-info libxml2-utils dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do
