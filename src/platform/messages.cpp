@@ -169,6 +169,7 @@ void UiScript::clear()
 {
     queue_.clear();
     shown_.clear();
+    folders_.clear();
 }
 
 std::optional<UiScript::Expectation> UiScript::take(Expectation::Kind kind, const QString& title,
@@ -253,6 +254,7 @@ QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filt
 {
     if (!scripted)
         return QFileDialog::getOpenFileName(owner, title, folder, filter);
+    script().recordFileDialogFolder(folder);
     auto e = script().take(UiScript::Expectation::OpenFile, {}, {},
                            QStringLiteral("open-file dialog \"%1\"").arg(title));
     return e ? e->path : QString();
@@ -268,6 +270,7 @@ QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filt
         return QFileDialog::getSaveFileName(owner, title, start, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
+    script().recordFileDialogFolder(folder);
     auto e = script().take(UiScript::Expectation::SaveFile, {}, {},
                            QStringLiteral("save-file dialog \"%1\"").arg(title));
     return e ? e->path : QString();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "files/batch_script.h"
 #include "files/ui/batch_settings.h"
 #include "files/ui/file_dialog.h"
+#include "files/ui/recent_files.h"
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
@@ -458,7 +460,10 @@ void mnuBatchFile_Click(Form1& f)
     Read_Batch(f);
 }
 
-void Read_Batch(Form1& f)
+namespace {
+
+// A batch from its file, which `choose` names as the dialog does (CancelFlag 1: none).
+void readBatch(Form1& f, const std::function<void()>& choose)
 {
     f.BatchRunning = true;
     f.LoadingFile = 1;
@@ -471,7 +476,7 @@ void Read_Batch(Form1& f)
     std::vector<std::string> unwritten;
     std::string folder;
     [&] {
-        OpenBatchFile(f);
+        choose();
         if (f.CancelFlag == 1)
             return;
         f.BatchInputName = f.FilePath;
@@ -480,6 +485,7 @@ void Read_Batch(Form1& f)
         const auto script = checkedScript(f, input, f.BatchInputName, BatchHeader::Required);
         if (!script)
             return;
+        addRecentFile(f, chosenFilePath(f));
         if (script->fileList)
             return runList(f, script->fileNames, folder, input, outcome, unwritten);
         f.SaveType = 3;
@@ -507,4 +513,19 @@ void Read_Batch(Form1& f)
     f.LoadingFile = 0;
     f.BatchRunning = false;
     reportUnwritten(f, folder, unwritten);
+}
+
+} // namespace
+
+void Read_Batch(Form1& f)
+{
+    readBatch(f, [&f] { OpenBatchFile(f); });
+}
+
+void runBatchFile(Form1& f, const QString& path)
+{
+    if (mnuBatchFile(f).checked() || f.BatchRunning || CalculationIsRunning(f))
+        return;
+    mnuBatchFile(f).setChecked(true);
+    readBatch(f, [&f, &path] { useFile(f, path); });
 }

@@ -5,6 +5,7 @@
 
 #include "files/ui/batch_run.h"
 #include "files/ui/file_dialog.h"
+#include "files/ui/recent_files.h"
 #include "files/ui/result_file_window.h"
 #include "files/volume_file.h"
 #include "mainwindow/form1.h"
@@ -33,8 +34,12 @@ void SaveDispatch(Form1& f)
     case 4: written = save_Volume(f); break;
     default: break;
     }
-    if (written)
-        tk::Beep();
+    if (!written)
+        return;
+    tk::Beep();
+    // A result file can be read back: it goes on top of the recent files.
+    if (f.SaveType == 1)
+        addRecentFile(f, chosenFilePath(f));
 }
 
 namespace {
@@ -133,4 +138,5 @@ void connectResultFileHandlers(Form1& f)
     mnuSaveText(f).onClick = [&f] { mnuSaveText_Click(f); };
     mnuOverplot(f).onClick = [&f] { mnuOverplot_Click(f); };
     mnuBatchFile(f).onClick = [&f] { mnuBatchFile_Click(f); };
+    connectRecentFileHandlers(f);
 }
