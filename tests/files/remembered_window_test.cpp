@@ -140,6 +140,29 @@ TEST_F(RememberedWindow, RecentFilesAndFoldersComeBackAfterARestart)
     EXPECT_EQ(shownFiles(), QStringList{path("results/first.mie")});
 }
 
+// A batch file run from the menu is listed; its entry runs it again as Batch file does, without
+// the dialog that chooses the batch file: only its result file is asked for.
+TEST_F(RememberedWindow, ABatchFileEntryRunsTheBatch)
+{
+    start();
+    const QString batch = path("results/radius.min");
+    {
+        QFile file(batch);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Arcolux 4200 batch file\r\nRadius, 10\r\nrun\r\nStop\r\n");
+    }
+    script().expectOpenFile(batch);
+    script().expectSaveFile(path("results/first.mut"));
+    mnuBatchFile(*f).userClick();
+    ASSERT_TRUE(QFile::exists(path("results/first.mut")));
+    restart();
+    EXPECT_EQ(shownFiles(), QStringList{batch});
+    script().expectSaveFile(path("results/again.mut"));
+    mnuRecent1(*f).userClick();
+    EXPECT_TRUE(QFile::exists(path("results/again.mut")));
+    EXPECT_FALSE(mnuBatchFile(*f).checked());
+}
+
 // The list holds the eight most recent files; a file used again moves to the top, not twice.
 TEST_F(RememberedWindow, TheListHoldsEight)
 {
