@@ -8,11 +8,16 @@ set -euo pipefail
 # The Slurm and MUNGE daemons run a private job array in a test (docs/cluster.md); no service is
 # started for them.
 # lld links the test programs several times faster than the default linker (CMakeLists.txt).
+# The install tests (tests/install) check the desktop entry with desktop-file-validate
+# (desktop-file-utils), the file types with update-mime-database (shared-mime-info) and xmllint
+# (libxml2-utils), and make the .deb with cpack, which finds its dependencies with dpkg-shlibdeps
+# and builds it with dpkg-deb (dpkg-dev).
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfftw3-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath
           fonts-dejavu-core fonts-liberation xvfb xauth
           clang libclang-rt-14-dev lld
-          slurmctld slurmd slurm-client munge)
+          slurmctld slurmd slurm-client munge
+          desktop-file-utils shared-mime-info libxml2-utils dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include "mainwindow/startup.h"
+#include "mainwindow/remembered_window.h"
 #include "mainwindow/apply_layout.h"
 
 #include <cmath>
@@ -335,11 +336,13 @@ void fitWindowToScreen(Form1& f)
         // The window fills the screen; Very large, chosen at the end of start-up, offers the
         // variable size and places the Information panel for it.
         mnuSizeVariable(f).setChecked(false);
-        tk::fillAvailableArea(f);
+        if (!restoreWindowPlace(f))
+            tk::fillAvailableArea(f);
     } else {
         // 15360 x 11520 twips is the whole window with its title bar and borders: the
         // window inside them is smaller by a typical frame.
-        f.resize(tk::twipsToPixels(15360) - kFrameWidthPx, tk::twipsToPixels(11520) - kFrameHeightPx);
+        if (!restoreWindowPlace(f))
+            f.resize(tk::twipsToPixels(15360) - kFrameWidthPx, tk::twipsToPixels(11520) - kFrameHeightPx);
         mnuLarge_Click(f);
     }
     f.ColourPlotBackground = 0;
@@ -424,6 +427,7 @@ bool Form_Load(Form1& f)
     f.InputsChanged = 0;
     if (f.ScreenWidthPx > 1024)
         mnuVLarge_Click(f);
+    restoreGraphSize(f);
     cmdInfo_Click(f);
     layoutWindow(f);
     return true;
@@ -463,6 +467,7 @@ void mnuExit_Click(Form1& f) { cmdExit_Click(f); }
 void connectForm1Handlers(Form1& f)
 {
     auto on = [&f](std::function<void()>& slot, void (*handler)(Form1&)) { slot = [&f, handler] { handler(f); }; };
+    on(f.onUnload, rememberWindow);
 
     // Lists.
     on(cboGraph(f).onClick, cboGraph_Click);

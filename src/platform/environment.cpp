@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -113,12 +115,22 @@ ScreenArea availableArea()
             r.height() * s.twipsPerPixelY};
 }
 
-void fillAvailableArea(QWidget& window)
+namespace {
+
+// The available area in pixels.
+QRect availablePixels()
 {
     const ScreenArea a = availableArea();
     const ScreenInfo s = screen();
-    const QRect area(int(std::lround(a.left / s.twipsPerPixelX)), int(std::lround(a.top / s.twipsPerPixelY)),
-                     int(std::lround(a.width / s.twipsPerPixelX)), int(std::lround(a.height / s.twipsPerPixelY)));
+    return {int(std::lround(a.left / s.twipsPerPixelX)), int(std::lround(a.top / s.twipsPerPixelY)),
+            int(std::lround(a.width / s.twipsPerPixelX)), int(std::lround(a.height / s.twipsPerPixelY))};
+}
+
+} // namespace
+
+void fillAvailableArea(QWidget& window)
+{
+    const QRect area = availablePixels();
     // The frame, known once the window is shown, stays inside the area.
     const QSize extra = frameExtra(window);
     window.move(area.topLeft());
@@ -131,17 +143,53 @@ void fillAvailableArea(QWidget& window)
     window.setWindowState(state);
 }
 
+WindowPlace windowPlace(const QWidget& window)
+{
+    const bool maximised = window.windowState() & Qt::WindowMaximized;
+    const QRect r = maximised ? window.normalGeometry() : window.geometry();
+    return {r.left(), r.top(), r.width(), r.height(), maximised};
+}
+
+void setWindowPlace(QWidget& window, const WindowPlace& place)
+{
+    if (place.maximised) {
+        fillAvailableArea(window);
+        return;
+    }
+    const QRect area = availablePixels();
+    const int width = std::clamp(place.width, 1, std::max(1, area.width()));
+    const int height = std::clamp(place.height, 1, std::max(1, area.height()));
+    const int left = std::clamp(place.left, area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(place.top, area.top(), area.top() + area.height() - height);
+    window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    window.setGeometry(left, top, width, height);
+}
+
 void showMaximised(QWidget& window)
 {
     fillAvailableArea(window);
     window.show();
 }
 
+QString shippedFilesFolder(const QString& binaryFolder)
+{
+    // The materials file or the help pages mark the folder; a build has them beside its binary.
+    const auto holdsThem = [](const QString& folder) {
+        return QFileInfo::exists(folder + "/Dispersion.rxi") || QFileInfo::exists(folder + "/help");
+    };
+    if (holdsThem(binaryFolder))
+        return binaryFolder;
+    // The install rules (src/app/CMakeLists.txt) put the binary in <prefix>/bin and these files
+    // in <prefix>/share/arcolux.
+    const QString installed = QDir::cleanPath(binaryFolder + "/../share/arcolux");
+    return holdsThem(installed) ? installed : binaryFolder;
+}
+
 QString programFolder()
 {
     if (!fixedProgramFolder.isEmpty())
         return fixedProgramFolder;
-    return QCoreApplication::applicationDirPath();
+    return shippedFilesFolder(QCoreApplication::applicationDirPath());
 }
 
 void setProgramFolder(const QString& folder) { fixedProgramFolder = folder; }

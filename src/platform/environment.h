@@ -53,8 +53,27 @@ void fillAvailableArea(QWidget& window);
 // Shows a window maximised, as fillAvailableArea leaves it.
 void showMaximised(QWidget& window);
 
-// ---- The folder the program runs from (its shipped files lie there).
+// ---- A window's place between sessions, in pixels: its rectangle when it is not maximised
+// (without the frame) and whether it is maximised.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximised = false;
+};
+WindowPlace windowPlace(const QWidget& window);
+// Puts a window at a place. A maximised one fills the available area as fillAvailableArea does;
+// another is held inside the available area, made smaller if it must, so that a place on a
+// screen that has gone or shrunk since leaves the window within reach.
+void setWindowPlace(QWidget& window, const WindowPlace& place);
+
+// ---- The folder of the program's shipped files (help pages, materials file, examples): the
+// folder of its binary when they lie there (a build), otherwise ../share/arcolux beside it
+// (an installed program, wherever it was installed or moved to).
 QString programFolder();
+// The folder of the shipped files for a binary in `binaryFolder`, by the rule above.
+QString shippedFilesFolder(const QString& binaryFolder);
 // Tests point the program at another folder; an empty text goes back to the real one.
 void setProgramFolder(const QString& folder);
 // Whether new files can be made in the program's folder (an installed program's folder is

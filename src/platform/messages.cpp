@@ -175,6 +175,7 @@ void UiScript::clear()
 {
     queue_.clear();
     shown_.clear();
+    folders_.clear();
 }
 
 std::optional<UiScript::Expectation> UiScript::take(Expectation::Kind kind, const QString& title,
@@ -273,6 +274,7 @@ QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filt
         return {};
     if (!scripted)
         return QFileDialog::getOpenFileName(owner, title, folder, filter);
+    script().recordFileDialogFolder(folder);
     auto e = script().take(UiScript::Expectation::OpenFile, {}, {},
                            QStringLiteral("open-file dialog \"%1\"").arg(title));
     return e ? e->path : QString();
@@ -290,6 +292,7 @@ QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filt
         return QFileDialog::getSaveFileName(owner, title, start, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
+    script().recordFileDialogFolder(folder);
     auto e = script().take(UiScript::Expectation::SaveFile, {}, {},
                            QStringLiteral("save-file dialog \"%1\"").arg(title));
     return e ? e->path : QString();

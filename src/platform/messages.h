@@ -66,6 +66,9 @@ public:
     QStringList pending() const;
     // Every message box shown since the last clear, in order.
     const std::vector<ShownMessage>& shown() const { return shown_; }
+    // The folder each file dialog since the last clear was asked to start in, in order (empty:
+    // the current folder).
+    const QStringList& fileDialogFolders() const { return folders_; }
     void clear();
 
     // Used by the services above.
@@ -82,10 +85,12 @@ public:
     std::optional<Expectation> take(Expectation::Kind kind, const QString& title,
                                     const QString& prompt, const QString& what);
     void recordShown(ShownMessage m) { shown_.push_back(std::move(m)); }
+    void recordFileDialogFolder(const QString& folder) { folders_.push_back(folder); }
 
 private:
     std::deque<Expectation> queue_;
     std::vector<ShownMessage> shown_;
+    QStringList folders_;
 };
 
 // ---- No one at the screen (a batch run from the command line): every box is handed to `tell`

@@ -145,6 +145,15 @@
     X(mnuPrint, mnuFile, "Print graph ...") \
     X(mnuOverplot, mnuFile, "Overplot from file ...") \
     X(mnuBatchFile, mnuFile, "Batch file .....") \
+    X(mnuRecent, mnuFile, "Recent files") \
+    X(mnuRecent1, mnuRecent, "1") \
+    X(mnuRecent2, mnuRecent, "2") \
+    X(mnuRecent3, mnuRecent, "3") \
+    X(mnuRecent4, mnuRecent, "4") \
+    X(mnuRecent5, mnuRecent, "5") \
+    X(mnuRecent6, mnuRecent, "6") \
+    X(mnuRecent7, mnuRecent, "7") \
+    X(mnuRecent8, mnuRecent, "8") \
     X(mnuExit, mnuFile, "Exit") \
     /* ---- Edit */ \
     X(mnuEdit, Bar, "&Edit") \

@@ -2,7 +2,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QDir>
+#include <QFile>
 #include "platform/environment.h"
+#include "support/scratch.h"
 #include "support/ui_test.h"
 
 class Environment : public UiTest {};
@@ -65,5 +68,23 @@ TEST_F(Environment, ProgramFolderCanBeFixed)
     tk::setProgramFolder("/some/folder");
     EXPECT_EQ(tk::programFolder(), "/some/folder");
     tk::setProgramFolder(QString());
-    EXPECT_EQ(tk::programFolder(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(tk::programFolder(), tk::shippedFilesFolder(QCoreApplication::applicationDirPath()));
+}
+
+// The shipped files beside the binary (a build) win over an installed tree; an installed binary
+// (<prefix>/bin) finds them in <prefix>/share/arcolux wherever the prefix lies; with neither the
+// binary's folder stays the answer (start-up then reports the missing materials file).
+TEST_F(Environment, ShippedFilesBesideTheBinaryOrInTheInstalledShareFolder)
+{
+    const QString root = QString::fromStdString(scratchPath("prefix"));
+    const QString bin = root + "/usr/bin", share = root + "/usr/share/arcolux";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(tk::shippedFilesFolder(bin), bin);
+    ASSERT_TRUE(QDir().mkpath(share + "/help"));
+    EXPECT_EQ(tk::shippedFilesFolder(bin), share);
+    EXPECT_EQ(tk::shippedFilesFolder(bin + "/"), share);
+    QFile materials(bin + "/Dispersion.rxi");
+    ASSERT_TRUE(materials.open(QIODevice::WriteOnly));
+    materials.close();
+    EXPECT_EQ(tk::shippedFilesFolder(bin), bin);
 }

@@ -6,10 +6,11 @@
 #include <QTimer>
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "platform/remembered.h"
 
 namespace {
 
-// Between tests: no script left over, no hook, the real screen and folder.
+// Between tests: no script left over, no hook, the real screen and folder, nothing remembered.
 class ResetToolkit : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
@@ -19,6 +20,7 @@ class ResetToolkit : public ::testing::EmptyTestEventListener {
         tk::setProgramFolder(QString());
         tk::setProgramFolderWritable(std::nullopt);
         tk::setUserConfigFolder(QString());
+        tk::setRememberedFile(QString());
         tk::setHelpHandler({});
         tk::setMousePointer(tk::MousePointer::Default);
         tk::clearEndRequest();

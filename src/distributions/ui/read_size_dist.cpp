@@ -1,8 +1,11 @@
 // Reading a size-distribution file: how its numbers are taken, the file, and the distribution
 // it holds in place of the one read before, or nothing changed when the file is refused.
+#include <QFileInfo>
+
 #include "distributions/dis_file.h"
 #include "distributions/ui/distributions.h"
 #include "distributions/ui/dlogDistOption.h"
+#include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
@@ -12,11 +15,14 @@ using namespace distributions;
 namespace {
 
 // The file chosen in the open-file dialog, or nothing (after saying so) when none was chosen.
-QString OpenSizeDistFile(Form1& f)
+QString chooseSizeDistFile(Form1& f)
 {
-    const QString path = tk::OpenFileDialog(&f, "Open a file", "Arcolux size distribution files (*.dis)").trimmed();
+    const QString path =
+        tk::OpenFileDialog(&f, "Open a file", "Arcolux size distribution files (*.dis)", startFolder(".dis")).trimmed();
     if (path.isEmpty())
         tk::MsgBox("No file was selected", tk::OkOnly, "Open a file");
+    else
+        rememberFolder(".dis", QFileInfo(path).absolutePath());
     return path;
 }
 
@@ -34,7 +40,7 @@ bool ReadSizeDist(Form1& f)
 {
     auto& options = f.dialog<dlogDistOption>();
     tk::showModal(options);
-    const QString path = OpenSizeDistFile(f);
+    const QString path = chooseSizeDistFile(f);
     if (path.isEmpty())
         return false;
     TextFileReader file(path.toStdString());

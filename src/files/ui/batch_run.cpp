@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "files/batch_script.h"
 #include "files/ui/batch_settings.h"
 #include "files/ui/file_dialog.h"
+#include "files/ui/recent_files.h"
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
@@ -487,7 +489,10 @@ void mnuBatchFile_Click(Form1& f)
     Read_Batch(f);
 }
 
-BatchSummary Read_Batch(Form1& f)
+namespace {
+
+// A batch from its file, which `choose` names as the dialog does (CancelFlag 1: none).
+BatchSummary readBatch(Form1& f, const std::function<void()>& choose)
 {
     BatchSummary summary;
     f.BatchRunning = true;
@@ -501,7 +506,7 @@ BatchSummary Read_Batch(Form1& f)
     std::vector<std::string> unwritten;
     std::string folder;
     [&] {
-        OpenBatchFile(f);
+        choose();
         if (f.CancelFlag == 1)
             return;
         f.BatchInputName = f.FilePath;
@@ -510,6 +515,7 @@ BatchSummary Read_Batch(Form1& f)
         const auto script = checkedScript(f, input, f.BatchInputName, BatchHeader::Required);
         if (!script)
             return;
+        addRecentFile(f, chosenFilePath(f));
         if (script->fileList) {
             summary.written = runList(f, script->fileNames, folder, input, outcome, unwritten, summary);
             return;
@@ -543,4 +549,19 @@ BatchSummary Read_Batch(Form1& f)
     summary.runs = outcome.taken();
     summary.completed = outcome.records();
     return summary;
+}
+
+} // namespace
+
+BatchSummary Read_Batch(Form1& f)
+{
+    return readBatch(f, [&f] { OpenBatchFile(f); });
+}
+
+void runBatchFile(Form1& f, const QString& path)
+{
+    if (mnuBatchFile(f).checked() || f.BatchRunning || CalculationIsRunning(f))
+        return;
+    mnuBatchFile(f).setChecked(true);
+    readBatch(f, [&f, &path] { useFile(f, path); });
 }

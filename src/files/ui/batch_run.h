@@ -17,6 +17,7 @@
 // the window's settings go back to those of the graph on screen (batch_settings.h).
 
 #include <cstdint>
+#include <QString>
 
 class Form1;
 class TextFileWriter;
@@ -34,8 +35,13 @@ struct BatchSummary {
 // sets it and runs Read_Batch. While a batch or a calculation runs it starts nothing.
 void mnuBatchFile_Click(Form1& f);
 
-// Chooses a batch file and its result file, and runs it.
+// Chooses a batch file and its result file, and runs it. A batch file that is accepted goes on
+// top of the recent files (files/ui/recent_files.h).
 BatchSummary Read_Batch(Form1& f);
+
+// The Batch file command for the file at `path` (a recent file): the same run without the
+// dialog that chooses the batch file. While a batch or a calculation runs it starts nothing.
+void runBatchFile(Form1& f, const QString& path);
 
 // Appends the record of the calculation just completed; false when the file could not be
 // written. It changes nothing in the window but the values the record is computed from

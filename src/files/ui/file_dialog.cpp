@@ -8,6 +8,7 @@
 #include "files/file_names.h"
 #include "mainwindow/form1.h"
 #include "platform/messages.h"
+#include "platform/remembered.h"
 #include "platform/text_conversion.h"
 
 namespace {
@@ -44,10 +45,19 @@ QString withExtension(const QString& name, const QString& extension)
     return QString::fromStdString(files::withDefaultExtension(name.toStdString(), extension.toStdString()));
 }
 
+// The key of a kind of file's folder among the remembered values.
+QString folderKey(const QString& extension)
+{
+    QString kind = extension.toLower();
+    if (kind.startsWith('.'))
+        kind.remove(0, 1);
+    return "folders/" + kind;
+}
+
 std::optional<Choice> askToSave(Form1& f, const QString& title, const QString& filter, const QString& extension)
 {
     for (;;) {
-        auto c = splitChoice(tk::SaveFileDialog(&f, title, filter));
+        auto c = splitChoice(tk::SaveFileDialog(&f, title, filter, startFolder(extension)));
         if (!c)
             return std::nullopt;
         c->name = withExtension(c->name, extension);
@@ -66,7 +76,7 @@ std::optional<Choice> askToSave(Form1& f, const QString& title, const QString& f
 
 std::optional<Choice> askToOpen(Form1& f, const QString& title, const QString& filter, const QString& extension)
 {
-    auto c = splitChoice(tk::OpenFileDialog(&f, title, filter));
+    auto c = splitChoice(tk::OpenFileDialog(&f, title, filter, startFolder(extension)));
     if (c && !QFileInfo::exists(QDir(c->folder).filePath(c->name)))
         c->name = withExtension(c->name, extension);
     return c;
@@ -103,6 +113,27 @@ void FileDialog(Form1& f, const QString& dialogMode, const QString& dialogTitle,
     f.FilePath = choice->name.toStdString();
     f.FileFolder = choice->folder.toStdString();
     QDir::setCurrent(choice->folder);
+    rememberFolder(defaultExtension, choice->folder);
+}
+
+void useFile(Form1& f, const QString& path)
+{
+    const QFileInfo info(path);
+    f.CancelFlag = 0;
+    f.FilePath = info.fileName().toStdString();
+    f.FileFolder = info.absolutePath().toStdString();
+    QDir::setCurrent(info.absolutePath());
+}
+
+QString startFolder(const QString& extension)
+{
+    const QString folder = tk::rememberedText(folderKey(extension));
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberFolder(const QString& extension, const QString& folder)
+{
+    tk::remember(folderKey(extension), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 // Result files, and the record files of batch runs, which read back record by record.

@@ -31,6 +31,17 @@ void OpenRIFile(Form1& f);        // refractive-index data files (*.rix)
 void OpenSizeDistFile(Form1& f);  // size-distribution files (*.dis)
 void OpenBatchFile(Form1& f);     // batch input files (*.min)
 
+// Each kind of file, known by its default extension (".mie", ".txt", ...), has its own folder,
+// remembered between sessions (platform/remembered.h): a dialog starts in the folder where the
+// last dialog for that kind of file ended, or in the current folder when there was none or it
+// has gone away.
+QString startFolder(const QString& extension);
+void rememberFolder(const QString& extension, const QString& folder);
+
+// The file at `path` taken as if a dialog had chosen it (a recent file): FilePath, FileFolder
+// and the current folder as FileDialog leaves them, CancelFlag 0.
+void useFile(Form1& f, const QString& path);
+
 // The full path of the file the last successful dialog chose.
 QString chosenFilePath(const Form1& f);
 std::string chosenFile(const Form1& f);

@@ -23,6 +23,7 @@
 #include "files/batch_results.h"
 #include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
+#include "files/ui/recent_files.h"
 #include "files/ui/result_file_window.h"
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
@@ -1049,7 +1050,10 @@ void applyResultFile(Form1& f, const ResultFile& r)
     finish(f);
 }
 
-bool Read_File(Form1& f)
+namespace {
+
+// The first steps of every reading, before a file is chosen.
+void prepareToRead(Form1& f)
 {
     f.SimulationCapture = 0;
     f.LoadingFile = 1;
@@ -1058,11 +1062,10 @@ bool Read_File(Form1& f)
         control::services().mnuFFT_Click(f);
     if (!mnuRadius(f).checked())
         mnuRadius_Click(f);
-    OpenResultFile(f);
-    if (f.CancelFlag == 1) {
-        f.LoadingFile = 0;
-        return false;
-    }
+}
+
+bool applyChosenFile(Form1& f)
+{
     const auto bytes = fileBytes(chosenFile(f));
     if (!bytes) {
         tk::MsgBox(qs(f.FilePath) + CR + "This file cannot be opened.", tk::OkOnly | tk::IconExclamation, "File error");
@@ -1084,6 +1087,35 @@ bool Read_File(Form1& f)
     const bool applied = applyCheckedResultFile(f, std::get<ResultFile>(read));
     f.LoadingFile = 0;
     return applied;
+}
+
+// The file chosen, read and applied; it goes on top of the recent files when it was.
+bool readChosenFile(Form1& f)
+{
+    const bool read = applyChosenFile(f);
+    if (read)
+        addRecentFile(f, chosenFilePath(f));
+    return read;
+}
+
+} // namespace
+
+bool Read_File(Form1& f)
+{
+    prepareToRead(f);
+    OpenResultFile(f);
+    if (f.CancelFlag == 1) {
+        f.LoadingFile = 0;
+        return false;
+    }
+    return readChosenFile(f);
+}
+
+bool Read_File(Form1& f, const QString& path)
+{
+    prepareToRead(f);
+    useFile(f, path);
+    return readChosenFile(f);
 }
 
 bool applyCheckedResultFile(Form1& f, const ResultFile& r)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <QString>
+
 #include "files/result_file.h"
 
 class Form1;
@@ -19,6 +21,9 @@ void mnuOverplot_Click(Form1& f);
 // overplotting) of other x values changes nothing but the first steps (the FFT display off,
 // sizes shown as radii, the inputs marked changed); LoadingFile is 0 afterwards on every path.
 bool Read_File(Form1& f);
+// The same for the file at `path`, without the dialog (a recent file). A file read goes on top
+// of the recent files (files/ui/recent_files.h).
+bool Read_File(Form1& f, const QString& path);
 
 // Why the stored results cannot be saved as the window now shows them (the graph type, the
 // step or the number of wavelengths changed since they were calculated, or an index range

@@ -7,6 +7,7 @@
 
 #include "files/ui/batch_run.h"
 #include "files/ui/file_dialog.h"
+#include "files/ui/recent_files.h"
 #include "files/ui/result_file_window.h"
 #include "files/volume_file.h"
 #include "graph/shown_curves.h"
@@ -42,6 +43,9 @@ bool SaveDispatch(Form1& f)
         if (f.SaveType != 6)
             f.ShownUnsaved = false;
         tk::Beep();
+        // A result file can be read back: it goes on top of the recent files.
+        if (f.SaveType == 1)
+            addRecentFile(f, chosenFilePath(f));
     }
     return written;
 }
@@ -186,4 +190,5 @@ void connectResultFileHandlers(Form1& f)
     mnuSaveText(f).onClick = [&f] { mnuSaveText_Click(f); };
     mnuOverplot(f).onClick = [&f] { mnuOverplot_Click(f); };
     mnuBatchFile(f).onClick = [&f] { mnuBatchFile_Click(f); };
+    connectRecentFileHandlers(f);
 }

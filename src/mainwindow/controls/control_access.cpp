@@ -79,6 +79,7 @@
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/recent_files_menu.h"
 #include "mainwindow/controls/scale_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/size_controls.h"
