@@ -11,6 +11,7 @@
 #include "mainwindow/state/window_state.h"
 #include "platform/bound_value.h"
 #include "settings/settings.h"
+#include "settings/values_aside.h"
 
 // The main window. Its client area is its drawing surface: the graph is drawn on it in
 // twips and the controls stand on it. Its controls, menus and handlers are added by the
@@ -68,6 +69,9 @@ public:
     // A command refused before its run computed anything puts back the values of the last run:
     // the results on show stay described by the values they were computed with.
     void putBackRunValues(const settings::WindowValues& v) { run_ = v; }
+    // The user's values a graph's or a method's defaults hide, given back when that graph or
+    // method is left (graph_defaults.h).
+    settings::ValuesAside& valuesAside() { return valuesAside_; }
 
     // The window's dialog of class D (constructed with the window as D(Form1&)): created on
     // first use and kept for the window's life, hidden rather than destroyed when it closes,
@@ -94,5 +98,6 @@ private:
     bool unloading_ = false;
     tk::Bound<settings::WindowValues> values_;
     settings::WindowValues run_;
+    settings::ValuesAside valuesAside_;
     std::unordered_map<std::type_index, std::unique_ptr<QWidget>> dialogs_;
 };

@@ -120,9 +120,11 @@ void angleGraphs(Step& s)
     const bool changed = s.rule.inputsChanged;
     if (!entering && !changed && !s.rule.newAxis)
         return;
-    // The count is the family's own: it stays through another angle graph, whatever ran or
-    // changed before.
-    if (entering)
+    // The drop, the polarisation and the count are the window's start values, written at
+    // start-up only: a value the user chose stays, and one another graph hid comes back when that
+    // graph is left (giveBackHidden), so the angle graphs show the user's values.
+    const bool start = s.why == Why::Start;
+    if (entering && start)
         cboWave(f).setText("1");
     if (entering)
         mnuFFT(f).setChecked(false);
@@ -147,8 +149,10 @@ void angleGraphs(Step& s)
     waterAndVacuum(f);
     defaultWavelength(f);
     radiusUnit(f);
-    txtRadius(f).setText("10");
-    cboPol(f).setText("Both");
+    if (start) {
+        txtRadius(f).setText("10");
+        cboPol(f).setText("Both");
+    }
 }
 
 // ---- Against wavelength, size, index; the convergence (10 to 13).
@@ -749,6 +753,17 @@ void verticalScale(Step& s)
         cboYmax(f).setText(QString::fromStdString(scale->ymax));
 }
 
+// The user's values the graph before hid come back when its family is left, before the new
+// graph writes its own: a graph of the same family keeps them hidden, as it writes the same
+// defaults. A batch's graph keyword leaves the graph on screen whatever it names, so that a
+// script starts from the user's values on any graph; a result file's graph leaves it too (the
+// file writes the values it holds afterwards, which are the user's from then on).
+void giveBackHidden(Form1& f, const Choices& before, Why why)
+{
+    if (why == Why::Batch || why == Why::ResultFile || f.GraphType != before.family())
+        f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Graph));
+}
+
 } // namespace
 
 Why whyOf(const Form1& f)
@@ -760,12 +775,14 @@ Why whyOf(const Form1& f)
 
 void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
 {
+    giveBackHidden(f, before, why);
     const Choices now = choicesOf(f);
     Step s{f, now, before, why,
            defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged), services()};
     const bool polarisationsNow = allPolarisations(now.graph), scaleNow = now.graph == Graph::ImpulseResponse;
     forcedValue(cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
     forcedValue(cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
+    const settings::WindowValues users = f.values();
     angleRangeAfterThePulseBand(s);
     verticalScale(s);
     angleGraphs(s);
@@ -782,6 +799,10 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     maps(s);
     forcedWritten(cboPol(f), f.PolarisationAside, polarisationsNow);
     forcedWritten(cboBright(f), f.ColourScaleAside, scaleNow);
+    // A result file's values are the user's; the values a graph chosen otherwise wrote over the
+    // user's are held until it is left.
+    if (why != Why::ResultFile)
+        f.valuesAside().displaced(users, f.values(), settings::Hider::Graph, settings::kGraphHides);
 }
 
 } // namespace selection

@@ -8,6 +8,12 @@
 // - the values a graph forces are written whenever it is chosen, and a box whose value it forces
 //   over the user's (the polarisation, the colour scale) gets the user's back when another
 //   graph is chosen;
+// - a value the user chose comes back when the graph that hid it is left: the drop, the
+//   polarisation, single sizes or a distribution and the count of wavelengths a graph's defaults
+//   wrote over the user's are held (settings/values_aside.h) and given back when another family
+//   is chosen (or a batch's keyword chooses any graph), unless the user changed the box
+//   meanwhile; the angle graphs, whose drop, polarisation and count are the window's start
+//   values, write none of them after start-up. A method's defaults leave with the method so;
 // - the graph's defaults are written when the user or a batch's keyword chooses it and the
 //   graph's axis changes (its family, or within a family the quantity along the horizontal
 //   axis): a graph chosen after another of the same axis keeps what the boxes hold. A batch's

@@ -280,13 +280,15 @@ void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Wh
     // Huygens and the aperture write their range and drop where the graph wrote its own range.
     const window_layout::Choices now = choicesOf(f);
     const DefaultsRule rule = defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged);
-    if (rule.newAxis || rule.inputsChanged)
+    if (rule.newAxis || rule.inputsChanged) {
+        const settings::WindowValues users = f.values();
         apertureDefaults(f);
+        f.valuesAside().displaced(users, f.values(), settings::Hider::MethodOnGraph, settings::kMethodHides);
+    }
 }
 
 void cboType_click(Form1& f)
 {
-    f.setWindowTitle("");
     const auto previous = f.CalcMethod;
     // The sources of the method before, kept for the method after the inhomogeneous sphere, as
     // they stand before any step of the sphere names their rows (with a beam the illumination's
@@ -294,6 +296,13 @@ void cboType_click(Form1& f)
     const MenuSources sourcesBefore = menuSources(f);
     services().TypeCalc(f);
     const auto m = f.CalcMethod;
+    // The values the method before wrote over the user's leave with it (the ray order's handler
+    // captions the orders: the title is cleared afterwards); those this method writes are held
+    // until it is left. A result file's values are the user's.
+    const bool fromAFile = f.LoadingFile != 0;
+    if (m != previous && !fromAFile)
+        f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Method));
+    f.setWindowTitle("");
     if (m == Method::Inhomogeneous && previous != Method::Inhomogeneous)
         keepSourcesTakenOver(f, sourcesBefore);
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
@@ -305,9 +314,15 @@ void cboType_click(Form1& f)
     // user's choice does.
     if (previous == Method::Inhomogeneous && m != Method::Inhomogeneous && (f.LoadingFile == 0 || f.BatchRunning))
         giveBackSources(f);
+    settings::WindowValues users = f.values();
     rayOrders(f, m);
+    if (!fromAFile)
+        f.valuesAside().displaced(users, f.values(), settings::Hider::Method, settings::kMethodHides);
+    users = f.values();
     leaveApertureDefaults(f, previous, m);
     apertureDefaults(f);
+    if (!fromAFile)
+        f.valuesAside().displaced(users, f.values(), settings::Hider::MethodOnGraph, settings::kMethodHides);
     illumination(f, m);
     surfaceWave(f, previous, m);
     methodDialogs(f, m);

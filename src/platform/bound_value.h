@@ -219,6 +219,11 @@ public:
     {
         V next = value_;
         next.*member = std::move(v);
+        changeTo(next);
+    }
+    // Changes the members in which `next` differs from the value, each as `change` does.
+    void changeTo(const V& next)
+    {
         std::vector<const Field*> changed;
         for (const Field& f : fields_)
             if (!f.same(value_, next))

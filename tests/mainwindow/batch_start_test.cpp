@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,6 +74,23 @@ protected:
         return c;
     }
 
+    // The script run from each graph on screen: a window started anew, `given` done on it with the
+    // graph's name, the script run; the graph the script ends on is the angle graph it names.
+    std::vector<Computed> fromEachStart(const QStringList& starts, const std::function<void(const QString&)>& given)
+    {
+        std::vector<Computed> computed;
+        for (const QString& start : starts) {
+            f = startedWindow(1024, 768);
+            if (!f)
+                return computed;
+            given(start);
+            computed.push_back(runScript());
+            EXPECT_EQ(cboGraph(*f).text(), "Intensity v. scattering angle") << start.toStdString();
+            EXPECT_EQ(computed.back().unpolarised.size(), 181u) << start.toStdString();
+        }
+        return computed;
+    }
+
     fs::path dir_;
 };
 
@@ -83,20 +101,15 @@ protected:
 TEST_F(BatchStart, OneScriptComputesTheSameFromAnyGraphOnScreen)
 {
     const QStringList starts = {"Intensity v. scattering angle", "Intensity v. wavelength", "Phase function"};
-    std::vector<Computed> computed;
-    for (const QString& start : starts) {
-        f = startedWindow(1024, 768);
-        ASSERT_NE(f, nullptr);
+    const std::vector<Computed> computed = fromEachStart(starts, [this](const QString& start) {
         if (cboGraph(*f).text() != start)
             choose(start);
         mnuRI_Fixed1(*f).userClick();
         txtRefractReal(*f).setText("1.5");
         txtRadius(*f).setText("50");
-        ASSERT_TRUE(mnuRI_Fixed1(*f).checked()) << start.toStdString();
-        computed.push_back(runScript());
-        EXPECT_EQ(cboGraph(*f).text(), "Intensity v. scattering angle") << start.toStdString();
-        EXPECT_EQ(computed.back().unpolarised.size(), 181u) << start.toStdString();
-    }
+        EXPECT_TRUE(mnuRI_Fixed1(*f).checked()) << start.toStdString();
+    });
+    ASSERT_EQ(computed.size(), static_cast<std::size_t>(starts.size()));
     for (std::size_t i = 1; i < computed.size(); ++i) {
         const std::string what = "from " + starts[static_cast<qsizetype>(i)].toStdString();
         EXPECT_EQ(computed[i].radius, computed[0].radius) << what;
@@ -110,6 +123,26 @@ TEST_F(BatchStart, OneScriptComputesTheSameFromAnyGraphOnScreen)
     EXPECT_EQ(computed[0].radius, 50);
     EXPECT_NEAR(computed[0].sphere, 1.3325704, 1e-6);
     EXPECT_EQ(computed[0].medium, 1);
+}
+
+// The drop typed on the angle graph, then a graph whose defaults write a drop of their own (the
+// graphs against wavelength and against radius write 10 um): the script's graph keyword
+// leaves that graph, and the user's drop comes back, so the script writes the records it writes
+// when started from the angle graph itself.
+TEST_F(BatchStart, TheDropAGraphOnScreenHidComesBackForTheScript)
+{
+    const QStringList starts = {"Intensity v. scattering angle", "Intensity v. wavelength", "Intensity v. radius"};
+    const std::vector<Computed> computed = fromEachStart(starts, [this](const QString& start) {
+        txtRadius(*f).setText("50");
+        if (cboGraph(*f).text() != start)
+            choose(start);
+    });
+    ASSERT_EQ(computed.size(), static_cast<std::size_t>(starts.size()));
+    for (std::size_t i = 0; i < computed.size(); ++i) {
+        const std::string what = "from " + starts[static_cast<qsizetype>(i)].toStdString();
+        EXPECT_EQ(computed[i].radius, 50) << what;
+        EXPECT_TRUE(computed[i].records == computed[0].records) << what;
+    }
 }
 
 } // namespace

@@ -507,10 +507,10 @@ TEST_F(ChoiceWalks, TheSeedsOfTheLayeredSpheresRows)
 }
 
 // Huygens writes the primary rainbow's ray order when an angle graph is chosen under it, as when
-// it is chosen over one; a graph against size chosen next keeps that order, which a fresh window
-// that chose Huygens over the size graph never wrote. The order stays until a step writes the list
-// again; an index source does not.
-TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphStaysThroughTheGraphsAfterIt)
+// it is chosen over one; the order belongs to the angle graph it was written for: a graph against
+// size chosen next gives the user's order back, as a fresh window that chose Huygens over the
+// size graph has it.
+TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphLeavesWithIt)
 {
     const auto walked = walk({{Kind::Expert, {}},
                               {Kind::Graph, "Cext/Csca/Cabs v. radius"},
@@ -518,7 +518,7 @@ TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphStaysThroughTheGraphsAf
                               {Kind::Graph, "Differential cross-section v. angle"},
                               {Kind::Graph, "Intensity v. diameter"},
                               {Kind::Source, "medium: Water"}});
-    EXPECT_EQ(cboRays(walked->f()).text().toStdString(), "2");
+    EXPECT_EQ(cboRays(walked->f()).text().toStdString(), "0");
     EXPECT_EQ(cboRays(walks::freshWindow(walked->choices()).f()).text().toStdString(), "0");
     expectFreshWindow(*walked);
     for (unsigned seed : {301244u, 2118u}) {
@@ -582,6 +582,53 @@ TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesTheSourcesFixedPartsWhateve
     for (unsigned seed : {2198u, 301876u, 203232u}) {
         const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
         EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// A value the user chose comes back when the graph or method whose defaults hid it is left; the
+// defaults of that graph or method leave with it. Each road gives its value on the angle graph it
+// starts on, takes the detour and comes back: its window holds the value a fresh window given the
+// same value shows (walks::Choices::values), and the box named shows the user's value.
+TEST_F(ChoiceWalks, TheUsersValuesComeBackWhenTheGraphOrMethodThatHidThemIsLeft)
+{
+    struct Road {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::pair<std::string, QString>> shown;  // "text:NAME" and its value at the end
+    };
+    const Road roads[] = {
+        {"the polarisation through the efficiencies and a run",
+         {{Kind::Value, "cboPol=Unpolarised"},
+          {Kind::Graph, "Qext/Qsca/Qabs v. radius"},
+          {Kind::NewPlot, {}},
+          {Kind::Graph, kAngle}},
+         {{"text:cboPol", "Unpolarised"}}},
+        {"a distribution and the drop through a Lee diagram",
+         {{Kind::Value, "optDisp="}, {Kind::Graph, "Lee diagram: radius"}, {Kind::Graph, kAngle}},
+         {{"text:optDisp", "selected"}, {"text:optMono", ""}, {"text:txtRadius", "10"}}},
+        {"the count of wavelengths through a graph against radius",
+         {{Kind::Waves, "3"}, {Kind::Graph, "Intensity v. radius"}, {Kind::Graph, kAngle}},
+         {{"text:cboWave", "3"}}},
+        {"the range, drop and ray order through Huygens",
+         {{Kind::Expert, {}}, {Kind::Value, "txtRadius=50"}, {Kind::Method, "Huygens"}, {Kind::Method, "Mie"}},
+         {{"text:txtXmin", "0"}, {"text:txtXmax", "180"}, {"text:cboStep", "0.1"}, {"text:txtRadius", "50"},
+          {"text:cboRays", "0"}}},
+        {"the drop through Huygens and a graph against radius",
+         {{Kind::Expert, {}},
+          {Kind::Value, "txtRadius=50"},
+          {Kind::Method, "Huygens"},
+          {Kind::Graph, "Intensity v. radius"},
+          {Kind::Method, "Mie"},
+          {Kind::Graph, kAngle}},
+         {{"text:txtRadius", "50"}, {"text:txtXmin", "0"}, {"text:cboRays", "0"}}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const auto walked = walk(road.steps);
+        const window_picture::Picture texts = window_picture::textsOf(walked->f());
+        for (const auto& [key, value] : road.shown)
+            EXPECT_EQ(texts.at(key).toStdString(), value.toStdString()) << key;
+        expectFreshWindow(*walked);
     }
 }
 

@@ -167,8 +167,10 @@ TEST_F(GraphSelection, EnteringTheAngleFamilyWritesTheDefaultsUnlessKept)
     EXPECT_EQ(txtXmax(f).text(), "180");
     EXPECT_EQ(cboStep(f).text(), "0.1");
     EXPECT_EQ(txtLambda(f).text(), "0.65");
-    EXPECT_EQ(txtRadius(f).text(), "10");
-    EXPECT_EQ(cboPol(f).text(), "Both");
+    // The drop and the polarisation the user set are the user's: the angle graphs' are the
+    // window's start values, which they write at start-up only.
+    EXPECT_EQ(txtRadius(f).text(), "3");
+    EXPECT_EQ(cboPol(f).text(), "Parallel");
     // Water and vacuum, the wavelength and the radius unit, in this order; then the graph size.
     const std::vector<std::string> first(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 5));
     EXPECT_EQ(first, (std::vector<std::string>{"waterByFormula", "mnuRI_Vacuum2_Click", "txtLambda_change",

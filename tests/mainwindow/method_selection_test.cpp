@@ -112,9 +112,11 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
             EXPECT_TRUE(mnuPlaneWave(f).checked()) << c.text;
         }
         EXPECT_FALSE(cmdReplot(f).visible()) << c.text;
-        // Airy theory writes "2" into the ray-order box, whose change handler captions the
-        // orders; every other choice leaves the title cleared.
-        if (std::string(c.text) != "Airy") {
+        // Airy theory, Huygens and the aperture write "2" into the ray-order box (over the order
+        // the method before gave back), whose change handler captions the orders; every other
+        // choice leaves the title cleared.
+        const std::string name = c.text;
+        if (name != "Airy" && name != "Huygens" && name != "Aperture") {
             EXPECT_EQ(f.windowTitle(), "") << c.text;
         }
     }

@@ -51,7 +51,7 @@ namespace {
 
 const char* const kKindNames[] = {"graph type", "method", "wavelengths", "beam", "expert mode", "Special menu",
                                   "New plot", "Stop", "refused run", "batch", "refused batch", "read file",
-                                  "cancelled file dialog", "index source"};
+                                  "cancelled file dialog", "index source", "value"};
 
 const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
 
@@ -137,6 +137,30 @@ bool pick(Walk& w, tk::ComboBox& list, const QString& text)
     return list.text() == text;
 }
 
+// The user's value "NAME=TEXT" given to the window's control of that name as a user gives it:
+// typed into a box, picked from a list, an option button clicked. False when the window does
+// not offer the control.
+bool giveValue(Walk& w, const QString& value)
+{
+    const QString name = value.section('=', 0, 0), text = value.section('=', 1);
+    for (int i = 0; i < window_layout::kControlCount; ++i) {
+        const auto id = static_cast<window_layout::ControlId>(i);
+        if (window_layout::nameOf(id) != name.toStdString())
+            continue;
+        tk::Control& c = w.f->controls().control(id);
+        if (!offered(c))
+            return false;
+        switch (window_layout::kindOf(id)) {
+        case window_layout::ControlKind::Text: static_cast<tk::TextBox&>(c).userType(text); return true;
+        case window_layout::ControlKind::Combo:
+        case window_layout::ControlKind::List: return pick(w, static_cast<tk::ComboBox&>(c), text);
+        case window_layout::ControlKind::Option: static_cast<tk::OptionButton&>(c).userClick(); return true;
+        default: return false;
+        }
+    }
+    return false;
+}
+
 // The index sources ticked ("tick:" entries): choices the table leaves to the user and the graphs'
 // defaults, held against the fresh window with the texts of the boxes.
 //
@@ -196,15 +220,16 @@ void noteLayerRows(std::set<std::string>& written, Form1& f, const Picture& befo
 // index a fixed source the user chose took from its boxes; the sources and size mode a result
 // file set; a layered sphere's rows that a run or the coated sphere's dialog named
 // (noteLayerRows). Where the sources ticked differ so, the rows naming them differ with them
-// (kRowOfAnotherSource). And five carries the program's rules of defaults give, named below:
+// (kRowOfAnotherSource). And four carries the program's rules of defaults give, named below:
 //   kKeptParameters   "Keep parameters" keeps what the boxes hold;
-//   kAngleGraphKeeps  an angle graph chosen after a change keeps the radius;
 //   kEfficiencyFamily the efficiency graphs keep the range within their family;
 //   kLogarithmicSteps the Logarithmic steps tick stays where a layout does not set it;
-//   leftoversOf       what a method or a graph's defaults wrote where the later choices write
-//                     nothing (Huygens' and the aperture's range, drop and ray order, Airy's ray
-//                     order, the index sources, the angle of the map of real against imaginary
+//   leftoversOf       what a graph's defaults or a method wrote where the later choices write
+//                     nothing (the index sources, the angle of the map of real against imaginary
 //                     index), each until a step writes it again.
+// The values a graph's or a method's defaults write over the user's leave with that graph or
+// method (settings/values_aside.h): the range, drop and ray order Huygens, the aperture and Airy
+// wrote, and the drop a graph wrote before an angle graph (kAngleGraphKeeps), are no carries.
 // Where the earlier rules went: the run's redraw controls and indices (kRunOnShow,
 // kFixedIndexOfARun, kFalseColourScale) are the values the walk records a run writing; the water
 // options of an earlier file (kWaterOptionsOfAnEarlierFile) the fresh window gets by reading the
@@ -228,10 +253,9 @@ Allowed typedTexts(const std::set<std::string>& typed)
 }
 
 // What a method or a graph type's defaults wrote where the later choices write nothing, each
-// until a later step writes it again: Huygens and the aperture write their angle range, drop and
-// ray order and Airy its ray order, which the methods after them keep; a graph type's defaults
-// or a method set index sources, which the graphs and methods that set none keep; the map of the
-// real against the imaginary index shows the angle box without writing it.
+// until a later step writes it again: a graph type's defaults or a method set index sources,
+// which the graphs and methods that set none keep; the map of the real against the imaginary
+// index shows the angle box without writing it.
 Allowed leftoversOf(const std::map<std::string, const char*>& leftovers)
 {
     return {[&leftovers](const std::string& key, const Picture&, const Picture&) { return leftovers.count(key) > 0; },
@@ -244,12 +268,6 @@ const Allowed kEfficiencyFamily{[](const std::string& key, const Picture& after,
                                            isOneOf(key, {"text:txtXmin", "text:txtXmax", "text:cboStep"});
                                 },
                                 "the efficiency graphs keep the range within their family"};
-
-// Choosing an angle graph after inputs changed keeps the radius the box holds, whatever wrote it.
-const Allowed kAngleGraphKeeps{[](const std::string& key, const Picture& after, const Picture&) {
-                                   return key == "text:txtRadius" && after.at("run:graph").startsWith("1/");
-                               },
-                               "an angle graph chosen after a change keeps the radius"};
 
 // "Keep parameters" keeps the values the boxes hold whatever layout is chosen: those an earlier
 // layout wrote stay.
@@ -287,12 +305,11 @@ const Allowed kRowOfAnotherSource{[](const std::string& key, const Picture& afte
                                   "the row names another source the walk left ticked"};
 
 // The rules of the values a walk leaves other than a fresh window: what the walk's steps wrote,
-// and the five carries of the rules of defaults.
+// and the four carries of the rules of defaults.
 std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
-    return {typedTexts(walked.typed), kKeptParameters,   kAngleGraphKeeps,
-            kEfficiencyFamily,        kLogarithmicSteps, leftoversOf(walked.leftovers),
-            kRowOfAnotherSource};
+    return {typedTexts(walked.typed), kKeptParameters,  kEfficiencyFamily, kLogarithmicSteps,
+            leftoversOf(walked.leftovers), kRowOfAnotherSource};
 }
 
 } // namespace
@@ -327,6 +344,8 @@ std::string Choices::describe() const
         out += ", Keep parameters";
     if (!file.isEmpty())
         out += ", after reading " + file.toStdString();
+    for (const QString& value : values)
+        out += ", " + value.toStdString();
     if (!sphereSource.isEmpty())
         out += ", " + sphereSource.toStdString();
     if (!mediumSource.isEmpty())
@@ -515,6 +534,15 @@ bool UserWalk::take(const Step& s)
         tk::uiScript().expectOpenFile("");
         mnuRead(w).userClick();
         break;
+    case Kind::Value:
+        // Held against the fresh window's, which is given the same value: not a typed text.
+        if (!giveValue(walk_, s.what))
+            return false;
+        values.push_back(s.what);
+        taken.push_back(s);
+        if (ownScript)
+            tk::uiScript().clear();
+        return true;
     case Kind::Source: {
         const SourceItem* source = sourceNamed(s.what);
         if (!source || !offered(w, *source))
@@ -570,28 +598,9 @@ void UserWalk::noteLeftovers(const Picture& before, const Step& s)
             changed(key) || (startsWith(key, "tick:") && (key.back() == '2' ? mediumWritten : sphereWritten));
         it = written ? leftovers.erase(it) : std::next(it);
     }
-    // Huygens, the aperture and Airy write the ray order, which the methods after them keep.
-    if (s.kind == Kind::Method && changed("text:cboRays"))
-        leftovers["text:cboRays"] = "the ray order a method wrote";
     // The map of the real against the imaginary index shows the angle box an earlier graph wrote.
     if (s.kind == Kind::Graph && f().GraphType == kinds::GraphFamily::MapRealImaginary && !changed("text:txtAngle"))
         leftovers["text:txtAngle"] = "the angle an earlier graph wrote, which this map shows unwritten";
-    // Huygens and the aperture write them when they are chosen over a graph that holds their
-    // points, and when such a graph is chosen under them (another graph's own defaults, written
-    // under them as in a fresh window, are no leftover).
-    const bool stripMethod =
-        f().CalcMethod == kinds::Method::Huygens || f().CalcMethod == kinds::Method::Aperture;
-    const bool holdsTheirPoints =
-        f().GraphType == kinds::GraphFamily::Angle || f().GraphType == kinds::GraphFamily::ImpulseResponse;
-    if ((s.kind == Kind::Method && (s.what == "Huygens" || s.what == "Aperture")) ||
-        (s.kind == Kind::Graph && stripMethod && holdsTheirPoints))
-        for (const char* key : {"text:txtXmin", "text:txtXmax", "text:cboStep", "text:txtRadius"})
-            if (changed(key))
-                leftovers[key] = "the range and drop Huygens or the aperture wrote";
-    // With them they write the ray order of the rainbow they picture, which the graphs after them
-    // keep as the methods do.
-    if (s.kind == Kind::Graph && stripMethod && holdsTheirPoints && changed("text:cboRays"))
-        leftovers["text:cboRays"] = "the ray order Huygens or the aperture wrote";
     // The sources a graph type's defaults or a method set stay through the graphs and methods that
     // set none; a fresh window that never took that step has its own.
     if (s.kind != Kind::Source && s.kind != Kind::ReadFile)
@@ -716,6 +725,7 @@ Choices UserWalk::choices()
     c.files = filesRead;
     c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
     c.specialSwitchedOff = specialSwitched && !c.special;
+    c.values = values;
     if (sourceChosen) {
         c.sphereSource = tickedSource(w, "sphere");
         c.mediumSource = tickedSource(w, "medium");
@@ -792,6 +802,8 @@ Fresh freshWindow(const Choices& c)
                 result.typed.erase(key);
         }
     }
+    for (const QString& value : c.values)
+        EXPECT_TRUE(giveValue(*fresh, value)) << value.toStdString();
     // A count the graph type does not offer is chosen before it, as a walk may have done.
     if (cboWave(w).text() != c.waves && offered(cboWave(w)))
         pick(*fresh, cboWave(w), c.waves);

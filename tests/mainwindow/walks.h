@@ -35,6 +35,8 @@ enum class Kind {
     ReadFile,      // File > Read previous results, a file of tests/fixtures/files
     CancelDialog,  // File > Read previous results, cancelled
     Source,        // an index source of the sphere or the medium: "sphere: Fixed", "medium: Water" ...
+    Value,         // the user's value of a control, "NAME=TEXT": a box typed, a list's entry
+                   // picked, an option button clicked ("optDisp=")
 };
 
 struct Step {
@@ -65,6 +67,10 @@ struct Choices {
     bool gaussian = false;
     // The index sources of the walk's steps ticked at its end ("sphere: Fixed" ...), or empty.
     QString sphereSource, mediumSource;
+    // The values the user gave on the walk (Kind::Value), in turn: a fresh window takes them on
+    // the graph it starts with, before its graph type is chosen, so a walk holds its own values
+    // against them where it gives them on its first graph.
+    std::vector<QString> values;
     std::string describe() const;
 };
 
@@ -108,8 +114,9 @@ public:
     QString drawnGraph;  // the graph type of the last run that drew (New plot, Stop, batch, file)
     bool specialSwitched = false;  // the Special key pair typed on the walk
     bool sourceChosen = false;     // an index source chosen on the walk
-    // What a step left that a fresh window brought to the same choices need not show (the range
-    // Huygens or the aperture wrote, the index sources a result file set), with the reason, until
+    std::vector<QString> values;   // the values the user gave (Kind::Value), in turn
+    // What a step left that a fresh window brought to the same choices need not show (the index
+    // sources a graph's defaults or a method set), with the reason, until
     // a later step writes it again.
     std::map<std::string, const char*> leftovers;
     bool expertAtGraph = false;    // the expert sequence just typed when the last graph type was chosen

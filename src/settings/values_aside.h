@@ -1,0 +1,58 @@
+#pragma once
+// The user's values that a graph's or a method's own defaults hide, kept aside and given back
+// when the graph or method that hid them is left. One rule: a value the user chose comes back
+// when the graph or method that wrote over it is left; the defaults that graph or method wrote
+// leave with it. A value the user changed while it was hidden is the user's new value: it stays,
+// and nothing is given back for it.
+//
+// Qt-free: the window hands in its values before and after a graph's or a method's defaults were
+// written, and writes back what `leave` gives.
+#include <map>
+#include <span>
+#include <vector>
+
+#include "settings/settings.h"
+
+namespace settings {
+
+// The members of the window's value that a graph's or a method's defaults write over the user's.
+enum class Held { Radius, Polarisation, Sizes, Distribution, Wavelengths, XMin, XMax, Step, Rays };
+
+// What wrote over the user's value: a graph type's defaults, a method's own (Airy's ray order,
+// whatever the graph), or a method's defaults for the graph on show (Huygens' range on an angle
+// graph), which leave with the method or with the graph, whichever is left first.
+enum class Hider { Graph, Method, MethodOnGraph };
+
+// The members a graph's defaults hide: the drop, the polarisation, single sizes or a distribution
+// and the count of wavelengths. The x range is each graph's own (its unit is the graph's axis):
+// it is not the user's across graphs.
+inline constexpr Held kGraphHides[] = {Held::Radius, Held::Polarisation, Held::Sizes, Held::Distribution,
+                                       Held::Wavelengths};
+// The members a method's defaults hide (Huygens' and the aperture's range, drop and ray order,
+// Airy's ray order).
+inline constexpr Held kMethodHides[] = {Held::XMin, Held::XMax, Held::Step, Held::Radius, Held::Rays};
+
+class ValuesAside {
+public:
+    // The defaults of a graph or a method turned `before` into `after`: each member of `members`
+    // they changed is held, with the user's value it hid (the value before, or, where that value
+    // was itself what an earlier graph or method wrote, the user's value that one hid).
+    void displaced(const WindowValues& before, const WindowValues& after, Hider by, std::span<const Held> members);
+
+    // The graph type (Hider::Graph: the values the graph hid, and those a method wrote for it)
+    // or the method (Hider::Method: the values the method hid, for the graph or not) is left:
+    // `now` with the user's values given back where the window still shows what hid them. Those
+    // members are no longer held.
+    WindowValues leave(const WindowValues& now, Hider left);
+    // The members the last `leave` gave back.
+    const std::vector<Held>& givenBack() const { return givenBack_; }
+
+    bool holds(Held m) const { return held_.count(m) > 0; }
+
+private:
+    WindowValues user_, written_;
+    std::map<Held, Hider> held_;
+    std::vector<Held> givenBack_;
+};
+
+} // namespace settings

@@ -1,0 +1,149 @@
+// The rule of the values a graph's or a method's defaults hide, as a table of roads: the user
+// sets a value, graphs and methods write their defaults over it and are left, and the value the
+// window shows at the end is the one a user who took no detour would see.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/values_aside.h"
+
+using settings::Held;
+using settings::Hider;
+using settings::ValuesAside;
+using settings::WindowValues;
+
+namespace {
+
+// One step of a road: the user types a radius, a graph or method writes one (its defaults; a
+// method's for the graph on show: MethodOnGraph), or the graph or the method is left (the one
+// left gives back what it hid; a graph chosen next writes its own defaults afterwards, as a
+// separate step).
+struct Op {
+    enum Kind { User, Graph, Method, MethodOnGraph, LeaveGraph, LeaveMethod } kind;
+    const char* radius = nullptr;  // the radius typed or written
+};
+
+struct Road {
+    const char* name;
+    std::vector<Op> ops;
+    const char* radius;  // the radius shown at the end
+};
+
+std::string walk(const Road& road)
+{
+    ValuesAside aside;
+    WindowValues v;
+    for (const Op& op : road.ops) {
+        const WindowValues before = v;
+        switch (op.kind) {
+        case Op::User: v.radius = op.radius; break;
+        case Op::Graph:
+            v.radius = op.radius;
+            aside.displaced(before, v, Hider::Graph, settings::kGraphHides);
+            break;
+        case Op::Method:
+        case Op::MethodOnGraph:
+            v.radius = op.radius;
+            aside.displaced(before, v, op.kind == Op::Method ? Hider::Method : Hider::MethodOnGraph,
+                            settings::kMethodHides);
+            break;
+        case Op::LeaveGraph: v = aside.leave(v, Hider::Graph); break;
+        case Op::LeaveMethod: v = aside.leave(v, Hider::Method); break;
+        }
+    }
+    return v.radius;
+}
+
+using O = Op;
+const Road kRoads[] = {
+    {"a graph's drop leaves with it", {{O::User, "50"}, {O::Graph, "5"}, {O::LeaveGraph}}, "50"},
+    {"the user's value comes back through two graphs",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::LeaveGraph}, {O::Graph, "10"}, {O::LeaveGraph}},
+     "50"},
+    {"a graph after another hides the user's value, not the first graph's",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::Graph, "10"}, {O::LeaveGraph}},
+     "50"},
+    {"a value the user changed while hidden stays",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::User, "7"}, {O::LeaveGraph}},
+     "7"},
+    {"... and is held anew by the next graph",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::User, "7"}, {O::Graph, "10"}, {O::LeaveGraph}},
+     "7"},
+    {"a graph that writes the user's own value hides nothing",
+     {{O::User, "10"}, {O::Graph, "10"}, {O::User, "12"}, {O::LeaveGraph}},
+     "12"},
+    {"a method's drop leaves with the method", {{O::User, "50"}, {O::Method, "100"}, {O::LeaveMethod}}, "50"},
+    {"leaving a method gives back nothing a graph hid",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::LeaveMethod}},
+     "5"},
+    {"leaving a graph gives back nothing a method wrote whatever the graph",
+     {{O::User, "50"}, {O::Method, "100"}, {O::LeaveGraph}},
+     "100"},
+    {"leaving a graph gives back what a method wrote for it",
+     {{O::User, "50"}, {O::MethodOnGraph, "100"}, {O::LeaveGraph}},
+     "50"},
+    {"... and so does leaving the method",
+     {{O::User, "50"}, {O::MethodOnGraph, "100"}, {O::LeaveMethod}},
+     "50"},
+    {"a graph over a method's drop: the user's drop comes back with the graph's leaving",
+     {{O::User, "50"}, {O::Method, "100"}, {O::Graph, "10"}, {O::LeaveMethod}, {O::LeaveGraph}},
+     "50"},
+    {"a method's value the user changed stays when the method is left",
+     {{O::User, "50"}, {O::Method, "100"}, {O::User, "30"}, {O::LeaveMethod}},
+     "30"},
+    {"nothing held, nothing given back", {{O::User, "50"}, {O::LeaveGraph}, {O::LeaveMethod}}, "50"},
+};
+
+TEST(ValuesAside, TheRoadsGiveTheUsersValueBack)
+{
+    for (const Road& r : kRoads)
+        EXPECT_EQ(walk(r), r.radius) << r.name;
+}
+
+// Each member a graph or a method hides is held and given back alone: the members are not
+// mixed up, and a graph's members are not taken for a method's.
+// A value with the members a graph hides, and a user's ray order and range beside them.
+WindowValues valuesOf(const char* xmin, const char* radius, settings::Sizes sizes, const char* distribution,
+                      const char* count, const char* polarisation)
+{
+    WindowValues v;
+    v.rays = "4";
+    v.xmin = xmin;
+    v.xmax = "20";
+    v.step = "0.5";
+    v.radius = radius;
+    v.sizes = sizes;
+    v.distribution = distribution;
+    v.wavelengths = count;
+    v.polarisation = polarisation;
+    return v;
+}
+
+TEST(ValuesAside, EachMemberComesBackAlone)
+{
+    const WindowValues user = valuesOf("10", "50", settings::Sizes::Disperse, "Haze", "3", "Unpolarised");
+    // The graph writes a range as well: the range is the graph's, not held for the user.
+    const WindowValues graph = valuesOf("178", "5", settings::Sizes::Monodisperse, "Log-normal", "1", "All 3");
+    ValuesAside aside;
+    aside.displaced(user, graph, Hider::Graph, settings::kGraphHides);
+    for (const Held m : settings::kGraphHides)
+        EXPECT_TRUE(aside.holds(m)) << static_cast<int>(m);
+    EXPECT_FALSE(aside.holds(Held::XMin));
+    EXPECT_EQ(aside.leave(graph, Hider::Method), graph) << "the method left gives back nothing the graph hid";
+    WindowValues expected = user;
+    expected.xmin = "178";
+    EXPECT_EQ(aside.leave(graph, Hider::Graph), expected);
+    EXPECT_EQ(aside.givenBack().size(), std::size(settings::kGraphHides));
+
+    WindowValues method = user;
+    method.xmin = "120";
+    method.xmax = "150";
+    method.step = "0.1";
+    method.radius = "100";
+    method.rays = "2";
+    aside.displaced(user, method, Hider::Method, settings::kMethodHides);
+    EXPECT_EQ(aside.leave(method, Hider::Method), user);
+}
+
+} // namespace
