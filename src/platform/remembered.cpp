@@ -42,7 +42,7 @@ std::unique_ptr<QSettings> openStore()
 }
 
 // A value of a store that was read whole, or nothing.
-QVariant valueOf(const QString& key)
+QVariant storedValueOf(const QString& key)
 {
     const auto store = openStore();
     if (!store || store->status() != QSettings::NoError)
@@ -64,13 +64,13 @@ void write(const QString& key, const QVariant& value)
 
 QString rememberedText(const QString& key)
 {
-    const QVariant v = valueOf(key);
+    const QVariant v = storedValueOf(key);
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
 QStringList rememberedTexts(const QString& key)
 {
-    const QVariant v = valueOf(key);
+    const QVariant v = storedValueOf(key);
     // A list of one text is read back as that text.
     if (v.typeId() == QMetaType::QString)
         return {v.toString()};

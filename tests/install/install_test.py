@@ -6,7 +6,8 @@
       program, every shipped data and help file where the program looks for them (bin/../share/
       arcolux), the desktop entry (desktop-file-validate), the icon, and the MIME types (the XML
       well formed, and update-mime-database maps each of our extensions to a type the desktop
-      entry opens).
+      entry opens); then runs the installed program headless: --version, and a batch whose
+      records must equal the built program's.
   install_test.py deb --build BUILD --source SOURCE
       makes the .deb with cpack into a scratch folder and checks its contents (dpkg-deb -c) and
       its control fields.
@@ -165,6 +166,40 @@ def test_install(build, source):
         opened = check_entry(destdir)
         check_mime(destdir, opened)
         check_icon(destdir)
+        check_installed_program(binary, build, source)
+
+
+def headless():
+    """The environment of a machine without a display, where nobody chose a Qt platform."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["SOURCE_DATE_EPOCH"] = "946684800"
+    return env
+
+
+def check_installed_program(binary, build, source):
+    """The installed program runs from its install place: its version, and a batch, which needs
+    the materials file and the water tables it finds in bin/../share/arcolux. Its records must be
+    the build's program's, byte for byte (the command line's tests hold those to the window's)."""
+    r = run([binary, "--version"], env=headless(), timeout=120)
+    check(r.returncode == 0 and r.stdout.strip() == "Arcolux v" + program_version(source),
+          f"installed --version: status {r.returncode}, {r.stdout.strip()!r} {r.stderr.strip()!r}")
+    built = os.path.join(build, "src", "app", "arcolux")
+    with tempfile.TemporaryDirectory() as work:
+        script = os.path.join(work, "radii.min")
+        with open(script, "w", newline="") as f:
+            f.write("Arcolux 4200 batch file\r\nMie\r\nIntensity v. scattering angle\r\n"
+                    "Wavelength, 0.65\r\nStep, Radius, 1, 3, 1\r\nrun\r\nStop\r\n")
+        written = {}
+        for name, program in (("installed", binary), ("built", built)):
+            out = os.path.join(work, name)
+            r = run([program, "--batch", script, "--output", out], env=headless(), timeout=600)
+            check(r.returncode == 0, f"{name} --batch: status {r.returncode}, {r.stderr.strip()[-400:]!r}")
+            records = os.path.join(out, "radii.mut")
+            if check(os.path.isfile(records), f"{name} --batch wrote no record file"):
+                written[name] = open(records, "rb").read()
+        if len(written) == 2:
+            check(len(written["built"]) > 0 and written["installed"] == written["built"],
+                  "the installed program's batch records differ from the built program's")
 
 
 def program_version(source):
