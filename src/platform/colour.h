@@ -13,6 +13,7 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kRed = 0x0000FF;
 constexpr Colour kYellow = 0x00FFFF;
 constexpr Colour kCyan = 0xFFFF00;
+constexpr Colour kBlue = 0xFF0000;
 constexpr Colour kButtonFace = 0x8000000F;   // system colour of button faces
 
 constexpr Colour RGB(int r, int g, int b)

@@ -16,11 +16,11 @@ namespace {
 
 using files::PartFile;
 
-const std::string kHeader = "Arcolux 4200 batch file\r\n";
+const std::string kPartsHeader = "Arcolux 4200 batch file\r\n";
 
-files::BatchScript script(const std::string& body)
+files::BatchScript scriptOf(const std::string& body)
 {
-    TextFileReader in = TextFileReader::fromBytes(kHeader + body + "Stop\r\n");
+    TextFileReader in = TextFileReader::fromBytes(kPartsHeader + body + "Stop\r\n");
     auto r = files::readBatchScript(in, files::BatchHeader::Required);
     if (const auto* refusal = std::get_if<files::BatchRefusal>(&r)) {
         ADD_FAILURE() << files::batchRefusalText(*refusal, "x.min");
@@ -46,7 +46,7 @@ TEST(BatchParts, RunsAreCountedAsTheBatchRunsThem)
         {"Step, Radius, 1, 2, 5\r\nrun\r\nStep, Angle, 3, 1, 1\r\nrun\r\n", 1 + 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(files::batchRunCount(script(c.body)), c.runs) << c.body;
+        EXPECT_EQ(files::batchRunCount(scriptOf(c.body)), c.runs) << c.body;
 }
 
 TEST(BatchParts, SharesAreContiguousTakeEveryRunOnceAndDifferByOneAtMost)
@@ -156,7 +156,7 @@ TEST(BatchParts, AJoinOfPartsThatDoNotMakeOneBatchIsRefused)
 
 TEST(BatchParts, ARefusalIsOneLineNamingTheFileAndTheLine)
 {
-    TextFileReader in = TextFileReader::fromBytes(kHeader + "Mie\r\nRaduis, 10\r\nrun\r\nStop\r\n");
+    TextFileReader in = TextFileReader::fromBytes(kPartsHeader + "Mie\r\nRaduis, 10\r\nrun\r\nStop\r\n");
     const auto r = files::readBatchScript(in, files::BatchHeader::Required);
     ASSERT_TRUE(std::holds_alternative<files::BatchRefusal>(r));
     EXPECT_EQ(files::batchRefusalLine(std::get<files::BatchRefusal>(r), "dir/bad.min"),

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kSaveTitle = "Select a file name for saving data";
+const QString kResultSaveTitle = "Select a file name for saving data";
 const QString kPictureTitle = "Save the graph as a picture";
 
 class RememberedWindow : public UiTest {
@@ -121,7 +121,7 @@ TEST_F(RememberedWindow, RecentFilesAndFoldersComeBackAfterARestart)
     QDir::setCurrent(QDir::tempPath());
     restart();
     EXPECT_EQ(shownFiles(), (QStringList{path("results/second.mie"), path("results/first.mie")}));
-    EXPECT_EQ(startFolderOf(mnuSave(*f), kSaveTitle), path("results"));
+    EXPECT_EQ(startFolderOf(mnuSave(*f), kResultSaveTitle), path("results"));
     EXPECT_EQ(startFolderOf(mnuSaveSvg(*f), kPictureTitle), path("pictures"));
     EXPECT_EQ(startFolderOf(mnuSavePng1(*f), kPictureTitle), QString()) << "no PNG was saved yet";
 
@@ -170,7 +170,7 @@ TEST_F(RememberedWindow, TheListHoldsEight)
     for (int i = 0; i < 10; ++i)
         saveResults(QString("results/r%1.mie").arg(i));
     script().expectSaveFile(path("results/r5.mie"));
-    script().expectMessage(kSaveTitle, "r5.mie already exists." + tk::CR + "Do you want to replace it?", tk::Yes);
+    script().expectMessage(kResultSaveTitle, "r5.mie already exists." + tk::CR + "Do you want to replace it?", tk::Yes);
     mnuSave(*f).userClick();
     restart();
     QStringList expected{path("results/r5.mie")};

@@ -141,7 +141,7 @@ TEST_F(Smoke, EveryMenuItemAndButton)
 
     // Results computed and not saved: Exit asks first, and No leaves without them.
     if (f->ShownUnsaved)
-        script().expectMessage("Exit", tk::No);
+        tk::uiScript().expectMessage("Exit", tk::No);
     act("Exit", [&] { cmdExit(*f).userClick(); });
     EXPECT_TRUE(tk::endRequested());
 }

@@ -55,7 +55,6 @@ using kinds::GraphFamily;
 using kinds::Method;
 
 using textexport::Column;
-using textexport::Grid;
 
 namespace {
 

@@ -34,8 +34,8 @@ using namespace layout;
 namespace {
 
 constexpr tk::Colour kGreen = 0x00FF00;
+using tk::kBlue;
 using tk::kCyan;
-constexpr tk::Colour kBlue = 0xFF0000; // RGB(0, 0, 255)
 const QString kCirclesOn = QStringLiteral("Circles ON");
 const QString kCirclesOff = QStringLiteral("Circles OFF");
 

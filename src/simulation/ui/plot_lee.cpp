@@ -515,25 +515,6 @@ void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
     }
 }
 
-// Whether the next row's cells, drawn over these in the same columns, cover every pixel row
-// of them: an image of more rows than pixel rows (the impulse response's thousands of angles)
-// then records only the cells that show, not a figure per row that the surface keeps for its
-// pictures and prints. The picture is the same pixel for pixel (the cells are opaque copies).
-bool hiddenByNextRow(const tk::Canvas& canvas, const simulation::LeeRows& rows, const LeeFrame& fr, std::int64_t k,
-                     const colour::Span& y)
-{
-    if (k + 1 >= fr.rows || canvas.drawMode() != tk::Canvas::CopyPen)
-        return false;
-    const colour::Span next = simulation::leeRowSpan(rows, fr.first + k + 1);
-    auto pixels = [&](const colour::Span& s) {
-        const int a = canvas.toPixelY(s.from), b = canvas.toPixelY(s.to);
-        return std::pair{std::min(a, b), std::max(a, b)};
-    };
-    const auto [top, bottom] = pixels(y);
-    const auto [nextTop, nextBottom] = pixels(next);
-    return nextTop <= top && bottom <= nextBottom;
-}
-
 // Pass 4: the cells, column by column, in true or false colours, kept for the readout. A stop
 // ends it between rows; a run stopped before it draws none.
 void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
@@ -598,9 +579,8 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
             const tk::Colour colours[3] = {colourOf(cells.perp(k, g), normaliser),
                                            colourOf(cells.para(k, g), normaliser),
                                            colourOf(cells.third(k, g), normaliserUnpol)};
-            if (!hiddenByNextRow(canvas, rowLayout, fr, k, y))
-                for (int panel = 0; panel < 3; ++panel)
-                    canvas.fillBox(x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, colours[panel]);
+            for (int panel = 0; panel < 3; ++panel)
+                canvas.fillBox(x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, colours[panel]);
             if (g == 0)
                 shown.row(k, y.from, y.to, rowStart + static_cast<double>(fr.first + k - 1) * rowStep);
             shown.cell(0, g, k, colours[0], cells.perp(k, g));

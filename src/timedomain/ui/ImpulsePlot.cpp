@@ -36,8 +36,8 @@ using namespace layout;
 
 namespace {
 
+using tk::kBlue;
 using tk::kCyan;
-constexpr tk::Colour kBlue = tk::RGB(0, 0, 255);
 
 using tk::qs;
 

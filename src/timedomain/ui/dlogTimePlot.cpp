@@ -6,6 +6,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
+#include "numeric/constants.h"
 #include "platform/core/numbers.h"
 #include "platform/text_conversion.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -23,7 +24,6 @@ using namespace layout;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 using tk::qs;
 

@@ -49,7 +49,7 @@ bool hasSeveralRayPaths(int n, int a, int b)
            std::abs(n + 2 - a) + 1 <= b && b <= n + 1;
 }
 
-QString plain(double v) { return QString::fromStdString(plainText(v)); }
+QString typedNumber(double v) { return QString::fromStdString(plainText(v)); }
 using tk::qs;
 using tk::str;
 
@@ -430,8 +430,8 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& mat
     if (value && (!listed || *listed == refractive::LayerMaterial::DataFile))
         n = value->n;
     if (cboWave(f_).text() == "1") {
-        index.setText(plain(RoundDecimals(n, 6)));
-        imag.setText(plain(RoundDecimals(value ? value->k : 0.0, 6)));
+        index.setText(typedNumber(RoundDecimals(n, 6)));
+        imag.setText(typedNumber(RoundDecimals(value ? value->k : 0.0, 6)));
     } else {
         index.setVisible(false);
         imag.setVisible(false);
@@ -462,7 +462,7 @@ void dlogCoatedSphere::cboRAB_Click()
     const QStringList parts = cboRAB.text().split('-');
     tk::ComboBox* boxes[] = {&cboR, &cboA, &cboB};
     for (int i = 0; i < 3; ++i)
-        boxes[i]->setText(plain(i < parts.size() ? tk::valueOf(parts[i]) : 0));
+        boxes[i]->setText(typedNumber(i < parts.size() ? tk::valueOf(parts[i]) : 0));
     optRAB.setValue(true);
     txtDegen.setVisible(true);
     txtDegen.setText("1");
