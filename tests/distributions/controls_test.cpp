@@ -281,9 +281,11 @@ TEST_F(DistributionControls, InputChecksRefuseDistributionsWithoutSamples)
     };
     const Case cases[] = {
         {"normal of 7 samples", [&] { cboN(*f).userType("7"); },
-         "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples"},
+         "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples\r"
+         "N (Number of samples to approximate statistical distribution): choose 5, 10, 20 or 50."},
         {"normal beyond 16 bits", [&] { cboN(*f).userType("70000"); },
-         "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples"},
+         "The normal and log-normal distributions are sampled with 5, 10, 20 or 50 samples\r"
+         "N (Number of samples to approximate statistical distribution): choose 5, 10, 20 or 50."},
         {"haze of no samples",
          [&] {
              choose("Haze");

@@ -192,6 +192,7 @@ def check_installed_program(binary, build, source):
         written = {}
         for name, program in (("installed", binary), ("built", built)):
             out = os.path.join(work, name)
+            os.makedirs(out)
             r = run([program, "--batch", script, "--output", out], env=headless(), timeout=600)
             check(r.returncode == 0, f"{name} --batch: status {r.returncode}, {r.stderr.strip()[-400:]!r}")
             records = os.path.join(out, "radii.mut")

@@ -399,8 +399,7 @@ TEST_F(RefRelTest, DataFileTakenWholeOrNotAtAll)
 
     // A broken file: its message, and the table and name of the good one stay.
     script().expectMessage("Arcolux", QString::fromStdString("Error in refractive index data file: " + dir +
-                                                             "bad-short.rix\r\rThe file ends before its last row of "
-                                                             "data, or a row holds something other than numbers"),
+                                                             "bad-short.rix\r\rThe file ends in row 3 of its 3 rows of data."),
                            tk::Ok);
     EXPECT_FALSE(LoadRefractiveIndexFile(w.f, 1, dir + "bad-short.rix"));
     EXPECT_EQ(w.f.SphereMaterial, "Test water");

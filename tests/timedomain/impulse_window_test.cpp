@@ -911,10 +911,12 @@ TEST_F(ImpulseAngles, AnglesBeyondTheGridAreRefusedBeforeTheRun)
         const char* step;
         const char* message;
     } cases[] = {
-        {"200", "1000", "1", "Minimum angle > 180 degrees"},
-        {"536.77", "823.76", "1", "Minimum angle > 180 degrees"},
-        {"0", "181", "1", "Maximum angle > 180 degrees"},
-        {"0", "10", "0.7", "Must be a sub-multiple of 90 degrees"},
+        {"200", "1000", "1", "Minimum angle > 180 degrees\rMinimum angle: enter an angle from 0 to 180 degrees."},
+        {"536.77", "823.76", "1", "Minimum angle > 180 degrees\rMinimum angle: enter an angle from 0 to 180 degrees."},
+        {"0", "181", "1", "Maximum angle > 180 degrees\rMaximum angle: enter an angle from 0 to 180 degrees."},
+        {"0", "10", "0.7",
+         "Must be a sub-multiple of 90 degrees\rAngular resolution: enter a step above 0 and up to 90 degrees that "
+         "divides 90 (such as 1, 0.5 or 0.1)."},
     };
     for (const ImpulseMethod& m : kImpulseMethods) {
         freshWindow();
