@@ -9,7 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <functional>
@@ -368,11 +370,28 @@ TEST_F(ImpulseWindow, TheQuestionHoldsTheWorkersAndYesKeepsTheLastCompleteMap)
     ASSERT_FALSE(completeCells.empty());
 
     std::atomic<int> begun{0};
-    parallel::setWorkerJobHook([&](std::int32_t, parallel::JobControl&) { ++begun; });
-    // Inside the question: waits until the workers hold (a run that does not hold them fails
-    // here, after a while, instead of hanging), then takes the count of jobs begun.
+    // The jobs from the 13th on wait until the question is up, so that it always finds jobs
+    // still to run, whatever the pace of the workers against the window thread's pumps.
+    std::mutex gateMutex;
+    std::condition_variable gate;
+    bool asked = false;
+    parallel::setWorkerJobHook([&](std::int32_t i, parallel::JobControl&) {
+        ++begun;
+        if (i >= 12) {
+            std::unique_lock lock(gateMutex);
+            gate.wait(lock, [&] { return asked; });
+        }
+    });
+    // Inside the question: lets the waiting jobs go on, waits until the workers hold (a run that
+    // does not hold them fails here, after a while, instead of hanging), then takes the count of
+    // jobs begun.
     const auto whileAsked = [&](int& begunAsked, bool& allHeld) {
         return [&] {
+            {
+                const std::lock_guard lock(gateMutex);
+                asked = true;
+            }
+            gate.notify_all();
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
             while (parallel::workersWaiting() < 1 && std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::yield();
@@ -407,6 +426,10 @@ TEST_F(ImpulseWindow, TheQuestionHoldsTheWorkersAndYesKeepsTheLastCompleteMap)
     // Yes: the run ends, with no more jobs begun after the question than the four workers may
     // have taken as it came, and the map of the run before stays, drawn and read back.
     begun = 0;
+    {
+        const std::lock_guard lock(gateMutex);
+        asked = false;
+    }
     runAnswering(tk::Yes, begunAsked, allHeld);
     parallel::setWorkerJobHook({});
     EXPECT_TRUE(allHeld);
