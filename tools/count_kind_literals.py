@@ -8,7 +8,8 @@ What counts, outside the kinds' own tables (src/settings/kinds*):
   - a comparison of a family or method expression with a whole number (==, !=, <, <=, >, >=,
     either side), or an assignment of a number to one (a local copy's own assignments aside);
   - a number in the set of `isOneOf(expression, {...})` or `oneOf(expression, {...})`;
-  - `case N:` in a `switch` on such an expression.
+  - `case N:` in a `switch` over an expression that holds one (`s.GraphSubtype`, a cast of
+    `f.GraphType`), not in a `switch` nested in it.
 A family expression is a name ending in GraphType, PrevGraphType or graphType, or the `type`
 of a graph code (`graph.type`, `code->type`); a method expression one ending in CalcMethod,
 calcMethod, or `.method` of the caption's inputs; a local copy (`const int t = f.GraphType;`) or
@@ -57,19 +58,49 @@ def expression(names, base):
     return r'(?:' + base + r'|\b(?:' + '|'.join(sorted(names)) + r')\b)'
 
 
+def balanced(text, i, open_, close):
+    """The index just past the bracket that closes the one opened before I."""
+    depth = 1
+    while i < len(text) and depth:
+        if text[i] == open_:
+            depth += 1
+        elif text[i] == close:
+            depth -= 1
+        i += 1
+    return i
+
+
 def switch_cases(text, expr):
+    """`case N:` of a switch whose expression holds a kind expression anywhere: a member
+    (`s.GraphSubtype`, `f->CalcMethod`), a cast (`static_cast<int>(f.GraphType)`) or a call on it.
+    Only the switch's own cases count, not those of a switch nested in it."""
     found = []
-    for m in re.finditer(r'\bswitch\s*\(\s*' + expr + r'\s*\)\s*\{', text):
-        depth, i = 1, m.end()
+    for m in re.finditer(r'\bswitch\s*\(', text):
+        end = balanced(text, m.end(), '(', ')')
+        if not re.search(expr, text[m.end():end - 1]):
+            continue
+        brace = re.match(r'\s*\{', text[end:])
+        if not brace:
+            continue
+        start = end + brace.end()
+        depth, i = 1, start
         while i < len(text) and depth:
             if text[i] == '{':
                 depth += 1
             elif text[i] == '}':
                 depth -= 1
+            elif depth == 1 and text.startswith('switch', i) and re.match(r'switch\b', text[i:]):
+                # A nested switch's cases are its own: skip its body.
+                inner = re.match(r'switch\s*\(', text[i:])
+                if inner:
+                    close = balanced(text, i + inner.end(), '(', ')')
+                    body = re.match(r'\s*\{', text[close:])
+                    if body:
+                        i = balanced(text, close + body.end(), '{', '}')
+                        continue
+            if depth == 1 and re.match(r'case\s+\d+\s*:', text[i:]) and not re.match(r'\w', text[i - 1]):
+                found.append(i)
             i += 1
-        body = text[m.end():i]
-        for c in re.finditer(r'\bcase\s+\d+\s*:', body):
-            found.append(m.end() + c.start())
     return found
 
 
@@ -79,7 +110,8 @@ def literal_places(text, expr, base):
         places.append(m.start())
     for m in re.finditer(base + r'\s*=(?!=)\s*' + NUMBER, text):
         places.append(m.start())
-    for m in re.finditer(NUMBER + r'\s*(?:==|!=|<=|>=|<|>)\s*' + expr, text):
+    # The number first: the kind may be a member (`3 != f.CalcMethod`, `2 < s->GraphType`).
+    for m in re.finditer(NUMBER + r'\s*(?:==|!=|<=|>=|<|>)\s*(?:\w+\s*(?:\.|->)\s*)*' + expr, text):
         places.append(m.start())
     for m in re.finditer(r'\b(?:isOneOf|oneOf)\(\s*' + expr + r'\s*,\s*\{([\d,\s]+)\}', text):
         places.extend([m.start()] * len(re.findall(r'\d+', m.group(1))))

@@ -6,7 +6,8 @@ layout step.
 A write is a call of one of the setters below on a member of the main window (`f.txtRadius.
 setVisible(...)`, `c.Frame2.place(...)`), or a member named in a brace list handed to the
 helpers that show or hide a list of controls (`hide({&f.Label7, &f.txtRadius})`), or a menu item
-handed to `hideAndClear`. The writes the drawing makes (DRAWING below) are not counted. The main window is any name a file binds to `Form1` or
+handed to `hideAndClear`, or a write through a name bound to members (a pointer, a reference, an
+array of pointers, the variable of a loop over either; see alias_writes). The writes the drawing makes (DRAWING below) are not counted. The main window is any name a file binds to `Form1` or
 `Form1Controls` (`Form1& f`, `Form1* owner`, `f_`), also in the header of the same name (a
 dialog's member `Form1& f_` is declared there). The names of the controls and menu items are
 read from src/mainwindow/form1_controls.h.
@@ -82,10 +83,39 @@ def count_file(text, members, bound=""):
     for lst in re.findall(r"\b(?:show|hide)\s*\(\s*\{([^}]*)\}", text):
         n += len(re.findall(r"&\s*%s" % control, lst))
     n += len(re.findall(r"\bhideAndClear\s*\(\s*%s" % control, text))
+    n += alias_writes(text, control)
     # Loops over a brace list of members whose body writes one of the setters.
-    for lst, body in re.findall(r"for\s*\([^:]*:\s*(?:std::initializer_list<[^>]*>)?\s*\{([^}]*)\}\s*\)\s*([^;]*;)", text):
+    for lst, body in re.findall(r"for\s*\([^;{}()]*?(?<!:):(?!:)\s*(?:std::initializer_list<[^>]*>)?\s*\{([^}]*)\}\s*\)\s*([^;]*;)", text):
         if re.search(r"(?:\.|->)(?:%s)\s*\(" % "|".join(SETTERS), body):
             n += len(re.findall(r"&\s*%s" % control, lst))
+    return n
+
+
+def alias_writes(text, control):
+    """Writes through a name bound to controls: a pointer or reference to one (`tk::Control* c =
+    &f.txtRadius; c->setVisible(false)`, `auto& box = txtLambda(f); box.setCaption(...)`), an
+    array of pointers to several (`tk::TextBox* boxes[] = {&f.txtXmin, &f.txtXmax}`, written as
+    `boxes[i]->setEnabled(...)`), and the variable of a loop over such an array, whose write counts
+    once for every control of the array."""
+    setter = r"\s*(?:\.|->)\s*(?:%s)\s*\(" % "|".join(SETTERS)
+    single = set(re.findall(r"[*&]\s*(\w+)\s*(?:=\s*&?\s*|\{\s*&?\s*|\(\s*&?\s*)%s\s*[;)}]" % control, text))
+    arrays = {}
+    for name, items in re.findall(r"[*&]\s*(?:const\s+)?(\w+)\s*\[\s*\w*\s*\]\s*=?\s*\{([^}]*)\}", text):
+        count = len(re.findall(r"&\s*%s" % control, items))
+        if count:
+            arrays[name] = count
+    loops = {}
+    if arrays:
+        for var, array in re.findall(r"\bfor\s*\([^;:()]*?[*&]?\s*(\w+)\s*:\s*(\w+)\s*\)", text):
+            if array in arrays:
+                loops[var] = arrays[array]
+    n = 0
+    for name in single:
+        n += len(re.findall(r"\b%s%s" % (re.escape(name), setter), text))
+    for name, count in arrays.items():
+        n += len(re.findall(r"\b%s\s*\[[^\]]*\]%s" % (re.escape(name), setter), text))
+    for name, count in loops.items():
+        n += count * len(re.findall(r"\b%s%s" % (re.escape(name), setter), text))
     return n
 
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_cases.h"
 #include "settings/layout_of.h"
 
 using namespace window_layout;
@@ -16,6 +17,7 @@ using kinds::Graph;
 using kinds::Method;
 using enum ControlId;
 using enum MenuId;
+using layout_cases::plain;
 
 namespace {
 
@@ -135,26 +137,6 @@ const std::vector<Row>& rows()
     return r;
 }
 
-bool expertOnly(Graph g) { return kinds::rowOf(g).offered == kinds::Offered::Expert; }
-
-std::string countOfTheGraph(Graph g) { return kinds::rowOf(g).family == kinds::GraphFamily::LeeDiagram ? "3" : "1"; }
-
-Choices plain(Graph g)
-{
-    Choices c;
-    c.graph = g;
-    c.waves = countOfTheGraph(g);
-    c.expert = expertOnly(g);
-    // The graphs that take logarithmic steps tick them when chosen, but those against wavelength
-    // and size and the power against wavelength, which leave them off.
-    const auto family = kinds::rowOf(g).family;
-    using F = kinds::GraphFamily;
-    c.logarithmicSteps = (family == F::EfficiencyRadius || family == F::EfficiencyWavelength ||
-                          family == F::Asymmetry || family == F::Albedo || family == F::ScatteredPower) &&
-                         g != Graph::PowerWavelength && g != Graph::QImpulseResponse;
-    return c;
-}
-
 bool shown(const WindowLayout& l, ControlId id) { return l[id].visible; }
 // Seen: shown, and in a frame that is shown.
 bool seen(const WindowLayout& l, ControlId id)
@@ -219,22 +201,6 @@ TEST(LayoutTable, EveryGraphOfTheListsHasARow)
 }
 
 // ---- The rules every combination of the lists keeps.
-
-const std::vector<std::string> kCounts = {"1",   "3",   "7",    "10",   "15",  "30",   "60",   "100", "200",
-                                          "300", "500", "1000", "2000", "RGB", "High", "Med.", "Low"};
-
-struct MethodEntry {
-    Method method;
-    bool expert;  // offered in the expert mode only
-};
-const std::vector<MethodEntry> kMethods = {
-    {Method::Mie, false},       {Method::Debye, false},        {Method::Rayleigh, false},
-    {Method::Airy, false},      {Method::Diffraction, false},  {Method::Descartes, false},
-    {Method::Young, false},     {Method::YoungMod, false},     {Method::YoungAiry, false},
-    {Method::SurfaceWave, false}, {Method::CoatedSphere, false}, {Method::Aperture, true},
-    {Method::Huygens, true},    {Method::VanDeHulst, true},    {Method::Burgeroid, true},
-    {Method::Heiligenschein, true}, {Method::Inhomogeneous, true},
-};
 
 bool oneOf(Method m, std::initializer_list<Method> set)
 {
@@ -383,31 +349,15 @@ void expectTheRules(const Choices& c, const WindowLayout& l)
 TEST(LayoutTable, EveryCombinationOfTheListsKeepsTheRules)
 {
     int combinations = 0;
-    for (const kinds::GraphRow& g : kinds::graphRows()) {
-        if (g.offered == kinds::Offered::None)
-            continue;
-        for (const MethodEntry& m : kMethods)
-            for (const std::string& waves : kCounts)
-                for (auto light : {kinds::Illumination::PlaneWave, kinds::Illumination::Gaussian,
-                                   kinds::Illumination::TopHat})
-                    for (bool expert : {false, true}) {
-                        if (!expert && (g.offered == kinds::Offered::Expert || m.expert))
-                            continue;
-                        Choices c = plain(g.graph);
-                        c.method = m.method;
-                        c.waves = waves;
-                        c.illumination = light;
-                        c.expert = expert;
-                        const WindowLayout l = layoutOf(c);
-                        SCOPED_TRACE(std::string(g.text) + ", method " + std::to_string(kinds::codeOf(m.method)) +
-                                     ", " + waves + " wavelength(s), illumination " +
-                                     std::to_string(static_cast<int>(light)) + (expert ? ", expert" : ""));
-                        expectTheRules(c, l);
-                        ++combinations;
-                        if (::testing::Test::HasFailure())
-                            return;
-                    }
-    }
+    layout_cases::forEveryCombination([&](const Choices& c) {
+        const WindowLayout l = layoutOf(c);
+        SCOPED_TRACE(std::string(kinds::rowOf(c.graph).text) + ", method " + std::to_string(kinds::codeOf(c.method)) +
+                     ", " + c.waves + " wavelength(s), illumination " +
+                     std::to_string(static_cast<int>(c.illumination)) + (c.expert ? ", expert" : ""));
+        expectTheRules(c, l);
+        ++combinations;
+        return !::testing::Test::HasFailure();
+    });
     EXPECT_GT(combinations, 50000);
 }
 

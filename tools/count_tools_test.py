@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Cases of the counting tools (tools/count_kind_literals.py, tools/count_layout_writes.py): the
+forms of code each must see, among them those it once missed (a `switch` over a member such as
+`s.GraphSubtype`, writes through a pointer, a reference, an array of pointers or a loop over a
+brace list of controls), and forms that are no literal or write."""
+
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import count_kind_literals as kl  # noqa: E402
+import count_layout_writes as lw  # noqa: E402
+
+
+def kind_places(source):
+    text = kl.strip_comments(source)
+    family = kl.expression(kl.aliases(text, kl.FAMILY), kl.FAMILY)
+    method = kl.expression(kl.aliases(text, kl.METHOD), kl.METHOD)
+    variant = kl.expression(kl.aliases(text, kl.VARIANT), kl.VARIANT)
+    kinds = set(kl.literal_places(text, family, kl.FAMILY) + kl.literal_places(text, method, kl.METHOD))
+    return len(kinds), len(set(kl.literal_places(text, variant, kl.VARIANT)))
+
+
+# (what, source, family and method literals, variant literals)
+KIND_CASES = [
+    ("a comparison of a member", "bool a(Form1& f) { return f.GraphType == 12 || 3 != f.CalcMethod; }", 2, 0),
+    ("a switch over a member of a value", "void a(Settings& s) { switch (s.GraphSubtype) { case 3: break; case 4: break; } }",
+     0, 2),
+    ("a switch over a pointer's member", "void a(Form1* f) { switch (f->CalcMethod) { case 2: break; } }", 1, 0),
+    ("a switch over a cast", "void a(Form1& f) { switch (static_cast<int>(f.GraphType)) { case 12: break; } }", 1, 0),
+    ("a switch over a nested member", "void a(S& s) { switch (s.window.graphSubtype) { case 1: case 2: break; } }",
+     0, 2),
+    ("the cases of a nested switch are its own",
+     "void a(Form1& f, int k) { switch (f.GraphSubtype) { case 1: switch (k) { case 7: case 8: break; } break; } }",
+     0, 1),
+    ("cases by name", "void a(Form1& f) { switch (f.CalcMethod) { case Method::Mie: break; } }", 0, 0),
+    ("a switch over something else", "void a(int k) { switch (k) { case 3: break; } }", 0, 0),
+]
+
+MEMBERS = {"lblLogo", "txtRadius", "txtXmin", "txtXmax", "Label7", "txtLambda", "Picture1", "Picture2", "mnuRecent"}
+
+
+def writes(source):
+    return lw.count_file(source, MEMBERS)
+
+
+# (what, source, writes)
+WRITE_CASES = [
+    ("a member and an accessor", "void a(Form1& f) { f.txtRadius.setVisible(false); txtLambda(f).setCaption(\"\"); }", 2),
+    ("a pointer", "void a(Form1& f) { tk::Control* c = &f.txtRadius; c->setVisible(false); }", 1),
+    ("a reference to an accessor", "void a(Form1& f) { auto& box = txtLambda(f); box.setEnabled(false); }", 1),
+    ("an array of pointers, indexed",
+     "void a(Form1& f) { tk::TextBox* boxes[] = {&f.txtXmin, &f.txtXmax}; boxes[1]->setVisible(true); }", 1),
+    ("a loop over an array of pointers",
+     "void a(Form1& f) { tk::TextBox* boxes[] = {&f.txtXmin, &f.txtXmax}; for (auto* b : boxes) b->setEnabled(false); }",
+     2),
+    ("a loop over a brace list, its type qualified",
+     "void a(Form1& f) { for (tk::PictureBox* p : {&Picture1(f), &Picture2(f)}) p->setVisible(false); }", 2),
+    ("a list handed to hide", "void a(Form1& f) { hide({&f.Label7, &f.txtRadius}); }", 2),
+    ("a read is no write", "bool a(Form1& f) { tk::Control* c = &f.txtRadius; return c->visible(); }", 0),
+    ("a pointer to something else", "void a(Form1& f, Dialog& d) { tk::Control* c = &d.txtRadius; c->setVisible(false); }",
+     0),
+    ("the logo's place is the drawing's", "void a(Form1& f) { f.lblLogo.setLeft(1); f.lblLogo.setTop(2); }", 0),
+]
+
+
+class KindLiterals(unittest.TestCase):
+    def test_cases(self):
+        for what, source, kinds, variants in KIND_CASES:
+            with self.subTest(what):
+                self.assertEqual(kind_places(source), (kinds, variants))
+
+
+class LayoutWrites(unittest.TestCase):
+    def test_cases(self):
+        for what, source, expected in WRITE_CASES:
+            with self.subTest(what):
+                self.assertEqual(writes(source), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
