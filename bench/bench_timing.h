@@ -10,10 +10,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 
 #include "control/commands.h"
+#include "numeric/sphere_size.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/ui/series_routines.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
@@ -85,30 +89,73 @@ inline double timedNewPlot(Form1& f, const char* threads)
     return t;
 }
 
-// New plot on one thread, on four and on every core, each the best of `repeat` runs.
+// New plot on one thread, on two, on four and on every core, each the best of `repeat` runs, after
+// one untimed run on every core (the first run of a window sizes what later runs reuse).
 struct ThreadFigures {
-    double one = 0, four = 0, every = 0;
+    double one = 0, two = 0, four = 0, every = 0;
     std::string cores;
 };
 inline ThreadFigures newPlotOnThreads(Form1& f, int repeat)
 {
     ThreadFigures t;
     t.cores = std::to_string(std::thread::hardware_concurrency());
+    timedNewPlot(f, t.cores.c_str());
     t.one = best(repeat, [&] { return timedNewPlot(f, "1"); });
+    t.two = best(repeat, [&] { return timedNewPlot(f, "2"); });
     t.four = best(repeat, [&] { return timedNewPlot(f, "4"); });
     t.every = best(repeat, [&] { return timedNewPlot(f, t.cores.c_str()); });
     return t;
 }
 // The New plot line of the figures, in one form for every benchmark (bench/run_all reads it):
-// "  New plot: 1 thread T1 s, 4 threads T4 s (S4x), N threads TN s (SNx)", then, when the bare
-// calculation (`bareName`) was timed, its time on one thread and the ratio of New plot to it.
+// "  New plot: 1 thread T1 s, 2 threads T2 s (S2x), 4 threads T4 s (S4x), N threads TN s (SNx)",
+// then, when the bare calculation (`bareName`) was timed, its time on one thread and the ratio of
+// New plot to it.
 inline void printThreadFigures(const ThreadFigures& t, const char* bareName = nullptr, double bare = 0)
 {
-    std::printf("  New plot: 1 thread %.4f s, 4 threads %.4f s (%.2fx), %s threads %.4f s (%.2fx)", t.one, t.four,
-                t.one / t.four, t.cores.c_str(), t.every, t.one / t.every);
+    std::printf("  New plot: 1 thread %.4f s, 2 threads %.4f s (%.2fx), 4 threads %.4f s (%.2fx), %s threads %.4f s "
+                "(%.2fx)",
+                t.one, t.two, t.one / t.two, t.four, t.one / t.four, t.cores.c_str(), t.every, t.one / t.every);
     if (bareName)
         std::printf("; %s %.4f s (New plot on 1 thread / bare = %.2f)", bareName, bare, t.one / bare);
     std::printf("\n");
+}
+
+// The series of `inputs` one after the other on this thread, the best of `repeat` rounds.
+inline double timedSeries(const std::vector<MieSeriesInput>& inputs, int repeat)
+{
+    double sink = 0;
+    const double t = best(repeat, [&] {
+        return seconds([&] {
+            for (const MieSeriesInput& in : inputs) {
+                const MieSeriesResult r = SumMieSeries(in);
+                sink += r.qsca + (r.s1.empty() ? 0 : std::norm(r.s1.front()));
+            }
+        });
+    });
+    if (sink < 0)
+        std::printf("%g\n", sink);
+    return t;
+}
+
+// The bare Mie series of a white-light run after its New plot: every radius of `radii` at each of the
+// run's wavelengths (0.65 um when it has one), over the run's angle window, one after the other on
+// this thread, the relative index of the run's last wavelength (it hardly changes over the
+// visible). The best of `repeat` rounds.
+inline double bareWavelengthSeries(Form1& f, const std::vector<double>& radii, int repeat)
+{
+    std::vector<MieSeriesInput> inputs;
+    for (const double r : radii)
+        for (std::int32_t j = 1; j <= f.WavelengthCount; ++j) {
+            const double lambda = f.WavelengthCount == 1 ? 0.65 : f.Wavelengths[static_cast<std::size_t>(j)];
+            const double x = sizeParameterFor(r, lambda, f.RefractMedium);
+            if (auto in = PlaneWaveMieInput(f, x, f.RelIndexRe, f.RelIndexIm, f.AngleCount, f.FirstCalcIndex,
+                                            f.LastCalcIndex)) {
+                in->windowOnly = true;
+                inputs.push_back(*in);
+            }
+        }
+    std::printf("  %zu series\n", inputs.size());
+    return timedSeries(inputs, repeat);
 }
 
 // A new main window after its load handler (which ends with the first New plot), shown and

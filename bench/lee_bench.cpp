@@ -1,9 +1,9 @@
 // lee_bench [REPEAT]
-// lee_bench RMIN RMAX STEPS AMIN AMAX STEP WAVES M_RE M_IM [--threads N] [--print]
+// lee_bench RMIN RMAX STEPS AMIN AMAX STEP WAVES M_RE M_IM [--threads N] [--print] [--roads]
 //
 // Without a range: times the default "Lee diagram: radius" (5 radii from 5 to 20 um, 3
 // wavelengths, 178 to 180 degrees at 0.05 degree) through New plot on an offscreen 1024 x 768
-// screen, to the drawn image, on one thread, on 4 and on every core (each the best of REPEAT
+// screen, to the drawn image, on one thread, on 2, on 4 and on every core (each the best of REPEAT
 // runs), beside the bare Mie series of its 15 columns and wavelengths.
 //
 // With a range: a Lee diagram against radius from RMIN to RMAX um in STEPS steps, angles AMIN to
@@ -11,7 +11,8 @@
 // sphere's index M_RE + i M_IM as a fixed index in a vacuum (given as a batch file's index
 // keywords give it, in place of the water the layout puts in), through New plot on N threads (default every
 // core); its time, and with --print row 0 of the white-light tables per radius and angle (both
-// polarisations, 17 digits).
+// polarisations, 17 digits). With --roads: New plot of that diagram on one thread, on two, on 4
+// and on every core, beside its bare series (one run each), as bench/run_all --roads reads them.
 #include <QApplication>
 
 #include <cmath>
@@ -47,33 +48,13 @@ using bench::best;
 using bench::seconds;
 
 // The bare series of every radius and wavelength of the diagram in the window.
-double bareSeries(Form1& f)
+double bareSeries(Form1& f, int repeat)
 {
-    std::vector<MieSeriesInput> inputs;
+    std::vector<double> radii;
     const auto steps = static_cast<std::int32_t>(f.MapParamSteps);
-    for (std::int32_t i = 0; i <= steps; ++i) {
-        const double r = f.MapParamMin * std::pow(static_cast<double>(f.LogStepRatio), i);
-        for (std::int32_t j = 1; j <= f.WavelengthCount; ++j) {
-            const double lambda = f.WavelengthCount == 1 ? 0.65 : f.Wavelengths[static_cast<std::size_t>(j)];
-            const double x = sizeParameterFor(r, lambda, f.RefractMedium);
-            if (auto in = PlaneWaveMieInput(f, x, f.RelIndexRe, f.RelIndexIm, f.AngleCount, f.FirstCalcIndex,
-                                            f.LastCalcIndex)) {
-                in->windowOnly = true;
-                inputs.push_back(*in);
-            }
-        }
-    }
-    double sink = 0;
-    const double t = best(5, [&] {
-        return seconds([&] {
-            for (const MieSeriesInput& in : inputs)
-                sink += std::norm(SumMieSeries(in).s1.front());
-        });
-    });
-    if (sink < 0)
-        std::printf("%g\n", sink);
-    std::printf("  %zu series\n", inputs.size());
-    return t;
+    for (std::int32_t i = 0; i <= steps; ++i)
+        radii.push_back(f.MapParamMin * std::pow(static_cast<double>(f.LogStepRatio), i));
+    return bench::bareWavelengthSeries(f, radii, repeat);
 }
 
 int defaultDiagram(int repeat)
@@ -82,25 +63,28 @@ int defaultDiagram(int repeat)
     cboGraph(*f).setText("Lee diagram: radius");
     const bench::ThreadFigures t = bench::newPlotOnThreads(*f, repeat);
     std::printf("Default Lee diagram (radius 5 to 20 um in 4 steps, 3 wavelengths, 178 to 180 at 0.05):\n");
-    bench::printThreadFigures(t, "bare series", bareSeries(*f));
+    bench::printThreadFigures(t, "bare series", bareSeries(*f, 5));
     return 0;
 }
 
 int rangeDiagram(int argc, char** argv)
 {
     const char* threads = nullptr;
-    bool print = false;
+    bool print = false, roads = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
             threads = argv[++i];
         else if (std::strcmp(argv[i], "--print") == 0)
             print = true;
+        else if (std::strcmp(argv[i], "--roads") == 0)
+            roads = true;
         else
             args.emplace_back(argv[i]);
     }
     if (args.size() != 9) {
-        std::fprintf(stderr, "usage: lee_bench RMIN RMAX STEPS AMIN AMAX STEP WAVES M_RE M_IM [--threads N] [--print]\n");
+        std::fprintf(stderr, "usage: lee_bench RMIN RMAX STEPS AMIN AMAX STEP WAVES M_RE M_IM [--threads N] [--print] "
+                             "[--roads]\n");
         return 2;
     }
     auto f = bench::startedWindow();
@@ -120,6 +104,14 @@ int rangeDiagram(int argc, char** argv)
     typeIndexBox(w, txtRefractReal(w), QString::fromStdString(args[7]));
     typeIndexBox(w, txtRefractImag(w), QString::fromStdString(args[8]));
     typeIndexBox(w, txtRefractMedium(w), "1");
+    if (roads) {
+        const bench::ThreadFigures t = bench::newPlotOnThreads(w, 1);
+        std::printf("Lee diagram %s to %s um in %s steps, %s to %s at %s degrees, %s wavelengths:\n", args[0].c_str(),
+                    args[1].c_str(), args[2].c_str(), args[3].c_str(), args[4].c_str(), args[5].c_str(),
+                    args[6].c_str());
+        bench::printThreadFigures(t, "bare series", bareSeries(w, 1));
+        return 0;
+    }
 
     // Row 0 of every column, taken as each column is drawn.
     std::vector<std::vector<std::pair<double, double>>> rows;

@@ -4,7 +4,7 @@
 //   1. "Map: angle v. radius", 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05 degree
 //      (the series asked for the window's angles only);
 //   2. "Map: Q v. RI & size x", 100 columns of 1000 cells, x from 1 to 1000.
-// Each New plot runs on one thread (ARCOLUX_THREADS=1), on 4 and on every core; each figure is
+// Each New plot runs on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core; each figure is
 // the best of REPEAT runs (default 3). The colour of the columns is left to a stand-in that lets
 // the events run as the image routine does and paints nothing.
 #include <QApplication>
@@ -31,22 +31,7 @@
 
 namespace {
 
-using bench::best;
 using bench::seconds;
-
-double bareSeries(const std::vector<MieSeriesInput>& inputs)
-{
-    double sink = 0;
-    const double t = seconds([&] {
-        for (const MieSeriesInput& in : inputs) {
-            const MieSeriesResult r = SumMieSeries(in);
-            sink += r.qsca + (r.s1.empty() ? 0 : std::norm(r.s1[0]));
-        }
-    });
-    if (sink < 0)
-        std::printf("%g\n", sink);
-    return t;
-}
 
 // The columns of the angle map: the radius of each step at the run's wavelength and index.
 std::vector<MieSeriesInput> angleMapSeries(Form1& f)
@@ -100,7 +85,7 @@ void report(Form1& f, int repeat, const char* what, std::vector<MieSeriesInput> 
     const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
     std::vector<MieSeriesInput> inputs;
     const double prepare = seconds([&] { inputs = series(f); });
-    const double bare = best(repeat, [&] { return bareSeries(inputs); });
+    const double bare = bench::timedSeries(inputs, repeat);
     std::printf("%s: %zu series, their inputs formed on the window thread in %.3f s\n", what, inputs.size(),
                 prepare);
     bench::printThreadFigures(t, "bare series", bare);

@@ -1,11 +1,11 @@
-// xscan_bench [REPEAT]
+// xscan_bench [REPEAT] [CASE]
 // Times "Intensity v. wavelength" through New plot on an offscreen 1024 x 768 screen, beside
 // the bare Mie series of the same points (one series per point, the fixed angle alone):
 //   1. the layout's defaults: 2001 wavelengths from 490 to 510 nm, a drop of 10 um, 175 degrees;
 //   2. the same at 137.93 degrees, an angle that needs the grid of 0.01 degree steps;
 //   3. a drop of 1000 um (some 9700 terms a point).
-// Each New plot runs on one thread (ARCOLUX_THREADS=1), on 4 and on every core; each figure is
-// the best of REPEAT runs (default 3).
+// Each New plot runs on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core; each figure is
+// the best of REPEAT runs (default 3). CASE (1, 2 or 3) runs that case alone (for a profile).
 #include <QApplication>
 
 #include <algorithm>
@@ -83,13 +83,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int repeat = bench::prepareOffscreenRun(argc, argv);
 
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     auto f = startedWindow();
     cboGraph(*f).setText("Intensity v. wavelength");
-    report(*f, repeat, "defaults (r = 10 um, 175 degrees)");
+    if (only == 0 || only == 1)
+        report(*f, repeat, "defaults (r = 10 um, 175 degrees)");
     txtAngle(*f).setText("137.93");
-    report(*f, repeat, "r = 10 um, 137.93 degrees");
+    if (only == 0 || only == 2)
+        report(*f, repeat, "r = 10 um, 137.93 degrees");
     txtAngle(*f).setText("175");
     txtRadius(*f).setText("1000");
-    report(*f, repeat, "r = 1000 um, 175 degrees");
+    if (only == 0 || only == 3)
+        report(*f, repeat, "r = 1000 um, 175 degrees");
     return 0;
 }

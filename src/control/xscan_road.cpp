@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "graph/dlogIncident.h"
 #include "numeric/constants.h"
 #include "parallel/ui/run_jobs.h"
+#include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -159,6 +161,33 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
     if (s.RunState == kRunStop)
         return std::nullopt;
     return PointIndices{s.RelIndexRe, s.RelIndexIm, s.RefractReal, s.RefractImag, s.RefractMedium};
+}
+
+// The indices of the points that the workers compute, as `window` finds them through RefRel but
+// without writing them to the index boxes and labels, which cost a point far more than its series:
+// the boxes show the indices of the last point, which the window thread computes through `window`.
+// Where the models have something to say at a wavelength (a refusal, a warning), or the index is
+// not the models' at the wavelength, `window` looks it up and says it; so it does everywhere when
+// a look-up of its own stands in the place of RefRel (a test's).
+IndexSource quietPointIndices(Form1& f, const IndexSource& window)
+{
+    using LookUp = std::optional<double> (*)(Form1&, double);
+    const LookUp* refRel = services().RefRel.target<LookUp>();
+    if (st(f).CalcMethod == Method::CoatedSphere || refRel == nullptr || *refRel != &::RefRel)
+        return window;
+    auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
+    if (sources->layeredSphere)
+        return window;
+    return [&f, sources, window](IndexLookup how, double wavelength) -> std::optional<PointIndices> {
+        if (how != IndexLookup::AtWavelength)
+            return window(how, wavelength);
+        const refractive::IndexOutcome out = refractive::evaluate_indices(*sources, wavelength);
+        if (!out.values || out.fromBoxes || !out.messages.empty())
+            return window(how, wavelength);
+        st(f).Wavelength = wavelength;
+        const auto& v = *out.values;
+        return PointIndices{v.m.re, v.m.im, v.n, v.k, v.medium};
+    };
 }
 
 template <typename A>
@@ -454,7 +483,7 @@ struct WorkerPoint {
 };
 
 // The points' inputs on the window thread in point order (the refractive indices of each
-// wavelength among them), their series on the workers, their results in point order on the
+// wavelength among them, written to the boxes for the last point only), their series on the workers, their results in point order on the
 // window thread again. The last point runs on the window thread as the sequential scan runs it,
 // so that the window holds its state afterwards.
 void scanOnWorkers(Form1& f, Scan& scan)
@@ -462,8 +491,13 @@ void scanOnWorkers(Form1& f, Scan& scan)
     auto& s = st(f);
     std::vector<WorkerPoint> points;
     const double lastPoint = s.LastPointIndex;
+    const IndexSource window = scan.indices;
+    const IndexSource quiet = quietPointIndices(f, window);
     for (s.XPointIndex = s.FirstPointIndex; s.XPointIndex <= lastPoint; s.XPointIndex += 1) {
-        if (!setUpNextPoint(f, scan))
+        scan.indices = s.XPointIndex == lastPoint ? window : quiet;
+        const bool indexed = setUpNextPoint(f, scan);
+        scan.indices = window;
+        if (!indexed)
             break;
         if (s.XPointIndex == lastPoint)
             break;

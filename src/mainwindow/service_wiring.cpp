@@ -55,7 +55,7 @@ control::Services controlRoutines()
     control::Services s;
     s.CheckInput = ::CheckInput;
     s.cmdInfo_Click = ::cmdInfo_Click;
-    s.RefRel = [](Form1& f, double wavelength) { return ::RefRel(f, wavelength); };
+    s.RefRel = ::RefRel; // the function itself, which the x scan's quiet look-up stands for
     s.indicesAtWavelength = [](Form1& f, double wavelength) {
         if (::sphereSourceCovers(f, wavelength))
             ::lookUpIndicesAt(f, wavelength);

@@ -588,6 +588,34 @@ TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
     EXPECT_EQ(std::memcmp(&w.IntensityPerp[201], &onWindowThread, sizeof(double)), 0);
 }
 
+// The points the workers compute take their indices from the models without writing them to the
+// boxes; they are the indices the window's own look-up (RefRel at every point) gives, bit for bit,
+// and the boxes end on those of the last point either way.
+TEST_F(XScanRoad, PointsOnTheWorkersHaveTheIndicesOfTheWindowsLookUp)
+{
+    Form1& w = *f;
+    choose("Intensity v. wavelength");
+    range("400", "700", "1");
+    std::int32_t lookups = 0;
+    control::services().RefRel = [&lookups](Form1& g, double lambda) {
+        ++lookups;
+        return RefRel(g, lambda);
+    };
+    newPlot();
+    EXPECT_GE(lookups, w.LastPointIndex) << "a look-up in RefRel's place is asked at every point";
+    const ScanArrays everyPoint(w);
+    const QString boxes = txtRefractReal(w).text();
+    const double lastIndex = w.RelIndexRe;
+
+    control::resetServices();
+    newPlot();
+    const ScanArrays quiet(w);
+    ASSERT_EQ(quiet.values.size(), everyPoint.values.size());
+    EXPECT_EQ(std::memcmp(quiet.values.data(), everyPoint.values.data(), quiet.values.size() * sizeof(double)), 0);
+    EXPECT_EQ(txtRefractReal(w).text(), boxes);
+    EXPECT_EQ(w.RelIndexRe, lastIndex);
+}
+
 // ---- Display.
 
 TEST_F(XScanRoad, IntensityAndPhaseInTwoPanels)
