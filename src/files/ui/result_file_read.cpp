@@ -736,10 +736,9 @@ void spectrumAndAxes(Form1& f, const ResultFile& r, const settings::Settings& in
     if (r.logScale && !overplot)
         (w.yScale == settings::Scale::Log ? static_cast<tk::OptionButton&>(OptLog(f)) : optLinear(f)).setValue(true);
     if (!overplot) {
-        if (r.yMin)
-            setText(cboYmin(f), w.ymin);
-        if (r.yMax)
-            setText(cboYmax(f), w.ymax);
+        // A limit the file does not give is "Automatic", also over a limit typed before.
+        setText(cboYmin(f), w.ymin);
+        setText(cboYmax(f), w.ymax);
         f.DataMin = r.dataMin;
         f.DataMax = r.dataMax;
     } else {
