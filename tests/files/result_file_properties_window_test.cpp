@@ -16,18 +16,12 @@
 #include "platform/core/text_file.h"
 #include "settings/settings.h"
 #include "support/scratch.h"
+#include "support/seed_count.h"
 
 namespace {
 
 using settings::Settings;
 
-// Two hundred values in CI; ARCOLUX_RESULT_FILE_SEEDS gives more by hand.
-unsigned resultFileSeeds()
-{
-    if (const char* n = std::getenv("ARCOLUX_RESULT_FILE_SEEDS"))
-        return static_cast<unsigned>(std::strtoul(n, nullptr, 10));
-    return 200;
-}
 
 // A number between `low` and `high` with `decimals` places, as a user types it.
 std::string typed(std::mt19937& random, double low, double high, int decimals)
@@ -77,7 +71,7 @@ TEST_F(ResultFileProperties, AValueSavedAndReadByTheProgramComesBack)
     // The results of start-up's run (an angle graph by Mie) stay on show: what is saved is the
     // settings drawn with them.
     const Settings start = settingsOf(*f);
-    for (unsigned seed = 1; seed <= resultFileSeeds(); ++seed) {
+    for (unsigned seed = 1; seed <= seedCount("ARCOLUX_RESULT_FILE_SEEDS", 200); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         Settings drawn = start;

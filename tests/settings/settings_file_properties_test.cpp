@@ -21,18 +21,12 @@
 #include "settings/kinds_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/seed_count.h"
 
 namespace {
 
 using settings::Settings;
 
-// A few thousand values in CI; ARCOLUX_SETTINGS_SEEDS gives more by hand.
-unsigned seedCount()
-{
-    if (const char* n = std::getenv("ARCOLUX_SETTINGS_SEEDS"))
-        return static_cast<unsigned>(std::strtoul(n, nullptr, 10));
-    return 3000;
-}
 
 class Draw {
 public:
@@ -256,7 +250,7 @@ std::string lineOf(const std::string& bytes, int n)
 
 TEST(SettingsFileProperties, AValueWrittenAndReadByTheProgramsReaderComesBack)
 {
-    const unsigned seeds = seedCount();
+    const unsigned seeds = seedCount("ARCOLUX_SETTINGS_SEEDS", 3000);
     int failures = 0;
     for (unsigned seed = 1; seed <= seeds && failures < 5; ++seed) {
         const Drawn drawn = drawValue(seed);
