@@ -237,6 +237,9 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
     r.size = sizeInAngleBox(type) ? w.angle : w.radius;
     r.refractReal = w.refractReal;
     r.refractImag = w.refractImag;
+    // The x range of the boxes; a save writes the range of the results drawn over it.
+    r.xMin = {w.xmin, textValue(w.xmin)};
+    r.xMax = {w.xmax, textValue(w.xmax)};
     r.step = w.step;
 
     r.spectrum = spectrumOf(s);
@@ -432,10 +435,17 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
     readMethodValues(r, s);
     if (r.distribution) {
         w.sizes = Sizes::Disperse;
-        w.distribution = r.distribution->name;
-        w.deviation = r.distribution->deviation;
-        // The multimodal distribution keeps its count in its own block.
-        w.sizeCount = r.distribution->name == "Multimodal" ? r.distribution->multiModal.count : r.distribution->count;
+        const std::string& name = r.distribution->name;
+        w.distribution = name;
+        // The normal, log-normal and gamma distributions keep their deviation and count, the
+        // multimodal one its count in its own block; the others give their own samples, and the
+        // boxes keep what they hold.
+        if (name == "Normal" || name == "Log-normal" || name == "Gamma") {
+            w.deviation = r.distribution->deviation;
+            w.sizeCount = r.distribution->count;
+        } else if (name == "Multimodal") {
+            w.sizeCount = r.distribution->multiModal.count;
+        }
     } else if (r.sphereIndex) {
         w.sizes = Sizes::Monodisperse;
     }
@@ -455,6 +465,8 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         w.refractReal = *r.refractReal;
     if (r.refractImag)
         w.refractImag = *r.refractImag;
+    w.xmin = r.xMin.text;
+    w.xmax = r.xMax.text;
     w.step = r.step;
 
     if (r.spectrum)
@@ -477,12 +489,16 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         readIllumination(*r.illumination, s);
     if (r.xScanRows)
         w.angle = r.xScanRows->fixedAngle;
-    if (r.mapRows) {
+    // A Lee diagram keeps its steps in its rows, a map its parameter's boxes; the fixed
+    // parameter and the medium's index from version 4004 on.
+    if (r.mapRows && r.graph.type != kinds::GraphFamily::LeeDiagram) {
         w.f9min = r.mapRows->boxes[0];
         w.f9max = r.mapRows->boxes[1];
         w.f9step = r.mapRows->boxes[2];
-        w.f9fixed = r.mapRows->boxes[3];
-        w.refractMedium = r.mapRows->boxes[4];
+        if (r.version >= 4004) {
+            w.f9fixed = r.mapRows->boxes[3];
+            w.refractMedium = r.mapRows->boxes[4];
+        }
     }
 }
 

@@ -28,7 +28,9 @@
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/settings_file.h"
 #include "settings/window_ids.h"
+#include "mainwindow/window_values.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/command_offer.h"
@@ -306,22 +308,23 @@ void userTable(Form1& f, const UserTable& t, tk::TextBox& material, UserTableRow
 }
 
 // Block A: graph, materials, user tables, method, rays (steps 7 to 13).
-void methodAndRays(Form1& f, const ResultFile& r)
+void methodAndRays(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
+    const settings::WindowValues& w = in.window;
     const std::int16_t v = r.version;
     if (v == 1)
         txtRefractReal(f).setBackColor(tk::kWhite);
     if (v == 200) {
-        setText(cboType(f), *r.methodText);
-        setText(cboRays(f), r.raysText);
+        setText(cboType(f), w.method);
+        setText(cboRays(f), w.rays);
     }
     // The graph is laid out as choosing it lays it out, also when it is the one on show:
     // display choices made since (true colours on a map, ...) would otherwise draw the file's
     // results unlike the graph that was saved.
-    if (cboGraph(f).text() == qs(r.graphText))
+    if (cboGraph(f).text() == qs(w.graph))
         cboGraph_Click(f);
     else
-        setText(cboGraph(f), r.graphText);
+        setText(cboGraph(f), w.graph);
     if (v < 201)
         return;
     f.SphereMaterial = r.sphereMaterial;
@@ -340,15 +343,15 @@ void methodAndRays(Form1& f, const ResultFile& r)
         mnuRI_User2(f).setChecked(true);
         nameMedium(f, "Medium: " + qs(f.MediumName));
     }
-    setText(cboType(f), *r.methodText);
+    setText(cboType(f), w.method);
     TypeCalc(f);
-    setText(cboRays(f), r.raysText);
+    setText(cboRays(f), w.rays);
     const auto m = f.CalcMethod;
     if (!(m == Method::Debye || (v > 3102 && kinds::keepsRayChoice(m))))
         return;
-    if (r.raysText == "Multiple" && r.rayOrders) {
+    if (w.rays == "Multiple" && r.rayOrders) {
         dlogP& d = f.dialog<dlogP>();
-        const RayOrderChoice& b = *r.rayOrders;
+        const settings::RayOrderValues& b = in.rayOrders;
         if (b.stepMode) {
             d.chkMultStep.setValue(1);
             d.chkMultStep.setVisible(true);
@@ -362,16 +365,18 @@ void methodAndRays(Form1& f, const ResultFile& r)
             f.RayOrderFlags.redim(50);
         for (std::int32_t p = 0; p <= 50; ++p)
             f.RayOrderFlags[p] = 0;
-        f.RayOrderCount = static_cast<std::int32_t>(b.orders.size());
-        for (std::int16_t p : b.orders) {
-            f.Temp1 = p;
-            f.RayOrderFlags[p] = 1;
-            d.chkp[p].setValue(1);
+        f.RayOrderCount = 0;
+        for (std::size_t p = 0; p < b.orders.size(); ++p) {
+            if (!b.orders[p])
+                continue;
+            ++f.RayOrderCount;
+            f.RayOrderFlags[static_cast<std::int32_t>(p)] = 1;
+            d.chkp[static_cast<std::int32_t>(p)].setValue(1);
         }
         RaysCheck(f);
         return;
     }
-    f.RayOrderMax = clampedInt32(textValue(r.raysText));
+    f.RayOrderMax = clampedInt32(textValue(w.rays));
     if (f.RayOrderMax > 50) {
         f.RayOrderFlags.redim(f.RayOrderMax);
         f.RayOrderFlags[f.RayOrderMax] = 1;
@@ -386,7 +391,7 @@ void methodAndRays(Form1& f, const ResultFile& r)
 }
 
 // Blocks C, D, E (step 14).
-void methodBlocks(Form1& f, const ResultFile& r)
+void methodBlocks(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
     if (r.coatedSphere) {
         dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
@@ -425,23 +430,13 @@ void methodBlocks(Form1& f, const ResultFile& r)
     }
     if (r.heiligenschein) {
         dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();
-        setText(d.txtDistance, r.heiligenschein->distance);
-        setText(d.txtSlope, r.heiligenschein->slope);
+        setText(d.txtDistance, in.heiligenschein.distance);
+        setText(d.txtSlope, in.heiligenschein.slope);
     }
     if (r.inhomogeneous) {
+        // The dialog shows the file's layers, profile and the boxes of that profile.
         dlogInhomSphere& d = f.dialog<dlogInhomSphere>();
-        const auto& e = *r.inhomogeneous;
-        setText(d.cboLayers, e.layers);
-        const std::pair<tk::OptionButton*, const char*> options[] = {
-            {&d.optCosine, "Cosine"},     {&d.optLinear, "Linear"},           {&d.opt3Layer, "3Layer"},
-            {&d.optExponential, "Exponential"}, {&d.optLuneburg, "Luneburg"}, {&d.OptModLuneburg, "ModLuneburg"},
-            {&d.optPolynomial, "Polynomial"}, {&d.optSinusoidal, "Sinusoidal"}};
-        for (const auto& [option, word] : options)
-            if (e.profile == word)
-                option->setValue(true);
-        const auto names = inhomogeneousBoxNames(e.profile);
-        for (std::size_t i = 0; i < names.size() && i < e.boxes.size(); ++i)
-            setText(*d.box(names[i]), e.boxes[i]);
+        d.bound.set(in.inhomogeneous);
         d.OKButton_Click();
     }
 }
@@ -467,26 +462,27 @@ void sampleLists(Form1& f, const std::string& name)
 }
 
 // Block F1 (steps 16 and 17).
-void distribution(Form1& f, const ResultFile& r)
+void distribution(Form1& f, const ResultFile& r, const settings::WindowValues& w)
 {
     if (!r.distribution) {
         if (!optMono(f).value())
             optMono(f).setValue(true);
         return;
     }
-    const DistributionSettings& d = *r.distribution;
+    const std::string& name = w.distribution;
     if (!optDisp(f).value())
         optDisp(f).setValue(true);
-    setText(cboDistrib(f), d.name);
-    if (d.name != "Special")
-        sampleLists(f, d.name);
-    if (d.name == "Gamma" || d.name == "Log-normal" || d.name == "Normal") {
-        setText(cboSD(f), d.deviation);
-        setText(cboN(f), d.count);
+    setText(cboDistrib(f), name);
+    if (name != "Special")
+        sampleLists(f, name);
+    if (name == "Gamma" || name == "Log-normal" || name == "Normal") {
+        setText(cboSD(f), w.deviation);
+        setText(cboN(f), w.sizeCount);
     }
-    if (d.name == "Multimodal") {
-        f.HeldDialogs.multiModal = d.multiModal;
-        setText(f.dialog<dlogMultiModal>().cboN, d.multiModal.count);
+    if (name == "Multimodal") {
+        // The multimodal distribution's own block; its count is the value's.
+        f.HeldDialogs.multiModal = r.distribution->multiModal;
+        setText(f.dialog<dlogMultiModal>().cboN, w.sizeCount);
         // A multimodal distribution gives its own deviations: the layout hides the box.
         layoutControls(f, {window_layout::ControlId::cboSD, window_layout::ControlId::Label11});
         f.LoadingFile = 0;
@@ -495,8 +491,8 @@ void distribution(Form1& f, const ResultFile& r)
     }
 }
 
-// Block F2 (step 18).
-void sphereIndex(Form1& f, const ResultFile& r)
+// Block F2 (step 18): the source the file names, with its values as read into the value.
+void sphereIndex(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
     ClearMenuRI(f);
     const SphereIndexEntry& e = *r.sphereIndex;
@@ -507,31 +503,32 @@ void sphereIndex(Form1& f, const ResultFile& r)
     case S::User: mnuRI_User1(f).setChecked(true); break;
     case S::Fixed:
         mnuRI_Fixed1_Click(f);
-        setText(txtRefractReal(f), e.first);
-        setText(txtRefractImag(f), e.second);
+        setText(txtRefractReal(f), in.window.refractReal);
+        setText(txtRefractImag(f), in.window.refractImag);
         break;
     case S::Gold: mnuRI_Au(f).setChecked(true); break;
     case S::Silver: mnuRI_Ag(f).setChecked(true); break;
     case S::Copper: mnuRI_Cu(f).setChecked(true); break;
     case S::Air:
-        setText(f.dialog<dlogAir>().txtAirTemp, e.first);
-        nameSourceItem(f, SourceItem::SphereAir, "Air " + qs(e.first) + "C");
+        setText(f.dialog<dlogAir>().txtAirTemp, in.air.temperature);
+        nameSourceItem(f, SourceItem::SphereAir, "Air " + qs(in.air.temperature) + "C");
         mnuRI_Air1(f).setChecked(true);
         mnuRI_Air1_Click(f);
         break;
     case S::IAPWS: {
         dlogTemp& d = f.dialog<dlogTemp>();
-        setText(d.txtTemp, e.first);
-        setText(d.txtDensity, e.second);
-        if (v >= 205 && e.complexFlag.value_or(0) == 0) {
+        const settings::WaterValues& water = in.water;
+        setText(d.txtTemp, water.temperature);
+        setText(d.txtDensity, water.density);
+        if (v >= 205 && water.complexIndex == 0) {
             d.chkRI_Complex.setValue(0);
-            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(e.first) + "C");
+            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(water.temperature) + "C");
             txtRefractImag(f).setText("0");
         } else if (v >= 205) {
             d.chkRI_Complex.setValue(1);
-            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(e.first) + "C Complex");
+            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(water.temperature) + "C Complex");
         } else {
-            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(e.first) + "C");
+            nameSourceItem(f, SourceItem::SphereWater, "IAPWS " + qs(water.temperature) + "C");
         }
         if (v >= 201)
             mnuRI_IAPWS(f).setChecked(true);
@@ -542,7 +539,7 @@ void sphereIndex(Form1& f, const ResultFile& r)
     case S::Segelstein:
         mnuRI_Segelstein_Click(f);
         if (v >= 205)
-            f.dialog<dlogSegelstein>().chkRI_Complex.setValue(e.complexFlag.value_or(0) == 0 ? 0 : 1);
+            f.dialog<dlogSegelstein>().chkRI_Complex.setValue(in.segelstein.complexIndex == 0 ? 0 : 1);
         break;
     case S::KayeLaby: mnuRI_KayeLaby_Click(f); break;
     case S::Other:
@@ -556,8 +553,8 @@ void sphereIndex(Form1& f, const ResultFile& r)
     }
 }
 
-// Block F3 (step 19).
-void mediumIndex(Form1& f, const MediumIndexEntry& e)
+// Block F3 (step 19): the source the file names, with its values as read into the value.
+void mediumIndex(Form1& f, const MediumIndexEntry& e, const settings::Settings& in)
 {
     using M = MediumSource;
     switch (e.source) {
@@ -565,22 +562,22 @@ void mediumIndex(Form1& f, const MediumIndexEntry& e)
         ClearMenuRI2(f);
         mnuRI_Air2_Click(f);
         f.MediumName = "air";
-        setText(f.dialog<dlogAir>().txtAirTemp, e.first);
-        nameSourceItem(f, SourceItem::MediumAir, "Air " + qs(e.first) + "C");
-        nameMedium(f, "Medium: Air " + qs(e.first) + "C");
+        setText(f.dialog<dlogAir>().txtAirTemp, in.air.temperature);
+        nameSourceItem(f, SourceItem::MediumAir, "Air " + qs(in.air.temperature) + "C");
+        nameMedium(f, "Medium: Air " + qs(in.air.temperature) + "C");
         break;
     case M::Vacuum: mnuRI_Vacuum2_Click(f); break;
     case M::User: mnuRI_User2_Click(f); break;
     case M::Fixed:
         mnuRI_Fixed2_Click(f);
-        setText(txtRefractMedium(f), e.first);
+        setText(txtRefractMedium(f), in.window.refractMedium);
         break;
     case M::IAPWS: {
         f.MediumName = "water";
         dlogTemp2& d = f.dialog<dlogTemp2>();
-        setText(d.txtTemp, e.first);
-        setText(d.txtDensity, e.second);
-        nameSourceItem(f, SourceItem::MediumWater, "Water " + qs(e.first) + "C");
+        setText(d.txtTemp, in.mediumWater.temperature);
+        setText(d.txtDensity, in.mediumWater.density);
+        nameSourceItem(f, SourceItem::MediumWater, "Water " + qs(in.mediumWater.temperature) + "C");
         // The item names the water's row as the menu does, and the sphere's row stays as its own
         // source named it: a row reads alike whether a file or the user chose the source.
         mnuRI_IAPWS2_Click(f);
@@ -603,59 +600,61 @@ std::int16_t restoredWavelengthCount(const Form1& f, const ResultFile& r)
 }
 
 // Block G (steps 20 to 25).
-void wavelengthSizeRange(Form1& f, const ResultFile& r)
+void wavelengthSizeRange(Form1& f, const ResultFile& r, const settings::WindowValues& w)
 {
     const std::int16_t v = r.version;
     f.WavelengthCount = r.wavelengthCount;
-    if (r.wavelengthCountText == "RGB" || r.wavelengthCount > 0 ||
-        (r.wavelengthCountText == "High" || r.wavelengthCountText == "Med." || r.wavelengthCountText == "Low"))
-        setText(cboWave(f), r.wavelengthCount > 0 && !r.wavelengthCountFromRows && r.wavelengthCountText != "RGB"
+    if (w.wavelengths == "RGB" || r.wavelengthCount > 0 ||
+        (w.wavelengths == "High" || w.wavelengths == "Med." || w.wavelengths == "Low"))
+        setText(cboWave(f), r.wavelengthCount > 0 && !r.wavelengthCountFromRows && w.wavelengths != "RGB"
                                ? plainText(r.wavelengthCount)
-                               : r.wavelengthCountText);
+                               : w.wavelengths);
     lambdaN(f);
-    setText(txtLambda(f), r.wavelength);
+    setText(txtLambda(f), w.lambda);
     const GraphFamily type = r.graph.type;
+    const bool sizeInAngleBox = kinds::isMap(type) || kinds::isVolume(type);
+    const std::string& size = sizeInAngleBox ? w.angle : w.radius;
     if (!r.sizeWord) {
         mnuPlaneWave_Click(f);
-        setText(kinds::isMap(type) || kinds::isVolume(type) ? txtAngle(f) : txtRadius(f), r.size);
-    } else if (kinds::isMap(type) || kinds::isVolume(type)) {
-        setText(txtAngle(f), r.size);
+        setText(sizeInAngleBox ? txtAngle(f) : txtRadius(f), size);
+    } else if (sizeInAngleBox) {
+        setText(txtAngle(f), size);
     } else {
-        if (*r.sizeWord == "Radius")
-            mnuRadius_Click(f);
-        else if (*r.sizeWord == "Diameter")
-            mnuDiameter_Click(f);
-        else if (*r.sizeWord == "x")
-            mnuRadiusX_Click(f);
-        setText(txtRadius(f), r.size);
+        switch (w.sizeUnit) {
+        case settings::SizeUnit::Radius: mnuRadius_Click(f); break;
+        case settings::SizeUnit::Diameter: mnuDiameter_Click(f); break;
+        case settings::SizeUnit::SizeParameter: mnuRadiusX_Click(f); break;
+        case settings::SizeUnit::None: break;
+        }
+        setText(txtRadius(f), size);
     }
     if (v > 202) {
-        setText(txtRefractReal(f), *r.refractReal);
-        const double imag = textValue(*r.refractImag);
+        setText(txtRefractReal(f), w.refractReal);
+        const double imag = textValue(w.refractImag);
         if (imag == 0)
             txtRefractImag(f).setText("0");
         else if (imag < 0.2)
             txtRefractImag(f).setText(qs(scientificText(imag)));
         else
-            setText(txtRefractImag(f), *r.refractImag);
+            setText(txtRefractImag(f), w.refractImag);
     }
     if (f.OverplotFromFile == 0) {
-        setText(txtXmin(f), r.xMin.text);
-        setText(txtXmax(f), r.xMax.text);
+        setText(txtXmin(f), w.xmin);
+        setText(txtXmax(f), w.xmax);
         f.CalcXMin = tk::valueOf(txtXmin(f));
         f.CalcXMax = tk::valueOf(txtXmax(f));
     }
-    setText(cboStep(f), r.step);
-    f.XStep = textValue(r.step);
+    setText(cboStep(f), w.step);
+    f.XStep = textValue(w.step);
     f.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
     if (mnuXStepLog(f).checked() && type != GraphFamily::LeeDiagram)
-        f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(r.step)));
+        f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(w.step)));
 }
 
-// Block H (step 26).
-void impulse(Form1& f, const ImpulseBlock& h)
+// Block H (step 26): the impulse response's inputs as read into the value, with its samples.
+void impulse(Form1& f, const ImpulseBlock& h, const settings::WindowValues& w)
 {
-    setText(txtLambda(f), h.wavelength);
+    setText(txtLambda(f), w.lambda);
     f.PulseDuration = h.pulseDuration;
     f.PulseShapeName = h.pulseShape;
     f.FFTPoints = h.fftPoints;
@@ -671,12 +670,12 @@ void impulse(Form1& f, const ImpulseBlock& h)
     const double factor = f.MapSampleIntervalFs > 0 ? lambda / timedomain::kLightMicronsPerFs / 4 / f.MapSampleIntervalFs : 0;
     f.MapPulse = {h.wavelength,         h.pulseShape, plainText(h.pulseDuration * 1e15), plainText(h.cutOff),
                   plainText(std::round(factor)), f.LambdaMin,  f.LambdaMax};
-    setText(txtF9_min(f), h.f9Min);
-    setText(txtF9_max(f), h.f9Max);
-    setText(txtXmin(f), h.xMin);
+    setText(txtF9_min(f), w.f9min);
+    setText(txtF9_max(f), w.f9max);
+    setText(txtXmin(f), w.xmin);
     f.CalcXMin = tk::valueOf(txtXmin(f));
-    setText(txtXmax(f), h.xMax);
-    setText(cboStep(f), h.step);
+    setText(txtXmax(f), w.xmax);
+    setText(cboStep(f), w.step);
     f.Temp1 = f.PulseDuration * 1e15;
     nameInformationRow(f, InformationRow::Watts,
                        "Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
@@ -709,8 +708,9 @@ void impulse(Form1& f, const ImpulseBlock& h)
 }
 
 // Blocks I and J (steps 27 to 30).
-void spectrumAndAxes(Form1& f, const ResultFile& r)
+void spectrumAndAxes(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
+    const settings::WindowValues& w = in.window;
     if (r.spectrum) {
         const SpectrumSettings& s = *r.spectrum;
         switch (s.source) {
@@ -719,27 +719,26 @@ void spectrumAndAxes(Form1& f, const ResultFile& r)
         case SpectrumSource::Flat: mnuSpectrumFlat_Click(f); break;
         case SpectrumSource::BlackBody:
             // Its dialog comes up, with the temperature of the file in it.
-            setText(f.dialog<dlogBlackBody>().txtBlackBody, s.value);
+            setText(f.dialog<dlogBlackBody>().txtBlackBody, in.blackBody.temperature);
             mnuBlackBody_Click(f);
             break;
         case SpectrumSource::Elevation:
         case SpectrumSource::Other: break;
         }
         dlogSpectrumBand& band = f.dialog<dlogSpectrumBand>();
-        setText(band.txtSpectrumMin, s.bandMin);
-        setText(band.txtSpectrumMax, s.bandMax);
+        setText(band.txtSpectrumMin, in.band.min);
+        setText(band.txtSpectrumMax, in.band.max);
         band.OKButton_Click();
     }
     const bool overplot = f.OverplotFromFile == 1;
     // The axis scale first: its handlers put the limits back to "Automatic", which would
     // undo the limits of the file.
     if (r.logScale && !overplot)
-        (*r.logScale ? static_cast<tk::OptionButton&>(OptLog(f)) : optLinear(f)).setValue(true);
+        (w.yScale == settings::Scale::Log ? static_cast<tk::OptionButton&>(OptLog(f)) : optLinear(f)).setValue(true);
     if (!overplot) {
-        if (r.yMin)
-            setText(cboYmin(f), r.yMin->text);
-        if (r.yMax)
-            setText(cboYmax(f), r.yMax->text);
+        // A limit the file does not give is "Automatic", also over a limit typed before.
+        setText(cboYmin(f), w.ymin);
+        setText(cboYmax(f), w.ymax);
         f.DataMin = r.dataMin;
         f.DataMax = r.dataMax;
     } else {
@@ -748,7 +747,7 @@ void spectrumAndAxes(Form1& f, const ResultFile& r)
     }
     if (isXScan(r.graph.type)) {
         if (r.version >= 3202)
-            mnuXStepLog(f).setChecked(*r.xLog);
+            mnuXStepLog(f).setChecked(w.logSteps);
         f.FirstPointIndex = r.firstIndex;
         f.LastPointIndex = r.lastIndex;
     } else {
@@ -773,7 +772,7 @@ void coatedEfficiencies(Form1& f, const ResultFile& r)
 }
 
 // Block K (step 32).
-void angleGraph(Form1& f, const ResultFile& r)
+void angleGraph(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
     if (r.illumination) {
         const IlluminationSettings& k = *r.illumination;
@@ -783,15 +782,18 @@ void angleGraph(Form1& f, const ResultFile& r)
             DebyeLabel(f);
         } else {
             dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+            const settings::BeamValues& beam = in.beam;
             if (r.version >= 4000) {
-                tk::TextBox* boxes[] = {&d.txtBeamXF, &d.txtBeamYF, &d.txtBeamZF, &d.txtBeamWo, &d.txtPhi};
-                for (std::size_t i = 0; i < 5; ++i)
-                    setText(*boxes[i], k.beamBoxes[i]);
+                const std::pair<tk::TextBox*, const std::string*> boxes[] = {
+                    {&d.txtBeamXF, &beam.x0}, {&d.txtBeamYF, &beam.y0}, {&d.txtBeamZF, &beam.z0},
+                    {&d.txtBeamWo, &beam.w0}, {&d.txtPhi, &beam.tilt}};
+                for (const auto& [box, text] : boxes)
+                    setText(*box, *text);
             }
             if (r.version >= 4006)
-                d.chkLock.setValue(k.lock ? 1 : 0);
+                d.chkLock.setValue(beam.lock);
             // The beam first: multiple beams are taken only while no plane wave is checked.
-            if (k.kind == Illumination::Gaussian)
+            if (in.window.illumination == kinds::Illumination::Gaussian)
                 mnuGaussian_Click(f);
             else
                 mnuTopHat_Click(f);
@@ -802,12 +804,12 @@ void angleGraph(Form1& f, const ResultFile& r)
                     mnuCentralBeam_Click(f);
             }
             if (r.version >= 4003) {
-                if (k.multipleBeams)
+                if (in.window.multipleBeams)
                     mnuMultBeams_Click(f);
-                if (k.centralBeam)
+                if (in.window.centralBeam)
                     mnuCentralBeam_Click(f);
             }
-            if (k.kind == Illumination::Gaussian) {
+            if (in.window.illumination == kinds::Illumination::Gaussian) {
                 DebyeLabel(f);
                 if (f.CalcMethod == Method::Debye)
                     f.setWindowTitle("Debye series (Gaussian beam):  " + qs(f.SphereMaterial) + " in " +
@@ -857,10 +859,10 @@ void angleGraph(Form1& f, const ResultFile& r)
 }
 
 // Block L of the graphs against a variable (step 33).
-void xScan(Form1& f, const ResultFile& r)
+void xScan(Form1& f, const ResultFile& r, const settings::WindowValues& w)
 {
     const XScanRows& x = *r.xScanRows;
-    setText(txtAngle(f), x.fixedAngle);
+    setText(txtAngle(f), w.angle);
     if (x.layout == XScanLayout::StoredPairs) {
         f.StoredPairA.redim(1, f.LastPointIndex);
         f.StoredPairB.redim(1, f.LastPointIndex);
@@ -913,7 +915,7 @@ void xScan(Form1& f, const ResultFile& r)
 }
 
 // Block L of the Lee diagrams and maps (step 34).
-void colourImage(Form1& f, const ResultFile& r)
+void colourImage(Form1& f, const ResultFile& r, const settings::WindowValues& w)
 {
     const MapRows& m = *r.mapRows;
     cboLee(f).setText("Normalised");
@@ -928,15 +930,15 @@ void colourImage(Form1& f, const ResultFile& r)
         txtRstep(f).setText(qs(plainText(m.paramSteps)));
         txtRmax(f).setText(qs(plainText(m.paramMax)));
     } else {
-        setText(txtF9_min(f), m.boxes[0]);
-        setText(txtF9_max(f), m.boxes[1]);
-        setText(txtF9_step(f), m.boxes[2]);
+        setText(txtF9_min(f), w.f9min);
+        setText(txtF9_max(f), w.f9max);
+        setText(txtF9_step(f), w.f9step);
         f.CalcParamMin = tk::valueOf(txtF9_min(f));
         f.CalcParamMax = tk::valueOf(txtF9_max(f));
         f.StepCount3 = m.steps;
         if (r.version >= 4004) {
-            setText(txtF9_fixed(f), m.boxes[3]);
-            setText(txtRefractMedium(f), m.boxes[4]);
+            setText(txtF9_fixed(f), w.f9fixed);
+            setText(txtRefractMedium(f), w.refractMedium);
         }
     }
     f.ColourMax = 0;
@@ -1011,42 +1013,49 @@ std::optional<std::string> fileBytes(const std::string& path)
 
 void applyResultFile(Form1& f, const ResultFile& r)
 {
+    // The file's inputs are read into the window's settings value by the one reader of the
+    // settings blocks; the steps below write that value into the window in the file's order, so
+    // that each choice meets the window's reactions to it, and take from the record only what
+    // is no setting (the results, the materials' names, the codes, the file's version).
+    settings::Settings in = settingsOf(f);
+    settings::readSettingsBlocks(r, in);
+    const settings::WindowValues& w = in.window;
     f.ResultsComplete = true;  // the file's results, read and checked whole
     f.SphereMaterial = "Water";
     f.MediumName = "a vacuum";
     f.FileVersion = r.version;
-    methodAndRays(f, r);
-    methodBlocks(f, r);
+    methodAndRays(f, r, in);
+    methodBlocks(f, r, in);
     f.GraphType = r.graph.type;
     f.GraphSubtype = r.graph.subtype;
     if (!kinds::isLayeredSphere(f.CalcMethod)) {
-        distribution(f, r);
-        sphereIndex(f, r);
+        distribution(f, r, w);
+        sphereIndex(f, r, in);
         if (r.mediumIndex)
-            mediumIndex(f, *r.mediumIndex);
+            mediumIndex(f, *r.mediumIndex, in);
     }
     txtRefractReal(f).setBackColor(tk::kWhite);
-    wavelengthSizeRange(f, r);
+    wavelengthSizeRange(f, r, w);
     if (r.impulse) {
-        impulse(f, *r.impulse);
+        impulse(f, *r.impulse, w);
     } else {
-        spectrumAndAxes(f, r);
+        spectrumAndAxes(f, r, in);
         f.takeRunValues();
         Array_Size(f);
         if (r.graph.type == GraphFamily::Angle)
-            angleGraph(f, r);
+            angleGraph(f, r, in);
         else if (r.xScanRows) {
-            xScan(f, r);
+            xScan(f, r, w);
             coatedEfficiencies(f, r);
         }
         else if (r.mapRows)
-            colourImage(f, r);
+            colourImage(f, r, w);
         if (r.amplitudes)
             amplitudes(f, *r.amplitudes);
     }
     // The curves drawn when the file was saved; drawing over another graph keeps its own.
     if (r.polarisation && f.OverplotFromFile != 1)
-        cboPol(f).setText(qs(*r.polarisation));
+        cboPol(f).setText(qs(w.polarisation));
     finish(f);
 }
 
