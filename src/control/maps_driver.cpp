@@ -145,6 +145,8 @@ struct StepHooks {
     std::function<bool(Form1&)> parameter;  // false when the step's indices were refused
     std::function<QString(Form1&)> caption;
     std::function<void(Form1&)> afterColumn;
+    // afterColumn's work on the workers, where the series run there (ImpulseMapHooks).
+    std::function<void(Form1&, std::int32_t, double, const WorkerSeries&)> columnOnWorker;
     std::function<void(Form1&)> afterLoop;
     std::function<void(Form1&)> stopped;
 };
@@ -206,6 +208,7 @@ StepHooks impulseHooks()
     };
     h.caption = i.caption;
     h.afterColumn = i.afterColumn;
+    h.columnOnWorker = i.columnOnWorker;
     h.afterLoop = i.afterLoop;
     h.stopped = i.stopped;
     return h;
@@ -360,6 +363,7 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
     // columns waits for it.
     const auto count = static_cast<std::int32_t>(p.inputs.size());
     const std::int32_t batch = timedomain::kImpulseColumnsPerBatch;
+    const std::int32_t firstStep = s.StepIndexFirst;
     ColumnPreview preview;
     std::vector<WorkerSeries> results(static_cast<std::size_t>(std::min(count, batch)));
     for (std::int32_t from = 0; from < count; from += batch) {
@@ -375,15 +379,20 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
             r = WorkerSeries{};
             if (preview.due(s))
                 drawAngleColumn(f);
-            if (h.afterColumn)
+            if (h.afterColumn && !h.columnOnWorker)
                 h.afterColumn(f);
             return s.RunState != kRunStop;
         };
         auto compute = [&](std::int32_t j, parallel::JobControl& control) {
-            MieSeriesResult r = SumMieSeries(p.inputs[static_cast<std::size_t>(from + j)], TermHook::Of(control));
+            const auto i = static_cast<std::size_t>(from + j);
+            MieSeriesResult r = SumMieSeries(p.inputs[i], TermHook::Of(control));
             if (!r.complete)
                 return false;
-            results[static_cast<std::size_t>(j)] = workerSeriesOf(std::move(r));
+            WorkerSeries& out = results[static_cast<std::size_t>(j)];
+            out = workerSeriesOf(std::move(r));
+            // The column's own part of the run's arrays, off the window thread.
+            if (h.columnOnWorker)
+                h.columnOnWorker(f, firstStep + from + j, p.values[i].mediumWaveNumber, out);
             return true;
         };
         if (!columnsOnWorkers(f, columns, compute, draw))
@@ -452,16 +461,50 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     auto& s = st(f);
     // Until the first step's caption: what the run is doing while its bar moves to its first mark.
     mapCaption(f, 13000, "Preparing the arrays and the steps ...");
+    // What is zeroed: the imaginary parts whole, and of the time rows of the angles the band's
+    // samples alone, which is all of them that the steps write and the transforms read; the
+    // transforms then write those rows whole. Zeroing the rest (nine tenths of the rows at 131,072
+    // points) would only make the set-up commit the memory that the transforms commit anyway. A
+    // row past the angles, which no transform writes, is zeroed whole.
     struct Block {
         float* data;
         std::size_t count;
     };
-    constexpr std::size_t kBlock = std::size_t{1} << 22;  // 16 MB of elements a job
+    std::vector<Block> pieces;
+    for (Array2<float>* a : {&s.SpectrumImagPerp, &s.SpectrumImagPara})
+        pieces.push_back({a->data(), a->size()});
+    const auto bandFirst = static_cast<std::size_t>(std::max(s.TimeIndexFirst, 0));
+    const auto bandCount = static_cast<std::size_t>(std::max(s.TimeIndexLast - s.TimeIndexFirst + 1, 0));
+    const std::int32_t transformedRows = s.LastCalcIndex - s.FirstCalcIndex + 1;
+    for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para})
+        for (std::int32_t row = 0; row <= a->upper1(); ++row) {
+            const auto width = static_cast<std::size_t>(a->upper2() + 1);
+            float* const data = a->data() + static_cast<std::size_t>(row) * width;
+            if (row >= transformedRows) {
+                pieces.push_back({data, width});
+                continue;
+            }
+            const std::size_t from = std::min(bandFirst, width);
+            pieces.push_back({data + from, std::min(bandCount, width - from)});
+        }
+    // Jobs of pieces of about 16 MB of elements together: job i zeroes blocks jobStart[i] ..
+    // jobStart[i + 1] - 1.
+    constexpr std::size_t kBlock = std::size_t{1} << 22;
     std::vector<Block> blocks;
-    for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.SpectrumImagPerp, &s.SpectrumImagPara})
-        for (std::size_t from = 0; from < a->size(); from += kBlock)
-            blocks.push_back({a->data() + from, std::min(kBlock, a->size() - from)});
-    const auto zeroJobs = static_cast<std::int32_t>(blocks.size());
+    std::vector<std::size_t> jobStart;
+    std::size_t inJob = kBlock;
+    for (const Block& p : pieces)
+        for (std::size_t from = 0; from < p.count; from += kBlock) {
+            const Block piece{p.data + from, std::min(kBlock, p.count - from)};
+            if (inJob + piece.count > kBlock) {
+                jobStart.push_back(blocks.size());
+                inJob = 0;
+            }
+            inJob += piece.count;
+            blocks.push_back(piece);
+        }
+    jobStart.push_back(blocks.size());
+    const auto zeroJobs = static_cast<std::int32_t>(jobStart.size() - 1);
 
     // The steps' wavelengths are read from the boxes here, on the window thread.
     const std::int32_t steps = withInputs ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
@@ -483,11 +526,14 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
             if (i < zeroJobs) {
                 // A piece at a time, so that a run on one thread still looks at its events.
                 constexpr std::size_t kPiece = std::size_t{1} << 18;
-                const Block& b = blocks[static_cast<std::size_t>(i)];
-                for (std::size_t from = 0; from < b.count; from += kPiece) {
-                    if (control.stopRequested())
-                        return;
-                    std::fill_n(b.data + from, std::min(kPiece, b.count - from), 0.0f);
+                const auto job = static_cast<std::size_t>(i);
+                for (std::size_t k = jobStart[job]; k < jobStart[job + 1]; ++k) {
+                    const Block& b = blocks[k];
+                    for (std::size_t from = 0; from < b.count; from += kPiece) {
+                        if (control.stopRequested())
+                            return;
+                        std::fill_n(b.data + from, std::min(kPiece, b.count - from), 0.0f);
+                    }
                 }
                 return;
             }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "control/duration_estimate.h"
+#include "control/scan_point_state.h"
 #include "mainwindow/state/arrays.h"
 
 class Form1;
@@ -47,7 +48,8 @@ using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;
 struct ImpulseMapHooks {
     // After the result arrays are sized (the time rows with their elements unset): the first and
     // last step (StepIndexFirst, StepCount3), and the arrays of the imaginary parts, also sized
-    // unset. The driver zeroes both on the worker threads before the first step.
+    // unset. The driver zeroes the imaginary parts and the band's samples of the time rows on the
+    // worker threads before the first step.
     std::function<void(Form1&)> setUp;
     // The wavelength and indices of step StepIndex (Wavelength, RefractReal .. RelIndexIm).
     std::function<void(Form1&)> stepParameter;
@@ -57,6 +59,11 @@ struct ImpulseMapHooks {
     std::function<QString(Form1&)> caption;
     // After column StepIndex is drawn, its amplitudes in AmplitudeS1 and AmplitudeS2.
     std::function<void(Form1&)> afterColumn;
+    // In afterColumn's place where the steps' series run on the workers: on the worker of step
+    // `step`, as soon as its series `r` (the angles FirstCalcIndex .. LastCalcIndex from its first
+    // element) is summed, with the medium's wave number of the step. It writes that step's own
+    // column of the run's arrays and reads nothing that the window thread writes during the steps.
+    std::function<void(Form1&, std::int32_t step, double mediumWaveNumber, const WorkerSeries& r)> columnOnWorker;
     // After the last step (not after a stop).
     std::function<void(Form1&)> afterLoop;
     // After a stop (in the steps or after them): what the stopped run held is given back.

@@ -467,6 +467,7 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
     };
     h.caption = [](Form1& m) { return QString("   Wavelength = %1").arg(m.Wavelength); };
     h.afterColumn = [&](Form1& m) { calls.push_back("column " + std::to_string(m.StepIndex)); };
+    h.columnOnWorker = {};  // the columns' hook on the window thread; its worker form below
     h.afterLoop = [&](Form1&) { calls.push_back("after"); };
     w.GraphType = GraphFamily::ImpulseResponse;
     w.ImpulseState = 1;
@@ -485,6 +486,19 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
     ASSERT_EQ(columns.size(), 3u);
     EXPECT_EQ(columns[2].wavelength, 0.75);
     EXPECT_EQ(cboLee(w).text(), "Absolute");
+
+    // With the columns' worker form, that form takes each step (its number and wave number) in
+    // afterColumn's place.
+    calls.clear();
+    h.columnOnWorker = [&](Form1&, std::int32_t step, double waveNumber, const control::WorkerSeries& r) {
+        calls.push_back("worker " + std::to_string(step) + (waveNumber > 0 && !r.s1.empty() ? "" : " empty"));
+    };
+    {
+        Threads t("1");
+        cmdNewPlot(w).userClick();
+    }
+    const std::vector<std::string> onWorkers = {"set up", "worker 3", "worker 4", "worker 5", "after"};
+    EXPECT_EQ(calls, onWorkers);
 }
 
 } // namespace

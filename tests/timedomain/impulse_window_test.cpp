@@ -289,6 +289,35 @@ TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
     Form_KeyDown(w, 122, 0);  // F11 without a map: nothing
 }
 
+// The workers write the spectrum of each step's column as soon as its series is summed: the map
+// is the one that the window thread writes column after column from the drawn amplitudes (the
+// hook without its worker part), bit for bit, on one thread and on four.
+TEST_F(ImpulseWindow, ColumnsWrittenOnTheWorkersAreThoseOfTheWindowThread)
+{
+    Form1& w = *f;
+    chooseImpulseMap("100", "180", "0.2");
+    auto map = [&](const char* threads) {
+        const ScopedThreads use(threads);
+        cmdNewPlot(w).userClick();
+        EXPECT_EQ(w.ImpulseState, 2);
+        std::vector<float> values;
+        for (std::int32_t r = 0; r <= w.LastCalcIndex - w.FirstCalcIndex; ++r)
+            for (std::int32_t t = 0; t <= w.FFTPoints; ++t) {
+                values.push_back(w.LeeComp1Perp(r, t));
+                values.push_back(w.LeeComp1Para(r, t));
+            }
+        return values;
+    };
+    const std::vector<float> onWorkers = map("4");
+    const std::vector<float> onOne = map("1");
+    control::services().impulseMapHooks.columnOnWorker = {};
+    const std::vector<float> onWindowThread = map("4");
+    ASSERT_EQ(onWorkers.size(), onWindowThread.size());
+    EXPECT_TRUE(onWorkers == onWindowThread);
+    EXPECT_TRUE(onOne == onWindowThread);
+    EXPECT_TRUE(std::any_of(onWorkers.begin(), onWorkers.end(), [](float v) { return v != 0; }));
+}
+
 // The run's set-up (its large arrays zeroed, every step's wavelength, indices and series input)
 // runs on the workers while the window looks at its events: from the first look Stop is there,
 // the index boxes show the indices at the wavelength of their box (no step's), and a Stop then

@@ -109,7 +109,14 @@ struct Shared {
     std::vector<JobState> state;
     std::exception_ptr failure; // the first job's exception
     const WorkerJobHook beforeJob; // a test's, taken when the run starts
+    std::chrono::steady_clock::time_point lastWake{}; // when a worker last woke the window thread
 };
+
+// The window thread looks at the jobs every kDoEventsIntervalMs in any case; woken at every job's
+// end, thousands of short jobs (the points of an x scan) would keep it, and the mutex the workers
+// take their jobs under, busy with progress and events. A worker wakes it at most every
+// millisecond, and at once when the jobs run out or the run is to stop.
+constexpr std::chrono::microseconds kWakeInterval{1000};
 
 void Work(Shared& s)
 {
@@ -148,7 +155,11 @@ void Work(Shared& s)
             s.state[i] = JobState::Done;
             ++s.done;
         }
-        s.changed.notify_all();
+        const auto now = std::chrono::steady_clock::now();
+        if (s.stopping || control.stopped() || s.next >= s.count || now - s.lastWake >= kWakeInterval) {
+            s.lastWake = now;
+            s.changed.notify_all();
+        }
     }
     --s.workersLeft;
     s.changed.notify_all();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "control/array_sizing.h"
@@ -81,15 +83,14 @@ QString caption(Form1& f)
     return "   Wavelength = " + qs(formatNumber(st(f).Wavelength, "#,##0.######")) + " " + QChar(0xB5) + "m";
 }
 
-// The scattered spectrum of the column: the pulse spectrum times K times S1 (S2), per angle.
-void afterColumn(Form1& f)
+// The scattered spectrum of step k: the pulse spectrum times K (the medium's wave number k0) times
+// S1 (S2), per angle; `amplitudes(i)` gives S1 and S2 at angle index i. Only column k is written.
+template <class Amplitudes>
+void writeSpectrumColumn(WindowState& s, std::int32_t k, double k0, Amplitudes&& amplitudes)
 {
-    auto& s = st(f);
-    const std::int32_t k = s.StepIndex;
     // A pulse spectrum shorter than the band (none computed since a file was read) gives nothing.
     if (!s.PulseRealOut.contains(k) || !s.PulseImagOut.contains(k))
         return;
-    const double k0 = s.MediumWaveNumber;
     const double pr = s.PulseRealOut[k] * k0, pi = s.PulseImagOut[k] * k0;
     const std::int32_t b = k - s.TimeIndexFirst;
     for (std::int32_t i = s.FirstCalcIndex; i <= s.LastCalcIndex; ++i) {
@@ -97,13 +98,38 @@ void afterColumn(Form1& f)
         if (!s.LeeComp1Perp.contains(a, k) || !s.LeeComp1Para.contains(a, k) || !s.SpectrumImagPerp.contains(a, b) ||
             !s.SpectrumImagPara.contains(a, b))
             continue;
-        const double r1 = s.AmplitudeS1(0, i), i1 = s.AmplitudeS1(1, i);
-        const double r2 = s.AmplitudeS2(0, i), i2 = s.AmplitudeS2(1, i);
+        const auto [s1, s2] = amplitudes(i);
+        const double r1 = s1.real(), i1 = s1.imag();
+        const double r2 = s2.real(), i2 = s2.imag();
         s.LeeComp1Perp(a, k) = static_cast<float>(pr * r1 - pi * i1);
         s.SpectrumImagPerp(a, b) = static_cast<float>(pr * i1 + pi * r1);
         s.LeeComp1Para(a, k) = static_cast<float>(pr * r2 - pi * i2);
         s.SpectrumImagPara(a, b) = static_cast<float>(pr * i2 + pi * r2);
     }
+}
+
+using AmplitudePair = std::pair<std::complex<double>, std::complex<double>>;
+
+// The column of step StepIndex from the amplitudes in the window's arrays.
+void afterColumn(Form1& f)
+{
+    auto& s = st(f);
+    writeSpectrumColumn(s, s.StepIndex, s.MediumWaveNumber, [&s](std::int32_t i) {
+        return AmplitudePair{{s.AmplitudeS1(0, i), s.AmplitudeS1(1, i)}, {s.AmplitudeS2(0, i), s.AmplitudeS2(1, i)}};
+    });
+}
+
+// The same column on the worker of the step, from its series: the time rows are written by the
+// workers, each its own columns, while the window thread draws the columns before.
+void columnOnWorker(Form1& f, std::int32_t step, double mediumWaveNumber, const control::WorkerSeries& r)
+{
+    auto& s = st(f);
+    const std::int32_t first = s.FirstCalcIndex;
+    writeSpectrumColumn(s, step, mediumWaveNumber, [&r, first](std::int32_t i) {
+        const auto j = static_cast<std::size_t>(i - first);
+        return AmplitudePair{j < r.s1.size() ? r.s1[j] : std::complex<double>(),
+                             j < r.s2.size() ? r.s2[j] : std::complex<double>()};
+    });
 }
 
 // Each angle's two spectra back to time on the workers; each job writes its own rows only.
@@ -247,6 +273,7 @@ control::ImpulseMapHooks impulseResponseHooks()
     h.stepWavelength = stepWavelength;
     h.caption = caption;
     h.afterColumn = afterColumn;
+    h.columnOnWorker = columnOnWorker;
     h.afterLoop = afterLoop;
     h.stopped = stopped;
     h.refusal = memoryRefusal;
