@@ -240,8 +240,9 @@ void runLocked(Form1& f, Run run)
     s.ResultsComplete = false;
     run();
     s.CalculationRunning = false;
-    s.ResultsComplete = !s.RunStopped;
-    if (s.ResultsComplete)
+    // A stopped run that put back the complete results it found leaves them whole.
+    s.ResultsComplete = !s.RunStopped || s.ResultsComplete;
+    if (!s.RunStopped)
         s.ShownUnsaved = true;
 }
 
@@ -283,6 +284,66 @@ private:
     tk::Canvas::Drawing drawing_;
     std::uint64_t generation_;
     ShownGraphState shown_;
+};
+
+// The complete impulse-response map in memory, held aside while a new run computes: its time
+// rows and their column maxima (moved, not copied), the values it is read with (the angles,
+// times and scale of its run, taken before the command writes the new run's) and the inputs of
+// its run. A run that ends stopped (or refused from inside) puts them back with the drawing, so
+// that Replot, a new graph size and the response of an angle read the map on show. Only what the
+// map needs is held, and only where the machine can give the run its own arrays beside it; a
+// completed run lets it go.
+class ImpulseMapAside {
+public:
+    explicit ImpulseMapAside(Form1& f)
+    {
+        const auto& s = st(f);
+        if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 2 && s.MapFFTPoints > 0 &&
+            s.LeeComp1Perp.upper2() == s.MapFFTPoints && s.LeeComp1Para.upper2() == s.MapFFTPoints)
+            values_.emplace(Values{s, f.run(), s.MapColumnWidth});
+    }
+    // As the run starts, before it sizes its arrays.
+    void hold(Form1& f)
+    {
+        auto& s = st(f);
+        const auto& fits = services().impulseMapHooks.mapFitsBesideRun;
+        if (!values_ || !fits || !fits(f))
+            return;
+        rows_.emplace(Rows{std::move(s.LeeComp1Perp), std::move(s.LeeComp1Para), std::move(s.LeeStepValues)});
+        for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeStepValues}) {
+            *a = {};
+            a->redim(1, 1);
+        }
+    }
+    void putBack(Form1& f)
+    {
+        if (!rows_)
+            return;
+        auto& s = st(f);
+        const auto flags = copies(runFlagsOf(s));
+        static_cast<ControlState&>(s) = values_->control;
+        runFlagsOf(s) = flags;
+        s.ResultsComplete = true;
+        f.putBackRunValues(values_->run);
+        s.MapColumnWidth = values_->columnWidth;
+        s.LeeComp1Perp = std::move(rows_->perp);
+        s.LeeComp1Para = std::move(rows_->para);
+        s.LeeStepValues = std::move(rows_->stepValues);
+        s.ImpulseState = 2;
+        rows_.reset();
+    }
+
+private:
+    struct Values {
+        ControlState control;
+        settings::WindowValues run;
+        float columnWidth;
+    };
+    struct Rows {
+        Array2<float> perp, para, stepValues;
+    };
+    std::optional<Values> values_;
+    std::optional<Rows> rows_;
 };
 
 // The three panels of maps and Lee diagrams, with their axes and captions.
@@ -443,22 +504,26 @@ PreRun checkBeforeRun(Form1& f)
 // A map, Lee diagram or response in time. It starts on a clear window; one refused from inside
 // its run (not stopped by the user) leaves the drawing it found, and so does a response in time
 // stopped by the user, which keeps nothing of its half-made map.
-void runPictureGraph(Form1& f)
+void runPictureGraph(Form1& f, ImpulseMapAside& map)
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
     const DrawingOnShow shown(f);
+    map.hold(f);
     struct PutBack {
         Form1& f;
         const DrawingOnShow& shown;
+        ImpulseMapAside& map;
         ~PutBack()
         {
             const auto& s = st(f);
             const bool stopped = s.RunState == kRunStop || s.RunStopped;
-            if (stopped && (!s.StopAsked || s.GraphType == GraphFamily::ImpulseResponse))
+            if (stopped && (!s.StopAsked || s.GraphType == GraphFamily::ImpulseResponse)) {
                 shown.putBack(f);
+                map.putBack(f);
+            }
         }
-    } putBack{f, shown};
+    } putBack{f, shown, map};
     surface(f).cls();
     s.InputsChanged = 1;
     if (gt == GraphFamily::LeeDiagram) {
@@ -519,6 +584,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     // Likewise a refusal or a declined long run of the last press: this press is checked anew.
     s.InputError = 0;
     UnstartedRun unstarted(f);
+    ImpulseMapAside impulseMap(f);
     const auto inputsChangedBefore = s.InputsChanged;
 
     s.InputsChanged = 1;
@@ -566,7 +632,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         s.RunState = kRunNewPlot;
         const auto gt = s.GraphType;
         if (kinds::isPictureFamily(gt))
-            runPictureGraph(f);
+            runPictureGraph(f, impulseMap);
         else
             runCurveGraph(f);
         endRun(f);

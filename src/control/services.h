@@ -70,6 +70,10 @@ struct ImpulseMapHooks {
     std::function<void(Form1&)> stopped;
     // Before the window is locked: a run the machine cannot give the memory for is refused.
     RefusalRule refusal;
+    // Before a run sizes its arrays: true when the machine can give the run its memory while the
+    // complete map in memory stays held (its time rows and their column maxima), for a stop to
+    // put back.
+    std::function<bool(Form1&)> mapFitsBesideRun;
 };
 
 struct Services {

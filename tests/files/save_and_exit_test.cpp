@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "files/ui/file_dialog.h"
 #include "graph/shown_curves.h"
@@ -179,5 +181,55 @@ TEST_F(SaveAndExit, ExitAsksOnlyWhenResultsOnShowAreNotSaved)
         way.act(*u);
         EXPECT_TRUE(tk::endRequested());
         EXPECT_TRUE(script().shown().empty());
+    }
+}
+
+// What is on show after File > Read previous results is the file's, which is saved: Exit asks
+// nothing about the results computed before the read. A file drawn over computed results
+// (Overplot from file) leaves them on show, and Exit still asks about them; so does a run after
+// the read.
+TEST_F(SaveAndExit, AfterReadingResultsExitAsksOnlyAboutResultsOnShow)
+{
+    txtRadius(*f).userType("100");
+    cmdNewPlot(*f).userClick();
+    script().expectSaveFile(path("read.mie"));
+    mnuSave(*f).userClick();
+
+    const auto run = [](Form1& w) {
+        txtRadius(w).userType("300");
+        cmdNewPlot(w).userClick();
+    };
+    const auto read = [this](Form1& w) {
+        script().expectOpenFile(path("read.mie"));
+        mnuRead(w).userClick();
+    };
+    const auto overplotFile = [this](Form1& w) {
+        script().expectOpenFile(path("read.mie"));
+        mnuOverplot(w).userClick();
+    };
+    struct Step {
+        const char* name;
+        std::function<void(Form1&)> act;
+        bool asks;  // whether Exit asks afterwards (answered Cancel: the window stays)
+    };
+    const std::vector<std::vector<Step>> walks = {
+        {{"a run", run, true}, {"the file drawn over the run", overplotFile, true}, {"the file read", read, false}},
+        {{"the file read", read, false}},
+        {{"a run", run, true}, {"the file read", read, false}},
+        {{"the file read then a run", [&](Form1& w) { read(w); run(w); }, true}},
+    };
+    for (const std::vector<Step>& walk : walks) {
+        auto w = startedWindow(1024, 768);
+        for (const Step& step : walk) {
+            SCOPED_TRACE(step.name);
+            step.act(*w);
+            script().clear();
+            tk::clearEndRequest();
+            if (step.asks)
+                script().expectMessage("Exit", tk::Cancel);
+            cmdExit(*w).userClick();
+            EXPECT_EQ(script().shown().size(), step.asks ? 1u : 0u);
+            EXPECT_EQ(tk::endRequested(), !step.asks);
+        }
     }
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <QDir>
@@ -786,4 +789,30 @@ TEST_F(StartedWindow, ASimulationWindowClosedByItsCloseBoxOpensAgainOnTheSameRes
     mnuWindowSimulation(m).userClick();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(tableNow(), table);
+}
+
+// Exit in the simulation window ends the whole program as the main window's Exit does: with
+// results on show that were computed and not saved, after the same question (Cancel stays in the
+// window, Yes saves them and then ends); with nothing unsaved, at once.
+TEST_F(StartedWindow, SimulationExitAsksAboutUnsavedResultsAsTheMainWindowDoes)
+{
+    Form1& m = *f;
+    Form2& w = skyOfAnRgbAngleGraph(m, "130", "145");
+    ASSERT_TRUE(w.isVisible());
+    const std::function<void()> exits[] = {[&] { w.cmdExit2.userClick(); }, [&] { w.mnuExit2.userClick(); }};
+    for (const auto& exit : exits) {
+        tk::clearEndRequest();
+        script().expectMessage("Exit", "The results on show have not been saved.\r\rSave them before leaving?",
+                               tk::Cancel);
+        exit();
+        EXPECT_FALSE(tk::endRequested());
+        EXPECT_TRUE(w.isVisible());
+    }
+    const std::string saved = scratchPath("sky_exit.mie");
+    std::remove(saved.c_str());
+    script().expectMessage("Exit", tk::Yes);
+    script().expectSaveFile(QString::fromStdString(saved));
+    w.cmdExit2.userClick();
+    EXPECT_TRUE(tk::endRequested());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(saved)));
 }

@@ -41,6 +41,7 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
@@ -263,16 +264,16 @@ TEST_F(ImpulseWindow, NewPlotStoresTheResponsesInTime)
     EXPECT_EQ(w.MapFFTPoints, 1024);
 }
 
-// The same map on one thread and on four, and a stopped run that keeps no map.
-TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
+// The same map on one thread and on four, and a stopped run that keeps no map of its own.
+TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNoneOfItsOwn)
 {
     Form1& w = *f;
     chooseImpulseMap("170", "180", "0.5");
-    auto run = [&](const char* threads) {
-        setenv("ARCOLUX_THREADS", threads, 1);
-        cmdNewPlot(w).userClick();
-        unsetenv("ARCOLUX_THREADS");
-        EXPECT_EQ(w.ImpulseState, 2);
+    // Stop pressed while the steps of the first run go: the run ends without a map.
+    newPlotStoppedInItsSteps();
+    EXPECT_EQ(w.ImpulseState, 1);
+    Form_KeyDown(w, 122, 0);  // F11 without a map: nothing
+    auto mapNow = [&] {
         std::vector<float> map;
         for (std::int32_t r = 0; r <= w.LastCalcIndex - w.FirstCalcIndex; ++r)
             for (std::int32_t t = 0; t <= 1024; ++t) {
@@ -281,12 +282,20 @@ TEST_F(ImpulseWindow, ThreadsGiveTheSameMapAndStopKeepsNone)
             }
         return map;
     };
+    auto run = [&](const char* threads) {
+        setenv("ARCOLUX_THREADS", threads, 1);
+        cmdNewPlot(w).userClick();
+        unsetenv("ARCOLUX_THREADS");
+        EXPECT_EQ(w.ImpulseState, 2);
+        return mapNow();
+    };
     const std::vector<float> one = run("1");
     EXPECT_EQ(run("4"), one);
-    // Stop pressed while the steps run: the run ends without a map.
+    // Stopped after a complete map: the run ends without a map of its own, and the complete
+    // map is the one in memory again.
     newPlotStoppedInItsSteps();
-    EXPECT_EQ(w.ImpulseState, 1);
-    Form_KeyDown(w, 122, 0);  // F11 without a map: nothing
+    EXPECT_EQ(w.ImpulseState, 2);
+    EXPECT_EQ(mapNow(), one);
 }
 
 // The workers write the spectrum of each step's column as soon as its series is summed: the map
@@ -1012,9 +1021,24 @@ TEST_F(ImpulseWindow, RunHoldsTheTimeRowsOfItsAnglesOnly)
     for (const Array2<float>* a : {&w.SpectrumImagPerp, &w.SpectrumImagPara})
         EXPECT_EQ(a->capacity(), 0u);
 
-    // Stopped in its steps: neither the spectra nor the half-made rows stay.
+    // Stopped in its steps: neither the spectra nor the half-made rows stay; the rows of the
+    // complete map are back, and only they.
+    const std::vector<float> perp(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size());
+    const std::vector<float> para(w.LeeComp1Para.data(), w.LeeComp1Para.data() + w.LeeComp1Para.size());
     newPlotStoppedInItsSteps();
-    ASSERT_EQ(w.ImpulseState, 1);
+    ASSERT_EQ(w.ImpulseState, 2);
+    EXPECT_EQ(std::vector<float>(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size()), perp);
+    EXPECT_EQ(std::vector<float>(w.LeeComp1Para.data(), w.LeeComp1Para.data() + w.LeeComp1Para.size()), para);
+    for (const Array2<float>* a : {&w.LeeComp1Perp, &w.LeeComp1Para})
+        EXPECT_EQ(static_cast<std::int64_t>(a->capacity()), rows * samples);
+    for (const Array2<float>* a : {&w.SpectrumImagPerp, &w.SpectrumImagPara})
+        EXPECT_LE(a->capacity(), 4u);
+
+    // Where the machine cannot give the run its arrays beside the map's, the map's rows go as the
+    // run starts: a stopped run then holds nothing.
+    control::services().impulseMapHooks.mapFitsBesideRun = [](Form1&) { return false; };
+    newPlotStoppedInItsSteps();
+    EXPECT_EQ(w.ImpulseState, 1);
     for (const Array2<float>* a : {&w.LeeComp1Perp, &w.LeeComp1Para, &w.SpectrumImagPerp, &w.SpectrumImagPara})
         EXPECT_LE(a->capacity(), 4u);
 }
@@ -1110,6 +1134,37 @@ TEST_F(ImpulseMapDrawn, NewPlotDrawsTheAngleTimeMap)
         }
     EXPECT_GT(colours.size(), 50);
     EXPECT_GT(changed, map.width() * map.height() / 40);
+}
+
+// A run stopped by the user puts back the last complete map with what it is drawn from: its
+// time rows come back, and a redraw (another background, and the first again) draws the same map
+// as before the run, read back the same.
+TEST_F(ImpulseMapDrawn, AStoppedRunLeavesTheLastCompleteMapToRedraw)
+{
+    Form1& w = *f;
+    const ScopedThreads one("1");
+    chooseImpulseMap("160", "180", "0.5");
+    cmdNewPlot(w).userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const std::vector<float> rows(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size());
+    mnuGrey(w).userClick();
+    const QImage grey = w.surface().image().copy();
+    const std::vector<std::uint32_t> cells = w.ShownMap.colours;
+    mnuDefault(w).userClick();
+    const QImage plain = w.surface().image().copy();
+    ASSERT_FALSE(grey == plain);
+
+    newPlotStoppedInItsSteps();
+    ASSERT_TRUE(w.RunStopped);
+    EXPECT_EQ(w.ImpulseState, 2);
+    EXPECT_EQ(std::vector<float>(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size()), rows);
+    EXPECT_TRUE(w.surface().image() == plain) << "the map on show is the last complete one";
+    mnuGrey(w).userClick();
+    w.surface().save(picturePath("impulse_after_stop_redrawn.png"));
+    EXPECT_TRUE(w.surface().image() == grey) << "redrawn from its rows";
+    EXPECT_EQ(w.ShownMap.colours, cells);
+    mnuDefault(w).userClick();
+    EXPECT_TRUE(w.surface().image() == plain);
 }
 
 // The arrival-time curves of the drop (a homogeneous sphere) over the drawn map: p = 1 and

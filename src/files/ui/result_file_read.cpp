@@ -1098,12 +1098,17 @@ bool applyChosenFile(Form1& f)
     return applied;
 }
 
-// The file chosen, read and applied; it goes on top of the recent files when it was.
+// The file chosen, read and applied; it goes on top of the recent files when it was. Read on its
+// own (not drawn over the graph), what is on show is then the file's, which is saved: results
+// computed before it are no longer on show, and leaving has nothing to ask about them.
 bool readChosenFile(Form1& f)
 {
     const bool read = applyChosenFile(f);
-    if (read)
+    if (read) {
         addRecentFile(f, chosenFilePath(f));
+        if (f.OverplotFromFile != 1)
+            f.ShownUnsaved = false;
+    }
     return read;
 }
 

@@ -123,7 +123,8 @@ void Form2::placeControls()
     button(cmdRestorePic, c, 10520, 1380, 1800, "Restore picture");
     button(cmdExit2, c, 10520, 1800, 1800, "Exit");
     // Exit ends the whole program, the graph window included, as the main window's Exit does.
-    cmdExit2.setToolTipText("Close Arcolux program: ends the whole program, the graph window too, without asking");
+    cmdExit2.setToolTipText("Close Arcolux program: ends the whole program, the graph window too; asks first when "
+                            "the results on show have not been saved");
     button(cmdSimLee, c, 7020, 2220, 3000, "Simulation from Lee diagram");
     button(cmdAnalyse, c, 10120, 2220, 1100, "Analyse");
     text(txtN1, c, 11320, 2250, 700, "0");
@@ -360,8 +361,9 @@ void Form2::mnuWindowSimulation_Click()
     tk::showMaximised(*this);
 }
 
-// Exit in the simulation window ends the program, as Exit in the main window does.
-void Form2::cmdExit2_Click() { f_.unload(); }
+// Exit in the simulation window ends the program as Exit in the main window does: with results on
+// show that were computed and not saved, after the same question.
+void Form2::cmdExit2_Click() { ::cmdExit_Click(f_); }
 
 void Form2::mnuHelp1_Click() { ::mnuHelp1_Click(f_); }
 

@@ -214,9 +214,15 @@ QString memoryText(double bytes)
     return qs(formatNumber(std::ceil(bytes / 1e6), "#,##0")) + " MB";
 }
 
-// The run's figure against what the machine can give now, with what the arrays of the last
-// result hold (the run gives them back before it takes its own).
-std::optional<control::Refusal> memoryRefusal(Form1& f)
+// What a run of the window's settings needs, what the machine can give now and what the arrays
+// of the last result hold (bytes).
+struct ImpulseRunMemory {
+    std::int64_t angles = 0;
+    std::int32_t n = 0;
+    double needed = 0, available = 0, held = 0;
+};
+
+std::optional<ImpulseRunMemory> impulseRunMemory(Form1& f)
 {
     const auto& s = st(f);
     const control::ArraySizing z = resultArraySizing(f);
@@ -231,26 +237,55 @@ std::optional<control::Refusal> memoryRefusal(Form1& f)
     shape.pendingColumns = std::min(timedomain::kImpulseColumnsPerBatch, s.TimeIndexLast - s.TimeIndexFirst + 1);
     // A panel is at most a third of the window wide; the drawing keeps a cell per pixel column.
     shape.drawnColumns = static_cast<std::int64_t>(tk::windowWidth(f) / tk::kTwipsPerPixel / 3) + 2;
-    const double needed = timedomain::impulseRunBytes(shape).total();
     const auto available = tk::availableMemoryBytes();
     if (!available)
         return std::nullopt;
-    double held = 0;
+    ImpulseRunMemory m;
+    m.angles = shape.rows - 1;
+    m.n = shape.n;
+    m.needed = timedomain::impulseRunBytes(shape).total();
+    m.available = *available;
     for (const Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para, &s.LeeComp3Perp,
                                    &s.LeeComp3Para, &s.LeeOut1Perp, &s.LeeOut1Para, &s.LeeOut2Perp, &s.LeeOut2Para,
                                    &s.LeeOut3Perp, &s.LeeOut3Para})
-        held += static_cast<double>(a->capacity()) * sizeof(float);
-    const double given = *available + held;
+        m.held += static_cast<double>(a->capacity()) * sizeof(float);
+    return m;
+}
+
+// The run's figure against what the machine can give now, with what the arrays of the last
+// result hold (the run gives them back before it takes its own).
+std::optional<control::Refusal> memoryRefusal(Form1& f)
+{
+    const std::optional<ImpulseRunMemory> m = impulseRunMemory(f);
+    if (!m)
+        return std::nullopt;
+    const double needed = m->needed;
+    const double given = m->available + m->held;
     if (needed <= given)
         return std::nullopt;
     control::Refusal r;
     r.title = "Impulse response";
-    r.prompt = "The impulse response of " + qs(formatNumber(static_cast<double>(shape.rows - 1), "#,##0")) +
-               " angles with a " + qs(formatNumber(static_cast<double>(shape.n), "#,##0")) + "-point FFT needs about " +
+    r.prompt = "The impulse response of " + qs(formatNumber(static_cast<double>(m->angles), "#,##0")) +
+               " angles with a " + qs(formatNumber(static_cast<double>(m->n), "#,##0")) + "-point FFT needs about " +
                memoryText(needed) + " of memory; this computer can give it about " + memoryText(given) + " now." +
                QChar(13) + "Choose a smaller N-point FFT in the pulse dialog, or fewer angles (a narrower range or a " +
                "larger angular resolution).";
     return r;
+}
+
+// The complete map's time rows and column maxima stay beside the run's arrays when the machine
+// can give both; the run takes the room of the other arrays of the last result. Where the machine
+// does not say what it can give, the map stays as the run goes ahead (as the refusal lets it).
+bool impulseMapFitsBesideRun(Form1& f)
+{
+    const auto& s = st(f);
+    const std::optional<ImpulseRunMemory> m = impulseRunMemory(f);
+    if (!m)
+        return true;
+    double kept = 0;
+    for (const Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeStepValues})
+        kept += static_cast<double>(a->capacity()) * sizeof(float);
+    return m->needed + kept <= m->available + m->held;
 }
 
 } // namespace
@@ -277,5 +312,6 @@ control::ImpulseMapHooks impulseResponseHooks()
     h.afterLoop = afterLoop;
     h.stopped = stopped;
     h.refusal = memoryRefusal;
+    h.mapFitsBesideRun = impulseMapFitsBesideRun;
     return h;
 }
