@@ -16,20 +16,13 @@
 #include "platform/core/text_file.h"
 #include "settings/settings.h"
 #include "support/scratch.h"
-#include "support/seed_count.h"
+#include "support/random_cases.h"
 
 namespace {
 
 using settings::Settings;
 
 
-// A number between `low` and `high` with `decimals` places, as a user types it.
-std::string typed(std::mt19937& random, double low, double high, int decimals)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::uniform_real_distribution<double>(low, high)(random));
-    return text;
-}
 
 // The members of the angle graph's file drawn at random on top of `s`.
 void drawAngleGraphValue(std::mt19937& random, Settings& s)
@@ -37,22 +30,22 @@ void drawAngleGraphValue(std::mt19937& random, Settings& s)
     const auto coin = [&] { return random() % 2 == 1; };
     settings::WindowValues& w = s.window;
     w.sizeUnit = coin() ? settings::SizeUnit::Radius : settings::SizeUnit::Diameter;
-    w.radius = typed(random, 1, 300, static_cast<int>(random() % 3));
-    w.lambda = typed(random, 0.38, 0.78, 3);
+    w.radius = typedNumber(random, 1, 300, static_cast<int>(random() % 3));
+    w.lambda = typedNumber(random, 0.38, 0.78, 3);
     w.sphereIndex = settings::SphereIndex::Fixed;
-    w.refractReal = typed(random, 1.1, 1.9, 4);
-    w.refractImag = coin() ? "0" : typed(random, 0.2, 0.9, 2);
+    w.refractReal = typedNumber(random, 1.1, 1.9, 4);
+    w.refractImag = coin() ? "0" : typedNumber(random, 0.2, 0.9, 2);
     w.mediumIndex = coin() ? settings::MediumIndex::Fixed : settings::MediumIndex::Vacuum;
     if (w.mediumIndex == settings::MediumIndex::Fixed)
-        w.refractMedium = typed(random, 1.0, 1.4, 3);
+        w.refractMedium = typedNumber(random, 1.0, 1.4, 3);
     w.yScale = coin() ? settings::Scale::Log : settings::Scale::Linear;
-    w.ymax = coin() ? "Automatic" : typed(random, 2, 9, 1) + "E+0" + std::to_string(random() % 5);
+    w.ymax = coin() ? "Automatic" : typedNumber(random, 2, 9, 1) + "E+0" + std::to_string(random() % 5);
     w.polarisation = std::array{"Both", "Perpendicular", "Parallel", "Unpolarised"}[random() % 4];
     w.illumination = coin() ? kinds::Illumination::PlaneWave : kinds::Illumination::Gaussian;
     if (w.illumination == kinds::Illumination::Gaussian) {
-        s.beam.x0 = typed(random, -5, 5, 1);
-        s.beam.y0 = typed(random, -50, 50, 0);
-        s.beam.w0 = typed(random, 5, 40, 1);
+        s.beam.x0 = typedNumber(random, -5, 5, 1);
+        s.beam.y0 = typedNumber(random, -50, 50, 0);
+        s.beam.w0 = typedNumber(random, 5, 40, 1);
     }
 }
 
@@ -71,9 +64,7 @@ TEST_F(ResultFileProperties, AValueSavedAndReadByTheProgramComesBack)
     // The results of start-up's run (an angle graph by Mie) stay on show: what is saved is the
     // settings drawn with them.
     const Settings start = settingsOf(*f);
-    for (unsigned seed = 1; seed <= seedCount("ARCOLUX_RESULT_FILE_SEEDS", 200); ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
+    forEachSeed("ARCOLUX_RESULT_FILE_SEEDS", 200, [&](std::mt19937& random) {
         Settings drawn = start;
         drawAngleGraphValue(random, drawn);
         putSettings(*f, drawn);
@@ -110,9 +101,7 @@ TEST_F(ResultFileProperties, AValueSavedAndReadByTheProgramComesBack)
                     a.ymax == b.ymax && a.polarisation == b.polarisation && a.illumination == b.illumination &&
                     back.beam == saved.beam)
             << "differs in:" << listedDifferences(*f, back, saved);
-        if (::testing::Test::HasFailure())
-            return;
-    }
+    });
 }
 
 } // namespace

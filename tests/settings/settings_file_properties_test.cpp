@@ -21,7 +21,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
-#include "support/seed_count.h"
+#include "support/random_cases.h"
 
 namespace {
 
