@@ -450,8 +450,8 @@ std::optional<MieSeriesInput> stepMieInput(const MapStepValues& v, std::int32_t 
 }
 
 // The impulse response's set-up, on the worker threads while the window shows its progress and
-// answers Stop: its large arrays, sized with their elements unset (the time rows by Array_Size,
-// the imaginary parts of the spectra by the set-up hook), zeroed a block at a time; and for the
+// answers Stop: its large arrays are sized with their elements unset (the time rows by Array_Size,
+// the imaginary parts of the spectra by the set-up hook) for the steps to fill; and for the
 // series on the workers (`withInputs`) every step's wavelength, indices and series input, from
 // the index menus as they stood at the start (the index boxes are not written step by step). False
 // when stopped, or when a step's index or size was refused: the step's own routine then says why
@@ -461,50 +461,17 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     auto& s = st(f);
     // Until the first step's caption: what the run is doing while its bar moves to its first mark.
     mapCaption(f, 13000, "Preparing the arrays and the steps ...");
-    // What is zeroed: the imaginary parts whole, and of the time rows of the angles the band's
-    // samples alone, which is all of them that the steps write and the transforms read; the
-    // transforms then write those rows whole. Zeroing the rest (nine tenths of the rows at 131,072
-    // points) would only make the set-up commit the memory that the transforms commit anyway. A
-    // row past the angles, which no transform writes, is zeroed whole.
-    struct Block {
-        float* data;
-        std::size_t count;
-    };
-    std::vector<Block> pieces;
-    for (Array2<float>* a : {&s.SpectrumImagPerp, &s.SpectrumImagPara})
-        pieces.push_back({a->data(), a->size()});
-    const auto bandFirst = static_cast<std::size_t>(std::max(s.TimeIndexFirst, 0));
-    const auto bandCount = static_cast<std::size_t>(std::max(s.TimeIndexLast - s.TimeIndexFirst + 1, 0));
+    // The band of the time rows and the imaginary parts are left unset: each step writes all of its
+    // column (zeros where the pulse has no sample), and the transforms then write the rows of the
+    // angles whole; zeroing them first (2.1 GB at 131,072 points) kept the bar at 0 for seconds
+    // and committed memory that the steps commit anyway. A row past the angles, which no transform
+    // writes, is zeroed here.
     const std::int32_t transformedRows = s.LastCalcIndex - s.FirstCalcIndex + 1;
     for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para})
-        for (std::int32_t row = 0; row <= a->upper1(); ++row) {
+        if (a->upper1() >= transformedRows) {
             const auto width = static_cast<std::size_t>(a->upper2() + 1);
-            float* const data = a->data() + static_cast<std::size_t>(row) * width;
-            if (row >= transformedRows) {
-                pieces.push_back({data, width});
-                continue;
-            }
-            const std::size_t from = std::min(bandFirst, width);
-            pieces.push_back({data + from, std::min(bandCount, width - from)});
+            std::fill(a->data() + static_cast<std::size_t>(transformedRows) * width, a->data() + a->size(), 0.0f);
         }
-    // Jobs of pieces of about 16 MB of elements together: job i zeroes blocks jobStart[i] ..
-    // jobStart[i + 1] - 1.
-    constexpr std::size_t kBlock = std::size_t{1} << 22;
-    std::vector<Block> blocks;
-    std::vector<std::size_t> jobStart;
-    std::size_t inJob = kBlock;
-    for (const Block& p : pieces)
-        for (std::size_t from = 0; from < p.count; from += kBlock) {
-            const Block piece{p.data + from, std::min(kBlock, p.count - from)};
-            if (inJob + piece.count > kBlock) {
-                jobStart.push_back(blocks.size());
-                inJob = 0;
-            }
-            inJob += piece.count;
-            blocks.push_back(piece);
-        }
-    jobStart.push_back(blocks.size());
-    const auto zeroJobs = static_cast<std::int32_t>(jobStart.size() - 1);
 
     // The steps' wavelengths are read from the boxes here, on the window thread.
     const std::int32_t steps = withInputs ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
@@ -521,23 +488,9 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     const std::int32_t stepJobs = (steps + kStepsPerJob - 1) / kStepsPerJob;
 
     const parallel::JobsResult run = parallel::runJobs(
-        zeroJobs + stepJobs,
+        stepJobs,
         [&](std::int32_t i, parallel::JobControl& control) {
-            if (i < zeroJobs) {
-                // A piece at a time, so that a run on one thread still looks at its events.
-                constexpr std::size_t kPiece = std::size_t{1} << 18;
-                const auto job = static_cast<std::size_t>(i);
-                for (std::size_t k = jobStart[job]; k < jobStart[job + 1]; ++k) {
-                    const Block& b = blocks[k];
-                    for (std::size_t from = 0; from < b.count; from += kPiece) {
-                        if (control.stopRequested())
-                            return;
-                        std::fill_n(b.data + from, std::min(kPiece, b.count - from), 0.0f);
-                    }
-                }
-                return;
-            }
-            const std::int32_t j0 = (i - zeroJobs) * kStepsPerJob, j1 = std::min(steps, j0 + kStepsPerJob);
+            const std::int32_t j0 = i * kStepsPerJob, j1 = std::min(steps, j0 + kStepsPerJob);
             for (std::int32_t j = j0; j < j1; ++j) {
                 if (control.stopRequested())
                     return;

@@ -48,8 +48,8 @@ using RefusalRule = std::function<std::optional<Refusal>(Form1&)>;
 struct ImpulseMapHooks {
     // After the result arrays are sized (the time rows with their elements unset): the first and
     // last step (StepIndexFirst, StepCount3), and the arrays of the imaginary parts, also sized
-    // unset. The driver zeroes the imaginary parts and the band's samples of the time rows on the
-    // worker threads before the first step.
+    // unset. The steps fill the band's samples of both (afterColumn or columnOnWorker writes its
+    // step's whole column); the driver zeroes only the rows past the angles, which no step writes.
     std::function<void(Form1&)> setUp;
     // The wavelength and indices of step StepIndex (Wavelength, RefractReal .. RelIndexIm).
     std::function<void(Form1&)> stepParameter;
@@ -57,7 +57,8 @@ struct ImpulseMapHooks {
     std::function<double(Form1&, std::int32_t)> stepWavelength;
     // The label and value printed after the step number.
     std::function<QString(Form1&)> caption;
-    // After column StepIndex is drawn, its amplitudes in AmplitudeS1 and AmplitudeS2.
+    // After column StepIndex is drawn, its amplitudes in AmplitudeS1 and AmplitudeS2. It writes
+    // every angle's sample of that step in the time rows and the imaginary parts.
     std::function<void(Form1&)> afterColumn;
     // In afterColumn's place where the steps' series run on the workers: on the worker of step
     // `step`, as soon as its series `r` (the angles FirstCalcIndex .. LastCalcIndex from its first

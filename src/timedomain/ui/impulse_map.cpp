@@ -84,20 +84,24 @@ QString caption(Form1& f)
 }
 
 // The scattered spectrum of step k: the pulse spectrum times K (the medium's wave number k0) times
-// S1 (S2), per angle; `amplitudes(i)` gives S1 and S2 at angle index i. Only column k is written.
+// S1 (S2), per angle; `amplitudes(i)` gives S1 and S2 at angle index i. Only column k is written,
+// and all of it: the run's set-up leaves the band of the arrays unset for the steps to fill.
 template <class Amplitudes>
 void writeSpectrumColumn(WindowState& s, std::int32_t k, double k0, Amplitudes&& amplitudes)
 {
     // A pulse spectrum shorter than the band (none computed since a file was read) gives nothing.
-    if (!s.PulseRealOut.contains(k) || !s.PulseImagOut.contains(k))
-        return;
-    const double pr = s.PulseRealOut[k] * k0, pi = s.PulseImagOut[k] * k0;
+    const bool pulse = s.PulseRealOut.contains(k) && s.PulseImagOut.contains(k);
+    const double pr = pulse ? s.PulseRealOut[k] * k0 : 0, pi = pulse ? s.PulseImagOut[k] * k0 : 0;
     const std::int32_t b = k - s.TimeIndexFirst;
     for (std::int32_t i = s.FirstCalcIndex; i <= s.LastCalcIndex; ++i) {
         const std::int32_t a = i - s.FirstCalcIndex;
         if (!s.LeeComp1Perp.contains(a, k) || !s.LeeComp1Para.contains(a, k) || !s.SpectrumImagPerp.contains(a, b) ||
             !s.SpectrumImagPara.contains(a, b))
             continue;
+        if (!pulse) {
+            s.LeeComp1Perp(a, k) = s.SpectrumImagPerp(a, b) = s.LeeComp1Para(a, k) = s.SpectrumImagPara(a, b) = 0;
+            continue;
+        }
         const auto [s1, s2] = amplitudes(i);
         const double r1 = s1.real(), i1 = s1.imag();
         const double r2 = s2.real(), i2 = s2.imag();
