@@ -198,9 +198,9 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
         std::function<void(Form1&)> draw;  // two drawings
         bool lowerPanel;
     };
-    const auto twoPanels = [&](tk::MenuItem& (*item)(Form1&)) {
-        return [&range, item](Form1& w) {
-            item(w).userClick();
+    const auto twoPanels = [&](std::function<void(Form1&)> choose) {
+        return [&range, choose](Form1& w) {
+            choose(w);
             range(w);
             txtRadius(w).userType("100");
             cmdNewPlot(w).userClick();
@@ -209,8 +209,8 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
         };
     };
     const Case cases[] = {
-        {"Intensity + Phase", twoPanels(mnuAmpPhase), true},
-        {"Intensity + Polarisation", twoPanels(mnuIntPol), true},
+        {"Intensity + Phase", twoPanels([](Form1& w) { mnuAmpPhase(w).userClick(); }), true},
+        {"Intensity + Polarisation", twoPanels([](Form1& w) { mnuIntPol(w).userClick(); }), true},
         {"RGB",
          [&](Form1& w) {
              range(w);
